@@ -1,0 +1,20 @@
+// The code object: the first object the host creates. It keeps the host client, creates the
+// code service and reports the module's units and kind.
+#pragma once
+
+#include "hostapi/iqdsn_client.h"
+#include "platform/com/comobject.h"
+
+namespace codefw {
+
+class CoNormCode : public platform::ComClass<IQDsnClient> {
+public:
+    HRESULT SetHost(HostClientSite* host) override;
+    HRESULT CreateCodeService(IQDsnCodeService** service) override;
+    HRESULT GetUnitName(LONG kind, BSTR* name) override;
+    HRESULT GetUnitFactor(LONG kind, double* factor) override;
+    HRESULT GetModuleKind(LONG* kind) override;
+    HRESULT GetSpecialFlag(LONG* flag) override;
+};
+
+}  // namespace codefw

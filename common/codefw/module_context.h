@@ -1,0 +1,57 @@
+// The one module-global object of a framework-A module: the host client, the language
+// library with its name, and the report template name.
+#pragma once
+
+#include <string>
+
+#include "common/modulecore/host_client_holder.h"
+#include "common/modulecore/language_library.h"
+
+namespace codefw {
+
+using modulecore::DialogTemplate;
+
+class ModuleContext {
+public:
+    int SetHostClient(HostClientSite* client) { return host_.SetHostClient(client); }
+    HostClientSite* GetHostClient() const { return host_.GetHostClient(); }
+    int GetLanguage(LONG& language) const { return host_.GetLanguage(language); }
+    int GetHostDirectory(std::string& directory) const { return host_.GetHostDirectory(directory); }
+    int GetHelpDirectory(std::string& directory) const { return host_.GetHelpDirectory(directory); }
+
+    // Language library "<short>_<language %03d>.dll" and report template "<report>.rtf"; a
+    // language of 0 or less is asked of the host (kept as given when the host cannot answer).
+    void SetResourceNames(const std::string& shortName, const std::string& reportName, LONG language);
+    // Loads the language library from the host's language directory: 0 loaded, 1 failed.
+    int LoadLanguageLibrary();
+    // Names the library from the host's language and loads it unless one is held; true when
+    // one is held afterwards.
+    bool EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName);
+
+    bool IsLoaded() const { return library_.IsLoaded(); }
+    std::string GetLanguageDllName() const { return languageDllName_; }
+    HMODULE GetLanguageDll() const { return library_.Handle(); }
+    const std::string& GetReportTemplateName() const { return reportTemplateName_; }
+    void FreeLibrary() { library_.Free(); }
+
+    int FindDialogTemplate(const char* name, const DialogTemplate** found) const
+    {
+        return library_.FindDialogTemplate(name, found);
+    }
+    int GetDialogTemplate(int id, const DialogTemplate** found) const { return library_.GetDialogTemplate(id, found); }
+    int FindStoredTemplate(const char* name) { return library_.FindStoredTemplate(name); }
+    int GetStoredTemplate(int id) { return library_.GetStoredTemplate(id); }
+    const DialogTemplate* GetLastTemplate() const { return library_.LastTemplate(); }
+    int LoadResString(UINT id, std::string& text) const { return library_.LoadResString(id, text); }
+
+private:
+    std::string reportTemplateName_;
+    std::string languageDllName_;
+    modulecore::LanguageLibrary library_;
+    modulecore::HostClientHolder host_;
+};
+
+// 0 when source is empty; else copies it into target and answers 1.
+int CopyIfNotEmpty(const std::string& source, std::string& target);
+
+}  // namespace codefw

@@ -1,0 +1,17 @@
+#include "common/codefw/norm_unit_table.h"
+
+namespace codefw {
+namespace {
+
+// Kind 1 reports 10000.0 like kind 2: hosts and stored data rely on this factor as it stands.
+constexpr modulecore::UnitTableEntry kNormUnits[] = {
+    {1, "cm", 10000.0},       {2, "cm2", 10000.0}, {3, "cm3", 1000000.0}, {4, "cm4", 100000000.0},
+    {5, "m", 1.0},            {6, "kN", 0.001},    {7, "cm", 100.0},      {8, "kN*m", 0.001},
+    {9, "MPa", 0.000001},
+};
+
+}  // namespace
+
+std::span<const modulecore::UnitTableEntry> NormUnitTable() { return kNormUnits; }
+
+}  // namespace codefw

@@ -1,0 +1,174 @@
+#include "common/codefw/module_context.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "host/objects/client_site.h"
+#include "host/objects/host_object.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using codefw::ModuleContext;
+
+constexpr const char* kLanguageScript = R"(RESOURCE-SCRIPT 1
+STRINGTABLE
+  21026 "Member"
+  21300 "a text of exactly the kind the results show"
+END
+DIALOG 1015 0 0 200 100
+  CAPTION "Buckling"
+END
+)";
+
+class ModuleContextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("module_context_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        site_ = host::CreateHostObject<host::ClientSite>();
+        ASSERT_TRUE(site_);
+        site_->SetLanguageDirectory(dir_.string() + "/");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteLanguageLibrary(const std::string& name, const std::string& text = kLanguageScript)
+    {
+        std::ofstream(dir_ / name) << text;
+    }
+
+    fs::path dir_;
+    platform::ComPtr<host::ClientSite> site_;
+};
+
+TEST_F(ModuleContextTest, LanguageLibraryNameTakesTheLanguageAsThreeDigits)
+{
+    ModuleContext context;
+    context.SetResourceNames("steeljp", "steeljp", 7);
+    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_007.dll");
+    context.SetResourceNames("steeljp", "steeljp", 123);
+    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_123.dll");
+    EXPECT_EQ(context.GetReportTemplateName(), "steeljp.rtf");
+}
+
+TEST_F(ModuleContextTest, LanguageZeroIsAskedOfTheHost)
+{
+    ModuleContext context;
+    site_->SetLanguage(3);
+    ASSERT_EQ(context.SetHostClient(site_.Get()), 1);
+    context.SetResourceNames("steeljp", "steeljp", 0);
+    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_003.dll");
+}
+
+TEST_F(ModuleContextTest, NullHostClientKeepsTheOneHeld)
+{
+    ModuleContext context;
+    ASSERT_EQ(context.SetHostClient(site_.Get()), 1);
+    EXPECT_EQ(context.SetHostClient(nullptr), 0);
+    EXPECT_EQ(context.GetHostClient(), static_cast<HostClientSite*>(site_.Get()));
+}
+
+TEST_F(ModuleContextTest, WithoutHostNothingLoads)
+{
+    ModuleContext context;
+    LONG language = 42;
+    std::string directory = "stale";
+    EXPECT_EQ(context.GetLanguage(language), 0);
+    EXPECT_EQ(language, 42);
+    EXPECT_EQ(context.GetHostDirectory(directory), 0);
+    EXPECT_EQ(directory, "");
+    EXPECT_EQ(context.LoadLanguageLibrary(), 1);
+    EXPECT_FALSE(context.IsLoaded());
+}
+
+TEST_F(ModuleContextTest, LoadsFromTheHostDirectoryAndAnswersTemplatesAndStrings)
+{
+    WriteLanguageLibrary("steeljp_001.dll");
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    EXPECT_NE(context.GetLanguageDll(), nullptr);
+
+    const codefw::DialogTemplate* dialog = nullptr;
+    ASSERT_EQ(context.GetDialogTemplate(1015, &dialog), 0);
+    EXPECT_EQ(dialog->caption, "Buckling");
+    EXPECT_EQ(context.FindDialogTemplate("#1015", &dialog), 0);
+    EXPECT_EQ(context.GetDialogTemplate(1016, &dialog), 2);
+
+    std::string text = "unchanged";
+    EXPECT_EQ(context.LoadResString(21026, text), 0);
+    EXPECT_EQ(text, "Member");
+    text = "unchanged";
+    EXPECT_EQ(context.LoadResString(4, text), 2);
+    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(ModuleContextTest, StringsAreCutTo511Characters)
+{
+    WriteLanguageLibrary("steeljp_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  5 \"" + std::string(600, 'x') + "\"\nEND\n");
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    std::string text;
+    EXPECT_EQ(context.LoadResString(5, text), 0);
+    EXPECT_EQ(text, std::string(511, 'x'));
+}
+
+TEST_F(ModuleContextTest, FailedLoadReadsAsNotLoadedAndTheNextCallerRetries)
+{
+    WriteLanguageLibrary("steeljp_001.dll");
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_EQ(context.GetStoredTemplate(1015), 0);
+    EXPECT_NE(context.GetLastTemplate(), nullptr);
+
+    // Switching to a language that has no library: nothing is held afterwards.
+    context.SetResourceNames("steeljp", "steeljp", 9);
+    EXPECT_EQ(context.LoadLanguageLibrary(), 1);
+    EXPECT_FALSE(context.IsLoaded());
+    EXPECT_EQ(context.GetLastTemplate(), nullptr);
+    std::string text;
+    EXPECT_EQ(context.LoadResString(21026, text), 3);
+    EXPECT_EQ(context.GetDialogTemplate(1015, nullptr), 3);
+
+    WriteLanguageLibrary("steeljp_009.dll");
+    EXPECT_EQ(context.LoadLanguageLibrary(), 0);
+    EXPECT_TRUE(context.IsLoaded());
+}
+
+TEST_F(ModuleContextTest, MalformedLanguageLibraryIsALoadFailure)
+{
+    WriteLanguageLibrary("steeljp_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  x \"broken\n");
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    EXPECT_FALSE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+}
+
+TEST_F(ModuleContextTest, InstalledEnglishLibraryLoads)
+{
+    site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    EXPECT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_001.dll");
+}
+
+TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)
+{
+    ModuleContext context;
+    std::string target = "kept";
+    EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 0);
+    EXPECT_EQ(target, "kept");
+    context.SetResourceNames("steeljp", "steeljp", 1);
+    EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 1);
+    EXPECT_EQ(target, "steeljp.rtf");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "common/modulecore/class_registration.h"
+
+#include "common/modulecore/reg_key.h"
+#include "platform/com/guid.h"
+
+namespace modulecore {
+namespace {
+
+// A key with a default value and one subkey with a default value; ERROR_SUCCESS or the error.
+LONG WriteKeyWithSubkey(const std::string& path, const std::string& value, const char* subkey,
+                        const std::string& subvalue)
+{
+    RegKey key;
+    if (LONG r = key.Create(HKEY_CLASSES_ROOT, path); r != ERROR_SUCCESS) return r;
+    if (LONG r = key.SetString(nullptr, value); r != ERROR_SUCCESS) return r;
+    RegKey sub;
+    if (LONG r = sub.Create(key.Get(), subkey); r != ERROR_SUCCESS) return r;
+    return sub.SetString(nullptr, subvalue);
+}
+
+LONG WriteClsidTree(const ClassIdentity& cls, const std::string& clsid, const ClassKeyData& data)
+{
+    RegKey clsidRoot;
+    if (LONG r = clsidRoot.Create(HKEY_CLASSES_ROOT, "CLSID"); r != ERROR_SUCCESS) return r;
+    RegKey key;
+    if (LONG r = key.Create(clsidRoot.Get(), clsid); r != ERROR_SUCCESS) return r;
+    if (LONG r = key.SetString(nullptr, data.description); r != ERROR_SUCCESS) return r;
+    const struct {
+        const char* name;
+        std::string value;
+    } subkeys[] = {{"ProgID", cls.progId},
+                   {"VersionIndependentProgID", cls.versionIndependentProgId},
+                   {"InprocServer32", data.modulePath}};
+    for (const auto& s : subkeys) {
+        RegKey sub;
+        if (LONG r = sub.Create(key.Get(), s.name); r != ERROR_SUCCESS) return r;
+        if (LONG r = sub.SetString(nullptr, s.value); r != ERROR_SUCCESS) return r;
+    }
+    RegKey server;
+    if (LONG r = server.Open(key.Get(), "InprocServer32", KEY_ALL_ACCESS); r != ERROR_SUCCESS) return r;
+    return server.SetString("ThreadingModel", "both");
+}
+
+LONG RegisterClass(const ClassIdentity& cls, const ClassKeyData& data)
+{
+    const std::string clsid = platform::GuidToString(*cls.clsid);
+    if (LONG r = WriteKeyWithSubkey(cls.progId, data.description, "CLSID", clsid); r != ERROR_SUCCESS) return r;
+    if (LONG r = WriteKeyWithSubkey(cls.versionIndependentProgId, data.description, "CLSID", clsid);
+        r != ERROR_SUCCESS)
+        return r;
+    return WriteClsidTree(cls, clsid, data);
+}
+
+}  // namespace
+
+HRESULT RegisterClassKeys(const ModuleIdentity& identity, const ClassKeyData& data)
+{
+    for (const ClassIdentity& cls : identity.classes)
+        if (LONG r = RegisterClass(cls, data); r != ERROR_SUCCESS) return HRESULT_FROM_WIN32(r);
+    return S_OK;
+}
+
+void UnregisterClassKeys(const ModuleIdentity& identity)
+{
+    for (const ClassIdentity& cls : identity.classes) {
+        RegDeleteTree(HKEY_CLASSES_ROOT, cls.progId);
+        RegDeleteTree(HKEY_CLASSES_ROOT, cls.versionIndependentProgId);
+        RegKey clsidRoot;
+        if (clsidRoot.Open(HKEY_CLASSES_ROOT, "CLSID", KEY_ALL_ACCESS) == ERROR_SUCCESS)
+            RegDeleteTree(clsidRoot.Get(), platform::GuidToString(*cls.clsid).c_str());
+    }
+}
+
+}  // namespace modulecore

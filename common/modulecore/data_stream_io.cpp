@@ -1,0 +1,94 @@
+#include "common/modulecore/data_stream_io.h"
+
+#include "platform/com/bstr.h"
+#include "platform/com/cocreate.h"
+
+namespace modulecore {
+
+platform::ComPtr<HostDataStream> CreateDataStream()
+{
+    platform::ComPtr<HostDataStream> stream;
+    if (FAILED(CoCreateInstance(CLSID_HostDataStream, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                HostDataStream::iid, stream.OutVoid())))
+        stream.Reset();
+    return stream;
+}
+
+StreamWriter::StreamWriter(HostDataStream* stream) : stream_(stream), ok_(stream != nullptr)
+{
+    if (ok_) Check(stream_->Reset());
+}
+
+StreamWriter& StreamWriter::Check(HRESULT hr)
+{
+    if (FAILED(hr)) ok_ = false;
+    return *this;
+}
+
+StreamWriter& StreamWriter::Long(LONG value) { return ok_ ? Check(stream_->WriteLong(value)) : *this; }
+
+StreamWriter& StreamWriter::Double(double value) { return ok_ ? Check(stream_->WriteDouble(value)) : *this; }
+
+StreamWriter& StreamWriter::String(const std::string& value)
+{
+    if (!ok_) return *this;
+    platform::BStr text(value);
+    return Check(stream_->WriteString(text.Get()));
+}
+
+StreamReader::StreamReader(HostDataStream* stream) : stream_(stream), ok_(stream != nullptr)
+{
+    for (LONG channel : {STREAM_CHANNEL_STRINGS, STREAM_CHANNEL_LONGS, STREAM_CHANNEL_DOUBLES})
+        if (ok_) Check(stream_->Seek(channel, 0));
+}
+
+StreamReader& StreamReader::Check(HRESULT hr)
+{
+    if (FAILED(hr)) ok_ = false;
+    return *this;
+}
+
+StreamReader& StreamReader::Long(LONG& value)
+{
+    if (!ok_) return *this;
+    LONG read = 0;
+    Check(stream_->ReadLong(&read));
+    if (ok_) value = read;
+    return *this;
+}
+
+StreamReader& StreamReader::Short(SHORT& value)
+{
+    LONG read = value;
+    Long(read);
+    if (ok_) value = static_cast<SHORT>(read);
+    return *this;
+}
+
+StreamReader& StreamReader::Double(double& value)
+{
+    if (!ok_) return *this;
+    double read = 0.0;
+    Check(stream_->ReadDouble(&read));
+    if (ok_) value = read;
+    return *this;
+}
+
+StreamReader& StreamReader::String(std::string& value)
+{
+    if (!ok_) return *this;
+    platform::BStr read;
+    Check(stream_->ReadString(read.Out()));
+    if (ok_) value = read.ToUtf8();
+    return *this;
+}
+
+bool StreamReader::MoreData()
+{
+    if (!ok_) return false;
+    LONG longsEnd = 1, doublesEnd = 1;
+    if (FAILED(stream_->GetEndOfLongs(&longsEnd)) || FAILED(stream_->GetEndOfDoubles(&doublesEnd))) return false;
+    return longsEnd == 0 && doublesEnd == 0;
+}
+
+}  // namespace modulecore

@@ -1,0 +1,51 @@
+// The module's side of the host data stream: an owned stream, and typed writers and readers
+// that stop at the first failed operation.
+#pragma once
+
+#include <string>
+
+#include "hostapi/host_data_stream.h"
+#include "platform/com/comptr.h"
+
+namespace modulecore {
+
+// A new host data stream (in-process or local server); null when creation fails.
+platform::ComPtr<HostDataStream> CreateDataStream();
+
+// Writes records: Reset first, then fields in order. ok() turns false at the first failure,
+// after which nothing more is written.
+class StreamWriter {
+public:
+    explicit StreamWriter(HostDataStream* stream);
+    bool ok() const { return ok_; }
+    StreamWriter& Long(LONG value);
+    StreamWriter& Short(SHORT value) { return Long(value); }  // 16-bit fields travel as longs
+    StreamWriter& Double(double value);
+    StreamWriter& String(const std::string& value);
+
+private:
+    StreamWriter& Check(HRESULT hr);
+    HostDataStream* stream_;
+    bool ok_;
+};
+
+// Reads records: seeks channels 3, 1 and 2 to their start, then fields in the writer's order.
+// ok() turns false at the first failure; the failed and later fields keep their values.
+class StreamReader {
+public:
+    explicit StreamReader(HostDataStream* stream);
+    bool ok() const { return ok_; }
+    StreamReader& Long(LONG& value);
+    StreamReader& Short(SHORT& value);  // a long, cut to 16 bits
+    StreamReader& Double(double& value);
+    StreamReader& String(std::string& value);
+    // 1 while values remain in both the longs and the doubles channel.
+    bool MoreData();
+
+private:
+    StreamReader& Check(HRESULT hr);
+    HostDataStream* stream_;
+    bool ok_;
+};
+
+}  // namespace modulecore

@@ -1,0 +1,158 @@
+#include "common/modulecore/unit_basic.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/com/bstr.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+#include "platform/text/text.h"
+
+namespace {
+
+// A unit service whose factors and failures the test sets; formats with "%g".
+class FakeUnits : public platform::ComClass<HostUnitService> {
+public:
+    std::map<LONG, double> factors;
+    bool failFactor = false, failFormat = false, failName = false;
+    std::vector<LONG> codesAsked;
+    std::vector<double> valuesFormatted;
+
+    HRESULT Init(LONG) override { return S_OK; }
+    HRESULT Reserved8() override { return E_NOTIMPL; }
+    HRESULT GetFactor(LONG code, double* factor) override
+    {
+        codesAsked.push_back(code);
+        if (failFactor) return E_FAIL;
+        *factor = factors.count(code) ? factors[code] : 1.0;
+        return S_OK;
+    }
+    HRESULT GetName(LONG code, BSTR* name) override
+    {
+        codesAsked.push_back(code);
+        if (failName) return E_FAIL;
+        *name = platform::AllocBstr("u" + std::to_string(code));
+        return S_OK;
+    }
+    HRESULT Format(LONG, double value, BSTR* text) override
+    {
+        valuesFormatted.push_back(value);
+        if (failFormat) return E_FAIL;
+        *text = platform::AllocBstr(platform::text::Format("%g", value));
+        return S_OK;
+    }
+};
+
+class TestUnits : public modulecore::UNIT_Proper {
+public:
+    explicit TestUnits(HostUnitService* service) : service_(service) {}
+    void OnValueFailure(int kind) override { valueFailures.push_back(kind); }
+    void OnNameFailure(int kind) override { nameFailures.push_back(kind); }
+    HostUnitService* GetUnitService() override { return service_; }
+    std::vector<int> valueFailures, nameFailures;
+
+private:
+    HostUnitService* service_;
+};
+
+class UnitBasicTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(platform::ComObject<FakeUnits>::Create(nullptr, units_.Out()), S_OK);
+        fake_ = static_cast<FakeUnits*>(units_.Get());
+    }
+    platform::ComPtr<HostUnitService> units_;
+    FakeUnits* fake_ = nullptr;
+};
+
+TEST(UnitCodes, KindsMapToHostCodesWithSixAndSevenSwapped)
+{
+    const LONG expected[] = {10, 1, 2, 3, 4, 5, 7, 6, 8, 9};
+    for (int kind = 0; kind <= 9; ++kind) EXPECT_EQ(modulecore::HostUnitCode(kind), expected[kind]) << kind;
+    EXPECT_EQ(modulecore::HostUnitCode(-1), -1);
+    EXPECT_EQ(modulecore::HostUnitCode(10), -1);
+}
+
+TEST_F(UnitBasicTest, FormatAsksTheSwappedCodeAndScalesByTheFactor)
+{
+    fake_->factors[7] = 1000.0;
+    TestUnits units(units_.Get());
+    EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025), "2.5");
+    EXPECT_EQ(fake_->codesAsked, std::vector<LONG>{7});
+}
+
+TEST_F(UnitBasicTest, ExponentRaisesTheFactor)
+{
+    fake_->factors[2] = 100.0;
+    TestUnits units(units_.Get());
+    units.FormatValueWithUnit(2, 3.0, 2.0);
+    ASSERT_EQ(fake_->valuesFormatted.size(), 1u);
+    EXPECT_DOUBLE_EQ(fake_->valuesFormatted[0], 30000.0);  // 3 * 100^2
+}
+
+TEST_F(UnitBasicTest, KindOutsideTheTableAsksNothing)
+{
+    TestUnits units(units_.Get());
+    EXPECT_EQ(units.UnitName(10), "");
+    EXPECT_EQ(units.FormatValueWithUnit(-1, 1.0), "");
+    EXPECT_EQ(units.ParseValueWithUnit(10, "5"), 0.0);
+    EXPECT_TRUE(fake_->codesAsked.empty());
+    EXPECT_TRUE(units.valueFailures.empty());
+    EXPECT_TRUE(units.nameFailures.empty());
+}
+
+TEST(UnitBasicNoService, EverythingIsEmptyWithoutHooks)
+{
+    TestUnits units(nullptr);
+    EXPECT_EQ(units.FormatValueWithUnit(1, 1.0), "");
+    EXPECT_EQ(units.UnitName(1), "");
+    EXPECT_EQ(units.ParseValueWithUnit(1, "3"), 0.0);
+    EXPECT_TRUE(units.valueFailures.empty());
+}
+
+TEST_F(UnitBasicTest, ServiceFailuresCallTheMatchingHook)
+{
+    TestUnits units(units_.Get());
+    fake_->failFactor = true;
+    EXPECT_EQ(units.FormatValueWithUnit(9, 1.0), "");
+    EXPECT_EQ(units.ParseValueWithUnit(5, "2"), 0.0);
+    fake_->failFactor = false;
+    fake_->failFormat = true;
+    EXPECT_EQ(units.FormatValueWithUnit(8, 1.0), "");
+    fake_->failName = true;
+    EXPECT_EQ(units.UnitName(3), "");
+    EXPECT_EQ(units.valueFailures, (std::vector<int>{9, 5, 8}));
+    EXPECT_EQ(units.nameFailures, std::vector<int>{3});
+}
+
+TEST_F(UnitBasicTest, ParseReadsTheLeadingNumberAndDividesByTheFactor)
+{
+    fake_->factors[1] = 1000.0;
+    TestUnits units(units_.Get());
+    EXPECT_DOUBLE_EQ(units.ParseValueWithUnit(1, "  12.5 mm"), 0.0125);
+    EXPECT_DOUBLE_EQ(units.ParseValueWithUnit(1, "abc"), 0.0);
+}
+
+TEST_F(UnitBasicTest, ParseWithAZeroOrNonFiniteFactorFailsToZero)
+{
+    TestUnits units(units_.Get());
+    for (double factor : {0.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        fake_->factors[9] = factor;
+        EXPECT_EQ(units.ParseValueWithUnit(9, "100"), 0.0) << factor;
+    }
+    EXPECT_EQ(units.valueFailures, (std::vector<int>{9, 9, 9}));
+}
+
+TEST_F(UnitBasicTest, NameComesFromTheHostCode)
+{
+    TestUnits units(units_.Get());
+    EXPECT_EQ(units.UnitName(7), "u6");
+    EXPECT_EQ(units.UnitName(0), "u10");
+}
+
+}  // namespace

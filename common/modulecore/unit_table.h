@@ -1,0 +1,20 @@
+// The units in which a module states its own values, by host unit kind: the names and factors
+// a code object reports to the host.
+#pragma once
+
+#include <span>
+
+#include "platform/com/types.h"
+
+namespace modulecore {
+
+struct UnitTableEntry {
+    LONG kind;
+    const char* name;
+    double factor;
+};
+
+// The entry of a kind; a kind not in the table has the name "" and the factor 1.0.
+UnitTableEntry FindUnit(std::span<const UnitTableEntry> table, LONG kind);
+
+}  // namespace modulecore

@@ -1,0 +1,12 @@
+// list: one line per installed code module.
+#pragma once
+
+#include "host/codecheck/command_context.h"
+
+namespace codecheck {
+
+int ListCommand(const CommandContext& context);
+// The registry's own words for a failed read.
+std::string RegistryFailure(long error);
+
+}  // namespace codecheck

@@ -1,0 +1,65 @@
+#include "host/codecheck/module_commands.h"
+
+#include <ostream>
+
+#include "platform/com/cocreate.h"
+#include "platform/dynlib/dynlib.h"
+#include "platform/registry/registry.h"
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+struct LoadedModule {
+    HMODULE handle;
+    explicit LoadedModule(const std::string& path) : handle(LoadLibrary(path.c_str())) {}
+    ~LoadedModule()
+    {
+        if (handle) FreeLibrary(handle);
+    }
+};
+
+std::string HResultText(HRESULT hr) { return platform::text::Format("0x%08X", static_cast<unsigned>(hr)); }
+
+std::string RegistryDetail()
+{
+    const std::string detail = platform::registry::LastError();
+    return detail.empty() ? std::string() : " (" + detail + ")";
+}
+
+// Loads each module and calls one of its registration exports.
+int RunExport(const CommandContext& context, const char* exportName, const char* verb)
+{
+    if (context.args.empty()) return Fail(context, std::string("usage: codecheck ") + verb + " MODULE...");
+    int status = 0;
+    for (const std::string& path : context.args) {
+        LoadedModule module(path);
+        if (!module.handle) {
+            status = Fail(context, "cannot load '" + path + "': " + platform::LastLoadError());
+            continue;
+        }
+        auto run = platform::GetProc<DllRegisterServerFn>(module.handle, exportName);
+        if (!run) {
+            status = Fail(context, "'" + path + "' is not a code module (no " + exportName + ")");
+            continue;
+        }
+        const HRESULT hr = run();
+        if (FAILED(hr)) {
+            status = Fail(context, std::string(verb) + " '" + path + "' failed: " + HResultText(hr) + RegistryDetail());
+            continue;
+        }
+        context.out << verb << "ed " << path << '\n';
+    }
+    return status;
+}
+
+}  // namespace
+
+int RegisterCommand(const CommandContext& context) { return RunExport(context, "DllRegisterServer", "register"); }
+
+int UnregisterCommand(const CommandContext& context)
+{
+    return RunExport(context, "DllUnregisterServer", "unregister");
+}
+
+}  // namespace codecheck

@@ -1,0 +1,78 @@
+#include "host/objects/client_site.h"
+
+#include "platform/com/bstr.h"
+
+namespace host {
+
+std::string ClientSite::AsDirectory(std::string_view utf8)
+{
+    std::string directory(utf8);
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    return directory;
+}
+
+HRESULT ClientSite::AnswerDirectory(int slot, const std::string& utf8, BSTR* directory)
+{
+    if (directory) *directory = nullptr;
+    return log_.Serve(slot, [&] {
+        if (!directory) return E_POINTER;
+        *directory = platform::AllocBstr(utf8);
+        return *directory ? S_OK : E_OUTOFMEMORY;
+    });
+}
+
+HRESULT ClientSite::Reserved(int slot)
+{
+    return log_.Serve(slot, [] { return E_NOTIMPL; });
+}
+
+template <class Tool>
+HRESULT ClientSite::NoTool(int slot, Tool** tool)
+{
+    if (tool) *tool = nullptr;
+    return log_.Serve(slot, [&] { return tool ? E_FAIL : E_POINTER; });
+}
+
+HRESULT ClientSite::GetLanguage(LONG* language)
+{
+    return log_.Serve(SlotGetLanguage, [&] {
+        if (!language) return E_POINTER;
+        *language = language_;
+        return S_OK;
+    });
+}
+
+HRESULT ClientSite::GetLanguageDirectory(BSTR* directory)
+{
+    return AnswerDirectory(SlotGetLanguageDirectory, languageDirectory_, directory);
+}
+
+HRESULT ClientSite::GetHelpDirectory(BSTR* directory)
+{
+    return AnswerDirectory(SlotGetHelpDirectory, helpDirectory_, directory);
+}
+
+HRESULT ClientSite::GetPointsEditor(HostPointsEditor** editor)
+{
+    return NoTool(SlotGetPointsEditor, editor);
+}
+
+HRESULT ClientSite::GetBucklingData(HostBucklingData** data)
+{
+    return NoTool(SlotGetBucklingData, data);
+}
+
+HRESULT ClientSite::GetAdjoinModel(HostAdjoinModel** model)
+{
+    return NoTool(SlotGetAdjoinModel, model);
+}
+
+HRESULT ClientSite::Reserved9() { return Reserved(SlotReserved9); }
+HRESULT ClientSite::Reserved10() { return Reserved(SlotReserved10); }
+HRESULT ClientSite::Reserved11() { return Reserved(SlotReserved11); }
+HRESULT ClientSite::Reserved15() { return Reserved(SlotReserved15); }
+HRESULT ClientSite::Reserved16() { return Reserved(SlotReserved16); }
+HRESULT ClientSite::Reserved17() { return Reserved(SlotReserved17); }
+HRESULT ClientSite::Reserved18() { return Reserved(SlotReserved18); }
+
+}  // namespace host

@@ -1,0 +1,69 @@
+// The host application's client object as the reference host hands it to a code object.
+// The host tools (points editor, buckling data, adjoining-members model) are not offered yet:
+// their slots answer E_FAIL, which the module reads as "no tool".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/objects/call_log.h"
+#include "hostapi/host_client_site.h"
+#include "platform/com/comobject.h"
+
+namespace host {
+
+class ClientSite : public platform::ComClass<HostClientSite> {
+public:
+    using Interface = HostClientSite;
+    enum Slot : int {
+        SlotGetLanguage = 7,
+        SlotGetLanguageDirectory,
+        SlotReserved9,
+        SlotReserved10,
+        SlotReserved11,
+        SlotGetPointsEditor,
+        SlotGetBucklingData,
+        SlotGetAdjoinModel,
+        SlotReserved15,
+        SlotReserved16,
+        SlotReserved17,
+        SlotReserved18,
+        SlotGetHelpDirectory,
+    };
+
+    CallLog& Log() { return log_; }
+
+    // Host settings; not calls of the module, so not logged. A directory that does not end
+    // with a path separator gets one.
+    void SetLanguage(LONG language) { language_ = language; }
+    void SetLanguageDirectory(std::string_view utf8) { languageDirectory_ = AsDirectory(utf8); }
+    void SetHelpDirectory(std::string_view utf8) { helpDirectory_ = AsDirectory(utf8); }
+
+    HRESULT GetLanguage(LONG* language) override;
+    HRESULT GetLanguageDirectory(BSTR* directory) override;
+    HRESULT Reserved9() override;
+    HRESULT Reserved10() override;
+    HRESULT Reserved11() override;
+    HRESULT GetPointsEditor(HostPointsEditor** editor) override;
+    HRESULT GetBucklingData(HostBucklingData** data) override;
+    HRESULT GetAdjoinModel(HostAdjoinModel** model) override;
+    HRESULT Reserved15() override;
+    HRESULT Reserved16() override;
+    HRESULT Reserved17() override;
+    HRESULT Reserved18() override;
+    HRESULT GetHelpDirectory(BSTR* directory) override;
+
+private:
+    static std::string AsDirectory(std::string_view utf8);
+    HRESULT AnswerDirectory(int slot, const std::string& utf8, BSTR* directory);
+    HRESULT Reserved(int slot);
+    template <class Tool>
+    HRESULT NoTool(int slot, Tool** tool);
+
+    LONG language_ = 1;
+    std::string languageDirectory_;
+    std::string helpDirectory_;
+    CallLog log_;
+};
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#include "host/objects/host_classes.h"
+
+#include <new>
+
+#include "platform/com/cocreate.h"
+
+namespace host {
+
+namespace {
+template <class T>
+platform::ComPtr<ObservingClassFactory<T>> MakeFactory()
+{
+    auto factory = CreateHostObject<ObservingClassFactory<T>>();
+    if (!factory) throw std::bad_alloc();
+    return factory;
+}
+}  // namespace
+
+HostClasses::HostClasses()
+    : streams_(MakeFactory<DataStream>()), unitServices_(MakeFactory<UnitService>())
+{
+    cookies_.reserve(2);
+    status_ = Register(CLSID_HostDataStream, streams_.Get());
+    if (SUCCEEDED(status_)) status_ = Register(CLSID_HostUnitService, unitServices_.Get());
+    if (FAILED(status_)) RevokeAll();
+}
+
+HostClasses::~HostClasses()
+{
+    RevokeAll();
+}
+
+HRESULT HostClasses::Register(REFCLSID clsid, IClassFactory* factory)
+{
+    DWORD cookie = 0;
+    HRESULT hr = CoRegisterClassObject(clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    if (SUCCEEDED(hr)) cookies_.push_back(cookie);
+    return hr;
+}
+
+void HostClasses::RevokeAll()
+{
+    for (DWORD cookie : cookies_) CoRevokeClassObject(cookie);
+    cookies_.clear();
+}
+
+const std::vector<platform::ComPtr<DataStream>>& HostClasses::Streams() const
+{
+    return streams_->Created();
+}
+
+const std::vector<platform::ComPtr<UnitService>>& HostClasses::UnitServices() const
+{
+    return unitServices_->Created();
+}
+
+}  // namespace host

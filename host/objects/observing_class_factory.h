@@ -1,0 +1,47 @@
+// A class factory of a host class that keeps every object it made, in order, so that a test
+// can read what a module wrote into an object it created and has long released.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "host/objects/host_object.h"
+#include "platform/com/classfactory.h"
+
+namespace host {
+
+template <class T>
+class ObservingClassFactory : public platform::ComClass<IClassFactory> {
+public:
+    using Interface = IClassFactory;
+
+    const std::vector<platform::ComPtr<T>>& Created() const { return created_; }
+
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
+    {
+        if (!object) return E_POINTER;
+        *object = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        try {
+            platform::ComPtr<T> made = CreateHostObject<T>();
+            if (!made) return E_OUTOFMEMORY;
+            created_.reserve(created_.size() + 1);  // the push below cannot throw after the hand-out
+            HRESULT hr = made->QueryInterface(iid, object);
+            if (SUCCEEDED(hr)) created_.push_back(std::move(made));
+            return hr;
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        } catch (...) {
+            return E_FAIL;
+        }
+    }
+    // Host classes count in no module's lock.
+    HRESULT LockServer(BOOL) override { return S_OK; }
+
+private:
+    std::vector<platform::ComPtr<T>> created_;
+};
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// The host's unit service over the unit tables; system 1 (SI) until Init chooses another.
+// Format writes the number alone; the module asks for the unit name separately.
+#pragma once
+
+#include "host/objects/call_log.h"
+#include "host/objects/unit_tables.h"
+#include "hostapi/host_unit_service.h"
+#include "platform/com/comobject.h"
+
+namespace host {
+
+class UnitService : public platform::ComClass<HostUnitService> {
+public:
+    using Interface = HostUnitService;
+    enum Slot : int {
+        SlotInit = 7,
+        SlotReserved8,
+        SlotGetFactor,
+        SlotGetName,
+        SlotFormat,
+    };
+
+    CallLog& Log() { return log_; }
+    LONG UnitSystem() const { return system_; }
+
+    HRESULT Init(LONG unitSystem) override;
+    HRESULT Reserved8() override;
+    HRESULT GetFactor(LONG unitCode, double* factor) override;
+    HRESULT GetName(LONG unitCode, BSTR* name) override;
+    HRESULT Format(LONG unitCode, double value, BSTR* text) override;
+
+private:
+    const DisplayUnit* Unit(LONG unitCode) const;
+
+    LONG system_ = UNIT_SYSTEM_SI;
+    const UnitSystemTable* table_ = FindUnitSystem(UNIT_SYSTEM_SI);
+    CallLog log_;
+};
+
+}  // namespace host

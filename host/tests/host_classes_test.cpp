@@ -1,0 +1,111 @@
+#include "host/objects/host_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/com/cocreate.h"
+#include "platform/registry/registry.h"
+
+using host::HostClasses;
+using platform::ComPtr;
+
+namespace {
+
+// CoCreateInstance falls back to the registry: give it an empty one that knows no class.
+class HostClassesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "host_classes_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        platform::registry::SetFilePath(dir_ + "/registry.txt");
+    }
+    void TearDown() override
+    {
+        platform::registry::SetFilePath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    template <class I>
+    static HRESULT Create(REFCLSID clsid, ComPtr<I>& object)
+    {
+        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, I::iid, object.OutVoid());
+    }
+
+    std::string dir_;
+};
+
+TEST_F(HostClassesTest, ModuleCreatesAStreamAndTheTestReadsWhatItWrote)
+{
+    HostClasses classes;
+    ASSERT_EQ(classes.Status(), S_OK);
+    {
+        ComPtr<HostDataStream> stream;
+        ASSERT_EQ(Create(CLSID_HostDataStream, stream), S_OK);
+        stream->Reset();
+        stream->WriteLong(42);
+    }  // released by its creator, kept by the registration
+    ASSERT_EQ(classes.Streams().size(), 1u);
+    const std::vector<host::Call> expected = {{host::DataStream::SlotReset, ""},
+                                              {host::DataStream::SlotWriteLong, "42"}};
+    EXPECT_EQ(classes.Streams()[0]->Log().Calls(), expected);
+}
+
+TEST_F(HostClassesTest, CreationsAreKeptInOrder)
+{
+    HostClasses classes;
+    ComPtr<HostDataStream> first;
+    ComPtr<HostDataStream> second;
+    ComPtr<HostUnitService> units;
+    ASSERT_EQ(Create(CLSID_HostDataStream, first), S_OK);
+    ASSERT_EQ(Create(CLSID_HostUnitService, units), S_OK);
+    ASSERT_EQ(Create(CLSID_HostDataStream, second), S_OK);
+    ASSERT_EQ(units->Init(2), S_OK);
+
+    ASSERT_EQ(classes.Streams().size(), 2u);
+    EXPECT_EQ(static_cast<HostDataStream*>(classes.Streams()[0].Get()), first.Get());
+    EXPECT_EQ(static_cast<HostDataStream*>(classes.Streams()[1].Get()), second.Get());
+    ASSERT_EQ(classes.UnitServices().size(), 1u);
+    EXPECT_EQ(static_cast<HostUnitService*>(classes.UnitServices()[0].Get()), units.Get());
+    EXPECT_EQ(classes.UnitServices()[0]->UnitSystem(), host::UNIT_SYSTEM_CM);
+}
+
+TEST_F(HostClassesTest, RefusedCreationsAreNotKept)
+{
+    HostClasses classes;
+    ComPtr<IClassFactory> wrongInterface;
+    EXPECT_EQ(Create(CLSID_HostDataStream, wrongInterface), E_NOINTERFACE);
+
+    ComPtr<HostUnitService> outer;
+    ASSERT_EQ(Create(CLSID_HostUnitService, outer), S_OK);
+    ComPtr<IUnknown> aggregated;
+    EXPECT_EQ(CoCreateInstance(CLSID_HostDataStream, outer.Get(), CLSCTX_INPROC_SERVER, IUnknown::iid,
+                               aggregated.OutVoid()),
+              CLASS_E_NOAGGREGATION);
+
+    EXPECT_TRUE(classes.Streams().empty());
+    EXPECT_EQ(classes.UnitServices().size(), 1u);
+}
+
+TEST_F(HostClassesTest, RegistrationEndsWithTheObject)
+{
+    ComPtr<HostDataStream> survivor;
+    {
+        HostClasses classes;
+        ASSERT_EQ(Create(CLSID_HostDataStream, survivor), S_OK);
+    }
+    ComPtr<HostDataStream> stream;
+    ComPtr<HostUnitService> units;
+    EXPECT_EQ(Create(CLSID_HostDataStream, stream), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(Create(CLSID_HostUnitService, units), REGDB_E_CLASSNOTREG);
+
+    // An object the module still holds outlives the registration.
+    EXPECT_EQ(survivor->WriteLong(1), S_OK);
+}
+
+}  // namespace

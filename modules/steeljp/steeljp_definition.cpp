@@ -1,0 +1,51 @@
+// The identity of the steeljp module: its classes, its discovery entry and its object map.
+#include "common/codefw/co_norm_code.h"
+#include "common/codefw/code_module.h"
+#include "modules/steeljp/steeljp_classes.h"
+#include "modules/steeljp/steeljp_resources.h"
+
+namespace steeljp {
+namespace {
+
+constexpr modulecore::ClassIdentity kClasses[] = {
+    {&CLSID_NormCode, "AIJ.Code.1", "AIJ.Code"},
+    {&CLSID_NormCodeService, "AIJ.CodeService.1", "AIJ.CodeService"},
+    {&CLSID_NormMembDef, "AIJ.MembDef.1", "AIJ.MembDef"},
+    {&CLSID_NormMembCalc, "AIJ.MembCalc.1", "AIJ.MembCalc"},
+    {&CLSID_NormMembRes, "AIJ.MembRes.1", "AIJ.MembRes"},
+    {&CLSID_NormAdjoinService, "AIJ.AdjoinService.1", "AIJ.AdjoinService"},
+    {&CLSID_NormIntPsEditService, "AIJ.IntPsEditService.1", "AIJ.IntPsEditService"},
+};
+
+constexpr modulecore::ModuleIdentity kIdentity{
+    .classes = kClasses,
+    .groupName = "AIJ-ASD 05 - Kelvast 2006",
+    .codeName = "AIJ-ASD 05",
+    .groupId = 0,
+    .codeClsid = &CLSID_NormCode,
+    .descriptionStringId = 1,
+    .keepTypeLibOnUnregister = false,
+    .shortName = "steeljp",
+    .reportName = "steeljp",
+};
+
+// Classes without a creation function are registered but not creatable yet.
+const platform::ObjectMapEntry kObjectMap[] = {
+    {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
+    {&CLSID_NormCodeService, nullptr, nullptr},
+    {&CLSID_NormMembDef, nullptr, nullptr},
+    {&CLSID_NormMembCalc, nullptr, nullptr},
+    {&CLSID_NormMembRes, nullptr, nullptr},
+    {&CLSID_NormAdjoinService, nullptr, nullptr},
+    {&CLSID_NormIntPsEditService, nullptr, nullptr},
+};
+
+}  // namespace
+}  // namespace steeljp
+
+const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
+{
+    static const ModuleDefinition definition{steeljp::kIdentity, steeljp::kObjectMap,
+                                             steeljp::CLSID_NormCodeService, steeljp::OwnResources()};
+    return definition;
+}

@@ -1,0 +1,69 @@
+#include "platform/com/bstr.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "platform/text/text.h"
+
+namespace {
+
+// The prefix holds the byte length, so the longest text is what 32 bits count in bytes.
+constexpr UINT kMaxLength = (std::numeric_limits<std::uint32_t>::max() - sizeof(std::uint32_t)) /
+                            sizeof(OLECHAR) - 1;
+
+std::uint32_t* Prefix(BSTR text) { return reinterpret_cast<std::uint32_t*>(text) - 1; }
+
+}  // namespace
+
+BSTR SysAllocString(const OLECHAR* text)
+{
+    if (!text) return nullptr;
+    return SysAllocStringLen(text, static_cast<UINT>(std::char_traits<OLECHAR>::length(text)));
+}
+
+BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
+{
+    if (length > kMaxLength) return nullptr;
+    const std::size_t bytes = std::size_t{length} * sizeof(OLECHAR);
+    void* block = std::malloc(sizeof(std::uint32_t) + bytes + sizeof(OLECHAR));
+    if (!block) return nullptr;
+    auto* prefix = static_cast<std::uint32_t*>(block);
+    *prefix = static_cast<std::uint32_t>(bytes);
+    BSTR result = reinterpret_cast<BSTR>(prefix + 1);
+    if (text)
+        std::memcpy(result, text, bytes);
+    else
+        std::memset(result, 0, bytes);
+    result[length] = 0;
+    return result;
+}
+
+void SysFreeString(BSTR text)
+{
+    if (text) std::free(Prefix(text));
+}
+
+UINT SysStringLen(BSTR text) { return text ? *Prefix(text) / sizeof(OLECHAR) : 0; }
+
+namespace platform {
+
+BSTR AllocBstr(std::string_view utf8)
+{
+    try {
+        std::u16string wide = text::Utf8ToUtf16(utf8);
+        if (wide.size() > kMaxLength) return nullptr;
+        return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+std::string BstrToUtf8(BSTR text)
+{
+    if (!text) return {};
+    return text::Utf16ToUtf8(std::u16string_view(text, SysStringLen(text)));
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/dynlib/module_table.h"
+
+#include "platform/dynlib/library_search.h"
+
+namespace platform::dynlib {
+namespace {
+
+// Keeps the table alive through exit: modules still mapped then run their static destructors
+// after ours, and they call back into the table.
+template <class T>
+class NeverDestroyed {
+public:
+    NeverDestroyed() : value_() {}
+    ~NeverDestroyed() {}
+    NeverDestroyed(const NeverDestroyed&) = delete;
+    NeverDestroyed& operator=(const NeverDestroyed&) = delete;
+    T& get() { return value_; }
+
+private:
+    union {
+        T value_;
+    };
+};
+
+std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+ModuleTable& ModuleTable::Instance()
+{
+    static NeverDestroyed<ModuleTable> table;
+    return table.get();
+}
+
+HINSTANCE__* ModuleTable::Find(HMODULE module)
+{
+    if (module == nullptr) return nullptr;
+    for (auto& [path, entry] : entries_) {
+        if (entry.get() == module) return entry.get();
+    }
+    return nullptr;
+}
+
+HINSTANCE__& ModuleTable::Entry(const std::string& path)
+{
+    std::unique_ptr<HINSTANCE__>& entry = entries_[path];
+    if (!entry) {
+        entry = std::make_unique<HINSTANCE__>();
+        entry->path = path;
+    }
+    return *entry;
+}
+
+HMODULE ModuleTable::AddLoad(const std::string& path)
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = entries_.find(path);
+    if (found == entries_.end()) return nullptr;
+    HINSTANCE__& entry = *found->second;
+    if (entry.loads == 0 && !entry.executable) return nullptr;
+    ++entry.loads;
+    return &entry;
+}
+
+HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library)
+{
+    const std::lock_guard lock(mutex_);
+    HINSTANCE__& entry = Entry(path);
+    if (!entry.library && !entry.executable) entry.library = std::move(library);
+    ++entry.loads;
+    ++entry.generation;
+    return &entry;
+}
+
+HMODULE ModuleTable::AddResourceLoad(const std::string& path, ScriptPtr resources)
+{
+    const std::lock_guard lock(mutex_);
+    HINSTANCE__& entry = Entry(path);
+    if (entry.loads == 0) {
+        entry.resources = std::move(resources);
+        entry.resourceOnly = true;
+    }
+    ++entry.loads;
+    return &entry;
+}
+
+HMODULE ModuleTable::FindOrAdd(const std::string& path, bool executable)
+{
+    const std::lock_guard lock(mutex_);
+    HINSTANCE__& entry = Entry(path);
+    entry.executable = entry.executable || executable;
+    ++entry.generation;
+    return &entry;
+}
+
+HMODULE ModuleTable::FindByName(std::string_view name)
+{
+    const std::lock_guard lock(mutex_);
+    if (const auto found = entries_.find(name); found != entries_.end()) return found->second.get();
+    for (auto& [path, entry] : entries_) {
+        if (BaseName(path) == name) return entry.get();
+    }
+    return nullptr;
+}
+
+ModuleTable::Released ModuleTable::Release(HMODULE module)
+{
+    Released released;
+    const std::lock_guard lock(mutex_);
+    HINSTANCE__* entry = Find(module);
+    if (entry == nullptr || (entry->loads == 0 && !entry->executable)) return released;
+    released.known = true;
+    if (entry->executable || --entry->loads > 0) return released;
+    if (entry->resourceOnly) {
+        entries_.erase(entries_.find(entry->path));
+        return released;
+    }
+    // The entry stays while the loader unmaps the library: its static destructors still
+    // name it.
+    released.lastLoad = true;
+    released.path = entry->path;
+    released.generation = entry->generation;
+    released.library = std::move(entry->library);
+    return released;
+}
+
+void ModuleTable::DropIfUnloaded(const std::string& path, unsigned generation)
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = entries_.find(path);
+    if (found == entries_.end()) return;
+    const HINSTANCE__& entry = *found->second;
+    if (entry.loads == 0 && !entry.library && !entry.executable && entry.generation == generation) {
+        entries_.erase(found);
+    }
+}
+
+HMODULE ExecutableModule() { return ModuleTable::Instance().FindOrAdd(ExecutablePath(), true); }
+
+ScriptPtr ResourcesOf(HMODULE module)
+{
+    ScriptPtr resources;
+    ModuleTable::Instance().With(OrExecutable(module), [&](HINSTANCE__& entry) { resources = entry.resources; });
+    return resources;
+}
+
+bool SetResources(HMODULE module, ScriptPtr resources)
+{
+    return ModuleTable::Instance().With(OrExecutable(module),
+                                        [&](HINSTANCE__& entry) {
+        // Registering marks a new user; a module drops its resources only as it unloads.
+        if (resources) ++entry.generation;
+        entry.resources = std::move(resources);
+    });
+}
+
+}  // namespace platform::dynlib

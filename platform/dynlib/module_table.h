@@ -1,0 +1,74 @@
+// The process-wide table of loaded libraries.
+//
+// The lock guards the table only; it is never held while the system loader runs, because a
+// module's static constructors and destructors (run inside dlopen and dlclose) call back into
+// the table for their own handle.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/dynlib/module_entry.h"
+
+namespace platform::dynlib {
+
+using ScriptPtr = std::shared_ptr<const resources::ResourceScript>;
+
+class ModuleTable {
+public:
+    static ModuleTable& Instance();
+
+    // One more load of a library already held by a count; null when there is none.
+    HMODULE AddLoad(const std::string& path);
+    // One more load of a code library the caller has just opened. The entry keeps the
+    // reference when it has none; otherwise library keeps it, for the caller to close after
+    // the lock is released.
+    HMODULE AddCodeLoad(const std::string& path, SharedObject& library);
+    HMODULE AddResourceLoad(const std::string& path, ScriptPtr resources);
+    // The entry of a mapped library, created without a load count when missing.
+    HMODULE FindOrAdd(const std::string& path, bool executable);
+    // By full path or by base file name.
+    HMODULE FindByName(std::string_view name);
+
+    struct Released {
+        bool known = false;
+        bool lastLoad = false;  // a code library whose reference the caller now closes
+        std::string path;
+        unsigned generation = 0;
+        SharedObject library;
+    };
+    Released Release(HMODULE module);
+    // Forgets a code library that the loader no longer maps, unless someone found it again
+    // since generation was read.
+    void DropIfUnloaded(const std::string& path, unsigned generation);
+
+    // Runs visit(entry) under the lock; false for a handle that is not in the table.
+    template <class Visit>
+    bool With(HMODULE module, Visit&& visit)
+    {
+        const std::lock_guard lock(mutex_);
+        HINSTANCE__* entry = Find(module);
+        if (entry == nullptr) return false;
+        visit(*entry);
+        return true;
+    }
+
+private:
+    HINSTANCE__* Find(HMODULE module);
+    HINSTANCE__& Entry(const std::string& path);
+
+    std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>> entries_;
+};
+
+// The executable's entry; null handles name it.
+HMODULE ExecutableModule();
+inline HMODULE OrExecutable(HMODULE module) { return module != nullptr ? module : ExecutableModule(); }
+
+ScriptPtr ResourcesOf(HMODULE module);
+bool SetResources(HMODULE module, ScriptPtr resources);
+
+}  // namespace platform::dynlib

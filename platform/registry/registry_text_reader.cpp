@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "platform/registry/quoted_string.h"
+#include "platform/registry/registry_text.h"
+#include "platform/registry/value_data.h"
+
+namespace platform::registry {
+namespace {
+
+using LineError = std::optional<std::string>;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kQuotedNameLimit = 40;
+
+bool IsControl(char c)
+{
+    auto const byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::string Shown(std::string_view name)
+{
+    if (name.size() <= kQuotedNameLimit) return "'" + std::string(name) + "'";
+    return "'" + std::string(name.substr(0, kQuotedNameLimit)) + "...'";
+}
+
+// Lowercased "ROOT\a\b": the identity of a key for finding duplicate key lines.
+std::string KeyIdentity(RootId root, const KeyPath& path)
+{
+    std::string identity(kRoots[RootIndex(root)].name);
+    for (auto const& name : path) identity += '\\' + name;
+    std::ranges::transform(identity, identity.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return identity;
+}
+
+class TextReader {
+public:
+    explicit TextReader(Tree& tree) : tree_(tree) {}
+
+    LineError ReadLine(std::string_view line)
+    {
+        if (std::ranges::any_of(line, IsControl)) return "control character in line";
+        if (IsBlank(line) || line.starts_with(';')) return std::nullopt;
+        if (line.starts_with('[')) return ReadKeyLine(line);
+        if (line.starts_with('@') || line.starts_with('"')) return ReadValueLine(line);
+        return "not a key, value or comment line";
+    }
+
+private:
+    LineError ReadKeyLine(std::string_view line)
+    {
+        if (!line.ends_with(']') || line.size() < 2) return "key line without closing ]";
+        auto const inner = line.substr(1, line.size() - 2);
+        auto const rootName = inner.substr(0, inner.find('\\'));
+        auto const root = RootByName(rootName);
+        if (!root) return "unknown root " + Shown(rootName);
+        KeyPath path;
+        if (rootName.size() < inner.size()) {
+            if (auto error = ReadKeyNames(inner.substr(rootName.size() + 1), path)) return error;
+        }
+        if (!declared_.insert(KeyIdentity(*root, path)).second) return "duplicate key";
+        current_ = &CreatePath(tree_.Root(*root), path);
+        return std::nullopt;
+    }
+
+    static LineError ReadKeyNames(std::string_view names, KeyPath& path)
+    {
+        while (true) {
+            auto const end = std::min(names.find('\\'), names.size());
+            auto const name = names.substr(0, end);
+            if (path.size() == kMaxKeyDepth) return "key nested deeper than 512 levels";
+            if (!IsValidKeyName(name)) return "bad key name " + Shown(name);
+            path.emplace_back(name);
+            if (end == names.size()) return std::nullopt;
+            names.remove_prefix(end + 1);
+        }
+    }
+
+    static Key& CreatePath(Key& root, const KeyPath& path)
+    {
+        Key* key = &root;
+        for (auto const& name : path) {
+            Key* next = key->FindSubkey(name);
+            key = next != nullptr ? next : &key->AddSubkey(name);
+        }
+        return *key;
+    }
+
+    LineError ReadValueLine(std::string_view line)
+    {
+        if (current_ == nullptr) return "value before any key";
+        std::string error;
+        std::string name;
+        if (line.starts_with('@')) {
+            line.remove_prefix(1);
+        } else {
+            auto quoted = UnquoteString(line, error);
+            if (!quoted) return error;
+            if (!IsValidValueName(quoted->text)) return "value name longer than 16383 bytes";
+            name = std::move(quoted->text);
+            line.remove_prefix(quoted->length);
+        }
+        if (!line.starts_with('=')) return "expected = after the value name";
+        auto data = ParseValueData(line.substr(1), error);
+        if (!data) return error;
+        if (current_->FindValue(name) != nullptr) return "duplicate value " + Shown(name);
+        current_->SetValue(name, data->type, std::move(data->data));
+        return std::nullopt;
+    }
+
+    Tree& tree_;
+    Key* current_ = nullptr;  // the key of the last key line; valid until the next one
+    std::set<std::string> declared_;
+};
+
+}  // namespace
+
+std::variant<Tree, TextError> ReadRegistryText(std::string_view text)
+{
+    Tree tree;
+    TextReader reader(tree);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    for (std::size_t number = 1; !text.empty(); ++number) {
+        auto const end = std::min(text.find('\n'), text.size());
+        auto line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (auto error = reader.ReadLine(line)) return TextError{number, std::move(*error)};
+    }
+    return tree;
+}
+
+}  // namespace platform::registry
