@@ -1,6 +1,6 @@
 #include "common/modulecore/class_registration.h"
 
-#include "common/modulecore/reg_key.h"
+#include "platform/registry/reg_key.h"
 #include "platform/com/guid.h"
 
 namespace modulecore {
@@ -10,19 +10,19 @@ namespace {
 LONG WriteKeyWithSubkey(const std::string& path, const std::string& value, const char* subkey,
                         const std::string& subvalue)
 {
-    RegKey key;
+    platform::RegKey key;
     if (LONG r = key.Create(HKEY_CLASSES_ROOT, path); r != ERROR_SUCCESS) return r;
     if (LONG r = key.SetString(nullptr, value); r != ERROR_SUCCESS) return r;
-    RegKey sub;
+    platform::RegKey sub;
     if (LONG r = sub.Create(key.Get(), subkey); r != ERROR_SUCCESS) return r;
     return sub.SetString(nullptr, subvalue);
 }
 
 LONG WriteClsidTree(const ClassIdentity& cls, const std::string& clsid, const ClassKeyData& data)
 {
-    RegKey clsidRoot;
+    platform::RegKey clsidRoot;
     if (LONG r = clsidRoot.Create(HKEY_CLASSES_ROOT, "CLSID"); r != ERROR_SUCCESS) return r;
-    RegKey key;
+    platform::RegKey key;
     if (LONG r = key.Create(clsidRoot.Get(), clsid); r != ERROR_SUCCESS) return r;
     if (LONG r = key.SetString(nullptr, data.description); r != ERROR_SUCCESS) return r;
     const struct {
@@ -32,11 +32,11 @@ LONG WriteClsidTree(const ClassIdentity& cls, const std::string& clsid, const Cl
                    {"VersionIndependentProgID", cls.versionIndependentProgId},
                    {"InprocServer32", data.modulePath}};
     for (const auto& s : subkeys) {
-        RegKey sub;
+        platform::RegKey sub;
         if (LONG r = sub.Create(key.Get(), s.name); r != ERROR_SUCCESS) return r;
         if (LONG r = sub.SetString(nullptr, s.value); r != ERROR_SUCCESS) return r;
     }
-    RegKey server;
+    platform::RegKey server;
     if (LONG r = server.Open(key.Get(), "InprocServer32", KEY_ALL_ACCESS); r != ERROR_SUCCESS) return r;
     return server.SetString("ThreadingModel", "both");
 }
@@ -65,7 +65,7 @@ void UnregisterClassKeys(const ModuleIdentity& identity)
     for (const ClassIdentity& cls : identity.classes) {
         RegDeleteTree(HKEY_CLASSES_ROOT, cls.progId);
         RegDeleteTree(HKEY_CLASSES_ROOT, cls.versionIndependentProgId);
-        RegKey clsidRoot;
+        platform::RegKey clsidRoot;
         if (clsidRoot.Open(HKEY_CLASSES_ROOT, "CLSID", KEY_ALL_ACCESS) == ERROR_SUCCESS)
             RegDeleteTree(clsidRoot.Get(), platform::GuidToString(*cls.clsid).c_str());
     }

@@ -1,6 +1,6 @@
 #include "common/modulecore/code_module_entry.h"
 
-#include "common/modulecore/reg_key.h"
+#include "platform/registry/reg_key.h"
 #include "platform/com/bstr.h"
 #include "platform/com/taskmem.h"
 #include "platform/text/text.h"
@@ -34,7 +34,7 @@ std::string CodeModuleKeyPath(const ModuleIdentity& identity)
 int RegisterCodeModule(const ModuleIdentity& identity, LONG* error)
 {
     if (error) *error = ERROR_SUCCESS;
-    RegKey key;
+    platform::RegKey key;
     if (LONG r = key.Create(HKEY_LOCAL_MACHINE, CodeModuleKeyPath(identity)); r != ERROR_SUCCESS)
         return Fail(r, error);
     if (LONG r = key.SetString("Code Name", identity.codeName); r != ERROR_SUCCESS) return Fail(r, error);
@@ -50,7 +50,7 @@ int UnregisterCodeModule(const ModuleIdentity& identity, LONG* error)
 {
     if (error) *error = ERROR_SUCCESS;
     const std::string path = CodeModuleKeyPath(identity);
-    RegKey key;
+    platform::RegKey key;
     LONG r = key.Open(HKEY_LOCAL_MACHINE, path, KEY_ALL_ACCESS);
     if (r == ERROR_FILE_NOT_FOUND) return 1;
     if (r != ERROR_SUCCESS) return Fail(r, error);

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "common/modulecore/module_identity.h"
+#include "hostapi/com_services.h"
 
 namespace modulecore {
 
-inline constexpr const char* kComServicesKey = "SOFTWARE\\Kelvast\\COM Services";
+using hostapi::kComServicesKey;
 
 std::string CodeModuleKeyPath(const ModuleIdentity& identity);
 

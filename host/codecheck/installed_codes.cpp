@@ -1,51 +1,20 @@
 #include "host/codecheck/installed_codes.h"
 
-#include "platform/registry/registry.h"
+#include "hostapi/com_services.h"
+#include "platform/registry/reg_key.h"
 
 namespace codecheck {
 namespace {
-
-constexpr const char* kComServices = "SOFTWARE\\Kelvast\\COM Services";
-
-// An open key, closed on every path.
-struct Key {
-    HKEY handle = nullptr;
-    ~Key()
-    {
-        if (handle) RegCloseKey(handle);
-    }
-};
-
-std::string QueryString(HKEY key, const char* name)
-{
-    DWORD type = 0, size = 0;
-    if (RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return {};
-    std::string text(size, '\0');
-    if (RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS)
-        return {};
-    text.resize(size);
-    while (!text.empty() && text.back() == '\0') text.pop_back();
-    return text;
-}
-
-DWORD QueryDword(HKEY key, const char* name)
-{
-    DWORD type = 0, value = 0, size = sizeof value;
-    if (RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return 0;
-    return value;
-}
 
 InstalledCode ReadEntry(HKEY services, const std::string& groupName)
 {
     InstalledCode code;
     code.groupName = groupName;
-    Key entry;
-    if (RegOpenKeyEx(services, groupName.c_str(), 0, KEY_READ, &entry.handle) != ERROR_SUCCESS) return code;
-    code.codeName = QueryString(entry.handle, "Code Name");
-    code.groupId = QueryDword(entry.handle, "Group ID");
-    code.guid = QueryString(entry.handle, "GUID");
+    platform::RegKey entry;
+    if (entry.Open(services, groupName, KEY_READ) != ERROR_SUCCESS) return code;
+    code.codeName = entry.QueryString("Code Name").value_or("");
+    code.groupId = entry.QueryDword("Group ID").value_or(0);
+    code.guid = entry.QueryString("GUID").value_or("");
     return code;
 }
 
@@ -54,8 +23,8 @@ InstalledCode ReadEntry(HKEY services, const std::string& groupName)
 InstalledCodes ReadInstalledCodes()
 {
     InstalledCodes result;
-    Key services;
-    LONG r = RegOpenKeyEx(HKEY_LOCAL_MACHINE, kComServices, 0, KEY_READ, &services.handle);
+    platform::RegKey services;
+    LONG r = services.Open(HKEY_LOCAL_MACHINE, hostapi::kComServicesKey, KEY_READ);
     if (r == ERROR_FILE_NOT_FOUND) return result;
     if (r != ERROR_SUCCESS) {
         result.error = r;
@@ -64,13 +33,13 @@ InstalledCodes ReadInstalledCodes()
     for (DWORD index = 0;; ++index) {
         char name[512];
         DWORD length = sizeof name;
-        r = RegEnumKeyEx(services.handle, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        r = RegEnumKeyEx(services.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
         if (r == ERROR_NO_MORE_ITEMS) break;
         if (r != ERROR_SUCCESS) {
             result.error = r;
             break;
         }
-        result.codes.push_back(ReadEntry(services.handle, std::string(name, length)));
+        result.codes.push_back(ReadEntry(services.Get(), std::string(name, length)));
     }
     return result;
 }

@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace platform::text::testing {
@@ -12,6 +13,10 @@ public:
     CommaLocale()
     {
         if (const char* current = std::setlocale(LC_ALL, nullptr)) saved_ = current;
+#ifdef PLATFORM_TEST_LOCPATH
+        // The build makes one where the system has the locale sources.
+        setenv("LOCPATH", PLATFORM_TEST_LOCPATH, 0);
+#endif
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
             if (std::setlocale(LC_ALL, name) != nullptr && DecimalIsComma()) {
                 active_ = true;

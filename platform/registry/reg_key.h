@@ -1,12 +1,13 @@
 // An open registry key, closed on every path.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/registry/registry.h"
 
-namespace modulecore {
+namespace platform {
 
 class RegKey {
 public:
@@ -18,13 +19,17 @@ public:
 
     LONG Create(HKEY parent, const std::string& path, REGSAM access = KEY_ALL_ACCESS);
     LONG Open(HKEY parent, const std::string& path, REGSAM access);
-    LONG SetString(const char* name, const std::string& value);  // null name: default value
-    LONG SetDword(const char* name, DWORD value);
     void Close();
     HKEY Get() const { return key_; }
+
+    LONG SetString(const char* name, const std::string& value);  // null name: default value
+    LONG SetDword(const char* name, DWORD value);
+    // The value when it exists with that type.
+    std::optional<std::string> QueryString(const char* name) const;
+    std::optional<DWORD> QueryDword(const char* name) const;
 
 private:
     HKEY key_ = nullptr;
 };
 
-}  // namespace modulecore
+}  // namespace platform
