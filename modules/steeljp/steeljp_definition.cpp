@@ -1,7 +1,9 @@
 // The identity of the steeljp module: its classes, its discovery entry and its object map.
 #include "common/codefw/co_norm_code.h"
+#include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/code_module.h"
 #include "modules/steeljp/steeljp_classes.h"
+#include "modules/steeljp/steeljp_names.h"
 #include "modules/steeljp/steeljp_resources.h"
 
 namespace steeljp {
@@ -19,21 +21,21 @@ constexpr modulecore::ClassIdentity kClasses[] = {
 
 constexpr modulecore::ModuleIdentity kIdentity{
     .classes = kClasses,
-    .groupName = "AIJ-ASD 05 - Kelvast 2006",
-    .codeName = "AIJ-ASD 05",
+    .groupName = kGroupName,
+    .codeName = kCodeName,
     .groupId = 0,
     .codeClsid = &CLSID_NormCode,
     .descriptionStringId = 1,
     .keepTypeLibOnUnregister = false,
-    .shortName = "steeljp",
-    .reportName = "steeljp",
+    .shortName = kShortName,
+    .reportName = kShortName,
 };
 
 // Classes without a creation function are registered but not creatable yet.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
     {&CLSID_NormCodeService, nullptr, nullptr},
-    {&CLSID_NormMembDef, nullptr, nullptr},
+    {&CLSID_NormMembDef, &platform::ComObject<codefw::CoNormMembDef>::CreateInstance, nullptr},
     {&CLSID_NormMembCalc, nullptr, nullptr},
     {&CLSID_NormMembRes, nullptr, nullptr},
     {&CLSID_NormAdjoinService, nullptr, nullptr},

@@ -1,0 +1,29 @@
+// The buckling-axis block exchanged with the host's buckling-data object of the
+// adjoining-members tool. The host object stays the caller's: no reference is taken or given up.
+#pragma once
+
+#include "common/codefw/memb_def_record.h"
+#include "hostapi/host_buckling_data.h"
+
+namespace codefw {
+
+// Host code of item index i (0..5), and the code under which the host counts its list.
+inline constexpr LONG BuckItemCode(int i)
+{
+    return i + 1;
+}
+inline constexpr LONG BuckListCode(int i)
+{
+    return i + 7;
+}
+
+// Clears the host object and sends buckAxisY (axis 0) or buckAxisZ (any other axis):
+// 1 done, 0 at the first failed operation or when no list stream can be made.
+int WriteBuckAxisToHost(int axis, const MembDefRecord& record, HostBucklingData* host);
+// Reads the host's data into block: 1 done, 0 at the first failed operation (the fields read
+// so far are kept).
+int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block);
+// As ReadBuckAxisFromHost, but block changes only when the whole read succeeded.
+int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block);
+
+}  // namespace codefw

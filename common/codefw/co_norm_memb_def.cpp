@@ -1,0 +1,198 @@
+// The member definition object: its stream, name, lengths, limits and check modes.
+#include "common/codefw/co_norm_memb_def.h"
+
+#include "common/codefw/code_module.h"
+#include "common/codefw/memb_def_stream.h"
+#include "common/codefw/picture_coefficients.h"
+#include "common/codefw/picture_kind.h"
+#include "platform/com/bstr.h"
+
+namespace codefw {
+namespace {
+
+constexpr SHORT kHostSupportWithoutEquivalent = 1000;
+
+// Limit entries: subjects 1 and 2 are the axes, 3 and 4 the flanges.
+bool IsAxis(LONG which) { return which == 1 || which == 2; }
+bool IsFlange(LONG which) { return which == 3 || which == 4; }
+
+template <class T>
+HRESULT Give(T* out, T value)
+{
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// The limit entry of a subject when the slot serves it, else null.
+template <class T>
+T* LimitEntry(std::array<T, kLimitCount>& entries, LONG which, bool served)
+{
+    return served ? &entries[which - 1] : nullptr;
+}
+
+template <class T>
+HRESULT PutEntry(T* entry, T value)
+{
+    if (!entry) return E_FAIL;
+    *entry = value;
+    return S_OK;
+}
+
+template <class T>
+HRESULT GetEntry(const T* entry, T* out)
+{
+    if (!out) return E_POINTER;
+    if (!entry) return E_FAIL;
+    *out = *entry;
+    return S_OK;
+}
+
+// A factor of the picture of a choice, kept only when it is a factor and not a marker.
+void TakeBucklingFactor(SHORT type, double& factor)
+{
+    if (type == kHostSupportWithoutEquivalent) return;
+    const double f = PictureCoefficient(kPictureBuckling, type, false);
+    if (f > 0.0 && !IsCoefficientMarker(f)) factor = f;
+}
+
+void TakeFlangeFactor(SHORT type, double& factor)
+{
+    const double f = PictureCoefficient(kPictureLatBuckLength, type, true);
+    if (!IsCoefficientMarker(f)) factor = f;
+}
+
+}  // namespace
+
+void CoNormMembDef::RecomputeFactors()
+{
+    TakeBucklingFactor(record_.buckTypeY, record_.buckFactorY);
+    TakeBucklingFactor(record_.buckTypeZ, record_.buckFactorZ);
+    TakeFlangeFactor(record_.uppFlangeType, record_.uppFlangeFactor);
+    TakeFlangeFactor(record_.lowFlangeType, record_.lowFlangeFactor);
+    changed_ = false;
+}
+
+HRESULT CoNormMembDef::Save(HostDataStream* stream)
+{
+    if (changed_) RecomputeFactors();
+    return WriteMembDefRecord(record_, stream) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::Load(HostDataStream* stream)
+{
+    // A stream that breaks off part-way leaves the definition as it was.
+    const TextSource texts = ContextTexts(ThisModule().Context());
+    return TryReadMembDefRecord(stream, record_, -1.0, texts) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::GetTag(LONG* tag) { return Give<LONG>(tag, tag_); }
+
+HRESULT CoNormMembDef::PutTag(LONG tag)
+{
+    tag_ = static_cast<SHORT>(tag);
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetName(BSTR* name)
+{
+    if (!name) return E_POINTER;
+    *name = platform::AllocBstr(record_.name);
+    return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CoNormMembDef::PutName(BSTR name)
+{
+    record_.name = platform::BstrToUtf8(name);
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::PutLengthFactor(LONG which, double value)
+{
+    if (which == 1) record_.buckLengthY = value;
+    else if (which == 2) record_.buckLengthZ = value;
+    else if (!IsFlange(which)) return E_FAIL;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetLengthFactor(LONG which, double* value)
+{
+    if (!value) return E_POINTER;
+    if (which == 1) *value = record_.buckLengthY;
+    else if (which == 2) *value = record_.buckLengthZ;
+    else if (IsFlange(which)) *value = 1.0;
+    else return E_FAIL;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::PutAxisFlag(LONG which, LONG on)
+{
+    return PutEntry(LimitEntry(record_.limitOn, which, IsAxis(which)), on);
+}
+
+HRESULT CoNormMembDef::GetAxisFlag(LONG which, LONG* on)
+{
+    return GetEntry(LimitEntry(record_.limitOn, which, IsAxis(which)), on);
+}
+
+HRESULT CoNormMembDef::PutAxisValue(LONG which, double value)
+{
+    return PutEntry(LimitEntry(record_.limitValue, which, IsAxis(which)), value);
+}
+
+HRESULT CoNormMembDef::GetAxisValue(LONG which, double* value)
+{
+    return GetEntry(LimitEntry(record_.limitValue, which, IsAxis(which)), value);
+}
+
+HRESULT CoNormMembDef::PutFlangeFlag(LONG which, LONG on)
+{
+    return PutEntry(LimitEntry(record_.limitOn, which, IsFlange(which)), on);
+}
+
+HRESULT CoNormMembDef::GetFlangeFlag(LONG which, LONG* on)
+{
+    return GetEntry(LimitEntry(record_.limitOn, which, IsFlange(which)), on);
+}
+
+HRESULT CoNormMembDef::PutFlangeValue(LONG which, double value)
+{
+    return PutEntry(LimitEntry(record_.limitValue, which, IsFlange(which)), value);
+}
+
+HRESULT CoNormMembDef::GetFlangeValue(LONG which, double* value)
+{
+    return GetEntry(LimitEntry(record_.limitValue, which, IsFlange(which)), value);
+}
+
+HRESULT CoNormMembDef::PutCheckMode(LONG mode)
+{
+    if (mode < 1 || mode > 3) return E_FAIL;
+    record_.deflCheckOn = mode == 1 ? 0 : 1;
+    if (mode != 1) record_.deflCheckExtra = mode == 3 ? 1 : 0;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetCheckMode(LONG* mode)
+{
+    if (record_.deflCheckOn == 0) return Give<LONG>(mode, 1);
+    return Give<LONG>(mode, record_.deflCheckExtra == 0 ? 2 : 3);
+}
+
+HRESULT CoNormMembDef::PutModeValue(LONG which, double value)
+{
+    if (which == 1) record_.deflValue1 = value;
+    else if (which == 2) record_.deflValue2 = value;
+    else return E_FAIL;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetModeValue(LONG which, double* value)
+{
+    if (!value) return E_POINTER;
+    if (which == 1) return Give(value, record_.deflValue1);
+    if (which == 2) return Give(value, record_.deflValue2);
+    return E_FAIL;
+}
+
+}  // namespace codefw

@@ -1,0 +1,87 @@
+// The member definition object: one member definition of the module, as the host holds it.
+// It saves and loads itself through host data streams, answers single values by subject and
+// list, exchanges points and buckling data with the host's tools, and reads and sets its
+// parameters by name.
+#pragma once
+
+#include "common/codefw/memb_def_record.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "platform/com/comobject.h"
+
+namespace codefw {
+
+class CoNormMembDef : public platform::ComClass<IQDsnMembDef> {
+public:
+    HRESULT Save(HostDataStream* stream) override;
+    HRESULT Load(HostDataStream* stream) override;
+    HRESULT GetTag(LONG* tag) override;
+    HRESULT PutTag(LONG tag) override;
+    HRESULT GetName(BSTR* name) override;
+    HRESULT PutName(BSTR name) override;
+    HRESULT PutLengthFactor(LONG which, double value) override;
+    HRESULT GetLengthFactor(LONG which, double* value) override;
+    HRESULT PutAxisFlag(LONG which, LONG on) override;
+    HRESULT GetAxisFlag(LONG which, LONG* on) override;
+    HRESULT PutAxisValue(LONG which, double value) override;
+    HRESULT GetAxisValue(LONG which, double* value) override;
+    HRESULT PutFlangeFlag(LONG which, LONG on) override;
+    HRESULT GetFlangeFlag(LONG which, LONG* on) override;
+    HRESULT PutFlangeValue(LONG which, double value) override;
+    HRESULT GetFlangeValue(LONG which, double* value) override;
+    HRESULT PutCheckMode(LONG mode) override;
+    HRESULT GetCheckMode(LONG* mode) override;
+    HRESULT PutModeValue(LONG which, double value) override;
+    HRESULT GetModeValue(LONG which, double* value) override;
+    HRESULT ClearPoints(LONG which) override;
+    HRESULT GetPointCount(LONG which, LONG* count) override;
+    HRESULT PutPointsEnabled(LONG which, LONG enabled) override;
+    HRESULT GetPointsEnabled(LONG which, LONG* enabled) override;
+    HRESULT PutPoint(LONG which, LONG index, double position, double value) override;
+    HRESULT GetPoint(LONG which, LONG index, double* position, double* value) override;
+    HRESULT PutPointFlag(LONG which, LONG option, LONG on) override;
+    HRESULT GetPointFlag(LONG which, LONG option, LONG* flag) override;
+    HRESULT ExportPoints(IUnknown* editor) override;
+    HRESULT ImportPoints(IUnknown* editor) override;
+    HRESULT GetNonDefaultLoad(LONG* nonDefault) override;
+    HRESULT GetDefaultPointPositions(double* first, double* second) override;
+    HRESULT GetOption1(LONG* value) override;
+    HRESULT PutOption1(LONG value) override;
+    HRESULT GetOption2(LONG* value) override;
+    HRESULT PutOption2(LONG value) override;
+    HRESULT Reserved43(LONG first, LONG second) override;
+    HRESULT Reserved44(LONG x, LONG* result) override;
+    HRESULT ExportBuckling(LONG which, IUnknown* data) override;
+    HRESULT ImportBuckling(LONG which, IUnknown* data) override;
+    HRESULT GetCodeParams(IDispatch** params) override;
+    HRESULT PutCodeParams(IDispatch* params) override;
+
+    HRESULT GetDefinitionVersion(LONG* version) override;
+    HRESULT GetCodeGuid(BSTR* guid) override;
+    HRESULT GetMaterialKind(LONG* kind) override;
+    HRESULT GetMemberLength(double* length) override;
+    HRESULT PutMemberLength(double length) override;
+    HRESULT GetAxisApplies(LONG which, LONG* applies) override;
+    HRESULT GetSupportsLoadLevel(LONG x, LONG* supports) override;
+    HRESULT GetUsesAdjoining(LONG which, LONG* uses) override;
+    HRESULT Reserved57(LONG first, LONG second, LONG third) override;
+    HRESULT Reserved58(LONG first, LONG second, LONG third) override;
+    HRESULT Reserved59(LONG x, LONG* result, LONG y) override;
+    HRESULT GetParamNames(HostDataStream* stream) override;
+    HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) override;
+
+    // The definition itself, for the module's own objects that hold this one directly.
+    const MembDefRecord& Record() const { return record_; }
+    MembDefRecord& Record() { return record_; }
+
+private:
+    // Factors implied by the picture choices, written before a changed definition is saved.
+    void RecomputeFactors();
+    bool UsesAdjoining(LONG which) const;
+
+    bool changed_ = false;
+    SHORT tag_ = 0;
+    MembDefRecord record_;
+    double memberLength_ = 0.0;
+};
+
+}  // namespace codefw

@@ -1,0 +1,138 @@
+// The member definition object: what the host asks of the definition as a whole, the option
+// words, the reserved slots and the parameters by name.
+#include "common/codefw/co_norm_memb_def.h"
+
+#include "common/codefw/code_module.h"
+#include "common/codefw/norm_param_keys.h"
+#include "platform/com/bstr.h"
+
+namespace codefw {
+namespace {
+
+constexpr LONG kDefinitionVersion = 1;
+constexpr LONG kMaterialSteel = 1;
+
+template <class T>
+HRESULT Give(T* out, T value)
+{
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// Buckling types that take the length factor from the adjoining members.
+bool IsAdjoiningType(SHORT type)
+{
+    switch (type) {
+    case 5: case 6: case 7: case 8: case 9: case 13: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool CoNormMembDef::UsesAdjoining(LONG which) const
+{
+    return IsAdjoiningType(which == 1 ? record_.buckTypeY : record_.buckTypeZ);
+}
+
+HRESULT CoNormMembDef::GetNonDefaultLoad(LONG* nonDefault)
+{
+    return Give<LONG>(nonDefault, record_.lbmType1 == 1 && record_.lbmType2 == 1 ? 0 : 1);
+}
+
+HRESULT CoNormMembDef::GetDefaultPointPositions(double* first, double* second)
+{
+    if (!first || !second) return E_POINTER;
+    *first = 1.0 / 3.0;
+    *second = 2.0 / 3.0;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetOption1(LONG* value) { return Give(value, record_.deflOption); }
+
+HRESULT CoNormMembDef::PutOption1(LONG value)
+{
+    record_.deflOption = value;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetOption2(LONG* value) { return Give(value, record_.isPipe); }
+
+HRESULT CoNormMembDef::PutOption2(LONG value)
+{
+    record_.isPipe = value;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::Reserved43(LONG, LONG) { return S_OK; }
+
+HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give<LONG>(result, 0); }
+
+HRESULT CoNormMembDef::GetCodeParams(IDispatch** params)
+{
+    if (params) *params = nullptr;
+    return E_FAIL;
+}
+
+HRESULT CoNormMembDef::PutCodeParams(IDispatch*) { return E_FAIL; }
+
+HRESULT CoNormMembDef::GetDefinitionVersion(LONG* version) { return Give(version, kDefinitionVersion); }
+
+HRESULT CoNormMembDef::GetCodeGuid(BSTR* guid)
+{
+    if (!guid) return E_POINTER;
+    *guid = platform::AllocBstr(platform::GuidToString(*ThisModule().Identity().codeClsid));
+    return *guid ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::GetMaterialKind(LONG* kind) { return Give(kind, kMaterialSteel); }
+
+HRESULT CoNormMembDef::GetMemberLength(double* length) { return Give(length, memberLength_); }
+
+HRESULT CoNormMembDef::PutMemberLength(double length)
+{
+    memberLength_ = length;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetAxisApplies(LONG which, LONG* applies)
+{
+    if (!applies) return E_POINTER;
+    if (which == 1 || which == 2) return Give<LONG>(applies, UsesAdjoining(which) ? 0 : 1);
+    if (which == 3 || which == 4) return Give<LONG>(applies, 1);
+    return E_FAIL;
+}
+
+HRESULT CoNormMembDef::GetSupportsLoadLevel(LONG, LONG* supports) { return Give<LONG>(supports, 1); }
+
+HRESULT CoNormMembDef::GetUsesAdjoining(LONG which, LONG* uses)
+{
+    if (!uses) return E_POINTER;
+    if (which == 1 || which == 2) return Give<LONG>(uses, UsesAdjoining(which) ? 1 : 0);
+    if (which == 3 || which == 4) return Give<LONG>(uses, 0);
+    return E_FAIL;
+}
+
+HRESULT CoNormMembDef::Reserved57(LONG, LONG, LONG) { return S_OK; }
+
+HRESULT CoNormMembDef::Reserved58(LONG, LONG, LONG) { return S_OK; }
+
+HRESULT CoNormMembDef::Reserved59(LONG, LONG* result, LONG) { return Give<LONG>(result, 0); }
+
+HRESULT CoNormMembDef::GetParamNames(HostDataStream* stream)
+{
+    if (!stream || FAILED(stream->Reset())) return E_FAIL;
+    return ListKeys(stream) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::ParamByName(BSTR name, LONG put, HostDataStream* stream)
+{
+    const std::string key = platform::BstrToUtf8(name);
+    if (!put) return GetByKey(key, stream, record_) ? S_OK : E_FAIL;
+    if (!SetByKey(key, stream, record_)) return E_FAIL;
+    changed_ = true;
+    return S_OK;
+}
+
+}  // namespace codefw

@@ -1,0 +1,149 @@
+// The member definition object: the internal-point lists, their flags, and the exchanges of
+// points and buckling data with the host's tools.
+#include "common/codefw/buck_axis_host.h"
+#include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/points_host.h"
+#include "hostapi/host_buckling_data.h"
+#include "hostapi/host_points_editor.h"
+#include "platform/com/comptr.h"
+
+namespace codefw {
+namespace {
+
+bool IsList(LONG which) { return which >= 1 && which <= kPointListCount; }
+bool IsOption(LONG option) { return option >= 1 && option <= 3; }
+
+// The type that switches list which (1..4) to its points.
+bool UsesPoints(const MembDefRecord& record, LONG which)
+{
+    switch (which) {
+    case 1: return record.buckTypeY == kBuckTypeFromPoints;
+    case 2: return record.buckTypeZ == kBuckTypeFromPoints;
+    case 3: return record.uppFlangeType == kFlangeTypeFromPoints;
+    default: return record.lowFlangeType == kFlangeTypeFromPoints;
+    }
+}
+
+void SetBit(LONG& word, LONG bit, LONG on)
+{
+    if (on)
+        word |= bit;
+    else
+        word &= ~bit;
+}
+
+// The host tool behind an object the host passes in; null when it is not one.
+template <class Tool>
+platform::ComPtr<Tool> QueryTool(IUnknown* object)
+{
+    platform::ComPtr<Tool> tool;
+    if (FAILED(object->QueryInterface(Tool::iid, tool.OutVoid()))) tool.Reset();
+    return tool;
+}
+
+}  // namespace
+
+HRESULT CoNormMembDef::ClearPoints(LONG which)
+{
+    if (!IsList(which)) return E_FAIL;
+    record_.points[which - 1].clear();
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetPointCount(LONG which, LONG* count)
+{
+    if (!count) return E_POINTER;
+    if (!IsList(which)) return E_FAIL;
+    *count = UsesPoints(record_, which) ? static_cast<LONG>(PointCount(record_.points[which - 1])) : 0;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::PutPointsEnabled(LONG which, LONG enabled)
+{
+    if (!IsList(which)) return E_FAIL;
+    SetBit(record_.pointFlags, PointEnabledBit(which), enabled);
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetPointsEnabled(LONG which, LONG* enabled)
+{
+    if (!enabled) return E_POINTER;
+    if (!IsList(which)) return E_FAIL;
+    *enabled = (record_.pointFlags & PointEnabledBit(which)) ? 1 : 0;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::PutPoint(LONG which, LONG index, double position, double value)
+{
+    if (!IsList(which)) return E_FAIL;
+    PointList& list = record_.points[which - 1];
+    if (index < 1 || static_cast<std::size_t>(index) > list.size() + 1) return E_FAIL;
+    if (static_cast<std::size_t>(index) == list.size() + 1) list.emplace_back();
+    list[index - 1] = {position, value};
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double* value)
+{
+    if (!position || !value) return E_POINTER;
+    if (!IsList(which)) return E_FAIL;
+    const PointList& list = record_.points[which - 1];
+    if (index < 1 || static_cast<std::size_t>(index) > list.size()) return E_FAIL;
+    *position = list[index - 1].position;
+    *value = list[index - 1].value;
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::PutPointFlag(LONG which, LONG option, LONG on)
+{
+    if (!IsList(which) || !IsOption(option)) return E_FAIL;
+    SetBit(record_.pointFlags, PointOptionBit(which, option), on);
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::GetPointFlag(LONG which, LONG option, LONG* flag)
+{
+    if (!flag) return E_POINTER;
+    if (!IsList(which) || !IsOption(option)) return E_FAIL;
+    *flag = record_.pointFlags & PointOptionBit(which, option);
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::ExportPoints(IUnknown* editor)
+{
+    if (!editor) return E_POINTER;
+    platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
+    if (!tool) return E_FAIL;
+    if (!WriteCalcPointOptions(record_, tool.Get())) return E_FAIL;
+    WriteCalcPointLists(record_, tool.Get());
+    return S_OK;
+}
+
+HRESULT CoNormMembDef::ImportPoints(IUnknown* editor)
+{
+    if (!editor) return E_POINTER;
+    platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
+    if (!tool) return E_FAIL;
+    return TryReadCalcPoints(tool.Get(), record_) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
+{
+    if (which == 3 || which == 4) return E_FAIL;
+    if (!data) return E_POINTER;
+    platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
+    if (!host) return E_FAIL;
+    return WriteBuckAxisToHost(which == 1 ? 0 : 1, record_, host.Get()) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
+{
+    if (which == 3 || which == 4) return E_FAIL;
+    if (!data) return E_POINTER;
+    platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
+    if (!host) return E_FAIL;
+    BuckAxisBlock& block = which == 1 ? record_.buckAxisY : record_.buckAxisZ;
+    return TryReadBuckAxisFromHost(host.Get(), block) ? S_OK : E_FAIL;
+}
+
+}  // namespace codefw

@@ -1,0 +1,80 @@
+#include "common/codefw/memb_def_record.h"
+
+#include <utility>
+
+#include "common/codefw/module_context.h"
+
+namespace codefw {
+
+namespace {
+
+constexpr UINT kNameOfType3 = 21028;
+constexpr UINT kNameOfType4 = 21027;
+constexpr UINT kNameOfOtherTypes = 21026;
+
+std::string TextOf(const TextSource& texts, UINT id)
+{
+    return texts ? texts(id) : std::string();
+}
+
+void SetMemberType3(MembDefRecord& record)
+{
+    record.buckTypeY = record.buckTypeZ = 12;
+    record.latBuckType = 0;
+    record.loadLevel = 0;
+    record.loadType = 0;
+    record.limitOn[2] = record.limitOn[3] = 1;
+    record.lbmType1 = record.lbmType2 = 2;
+}
+
+void SetMemberType4(MembDefRecord& record)
+{
+    record.buckTypeY = record.buckTypeZ = 0;
+    record.latBuckType = 2;
+    record.loadLevel = 0;
+    record.loadType = 1;
+    record.limitOn[0] = record.limitOn[1] = 1;
+}
+
+void SetOtherMemberType(MembDefRecord& record)
+{
+    record.buckTypeY = record.buckTypeZ = 0;
+    record.latBuckType = 0;
+    record.loadLevel = 0;
+    record.loadType = 1;
+    record.lbmType1 = record.lbmType2 = 1;
+    record.limitOn[2] = record.limitOn[3] = 1;
+}
+
+}  // namespace
+
+TextSource ContextTexts(const ModuleContext& context)
+{
+    return [&context](UINT id) {
+        std::string text;
+        if (context.LoadResString(id, text) != modulecore::kResourceDone) text.clear();
+        return text;
+    };
+}
+
+void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource& texts)
+{
+    MembDefRecord built;
+    switch (memberType) {
+    case 3:
+        built.name = TextOf(texts, kNameOfType3);
+        SetMemberType3(built);
+        break;
+    case 4:
+        built.name = TextOf(texts, kNameOfType4);
+        SetMemberType4(built);
+        break;
+    default:
+        built.name = TextOf(texts, kNameOfOtherTypes);
+        SetOtherMemberType(built);
+        break;
+    }
+    record = std::move(built);
+}
+
+}  // namespace codefw

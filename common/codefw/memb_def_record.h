@@ -1,0 +1,158 @@
+// The member definition of framework A: the code parameters of one member, with the defaults
+// of each member type. Plain value types: copies are deep and share no list storage.
+//
+// Four-entry fields (limits, point lists, edit modes) are counted 1..4 in the texts; entry k
+// is index k - 1 here. The six buckling items are counted 1..6 by the host; item i is index i - 1.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+class ModuleContext;
+
+inline constexpr int kPointListCount = 4;
+inline constexpr int kLimitCount = 4;
+inline constexpr int kBuckItemCount = 6;
+
+// Buckling and flange types that take their lengths from a point list.
+inline constexpr SHORT kBuckTypeFromPoints = 14;   // buckTypeY: list 1, buckTypeZ: list 2
+inline constexpr SHORT kFlangeTypeFromPoints = 6;  // uppFlangeType: list 3, lowFlangeType: list 4
+
+// One entry of a point list: an internal point and the value of the interval ending there, or,
+// as the last entry, position -1.0 and the value of the interval after the last point.
+struct PointPair {
+    double position = -1.0;
+    double value = -1.0;
+
+    bool operator==(const PointPair&) const = default;
+};
+
+using PointList = std::vector<PointPair>;
+
+// Internal points of a list: its entries less the closing one, 0 when empty.
+inline std::size_t PointCount(const PointList& list)
+{
+    return list.empty() ? 0 : list.size() - 1;
+}
+
+// pointFlags: bit n-1 enables list n (1..4); bit 4k + n-1 is option k (1..3) of list n.
+inline constexpr LONG PointEnabledBit(int list)
+{
+    return LONG{1} << (list - 1);
+}
+inline constexpr LONG PointOptionBit(int list, int option)
+{
+    return LONG{1} << (4 * option + list - 1);
+}
+
+struct BuckSettings {
+    LONG mode1 = 2;
+    LONG mode2 = 2;
+    double factor1 = 1.0;
+    double factor2 = 1.0;
+    double factor3 = 0.5;
+    double factor4 = 0.5;
+    LONG option = 1;
+
+    bool operator==(const BuckSettings&) const = default;
+};
+
+// Adjoining-members buckling data of one axis: six items, then the settings.
+struct BuckAxisBlock {
+    std::array<LONG, kBuckItemCount> itemHasValues{0, 0, 0, 0, 0, 0};
+    std::array<SHORT, kBuckItemCount> itemKindA{1, 1, 1, 1, 1, 1};
+    std::array<SHORT, kBuckItemCount> itemKindB{2, 2, 2, 2, 2, 2};
+    std::array<std::vector<LONG>, kBuckItemCount> itemList{};
+    std::array<double, kBuckItemCount> itemValue1{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    std::array<double, kBuckItemCount> itemValue2{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    BuckSettings settings;
+
+    bool operator==(const BuckAxisBlock&) const = default;
+};
+
+struct MembDefRecordBase {
+    SHORT buckTypeY = 7;
+    SHORT buckTypeZ = 7;
+    SHORT paramShort1 = 1;  // 1: braced in y, 0: may sway
+    SHORT paramShort2 = 1;  // the same in z
+    double buckFactorY = 1.0;
+    double buckFactorZ = 1.0;
+    SHORT loadType = 1;
+    SHORT paramShort3 = 0;
+    SHORT loadLevel = 0;
+    double paramDouble1 = 1.0;
+    SHORT latBuckType = 1;
+    SHORT varForceOnY = 0;
+    SHORT varForceOnZ = 0;
+    SHORT lbmType1 = 0;
+    SHORT lbmType2 = 0;
+    SHORT uppFlangeType = 0;
+    double uppFlangeFactor = 1.0;
+    SHORT lowFlangeType = 0;
+    double lowFlangeFactor = 1.0;
+    double netAreaFactor = 1.0;
+    double netModulusFactorY = 1.0;
+    double netModulusFactorZ = 1.0;
+    LONG eccentricity = 0;
+    SHORT stiffenerMode = 1;
+    SHORT paramShort4 = 3;
+    std::vector<double> paramList1;
+    std::vector<double> paramList2;
+
+    bool operator==(const MembDefRecordBase&) const = default;
+};
+
+struct MembDefPoints : MembDefRecordBase {
+    LONG deflOption = 0;
+    LONG isPipe = 0;
+    LONG deflCheckOn = 0;
+    LONG deflCheckExtra = 0;
+    double deflValue1 = 0.0;
+    double deflValue2 = 0.0;
+    SHORT varForceCaseY = 4;
+    SHORT varForceCaseZ = 4;
+    SHORT paramShort5 = 0;
+    SHORT paramShort6 = 0;
+    LONG pointFlags = 255;  // all lists enabled, option 1 set on each
+    std::array<SHORT, kPointListCount> pointEditMode{0, 0, 0, 0};
+    std::array<PointList, kPointListCount> points{};  // 1: about y, 2: about z, 3: upper, 4: lower flange
+    LONG stiffenersRelative = 0;
+    std::vector<double> stiffenerPositions;
+
+    bool operator==(const MembDefPoints&) const = default;
+};
+
+struct MembDefRecord : MembDefPoints {
+    std::string name;
+    double buckLengthY = -1.0;  // -f: f times the member length
+    double buckLengthZ = -1.0;
+    std::array<LONG, kLimitCount> limitOn{0, 0, 0, 0};
+    std::array<double, kLimitCount> limitValue{150.0, 150.0, 250.0, 250.0};
+    LONG paramInt1 = 0;
+    BuckAxisBlock buckAxisY;
+    BuckAxisBlock buckAxisZ;
+
+    // Field by field; doubles compare as numbers (a NaN field never compares equal).
+    bool operator==(const MembDefRecord&) const = default;
+};
+
+// Texts of the module's language library by string number; an empty text when it has none.
+// An empty function stands for a library that cannot be loaded.
+using TextSource = std::function<std::string(UINT id)>;
+
+// The strings of a module context's language library (held by reference: the context outlives
+// the call).
+TextSource ContextTexts(const ModuleContext& context);
+
+// Replaces record with the defaults of a member type (3, 4, any other); the name comes from
+// texts and stays empty when texts has none.
+void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource& texts);
+
+}  // namespace codefw

@@ -1,0 +1,131 @@
+#include "common/codefw/memb_def_stream.h"
+
+#include <limits>
+#include <utility>
+
+#include "common/codefw/buck_axis_stream.h"
+#include "common/codefw/memb_def_counted_list.h"
+#include "common/codefw/memb_def_items.h"
+#include "common/modulecore/data_stream_io.h"
+
+namespace codefw {
+
+namespace {
+
+using modulecore::StreamReader;
+using modulecore::StreamWriter;
+
+constexpr LONG kVersionMark = std::numeric_limits<LONG>::min();  // 0x80000000
+constexpr LONG kFormatVersion = 2;
+constexpr LONG kPointListMarker = 1919192;
+constexpr LONG kOlderPointListMarker = 1919191;
+constexpr int kOldPointRows = 11;
+constexpr LONG kVersion1PointFlags = 0xF0;  // records before version 2 had option 1 on every list
+constexpr LONG kMemberTypeOnRead = 2;
+
+void ReadPointLists(StreamReader& reader, MembDefRecord& record)
+{
+    LONG marker = 0;
+    if (!reader.Long(marker).ok()) return;
+    if (marker == kPointListMarker || marker == kOlderPointListMarker) {
+        for (PointList& list : record.points) ReadPointList(reader, list);
+        reader.Short(record.paramShort4);
+        return;
+    }
+    // The old layout: no marker, paramShort4 in its place, then fixed rows of one pair per list.
+    record.paramShort4 = static_cast<SHORT>(marker);
+    for (int row = 0; row < kOldPointRows && reader.ok(); ++row)
+        for (PointList& list : record.points) {
+            PointPair pair;
+            if (reader.Double(pair.position).Double(pair.value).ok()) list.push_back(pair);
+        }
+}
+
+void ConvertBucklingLengths(MembDefRecord& record, double memberLength)
+{
+    for (double* length : {&record.buckLengthY, &record.buckLengthZ})
+        if (*length < 0.0) *length = -1.0 * memberLength * *length;
+}
+
+// Asks the stream's two end-of-data questions: false when one fails; follow when both flags
+// are 0, that is when buckling-axis blocks follow.
+bool BlocksFollow(HostDataStream* stream, bool& follow)
+{
+    LONG longsEnd = 1;
+    LONG doublesEnd = 1;
+    if (FAILED(stream->GetEndOfLongs(&longsEnd)) || FAILED(stream->GetEndOfDoubles(&doublesEnd))) return false;
+    follow = longsEnd == 0 && doublesEnd == 0;
+    return true;
+}
+
+// The version of the record; an unmarked record is version 1 and channel 1 is rewound to its
+// first long. False when the stream fails.
+bool ReadVersion(StreamReader& reader, HostDataStream* stream, LONG& version)
+{
+    version = 1;
+    LONG first = 0;
+    if (!reader.Long(first).ok()) return false;
+    if (first == kVersionMark) return reader.Long(version).ok();
+    return SUCCEEDED(stream->Seek(STREAM_CHANNEL_LONGS, 0));
+}
+
+// Items up to the stiffener positions; false at the first failure.
+bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& record, double memberLength)
+{
+    LONG version = 1;
+    if (!ReadVersion(reader, stream, version)) return false;
+    reader.String(record.name);
+    ReadScalarItems(reader, record);
+    if (reader.ok() && version == 1) record.pointFlags |= kVersion1PointFlags;
+    for (SHORT& mode : record.pointEditMode) reader.Short(mode);
+    ReadPointLists(reader, record);
+    ReadDoubleList(reader, record.paramList1);
+    ReadDoubleList(reader, record.paramList2);
+    if (reader.ok() && memberLength > 0.0) ConvertBucklingLengths(record, memberLength);
+    reader.Long(record.stiffenersRelative);
+    ReadDoubleList(reader, record.stiffenerPositions);
+    return reader.ok();
+}
+
+}  // namespace
+
+int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
+{
+    StreamWriter writer(stream);
+    writer.Long(kVersionMark).Long(kFormatVersion).String(record.name);
+    WriteScalarItems(record, writer);
+    for (SHORT mode : record.pointEditMode) writer.Short(mode);
+    writer.Long(kPointListMarker);
+    for (const PointList& list : record.points) WritePointList(writer, list);
+    writer.Short(record.paramShort4);
+    WriteDoubleList(writer, record.paramList1);
+    WriteDoubleList(writer, record.paramList2);
+    writer.Long(record.stiffenersRelative);
+    WriteDoubleList(writer, record.stiffenerPositions);
+    if (!writer.ok()) return 0;
+    return WriteBuckAxisBlock(record.buckAxisY, stream) == 1 && WriteBuckAxisBlock(record.buckAxisZ, stream) == 1
+               ? 1
+               : 0;
+}
+
+int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
+{
+    InitMembDefRecord(kMemberTypeOnRead, record, texts);
+    StreamReader reader(stream);
+    if (!stream || !ReadHead(reader, stream, record, memberLength)) return 0;
+    bool follow = false;
+    if (!BlocksFollow(stream, follow)) return 0;
+    if (follow && (ReadBuckAxisBlock(record.buckAxisY, stream) != 1 || ReadBuckAxisBlock(record.buckAxisZ, stream) != 1))
+        return 0;
+    return 1;
+}
+
+int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
+{
+    MembDefRecord read;
+    if (ReadMembDefRecord(stream, read, memberLength, texts) != 1) return 0;
+    record = std::move(read);
+    return 1;
+}
+
+}  // namespace codefw

@@ -1,0 +1,93 @@
+#include "common/codefw/norm_param_keys.h"
+
+#include <array>
+
+#include "common/modulecore/param_key_access.h"
+
+namespace codefw {
+namespace {
+
+using modulecore::ParamCodeMap;
+using modulecore::ParamCodeRow;
+using Binding = modulecore::ParamKeyBinding<MembDefRecord>;
+
+template <auto Field>
+constexpr Binding Long(LONG id, const ParamCodeMap* onPut = nullptr, const ParamCodeMap* onGet = nullptr)
+{
+    return modulecore::LongParam<MembDefRecord, Field>(id, onPut, onGet);
+}
+
+template <auto Field>
+constexpr Binding Double(LONG id)
+{
+    return modulecore::DoubleParam<MembDefRecord, Field>(id);
+}
+
+// Host support conditions onto buckling types; 1000 keeps a condition that has no picture here.
+constexpr ParamCodeRow kSupportCondPut[] = {
+    {0, 0},   {1, 0},   {2, 2},   {3, 2},  {4, 2},  {5, 1},   {6, 1},   {7, 1},
+    {8, 4},   {9, 4},   {10, 5},  {11, 6}, {12, 7}, {13, 8},  {14, 9},  {15, 10},
+    {16, 10}, {17, 11}, {18, 11}, {19, 3}, {20, 3}, {21, 3},  {28, 12}, {29, 13},
+    {30, 14},
+};
+constexpr ParamCodeRow kSupportCondGet[] = {
+    {0, 0},  {1, 5},  {2, 2},   {3, 20},  {4, 8},   {5, 10},  {6, 11},  {7, 12},
+    {8, 13}, {9, 14}, {10, 16}, {11, 18}, {12, 28}, {13, 29}, {14, 30},
+};
+constexpr ParamCodeMap kSupportCondOnPut{kSupportCondPut, 1000};
+constexpr ParamCodeMap kSupportCondOnGet{kSupportCondGet, 31};
+
+// Flange length types; several host values fold onto one type, so a type reads back as one
+// representative value.
+constexpr ParamCodeRow kFlangePut[] = {{0, 3}, {1, 4}, {2, 4}, {3, 0}, {4, 2}, {5, 4}, {6, 5}, {7, 6}};
+constexpr ParamCodeRow kFlangeGet[] = {{0, 3}, {1, 5}, {2, 4}, {3, 0}, {4, 5}, {5, 6}, {6, 7}};
+constexpr ParamCodeMap kFlangeOnPut{kFlangePut, 4};
+constexpr ParamCodeMap kFlangeOnGet{kFlangeGet, 6};
+
+constexpr ParamCodeRow kLaterBuckPut[] = {{0, 1}, {1, 1}, {2, 1}};
+constexpr ParamCodeRow kLaterBuckGet[] = {{1, 0}};
+constexpr ParamCodeMap kLaterBuckOnPut{kLaterBuckPut, 0};
+constexpr ParamCodeMap kLaterBuckOnGet{kLaterBuckGet, 3};
+
+constexpr ParamCodeRow kLoadPut[] = {{1, 0}, {4, 0}, {10, 0}};
+constexpr ParamCodeRow kLoadGet[] = {{0, 1}, {1, 8}};
+constexpr ParamCodeMap kLoadOnPut{kLoadPut, 1};
+constexpr ParamCodeMap kLoadOnGet{kLoadGet, 11};
+
+constexpr std::array kBindings = {
+    Double<&MembDefRecord::netAreaFactor>(4),
+    Long<&MembDefRecord::isPipe>(6),
+    Double<&MembDefRecord::buckFactorY>(8),
+    Double<&MembDefRecord::buckFactorZ>(9),
+    Long<&MembDefRecord::buckTypeY>(11, &kSupportCondOnPut, &kSupportCondOnGet),
+    Long<&MembDefRecord::buckTypeZ>(12, &kSupportCondOnPut, &kSupportCondOnGet),
+    Long<&MembDefRecord::latBuckType>(15, &kLaterBuckOnPut, &kLaterBuckOnGet),
+    Long<&MembDefRecord::loadType>(18, &kLoadOnPut, &kLoadOnGet),
+    Long<&MembDefRecord::lowFlangeType>(24, &kFlangeOnPut, &kFlangeOnGet),
+    Double<&MembDefRecord::lowFlangeFactor>(25),
+    Long<&MembDefRecord::uppFlangeType>(26, &kFlangeOnPut, &kFlangeOnGet),
+    Double<&MembDefRecord::uppFlangeFactor>(27),
+    Long<&MembDefRecord::eccentricity>(98),
+    Double<&MembDefRecord::netModulusFactorY>(170),
+    Double<&MembDefRecord::netModulusFactorZ>(171),
+};
+
+constexpr modulecore::ParamKeyAccess<MembDefRecord> kAccess{kBindings};
+
+}  // namespace
+
+int IsKeySupported(LONG id) { return kAccess.IsKeySupported(id); }
+
+int ListKeys(HostDataStream* stream) { return kAccess.ListKeys(stream); }
+
+int SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)
+{
+    return kAccess.SetByKey(name, stream, record);
+}
+
+int GetByKey(std::string_view name, HostDataStream* stream, const MembDefRecord& record)
+{
+    return kAccess.GetByKey(name, stream, record);
+}
+
+}  // namespace codefw

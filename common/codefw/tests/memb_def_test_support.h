@@ -1,0 +1,122 @@
+// Helpers of the member definition tests: stream contents by channel, and a record whose every
+// field differs from its default.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/codefw/memb_def_record.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
+#include "platform/com/bstr.h"
+
+namespace membdeftest {
+
+struct Channels {
+    std::vector<LONG> longs;
+    std::vector<double> doubles;
+    std::vector<std::string> strings;
+};
+
+template <class T>
+std::vector<T> Join(std::initializer_list<std::vector<T>> parts)
+{
+    std::vector<T> joined;
+    for (const std::vector<T>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+inline std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Bit patterns, so that NaN payloads and the sign of zero count.
+inline std::vector<std::uint64_t> Bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (double value : values) bits.push_back(Bits(value));
+    return bits;
+}
+
+// A host stream holding these channel contents, its call log cleared.
+inline platform::ComPtr<host::DataStream> StreamWith(const Channels& contents)
+{
+    platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
+    for (LONG value : contents.longs) stream->WriteLong(value);
+    for (double value : contents.doubles) stream->WriteDouble(value);
+    for (const std::string& text : contents.strings) {
+        platform::BStr written(text);
+        stream->WriteString(written.Get());
+    }
+    stream->Log().Clear();
+    return stream;
+}
+
+// Everything a stream holds, read from the start of each channel.
+inline Channels ContentsOf(HostDataStream* stream)
+{
+    Channels contents;
+    LONG count = 0;
+    stream->GetCount(STREAM_CHANNEL_LONGS, &count);
+    stream->Seek(STREAM_CHANNEL_LONGS, 0);
+    contents.longs.resize(static_cast<std::size_t>(count));
+    for (LONG& value : contents.longs) stream->ReadLong(&value);
+    stream->GetCount(STREAM_CHANNEL_DOUBLES, &count);
+    stream->Seek(STREAM_CHANNEL_DOUBLES, 0);
+    contents.doubles.resize(static_cast<std::size_t>(count));
+    for (double& value : contents.doubles) stream->ReadDouble(&value);
+    stream->GetCount(STREAM_CHANNEL_STRINGS, &count);
+    stream->Seek(STREAM_CHANNEL_STRINGS, 0);
+    for (LONG i = 0; i < count; ++i) {
+        platform::BStr text;
+        stream->ReadString(text.Out());
+        contents.strings.push_back(text.ToUtf8());
+    }
+    return contents;
+}
+
+inline void FillBlock(codefw::BuckAxisBlock& block, int seed)
+{
+    for (int i = 0; i < codefw::kBuckItemCount; ++i) {
+        block.itemHasValues[i] = (i + seed) % 2;
+        block.itemKindA[i] = static_cast<SHORT>(1 + (i + seed) % 2);
+        block.itemKindB[i] = static_cast<SHORT>(1 + (i + seed) % 3);
+        block.itemList[i].assign(static_cast<std::size_t>(i % 3), 100 * seed + i);
+        block.itemValue1[i] = 2.5 * (i + 1) + seed;
+        block.itemValue2[i] = 1.0e-5 * (i + 1) + seed;
+    }
+    block.settings = {3, 1, 0.7, 0.8, 0.25, 0.75, 0};
+}
+
+// Every field away from its default; the lists not empty.
+inline codefw::MembDefRecord SampleRecord()
+{
+    codefw::MembDefRecord r;
+    r.buckTypeY = 14, r.buckTypeZ = 5, r.paramShort1 = 0, r.paramShort2 = -2;
+    r.buckFactorY = 0.7, r.buckFactorZ = 2.1;
+    r.loadType = 0, r.paramShort3 = -32768, r.loadLevel = 2, r.paramDouble1 = 1.25;
+    r.latBuckType = 3, r.varForceOnY = 1, r.varForceOnZ = 1, r.lbmType1 = 1000, r.lbmType2 = 32767;
+    r.uppFlangeType = 6, r.uppFlangeFactor = 0.5, r.lowFlangeType = 4, r.lowFlangeFactor = 0.85;
+    r.netAreaFactor = 0.9, r.netModulusFactorY = 0.95, r.netModulusFactorZ = 0.96;
+    r.eccentricity = -7, r.stiffenerMode = 2, r.paramShort4 = 11;
+    r.paramList1 = {1.5, -2.5}, r.paramList2 = {3.25};
+    r.deflOption = 2, r.isPipe = 1, r.deflCheckOn = 4, r.deflCheckExtra = 0;
+    r.deflValue1 = 300.0, r.deflValue2 = 500.0;
+    r.varForceCaseY = 2, r.varForceCaseZ = 3, r.paramShort5 = 5, r.paramShort6 = 6;
+    r.pointFlags = 0x1235, r.pointEditMode = {1, 2, 3, 0};
+    r.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
+    r.points[2] = {{0.4, 0.6}, {-1.0, 0.65}};
+    r.stiffenersRelative = 1, r.stiffenerPositions = {0.1, 0.9};
+    r.name = "Stütze B2";
+    r.buckLengthY = -0.7, r.buckLengthZ = 4.5;
+    r.limitOn = {1, 0, 1, 1}, r.limitValue = {200.0, 180.0, 300.0, 350.0};
+    r.paramInt1 = 123456;
+    FillBlock(r.buckAxisY, 1);
+    FillBlock(r.buckAxisZ, 2);
+    return r;
+}
+
+}  // namespace membdeftest

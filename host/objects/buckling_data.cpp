@@ -1,0 +1,219 @@
+#include "host/objects/buckling_data.h"
+
+#include <utility>
+
+#include "hostapi/host_data_stream.h"
+
+namespace host {
+
+namespace {
+constexpr LONG kListCountOffset = 6;
+}  // namespace
+
+BucklingData::Item* BucklingData::Find(LONG code)
+{
+    if (code < 1 || code > kItemCount) return nullptr;
+    return &items_[static_cast<std::size_t>(code - 1)];
+}
+
+template <class T, class Get>
+HRESULT BucklingData::GetOfItem(int slot, LONG code, T* out, const Get& get)
+{
+    return log_.Serve(slot, [&] {
+        if (!out) return E_POINTER;
+        Item* item = Find(code);
+        if (!item) return E_INVALIDARG;
+        *out = get(*item);
+        return S_OK;
+    }, code);
+}
+
+template <class T, class Put>
+HRESULT BucklingData::PutOfItem(int slot, LONG code, T value, const Put& put)
+{
+    return log_.Serve(slot, [&] {
+        Item* item = Find(code);
+        if (!item) return E_INVALIDARG;
+        put(*item, value);
+        return S_OK;
+    }, code, value);
+}
+
+template <class T>
+HRESULT BucklingData::GetSetting(int slot, const T& field, T* out)
+{
+    return log_.Serve(slot, [&] {
+        if (!out) return E_POINTER;
+        *out = field;
+        return S_OK;
+    });
+}
+
+template <class T>
+HRESULT BucklingData::PutSetting(int slot, T& field, T value)
+{
+    return log_.Serve(slot, [&] {
+        field = value;
+        return S_OK;
+    }, value);
+}
+
+HRESULT BucklingData::GetFactorAndOption(int slot, double factor, double* factorOut, LONG* optionOut)
+{
+    return log_.Serve(slot, [&] {
+        if (!factorOut || !optionOut) return E_POINTER;
+        *factorOut = factor;
+        *optionOut = settings_.option;
+        return S_OK;
+    });
+}
+
+HRESULT BucklingData::PutFactorAndOption(int slot, double& factor, double value, LONG option)
+{
+    return log_.Serve(slot, [&] {
+        factor = value;
+        settings_.option = option;
+        return S_OK;
+    }, value, option);
+}
+
+HRESULT BucklingData::Unsupported(int slot)
+{
+    return log_.Serve(slot, [] { return E_NOTIMPL; });
+}
+
+HRESULT BucklingData::Clear()
+{
+    return log_.Serve(SlotClear, [&] {
+        items_ = {};
+        settings_ = {};
+        return S_OK;
+    });
+}
+
+HRESULT BucklingData::GetListValue(LONG code, LONG* value)
+{
+    return log_.Serve(SlotGetListValue, [&] {
+        if (!value) return E_POINTER;
+        if (Item* counted = Find(code - kListCountOffset)) {
+            counted->nextElement = 0;
+            *value = static_cast<LONG>(counted->list.size());
+            return S_OK;
+        }
+        Item* item = Find(code);
+        if (!item) return E_INVALIDARG;
+        if (item->nextElement >= item->list.size()) return E_FAIL;
+        *value = item->list[item->nextElement++];
+        return S_OK;
+    }, code);
+}
+
+HRESULT BucklingData::PutListValue(LONG code, LONG value)
+{
+    return PutOfItem(SlotPutListValue, code, value, [](Item& item, LONG v) { item.list.push_back(v); });
+}
+
+HRESULT BucklingData::PutList(LONG code, HostDataStream* values)
+{
+    return log_.Serve(SlotPutList, [&] {
+        Item* item = Find(code);
+        if (!item) return E_INVALIDARG;
+        if (!values) return E_POINTER;
+        LONG count = 0;
+        HRESULT hr = values->GetCount(STREAM_CHANNEL_LONGS, &count);
+        if (SUCCEEDED(hr)) hr = values->Seek(STREAM_CHANNEL_LONGS, 0);
+        std::vector<LONG> list;
+        for (LONG i = 0; SUCCEEDED(hr) && i < count; ++i) {
+            LONG number = 0;
+            hr = values->ReadLong(&number);
+            if (SUCCEEDED(hr)) list.push_back(number);
+        }
+        if (FAILED(hr)) return hr;
+        item->list = std::move(list);
+        item->nextElement = 0;
+        return S_OK;
+    }, code);
+}
+
+HRESULT BucklingData::GetItemValue2(LONG code, double* value)
+{
+    return GetOfItem(SlotGetItemValue2, code, value, [](const Item& item) { return item.value2; });
+}
+
+HRESULT BucklingData::PutItemValue2(LONG code, double value)
+{
+    return PutOfItem(SlotPutItemValue2, code, value, [](Item& item, double v) { item.value2 = v; });
+}
+
+HRESULT BucklingData::GetItemValue1(LONG code, double* value)
+{
+    return GetOfItem(SlotGetItemValue1, code, value, [](const Item& item) { return item.value1; });
+}
+
+HRESULT BucklingData::PutItemValue1(LONG code, double value)
+{
+    return PutOfItem(SlotPutItemValue1, code, value, [](Item& item, double v) { item.value1 = v; });
+}
+
+HRESULT BucklingData::GetItemKindA(LONG code, LONG* kind)
+{
+    return GetOfItem(SlotGetItemKindA, code, kind, [](const Item& item) { return item.kindA; });
+}
+
+HRESULT BucklingData::PutItemKindA(LONG code, LONG kind)
+{
+    return PutOfItem(SlotPutItemKindA, code, kind, [](Item& item, LONG v) { item.kindA = v; });
+}
+
+HRESULT BucklingData::GetItemKindB(LONG code, LONG* kind)
+{
+    return GetOfItem(SlotGetItemKindB, code, kind, [](const Item& item) { return item.kindB; });
+}
+
+HRESULT BucklingData::PutItemKindB(LONG code, LONG kind)
+{
+    return PutOfItem(SlotPutItemKindB, code, kind, [](Item& item, LONG v) { item.kindB = v; });
+}
+
+HRESULT BucklingData::GetMode1(LONG* mode) { return GetSetting(SlotGetMode1, settings_.mode1, mode); }
+HRESULT BucklingData::PutMode1(LONG mode) { return PutSetting(SlotPutMode1, settings_.mode1, mode); }
+HRESULT BucklingData::GetMode2(LONG* mode) { return GetSetting(SlotGetMode2, settings_.mode2, mode); }
+HRESULT BucklingData::PutMode2(LONG mode) { return PutSetting(SlotPutMode2, settings_.mode2, mode); }
+HRESULT BucklingData::GetFactor1(double* factor) { return GetSetting(SlotGetFactor1, settings_.factor1, factor); }
+HRESULT BucklingData::PutFactor1(double factor) { return PutSetting(SlotPutFactor1, settings_.factor1, factor); }
+HRESULT BucklingData::GetFactor2(double* factor) { return GetSetting(SlotGetFactor2, settings_.factor2, factor); }
+HRESULT BucklingData::PutFactor2(double factor) { return PutSetting(SlotPutFactor2, settings_.factor2, factor); }
+
+HRESULT BucklingData::GetFactor3(double* factor, LONG* option)
+{
+    return GetFactorAndOption(SlotGetFactor3, settings_.factor3, factor, option);
+}
+
+HRESULT BucklingData::PutFactor3(double factor, LONG option)
+{
+    return PutFactorAndOption(SlotPutFactor3, settings_.factor3, factor, option);
+}
+
+HRESULT BucklingData::GetFactor4(double* factor, LONG* option)
+{
+    return GetFactorAndOption(SlotGetFactor4, settings_.factor4, factor, option);
+}
+
+HRESULT BucklingData::PutFactor4(double factor, LONG option)
+{
+    return PutFactorAndOption(SlotPutFactor4, settings_.factor4, factor, option);
+}
+
+HRESULT BucklingData::Reserved31() { return Unsupported(SlotReserved31); }
+HRESULT BucklingData::Reserved32() { return Unsupported(SlotReserved32); }
+HRESULT BucklingData::Reserved33() { return Unsupported(SlotReserved33); }
+HRESULT BucklingData::Reserved34() { return Unsupported(SlotReserved34); }
+HRESULT BucklingData::Reserved35() { return Unsupported(SlotReserved35); }
+HRESULT BucklingData::Reserved36() { return Unsupported(SlotReserved36); }
+
+HRESULT BucklingData::RunTool(IQDsnAdjoinService*)
+{
+    return Unsupported(SlotRunTool);
+}
+
+}  // namespace host
