@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/codefw/memb_def_channel_io.h"
+#include "common/modulecore/data_stream_io.h"
 #include "common/codefw/memb_def_counted_list.h"
 
 namespace codefw {
@@ -19,7 +19,7 @@ std::int64_t BlockVersion(LONG first)
     return first < -kBlockMarkBase ? -std::int64_t{first} - kBlockMarkBase : 0;
 }
 
-void ReadItem(ChannelReader& reader, BuckAxisBlock& block, int i, bool marked)
+void ReadItem(modulecore::StreamReader& reader, BuckAxisBlock& block, int i, bool marked)
 {
     reader.Short(block.itemKindA[i]).Short(block.itemKindB[i]);
     if (!marked) {
@@ -36,7 +36,7 @@ void ReadItem(ChannelReader& reader, BuckAxisBlock& block, int i, bool marked)
 
 int WriteBuckAxisBlock(const BuckAxisBlock& block, HostDataStream* stream)
 {
-    ChannelWriter writer(stream);
+    modulecore::StreamWriter writer(stream, modulecore::StreamStart::kCurrentPosition);
     writer.Long(-(kBlockMarkBase + kBlockVersion));
     for (int i = 0; i < kBuckItemCount; ++i) {
         writer.Long(block.itemHasValues[i]).Short(block.itemKindA[i]).Short(block.itemKindB[i]);
@@ -52,7 +52,7 @@ int WriteBuckAxisBlock(const BuckAxisBlock& block, HostDataStream* stream)
 
 int ReadBuckAxisBlock(BuckAxisBlock& block, HostDataStream* stream)
 {
-    ChannelReader reader(stream);
+    modulecore::StreamReader reader(stream, modulecore::StreamStart::kCurrentPosition);
     LONG first = 0;
     if (!reader.Long(first).ok()) return 0;
     const std::int64_t version = BlockVersion(first);

@@ -2,8 +2,8 @@
 // from outside: a negative count reads as 0, and elements are appended only as they are read,
 // so a count without the data behind it allocates nothing.
 //
-// Reader and Writer are the typed stream readers and writers (modulecore::StreamReader,
-// ChannelReader and their writers): Long, Double and ok().
+// Reader and Writer are modulecore::StreamReader and StreamWriter (a whole record or a block
+// at the current positions): Long, Double and ok().
 #pragma once
 
 #include <vector>

@@ -14,9 +14,9 @@ platform::ComPtr<HostDataStream> CreateDataStream()
     return stream;
 }
 
-StreamWriter::StreamWriter(HostDataStream* stream) : stream_(stream), ok_(stream != nullptr)
+StreamWriter::StreamWriter(HostDataStream* stream, StreamStart start) : stream_(stream), ok_(stream != nullptr)
 {
-    if (ok_) Check(stream_->Reset());
+    if (ok_ && start == StreamStart::kRecord) Check(stream_->Reset());
 }
 
 StreamWriter& StreamWriter::Check(HRESULT hr)
@@ -36,8 +36,9 @@ StreamWriter& StreamWriter::String(const std::string& value)
     return Check(stream_->WriteString(text.Get()));
 }
 
-StreamReader::StreamReader(HostDataStream* stream) : stream_(stream), ok_(stream != nullptr)
+StreamReader::StreamReader(HostDataStream* stream, StreamStart start) : stream_(stream), ok_(stream != nullptr)
 {
+    if (start != StreamStart::kRecord) return;
     for (LONG channel : {STREAM_CHANNEL_STRINGS, STREAM_CHANNEL_LONGS, STREAM_CHANNEL_DOUBLES})
         if (ok_) Check(stream_->Seek(channel, 0));
 }

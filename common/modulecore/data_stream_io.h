@@ -12,11 +12,15 @@ namespace modulecore {
 // A new host data stream (in-process or local server); null when creation fails.
 platform::ComPtr<HostDataStream> CreateDataStream();
 
+// Where a writer or reader starts: a whole record from the start of the stream, or a block
+// inside a record at the stream's current positions.
+enum class StreamStart { kRecord, kCurrentPosition };
+
 // Writes records: Reset first, then fields in order. ok() turns false at the first failure,
 // after which nothing more is written.
 class StreamWriter {
 public:
-    explicit StreamWriter(HostDataStream* stream);
+    explicit StreamWriter(HostDataStream* stream, StreamStart start = StreamStart::kRecord);
     bool ok() const { return ok_; }
     StreamWriter& Long(LONG value);
     StreamWriter& Short(SHORT value) { return Long(value); }  // 16-bit fields travel as longs
@@ -33,7 +37,7 @@ private:
 // ok() turns false at the first failure; the failed and later fields keep their values.
 class StreamReader {
 public:
-    explicit StreamReader(HostDataStream* stream);
+    explicit StreamReader(HostDataStream* stream, StreamStart start = StreamStart::kRecord);
     bool ok() const { return ok_; }
     StreamReader& Long(LONG& value);
     StreamReader& Short(SHORT& value);  // a long, cut to 16 bits
