@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/codefw/code_check.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_identity.h"
 #include "common/modulecore/unit_table.h"
@@ -17,6 +18,7 @@ struct ModuleDefinition {
     std::span<const platform::ObjectMapEntry> objectMap;
     const CLSID& codeServiceClsid;
     std::string_view ownResources;  // resource script compiled into the module
+    CreateCodeCheckFn createCheck = nullptr;  // the module's checks; none: nothing is checkable
 };
 
 class CodeModule {

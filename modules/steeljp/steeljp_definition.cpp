@@ -2,6 +2,7 @@
 #include "common/codefw/co_norm_code.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/code_module.h"
+#include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/steeljp_names.h"
 #include "modules/steeljp/steeljp_resources.h"
@@ -47,7 +48,7 @@ const platform::ObjectMapEntry kObjectMap[] = {
 
 const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
 {
-    static const ModuleDefinition definition{steeljp::kIdentity, steeljp::kObjectMap,
-                                             steeljp::CLSID_NormCodeService, steeljp::OwnResources()};
+    static const ModuleDefinition definition{steeljp::kIdentity, steeljp::kObjectMap, steeljp::CLSID_NormCodeService,
+                                             steeljp::OwnResources(), &steeljp::CreateAijCheck};
     return definition;
 }

@@ -1,0 +1,36 @@
+// What a code's checks may ask of the member being checked. The checks never call the host:
+// every value comes through these accessors, which never fail towards the checks (a failed
+// host call counts as 0 or 0.0 and is remembered by the host data access).
+#pragma once
+
+#include "common/codefw/memb_def_record.h"
+
+namespace codefw {
+
+class CheckAccessors {
+public:
+    virtual const MembDefRecord* GetMembDef() = 0;
+    virtual double GetValue(int id) = 0;
+    virtual SHORT GetSectionShape() = 0;
+    virtual int GetSectionKind() = 0;
+    virtual double GetSectionValue(int id, int flag) = 0;
+    virtual double GetMaterialValue(int item) = 0;
+    virtual double GetCaseReal2() = 0;  // the admissible ratio
+    virtual double GetCaseReal1() = 0;  // its absolute value is the limit slenderness
+    virtual int GetCaseInt1() = 0;      // nonzero: the limit slenderness is checked
+    virtual int GetCaseInt2() = 0;
+    virtual SHORT GetPointListCount(int list) = 0;
+    virtual SHORT IsPointListValid(int list) = 0;
+    virtual int GetConfigInt0() = 0;
+    virtual int GetConfigInt1() = 0;
+    virtual double GetSegmentLength() = 0;
+    virtual double GetValue2() = 0;
+    virtual int IsCaseKind1() = 0;
+    // The member length (m): lateral-torsional buckling needs it and no other accessor gives it.
+    virtual double GetMemberLength() = 0;
+
+protected:
+    ~CheckAccessors() = default;
+};
+
+}  // namespace codefw

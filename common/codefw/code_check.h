@@ -1,0 +1,31 @@
+// A code's checks of one calculation point, as the calculation driver runs them. Each module
+// supplies its own (its checks and its results record) through its module definition.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/check_accessors.h"
+#include "hostapi/host_data_stream.h"
+
+namespace codefw {
+
+class CodeCheck {
+public:
+    virtual ~CodeCheck() = default;
+
+    // Checks the current point and fills the results record: -2 section or data that cannot
+    // be checked, -1 limit slenderness reached, 0 governing ratio above the admissible ratio,
+    // 1 not above.
+    virtual int CheckMember() = 0;
+    virtual double GoverningRatio() const = 0;
+    // The message flag word of the results record.
+    virtual LONG MessageFlags() const = 0;
+    // Keeps the host's point selection in the results record (carried to the results object).
+    virtual void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) = 0;
+    // The results record into a host data stream: 1 done, 0 failed.
+    virtual int WriteResults(HostDataStream* stream) const = 0;
+};
+
+using CreateCodeCheckFn = std::unique_ptr<CodeCheck> (*)(CheckAccessors& accessors);
+
+}  // namespace codefw

@@ -1,0 +1,105 @@
+#include "common/codefw/int_data.h"
+
+namespace codefw {
+
+namespace {
+constexpr LONG kItemMemberNumber = 3;
+constexpr LONG kItemHostItem = 9;
+constexpr int kErrIdMemberNumber = 64;
+constexpr int kErrIdHostItem = 65;
+}  // namespace
+
+void INT_Data::ReleaseHostData()
+{
+    forces_.Reset();
+    member_.Reset();
+    section_.Reset();
+    Clear();
+}
+
+void INT_Data::CopyHostData(const INT_Data& other)
+{
+    SetPointData(other.forces_.Get());
+    SetSection(other.section_.Get());
+    SetMaterial(other.member_.Get());
+    record_ = other.record_;
+    memberLength_ = other.memberLength_;
+}
+
+int INT_Data::GetPointInt(LONG item, int errorId)
+{
+    if (!forces_) return 0;
+    LONG value = 0;
+    if (FAILED(forces_->GetPointInfo(item, &value))) {
+        SetError(kErrForces, errorId);
+        return 0;
+    }
+    return value;
+}
+
+int INT_Data::GetMemberNumber() { return GetPointInt(kItemMemberNumber, kErrIdMemberNumber); }
+int INT_Data::GetPointInt9() { return GetPointInt(kItemHostItem, kErrIdHostItem); }
+
+double INT_Data::GetValue(unsigned id)
+{
+    if (!forces_ || id >= kValueIdCount) return 0.0;
+    double value = 0.0;
+    if (FAILED(Query(ValueQueryOf(id), value))) {
+        SetError(kErrForces, static_cast<int>(id));
+        return id >= kFirstSegmentValueId ? 1.0 : 0.0;
+    }
+    return value;
+}
+
+HRESULT INT_Data::Query(const ValueQuery& query, double& value)
+{
+    HostForcesData& forces = *forces_.Get();
+    switch (query.kind) {
+    case ValueQuery::Kind::Plain: return (forces.*query.plain)(&value);
+    case ValueQuery::Kind::OneArg: return (forces.*query.one)(query.first, &value);
+    case ValueQuery::Kind::TwoArgs: return (forces.*query.two)(query.first, query.second, &value);
+    case ValueQuery::Kind::SegmentLength:
+    case ValueQuery::Kind::SegmentFactor: break;
+    }
+    double from = 0.0, to = 0.0, factor = 0.0;
+    const HRESULT hr = forces.GetSegment(query.first, &from, &to, &factor);
+    if (FAILED(hr)) return hr;
+    if (query.kind == ValueQuery::Kind::SegmentLength)
+        value = (to - from) * SubjectLength(query.first);
+    else
+        value = factor > 0.0 ? factor : SubjectFactor(query.first);
+    return hr;
+}
+
+// Buckling about y and z spans the system lengths of the definition, the flanges the member.
+double INT_Data::SubjectLength(LONG subject) const
+{
+    switch (subject) {
+    case 1: return record_.buckLengthY;
+    case 2: return record_.buckLengthZ;
+    default: return memberLength_;
+    }
+}
+
+double INT_Data::SubjectFactor(LONG subject) const
+{
+    switch (subject) {
+    case 1: return record_.buckFactorY;
+    case 2: return record_.buckFactorZ;
+    case 3: return record_.uppFlangeFactor;
+    default: return record_.lowFlangeFactor;
+    }
+}
+
+SHORT INT_Data::GetPointListCount(int n) const
+{
+    if (n < 1 || n > kPointListCount) return 0;
+    return static_cast<SHORT>(PointCount(record_.points[static_cast<std::size_t>(n - 1)]));
+}
+
+SHORT INT_Data::IsPointListValid(int) const
+{
+    return 0;
+}
+
+}  // namespace codefw

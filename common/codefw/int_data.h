@@ -1,0 +1,86 @@
+// Framework A's access to the host's data of one member: the member definition with the member
+// length, and the host's forces, section and member (material) data. Each query is one host
+// call; a failed call sets the error flag and counts as 0 (1.0 for lengths and length factors).
+// A query whose host object is not bound gives 0 and leaves the flag alone.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/codefw/int_com_err.h"
+#include "common/codefw/int_value_table.h"
+#include "common/codefw/memb_def_record.h"
+#include "hostapi/host_forces_data.h"
+#include "hostapi/host_member_data.h"
+#include "hostapi/host_section_data.h"
+#include "platform/com/comptr.h"
+
+namespace codefw {
+
+class INT_Data : public INT_ComErr {
+public:
+    INT_Data() = default;
+    INT_Data(const INT_Data&) = delete;
+    INT_Data& operator=(const INT_Data&) = delete;
+    ~INT_Data() { ReleaseHostData(); }
+
+    // Each keeps the new object with a reference of its own and lets go of the one held before.
+    void SetPointData(HostForcesData* forces) { forces_ = platform::ComPtr<HostForcesData>(forces); }
+    void SetSection(HostSectionData* section) { section_ = platform::ComPtr<HostSectionData>(section); }
+    void SetMaterial(HostMemberData* member) { member_ = platform::ComPtr<HostMemberData>(member); }
+    // Lets go of the forces, member and section data, and clears the error flag.
+    void ReleaseHostData();
+
+    // Borrowed: no reference is added.
+    HostForcesData* GetPointData() const { return forces_.Get(); }
+    HostSectionData* GetSection() const { return section_.Get(); }
+    HostMemberData* GetMaterial() const { return member_.Get(); }
+
+    MembDefRecord& GetMembDef() { return record_; }
+    const MembDefRecord& GetMembDef() const { return record_; }
+    double GetMemberLength() const { return memberLength_; }
+    void SetMemberLength(double length) { memberLength_ = length; }
+
+    // Point items 3 (the member, for adjoining members) and 9 (the host item of warnings).
+    int GetMemberNumber();
+    int GetPointInt9();
+
+    // The value vocabulary (int_value_table.h); ids from 64 give 0.0 without a call.
+    double GetValue(unsigned id);
+    double GetValue2() { return GetValue(2); }
+
+    SHORT GetSectionShape();
+    int GetSectionKind();
+    // Module property id; flag1 and flag2 choose the host's view of a variable section.
+    double GetSectionValue(int id, int flag1, int flag2);
+    std::string GetMaterialName();
+    double GetMaterialValue(int item);
+
+    // Length (m) of the stretch between stiffeners that holds the current point.
+    double GetSegmentLength();
+
+    // Internal points of list n (1..4) of the record; 0 for an empty list or another n.
+    SHORT GetPointListCount(int n) const;
+    // 0 for every list: no check asks it.
+    SHORT IsPointListValid(int n) const;
+
+protected:
+    // Binds the other's host objects and copies its record and member length.
+    void CopyHostData(const INT_Data& other);
+
+private:
+    int GetPointInt(LONG item, int errorId);
+    HRESULT Query(const ValueQuery& query, double& value);
+    double SubjectLength(LONG subject) const;
+    double SubjectFactor(LONG subject) const;
+    // Relative place of the current point; none when the host could not say.
+    std::optional<double> PointPlace();
+
+    MembDefRecord record_;
+    double memberLength_ = 0.0;
+    platform::ComPtr<HostForcesData> forces_;
+    platform::ComPtr<HostSectionData> section_;
+    platform::ComPtr<HostMemberData> member_;
+};
+
+}  // namespace codefw

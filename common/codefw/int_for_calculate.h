@@ -1,0 +1,46 @@
+// The host data access of one calculation: INT_Data plus the host's calculation parameters
+// (case values) and the calculation configuration, which the host writes into a data stream of
+// this object's own. Case and configuration queries give 0 without a call while no parameters
+// object is bound.
+#pragma once
+
+#include "common/codefw/int_data.h"
+#include "hostapi/host_calc_params.h"
+#include "hostapi/host_data_stream.h"
+
+namespace codefw {
+
+class INT_ForCalculate : public INT_Data {
+public:
+    // Creates the own stream (null when the host cannot make one).
+    INT_ForCalculate();
+
+    // Keeps the new object with a reference of its own and lets go of the one held before.
+    void SetCaseData(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }
+    HostCalcParams* GetCaseData() const { return params_.Get(); }  // borrowed
+    HostDataStream* GetOwnStream() const { return stream_.Get(); }  // borrowed
+
+    // Case reals 1 and 2 and case integers 1 and 2 of the host.
+    double GetCaseReal1();
+    double GetCaseReal2();
+    int GetCaseInt1();
+    int GetCaseInt2();
+    // 1 when the current case is of kind 1 (a simple load case), else 0.
+    int IsCaseKind1();
+
+    // Long index of the module's own configuration data; 0 when the host holds fewer.
+    int GetConfigInt(int index, int errId);
+    int GetConfigInt0() { return GetConfigInt(0, 4); }
+    int GetConfigInt1() { return GetConfigInt(1, 5); }
+
+private:
+    double GetCaseReal(LONG number, int errorId);
+    int GetCaseInt(LONG number, int errorId);
+    // The long at index of what the host wrote; count is what it wrote when known.
+    HRESULT ReadConfigLong(int index, LONG& count, LONG& value);
+
+    platform::ComPtr<HostDataStream> stream_;
+    platform::ComPtr<HostCalcParams> params_;  // released before the stream
+};
+
+}  // namespace codefw

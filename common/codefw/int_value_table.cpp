@@ -1,0 +1,66 @@
+#include "common/codefw/int_value_table.h"
+
+#include <array>
+
+namespace codefw {
+
+namespace {
+
+using F = HostForcesData;
+using K = ValueQuery::Kind;
+
+constexpr ValueQuery Plain(HRESULT (F::*op)(double*)) { return {K::Plain, op, nullptr, nullptr, 0, 0}; }
+constexpr ValueQuery One(HRESULT (F::*op)(LONG, double*), LONG first)
+{
+    return {K::OneArg, nullptr, op, nullptr, first, 0};
+}
+constexpr ValueQuery Two(HRESULT (F::*op)(LONG, LONG, double*), LONG first, LONG second)
+{
+    return {K::TwoArgs, nullptr, nullptr, op, first, second};
+}
+constexpr ValueQuery Length(LONG subject) { return {K::SegmentLength, nullptr, nullptr, nullptr, subject, 0}; }
+constexpr ValueQuery Factor(LONG subject) { return {K::SegmentFactor, nullptr, nullptr, nullptr, subject, 0}; }
+
+constexpr std::array<ValueQuery, kValueIdCount> kQueries = {
+    // 0 to 5: the forces at the point
+    Plain(&F::GetAxialForce), Plain(&F::GetTorsionMoment), Plain(&F::GetMomentY), Plain(&F::GetMomentZ),
+    Plain(&F::GetShearForceY), Plain(&F::GetShearForceZ),
+    // 6 to 17: values of the axes
+    One(&F::GetAxisReal1, 1), One(&F::GetAxisReal2, 1), One(&F::GetAxisReal1, 2), One(&F::GetAxisReal2, 2),
+    Two(&F::GetAxisCodedReal, 1, 0), Two(&F::GetAxisCodedReal, 2, 0),
+    One(&F::GetAxisReal3, 1), One(&F::GetAxisReal4, 1), One(&F::GetAxisReal3, 2), One(&F::GetAxisReal4, 2),
+    One(&F::GetAxisReal5, 1), One(&F::GetAxisReal5, 2),
+    // 18 to 26: the segment of buckling about y
+    Two(&F::GetSegmentCodedReal, 1, 10), Two(&F::GetSegmentCodedReal, 1, 11),
+    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), Two(&F::GetSegmentCodedReal, 1, 12),
+    One(&F::GetSegmentQuarterMoment, 1), One(&F::GetSegmentMidMoment, 1),
+    One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMaxMoment, 1),
+    // 27 to 35: the same about z
+    Two(&F::GetSegmentCodedReal, 2, 10), Two(&F::GetSegmentCodedReal, 2, 11),
+    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), Two(&F::GetSegmentCodedReal, 2, 12),
+    One(&F::GetSegmentQuarterMoment, 2), One(&F::GetSegmentMidMoment, 2),
+    One(&F::GetSegmentThreeQuarterMoment, 2), One(&F::GetSegmentMaxMoment, 2),
+    // 36 to 39
+    Two(&F::GetSegmentCodedReal, 1, 5), Two(&F::GetSegmentCodedReal, 1, 4),
+    Two(&F::GetSegmentCodedReal, 2, 5), Two(&F::GetSegmentCodedReal, 2, 4),
+    // 40 to 45: the segment of the upper flange, its moments from start to end, then the largest
+    One(&F::GetSegmentStartMoment, 3), One(&F::GetSegmentQuarterMoment, 3), One(&F::GetSegmentMidMoment, 3),
+    One(&F::GetSegmentThreeQuarterMoment, 3), One(&F::GetSegmentEndMoment, 3), One(&F::GetSegmentMaxMoment, 3),
+    // 46 to 51: the same of the lower flange
+    One(&F::GetSegmentStartMoment, 4), One(&F::GetSegmentQuarterMoment, 4), One(&F::GetSegmentMidMoment, 4),
+    One(&F::GetSegmentThreeQuarterMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentMaxMoment, 4),
+    // 52 to 55
+    Two(&F::GetSegmentCodedReal, 3, 5), Two(&F::GetSegmentCodedReal, 3, 4),
+    Two(&F::GetSegmentCodedReal, 4, 5), Two(&F::GetSegmentCodedReal, 4, 4),
+    // 56 to 63: segment lengths and length factors of the four subjects
+    Length(1), Length(2), Length(3), Length(4), Factor(1), Factor(2), Factor(3), Factor(4),
+};
+
+}  // namespace
+
+const ValueQuery& ValueQueryOf(unsigned id)
+{
+    return kQueries[id];
+}
+
+}  // namespace codefw

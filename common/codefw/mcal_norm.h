@@ -1,0 +1,84 @@
+// The calculation driver: gives a module's checks their data through the accessors, runs them
+// for the selected point, and collects the check's warnings of every point into fourteen
+// message lists of host item numbers.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "common/codefw/check_accessors.h"
+#include "common/codefw/code_check.h"
+#include "common/codefw/int_for_calculate.h"
+
+namespace codefw {
+
+inline constexpr int kMessageListCount = 14;
+
+// A message list: the flag bit of the results record that raises its message, and the language
+// string that formats it with the list's numbers.
+struct MessageListKind {
+    LONG flagBit;
+    UINT stringId;
+};
+extern const std::array<MessageListKind, kMessageListCount> kMessageListKinds;
+
+using MessageLists = std::array<std::vector<LONG>, kMessageListCount>;
+
+class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
+public:
+    // Builds the module's checks over this driver; no factory leaves nothing checkable.
+    explicit MCAL_Norm(CreateCodeCheckFn createCheck);
+    MCAL_Norm(const MCAL_Norm&) = delete;
+    MCAL_Norm& operator=(const MCAL_Norm&) = delete;
+    ~MCAL_Norm();
+
+    // Checks the selected point: 1 limit slenderness reached, 2 governing ratio above the
+    // admissible ratio, 3 not above, 0 not checkable (section not supported, no checks, or a
+    // check that threw).
+    SHORT Calculate();
+    // Keeps the host's point selection in the results record.
+    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
+    // The governing ratio of the last calculation; 0.0 without checks.
+    double GetRatio() const;
+    // Adds the current host item number to every list whose flag the last calculation raised.
+    void CollectMessages();
+
+    const MessageLists& GetMessageLists() const { return messages_; }
+    // Number of non-empty lists.
+    int GetMessageCount() const;
+    // The list (0-based) that is the index-th (1-based) non-empty one; -1 when there is none.
+    int FindMessageList(int index) const;
+
+    // The module's checks and their results record; null without a factory.
+    CodeCheck* GetCheck() { return check_.get(); }
+    const CodeCheck* GetCheck() const { return check_.get(); }
+    // The definition record that the checks read (INT_Data's, writable).
+    MembDefRecord& HeldMembDef() { return INT_Data::GetMembDef(); }
+
+    // CheckAccessors
+    const MembDefRecord* GetMembDef() override { return &INT_Data::GetMembDef(); }
+    double GetValue(int id) override { return INT_Data::GetValue(static_cast<unsigned>(id)); }
+    SHORT GetSectionShape() override { return INT_Data::GetSectionShape(); }
+    int GetSectionKind() override { return INT_Data::GetSectionKind(); }
+    double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValue(id, flag, 0); }
+    double GetMaterialValue(int item) override { return INT_Data::GetMaterialValue(item); }
+    double GetCaseReal2() override { return INT_ForCalculate::GetCaseReal2(); }
+    double GetCaseReal1() override { return INT_ForCalculate::GetCaseReal1(); }
+    int GetCaseInt1() override { return INT_ForCalculate::GetCaseInt1(); }
+    int GetCaseInt2() override { return INT_ForCalculate::GetCaseInt2(); }
+    SHORT GetPointListCount(int list) override { return INT_Data::GetPointListCount(list); }
+    SHORT IsPointListValid(int list) override { return INT_Data::IsPointListValid(list); }
+    int GetConfigInt0() override { return INT_ForCalculate::GetConfigInt0(); }
+    int GetConfigInt1() override { return INT_ForCalculate::GetConfigInt1(); }
+    double GetSegmentLength() override { return INT_Data::GetSegmentLength(); }
+    double GetValue2() override { return INT_Data::GetValue2(); }
+    int IsCaseKind1() override { return INT_ForCalculate::IsCaseKind1(); }
+    double GetMemberLength() override { return INT_Data::GetMemberLength(); }
+
+private:
+    std::unique_ptr<CodeCheck> check_;
+    MessageLists messages_;
+};
+
+}  // namespace codefw

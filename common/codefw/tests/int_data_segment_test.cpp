@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/codefw/int_data.h"
+#include "common/codefw/tests/int_test_host.h"
+
+namespace {
+
+using codefw::INT_Data;
+using host::Call;
+using host::ForcesData;
+
+struct StretchCase {
+    double x;                        // the point's relative position
+    std::vector<double> stiffeners;  // m, or relative
+    LONG relative;
+    double length;                   // member length, m
+    double stretch;                  // expected, m
+};
+
+double StretchOf(const StretchCase& c)
+{
+    const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(c.x));
+    INT_Data data;
+    data.SetPointData(host.forces.Get());
+    data.SetMemberLength(c.length);
+    data.GetMembDef().stiffenerPositions = c.stiffeners;
+    data.GetMembDef().stiffenersRelative = c.relative;
+    return data.GetSegmentLength();
+}
+
+TEST(IntDataSegmentTest, TheStretchBetweenStiffenersThatHoldsThePoint)
+{
+    const StretchCase cases[] = {
+        // stiffeners at 2 and 4 m of 6 m: every stretch is 2 m
+        {0.5, {2.0, 4.0}, 0, 6.0, 2.0},
+        {0.1, {2.0, 4.0}, 0, 6.0, 2.0},
+        {0.9, {2.0, 4.0}, 0, 6.0, 2.0},
+        // a point on a stiffener belongs to the stretch before it: (1/3 - 0) * 6
+        {1.0 / 3.0, {2.0, 4.0}, 0, 6.0, 2.0},
+        // stiffeners on the supports bound nothing: 0 and 6 of 6 m leave the one at 1.5 m
+        {0.5, {0.0, 1.5, 6.0}, 0, 6.0, 4.5},
+        {0.2, {0.0, 1.5, 6.0}, 0, 6.0, 1.5},
+        // relative positions: 0.25 of 8 m, the point beyond it: (1 - 0.25) * 8
+        {0.5, {0.25}, 1, 8.0, 6.0},
+        // no stiffeners: the whole member
+        {0.3, {}, 0, 7.0, 7.0},
+        // absolute positions on a member without length: no stiffener can stand there
+        {0.3, {1.0}, 0, 0.0, 0.0},
+    };
+    for (const StretchCase& c : cases) EXPECT_DOUBLE_EQ(StretchOf(c), c.stretch) << c.x << " " << c.length;
+}
+
+TEST(IntDataSegmentTest, WithoutAPositionThePointIsPlacedByItsIndex)
+{
+    // Five points without positions: the third stands at (3 - 1) / (5 - 1) = 0.5, beyond the
+    // stiffener at 1.5 m of 6 m, so its stretch is 6 - 1.5 = 4.5 m.
+    auto model = inttest::OnePointAt(-1.0);
+    model->points.resize(5, model->points[0]);
+    const host::MemberHostObjects host = inttest::HostOver(model);
+    host.forces->SelectPoint(2);
+    INT_Data data;
+    data.SetPointData(host.forces.Get());
+    data.SetMemberLength(6.0);
+    data.GetMembDef().stiffenerPositions = {1.5};
+    EXPECT_DOUBLE_EQ(data.GetSegmentLength(), 4.5);
+    EXPECT_EQ(host.forces->Log().Calls(), (std::vector<Call>{{15, ""}, {17, "6"}, {17, "7"}}));
+
+    // A single point has no spacing: it stands at the start, in the first 1.5 m.
+    const host::MemberHostObjects single = inttest::HostOver(inttest::OnePointAt(-1.0));
+    data.SetPointData(single.forces.Get());
+    EXPECT_DOUBLE_EQ(data.GetSegmentLength(), 1.5);
+    EXPECT_EQ(data.GetError(), 0);
+}
+
+TEST(IntDataSegmentTest, AHostThatCannotPlaceThePointGivesTheMemberLength)
+{
+    for (int slot : {int(ForcesData::SlotGetPointPosition), int(ForcesData::SlotGetPointInfo)}) {
+        const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(-1.0));
+        host.forces->Log().FailCall(slot, 0, E_FAIL);
+        INT_Data data;
+        data.SetPointData(host.forces.Get());
+        data.SetMemberLength(6.0);
+        data.GetMembDef().stiffenerPositions = {1.5};
+        EXPECT_EQ(data.GetSegmentLength(), 6.0) << slot;
+        EXPECT_EQ(data.GetError(), 1) << slot;
+    }
+    INT_Data unbound;
+    unbound.SetMemberLength(6.0);
+    EXPECT_EQ(unbound.GetSegmentLength(), 0.0);
+    EXPECT_EQ(unbound.GetError(), 0);
+}
+
+TEST(IntDataSegmentTest, PointListCountsOfTheRecord)
+{
+    INT_Data data;
+    data.GetMembDef().points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
+    data.GetMembDef().points[2] = {{-1.0, 0.7}};
+    const struct {
+        int list;
+        SHORT count;
+    } cases[] = {{1, 2}, {2, 0}, {3, 0}, {4, 0}, {0, 0}, {5, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(data.GetPointListCount(c.list), c.count) << c.list;
+        EXPECT_EQ(data.IsPointListValid(c.list), 0) << c.list;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/codefw/int_data.h"
+#include "common/codefw/tests/int_test_host.h"
+
+namespace {
+
+using codefw::INT_Data;
+using host::Call;
+using host::ForcesData;
+
+// Every host value is its slot number, with 100 per subject or axis on top, and the code of a
+// coded value in hundredths: the value says which call gave it.
+std::shared_ptr<host::MemberModel> TellingModel()
+{
+    auto m = inttest::OnePointAt(0.5);
+    m->points[0].forces = {7, 8, 9, 10, 11, 12};
+    for (LONG axis = 1; axis <= 2; ++axis) {
+        host::AxisValues& a = m->points[0].axes[static_cast<std::size_t>(axis - 1)];
+        a.reals = {100.0 * axis + 20, 100.0 * axis + 21, 100.0 * axis + 24, 100.0 * axis + 25, 100.0 * axis + 26};
+        a.coded = {{0, 100.0 * axis + 42}};
+    }
+    // Segments from 0.25 to 0.75 (half the member); factors 2.0, none, none (negative), 0.5.
+    const double factors[] = {2.0, 0.0, -1.0, 0.5};
+    for (LONG k = 1; k <= 4; ++k) {
+        host::SegmentValues s = inttest::Segment(0.25, 0.75, factors[k - 1]);
+        const double base = 100.0 * k;
+        s.startMoment = base + 32;
+        s.endMoment = base + 33;
+        s.maxMoment = base + 34;
+        s.threeQuarterMoment = base + 36;
+        s.midMoment = base + 37;
+        s.quarterMoment = base + 38;
+        s.coded = {{4, base + 44.04}, {5, base + 44.05}, {10, base + 44.10}, {11, base + 44.11}, {12, base + 44.12}};
+        m->subjects[k] = {s};
+    }
+    return m;
+}
+
+// Value id, the host slot and arguments it asks, and what it gives over TellingModel with the
+// record below (buckLengthY 8, buckLengthZ 6, member length 10, buckFactorZ 0.7,
+// uppFlangeFactor 0.8).
+struct ValueCase {
+    unsigned id;
+    int slot;
+    const char* args;
+    double value;
+};
+
+const std::vector<ValueCase> kValueCases = {
+    {0, 7, "", 7},          {1, 10, "", 10},        {2, 11, "", 11},        {3, 12, "", 12},
+    {4, 8, "", 8},          {5, 9, "", 9},          {6, 20, "1", 120},      {7, 21, "1", 121},
+    {8, 20, "2", 220},      {9, 21, "2", 221},      {10, 42, "1, 0", 142},  {11, 42, "2, 0", 242},
+    {12, 24, "1", 124},     {13, 25, "1", 125},     {14, 24, "2", 224},     {15, 25, "2", 225},
+    {16, 26, "1", 126},     {17, 26, "2", 226},
+    {18, 44, "1, 10", 144.10}, {19, 44, "1, 11", 144.11}, {20, 32, "1", 132}, {21, 33, "1", 133},
+    {22, 44, "1, 12", 144.12}, {23, 38, "1", 138}, {24, 37, "1", 137}, {25, 36, "1", 136}, {26, 34, "1", 134},
+    {27, 44, "2, 10", 244.10}, {28, 44, "2, 11", 244.11}, {29, 32, "2", 232}, {30, 33, "2", 233},
+    {31, 44, "2, 12", 244.12}, {32, 38, "2", 238}, {33, 37, "2", 237}, {34, 36, "2", 236}, {35, 34, "2", 234},
+    {36, 44, "1, 5", 144.05}, {37, 44, "1, 4", 144.04}, {38, 44, "2, 5", 244.05}, {39, 44, "2, 4", 244.04},
+    {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 337},     {43, 36, "3", 336},
+    {44, 33, "3", 333},     {45, 34, "3", 334},
+    {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 437},     {49, 36, "4", 436},
+    {50, 33, "4", 433},     {51, 34, "4", 434},
+    {52, 44, "3, 5", 344.05}, {53, 44, "3, 4", 344.04}, {54, 44, "4, 5", 444.05}, {55, 44, "4, 4", 444.04},
+    // half the member times 8, 6, 10 and 10 m
+    {56, 30, "1", 4.0},     {57, 30, "2", 3.0},     {58, 30, "3", 5.0},     {59, 30, "4", 5.0},
+    // the host's factor 2.0; none: 0.7 and 0.8 of the record; the host's 0.5
+    {60, 30, "1", 2.0},     {61, 30, "2", 0.7},     {62, 30, "3", 0.8},     {63, 30, "4", 0.5},
+};
+
+class IntDataValueTest : public ::testing::Test {
+protected:
+    void Bind(const host::MemberHostObjects& objects)
+    {
+        data_.SetPointData(objects.forces.Get());
+        data_.GetMembDef().buckLengthY = 8.0;
+        data_.GetMembDef().buckLengthZ = 6.0;
+        data_.GetMembDef().buckFactorZ = 0.7;
+        data_.GetMembDef().uppFlangeFactor = 0.8;
+        data_.SetMemberLength(10.0);
+    }
+    INT_Data data_;
+};
+
+TEST_F(IntDataValueTest, EachIdIsOneCallOfItsSlot)
+{
+    ASSERT_EQ(kValueCases.size(), 64u);
+    const host::MemberHostObjects host = inttest::HostOver(TellingModel());
+    Bind(host);
+    for (const ValueCase& c : kValueCases) {
+        host.forces->Log().Clear();
+        EXPECT_DOUBLE_EQ(data_.GetValue(c.id), c.value) << c.id;
+        EXPECT_EQ(host.forces->Log().Calls(), (std::vector<Call>{{c.slot, c.args}})) << c.id;
+    }
+    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(data_.GetValue2(), 11.0);
+}
+
+TEST_F(IntDataValueTest, AFailedCallSetsTheFlagAndGivesZeroOrOneForLengths)
+{
+    for (const ValueCase& c : kValueCases) {
+        const host::MemberHostObjects host = inttest::HostOver(TellingModel());
+        Bind(host);
+        data_.Clear();
+        host.forces->Log().FailCall(c.slot, 0, E_FAIL);
+        EXPECT_EQ(data_.GetValue(c.id), c.id >= 56 ? 1.0 : 0.0) << c.id;
+        EXPECT_EQ(data_.GetError(), 1) << c.id;
+        EXPECT_EQ(host.forces->Log().Calls().size(), 1u) << c.id;
+    }
+}
+
+TEST_F(IntDataValueTest, NoForcesOrAnIdFrom64GiveZeroWithoutACall)
+{
+    EXPECT_EQ(data_.GetValue(0), 0.0);
+    EXPECT_EQ(data_.GetValue(60), 0.0);
+    EXPECT_EQ(data_.GetError(), 0);
+    const host::MemberHostObjects host = inttest::HostOver(TellingModel());
+    Bind(host);
+    EXPECT_EQ(data_.GetValue(64), 0.0);
+    EXPECT_EQ(data_.GetValue(1000), 0.0);
+    EXPECT_TRUE(host.forces->Log().Calls().empty());
+    EXPECT_EQ(data_.GetError(), 0);
+}
+
+TEST_F(IntDataValueTest, ANoFactorOfTheHostTakesTheRecordsFactor)
+{
+    auto model = TellingModel();
+    model->subjects[1][0].factor = 0.0;
+    model->subjects[4][0].factor = 0.0;
+    const host::MemberHostObjects host = inttest::HostOver(model);
+    Bind(host);
+    data_.GetMembDef().buckFactorY = 1.3;
+    data_.GetMembDef().lowFlangeFactor = 0.6;
+    EXPECT_EQ(data_.GetValue(60), 1.3);
+    EXPECT_EQ(data_.GetValue(63), 0.6);
+}
+
+TEST_F(IntDataValueTest, MemberNumberAndHostItemAreItems3And9)
+{
+    auto model = TellingModel();
+    model->memberNumber = 12;
+    model->itemNumber = 40;
+    const host::MemberHostObjects host = inttest::HostOver(model);
+    Bind(host);
+    EXPECT_EQ(data_.GetMemberNumber(), 12);
+    EXPECT_EQ(data_.GetPointInt9(), 40);
+    EXPECT_EQ(host.forces->Log().Calls(), (std::vector<Call>{{17, "3"}, {17, "9"}}));
+    host.forces->Log().FailCall(ForcesData::SlotGetPointInfo, 0, E_FAIL);
+    EXPECT_EQ(data_.GetMemberNumber(), 0);
+    EXPECT_EQ(data_.GetError(), 1);
+    data_.Clear();
+    EXPECT_EQ(data_.GetPointInt9(), 0);
+    EXPECT_EQ(data_.GetError(), 1);
+}
+
+TEST_F(IntDataValueTest, BindingHoldsAReferenceAndReleaseClearsTheFlag)
+{
+    const host::MemberHostObjects host = inttest::HostOver(TellingModel());
+    Bind(host);
+    data_.SetError(0, 1);
+    EXPECT_EQ(data_.GetPointData(), host.forces.Get());
+    host.forces->AddRef();
+    EXPECT_EQ(host.forces->Release(), 2u);  // the test's and the binding's
+    data_.SetPointData(nullptr);
+    EXPECT_EQ(data_.GetPointData(), nullptr);
+    host.forces->AddRef();
+    EXPECT_EQ(host.forces->Release(), 1u);
+    data_.SetSection(host.section.Get());
+    data_.ReleaseHostData();
+    EXPECT_EQ(data_.GetSection(), nullptr);
+    EXPECT_EQ(data_.GetError(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "common/codefw/mcal_norm.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/codefw/tests/int_test_host.h"
+
+namespace {
+
+using codefw::CheckAccessors;
+using codefw::MCAL_Norm;
+
+// A check that answers what the test sets.
+class StubCheck final : public codefw::CodeCheck {
+public:
+    explicit StubCheck(CheckAccessors& accessors) : accessors(accessors) {}
+    int CheckMember() override
+    {
+        if (throws) throw std::runtime_error("check failed");
+        return result;
+    }
+    double GoverningRatio() const override { return ratio; }
+    LONG MessageFlags() const override { return flags; }
+    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override
+    {
+        selection = {first, second, third, fourth};
+    }
+    int WriteResults(HostDataStream*) const override { return 1; }
+
+    CheckAccessors& accessors;
+    int result = 1;
+    bool throws = false;
+    double ratio = 0.0;
+    LONG flags = 0;
+    std::array<LONG, 4> selection{};
+};
+
+std::unique_ptr<codefw::CodeCheck> CreateStub(CheckAccessors& accessors)
+{
+    return std::make_unique<StubCheck>(accessors);
+}
+
+StubCheck& Stub(MCAL_Norm& driver)
+{
+    return static_cast<StubCheck&>(*driver.GetCheck());
+}
+
+class McalNormTest : public membdeftest::HostExchangeTest {
+protected:
+    // The driver makes its own stream at construction: after the host's classes are there.
+    void SetUp() override
+    {
+        HostExchangeTest::SetUp();
+        driver_ = std::make_unique<MCAL_Norm>(&CreateStub);
+    }
+    void BindItem(LONG itemNumber)
+    {
+        auto model = inttest::OnePointAt(0.0);
+        model->itemNumber = itemNumber;
+        host_ = inttest::HostOver(model);
+        driver_->SetPointData(host_.forces.Get());
+    }
+
+    std::unique_ptr<MCAL_Norm> driver_;
+    host::MemberHostObjects host_;
+};
+
+TEST_F(McalNormTest, CheckResultsMapToDriverStatuses)
+{
+    const struct {
+        int check;
+        SHORT status;
+    } cases[] = {{-2, 0}, {-1, 1}, {0, 2}, {1, 3}, {2, 0}, {-3, 0}};
+    for (const auto& c : cases) {
+        Stub(*driver_).result = c.check;
+        EXPECT_EQ(driver_->Calculate(), c.status) << c.check;
+    }
+    Stub(*driver_).throws = true;
+    EXPECT_EQ(driver_->Calculate(), 0);
+}
+
+TEST_F(McalNormTest, SelectionAndRatioGoToTheCheck)
+{
+    EXPECT_EQ(&Stub(*driver_).accessors, static_cast<CheckAccessors*>(driver_.get()));
+    driver_->SelectPoint(3, -1, 7, 2);
+    EXPECT_EQ(Stub(*driver_).selection, (std::array<LONG, 4>{3, -1, 7, 2}));
+    Stub(*driver_).ratio = 0.83;
+    EXPECT_EQ(driver_->GetRatio(), 0.83);
+}
+
+TEST_F(McalNormTest, WithoutChecksNothingIsCheckable)
+{
+    MCAL_Norm driver(nullptr);
+    EXPECT_EQ(driver.GetCheck(), nullptr);
+    EXPECT_EQ(driver.Calculate(), 0);
+    EXPECT_EQ(driver.GetRatio(), 0.0);
+    driver.SelectPoint(1, 2, 3, 4);
+    driver.CollectMessages();
+    EXPECT_EQ(driver.GetMessageCount(), 0);
+}
+
+TEST_F(McalNormTest, MessageListsTheirFlagBitsAndStrings)
+{
+    const std::array<codefw::MessageListKind, 14> expected = {{
+        {0x2, 21214},    {0x4, 21392},    {0x10, 21301},   {0x20, 21352},   {0x40, 21353},
+        {0x80, 21356},   {0x100, 21357},  {0x200, 21358},  {0x400, 21359},  {0x800, 21360},
+        {0x1000, 21354}, {0x2000, 21355}, {0x4000, 21531}, {0x8000, 21595},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(codefw::kMessageListKinds[i].flagBit, expected[i].flagBit) << i;
+        EXPECT_EQ(codefw::kMessageListKinds[i].stringId, expected[i].stringId) << i;
+    }
+}
+
+TEST_F(McalNormTest, CollectedItemsAreKeptOnceInEachRaisedList)
+{
+    BindItem(40);
+    Stub(*driver_).flags = 0x4 | 0x40;  // lists 2 and 5
+    driver_->CollectMessages();
+    driver_->CollectMessages();
+    BindItem(41);
+    driver_->CollectMessages();
+    const codefw::MessageLists& lists = driver_->GetMessageLists();
+    EXPECT_EQ(lists[1], (std::vector<LONG>{40, 41}));
+    EXPECT_EQ(lists[4], (std::vector<LONG>{40, 41}));
+    EXPECT_EQ(driver_->GetMessageCount(), 2);
+    EXPECT_EQ(driver_->FindMessageList(1), 1);
+    EXPECT_EQ(driver_->FindMessageList(2), 4);
+    EXPECT_EQ(driver_->FindMessageList(3), -1);
+    EXPECT_EQ(driver_->FindMessageList(0), -1);
+}
+
+TEST_F(McalNormTest, FlagsWithoutListsAddNothing)
+{
+    BindItem(40);
+    Stub(*driver_).flags = 0x9;
+    driver_->CollectMessages();
+    EXPECT_EQ(driver_->GetMessageCount(), 0);
+    Stub(*driver_).flags = 0xFFF6;  // every list bit
+    driver_->CollectMessages();
+    EXPECT_EQ(driver_->GetMessageCount(), 14);
+    for (const std::vector<LONG>& list : driver_->GetMessageLists()) EXPECT_EQ(list, (std::vector<LONG>{40}));
+}
+
+TEST_F(McalNormTest, AFailedItemReadCollectsZero)
+{
+    BindItem(40);
+    host_.forces->Log().FailCall(host::ForcesData::SlotGetPointInfo, 0, E_FAIL);
+    Stub(*driver_).flags = 0x2;
+    driver_->CollectMessages();
+    EXPECT_EQ(driver_->GetMessageLists()[0], (std::vector<LONG>{0}));
+    EXPECT_EQ(driver_->GetError(), 1);
+}
+
+TEST_F(McalNormTest, AccessorsForwardToTheHostDataAccess)
+{
+    auto model = inttest::OnePointAt(0.0);
+    model->points[0].forces.axial = 2.0e5;
+    model->points[0].forces.momentY = 3.0e4;
+    model->section.kind = 1;
+    model->section.properties[2][23] = 0.011;  // A at the start of a variable section
+    model->section.properties[3][23] = 0.013;  // A at its start, flag 1
+    model->material.reals[4] = 2.35e8;
+    model->calcParams = host::CaseValues{1, {{1, 1}, {2, 4}}, {{1, -250.0}, {2, 0.95}}, {6, 8}, {}};
+    host_ = inttest::HostOver(model);
+    driver_->SetPointData(host_.forces.Get());
+    driver_->SetSection(host_.section.Get());
+    driver_->SetMaterial(host_.member.Get());
+    driver_->SetCaseData(host_.calcParams.Get());
+    driver_->SetMemberLength(4.5);
+    driver_->HeldMembDef().points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
+
+    CheckAccessors& a = Stub(*driver_).accessors;
+    EXPECT_EQ(a.GetMembDef(), &driver_->HeldMembDef());
+    EXPECT_EQ(a.GetValue(0), 2.0e5);
+    EXPECT_EQ(a.GetValue2(), 3.0e4);
+    EXPECT_EQ(a.GetValue(-1), 0.0);
+    EXPECT_EQ(a.GetSectionKind(), 1);
+    EXPECT_EQ(a.GetSectionValue(23, 0), 0.011);
+    EXPECT_EQ(a.GetSectionValue(23, 1), 0.013);
+    EXPECT_EQ(a.GetMaterialValue(3), 2.35e8);
+    EXPECT_EQ(a.GetCaseReal1(), -250.0);
+    EXPECT_EQ(a.GetCaseReal2(), 0.95);
+    EXPECT_EQ(a.GetCaseInt1(), 1);
+    EXPECT_EQ(a.GetCaseInt2(), 4);
+    EXPECT_EQ(a.IsCaseKind1(), 1);
+    EXPECT_EQ(a.GetConfigInt0(), 6);
+    EXPECT_EQ(a.GetConfigInt1(), 8);
+    EXPECT_EQ(a.GetPointListCount(1), 1);
+    EXPECT_EQ(a.IsPointListValid(1), 0);
+    EXPECT_EQ(a.GetSegmentLength(), 4.5);
+    EXPECT_EQ(a.GetMemberLength(), 4.5);
+    EXPECT_EQ(driver_->GetError(), 0);
+}
+
+}  // namespace

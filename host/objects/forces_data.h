@@ -1,0 +1,129 @@
+// The host's forces and point data over a member model, at the point the host selected.
+//
+// Without a model or a point every slot answers E_FAIL; an axis outside 1..2, a subject outside
+// 1..6, an item below 1 or a code below 0 answers E_INVALIDARG; null out pointers E_POINTER; reserved slots
+// E_NOTIMPL. Point items: 3 the member number, 6 the number of points, 7 the 1-based index of
+// the selected point, 9 the item number, others from the model's point info (0 when absent).
+// A segment is the model's segment of the subject that holds the point (slot 30 fails when none
+// does).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "host/objects/call_log.h"
+#include "host/objects/member_model.h"
+#include "hostapi/host_forces_data.h"
+#include "platform/com/comobject.h"
+
+namespace host {
+
+class ForcesData : public platform::ComClass<HostForcesData> {
+public:
+    using Interface = HostForcesData;
+    enum Slot : int {
+        SlotGetAxialForce = 7,
+        SlotGetShearForceY,
+        SlotGetShearForceZ,
+        SlotGetTorsionMoment,
+        SlotGetMomentY,
+        SlotGetMomentZ,
+        SlotReserved13,
+        SlotReserved14,
+        SlotGetPointPosition,
+        SlotReserved16,
+        SlotGetPointInfo,
+        SlotReserved18,
+        SlotReserved19,
+        SlotGetAxisReal1,
+        SlotGetAxisReal2,
+        SlotReserved22,
+        SlotReserved23,
+        SlotGetAxisReal3,
+        SlotGetAxisReal4,
+        SlotGetAxisReal5,
+        SlotReserved27,
+        SlotReserved28,
+        SlotReserved29,
+        SlotGetSegment,
+        SlotReserved31,
+        SlotGetSegmentStartMoment,
+        SlotGetSegmentEndMoment,
+        SlotGetSegmentMaxMoment,
+        SlotReserved35,
+        SlotGetSegmentThreeQuarterMoment,
+        SlotGetSegmentMidMoment,
+        SlotGetSegmentQuarterMoment,
+        SlotReserved39,
+        SlotReserved40,
+        SlotReserved41,
+        SlotGetAxisCodedReal,
+        SlotReserved43,
+        SlotGetSegmentCodedReal,
+    };
+
+    CallLog& Log() { return log_; }
+
+    // The host's choices; not calls of the module, so not logged. Setting a model selects its
+    // first point; SelectPoint answers false for an index beyond the points.
+    void SetModel(std::shared_ptr<const MemberModel> model);
+    bool SelectPoint(std::size_t index);
+    std::size_t SelectedPoint() const { return point_; }
+
+    HRESULT GetAxialForce(double* value) override;
+    HRESULT GetShearForceY(double* value) override;
+    HRESULT GetShearForceZ(double* value) override;
+    HRESULT GetTorsionMoment(double* value) override;
+    HRESULT GetMomentY(double* value) override;
+    HRESULT GetMomentZ(double* value) override;
+    HRESULT Reserved13() override;
+    HRESULT Reserved14() override;
+    HRESULT GetPointPosition(double* position) override;
+    HRESULT Reserved16() override;
+    HRESULT GetPointInfo(LONG item, LONG* value) override;
+    HRESULT Reserved18() override;
+    HRESULT Reserved19() override;
+    HRESULT GetAxisReal1(LONG axis, double* value) override;
+    HRESULT GetAxisReal2(LONG axis, double* value) override;
+    HRESULT Reserved22() override;
+    HRESULT Reserved23() override;
+    HRESULT GetAxisReal3(LONG axis, double* value) override;
+    HRESULT GetAxisReal4(LONG axis, double* value) override;
+    HRESULT GetAxisReal5(LONG axis, double* value) override;
+    HRESULT Reserved27() override;
+    HRESULT Reserved28() override;
+    HRESULT Reserved29() override;
+    HRESULT GetSegment(LONG subject, double* from, double* to, double* factor) override;
+    HRESULT Reserved31() override;
+    HRESULT GetSegmentStartMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentEndMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentMaxMoment(LONG subject, double* value) override;
+    HRESULT Reserved35() override;
+    HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentMidMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentQuarterMoment(LONG subject, double* value) override;
+    HRESULT Reserved39() override;
+    HRESULT Reserved40() override;
+    HRESULT Reserved41() override;
+    HRESULT GetAxisCodedReal(LONG axis, LONG code, double* value) override;
+    HRESULT Reserved43() override;
+    HRESULT GetSegmentCodedReal(LONG subject, LONG code, double* value) override;
+
+private:
+    // The selected point, or null without a model or point.
+    const PointValues* Point() const;
+    // The segment of subject at the selected point; hr says why there is none.
+    const SegmentValues* Segment(LONG subject, HRESULT& hr) const;
+    LONG PointInfo(LONG item) const;
+
+    HRESULT Force(int slot, double ForceValues::*field, double* value);
+    HRESULT AxisReal(int slot, LONG axis, std::size_t index, double* value);
+    HRESULT SegmentMoment(int slot, LONG subject, double SegmentValues::*field, double* value);
+    HRESULT Reserved(int slot);
+
+    std::shared_ptr<const MemberModel> model_;
+    std::size_t point_ = 0;
+    CallLog log_;
+};
+
+}  // namespace host

@@ -1,0 +1,141 @@
+#include "host/objects/json_fields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace host {
+
+namespace {
+std::string TypeName(const nlohmann::ordered_json& value)
+{
+    if (value.is_number()) return "a number";
+    const std::string name = value.type_name();
+    return (value.is_object() || value.is_array() ? "an " : "a ") + name;
+}
+
+std::string MemberPath(const std::string& path, std::string_view key)
+{
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+}  // namespace
+
+void JsonField::Fail(std::string_view problem) const
+{
+    throw JsonFieldError((path_.empty() ? std::string("document") : path_) + ": " + std::string(problem));
+}
+
+void JsonField::ExpectObject() const
+{
+    if (!value_.is_object()) Fail("expected an object, found " + TypeName(value_));
+}
+
+void JsonField::ExpectObject(std::initializer_list<std::string_view> allowed) const
+{
+    ExpectObject();
+    for (const auto& [key, ignored] : value_.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            JsonField(ignored, MemberPath(path_, key)).Fail("unknown field");
+    }
+}
+
+void JsonField::ExpectArray() const
+{
+    if (!value_.is_array()) Fail("expected an array, found " + TypeName(value_));
+}
+
+bool JsonField::Has(std::string_view key) const
+{
+    return value_.is_object() && value_.contains(std::string(key));
+}
+
+JsonField JsonField::Member(std::string_view key) const
+{
+    ExpectObject();
+    auto found = value_.find(std::string(key));
+    if (found == value_.end()) Fail("missing field \"" + std::string(key) + "\"");
+    return JsonField(*found, MemberPath(path_, key));
+}
+
+JsonField JsonField::Element(std::size_t index) const
+{
+    ExpectArray();
+    return JsonField(value_.at(index), path_ + "[" + std::to_string(index) + "]");
+}
+
+double JsonField::Number() const
+{
+    if (!value_.is_number()) Fail("expected a number, found " + TypeName(value_));
+    const double number = value_.get<double>();
+    if (!std::isfinite(number)) Fail("not a finite number");
+    return number;
+}
+
+LONG JsonField::Integer() const
+{
+    if (!value_.is_number_integer()) Fail("expected a whole number, found " + TypeName(value_));
+    constexpr auto kMin = std::numeric_limits<LONG>::min();
+    constexpr auto kMax = std::numeric_limits<LONG>::max();
+    if (value_.is_number_unsigned()) {
+        const auto number = value_.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(kMax)) Fail("outside the 32-bit range");
+        return static_cast<LONG>(number);
+    }
+    const auto number = value_.get<std::int64_t>();
+    if (number < kMin || number > kMax) Fail("outside the 32-bit range");
+    return static_cast<LONG>(number);
+}
+
+std::string JsonField::Text() const
+{
+    if (!value_.is_string()) Fail("expected a string, found " + TypeName(value_));
+    return value_.get<std::string>();
+}
+
+double JsonField::NumberOr(std::string_view key, double fallback) const
+{
+    return Has(key) ? Member(key).Number() : fallback;
+}
+
+LONG JsonField::IntegerOr(std::string_view key, LONG fallback) const
+{
+    return Has(key) ? Member(key).Integer() : fallback;
+}
+
+LONG CodeOfKey(const JsonField& at, std::string_view key, const CodeNames& names, LONG lowest)
+{
+    if (auto named = names.find(key); named != names.end()) return named->second;
+    LONG code = 0;
+    const char* end = key.data() + key.size();
+    auto [stop, error] = std::from_chars(key.data(), end, code);
+    if (key.empty() || error != std::errc() || stop != end || code < lowest) at.Fail("unknown name or code");
+    return code;
+}
+
+namespace {
+template <class T, class Read>
+std::map<LONG, T> ByCode(const JsonField& field, const CodeNames& names, LONG lowest, const Read& read)
+{
+    field.ExpectObject();
+    std::map<LONG, T> values;
+    for (const auto& [key, value] : field.Value().items()) {
+        const JsonField entry(value, MemberPath(field.Path(), key));
+        const LONG code = CodeOfKey(entry, key, names, lowest);
+        if (!values.emplace(code, read(entry)).second) entry.Fail("a second value for one code");
+    }
+    return values;
+}
+}  // namespace
+
+std::map<LONG, double> NumbersByCode(const JsonField& field, const CodeNames& names, LONG lowest)
+{
+    return ByCode<double>(field, names, lowest, [](const JsonField& entry) { return entry.Number(); });
+}
+
+std::map<LONG, LONG> IntegersByCode(const JsonField& field, const CodeNames& names, LONG lowest)
+{
+    return ByCode<LONG>(field, names, lowest, [](const JsonField& entry) { return entry.Integer(); });
+}
+
+}  // namespace host

@@ -1,0 +1,67 @@
+// Typed reading of a JSON document whose every error names the field it is about
+// ("points[1].forces.My: not a finite number"). Objects reject fields they do not know.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/com/types.h"
+
+namespace host {
+
+class JsonFieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JSON value and the path by which the document reaches it; the document outlives it.
+class JsonField {
+public:
+    JsonField(const nlohmann::ordered_json& value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    const nlohmann::ordered_json& Value() const { return value_; }
+
+    // Throws JsonFieldError "<path>: <problem>".
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    // Checks that the value is an object holding no field outside allowed.
+    void ExpectObject(std::initializer_list<std::string_view> allowed) const;
+    // Checks that the value is an object, whatever its field names.
+    void ExpectObject() const;
+    void ExpectArray() const;
+
+    bool Has(std::string_view key) const;
+    // The member key of this object; throws "missing" when it is absent.
+    JsonField Member(std::string_view key) const;
+    JsonField Element(std::size_t index) const;
+    std::size_t Size() const { return value_.size(); }
+
+    double Number() const;  // finite
+    LONG Integer() const;   // a whole number in the 32-bit range
+    std::string Text() const;
+
+    // Member key read by the getter, or fallback when the object has no such field.
+    double NumberOr(std::string_view key, double fallback) const;
+    LONG IntegerOr(std::string_view key, LONG fallback) const;
+
+private:
+    const nlohmann::ordered_json& value_;
+    std::string path_;
+};
+
+using CodeNames = std::map<std::string_view, LONG>;
+
+// A code: a name of the table, or a whole number from lowest on written as text ("12").
+LONG CodeOfKey(const JsonField& at, std::string_view key, const CodeNames& names, LONG lowest = 1);
+
+// An object of numbers (or of integers) keyed by code.
+std::map<LONG, double> NumbersByCode(const JsonField& field, const CodeNames& names, LONG lowest = 1);
+std::map<LONG, LONG> IntegersByCode(const JsonField& field, const CodeNames& names, LONG lowest = 1);
+
+}  // namespace host

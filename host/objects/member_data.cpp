@@ -1,0 +1,55 @@
+#include "host/objects/member_data.h"
+
+#include "platform/com/bstr.h"
+
+namespace host {
+
+template <class T>
+HRESULT MemberData::Coded(int slot, const std::map<LONG, T> MaterialValues::*values, LONG code, T* value)
+{
+    return log_.Serve(slot, [&] {
+        if (!value) return E_POINTER;
+        if (!model_) return E_FAIL;
+        if (code < 1) return E_INVALIDARG;
+        const std::map<LONG, T>& given = model_->material.*values;
+        auto found = given.find(code);
+        *value = found == given.end() ? T{} : found->second;
+        return S_OK;
+    }, code);
+}
+
+HRESULT MemberData::Reserved(int slot)
+{
+    return log_.Serve(slot, [] { return E_NOTIMPL; });
+}
+
+HRESULT MemberData::GetMaterialName(BSTR* name)
+{
+    return log_.Serve(SlotGetMaterialName, [&] {
+        if (!name) return E_POINTER;
+        *name = nullptr;
+        if (!model_) return E_FAIL;
+        *name = platform::AllocBstr(model_->material.name);
+        if (!*name) return E_OUTOFMEMORY;
+        return S_OK;
+    });
+}
+
+HRESULT MemberData::GetMaterialReal(LONG code, double* value)
+{
+    return Coded(SlotGetMaterialReal, &MaterialValues::reals, code, value);
+}
+
+HRESULT MemberData::GetMaterialInt(LONG code, LONG* value)
+{
+    return Coded(SlotGetMaterialInt, &MaterialValues::integers, code, value);
+}
+
+HRESULT MemberData::Reserved7() { return Reserved(SlotReserved7); }
+HRESULT MemberData::Reserved8() { return Reserved(SlotReserved8); }
+HRESULT MemberData::Reserved10() { return Reserved(SlotReserved10); }
+HRESULT MemberData::Reserved11() { return Reserved(SlotReserved11); }
+HRESULT MemberData::Reserved12() { return Reserved(SlotReserved12); }
+HRESULT MemberData::Reserved14() { return Reserved(SlotReserved14); }
+
+}  // namespace host

@@ -1,0 +1,54 @@
+// The host's member and material data over a member model.
+//
+// Without a model every slot answers E_FAIL; a code below 1 answers E_INVALIDARG; a value the
+// model does not give is 0. Null out pointers answer E_POINTER, reserved slots E_NOTIMPL.
+#pragma once
+
+#include <memory>
+
+#include "host/objects/call_log.h"
+#include "host/objects/member_model.h"
+#include "hostapi/host_member_data.h"
+#include "platform/com/comobject.h"
+
+namespace host {
+
+class MemberData : public platform::ComClass<HostMemberData> {
+public:
+    using Interface = HostMemberData;
+    enum Slot : int {
+        SlotReserved7 = 7,
+        SlotReserved8,
+        SlotGetMaterialName,
+        SlotReserved10,
+        SlotReserved11,
+        SlotReserved12,
+        SlotGetMaterialReal,
+        SlotReserved14,
+        SlotGetMaterialInt,
+    };
+
+    CallLog& Log() { return log_; }
+    // The host's member; not a call of the module, so not logged.
+    void SetModel(std::shared_ptr<const MemberModel> model) { model_ = std::move(model); }
+
+    HRESULT Reserved7() override;
+    HRESULT Reserved8() override;
+    HRESULT GetMaterialName(BSTR* name) override;
+    HRESULT Reserved10() override;
+    HRESULT Reserved11() override;
+    HRESULT Reserved12() override;
+    HRESULT GetMaterialReal(LONG code, double* value) override;
+    HRESULT Reserved14() override;
+    HRESULT GetMaterialInt(LONG code, LONG* value) override;
+
+private:
+    template <class T>
+    HRESULT Coded(int slot, const std::map<LONG, T> MaterialValues::*values, LONG code, T* value);
+    HRESULT Reserved(int slot);
+
+    std::shared_ptr<const MemberModel> model_;
+    CallLog log_;
+};
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#include "host/objects/member_host_objects.h"
+
+#include <new>
+
+#include "host/objects/host_object.h"
+
+namespace host {
+
+namespace {
+template <class T>
+platform::ComPtr<T> Make(const std::shared_ptr<const MemberModel>& model)
+{
+    platform::ComPtr<T> made = CreateHostObject<T>();
+    if (!made) throw std::bad_alloc();
+    made->SetModel(model);
+    return made;
+}
+}  // namespace
+
+MemberHostObjects CreateMemberHostObjects(std::shared_ptr<const MemberModel> model)
+{
+    MemberHostObjects objects;
+    objects.forces = Make<ForcesData>(model);
+    objects.section = Make<SectionData>(model);
+    objects.member = Make<MemberData>(model);
+    if (model && model->calcParams) objects.calcParams = Make<CalcParams>(model);
+    return objects;
+}
+
+}  // namespace host

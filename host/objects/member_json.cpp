@@ -1,0 +1,223 @@
+#include "host/objects/member_json.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/objects/json_error_path.h"
+#include "host/objects/json_fields.h"
+#include "host/objects/member_names.h"
+
+namespace host {
+
+namespace {
+
+DefinitionValues ReadDefinition(const JsonField& field)
+{
+    field.ExpectObject({"name", "memberLength", "memberType", "bucklingLengthY", "bucklingLengthZ", "parameters"});
+    DefinitionValues definition;
+    definition.name = field.Member("name").Text();
+    const JsonField length = field.Member("memberLength");
+    definition.memberLength = length.Number();
+    if (definition.memberLength < 0.0) length.Fail("a length below 0");
+    definition.memberType = field.IntegerOr("memberType", definition.memberType);
+    definition.bucklingLengthY = field.NumberOr("bucklingLengthY", definition.bucklingLengthY);
+    definition.bucklingLengthZ = field.NumberOr("bucklingLengthZ", definition.bucklingLengthZ);
+    if (field.Has("parameters")) {
+        const JsonField parameters = field.Member("parameters");
+        parameters.ExpectObject();
+        for (const auto& [key, value] : parameters.Value().items())
+            definition.parameters.emplace_back(key, parameters.Member(key).Number());
+    }
+    return definition;
+}
+
+SectionValues ReadSection(const JsonField& field)
+{
+    field.ExpectObject({"shapeIndex", "kind", "properties", "variableProperties"});
+    SectionValues section;
+    section.shapeIndex = field.Member("shapeIndex").Integer();
+    section.kind = field.IntegerOr("kind", section.kind);
+    if (field.Has("properties"))
+        section.properties[1] = NumbersByCode(field.Member("properties"), SectionPropertyNames());
+    if (field.Has("variableProperties")) {
+        const JsonField modes = field.Member("variableProperties");
+        modes.ExpectObject();
+        for (const auto& [key, value] : modes.Value().items()) {
+            const JsonField mode = modes.Member(key);
+            const LONG number = CodeOfKey(mode, key, NoNames());
+            if (number < 2 || number > kSectionModeCount) mode.Fail("a mode outside 2 to 7");
+            section.properties[number] = NumbersByCode(mode, SectionPropertyNames());
+        }
+    }
+    return section;
+}
+
+MaterialValues ReadMaterial(const JsonField& field)
+{
+    field.ExpectObject({"name", "reals", "integers"});
+    MaterialValues material;
+    material.name = field.Member("name").Text();
+    if (field.Has("reals")) material.reals = NumbersByCode(field.Member("reals"), MaterialRealNames());
+    if (field.Has("integers")) material.integers = IntegersByCode(field.Member("integers"), NoNames());
+    return material;
+}
+
+void ReadCase(const JsonField& field, CaseValues& values)
+{
+    field.ExpectObject({"kind", "integers", "reals"});
+    values.kind = field.IntegerOr("kind", values.kind);
+    if (field.Has("integers")) values.integers = IntegersByCode(field.Member("integers"), CaseIntegerNames());
+    if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
+}
+
+void ReadConfiguration(const JsonField& field, CaseValues& values)
+{
+    field.ExpectObject({"longs", "doubles"});
+    if (field.Has("longs")) {
+        const JsonField longs = field.Member("longs");
+        longs.ExpectArray();
+        for (std::size_t i = 0; i < longs.Size(); ++i) values.moduleLongs.push_back(longs.Element(i).Integer());
+    }
+    if (field.Has("doubles")) {
+        const JsonField doubles = field.Member("doubles");
+        doubles.ExpectArray();
+        for (std::size_t i = 0; i < doubles.Size(); ++i) values.moduleDoubles.push_back(doubles.Element(i).Number());
+    }
+}
+
+void ReadMoments(const JsonField& field, SegmentValues& segment)
+{
+    field.ExpectObject({"start", "quarter", "mid", "threeQuarter", "end", "max"});
+    segment.startMoment = field.NumberOr("start", 0.0);
+    segment.quarterMoment = field.NumberOr("quarter", 0.0);
+    segment.midMoment = field.NumberOr("mid", 0.0);
+    segment.threeQuarterMoment = field.NumberOr("threeQuarter", 0.0);
+    segment.endMoment = field.NumberOr("end", 0.0);
+    segment.maxMoment = field.NumberOr("max", 0.0);
+}
+
+SegmentValues ReadSegment(const JsonField& field)
+{
+    field.ExpectObject({"from", "to", "factor", "moments", "coded"});
+    SegmentValues segment;
+    segment.from = field.Member("from").Number();
+    const JsonField to = field.Member("to");
+    segment.to = to.Number();
+    if (segment.from < 0.0 || segment.to > 1.0 || segment.from > segment.to)
+        to.Fail("a segment must lie within 0 to 1 and end after it starts");
+    segment.factor = field.NumberOr("factor", 0.0);
+    if (field.Has("moments")) ReadMoments(field.Member("moments"), segment);
+    if (field.Has("coded")) segment.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
+    return segment;
+}
+
+void ReadSubjects(const JsonField& field, MemberModel& model)
+{
+    field.ExpectObject();
+    for (const auto& [key, value] : field.Value().items()) {
+        const JsonField segments = field.Member(key);
+        const LONG subject = CodeOfKey(segments, key, SubjectNames());
+        if (subject > kSubjectCount) segments.Fail("a subject outside 1 to 6");
+        segments.ExpectArray();
+        std::vector<SegmentValues>& list = model.subjects[subject];
+        for (std::size_t i = 0; i < segments.Size(); ++i) list.push_back(ReadSegment(segments.Element(i)));
+    }
+}
+
+ForceValues ReadForces(const JsonField& field)
+{
+    field.ExpectObject({"N", "Vy", "Vz", "Mx", "My", "Mz"});
+    return {field.NumberOr("N", 0.0),  field.NumberOr("Vy", 0.0), field.NumberOr("Vz", 0.0),
+            field.NumberOr("Mx", 0.0), field.NumberOr("My", 0.0), field.NumberOr("Mz", 0.0)};
+}
+
+AxisValues ReadAxis(const JsonField& field)
+{
+    field.ExpectObject({"real1", "real2", "real3", "real4", "real5", "coded"});
+    AxisValues axis;
+    static constexpr std::string_view kReals[kAxisRealCount] = {"real1", "real2", "real3", "real4", "real5"};
+    for (int i = 0; i < kAxisRealCount; ++i) axis.reals[static_cast<std::size_t>(i)] = field.NumberOr(kReals[i], 0.0);
+    if (field.Has("coded")) axis.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
+    return axis;
+}
+
+PointValues ReadPoint(const JsonField& field)
+{
+    field.ExpectObject({"position", "forces", "axes"});
+    PointValues point;
+    const JsonField position = field.Member("position");
+    point.position = position.Number();
+    if (point.position > 1.0) position.Fail("a relative position above 1");
+    point.forces = ReadForces(field.Member("forces"));
+    if (field.Has("axes")) {
+        const JsonField axes = field.Member("axes");
+        axes.ExpectObject({"y", "z"});
+        if (axes.Has("y")) point.axes[0] = ReadAxis(axes.Member("y"));
+        if (axes.Has("z")) point.axes[1] = ReadAxis(axes.Member("z"));
+    }
+    return point;
+}
+
+void ReadPoints(const JsonField& field, MemberModel& model)
+{
+    field.ExpectArray();
+    if (field.Size() == 0) field.Fail("a member needs at least one point");
+    for (std::size_t i = 0; i < field.Size(); ++i) model.points.push_back(ReadPoint(field.Element(i)));
+}
+
+void ReadCalcParams(const JsonField& root, MemberModel& model)
+{
+    if (!root.Has("case") && !root.Has("configuration")) return;
+    CaseValues& values = model.calcParams.emplace();
+    if (root.Has("case")) ReadCase(root.Member("case"), values);
+    if (root.Has("configuration")) ReadConfiguration(root.Member("configuration"), values);
+}
+
+MemberModel ReadMember(const JsonField& root)
+{
+    root.ExpectObject({"definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
+                       "configuration", "subjects", "points"});
+    MemberModel model;
+    model.definition = ReadDefinition(root.Member("definition"));
+    model.memberNumber = root.IntegerOr("memberNumber", model.memberNumber);
+    model.itemNumber = root.IntegerOr("itemNumber", model.memberNumber);
+    if (root.Has("pointInfo")) model.pointInfo = IntegersByCode(root.Member("pointInfo"), NoNames());
+    model.section = ReadSection(root.Member("section"));
+    model.material = ReadMaterial(root.Member("material"));
+    ReadCalcParams(root, model);
+    if (root.Has("subjects")) ReadSubjects(root.Member("subjects"), model);
+    ReadPoints(root.Member("points"), model);
+    return model;
+}
+
+}  // namespace
+
+MemberModel ParseMemberJson(std::string_view text, std::string_view source)
+{
+    const std::string prefix = std::string(source) + ": ";
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        const std::string path = JsonErrorPath(text);
+        throw MemberFileError(prefix + (path.empty() ? "" : path + ": ") + "not valid JSON (" + error.what() + ")");
+    }
+    try {
+        return ReadMember(JsonField(document, ""));
+    } catch (const JsonFieldError& error) {
+        throw MemberFileError(prefix + error.what());
+    }
+}
+
+MemberModel LoadMemberFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) throw MemberFileError(file.string() + ": cannot be read");
+    return ParseMemberJson(text.str(), file.string());
+}
+
+}  // namespace host

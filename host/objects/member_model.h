@@ -1,0 +1,110 @@
+// One member as the reference host holds it: what its data objects answer a module. Values are
+// in the host's own terms (SI: m, N, N*m, N/m²). A value the model does not give is 0.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/com/types.h"
+
+namespace host {
+
+inline constexpr LONG kAxisCount = 2;     // 1 y, 2 z
+inline constexpr LONG kSubjectCount = 6;  // 1 buckling y, 2 buckling z, 3 upper, 4 lower flange, 5, 6
+inline constexpr LONG kSectionModeCount = 7;
+inline constexpr int kAxisRealCount = 5;
+
+// What the host hands the member definition: its name, length and keyed parameters.
+struct DefinitionValues {
+    std::string name;
+    double memberLength = 0.0;
+    LONG memberType = 2;
+    double bucklingLengthY = -1.0;  // m; -f means f times the member length
+    double bucklingLengthZ = -1.0;
+    std::vector<std::pair<std::string, double>> parameters;  // by key name, in file order
+};
+
+struct SectionValues {
+    LONG shapeIndex = 0;
+    LONG kind = 0;
+    // By mode (1..7), then by host property code.
+    std::map<LONG, std::map<LONG, double>> properties;
+};
+
+struct MaterialValues {
+    std::string name;
+    std::map<LONG, double> reals;     // by host code
+    std::map<LONG, LONG> integers;    // by host code
+};
+
+struct CaseValues {
+    LONG kind = 1;
+    std::map<LONG, LONG> integers;
+    std::map<LONG, double> reals;
+    std::vector<LONG> moduleLongs;     // the module's own configuration data
+    std::vector<double> moduleDoubles;
+};
+
+// The stretch of a subject between two of its supports, relative to the member length.
+struct SegmentValues {
+    double from = 0.0;
+    double to = 1.0;
+    double factor = 0.0;  // length factor; 0: the host has none
+    double startMoment = 0.0;
+    double endMoment = 0.0;
+    double maxMoment = 0.0;
+    double quarterMoment = 0.0;
+    double midMoment = 0.0;
+    double threeQuarterMoment = 0.0;
+    std::map<LONG, double> coded;
+};
+
+struct ForceValues {
+    double axial = 0.0;  // N, positive in compression
+    double shearY = 0.0;
+    double shearZ = 0.0;
+    double torsion = 0.0;
+    double momentY = 0.0;
+    double momentZ = 0.0;
+};
+
+struct AxisValues {
+    std::array<double, kAxisRealCount> reals{};
+    std::map<LONG, double> coded;
+};
+
+struct PointValues {
+    double position = 0.0;  // relative; negative: the host does not know it
+    ForceValues forces;
+    std::array<AxisValues, kAxisCount> axes{};
+};
+
+struct MemberModel {
+    DefinitionValues definition;
+    LONG memberNumber = 1;
+    LONG itemNumber = 1;
+    std::map<LONG, LONG> pointInfo;  // further integers of the point data, by item
+    SectionValues section;
+    MaterialValues material;
+    // The calculation parameters; none: the host binds no parameters object.
+    std::optional<CaseValues> calcParams;
+    // Segments of each subject, in order; a subject without segments is one segment over the
+    // whole member without a factor.
+    std::map<LONG, std::vector<SegmentValues>> subjects;
+    std::vector<PointValues> points;
+};
+
+// The segment of subject that holds the relative position x (the first that does), or null.
+// A position below 0 is the start. Subjects without segments give the whole member.
+const SegmentValues* FindSegment(const MemberModel& model, LONG subject, double x);
+
+// The relative position the host reports for point index (0-based): the given one, or, when
+// that is negative, the point's place among equally spaced points.
+double PlaceOfPoint(const MemberModel& model, std::size_t index);
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#include "host/objects/member_names.h"
+
+namespace host {
+
+const std::map<std::string_view, LONG>& SectionPropertyNames()
+{
+    // Symbols as the design codes write them; ey are distances along y (bending about z).
+    static const std::map<std::string_view, LONG> names{
+        {"h", 1},    {"hw", 2},   {"h4", 3},   {"b", 4},    {"b2", 5},   {"b8", 6},
+        {"b9", 7},   {"b6", 8},   {"tw", 9},   {"tf", 10},  {"t12", 11}, {"tf2", 12},
+        {"b14", 13}, {"r", 14},   {"ez1", 16}, {"ez2", 17}, {"ey1", 18}, {"ey2", 19},
+        {"It", 20},  {"Iy", 21},  {"Iz", 22},  {"A", 23},   {"Avy", 24}, {"Avz", 25},
+    };
+    return names;
+}
+
+const std::map<std::string_view, LONG>& MaterialRealNames()
+{
+    static const std::map<std::string_view, LONG> names{{"E", 2}, {"fy", 4}};
+    return names;
+}
+
+const std::map<std::string_view, LONG>& CaseIntegerNames()
+{
+    static const std::map<std::string_view, LONG> names{{"slendernessCheck", 1}};
+    return names;
+}
+
+const std::map<std::string_view, LONG>& CaseRealNames()
+{
+    static const std::map<std::string_view, LONG> names{{"limitSlenderness", 1}, {"admissibleRatio", 2}};
+    return names;
+}
+
+const std::map<std::string_view, LONG>& SubjectNames()
+{
+    static const std::map<std::string_view, LONG> names{
+        {"bucklingY", 1}, {"bucklingZ", 2}, {"upperFlange", 3}, {"lowerFlange", 4}};
+    return names;
+}
+
+const std::map<std::string_view, LONG>& NoNames()
+{
+    static const std::map<std::string_view, LONG> none;
+    return none;
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+// The host's names of its codes, as a member file writes them; any code may also be written
+// as its number ("21").
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "platform/com/types.h"
+
+namespace host {
+
+// Section property codes of HostSectionData slot 14.
+const std::map<std::string_view, LONG>& SectionPropertyNames();
+// Material real codes of HostMemberData slot 13.
+const std::map<std::string_view, LONG>& MaterialRealNames();
+// Case integer and real numbers of HostCalcParams slots 8 and 12.
+const std::map<std::string_view, LONG>& CaseIntegerNames();
+const std::map<std::string_view, LONG>& CaseRealNames();
+// Subjects of HostForcesData slots 30 to 44.
+const std::map<std::string_view, LONG>& SubjectNames();
+// No names: codes written as their numbers only.
+const std::map<std::string_view, LONG>& NoNames();
+
+}  // namespace host

@@ -1,0 +1,221 @@
+#include "host/objects/member_json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using host::MemberFileError;
+using host::MemberModel;
+using nlohmann::json;
+
+const std::filesystem::path kExamples = std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp";
+
+json MinimalMember()
+{
+    return json::parse(R"({
+        "definition": {"name": "M", "memberLength": 5.0},
+        "section": {"shapeIndex": 10, "properties": {"A": 0.01}},
+        "material": {"name": "S"},
+        "subjects": {"bucklingY": [{"from": 0.0, "to": 1.0}]},
+        "configuration": {"longs": [1]},
+        "points": [{"position": 0.0, "forces": {"N": 1.0}, "axes": {"y": {"real1": 1.0}}},
+                   {"position": 1.0, "forces": {"My": 2.0}}]
+    })");
+}
+
+// The message of parsing text as "bad.json", or "" when it parses.
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        host::ParseMemberJson(text, "bad.json");
+    } catch (const MemberFileError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(MemberJsonTest, BeamColumnExampleHoldsWhatItsFileSays)
+{
+    const MemberModel m = host::LoadMemberFile(kExamples / "beam_column_h300.json");
+    EXPECT_EQ(m.definition.name, "C1 beam-column H-300x150x6.5x9");
+    EXPECT_EQ(m.definition.memberLength, 4.0);
+    ASSERT_EQ(m.definition.parameters.size(), 3u);
+    EXPECT_EQ(m.definition.parameters[1], (std::pair<std::string, double>{"UppFlange", 7.0}));
+    EXPECT_EQ(m.memberNumber, 12);
+    EXPECT_EQ(m.section.shapeIndex, 10);
+    EXPECT_EQ(m.section.properties.at(1).at(21), 7.21e-5);  // Iy is host code 21
+    EXPECT_EQ(m.section.properties.at(1).at(18), 0.075);    // ey1 is host code 18
+    EXPECT_EQ(m.material.reals.at(4), 2.35e8);              // fy is host code 4
+    ASSERT_TRUE(m.calcParams.has_value());
+    EXPECT_EQ(m.calcParams->reals.at(2), 1.0);
+    EXPECT_EQ(m.calcParams->integers.at(1), 1);
+    EXPECT_EQ(m.calcParams->moduleLongs, (std::vector<LONG>{0, 0}));
+    ASSERT_EQ(m.subjects.at(2).size(), 2u);
+    EXPECT_EQ(m.subjects.at(3)[1].endMoment, 4.0e4);
+    EXPECT_EQ(m.subjects.at(3)[1].quarterMoment, 2.5e4);
+    ASSERT_EQ(m.points.size(), 3u);
+    EXPECT_EQ(m.points[2].forces.momentY, 4.0e4);
+    EXPECT_EQ(m.points[2].forces.axial, 2.0e5);
+}
+
+TEST(MemberJsonTest, EveryExampleLoads)
+{
+    for (const char* name : {"beam_column_h300.json", "beam_moment_gradient_h400.json", "tension_angle_l75.json"})
+        EXPECT_NO_THROW(host::LoadMemberFile(kExamples / name)) << name;
+    const MemberModel angle = host::LoadMemberFile(kExamples / "tension_angle_l75.json");
+    EXPECT_EQ(angle.definition.parameters.front(), (std::pair<std::string, double>{"Anetto", 0.85}));
+}
+
+TEST(MemberJsonTest, TheExampleOfTheFormatDescriptionLoads)
+{
+    std::ifstream in(kExamples / "README.md");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = text.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find("```", start + 8);
+    const MemberModel m = host::ParseMemberJson(text.substr(start + 8, end - start - 8), "README.md");
+    EXPECT_EQ(m.section.properties.at(3).at(1), 0.5);
+    EXPECT_EQ(m.pointInfo.at(8), 2);
+}
+
+TEST(MemberJsonTest, LeftOutValuesTakeTheirDefaults)
+{
+    const MemberModel m = host::ParseMemberJson(MinimalMember().dump(), "m.json");
+    EXPECT_EQ(m.definition.memberType, 2);
+    EXPECT_EQ(m.definition.bucklingLengthY, -1.0);
+    EXPECT_EQ(m.memberNumber, 1);
+    EXPECT_EQ(m.itemNumber, 1);
+    EXPECT_EQ(m.section.kind, 0);
+    EXPECT_EQ(m.calcParams->kind, 1);  // configuration alone binds the parameters
+    EXPECT_EQ(m.subjects.at(1)[0].factor, 0.0);
+    EXPECT_EQ(m.points[1].forces.axial, 0.0);
+    EXPECT_EQ(m.points[0].axes[0].reals[0], 1.0);
+}
+
+TEST(MemberJsonTest, ItemNumberFollowsTheMemberNumberAndNoCaseMeansNoParameters)
+{
+    json doc = MinimalMember();
+    doc["memberNumber"] = 44;
+    doc.erase("configuration");
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
+    EXPECT_EQ(m.itemNumber, 44);
+    EXPECT_FALSE(m.calcParams.has_value());
+}
+
+TEST(MemberJsonTest, CodesMayBeWrittenAsNumbers)
+{
+    json doc = MinimalMember();
+    doc["section"]["properties"] = {{"36", 0.5}, {"Iz", 2.0}};
+    doc["section"]["variableProperties"] = {{"3", {{"1", 0.7}}}};
+    doc["subjects"] = {{"5", json::array({{{"from", 0.0}, {"to", 1.0}, {"coded", {{"0", 3.0}}}}})}};
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
+    EXPECT_EQ(m.section.properties.at(1).at(36), 0.5);
+    EXPECT_EQ(m.section.properties.at(1).at(22), 2.0);
+    EXPECT_EQ(m.section.properties.at(3).at(1), 0.7);
+    EXPECT_EQ(m.subjects.at(5)[0].coded.at(0), 3.0);
+}
+
+struct BadFile {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* message;
+};
+
+TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
+{
+    const BadFile cases[] = {
+        {"not an object", [](json& d) { d = json::array(); }, "bad.json: document: expected an object, found an array"},
+        {"no definition", [](json& d) { d.erase("definition"); }, "bad.json: document: missing field \"definition\""},
+        {"unknown top field", [](json& d) { d["colour"] = 1; }, "bad.json: colour: unknown field"},
+        {"name a number", [](json& d) { d["definition"]["name"] = 3; },
+         "bad.json: definition.name: expected a string, found a number"},
+        {"length a text", [](json& d) { d["definition"]["memberLength"] = "4"; },
+         "bad.json: definition.memberLength: expected a number, found a string"},
+        {"negative length", [](json& d) { d["definition"]["memberLength"] = -1.0; },
+         "bad.json: definition.memberLength: a length below 0"},
+        {"parameter a text", [](json& d) { d["definition"]["parameters"] = {{"Anetto", "a"}}; },
+         "bad.json: definition.parameters.Anetto: expected a number, found a string"},
+        {"shape not whole", [](json& d) { d["section"]["shapeIndex"] = 1.5; },
+         "bad.json: section.shapeIndex: expected a whole number, found a number"},
+        {"shape beyond 32 bits", [](json& d) { d["section"]["shapeIndex"] = 3000000000LL; },
+         "bad.json: section.shapeIndex: outside the 32-bit range"},
+        {"unknown property", [](json& d) { d["section"]["properties"]["Q"] = 1.0; },
+         "bad.json: section.properties.Q: unknown name or code"},
+        {"property twice", [](json& d) { d["section"]["properties"]["23"] = 1.0; },
+         "bad.json: section.properties.A: a second value for one code"},
+        {"mode 1 as variable", [](json& d) { d["section"]["variableProperties"] = {{"1", json::object()}}; },
+         "bad.json: section.variableProperties.1: a mode outside 2 to 7"},
+        {"material without name", [](json& d) { d["material"].erase("name"); },
+         "bad.json: material: missing field \"name\""},
+        {"unknown subject", [](json& d) { d["subjects"]["sideways"] = json::array(); },
+         "bad.json: subjects.sideways: unknown name or code"},
+        {"subject 7", [](json& d) { d["subjects"]["7"] = json::array(); },
+         "bad.json: subjects.7: a subject outside 1 to 6"},
+        {"segment backwards", [](json& d) { d["subjects"]["bucklingY"][0] = {{"from", 0.6}, {"to", 0.4}}; },
+         "bad.json: subjects.bucklingY[0].to: a segment must lie within 0 to 1 and end after it starts"},
+        {"moment a text", [](json& d) { d["subjects"]["bucklingY"][0]["moments"] = {{"end", "x"}}; },
+         "bad.json: subjects.bucklingY[0].moments.end: expected a number, found a string"},
+        {"configuration long not whole", [](json& d) { d["configuration"]["longs"] = {1.5}; },
+         "bad.json: configuration.longs[0]: expected a whole number, found a number"},
+        {"no points", [](json& d) { d["points"] = json::array(); },
+         "bad.json: points: a member needs at least one point"},
+        {"point without position", [](json& d) { d["points"][0].erase("position"); },
+         "bad.json: points[0]: missing field \"position\""},
+        {"position beyond the end", [](json& d) { d["points"][0]["position"] = 1.5; },
+         "bad.json: points[0].position: a relative position above 1"},
+        {"moment a text", [](json& d) { d["points"][1]["forces"]["My"] = "big"; },
+         "bad.json: points[1].forces.My: expected a number, found a string"},
+        {"unknown force", [](json& d) { d["points"][0]["forces"]["Mq"] = 1.0; },
+         "bad.json: points[0].forces.Mq: unknown field"},
+        {"unknown axis", [](json& d) { d["points"][0]["axes"]["x"] = json::object(); },
+         "bad.json: points[0].axes.x: unknown field"},
+        {"case kind a text", [](json& d) { d["case"] = {{"kind", "simple"}}; },
+         "bad.json: case.kind: expected a whole number, found a string"},
+    };
+    for (const BadFile& bad : cases) {
+        json doc = MinimalMember();
+        bad.spoil(doc);
+        EXPECT_EQ(ErrorOf(doc.dump()), bad.message) << bad.what;
+    }
+}
+
+TEST(MemberJsonTest, TextThatIsNotJsonNamesWhereItBroke)
+{
+    const std::string overflow = R"({"points": [{"forces": {"N": 1.0}}, {"forces": {"My": 1e999}}]})";
+    EXPECT_EQ(ErrorOf(overflow).rfind("bad.json: points[1].forces.My: not valid JSON (", 0), 0u) << ErrorOf(overflow);
+    const std::string cut = R"({"definition": {"name": "M", )";
+    EXPECT_EQ(ErrorOf(cut).rfind("bad.json: definition: not valid JSON (", 0), 0u) << ErrorOf(cut);
+    EXPECT_EQ(ErrorOf("").rfind("bad.json: not valid JSON (", 0), 0u) << ErrorOf("");
+}
+
+TEST(MemberJsonTest, FilesThatCannotBeReadOrParsedNameTheFile)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::filesystem::path missing = dir / "no_such_member_file.json";
+    try {
+        host::LoadMemberFile(missing);
+        ADD_FAILURE() << "a missing file loaded";
+    } catch (const MemberFileError& error) {
+        EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot be read");
+    }
+    EXPECT_THROW(host::LoadMemberFile(dir), MemberFileError);
+
+    const std::filesystem::path broken = dir / "member_json_test_broken.json";
+    std::ofstream(broken) << R"({"definition": 5})";
+    try {
+        host::LoadMemberFile(broken);
+        ADD_FAILURE() << "a broken file loaded";
+    } catch (const MemberFileError& error) {
+        EXPECT_EQ(std::string(error.what()), broken.string() + ": definition: expected an object, found a number");
+    }
+    std::filesystem::remove(broken);
+}
+
+}  // namespace

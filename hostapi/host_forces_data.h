@@ -1,0 +1,74 @@
+// The host's forces and point data of one member at the current calculation point and load case.
+// Bound to a member calculation (IQDsnMembCalc slot 15) and a member results object; the module
+// holds one reference while bound. Every slot returns an HRESULT; negative is failure.
+//
+// Forces in N, moments in N*m, positions relative to the member length (0 start, 1 end).
+// Axes: 1 y, 2 z. Subjects, numbered as the point lists: 1 buckling about y, 2 buckling about z,
+// 3 lateral buckling of the upper flange, 4 of the lower flange (5 and 6 further host subjects).
+// A segment of a subject is the stretch between its supports that holds the current point.
+#pragma once
+
+#include "platform/com/unknown.h"
+
+struct HostForcesData : IDispatch {
+    static constexpr IID iid = platform::MakeGuid("{EDA70D2F-EA37-41BC-B78E-ED9C32CE058C}");
+    using base_interface = IDispatch;
+
+    // 7: axial force N, positive in compression.
+    virtual HRESULT GetAxialForce(double* value) = 0;
+    // 8, 9: shear forces Vy and Vz.
+    virtual HRESULT GetShearForceY(double* value) = 0;
+    virtual HRESULT GetShearForceZ(double* value) = 0;
+    // 10: torsion moment Mx.
+    virtual HRESULT GetTorsionMoment(double* value) = 0;
+    // 11, 12: bending moments My and Mz.
+    virtual HRESULT GetMomentY(double* value) = 0;
+    virtual HRESULT GetMomentZ(double* value) = 0;
+    virtual HRESULT Reserved13() = 0;
+    virtual HRESULT Reserved14() = 0;
+    // 15: relative position of the point along the member; negative when the host has none.
+    virtual HRESULT GetPointPosition(double* position) = 0;
+    virtual HRESULT Reserved16() = 0;
+    // 17: an integer of the point: 3 member number, 6 number of calculation points, 7 1-based
+    // index of the point, 9 number of the host item that warnings list; others as the host has.
+    virtual HRESULT GetPointInfo(LONG item, LONG* value) = 0;
+    virtual HRESULT Reserved18() = 0;
+    virtual HRESULT Reserved19() = 0;
+    // 20, 21: the first two host reals of an axis at the point.
+    virtual HRESULT GetAxisReal1(LONG axis, double* value) = 0;
+    virtual HRESULT GetAxisReal2(LONG axis, double* value) = 0;
+    virtual HRESULT Reserved22() = 0;
+    virtual HRESULT Reserved23() = 0;
+    // 24 to 26: the third to fifth host reals of an axis at the point.
+    virtual HRESULT GetAxisReal3(LONG axis, double* value) = 0;
+    virtual HRESULT GetAxisReal4(LONG axis, double* value) = 0;
+    virtual HRESULT GetAxisReal5(LONG axis, double* value) = 0;
+    virtual HRESULT Reserved27() = 0;
+    virtual HRESULT Reserved28() = 0;
+    virtual HRESULT Reserved29() = 0;
+    // 30: the segment of a subject: relative start and end, and its length factor (0 or less:
+    // the host has none). Fails when no segment of the subject holds the point.
+    virtual HRESULT GetSegment(LONG subject, double* from, double* to, double* factor) = 0;
+    virtual HRESULT Reserved31() = 0;
+    // 32, 33: bending moments at the start and the end of the segment of a subject.
+    virtual HRESULT GetSegmentStartMoment(LONG subject, double* value) = 0;
+    virtual HRESULT GetSegmentEndMoment(LONG subject, double* value) = 0;
+    // 34: the bending moment of largest magnitude along that segment.
+    virtual HRESULT GetSegmentMaxMoment(LONG subject, double* value) = 0;
+    virtual HRESULT Reserved35() = 0;
+    // 36 to 38: bending moments at three quarters, the middle and a quarter of that segment.
+    virtual HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) = 0;
+    virtual HRESULT GetSegmentMidMoment(LONG subject, double* value) = 0;
+    virtual HRESULT GetSegmentQuarterMoment(LONG subject, double* value) = 0;
+    virtual HRESULT Reserved39() = 0;
+    virtual HRESULT Reserved40() = 0;
+    virtual HRESULT Reserved41() = 0;
+    // 42: a host real of an axis at the point, by code.
+    virtual HRESULT GetAxisCodedReal(LONG axis, LONG code, double* value) = 0;
+    virtual HRESULT Reserved43() = 0;
+    // 44: a host real of the segment of a subject, by code.
+    virtual HRESULT GetSegmentCodedReal(LONG subject, LONG code, double* value) = 0;
+
+protected:
+    ~HostForcesData() = default;
+};

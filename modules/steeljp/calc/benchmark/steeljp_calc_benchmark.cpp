@@ -1,0 +1,46 @@
+// One whole AIJ-ASD 05 point check through the check accessors, from reading the forces to the
+// governing ratio. Fixed inputs: the members of the check tests.
+#include <benchmark/benchmark.h>
+
+#include "modules/steeljp/calc/code_calc.h"
+#include "modules/steeljp/calc/testing/fake_check_accessors.h"
+#include "modules/steeljp/calc/testing/sample_members.h"
+
+namespace {
+
+using steeljp::testing::FakeCheckAccessors;
+
+void RunPointChecks(benchmark::State& state, FakeCheckAccessors& accessors)
+{
+    steeljp::CODE_Calc calc(accessors);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc.CheckMember());
+        benchmark::DoNotOptimize(calc.GoverningRatio());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// H-400 beam-column with N, My, Mz and Qz: every step of the check runs.
+void BM_BeamColumnPoint(benchmark::State& state)
+{
+    FakeCheckAccessors accessors;
+    steeljp::testing::SetH400(accessors);
+    accessors.def.loadType = 0;
+    accessors.Values({{0, 200e3}, {2, 40e3}, {3, 5e3}, {5, 100e3}, {40, 40e3}, {44, 20e3}});
+    RunPointChecks(state, accessors);
+}
+BENCHMARK(BM_BeamColumnPoint);
+
+// Equal-leg angle in compression over its width-thickness limit.
+void BM_AnglePoint(benchmark::State& state)
+{
+    FakeCheckAccessors accessors;
+    steeljp::testing::SetAngle100(accessors);
+    accessors.Value(0, 50e3);
+    RunPointChecks(state, accessors);
+}
+BENCHMARK(BM_AnglePoint);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+// Reading the forces and the section of the point once, and refusing what cannot be checked.
+#pragma once
+
+#include "modules/steeljp/calc/check_state.h"
+
+namespace steeljp {
+
+// Value ids of the forces and lengths at the point.
+enum ValueId : int {
+    kValueN = 0,
+    kValueMy = 2,
+    kValueMz = 3,
+    kValueQy = 4,
+    kValueQz = 5,
+    kValueUpperM1 = 40,  // end moments of the lateral-buckling segment, upper flange
+    kValueUpperM2 = 44,
+    kValueLowerM1 = 46,  // the same, lower flange
+    kValueLowerM2 = 50,
+    kValueSystemLengthY = 56,
+    kValueSystemLengthZ = 57,
+    kValueUpperSegment = 58,
+    kValueLowerSegment = 59,
+    kValueBuckFactorY = 60,
+    kValueBuckFactorZ = 61,
+    kValueUpperLengthFactor = 62,
+    kValueLowerLengthFactor = 63,
+};
+
+// Section value ids that are read with flag 1 as well.
+enum SectionId : int {
+    kSectionIy = 21,
+    kSectionIz = 22,
+    kSectionArea = 23,
+};
+
+inline constexpr int kMaterialYieldStrength = 3;
+
+Forces ReadForces(codefw::CheckAccessors& in);
+SectionValues ReadSectionValues(codefw::CheckAccessors& in);
+
+// Forces or section values that are not finite, an area not above 1e-12, or bending about an
+// axis whose second moment or extreme-fibre distances are not above 0: the point cannot be
+// checked.
+void ValidateInput(CheckState& state);
+
+// Present: above 1e-6 in magnitude.
+bool IsPresent(double value);
+
+// a / b, or 0.0 when b is at or below 1e-12 (geometry factors of stresses that vanish then).
+double QuotientOrZero(double a, double b);
+
+}  // namespace steeljp

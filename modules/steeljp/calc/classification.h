@@ -1,0 +1,37 @@
+// Section classification (shape code to section group and family) and the stress state of the
+// force combination at the point.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/com/types.h"
+
+namespace steeljp {
+
+inline constexpr SHORT kNoFamily = -1;
+
+// Shapes that several checks treat by themselves; shape 55 is built from the plates s28..s35.
+inline constexpr SHORT kShape43 = 43;
+inline constexpr SHORT kShape48 = 48;
+inline constexpr SHORT kShape55 = 55;
+// The group whose host shear stress for Qz is taken over the web, Qz / (tw hw).
+inline constexpr SHORT kGroupWebShear = 1;
+inline constexpr SHORT kNoForcePattern = 8;  // also the stress state "no force"
+
+// Shape codes the module does not check: 62-74, 78-81, 85-87.
+bool IsUnsupportedShape(SHORT shape);
+// Group 1..10; 5 for every code not listed.
+SHORT SectionGroup(SHORT shape);
+// Family 0..21, or -1.
+SHORT MapShapeToFamily(SHORT shape);
+
+// c = 0: |x| < 0.0001; '-': x < -0.0001; '+': x > 0.0001; 'x': |x| > 0.0001; other: no match.
+SHORT MatchSign(double x, char c);
+// First row 0..7 of the force-sign pattern table whose My, Mz and N all match; 8 when none.
+SHORT MatchForcePattern(double My, double Mz, double N);
+
+// Shape-code sets on which several checks branch.
+bool IsShape(SHORT shape, std::initializer_list<SHORT> codes);
+bool IsFamily(SHORT family, std::initializer_list<SHORT> families);
+
+}  // namespace steeljp

@@ -1,0 +1,152 @@
+#include "modules/steeljp/calc/code_calc.h"
+
+#include <cmath>
+
+#include "modules/steeljp/calc/allowable_stresses.h"
+#include "modules/steeljp/calc/buckling.h"
+#include "modules/steeljp/calc/calc_constants.h"
+#include "modules/steeljp/calc/check_input.h"
+#include "modules/steeljp/calc/classification.h"
+#include "modules/steeljp/calc/design_strength.h"
+#include "modules/steeljp/calc/lateral_buckling_length.h"
+#include "modules/steeljp/calc/lateral_torsional_buckling.h"
+#include "modules/steeljp/calc/member_check.h"
+#include "modules/steeljp/calc/point_selection.h"
+#include "modules/steeljp/calc/result_items.h"
+#include "modules/steeljp/calc/result_stream.h"
+#include "modules/steeljp/calc/section_check.h"
+#include "modules/steeljp/calc/section_stresses.h"
+#include "modules/steeljp/calc/width_thickness.h"
+
+namespace steeljp {
+namespace {
+
+constexpr SHORT kBuckTypeNone = 11;  // buckling type without flexural buckling
+
+// Whether flexural buckling about one axis is checked: not without a factor, a second moment
+// or with buckling type 11.
+SHORT AxisChecked(double factor, double definitionFactor, double inertia, SHORT buckType)
+{
+    if (factor < -kPresent) factor = definitionFactor;
+    return std::fabs(factor) < kPresent || std::fabs(inertia) < kMinDivisor || buckType == kBuckTypeNone ? 0 : 1;
+}
+
+void BucklingSwitches(CheckState& state)
+{
+    const codefw::MembDefRecord& def = state.def;
+    state.res.buckY =
+        AxisChecked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, state.sec.flag1.Iy, def.buckTypeY);
+    state.res.buckZ =
+        AxisChecked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, state.sec.flag1.Iz, def.buckTypeZ);
+}
+
+// With the limit-slenderness check requested and compression: a checked axis at or above the
+// limit slenderness gives -1.
+int SlendernessLimit(CheckState& state, int status)
+{
+    CODE_Result& res = state.res;
+    if (state.in.GetCaseInt1() == 0 || !(state.force.N > kPresent)) return status;
+    const double limit = std::fabs(state.in.GetCaseReal1());
+    if (res.buckY == 1) {
+        res.slenderLimitChecked = 1;
+        res.lamYMax = limit;
+        if (res.lamY >= limit) status = kStatusSlendernessLimit;
+    }
+    if (res.buckZ == 1) {
+        res.slenderLimitChecked = 1;
+        res.lamZMax = limit;
+        if (res.lamZ >= limit) status = kStatusSlendernessLimit;
+    }
+    return status;
+}
+
+void MessageFlagsOfPoint(CheckState& state)
+{
+    CODE_Result& res = state.res;
+    if (state.force.N <= -kPresent || (res.buckY != 1 && res.buckZ != 1)) res.flags |= kFlagNoFlexuralBuckling;
+    if (std::fabs(state.force.My) <= kSignTolerance && state.def.latBuckType != 0) res.flags |= kFlagNoLateralBuckling;
+}
+
+}  // namespace
+
+int CODE_Calc::CheckMember()
+{
+    result_.Reset();
+    reason_ = NotCheckable::None;
+    const codefw::MembDefRecord* def = in_.GetMembDef();
+    if (def == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
+    const SHORT shape = in_.GetSectionShape();
+    if (IsUnsupportedShape(shape)) return NotCheckableStatus(NotCheckable::UnsupportedShape);
+
+    CheckState state{in_, *def, result_};
+    state.force = ReadForces(in_);
+    state.sec = ReadSectionValues(in_);
+    state.memberLength = in_.GetMemberLength();
+    result_.limitRatio = in_.GetCaseReal2();
+    result_.tw = state.sec.tw;
+    result_.tf = state.sec.tf;
+    result_.tf2 = state.sec.tf2;
+    BucklingSwitches(state);
+
+    int status = RunChecks(state, shape);
+    if (!state.check.Ok()) return NotCheckableStatus(state.check.Reason());
+    status = SlendernessLimit(state, status);
+    MessageFlagsOfPoint(state);
+    result_.reportLamY = result_.lamY;
+    result_.reportLamZ = result_.lamZ;
+    // A ratio or a value that is not finite never passes.
+    if (!PlainDoublesFinite(result_)) return NotCheckableStatus(NotCheckable::NonFinite);
+    result_.status = status;
+    return status;
+}
+
+int CODE_Calc::RunChecks(CheckState& state, SHORT shape)
+{
+    CODE_Result& res = state.res;
+    res.shape = shape;
+    state.group = SectionGroup(shape);
+    res.family = MapShapeToFamily(shape);
+    ValidateInput(state);
+    if (!state.check.Ok()) return kStatusNotCheckable;
+    res.stressState = DetermineStressState(state);
+    DesignStrength(state);
+    if (!state.check.Ok()) return kStatusNotCheckable;
+    BasicAllowableStresses(state);
+    SectionModuli(state);
+    LatBuckLength(state);
+    ShearStresses(state);
+    CompressionAllowable(state);
+    LtbAllowable(state);
+    WidthThicknessRatios(state);
+    WebLimit(state);
+    FlangeLimit(state);
+    const double section = SectionCheck(state);
+    const double member = MemberCheck(state);
+    res.governingRatio = section > member ? section : member;
+    return res.governingRatio <= res.limitRatio ? kStatusPassed : kStatusFailed;
+}
+
+int CODE_Calc::NotCheckableStatus(NotCheckable reason)
+{
+    result_.Reset();
+    result_.status = kStatusNotCheckable;
+    reason_ = reason;
+    return kStatusNotCheckable;
+}
+
+void CODE_Calc::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
+{
+    StorePointSelection({first, second, third, fourth}, result_.text);
+}
+
+int CODE_Calc::WriteResults(HostDataStream* stream) const
+{
+    return WriteResultsRecord(result_, stream);
+}
+
+std::unique_ptr<codefw::CodeCheck> CreateAijCheck(codefw::CheckAccessors& accessors)
+{
+    return std::make_unique<CODE_Calc>(accessors);
+}
+
+}  // namespace steeljp

@@ -1,0 +1,42 @@
+// The AIJ-ASD 05 (allowable stress design) check of one calculation point of a steel member.
+// Every input comes through the accessors; every finding goes into the results record.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/check_accessors.h"
+#include "common/codefw/code_check.h"
+#include "modules/steeljp/calc/check_state.h"
+#include "modules/steeljp/calc/code_result.h"
+
+namespace steeljp {
+
+class CODE_Calc final : public codefw::CodeCheck {
+public:
+    explicit CODE_Calc(codefw::CheckAccessors& accessors) : in_(accessors) {}
+
+    // 1 passed, 0 governing ratio above the limit ratio, -1 limit slenderness reached,
+    // -2 not checkable (unsupported section or data), stored in the record's status.
+    int CheckMember() override;
+    double GoverningRatio() const override { return result_.governingRatio; }
+    LONG MessageFlags() const override { return result_.flags; }
+    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
+    int WriteResults(HostDataStream* stream) const override;
+
+    const CODE_Result& Result() const { return result_; }
+    // Why the last point was not checkable; None after any other status.
+    NotCheckable NotCheckableReason() const { return reason_; }
+
+private:
+    int RunChecks(CheckState& state, SHORT shape);
+    int NotCheckableStatus(NotCheckable reason);
+
+    codefw::CheckAccessors& in_;
+    CODE_Result result_;
+    NotCheckable reason_ = NotCheckable::None;
+};
+
+// The module's checks for the calculation driver.
+std::unique_ptr<codefw::CodeCheck> CreateAijCheck(codefw::CheckAccessors& accessors);
+
+}  // namespace steeljp

@@ -1,0 +1,167 @@
+// Shear areas I·t / S from the first moment of area S at the neutral axis, by section shape,
+// and the shear stresses from them. Shapes without a formula keep the host's Avy and Avz.
+#include <cmath>
+#include <optional>
+
+#include "modules/steeljp/calc/calc_constants.h"
+#include "modules/steeljp/calc/check_input.h"
+#include "modules/steeljp/calc/classification.h"
+#include "modules/steeljp/calc/section_stresses.h"
+
+namespace steeljp {
+namespace {
+
+constexpr double kFilletArea = 0.21460183660255172;  // 1 - pi/4: a root fillet of radius r has 0.2146 r²
+constexpr double kShape25Factor = 0.8;
+
+struct ShearAreas {
+    double y;  // for Qy
+    double z;  // for Qz
+};
+
+using ShearAreaRule = ShearAreas (*)(SHORT shape, const SectionValues& s);
+
+double Sq(double x) { return x * x; }
+double Cube(double x) { return x * x * x; }
+
+// c · I · t / S; 0 when S is at or below 1e-12.
+double ItOverS(double c, double I, double t, double S) { return QuotientOrZero(c * I * t, S); }
+
+// First moment about y of the web, the flange and the root fillets above the neutral axis.
+double FlangeAndWebAboveAxis(const SectionValues& s, double webs, double fillets)
+{
+    return webs * s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0) +
+           fillets * s.r * s.r * kFilletArea * (s.h / 2.0 - s.tf - s.r);
+}
+
+ShearAreas Shapes1And3(SHORT, const SectionValues& s)
+{
+    const double Sz = std::fabs(s.ey1 - s.b8 / 2.0) * s.tf * s.b8;
+    const double Sy = std::fabs(s.ez1 - s.hw / 2.0) * s.tw * s.hw;
+    return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes6To9(SHORT, const SectionValues& s)  // 6, 8, 9, 82, 83
+{
+    const double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
+    const double Sy = std::fabs(s.ez2 - s.hw / 2.0) * 2.0 * s.tw * s.hw;
+    return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(2.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes10To25(SHORT shape, const SectionValues& s)  // 10-15, 20-25, 30, 39, 40, 47, 76
+{
+    double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * 2.0 * s.tf * s.b8;
+    if (shape == 25) Sz *= kShape25Factor;
+    const double Sy = FlangeAndWebAboveAxis(s, 1.0, 2.0);
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes16To19(SHORT, const SectionValues& s)  // 16-19, 77
+{
+    const double Sz = (s.A / 2.0) * (s.b / 4.0);
+    const double Sy = 2.0 * s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(2.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes26To29(SHORT, const SectionValues& s)
+{
+    const double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
+    const double Sy = std::fabs(s.ez2 - s.hw / 2.0) * s.tw * s.hw;
+    return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes32And33(SHORT, const SectionValues& s)  // 32, 33, 49
+{
+    const double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
+    const double Sy = std::fabs(s.ez1 - s.hw / 2.0) * s.tw * s.hw;
+    return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes37And38(SHORT, const SectionValues& s)  // 37, 38, 50, 52, 58
+{
+    const double Sz = std::fabs(s.ey1 - s.b8 / 2.0) * 2.0 * s.tf * s.b8;
+    const double Sy = FlangeAndWebAboveAxis(s, 1.0, 1.0);
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shape59(SHORT, const SectionValues& s)
+{
+    const double d = s.h - s.tf - s.r;
+    const double Sz = s.tf * Sq(s.ey1 - s.tw) / 2.0 + s.h * s.tw * (s.ey1 - s.tw / 2.0) +
+                      (s.b / 2.0 - s.tf - s.r) * s.r * s.r * kFilletArea;
+    const double Sy = std::fabs(s.ez2 - d / 2.0) * 2.0 * s.tw * d;
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes31To44(SHORT, const SectionValues& s)  // 31, 35, 42, 43, 44, 53, 60, 75
+{
+    const double Sz = 2.0 * s.tf * Sq(s.ey1 - s.tw) / 2.0 + s.h * s.tw * (s.ey1 - s.tw / 2.0);
+    const double Sy = 2.0 * s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(2.0, s.Iy, s.tw, Sy)};
+}
+
+ShearAreas Shapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
+{
+    const double S = (Cube(s.b / 2.0) - Cube((s.b - 2.0 * s.tw) / 2.0)) * 2.0 / 3.0;
+    const double area = ItOverS(2.0, s.Iz, s.tw, S);
+    return {area, area};
+}
+
+ShearAreas Shape48(SHORT, const SectionValues& s)
+{
+    const double Sz =
+        std::fabs(s.b2 / 2.0 - s.b9 / 2.0) * s.tf2 * s.b9 + std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
+    const double Sy = s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
+    return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
+}
+
+struct ShapeRule {
+    SHORT first;
+    SHORT last;
+    ShearAreaRule rule;
+};
+
+constexpr ShapeRule kRules[] = {
+    {1, 1, Shapes1And3},    {3, 3, Shapes1And3},     {6, 6, Shapes6To9},      {8, 9, Shapes6To9},
+    {82, 83, Shapes6To9},   {10, 15, Shapes10To25},  {20, 25, Shapes10To25},  {30, 30, Shapes10To25},
+    {39, 40, Shapes10To25}, {47, 47, Shapes10To25},  {76, 76, Shapes10To25},  {16, 19, Shapes16To19},
+    {77, 77, Shapes16To19}, {26, 29, Shapes26To29},  {32, 33, Shapes32And33}, {49, 49, Shapes32And33},
+    {37, 38, Shapes37And38}, {50, 50, Shapes37And38}, {52, 52, Shapes37And38}, {58, 58, Shapes37And38},
+    {59, 59, Shape59},      {31, 31, Shapes31To44},  {35, 35, Shapes31To44},  {42, 44, Shapes31To44},
+    {53, 53, Shapes31To44}, {60, 60, Shapes31To44},  {75, 75, Shapes31To44},  {36, 36, Shapes36To57},
+    {46, 46, Shapes36To57}, {54, 54, Shapes36To57},  {57, 57, Shapes36To57},  {48, 48, Shape48},
+};
+
+ShearAreas ShearAreasOf(SHORT shape, const SectionValues& s)
+{
+    for (const ShapeRule& r : kRules)
+        if (r.first <= shape && shape <= r.last) return r.rule(shape, s);
+    return {s.Avy, s.Avz};
+}
+
+// tau = Q / shear area; else the host's stress when the host had a shear area; a shear force
+// without any shear area cannot be checked.
+double ShearStress(CheckState& state, double Q, double area, double hostStress, bool hostHasArea)
+{
+    if (area > kMinDivisor) return Q / area;
+    if (hostHasArea) return hostStress;
+    if (IsPresent(Q)) state.check.Fail(NotCheckable::ShearArea);
+    return 0.0;
+}
+
+}  // namespace
+
+void ShearStresses(CheckState& state)
+{
+    CODE_Result& res = state.res;
+    const SectionValues& sec = state.sec;
+    const ShearAreas areas = ShearAreasOf(res.shape, sec);
+    res.shearAreaY = areas.y;
+    res.shearAreaZ = areas.z;
+    const bool hostY = sec.Avy > kMinDivisor;
+    const bool hostZ = state.group == kGroupWebShear ? sec.tw * sec.hw > kMinDivisor : sec.Avz > kMinDivisor;
+    res.tauY = ShearStress(state, state.force.Qy, areas.y, res.tauYHost, hostY);
+    res.tauZ = ShearStress(state, state.force.Qz, areas.z, res.tauZHost, hostZ);
+}
+
+}  // namespace steeljp

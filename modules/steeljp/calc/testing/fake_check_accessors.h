@@ -1,0 +1,80 @@
+// Check accessors over plain tables of values, for the check tests and the benchmark. A value
+// never set reads as 0.0, as a failed host read does.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
+#include "common/codefw/check_accessors.h"
+#include "common/codefw/memb_def_record.h"
+
+namespace steeljp::testing {
+
+class FakeCheckAccessors final : public codefw::CheckAccessors {
+public:
+    static constexpr int kValueCount = 64;
+    static constexpr int kSectionCount = 40;
+    static constexpr int kMaterialCount = 15;
+
+    codefw::MembDefRecord def;
+    bool hasDefinition = true;
+    SHORT shape = 0;
+    double caseReal1 = 0.0;
+    double caseReal2 = 1.0;
+    int caseInt1 = 0;
+    int configInt0 = 0;
+    double memberLength = 0.0;
+
+    void Value(int id, double v) { values_[Index(id, kValueCount)] = v; }
+    void Values(std::initializer_list<std::pair<int, double>> list)
+    {
+        for (const auto& [id, v] : list) Value(id, v);
+    }
+    // The section value for both flags.
+    void Section(int id, double v)
+    {
+        SectionWithFlag(id, 0, v);
+        SectionWithFlag(id, 1, v);
+    }
+    void Sections(std::initializer_list<std::pair<int, double>> list)
+    {
+        for (const auto& [id, v] : list) Section(id, v);
+    }
+    void SectionWithFlag(int id, int flag, double v) { section_[flag != 0][Index(id, kSectionCount)] = v; }
+    void Material(int item, double v) { material_[Index(item, kMaterialCount)] = v; }
+
+    const codefw::MembDefRecord* GetMembDef() override { return hasDefinition ? &def : nullptr; }
+    double GetValue(int id) override { return Read(values_, id); }
+    SHORT GetSectionShape() override { return shape; }
+    int GetSectionKind() override { return 1; }
+    double GetSectionValue(int id, int flag) override { return Read(section_[flag != 0], id); }
+    double GetMaterialValue(int item) override { return Read(material_, item); }
+    double GetCaseReal2() override { return caseReal2; }
+    double GetCaseReal1() override { return caseReal1; }
+    int GetCaseInt1() override { return caseInt1; }
+    int GetCaseInt2() override { return 0; }
+    SHORT GetPointListCount(int) override { return 0; }
+    SHORT IsPointListValid(int) override { return 0; }
+    int GetConfigInt0() override { return configInt0; }
+    int GetConfigInt1() override { return 0; }
+    double GetSegmentLength() override { return memberLength; }
+    double GetValue2() override { return GetValue(2); }
+    int IsCaseKind1() override { return 0; }
+    double GetMemberLength() override { return memberLength; }
+
+private:
+    static std::size_t Index(int id, int count) { return id >= 0 && id < count ? static_cast<std::size_t>(id) : 0; }
+    template <std::size_t N>
+    static double Read(const std::array<double, N>& table, int id)
+    {
+        return id >= 0 && id < static_cast<int>(N) ? table[static_cast<std::size_t>(id)] : 0.0;
+    }
+
+    std::array<double, kValueCount> values_{};
+    std::array<std::array<double, kSectionCount>, 2> section_{};
+    std::array<double, kMaterialCount> material_{};
+};
+
+}  // namespace steeljp::testing

@@ -1,0 +1,202 @@
+// Axial and bending stresses at the fibres, section moduli, shear areas and shear stresses.
+#include <gtest/gtest.h>
+
+#include "modules/steeljp/calc/code_calc.h"
+#include "modules/steeljp/calc/testing/expect_near.h"
+#include "modules/steeljp/calc/testing/fake_check_accessors.h"
+#include "modules/steeljp/calc/testing/sample_members.h"
+
+namespace {
+
+using steeljp::CODE_Calc;
+using steeljp::CODE_Result;
+using steeljp::testing::FakeCheckAccessors;
+using steeljp::testing::Near;
+
+// H-400 with A = 0.005 m², Iy = 1e-4 m⁴ and ez1 = ez2 = 0.15 m.
+void SetSimpleSection(FakeCheckAccessors& a)
+{
+    steeljp::testing::SetH400(a);
+    a.Sections({{23, 0.005}, {21, 1e-4}, {18, 0.15}, {19, 0.15}});
+}
+
+TEST(SectionStresses, TensionAloneFillsSigNt)
+{
+    FakeCheckAccessors a;
+    SetSimpleSection(a);
+    a.Value(0, -50e3);
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    EXPECT_TRUE(Near(calc.Result().sigNt, -1e7));  // -50e3 / 0.005
+    EXPECT_EQ(calc.Result().sigN, 0.0);
+    EXPECT_EQ(calc.Result().stressState, 0);
+}
+
+// Pattern 5 in compression and in tension: sigN = N/A = ±1e7, sigBy1 = My ez1 / Iy = 1.5e7.
+TEST(SectionStresses, AxialForceWithMyFillsSigNAndTheYFibres)
+{
+    for (double N : {50e3, -50e3}) {
+        SCOPED_TRACE(N);
+        FakeCheckAccessors a;
+        SetSimpleSection(a);
+        a.Values({{0, N}, {2, 10e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_EQ(r.stressState, 5);
+        EXPECT_TRUE(Near(r.sigN, N / 0.005));
+        EXPECT_EQ(r.sigNt, 0.0);
+        EXPECT_TRUE(Near(r.sigBy1, 1.5e7));
+        EXPECT_TRUE(Near(r.sigBy2, -1.5e7));
+        EXPECT_EQ(r.sigBz1, 0.0);
+    }
+}
+
+// A positive Mz compresses fibre 2: sigBz1 = -Mz ey1 / Iz = -5e3 · 0.1 / 1.74e-5 = -28.7356 N/mm².
+TEST(SectionStresses, PositiveMzGivesANegativeSigBz1)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.Value(3, 5e3);
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    EXPECT_TRUE(Near(calc.Result().sigBz1, -28.7356e6));
+    EXPECT_TRUE(Near(calc.Result().sigBz2, 28.7356e6));
+    EXPECT_EQ(calc.Result().stressState, 2);
+}
+
+// Shapes 36, 46, 54, 57 also keep the stresses in the direction of the resultant moment:
+// My = 3, Mz = 4 kN·m: dy = 0.6, dz = 0.8; sigBy1 = 3e3 · 0.2 / 2.35e-4 = 2.55319 N/mm²,
+// sigBz1 = -4e3 · 0.1 / 1.74e-5 = -22.9885 N/mm².
+TEST(SectionStresses, DirectionalStressesOfShapes36To57)
+{
+    for (SHORT shape : {36, 10}) {
+        SCOPED_TRACE(shape);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.shape = shape;
+        a.Values({{2, 3e3}, {3, 4e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_TRUE(Near(r.sigBy1, 2.55319e6));
+        EXPECT_TRUE(Near(r.sigBz1, -22.9885e6));
+        if (shape == 36) {
+            EXPECT_TRUE(Near(r.sigBy1Dir, 1.53191e6));
+            EXPECT_TRUE(Near(r.sigBy2Dir, -1.53191e6));
+            EXPECT_TRUE(Near(r.sigBz1Dir, -18.3908e6));
+            EXPECT_TRUE(Near(r.sigBz2Dir, 18.3908e6));
+        }
+        else {
+            EXPECT_EQ(r.sigBy1Dir, 0.0);
+            EXPECT_EQ(r.sigBz1Dir, 0.0);
+        }
+    }
+}
+
+// Wy1 = Iy / ez1 = 2.35e-4 / 0.15, Wy2 = 2.35e-4 / 0.25; Wz1 = Iz / ey1 = 1.74e-5 / 0.08,
+// Wz2 = 1.74e-5 / 0.12. The compressed side: Wy1 for My > 0, Wz1 for Mz < 0.
+TEST(SectionStresses, SectionModuliOfTheCompressedSides)
+{
+    struct Case {
+        double My, Mz, Wy, Wz;
+    };
+    for (const Case& c :
+         {Case{1e3, -1e3, 2.35e-4 / 0.15, 1.74e-5 / 0.08}, Case{-1e3, 1e3, 2.35e-4 / 0.25, 1.74e-5 / 0.12},
+          Case{0, 0, 2.35e-4 / 0.25, 1.74e-5 / 0.12}}) {
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.Sections({{18, 0.15}, {19, 0.25}, {16, 0.08}, {17, 0.12}});
+        a.Values({{2, c.My}, {3, c.Mz}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_TRUE(Near(r.Wy1, 2.35e-4 / 0.15, 1e-12));
+        EXPECT_TRUE(Near(r.Wy2, 2.35e-4 / 0.25, 1e-12));
+        EXPECT_TRUE(Near(r.Wz1, 1.74e-5 / 0.08, 1e-12));
+        EXPECT_TRUE(Near(r.Wz2, 1.74e-5 / 0.12, 1e-12));
+        EXPECT_TRUE(Near(r.Wy, c.Wy, 1e-12));
+        EXPECT_TRUE(Near(r.Wz, c.Wz, 1e-12));
+    }
+}
+
+// Shape 10 has its own shear areas:
+//   Sz = |b/2 - b8/2| · 2 tf b8 = 0.05 · 2 · 0.013 · 0.1 = 1.3e-4, A·y = 2 Iz tf / Sz = 3.48e-3 m²;
+//   Sy = tw (ez1 - tf)² / 2 + b tf (ez1 - tf/2) + 2 r² · 0.2146 (h/2 - tf - r)
+//      = 1.39876e-4 + 5.031e-4 + 1.87889e-5 = 6.61765e-4, A·z = Iy tw / Sy = 2.84089e-3 m².
+//   Qy = 20 kN: tauY = 5.74713 N/mm² (tauYHost = Qy / Avy = 20e3 / 5.2e-3 = 3.84615 N/mm²);
+//   Qz = 100 kN: tauZ = 35.2003 N/mm² (group 1: tauZHost = Qz / (tw hw) = 1e5 / (0.008 · 0.374)
+//   = 33.4225 N/mm²).
+TEST(SectionStresses, ShearAreasOfShape10)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.Values({{4, 20e3}, {5, 100e3}});
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    const CODE_Result& r = calc.Result();
+    EXPECT_TRUE(Near(r.shearAreaY, 3.48e-3));
+    EXPECT_TRUE(Near(r.shearAreaZ, 2.84089e-3));
+    EXPECT_TRUE(Near(r.tauY, 5.74713e6));
+    EXPECT_TRUE(Near(r.tauZ, 35.2003e6));
+    EXPECT_TRUE(Near(r.tauYHost, 3.84615e6));
+    EXPECT_TRUE(Near(r.tauZHost, 33.4225e6));
+    // fs = 90.4515 N/mm²: ufsQz = 35.2003 / 90.4515 = 0.389162
+    EXPECT_TRUE(Near(r.ufsQz, 0.389162));
+    EXPECT_EQ(r.shearCase, 2);
+}
+
+// A shape without its own formula keeps the host's shear areas.
+TEST(SectionStresses, OtherShapesUseTheHostShearAreas)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 0;
+    a.Values({{4, 26e3}});
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    EXPECT_EQ(calc.Result().shearAreaY, 5.2e-3);
+    EXPECT_TRUE(Near(calc.Result().tauY, 5e6));  // 26e3 / 5.2e-3
+    EXPECT_EQ(calc.Result().tauY, calc.Result().tauYHost);
+}
+
+TEST(SectionStresses, NoShearAreaAndNoShearGivesZero)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 0;
+    a.Sections({{24, 0.0}});
+    a.Value(0, 10e3);
+    CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), 1);
+    EXPECT_EQ(calc.Result().tauYHost, 0.0);
+    EXPECT_EQ(calc.Result().tauY, 0.0);
+}
+
+// A shear force with no shear area at all cannot be checked (it would read as no shear).
+TEST(SectionStresses, ShearForceWithoutShearAreaIsNotCheckable)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 0;
+    a.Sections({{24, 0.0}});
+    a.Value(4, 10e3);
+    CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), -2);
+    EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::ShearArea);
+}
+
+TEST(SectionStresses, NoForcesGivePattern8AndNoStress)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), 1);
+    const CODE_Result& r = calc.Result();
+    EXPECT_EQ(r.stressState, 8);
+    for (double v : {r.sigN, r.sigNt, r.sigBy1, r.sigBy2, r.sigBz1, r.sigBz2, r.tauY, r.tauZ, r.tauYHost, r.tauZHost})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(r.governingRatio, 0.0);
+}
+
+}  // namespace

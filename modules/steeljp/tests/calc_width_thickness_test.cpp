@@ -1,0 +1,137 @@
+// Width-thickness ratios and their limits. F = 235 N/mm²: k = sqrt(E / F) = 29.5354,
+// 1.6 k = 47.2567, 2.4 k = 70.8850, 0.114 k² = 99.4468, 0.53 k = 15.6538, 0.44 k = 12.9956.
+#include <gtest/gtest.h>
+
+#include "modules/steeljp/calc/code_calc.h"
+#include "modules/steeljp/calc/testing/expect_near.h"
+#include "modules/steeljp/calc/testing/fake_check_accessors.h"
+#include "modules/steeljp/calc/testing/sample_members.h"
+
+namespace {
+
+using steeljp::CODE_Calc;
+using steeljp::CODE_Result;
+using steeljp::testing::FakeCheckAccessors;
+using steeljp::testing::Near;
+
+CODE_Result CheckH400(SHORT shape, double N, double My, double Mz = 0.0)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = shape;
+    a.Values({{0, N}, {2, My}, {3, Mz}});
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    return calc.Result();
+}
+
+// Web ends of the H-400 under My: (ez - tf - r) My / Iy = ±0.171 My / 2.35e-4.
+TEST(WidthThickness, WebLimitOfGroup1)
+{
+    // My alone: one end compressed, one in tension.
+    EXPECT_TRUE(Near(CheckH400(10, 0, 40e3).webRatioMax, 70.8850));
+    // N = 200 kN and My = 1 kN·m: 23.9894 ± 0.727660 N/mm², both ends compressed.
+    EXPECT_TRUE(Near(CheckH400(10, 200e3, 1e3).webRatioMax, 47.2567));
+    // N alone: no moment, no web limit and no web check.
+    const CODE_Result compressed = CheckH400(10, 200e3, 0);
+    EXPECT_EQ(compressed.webRatioMax, 0.0);
+    EXPECT_EQ(compressed.webCheck, 0.0);
+    EXPECT_TRUE(Near(compressed.webRatio, 42.75));
+    // Tension with a moment that leaves both ends in tension: no limit.
+    EXPECT_EQ(CheckH400(10, -800e3, 1e3).webRatioMax, 0.0);
+}
+
+TEST(WidthThicknessRatios, OfTheH400)
+{
+    const CODE_Result r = CheckH400(10, 0, 40e3);
+    EXPECT_TRUE(Near(r.webRatio1, 42.75));      // (0.4 - 0.026 - 0.032) / 0.008
+    EXPECT_TRUE(Near(r.flangeRatio1, 7.69231)); // 0.1 / 0.013
+    EXPECT_EQ(r.A, 8.337e-3);
+    EXPECT_EQ(r.Iy, 2.35e-4);
+    EXPECT_EQ(r.Iz, 1.74e-5);
+}
+
+TEST(WidthThickness, WebLimitOfGroup4IsThatOfATube)
+{
+    const CODE_Result r = CheckH400(36, 0, 40e3);
+    EXPECT_TRUE(Near(r.webRatioMax, 99.4468));
+    EXPECT_TRUE(Near(r.webRatio, 50.0));  // h / tw = 0.4 / 0.008
+    EXPECT_EQ(r.flangeRatioMax, 0.0);     // group 4: no flange limit
+}
+
+TEST(WidthThickness, WebLimitOfGroup7WithACompressedEdge)
+{
+    EXPECT_TRUE(Near(CheckH400(26, 0, 40e3).webRatioMax, 15.6538));
+}
+
+// Groups 3 and 10: both corners of one side compressed give 1.6 k, otherwise 2.4 k.
+TEST(WidthThickness, WebLimitOfGroup3FromItsCorners)
+{
+    EXPECT_TRUE(Near(CheckH400(31, 0, 40e3).webRatioMax, 47.2567));   // My: side 1 compressed at both corners
+    // Mz alone with N: corners 11, 21 (fibre 1 of z) compressed, 12, 22 not: 2.4 k.
+    // sigma_z = (0.1 - 0.008) · 40e3 / 1.74e-5 = 211.494 N/mm² against 23.9894 from N.
+    EXPECT_TRUE(Near(CheckH400(31, 200e3, 0, -40e3).webRatioMax, 70.8850));
+}
+
+TEST(WidthThickness, NoCompressedCornerNoFlangeLimit)
+{
+    const CODE_Result r = CheckH400(10, -200e3, 0);
+    EXPECT_EQ(r.compCorner, 0);
+    EXPECT_EQ(r.flangeRatioMax, 0.0);
+    EXPECT_EQ(r.flangeCheck, 0.0);
+    EXPECT_EQ(r.flags & 0x8000, 0);
+}
+
+// Group 6: the flange ratio is the larger of both legs; h = 0.15: 0.15 / 0.007 = 21.4286.
+TEST(WidthThickness, UnequalLegsTakeTheLongerLeg)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetAngle100(a);
+    a.Section(2, 0.15);
+    a.Value(0, 50e3);
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    EXPECT_TRUE(Near(calc.Result().flangeRatio, 21.4286));
+    EXPECT_TRUE(Near(calc.Result().flangeCheck, 21.4286 / 12.9956));
+}
+
+// Shape 55 from its plates: flanges ((s33 - s28) · 0.5) / s29 = 0.145 / 0.012 = 12.0833 and
+// ((s35 - s30) · 0.5) / s31 = 0.121 / 0.014 = 8.64286; webs ((s32 - s30) · 0.5) / s28 = 0.246 / 0.01
+// = 24.6 and s34 / s30 = 0.36 / 0.008 = 45. The governing plates set tw = s30 and tf = s29.
+TEST(WidthThickness, Shape55GoverningPlates)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 55;
+    a.Sections({{28, 0.01}, {29, 0.012}, {30, 0.008}, {31, 0.014}, {32, 0.5}, {33, 0.3}, {34, 0.36}, {35, 0.25}});
+    a.Value(2, 40e3);
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    const CODE_Result& r = calc.Result();
+    EXPECT_TRUE(Near(r.flangeRatio1, 12.0833));
+    EXPECT_TRUE(Near(r.flangeRatio2, 8.64286));
+    EXPECT_TRUE(Near(r.webRatio1, 24.6));
+    EXPECT_TRUE(Near(r.webRatio2, 45.0));
+    EXPECT_TRUE(Near(r.webRatio, 45.0));
+    EXPECT_TRUE(Near(r.flangeRatio, 12.0833));
+    EXPECT_EQ(r.tw, 0.008);
+    EXPECT_EQ(r.tf, 0.012);
+    EXPECT_EQ(r.tMax, 0.014);
+    // Shape 55: P11 = P22 = sigma N = 0 under My alone: 2.4 k.
+    EXPECT_TRUE(Near(r.webRatioMax, 70.8850));
+}
+
+// A plate without thickness has no ratio: the point cannot be checked.
+TEST(WidthThickness, PlateWithoutThicknessIsNotCheckable)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 60;
+    a.Section(11, 0.0);
+    a.Value(0, 50e3);
+    CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), -2);
+    EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::PlateThickness);
+}
+
+}  // namespace
