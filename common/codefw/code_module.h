@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/codefw/code_check.h"
+#include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_identity.h"
 #include "common/modulecore/unit_table.h"
@@ -19,6 +20,7 @@ struct ModuleDefinition {
     const CLSID& codeServiceClsid;
     std::string_view ownResources;  // resource script compiled into the module
     CreateCodeCheckFn createCheck = nullptr;  // the module's checks; none: nothing is checkable
+    CreateMemberResultsFn createResults = nullptr;  // the module's results; none: no results object
 };
 
 class CodeModule {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "host/codecheck/check_command.h"
 #include "host/codecheck/info_command.h"
 #include "host/codecheck/list_command.h"
 #include "host/codecheck/module_commands.h"
@@ -25,6 +26,7 @@ constexpr Command kCommands[] = {
     {"unregister", codecheck::UnregisterCommand},
     {"list", codecheck::ListCommand},
     {"info", codecheck::InfoCommand},
+    {"check", codecheck::CheckCommand},
 };
 
 constexpr const char* kUsage =
@@ -33,6 +35,8 @@ constexpr const char* kUsage =
     "  unregister MODULE...  remove their registration\n"
     "  list                  one line per installed code: group | code name | group id | GUID\n"
     "  info CODE_NAME        create the code's object and print its units and kind\n"
+    "  check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] MEMBER.json\n"
+    "                        check a member point by point; exit 0 all passed, 1 one failed, 2 error\n"
     "The registry file is FILE, else $CODECHECK_REGISTRY, else the build's own.\n";
 
 // The folder of this executable: the modules' language libraries lie beside it.

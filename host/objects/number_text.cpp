@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace host {
 
@@ -21,6 +22,16 @@ std::string NumberText(double value)
                             ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
                             : std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::string NumberText(double value, int significantDigits)
+{
+    if (significantDigits <= 0 || !std::isfinite(value)) return NumberText(value);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general,
+                                      significantDigits);
+    *result.ptr = '\0';
+    return NumberText(std::strtod(buffer, nullptr));
 }
 
 }  // namespace host

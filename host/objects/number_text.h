@@ -10,4 +10,8 @@ namespace host {
 // read back exactly.
 std::string NumberText(double value);
 
+// The value rounded to a number of significant digits first (0 or less: not rounded), written
+// as above: what a display with that precision shows, and what reading it back gives again.
+std::string NumberText(double value, int significantDigits);
+
 }  // namespace host

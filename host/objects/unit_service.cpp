@@ -62,7 +62,7 @@ HRESULT UnitService::Format(LONG unitCode, double value, BSTR* text)
     return log_.Serve(SlotFormat, [&] {
         if (!text) return E_POINTER;
         if (!Unit(unitCode)) return E_INVALIDARG;
-        return AnswerText(NumberText(value), text);
+        return AnswerText(NumberText(value, displayDigits_), text);
     }, unitCode, value);
 }
 

@@ -22,6 +22,9 @@ public:
 
     CallLog& Log() { return log_; }
     LONG UnitSystem() const { return system_; }
+    // Significant digits of the texts Format writes, as the user's display setting; 0 writes
+    // every digit, so that the text reads back to the very value.
+    void SetDisplayDigits(int digits) { displayDigits_ = digits; }
 
     HRESULT Init(LONG unitSystem) override;
     HRESULT Reserved8() override;
@@ -34,6 +37,7 @@ private:
 
     LONG system_ = UNIT_SYSTEM_SI;
     const UnitSystemTable* table_ = FindUnitSystem(UNIT_SYSTEM_SI);
+    int displayDigits_ = 6;
     CallLog log_;
 };
 

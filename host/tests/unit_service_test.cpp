@@ -149,11 +149,13 @@ const FormatCase kFormatCases[] = {
 
 TEST_F(HostUnitServiceTest, FormatWritesTheShortestExactNumberWithoutUnit)
 {
+    units_->SetDisplayDigits(0);
     for (const FormatCase& c : kFormatCases) EXPECT_EQ(Format(9, c.value), c.text) << c.text;
 }
 
 TEST_F(HostUnitServiceTest, FormattedTextReadsBackExactlyWithStrtod)
 {
+    units_->SetDisplayDigits(0);
     const double values[] = {0.1, 1e-7, 123456.789, -98765.4321, 2.35e8 * 1e-7, 1.0 / 3.0, 5e-324,
                              std::numeric_limits<double>::max(), -0.0};
     for (double value : values) {
@@ -162,6 +164,21 @@ TEST_F(HostUnitServiceTest, FormattedTextReadsBackExactlyWithStrtod)
         const double back = std::strtod(text.c_str(), &end);
         EXPECT_EQ(*end, '\0') << text;
         EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
+    }
+}
+
+// The default display shows six significant digits, and what it shows reads back to itself.
+TEST_F(HostUnitServiceTest, DefaultDisplayShowsSixSignificantDigits)
+{
+    const FormatCase cases[] = {
+        {134.80813432282503, "134.808"}, {0.8604774531244153, "0.860477"}, {8474.264705882353, "8474.26"},
+        {235.0, "235"},                  {1234567.0, "1234570"},            {-0.30000000000000004, "-0.3"},
+        {1.23456789e-7, "1.23457e-07"},  {0.0, "0"},
+    };
+    for (const FormatCase& c : cases) {
+        const std::string text = Format(9, c.value);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(Format(9, std::strtod(text.c_str(), nullptr)), text);
     }
 }
 

@@ -1,8 +1,12 @@
 // The identity of the steeljp module: its classes, its discovery entry and its object map.
 #include "common/codefw/co_norm_code.h"
+#include "common/codefw/co_norm_code_service.h"
+#include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
 #include "modules/steeljp/calc/code_calc.h"
+#include "modules/steeljp/results/mres_results.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/steeljp_names.h"
 #include "modules/steeljp/steeljp_resources.h"
@@ -35,10 +39,10 @@ constexpr modulecore::ModuleIdentity kIdentity{
 // Classes without a creation function are registered but not creatable yet.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
-    {&CLSID_NormCodeService, nullptr, nullptr},
+    {&CLSID_NormCodeService, &platform::ComObject<codefw::CoNormCodeService>::CreateInstance, nullptr},
     {&CLSID_NormMembDef, &platform::ComObject<codefw::CoNormMembDef>::CreateInstance, nullptr},
-    {&CLSID_NormMembCalc, nullptr, nullptr},
-    {&CLSID_NormMembRes, nullptr, nullptr},
+    {&CLSID_NormMembCalc, &platform::ComObject<codefw::CoNormMembCalc>::CreateInstance, nullptr},
+    {&CLSID_NormMembRes, &platform::ComObject<codefw::CoNormMembRes>::CreateInstance, nullptr},
     {&CLSID_NormAdjoinService, nullptr, nullptr},
     {&CLSID_NormIntPsEditService, nullptr, nullptr},
 };
@@ -49,6 +53,7 @@ const platform::ObjectMapEntry kObjectMap[] = {
 const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
 {
     static const ModuleDefinition definition{steeljp::kIdentity, steeljp::kObjectMap, steeljp::CLSID_NormCodeService,
-                                             steeljp::OwnResources(), &steeljp::CreateAijCheck};
+                                             steeljp::OwnResources(), &steeljp::CreateAijCheck,
+                                             &steeljp::CreateMemberResults};
     return definition;
 }

@@ -35,7 +35,7 @@ namespace platform::ui {
 // The resource a live bitmap was loaded from (id, name, size), so that a headless paint can
 // record what it drew; nothing for a deleted or unknown handle.
 std::optional<resources::ImageResource> BitmapResource(HBITMAP bitmap);
-// Live GDI objects of the process, for leak checks.
+// Live GDI objects of the process (bitmaps and icons), for leak checks.
 std::size_t GdiObjectCount();
 
 }  // namespace platform::ui

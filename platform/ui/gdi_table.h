@@ -1,5 +1,5 @@
-// The process-wide table of GDI objects. Ids are not reused while the process runs, so a
-// stale handle finds nothing rather than another object.
+// The process-wide table of GDI objects: bitmaps and icons. Ids are not reused while the
+// process runs, so a stale handle finds nothing rather than another object.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/ui/gdi.h"
+#include "platform/ui/win_types.h"
 
 namespace platform::ui {
 
@@ -28,6 +29,12 @@ public:
         return true;
     }
     bool Delete(HBITMAP bitmap);
+
+    HICON AddIcon(resources::ImageResource image);
+    std::optional<resources::ImageResource> Icon(HICON icon) const;
+    bool Delete(HICON icon);
+
+    // Bitmaps and icons alive.
     std::size_t Count() const;
 
 private:
@@ -36,6 +43,7 @@ private:
     mutable std::mutex mutex_;
     std::uint32_t lastId_ = 0;
     std::map<std::uint32_t, resources::ImageResource> bitmaps_;
+    std::map<std::uint32_t, resources::ImageResource> icons_;
 };
 
 }  // namespace platform::ui

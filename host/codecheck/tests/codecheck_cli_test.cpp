@@ -1,61 +1,11 @@
 // codecheck as a person runs it: each test runs the built executable on a fresh registry file.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "host/codecheck/tests/cli_fixture.h"
 
 namespace {
 
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class CodecheckCli : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("codecheck_cli_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        registry_ = dir_ / "registry.txt";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    CliRun Codecheck(const std::string& args)
-    {
-        const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
-        const std::string command = std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        CliRun run;
-        const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
-    }
-
-    static std::string Module() { return std::string(CODECHECK_BIN_DIR) + "steeljp.dll"; }
-
-    fs::path dir_;
-    fs::path registry_;
-};
 
 constexpr const char* kListLine =
     "AIJ-ASD 05 - Kelvast 2006 | AIJ-ASD 05 | 0 | {C175B1A9-5765-4BEB-A2A8-24D76A8E4DD8}\n";
@@ -112,7 +62,7 @@ TEST_F(CodecheckCli, UnreadableRegistryIsReportedWithItsLine)
         EXPECT_NE(run.exitCode, 0) << args;
         EXPECT_NE(run.err.find("registry.txt:1"), std::string::npos) << args << ": " << run.err;
     }
-    EXPECT_EQ(ReadFile(registry_), "this is not a registry\n");
+    EXPECT_EQ(codecheck_test::ReadFile(registry_), "this is not a registry\n");
 }
 
 TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)

@@ -1,0 +1,19 @@
+#include "common/codefw/calc_config_record.h"
+
+namespace codefw {
+
+void CalcPointsSettings::Clear()
+{
+    options.fill(0);
+    absolutePositions = 0;
+}
+
+CalcConfigRecord::CalcConfigRecord()
+{
+    SetDefaults();
+    points.Clear();
+}
+
+void CalcConfigRecord::SetDefaults() { options15to20.fill(1); }
+
+}  // namespace codefw

@@ -1,0 +1,55 @@
+// The module's copy of the calculation configuration that the host keeps: options, values, the
+// calculation points and the module's own data. A plain value type.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+// The calculation-points part: host longs 5 to 11, host long 12 and the host's point list.
+struct CalcPointsSettings {
+    std::array<LONG, 7> options{};
+    LONG absolutePositions = 0;  // 0 relative, 1 absolute point positions
+    std::vector<double> positions;
+
+    // Zeroes the eight longs; the point list stays.
+    void Clear();
+};
+
+// An option entry the host offers, by its group id and its 1-based number in the group.
+struct CalcConfigEntry {
+    LONG group = 0;
+    LONG number = 1;
+    std::string text;
+};
+
+struct CalcConfigRecord {
+    CalcConfigRecord();
+
+    // Host longs 15 to 20: 1 each.
+    void SetDefaults();
+
+    std::array<LONG, 6> options15to20{};
+    SHORT pointCount = 3;
+    double value2 = 1.0;
+    double value1 = 250.0;
+    LONG option1 = 1;
+    LONG option3 = 1;
+    LONG ownLong0 = 0;  // channel 1 of the module's own data
+    LONG ownLong1 = 0;
+    LONG option13 = 1;
+    LONG option4 = 0;
+    CalcPointsSettings points;
+    LONG option14 = 0;
+    LONG selectedGroup = 0;
+    LONG selectedPosition = 0;  // 1-based
+    std::vector<CalcConfigEntry> entries;
+    double ownDouble0 = 0.0;  // channel 2 of the module's own data
+    double ownDouble1 = 0.0;
+};
+
+}  // namespace codefw

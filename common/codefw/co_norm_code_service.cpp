@@ -1,0 +1,77 @@
+#include "common/codefw/co_norm_code_service.h"
+
+#include "common/codefw/co_norm_code_service_classes.h"
+#include "common/codefw/code_module.h"
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/memb_def_stream.h"
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/data_stream_io.h"
+#include "platform/com/cocreate.h"
+
+namespace codefw {
+namespace {
+
+constexpr LONG kVerificationNotShown = 2;
+constexpr LONG kConfigurationNotWritten = 0;
+
+template <class I>
+platform::ComPtr<I> CreateOwnObject(ModuleClass role)
+{
+    platform::ComPtr<I> created;
+    const HRESULT hr = CoCreateInstance(ModuleClassId(role), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                        I::iid, created.OutVoid());
+    if (FAILED(hr)) created.Reset();
+    return created;
+}
+
+}  // namespace
+
+HRESULT CoNormCodeService::CreateMemberDefinition(LONG memberType, IQDsnMembDef** definition)
+{
+    return modulecore::Guarded([&] {
+        if (!definition) return E_POINTER;
+        *definition = nullptr;
+        CodeModule& module = ThisModule();
+        module.EnsureLanguage();  // without texts the new definition has no name
+        platform::ComPtr<IQDsnMembDef> created = CreateOwnObject<IQDsnMembDef>(ModuleClass::MembDef);
+        if (!created) return E_FAIL;
+        platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+        if (!stream) return E_FAIL;
+        MembDefRecord record;
+        InitMembDefRecord(memberType, record, ContextTexts(module.Context()));
+        if (!WriteMembDefRecord(record, stream.Get()) || FAILED(created->Load(stream.Get()))) return E_FAIL;
+        *definition = created.Detach();
+        return S_OK;
+    });
+}
+
+HRESULT CoNormCodeService::CreateMemberCalc(IQDsnMembCalc** calc)
+{
+    return modulecore::Guarded([&] {
+        if (!calc) return E_POINTER;
+        *calc = nullptr;
+        platform::ComPtr<IQDsnMembCalc> created = CreateOwnObject<IQDsnMembCalc>(ModuleClass::MembCalc);
+        if (!created) return E_FAIL;
+        *calc = created.Detach();
+        return S_OK;
+    });
+}
+
+// The code-level dialogs are not offered yet: each fails without touching the host's data.
+HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG, LONG, IQDsnMembDef*) { return E_FAIL; }
+
+HRESULT CoNormCodeService::ManualVerification(LONG, IUnknown*, LONG* result)
+{
+    if (!result) return E_POINTER;
+    *result = kVerificationNotShown;
+    return E_FAIL;
+}
+
+HRESULT CoNormCodeService::EditCalcConfiguration(LONG, HostCalcConfig*, LONG* written)
+{
+    if (!written) return E_POINTER;
+    *written = kConfigurationNotWritten;
+    return E_FAIL;
+}
+
+}  // namespace codefw

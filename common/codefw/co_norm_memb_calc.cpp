@@ -1,0 +1,122 @@
+// The member calculation object: what it can do, its bound objects and the point calculation.
+#include "common/codefw/co_norm_memb_calc.h"
+
+#include "common/codefw/co_norm_code_service_classes.h"
+#include "common/codefw/code_module.h"
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/data_stream_io.h"
+#include "platform/com/cocreate.h"
+
+namespace codefw {
+namespace {
+
+constexpr LONG kCapable = 1;
+
+HRESULT Give(LONG* out, LONG value)
+{
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// Driver statuses 1, 2 and 3 become the host's -3, 0 and 1; anything else is -2.
+LONG HostStatus(SHORT driverStatus)
+{
+    switch (driverStatus) {
+    case 1: return -3;
+    case 2: return 0;
+    case 3: return 1;
+    default: return -2;
+    }
+}
+
+}  // namespace
+
+CoNormMembCalc::CoNormMembCalc() : driver_(ThisModule().Definition().createCheck) {}
+
+HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanGroupDesign(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanOptimise(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, 0); }
+
+HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
+{
+    definition_ = platform::ComPtr<IQDsnMembDef>(definition);
+    definitionRead_ = false;
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::BindMember(HostMemberData* member)
+{
+    driver_.SetMaterial(member);
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::BindSection(HostSectionData* section)
+{
+    driver_.SetSection(section);
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::BindForces(HostForcesData* forces)
+{
+    driver_.SetPointData(forces);
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::BindCalcParams(HostCalcParams* params)
+{
+    driver_.SetCaseData(params);
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::Calculate(LONG* status)
+{
+    return modulecore::Guarded([&] {
+        if (!status) return E_POINTER;
+        PrepareDefinition();
+        *status = HostStatus(driver_.Calculate());
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembCalc::GetRatio(double* ratio)
+{
+    if (!ratio) return E_POINTER;
+    *ratio = driver_.GetRatio();
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
+{
+    driver_.SelectPoint(first, second, third, fourth);
+    return S_OK;
+}
+
+HRESULT CoNormMembCalc::CheckSection(IUnknown*, LONG* result) { return result ? S_OK : E_POINTER; }
+HRESULT CoNormMembCalc::CheckDeflections(double, double, LONG* result) { return result ? S_OK : E_POINTER; }
+HRESULT CoNormMembCalc::GetDeflectionRatio(double* ratio) { return ratio ? S_OK : E_POINTER; }
+
+HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
+{
+    return modulecore::Guarded([&] {
+        if (!results) return E_POINTER;
+        *results = nullptr;
+        platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+        if (!stream) return E_FAIL;
+        platform::ComPtr<IQDsnMembRes> created;
+        const HRESULT hr =
+            CoCreateInstance(ModuleClassId(ModuleClass::MembRes), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                             IQDsnMembRes::iid, created.OutVoid());
+        if (FAILED(hr) || !created) return E_FAIL;
+        const CodeCheck* check = driver_.GetCheck();
+        if (!check || !check->WriteResults(stream.Get())) return E_FAIL;
+        if (FAILED(created->Load(stream.Get()))) return E_FAIL;
+        *results = created.Detach();
+        return S_OK;
+    });
+}
+
+}  // namespace codefw

@@ -1,0 +1,62 @@
+// The member calculation object: checks the points of one member for the host. It reads the member
+// definition from the bound definition object before each calculation, runs the module's checks
+// through its driver, hands the results over in a new results object and collects the warnings of
+// every point calculated.
+#pragma once
+
+#include "common/codefw/mcal_norm.h"
+#include "hostapi/iqdsn_adjoin_service.h"
+#include "hostapi/iqdsn_memb_calc.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+
+namespace codefw {
+
+class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc> {
+public:
+    CoNormMembCalc();
+    CoNormMembCalc(const CoNormMembCalc&) = delete;
+    CoNormMembCalc& operator=(const CoNormMembCalc&) = delete;
+    ~CoNormMembCalc() = default;
+
+    HRESULT CanCalculate(LONG* can) override;
+    HRESULT CanUseAdjoining(LONG* can) override;
+    HRESULT CanGroupDesign(LONG* can) override;
+    HRESULT CanOptimise(LONG* can) override;
+    HRESULT SetDefinition(IQDsnMembDef* definition) override;
+    HRESULT CanReport(LONG* can) override;
+    HRESULT BindMember(HostMemberData* member) override;
+    HRESULT BindSection(HostSectionData* section) override;
+    HRESULT BindForces(HostForcesData* forces) override;
+    HRESULT BindCalcParams(HostCalcParams* params) override;
+    HRESULT ComputeAdjoiningBuckling() override;
+    HRESULT Calculate(LONG* status) override;
+    HRESULT GetRatio(double* ratio) override;
+    HRESULT GetNeedsForces(LONG* needs) override;
+    HRESULT SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
+    HRESULT CheckSection(IUnknown* host, LONG* result) override;
+    HRESULT CheckDeflections(double first, double second, LONG* result) override;
+    HRESULT GetDeflectionRatio(double* ratio) override;
+    HRESULT CreateResults(IQDsnMembRes** results) override;
+    HRESULT UpdateMessages(LONG what) override;
+    HRESULT GetMessageCount(LONG* count) override;
+    HRESULT GetMessageText(LONG index, LONG language, BSTR* text) override;
+    HRESULT GetMessageKind(LONG index, LONG* kind) override;
+
+private:
+    // Brings the held record up to the bound definition: a full read the first time (and after
+    // messages were collected or another definition was bound), else only its lengths.
+    void PrepareDefinition();
+    bool HoldsDefinitionNamed();
+    void RefreshBucklingLengths(double memberLength);
+    void ReadDefinition(double memberLength);
+    // Whether an axis of the held record takes its buckling length from adjoining members.
+    bool NeedsAdjoinService();
+
+    MCAL_Norm driver_;
+    bool definitionRead_ = false;
+    platform::ComPtr<IQDsnMembDef> definition_;
+    platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes
+};
+
+}  // namespace codefw

@@ -1,0 +1,166 @@
+// The member results object: its container, language and units, the record's status and values, and
+// the bound definition and host data.
+#include "common/codefw/co_norm_memb_res.h"
+
+#include "common/codefw/memb_def_stream.h"
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/data_stream_io.h"
+#include "platform/com/bstr.h"
+
+namespace codefw {
+namespace {
+
+template <class T>
+HRESULT Give(T* out, T value)
+{
+    if (!out) return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+
+// The record's status as the host reads it: -3 limit slenderness reached, 1 passed, else 0.
+LONG HostStatus(LONG recordStatus)
+{
+    switch (recordStatus) {
+    case -1: return -3;
+    case 1: return 1;
+    default: return 0;
+    }
+}
+
+constexpr int kResultValueCount = 4;
+
+}  // namespace
+
+HRESULT CoNormMembRes::Construct(const MembResModule& module)
+{
+    return modulecore::Guarded([&] {
+        if (!module.createResults || !module.context) return E_FAIL;
+        results_ = module.createResults();
+        if (!results_) return E_FAIL;
+        module_ = module;
+        results_->SetContext(module.context);
+        results_->SetOwner(this);
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembRes::SetLanguage(LONG language)
+{
+    return modulecore::Guarded([&] {
+        ModuleContext& context = *module_.context;
+        context.SetResourceNames(module_.shortName, module_.reportName, language);
+        context.LoadLanguageLibrary();
+        return context.IsLoaded() ? S_OK : E_FAIL;
+    });
+}
+
+HRESULT CoNormMembRes::SetUnitService(HostUnitService* units)
+{
+    results_->SetUnitService(units);
+    return S_OK;
+}
+
+HRESULT CoNormMembRes::InitUnits(LONG unitSystem)
+{
+    return modulecore::Guarded([&] {
+        results_->InitUnits(unitSystem);
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembRes::Reserved10(LONG) { return E_FAIL; }
+
+HRESULT CoNormMembRes::GetStatus(LONG which, LONG* status)
+{
+    if (!status) return E_POINTER;
+    switch (which) {
+    case 0: return Give(status, HostStatus(results_->GetStatus()));
+    case 1: return Give<LONG>(status, 1);
+    case 2: return Give<LONG>(status, -2);
+    default: return E_FAIL;
+    }
+}
+
+HRESULT CoNormMembRes::GetResultValue(LONG which, double* value)
+{
+    if (!value) return E_POINTER;
+    if (which < 0 || which >= kResultValueCount) return E_FAIL;
+    *value = results_->GetValue(which);
+    return S_OK;
+}
+
+HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, 0); }
+HRESULT CoNormMembRes::GetCheckActive(LONG, LONG* active) { return active ? S_OK : E_POINTER; }
+HRESULT CoNormMembRes::GetCheckRatio(LONG, double* ratio) { return ratio ? S_OK : E_POINTER; }
+
+HRESULT CoNormMembRes::GetCheckText(LONG, BSTR* text)
+{
+    if (!text) return E_POINTER;
+    *text = platform::AllocBstr("");
+    return *text ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CoNormMembRes::GetReportTemplate(BSTR* name)
+{
+    return modulecore::Guarded([&] {
+        if (!name) return E_POINTER;
+        *name = nullptr;
+        std::string file;
+        if (!CopyIfNotEmpty(module_.context->GetReportTemplateName(), file)) return E_FAIL;
+        *name = platform::AllocBstr(file);
+        return *name ? S_OK : E_OUTOFMEMORY;
+    });
+}
+
+HRESULT CoNormMembRes::Save(HostDataStream* stream)
+{
+    return modulecore::Guarded([&] { return stream && results_->Save(stream) ? S_OK : E_FAIL; });
+}
+
+HRESULT CoNormMembRes::Load(HostDataStream* stream)
+{
+    return modulecore::Guarded([&] { return stream && results_->Load(stream) ? S_OK : E_FAIL; });
+}
+
+// The definition is read into a record of its own and kept only when the whole read succeeded.
+HRESULT CoNormMembRes::SetDefinition(IQDsnMembDef* definition)
+{
+    return modulecore::Guarded([&] {
+        if (!definition) return E_FAIL;
+        platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+        if (!stream) return E_FAIL;
+        double memberLength = 0.0;
+        if (FAILED(definition->Save(stream.Get())) || FAILED(definition->GetMemberLength(&memberLength))) return E_FAIL;
+        MembDefRecord record;
+        if (!ReadMembDefRecord(stream.Get(), record, memberLength)) return E_FAIL;
+        results_->SetDefinition(record, memberLength);
+        definition_ = platform::ComPtr<IQDsnMembDef>(definition);
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembRes::BindMember(HostMemberData* member)
+{
+    results_->BindMember(member);
+    return S_OK;
+}
+
+HRESULT CoNormMembRes::BindSection(HostSectionData* section)
+{
+    results_->BindSection(section);
+    return S_OK;
+}
+
+HRESULT CoNormMembRes::BindForces(HostForcesData* forces)
+{
+    results_->BindForces(forces);
+    return S_OK;
+}
+
+HRESULT CoNormMembRes::GetDefinition(IQDsnMembDef** definition) { return Give(definition, definition_.Get()); }
+HRESULT CoNormMembRes::GetMember(HostMemberData** member) { return Give(member, results_->GetMember()); }
+HRESULT CoNormMembRes::GetSection(HostSectionData** section) { return Give(section, results_->GetSection()); }
+HRESULT CoNormMembRes::GetForces(HostForcesData** forces) { return Give(forces, results_->GetForces()); }
+
+}  // namespace codefw

@@ -1,0 +1,80 @@
+// The member results object: carries the results of one calculated member point to the host. It
+// holds the module's results container and forwards the host's questions to it: status and values,
+// items, grid tables, report keys and the results dialog.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/member_results.h"
+#include "common/codefw/module_context.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "hostapi/iqdsn_memb_res.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+
+namespace codefw {
+
+// What a results object takes from its module.
+struct MembResModule {
+    CreateMemberResultsFn createResults = nullptr;
+    ModuleContext* context = nullptr;  // the module's; outlives the object
+    const char* shortName = "";       // names the language library
+    const char* reportName = "";      // names the report template
+};
+
+class CoNormMembRes : public platform::ComClass<IQDsnMembRes> {
+public:
+    CoNormMembRes() = default;
+    CoNormMembRes(const CoNormMembRes&) = delete;
+    CoNormMembRes& operator=(const CoNormMembRes&) = delete;
+    ~CoNormMembRes() = default;  // the definition goes first, then the container
+
+    // Builds the container of this module; E_FAIL when the module supplies none.
+    HRESULT FinalConstruct();
+
+    HRESULT SetLanguage(LONG language) override;
+    HRESULT SetUnitService(HostUnitService* units) override;
+    HRESULT InitUnits(LONG unitSystem) override;
+    HRESULT Reserved10(LONG value) override;
+    HRESULT GetStatus(LONG which, LONG* status) override;
+    HRESULT GetResultValue(LONG which, double* value) override;
+    HRESULT HasDetails(LONG* has) override;
+    HRESULT GetCheckActive(LONG check, LONG* active) override;
+    HRESULT GetCheckRatio(LONG check, double* ratio) override;
+    HRESULT GetCheckText(LONG check, BSTR* text) override;
+    HRESULT GetReportTemplate(BSTR* name) override;
+    HRESULT Save(HostDataStream* stream) override;
+    HRESULT Load(HostDataStream* stream) override;
+    HRESULT SetDefinition(IQDsnMembDef* definition) override;
+    HRESULT BindMember(HostMemberData* member) override;
+    HRESULT BindSection(HostSectionData* section) override;
+    HRESULT BindForces(HostForcesData* forces) override;
+    HRESULT GetDefinition(IQDsnMembDef** definition) override;
+    HRESULT GetMember(HostMemberData** member) override;
+    HRESULT GetSection(HostSectionData** section) override;
+    HRESULT GetForces(HostForcesData** forces) override;
+    HRESULT ShowDialog(LONG kind, LONG parent, LONG* window) override;
+    HRESULT GetTableSize(LONG table, LONG* rows, LONG* columns) override;
+    HRESULT GetColumnFlag(LONG table, LONG column, LONG* result, LONG* flag) override;
+    HRESULT GetTableCell(LONG table, LONG row, LONG column, LONG* outRow, BSTR* text, LONG* empty) override;
+    HRESULT GetLineCount(LONG* count) override;
+    HRESULT GetLinePresent(LONG item, LONG* present) override;
+    HRESULT GetLineGroup(LONG item, LONG* group) override;
+    HRESULT GetLineText(LONG item, LONG column, BSTR* text) override;
+    HRESULT GetReportCount(BSTR key, LONG* count, LONG* present) override;
+    HRESULT GetReportCondition(BSTR key, LONG* answer, LONG* handled) override;
+    HRESULT GetReportText(BSTR key, BSTR* text, LONG* handled) override;
+    HRESULT GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled) override;
+    HRESULT SetReportMode(LONG mode) override;
+
+protected:
+    // Builds the container over the module's context and makes this object its owner.
+    HRESULT Construct(const MembResModule& module);
+
+private:
+    MembResModule module_;
+    std::unique_ptr<MemberResults> results_;
+    platform::ComPtr<IQDsnMembDef> definition_;
+};
+
+}  // namespace codefw

@@ -1,0 +1,63 @@
+// Runs the built codecheck on a fresh registry file of each test.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace codecheck_test {
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CodecheckCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("codecheck_cli_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        registry_ = dir_ / "registry.txt";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CliRun Codecheck(const std::string& args)
+    {
+        const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+        const std::string command = std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args +
+                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
+        CliRun run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    static std::string Module() { return std::string(CODECHECK_BIN_DIR) + "steeljp.dll"; }
+
+    fs::path dir_;
+    fs::path registry_;
+};
+
+}  // namespace codecheck_test

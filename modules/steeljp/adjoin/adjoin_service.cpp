@@ -1,0 +1,43 @@
+#include "modules/steeljp/adjoin/adjoin_service.h"
+
+#include "modules/steeljp/adjoin/adjoin_constants.h"
+
+namespace steeljp {
+
+ADJOIN_Service::ADJOIN_Service() = default;
+ADJOIN_Service::~ADJOIN_Service() = default;
+
+const AdjoinData* ADJOIN_Service::GetAdjoinData() const
+{
+    return adjoinData_.get();
+}
+
+AdjoinData& ADJOIN_Service::AttachAdjoinData()
+{
+    if (!adjoinData_) adjoinData_ = std::make_unique<AdjoinData>();
+    return *adjoinData_;
+}
+
+void ADJOIN_Service::DropAdjoinData()
+{
+    adjoinData_.reset();
+}
+
+double ADJOIN_Service::ComputeBucklingFactor() const
+{
+    if (const AdjoinData* data = GetAdjoinData()) return GeometricBucklingFactor(*data);
+    return ChartBucklingFactor();
+}
+
+double ADJOIN_Service::EndRestraintFactor(SHORT code) const
+{
+    switch (code) {
+    case kFarEndFree: return 0.0;
+    case kFarEndPinned: return 3.0;
+    case kFarEndFixed: return 4.0;
+    case kFarEndBySway: return input.sway != 0 ? 6.0 : 2.0;
+    default: return 1.0;
+    }
+}
+
+}  // namespace steeljp

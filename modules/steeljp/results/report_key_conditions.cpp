@@ -1,0 +1,132 @@
+// Condition keys: the answers that switch blocks of the report template on or off.
+#include <array>
+#include <initializer_list>
+
+#include "modules/steeljp/results/report_keys.h"
+#include "modules/steeljp/results/rtf_results.h"
+
+namespace steeljp {
+
+namespace {
+
+using LineOp = void (RES_Results::*)(std::string&);
+
+constexpr SHORT kBuckTypeNone = 11;     // the definition's "no buckling about this axis"
+constexpr SHORT kBuckTypeNoLoad = 13;
+
+std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+bool AnyLine(RTF_Results& results, std::initializer_list<LineOp> ops)
+{
+    std::string line;
+    for (LineOp op : ops) {
+        (results.*op)(line);
+        if (!line.empty()) return true;
+    }
+    return false;
+}
+
+bool NoFlexuralBuckling(const RTF_Results& results)
+{
+    return (results.GetResultRecord().flags & kFlagNoFlexuralBuckling) != 0;
+}
+
+SHORT BuckTypeY(const RTF_Results& results)
+{
+    SHORT type = 0;
+    results.GetBuckTypeY(type);
+    return type;
+}
+
+SHORT BuckTypeZ(const RTF_Results& results)
+{
+    SHORT type = 0;
+    results.GetBuckTypeZ(type);
+    return type;
+}
+
+// Load types print from 0: -1 (no part) is 0.
+int LoadTypeY(const RTF_Results& results)
+{
+    SHORT type = 0;
+    results.GetLoadTypeY(type);
+    return type + 1;
+}
+
+int LoadTypeZ(const RTF_Results& results)
+{
+    SHORT type = 0;
+    results.GetLoadTypeZ(type);
+    return type + 1;
+}
+
+bool LateralBuckling(const RTF_Results& results)
+{
+    SHORT off = 1;
+    results.IsLatBuckOff(off);
+    return off == 0;
+}
+
+template <LineOp op>
+std::string LineShown(RTF_Results& results)
+{
+    return OnOff(AnyLine(results, {op}));
+}
+
+constexpr std::array kConditionKeys{
+    ConditionKey{"IsWebCtrl", [](RTF_Results& r) { return OnOff(r.GetResultRecord().webCheck > 0.0); }},
+    ConditionKey{"IsFlangeCtrl", [](RTF_Results& r) { return OnOff(r.GetResultRecord().flangeCheck > 0.0); }},
+    ConditionKey{"IsOmegaCalc", [](RTF_Results&) { return OnOff(false); }},
+    ConditionKey{"Buckling",
+                 [](RTF_Results& r) {
+                     const bool none = BuckTypeY(r) == kBuckTypeNone && BuckTypeZ(r) == kBuckTypeNone;
+                     return OnOff(!none && !NoFlexuralBuckling(r));
+                 }},
+    ConditionKey{"BuckY", [](RTF_Results& r) { return "BuckTypeY" + std::to_string(BuckTypeY(r)); }},
+    ConditionKey{"BuckZ", [](RTF_Results& r) { return "BuckTypeZ" + std::to_string(BuckTypeZ(r)); }},
+    ConditionKey{"LoadCaseY",
+                 [](RTF_Results& r) { return OnOff(BuckTypeY(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
+    ConditionKey{"LoadY", [](RTF_Results& r) { return "LoadTypeY" + std::to_string(LoadTypeY(r)); }},
+    ConditionKey{"LoadCaseZ",
+                 [](RTF_Results& r) { return OnOff(BuckTypeZ(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
+    ConditionKey{"LoadZ", [](RTF_Results& r) { return "LoadTypeZ" + std::to_string(LoadTypeZ(r)); }},
+    ConditionKey{"LaterBuck", [](RTF_Results& r) { return OnOff(LateralBuckling(r)); }},
+    ConditionKey{"LatBT",
+                 [](RTF_Results& r) { return std::string(LateralBuckling(r) ? "LatBuckType1" : "LatBuckType0"); }},
+    ConditionKey{"LoadType",
+                 [](RTF_Results& r) { return std::string(r.GetMembDef().loadType != 0 ? "LType2" : "LType1"); }},
+    ConditionKey{"StrIsLine1",
+                 [](RTF_Results& r) {
+                     return OnOff(AnyLine(r, {&RES_Results::GetLineSigc, &RES_Results::GetLinecSigby,
+                                              &RES_Results::GetLineItem53, &RES_Results::GetLineItem55}));
+                 }},
+    ConditionKey{"StrIsLine2",
+                 [](RTF_Results& r) {
+                     return OnOff(AnyLine(
+                         r, {&RES_Results::GetLineItem52, &RES_Results::GetLineItem54, &RES_Results::GetLineItem56}));
+                 }},
+    ConditionKey{"StrIsLine3",
+                 [](RTF_Results& r) {
+                     return OnOff(AnyLine(r, {&RES_Results::GetLineItem57, &RES_Results::GetLineSigfl}));
+                 }},
+    ConditionKey{"IsFc", &LineShown<&RES_Results::GetLineItem61>},
+    ConditionKey{"IsVerifLine1", &LineShown<&RES_Results::GetVerifLine1>},
+    ConditionKey{"IsVerifLine2", &LineShown<&RES_Results::GetVerifLine2>},
+    ConditionKey{"IsVerifLine3", &LineShown<&RES_Results::GetVerifLine3>},
+    ConditionKey{"IsVerifLine4", &LineShown<&RES_Results::GetVerifLine4>},
+    ConditionKey{"IsVerifLine5", &LineShown<&RES_Results::GetVerifLine5>},
+    ConditionKey{"IsVerifLine6", &LineShown<&RES_Results::GetVerifLine6>},
+};
+
+}  // namespace
+
+std::span<const ConditionKey> ConditionKeys() { return kConditionKeys; }
+
+const ConditionKey* FindConditionKey(std::string_view key)
+{
+    for (const ConditionKey& entry : kConditionKeys)
+        if (entry.name == key) return &entry;
+    return nullptr;
+}
+
+}  // namespace steeljp

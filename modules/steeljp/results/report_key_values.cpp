@@ -1,0 +1,153 @@
+// Value keys: the lines that replace keys of the report template, in lookup order.
+#include <algorithm>
+#include <array>
+
+#include "common/modulecore/safe_format.h"
+#include "modules/steeljp/results/report_keys.h"
+#include "modules/steeljp/results/result_item.h"
+#include "modules/steeljp/results/rtf_results.h"
+
+namespace steeljp {
+
+namespace {
+
+using Source = ValueKey::Source;
+using R = RES_Results;
+
+constexpr int kUnitSectionModulus = 3;
+constexpr int kTextMemberFails = 21029;
+constexpr int kTextMemberPasses = 21030;
+
+constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
+constexpr ValueKey Line(std::string_view name, void (R::*op)(std::string&)) { return {name, Source::Line, 0, op}; }
+constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
+constexpr ValueKey Modulus(std::string_view name, int id, double CODE_Result::*a, double CODE_Result::*b)
+{
+    return {name, Source::SectionModulus, id, nullptr, a, b};
+}
+
+constexpr std::array kValueKeys{
+    Text("CodeName", 21299),
+    Modulus("SecModY", 21463, &CODE_Result::Wy1, &CODE_Result::Wy2),
+    Modulus("SecModZ", 21465, &CODE_Result::Wz1, &CODE_Result::Wz2),
+    Text("Material", 21041),
+    ValueKey{"MaterialName", Source::MaterialName},
+    Item("MatRy", Source::ItemWithUnit, 1),
+    Item("MatRs", Source::ItemWithUnit, 2),
+    Item("MatE", Source::ItemWithUnit, 3),
+    Item("MatG", Source::ItemWithUnit, 4),
+    Item("WebName", Source::ItemSymbol, 6),
+    Item("WebSlend", Source::ItemValue, 9),
+    Item("WebLimSlend", Source::ItemValue, 10),
+    Item("FlangeName", Source::ItemSymbol, 11),
+    Item("FlangeSlend", Source::ItemValue, 14),
+    Item("FlangeLimSlend", Source::ItemValue, 15),
+    Text("InternalForces", 21058),
+    Line("ForN", &R::GetLineItem43),
+    Line("MomMy", &R::GetLineItem44),
+    Line("MomMz", &R::GetLineItem45),
+    Line("ForQy", &R::GetLineItem46),
+    Line("ForQz", &R::GetLineForQz),
+    Text("Stresses", 21078),
+    Line("Sigc", &R::GetLineSigc),
+    Line("Sigt", &R::GetLineItem60),
+    Line("cSigby", &R::GetLinecSigby),
+    Line("tSigby", &R::GetLineItem52),
+    Line("cSigbz", &R::GetLineItem53),
+    Line("tSigbz", &R::GetLineItem54),
+    Line("Tauy", &R::GetLineItem55),
+    Line("Tauz", &R::GetLineItem56),
+    Line("Sigmax", &R::GetLineItem57),
+    Line("Sigfl", &R::GetLineSigfl),
+    Text("AllowStresses", 21594),
+    Line("ftc", &R::GetLineItem61),
+    Line("fby", &R::GetLinefby),
+    Line("fbz", &R::GetLineItem65),
+    Line("fs", &R::GetLinefs),
+    Line("LbuckLb", &R::GetLineLbuckLb),
+    Line("LbuckMe", &R::GetLineLbuckMe),
+    Line("LbuckPLamb", &R::GetLineItem21),
+    Line("LbuckVb", &R::GetLineLbuckVb),
+    Line("LbuckC", &R::GetLineLbuckC),
+    Line("LbuckLamb", &R::GetLineItem20),
+    Line("LbuckELamb", &R::GetLineItem22),
+    Line("LbuckFby", &R::GetLineLbuckFby),
+    Text("AboutY", 21031),
+    Line("BuckLy", &R::GetLineItem27),
+    Line("BuckLefy", &R::GetLineItem28),
+    Line("BuckLamy", &R::GetLineBuckLamy),
+    Line("BuckAy", &R::GetLineItem31),
+    Line("BuckVy", &R::GetLineItem32),
+    Line("BuckFcy", &R::GetLineBuckFcy),
+    Text("AboutZ", 21032),
+    Line("BuckLz", &R::GetLineItem35),
+    Line("BuckLefz", &R::GetLineItem36),
+    Line("BuckLamz", &R::GetLineItem37),
+    Line("BuckAz", &R::GetLineBuckAz),
+    Line("BuckVz", &R::GetLineItem40),
+    Line("BuckFcz", &R::GetLineBuckFcz),
+    Text("SectCheck", 21037),
+    Text("BuckCheck", 21038),
+    Line("VerifLine1", &R::GetVerifLine1),
+    Line("VerifLine2", &R::GetVerifLine2),
+    Line("VerifLine3", &R::GetVerifLine3),
+    Line("VerifLine4", &R::GetVerifLine4),
+    Line("VerifLine5", &R::GetVerifLine5),
+    Line("VerifLine6", &R::GetVerifLine6),
+    ValueKey{"MemPassOrFail", Source::PassOrFail},
+};
+
+std::string ItemCells(RTF_Results& results, SHORT item, SHORT columns)
+{
+    if (columns == 1) return results.GetItemText(item, 1);
+    if (columns == 2) return modulecore::SafeFormat("%s = %s", {results.GetItemText(item, 1), results.GetItemText(item, 2)});
+    return modulecore::SafeFormat("%s = %s %s", {results.GetItemText(item, 1), results.GetItemText(item, 2),
+                                                 results.GetItemText(item, 3)});
+}
+
+std::string SectionModulusLine(RTF_Results& results, const ValueKey& key)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    const double smaller = std::min(r.*key.first, r.*key.second);
+    return modulecore::SafeFormat("%s = %s %s", {results.LoadText(key.id), ValueText(results, kUnitSectionModulus, smaller),
+                                                 results.UnitName(kUnitSectionModulus)});
+}
+
+// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
+// failed one or a ratio that is not finite reads as failed.
+std::string PassOrFail(RTF_Results& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
+    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
+}
+
+}  // namespace
+
+std::span<const ValueKey> ValueKeys() { return kValueKeys; }
+
+const ValueKey* FindValueKey(std::string_view key)
+{
+    for (const ValueKey& entry : kValueKeys)
+        if (entry.name == key) return &entry;
+    return nullptr;
+}
+
+std::string ValueKeyLine(RTF_Results& results, const ValueKey& key)
+{
+    const SHORT item = static_cast<SHORT>(key.id);
+    std::string line;
+    switch (key.source) {
+    case Source::String: line = results.LoadText(key.id); break;
+    case Source::Line: (results.*key.line)(line); break;
+    case Source::ItemWithUnit: line = ItemCells(results, item, 3); break;
+    case Source::ItemValue: line = ItemCells(results, item, 2); break;
+    case Source::ItemSymbol: line = ItemCells(results, item, 1); break;
+    case Source::SectionModulus: line = SectionModulusLine(results, key); break;
+    case Source::MaterialName: line = results.GetMaterialName(); break;
+    case Source::PassOrFail: line = PassOrFail(results); break;
+    }
+    return line;
+}
+
+}  // namespace steeljp

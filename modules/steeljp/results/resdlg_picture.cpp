@@ -1,0 +1,45 @@
+#include "modules/steeljp/results/resdlg_picture.h"
+
+#include <limits>
+#include <utility>
+
+#include "common/codeui/picture_table.h"
+
+namespace steeljp {
+namespace {
+
+// The list position of a choice's first picture; false when it does not fit a position.
+bool PairPosition(int choice, SHORT& position)
+{
+    if (choice < 0 || choice > std::numeric_limits<SHORT>::max() / 2) return false;
+    position = static_cast<SHORT>(2 * choice);
+    return true;
+}
+
+}  // namespace
+
+ResultPicture ChoiceOrNone(int kind, int choice)
+{
+    if (choice >= codefw::kNoChoiceIndex) return {codefw::kPictureNoChoice, 0};
+    return {kind, choice};
+}
+
+bool ShowResultPicture(codeui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow)
+{
+    codeui::PictureTable table(picture.kind);
+    SHORT position = 0;
+    // A failed load keeps its bitmaps in the table, which frees them.
+    if (!PairPosition(picture.choice, position) || table.LoadPair(position) != 0) return false;
+    SIZE size;
+    std::vector<HBITMAP> bitmaps = table.DetachBitmapsAndSize(size);
+    if (bitmaps.empty()) return false;
+    control.SetValue(0);
+    const BOOL attached = control.Attach(static_cast<UINT>(controlId), &dialog, codeui::ICM_STYLE_TOGGLE, 1, 1,
+                                         static_cast<WORD>(size.cx + grow), static_cast<WORD>(size.cy + grow), 0);
+    control.SetBitmaps(std::move(bitmaps));  // an unattached control has no item and deletes them
+    if (!attached) return false;
+    control.PostMessage(codeui::ICM_SELECTITEM, 0, codeui::kIcmClear);
+    return true;
+}
+
+}  // namespace steeljp

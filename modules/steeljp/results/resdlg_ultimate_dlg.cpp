@@ -1,0 +1,71 @@
+#include "modules/steeljp/results/resdlg_ultimate_dlg.h"
+
+#include "modules/steeljp/results/resdlg_picture.h"
+
+namespace steeljp {
+namespace {
+
+constexpr int kBuckYControl = 1005;
+constexpr int kLatBuckControl = 1006;
+constexpr int kBuckZControl = 1007;
+constexpr int kLoadTypeControl = 1294;
+
+void EnableItem(CWnd& dialog, int id, BOOL enable)
+{
+    if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable);
+}
+
+void ShowItem(CWnd& dialog, int id, int command)
+{
+    if (CWnd* item = dialog.GetDlgItem(id)) item->ShowWindow(command);
+}
+
+}  // namespace
+
+RESDLG_UltimateDlg::RESDLG_UltimateDlg(const TAB_Record& results) { TAB_Record::Assign(results); }
+
+BOOL RESDLG_UltimateDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ShowBucklingPictures();
+    ShowLateralBucklingPictures();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// The pictures only show the state; the buckling pictures take no clicks.
+void RESDLG_UltimateDlg::ShowBucklingPictures()
+{
+    SHORT type = 0;
+    GetBuckTypeY(type);
+    if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(codefw::kPictureBuckling, type), 1))
+        EnableItem(*this, kBuckYControl, FALSE);
+    GetBuckTypeZ(type);
+    if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(codefw::kPictureBuckling, type), 0))
+        EnableItem(*this, kBuckZControl, FALSE);
+}
+
+// The lateral-buckling picture stays enabled; the load type shows only when lateral buckling
+// was checked.
+void RESDLG_UltimateDlg::ShowLateralBucklingPictures()
+{
+    SHORT off = 1;
+    IsLatBuckOff(off);
+    ShowResultPicture(latBuck_, *this, kLatBuckControl, {codefw::kPictureLatBuckType, off}, 1);
+    if (off != 0) {
+        ShowItem(*this, kLoadTypeControl, SW_HIDE);
+        return;
+    }
+    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, {codefw::kPictureLoadType, GetMembDef().loadType}, 1)) {
+        ShowItem(*this, kLoadTypeControl, SW_SHOWNORMAL);
+        EnableItem(*this, kLoadTypeControl, FALSE);
+    }
+}
+
+void RESDLG_UltimateDlg::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    if (deleteWithWindow_) delete this;
+}
+
+}  // namespace steeljp

@@ -1,0 +1,305 @@
+// The member calculation object of the module, made by its code service: its fixed answers, null
+// pointers, the reading of the definition, the adjoining-members slot and the messages. The member
+// is the reference host's beam_column_h300.json at its first point: N = 200 kN on H-300x150x6.5x9,
+// A = 4.678e-3 m², Iz = 5.08e-6 m⁴, F = 235 N/mm², Lambda = 119.789.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/objects/client_site.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_classes.h"
+#include "host/objects/host_object.h"
+#include "host/objects/member_host_objects.h"
+#include "host/objects/member_json.h"
+#include "hostapi/iqdsn_client.h"
+#include "modules/steeljp/steeljp_classes.h"
+#include "modules/steeljp/tests/module_fixture.h"
+#include "platform/com/bstr.h"
+#include "platform/com/comptr.h"
+
+namespace steeljp_test {
+namespace {
+
+using platform::BStr;
+using platform::ComPtr;
+
+const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
+
+// sigC = 200e3 / 4.678e-3 = 42.7533 N/mm². About z, 2 m between the braces:
+// iz = sqrt(5.08e-6 / 4.678e-3) = 0.0329535 m, lamZ = 60.6916, (lamZ / Lambda)² = 0.256700,
+// nu = 1.67113, fcZ = (1 - 0.4 · 0.256700) · 235 / 1.67113 = 126.184 N/mm²:
+// ufbN = 42.7533 / 126.184 = 0.338817 (the section ratio 42.7533 / 156.667 = 0.272893 is less).
+constexpr double kRatioAtFoot = 0.338817;
+// With the buckling length about z twice the member length, lkZ = 0.5 · 8 m = 4 m:
+// lamZ = 121.383 > Lambda, fcZ = 0.277 · 235 / 1.02679 = 63.3966 N/mm², ufbN = 0.674379.
+constexpr double kRatioAtFootLongerZ = 0.674379;
+
+class MembCalcObject : public ModuleTest {
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        ASSERT_EQ(registerServer_(), S_OK);
+        hostClasses_ = std::make_unique<host::HostClasses>();
+        ASSERT_EQ(hostClasses_->Status(), S_OK);
+        site_ = host::CreateHostObject<host::ClientSite>();
+        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        ComPtr<IQDsnClient> code;
+        ASSERT_EQ(
+            CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),
+            S_OK);
+        ASSERT_EQ(code->SetHost(site_.Get()), S_OK);
+        ASSERT_EQ(code->CreateCodeService(service_.Out()), S_OK);
+        ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
+        model_ = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "beam_column_h300.json"));
+        objects_ = host::CreateMemberHostObjects(model_);
+    }
+
+    void TearDown() override
+    {
+        calc_.Reset();
+        def_.Reset();
+        service_.Reset();
+        objects_ = {};
+        hostClasses_.reset();
+        ModuleTest::TearDown();
+    }
+
+    // The file's definition made through the code service, as the host hands it over.
+    void MakeDefinition()
+    {
+        ASSERT_EQ(service_->CreateMemberDefinition(model_->definition.memberType, def_.Out()), S_OK);
+        ASSERT_EQ(def_->PutName(BStr(model_->definition.name).Get()), S_OK);
+        ASSERT_EQ(def_->PutMemberLength(model_->definition.memberLength), S_OK);
+        ASSERT_EQ(def_->PutLengthFactor(1, model_->definition.bucklingLengthY), S_OK);
+        ASSERT_EQ(def_->PutLengthFactor(2, model_->definition.bucklingLengthZ), S_OK);
+        for (const auto& [key, value] : model_->definition.parameters)
+            ASSERT_EQ(PutKey(key.c_str(), LONG(value)), S_OK);
+    }
+
+    HRESULT PutKey(const char* key, LONG value)
+    {
+        ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
+        stream->WriteLong(value);
+        return def_->ParamByName(BStr(key).Get(), 1, stream.Get());
+    }
+
+    void BindHostData()
+    {
+        ASSERT_EQ(calc_->BindMember(objects_.member.Get()), S_OK);
+        ASSERT_EQ(calc_->BindSection(objects_.section.Get()), S_OK);
+        ASSERT_EQ(calc_->BindForces(objects_.forces.Get()), S_OK);
+        ASSERT_EQ(calc_->BindCalcParams(objects_.calcParams.Get()), S_OK);
+    }
+
+    // The ratio of one calculation and how many host streams it made (one per definition read).
+    struct Calculated {
+        LONG status;
+        double ratio;
+        std::size_t streams;
+    };
+    Calculated Calculate()
+    {
+        const std::size_t before = hostClasses_->Streams().size();
+        Calculated c{99, -1.0, 0};
+        EXPECT_EQ(calc_->Calculate(&c.status), S_OK);
+        EXPECT_EQ(calc_->GetRatio(&c.ratio), S_OK);
+        c.streams = hostClasses_->Streams().size() - before;
+        return c;
+    }
+
+    std::unique_ptr<host::HostClasses> hostClasses_;
+    ComPtr<host::ClientSite> site_;
+    ComPtr<IQDsnCodeService> service_;
+    ComPtr<IQDsnMembCalc> calc_;
+    ComPtr<IQDsnMembDef> def_;
+    std::shared_ptr<const host::MemberModel> model_;
+    host::MemberHostObjects objects_;
+};
+
+TEST_F(MembCalcObject, FixedAnswers)
+{
+    const struct {
+        std::function<HRESULT(LONG*)> slot;
+        LONG value;
+    } cases[] = {
+        {[&](LONG* v) { return calc_->CanCalculate(v); }, 1},   {[&](LONG* v) { return calc_->CanUseAdjoining(v); }, 1},
+        {[&](LONG* v) { return calc_->CanGroupDesign(v); }, 1}, {[&](LONG* v) { return calc_->CanOptimise(v); }, 1},
+        {[&](LONG* v) { return calc_->CanReport(v); }, 1},      {[&](LONG* v) { return calc_->GetNeedsForces(v); }, 0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        LONG value = 99;
+        EXPECT_EQ(cases[i].slot(&value), S_OK) << i;
+        EXPECT_EQ(value, cases[i].value) << i;
+    }
+    LONG kind = 0;
+    EXPECT_EQ(calc_->GetMessageKind(3, &kind), S_OK);
+    EXPECT_EQ(kind, 1);
+    // Slots the framework does not use leave their out values alone.
+    LONG result = 7;
+    double ratio = 7.0;
+    EXPECT_EQ(calc_->CheckSection(nullptr, &result), S_OK);
+    EXPECT_EQ(calc_->CheckDeflections(1.0, 2.0, &result), S_OK);
+    EXPECT_EQ(calc_->GetDeflectionRatio(&ratio), S_OK);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(ratio, 7.0);
+    EXPECT_EQ(calc_->UpdateMessages(0), S_OK);
+    EXPECT_EQ(calc_->UpdateMessages(2), S_OK);
+    EXPECT_EQ(calc_->SelectPoint(1, 2, 3, 4), S_OK);
+}
+
+TEST_F(MembCalcObject, NullOutPointersAreRefused)
+{
+    const std::vector<std::function<HRESULT()>> slots = {
+        [&] { return calc_->CanCalculate(nullptr); },
+        [&] { return calc_->CanUseAdjoining(nullptr); },
+        [&] { return calc_->CanGroupDesign(nullptr); },
+        [&] { return calc_->CanOptimise(nullptr); },
+        [&] { return calc_->CanReport(nullptr); },
+        [&] { return calc_->Calculate(nullptr); },
+        [&] { return calc_->GetRatio(nullptr); },
+        [&] { return calc_->GetNeedsForces(nullptr); },
+        [&] { return calc_->CheckSection(nullptr, nullptr); },
+        [&] { return calc_->CheckDeflections(0.0, 0.0, nullptr); },
+        [&] { return calc_->GetDeflectionRatio(nullptr); },
+        [&] { return calc_->CreateResults(nullptr); },
+        [&] { return calc_->GetMessageCount(nullptr); },
+        [&] { return calc_->GetMessageText(1, 1, nullptr); },
+        [&] { return calc_->GetMessageKind(1, nullptr); },
+    };
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i](), E_POINTER) << "case " << i;
+}
+
+TEST_F(MembCalcObject, WithoutHostDataNothingIsCheckable)
+{
+    const Calculated c = Calculate();
+    EXPECT_EQ(c.status, -2);
+    EXPECT_EQ(c.ratio, 0.0);
+    LONG count = -1;
+    EXPECT_EQ(calc_->GetMessageCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    BStr text;
+    EXPECT_EQ(calc_->GetMessageText(1, 1, text.Out()), E_FAIL);
+    EXPECT_EQ(text.Get(), nullptr);
+}
+
+TEST_F(MembCalcObject, DefinitionIsReadOnceWhileItsNameStays)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_NO_FATAL_FAILURE(BindHostData());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+
+    Calculated c = Calculate();
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(c.streams, 1u);
+    c = Calculate();
+    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(c.streams, 0u);
+
+    // Under the same name only relative buckling lengths are taken again.
+    ASSERT_EQ(def_->PutLengthFactor(2, 6.0), S_OK);
+    c = Calculate();
+    EXPECT_EQ(c.streams, 0u);
+    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    ASSERT_EQ(def_->PutLengthFactor(2, -2.0), S_OK);
+    c = Calculate();
+    EXPECT_EQ(c.streams, 0u);
+    EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
+
+    // Another name, collected messages or another binding read it whole again.
+    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    EXPECT_EQ(Calculate().streams, 0u);
+    ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    c = Calculate();
+    EXPECT_EQ(c.streams, 1u);
+    EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
+}
+
+TEST_F(MembCalcObject, AFailedReadKeepsTheRecordHeldSoFar)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_NO_FATAL_FAILURE(BindHostData());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+
+    // Without a host stream the renamed definition cannot be read: the checks keep the record read
+    // before, and the next calculation tries again.
+    ASSERT_EQ(def_->PutLengthFactor(2, -2.0), S_OK);
+    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    hostClasses_.reset();
+    LONG status = 0;
+    double ratio = 0.0;
+    EXPECT_EQ(calc_->Calculate(&status), S_OK);
+    EXPECT_EQ(calc_->GetRatio(&ratio), S_OK);
+    EXPECT_NEAR(ratio, kRatioAtFoot, 1e-6);
+    hostClasses_ = std::make_unique<host::HostClasses>();
+    const Calculated c = Calculate();
+    EXPECT_EQ(c.streams, 1u);
+    EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
+}
+
+TEST_F(MembCalcObject, AdjoiningMembersOnlyWhereAnAxisNeedsThem)
+{
+    // No definition bound: the default record's buckling type 7 takes its length from the adjoining
+    // members, which are not offered.
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+    // The member types' definitions need none.
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
+    // "SuppCondY" 10 is buckling type 5 about y.
+    ASSERT_EQ(PutKey("SuppCondY", 10), S_OK);
+    ASSERT_EQ(def_->PutName(BStr("C3").Get()), S_OK);
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+}
+
+TEST_F(MembCalcObject, MessageListsShowTenNumbersAtMost)
+{
+    // The foot of the member has no bending: lateral-torsional buckling (switched on by the file's
+    // "LaterBuck" 0) is not checked there, which raises message list 1.
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    std::vector<host::MemberHostObjects> items;
+    for (LONG item = 1; item <= 12; ++item) {
+        host::MemberModel model = *model_;
+        model.itemNumber = 100 + item;
+        items.push_back(host::CreateMemberHostObjects(std::make_shared<const host::MemberModel>(model)));
+        objects_ = items.back();
+        ASSERT_NO_FATAL_FAILURE(BindHostData());
+        ASSERT_TRUE(objects_.forces->SelectPoint(0));
+        EXPECT_EQ(Calculate().status, 1);
+        ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
+        ASSERT_EQ(calc_->UpdateMessages(1), S_OK);  // the same item again adds nothing
+    }
+    LONG count = 0;
+    EXPECT_EQ(calc_->GetMessageCount(&count), S_OK);
+    EXPECT_EQ(count, 1);
+    BStr text;
+    EXPECT_EQ(calc_->GetMessageText(1, 1, text.Out()), S_OK);
+    EXPECT_EQ(text.ToUtf8(), "Lateral-torsional buckling was not checked for: "
+                             "101, 102, 103, 104, 105, 106, 107, 108, 109, 110 ... ");
+    EXPECT_EQ(calc_->GetMessageText(2, 1, text.Out()), E_FAIL);
+    EXPECT_EQ(calc_->GetMessageText(0, 1, text.Out()), E_FAIL);
+    objects_ = {};
+}
+
+TEST_F(MembCalcObject, NoResultsWithoutAHostStream)
+{
+    hostClasses_.reset();
+    ComPtr<IQDsnMembRes> res;
+    EXPECT_EQ(calc_->CreateResults(res.Out()), E_FAIL);
+    EXPECT_FALSE(res);
+    hostClasses_ = std::make_unique<host::HostClasses>();
+}
+
+}  // namespace
+}  // namespace steeljp_test

@@ -1,0 +1,109 @@
+#include "platform/ui/window_table.h"
+
+#include "platform/ui/cwnd.h"
+
+namespace platform::ui {
+
+WindowTable& WindowTable::Instance()
+{
+    static WindowTable table;
+    return table;
+}
+
+RecordPtr WindowTable::Add(std::shared_ptr<WindowRecord> record)
+{
+    const std::lock_guard lock(mutex_);
+    record->handle = HWND(NextId());
+    windows_.emplace(record->handle.Id(), record);
+    return record;
+}
+
+RecordPtr WindowTable::Find(HWND window) const
+{
+    RecordPtr record = Peek(window);
+    if (!record) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return record;
+}
+
+RecordPtr WindowTable::Peek(HWND window) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = windows_.find(window.Id());
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+void WindowTable::Remove(HWND window)
+{
+    RecordPtr record;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = windows_.find(window.Id());
+        if (found == windows_.end()) return;
+        record = found->second;
+        windows_.erase(found);
+    }
+    if (record->temporary) record->temporary->m_hWnd = HWND();
+}
+
+std::vector<HWND> WindowTable::OwnedBy(HWND owner) const
+{
+    std::vector<HWND> owned;
+    const std::lock_guard lock(mutex_);
+    for (const auto& [id, record] : windows_) {
+        if (!record->IsChild() && record->owner == owner) owned.push_back(record->handle);
+    }
+    return owned;
+}
+
+std::size_t WindowTable::Count() const
+{
+    const std::lock_guard lock(mutex_);
+    return windows_.size();
+}
+
+std::vector<HWND> WindowTable::Handles() const
+{
+    std::vector<HWND> handles;
+    const std::lock_guard lock(mutex_);
+    handles.reserve(windows_.size());
+    for (const auto& [id, record] : windows_) handles.push_back(record->handle);
+    return handles;
+}
+
+std::uint32_t WindowTable::NextId()
+{
+    // Skips 0, the null handle, and after a wrap any id still in use.
+    do {
+        ++lastId_;
+    } while (lastId_ == 0 || windows_.count(lastId_) != 0);
+    return lastId_;
+}
+
+void NotifyParent(HWND control, WORD code)
+{
+    const HWND parent = GetParent(control);
+    if (!parent) return;
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code), ToParam(control));
+}
+
+LRESULT NotifyParent(HWND control, NMHDR& header)
+{
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+    const HWND parent = GetParent(control);
+    if (!parent) return 0;
+    return SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+bool IsInSubtree(HWND root, HWND window)
+{
+    for (RecordPtr record = WindowTable::Instance().Peek(window); record;
+         record = WindowTable::Instance().Peek(record->Up())) {
+        if (record->handle == root) return true;
+    }
+    return false;
+}
+
+std::size_t WindowCount() { return WindowTable::Instance().Count(); }
+
+}  // namespace platform::ui

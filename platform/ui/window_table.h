@@ -1,0 +1,70 @@
+// The process-wide table of windows. Ids are not reused while the process runs, so a stale
+// handle finds nothing rather than another window. Records are shared: a window destroyed
+// while one of its messages is being handled stays readable until that handler returns.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/ui/control_messages.h"
+#include "platform/ui/window_record.h"
+
+namespace platform::ui {
+
+class WindowTable {
+public:
+    static WindowTable& Instance();
+
+    RecordPtr Add(std::shared_ptr<WindowRecord> record);
+    // Null for a null, unknown or destroyed handle (ERROR_INVALID_WINDOW_HANDLE set).
+    RecordPtr Find(HWND window) const;
+    // As Find, without touching the last error.
+    RecordPtr Peek(HWND window) const;
+    void Remove(HWND window);
+    std::vector<HWND> OwnedBy(HWND owner) const;
+    std::size_t Count() const;
+    // Every live window, in creation order.
+    std::vector<HWND> Handles() const;
+
+    // Input state of the one user-interface thread.
+    HWND focus;
+    HWND capture;
+    // The window whose UpdateData is running: its control notifications are dropped.
+    HWND lockoutNotify;
+
+private:
+    std::uint32_t NextId();
+
+    mutable std::mutex mutex_;
+    std::uint32_t lastId_ = 0;
+    std::map<std::uint32_t, RecordPtr> windows_;
+};
+
+// Shorthands.
+inline RecordPtr FindWindowRecord(HWND window) { return WindowTable::Instance().Find(window); }
+// The control data of a window when it is of that type; null otherwise.
+template <class Data>
+Data* ControlDataOf(HWND window)
+{
+    RecordPtr record = WindowTable::Instance().Peek(window);
+    return record ? dynamic_cast<Data*>(record->data.get()) : nullptr;
+}
+// The control data of a record, made on first use.
+template <class Data>
+Data& EnsureControlData(WindowRecord& record)
+{
+    if (auto* data = dynamic_cast<Data*>(record.data.get())) return *data;
+    auto made = std::make_unique<Data>();
+    Data& result = *made;
+    record.data = std::move(made);
+    return result;
+}
+// Sends WM_COMMAND (id, code) from a control to its parent.
+void NotifyParent(HWND control, WORD code);
+// Sends WM_NOTIFY with a header filled for the control; answers the parent's result.
+LRESULT NotifyParent(HWND control, NMHDR& header);
+bool IsInSubtree(HWND root, HWND window);
+
+}  // namespace platform::ui
