@@ -67,7 +67,9 @@ int PictureTable::LoadAll()
 
 std::vector<HBITMAP> PictureTable::DetachBitmaps(SHORT& count, SHORT& columns, SIZE& size)
 {
-    count = count_;
+    // A load that started past the first position holds fewer bitmaps than the list counts:
+    // the caller gets the count it can index.
+    count = static_cast<SHORT>(std::min<std::size_t>(static_cast<std::size_t>(std::max<SHORT>(count_, 0)), bitmaps_.size()));
     columns = columns_;
     return DetachBitmapsAndSize(size);
 }

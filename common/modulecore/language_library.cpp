@@ -12,8 +12,11 @@ LanguageLibrary::~LanguageLibrary() { Free(); }
 
 int LanguageLibrary::Load(const std::string& path)
 {
+    // The new library is loaded before the old one is let go, so reloading the same library
+    // keeps it loaded instead of reading it again.
+    HMODULE next = LoadLibrary(path.c_str());
     Free();
-    handle_ = LoadLibrary(path.c_str());
+    handle_ = next;
     return handle_ ? kResourceDone : kLoadFailed;
 }
 

@@ -23,7 +23,7 @@ public:
     LanguageLibrary& operator=(const LanguageLibrary&) = delete;
     ~LanguageLibrary();  // frees the library held
 
-    // Frees the library held, then loads path: kResourceDone or kLoadFailed.
+    // Loads path in place of the library held: kResourceDone or kLoadFailed (then none is held).
     int Load(const std::string& path);
     void Free();
     bool IsLoaded() const { return handle_ != nullptr; }

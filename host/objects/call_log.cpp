@@ -38,4 +38,12 @@ std::optional<HRESULT> CallLog::Record(int slot, std::string args)
     return std::nullopt;
 }
 
+bool& CallLog::LoggingByDefault()
+{
+    static bool on = true;
+    return on;
+}
+
+void CallLog::SetLoggingByDefault(bool on) { LoggingByDefault() = on; }
+
 }  // namespace host

@@ -38,10 +38,15 @@ public:
     // Logs the call; the injected result for it, if any.
     std::optional<HRESULT> Record(int slot, std::string args);
 
+    // A host that only serves (a benchmark) keeps no log and injects no faults; every log made
+    // afterwards starts so. Logging is on unless turned off.
+    static void SetLoggingByDefault(bool on);
+
     template <class Body, class... Args>
     HRESULT Serve(int slot, const Body& body, const Args&... args) noexcept
     {
         try {
+            if (!logging_) return body();
             if (std::optional<HRESULT> injected = Record(slot, ArgList(args...))) return *injected;
             return body();
         } catch (const std::bad_alloc&) {
@@ -58,6 +63,9 @@ private:
         HRESULT hr;
     };
 
+    static bool& LoggingByDefault();
+
+    bool logging_ = LoggingByDefault();
     std::vector<Call> calls_;
     std::map<int, int> counts_;  // calls per slot since the last Clear
     std::vector<Fault> faults_;

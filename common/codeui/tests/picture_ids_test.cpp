@@ -29,7 +29,7 @@ TEST_P(BitmapIdsOfKind, ListCountAndColumns)
     SHORT count = 0, columns = 0;
     SIZE size;
     EXPECT_TRUE(table.DetachBitmaps(count, columns, size).empty());
-    EXPECT_EQ(count, static_cast<SHORT>(expected.ids.size()));
+    EXPECT_EQ(count, 0);  // nothing loaded: no bitmap to index, whatever the list counts
     EXPECT_EQ(columns, expected.columns);
 }
 

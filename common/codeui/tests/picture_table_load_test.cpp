@@ -97,7 +97,7 @@ TEST_F(PictureTableLoad, SecondLoadFailsAndKeepsTheFirstArray)
     SIZE size;
     const std::vector<HBITMAP> bitmaps = table.DetachBitmaps(count, columns, size);
     EXPECT_EQ(ResourceIds(bitmaps), (std::vector<int>{11187, 11186}));
-    EXPECT_EQ(count, 4);
+    EXPECT_EQ(count, 2);  // the two bitmaps held, not the four ids of the kind's list
     DeleteAll(bitmaps);
 }
 
@@ -171,6 +171,24 @@ TEST_F(PictureTableLoad, NothingIsFoundWithoutTheModulesResources)
     SIZE size;
     EXPECT_EQ(ResourceIds(table.DetachBitmaps(count, columns, size)), (std::vector<int>{0, 0}));
     EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A pair loaded from the middle of a list holds two bitmaps: the count handed out is two, not
+// the length of the whole list, so a caller never indexes past the array.
+TEST_F(PictureTableLoad, CountHandedOutIsWhatTheArrayHolds)
+{
+    PictureTable table(6);
+    ASSERT_EQ(table.LoadPair(2), 0);
+    SHORT count = -1, columns = -1;
+    SIZE size;
+    const std::vector<HBITMAP> bitmaps = table.DetachBitmaps(count, columns, size);
+    EXPECT_EQ(bitmaps.size(), 2u);
+    EXPECT_EQ(count, 2);
+    DeleteAll(bitmaps);
 }
 
 }  // namespace

@@ -70,3 +70,58 @@ TEST_F(CodecheckCheck, ErrorsExitTwoWithOneLine)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole printout of two members, read line by line when it was first committed: a change
+// in any number, line, item or report field shows here.
+TEST_F(CodecheckCheck, PrintoutMatchesTheCommittedGoldenFiles)
+{
+    const struct {
+        const char* member;
+        int exitCode;
+    } cases[] = {{"aij_beam_lateral_buckling_h400", 1}, {"tension_angle_l75", 0}};
+    for (const auto& c : cases) {
+        CliRun run = Codecheck(std::string("check --items --report '") + Example(c.member) + ".json'");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.member << ": " << run.err;
+        const std::string golden = codecheck_test::ReadFile(std::string(GOLDEN_DIR) + c.member + ".txt");
+        ASSERT_FALSE(golden.empty()) << c.member;
+        EXPECT_EQ(run.out, golden) << c.member;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The four whole checks worked by hand at the check level, now through the host's COM calls:
+// status and ratio from the calculation object, the governing unity factor (item 98) from the
+// results object, to the six digits the host shows.
+TEST_F(CodecheckCheck, HandWorkedChecksThroughTheComPath)
+{
+    const struct {
+        const char* member;
+        int status;
+        double ratio;
+        const char* shown;
+    } cases[] = {
+        {"aij_beam_column_h400", 1, 0.845133, "0.845133"},           // member check N + My governs
+        {"aij_beam_lateral_buckling_h400", 0, 1.65950, "1.6595"},    // c,Sig,by / f,by
+        {"aij_tension_net_area_h400", 1, 0.900730, "0.90073"},       // Sig,t / f,t on the net area
+        {"aij_angle_l100_width_thickness", 1, 0.300332, "0.300332"}, // flexural buckling governs
+    };
+    for (const auto& c : cases) {
+        CliRun run = Codecheck(std::string("check --format json --items '") + Example(c.member) + ".json'");
+        ASSERT_NE(run.exitCode, 2) << c.member << ": " << run.err;
+        const auto json = nlohmann::json::parse(run.out);
+        const auto& point = json["points"][0];
+        EXPECT_EQ(point["status"], c.status) << c.member;
+        EXPECT_NEAR(point["ratio"].get<double>(), c.ratio, 5e-6) << c.member;
+        std::string governing;
+        for (const auto& item : point["items"])
+            if (item["item"] == 98) governing = item["columns"][1];
+        EXPECT_EQ(governing, c.shown) << c.member;
+    }
+}
+
+}  // namespace

@@ -93,7 +93,8 @@ HWND MRES_Results::ShowResultsDialog(HWND parent)
     dialog->UpdateData(FALSE);
     RESDLG_UltimateDlg* shown = dialog.release();
     shown->DeleteWithWindow();
-    return shown->m_hWnd;
+    lastDialog_ = shown->m_hWnd;
+    return lastDialog_;
 }
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults() { return std::make_unique<MRES_Results>(); }

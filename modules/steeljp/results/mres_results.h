@@ -50,9 +50,13 @@ public:
 
     HWND ShowResultsDialog(HWND parent) override;
     HWND ShowServiceDialog(HWND) override { return HWND{}; }  // no serviceability results here
+    // The window of the results dialog opened last: a handle, so that a dialog the user closed
+    // answers nothing instead of leaving a pointer to freed memory.
+    HWND LastResultsDialog() const { return lastDialog_; }
 
 private:
     IQDsnMembRes* owner_ = nullptr;  // the object that embeds this one; no reference
+    HWND lastDialog_{};
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults();

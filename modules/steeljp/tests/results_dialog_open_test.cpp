@@ -55,6 +55,7 @@ TEST_F(ResultsDialogOpen, EachCallOpensOneMoreDialog)
     EXPECT_NE(first, second);
     EXPECT_TRUE(IsWindow(first));
     EXPECT_NE(DialogOf(first), DialogOf(second));
+    EXPECT_EQ(results_->LastResultsDialog(), second);  // the container remembers the second
 }
 
 // Destroying the window frees the object (the leak check of the run would find it otherwise).
