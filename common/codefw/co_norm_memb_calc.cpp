@@ -6,18 +6,14 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/cocreate.h"
+#include "common/modulecore/out_value.h"
 
 namespace codefw {
 namespace {
 
 constexpr LONG kCapable = 1;
 
-HRESULT Give(LONG* out, LONG value)
-{
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
-}
+HRESULT Give(LONG* out, LONG value) { return modulecore::Give(out, value); }
 
 // Driver statuses 1, 2 and 3 become the host's -3, 0 and 1; anything else is -2.
 LONG HostStatus(SHORT driverStatus)

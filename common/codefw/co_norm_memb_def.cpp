@@ -6,23 +6,18 @@
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"
 #include "platform/com/bstr.h"
+#include "common/modulecore/out_value.h"
 
 namespace codefw {
 namespace {
+
+using modulecore::Give;
 
 constexpr SHORT kHostSupportWithoutEquivalent = 1000;
 
 // Limit entries: subjects 1 and 2 are the axes, 3 and 4 the flanges.
 bool IsAxis(LONG which) { return which == 1 || which == 2; }
 bool IsFlange(LONG which) { return which == 3 || which == 4; }
-
-template <class T>
-HRESULT Give(T* out, T value)
-{
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
-}
 
 // The limit entry of a subject when the slot serves it, else null.
 template <class T>

@@ -5,20 +5,15 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/norm_param_keys.h"
 #include "platform/com/bstr.h"
+#include "common/modulecore/out_value.h"
 
 namespace codefw {
 namespace {
 
+using modulecore::Give;
+
 constexpr LONG kDefinitionVersion = 1;
 constexpr LONG kMaterialSteel = 1;
-
-template <class T>
-HRESULT Give(T* out, T value)
-{
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
-}
 
 // Buckling types that take the length factor from the adjoining members.
 bool IsAdjoiningType(SHORT type)

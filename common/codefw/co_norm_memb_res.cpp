@@ -6,17 +6,12 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
+#include "common/modulecore/out_value.h"
 
 namespace codefw {
 namespace {
 
-template <class T>
-HRESULT Give(T* out, T value)
-{
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
-}
+using modulecore::Give;
 
 // The record's status as the host reads it: -3 limit slenderness reached, 1 passed, else 0.
 LONG HostStatus(LONG recordStatus)
