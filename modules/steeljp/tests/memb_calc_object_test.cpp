@@ -15,7 +15,7 @@
 #include "host/objects/member_json.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/steeljp_classes.h"
-#include "modules/steeljp/tests/module_fixture.h"
+#include "modules/steeljp/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 
@@ -24,8 +24,6 @@ namespace {
 
 using platform::BStr;
 using platform::ComPtr;
-
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
 
 // sigC = 200e3 / 4.678e-3 = 42.7533 N/mm². About z, 2 m between the braces:
 // iz = sqrt(5.08e-6 / 4.678e-3) = 0.0329535 m, lamZ = 60.6916, (lamZ / Lambda)² = 0.256700,
@@ -36,35 +34,20 @@ constexpr double kRatioAtFoot = 0.338817;
 // lamZ = 121.383 > Lambda, fcZ = 0.277 · 235 / 1.02679 = 63.3966 N/mm², ufbN = 0.674379.
 constexpr double kRatioAtFootLongerZ = 0.674379;
 
-class MembCalcObject : public ModuleTest {
+class MembCalcObject : public CodeServiceTest {
 protected:
     void SetUp() override
     {
-        ModuleTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        hostClasses_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(hostClasses_->Status(), S_OK);
-        site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
-        ComPtr<IQDsnClient> code;
-        ASSERT_EQ(
-            CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),
-            S_OK);
-        ASSERT_EQ(code->SetHost(site_.Get()), S_OK);
-        ASSERT_EQ(code->CreateCodeService(service_.Out()), S_OK);
+        CodeServiceTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
-        model_ = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "beam_column_h300.json"));
-        objects_ = host::CreateMemberHostObjects(model_);
     }
 
     void TearDown() override
     {
         calc_.Reset();
         def_.Reset();
-        service_.Reset();
-        objects_ = {};
-        hostClasses_.reset();
-        ModuleTest::TearDown();
+        CodeServiceTest::TearDown();
     }
 
     // The file's definition made through the code service, as the host hands it over.
@@ -110,13 +93,8 @@ protected:
         return c;
     }
 
-    std::unique_ptr<host::HostClasses> hostClasses_;
-    ComPtr<host::ClientSite> site_;
-    ComPtr<IQDsnCodeService> service_;
     ComPtr<IQDsnMembCalc> calc_;
     ComPtr<IQDsnMembDef> def_;
-    std::shared_ptr<const host::MemberModel> model_;
-    host::MemberHostObjects objects_;
 };
 
 TEST_F(MembCalcObject, FixedAnswers)

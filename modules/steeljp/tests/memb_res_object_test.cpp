@@ -12,7 +12,7 @@
 #include "host/objects/member_json.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/steeljp_classes.h"
-#include "modules/steeljp/tests/module_fixture.h"
+#include "modules/steeljp/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 
@@ -22,41 +22,24 @@ namespace {
 using platform::BStr;
 using platform::ComPtr;
 
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
-
 // The head of beam_column_h300.json, N = 200 kN and My = 40 kN·m, worked by hand in
 // memb_calc_end_to_end_test.cpp: ratio 0.968909, lamY 32.2198, lamZ 60.6916, passed.
 constexpr double kRatioAtHead = 0.968909;
 
-class MembResObject : public ModuleTest {
+class MembResObject : public CodeServiceTest {
 protected:
     void SetUp() override
     {
-        ModuleTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        hostClasses_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(hostClasses_->Status(), S_OK);
-        site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
-        ComPtr<IQDsnClient> code;
-        ASSERT_EQ(
-            CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),
-            S_OK);
-        ASSERT_EQ(code->SetHost(site_.Get()), S_OK);
-        ASSERT_EQ(code->CreateCodeService(service_.Out()), S_OK);
+        CodeServiceTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(service_->CreateMemberDefinition(2, def_.Out()), S_OK);
         ASSERT_EQ(def_->PutMemberLength(4.0), S_OK);
-        model_ = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "beam_column_h300.json"));
-        objects_ = host::CreateMemberHostObjects(model_);
     }
 
     void TearDown() override
     {
         def_.Reset();
-        service_.Reset();
-        objects_ = {};
-        hostClasses_.reset();
-        ModuleTest::TearDown();
+        CodeServiceTest::TearDown();
     }
 
     // The results of the member's head, as the calculation hands them over.
@@ -95,12 +78,7 @@ protected:
         return res;
     }
 
-    std::unique_ptr<host::HostClasses> hostClasses_;
-    ComPtr<host::ClientSite> site_;
-    ComPtr<IQDsnCodeService> service_;
     ComPtr<IQDsnMembDef> def_;
-    std::shared_ptr<const host::MemberModel> model_;
-    host::MemberHostObjects objects_;
 };
 
 TEST_F(MembResObject, SavedResultsLoadIntoANewObject)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,26 @@ struct Forces {
     double Qz = 0.0;
 };
 
+// One line case: a record filled by hand and the line it must give.
+struct LineCase {
+    const char* name;
+    void (*fill)(steeljp::CODE_Result&);
+    const char* expected;
+};
+
 class ResultsLinesTest : public ::testing::Test {
 protected:
     using LineOp = void (steeljp::RES_Results::*)(std::string&);
+
+    // Each case on a fresh record.
+    void Check(LineOp op, const std::vector<LineCase>& cases)
+    {
+        for (const LineCase& c : cases) {
+            Rec().Reset();
+            c.fill(Rec());
+            EXPECT_EQ(Line(op), c.expected) << c.name;
+        }
+    }
 
     void SetUp() override
     {

@@ -14,23 +14,8 @@ using steeljp::RES_Results;
 using steeljp_test::Forces;
 using steeljp_test::ResultsLinesTest;
 
-struct LineCase {
-    const char* name;
-    void (*fill)(CODE_Result&);
-    const char* expected;
-};
-
-class MemberLineTest : public ResultsLinesTest {
-protected:
-    void Check(void (RES_Results::*op)(std::string&), const std::vector<LineCase>& cases)
-    {
-        for (const LineCase& c : cases) {
-            Rec().Reset();
-            c.fill(Rec());
-            EXPECT_EQ(Line(op), c.expected) << c.name;
-        }
-    }
-};
+using LineCase = steeljp_test::LineCase;
+using MemberLineTest = ResultsLinesTest;
 
 // A compressed member with the slenderness limit checked about both axes.
 void Slender(CODE_Result& r)

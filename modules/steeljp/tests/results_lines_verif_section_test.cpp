@@ -15,23 +15,8 @@ using steeljp::CODE_Result;
 using steeljp::RES_Results;
 using steeljp_test::ResultsLinesTest;
 
-struct LineCase {
-    const char* name;
-    void (*fill)(CODE_Result&);
-    const char* expected;
-};
-
-class VerifLineTest : public ResultsLinesTest {
-protected:
-    void Check(void (RES_Results::*op)(std::string&), const std::vector<LineCase>& cases)
-    {
-        for (const LineCase& c : cases) {
-            Rec().Reset();
-            c.fill(Rec());
-            EXPECT_EQ(Line(op), c.expected) << c.name;
-        }
-    }
-};
+using LineCase = steeljp_test::LineCase;
+using VerifLineTest = ResultsLinesTest;
 
 void WebAndFlange(CODE_Result& r)
 {
