@@ -2,6 +2,7 @@
 // Each module defines ThisModuleDefinition(); the framework's entry object defines ThisModule().
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,12 @@
 
 namespace codefw {
 
+class AdjoinComputation;
+struct CodeServiceDialogs;
+
+// The module's buckling-length computation from adjoining members, owned by its adjoin service.
+using CreateAdjoinComputationFn = std::unique_ptr<AdjoinComputation> (*)();
+
 struct ModuleDefinition {
     const modulecore::ModuleIdentity& identity;
     std::span<const platform::ObjectMapEntry> objectMap;
@@ -21,6 +28,8 @@ struct ModuleDefinition {
     std::string_view ownResources;  // resource script compiled into the module
     CreateCodeCheckFn createCheck = nullptr;  // the module's checks; none: nothing is checkable
     CreateMemberResultsFn createResults = nullptr;  // the module's results; none: no results object
+    CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
+    const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
 };
 
 class CodeModule {

@@ -27,10 +27,13 @@ HRESULT ClientSite::Reserved(int slot)
 }
 
 template <class Tool>
-HRESULT ClientSite::NoTool(int slot, Tool** tool)
+HRESULT ClientSite::GiveTool(int slot, const platform::ComPtr<Tool>& held, Tool** tool)
 {
     if (tool) *tool = nullptr;
-    return log_.Serve(slot, [&] { return tool ? E_FAIL : E_POINTER; });
+    return log_.Serve(slot, [&] {
+        if (!tool) return E_POINTER;
+        return held ? held.CopyTo(tool) : E_FAIL;
+    });
 }
 
 HRESULT ClientSite::GetLanguage(LONG* language)
@@ -54,17 +57,17 @@ HRESULT ClientSite::GetHelpDirectory(BSTR* directory)
 
 HRESULT ClientSite::GetPointsEditor(HostPointsEditor** editor)
 {
-    return NoTool(SlotGetPointsEditor, editor);
+    return GiveTool(SlotGetPointsEditor, pointsEditor_, editor);
 }
 
 HRESULT ClientSite::GetBucklingData(HostBucklingData** data)
 {
-    return NoTool(SlotGetBucklingData, data);
+    return GiveTool(SlotGetBucklingData, bucklingData_, data);
 }
 
 HRESULT ClientSite::GetAdjoinModel(HostAdjoinModel** model)
 {
-    return NoTool(SlotGetAdjoinModel, model);
+    return GiveTool(SlotGetAdjoinModel, adjoinModel_, model);
 }
 
 HRESULT ClientSite::Reserved9() { return Reserved(SlotReserved9); }

@@ -1,6 +1,6 @@
 // The host application's client object as the reference host hands it to a code object.
-// The host tools (points editor, buckling data, adjoining-members model) are not offered yet:
-// their slots answer E_FAIL, which the module reads as "no tool".
+// The host tools (points editor, buckling data, adjoining-members model) are offered when the
+// host set them; a tool not set answers E_FAIL, which the module reads as "no tool".
 #pragma once
 
 #include <string>
@@ -8,7 +8,11 @@
 
 #include "host/objects/call_log.h"
 #include "hostapi/host_client_site.h"
+#include "hostapi/host_adjoin_model.h"
+#include "hostapi/host_buckling_data.h"
+#include "hostapi/host_points_editor.h"
 #include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
 
 namespace host {
 
@@ -38,6 +42,10 @@ public:
     void SetLanguage(LONG language) { language_ = language; }
     void SetLanguageDirectory(std::string_view utf8) { languageDirectory_ = AsDirectory(utf8); }
     void SetHelpDirectory(std::string_view utf8) { helpDirectory_ = AsDirectory(utf8); }
+    // The tools the site hands out, each with one reference of its own; null takes it back.
+    void SetPointsEditor(HostPointsEditor* editor) { pointsEditor_ = platform::ComPtr<HostPointsEditor>(editor); }
+    void SetBucklingData(HostBucklingData* data) { bucklingData_ = platform::ComPtr<HostBucklingData>(data); }
+    void SetAdjoinModel(HostAdjoinModel* model) { adjoinModel_ = platform::ComPtr<HostAdjoinModel>(model); }
 
     HRESULT GetLanguage(LONG* language) override;
     HRESULT GetLanguageDirectory(BSTR* directory) override;
@@ -58,11 +66,14 @@ private:
     HRESULT AnswerDirectory(int slot, const std::string& utf8, BSTR* directory);
     HRESULT Reserved(int slot);
     template <class Tool>
-    HRESULT NoTool(int slot, Tool** tool);
+    HRESULT GiveTool(int slot, const platform::ComPtr<Tool>& held, Tool** tool);
 
     LONG language_ = 1;
     std::string languageDirectory_;
     std::string helpDirectory_;
+    platform::ComPtr<HostPointsEditor> pointsEditor_;
+    platform::ComPtr<HostBucklingData> bucklingData_;
+    platform::ComPtr<HostAdjoinModel> adjoinModel_;
     CallLog log_;
 };
 

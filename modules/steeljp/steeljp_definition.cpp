@@ -5,6 +5,7 @@
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
+#include "common/codeui/framework_dialogs.h"
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/results/mres_results.h"
 #include "modules/steeljp/steeljp_classes.h"
@@ -52,8 +53,15 @@ const platform::ObjectMapEntry kObjectMap[] = {
 
 const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
 {
-    static const ModuleDefinition definition{steeljp::kIdentity, steeljp::kObjectMap, steeljp::CLSID_NormCodeService,
-                                             steeljp::OwnResources(), &steeljp::CreateAijCheck,
-                                             &steeljp::CreateMemberResults};
+    static const ModuleDefinition definition{
+        .identity = steeljp::kIdentity,
+        .objectMap = steeljp::kObjectMap,
+        .codeServiceClsid = steeljp::CLSID_NormCodeService,
+        .ownResources = steeljp::OwnResources(),
+        .createCheck = &steeljp::CreateAijCheck,
+        .createResults = &steeljp::CreateMemberResults,
+        .createAdjoin = nullptr,
+        .dialogs = &codeui::FrameworkDialogs(),
+    };
     return definition;
 }

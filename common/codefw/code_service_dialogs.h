@@ -1,0 +1,26 @@
+// The code-level dialogs the code service opens. The dialogs live in the framework's dialog
+// library; a module hands their entry points to the framework through its module definition.
+#pragma once
+
+#include "platform/com/unknown.h"
+#include "platform/ui/cwnd.h"
+
+namespace codefw {
+
+struct CalcConfigRecord;
+class ModuleContext;
+struct MembDefRecord;
+
+struct CodeServiceDialogs {
+    // Opens the member-definition dialog modeless on a copy of record; the dialog reports the
+    // edited definition to the host itself. true when its window was created.
+    bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const MembDefRecord& record,
+                                 ModuleContext& context) = nullptr;
+    // Runs the manual-verification dialog modal over the host's verification object; the run's
+    // result (-1 when it could not be shown).
+    INT_PTR (*runManualVerification)(HWND parent, ModuleContext& context, IUnknown* verification) = nullptr;
+    // Runs the calculation-configuration dialog modal on record (variant 0); the run's result.
+    INT_PTR (*runCalcConfiguration)(HWND parent, CalcConfigRecord& record, ModuleContext& context) = nullptr;
+};
+
+}  // namespace codefw
