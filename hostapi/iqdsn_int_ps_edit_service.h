@@ -1,6 +1,6 @@
 // The module's pictures and coefficients for the host's internal-points editor. which is the
 // point list 1..4 (1 about y, 2 about z, 3 upper flange, 4 lower flange); a which outside 1..4
-// or a null out pointer answers E_FAIL. Interval choices count from 1.
+// answers E_FAIL, a null out pointer E_POINTER. Interval choices count from 1.
 #pragma once
 
 #include "platform/com/unknown.h"

@@ -11,9 +11,6 @@
 namespace codefw {
 namespace {
 
-constexpr LONG kVerificationNotShown = 2;
-constexpr LONG kConfigurationNotWritten = 0;
-
 template <class I>
 platform::ComPtr<I> CreateOwnObject(ModuleClass role)
 {
@@ -55,23 +52,6 @@ HRESULT CoNormCodeService::CreateMemberCalc(IQDsnMembCalc** calc)
         *calc = created.Detach();
         return S_OK;
     });
-}
-
-// The code-level dialogs are not offered yet: each fails without touching the host's data.
-HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG, LONG, IQDsnMembDef*) { return E_FAIL; }
-
-HRESULT CoNormCodeService::ManualVerification(LONG, IUnknown*, LONG* result)
-{
-    if (!result) return E_POINTER;
-    *result = kVerificationNotShown;
-    return E_FAIL;
-}
-
-HRESULT CoNormCodeService::EditCalcConfiguration(LONG, HostCalcConfig*, LONG* written)
-{
-    if (!written) return E_POINTER;
-    *written = kConfigurationNotWritten;
-    return E_FAIL;
 }
 
 }  // namespace codefw

@@ -10,7 +10,12 @@
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
+struct HostAdjoinModel;
+struct HostBucklingData;
+
 namespace codefw {
+
+class CoNormAdjoinService;
 
 class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc> {
 public:
@@ -52,6 +57,13 @@ private:
     void ReadDefinition(double memberLength);
     // Whether an axis of the held record takes its buckling length from adjoining members.
     bool NeedsAdjoinService();
+    // The module's own adjoin service, created on first need; null when none can be had.
+    CoNormAdjoinService* AdjoinService();
+    // The second moment (section property id) that the settings of an axis ask for.
+    double AxisStiffness(int propertyId, const BuckSettings& settings);
+    // The factor of one axis (0 y, 1 z) into the held record; model only for type 13.
+    HRESULT AdjoiningFactor(CoNormAdjoinService& service, int axis, HostBucklingData* tool,
+                            HostAdjoinModel* model);
 
     MCAL_Norm driver_;
     bool definitionRead_ = false;

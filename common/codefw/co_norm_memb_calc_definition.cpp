@@ -1,33 +1,15 @@
-// The member calculation object: the member definition it reads from the bound definition object,
-// and the buckling lengths from adjoining members.
+// The member calculation object: the member definition it reads from the bound definition object.
 #include "common/codefw/co_norm_memb_calc.h"
 
-#include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/memb_def_stream.h"
-#include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
-#include "platform/com/cocreate.h"
 
 namespace codefw {
 namespace {
 
 constexpr LONG kAxisY = 1;
 constexpr LONG kAxisZ = 2;
-
-// Buckling types whose length factor comes from the adjoining members.
-bool IsAdjoiningType(SHORT type)
-{
-    switch (type) {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 13: return true;
-    default: return false;
-    }
-}
 
 }  // namespace
 
@@ -71,32 +53,6 @@ void CoNormMembCalc::ReadDefinition(double memberLength)
     if (!stream) return;
     if (FAILED(definition_->Save(stream.Get()))) return;
     if (TryReadMembDefRecord(stream.Get(), driver_.HeldMembDef(), memberLength)) definitionRead_ = true;
-}
-
-bool CoNormMembCalc::NeedsAdjoinService()
-{
-    const MembDefRecord& record = driver_.HeldMembDef();
-    return IsAdjoiningType(record.buckTypeY) || IsAdjoiningType(record.buckTypeZ);
-}
-
-// The adjoining-members computation is not offered yet: a member that needs it fails, one whose
-// axes need none has nothing to do.
-HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
-{
-    return modulecore::Guarded([&] {
-        PrepareDefinition();
-        if (!NeedsAdjoinService()) return S_OK;
-        if (!adjoin_) {
-            const HRESULT hr = CoCreateInstance(ModuleClassId(ModuleClass::AdjoinService), nullptr,
-                                                CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnAdjoinService::iid,
-                                                adjoin_.OutVoid());
-            if (FAILED(hr) || !adjoin_) {
-                adjoin_.Reset();
-                return E_FAIL;
-            }
-        }
-        return E_FAIL;
-    });
 }
 
 }  // namespace codefw

@@ -16,8 +16,8 @@ struct CodeServiceDialogs {
     // edited definition to the host itself. true when its window was created.
     bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const MembDefRecord& record,
                                  ModuleContext& context) = nullptr;
-    // Runs the manual-verification dialog modal over the host's verification object; the run's
-    // result (-1 when it could not be shown).
+    // Runs the manual-verification dialog modal over the host's verification object; how it
+    // ended: 0 not shown, 1 cancelled, 2 confirmed, 3 ended by its other button.
     INT_PTR (*runManualVerification)(HWND parent, ModuleContext& context, IUnknown* verification) = nullptr;
     // Runs the calculation-configuration dialog modal on record (variant 0); the run's result.
     INT_PTR (*runCalcConfiguration)(HWND parent, CalcConfigRecord& record, ModuleContext& context) = nullptr;

@@ -59,6 +59,10 @@ public:
     HostUnitService* GetUnitService() override;
     HostUnitService* CreateUnitService();
 
+protected:
+    // The window that owns the dialog from the next run on (may be null).
+    void SetParentWnd(CWnd* parent) { parent_ = parent; }
+
 private:
     void LoadModuleIcon();
     void AppendCodeName();

@@ -1,7 +1,18 @@
+#include <memory>
+
 #include "common/codeui/framework_dialogs.h"
+#include "common/codeui/mbdlg_memb_def_dlg.h"
 
 namespace codeui {
 
-bool OpenMemberDefinitionDialog(LONG, HWND, const codefw::MembDefRecord&, codefw::ModuleContext&) { return false; }
+// The dialog belongs to its window once that is made; a dialog that could not be shown goes.
+bool OpenMemberDefinitionDialog(LONG dialogValue, HWND parent, const codefw::MembDefRecord& record,
+                                codefw::ModuleContext& context)
+{
+    auto dialog = std::make_unique<MBDLG_MembDefDlg>(dialogValue, parent, record, &context);
+    if (dialog->Run(0) == 0 || !IsWindow(dialog->m_hWnd)) return false;
+    dialog.release()->DeleteWithWindow();
+    return true;
+}
 
 }  // namespace codeui

@@ -1,7 +1,19 @@
+#include <memory>
+
 #include "common/codeui/framework_dialogs.h"
+#include "common/codeui/mvdlg_manual_veriv_dlg.h"
 
 namespace codeui {
 
-INT_PTR RunManualVerificationDialog(HWND, codefw::ModuleContext&, IUnknown*) { return -1; }
+// The host's object is asked for its manual-verification interface; without it nothing is shown.
+INT_PTR RunManualVerificationDialog(HWND parent, codefw::ModuleContext& context, IUnknown* verification)
+{
+    platform::ComPtr<HostManualVerification> host;
+    if (verification == nullptr ||
+        FAILED(verification->QueryInterface(HostManualVerification::iid, host.OutVoid())) || !host)
+        return MVDLG_ManualVerivDlg::kNotShown;
+    auto dialog = std::make_unique<MVDLG_ManualVerivDlg>(parent, &context, host.Get());
+    return dialog->Run();
+}
 
 }  // namespace codeui

@@ -22,6 +22,20 @@ const char* StatusWord(LONG status)
 
 std::string Ratio(double ratio) { return platform::text::Format("%.4f", ratio); }
 
+void PrintBucklingLength(const BucklingLength& length, std::ostream& out)
+{
+    out << "  buckling about y: l,y = " << length.length << ", l,ky = " << length.effective;
+    if (length.factor) out << platform::text::Format(", factor %.4f", *length.factor);
+    out << '\n';
+}
+
+Json BucklingLengthJson(const BucklingLength& length)
+{
+    Json json{{"length", length.length}, {"effective", length.effective}};
+    json["factor"] = length.factor ? Json(*length.factor) : Json(nullptr);
+    return json;
+}
+
 void PrintItems(const PointResult& point, std::ostream& out)
 {
     out << "  items:\n";
@@ -49,6 +63,7 @@ Json PointJson(const PointResult& point)
 {
     Json json{{"point", point.index + 1}, {"position", point.position}, {"status", point.status},
               {"verdict", StatusWord(point.status)}, {"ratio", point.ratio}, {"lines", point.lines}};
+    if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
     if (!point.items.empty()) {
         Json items = Json::array();
         for (const ItemRow& row : point.items)
@@ -77,6 +92,7 @@ void PrintCheckText(const CheckRun& run, std::ostream& out)
     for (const PointResult& point : run.points) {
         out << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
                                       StatusWord(point.status), Ratio(point.ratio).c_str());
+        if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out);
         for (const std::string& line : point.lines) out << "  " << line << '\n';
         if (!point.items.empty()) PrintItems(point, out);
         if (!point.report.empty()) PrintReport(point, out);

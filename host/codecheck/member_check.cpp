@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/codecheck/adjoin_tools.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -158,7 +159,11 @@ public:
         Require(client_->CreateCodeService(service_.Out()), "creating the code service");
         definition_ = CreateDefinition(service_.Get(), model_->definition);
         Require(service_->CreateMemberCalc(calc_.Out()), "creating the calculation object");
+        adjoin_ = OfferAdjoinTools(*site_.Get(), model_);
+        ImportToolItems(definition_.Get(), adjoin_, *model_);
         Bind();
+        // Once per member, before its points, as the host does.
+        Require(calc_->ComputeAdjoiningBuckling(), "computing the buckling lengths from the adjoining members");
     }
 
     PointResult CheckPoint(std::size_t index)
@@ -204,6 +209,7 @@ private:
     {
         PrepareResults(results, definition_.Get(), objects_, units_.Get(), options_);
         point.lines = VerificationLines(results);
+        if (adjoin_.data) point.bucklingY = BucklingLengthAboutY(results);
         if (options_.items) point.items = Items(results);
         if (options_.report) {
             BStr name;
@@ -217,6 +223,7 @@ private:
     host::MemberHostObjects objects_;
     ComPtr<host::ClientSite> site_;
     ComPtr<host::UnitService> units_;
+    AdjoinTools adjoin_;
     ComPtr<IQDsnClient> client_;
     ComPtr<IQDsnCodeService> service_;
     ComPtr<IQDsnMembDef> definition_;

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/codecheck/buckling_length.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/report_template.h"
 #include "host/objects/member_model.h"
@@ -41,6 +43,9 @@ struct PointResult {
     std::vector<std::string> lines;  // the verification lines that are present
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
     std::vector<ReportAnswer> report;
+    // For a member the host holds adjoining-members data of: the buckling length about y the
+    // check used.
+    std::optional<BucklingLength> bucklingY;
 };
 
 struct CheckRun {

@@ -211,9 +211,15 @@ HRESULT BucklingData::Reserved34() { return Unsupported(SlotReserved34); }
 HRESULT BucklingData::Reserved35() { return Unsupported(SlotReserved35); }
 HRESULT BucklingData::Reserved36() { return Unsupported(SlotReserved36); }
 
-HRESULT BucklingData::RunTool(IQDsnAdjoinService*)
+HRESULT BucklingData::RunTool(IQDsnAdjoinService* service)
 {
-    return Unsupported(SlotRunTool);
+    return log_.Serve(SlotRunTool, [&] {
+        if (!tool_) return E_NOTIMPL;
+        if (!service) return E_POINTER;
+        // A copy runs, so that a script that sets another tool does not destroy itself.
+        const Tool tool = tool_;
+        return tool(service, *this);
+    });
 }
 
 }  // namespace host

@@ -5,12 +5,18 @@
 // also rewinds the item's read position) and then code c (the next element; past the end
 // E_FAIL). PutListValue adds one element; PutList replaces the list by channel 1 of the
 // stream. Clear restores the defaults below. Other codes answer E_INVALIDARG, null out pointers
-// E_POINTER. Interface arguments are not written into the call log. The tool run (slot 37)
-// and the reserved slots answer E_NOTIMPL.
+// E_POINTER. Interface arguments are not written into the call log. The reserved slots answer
+// E_NOTIMPL.
+//
+// The tool run (slot 37) runs the script the host set, as its adjoining-members tool would: the
+// script gets the module's service, which it may call back, and this object; its result is the
+// slot's. Without a script the slot answers E_NOTIMPL, with a null service E_POINTER.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "host/objects/call_log.h"
@@ -76,7 +82,12 @@ public:
         LONG option = 1;
     };
 
+    // The adjoining-members tool: what it does with the service and the data while it runs.
+    using Tool = std::function<HRESULT(IQDsnAdjoinService* service, BucklingData& data)>;
+
     CallLog& Log() { return log_; }
+    // The host's tool; not a call of the module, so not logged. An empty tool takes it back.
+    void SetTool(Tool tool) { tool_ = std::move(tool); }
 
     // The host's data, as the tool would leave it; not calls of the module, so not logged.
     // ItemAt(c) for c = 1..6; other codes throw std::out_of_range.
@@ -134,6 +145,7 @@ private:
 
     std::array<Item, kItemCount> items_{};
     Settings settings_;
+    Tool tool_;
     CallLog log_;
 };
 

@@ -7,21 +7,24 @@
 namespace host {
 
 namespace {
-template <class T>
-platform::ComPtr<ObservingClassFactory<T>> MakeFactory()
+template <class Factory>
+platform::ComPtr<Factory> MakeFactory()
 {
-    auto factory = CreateHostObject<ObservingClassFactory<T>>();
+    auto factory = CreateHostObject<Factory>();
     if (!factory) throw std::bad_alloc();
     return factory;
 }
 }  // namespace
 
 HostClasses::HostClasses()
-    : streams_(MakeFactory<DataStream>()), unitServices_(MakeFactory<UnitService>())
+    : streams_(MakeFactory<ObservingClassFactory<DataStream>>()),
+      unitServices_(MakeFactory<ObservingClassFactory<UnitService>>()),
+      memberDefDialogs_(MakeFactory<MemberDefDialogClass>())
 {
-    cookies_.reserve(2);
+    cookies_.reserve(3);
     status_ = Register(CLSID_HostDataStream, streams_.Get());
     if (SUCCEEDED(status_)) status_ = Register(CLSID_HostUnitService, unitServices_.Get());
+    if (SUCCEEDED(status_)) status_ = Register(CLSID_HostMemberDefDialog, memberDefDialogs_.Get());
     if (FAILED(status_)) RevokeAll();
 }
 

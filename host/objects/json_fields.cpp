@@ -103,6 +103,16 @@ LONG JsonField::IntegerOr(std::string_view key, LONG fallback) const
     return Has(key) ? Member(key).Integer() : fallback;
 }
 
+LONG JsonField::IntegerOr(std::string_view key, LONG fallback, LONG lowest, LONG highest) const
+{
+    if (!Has(key)) return fallback;
+    const JsonField field = Member(key);
+    const LONG number = field.Integer();
+    if (number < lowest || number > highest)
+        field.Fail("expected " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return number;
+}
+
 LONG CodeOfKey(const JsonField& at, std::string_view key, const CodeNames& names, LONG lowest)
 {
     if (auto named = names.find(key); named != names.end()) return named->second;

@@ -49,6 +49,8 @@ public:
     // Member key read by the getter, or fallback when the object has no such field.
     double NumberOr(std::string_view key, double fallback) const;
     LONG IntegerOr(std::string_view key, LONG fallback) const;
+    // The same for a whole number that must lie within lowest..highest.
+    LONG IntegerOr(std::string_view key, LONG fallback, LONG lowest, LONG highest) const;
 
 private:
     const nlohmann::ordered_json& value_;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/objects/adjoin_frame_json.h"
+#include "host/objects/adjoin_tool_items_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
 #include "host/objects/member_names.h"
@@ -176,7 +178,7 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
 MemberModel ReadMember(const JsonField& root)
 {
     root.ExpectObject({"definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
-                       "configuration", "subjects", "points"});
+                       "configuration", "subjects", "points", "frame", "bucklingData"});
     MemberModel model;
     model.definition = ReadDefinition(root.Member("definition"));
     model.memberNumber = root.IntegerOr("memberNumber", model.memberNumber);
@@ -187,6 +189,8 @@ MemberModel ReadMember(const JsonField& root)
     ReadCalcParams(root, model);
     if (root.Has("subjects")) ReadSubjects(root.Member("subjects"), model);
     ReadPoints(root.Member("points"), model);
+    if (root.Has("frame")) model.frame = ReadAdjoinFrame(root.Member("frame"));
+    if (root.Has("bucklingData")) model.bucklingData = ReadAdjoinToolData(root.Member("bucklingData"));
     return model;
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/objects/adjoin_frame.h"
+#include "host/objects/adjoin_tool_items.h"
 #include "platform/com/types.h"
 
 namespace host {
@@ -97,6 +99,11 @@ struct MemberModel {
     // whole member without a factor.
     std::map<LONG, std::vector<SegmentValues>> subjects;
     std::vector<PointValues> points;
+    // The frame around the member for buckling from adjoining members; none: the host offers
+    // no model of the adjoining members.
+    std::optional<AdjoinFrameValues> frame;
+    // The adjoining-members tool's items the host holds for the member, by axis; empty: none.
+    AdjoinToolData bucklingData;
 };
 
 // The segment of subject that holds the relative position x (the first that does), or null.

@@ -107,9 +107,14 @@ HRESULT PointsEditor::GetOption(LONG list, LONG option, LONG* flag)
     }, list, option);
 }
 
-HRESULT PointsEditor::Run(LONG list, LONG mode, IQDsnIntPsEditService*)
+HRESULT PointsEditor::Run(LONG list, LONG mode, IQDsnIntPsEditService* service)
 {
-    return log_.Serve(SlotRun, [] { return E_NOTIMPL; }, list, mode);
+    return log_.Serve(SlotRun, [&] {
+        if (!tool_) return E_NOTIMPL;
+        // A copy, so that a tool that sets another tool while it runs stays alive to its end.
+        const Tool tool = tool_;
+        return tool(list, mode, service, *this);
+    }, list, mode);
 }
 
 }  // namespace host

@@ -4,11 +4,14 @@
 // The point count of a list is its entries less one (0 when empty): the last entry holds the
 // value of the interval after the last point. Lists are 1..4, options 1..3, entries 1..count;
 // others answer E_INVALIDARG, null out pointers E_POINTER. ClearPoints empties the entries and
-// keeps the flags. The editor run (slot 15) answers E_NOTIMPL; its service argument is not
+// keeps the flags. The editor run (slot 15) runs the tool a test or codecheck set, standing in for
+// the user at the host's editor; without one it answers E_NOTIMPL. Its service argument is not
 // written into the call log.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "host/objects/call_log.h"
@@ -47,7 +50,14 @@ public:
         std::array<LONG, kOptionCount> options{0, 0, 0};
     };
 
+    // The user's edit during a run: called with the run's list, mode and the module's service
+    // (borrowed for the call; bitmaps it takes through GetInterval are the tool's to delete), and
+    // may change the lists through ListAt. Its result is the run's.
+    using Tool = std::function<HRESULT(LONG list, LONG mode, IQDsnIntPsEditService* service, PointsEditor& editor)>;
+
     CallLog& Log() { return log_; }
+    // Host settings; not calls of the module, so not logged. An empty tool takes it back.
+    void SetTool(Tool tool) { tool_ = std::move(tool); }
 
     // The host's data, as an edit would leave it; not calls of the module, so not logged.
     // ListAt(n) for n = 1..4; other numbers throw std::out_of_range.
@@ -70,6 +80,7 @@ private:
     LONG* FindOption(LONG list, LONG option);
 
     std::array<List, kListCount> lists_{};
+    Tool tool_;
     CallLog log_;
 };
 

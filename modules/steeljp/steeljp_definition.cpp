@@ -1,11 +1,14 @@
 // The identity of the steeljp module: its classes, its discovery entry and its object map.
+#include "common/codefw/co_norm_adjoin_service.h"
 #include "common/codefw/co_norm_code.h"
 #include "common/codefw/co_norm_code_service.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
+#include "common/codeui/co_norm_int_ps_edit_service.h"
 #include "common/codeui/framework_dialogs.h"
+#include "modules/steeljp/adjoin/adjoin_service.h"
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/results/mres_results.h"
 #include "modules/steeljp/steeljp_classes.h"
@@ -44,8 +47,8 @@ const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_NormMembDef, &platform::ComObject<codefw::CoNormMembDef>::CreateInstance, nullptr},
     {&CLSID_NormMembCalc, &platform::ComObject<codefw::CoNormMembCalc>::CreateInstance, nullptr},
     {&CLSID_NormMembRes, &platform::ComObject<codefw::CoNormMembRes>::CreateInstance, nullptr},
-    {&CLSID_NormAdjoinService, nullptr, nullptr},
-    {&CLSID_NormIntPsEditService, nullptr, nullptr},
+    {&CLSID_NormAdjoinService, &platform::ComObject<codefw::CoNormAdjoinService>::CreateInstance, nullptr},
+    {&CLSID_NormIntPsEditService, &platform::ComObject<codeui::CoNormIntPsEditService>::CreateInstance, nullptr},
 };
 
 }  // namespace
@@ -60,7 +63,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .ownResources = steeljp::OwnResources(),
         .createCheck = &steeljp::CreateAijCheck,
         .createResults = &steeljp::CreateMemberResults,
-        .createAdjoin = nullptr,
+        .createAdjoin = &steeljp::CreateAdjoinService,
         .dialogs = &codeui::FrameworkDialogs(),
     };
     return definition;

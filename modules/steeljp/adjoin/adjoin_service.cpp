@@ -7,22 +7,6 @@ namespace steeljp {
 ADJOIN_Service::ADJOIN_Service() = default;
 ADJOIN_Service::~ADJOIN_Service() = default;
 
-const AdjoinData* ADJOIN_Service::GetAdjoinData() const
-{
-    return adjoinData_.get();
-}
-
-AdjoinData& ADJOIN_Service::AttachAdjoinData()
-{
-    if (!adjoinData_) adjoinData_ = std::make_unique<AdjoinData>();
-    return *adjoinData_;
-}
-
-void ADJOIN_Service::DropAdjoinData()
-{
-    adjoinData_.reset();
-}
-
 double ADJOIN_Service::ComputeBucklingFactor() const
 {
     if (const AdjoinData* data = GetAdjoinData()) return GeometricBucklingFactor(*data);
@@ -38,6 +22,11 @@ double ADJOIN_Service::EndRestraintFactor(SHORT code) const
     case kFarEndBySway: return input.sway != 0 ? 6.0 : 2.0;
     default: return 1.0;
     }
+}
+
+std::unique_ptr<codefw::AdjoinComputation> CreateAdjoinService()
+{
+    return std::make_unique<ADJOIN_Service>();
 }
 
 }  // namespace steeljp

@@ -12,11 +12,16 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
-#include "common/codefw/memb_def_record.h"
-#include "modules/steeljp/adjoin/adjoin_data.h"
+#include "common/codefw/adjoin_computation.h"
 
 namespace steeljp {
+
+using codefw::ADJOIN_Input;
+using codefw::AdjoinChain;
+using codefw::AdjoinData;
+using codefw::AdjoinElement;
 
 // A point or a vector in the plane of the buckling axis.
 struct PlaneVector {
@@ -50,21 +55,14 @@ struct WeightedMeanResult {
 
 enum class EndFixity { Computed, Pinned, Fixed };
 
-class ADJOIN_Service {
+// The module's computation; without an attached model (GetAdjoinData) the chart path applies.
+class ADJOIN_Service : public codefw::AdjoinComputation {
 public:
     ADJOIN_Service();
-    virtual ~ADJOIN_Service();
-    ADJOIN_Service(const ADJOIN_Service&) = delete;
-    ADJOIN_Service& operator=(const ADJOIN_Service&) = delete;
-
-    // The attached adjoining-member model, or null: the chart path applies.
-    virtual const AdjoinData* GetAdjoinData() const;
-    // Creates the model when there is none and gives it; the service owns it.
-    AdjoinData& AttachAdjoinData();
-    void DropAdjoinData();
+    ~ADJOIN_Service() override;
 
     // The geometric path when a model is attached, else the chart path.
-    double ComputeBucklingFactor() const;
+    double ComputeBucklingFactor() const override;
 
     // Stiffness coefficient of a beam by the condition of its far end (kFarEnd* codes).
     double EndRestraintFactor(SHORT code) const;
@@ -95,17 +93,9 @@ public:
     Contribution MemberContribution(const AdjoinChain& chain, PlaneVector node,
                                     const MemberFrame& member) const;
     static double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity);
-
-    // The member values: length and the second moments about the first and second axis, in
-    // the units of the block items.
-    double memberLength = 0.0;
-    double stiffnessY = 0.0;
-    double stiffnessZ = 0.0;
-    ADJOIN_Input input;
-    codefw::BuckAxisBlock block;
-
-private:
-    std::unique_ptr<AdjoinData> adjoinData_;
 };
+
+// The module's computation for its adjoin service object.
+std::unique_ptr<codefw::AdjoinComputation> CreateAdjoinService();
 
 }  // namespace steeljp

@@ -126,13 +126,12 @@ TEST_F(CodeServiceObject, DialogsAreNotOfferedYet)
     ASSERT_EQ(registerServer_(), S_OK);
     ComPtr<IQDsnMembDef> def;
     ASSERT_EQ(service_->CreateMemberDefinition(2, def.Out()), S_OK);
-    EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, def.Get()), E_FAIL);
-    EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, nullptr), E_FAIL);
+    EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, nullptr), E_FAIL);  // opening one: memb_def_dialog tests
     LONG result = 0;
     EXPECT_EQ(service_->ManualVerification(0, nullptr, &result), E_FAIL);
     EXPECT_EQ(result, 2);  // as a cancelled verification
     LONG written = 5;
-    EXPECT_EQ(service_->EditCalcConfiguration(0, nullptr, &written), E_FAIL);
+    EXPECT_EQ(service_->EditCalcConfiguration(0, nullptr, &written), S_OK);  // reports through its out value
     EXPECT_EQ(written, 0);
 }
 

@@ -228,7 +228,7 @@ TEST_F(MembCalcObject, AFailedReadKeepsTheRecordHeldSoFar)
 TEST_F(MembCalcObject, AdjoiningMembersOnlyWhereAnAxisNeedsThem)
 {
     // No definition bound: the default record's buckling type 7 takes its length from the adjoining
-    // members, which are not offered.
+    // members, for which this host offers no buckling data.
     EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
     // The member types' definitions need none.
     ASSERT_NO_FATAL_FAILURE(MakeDefinition());

@@ -1,0 +1,63 @@
+// The input of one buckling axis and the host's model of the members adjoining the member's
+// two ends, as a module's adjoin service computes from them.
+#pragma once
+
+#include <vector>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+// The buckling data of one axis from the member definition.
+struct ADJOIN_Input {
+    int axis = 0;                  // 0: first axis (y), 1: second axis (z)
+    SHORT bucklingType = -1;       // buckTypeY or buckTypeZ
+    double bucklingLength = 0.0;   // buckLengthY or buckLengthZ; not read by the computation
+    int sway = 0;                  // nonzero: the frame may sway (braced flag 0)
+};
+
+// One element of an adjoining member, walked from the node outwards.
+struct AdjoinElement {
+    int chainEnd = 0;         // nonzero: the chain ends at this element's far point
+    int auxCode = 0;          // the host's own value; not read
+    double modulus = 0.0;     // modulus of elasticity
+    double x = 0.0;           // far point in the plane of the buckling axis
+    double y = 0.0;
+    double inertia = 0.0;     // second moment of area about the buckling axis
+    int startRelease = 0;     // 1: hinged at its start
+    int endRelease = 0;       // 1: hinged at its far end
+    int endFixity = 0;        // 2: fixed far end
+    int supportX = 0;         // restraints of a support at the far point, nonzero = restrained
+    int supportY = 0;
+    int supportRotation = 0;
+
+    bool operator==(const AdjoinElement&) const = default;
+};
+
+// One adjoining member as its chain of elements.
+using AdjoinChain = std::vector<AdjoinElement>;
+
+// The member and the members adjoining its ends, in the plane of one buckling axis.
+struct AdjoinData {
+    AdjoinData() { Clear(); }
+
+    // Coordinates 0.0, both ends hinged, no supports, no stiffness, no adjoining members.
+    void Clear();
+
+    double startX;
+    double startY;
+    double endX;
+    double endY;
+    int startRelease;   // 1: hinged at that end
+    int endRelease;
+    int startSupport;   // 0 none, 2 fixed, any other value pinned
+    int endSupport;
+    double stiffness;   // second moment of area about the buckling axis
+    double modulus;     // modulus of elasticity of the member
+    std::vector<AdjoinChain> startMembers;
+    std::vector<AdjoinChain> endMembers;
+
+    bool operator==(const AdjoinData&) const = default;
+};
+
+}  // namespace codefw

@@ -1,0 +1,63 @@
+#include "common/codefw/adjoin_edit_call.h"
+
+#include "common/codefw/adjoin_service_access.h"
+#include "common/codefw/buck_axis_host.h"
+#include "common/codefw/co_norm_adjoin_service.h"
+#include "platform/com/cocreate.h"
+
+namespace codefw {
+namespace {
+
+// The service's input from the record's data of one axis; the braced flag 0 lets the frame sway.
+ADJOIN_Input InputOfAxis(int axis, const MembDefRecord& record)
+{
+    ADJOIN_Input input;
+    input.axis = axis;
+    input.bucklingType = axis == 0 ? record.buckTypeY : record.buckTypeZ;
+    input.bucklingLength = axis == 0 ? record.buckLengthY : record.buckLengthZ;
+    input.sway = (axis == 0 ? record.paramShort1 : record.paramShort2) == 0 ? 1 : 0;
+    return input;
+}
+
+}  // namespace
+
+AdjoinEditCall::AdjoinEditCall(const AdjoinServiceClass& serviceClass) : serviceClass_(serviceClass) {}
+
+AdjoinEditCall::~AdjoinEditCall()
+{
+    Release();
+}
+
+void AdjoinEditCall::Setup(CWnd* owner, int axis, MembDefRecord* record)
+{
+    Release();
+    if (!serviceClass_.clsid) return;
+    if (FAILED(CoCreateInstance(*serviceClass_.clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                IQDsnAdjoinService::iid, service_.OutVoid())) ||
+        !service_) {
+        service_.Reset();
+        return;
+    }
+    own_ = OwnAdjoinService(service_.Get(), serviceClass_.moduleKey);
+    platform::ComPtr<HostBucklingData> tool;
+    if (FAILED(service_->GetBucklingData(tool.Out())) || !tool) return;
+    if (!own_ || !record) return;
+    const int bound = axis == 1 ? 1 : 0;
+    const ADJOIN_Input input = InputOfAxis(bound, *record);
+    WriteBuckAxisToHost(bound, *record, tool.Get());
+    own_->SetInput(&input, bound == 0 ? &record->buckAxisY : &record->buckAxisZ, owner, nullptr);
+}
+
+LONG AdjoinEditCall::Run()
+{
+    return own_ ? own_->Run() : 1;
+}
+
+void AdjoinEditCall::Release()
+{
+    if (own_) own_->SetInput(nullptr, nullptr, nullptr, nullptr);
+    own_ = nullptr;
+    service_.Reset();
+}
+
+}  // namespace codefw

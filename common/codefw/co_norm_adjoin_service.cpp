@@ -1,0 +1,100 @@
+// The adjoin service object: its interface slots.
+#include "common/codefw/co_norm_adjoin_service.h"
+
+#include "common/codefw/buck_axis_host.h"
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/out_value.h"
+#include "platform/ui/cwnd.h"
+
+namespace codefw {
+namespace {
+
+constexpr LONG kHostAxisFirst = 1;
+constexpr LONG kHostAxisSecond = 2;
+
+// The design chart family by buckling type; any type not listed is 10.
+struct DiagramKindRow {
+    SHORT bucklingType;
+    LONG kind;
+};
+constexpr DiagramKindRow kDiagramKinds[] = {{5, 3}, {6, 3}, {7, 6}, {8, 6}};
+constexpr LONG kOtherDiagramKind = 10;
+
+LONG DiagramKindOf(SHORT bucklingType)
+{
+    for (const DiagramKindRow& row : kDiagramKinds)
+        if (row.bucklingType == bucklingType) return row.kind;
+    return kOtherDiagramKind;
+}
+
+}  // namespace
+
+CoNormAdjoinService::CoNormAdjoinService() = default;
+CoNormAdjoinService::~CoNormAdjoinService() = default;
+
+HRESULT CoNormAdjoinService::GetAxis(LONG* axis)
+{
+    return modulecore::Give(axis, computation_->input.axis == 1 ? kHostAxisSecond : kHostAxisFirst);
+}
+
+HRESULT CoNormAdjoinService::GetDiagramKind(LONG* kind)
+{
+    return modulecore::Give(kind, DiagramKindOf(computation_->input.bucklingType));
+}
+
+HRESULT CoNormAdjoinService::GetBucklingData(HostBucklingData** data)
+{
+    return modulecore::Guarded([&] {
+        if (!data) return E_POINTER;
+        *data = nullptr;
+        if (!ConnectHost()) return E_FAIL;
+        return hostTool_.CopyTo(data);
+    });
+}
+
+HRESULT CoNormAdjoinService::Show(LONG refresh)
+{
+    return modulecore::Guarded([&] {
+        if (ownerWindow_) ownerWindow_->ShowWindow(SW_SHOW);
+        // The edited data reach the caller's record only when read whole.
+        if (refresh != 0 && hostTool_ && ownerBlock_) TryReadBuckAxisFromHost(hostTool_.Get(), *ownerBlock_);
+        return S_OK;
+    });
+}
+
+HRESULT CoNormAdjoinService::PutValue1(double length)
+{
+    computation_->memberLength = length;
+    return S_OK;
+}
+
+HRESULT CoNormAdjoinService::PutValue2(double stiffnessY)
+{
+    computation_->stiffnessY = stiffnessY;
+    return S_OK;
+}
+
+HRESULT CoNormAdjoinService::PutValue3(double stiffnessZ)
+{
+    computation_->stiffnessZ = stiffnessZ;
+    return S_OK;
+}
+
+HRESULT CoNormAdjoinService::GetCanCompute(LONG* can, LONG, LONG)
+{
+    return modulecore::Give(can, LONG{1});
+}
+
+HRESULT CoNormAdjoinService::GetLengthFactor(double* factor)
+{
+    return modulecore::Guarded([&] {
+        if (!factor) return E_POINTER;
+        if (!ConnectHost()) return E_FAIL;
+        // A failed read leaves the block as it was; the factor is computed all the same.
+        TryReadBuckAxisFromHost(hostTool_.Get(), computation_->block);
+        *factor = computation_->ComputeBucklingFactor();
+        return S_OK;
+    });
+}
+
+}  // namespace codefw

@@ -1,0 +1,42 @@
+// Slot 8 of the code service: the member definition dialog, opened modeless on a copy of the
+// host's definition. The dialog hands the edited definition to the host itself.
+#include <cstdint>
+
+#include "common/codefw/co_norm_code_service.h"
+#include "common/codefw/code_module.h"
+#include "common/codefw/code_service_dialogs.h"
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/memb_def_stream.h"
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/data_stream_io.h"
+
+namespace codefw {
+namespace {
+
+// The host's definition as a record; false when it could not be read whole.
+bool ReadHostDefinition(IQDsnMembDef* definition, const ModuleContext& context, MembDefRecord& record)
+{
+    constexpr double kLengthsAsStored = -1.0;  // relative buckling lengths stay factors
+    platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+    if (!stream || FAILED(definition->Save(stream.Get()))) return false;
+    return TryReadMembDefRecord(stream.Get(), record, kLengthsAsStored, ContextTexts(context)) != 0;
+}
+
+}  // namespace
+
+HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG value, LONG parent, IQDsnMembDef* definition)
+{
+    return modulecore::Guarded([&] {
+        if (!definition) return E_FAIL;
+        CodeModule& module = ThisModule();
+        if (!module.EnsureLanguage()) return E_FAIL;
+        const CodeServiceDialogs* dialogs = ThisModuleDefinition().dialogs;
+        if (dialogs == nullptr || dialogs->openMemberDefinition == nullptr) return E_FAIL;
+        MembDefRecord record;
+        if (!ReadHostDefinition(definition, module.Context(), record)) return E_FAIL;
+        const HWND parentWindow(static_cast<std::uint32_t>(parent));
+        return dialogs->openMemberDefinition(value, parentWindow, record, module.Context()) ? S_OK : E_FAIL;
+    });
+}
+
+}  // namespace codefw

@@ -1,0 +1,170 @@
+// The member calculation object: the buckling length factors of the axes whose buckling type
+// takes them from the adjoining members, through the module's adjoin service.
+#include <algorithm>
+#include <iterator>
+
+#include "common/codefw/adjoin_model_reader.h"
+#include "common/codefw/adjoin_service_access.h"
+#include "common/codefw/buck_axis_host.h"
+#include "common/codefw/co_norm_adjoin_service.h"
+#include "common/codefw/co_norm_code_service_classes.h"
+#include "common/codefw/co_norm_memb_calc.h"
+#include "common/codefw/code_module.h"
+#include "common/modulecore/com_guard.h"
+#include "hostapi/host_adjoin_model.h"
+#include "hostapi/host_client_site.h"
+#include "platform/com/cocreate.h"
+
+namespace codefw {
+namespace {
+
+// Buckling types whose length factor comes from the adjoining members; the last one reads them
+// from the host's model, the others from the buckling-axis block.
+constexpr SHORT kAdjoiningTypes[] = {5, 6, 7, 8, 9, 13};
+constexpr SHORT kTypeFromModel = 13;
+
+// Section properties of the second moments about the first and second axis; material value of
+// the modulus of elasticity.
+constexpr int kInertiaFirst = 21;
+constexpr int kInertiaSecond = 22;
+constexpr int kModulusItem = 1;
+
+bool IsAdjoiningType(SHORT type)
+{
+    return std::find(std::begin(kAdjoiningTypes), std::end(kAdjoiningTypes), type) != std::end(kAdjoiningTypes);
+}
+
+// The section's view of the second moment by the axis settings' mode1, optionally scaled by
+// factor1; modes not listed take the last row.
+struct StiffnessMode {
+    LONG mode1;
+    int flag1;
+    int flag2;
+    bool scaled;
+};
+constexpr StiffnessMode kStiffnessModes[] = {{2, 1, 0, false}, {3, 1, 1, true}, {4, 1, 1, false}};
+constexpr StiffnessMode kOtherStiffnessMode{0, 0, 1, false};
+
+const StiffnessMode& StiffnessModeOf(LONG mode1)
+{
+    for (const StiffnessMode& row : kStiffnessModes)
+        if (row.mode1 == mode1) return row;
+    return kOtherStiffnessMode;
+}
+
+// One axis of the record as the service is bound to it.
+struct RecordAxis {
+    SHORT type;
+    double length;
+    SHORT braced;  // 1 braced, 0 the frame may sway
+    BuckAxisBlock* block;
+    double* factor;
+};
+
+RecordAxis AxisOf(MembDefRecord& record, int axis)
+{
+    if (axis == 0)
+        return {record.buckTypeY, record.buckLengthY, record.paramShort1, &record.buckAxisY, &record.buckFactorY};
+    return {record.buckTypeZ, record.buckLengthZ, record.paramShort2, &record.buckAxisZ, &record.buckFactorZ};
+}
+
+// Unbinds the service from the held record when the slot ends, whatever the path.
+class BindingScope {
+public:
+    explicit BindingScope(CoNormAdjoinService& service) : service_(service) {}
+    ~BindingScope() { service_.SetInput(nullptr, nullptr, nullptr, nullptr); }
+    BindingScope(const BindingScope&) = delete;
+    BindingScope& operator=(const BindingScope&) = delete;
+
+private:
+    CoNormAdjoinService& service_;
+};
+
+}  // namespace
+
+bool CoNormMembCalc::NeedsAdjoinService()
+{
+    const MembDefRecord& record = driver_.HeldMembDef();
+    return IsAdjoiningType(record.buckTypeY) || IsAdjoiningType(record.buckTypeZ);
+}
+
+CoNormAdjoinService* CoNormMembCalc::AdjoinService()
+{
+    if (!adjoin_) {
+        const HRESULT hr = CoCreateInstance(ModuleClassId(ModuleClass::AdjoinService), nullptr,
+                                            CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnAdjoinService::iid,
+                                            adjoin_.OutVoid());
+        if (FAILED(hr)) adjoin_.Reset();
+    }
+    CoNormAdjoinService* own = OwnAdjoinService(adjoin_.Get(), &ThisModule());
+    if (!own) adjoin_.Reset();
+    return own;
+}
+
+double CoNormMembCalc::AxisStiffness(int propertyId, const BuckSettings& settings)
+{
+    const StiffnessMode& mode = StiffnessModeOf(settings.mode1);
+    INT_Data& data = driver_;
+    const double inertia = data.GetSectionValue(propertyId, mode.flag1, mode.flag2);
+    return mode.scaled ? inertia * settings.factor1 : inertia;
+}
+
+HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, HostBucklingData* tool,
+                                        HostAdjoinModel* model)
+{
+    MembDefRecord& record = driver_.HeldMembDef();
+    const RecordAxis bound = AxisOf(record, axis);
+    if (!IsAdjoiningType(bound.type)) return S_OK;
+    const ADJOIN_Input input{axis, bound.type, bound.length, bound.braced == 0 ? 1 : 0};
+    const bool fromModel = bound.type == kTypeFromModel;
+    AdjoinData* adjoining = nullptr;
+    service.SetInput(&input, bound.block, nullptr, fromModel ? &adjoining : nullptr);
+    if (fromModel) {
+        INT_Data& data = driver_;
+        const AdjoinMemberSection member{data.GetMemberNumber(), data.GetSectionValue(kInertiaFirst, 1, 0),
+                                         data.GetSectionValue(kInertiaSecond, 1, 0)};
+        if (!adjoining || !ReadAdjoinData(axis, member, model, *adjoining)) return E_FAIL;
+        adjoining->modulus = data.GetMaterialValue(kModulusItem);
+    }
+    // The tool's data are the axis block; the service reads them back before it computes.
+    if (!WriteBuckAxisToHost(axis, record, tool)) return E_FAIL;
+    double factor = 0.0;
+    if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
+    *bound.factor = factor;
+    return S_OK;
+}
+
+// An axis that needs the service fails the slot when the service, the host's buckling data or
+// (type 13) the host's model cannot be had, rather than leave its factor stale.
+HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
+{
+    return modulecore::Guarded([&] {
+        PrepareDefinition();
+        if (!NeedsAdjoinService()) return S_OK;
+        CoNormAdjoinService* service = AdjoinService();
+        if (!service) return E_FAIL;
+
+        MembDefRecord& record = driver_.HeldMembDef();
+        const bool values =
+            SUCCEEDED(service->PutValue1(driver_.GetMemberLength())) &&
+            SUCCEEDED(service->PutValue2(AxisStiffness(kInertiaFirst, record.buckAxisY.settings))) &&
+            SUCCEEDED(service->PutValue3(AxisStiffness(kInertiaSecond, record.buckAxisZ.settings)));
+        platform::ComPtr<HostBucklingData> tool;
+        if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
+
+        platform::ComPtr<HostAdjoinModel> model;
+        if (record.buckTypeY == kTypeFromModel || record.buckTypeZ == kTypeFromModel) {
+            platform::ComPtr<HostClientSite> client(ThisModule().Context().GetHostClient());
+            if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
+        }
+
+        const BindingScope binding(*service);
+        for (int axis : {0, 1}) {
+            const HRESULT hr = AdjoiningFactor(*service, axis, tool.Get(), model.Get());
+            if (FAILED(hr)) return hr;
+        }
+        return S_OK;
+    });
+}
+
+}  // namespace codefw

@@ -1,0 +1,119 @@
+#include "common/codefw/int_points_edit_call.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "common/codefw/co_norm_code_service_classes.h"
+#include "common/codefw/module_context.h"
+#include "common/codefw/points_host.h"
+#include "hostapi/host_client_site.h"
+#include "hostapi/iqdsn_int_ps_edit_service.h"
+#include "platform/com/cocreate.h"
+
+namespace codefw {
+namespace {
+
+// The second argument of the editor run; its meaning is the host's.
+constexpr LONG kEditorRunMode = 1;
+
+// The type of a definition that takes its lengths from point list n, and its value for points.
+struct PointsType {
+    SHORT MembDefRecordBase::*type;
+    SHORT fromPoints;
+};
+
+constexpr PointsType kPointsTypes[kPointListCount] = {
+    {&MembDefRecordBase::buckTypeY, kBuckTypeFromPoints},
+    {&MembDefRecordBase::buckTypeZ, kBuckTypeFromPoints},
+    {&MembDefRecordBase::uppFlangeType, kFlangeTypeFromPoints},
+    {&MembDefRecordBase::lowFlangeType, kFlangeTypeFromPoints},
+};
+
+bool UsesPoints(const MembDefRecord& definition, int n)
+{
+    const LONG flags = definition.pointFlags;
+    const PointList& list = definition.points[static_cast<std::size_t>(n - 1)];
+    const bool firstPointSet = !list.empty() && list.front().position > 0.0;
+    return ((flags & PointOptionBit(n, 1)) != 0 && firstPointSet) || (flags & PointOptionBit(n, 2)) != 0 ||
+           (flags & PointOptionBit(n, 3)) != 0;
+}
+
+// The point list 1..4 the editor runs on for a list kind.
+LONG PointListOfKind(int listKind)
+{
+    return listKind >= 0 && listKind < kPointListCount ? listKind + 1 : 1;
+}
+
+platform::ComPtr<IQDsnIntPsEditService> CreateService()
+{
+    platform::ComPtr<IQDsnIntPsEditService> service;
+    const HRESULT hr = CoCreateInstance(ModuleClassId(ModuleClass::IntPsEditService), nullptr,
+                                        CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnIntPsEditService::iid,
+                                        service.OutVoid());
+    if (FAILED(hr)) service.Reset();
+    return service;
+}
+
+}  // namespace
+
+void SwitchTypesToPoints(MembDefRecord& definition)
+{
+    for (int n = 1; n <= kPointListCount; ++n) {
+        const PointsType& entry = kPointsTypes[n - 1];
+        if (UsesPoints(definition, n)) definition.*entry.type = entry.fromPoints;
+    }
+}
+
+void IntPointsEditCall::Setup(LONG memberNumber, int listKind, MembDefRecord* definition, ModuleContext* context)
+{
+    memberNumber_ = memberNumber;
+    listKind_ = listKind;
+    definition_ = definition;
+    editor_.Reset();
+    HostClientSite* client = context ? context->GetHostClient() : nullptr;
+    if (!client || !definition) return;
+    platform::ComPtr<HostPointsEditor> editor;
+    if (FAILED(client->GetPointsEditor(editor.Out())) || !editor) return;
+    // An editor that did not take the options would give back flags of another member.
+    if (WriteCalcPoints(*definition, editor.Get()) != 1) return;
+    editor_ = std::move(editor);
+}
+
+int IntPointsEditCall::Run()
+{
+    platform::ComPtr<IQDsnIntPsEditService> service = CreateService();
+    if (!service) return 0;
+    if (!editor_ || !definition_) return 0;
+    if (SendServiceState(service.Get())) RunEditor(service.Get());
+    ReadModes(service.Get());
+    SwitchTypesToPoints(*definition_);
+    return 1;
+}
+
+bool IntPointsEditCall::SendServiceState(IQDsnIntPsEditService* service) const
+{
+    if (FAILED(service->PutOwner(memberNumber_))) return false;
+    for (int n = 1; n <= kPointListCount; ++n)
+        if (FAILED(service->PutMode(n, definition_->pointEditMode[static_cast<std::size_t>(n - 1)] + 1))) return false;
+    return true;
+}
+
+// A failed run leaves the points as they were loaded.
+void IntPointsEditCall::RunEditor(IQDsnIntPsEditService* service)
+{
+    if (FAILED(editor_->Run(PointListOfKind(listKind_), kEditorRunMode, service))) return;
+    TryReadCalcPoints(editor_.Get(), *definition_);
+}
+
+void IntPointsEditCall::ReadModes(IQDsnIntPsEditService* service)
+{
+    for (int n = 1; n <= kPointListCount; ++n) {
+        LONG mode = 0;
+        if (FAILED(service->GetMode(n, &mode))) continue;
+        // The field is 16 bits wide, as in the stream.
+        definition_->pointEditMode[static_cast<std::size_t>(n - 1)] =
+            static_cast<SHORT>(static_cast<long long>(mode) - 1);
+    }
+}
+
+}  // namespace codefw

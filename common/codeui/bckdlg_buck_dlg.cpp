@@ -1,0 +1,144 @@
+#include "common/codeui/bckdlg_buck_dlg.h"
+
+#include "common/codefw/picture_kind.h"
+#include "common/codeui/picture_menu.h"
+#include "common/codeui/picture_table.h"
+#include "platform/ui/data_exchange.h"
+
+namespace codeui {
+namespace {
+
+constexpr SHORT kPointsCase = codefw::kBuckTypeFromPoints;
+constexpr SHORT kFirstAdjoinCase = 5;
+constexpr SHORT kLastAdjoinCase = 9;
+
+bool IsAxisZ(SHORT axis) { return axis == 1; }
+
+}  // namespace
+
+BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, codefw::MembDefRecord* record,
+                               codefw::ModuleContext* context)
+    : CTRL_CDialog(kTemplateId, parent, context),
+      ownerId_(ownerId),
+      axis_(axis),
+      workingRecord_(record != nullptr ? *record : codefw::MembDefRecord{}),
+      callerRecord_(record),
+      parentWindow_(parent),
+      moduleContext_(context)
+{
+    selection_ = IsAxisZ(axis_) ? workingRecord_.buckTypeZ : workingRecord_.buckTypeY;
+}
+
+BOOL BCKDLG_BuckDlg::OnInitDialog()
+{
+    CTRL_CDialog::OnInitDialog();
+    initialised_ = 1;
+    AttachPictureMenu(menu_, *this, kMenuControl, kPictureBuckling);
+    TransferData(0);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void BCKDLG_BuckDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CTRL_CDialog::DoDataExchange(exchange);
+    // A group with no button checked keeps the flag it had.
+    int braced = bracedChoice_;
+    DDX_Radio(exchange, kBracedRadio, braced);
+    if (braced >= 0) bracedChoice_ = braced;
+    DDX_PictureSelection(exchange, kMenuControl, selection_);
+}
+
+void BCKDLG_BuckDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, SHORT& selection)
+{
+    if (initialised_ == 0) return;
+    CWnd* item = GetDlgItem(controlId);
+    auto* control = item != nullptr ? dynamic_cast<MIcm*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+    if (control == nullptr) return;
+    if (exchange->m_bSaveAndValidate) {
+        const int chosen = control->GetSelection();
+        if (chosen >= 0) selection = static_cast<SHORT>(chosen);
+        return;
+    }
+    control->SelectItem(selection, kIcmSet);
+}
+
+void BCKDLG_BuckDlg::TransferData(int direction)
+{
+    SHORT& type = IsAxisZ(axis_) ? workingRecord_.buckTypeZ : workingRecord_.buckTypeY;
+    double& factor = IsAxisZ(axis_) ? workingRecord_.buckFactorZ : workingRecord_.buckFactorY;
+    SHORT& braced = IsAxisZ(axis_) ? workingRecord_.paramShort2 : workingRecord_.paramShort1;
+    if (direction == 1) {
+        type = selection_;
+        factor = PictureTable::Coefficient(kPictureBuckling, selection_, false);
+        braced = static_cast<SHORT>(bracedChoice_);
+        return;
+    }
+    // A host support condition without a picture here shows as the first case.
+    selection_ = type >= kNoChoiceIndex ? SHORT{0} : type;
+    bracedChoice_ = braced;
+}
+
+LRESULT BCKDLG_BuckDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool picture = message == ICM_NOTIFY_SELECT || message == ICM_NOTIFY_DBLCLK;
+    if (picture && endedForTool_) return 0;
+    if (message == ICM_NOTIFY_SELECT) return OnPictureSelect();
+    if (message == ICM_NOTIFY_DBLCLK) return OnPictureDblClk();
+    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT BCKDLG_BuckDlg::OnPictureSelect()
+{
+    UpdateData(TRUE);
+    if (OnSelectBucklingType() == 0) UpdateData(FALSE);
+    return 0;
+}
+
+LRESULT BCKDLG_BuckDlg::OnPictureDblClk()
+{
+    if (OnSelectBucklingType() == 0) OnOK();
+    return 0;
+}
+
+int BCKDLG_BuckDlg::OnSelectBucklingType()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    if (selection_ == kPointsCase) {
+        RunPointsEditor();
+        return 1;
+    }
+    ClearAxisPoints();
+    if (selection_ < kFirstAdjoinCase || selection_ > kLastAdjoinCase) return 0;
+    RunAdjoinTool();
+    return 1;
+}
+
+void BCKDLG_BuckDlg::ClearAxisPoints()
+{
+    const int list = IsAxisZ(axis_) ? 2 : 1;
+    workingRecord_.points[static_cast<std::size_t>(list - 1)].clear();
+    for (int option = 1; option <= 3; ++option) workingRecord_.pointFlags &= ~codefw::PointOptionBit(list, option);
+}
+
+void BCKDLG_BuckDlg::EndForTool()
+{
+    endedForTool_ = true;
+    CDialog::OnOK();
+}
+
+void BCKDLG_BuckDlg::OnOK()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    CopyToCaller();
+    CDialog::OnOK();
+}
+
+void BCKDLG_BuckDlg::CopyToCaller()
+{
+    if (callerRecord_ != nullptr) *callerRecord_ = workingRecord_;
+}
+
+}  // namespace codeui

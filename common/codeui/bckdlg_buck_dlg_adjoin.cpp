@@ -1,0 +1,25 @@
+// The hand-over of the buckling dialog to the host's adjoining-members tool: the dialog ends
+// first, then the tool runs inside the dialog's message handler.
+#include "common/codeui/bckdlg_buck_dlg.h"
+
+#include "common/codefw/adjoin_edit_call.h"
+
+namespace codeui {
+
+// The case is the caller's before the tool starts; the tool writes the axis's buckling data
+// straight into the caller's record.
+void BCKDLG_BuckDlg::RunAdjoinTool()
+{
+    CopyToCaller();
+    if (callerRecord_ == nullptr) {
+        EndForTool();
+        return;
+    }
+    codefw::AdjoinEditCall call;
+    call.Setup(parentWindow_, axis_, callerRecord_);
+    EndForTool();
+    call.Run();
+    call.Release();
+}
+
+}  // namespace codeui

@@ -1,0 +1,69 @@
+// CNFDLG_CalcConfDlg: the calculation configuration of the module. It edits its caller's record
+// directly: on-off options, a two-way choice, two values, the point count and the choice of an
+// option entry the host offers; its button 12066 opens the calculation points. The caller reads
+// the record from the host before and writes it back after, whatever the run gave.
+#pragma once
+
+#include <array>
+
+#include "common/codefw/calc_config_record.h"
+#include "common/codeui/ctrl_cdialog.h"
+#include "platform/ui/afxwin.h"
+
+namespace codeui {
+
+class CNFDLG_CalcConfDlg : public CTRL_CDialog {
+public:
+    // variant 0: template 12060 (opened by the code service); nonzero: 1015 (opened from the
+    // manual verification). record and context outlive the dialog.
+    CNFDLG_CalcConfDlg(HWND parentWindow, codefw::CalcConfigRecord* record, codefw::ModuleContext* context,
+                       int variant);
+    ~CNFDLG_CalcConfDlg() override = default;
+
+    // Modal, owned by parentWindow's window object when it has one; the modal result, 0 when
+    // the dialog could not be shown.
+    int Run();
+
+    BOOL OnInitDialog() override;
+    // The base's commands, then 12066 opens the calculation points on the record's points.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // 0: record to dialog; 1: dialog to record.
+    void TransferData(int toRecord);
+    // A point count outside 2..1000 in 1098 becomes 3.
+    void OnCountKillFocus();
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+
+private:
+    bool Has(int controlId) const { return GetDlgItem(controlId) != nullptr; }
+    // The entry box once the exchange has attached it; the template may lack it.
+    bool HasEntryBox() const { return static_cast<bool>(entries_.GetSafeHwnd()); }
+    void SetUpCount();
+    void FillEntries();
+    void LoadRecord();
+    void SaveRecord();
+    // The check boxes of the options, the report options (15 to 20) apart.
+    void ExchangeChecks(CDataExchange* exchange, bool reportOptions);
+    void TransferChecks(int toRecord, bool reportOptions);
+    void LoadEntry();
+    void SaveEntry();
+    LONG EntryGroup(int index) const;
+
+    HWND parentWindow_;
+    codefw::CalcConfigRecord* record_;
+    codefw::ModuleContext* context_;
+    int option13Choice_ = 0;  // radio group 1053
+    double value2_ = 0.0;
+    double value1_ = 0.0;
+    std::array<int, 11> checks_{};  // in the order of the check-box table
+    CSpinButtonCtrl countSpin_;     // 1097
+    CEdit value2Edit_;              // 1007
+    CEdit value1Edit_;              // 1099
+    CComboBox entries_;             // 2210
+};
+
+}  // namespace codeui

@@ -1,0 +1,145 @@
+#include "common/codeui/lbldlg_lat_buck_len_dlg.h"
+
+#include "common/codefw/picture_coefficients.h"
+#include "common/codefw/picture_kind.h"
+#include "common/codeui/picture_menu.h"
+#include "common/codeui/picture_table.h"
+#include "platform/ui/data_exchange.h"
+
+namespace codeui {
+namespace {
+
+constexpr int kDimensionless = 0;
+
+double LengthCoefficient(SHORT type) { return PictureTable::Coefficient(kPictureLatBuckLength, type); }
+
+bool IsUserFactor(SHORT type) { return LengthCoefficient(type) == codefw::kCoefficientUserFactor; }
+
+// The factor a fixed case implies; the unbounded and internal-points cases have none and show 1.0.
+double CaseFactor(SHORT type)
+{
+    const double coefficient = LengthCoefficient(type);
+    if (coefficient == codefw::kCoefficientUnbounded || coefficient == codefw::kCoefficientInternalPoints) return 1.0;
+    return coefficient;
+}
+
+}  // namespace
+
+LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, codefw::MembDefRecord* record,
+                                           codefw::ModuleContext* context)
+    : CTRL_CDialog(kTemplateId, parent, context),
+      ownerId_(ownerId),
+      flange_(flange),
+      parentWindow_(parent),
+      workingRecord_(record != nullptr ? *record : codefw::MembDefRecord{}),
+      callerRecord_(record),
+      moduleContext_(context)
+{
+}
+
+SHORT& LBLDLG_LatBuckLenDlg::FlangeType(codefw::MembDefRecord& record) const
+{
+    return flange_ == 0 ? record.uppFlangeType : record.lowFlangeType;
+}
+
+double& LBLDLG_LatBuckLenDlg::FlangeFactor(codefw::MembDefRecord& record) const
+{
+    return flange_ == 0 ? record.uppFlangeFactor : record.lowFlangeFactor;
+}
+
+int LBLDLG_LatBuckLenDlg::PointList() const { return flange_ == 0 ? 3 : 4; }
+
+void LBLDLG_LatBuckLenDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CTRL_CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, kFactorEdit, factorEdit_);
+    DDX_UnitValue(exchange, kFactorEdit, factor_);
+    DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
+}
+
+// A menu without a chosen case (a stored type outside the menu) keeps the stored type.
+void LBLDLG_LatBuckLenDlg::TransferData(int toRecord)
+{
+    if (toRecord == 0) {
+        selection_ = FlangeType(workingRecord_);
+        factor_ = FlangeFactor(workingRecord_);
+        return;
+    }
+    if (selection_ >= 0) FlangeType(workingRecord_) = selection_;
+    FlangeFactor(workingRecord_) = factor_;
+}
+
+BOOL LBLDLG_LatBuckLenDlg::OnInitDialog()
+{
+    CTRL_CDialog::OnInitDialog();
+    initialised_ = 1;
+    SetUnitType(kFactorEdit, kDimensionless);
+    AttachPictureMenu(menu_, *this, kMenuControl, kPictureLatBuckLength);
+    TransferData(0);
+    UpdateData(FALSE);
+    if (!IsUserFactor(selection_)) EnableFactor(FALSE);
+    return TRUE;
+}
+
+LRESULT LBLDLG_LatBuckLenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == ICM_NOTIFY_SELECT || message == ICM_NOTIFY_DBLCLK) {
+        if (closed_ || LOWORD(wParam) != kMenuControl) return 0;
+        return message == ICM_NOTIFY_SELECT ? OnPictureSelect(wParam, lParam) : OnPictureDblClk(wParam, lParam);
+    }
+    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT LBLDLG_LatBuckLenDlg::OnPictureSelect(WPARAM, LPARAM lParam)
+{
+    UpdateData(TRUE);
+    const auto item = static_cast<SHORT>(LOWORD(lParam));
+    if (IsUserFactor(item)) {
+        if (!(factor_ > 0.0)) factor_ = 1.0;
+        EnableFactor(TRUE);
+        if (CWnd* edit = GetDlgItem(kFactorEdit)) edit->SetFocus();
+    } else {
+        EnableFactor(FALSE);
+        selection_ = item;
+        factor_ = CaseFactor(item);
+        // The case's factor goes to the edit first, so that closing for the points editor
+        // stores it rather than the factor of the case before.
+        UpdateData(FALSE);
+        if (OnSelectLengthType() != 0) return 0;
+    }
+    UpdateData(FALSE);
+    return 0;
+}
+
+LRESULT LBLDLG_LatBuckLenDlg::OnPictureDblClk(WPARAM, LPARAM)
+{
+    if (OnSelectLengthType() == 0) OnOK();
+    return 0;
+}
+
+void LBLDLG_LatBuckLenDlg::OnOK()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    CopyToCaller();
+    CDialog::OnOK();
+}
+
+void LBLDLG_LatBuckLenDlg::EnableFactor(BOOL enable)
+{
+    if (CWnd* edit = GetDlgItem(kFactorEdit)) edit->EnableWindow(enable);
+}
+
+void LBLDLG_LatBuckLenDlg::ClearFlangePoints()
+{
+    const int list = PointList();
+    workingRecord_.points[list - 1].clear();
+    for (int option = 1; option <= 3; ++option) workingRecord_.pointFlags &= ~codefw::PointOptionBit(list, option);
+}
+
+void LBLDLG_LatBuckLenDlg::CopyToCaller()
+{
+    if (callerRecord_ != nullptr) *callerRecord_ = workingRecord_;
+}
+
+}  // namespace codeui

@@ -1,0 +1,139 @@
+#include "common/codeui/pntdlg_calc_points_dlg.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/text/text.h"
+
+namespace codeui {
+namespace {
+
+constexpr int kTemplateId = 12042;
+constexpr int kFirstOptionCheck = 2187;
+constexpr int kPositionsEdit = 2194;
+constexpr int kModeRadio = 2195;
+constexpr int kMemberLength = 5;
+constexpr LONG kAbsolute = 1;
+
+bool IsMode(LONG mode) { return mode == 0 || mode == kAbsolute; }
+
+// Everything up to the first blank, and what follows that blank without its leading blanks.
+std::string NextToken(std::string& rest)
+{
+    const std::size_t blank = rest.find(' ');
+    std::string token = rest.substr(0, blank);
+    const std::size_t next = blank == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', blank);
+    rest = next == std::string::npos ? std::string() : rest.substr(next);
+    return token;
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+PNTDLG_CalcPointsDlg::PNTDLG_CalcPointsDlg(CWnd* parent, codefw::CalcPointsSettings* settings,
+                                           codefw::ModuleContext* context)
+    : CTRL_CDialog(kTemplateId, parent, context), parent_(parent), settings_(settings), context_(context)
+{
+}
+
+int PNTDLG_CalcPointsDlg::RunModal()
+{
+    if (context_ == nullptr || !context_->IsLoaded()) return 0;
+    const codefw::DialogTemplate* found = nullptr;
+    if (context_->GetDialogTemplate(kTemplateId, &found) != 0) return 0;
+    InitModalIndirect(found, parent_);
+    DoModal();
+    return 1;
+}
+
+void PNTDLG_CalcPointsDlg::DoDataExchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, kPositionsEdit, positionsEdit_);
+    for (std::size_t i = 0; i < pointOptions_.size(); ++i)
+        DDX_Check(exchange, kFirstOptionCheck + static_cast<int>(i), pointOptions_[i]);
+    DDX_Radio(exchange, kModeRadio, positionMode_);
+}
+
+BOOL PNTDLG_CalcPointsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    TransferData(0);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL PNTDLG_CalcPointsDlg::OnCommand(WPARAM wParam, LPARAM lParam) { return CDialog::OnCommand(wParam, lParam); }
+
+LRESULT PNTDLG_CalcPointsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void PNTDLG_CalcPointsDlg::TransferData(int toSettings)
+{
+    codefw::CalcPointsSettings& s = *settings_;
+    if (toSettings == 0) {
+        if (IsMode(s.absolutePositions)) positionMode_ = s.absolutePositions;
+        for (std::size_t i = 0; i < pointOptions_.size(); ++i)
+            pointOptions_[i] = static_cast<int>(s.options[i]);
+        positionsText_ = FormatPositions(s.positions).c_str();
+        SetDlgItemText(kPositionsEdit, positionsText_);
+        return;
+    }
+    for (std::size_t i = 0; i < pointOptions_.size(); ++i)
+        s.options[i] = pointOptions_[i];
+    if (IsMode(positionMode_)) s.absolutePositions = positionMode_;
+    GetDlgItemText(kPositionsEdit, positionsText_);
+    ParsePositions(positionsText_.Str(), s.positions);
+}
+
+// Without a usable length unit lengths are shown as stored.
+double PNTDLG_CalcPointsDlg::PositionScale()
+{
+    if (positionMode_ != kAbsolute) return 1.0;
+    const double unit = ParseValueWithUnit(kMemberLength, "1.0");
+    return std::isfinite(unit) && unit > 1e-12 ? unit : 1.0;
+}
+
+std::string PNTDLG_CalcPointsDlg::FormatPositions(const std::vector<double>& positions)
+{
+    const double scale = PositionScale();
+    std::string text;
+    for (double position : positions) {
+        if (!text.empty()) text += "  ";
+        text += platform::text::Format("%g", position / scale);
+    }
+    return text;
+}
+
+void PNTDLG_CalcPointsDlg::ParsePositions(const std::string& text, std::vector<double>& positions)
+{
+    positions.clear();
+    const double scale = PositionScale();
+    std::string rest = TrimBlanks(text);
+    while (!rest.empty()) {
+        std::string token = NextToken(rest);
+        for (char& c : token)
+            if (c == ',') c = '.';
+        const double stored = platform::text::AToF(token.c_str()) * scale;
+        // No infinity or NaN reaches the point list.
+        positions.push_back(std::isfinite(stored) ? stored : 0.0);
+    }
+}
+
+void PNTDLG_CalcPointsDlg::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    TransferData(1);
+    CDialog::OnOK();
+}
+
+void PNTDLG_CalcPointsDlg::OnCancel() { CDialog::OnCancel(); }
+
+}  // namespace codeui

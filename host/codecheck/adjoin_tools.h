@@ -1,0 +1,30 @@
+// The host's adjoining-members tools of one member: its model of the members adjoining the
+// member and the buckling-data object of the adjoining-members tool, which the client site
+// offers the module.
+#pragma once
+
+#include <memory>
+
+#include "host/objects/adjoin_model.h"
+#include "host/objects/buckling_data.h"
+#include "host/objects/client_site.h"
+#include "host/objects/member_model.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "platform/com/comptr.h"
+
+namespace codecheck {
+
+struct AdjoinTools {
+    platform::ComPtr<host::AdjoinModel> model;  // with a frame model
+    platform::ComPtr<host::BucklingData> data;  // with a frame model or the tool's items
+};
+
+// Sets the tools the member needs on the site; none for a member with neither. Throws
+// std::runtime_error when they cannot be made.
+AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const host::MemberModel>& model);
+
+// Hands the tool's items of each axis to the definition through the buckling-data object, as the
+// host does after its tool ran. Throws std::runtime_error when the definition refuses them.
+void ImportToolItems(IQDsnMembDef* definition, const AdjoinTools& tools, const host::MemberModel& model);
+
+}  // namespace codecheck

@@ -1,0 +1,80 @@
+// A points-editor run from the module's side to the host's and back: the edit call creates the
+// registered module's service, the reference host's editor runs a user who picks an interval
+// choice by its pictures and coefficients, and the definition gets the edited points.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/codefw/int_points_edit_call.h"
+#include "common/codefw/module_context.h"
+#include "host/objects/client_site.h"
+#include "host/objects/host_object.h"
+#include "host/objects/points_editor.h"
+#include "hostapi/iqdsn_int_ps_edit_service.h"
+#include "modules/steeljp/tests/module_fixture.h"
+#include "platform/ui/gdi.h"
+
+namespace steeljp_test {
+namespace {
+
+using codefw::PointList;
+using host::PointsEditor;
+
+class IntPointsEditCallModule : public ModuleTest {
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        ASSERT_EQ(registerServer_(), S_OK);
+        site_->SetPointsEditor(editor_.Get());
+        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
+    }
+
+    platform::ComPtr<host::ClientSite> site_ = host::CreateHostObject<host::ClientSite>();
+    platform::ComPtr<PointsEditor> editor_ = host::CreateHostObject<PointsEditor>();
+    codefw::ModuleContext context_;
+};
+
+// The user places two points on the upper flange with choice 4, whose coefficients are 0.7
+// and 2.0, and switches the list to mode 3.
+TEST_F(IntPointsEditCallModule, UpperFlangePointsFromAnIntervalChoice)
+{
+    const std::size_t objectsBefore = platform::ui::GdiObjectCount();
+    LONG owner = 0;
+    LONG choices = 0;
+    editor_->SetTool([&](LONG list, LONG, IQDsnIntPsEditService* service, PointsEditor& editor) {
+        service->GetOwner(&owner);
+        service->GetIntervalCount(list, &choices);
+        HBITMAP normal, selected;
+        double first = 0.0, second = 0.0;
+        HRESULT hr = service->GetInterval(list, 4, &normal, &selected, nullptr, nullptr);
+        if (SUCCEEDED(hr)) hr = service->GetIntervalData(list, 4, &first, &second);
+        DeleteObject(normal);  // the editor's once handed over
+        DeleteObject(selected);
+        if (FAILED(hr)) return hr;
+        editor.ListAt(list).entries = {{0.3, first}, {0.7, second}, {-1.0, first}};
+        return service->PutMode(list, 3);
+    });
+
+    codefw::MembDefRecord definition;
+    codefw::IntPointsEditCall call;
+    call.Setup(1203, 2, &definition, &context_);
+    EXPECT_EQ(call.Run(), 1);
+    call.Release();
+
+    EXPECT_EQ(owner, 1203);
+    EXPECT_EQ(choices, 5);
+    EXPECT_EQ(editor_->Log().ArgsOf(PointsEditor::SlotRun), std::vector<std::string>{"3, 1"});
+    EXPECT_EQ(definition.points[2], (PointList{{0.3, 0.7}, {0.7, 2.0}, {-1.0, 0.7}}));
+    EXPECT_EQ(definition.pointFlags, 0xF0 | 0x4);  // options 1 as loaded; only list 3 has points
+    EXPECT_EQ(definition.uppFlangeType, 6);
+    EXPECT_EQ(definition.lowFlangeType, 0);
+    EXPECT_EQ(definition.buckTypeY, 7);
+    EXPECT_EQ(definition.pointEditMode, (std::array<SHORT, 4>{0, 0, 2, 0}));
+    EXPECT_EQ(platform::ui::GdiObjectCount(), objectsBefore);
+}
+
+}  // namespace
+}  // namespace steeljp_test

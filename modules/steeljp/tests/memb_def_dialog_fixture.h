@@ -1,0 +1,170 @@
+// The member definition dialog as the host meets it: the code service of the registered module
+// opens it (slot 8) on a definition the host hands over, the user drives its window, and what
+// it stores is read back from the host's member-definition dialog objects through a data
+// stream. The parameter dialogs it opens are played by a scripted user.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/memb_def_stream.h"
+#include "common/codeui/micm.h"
+#include "host/objects/data_stream.h"
+#include "modules/steeljp/tests/code_service_fixture.h"
+#include "platform/ui/cdialog.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/scripted_user.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/ui_records.h"
+
+namespace steeljp_test {
+
+using platform::ui::driver::DialogDriver;
+
+// Controls of template 1500.
+namespace mbdlg {
+inline constexpr int kName = 1909;
+inline constexpr int kLengthY = 1279;
+inline constexpr int kLengthZ = 1280;
+inline constexpr int kCoefY = 1281;
+inline constexpr int kCoefZ = 1283;
+inline constexpr int kAbsoluteY = 1911;
+inline constexpr int kRelativeY = 1912;
+inline constexpr int kAbsoluteZ = 1913;
+inline constexpr int kRelativeZ = 1914;
+inline constexpr int kUnitY = 1940;
+inline constexpr int kUnitZ = 1916;
+inline constexpr int kLateral = 1016;
+inline constexpr int kBuckY = 1282;
+inline constexpr int kBuckZ = 1284;
+inline constexpr int kLatBuckType = 1552;
+inline constexpr int kLoadLevel = 1550;
+inline constexpr int kLoadType = 1551;
+inline constexpr int kUpperLabel = 1731;
+inline constexpr int kLowerLabel = 1732;
+inline constexpr int kUpperFlange = 1287;
+inline constexpr int kLowerFlange = 1288;
+inline constexpr int kExtended = 1291;
+inline constexpr int kStiffeners = 1292;
+inline constexpr int kDeflection = 2181;
+}  // namespace mbdlg
+
+using RecordEdit = std::function<void(codefw::MembDefRecord&)>;
+using UserActions = std::function<void(DialogDriver&)>;
+
+// Clicks the centre of item i of a parameter dialog's menu: 30 × 30 pictures, margin 6.
+inline bool ClickMenuItem(const DialogDriver& d, int menu, int item, int columns)
+{
+    return d.ClickAt(menu, 7 + (item % columns) * 36 + 15, 7 + (item / columns) * 36 + 15);
+}
+
+class MembDefDialogTest : public CodeServiceTest {
+protected:
+    void SetUp() override
+    {
+        CodeServiceTest::SetUp();
+        windowsBefore_ = platform::ui::WindowCount();
+        platform::ui::ClearUiRecords();
+    }
+
+    void TearDown() override
+    {
+        if (IsWindow(dialog_)) DestroyWindow(dialog_);
+        platform::ui::ClearMessageQueue();
+        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        Library().ReleaseDefinitions();
+        CodeServiceTest::TearDown();
+    }
+
+    host::MemberDefLibrary& Library() { return hostClasses_->MemberDefDialogs().Library(); }
+
+    static codefw::MembDefRecord Read(IQDsnMembDef* definition)
+    {
+        codefw::MembDefRecord record;
+        auto stream = host::CreateHostObject<host::DataStream>();
+        EXPECT_EQ(definition->Save(stream.Get()), S_OK);
+        EXPECT_EQ(codefw::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
+        return record;
+    }
+
+    // A definition of member type 2 as the module makes it, changed by edit.
+    platform::ComPtr<IQDsnMembDef> Definition(const RecordEdit& edit = {})
+    {
+        platform::ComPtr<IQDsnMembDef> definition;
+        EXPECT_EQ(service_->CreateMemberDefinition(2, definition.Out()), S_OK);
+        if (!definition || !edit) return definition;
+        codefw::MembDefRecord record = Read(definition.Get());
+        edit(record);
+        auto stream = host::CreateHostObject<host::DataStream>();
+        EXPECT_EQ(codefw::WriteMembDefRecord(record, stream.Get()), 1);
+        EXPECT_EQ(definition->Load(stream.Get()), S_OK);
+        return definition;
+    }
+
+    // Opens the dialog through the code service on a definition changed by edit; false when
+    // it did not open.
+    bool Open(const RecordEdit& edit = {}, LONG ownerId = 0, LONG parent = 0)
+    {
+        platform::ComPtr<IQDsnMembDef> definition = Definition(edit);
+        before_ = Read(definition.Get());
+        if (service_->EditMemberDefinition(0, ownerId, parent, definition.Get()) != S_OK) return false;
+        platform::ui::PumpMessages();
+        dialog_ = GetActiveWindow();  // the new dialog has the focus
+        return IsWindow(dialog_) && DialogDriver(dialog_).Caption() == "Member definition - AIJ-ASD 05";
+    }
+
+    DialogDriver Dialog() const { return DialogDriver(dialog_); }
+    bool Ok() const { return Dialog().Ok(); }
+
+    // The definitions handed to the host, in order.
+    std::size_t StoredCount() { return Library().Definitions().size(); }
+    codefw::MembDefRecord LastStored() { return Read(Library().Definitions().back().Get()); }
+
+    // Clicks the one picture of a picture control; a parameter dialog it opens is played by
+    // actions (none: the test fails when one is run).
+    bool ClickPicture(int id, const UserActions& actions = {})
+    {
+        const platform::ui::ScopedScriptedUser user(Player(actions));
+        return Dialog().ClickAt(id, 5, 5);
+    }
+
+    bool PressWith(int id, const UserActions& actions)
+    {
+        const platform::ui::ScopedScriptedUser user(Player(actions));
+        return Dialog().Press(id);
+    }
+
+    // The resource ids of the picture a control shows, normal then selected; empty for none.
+    std::vector<int> PictureIds(int id) const
+    {
+        const auto* control = dynamic_cast<const codeui::MIcm*>(CWnd::FromHandlePermanent(Dialog().Item(id)));
+        if (control == nullptr || control->Items().Count() != 1) return {};
+        std::vector<int> ids;
+        for (const codeui::MIcmOwnedBitmap* bitmap : {&control->Items().At(0).normal, &control->Items().At(0).selected}) {
+            const auto resource = platform::ui::BitmapResource(bitmap->Get());
+            ids.push_back(resource ? resource->id : 0);
+        }
+        return ids;
+    }
+
+    HWND dialog_;
+    codefw::MembDefRecord before_;  // the definition the dialog was opened on
+    std::size_t windowsBefore_ = 0;
+
+private:
+    static platform::ui::ScriptedUser Player(const UserActions& actions)
+    {
+        return [actions](CDialog& shown) {
+            DialogDriver driver(shown);
+            if (actions) actions(driver);
+            else ADD_FAILURE() << "a parameter dialog was opened: " << driver.Caption();
+        };
+    }
+};
+
+}  // namespace steeljp_test
