@@ -3,6 +3,7 @@
 #include "common/codefw/picture_kind.h"
 #include "common/codeui/picture_menu.h"
 #include "common/codeui/picture_table.h"
+#include "common/codeui/point_list_clear.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -115,12 +116,7 @@ int BCKDLG_BuckDlg::OnSelectBucklingType()
     return 1;
 }
 
-void BCKDLG_BuckDlg::ClearAxisPoints()
-{
-    const int list = IsAxisZ(axis_) ? 2 : 1;
-    workingRecord_.points[static_cast<std::size_t>(list - 1)].clear();
-    for (int option = 1; option <= 3; ++option) workingRecord_.pointFlags &= ~codefw::PointOptionBit(list, option);
-}
+void BCKDLG_BuckDlg::ClearAxisPoints() { ClearPointList(workingRecord_, IsAxisZ(axis_) ? 2 : 1); }
 
 void BCKDLG_BuckDlg::EndForTool()
 {

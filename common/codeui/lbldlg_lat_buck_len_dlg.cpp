@@ -4,6 +4,7 @@
 #include "common/codefw/picture_kind.h"
 #include "common/codeui/picture_menu.h"
 #include "common/codeui/picture_table.h"
+#include "common/codeui/point_list_clear.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -130,12 +131,7 @@ void LBLDLG_LatBuckLenDlg::EnableFactor(BOOL enable)
     if (CWnd* edit = GetDlgItem(kFactorEdit)) edit->EnableWindow(enable);
 }
 
-void LBLDLG_LatBuckLenDlg::ClearFlangePoints()
-{
-    const int list = PointList();
-    workingRecord_.points[list - 1].clear();
-    for (int option = 1; option <= 3; ++option) workingRecord_.pointFlags &= ~codefw::PointOptionBit(list, option);
-}
+void LBLDLG_LatBuckLenDlg::ClearFlangePoints() { ClearPointList(workingRecord_, PointList()); }
 
 void LBLDLG_LatBuckLenDlg::CopyToCaller()
 {

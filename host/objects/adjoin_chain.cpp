@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "host/objects/one_based.h"
+#include "host/objects/serve_value.h"
+
 namespace host {
 
 void AdjoinChain::SetElements(AdjoinChainValues elements)
@@ -13,28 +16,20 @@ void AdjoinChain::SetElements(AdjoinChainValues elements)
 template <class T, class Pick>
 HRESULT AdjoinChain::Answer(int slot, T* out, const Pick& pick)
 {
-    return log_.Serve(slot, [&] {
-        if (!out) return E_POINTER;
-        if (!selected_) return E_FAIL;
-        *out = pick(*selected_);
-        return S_OK;
-    });
+    return ServeFromRecord(log_, slot, out, selected_, pick);
 }
 
 HRESULT AdjoinChain::GetElementCount(LONG* count)
 {
-    return log_.Serve(SlotGetElementCount, [&] {
-        if (!count) return E_POINTER;
-        *count = static_cast<LONG>(elements_.size());
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetElementCount, count, static_cast<LONG>(elements_.size()));
 }
 
 HRESULT AdjoinChain::SelectElement(LONG index)
 {
     return log_.Serve(SlotSelectElement, [&] {
-        if (index < 1 || static_cast<std::size_t>(index) > elements_.size()) return E_INVALIDARG;
-        selected_ = &elements_[static_cast<std::size_t>(index - 1)];
+        const AdjoinElementValues* element = OneBased(elements_, index);
+        if (!element) return E_INVALIDARG;
+        selected_ = element;
         return S_OK;
     }, index);
 }

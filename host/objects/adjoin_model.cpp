@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/objects/host_object.h"
+#include "host/objects/serve_value.h"
 
 namespace host {
 
@@ -36,12 +37,7 @@ AdjoinChain* AdjoinModel::ChainAt(LONG axis, End end, LONG index) const
 template <class T, class Pick>
 HRESULT AdjoinModel::Answer(int slot, T* out, const Pick& pick)
 {
-    return log_.Serve(slot, [&] {
-        if (!out) return E_POINTER;
-        if (!selected_) return E_FAIL;
-        *out = pick(*selected_);
-        return S_OK;
-    });
+    return ServeFromRecord(log_, slot, out, selected_, pick);
 }
 
 HRESULT AdjoinModel::SelectMember(LONG axis, LONG member)
@@ -111,12 +107,8 @@ HRESULT AdjoinModel::GetEndSupport(LONG* support)
 
 HRESULT AdjoinModel::CountOf(int slot, End end, LONG* count)
 {
-    return log_.Serve(slot, [&] {
-        if (!count) return E_POINTER;
-        if (!selected_) return E_FAIL;
-        *count = static_cast<LONG>(NodeOf(end).members.size());
-        return S_OK;
-    });
+    return ServeFromRecord(log_, slot, count, selected_,
+                           [&](const AdjoinPlaneValues&) { return static_cast<LONG>(NodeOf(end).members.size()); });
 }
 
 HRESULT AdjoinModel::GetStartMemberCount(LONG* count) { return CountOf(SlotGetStartMemberCount, End::Start, count); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/objects/serve_value.h"
 #include "hostapi/host_data_stream.h"
 
 namespace host {
@@ -19,13 +20,7 @@ BucklingData::Item* BucklingData::Find(LONG code)
 template <class T, class Get>
 HRESULT BucklingData::GetOfItem(int slot, LONG code, T* out, const Get& get)
 {
-    return log_.Serve(slot, [&] {
-        if (!out) return E_POINTER;
-        Item* item = Find(code);
-        if (!item) return E_INVALIDARG;
-        *out = get(*item);
-        return S_OK;
-    }, code);
+    return ServeFound(log_, slot, out, Find(code), get, code);
 }
 
 template <class T, class Put>
@@ -42,20 +37,13 @@ HRESULT BucklingData::PutOfItem(int slot, LONG code, T value, const Put& put)
 template <class T>
 HRESULT BucklingData::GetSetting(int slot, const T& field, T* out)
 {
-    return log_.Serve(slot, [&] {
-        if (!out) return E_POINTER;
-        *out = field;
-        return S_OK;
-    });
+    return ServeValue(log_, slot, out, field);
 }
 
 template <class T>
 HRESULT BucklingData::PutSetting(int slot, T& field, T value)
 {
-    return log_.Serve(slot, [&] {
-        field = value;
-        return S_OK;
-    }, value);
+    return StoreField(log_, slot, &field, value, value);
 }
 
 HRESULT BucklingData::GetFactorAndOption(int slot, double factor, double* factorOut, LONG* optionOut)

@@ -4,19 +4,12 @@
 #include <cstddef>
 #include <utility>
 
+#include "host/objects/one_based.h"
+#include "host/objects/serve_value.h"
 #include "hostapi/host_data_stream.h"
-#include "platform/com/bstr.h"
 
 namespace host {
 namespace {
-
-// The 1-based element of a list, or null.
-template <class List>
-auto* Element(List& list, LONG index)
-{
-    return index >= 1 && static_cast<std::size_t>(index) <= list.size() ? &list[static_cast<std::size_t>(index - 1)]
-                                                                         : nullptr;
-}
 
 // Every value of one channel of the stream, from its start; the first failure ends the read.
 template <class T, class Read>
@@ -35,9 +28,9 @@ HRESULT ReadChannel(HostDataStream* stream, LONG channel, std::vector<T>& values
 
 }  // namespace
 
-LONG* CalcConfig::FindLong(LONG index) { return Element(state_.longs, index); }
+LONG* CalcConfig::FindLong(LONG index) { return OneBased(state_.longs, index); }
 
-double* CalcConfig::FindDouble(LONG index) { return Element(state_.doubles, index); }
+double* CalcConfig::FindDouble(LONG index) { return OneBased(state_.doubles, index); }
 
 const CalcConfig::Group* CalcConfig::FindGroup(LONG id) const
 {
@@ -48,23 +41,12 @@ const CalcConfig::Group* CalcConfig::FindGroup(LONG id) const
 
 HRESULT CalcConfig::PutLong(LONG index, LONG value)
 {
-    return log_.Serve(SlotPutLong, [&] {
-        LONG* field = FindLong(index);
-        if (!field) return E_INVALIDARG;
-        *field = value;
-        return S_OK;
-    }, index, value);
+    return StoreField(log_, SlotPutLong, FindLong(index), value, index, value);
 }
 
 HRESULT CalcConfig::GetLong(LONG index, LONG* value)
 {
-    return log_.Serve(SlotGetLong, [&] {
-        if (!value) return E_POINTER;
-        const LONG* field = FindLong(index);
-        if (!field) return E_INVALIDARG;
-        *value = *field;
-        return S_OK;
-    }, index);
+    return ServeField(log_, SlotGetLong, value, FindLong(index), index);
 }
 
 HRESULT CalcConfig::PutPointCount(SHORT count)
@@ -77,32 +59,17 @@ HRESULT CalcConfig::PutPointCount(SHORT count)
 
 HRESULT CalcConfig::GetPointCount(SHORT* count)
 {
-    return log_.Serve(SlotGetPointCount, [&] {
-        if (!count) return E_POINTER;
-        *count = state_.pointCount;
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetPointCount, count, state_.pointCount);
 }
 
 HRESULT CalcConfig::PutDouble(LONG index, double value)
 {
-    return log_.Serve(SlotPutDouble, [&] {
-        double* field = FindDouble(index);
-        if (!field) return E_INVALIDARG;
-        *field = value;
-        return S_OK;
-    }, index, value);
+    return StoreField(log_, SlotPutDouble, FindDouble(index), value, index, value);
 }
 
 HRESULT CalcConfig::GetDouble(LONG index, double* value)
 {
-    return log_.Serve(SlotGetDouble, [&] {
-        if (!value) return E_POINTER;
-        const double* field = FindDouble(index);
-        if (!field) return E_INVALIDARG;
-        *value = *field;
-        return S_OK;
-    }, index);
+    return ServeField(log_, SlotGetDouble, value, FindDouble(index), index);
 }
 
 HRESULT CalcConfig::ClearPoints()
@@ -115,11 +82,7 @@ HRESULT CalcConfig::ClearPoints()
 
 HRESULT CalcConfig::GetPointListCount(LONG* count)
 {
-    return log_.Serve(SlotGetPointListCount, [&] {
-        if (!count) return E_POINTER;
-        *count = static_cast<LONG>(state_.points.size());
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetPointListCount, count, static_cast<LONG>(state_.points.size()));
 }
 
 HRESULT CalcConfig::AppendPoint(double position)
@@ -132,13 +95,7 @@ HRESULT CalcConfig::AppendPoint(double position)
 
 HRESULT CalcConfig::GetPoint(LONG index, double* position)
 {
-    return log_.Serve(SlotGetPoint, [&] {
-        if (!position) return E_POINTER;
-        const double* point = Element(state_.points, index);
-        if (!point) return E_INVALIDARG;
-        *position = *point;
-        return S_OK;
-    }, index);
+    return ServeField(log_, SlotGetPoint, position, OneBased(state_.points, index), index);
 }
 
 HRESULT CalcConfig::PutSelection(LONG group, LONG position)
@@ -197,45 +154,27 @@ HRESULT CalcConfig::Reserved21()
 
 HRESULT CalcConfig::GetGroupCount(LONG* count)
 {
-    return log_.Serve(SlotGetGroupCount, [&] {
-        if (!count) return E_POINTER;
-        *count = static_cast<LONG>(state_.groups.size());
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetGroupCount, count, static_cast<LONG>(state_.groups.size()));
 }
 
 HRESULT CalcConfig::GetGroupId(LONG index, LONG* group)
 {
-    return log_.Serve(SlotGetGroupId, [&] {
-        if (!group) return E_POINTER;
-        const Group* found = Element(state_.groups, index);
-        if (!found) return E_INVALIDARG;
-        *group = found->id;
-        return S_OK;
-    }, index);
+    return ServeFound(log_, SlotGetGroupId, group, OneBased(state_.groups, index),
+                      [](const Group& found) { return found.id; }, index);
 }
 
 HRESULT CalcConfig::GetEntryCount(LONG group, LONG* count)
 {
-    return log_.Serve(SlotGetEntryCount, [&] {
-        if (!count) return E_POINTER;
-        const Group* found = FindGroup(group);
-        if (!found) return E_INVALIDARG;
-        *count = static_cast<LONG>(found->entries.size());
-        return S_OK;
-    }, group);
+    return ServeFound(log_, SlotGetEntryCount, count, FindGroup(group),
+                      [](const Group& found) { return static_cast<LONG>(found.entries.size()); }, group);
 }
 
 HRESULT CalcConfig::GetEntryText(LONG group, LONG entry, BSTR* text)
 {
-    return log_.Serve(SlotGetEntryText, [&] {
-        if (!text) return E_POINTER;
-        const Group* found = FindGroup(group);
-        const std::string* entryText = found ? Element(found->entries, entry) : nullptr;
-        if (!entryText) return E_INVALIDARG;
-        *text = platform::AllocBstr(*entryText);
-        return S_OK;
-    }, group, entry);
+    const Group* found = FindGroup(group);
+    const std::string* entryText = found ? OneBased(found->entries, entry) : nullptr;
+    return ServeFoundText(log_, SlotGetEntryText, text, entryText, [](const std::string& t) { return t; }, group,
+                          entry);
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #include "host/objects/client_site.h"
 
-#include "platform/com/bstr.h"
+#include "host/objects/serve_value.h"
 
 namespace host {
 
@@ -13,12 +13,7 @@ std::string ClientSite::AsDirectory(std::string_view utf8)
 
 HRESULT ClientSite::AnswerDirectory(int slot, const std::string& utf8, BSTR* directory)
 {
-    if (directory) *directory = nullptr;
-    return log_.Serve(slot, [&] {
-        if (!directory) return E_POINTER;
-        *directory = platform::AllocBstr(utf8);
-        return *directory ? S_OK : E_OUTOFMEMORY;
-    });
+    return ServeText(log_, slot, directory, utf8);
 }
 
 HRESULT ClientSite::Reserved(int slot)
@@ -38,11 +33,7 @@ HRESULT ClientSite::GiveTool(int slot, const platform::ComPtr<Tool>& held, Tool*
 
 HRESULT ClientSite::GetLanguage(LONG* language)
 {
-    return log_.Serve(SlotGetLanguage, [&] {
-        if (!language) return E_POINTER;
-        *language = language_;
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetLanguage, language, language_);
 }
 
 HRESULT ClientSite::GetLanguageDirectory(BSTR* directory)

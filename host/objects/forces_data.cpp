@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/objects/serve_value.h"
+
 namespace host {
 
 namespace {
@@ -64,13 +66,8 @@ LONG ForcesData::PointInfo(LONG item) const
 
 HRESULT ForcesData::Force(int slot, double ForceValues::*field, double* value)
 {
-    return log_.Serve(slot, [&] {
-        if (!value) return E_POINTER;
-        const PointValues* point = Point();
-        if (!point) return E_FAIL;
-        *value = point->forces.*field;
-        return S_OK;
-    });
+    return ServeFromRecord(log_, slot, value, Point(),
+                           [field](const PointValues& point) { return point.forces.*field; });
 }
 
 HRESULT ForcesData::AxisReal(int slot, LONG axis, std::size_t index, double* value)
@@ -114,13 +111,8 @@ HRESULT ForcesData::GetMomentZ(double* value) { return Force(SlotGetMomentZ, &Fo
 
 HRESULT ForcesData::GetPointPosition(double* position)
 {
-    return log_.Serve(SlotGetPointPosition, [&] {
-        if (!position) return E_POINTER;
-        const PointValues* point = Point();
-        if (!point) return E_FAIL;
-        *position = point->position;
-        return S_OK;
-    });
+    return ServeFromRecord(log_, SlotGetPointPosition, position, Point(),
+                           [](const PointValues& point) { return point.position; });
 }
 
 HRESULT ForcesData::GetPointInfo(LONG item, LONG* value)

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "host/objects/host_object.h"
-#include "platform/com/bstr.h"
+#include "host/objects/one_based.h"
+#include "host/objects/serve_value.h"
 
 namespace host {
 namespace {
@@ -48,11 +49,7 @@ HRESULT ManualVerification::PutCurrentDefinition(LONG id)
 
 HRESULT ManualVerification::GetCurrentDefinition(LONG* id)
 {
-    return log_.Serve(SlotGetCurrentDefinition, [&] {
-        if (!id) return E_POINTER;
-        *id = current_;
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetCurrentDefinition, id, current_);
 }
 
 HRESULT ManualVerification::Reserved9() { return Reserved(SlotReserved9); }
@@ -76,43 +73,23 @@ HRESULT ManualVerification::GetCalcConfig(HostCalcConfig** config)
 
 HRESULT ManualVerification::GetDefinitionCount(LONG* count)
 {
-    return log_.Serve(SlotGetDefinitionCount, [&] {
-        if (!count) return E_POINTER;
-        *count = static_cast<LONG>(offered_.size());
-        return S_OK;
-    });
+    return ServeValue(log_, SlotGetDefinitionCount, count, static_cast<LONG>(offered_.size()));
 }
 
 HRESULT ManualVerification::GetDefinitionId(LONG index, LONG* id)
 {
-    return log_.Serve(SlotGetDefinitionId, [&] {
-        if (!id) return E_POINTER;
-        if (index < 1 || static_cast<std::size_t>(index) > offered_.size()) return E_INVALIDARG;
-        *id = offered_[static_cast<std::size_t>(index - 1)].id;
-        return S_OK;
-    }, index);
+    return ServeFound(log_, SlotGetDefinitionId, id, OneBased(offered_, index), [](const Offered& o) { return o.id; },
+                      index);
 }
 
 HRESULT ManualVerification::GetDefinitionNumber(LONG id, LONG* number)
 {
-    return log_.Serve(SlotGetDefinitionNumber, [&] {
-        if (!number) return E_POINTER;
-        const Offered* found = Find(id);
-        if (!found) return E_INVALIDARG;
-        *number = found->number;
-        return S_OK;
-    }, id);
+    return ServeFound(log_, SlotGetDefinitionNumber, number, Find(id), [](const Offered& o) { return o.number; }, id);
 }
 
 HRESULT ManualVerification::GetDefinitionName(LONG id, BSTR* name)
 {
-    return log_.Serve(SlotGetDefinitionName, [&] {
-        if (!name) return E_POINTER;
-        const Offered* found = Find(id);
-        if (!found) return E_INVALIDARG;
-        *name = platform::AllocBstr(found->name);
-        return S_OK;
-    }, id);
+    return ServeFoundText(log_, SlotGetDefinitionName, name, Find(id), [](const Offered& o) { return o.name; }, id);
 }
 
 HRESULT ManualVerification::GetDefinition(LONG id, IQDsnMembDefData** data)

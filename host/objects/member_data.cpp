@@ -1,6 +1,6 @@
 #include "host/objects/member_data.h"
 
-#include "platform/com/bstr.h"
+#include "host/objects/serve_value.h"
 
 namespace host {
 
@@ -25,14 +25,8 @@ HRESULT MemberData::Reserved(int slot)
 
 HRESULT MemberData::GetMaterialName(BSTR* name)
 {
-    return log_.Serve(SlotGetMaterialName, [&] {
-        if (!name) return E_POINTER;
-        *name = nullptr;
-        if (!model_) return E_FAIL;
-        *name = platform::AllocBstr(model_->material.name);
-        if (!*name) return E_OUTOFMEMORY;
-        return S_OK;
-    });
+    return ServePickedText(log_, SlotGetMaterialName, name, model_.get(), E_FAIL,
+                           [](const MemberModel& model) { return model.material.name; });
 }
 
 HRESULT MemberData::GetMaterialReal(LONG code, double* value)

@@ -2,19 +2,20 @@
 
 #include <cstddef>
 
+#include "host/objects/one_based.h"
+#include "host/objects/serve_value.h"
+
 namespace host {
 
 PointsEditor::List* PointsEditor::Find(LONG list)
 {
-    if (list < 1 || list > kListCount) return nullptr;
-    return &lists_[static_cast<std::size_t>(list - 1)];
+    return OneBased(lists_, list);
 }
 
 LONG* PointsEditor::FindOption(LONG list, LONG option)
 {
     List* found = Find(list);
-    if (!found || option < 1 || option > kOptionCount) return nullptr;
-    return &found->options[static_cast<std::size_t>(option - 1)];
+    return found ? OneBased(found->options, option) : nullptr;
 }
 
 HRESULT PointsEditor::ClearPoints(LONG list)
@@ -50,13 +51,7 @@ HRESULT PointsEditor::PutEnabled(LONG list, LONG enabled)
 
 HRESULT PointsEditor::GetEnabled(LONG list, LONG* enabled)
 {
-    return log_.Serve(SlotGetEnabled, [&] {
-        if (!enabled) return E_POINTER;
-        List* found = Find(list);
-        if (!found) return E_INVALIDARG;
-        *enabled = found->enabled;
-        return S_OK;
-    }, list);
+    return ServeFound(log_, SlotGetEnabled, enabled, Find(list), [](const List& found) { return found.enabled; }, list);
 }
 
 HRESULT PointsEditor::PutPoint(LONG list, LONG index, double position, double value)
@@ -78,33 +73,22 @@ HRESULT PointsEditor::GetPoint(LONG list, LONG index, double* position, double* 
     return log_.Serve(SlotGetPoint, [&] {
         if (!position || !value) return E_POINTER;
         List* found = Find(list);
-        if (!found || index < 1 || static_cast<std::size_t>(index) > found->entries.size()) return E_INVALIDARG;
-        const Entry& entry = found->entries[static_cast<std::size_t>(index - 1)];
-        *position = entry.position;
-        *value = entry.value;
+        const Entry* entry = found ? OneBased(found->entries, index) : nullptr;
+        if (!entry) return E_INVALIDARG;
+        *position = entry->position;
+        *value = entry->value;
         return S_OK;
     }, list, index);
 }
 
 HRESULT PointsEditor::PutOption(LONG list, LONG option, LONG flag)
 {
-    return log_.Serve(SlotPutOption, [&] {
-        LONG* found = FindOption(list, option);
-        if (!found) return E_INVALIDARG;
-        *found = flag;
-        return S_OK;
-    }, list, option, flag);
+    return StoreField(log_, SlotPutOption, FindOption(list, option), flag, list, option, flag);
 }
 
 HRESULT PointsEditor::GetOption(LONG list, LONG option, LONG* flag)
 {
-    return log_.Serve(SlotGetOption, [&] {
-        if (!flag) return E_POINTER;
-        LONG* found = FindOption(list, option);
-        if (!found) return E_INVALIDARG;
-        *flag = *found;
-        return S_OK;
-    }, list, option);
+    return ServeField(log_, SlotGetOption, flag, FindOption(list, option), list, option);
 }
 
 HRESULT PointsEditor::Run(LONG list, LONG mode, IQDsnIntPsEditService* service)

@@ -1,16 +1,13 @@
 #include "host/objects/section_data.h"
 
+#include "host/objects/serve_value.h"
+
 namespace host {
 
 template <class Pick>
 HRESULT SectionData::Answer(int slot, LONG* out, const Pick& pick)
 {
-    return log_.Serve(slot, [&] {
-        if (!out) return E_POINTER;
-        if (!model_) return E_FAIL;
-        *out = pick(model_->section);
-        return S_OK;
-    });
+    return ServeFromRecord(log_, slot, out, model_ ? &model_->section : nullptr, pick);
 }
 
 HRESULT SectionData::Reserved(int slot)

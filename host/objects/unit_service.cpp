@@ -1,17 +1,9 @@
 #include "host/objects/unit_service.h"
 
 #include "host/objects/number_text.h"
-#include "platform/com/bstr.h"
+#include "host/objects/serve_value.h"
 
 namespace host {
-
-namespace {
-HRESULT AnswerText(const std::string& utf8, BSTR* out)
-{
-    *out = platform::AllocBstr(utf8);
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-}  // namespace
 
 const DisplayUnit* UnitService::Unit(LONG unitCode) const
 {
@@ -36,34 +28,20 @@ HRESULT UnitService::Reserved8()
 
 HRESULT UnitService::GetFactor(LONG unitCode, double* factor)
 {
-    return log_.Serve(SlotGetFactor, [&] {
-        if (!factor) return E_POINTER;
-        const DisplayUnit* unit = Unit(unitCode);
-        if (!unit) return E_INVALIDARG;
-        *factor = unit->factor;
-        return S_OK;
-    }, unitCode);
+    return ServeFound(log_, SlotGetFactor, factor, Unit(unitCode), [](const DisplayUnit& unit) { return unit.factor; },
+                      unitCode);
 }
 
 HRESULT UnitService::GetName(LONG unitCode, BSTR* name)
 {
-    if (name) *name = nullptr;
-    return log_.Serve(SlotGetName, [&] {
-        if (!name) return E_POINTER;
-        const DisplayUnit* unit = Unit(unitCode);
-        if (!unit) return E_INVALIDARG;
-        return AnswerText(unit->name, name);
-    }, unitCode);
+    return ServeFoundText(log_, SlotGetName, name, Unit(unitCode), [](const DisplayUnit& unit) { return unit.name; },
+                          unitCode);
 }
 
 HRESULT UnitService::Format(LONG unitCode, double value, BSTR* text)
 {
-    if (text) *text = nullptr;
-    return log_.Serve(SlotFormat, [&] {
-        if (!text) return E_POINTER;
-        if (!Unit(unitCode)) return E_INVALIDARG;
-        return AnswerText(NumberText(value, displayDigits_), text);
-    }, unitCode, value);
+    return ServeFoundText(log_, SlotFormat, text, Unit(unitCode),
+                          [&](const DisplayUnit&) { return NumberText(value, displayDigits_); }, unitCode, value);
 }
 
 }  // namespace host

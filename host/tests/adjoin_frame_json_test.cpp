@@ -2,20 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/tests/member_json_test_support.h"
+
 namespace {
 
-using host::MemberFileError;
 using host::MemberModel;
+using hosttest::BadFile;
+using hosttest::kExamples;
 using nlohmann::json;
-
-const std::filesystem::path kExamples = std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp";
 
 // A member with a frame about y: one beam at the start node, a two-element column at the end.
 json FramedMember()
@@ -34,16 +31,6 @@ json FramedMember()
                                   "endRelease": 1, "endFixity": 2, "support": {"x": 1, "rotation": 1}}]]}
         }}
     })");
-}
-
-std::string ErrorOf(const json& doc)
-{
-    try {
-        host::ParseMemberJson(doc.dump(), "bad.json");
-    } catch (const MemberFileError& error) {
-        return error.what();
-    }
-    return {};
 }
 
 TEST(AdjoinFrameJsonTest, FrameHoldsWhatTheFileSaysAndLeftOutValuesTakeTheirDefaults)
@@ -96,15 +83,10 @@ TEST(AdjoinFrameJsonTest, FrameExamplesLoad)
 
 TEST(AdjoinFrameJsonTest, TheFrameOfTheFormatDescriptionLoads)
 {
-    std::ifstream in(kExamples / "README.md");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t section = text.find("### The frame around a member");
-    ASSERT_NE(section, std::string::npos);
-    const std::size_t start = text.find("```json\n", section);
-    ASSERT_NE(start, std::string::npos);
-    const std::size_t end = text.find("```", start + 8);
+    const std::string block = hosttest::ReadmeJsonBlock("### The frame around a member");
+    ASSERT_FALSE(block.empty());
     json doc = FramedMember();
-    doc["frame"] = json::parse("{" + text.substr(start + 8, end - start - 8) + "}")["frame"];
+    doc["frame"] = json::parse("{" + block + "}")["frame"];
     const MemberModel m = host::ParseMemberJson(doc.dump(), "README.md");
     const host::AdjoinPlaneValues& plane = m.frame->planes.at(1);
     ASSERT_EQ(plane.start.members.size(), 2u);
@@ -115,11 +97,7 @@ TEST(AdjoinFrameJsonTest, TheFrameOfTheFormatDescriptionLoads)
 
 TEST(AdjoinFrameJsonTest, InvalidFrameSectionsNameTheField)
 {
-    const struct {
-        const char* what;
-        std::function<void(json&)> spoil;
-        std::string message;
-    } cases[] = {
+    const BadFile cases[] = {
         {"frame not an object", [](json& d) { d["frame"] = json::array(); },
          "bad.json: frame: expected an object, found an array"},
         {"no plane", [](json& d) { d["frame"] = json::object(); },
@@ -163,11 +141,7 @@ TEST(AdjoinFrameJsonTest, InvalidFrameSectionsNameTheField)
         {"unknown element field", [](json& d) { d["frame"]["y"]["start"]["members"][0][0]["A"] = 1.0; },
          "bad.json: frame.y.start.members[0][0].A: unknown field"},
     };
-    for (const auto& c : cases) {
-        json doc = FramedMember();
-        c.spoil(doc);
-        EXPECT_EQ(ErrorOf(doc), c.message) << c.what;
-    }
+    hosttest::ExpectErrors(FramedMember(), cases);
 }
 
 }  // namespace

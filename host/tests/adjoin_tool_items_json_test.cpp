@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <string>
+
+#include "host/tests/member_json_test_support.h"
 
 namespace {
 
-using host::MemberFileError;
 using host::MemberModel;
+using hosttest::BadFile;
 using nlohmann::json;
 
 json ToolMember()
@@ -26,16 +25,6 @@ json ToolMember()
             "z": {}
         }
     })");
-}
-
-std::string ErrorOf(const json& doc)
-{
-    try {
-        host::ParseMemberJson(doc.dump(), "bad.json");
-    } catch (const MemberFileError& error) {
-        return error.what();
-    }
-    return {};
 }
 
 TEST(AdjoinToolItemsJsonTest, ItemsByNameOrCodeWithTheirDefaults)
@@ -59,8 +48,7 @@ TEST(AdjoinToolItemsJsonTest, ItemsByNameOrCodeWithTheirDefaults)
 
 TEST(AdjoinToolItemsJsonTest, ToolExampleLoads)
 {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp/tool_column_type6.json";
-    const MemberModel m = host::LoadMemberFile(file);
+    const MemberModel m = host::LoadMemberFile(hosttest::kExamples / "tool_column_type6.json");
     ASSERT_EQ(m.bucklingData.count(1), 1u);
     EXPECT_EQ(m.bucklingData.at(1).size(), 3u);
     EXPECT_EQ(m.bucklingData.at(1).at(3).farEnd, 2);  // the column keeps the default
@@ -68,11 +56,7 @@ TEST(AdjoinToolItemsJsonTest, ToolExampleLoads)
 
 TEST(AdjoinToolItemsJsonTest, InvalidItemsNameTheField)
 {
-    const struct {
-        const char* what;
-        std::function<void(json&)> spoil;
-        std::string message;
-    } cases[] = {
+    const BadFile cases[] = {
         {"unknown axis", [](json& d) { d["bucklingData"]["x"] = json::object(); },
          "bad.json: bucklingData.x: unknown field"},
         {"unknown item", [](json& d) { d["bucklingData"]["y"]["midBeam"] = json::object(); },
@@ -92,11 +76,7 @@ TEST(AdjoinToolItemsJsonTest, InvalidItemsNameTheField)
         {"unknown item field", [](json& d) { d["bucklingData"]["y"]["6"]["E"] = 1.0; },
          "bad.json: bucklingData.y.6.E: unknown field"},
     };
-    for (const auto& c : cases) {
-        json doc = ToolMember();
-        c.spoil(doc);
-        EXPECT_EQ(ErrorOf(doc), c.message) << c.what;
-    }
+    hosttest::ExpectErrors(ToolMember(), cases);
 }
 
 }  // namespace

@@ -4,18 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "host/tests/member_json_test_support.h"
 
 namespace {
 
 using host::MemberFileError;
 using host::MemberModel;
+using hosttest::BadFile;
+using hosttest::ErrorOf;
+using hosttest::kExamples;
 using nlohmann::json;
-
-const std::filesystem::path kExamples = std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp";
 
 json MinimalMember()
 {
@@ -28,17 +29,6 @@ json MinimalMember()
         "points": [{"position": 0.0, "forces": {"N": 1.0}, "axes": {"y": {"real1": 1.0}}},
                    {"position": 1.0, "forces": {"My": 2.0}}]
     })");
-}
-
-// The message of parsing text as "bad.json", or "" when it parses.
-std::string ErrorOf(const std::string& text)
-{
-    try {
-        host::ParseMemberJson(text, "bad.json");
-    } catch (const MemberFileError& error) {
-        return error.what();
-    }
-    return {};
 }
 
 TEST(MemberJsonTest, BeamColumnExampleHoldsWhatItsFileSays)
@@ -75,12 +65,9 @@ TEST(MemberJsonTest, EveryExampleLoads)
 
 TEST(MemberJsonTest, TheExampleOfTheFormatDescriptionLoads)
 {
-    std::ifstream in(kExamples / "README.md");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t start = text.find("```json\n");
-    ASSERT_NE(start, std::string::npos);
-    const std::size_t end = text.find("```", start + 8);
-    const MemberModel m = host::ParseMemberJson(text.substr(start + 8, end - start - 8), "README.md");
+    const std::string block = hosttest::ReadmeJsonBlock();
+    ASSERT_FALSE(block.empty());
+    const MemberModel m = host::ParseMemberJson(block, "README.md");
     EXPECT_EQ(m.section.properties.at(3).at(1), 0.5);
     EXPECT_EQ(m.pointInfo.at(8), 2);
 }
@@ -121,12 +108,6 @@ TEST(MemberJsonTest, CodesMayBeWrittenAsNumbers)
     EXPECT_EQ(m.section.properties.at(3).at(1), 0.7);
     EXPECT_EQ(m.subjects.at(5)[0].coded.at(0), 3.0);
 }
-
-struct BadFile {
-    const char* what;
-    std::function<void(json&)> spoil;
-    const char* message;
-};
 
 TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
 {
@@ -179,11 +160,7 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
         {"case kind a text", [](json& d) { d["case"] = {{"kind", "simple"}}; },
          "bad.json: case.kind: expected a whole number, found a string"},
     };
-    for (const BadFile& bad : cases) {
-        json doc = MinimalMember();
-        bad.spoil(doc);
-        EXPECT_EQ(ErrorOf(doc.dump()), bad.message) << bad.what;
-    }
+    hosttest::ExpectErrors(MinimalMember(), cases);
 }
 
 TEST(MemberJsonTest, TextThatIsNotJsonNamesWhereItBroke)

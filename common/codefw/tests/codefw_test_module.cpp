@@ -1,10 +1,8 @@
-// The test executable's module-global state, as a module's entry object keeps it.
-#include "common/codefw/code_module.h"
+// The test executable's module definition: the test classes it makes when a test registers them.
 #include "common/codefw/tests/codefw_test_module.h"
+#include "common/codefw/testing/test_module_definition.h"
 
 namespace {
-
-constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-000000000000}");
 
 // Roles in the order of codefw::ModuleClass; only those a test registers are ever made.
 constexpr modulecore::ClassIdentity kClasses[] = {
@@ -13,31 +11,8 @@ constexpr modulecore::ClassIdentity kClasses[] = {
     {&codefwtest::kTestIntPsEditServiceClsid, "CodefwTest.IntPsEditService.1", "CodefwTest.IntPsEditService"},
 };
 
-const modulecore::ModuleIdentity kIdentity{
-    .classes = kClasses,
-    .groupName = "codefw",
-    .codeName = "Test code",
-    .groupId = 0,
-    .codeClsid = &kNoClass,
-    .descriptionStringId = 1,
-    .keepTypeLibOnUnregister = false,
-    .shortName = "codefw",
-    .reportName = "codefw",
-};
-
-const codefw::ModuleDefinition kDefinition{
-    .identity = kIdentity,
-    .objectMap = {},
-    .codeServiceClsid = kNoClass,
-    .ownResources = {},
-};
+constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses);
 
 }  // namespace
 
-const codefw::ModuleDefinition& codefw::ThisModuleDefinition() { return kDefinition; }
-
-codefw::CodeModule& codefw::ThisModule()
-{
-    static CodeModule module(ThisModuleDefinition());
-    return module;
-}
+const codefw::ModuleDefinition& codefw::ThisModuleDefinition() { return kModule.Get(); }

@@ -4,7 +4,6 @@
 // is played by a scripted user that drives the dialog and ends it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,21 +11,13 @@
 
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
-#include "common/codeui/micm.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/module_fixture.h"
-#include "platform/ui/gdi.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/scripted_user.h"
-#include "platform/ui/test_driver.h"
-#include "platform/ui/ui_records.h"
 
 namespace steeljp_test {
-
-using platform::ui::driver::DialogDriver;
-using UserActions = std::function<void(DialogDriver&)>;
 
 class ParameterDialogTest : public ModuleTest {
 protected:
@@ -42,14 +33,12 @@ protected:
         ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
         classes_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(classes_->Status(), S_OK);
-        windowsBefore_ = platform::ui::WindowCount();
-        platform::ui::ClearUiRecords();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
-        platform::ui::ClearMessageQueue();
-        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        ExpectNoWindowsLeft(windowsBefore_);
         classes_.reset();
         context_.FreeLibrary();
         ModuleTest::TearDown();
@@ -58,30 +47,14 @@ protected:
     // Runs the dialog modal; the user acts, then presses OK or Cancel (or the actions end it).
     static int RunModal(codeui::CTRL_CDialog& dialog, const UserActions& actions)
     {
-        const platform::ui::ScopedScriptedUser user([&](CDialog& shown) {
-            DialogDriver driver(shown);
-            actions(driver);
-        });
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return dialog.Run(1);
     }
 
-    static codeui::MIcm* PictureOf(const DialogDriver& driver, int id)
-    {
-        return dynamic_cast<codeui::MIcm*>(CWnd::FromHandlePermanent(driver.Item(id)));
-    }
+    static codeui::MIcm* PictureOf(const DialogDriver& driver, int id) { return PictureControl(driver.Item(id)); }
 
     // The resource ids of a one-item picture, normal then selected (0 for none).
-    static std::vector<int> PictureIds(const DialogDriver& driver, int id)
-    {
-        const codeui::MIcm* control = PictureOf(driver, id);
-        if (control == nullptr || control->Items().Count() != 1) return {};
-        std::vector<int> ids;
-        for (const codeui::MIcmOwnedBitmap* bitmap : {&control->Items().At(0).normal, &control->Items().At(0).selected}) {
-            const auto resource = platform::ui::BitmapResource(bitmap->Get());
-            ids.push_back(resource ? resource->id : 0);
-        }
-        return ids;
-    }
+    static std::vector<int> PictureIds(const DialogDriver& driver, int id) { return ShownPictureIds(driver.Item(id)); }
 
     codefw::ModuleContext context_;
     platform::ComPtr<host::ClientSite> site_;

@@ -14,11 +14,9 @@
 #include "host/objects/calc_config.h"
 #include "host/objects/unit_service.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
+#include "modules/steeljp/tests/dialog_test_support.h"
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
-#include "platform/ui/cdialog.h"
-#include "platform/ui/scripted_user.h"
-#include "platform/ui/test_driver.h"
 
 namespace steeljp_test {
 
@@ -68,10 +66,6 @@ public:
     }
     HRESULT LockServer(BOOL) override { return S_OK; }
 };
-
-using platform::ui::driver::DialogDriver;
-// What the user does in one dialog; it ends the dialog itself.
-using DialogScript = std::function<void(const DialogDriver& dialog)>;
 
 class CalcConfigTest : public CodeServiceTest {
 protected:

@@ -17,10 +17,7 @@ protected:
     // Runs a dialog's own modal operation while the user acts.
     static int RunWith(const std::function<int()>& run, const UserActions& actions)
     {
-        const platform::ui::ScopedScriptedUser user([&](CDialog& shown) {
-            DialogDriver driver(shown);
-            actions(driver);
-        });
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return run();
     }
 

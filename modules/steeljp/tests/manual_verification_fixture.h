@@ -12,21 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
-#include "host/objects/data_stream.h"
 #include "host/objects/manual_verification.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
-#include "platform/ui/cdialog.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/scripted_user.h"
-#include "platform/ui/test_driver.h"
-#include "platform/ui/ui_records.h"
+#include "modules/steeljp/tests/dialog_test_support.h"
+#include "modules/steeljp/tests/memb_def_stream_support.h"
 
 namespace steeljp_test {
-
-using platform::ui::driver::DialogDriver;
-// What the user does in one dialog; it ends the dialog itself.
-using DialogScript = std::function<void(const DialogDriver& dialog)>;
 
 inline constexpr int kDefinitionCombo = 1192;
 inline constexpr int kMyEdit = 1193;
@@ -63,14 +54,12 @@ protected:
             {15, 5, "Rafter R3", Definition(NamedRecord("R3", 1, 1))},
         };
         verification_->Current() = 12;
-        windowsBefore_ = platform::ui::WindowCount();
-        platform::ui::ClearUiRecords();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
-        platform::ui::ClearMessageQueue();
-        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        ExpectNoWindowsLeft(windowsBefore_);
         verification_.Reset();
         CodeServiceTest::TearDown();
     }
@@ -80,23 +69,14 @@ protected:
     {
         platform::ComPtr<IQDsnMembDef> created;
         EXPECT_EQ(service_->CreateMemberDefinition(2, created.Out()), S_OK);
-        platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(codefw::WriteMembDefRecord(record, stream.Get()), 1);
-        EXPECT_EQ(created->Load(stream.Get()), S_OK);
+        LoadRecord(created.Get(), record);
         platform::ComPtr<IQDsnMembDefData> data;
         EXPECT_EQ(created.As(data), S_OK);
         return data;
     }
 
     // The record a definition holds now.
-    static codefw::MembDefRecord Stored(IQDsnMembDefData* data)
-    {
-        platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        codefw::MembDefRecord record;
-        EXPECT_EQ(data->Save(stream.Get()), S_OK);
-        EXPECT_EQ(codefw::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
-        return record;
-    }
+    static codefw::MembDefRecord Stored(IQDsnMembDefData* data) { return SavedRecord(data); }
 
     codefw::MembDefRecord StoredOwn()
     {

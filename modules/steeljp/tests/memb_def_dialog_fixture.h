@@ -11,20 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
-#include "common/codeui/micm.h"
-#include "host/objects/data_stream.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
-#include "platform/ui/cdialog.h"
-#include "platform/ui/gdi.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/scripted_user.h"
-#include "platform/ui/test_driver.h"
-#include "platform/ui/ui_records.h"
+#include "modules/steeljp/tests/dialog_test_support.h"
+#include "modules/steeljp/tests/memb_def_stream_support.h"
 
 namespace steeljp_test {
-
-using platform::ui::driver::DialogDriver;
 
 // Controls of template 1500.
 namespace mbdlg {
@@ -55,7 +46,6 @@ inline constexpr int kDeflection = 2181;
 }  // namespace mbdlg
 
 using RecordEdit = std::function<void(codefw::MembDefRecord&)>;
-using UserActions = std::function<void(DialogDriver&)>;
 
 // Clicks the centre of item i of a parameter dialog's menu: 30 × 30 pictures, margin 6.
 inline bool ClickMenuItem(const DialogDriver& d, int menu, int item, int columns)
@@ -68,29 +58,20 @@ protected:
     void SetUp() override
     {
         CodeServiceTest::SetUp();
-        windowsBefore_ = platform::ui::WindowCount();
-        platform::ui::ClearUiRecords();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
         if (IsWindow(dialog_)) DestroyWindow(dialog_);
-        platform::ui::ClearMessageQueue();
-        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        ExpectNoWindowsLeft(windowsBefore_);
         Library().ReleaseDefinitions();
         CodeServiceTest::TearDown();
     }
 
     host::MemberDefLibrary& Library() { return hostClasses_->MemberDefDialogs().Library(); }
 
-    static codefw::MembDefRecord Read(IQDsnMembDef* definition)
-    {
-        codefw::MembDefRecord record;
-        auto stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(definition->Save(stream.Get()), S_OK);
-        EXPECT_EQ(codefw::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
-        return record;
-    }
+    static codefw::MembDefRecord Read(IQDsnMembDef* definition) { return SavedRecord(definition); }
 
     // A definition of member type 2 as the module makes it, changed by edit.
     platform::ComPtr<IQDsnMembDef> Definition(const RecordEdit& edit = {})
@@ -100,9 +81,7 @@ protected:
         if (!definition || !edit) return definition;
         codefw::MembDefRecord record = Read(definition.Get());
         edit(record);
-        auto stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(codefw::WriteMembDefRecord(record, stream.Get()), 1);
-        EXPECT_EQ(definition->Load(stream.Get()), S_OK);
+        LoadRecord(definition.Get(), record);
         return definition;
     }
 
@@ -129,42 +108,22 @@ protected:
     // actions (none: the test fails when one is run).
     bool ClickPicture(int id, const UserActions& actions = {})
     {
-        const platform::ui::ScopedScriptedUser user(Player(actions));
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return Dialog().ClickAt(id, 5, 5);
     }
 
     bool PressWith(int id, const UserActions& actions)
     {
-        const platform::ui::ScopedScriptedUser user(Player(actions));
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return Dialog().Press(id);
     }
 
     // The resource ids of the picture a control shows, normal then selected; empty for none.
-    std::vector<int> PictureIds(int id) const
-    {
-        const auto* control = dynamic_cast<const codeui::MIcm*>(CWnd::FromHandlePermanent(Dialog().Item(id)));
-        if (control == nullptr || control->Items().Count() != 1) return {};
-        std::vector<int> ids;
-        for (const codeui::MIcmOwnedBitmap* bitmap : {&control->Items().At(0).normal, &control->Items().At(0).selected}) {
-            const auto resource = platform::ui::BitmapResource(bitmap->Get());
-            ids.push_back(resource ? resource->id : 0);
-        }
-        return ids;
-    }
+    std::vector<int> PictureIds(int id) const { return ShownPictureIds(Dialog().Item(id)); }
 
     HWND dialog_;
     codefw::MembDefRecord before_;  // the definition the dialog was opened on
     std::size_t windowsBefore_ = 0;
-
-private:
-    static platform::ui::ScriptedUser Player(const UserActions& actions)
-    {
-        return [actions](CDialog& shown) {
-            DialogDriver driver(shown);
-            if (actions) actions(driver);
-            else ADD_FAILURE() << "a parameter dialog was opened: " << driver.Caption();
-        };
-    }
 };
 
 }  // namespace steeljp_test

@@ -24,10 +24,8 @@
 #include "modules/steeljp/calc/testing/sample_members.h"
 #include "modules/steeljp/results/mres_results.h"
 #include "modules/steeljp/results/resdlg_ultimate_dlg.h"
+#include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/module_fixture.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/test_driver.h"
-#include "platform/ui/ui_records.h"
 
 namespace steeljp_test {
 
@@ -54,8 +52,7 @@ protected:
         results_->SetUnitService(units_.Get());
         results_->BindForces(forces_.Get());
         results_->BindMember(material_.Get());
-        windowsBefore_ = platform::ui::WindowCount();
-        platform::ui::ClearUiRecords();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
@@ -63,8 +60,7 @@ protected:
         for (HWND window : opened_) {
             if (IsWindow(window)) DestroyWindow(window);
         }
-        platform::ui::ClearMessageQueue();
-        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        ExpectNoWindowsLeft(windowsBefore_);
         results_.reset();
         context_.FreeLibrary();
         ModuleTest::TearDown();
@@ -115,24 +111,11 @@ protected:
         return dynamic_cast<steeljp::RESDLG_UltimateDlg*>(CWnd::FromHandlePermanent(window));
     }
 
-    static codeui::MIcm* PictureOf(HWND dialog, int id)
-    {
-        return dynamic_cast<codeui::MIcm*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, id)));
-    }
+    static codeui::MIcm* PictureOf(HWND dialog, int id) { return PictureControl(GetDlgItem(dialog, id)); }
 
     // The resource ids of a picture control's one item, normal then selected; empty when the
     // control shows no picture.
-    static std::vector<int> PictureIds(HWND dialog, int id)
-    {
-        const codeui::MIcm* control = PictureOf(dialog, id);
-        if (control == nullptr || control->Items().Count() != 1) return {};
-        std::vector<int> ids;
-        for (const codeui::MIcmOwnedBitmap* bitmap : {&control->Items().At(0).normal, &control->Items().At(0).selected}) {
-            const auto resource = platform::ui::BitmapResource(bitmap->Get());
-            ids.push_back(resource ? resource->id : 0);
-        }
-        return ids;
-    }
+    static std::vector<int> PictureIds(HWND dialog, int id) { return ShownPictureIds(GetDlgItem(dialog, id)); }
 
     static SIZE ClientSize(HWND window)
     {

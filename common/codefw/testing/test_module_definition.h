@@ -1,0 +1,47 @@
+// The definition of a test executable that stands in for a framework-A module: it goes by one
+// name (registry group, language library, report) and makes only the classes a test registers.
+#pragma once
+
+#include <span>
+
+#include "common/codefw/code_module.h"
+
+namespace codefwtest {
+
+inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-000000000000}");
+
+class TestModuleDefinition {
+public:
+    // classes: in the order of codefw::ModuleClass, as far as the tests need them.
+    constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {})
+        : identity_{
+              .classes = classes,
+              .groupName = name,
+              .codeName = "Test code",
+              .groupId = 0,
+              .codeClsid = &kNoClass,
+              .descriptionStringId = 1,
+              .keepTypeLibOnUnregister = false,
+              .shortName = name,
+              .reportName = name,
+          },
+          definition_{
+              .identity = identity_,
+              .objectMap = {},
+              .codeServiceClsid = kNoClass,
+              .ownResources = {},
+          }
+    {
+    }
+    // The definition refers to the identity held here.
+    TestModuleDefinition(const TestModuleDefinition&) = delete;
+    TestModuleDefinition& operator=(const TestModuleDefinition&) = delete;
+
+    constexpr const codefw::ModuleDefinition& Get() const { return definition_; }
+
+private:
+    modulecore::ModuleIdentity identity_;
+    codefw::ModuleDefinition definition_;
+};
+
+}  // namespace codefwtest

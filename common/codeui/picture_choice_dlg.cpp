@@ -1,0 +1,72 @@
+#include "common/codeui/picture_choice_dlg.h"
+
+#include "common/codeui/code_name_caption.h"
+#include "common/codeui/picture_menu.h"
+#include "common/codeui/shown_modal_run.h"
+
+namespace codeui {
+
+PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT codefw::MembDefRecord::*field, CWnd* parent,
+                                   codefw::MembDefRecord* record, codefw::ModuleContext* context)
+    : CTRL_CDialog(layout.templateId, parent, context),
+      layout_(layout),
+      field_(field),
+      parentWindow_(parent),
+      callerRecord_(record),
+      moduleContext_(context)
+{
+}
+
+int PictureChoiceDlg::RunShown() { return RunShownModal(*this, TemplateId(), parentWindow_, moduleContext_); }
+
+SHORT PictureChoiceDlg::ShownChoice(SHORT stored, const codefw::MembDefRecord&) const { return stored; }
+
+void PictureChoiceDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CTRL_CDialog::DoDataExchange(exchange);
+    DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
+}
+
+void PictureChoiceDlg::TransferData(int toRecord)
+{
+    if (callerRecord_ == nullptr) return;
+    SHORT& stored = callerRecord_->*field_;
+    if (toRecord == 0)
+        selection_ = ShownChoice(stored, *callerRecord_);
+    else if (selection_ >= 0)
+        stored = selection_;
+}
+
+BOOL PictureChoiceDlg::OnInitDialog()
+{
+    if (layout_.decoration == Decoration::IconAndCaption) {
+        CTRL_CDialog::OnInitDialog();
+    } else {
+        CDialog::OnInitDialog();
+        AppendCodeNameToCaption(*this);
+    }
+    initialised_ = 1;
+    AttachPictureMenu(menu_, *this, layout_.menuControl, layout_.pictureKind);
+    TransferData(0);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+LRESULT PictureChoiceDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == ICM_NOTIFY_DBLCLK) {
+        OnOK();
+        return 0;
+    }
+    if (layout_.help == HelpKey::DefaultHandling) return CDialog::WindowProc(message, wParam, lParam);
+    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+}
+
+void PictureChoiceDlg::OnOK()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    CDialog::OnOK();
+}
+
+}  // namespace codeui

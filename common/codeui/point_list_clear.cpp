@@ -1,0 +1,11 @@
+#include "common/codeui/point_list_clear.h"
+
+namespace codeui {
+
+void ClearPointList(codefw::MembDefRecord& record, int list)
+{
+    record.points[static_cast<std::size_t>(list - 1)].clear();
+    for (int option = 1; option <= 3; ++option) record.pointFlags &= ~codefw::PointOptionBit(list, option);
+}
+
+}  // namespace codeui
