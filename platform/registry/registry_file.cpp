@@ -7,6 +7,7 @@
 
 #include "platform/registry/file_contents.h"
 #include "platform/registry/file_lock.h"
+#include "platform/registry/parsed_tree_cache.h"
 #include "platform/registry/registry_settings.h"
 #include "platform/registry/registry_text.h"
 
@@ -41,25 +42,28 @@ std::string LockPath(const std::string& path) { return path + ".lock"; }
 
 RegistryFile::RegistryFile() : path_(FilePath()) {}
 
-LONG RegistryFile::Load(Tree& tree) const
+LONG RegistryFile::Load(std::shared_ptr<const Tree>& tree) const
 {
     std::string text;
     int const error = ReadWholeFile(path_, text);
     if (error == ENOENT || error == ENOTDIR) {
         SetLastError({});
+        tree = std::make_shared<const Tree>();
         return ERROR_SUCCESS;  // no file yet: an empty registry
     }
     if (error != 0) {
         SetLastError(path_ + ": " + std::generic_category().message(error));
         return error == EACCES ? ERROR_ACCESS_DENIED : ERROR_BADDB;
     }
+    SetLastError({});
+    if ((tree = CachedTree(path_, text))) return ERROR_SUCCESS;
     auto parsed = ReadRegistryText(text);
     if (auto const* failure = std::get_if<TextError>(&parsed)) {
         SetLastError(path_ + ':' + std::to_string(failure->line) + ": " + failure->what);
         return ERROR_BADDB;
     }
-    SetLastError({});
-    tree = std::move(std::get<Tree>(parsed));
+    tree = std::make_shared<const Tree>(std::move(std::get<Tree>(parsed)));
+    KeepTree(path_, std::move(text), tree);
     return ERROR_SUCCESS;
 }
 
@@ -68,16 +72,17 @@ LONG RegistryFile::Read(const std::function<LONG(const Tree&)>& read) const
     // Without the lock (a folder we may not write) the read is still whole: files are
     // replaced by rename.
     FileLock const lock(LockPath(path_), FileLock::Mode::Shared);
-    Tree tree;
+    std::shared_ptr<const Tree> tree;
     if (LONG const result = Load(tree)) return result;
-    return read(tree);
+    return read(*tree);
 }
 
 LONG RegistryFile::Modify(const std::function<Edit(Tree&)>& edit) const
 {
     FileLock const lock(LockPath(path_), FileLock::Mode::Exclusive);
-    Tree tree;
-    if (LONG const result = Load(tree)) return result;
+    std::shared_ptr<const Tree> loaded;
+    if (LONG const result = Load(loaded)) return result;
+    Tree tree = *loaded;  // the kept parse stays as the file is until the new text replaces it
     Edit const outcome = edit(tree);
     if (outcome.result != ERROR_SUCCESS || !outcome.changed) return outcome.result;
     if (!lock.Held()) return WriteError(lock.Error());

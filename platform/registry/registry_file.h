@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/registry/key_tree.h"
@@ -25,7 +26,8 @@ public:
     LONG Modify(const std::function<Edit(Tree&)>& edit) const;
 
 private:
-    LONG Load(Tree& tree) const;
+    // The file's tree; an empty one when there is no file yet.
+    LONG Load(std::shared_ptr<const Tree>& tree) const;
 
     std::string path_;
 };

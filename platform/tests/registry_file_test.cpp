@@ -87,6 +87,22 @@ TEST_F(RegistryFileTest, EveryHandleSeesTheCurrentFile)
     EXPECT_EQ(QueryDword(second.Get(), "N"), 2u);
 }
 
+// Reads reuse the parse of an unchanged file; a rewrite of the same size at once, or one that
+// spoils the file, is still seen.
+TEST_F(RegistryFileTest, ReadsFollowEveryRewriteOfTheText)
+{
+    WriteText("[HKEY_CLASSES_ROOT\\K]\n\"N\"=dword:00000001\n");
+    OpenKey key;
+    ASSERT_EQ(Open(HKEY_CLASSES_ROOT, "K", key), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key.Get(), "N"), 1u);
+    EXPECT_EQ(QueryDword(key.Get(), "N"), 1u);
+    WriteText("[HKEY_CLASSES_ROOT\\K]\n\"N\"=dword:00000003\n");
+    EXPECT_EQ(QueryDword(key.Get(), "N"), 3u);
+    WriteText("[HKEY_CLASSES_ROOT\\K\n\"N\"=dword:00000003\n");
+    OpenKey again;
+    EXPECT_EQ(Open(HKEY_CLASSES_ROOT, "K", again), ERROR_BADDB);
+}
+
 TEST_F(RegistryFileTest, MissingFileIsEmptyAndTheFirstWriteCreatesIt)
 {
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, "Software"));
