@@ -1,5 +1,7 @@
 #include "common/codefw/adjoin_data.h"
 
+#include "common/codefw/memb_def_record.h"
+
 namespace codefw {
 namespace {
 
@@ -7,6 +9,13 @@ constexpr int kReleased = 1;     // release code of a hinged end
 constexpr int kSupportNone = 0;  // support code of a free node
 
 }  // namespace
+
+// The braced flag 0 lets the frame sway.
+ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record)
+{
+    if (axis == 0) return {axis, record.buckTypeY, record.buckLengthY, record.paramShort1 == 0 ? 1 : 0};
+    return {axis, record.buckTypeZ, record.buckLengthZ, record.paramShort2 == 0 ? 1 : 0};
+}
 
 void AdjoinData::Clear()
 {

@@ -8,6 +8,8 @@
 
 namespace codefw {
 
+struct MembDefRecord;
+
 // The buckling data of one axis from the member definition.
 struct ADJOIN_Input {
     int axis = 0;                  // 0: first axis (y), 1: second axis (z)
@@ -15,6 +17,9 @@ struct ADJOIN_Input {
     double bucklingLength = 0.0;   // buckLengthY or buckLengthZ; not read by the computation
     int sway = 0;                  // nonzero: the frame may sway (braced flag 0)
 };
+
+// The input of axis 0 (y) or 1 (z) from the record.
+ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record);
 
 // One element of an adjoining member, walked from the node outwards.
 struct AdjoinElement {

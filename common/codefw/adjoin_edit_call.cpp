@@ -6,20 +6,6 @@
 #include "platform/com/cocreate.h"
 
 namespace codefw {
-namespace {
-
-// The service's input from the record's data of one axis; the braced flag 0 lets the frame sway.
-ADJOIN_Input InputOfAxis(int axis, const MembDefRecord& record)
-{
-    ADJOIN_Input input;
-    input.axis = axis;
-    input.bucklingType = axis == 0 ? record.buckTypeY : record.buckTypeZ;
-    input.bucklingLength = axis == 0 ? record.buckLengthY : record.buckLengthZ;
-    input.sway = (axis == 0 ? record.paramShort1 : record.paramShort2) == 0 ? 1 : 0;
-    return input;
-}
-
-}  // namespace
 
 AdjoinEditCall::AdjoinEditCall(const AdjoinServiceClass& serviceClass) : serviceClass_(serviceClass) {}
 
@@ -43,7 +29,7 @@ void AdjoinEditCall::Setup(CWnd* owner, int axis, MembDefRecord* record)
     if (FAILED(service_->GetBucklingData(tool.Out())) || !tool) return;
     if (!own_ || !record) return;
     const int bound = axis == 1 ? 1 : 0;
-    const ADJOIN_Input input = InputOfAxis(bound, *record);
+    const ADJOIN_Input input = AdjoinInputOfAxis(bound, *record);
     WriteBuckAxisToHost(bound, *record, tool.Get());
     own_->SetInput(&input, bound == 0 ? &record->buckAxisY : &record->buckAxisZ, owner, nullptr);
 }

@@ -1,27 +1,13 @@
 #include "common/codefw/co_norm_code_service.h"
 
-#include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/code_module.h"
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/memb_def_stream.h"
+#include "common/codefw/own_object.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
-#include "platform/com/cocreate.h"
 
 namespace codefw {
-namespace {
-
-template <class I>
-platform::ComPtr<I> CreateOwnObject(ModuleClass role)
-{
-    platform::ComPtr<I> created;
-    const HRESULT hr = CoCreateInstance(ModuleClassId(role), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                        I::iid, created.OutVoid());
-    if (FAILED(hr)) created.Reset();
-    return created;
-}
-
-}  // namespace
 
 HRESULT CoNormCodeService::CreateMemberDefinition(LONG memberType, IQDsnMembDef** definition)
 {

@@ -1,7 +1,5 @@
 // Slot 8 of the code service: the member definition dialog, opened modeless on a copy of the
 // host's definition. The dialog hands the edited definition to the host itself.
-#include <cstdint>
-
 #include "common/codefw/co_norm_code_service.h"
 #include "common/codefw/code_module.h"
 #include "common/codefw/code_service_dialogs.h"
@@ -34,7 +32,7 @@ HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG value, LONG parent, I
         if (dialogs == nullptr || dialogs->openMemberDefinition == nullptr) return E_FAIL;
         MembDefRecord record;
         if (!ReadHostDefinition(definition, module.Context(), record)) return E_FAIL;
-        const HWND parentWindow(static_cast<std::uint32_t>(parent));
+        const HWND parentWindow = platform::ui::HwndFromParam(static_cast<ULONG>(parent));
         return dialogs->openMemberDefinition(value, parentWindow, record, module.Context()) ? S_OK : E_FAIL;
     });
 }

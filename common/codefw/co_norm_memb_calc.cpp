@@ -1,11 +1,10 @@
 // The member calculation object: what it can do, its bound objects and the point calculation.
 #include "common/codefw/co_norm_memb_calc.h"
 
-#include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/code_module.h"
+#include "common/codefw/own_object.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
-#include "platform/com/cocreate.h"
 #include "common/modulecore/out_value.h"
 
 namespace codefw {
@@ -102,11 +101,8 @@ HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
         *results = nullptr;
         platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
         if (!stream) return E_FAIL;
-        platform::ComPtr<IQDsnMembRes> created;
-        const HRESULT hr =
-            CoCreateInstance(ModuleClassId(ModuleClass::MembRes), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                             IQDsnMembRes::iid, created.OutVoid());
-        if (FAILED(hr) || !created) return E_FAIL;
+        platform::ComPtr<IQDsnMembRes> created = CreateOwnObject<IQDsnMembRes>(ModuleClass::MembRes);
+        if (!created) return E_FAIL;
         const CodeCheck* check = driver_.GetCheck();
         if (!check || !check->WriteResults(stream.Get())) return E_FAIL;
         if (FAILED(created->Load(stream.Get()))) return E_FAIL;

@@ -7,13 +7,12 @@
 #include "common/codefw/adjoin_service_access.h"
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_adjoin_service.h"
-#include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/code_module.h"
+#include "common/codefw/own_object.h"
 #include "common/modulecore/com_guard.h"
 #include "hostapi/host_adjoin_model.h"
 #include "hostapi/host_client_site.h"
-#include "platform/com/cocreate.h"
 
 namespace codefw {
 namespace {
@@ -52,20 +51,16 @@ const StiffnessMode& StiffnessModeOf(LONG mode1)
     return kOtherStiffnessMode;
 }
 
-// One axis of the record as the service is bound to it.
+// The block of one axis of the record that the service is bound to, and the axis's factor.
 struct RecordAxis {
-    SHORT type;
-    double length;
-    SHORT braced;  // 1 braced, 0 the frame may sway
     BuckAxisBlock* block;
     double* factor;
 };
 
 RecordAxis AxisOf(MembDefRecord& record, int axis)
 {
-    if (axis == 0)
-        return {record.buckTypeY, record.buckLengthY, record.paramShort1, &record.buckAxisY, &record.buckFactorY};
-    return {record.buckTypeZ, record.buckLengthZ, record.paramShort2, &record.buckAxisZ, &record.buckFactorZ};
+    if (axis == 0) return {&record.buckAxisY, &record.buckFactorY};
+    return {&record.buckAxisZ, &record.buckFactorZ};
 }
 
 // Unbinds the service from the held record when the slot ends, whatever the path.
@@ -90,12 +85,7 @@ bool CoNormMembCalc::NeedsAdjoinService()
 
 CoNormAdjoinService* CoNormMembCalc::AdjoinService()
 {
-    if (!adjoin_) {
-        const HRESULT hr = CoCreateInstance(ModuleClassId(ModuleClass::AdjoinService), nullptr,
-                                            CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnAdjoinService::iid,
-                                            adjoin_.OutVoid());
-        if (FAILED(hr)) adjoin_.Reset();
-    }
+    if (!adjoin_) adjoin_ = CreateOwnObject<IQDsnAdjoinService>(ModuleClass::AdjoinService);
     CoNormAdjoinService* own = OwnAdjoinService(adjoin_.Get(), &ThisModule());
     if (!own) adjoin_.Reset();
     return own;
@@ -113,10 +103,10 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
                                         HostAdjoinModel* model)
 {
     MembDefRecord& record = driver_.HeldMembDef();
+    const ADJOIN_Input input = AdjoinInputOfAxis(axis, record);
+    if (!IsAdjoiningType(input.bucklingType)) return S_OK;
     const RecordAxis bound = AxisOf(record, axis);
-    if (!IsAdjoiningType(bound.type)) return S_OK;
-    const ADJOIN_Input input{axis, bound.type, bound.length, bound.braced == 0 ? 1 : 0};
-    const bool fromModel = bound.type == kTypeFromModel;
+    const bool fromModel = input.bucklingType == kTypeFromModel;
     AdjoinData* adjoining = nullptr;
     service.SetInput(&input, bound.block, nullptr, fromModel ? &adjoining : nullptr);
     if (fromModel) {

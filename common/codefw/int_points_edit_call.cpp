@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/module_context.h"
+#include "common/codefw/own_object.h"
 #include "common/codefw/points_host.h"
 #include "hostapi/host_client_site.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
-#include "platform/com/cocreate.h"
 
 namespace codefw {
 namespace {
@@ -44,16 +43,6 @@ LONG PointListOfKind(int listKind)
     return listKind >= 0 && listKind < kPointListCount ? listKind + 1 : 1;
 }
 
-platform::ComPtr<IQDsnIntPsEditService> CreateService()
-{
-    platform::ComPtr<IQDsnIntPsEditService> service;
-    const HRESULT hr = CoCreateInstance(ModuleClassId(ModuleClass::IntPsEditService), nullptr,
-                                        CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnIntPsEditService::iid,
-                                        service.OutVoid());
-    if (FAILED(hr)) service.Reset();
-    return service;
-}
-
 }  // namespace
 
 void SwitchTypesToPoints(MembDefRecord& definition)
@@ -81,9 +70,10 @@ void IntPointsEditCall::Setup(LONG memberNumber, int listKind, MembDefRecord* de
 
 int IntPointsEditCall::Run()
 {
-    platform::ComPtr<IQDsnIntPsEditService> service = CreateService();
-    if (!service) return 0;
     if (!editor_ || !definition_) return 0;
+    platform::ComPtr<IQDsnIntPsEditService> service =
+        CreateOwnObject<IQDsnIntPsEditService>(ModuleClass::IntPsEditService);
+    if (!service) return 0;
     if (SendServiceState(service.Get())) RunEditor(service.Get());
     ReadModes(service.Get());
     SwitchTypesToPoints(*definition_);

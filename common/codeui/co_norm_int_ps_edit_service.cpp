@@ -1,6 +1,7 @@
 #include "common/codeui/co_norm_int_ps_edit_service.h"
 
 #include <cstddef>
+#include <tuple>
 
 #include "common/codefw/picture_kind.h"
 #include "common/modulecore/com_guard.h"
@@ -73,8 +74,7 @@ HRESULT CoNormIntPsEditService::GetIntervalData(LONG which, LONG index, double* 
     if (!first || !second) return E_POINTER;
     const IntPsEditList& list = lists_[static_cast<std::size_t>(i)];
     if (!list.HasInterval(index)) return E_FAIL;
-    *first = list.Coefficients(index).first;
-    *second = list.Coefficients(index).second;
+    std::tie(*first, *second) = list.Coefficients(index);
     return S_OK;
 }
 
