@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/codeui/code_name_caption.h"
 #include "common/codeui/module_ui_identity.h"
 
 namespace codeui {
@@ -35,7 +36,7 @@ BOOL CTRL_CDialog::OnInitDialog()
 {
     const BOOL result = CDialog::OnInitDialog();
     LoadModuleIcon();
-    AppendCodeName();
+    AppendCodeNameToCaption(*this);
     return result;
 }
 
@@ -53,15 +54,6 @@ void CTRL_CDialog::LoadModuleIcon()
     if (module == nullptr) return;
     icon_ = LoadIcon(module, MAKEINTRESOURCE(static_cast<WORD>(GetModuleIconId())));
     if (icon_) SendMessage(WM_SETICON, ICON_BIG, static_cast<LPARAM>(icon_.Id()));
-}
-
-void CTRL_CDialog::AppendCodeName()
-{
-    CString caption;
-    GetWindowText(caption);
-    caption += " - ";
-    caption += GetCodeName();
-    SetWindowText(caption);
 }
 
 }  // namespace codeui

@@ -65,7 +65,6 @@ protected:
 
 private:
     void LoadModuleIcon();
-    void AppendCodeName();
     // The unit kind of a control; false when it has none.
     bool FindUnitType(int controlId, int& kind) const;
     // The help file of the module in the host's language; false when the host cannot name it.

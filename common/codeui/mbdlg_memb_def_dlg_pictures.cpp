@@ -1,10 +1,7 @@
 // The pictures of the member definition dialog: one-item picture controls that show a chosen
 // type and open its parameter dialog when clicked, and the flange labels.
-#include <limits>
-#include <utility>
-#include <vector>
-
 #include "common/codefw/picture_coefficients.h"
+#include "common/codeui/choice_picture.h"
 #include "common/codeui/mbdlg_memb_def_dlg.h"
 #include "common/codeui/picture_table.h"
 #include "common/modulecore/safe_format.h"
@@ -13,42 +10,6 @@
 namespace codeui {
 namespace {
 
-struct LoadedPicture {
-    std::vector<HBITMAP> bitmaps;
-    SIZE size;
-};
-
-// The two bitmaps of one choice; none for a choice without a picture.
-LoadedPicture LoadChoice(int kind, int index)
-{
-    LoadedPicture picture;
-    if (index < 0 || index > std::numeric_limits<SHORT>::max() / 2) return picture;
-    PictureTable table(kind);
-    if (table.LoadPair(static_cast<SHORT>(2 * index)) == 0) picture.bitmaps = table.DetachBitmapsAndSize(picture.size);
-    return picture;
-}
-
-LoadedPicture LoadNoChoicePicture() { return LoadChoice(kPictureNoChoice, 0); }
-
-// A choice without a picture of its own (none chosen, or one the module has no picture for)
-// shows the no-choice picture, so that the control stays there to be clicked.
-LoadedPicture LoadChoiceOrNone(int kind, int index)
-{
-    if (index < kNoChoiceIndex) {
-        LoadedPicture picture = LoadChoice(kind, index);
-        if (!picture.bitmaps.empty()) return picture;
-    }
-    return LoadNoChoicePicture();
-}
-
-// Shows the picture, unselected, where one was loaded.
-void ShowPicture(MIcm& control, LoadedPicture picture)
-{
-    if (picture.bitmaps.empty()) return;
-    control.SetBitmaps(std::move(picture.bitmaps));
-    control.SelectItem(0, kIcmClear);
-}
-
 constexpr UINT kInternalPointsText = 21023;
 constexpr UINT kUnbracedText = 21024;
 
@@ -56,20 +17,15 @@ constexpr UINT kUnbracedText = 21024;
 
 void MBDLG_MembDefDlg::SetupPictureControl(int controlId, int kind, int index, MIcm& control)
 {
-    if (GetDlgItem(controlId) == nullptr) return;
-    LoadedPicture picture = LoadChoiceOrNone(kind, index);
-    control.SetValue(0);
-    control.Attach(static_cast<UINT>(controlId), this, ICM_STYLE_TOGGLE, 1, 1, static_cast<WORD>(picture.size.cx),
-                   static_cast<WORD>(picture.size.cy), 0);
-    if (!picture.bitmaps.empty()) control.SetBitmaps(std::move(picture.bitmaps));
+    AttachChoicePicture(control, *this, controlId, kind, index);
 }
 
-void MBDLG_MembDefDlg::RefreshPictureControl(MIcm& control) { ShowPicture(control, LoadNoChoicePicture()); }
+void MBDLG_MembDefDlg::RefreshPictureControl(MIcm& control) { ShowChoicePicture(control, kPictureNoChoice, 0); }
 
 // Types whose factor is not fixed (from the adjoining members, or none chosen) keep the factor.
 void MBDLG_MembDefDlg::ShowBucklingPicture(SHORT index, double& factor, MIcm& control, bool takeCoefficient)
 {
-    ShowPicture(control, LoadChoiceOrNone(kPictureBuckling, index));
+    ShowChoicePicture(control, kPictureBuckling, index);
     const double c = PictureTable::Coefficient(kPictureBuckling, index, false);
     if (takeCoefficient && index < kNoChoiceIndex && c > 0.0 && c != codefw::kCoefficientUnbounded) factor = c;
 }
@@ -87,7 +43,7 @@ void MBDLG_MembDefDlg::ShowBucklingPictures(int axis, bool accepted)
 
 void MBDLG_MembDefDlg::ShowTypePicture(MIcm& control, int kind, int index)
 {
-    ShowPicture(control, LoadChoiceOrNone(kind, index));
+    ShowChoicePicture(control, kind, index);
 }
 
 void MBDLG_MembDefDlg::UpdateFlangeLabel(int controlId)

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "common/codeui/framework_dialogs.h"
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
 
@@ -12,8 +10,8 @@ INT_PTR RunManualVerificationDialog(HWND parent, codefw::ModuleContext& context,
     if (verification == nullptr ||
         FAILED(verification->QueryInterface(HostManualVerification::iid, host.OutVoid())) || !host)
         return MVDLG_ManualVerivDlg::kNotShown;
-    auto dialog = std::make_unique<MVDLG_ManualVerivDlg>(parent, &context, host.Get());
-    return dialog->Run();
+    MVDLG_ManualVerivDlg dialog(parent, &context, host.Get());
+    return dialog.Run();
 }
 
 }  // namespace codeui

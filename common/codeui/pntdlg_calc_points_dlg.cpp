@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/modulecore/number_lists.h"
 #include "platform/text/text.h"
 
 namespace codeui {
@@ -104,11 +105,11 @@ double PNTDLG_CalcPointsDlg::PositionScale()
 std::string PNTDLG_CalcPointsDlg::FormatPositions(const std::vector<double>& positions)
 {
     const double scale = PositionScale();
+    std::vector<double> shown;
+    shown.reserve(positions.size());
+    for (double position : positions) shown.push_back(position / scale);
     std::string text;
-    for (double position : positions) {
-        if (!text.empty()) text += "  ";
-        text += platform::text::Format("%g", position / scale);
-    }
+    modulecore::FormatDoubleList(shown, text);
     return text;
 }
 

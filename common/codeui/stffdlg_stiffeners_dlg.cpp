@@ -24,7 +24,7 @@ std::string TrimBlanks(const std::string& text)
 
 STFFDLG_StiffenersDlg::STFFDLG_StiffenersDlg(CWnd* parent, codefw::MembDefRecord* record,
                                              codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), parentWindow_(parent), callerRecord_(record)
+    : CTRL_CDialog(kTemplateId, parent, context), callerRecord_(record)
 {
 }
 

@@ -49,7 +49,6 @@ private:
     int relativeChoice_ = 0;
     int stiffenerOption_ = 1;
     CEdit positionsEdit_;
-    CWnd* parentWindow_;
     codefw::MembDefRecord* callerRecord_;
 };
 

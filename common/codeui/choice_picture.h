@@ -1,5 +1,5 @@
-// The one-picture controls of the manual verification: the two bitmaps of the choice a record
-// holds, shown by an icon-menu control with one item.
+// The one-picture controls of the member definition and manual verification dialogs: the two
+// bitmaps of the choice a record holds, shown by an icon-menu control with one item.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "common/codeui/mvdlg_choice_picture.h"
+#include "common/codeui/choice_picture.h"
 
 #include <limits>
 #include <utility>
