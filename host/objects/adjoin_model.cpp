@@ -1,6 +1,5 @@
 #include "host/objects/adjoin_model.h"
 
-#include <new>
 #include <utility>
 
 #include "host/objects/host_object.h"
@@ -17,10 +16,9 @@ void AdjoinModel::SetModel(std::shared_ptr<const MemberModel> model)
     if (!model_ || !model_->frame) return;
     for (const auto& [axis, plane] : model_->frame->planes) {
         for (End end : {End::Start, End::End}) {
-            const AdjoinNodeValues& node = end == End::Start ? plane.start : plane.end;
+            const AdjoinNodeValues& node = NodeOf(plane, end);
             for (std::size_t i = 0; i < node.members.size(); ++i) {
-                platform::ComPtr<AdjoinChain> chain = CreateHostObject<AdjoinChain>();
-                if (!chain) throw std::bad_alloc();
+                platform::ComPtr<AdjoinChain> chain = MakeHostObject<AdjoinChain>();
                 chain->SetElements(node.members[i]);
                 chains_.emplace(ChainKey{axis, end, static_cast<LONG>(i + 1)}, std::move(chain));
             }
@@ -107,8 +105,8 @@ HRESULT AdjoinModel::GetEndSupport(LONG* support)
 
 HRESULT AdjoinModel::CountOf(int slot, End end, LONG* count)
 {
-    return ServeFromRecord(log_, slot, count, selected_,
-                           [&](const AdjoinPlaneValues&) { return static_cast<LONG>(NodeOf(end).members.size()); });
+    return Answer(slot, count,
+                  [end](const AdjoinPlaneValues& p) { return static_cast<LONG>(NodeOf(p, end).members.size()); });
 }
 
 HRESULT AdjoinModel::GetStartMemberCount(LONG* count) { return CountOf(SlotGetStartMemberCount, End::Start, count); }

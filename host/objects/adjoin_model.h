@@ -78,7 +78,10 @@ private:
     HRESULT Answer(int slot, T* out, const Pick& pick);
     HRESULT CountOf(int slot, End end, LONG* count);
     HRESULT GiveChain(int slot, End end, LONG index, HostAdjoinChain** chain);
-    const AdjoinNodeValues& NodeOf(End end) const { return end == End::Start ? selected_->start : selected_->end; }
+    static const AdjoinNodeValues& NodeOf(const AdjoinPlaneValues& plane, End end)
+    {
+        return end == End::Start ? plane.start : plane.end;
+    }
 
     std::shared_ptr<const MemberModel> model_;
     std::map<ChainKey, platform::ComPtr<AdjoinChain>> chains_;

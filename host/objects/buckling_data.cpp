@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "host/objects/one_based.h"
 #include "host/objects/serve_value.h"
+#include "host/objects/stream_channel.h"
 #include "hostapi/host_data_stream.h"
 
 namespace host {
@@ -13,8 +15,7 @@ constexpr LONG kListCountOffset = 6;
 
 BucklingData::Item* BucklingData::Find(LONG code)
 {
-    if (code < 1 || code > kItemCount) return nullptr;
-    return &items_[static_cast<std::size_t>(code - 1)];
+    return OneBased(items_, code);
 }
 
 template <class T, class Get>
@@ -107,16 +108,8 @@ HRESULT BucklingData::PutList(LONG code, HostDataStream* values)
         Item* item = Find(code);
         if (!item) return E_INVALIDARG;
         if (!values) return E_POINTER;
-        LONG count = 0;
-        HRESULT hr = values->GetCount(STREAM_CHANNEL_LONGS, &count);
-        if (SUCCEEDED(hr)) hr = values->Seek(STREAM_CHANNEL_LONGS, 0);
         std::vector<LONG> list;
-        for (LONG i = 0; SUCCEEDED(hr) && i < count; ++i) {
-            LONG number = 0;
-            hr = values->ReadLong(&number);
-            if (SUCCEEDED(hr)) list.push_back(number);
-        }
-        if (FAILED(hr)) return hr;
+        if (const HRESULT hr = ReadLongs(values, list); FAILED(hr)) return hr;
         item->list = std::move(list);
         item->nextElement = 0;
         return S_OK;

@@ -6,27 +6,10 @@
 
 #include "host/objects/one_based.h"
 #include "host/objects/serve_value.h"
+#include "host/objects/stream_channel.h"
 #include "hostapi/host_data_stream.h"
 
 namespace host {
-namespace {
-
-// Every value of one channel of the stream, from its start; the first failure ends the read.
-template <class T, class Read>
-HRESULT ReadChannel(HostDataStream* stream, LONG channel, std::vector<T>& values, const Read& read)
-{
-    LONG count = 0;
-    HRESULT hr = stream->GetCount(channel, &count);
-    if (SUCCEEDED(hr)) hr = stream->Seek(channel, 0);
-    for (LONG i = 0; SUCCEEDED(hr) && i < count; ++i) {
-        T value{};
-        hr = read(&value);
-        if (SUCCEEDED(hr)) values.push_back(value);
-    }
-    return hr;
-}
-
-}  // namespace
 
 LONG* CalcConfig::FindLong(LONG index) { return OneBased(state_.longs, index); }
 
@@ -123,11 +106,8 @@ HRESULT CalcConfig::PutModuleData(HostDataStream* stream)
     return log_.Serve(SlotPutModuleData, [&] {
         if (!stream) return E_POINTER;
         OwnData read;
-        HRESULT hr = ReadChannel(stream, STREAM_CHANNEL_LONGS, read.longs,
-                                 [stream](LONG* value) { return stream->ReadLong(value); });
-        if (SUCCEEDED(hr))
-            hr = ReadChannel(stream, STREAM_CHANNEL_DOUBLES, read.doubles,
-                             [stream](double* value) { return stream->ReadDouble(value); });
+        HRESULT hr = ReadLongs(stream, read.longs);
+        if (SUCCEEDED(hr)) hr = ReadDoubles(stream, read.doubles);
         if (FAILED(hr)) return hr;
         state_.own = std::move(read);
         return S_OK;

@@ -1,25 +1,14 @@
 #include "host/objects/host_classes.h"
 
-#include <new>
-
+#include "host/objects/host_object.h"
 #include "platform/com/cocreate.h"
 
 namespace host {
 
-namespace {
-template <class Factory>
-platform::ComPtr<Factory> MakeFactory()
-{
-    auto factory = CreateHostObject<Factory>();
-    if (!factory) throw std::bad_alloc();
-    return factory;
-}
-}  // namespace
-
 HostClasses::HostClasses()
-    : streams_(MakeFactory<ObservingClassFactory<DataStream>>()),
-      unitServices_(MakeFactory<ObservingClassFactory<UnitService>>()),
-      memberDefDialogs_(MakeFactory<MemberDefDialogClass>())
+    : streams_(MakeHostObject<ObservingClassFactory<DataStream>>()),
+      unitServices_(MakeHostObject<ObservingClassFactory<UnitService>>()),
+      memberDefDialogs_(MakeHostObject<MemberDefDialogClass>())
 {
     cookies_.reserve(3);
     status_ = Register(CLSID_HostDataStream, streams_.Get());

@@ -1,7 +1,5 @@
 #include "host/objects/member_host_objects.h"
 
-#include <new>
-
 #include "host/objects/host_object.h"
 
 namespace host {
@@ -10,8 +8,7 @@ namespace {
 template <class T>
 platform::ComPtr<T> Make(const std::shared_ptr<const MemberModel>& model)
 {
-    platform::ComPtr<T> made = CreateHostObject<T>();
-    if (!made) throw std::bad_alloc();
+    platform::ComPtr<T> made = MakeHostObject<T>();
     made->SetModel(model);
     return made;
 }
