@@ -1,8 +1,5 @@
 // The member calculation object: the buckling length factors of the axes whose buckling type
 // takes them from the adjoining members, through the module's adjoin service.
-#include <algorithm>
-#include <iterator>
-
 #include "common/codefw/adjoin_model_reader.h"
 #include "common/codefw/adjoin_service_access.h"
 #include "common/codefw/buck_axis_host.h"
@@ -17,9 +14,7 @@
 namespace codefw {
 namespace {
 
-// Buckling types whose length factor comes from the adjoining members; the last one reads them
-// from the host's model, the others from the buckling-axis block.
-constexpr SHORT kAdjoiningTypes[] = {5, 6, 7, 8, 9, 13};
+// The buckling type whose adjoining members come from the host's model of the frame.
 constexpr SHORT kTypeFromModel = 13;
 
 // Section properties of the second moments about the first and second axis; material value of
@@ -27,11 +22,6 @@ constexpr SHORT kTypeFromModel = 13;
 constexpr int kInertiaFirst = 21;
 constexpr int kInertiaSecond = 22;
 constexpr int kModulusItem = 1;
-
-bool IsAdjoiningType(SHORT type)
-{
-    return std::find(std::begin(kAdjoiningTypes), std::end(kAdjoiningTypes), type) != std::end(kAdjoiningTypes);
-}
 
 // The section's view of the second moment by the axis settings' mode1, optionally scaled by
 // factor1; modes not listed take the last row.

@@ -2,6 +2,7 @@
 // words, the reserved slots and the parameters by name.
 #include "common/codefw/co_norm_memb_def.h"
 
+#include "common/codefw/adjoin_data.h"
 #include "common/codefw/code_module.h"
 #include "common/codefw/norm_param_keys.h"
 #include "platform/com/bstr.h"
@@ -14,15 +15,6 @@ using modulecore::Give;
 
 constexpr LONG kDefinitionVersion = 1;
 constexpr LONG kMaterialSteel = 1;
-
-// Buckling types that take the length factor from the adjoining members.
-bool IsAdjoiningType(SHORT type)
-{
-    switch (type) {
-    case 5: case 6: case 7: case 8: case 9: case 13: return true;
-    default: return false;
-    }
-}
 
 }  // namespace
 
