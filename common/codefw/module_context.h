@@ -39,6 +39,12 @@ public:
         return library_.FindDialogTemplate(name, found);
     }
     int GetDialogTemplate(int id, const DialogTemplate** found) const { return library_.GetDialogTemplate(id, found); }
+    // Template id of the loaded library; null without a library or without that template.
+    const DialogTemplate* DialogTemplateOf(int id) const
+    {
+        const DialogTemplate* found = nullptr;
+        return GetDialogTemplate(id, &found) == 0 ? found : nullptr;
+    }
     int FindStoredTemplate(const char* name) { return library_.FindStoredTemplate(name); }
     int GetStoredTemplate(int id) { return library_.GetStoredTemplate(id); }
     const DialogTemplate* GetLastTemplate() const { return library_.LastTemplate(); }

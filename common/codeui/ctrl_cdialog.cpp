@@ -19,9 +19,8 @@ CTRL_CDialog::~CTRL_CDialog()
 
 int CTRL_CDialog::Run(int modal)
 {
-    if (context_ == nullptr || !context_->IsLoaded()) return 0;
-    const codefw::DialogTemplate* found = nullptr;
-    if (context_->GetDialogTemplate(templateId_, &found) != 0) return 0;
+    const codefw::DialogTemplate* found = context_ ? context_->DialogTemplateOf(templateId_) : nullptr;
+    if (!found) return 0;
     if (modal != 0) {
         if (!InitModalIndirect(found, parent_)) return 0;
         return static_cast<int>(DoModal());

@@ -45,9 +45,8 @@ PNTDLG_CalcPointsDlg::PNTDLG_CalcPointsDlg(CWnd* parent, codefw::CalcPointsSetti
 
 int PNTDLG_CalcPointsDlg::RunModal()
 {
-    if (context_ == nullptr || !context_->IsLoaded()) return 0;
-    const codefw::DialogTemplate* found = nullptr;
-    if (context_->GetDialogTemplate(kTemplateId, &found) != 0) return 0;
+    const codefw::DialogTemplate* found = context_ ? context_->DialogTemplateOf(kTemplateId) : nullptr;
+    if (!found) return 0;
     InitModalIndirect(found, parent_);
     DoModal();
     return 1;

@@ -87,9 +87,8 @@ HWND MRES_Results::ShowResultsDialog(HWND parent)
     }
     CWnd* parentWindow = parent ? CWnd::FromHandlePermanent(parent) : nullptr;
     auto dialog = std::make_unique<RESDLG_UltimateDlg>(*this);
-    const codefw::DialogTemplate* found = nullptr;
-    if (context->GetDialogTemplate(kUltimateDialogTemplate, &found) != 0) return HWND{};
-    if (!dialog->CreateIndirect(found, parentWindow)) return HWND{};
+    const codefw::DialogTemplate* found = context->DialogTemplateOf(kUltimateDialogTemplate);
+    if (!found || !dialog->CreateIndirect(found, parentWindow)) return HWND{};
     dialog->UpdateData(FALSE);
     RESDLG_UltimateDlg* shown = dialog.release();
     shown->DeleteWithWindow();
