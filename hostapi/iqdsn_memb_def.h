@@ -29,7 +29,8 @@ struct IQDsnMembDef : IQDsnMembDefData {
     virtual HRESULT Reserved59(LONG x, LONG* result, LONG y) = 0;
     // 60: the names of the parameters the module supports, as strings of the stream.
     virtual HRESULT GetParamNames(HostDataStream* stream) = 0;
-    // 61: put (nonzero) or get one parameter by name through the stream.
+    // 61: put (nonzero) or get one parameter by name through the stream; a put of a value outside
+    // the key's codes answers E_INVALIDARG and changes nothing.
     virtual HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) = 0;
 
 protected:

@@ -113,11 +113,14 @@ HRESULT CoNormMembDef::GetParamNames(HostDataStream* stream)
     return ListKeys(stream) ? S_OK : E_FAIL;
 }
 
+// A value outside the key's codes is the host's wrong argument; any other failure is E_FAIL.
 HRESULT CoNormMembDef::ParamByName(BSTR name, LONG put, HostDataStream* stream)
 {
     const std::string key = platform::BstrToUtf8(name);
     if (!put) return GetByKey(key, stream, record_) ? S_OK : E_FAIL;
-    if (!SetByKey(key, stream, record_)) return E_FAIL;
+    const modulecore::ParamPutResult result = SetByKey(key, stream, record_);
+    if (result == modulecore::kParamPutRefused) return E_INVALIDARG;
+    if (result != modulecore::kParamPutDone) return E_FAIL;
     changed_ = true;
     return S_OK;
 }

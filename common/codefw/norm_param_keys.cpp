@@ -7,6 +7,7 @@
 namespace codefw {
 namespace {
 
+using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;
 using Binding = modulecore::ParamKeyBinding<MembDefRecord>;
@@ -23,7 +24,11 @@ constexpr Binding Double(LONG id)
     return modulecore::DoubleParam<MembDefRecord, Field>(id);
 }
 
-// Host support conditions onto buckling types; 1000 keeps a condition that has no picture here.
+// The put maps take the host's whole vocabulary of their key, every value any of its tables
+// names; a value outside it is refused. The get maps take any code a record may hold.
+
+// Host support conditions 0..31 onto buckling types; 1000 keeps a host condition that has no
+// picture here (22 to 27 and 31).
 constexpr ParamCodeRow kSupportCondPut[] = {
     {0, 0},   {1, 0},   {2, 2},   {3, 2},  {4, 2},  {5, 1},   {6, 1},   {7, 1},
     {8, 4},   {9, 4},   {10, 5},  {11, 6}, {12, 7}, {13, 8},  {14, 9},  {15, 10},
@@ -34,25 +39,27 @@ constexpr ParamCodeRow kSupportCondGet[] = {
     {0, 0},  {1, 5},  {2, 2},   {3, 20},  {4, 8},   {5, 10},  {6, 11},  {7, 12},
     {8, 13}, {9, 14}, {10, 16}, {11, 18}, {12, 28}, {13, 29}, {14, 30},
 };
-constexpr ParamCodeMap kSupportCondOnPut{kSupportCondPut, 1000};
-constexpr ParamCodeMap kSupportCondOnGet{kSupportCondGet, 31};
+constexpr ParamCodeMap kSupportCondOnPut{{0, 31}, kSupportCondPut, 1000};
+constexpr ParamCodeMap kSupportCondOnGet{kAnyParamCode, kSupportCondGet, 31};
 
-// Flange length types; several host values fold onto one type, so a type reads back as one
-// representative value.
+// Flange length types from host values 0..7; several host values fold onto one type, so a type
+// reads back as one representative value.
 constexpr ParamCodeRow kFlangePut[] = {{0, 3}, {1, 4}, {2, 4}, {3, 0}, {4, 2}, {5, 4}, {6, 5}, {7, 6}};
 constexpr ParamCodeRow kFlangeGet[] = {{0, 3}, {1, 5}, {2, 4}, {3, 0}, {4, 5}, {5, 6}, {6, 7}};
-constexpr ParamCodeMap kFlangeOnPut{kFlangePut, 4};
-constexpr ParamCodeMap kFlangeOnGet{kFlangeGet, 6};
+constexpr ParamCodeMap kFlangeOnPut{{0, 7}, kFlangePut, 4};
+constexpr ParamCodeMap kFlangeOnGet{kAnyParamCode, kFlangeGet, 6};
 
-constexpr ParamCodeRow kLaterBuckPut[] = {{0, 1}, {1, 1}, {2, 1}};
+// Lateral buckling from host values 0..3: 3 is none.
+constexpr ParamCodeRow kLaterBuckPut[] = {{0, 1}, {1, 1}, {2, 1}, {3, 0}};
 constexpr ParamCodeRow kLaterBuckGet[] = {{1, 0}};
-constexpr ParamCodeMap kLaterBuckOnPut{kLaterBuckPut, 0};
-constexpr ParamCodeMap kLaterBuckOnGet{kLaterBuckGet, 3};
+constexpr ParamCodeMap kLaterBuckOnPut{{0, 3}, kLaterBuckPut, 0};
+constexpr ParamCodeMap kLaterBuckOnGet{kAnyParamCode, kLaterBuckGet, 3};
 
+// Load types from host values 0..11.
 constexpr ParamCodeRow kLoadPut[] = {{1, 0}, {4, 0}, {10, 0}};
 constexpr ParamCodeRow kLoadGet[] = {{0, 1}, {1, 8}};
-constexpr ParamCodeMap kLoadOnPut{kLoadPut, 1};
-constexpr ParamCodeMap kLoadOnGet{kLoadGet, 11};
+constexpr ParamCodeMap kLoadOnPut{{0, 11}, kLoadPut, 1};
+constexpr ParamCodeMap kLoadOnGet{kAnyParamCode, kLoadGet, 11};
 
 constexpr std::array kBindings = {
     Double<&MembDefRecord::netAreaFactor>(4),
@@ -80,7 +87,7 @@ int IsKeySupported(LONG id) { return kAccess.IsKeySupported(id); }
 
 int ListKeys(HostDataStream* stream) { return kAccess.ListKeys(stream); }
 
-int SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)
+modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)
 {
     return kAccess.SetByKey(name, stream, record);
 }

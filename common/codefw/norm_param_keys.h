@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/codefw/memb_def_record.h"
+#include "common/modulecore/param_key_codes.h"
 #include "hostapi/host_data_stream.h"
 
 namespace codefw {
@@ -14,9 +15,10 @@ int IsKeySupported(LONG id);
 // Writes the supported names in table order as strings (the caller resets the stream first);
 // 1, or 0 at the first failed write or for a null stream.
 int ListKeys(HostDataStream* stream);
-// Reads the key's value from the stream into record; 0 for an unknown name, a failed seek or a
-// failed read, and then record is unchanged. A known unsupported key gives 1 and changes nothing.
-int SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record);
+// Reads the key's value from the stream into record. Failed for an unknown name, a failed seek
+// or a failed read; refused for a host value outside the key's codes; either way record is
+// unchanged. A known unsupported key is done and changes nothing.
+modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record);
 // Writes the key's value into the stream; 0 for an unknown name or a failed seek or write.
 // A known unsupported key gives 1 and writes nothing.
 int GetByKey(std::string_view name, HostDataStream* stream, const MembDefRecord& record);

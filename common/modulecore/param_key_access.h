@@ -4,9 +4,10 @@
 //
 // A name not in the table (letter case counts) fails. A known key that the module does not
 // support is accepted and neither reads nor writes a value. A put changes the record only when
-// its value was read.
+// its value was read and lies within the key's codes.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -35,31 +36,43 @@ public:
         return 1;
     }
 
-    // Reads the key's value from the stream into the record.
-    int SetByKey(std::string_view name, HostDataStream* stream, Record& record) const
+    // Reads the key's value from the stream into the record. A host value outside the domain of
+    // the key's put map is refused and leaves the record as it was.
+    ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, Record& record) const
     {
         const ParamKeyBinding<Record>* key = nullptr;
-        if (!Prepare(name, stream, key)) return 0;
-        if (key == nullptr) return 1;
+        if (!Prepare(name, stream, key)) return kParamPutFailed;
+        if (key == nullptr) return kParamPutDone;
         ParamValue value;
-        if (!ReadParamValue(stream, key->kind, value)) return 0;
-        if (key->onPut != nullptr) value.asLong = key->onPut->Apply(value.asLong);
+        if (!ReadParamValue(stream, key->kind, value)) return kParamPutFailed;
+        if (!Convert(key->onPut, value)) return kParamPutRefused;
         key->set(record, value);
-        return 1;
+        return kParamPutDone;
     }
 
-    // Writes the key's value from the record into the stream.
+    // Writes the key's value from the record into the stream; 0 when the key's get map has no
+    // host value for the record's code.
     int GetByKey(std::string_view name, HostDataStream* stream, const Record& record) const
     {
         const ParamKeyBinding<Record>* key = nullptr;
         if (!Prepare(name, stream, key)) return 0;
         if (key == nullptr) return 1;
         ParamValue value = key->get(record);
-        if (key->onGet != nullptr) value.asLong = key->onGet->Apply(value.asLong);
+        if (!Convert(key->onGet, value)) return 0;
         return WriteParamValue(stream, key->kind, value) ? 1 : 0;
     }
 
 private:
+    // Passes the long through map, if any; false when map has no code for it.
+    static bool Convert(const ParamCodeMap* map, ParamValue& value)
+    {
+        if (map == nullptr) return true;
+        const std::optional<LONG> code = map->Apply(value.asLong);
+        if (!code) return false;
+        value.asLong = *code;
+        return true;
+    }
+
     const ParamKeyBinding<Record>* Find(LONG id) const
     {
         for (const ParamKeyBinding<Record>& binding : bindings_)

@@ -1,6 +1,7 @@
 // How a module maps one supported key onto its record: the key id, the kind of value, the
 // field's getter and setter, and the conversion tables between host values and the module's
-// codes (none: the value passes unchanged).
+// codes (none: the value passes unchanged). The put map's domain is the host's vocabulary of
+// the key; a get map usually takes any code (kAnyParamCode), so that every record reads back.
 #pragma once
 
 #include <type_traits>
@@ -17,7 +18,7 @@ struct ParamKeyBinding {
     ParamValueKind kind;
     ParamValue (*get)(const Record&);
     void (*set)(Record&, const ParamValue&);
-    const ParamCodeMap* onPut = nullptr;  // host value -> module code
+    const ParamCodeMap* onPut = nullptr;  // host value -> module code; refuses values outside it
     const ParamCodeMap* onGet = nullptr;  // module code -> host value
 };
 

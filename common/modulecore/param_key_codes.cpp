@@ -2,8 +2,9 @@
 
 namespace modulecore {
 
-LONG ParamCodeMap::Apply(LONG value) const
+std::optional<LONG> ParamCodeMap::Apply(LONG value) const
 {
+    if (!domain.Holds(value)) return std::nullopt;
     for (const ParamCodeRow& row : rows)
         if (row.from == value) return row.to;
     return otherwise;

@@ -76,18 +76,38 @@ std::vector<Conversion> PutCases()
     std::vector<Conversion> all;
     auto add = [&all](std::vector<Conversion> cases) { all.insert(all.end(), cases.begin(), cases.end()); };
     add(Both(kSuppCondY, kSuppCondZ,
-             {{0, 0},   {1, 0},    {2, 2},    {3, 2},    {4, 2},    {5, 1},    {6, 1},     {7, 1},
-              {8, 4},   {9, 4},    {10, 5},   {11, 6},   {12, 7},   {13, 8},   {14, 9},    {15, 10},
-              {16, 10}, {17, 11},  {18, 11},  {19, 3},   {20, 3},   {21, 3},   {22, 1000}, {25, 1000},
-              {27, 1000}, {28, 12}, {29, 13}, {30, 14},  {31, 1000}, {-1, 1000}, {kMin, 1000}, {kMax, 1000}}));
-    add(Both(kLowFlange, kUppFlange,
-             {{0, 3}, {1, 4}, {2, 4}, {3, 0}, {4, 2}, {5, 4}, {6, 5}, {7, 6}, {8, 4}, {-1, 4}, {1000, 4}}));
-    add(One(kLaterBuck, {{0, 1}, {1, 1}, {2, 1}, {3, 0}, {-1, 0}, {1000, 0}}));
-    add(One(kLoadY, {{1, 0}, {4, 0}, {10, 0}, {0, 1}, {2, 1}, {5, 1}, {11, 1}, {-1, 1}}));
+             {{0, 0},     {1, 0},     {2, 2},     {3, 2},     {4, 2},     {5, 1},     {6, 1},     {7, 1},
+              {8, 4},     {9, 4},     {10, 5},    {11, 6},    {12, 7},    {13, 8},    {14, 9},    {15, 10},
+              {16, 10},   {17, 11},   {18, 11},   {19, 3},    {20, 3},    {21, 3},    {22, 1000}, {23, 1000},
+              {24, 1000}, {25, 1000}, {26, 1000}, {27, 1000}, {28, 12},   {29, 13},   {30, 14},   {31, 1000}}));
+    add(Both(kLowFlange, kUppFlange, {{0, 3}, {1, 4}, {2, 4}, {3, 0}, {4, 2}, {5, 4}, {6, 5}, {7, 6}}));
+    add(One(kLaterBuck, {{0, 1}, {1, 1}, {2, 1}, {3, 0}}));
+    add(One(kLoadY, {{0, 1}, {1, 0}, {2, 1}, {3, 1}, {4, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 0}, {11, 1}}));
     for (LONG v : {0, 1, -7, kMin, kMax}) {
         add(One(kIsPipe, {{v, v}}));
         add(One(kExcenticity, {{v, v}}));
     }
+    return all;
+}
+
+// Host values just outside each key's vocabulary, and far outside it.
+struct Refusal {
+    LongKey key;
+    LONG value;
+};
+
+std::vector<Refusal> RefusedCases()
+{
+    std::vector<Refusal> all;
+    const std::pair<std::vector<LongKey>, std::vector<LONG>> groups[] = {
+        {{kSuppCondY, kSuppCondZ}, {-1, 32, 99, 1000, kMin, kMax}},
+        {{kLowFlange, kUppFlange}, {-1, 8, 1000, kMin, kMax}},
+        {{kLaterBuck}, {-1, 4, 7, 1000, kMin, kMax}},
+        {{kLoadY}, {-1, 12, kMin, kMax}},
+    };
+    for (const auto& [keys, values] : groups)
+        for (const LongKey& key : keys)
+            for (LONG value : values) all.push_back({key, value});
     return all;
 }
 
@@ -119,7 +139,7 @@ protected:
     }
 
     // Puts one long through a fresh stream.
-    int PutLong(const char* name, LONG value)
+    modulecore::ParamPutResult PutLong(const char* name, LONG value)
     {
         stream->Reset();
         stream->WriteLong(value);
@@ -172,6 +192,17 @@ TEST_F(NormParamKeys, PutConvertsTheHostValueAndSetsOnlyItsField)
         MembDefRecord expected;
         c.key.store(expected, c.to);
         EXPECT_EQ(record, expected) << c.key.name << " put " << c.from << " should store " << c.to;
+    }
+}
+
+TEST_F(NormParamKeys, ValuesOutsideAKeysCodesAreRefusedAndStoreNothing)
+{
+    for (const Refusal& c : RefusedCases()) {
+        record = MembDefRecord{};
+        c.key.store(record, 555);  // no map stores this code
+        const MembDefRecord before = record;
+        EXPECT_EQ(PutLong(c.key.name, c.value), modulecore::kParamPutRefused) << c.key.name << " " << c.value;
+        EXPECT_EQ(record, before) << c.key.name << " put " << c.value;
     }
 }
 

@@ -15,6 +15,7 @@
 namespace {
 
 using host::DataStream;
+using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;
 using modulecore::ParamKeyAccess;
@@ -30,8 +31,9 @@ struct Sample {
 
 constexpr ParamCodeRow kPut[] = {{1, 10}, {2, 20}};
 constexpr ParamCodeRow kGet[] = {{10, 1}, {20, 2}};
-constexpr ParamCodeMap kOnPut{kPut, 99};
-constexpr ParamCodeMap kOnGet{kGet, -1};
+// Host values 0..5: 1 and 2 listed, 0 and 3..5 the fallback, anything else refused.
+constexpr ParamCodeMap kOnPut{{0, 5}, kPut, 99};
+constexpr ParamCodeMap kOnGet{kAnyParamCode, kGet, -1};
 
 // Out of table order on purpose; 191 is the id the table lists twice.
 constexpr std::array kBindings = {
@@ -105,7 +107,7 @@ TEST_F(ParamKeyAccessTest, PutAndGetRewindAllThreeChannelsFirst)
 
 TEST_F(ParamKeyAccessTest, ConversionTablesFallBackOutsideTheirRows)
 {
-    stream->WriteLong(-3);
+    stream->WriteLong(3);
     ASSERT_EQ(kAccess.SetByKey("BracedY", stream.Get(), record), 1);
     EXPECT_EQ(record.code, 99);
     stream->Reset();
@@ -113,6 +115,43 @@ TEST_F(ParamKeyAccessTest, ConversionTablesFallBackOutsideTheirRows)
     LONG written = 0;
     stream->ReadLong(&written);
     EXPECT_EQ(written, -1);
+}
+
+TEST_F(ParamKeyAccessTest, PutMapTakesItsDomainAndRefusesEveryOtherValue)
+{
+    constexpr LONG kMin = std::numeric_limits<LONG>::min();
+    constexpr LONG kMax = std::numeric_limits<LONG>::max();
+    const struct {
+        LONG value;
+        modulecore::ParamPutResult result;
+        SHORT stored;  // the code the record holds afterwards; 7 is the untouched default
+    } cases[] = {
+        {kMin, modulecore::kParamPutRefused, 7}, {-1, modulecore::kParamPutRefused, 7},
+        {0, modulecore::kParamPutDone, 99},      {1, modulecore::kParamPutDone, 10},
+        {2, modulecore::kParamPutDone, 20},      {5, modulecore::kParamPutDone, 99},
+        {6, modulecore::kParamPutRefused, 7},    {kMax, modulecore::kParamPutRefused, 7},
+    };
+    for (const auto& c : cases) {
+        record = Sample{};
+        stream->Reset();
+        stream->WriteLong(c.value);
+        EXPECT_EQ(kAccess.SetByKey("BracedY", stream.Get(), record), c.result) << c.value;
+        Sample expected;
+        expected.code = c.stored;
+        EXPECT_EQ(record, expected) << c.value;
+    }
+}
+
+TEST_F(ParamKeyAccessTest, AGetMapWithoutACodeForTheRecordFailsAndWritesNothing)
+{
+    static constexpr ParamCodeMap kNarrowGet{{10, 20}, kGet, 0};
+    static constexpr std::array kNarrow = {modulecore::LongParam<Sample, &Sample::code>(2, nullptr, &kNarrowGet)};
+    constexpr ParamKeyAccess<Sample> narrow{kNarrow};
+    record.code = 20;
+    ASSERT_EQ(narrow.GetByKey("BracedY", stream.Get(), record), 1);
+    record.code = 21;
+    EXPECT_EQ(narrow.GetByKey("BracedY", stream.Get(), record), 0);
+    EXPECT_EQ(stream->Log().ArgsOf(DataStream::SlotWriteLong), (std::vector<std::string>{"2"}));
 }
 
 TEST_F(ParamKeyAccessTest, AFailedSeekFailsAndChangesNothing)

@@ -47,6 +47,42 @@ protected:
         return value;
     }
 
+    // Gets one keyed long as the host does; -99999 when the get fails.
+    LONG GetKey(const char* name)
+    {
+        stream_->Reset();
+        if (FAILED(def_->ParamByName(platform::BStr(name).Get(), 0, stream_.Get()))) return -99999;
+        LONG value = -99999;
+        stream_->Seek(STREAM_CHANNEL_LONGS, 0);
+        stream_->ReadLong(&value);
+        return value;
+    }
+
+    // Saves the definition and loads it back with buckFactorY replaced: a factor of the user's
+    // that no keyed put has marked for recomputing.
+    void LoadWithBuckFactorY(double factor)
+    {
+        ASSERT_EQ(def_->Save(stream_.Get()), S_OK);
+        auto copy = host::CreateHostObject<host::DataStream>();
+        LONG count = 0;
+        stream_->GetCount(STREAM_CHANNEL_LONGS, &count);
+        stream_->Seek(STREAM_CHANNEL_LONGS, 0);
+        for (LONG i = 0, value = 0; i < count && SUCCEEDED(stream_->ReadLong(&value)); ++i) copy->WriteLong(value);
+        stream_->GetCount(STREAM_CHANNEL_DOUBLES, &count);
+        stream_->Seek(STREAM_CHANNEL_DOUBLES, 0);
+        double value = 0.0;
+        for (LONG i = 0; i < count && SUCCEEDED(stream_->ReadDouble(&value)); ++i)
+            copy->WriteDouble(i == 6 ? factor : value);
+        stream_->GetCount(STREAM_CHANNEL_STRINGS, &count);
+        stream_->Seek(STREAM_CHANNEL_STRINGS, 0);
+        for (LONG i = 0; i < count; ++i) {
+            platform::BStr text;
+            stream_->ReadString(text.Out());
+            copy->WriteString(text.Get());
+        }
+        ASSERT_EQ(def_->Load(copy.Get()), S_OK);
+    }
+
     ComPtr<IQDsnMembDef> Create()
     {
         ComPtr<IClassFactory> factory;
@@ -217,6 +253,42 @@ TEST_F(MembDefObject, UnknownKeyFailsAndKnownUnsupportedKeyChangesNothing)
     EXPECT_EQ(PutKey("NoSuchKey", 1), E_FAIL);
     EXPECT_EQ(PutKey("CurveY", 1), S_OK);
     EXPECT_EQ(SavedBuckFactorY(), 1.0);  // nothing changed, so no new factors either
+}
+
+TEST_F(MembDefObject, ValuesOutsideAKeysCodesAreInvalidArgumentsAndStoreNothing)
+{
+    // Each inside value reads back as itself; the outside one, stored by the key's fallback,
+    // would read back as another value.
+    const struct {
+        const char* key;
+        LONG inside;
+        LONG outside;
+    } cases[] = {
+        {"SuppCondY", 2, 32}, {"SuppCondZ", 30, -1}, {"LaterBuck", 0, 7},
+        {"LoadY", 1, 12},     {"LowFlange", 7, 8},   {"UppFlange", 0, -1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(PutKey(c.key, c.inside), S_OK) << c.key;
+        EXPECT_EQ(GetKey(c.key), c.inside) << c.key;
+        EXPECT_EQ(PutKey(c.key, c.outside), E_INVALIDARG) << c.key << " " << c.outside;
+        EXPECT_EQ(GetKey(c.key), c.inside) << c.key << " after " << c.outside;
+    }
+    // A long key given no long is a failed read, not a value outside its codes.
+    stream_->Reset();
+    stream_->WriteDouble(2.5);
+    EXPECT_EQ(def_->ParamByName(platform::BStr("LaterBuck").Get(), 1, stream_.Get()), E_FAIL);
+    EXPECT_EQ(GetKey("LaterBuck"), 0);
+}
+
+TEST_F(MembDefObject, ARefusedPutDoesNotMarkTheDefinitionForNewFactors)
+{
+    ASSERT_EQ(PutKey("SuppCondY", 2), S_OK);  // buckling type 2, whose picture stands for 0.7
+    LoadWithBuckFactorY(0.9);
+    EXPECT_EQ(PutKey("SuppCondY", 99), E_INVALIDARG);
+    EXPECT_EQ(PutKey("LaterBuck", 7), E_INVALIDARG);
+    EXPECT_EQ(SavedBuckFactorY(), 0.9);
+    ASSERT_EQ(PutKey("SuppCondY", 2), S_OK);
+    EXPECT_EQ(SavedBuckFactorY(), 0.7);
 }
 
 TEST_F(MembDefObject, ParamNamesListTheSupportedKeys)
