@@ -1,6 +1,7 @@
 // What a code's checks may ask of the member being checked. The checks never call the host:
 // every value comes through these accessors, which never fail towards the checks (a failed
-// host call counts as 0 or 0.0 and is remembered by the host data access).
+// host call counts as 0 or 0.0 and is remembered by the host data access, and the driver then
+// makes the point not checkable whatever the checks found).
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
@@ -15,6 +16,9 @@ public:
     virtual int GetSectionKind() = 0;
     virtual double GetSectionValue(int id, int flag) = 0;
     virtual double GetMaterialValue(int item) = 0;
+    // Whether the host bound calculation parameters; without them the case values read 0 and
+    // a check keeps the defaults of its results record.
+    virtual bool HasCaseData() = 0;
     virtual double GetCaseReal2() = 0;  // the admissible ratio
     virtual double GetCaseReal1() = 0;  // its absolute value is the limit slenderness
     virtual int GetCaseInt1() = 0;      // nonzero: the limit slenderness is checked

@@ -40,6 +40,7 @@ HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
 {
     definition_ = platform::ComPtr<IQDsnMembDef>(definition);
     definitionRead_ = false;
+    adjoiningFactors_ = {};
     return S_OK;
 }
 
@@ -71,8 +72,8 @@ HRESULT CoNormMembCalc::Calculate(LONG* status)
 {
     return modulecore::Guarded([&] {
         if (!status) return E_POINTER;
-        PrepareDefinition();
-        *status = HostStatus(driver_.Calculate());
+        const bool definitionRead = PrepareDefinition();
+        *status = HostStatus(driver_.Calculate(definitionRead));
         return S_OK;
     });
 }

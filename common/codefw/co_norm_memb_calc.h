@@ -4,6 +4,10 @@
 // every point calculated.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "common/codefw/mcal_norm.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
@@ -50,11 +54,17 @@ public:
 
 private:
     // Brings the held record up to the bound definition: a full read the first time (and after
-    // messages were collected or another definition was bound), else only its lengths.
-    void PrepareDefinition();
+    // messages were collected or another definition was bound), else only its lengths. False
+    // when a call to the definition failed: the held record is not the definition's.
+    bool PrepareDefinition();
     bool HoldsDefinitionNamed();
-    void RefreshBucklingLengths(double memberLength);
-    void ReadDefinition(double memberLength);
+    bool RefreshBucklingLengths(double memberLength);
+    bool ReadDefinition(double memberLength);
+    // Puts the factors computed from the adjoining members back into a record read afresh, for
+    // the axes that still take their factor from them.
+    void RestoreAdjoiningFactors();
+    // The text of a message list (FindMessageList) in the loaded language.
+    std::string MessageText(int list) const;
     // Whether an axis of the held record takes its buckling length from adjoining members.
     bool NeedsAdjoinService();
     // The module's own adjoin service, created on first need; null when none can be had.
@@ -67,6 +77,9 @@ private:
 
     MCAL_Norm driver_;
     bool definitionRead_ = false;
+    // The factors of the axes (y, z) that the last computation from adjoining members gave: the
+    // definition object keeps only their marker, and a full read must not lose them.
+    std::array<std::optional<double>, 2> adjoiningFactors_;
     platform::ComPtr<IQDsnMembDef> definition_;
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes
 };

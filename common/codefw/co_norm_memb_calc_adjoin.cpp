@@ -111,15 +111,17 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     double factor = 0.0;
     if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
     *bound.factor = factor;
+    adjoiningFactors_[static_cast<std::size_t>(axis)] = factor;
     return S_OK;
 }
 
-// An axis that needs the service fails the slot when the service, the host's buckling data or
-// (type 13) the host's model cannot be had, rather than leave its factor stale.
+// An axis that needs the service fails the slot when the definition, the service, the host's
+// buckling data or (type 13) the host's model cannot be had, rather than leave its factor stale.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
-        PrepareDefinition();
+        adjoiningFactors_ = {};
+        if (!PrepareDefinition()) return E_FAIL;
         if (!NeedsAdjoinService()) return S_OK;
         CoNormAdjoinService* service = AdjoinService();
         if (!service) return E_FAIL;

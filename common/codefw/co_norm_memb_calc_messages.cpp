@@ -2,6 +2,7 @@
 #include "common/codefw/co_norm_memb_calc.h"
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/not_checkable.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/number_lists.h"
 #include "common/modulecore/safe_format.h"
@@ -50,13 +51,26 @@ HRESULT CoNormMembCalc::GetMessageText(LONG index, LONG language, BSTR* text)
         *text = nullptr;
         const int list = driver_.FindMessageList(index);
         if (list < 0) return E_FAIL;
-        const std::string numbers = modulecore::FormatIntList(driver_.GetMessageLists()[list]);
         if (!LanguageLoaded(language)) return E_FAIL;
-        std::string pattern;
-        ThisModule().Context().LoadResString(kMessageListKinds[list].stringId, pattern);
-        *text = platform::AllocBstr(modulecore::SafeFormat(pattern, {numbers}));
+        *text = platform::AllocBstr(MessageText(list));
         return *text ? S_OK : E_OUTOFMEMORY;
     });
+}
+
+// A flag list's string with its numbers; a reason list names its reason before them.
+std::string CoNormMembCalc::MessageText(int list) const
+{
+    const ModuleContext& context = ThisModule().Context();
+    std::string pattern;
+    if (list < kMessageListCount) {
+        context.LoadResString(kMessageListKinds[list].stringId, pattern);
+        return modulecore::SafeFormat(pattern, {modulecore::FormatIntList(driver_.GetMessageLists()[list])});
+    }
+    const ReasonMessages& reason = driver_.GetReasonMessages()[static_cast<std::size_t>(list - kMessageListCount)];
+    std::string why;
+    context.LoadResString(static_cast<UINT>(reason.reason), why);
+    context.LoadResString(kNotCheckableMessage, pattern);
+    return modulecore::SafeFormat(pattern, {why, modulecore::FormatIntList(reason.items)});
 }
 
 HRESULT CoNormMembCalc::GetMessageKind(LONG, LONG* kind)

@@ -20,6 +20,12 @@ public:
     virtual double GoverningRatio() const = 0;
     // The message flag word of the results record.
     virtual LONG MessageFlags() const = 0;
+    // Why the last point was not checkable: the language string that says it (not_checkable.h),
+    // 0 when it was checked.
+    virtual LONG NotCheckableText() const = 0;
+    // Makes the last point not checkable for that reason: the record is reset and keeps the
+    // reason and status -2, which is returned.
+    virtual int MarkNotCheckable(LONG reason) = 0;
     // Keeps the host's point selection in the results record (carried to the results object).
     virtual void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) = 0;
     // The results record into a host data stream: 1 done, 0 failed.

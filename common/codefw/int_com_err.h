@@ -1,5 +1,6 @@
 // The error flag of the host data access: set by every host call that failed, cleared on
-// request. The kind and id of a failure say where it happened; only the flag is kept.
+// request. The first failure since the last Clear is kept with its kind and id, so a check
+// that cannot go on can say which data it could not read.
 #pragma once
 
 namespace codefw {
@@ -12,14 +13,25 @@ enum ComErrKind : int {
     kErrCase = 3,
     kErrUnitName = 4,
     kErrUnitValue = 5,
+    kErrDefinition = 6,      // the member definition could not be read
+    kErrRelativeLength = 7,  // a length -f times a member length that is not above 0
 };
 
 class INT_ComErr {
 public:
     void Clear() { error_ = 0; }
-    void SetError(int /*kind*/, int /*id*/) { error_ = 1; }
+    void SetError(int kind, int id)
+    {
+        if (error_ != 0) return;
+        error_ = 1;
+        kind_ = kind;
+        id_ = id;
+    }
     // 1 when a host call failed since the last Clear, else 0.
     int GetError() const { return error_; }
+    // The kind and id of the first failure since the last Clear; meaningful while GetError is 1.
+    int GetErrorKind() const { return kind_; }
+    int GetErrorId() const { return id_; }
 
 protected:
     INT_ComErr() = default;
@@ -27,6 +39,8 @@ protected:
 
 private:
     int error_ = 0;
+    int kind_ = 0;
+    int id_ = 0;
 };
 
 }  // namespace codefw

@@ -43,12 +43,22 @@ int INT_Data::GetPointInt9() { return GetPointInt(kItemHostItem, kErrIdHostItem)
 double INT_Data::GetValue(unsigned id)
 {
     if (!forces_ || id >= kValueIdCount) return 0.0;
+    const ValueQuery& query = ValueQueryOf(id);
     double value = 0.0;
-    if (FAILED(Query(ValueQueryOf(id), value))) {
+    if (FAILED(Query(query, value))) {
         SetError(kErrForces, static_cast<int>(id));
         return id >= kFirstSegmentValueId ? 1.0 : 0.0;
     }
+    if (query.kind == ValueQuery::Kind::SegmentLength && IsRelativeWithoutMember(query.first))
+        SetError(kErrRelativeLength, static_cast<int>(id));
     return value;
+}
+
+// A system length still relative (-f) when it is asked for: the member has no length to take
+// f times of, so the value is no length at all.
+bool INT_Data::IsRelativeWithoutMember(LONG subject) const
+{
+    return (subject == 1 || subject == 2) && SubjectLength(subject) < 0.0 && !HasMemberLength(memberLength_);
 }
 
 HRESULT INT_Data::Query(const ValueQuery& query, double& value)

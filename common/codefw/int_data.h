@@ -73,6 +73,7 @@ private:
     HRESULT Query(const ValueQuery& query, double& value);
     double SubjectLength(LONG subject) const;
     double SubjectFactor(LONG subject) const;
+    bool IsRelativeWithoutMember(LONG subject) const;
     // Relative place of the current point; none when the host could not say.
     std::optional<double> PointPlace();
 

@@ -37,7 +37,7 @@ SHORT ShapeCodeOfHostIndex(LONG index)
 {
     for (const ShapeRun& run : kShapeRuns)
         if (index >= run.first && index <= run.last) return static_cast<SHORT>(run.firstCode + (index - run.first));
-    return 0;
+    return kNoShapeCode;
 }
 
 LONG HostPropertyCode(int id)

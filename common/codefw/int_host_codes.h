@@ -8,7 +8,10 @@
 
 namespace codefw {
 
-// The module's shape code of a host shape index; 0 for an index the module does not know.
+// A host shape index outside the host's shapes (1..103): no section a module can check.
+inline constexpr SHORT kNoShapeCode = -1;
+
+// The module's shape code of a host shape index; kNoShapeCode for an index outside 1..103.
 SHORT ShapeCodeOfHostIndex(LONG index);
 
 // The host property code of a module section property id (2..35), or 0 for any other id.

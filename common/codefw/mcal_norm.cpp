@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/codefw/not_checkable.h"
+
 namespace codefw {
 
 const std::array<MessageListKind, kMessageListCount> kMessageListKinds = {{
@@ -39,14 +41,24 @@ MCAL_Norm::~MCAL_Norm()
     check_.reset();
 }
 
-SHORT MCAL_Norm::Calculate()
+SHORT MCAL_Norm::Calculate(bool definitionRead)
 {
     if (!check_) return 0;
     try {
-        return DriverStatus(check_->CheckMember());
+        return DriverStatus(CheckPoint(definitionRead));
     } catch (...) {
         return 0;
     }
+}
+
+int MCAL_Norm::CheckPoint(bool definitionRead)
+{
+    Clear();
+    if (!definitionRead) return check_->MarkNotCheckable(kReasonUnreadDefinition);
+    const int status = check_->CheckMember();
+    // Whatever the checks made of them, values that stand in for a failed read decide nothing.
+    if (GetError()) return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), GetErrorId()));
+    return status;
 }
 
 void MCAL_Norm::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
@@ -66,12 +78,18 @@ void MCAL_Norm::CollectMessages()
     const LONG item = GetPointInt9();
     for (std::size_t list = 0; list < messages_.size(); ++list)
         if (flags & kMessageListKinds[list].flagBit) AddUniqueInt(messages_[list], item);
+    const LONG reason = check_->NotCheckableText();
+    if (reason == kReasonNone) return;
+    auto same = [reason](const ReasonMessages& list) { return list.reason == reason; };
+    auto found = std::find_if(reasons_.begin(), reasons_.end(), same);
+    if (found == reasons_.end()) found = reasons_.insert(reasons_.end(), ReasonMessages{reason, {}});
+    AddUniqueInt(found->items, item);
 }
 
 int MCAL_Norm::GetMessageCount() const
 {
     auto nonEmpty = [](const std::vector<LONG>& list) { return !list.empty(); };
-    return static_cast<int>(std::count_if(messages_.begin(), messages_.end(), nonEmpty));
+    return static_cast<int>(std::count_if(messages_.begin(), messages_.end(), nonEmpty) + reasons_.size());
 }
 
 int MCAL_Norm::FindMessageList(int index) const
@@ -80,6 +98,8 @@ int MCAL_Norm::FindMessageList(int index) const
     for (std::size_t list = 0; list < messages_.size(); ++list) {
         if (!messages_[list].empty() && ++seen == index) return static_cast<int>(list);
     }
+    const int reason = index - seen - 1;
+    if (reason >= 0 && reason < static_cast<int>(reasons_.size())) return kMessageListCount + reason;
     return -1;
 }
 

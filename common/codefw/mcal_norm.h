@@ -1,6 +1,7 @@
 // The calculation driver: gives a module's checks their data through the accessors, runs them
 // for the selected point, and collects the check's warnings of every point into fourteen
-// message lists of host item numbers.
+// message lists of host item numbers, and the points it could not check into one list per
+// reason. A point whose data could not be read is never checked on the stand-in values.
 #pragma once
 
 #include <array>
@@ -25,6 +26,12 @@ extern const std::array<MessageListKind, kMessageListCount> kMessageListKinds;
 
 using MessageLists = std::array<std::vector<LONG>, kMessageListCount>;
 
+// The host items whose points could not be checked for one reason (a language string).
+struct ReasonMessages {
+    LONG reason;
+    std::vector<LONG> items;
+};
+
 class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
 public:
     // Builds the module's checks over this driver; no factory leaves nothing checkable.
@@ -34,9 +41,10 @@ public:
     ~MCAL_Norm();
 
     // Checks the selected point: 1 limit slenderness reached, 2 governing ratio above the
-    // admissible ratio, 3 not above, 0 not checkable (section not supported, no checks, or a
-    // check that threw).
-    SHORT Calculate();
+    // admissible ratio, 3 not above, 0 not checkable (section not supported, data that could
+    // not be read or checked, no checks, or a check that threw). Without definitionRead the
+    // held record is not the member's and the point is not checkable.
+    SHORT Calculate(bool definitionRead = true);
     // Keeps the host's point selection in the results record.
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
     // The governing ratio of the last calculation; 0.0 without checks.
@@ -45,9 +53,12 @@ public:
     void CollectMessages();
 
     const MessageLists& GetMessageLists() const { return messages_; }
-    // Number of non-empty lists.
+    // The reasons of the points not checked, in the order they first occurred.
+    const std::vector<ReasonMessages>& GetReasonMessages() const { return reasons_; }
+    // Number of non-empty lists, the reason lists included.
     int GetMessageCount() const;
-    // The list (0-based) that is the index-th (1-based) non-empty one; -1 when there is none.
+    // The list (0-based) that is the index-th (1-based) non-empty one: a flag list below
+    // kMessageListCount, reason list k at kMessageListCount + k; -1 when there is none.
     int FindMessageList(int index) const;
 
     // The module's checks and their results record; null without a factory.
@@ -63,6 +74,7 @@ public:
     int GetSectionKind() override { return INT_Data::GetSectionKind(); }
     double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValue(id, flag, 0); }
     double GetMaterialValue(int item) override { return INT_Data::GetMaterialValue(item); }
+    bool HasCaseData() override { return GetCaseData() != nullptr; }
     double GetCaseReal2() override { return INT_ForCalculate::GetCaseReal2(); }
     double GetCaseReal1() override { return INT_ForCalculate::GetCaseReal1(); }
     int GetCaseInt1() override { return INT_ForCalculate::GetCaseInt1(); }
@@ -77,8 +89,12 @@ public:
     double GetMemberLength() override { return INT_Data::GetMemberLength(); }
 
 private:
+    // The check's status, or not checkable when the data could not be read.
+    int CheckPoint(bool definitionRead);
+
     std::unique_ptr<CodeCheck> check_;
     MessageLists messages_;
+    std::vector<ReasonMessages> reasons_;
 };
 
 }  // namespace codefw

@@ -143,6 +143,9 @@ struct MembDefRecord : MembDefPoints {
     bool operator==(const MembDefRecord&) const = default;
 };
 
+// A member length at or below 1e-12 m is no length: a relative length -f stays unresolved.
+inline bool HasMemberLength(double length) { return length > 1e-12; }
+
 // Texts of the module's language library by string number; an empty text when it has none.
 // An empty function stands for a library that cannot be loaded.
 using TextSource = std::function<std::string(UINT id)>;

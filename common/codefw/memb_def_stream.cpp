@@ -81,7 +81,7 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
     ReadPointLists(reader, record);
     ReadDoubleList(reader, record.paramList1);
     ReadDoubleList(reader, record.paramList2);
-    if (reader.ok() && memberLength > 0.0) ConvertBucklingLengths(record, memberLength);
+    if (reader.ok() && HasMemberLength(memberLength)) ConvertBucklingLengths(record, memberLength);
     reader.Long(record.stiffenersRelative);
     ReadDoubleList(reader, record.stiffenerPositions);
     return reader.ok();

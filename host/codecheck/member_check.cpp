@@ -1,12 +1,14 @@
 #include "host/codecheck/member_check.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "host/codecheck/adjoin_tools.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
+#include "host/objects/number_text.h"
 #include "host/objects/unit_service.h"
 #include "hostapi/iqdsn_client.h"
 #include "hostapi/iqdsn_memb_calc.h"
@@ -43,13 +45,52 @@ ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
     return client;
 }
 
-// A definition parameter travels as a long and a double; the module reads what its key takes.
-void PutParameter(IQDsnMembDef* definition, const std::string& key, double value)
+// Whether the module lists key among the parameters it supports.
+bool ListsParameter(IQDsnMembDef* definition, const std::string& key)
+{
+    auto names = host::CreateHostObject<host::DataStream>();
+    if (FAILED(definition->GetParamNames(names.Get()))) return false;
+    LONG count = 0;
+    names->GetCount(STREAM_CHANNEL_STRINGS, &count);
+    names->Seek(STREAM_CHANNEL_STRINGS, 0);
+    for (LONG i = 0; i < count; ++i) {
+        BStr name;
+        if (FAILED(names->ReadString(name.Out()))) return false;
+        if (name.ToUtf8() == key) return true;
+    }
+    return false;
+}
+
+// Why the module refused a parameter: a value outside the key's codes, or a number that is not
+// whole (it travelled as a double only) for a key the module has, which then takes a long.
+std::string RefusalReason(IQDsnMembDef* definition, const host::DefinitionParameter& parameter, HRESULT hr)
+{
+    if (hr == E_INVALIDARG) return ": outside the key's codes";
+    if (hr == E_FAIL && !parameter.whole && ListsParameter(definition, parameter.key))
+        return ": a whole number was expected";
+    return platform::text::Format(" (0x%08X)", static_cast<unsigned>(hr));
+}
+
+// The value as the file writes it: 7 for a whole number, 7.0 for a number that is not one.
+std::string ParameterText(const host::DefinitionParameter& parameter)
+{
+    if (parameter.whole) return std::to_string(*parameter.whole);
+    std::string text = host::NumberText(parameter.value);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+// A whole number travels as a long and a double, any other number as a double only: the
+// module reads what its key takes.
+void PutParameter(IQDsnMembDef* definition, const host::DefinitionParameter& parameter)
 {
     auto stream = host::CreateHostObject<host::DataStream>();
-    stream->WriteLong(static_cast<LONG>(value));
-    stream->WriteDouble(value);
-    Require(definition->ParamByName(BStr(key).Get(), 1, stream.Get()), "setting the parameter '" + key + "'");
+    if (parameter.whole) stream->WriteLong(*parameter.whole);
+    stream->WriteDouble(parameter.value);
+    const HRESULT hr = definition->ParamByName(BStr(parameter.key).Get(), 1, stream.Get());
+    if (SUCCEEDED(hr)) return;
+    throw std::runtime_error("definition.parameters." + parameter.key + ": the module refused the value " +
+                             ParameterText(parameter) + RefusalReason(definition, parameter, hr));
 }
 
 ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService* service, const host::DefinitionValues& values)
@@ -60,7 +101,7 @@ ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService* service, const host::Def
     Require(definition->PutMemberLength(values.memberLength), "setting the member length");
     Require(definition->PutLengthFactor(1, values.bucklingLengthY), "setting the buckling length about y");
     Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
-    for (const auto& [key, value] : values.parameters) PutParameter(definition.Get(), key, value);
+    for (const host::DefinitionParameter& parameter : values.parameters) PutParameter(definition.Get(), parameter);
     return definition;
 }
 

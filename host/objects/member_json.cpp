@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "host/objects/adjoin_frame_json.h"
 #include "host/objects/adjoin_tool_items_json.h"
@@ -13,6 +14,14 @@ namespace host {
 
 namespace {
 
+// A number, kept as a whole number too when the file writes it as one (7, not 7.0).
+DefinitionParameter ReadParameter(const JsonField& field, const std::string& key)
+{
+    DefinitionParameter parameter{key, field.Number(), std::nullopt};
+    if (field.Value().is_number_integer()) parameter.whole = field.Integer();
+    return parameter;
+}
+
 DefinitionValues ReadDefinition(const JsonField& field)
 {
     field.ExpectObject({"name", "memberLength", "memberType", "bucklingLengthY", "bucklingLengthZ", "parameters"});
@@ -21,14 +30,14 @@ DefinitionValues ReadDefinition(const JsonField& field)
     const JsonField length = field.Member("memberLength");
     definition.memberLength = length.Number();
     if (definition.memberLength < 0.0) length.Fail("a length below 0");
-    definition.memberType = field.IntegerOr("memberType", definition.memberType);
+    definition.memberType = field.IntegerOr("memberType", definition.memberType, 1, kMemberTypeCount);
     definition.bucklingLengthY = field.NumberOr("bucklingLengthY", definition.bucklingLengthY);
     definition.bucklingLengthZ = field.NumberOr("bucklingLengthZ", definition.bucklingLengthZ);
     if (field.Has("parameters")) {
         const JsonField parameters = field.Member("parameters");
         parameters.ExpectObject();
         for (const auto& [key, value] : parameters.Value().items())
-            definition.parameters.emplace_back(key, parameters.Member(key).Number());
+            definition.parameters.push_back(ReadParameter(parameters.Member(key), key));
     }
     return definition;
 }
@@ -167,12 +176,16 @@ void ReadPoints(const JsonField& field, MemberModel& model)
     for (std::size_t i = 0; i < field.Size(); ++i) model.points.push_back(ReadPoint(field.Element(i)));
 }
 
+// Case reals the host answers when the file does not give them: admissible ratio (2) 1.
+constexpr std::pair<LONG, double> kCaseRealDefaults[] = {{2, 1.0}};
+
+// The host always binds its calculation parameters, given in the file or not.
 void ReadCalcParams(const JsonField& root, MemberModel& model)
 {
-    if (!root.Has("case") && !root.Has("configuration")) return;
     CaseValues& values = model.calcParams.emplace();
     if (root.Has("case")) ReadCase(root.Member("case"), values);
     if (root.Has("configuration")) ReadConfiguration(root.Member("configuration"), values);
+    for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);
 }
 
 MemberModel ReadMember(const JsonField& root)

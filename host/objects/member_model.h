@@ -20,15 +20,26 @@ inline constexpr LONG kAxisCount = 2;     // 1 y, 2 z
 inline constexpr LONG kSubjectCount = 6;  // 1 buckling y, 2 buckling z, 3 upper, 4 lower flange, 5, 6
 inline constexpr LONG kSectionModeCount = 7;
 inline constexpr int kAxisRealCount = 5;
+inline constexpr LONG kMemberTypeCount = 7;  // member types 1..7
+
+// One keyed parameter of the definition. A whole number travels to the module as a long and a
+// double, any other number as a double only.
+struct DefinitionParameter {
+    std::string key;
+    double value = 0.0;
+    std::optional<LONG> whole;  // the value, when the file writes it as a whole number
+
+    bool operator==(const DefinitionParameter&) const = default;
+};
 
 // What the host hands the member definition: its name, length and keyed parameters.
 struct DefinitionValues {
     std::string name;
     double memberLength = 0.0;
-    LONG memberType = 2;
+    LONG memberType = 2;  // 1..kMemberTypeCount
     double bucklingLengthY = -1.0;  // m; -f means f times the member length
     double bucklingLengthZ = -1.0;
-    std::vector<std::pair<std::string, double>> parameters;  // by key name, in file order
+    std::vector<DefinitionParameter> parameters;  // in file order
 };
 
 struct SectionValues {
@@ -93,7 +104,8 @@ struct MemberModel {
     std::map<LONG, LONG> pointInfo;  // further integers of the point data, by item
     SectionValues section;
     MaterialValues material;
-    // The calculation parameters; none: the host binds no parameters object.
+    // The calculation parameters; none: the host binds no parameters object (a member file
+    // always gives them).
     std::optional<CaseValues> calcParams;
     // Segments of each subject, in order; a subject without segments is one segment over the
     // whole member without a factor.

@@ -7,6 +7,7 @@
 
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
+#include "host/objects/member_json.h"
 #include "host/tests/host_test_support.h"
 
 namespace {
@@ -259,6 +260,32 @@ TEST(MemberHostObjectsTest, ParametersOnlyWhenTheModelHasThem)
     EXPECT_FALSE(without.calcParams);
     LONG index = 0;
     EXPECT_EQ(without.section->GetShapeIndex(&index), S_OK);
+}
+
+// What a member file without case values binds: the host's calculation parameters, a simple
+// load case with no slenderness check, checked to a ratio of 1.
+TEST(MemberHostObjectsTest, AMemberFileWithoutCaseValuesBindsTheDefaultParameters)
+{
+    auto model = std::make_shared<const MemberModel>(host::ParseMemberJson(R"({
+        "definition": {"name": "M", "memberLength": 5.0},
+        "section": {"shapeIndex": 10},
+        "material": {"name": "S"},
+        "points": [{"position": 0.0, "forces": {"N": 1.0}}]
+    })", "m.json"));
+    const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
+    ASSERT_TRUE(objects.calcParams);
+    LONG kind = 0, check = -1;
+    double ratio = 0.0, limit = -1.0;
+    ASSERT_EQ(objects.calcParams->GetCaseKind(&kind), S_OK);
+    ASSERT_EQ(objects.calcParams->GetCaseInt(1, &check), S_OK);
+    ASSERT_EQ(objects.calcParams->GetCaseReal(1, &limit), S_OK);
+    ASSERT_EQ(objects.calcParams->GetCaseReal(2, &ratio), S_OK);
+    EXPECT_EQ((std::vector<double>{double(kind), double(check), limit, ratio}), (std::vector<double>{1, 0, 0, 1.0}));
+    auto stream = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(objects.calcParams->GetModuleData(stream.Get()), S_OK);
+    LONG longs = -1;
+    stream->GetCount(STREAM_CHANNEL_LONGS, &longs);
+    EXPECT_EQ(longs, 0);
 }
 
 }  // namespace

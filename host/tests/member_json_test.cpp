@@ -4,10 +4,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/tests/member_json_test_support.h"
+
+namespace host {
+// A readable parameter in failure messages.
+void PrintTo(const DefinitionParameter& p, std::ostream* out)
+{
+    *out << p.key << " = " << p.value << (p.whole ? " whole " + std::to_string(*p.whole) : std::string(" not whole"));
+}
+}  // namespace host
 
 namespace {
 
@@ -37,7 +49,7 @@ TEST(MemberJsonTest, BeamColumnExampleHoldsWhatItsFileSays)
     EXPECT_EQ(m.definition.name, "C1 beam-column H-300x150x6.5x9");
     EXPECT_EQ(m.definition.memberLength, 4.0);
     ASSERT_EQ(m.definition.parameters.size(), 3u);
-    EXPECT_EQ(m.definition.parameters[1], (std::pair<std::string, double>{"UppFlange", 7.0}));
+    EXPECT_EQ(m.definition.parameters[1], (host::DefinitionParameter{"UppFlange", 7.0, 7}));
     EXPECT_EQ(m.memberNumber, 12);
     EXPECT_EQ(m.section.shapeIndex, 10);
     EXPECT_EQ(m.section.properties.at(1).at(21), 7.21e-5);  // Iy is host code 21
@@ -60,7 +72,7 @@ TEST(MemberJsonTest, EveryExampleLoads)
     for (const char* name : {"beam_column_h300.json", "beam_moment_gradient_h400.json", "tension_angle_l75.json"})
         EXPECT_NO_THROW(host::LoadMemberFile(kExamples / name)) << name;
     const MemberModel angle = host::LoadMemberFile(kExamples / "tension_angle_l75.json");
-    EXPECT_EQ(angle.definition.parameters.front(), (std::pair<std::string, double>{"Anetto", 0.85}));
+    EXPECT_EQ(angle.definition.parameters.front(), (host::DefinitionParameter{"Anetto", 0.85, std::nullopt}));
 }
 
 TEST(MemberJsonTest, TheExampleOfTheFormatDescriptionLoads)
@@ -80,20 +92,76 @@ TEST(MemberJsonTest, LeftOutValuesTakeTheirDefaults)
     EXPECT_EQ(m.memberNumber, 1);
     EXPECT_EQ(m.itemNumber, 1);
     EXPECT_EQ(m.section.kind, 0);
-    EXPECT_EQ(m.calcParams->kind, 1);  // configuration alone binds the parameters
+    EXPECT_EQ(m.calcParams->kind, 1);  // no case: a simple load case
     EXPECT_EQ(m.subjects.at(1)[0].factor, 0.0);
     EXPECT_EQ(m.points[1].forces.axial, 0.0);
     EXPECT_EQ(m.points[0].axes[0].reals[0], 1.0);
 }
 
-TEST(MemberJsonTest, ItemNumberFollowsTheMemberNumberAndNoCaseMeansNoParameters)
+TEST(MemberJsonTest, ItemNumberFollowsTheMemberNumber)
 {
     json doc = MinimalMember();
     doc["memberNumber"] = 44;
-    doc.erase("configuration");
     const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
     EXPECT_EQ(m.itemNumber, 44);
-    EXPECT_FALSE(m.calcParams.has_value());
+}
+
+TEST(MemberJsonTest, MemberTypesOneToSevenLoad)
+{
+    for (LONG type : {1, 2, 7}) {
+        json doc = MinimalMember();
+        doc["definition"]["memberType"] = type;
+        EXPECT_EQ(host::ParseMemberJson(doc.dump(), "m.json").definition.memberType, type);
+    }
+}
+
+// The host binds its calculation parameters whatever the file gives: admissible ratio 1 and
+// kind 1 unless given, the slenderness check off (no value: 0).
+TEST(MemberJsonTest, CalculationParametersAlwaysBoundWithTheirDefaults)
+{
+    const struct {
+        const char* what;
+        json caseField;  // null: no case
+        bool configuration;
+        LONG kind;
+        std::map<LONG, LONG> integers;
+        std::map<LONG, double> reals;
+    } cases[] = {
+        {"neither case nor configuration", nullptr, false, 1, {}, {{2, 1.0}}},
+        {"configuration alone", nullptr, true, 1, {}, {{2, 1.0}}},
+        {"case without reals", {{"kind", 2}}, false, 2, {}, {{2, 1.0}}},
+        {"case without the ratio", {{"reals", {{"limitSlenderness", 200.0}}}}, false, 1, {}, {{1, 200.0}, {2, 1.0}}},
+        {"case with the ratio", {{"integers", {{"slendernessCheck", 1}}}, {"reals", {{"admissibleRatio", 0.8}}}},
+         false, 1, {{1, 1}}, {{2, 0.8}}},
+        {"a ratio of 0 is kept", {{"reals", {{"2", 0.0}}}}, false, 1, {}, {{2, 0.0}}},
+    };
+    for (const auto& c : cases) {
+        json doc = MinimalMember();
+        if (!c.configuration) doc.erase("configuration");
+        if (!c.caseField.is_null()) doc["case"] = c.caseField;
+        const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
+        ASSERT_TRUE(m.calcParams.has_value()) << c.what;
+        EXPECT_EQ(m.calcParams->kind, c.kind) << c.what;
+        EXPECT_EQ(m.calcParams->integers, c.integers) << c.what;
+        EXPECT_EQ(m.calcParams->reals, c.reals) << c.what;
+        EXPECT_EQ(m.calcParams->moduleLongs, c.configuration ? std::vector<LONG>{1} : std::vector<LONG>{}) << c.what;
+    }
+}
+
+// A parameter written as a whole number travels as a long too; 7.0, 2.5 and 1e308 do not.
+TEST(MemberJsonTest, ParametersKeepWhetherTheyAreWholeNumbers)
+{
+    json doc = MinimalMember();
+    doc["definition"]["parameters"] = json::parse(
+        R"({"LaterBuck": 7, "SuppCondY": -1, "LoadY": 7.0, "UppFlange": 2.5, "Anetto": 1e308,
+            "Low": -2147483648, "High": 2147483647})");
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");  // dump orders the keys
+    using P = host::DefinitionParameter;
+    EXPECT_EQ(m.definition.parameters,
+              (std::vector<P>{{"Anetto", 1e308, std::nullopt}, {"High", 2147483647.0, 2147483647},
+                              {"LaterBuck", 7.0, 7}, {"LoadY", 7.0, std::nullopt},
+                              {"Low", -2147483648.0, -2147483647 - 1}, {"SuppCondY", -1.0, -1},
+                              {"UppFlange", 2.5, std::nullopt}}));
 }
 
 TEST(MemberJsonTest, CodesMayBeWrittenAsNumbers)
@@ -159,6 +227,18 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
          "bad.json: points[0].axes.x: unknown field"},
         {"case kind a text", [](json& d) { d["case"] = {{"kind", "simple"}}; },
          "bad.json: case.kind: expected a whole number, found a string"},
+        {"parameter beyond 32 bits", [](json& d) { d["definition"]["parameters"] = {{"LaterBuck", 2147483648LL}}; },
+         "bad.json: definition.parameters.LaterBuck: outside the 32-bit range"},
+        {"parameter below 32 bits", [](json& d) { d["definition"]["parameters"] = {{"SuppCondY", -2147483649LL}}; },
+         "bad.json: definition.parameters.SuppCondY: outside the 32-bit range"},
+        {"member type 0", [](json& d) { d["definition"]["memberType"] = 0; },
+         "bad.json: definition.memberType: expected 1 to 7"},
+        {"member type 8", [](json& d) { d["definition"]["memberType"] = 8; },
+         "bad.json: definition.memberType: expected 1 to 7"},
+        {"member type 999", [](json& d) { d["definition"]["memberType"] = 999; },
+         "bad.json: definition.memberType: expected 1 to 7"},
+        {"member type not whole", [](json& d) { d["definition"]["memberType"] = 2.5; },
+         "bad.json: definition.memberType: expected a whole number, found a number"},
     };
     hosttest::ExpectErrors(MinimalMember(), cases);
 }

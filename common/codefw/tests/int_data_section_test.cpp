@@ -44,7 +44,7 @@ TEST_F(IntDataSectionTest, HostShapeIndexesMapToShapeCodes)
         LONG index;
         SHORT code;
     } cases[] = {{1, 1},   {42, 42}, {43, 44}, {50, 51}, {51, 55}, {52, 52}, {54, 54},  {55, 0},  {56, 56},
-                 {57, 58}, {59, 60}, {60, 57}, {61, 43}, {62, 61}, {103, 102}, {104, 0}, {0, 0},   {-3, 0}};
+                 {57, 58}, {59, 60}, {60, 57}, {61, 43}, {62, 61}, {103, 102}, {104, -1}, {0, -1},  {-3, -1}};
     for (const auto& c : cases) {
         Bind(c.index, 0);
         EXPECT_EQ(data_.GetSectionShape(), c.code) << c.index;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/codefw/mcal_norm.h"
+#include "common/codefw/not_checkable.h"
 #include "common/codefw/tests/host_exchange_fixture.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
@@ -38,6 +39,13 @@ public:
     }
     double GoverningRatio() const override { return ratio_; }
     LONG MessageFlags() const override { return flags_; }
+    LONG NotCheckableText() const override { return reason_; }
+    int MarkNotCheckable(LONG reason) override
+    {
+        reason_ = reason;
+        ratio_ = 0.0;
+        return -2;
+    }
     void SelectPoint(LONG, LONG, LONG, LONG) override {}
     int WriteResults(HostDataStream*) const override { return 1; }
 
@@ -47,6 +55,7 @@ private:
     CheckAccessors& a_;
     double ratio_ = 0.0;
     LONG flags_ = 0;
+    LONG reason_ = 0;
 };
 
 std::unique_ptr<codefw::CodeCheck> CreateAxialCheck(CheckAccessors& accessors)
@@ -101,7 +110,9 @@ TEST_F(McalNormEndToEndTest, BeamColumnExampleAtEachPoint)
               (std::vector<std::string>{"2", "2", "2", "2", "2", "2"}));
 }
 
-TEST_F(McalNormEndToEndTest, HostFailuresCountAsZeroAndAreRemembered)
+// The check sees 0 for the value that failed; the driver then makes the point not checkable
+// and names the data it could not read.
+TEST_F(McalNormEndToEndTest, AHostFailureMakesThePointNotCheckable)
 {
     auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "tension_angle_l75.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
@@ -111,11 +122,13 @@ TEST_F(McalNormEndToEndTest, HostFailuresCountAsZeroAndAreRemembered)
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());
     driver.SetCaseData(host.calcParams.Get());
-    driver.Calculate();
+    EXPECT_EQ(driver.Calculate(), 0);
     const auto& check = static_cast<const AxialCheck&>(*driver.GetCheck());
     EXPECT_EQ(check.n, -1.0e5);
     EXPECT_EQ(check.fy, 0.0);
     EXPECT_EQ(driver.GetError(), 1);
+    EXPECT_EQ(check.NotCheckableText(), codefw::kReasonUnreadMember);
+    EXPECT_EQ(driver.GetRatio(), 0.0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "common/codefw/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/not_checkable.h"
+#include "host/objects/forces_data.h"
 
 namespace {
 
@@ -22,10 +24,18 @@ public:
     int CheckMember() override
     {
         if (throws) throw std::runtime_error("check failed");
+        reason = 0;
+        for (int id : reads) accessors.GetValue(id);
         return result;
     }
     double GoverningRatio() const override { return ratio; }
     LONG MessageFlags() const override { return flags; }
+    LONG NotCheckableText() const override { return reason; }
+    int MarkNotCheckable(LONG why) override
+    {
+        reason = why;
+        return -2;
+    }
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override
     {
         selection = {first, second, third, fourth};
@@ -37,7 +47,10 @@ public:
     bool throws = false;
     double ratio = 0.0;
     LONG flags = 0;
+    LONG reason = 0;
     std::array<LONG, 4> selection{};
+    // Values the check reads, by value id.
+    std::vector<int> reads;
 };
 
 std::unique_ptr<codefw::CodeCheck> CreateStub(CheckAccessors& accessors)
@@ -196,6 +209,108 @@ TEST_F(McalNormTest, AccessorsForwardToTheHostDataAccess)
     EXPECT_EQ(a.GetSegmentLength(), 4.5);
     EXPECT_EQ(a.GetMemberLength(), 4.5);
     EXPECT_EQ(driver_->GetError(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A point whose data the host failed to give is not checkable whatever the check found, and
+// the reason names the data.
+TEST_F(McalNormTest, AFailedReadMakesThePointNotCheckableWithItsReason)
+{
+    const struct {
+        const char* name;
+        int slot;
+        int read;  // value id the check asks
+        LONG reason;
+    } cases[] = {
+        {"axial force", host::ForcesData::SlotGetAxialForce, 0, codefw::kReasonUnreadForces},
+        {"system length about z", host::ForcesData::SlotGetSegment, 57, codefw::kReasonUnreadSegment},
+        {"lateral-buckling factor", host::ForcesData::SlotGetSegment, 62, codefw::kReasonUnreadSegment},
+    };
+    for (const auto& c : cases) {
+        BindItem(40);
+        host_.forces->Log().FailCall(c.slot, 0, E_FAIL);
+        Stub(*driver_).result = 1;
+        Stub(*driver_).reads = {c.read};
+        EXPECT_EQ(driver_->Calculate(), 0) << c.name;
+        EXPECT_EQ(Stub(*driver_).reason, c.reason) << c.name;
+    }
+}
+
+TEST_F(McalNormTest, TheErrorOfAnEarlierCallDoesNotReachTheNextPoint)
+{
+    BindItem(40);
+    host_.forces->Log().FailCall(host::ForcesData::SlotGetPointInfo, 0, E_FAIL);
+    driver_->CollectMessages();  // item 9 fails: the flag is set
+    ASSERT_EQ(driver_->GetError(), 1);
+    Stub(*driver_).result = 1;
+    EXPECT_EQ(driver_->Calculate(), 3);
+    EXPECT_EQ(Stub(*driver_).reason, codefw::kReasonNone);
+}
+
+TEST_F(McalNormTest, AnUnreadDefinitionIsNotChecked)
+{
+    Stub(*driver_).result = 1;
+    EXPECT_EQ(driver_->Calculate(false), 0);
+    EXPECT_EQ(Stub(*driver_).reason, codefw::kReasonUnreadDefinition);
+}
+
+// -1 (the member length) of a member without length is no length: its system length is no value.
+TEST_F(McalNormTest, ARelativeLengthOnAMemberWithoutLengthIsNotCheckable)
+{
+    for (double memberLength : {0.0, 1e-12}) {
+        BindItem(40);
+        driver_->SetMemberLength(memberLength);
+        driver_->HeldMembDef().buckLengthY = -1.0;
+        driver_->HeldMembDef().buckLengthZ = 3.0;
+        Stub(*driver_).result = 1;
+        Stub(*driver_).reads = {57};
+        EXPECT_EQ(driver_->Calculate(), 3) << "z has its own length";
+        Stub(*driver_).reads = {56};
+        EXPECT_EQ(driver_->Calculate(), 0) << memberLength;
+        EXPECT_EQ(Stub(*driver_).reason, codefw::kReasonRelativeLength);
+    }
+}
+
+TEST_F(McalNormTest, PointsNotCheckedAreListedByReasonAfterTheFlagLists)
+{
+    BindItem(40);
+    Stub(*driver_).flags = 0x4;  // list 2
+    Stub(*driver_).reason = codefw::kReasonUnreadSection;
+    driver_->CollectMessages();
+    Stub(*driver_).flags = 0;
+    Stub(*driver_).reason = codefw::kReasonUnreadForces;
+    driver_->CollectMessages();
+    BindItem(41);
+    Stub(*driver_).reason = codefw::kReasonUnreadSection;
+    driver_->CollectMessages();
+    Stub(*driver_).reason = codefw::kReasonNone;
+    driver_->CollectMessages();
+
+    const std::vector<codefw::ReasonMessages>& reasons = driver_->GetReasonMessages();
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_EQ(reasons[0].reason, codefw::kReasonUnreadSection);
+    EXPECT_EQ(reasons[0].items, (std::vector<LONG>{40, 41}));
+    EXPECT_EQ(reasons[1].reason, codefw::kReasonUnreadForces);
+    EXPECT_EQ(reasons[1].items, (std::vector<LONG>{40}));
+    EXPECT_EQ(driver_->GetMessageCount(), 3);
+    EXPECT_EQ(driver_->FindMessageList(1), 1);
+    EXPECT_EQ(driver_->FindMessageList(2), codefw::kMessageListCount);
+    EXPECT_EQ(driver_->FindMessageList(3), codefw::kMessageListCount + 1);
+    EXPECT_EQ(driver_->FindMessageList(4), -1);
+}
+
+TEST_F(McalNormTest, CaseDataIsThereOnlyWhenBound)
+{
+    CheckAccessors& a = Stub(*driver_).accessors;
+    EXPECT_FALSE(a.HasCaseData());
+    auto model = inttest::OnePointAt(0.0);
+    model->calcParams = host::CaseValues{};
+    host_ = inttest::HostOver(model);
+    driver_->SetCaseData(host_.calcParams.Get());
+    EXPECT_TRUE(a.HasCaseData());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // codecheck check as a person or a tool runs it, over the example members.
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/tests/cli_fixture.h"
@@ -121,6 +122,88 @@ TEST_F(CodecheckCheck, HandWorkedChecksThroughTheComPath)
         for (const auto& item : point["items"])
             if (item["item"] == 98) governing = item["columns"][1];
         EXPECT_EQ(governing, c.shown) << c.member;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An example member with one change, written to the test's folder.
+class CodecheckMemberFile : public CodecheckCheck {
+protected:
+    std::string Changed(const std::string& example, const std::function<void(nlohmann::json&)>& change)
+    {
+        nlohmann::json member = nlohmann::json::parse(codecheck_test::ReadFile(Example(example)));
+        change(member);
+        const std::string path = (dir_ / "member.json").string();
+        std::ofstream(path) << member.dump();
+        return path;
+    }
+};
+
+TEST_F(CodecheckMemberFile, ValuesTheModuleOrTheHostRefusesExitTwoNamingTheField)
+{
+    using nlohmann::json;
+    auto parameter = [](const char* key, json value) {
+        return [key, value](json& member) { member["definition"]["parameters"][key] = value; };
+    };
+    const struct {
+        std::function<void(json&)> change;
+        std::string message;
+    } cases[] = {
+        {parameter("LaterBuck", 7), "definition.parameters.LaterBuck: the module refused the value 7: outside the key's codes"},
+        {parameter("LaterBuck", -1), "definition.parameters.LaterBuck: the module refused the value -1: outside the key's codes"},
+        {parameter("SuppCondY", 32), "definition.parameters.SuppCondY: the module refused the value 32: outside the key's codes"},
+        {parameter("LowFlange", 8), "definition.parameters.LowFlange: the module refused the value 8: outside the key's codes"},
+        {parameter("LoadY", 12), "definition.parameters.LoadY: the module refused the value 12: outside the key's codes"},
+        {parameter("LaterBuck", 2.5),
+         "definition.parameters.LaterBuck: the module refused the value 2.5: a whole number was expected"},
+        {parameter("LaterBuck", 1.0),
+         "definition.parameters.LaterBuck: the module refused the value 1.0: a whole number was expected"},
+        {parameter("LaterBuck", 1e308),
+         "definition.parameters.LaterBuck: the module refused the value 1e+308: a whole number was expected"},
+        {parameter("LaterBuck", 4294967296LL), "definition.parameters.LaterBuck: outside the 32-bit range"},
+        {[](json& member) { member["definition"]["memberType"] = 999; }, "definition.memberType: expected 1 to 7"},
+        {[](json& member) { member["definition"]["memberType"] = 0; }, "definition.memberType: expected 1 to 7"},
+    };
+    for (const auto& c : cases) {
+        CliRun run = Codecheck("check '" + Changed("beam_column_h300.json", c.change) + "'");
+        EXPECT_EQ(run.exitCode, 2) << c.message << "\n" << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << "\n" << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+// The net area factor as large as a double goes: the module takes it and the check runs.
+TEST_F(CodecheckMemberFile, AHugeValueOfADoubleKeyIsTakenAndTheCheckRuns)
+{
+    auto huge = [](nlohmann::json& member) { member["definition"]["parameters"]["Anetto"] = 1e308; };
+    CliRun run = Codecheck("check --items --report '" + Changed("tension_angle_l75.json", huge) + "'");
+    EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << "\n" << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("point 1 at "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nverdict: "), std::string::npos) << run.out;
+}
+
+// Without case values the host still binds its calculation parameters: admissible ratio 1, so
+// a member whose points all stay below 1 passes.
+TEST_F(CodecheckMemberFile, AFileWithoutCaseValuesChecksAgainstAnAdmissibleRatioOfOne)
+{
+    const std::function<void(nlohmann::json&)> changes[] = {
+        [](nlohmann::json& member) {
+            member.erase("case");
+            member.erase("configuration");
+        },
+        [](nlohmann::json& member) { member["case"]["reals"].erase("admissibleRatio"); },
+    };
+    for (const auto& change : changes) {
+        CliRun run = Codecheck("check '" + Changed("beam_column_h300.json", change) + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        for (const char* point : {"point 1 at 0: passed", "point 2 at 0.5: passed", "point 3 at 1: passed"})
+            EXPECT_NE(run.out.find(point), std::string::npos) << point << "\n" << run.out;
+        EXPECT_NE(run.out.find("verdict: passed\n"), std::string::npos) << run.out;
     }
 }
 

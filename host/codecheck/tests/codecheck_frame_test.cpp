@@ -80,6 +80,25 @@ TEST_F(CodecheckFrame, ColumnTakesItsFactorFromTheToolsItems)
     EXPECT_NEAR(y["factor"].get<double>(), 0.654255, 5e-6);
 }
 
+// The host collects the messages after each point, which makes the next point read the whole
+// definition again; the factor from the adjoining members (0.791947, above) stays the column's at
+// every point, not the definition's marker -1.
+TEST_F(CodecheckFrame, EveryPointKeepsTheFactorFromTheAdjoiningMembers)
+{
+    nlohmann::json member = nlohmann::json::parse(codecheck_test::ReadFile(Example("frame_column_type13")));
+    nlohmann::json point = member["points"][0];
+    member["points"] = {point, point, point};
+    std::ofstream(dir_ / "three_points.json") << member.dump();
+    CliRun run = Codecheck("check --format json '" + (dir_ / "three_points.json").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json points = nlohmann::json::parse(run.out)["points"];
+    ASSERT_EQ(points.size(), 3u);
+    for (const nlohmann::json& p : points) {
+        EXPECT_EQ(p["bucklingY"]["effective"], "3.16779 m") << p;
+        EXPECT_NEAR(p["ratio"].get<double>(), 0.390911, 5e-6) << p;
+    }
+}
+
 // Ends that are both fixed, pinned or one of each take the fixed factors of a braced frame.
 TEST_F(CodecheckFrame, FixedPinnedAndMixedEndsTakeTheFixedFactors)
 {

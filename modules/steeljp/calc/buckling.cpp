@@ -24,11 +24,18 @@ double RadiusOfGyration(double inertia, double area)
     return area > kMinDivisor && inertia > 0.0 ? std::sqrt(inertia / area) : 0.0;
 }
 
-// lambda = factor × system length / i; without a radius there is no slenderness, and a
+// |lk|: a factor the host marks as not computed (negative) still gives a length, never one
+// that makes a slender member look stocky.
+double BucklingLength(const Axis& axis)
+{
+    return std::fabs(axis.factor * axis.systemLength);
+}
+
+// lambda = |factor × system length| / i; without a radius there is no slenderness, and a
 // compressed axis that is checked cannot be evaluated.
 double Slenderness(const Axis& axis, CheckState& state)
 {
-    if (axis.radius > kMinRadius) return axis.factor * axis.systemLength / axis.radius;
+    if (axis.radius > kMinRadius) return BucklingLength(axis) / axis.radius;
     if (axis.checked && state.force.N > kPresent) state.check.Fail(NotCheckable::BucklingRadius);
     return 0.0;
 }
@@ -61,13 +68,13 @@ void CompressionAllowable(CheckState& state)
         return;
     }
     if (res.buckY == 1) {
-        res.lkY = factorY * lengthY;
+        res.lkY = BucklingLength(y);
         const CompressionAllowableResult a = AllowableCompressiveStress(res.F, res.lamY, res.LambdaCrit);
         res.fcY = a.fc;
         res.nuY = a.nu;
     }
     if (res.buckZ == 1) {
-        res.lkZ = factorZ * lengthZ;
+        res.lkZ = BucklingLength(z);
         const CompressionAllowableResult a = AllowableCompressiveStress(res.F, res.lamZ, res.LambdaCrit);
         res.fcZ = a.fc;
         res.nuZ = a.nu;

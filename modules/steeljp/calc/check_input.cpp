@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/codefw/memb_def_codes.h"
 #include "modules/steeljp/calc/calc_constants.h"
 
 namespace steeljp {
@@ -26,7 +27,7 @@ constexpr int kFirstPlateId = 28;  // s28 .. s35
 
 bool BendingCheckable(double moment, double inertia, double fibre1, double fibre2)
 {
-    return !IsPresent(moment) || (inertia > 0.0 && fibre1 > 0.0 && fibre2 > 0.0);
+    return !IsPresent(moment) || (inertia > kMinDivisor && fibre1 > kMinDivisor && fibre2 > kMinDivisor);
 }
 
 bool AllFinite(const Forces& f)
@@ -77,6 +78,7 @@ SectionValues ReadSectionValues(codefw::CheckAccessors& in)
 void ValidateInput(CheckState& state)
 {
     const SectionValues& sec = state.sec;
+    if (!codefw::HasKnownCodes(state.def)) state.check.Fail(NotCheckable::StoredCode);
     // A NaN force compares as absent everywhere and could pass unseen.
     if (!AllFinite(state.force) || !AllFinite(sec)) state.check.Fail(NotCheckable::NonFinite);
     if (!(sec.A > kMinDivisor)) state.check.Fail(NotCheckable::Area);

@@ -38,9 +38,9 @@ inline constexpr int kMaterialYieldStrength = 3;
 Forces ReadForces(codefw::CheckAccessors& in);
 SectionValues ReadSectionValues(codefw::CheckAccessors& in);
 
-// Forces or section values that are not finite, an area not above 1e-12, or bending about an
-// axis whose second moment or extreme-fibre distances are not above 0: the point cannot be
-// checked.
+// A definition code outside its map, forces or section values that are not finite, an area not
+// above 1e-12, or bending about an axis whose second moment or extreme-fibre distances are not
+// above 1e-12: the point cannot be checked.
 void ValidateInput(CheckState& state);
 
 // Present: above 1e-6 in magnitude.

@@ -7,19 +7,22 @@
 
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/memb_def_record.h"
+#include "common/codefw/not_checkable.h"
 #include "modules/steeljp/calc/code_result.h"
 
 namespace steeljp {
 
-// Why a point could not be checked (status -2).
-enum class NotCheckable {
-    None,
-    NoDefinition,         // the member definition is missing
+// Why a point could not be checked (status -2): each reason is the language string that names
+// it; the framework's reasons (not_checkable.h) come first.
+enum class NotCheckable : LONG {
+    None = codefw::kReasonNone,
+    StoredCode = codefw::kReasonStoredCode,  // a code of the definition outside its map
+    NoDefinition = codefw::kFirstModuleReason,  // the member definition is missing
     UnsupportedShape,     // a section shape the module does not handle
     DesignStrength,       // F not finite or not above 0 (a failed material read)
     Area,                 // area not above 1e-12
-    BendingY,             // My with Iy, ez1 or ez2 not above 0
-    BendingZ,             // Mz with Iz, ey1 or ey2 not above 0
+    BendingY,             // My with Iy, ez1 or ez2 not above 1e-12
+    BendingZ,             // Mz with Iz, ey1 or ey2 not above 1e-12
     BucklingRadius,       // compression on a checked axis without a radius of gyration
     NetArea,              // tension on a net area not above 1e-12
     ShearArea,            // a shear force without a shear area

@@ -56,7 +56,8 @@ constexpr std::array<char, 8> kPatternN = {'-', kZero, kZero, kZero, '+', 'x', '
 
 bool IsUnsupportedShape(SHORT shape)
 {
-    return Find(kUnsupported, shape) != nullptr;
+    // Below 0: the host gave no shape of its own range.
+    return shape < 0 || Find(kUnsupported, shape) != nullptr;
 }
 
 SHORT SectionGroup(SHORT shape)

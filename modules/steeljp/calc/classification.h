@@ -18,7 +18,7 @@ inline constexpr SHORT kShape55 = 55;
 inline constexpr SHORT kGroupWebShear = 1;
 inline constexpr SHORT kNoForcePattern = 8;  // also the stress state "no force"
 
-// Shape codes the module does not check: 62-74, 78-81, 85-87.
+// Shape codes the module does not check: 62-74, 78-81, 85-87, and none (below 0).
 bool IsUnsupportedShape(SHORT shape);
 // Group 1..10; 5 for every code not listed.
 SHORT SectionGroup(SHORT shape);

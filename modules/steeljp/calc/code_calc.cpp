@@ -72,7 +72,6 @@ void MessageFlagsOfPoint(CheckState& state)
 int CODE_Calc::CheckMember()
 {
     result_.Reset();
-    reason_ = NotCheckable::None;
     const codefw::MembDefRecord* def = in_.GetMembDef();
     if (def == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
     const SHORT shape = in_.GetSectionShape();
@@ -82,7 +81,8 @@ int CODE_Calc::CheckMember()
     state.force = ReadForces(in_);
     state.sec = ReadSectionValues(in_);
     state.memberLength = in_.GetMemberLength();
-    result_.limitRatio = in_.GetCaseReal2();
+    // Without calculation parameters the record's own admissible ratio stands.
+    if (in_.HasCaseData()) result_.limitRatio = in_.GetCaseReal2();
     result_.tw = state.sec.tw;
     result_.tf = state.sec.tf;
     result_.tf2 = state.sec.tf2;
@@ -126,11 +126,11 @@ int CODE_Calc::RunChecks(CheckState& state, SHORT shape)
     return res.governingRatio <= res.limitRatio ? kStatusPassed : kStatusFailed;
 }
 
-int CODE_Calc::NotCheckableStatus(NotCheckable reason)
+int CODE_Calc::MarkNotCheckable(LONG reason)
 {
     result_.Reset();
     result_.status = kStatusNotCheckable;
-    reason_ = reason;
+    result_.notCheckable = reason;
     return kStatusNotCheckable;
 }
 

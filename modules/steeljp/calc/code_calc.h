@@ -20,20 +20,21 @@ public:
     int CheckMember() override;
     double GoverningRatio() const override { return result_.governingRatio; }
     LONG MessageFlags() const override { return result_.flags; }
+    LONG NotCheckableText() const override { return result_.notCheckable; }
+    int MarkNotCheckable(LONG reason) override;
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
     int WriteResults(HostDataStream* stream) const override;
 
     const CODE_Result& Result() const { return result_; }
     // Why the last point was not checkable; None after any other status.
-    NotCheckable NotCheckableReason() const { return reason_; }
+    NotCheckable NotCheckableReason() const { return static_cast<NotCheckable>(result_.notCheckable); }
 
 private:
     int RunChecks(CheckState& state, SHORT shape);
-    int NotCheckableStatus(NotCheckable reason);
+    int NotCheckableStatus(NotCheckable reason) { return MarkNotCheckable(static_cast<LONG>(reason)); }
 
     codefw::CheckAccessors& in_;
     CODE_Result result_;
-    NotCheckable reason_ = NotCheckable::None;
 };
 
 // The module's checks for the calculation driver.

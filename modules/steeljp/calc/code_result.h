@@ -144,7 +144,7 @@ struct CODE_ResultFields {
     double reserved25 = 0.0;
     double reserved26 = 0.0;
     SHORT shape = 0;
-    LONG reserved27 = 0;
+    LONG notCheckable = 0;  // status -2: the language string of the reason (not_checkable.h)
     LONG reserved28 = 0;
     double divBy1 = 1.0;  // left at 1.0: the bending stresses are not divided further
     double divBy2 = 1.0;

@@ -49,7 +49,7 @@ constexpr std::array<ResultItem, 188> kItems = {
     &R::reserved8, &R::reserved26, &R::reserved9, &R::webRatio, &R::flangeRatio, &R::A, &R::webRatioMax,
     &R::flangeRatioMax,
     // 115-119
-    &R::codeMarkA, &R::codeMarkB, &R::shape, &R::reserved27, &R::reserved28,
+    &R::codeMarkA, &R::codeMarkB, &R::shape, &R::notCheckable, &R::reserved28,
     // 120-126
     &R::divBy1, &R::divBy2, &R::divBz1, &R::divBz2, &R::tMax, &R::reserved29, &R::reserved30,
     // 127

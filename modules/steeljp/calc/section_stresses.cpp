@@ -83,7 +83,7 @@ void HostShearStresses(CheckState& state)
 
 double BendingPerInertia(double moment, double inertia)
 {
-    return std::fabs(inertia) < kMinDivisor ? 0.0 : moment / inertia;
+    return QuotientOrZero(moment, inertia);
 }
 
 SHORT DetermineStressState(CheckState& state)

@@ -33,15 +33,16 @@ struct WebStresses {
     double Q2() const { return sN + sy2; }
 };
 
+// The section's own plate thicknesses: for shape 55 the record already holds the governing web
+// plate as tw, which does not bound the web ends.
 WebStresses StressesAtWebEnds(const CheckState& state)
 {
     const SectionValues& s = state.sec;
-    const CODE_Result& res = state.res;
     const Forces& f = state.force;
     const double y = BendingPerInertia(f.My, s.Iy);
     const double z = BendingPerInertia(f.Mz, s.Iz);
-    return {f.N / s.A, (s.ez1 - res.tf - s.r) * y, (s.ez2 - res.tf2 - s.r) * -y, (s.ey1 - res.tw) * -z,
-            (s.ey2 - res.tw) * z};
+    return {f.N / s.A, (s.ez1 - s.tf - s.r) * y, (s.ez2 - s.tf2 - s.r) * -y, (s.ey1 - s.tw) * -z,
+            (s.ey2 - s.tw) * z};
 }
 
 // Groups 1, 2, 7, 8, 9: the limit from the two end stresses of the web.

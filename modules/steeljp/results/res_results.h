@@ -65,7 +65,8 @@ public:
     void GetLoadTypeY(SHORT& type) const;
     void GetLoadTypeZ(SHORT& type) const;
 
-    // 1 width-thickness ratios, 2 strength, 3 shear, 4 slenderness, 5 and 6 buckling.
+    // 1 width-thickness ratios, 2 strength, 3 shear, 4 slenderness, 5 and 6 buckling; for a
+    // point not checked, line 1 says why.
     void GetVerifLine1(std::string& line);
     void GetVerifLine2(std::string& line);
     void GetVerifLine3(std::string& line);
@@ -74,6 +75,9 @@ public:
     void GetVerifLine6(std::string& line);
 
 private:
+    // A point that was not checked for a known reason: true, with the reason as line 1 and the
+    // other lines empty.
+    bool NotCheckableLine(int number, std::string& line);
     // "symbol = value unit" (withUnit) or "symbol = value" of a present item, else empty.
     void ItemLine(SHORT item, bool withUnit, std::string& line);
     // The slenderness comparison of one axis for verification line 4.

@@ -64,6 +64,7 @@ std::string RES_Results::SlendernessPart(SHORT lamItem, SHORT maxItem, double la
 
 void RES_Results::GetVerifLine4(std::string& line)
 {
+    if (NotCheckableLine(4, line)) return;
     line.clear();
     if (!IsItemPresent(kItemSlenderness) || !(GetValue(kValueAxialForce) > kPresent)) return;
     const CODE_Result& r = GetResultRecord();
@@ -79,6 +80,7 @@ void RES_Results::GetVerifLine4(std::string& line)
 
 void RES_Results::GetVerifLine5(std::string& line)
 {
+    if (NotCheckableLine(5, line)) return;
     const CODE_Result& r = GetResultRecord();
     if (r.memberCase == 0 && r.memberCase2 == 0 && !IsItemPresent(kItemSlenderness)) {
         line = FallbackLine(*this);
@@ -89,6 +91,7 @@ void RES_Results::GetVerifLine5(std::string& line)
 
 void RES_Results::GetVerifLine6(std::string& line)
 {
+    if (NotCheckableLine(6, line)) return;
     line = CaseLine(*this, kSecondRow, GetResultRecord().memberCase2);
 }
 

@@ -64,6 +64,7 @@ std::string RES_Results::WidthThicknessClass()
 
 void RES_Results::GetVerifLine1(std::string& line)
 {
+    if (NotCheckableLine(1, line)) return;
     line.clear();
     if (!IsItemPresent(kItemFlangeCheck) && !IsItemPresent(kItemWebCheck)) return;
     const CODE_Result& r = GetResultRecord();
@@ -89,6 +90,7 @@ void RES_Results::GetVerifLine1(std::string& line)
 
 void RES_Results::GetVerifLine2(std::string& line)
 {
+    if (NotCheckableLine(2, line)) return;
     line.clear();
     const CODE_Result& r = GetResultRecord();
     if (r.sectionCase == 0 && r.shearCase == 0) {
@@ -106,6 +108,7 @@ void RES_Results::GetVerifLine2(std::string& line)
 
 void RES_Results::GetVerifLine3(std::string& line)
 {
+    if (NotCheckableLine(3, line)) return;
     line.clear();
     const CODE_Result& r = GetResultRecord();
     if (r.shearCase < 1) return;

@@ -193,6 +193,26 @@ TEST(Buckling, OnlyACheckedAxisMeetsTheLimit)
     EXPECT_EQ(calc.Result().slenderLimitChecked, 0);
 }
 
+// A factor the host marks as not computed (-1) gives the slenderness as a magnitude: i = 0.05 m
+// over 13.3 m is |lambda| = 266, beyond Lambda = 119.789 (fc = 0.277 F / (266 / 119.789)² =
+// 13.2014 N/mm²) and beyond the limit 200, which it reaches.
+TEST(Buckling, SlendernessIsAMagnitude)
+{
+    FakeCheckAccessors a;
+    SetRadius50mm(a);
+    a.Values({{57, 13.3}, {61, -1.0}});
+    a.caseReal1 = 200.0;
+    steeljp::CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), -1);
+    const steeljp::CODE_Result& r = calc.Result();
+    EXPECT_EQ(r.buckZ, 1);  // the switch takes the definition's factor 1.0
+    EXPECT_TRUE(Near(r.lamZ, 266.0, 1e-12));
+    EXPECT_TRUE(Near(r.lkZ, 13.3, 1e-12));
+    EXPECT_TRUE(Near(r.fcZ, 13.2014e6));
+    EXPECT_TRUE(Near(r.nuZ, 4.78729));
+    EXPECT_EQ(r.lamZMax, 200.0);
+}
+
 // Compression on a checked axis without a radius of gyration cannot be checked; without
 // compression the slenderness is simply 0.
 TEST(Buckling, NoRadiusOfGyration)

@@ -110,6 +110,7 @@ TEST(Classification, UnsupportedShapeGivesMinus2AndTheResetRecord)
         EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::UnsupportedShape);
         steeljp::CODE_Result expected;
         expected.status = -2;
+        expected.notCheckable = static_cast<LONG>(steeljp::NotCheckable::UnsupportedShape);
         auto want = steeljp::testing::NewStream();
         auto got = steeljp::testing::NewStream();
         steeljp::WriteResultsRecord(expected, want.Get());

@@ -188,6 +188,7 @@ public:
         return Keep("GetSectionValue", id, flag, in_.GetSectionValue(id, flag));
     }
     double GetMaterialValue(int item) override { return Keep("GetMaterialValue", item, in_.GetMaterialValue(item)); }
+    bool HasCaseData() override { return Keep("HasCaseData", in_.HasCaseData()); }
     double GetCaseReal2() override { return Keep("GetCaseReal2", in_.GetCaseReal2()); }
     double GetCaseReal1() override { return Keep("GetCaseReal1", in_.GetCaseReal1()); }
     int GetCaseInt1() override { return Keep("GetCaseInt1", in_.GetCaseInt1()); }
@@ -253,7 +254,7 @@ protected:
         ASSERT_EQ(def->PutLengthFactor(2, values.bucklingLengthZ), S_OK);
         ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
         ASSERT_TRUE(stream);
-        for (const auto& [key, value] : values.parameters) {
+        for (const auto& [key, value, whole] : values.parameters) {
             // The value as a long and as a double: the key reads the one of its kind.
             stream->Reset();
             if (value == std::trunc(value) && std::fabs(value) <= std::numeric_limits<LONG>::max())

@@ -118,7 +118,7 @@ struct LengthCase {
 constexpr LengthCase kLengths[] = {
     {"type 0", 0, 1.0, 6.0},  {"type 1", 1, 1.0, 4.2},         {"type 2", 2, 1.0, 3.0},
     {"type 3", 3, 1.0, 12.0}, {"type 4, factor 0.8", 4, 0.8, 4.8}, {"type 6", 6, 1.0, 3.5},
-    {"type 7", 7, 0.5, 6.0},  {"type -1", -1, 0.5, 6.0},       {"type 4, factor 0", 4, 0.0, 6.0},
+    {"type 4, factor 0", 4, 0.0, 6.0},
 };
 
 TEST(LateralBuckling, LengthOfTheCompressedFlangeByItsType)

@@ -50,6 +50,23 @@ void InfiniteRadius(FakeCheckAccessors& a) { a.Section(15, kInf); }
 void NaNLimitRatio(FakeCheckAccessors& a) { a.caseReal2 = kNaN; }
 void NaNSystemLength(FakeCheckAccessors& a) { a.Value(56, kNaN); }
 void NoDefinition(FakeCheckAccessors& a) { a.hasDefinition = false; }
+// Second moments in (0, 1e-12] are no second moments for bending, as for every other divisor.
+void TinyIyWithMy(FakeCheckAccessors& a) { a.Section(21, 1e-13); }
+void TinyIzWithMz(FakeCheckAccessors& a)
+{
+    a.Section(22, 1e-13);
+    a.Value(3, 1e3);
+}
+void TinyEz1WithMy(FakeCheckAccessors& a) { a.Section(18, 1e-13); }
+// Codes of the definition outside their maps (an old or foreign stream).
+void LatBuckType3(FakeCheckAccessors& a) { a.def.latBuckType = 3; }
+void LatBuckTypeNegative(FakeCheckAccessors& a) { a.def.latBuckType = -1; }
+void BuckType15(FakeCheckAccessors& a) { a.def.buckTypeY = 15; }
+void BuckType999(FakeCheckAccessors& a) { a.def.buckTypeZ = 999; }
+void UpperFlangeType7(FakeCheckAccessors& a) { a.def.uppFlangeType = 7; }
+void LowerFlangeTypeNegative(FakeCheckAccessors& a) { a.def.lowFlangeType = -1; }
+// The host gave a shape index outside its own shapes.
+void NoShape(FakeCheckAccessors& a) { a.shape = -1; }
 void NoYieldStrength(FakeCheckAccessors& a) { a.Material(3, 0.0); }
 
 const Case kCases[] = {
@@ -68,6 +85,16 @@ const Case kCases[] = {
     {"NaN system length", NaNSystemLength, NotCheckable::NonFinite},
     {"no member definition", NoDefinition, NotCheckable::NoDefinition},
     {"no yield strength", NoYieldStrength, NotCheckable::DesignStrength},
+    {"Iy 1e-13 with My", TinyIyWithMy, NotCheckable::BendingY},
+    {"Iz 1e-13 with Mz", TinyIzWithMz, NotCheckable::BendingZ},
+    {"ez1 1e-13 with My", TinyEz1WithMy, NotCheckable::BendingY},
+    {"lateral-buckling type 3", LatBuckType3, NotCheckable::StoredCode},
+    {"lateral-buckling type -1", LatBuckTypeNegative, NotCheckable::StoredCode},
+    {"buckling type 15 about y", BuckType15, NotCheckable::StoredCode},
+    {"buckling type 999 about z", BuckType999, NotCheckable::StoredCode},
+    {"upper flange type 7", UpperFlangeType7, NotCheckable::StoredCode},
+    {"lower flange type -1", LowerFlangeTypeNegative, NotCheckable::StoredCode},
+    {"no shape", NoShape, NotCheckable::UnsupportedShape},
 };
 
 TEST(NotCheckable, GivesMinus2WithTheResetRecord)
@@ -85,11 +112,33 @@ TEST(NotCheckable, GivesMinus2WithTheResetRecord)
         EXPECT_EQ(calc.MessageFlags(), 0);
         steeljp::CODE_Result expected;
         expected.status = -2;
+        expected.notCheckable = static_cast<LONG>(c.reason);
         auto want = steeljp::testing::NewStream();
         auto got = steeljp::testing::NewStream();
         steeljp::WriteResultsRecord(expected, want.Get());
         steeljp::WriteResultsRecord(calc.Result(), got.Get());
         EXPECT_EQ(steeljp::testing::ChannelsOf(got.Get()), steeljp::testing::ChannelsOf(want.Get()));
+    }
+}
+
+// The ends of each code map are still checked: buckling types 0, 14 and 1000 (a host condition
+// without a picture), lateral-buckling types 0 to 2, flange types 0 and 6.
+TEST(NotCheckable, CodesAtTheEndsOfTheirMapsAreChecked)
+{
+    const struct {
+        SHORT buckType, latBuckType, flangeType;
+    } cases[] = {{0, 0, 0}, {14, 2, 6}, {1000, 1, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buckType);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.def.buckTypeY = a.def.buckTypeZ = c.buckType;
+        a.def.latBuckType = c.latBuckType;
+        a.def.uppFlangeType = a.def.lowFlangeType = c.flangeType;
+        a.def.uppFlangeFactor = a.def.lowFlangeFactor = 1.0;
+        a.Values({{0, 200e3}, {58, 6.0}, {59, 6.0}, {62, 1.0}, {63, 1.0}});
+        CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), 1);
     }
 }
 
@@ -153,13 +202,31 @@ TEST(NotCheckable, OutranksTheLimitSlenderness)
 
 // Tension on 2^-7 m² with N = -781250 N: 1e8 N/mm² exactly; F = 240 N/mm², ft = 160 N/mm²:
 // ratio 0.625 exactly.
-TEST(Status, GoverningRatioEqualToTheLimitPasses)
+void SetTensionAtRatio0625(FakeCheckAccessors& a)
 {
-    FakeCheckAccessors a;
     steeljp::testing::SetH400(a);
     a.Material(3, 240e6);
     a.Section(23, 0.0078125);
     a.Value(0, -781250.0);
+}
+
+// Without calculation parameters the admissible ratio stays the record's 1.0, not 0.
+TEST(Status, WithoutCaseDataTheAdmissibleRatioIsOne)
+{
+    FakeCheckAccessors a;
+    SetTensionAtRatio0625(a);
+    a.hasCaseData = false;
+    a.caseReal2 = 0.0;  // what the host access reads without parameters
+    CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), 1);
+    EXPECT_EQ(calc.Result().limitRatio, 1.0);
+    EXPECT_EQ(calc.GoverningRatio(), 0.625);
+}
+
+TEST(Status, GoverningRatioEqualToTheLimitPasses)
+{
+    FakeCheckAccessors a;
+    SetTensionAtRatio0625(a);
     a.caseReal2 = 0.625;
     CODE_Calc calc(a);
     EXPECT_EQ(calc.CheckMember(), 1);

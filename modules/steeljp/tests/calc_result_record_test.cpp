@@ -42,7 +42,7 @@ const std::vector<LONG> kResetLongs = {
     0,                 // 49: sectionCase
     0,                 // 64: shearCase
     0,                 // 67: memberCase
-    68, 68, 0, 0, 0,   // 115-119: codeMarkA, codeMarkB, shape, reserved27, reserved28
+    68, 68, 0, 0, 0,   // 115-119: codeMarkA, codeMarkB, shape, notCheckable, reserved28
     0,                 // 127: reserved31
     0,                 // 178: memberCase2
 };
@@ -159,7 +159,7 @@ CODE_Result NumberedRecord()
     /* 105: reserved17 again */ r.reserved18 = 106, r.reserved8 = 107, r.reserved26 = 108;
     r.reserved9 = 109, r.webRatio = 110, r.flangeRatio = 111, r.A = 112, r.webRatioMax = 113;
     r.flangeRatioMax = std::numeric_limits<double>::infinity();  // 114
-    r.codeMarkA = 115, r.codeMarkB = 116, r.shape = -117, r.reserved27 = 118, r.reserved28 = 119;
+    r.codeMarkA = 115, r.codeMarkB = 116, r.shape = -117, r.notCheckable = 118, r.reserved28 = 119;
     r.divBy1 = 120, r.divBy2 = 121, r.divBz1 = 122, r.divBz2 = 123, r.tMax = 124, r.reserved29 = 125;
     r.reserved30 = 126;
     r.reserved31 = 127;

@@ -121,6 +121,30 @@ TEST(WidthThickness, Shape55GoverningPlates)
     EXPECT_TRUE(Near(r.webRatioMax, 70.8850));
 }
 
+// The web ends of shape 55 lie at the section's tw, not at the governing web plate that the
+// record shows: tw = 0.005, ey1 = 0.03, ey2 = 0.01, A = 8.337e-3, Iz = 1.74e-5, N = 10 kN,
+// Mz = 20 kN·m: sigma N = 1.19947 N/mm², Mz / Iz = 1149.43 N/mm² per m, sigma z2 = 0.005 · 1149.43
+// = 5.74713, so P11 = 1.19947 and P12 = 6.94660 are both compressed: 1.6 k. (With the plate
+// s28 = 0.02 in its place, sigma z2 = -11.4943 and no side would be compressed: 2.4 k.) The 20 mm
+// plate lowers F to 215 N/mm²: k = sqrt(205000 / 215) = 30.8786, 1.6 k = 49.4058.
+TEST(WidthThickness, Shape55WebEndsUseTheSectionsWebThickness)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.shape = 55;
+    // webs ((0.5 - 0.01) · 0.5) / 0.02 = 12.25 and 0.1 / 0.01 = 10: the first web governs.
+    a.Sections({{10, 0.005}, {16, 0.03}, {17, 0.01}, {28, 0.02}, {29, 0.012}, {30, 0.01}, {31, 0.014}, {32, 0.5},
+                {33, 0.3}, {34, 0.1}, {35, 0.25}});
+    a.Values({{0, 10e3}, {3, 20e3}});
+    CODE_Calc calc(a);
+    calc.CheckMember();
+    const CODE_Result& r = calc.Result();
+    EXPECT_EQ(r.tw, 0.02);
+    EXPECT_TRUE(Near(r.webRatio, 12.25));
+    EXPECT_EQ(r.F, 215e6);
+    EXPECT_TRUE(Near(r.webRatioMax, 49.4058));
+}
+
 // A plate without thickness has no ratio: the point cannot be checked.
 TEST(WidthThickness, PlateWithoutThicknessIsNotCheckable)
 {

@@ -58,7 +58,7 @@ protected:
         ASSERT_EQ(def_->PutMemberLength(model_->definition.memberLength), S_OK);
         ASSERT_EQ(def_->PutLengthFactor(1, model_->definition.bucklingLengthY), S_OK);
         ASSERT_EQ(def_->PutLengthFactor(2, model_->definition.bucklingLengthZ), S_OK);
-        for (const auto& [key, value] : model_->definition.parameters)
+        for (const auto& [key, value, whole] : model_->definition.parameters)
             ASSERT_EQ(PutKey(key.c_str(), LONG(value)), S_OK);
     }
 
@@ -201,7 +201,7 @@ TEST_F(MembCalcObject, DefinitionIsReadOnceWhileItsNameStays)
     EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
 }
 
-TEST_F(MembCalcObject, AFailedReadKeepsTheRecordHeldSoFar)
+TEST_F(MembCalcObject, AFailedReadMakesThePointNotCheckable)
 {
     ASSERT_NO_FATAL_FAILURE(MakeDefinition());
     ASSERT_NO_FATAL_FAILURE(BindHostData());
@@ -209,16 +209,17 @@ TEST_F(MembCalcObject, AFailedReadKeepsTheRecordHeldSoFar)
     ASSERT_TRUE(objects_.forces->SelectPoint(0));
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
 
-    // Without a host stream the renamed definition cannot be read: the checks keep the record read
-    // before, and the next calculation tries again.
+    // Without a host stream the renamed definition cannot be read: the record held before is not
+    // the member's, so the point is not checked on it, and the next calculation tries again.
     ASSERT_EQ(def_->PutLengthFactor(2, -2.0), S_OK);
     ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
     hostClasses_.reset();
     LONG status = 0;
-    double ratio = 0.0;
+    double ratio = 1.0;
     EXPECT_EQ(calc_->Calculate(&status), S_OK);
+    EXPECT_EQ(status, -2);
     EXPECT_EQ(calc_->GetRatio(&ratio), S_OK);
-    EXPECT_NEAR(ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(ratio, 0.0);
     hostClasses_ = std::make_unique<host::HostClasses>();
     const Calculated c = Calculate();
     EXPECT_EQ(c.streams, 1u);
@@ -267,6 +268,29 @@ TEST_F(MembCalcObject, MessageListsShowTenNumbersAtMost)
                              "101, 102, 103, 104, 105, 106, 107, 108, 109, 110 ... ");
     EXPECT_EQ(calc_->GetMessageText(2, 1, text.Out()), E_FAIL);
     EXPECT_EQ(calc_->GetMessageText(0, 1, text.Out()), E_FAIL);
+    objects_ = {};
+}
+
+// A point without a section area is not checked, and the message of its item names the reason.
+TEST_F(MembCalcObject, APointNotCheckedIsListedWithItsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    host::MemberModel model = *model_;
+    model.section.properties[1][23] = 0.0;  // A
+    objects_ = host::CreateMemberHostObjects(std::make_shared<const host::MemberModel>(model));
+    ASSERT_NO_FATAL_FAILURE(BindHostData());
+    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    const Calculated c = Calculate();
+    EXPECT_EQ(c.status, -2);
+    EXPECT_EQ(c.ratio, 0.0);
+    ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
+    LONG count = 0;
+    EXPECT_EQ(calc_->GetMessageCount(&count), S_OK);
+    EXPECT_EQ(count, 1);
+    BStr text;
+    EXPECT_EQ(calc_->GetMessageText(1, 1, text.Out()), S_OK);
+    EXPECT_EQ(text.ToUtf8(), "Not checkable because the section area is not above 0: 12");
     objects_ = {};
 }
 

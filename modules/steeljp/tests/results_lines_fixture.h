@@ -81,12 +81,12 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // Strings 21000..21699 as "S<n>", with overrides.
+    // Strings 21000..21799 as "S<n>", with overrides.
     void LoadLanguage(const std::map<int, std::string>& overrides = {})
     {
         std::ofstream script(dir_ / "steeljp_001.dll");
         script << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-        for (int id = 21000; id < 21700; ++id) {
+        for (int id = 21000; id < 21800; ++id) {
             const auto found = overrides.find(id);
             script << "  " << id << " \"" << (found != overrides.end() ? found->second : "S" + std::to_string(id))
                    << "\"\n";

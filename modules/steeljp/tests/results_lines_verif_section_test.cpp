@@ -142,3 +142,26 @@ const std::vector<LineCase> kLine3 = {
 TEST_F(VerifLineTest, Line3Shear) { Check(&RES_Results::GetVerifLine3, kLine3); }
 
 }  // namespace
+
+namespace {
+
+// A point not checked says why in line 1 and shows no check in the others; a record without a
+// reason (from before reasons were kept) shows the lines of its reset values.
+TEST_F(ResultsLinesTest, APointNotCheckedGivesItsReasonInsteadOfTheChecks)
+{
+    using Op = void (steeljp::RES_Results::*)(std::string&);
+    const Op lines[] = {&steeljp::RES_Results::GetVerifLine1, &steeljp::RES_Results::GetVerifLine2,
+                        &steeljp::RES_Results::GetVerifLine3, &steeljp::RES_Results::GetVerifLine4,
+                        &steeljp::RES_Results::GetVerifLine5, &steeljp::RES_Results::GetVerifLine6};
+    LoadLanguage({{21700, "Not checkable: %s"}});
+    Rec().Reset();
+    Rec().status = -2;
+    Rec().notCheckable = 21723;
+    EXPECT_EQ(Line(lines[0]), "Not checkable: S21723");
+    for (std::size_t n = 1; n < 6; ++n) EXPECT_EQ(Line(lines[n]), "") << "line " << n + 1;
+
+    Rec().notCheckable = 0;
+    EXPECT_EQ(Line(lines[1]), "S21035");
+}
+
+}  // namespace

@@ -20,6 +20,7 @@ public:
 
     codefw::MembDefRecord def;
     bool hasDefinition = true;
+    bool hasCaseData = true;
     SHORT shape = 0;
     double caseReal1 = 0.0;
     double caseReal2 = 1.0;
@@ -51,6 +52,7 @@ public:
     int GetSectionKind() override { return 1; }
     double GetSectionValue(int id, int flag) override { return Read(section_[flag != 0], id); }
     double GetMaterialValue(int item) override { return Read(material_, item); }
+    bool HasCaseData() override { return hasCaseData; }
     double GetCaseReal2() override { return caseReal2; }
     double GetCaseReal1() override { return caseReal1; }
     int GetCaseInt1() override { return caseInt1; }

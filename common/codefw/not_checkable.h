@@ -1,0 +1,31 @@
+// Why a point could not be checked. Each reason is the number of the language string that names
+// it, so a results record, a message list and a printout carry the same number; 0 is no reason.
+// The reasons here belong to the framework (its data access); a module adds its own from
+// kFirstModuleReason on.
+#pragma once
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+// "Not checkable: %s" (the reason) and "Not checkable because %s: %s" (the reason, the host items).
+inline constexpr LONG kNotCheckableLine = 21700;
+inline constexpr LONG kNotCheckableMessage = 21701;
+
+inline constexpr LONG kReasonNone = 0;
+inline constexpr LONG kReasonUnreadForces = 21702;
+inline constexpr LONG kReasonUnreadSection = 21703;
+inline constexpr LONG kReasonUnreadMember = 21704;
+inline constexpr LONG kReasonUnreadCase = 21705;
+inline constexpr LONG kReasonUnreadSegment = 21706;
+inline constexpr LONG kReasonUnreadDefinition = 21707;
+inline constexpr LONG kReasonRelativeLength = 21708;  // -f times a member length of 0
+inline constexpr LONG kReasonStoredCode = 21709;      // a code of the definition outside its map
+inline constexpr LONG kReasonUnreadHostData = 21710;  // any other failed host call
+
+inline constexpr LONG kFirstModuleReason = 21720;
+
+// The reason of a failed data access, from its error kind and id (int_com_err.h).
+LONG ReasonOfAccessError(int kind, int id);
+
+}  // namespace codefw

@@ -1,0 +1,96 @@
+// Member files a user could write by mistake, through codecheck check: none of them passes on
+// data the module could not read or use, and each point that is not checkable says why, in its
+// verification line and in the member's messages. (Codes outside their maps and files without
+// a case: codecheck_check_test.cpp.)
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/codecheck/tests/cli_fixture.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using Json = nlohmann::ordered_json;
+
+// H-400x200x8x13, 6 m, N = 200 kN, My = 40 kN·m: passes at 0.845133 as written.
+constexpr const char* kBase = "aij_beam_column_h400.json";
+
+struct HostileCase {
+    const char* name;
+    std::function<void(Json&)> change;
+    const char* reason;  // the language text of the reason
+};
+
+void GapBetweenSegments(Json& m)
+{
+    m["subjects"] = {{"bucklingZ", {{{"from", 0.0}, {"to", 0.4}}, {{"from", 0.6}, {"to", 1.0}}}}};
+    m["points"][0]["position"] = 0.5;
+}
+
+const HostileCase kNotCheckable[] = {
+    {"a point between two buckling segments", GapBetweenSegments,
+     "the buckling or lateral-buckling segment of the point could not be read from the host"},
+    {"member length 0", [](Json& m) { m["definition"]["memberLength"] = 0.0; },
+     "a buckling length relative to the member needs a member length above 0"},
+    {"Iy 1e-13 under My", [](Json& m) { m["section"]["properties"]["Iy"] = 1e-13; },
+     "bending about y needs Iy, ez1 and ez2 above 0"},
+    {"Iz 1e-13 under Mz",
+     [](Json& m) {
+         m["section"]["properties"]["Iz"] = 1e-13;
+         m["points"][0]["forces"]["Mz"] = 1.0e4;
+     },
+     "bending about z needs Iz, ey1 and ey2 above 0"},
+    {"shape index 0", [](Json& m) { m["section"]["shapeIndex"] = 0; }, "the section shape is not supported by this code"},
+    {"shape index 104", [](Json& m) { m["section"]["shapeIndex"] = 104; },
+     "the section shape is not supported by this code"},
+    {"area 0", [](Json& m) { m["section"]["properties"]["A"] = 0.0; }, "the section area is not above 0"},
+    {"no yield strength", [](Json& m) { m["material"].erase("reals"); },
+     "the yield strength of the material is missing or not above 0"},
+    {"forces of 1e308", [](Json& m) { m["points"][0]["forces"]["My"] = 1e308; },
+     "a value of the check is not a finite number (forces or section values out of range)"},
+};
+
+class CodecheckHostile : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+    }
+
+    // The base member with one change, written to a file of the test.
+    std::string Write(const std::string& name, const std::function<void(Json&)>& change)
+    {
+        Json member = Json::parse(codecheck_test::ReadFile(std::string(EXAMPLES_DIR) + kBase));
+        change(member);
+        const std::filesystem::path file = dir_ / (name + ".json");
+        std::ofstream(file) << member.dump(2);
+        return file.string();
+    }
+};
+
+TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
+{
+    for (const HostileCase& c : kNotCheckable) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Write("member", c.change);
+        const CliRun text = Codecheck("check '" + file + "'");
+        EXPECT_EQ(text.exitCode, 1) << text.err;
+        EXPECT_NE(text.out.find(": not checkable, ratio 0.0000\n  Not checkable: " + std::string(c.reason) + "\n"),
+                  std::string::npos)
+            << text.out;
+        EXPECT_NE(text.out.find("message: Not checkable because " + std::string(c.reason) + ": 1\n"), std::string::npos)
+            << text.out;
+        EXPECT_NE(text.out.find("verdict: failed\n"), std::string::npos);
+
+        const CliRun json = Codecheck("check --format json '" + file + "'");
+        const Json printed = Json::parse(json.out);
+        EXPECT_EQ(printed["points"][0]["status"], -2);
+        EXPECT_EQ(printed["passed"], false);
+    }
+}
+
+}  // namespace
