@@ -13,13 +13,132 @@ function(codecheck_add_test name)
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
-# A code module: a shared library that exports only its entry points.
+# The entry points every code module exports.
+set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer)
+
+# A code module, built in one place:
+#
+#   codecheck_add_module(name
+#     FRAMEWORK libs...    the framework it is built on (codeui codefw; modulecore for none), which
+#                          defines modulecore::ThisServer(); modulecore's exports come with it
+#     DEFINITION srcs...   its identity, object map and own resources: compiled once, into the
+#                          module and into its test executable
+#     SOURCES srcs...      code that only the module itself holds
+#     LIBS libs...         the module's own libraries (its checks, its results)
+#     EXPORTS names...     exports beyond the four entry points
+#     TYPELIB file         its type library, laid beside it
+#     DEPENDS targets...   what must be built for it to run (language libraries)
+#     TESTS srcs...        its test executable <name>_tests, which stands in for the module
+#     TEST_LIBS libs...
+#     GOLDEN_DIR dir       the folder of its example members
+#     GOLDEN "member [EXIT code] [ARGS args...]"...)
+#
+# The module is a shared library "<name>.dll" whose linker version script exports its entry
+# points and nothing else, so that no symbol of it is shared and it unloads with its last
+# FreeLibrary. CTest runs its test executable, the shared conformance run on it, the check of
+# its exports and one golden printout per example member.
 function(codecheck_add_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR"
+                        "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;GOLDEN" ${ARGN})
+  set(exports ${CODECHECK_MODULE_EXPORTS} ${ARG_EXPORTS})
+
+  add_library(${name}_definition OBJECT ${ARG_DEFINITION})
+  target_link_libraries(${name}_definition PUBLIC ${ARG_FRAMEWORK} ${ARG_LIBS})
+  codecheck_module_objects(${name}_definition)
+
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES
-    PREFIX "" SUFFIX ".dll"
-    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  target_link_libraries(${name} PRIVATE ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll")
+  codecheck_module_objects(${name})
+  codecheck_module_exports(${name} ${exports})
+  if(ARG_TYPELIB)
+    codecheck_module_typelib(${name} ${ARG_TYPELIB})
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CODECHECK_MODULES ${name})
+  codecheck_add_conformance(${name}_conformance ${name})
+  add_test(NAME ${name}_exports
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> "-DEXPORTS=${exports}"
+            -P ${CODECHECK_CMAKE_DIR}/CheckExports.cmake)
+  if(ARG_TESTS)
+    codecheck_add_test(${name}_tests SOURCES ${ARG_TESTS}
+                       LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest)
+    add_dependencies(${name}_tests ${name})
+  endif()
+  foreach(golden IN LISTS ARG_GOLDEN)
+    separate_arguments(golden UNIX_COMMAND "${golden}")
+    codecheck_add_golden(${name} ${ARG_GOLDEN_DIR} ${golden})
+  endforeach()
+endfunction()
+
+set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Objects of a module are compiled with nothing visible outside it.
+function(codecheck_module_objects target)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# The linker version script that exports the given names only. Everything else becomes local,
+# also the inline statics of the standard library that GCC marks STB_GNU_UNIQUE: the loader
+# never unloads a library that defines one.
+function(codecheck_module_exports target)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
+  list(JOIN ARGN ";\n    " globals)
+  file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${script})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+# The type library lies beside the module.
+function(codecheck_module_typelib target file)
+  get_filename_component(source ${file} ABSOLUTE)
+  get_filename_component(fileName ${file} NAME)
+  add_custom_command(OUTPUT ${CODECHECK_BIN_DIR}/${fileName}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CODECHECK_BIN_DIR}/${fileName}
+    DEPENDS ${source})
+  add_custom_target(${target}_typelib ALL DEPENDS ${CODECHECK_BIN_DIR}/${fileName})
+  add_dependencies(${target} ${target}_typelib)
+endfunction()
+
+# The shared conformance run over modules loaded into one process.
+function(codecheck_add_conformance test)
+  set(files)
+  foreach(module ${ARGN})
+    list(APPEND files $<TARGET_FILE:${module}>)
+  endforeach()
+  add_test(NAME ${test} COMMAND module_conformance ${files})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# Every module of the build in one process, after the last module was added.
+function(codecheck_add_conformance_of_all_modules)
+  get_property(modules GLOBAL PROPERTY CODECHECK_MODULES)
+  list(LENGTH modules count)
+  if(CODECHECK_TESTS AND count GREATER 1)
+    codecheck_add_conformance(modules_in_one_process ${modules})
+  endif()
+endfunction()
+
+# The printout of codecheck for one example member against its expected output, beside it as
+# "<member>.expected.txt": every line equal and the exit code as given (0 when not).
+function(codecheck_add_golden module dir member)
+  cmake_parse_arguments(ARG "" "EXIT" "ARGS" ${ARGN})
+  if(NOT DEFINED ARG_EXIT)
+    set(ARG_EXIT 0)
+  endif()
+  if(NOT ARG_ARGS)
+    set(ARG_ARGS --items --report)
+  endif()
+  add_test(NAME ${module}_golden_${member}
+    COMMAND ${CMAKE_COMMAND} -DCODECHECK=$<TARGET_FILE:codecheck> -DMODULE=$<TARGET_FILE:${module}>
+            -DMEMBER=${dir}/${member}.json -DEXPECTED=${dir}/${member}.expected.txt -DEXIT_CODE=${ARG_EXIT}
+            "-DARGS=${ARG_ARGS}" -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/golden/${member}
+            -P ${CODECHECK_CMAKE_DIR}/RunGolden.cmake)
+  set_tests_properties(${module}_golden_${member} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()

@@ -2,9 +2,7 @@
 
 #include "common/codefw/code_module.h"
 #include "common/codefw/norm_unit_table.h"
-#include "common/modulecore/com_guard.h"
-#include "platform/com/bstr.h"
-#include "platform/com/cocreate.h"
+#include "common/modulecore/code_object_slots.h"
 
 namespace codefw {
 
@@ -20,27 +18,14 @@ HRESULT CoNormCode::SetHost(HostClientSite* host)
 
 HRESULT CoNormCode::CreateCodeService(IQDsnCodeService** service)
 {
-    return modulecore::Guarded([&] {
-        if (!service) return E_POINTER;
-        *service = nullptr;
-        return CoCreateInstance(ThisModule().Definition().codeServiceClsid, nullptr,
-                                CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IQDsnCodeService::iid,
-                                reinterpret_cast<void**>(service));
-    });
+    return modulecore::CreateCodeService(ThisModule(), service);
 }
 
-HRESULT CoNormCode::GetUnitName(LONG kind, BSTR* name)
-{
-    if (!name) return E_POINTER;
-    *name = platform::AllocBstr(modulecore::FindUnit(NormUnitTable(), kind).name);
-    return *name ? S_OK : E_OUTOFMEMORY;
-}
+HRESULT CoNormCode::GetUnitName(LONG kind, BSTR* name) { return modulecore::GiveUnitName(NormUnitTable(), kind, name); }
 
 HRESULT CoNormCode::GetUnitFactor(LONG kind, double* factor)
 {
-    if (!factor) return E_POINTER;
-    *factor = modulecore::FindUnit(NormUnitTable(), kind).factor;
-    return S_OK;
+    return modulecore::GiveUnitFactor(NormUnitTable(), kind, factor);
 }
 
 HRESULT CoNormCode::GetModuleKind(LONG* kind)

@@ -18,14 +18,16 @@
 namespace steeljp {
 namespace {
 
+using modulecore::ClassRole;
+
 constexpr modulecore::ClassIdentity kClasses[] = {
-    {&CLSID_NormCode, "AIJ.Code.1", "AIJ.Code"},
-    {&CLSID_NormCodeService, "AIJ.CodeService.1", "AIJ.CodeService"},
-    {&CLSID_NormMembDef, "AIJ.MembDef.1", "AIJ.MembDef"},
-    {&CLSID_NormMembCalc, "AIJ.MembCalc.1", "AIJ.MembCalc"},
-    {&CLSID_NormMembRes, "AIJ.MembRes.1", "AIJ.MembRes"},
-    {&CLSID_NormAdjoinService, "AIJ.AdjoinService.1", "AIJ.AdjoinService"},
-    {&CLSID_NormIntPsEditService, "AIJ.IntPsEditService.1", "AIJ.IntPsEditService"},
+    {ClassRole::Code, &CLSID_NormCode, "AIJ.Code.1", "AIJ.Code"},
+    {ClassRole::CodeService, &CLSID_NormCodeService, "AIJ.CodeService.1", "AIJ.CodeService"},
+    {ClassRole::MembDef, &CLSID_NormMembDef, "AIJ.MembDef.1", "AIJ.MembDef"},
+    {ClassRole::MembCalc, &CLSID_NormMembCalc, "AIJ.MembCalc.1", "AIJ.MembCalc"},
+    {ClassRole::MembRes, &CLSID_NormMembRes, "AIJ.MembRes.1", "AIJ.MembRes"},
+    {ClassRole::AdjoinService, &CLSID_NormAdjoinService, "AIJ.AdjoinService.1", "AIJ.AdjoinService"},
+    {ClassRole::IntPsEditService, &CLSID_NormIntPsEditService, "AIJ.IntPsEditService.1", "AIJ.IntPsEditService"},
 };
 
 constexpr modulecore::ModuleIdentity kIdentity{
@@ -57,10 +59,9 @@ const platform::ObjectMapEntry kObjectMap[] = {
 const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
 {
     static const ModuleDefinition definition{
-        .identity = steeljp::kIdentity,
-        .objectMap = steeljp::kObjectMap,
-        .codeServiceClsid = steeljp::CLSID_NormCodeService,
-        .ownResources = steeljp::OwnResources(),
+        .server = {.identity = steeljp::kIdentity,
+                   .objectMap = steeljp::kObjectMap,
+                   .ownResources = steeljp::OwnResources()},
         .createCheck = &steeljp::CreateAijCheck,
         .createResults = &steeljp::CreateMemberResults,
         .createAdjoin = &steeljp::CreateAdjoinService,

@@ -12,7 +12,7 @@ inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-0
 
 class TestModuleDefinition {
 public:
-    // classes: in the order of codefw::ModuleClass, as far as the tests need them.
+    // classes: those the tests need, each with its role.
     constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {})
         : identity_{
               .classes = classes,
@@ -25,12 +25,7 @@ public:
               .shortName = name,
               .reportName = name,
           },
-          definition_{
-              .identity = identity_,
-              .objectMap = {},
-              .codeServiceClsid = kNoClass,
-              .ownResources = {},
-          }
+          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}}}
     {
     }
     // The definition refers to the identity held here.

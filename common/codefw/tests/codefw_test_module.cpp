@@ -4,11 +4,10 @@
 
 namespace {
 
-// Roles in the order of codefw::ModuleClass; only those a test registers are ever made.
+// Only the classes a test registers are ever made.
 constexpr modulecore::ClassIdentity kClasses[] = {
-    {nullptr, "", ""}, {nullptr, "", ""}, {nullptr, "", ""}, {nullptr, "", ""},
-    {nullptr, "", ""}, {nullptr, "", ""},
-    {&codefwtest::kTestIntPsEditServiceClsid, "CodefwTest.IntPsEditService.1", "CodefwTest.IntPsEditService"},
+    {modulecore::ClassRole::IntPsEditService, &codefwtest::kTestIntPsEditServiceClsid,
+     "CodefwTest.IntPsEditService.1", "CodefwTest.IntPsEditService"},
 };
 
 constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses);

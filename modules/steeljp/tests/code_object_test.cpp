@@ -1,17 +1,18 @@
 // The host's first steps with the module: discovery through the registry, the code object and
 // the host client.
+#include "common/modulecore/testing/registry_reader.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/tests/module_fixture.h"
-#include "modules/steeljp/tests/registry_reader.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 
 namespace steeljp_test {
 namespace {
 
+using moduletest::ReadString;
 using platform::ComPtr;
 
 class CodeObject : public ModuleTest {

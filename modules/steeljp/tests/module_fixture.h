@@ -1,15 +1,14 @@
 // The steeljp module loaded through its real file and exports, over a fresh registry file.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/com/cocreate.h"
-#include "platform/dynlib/dynlib.h"
+#include "common/modulecore/testing/loaded_module.h"
+#include "common/modulecore/testing/test_registry.h"
 #include "platform/registry/registry.h"
 
 namespace steeljp_test {
@@ -24,28 +23,27 @@ protected:
     {
         module_ = LoadLibrary(ModulePath().c_str());
         ASSERT_NE(module_, nullptr) << platform::LastLoadError();
-        getClassObject_ = platform::GetProc<DllGetClassObjectFn>(module_, "DllGetClassObject");
-        canUnloadNow_ = platform::GetProc<DllCanUnloadNowFn>(module_, "DllCanUnloadNow");
-        registerServer_ = platform::GetProc<DllRegisterServerFn>(module_, "DllRegisterServer");
-        unregisterServer_ = platform::GetProc<DllUnregisterServerFn>(module_, "DllUnregisterServer");
+        const moduletest::ModuleExports exports = moduletest::ModuleExports::Of(module_);
+        getClassObject_ = exports.getClassObject;
+        canUnloadNow_ = exports.canUnloadNow;
+        registerServer_ = exports.registerServer;
+        unregisterServer_ = exports.unregisterServer;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(getClassObject_ && canUnloadNow_ && registerServer_ && unregisterServer_);
-        dir_ = fs::temp_directory_path() / ("steeljp_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        registry_ = dir_ / "registry.txt";
-        platform::registry::SetFilePath(registry_.string());
+        ASSERT_TRUE(Exports().Complete());
+        registryFile_ = std::make_unique<moduletest::TestRegistry>(
+            "steeljp", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = registryFile_->Dir();
+        registry_ = registryFile_->File();
     }
 
-    void TearDown() override
+    void TearDown() override { registryFile_.reset(); }
+
+    static moduletest::ModuleExports Exports()
     {
-        platform::registry::SetReadOnly(HKEY_LOCAL_MACHINE, false);
-        platform::registry::SetFilePath("");
-        fs::remove_all(dir_);
+        return {getClassObject_, canUnloadNow_, registerServer_, unregisterServer_};
     }
 
     static inline HMODULE module_ = nullptr;
@@ -53,6 +51,7 @@ protected:
     static inline DllCanUnloadNowFn canUnloadNow_ = nullptr;
     static inline DllRegisterServerFn registerServer_ = nullptr;
     static inline DllUnregisterServerFn unregisterServer_ = nullptr;
+    std::unique_ptr<moduletest::TestRegistry> registryFile_;
     fs::path dir_;
     fs::path registry_;
 };

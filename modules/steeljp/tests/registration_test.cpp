@@ -4,12 +4,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/modulecore/testing/registry_reader.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/module_fixture.h"
-#include "modules/steeljp/tests/registry_reader.h"
 
 namespace steeljp_test {
 namespace {
+
+using moduletest::KeyExists;
+using moduletest::ReadDword;
+using moduletest::ReadString;
+using moduletest::ValueNames;
 
 constexpr const char* kEntry = "SOFTWARE\\Kelvast\\COM Services\\AIJ-ASD 05 - Kelvast 2006";
 constexpr const char* kDescription = "GB50017-2003 code Data Dimensioning Object";

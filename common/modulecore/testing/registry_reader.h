@@ -7,7 +7,7 @@
 
 #include "platform/registry/reg_key.h"
 
-namespace steeljp_test {
+namespace moduletest {
 
 inline bool KeyExists(HKEY root, const std::string& path)
 {
@@ -29,7 +29,9 @@ inline std::optional<DWORD> ReadDword(HKEY root, const std::string& path, const 
     return key.QueryDword(name);
 }
 
-inline std::vector<std::string> ValueNames(HKEY root, const std::string& path)
+// The names that enumerate(key, index, buffer, length) gives, in stored order.
+template <class Enumerate>
+std::vector<std::string> NamesUnder(HKEY root, const std::string& path, Enumerate enumerate)
 {
     std::vector<std::string> names;
     platform::RegKey key;
@@ -37,10 +39,24 @@ inline std::vector<std::string> ValueNames(HKEY root, const std::string& path)
     for (DWORD i = 0;; ++i) {
         char name[256];
         DWORD length = sizeof name;
-        if (RegEnumValue(key.Get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (enumerate(key.Get(), i, name, &length) != ERROR_SUCCESS) break;
         names.emplace_back(name, length);
     }
     return names;
 }
 
-}  // namespace steeljp_test
+inline std::vector<std::string> ValueNames(HKEY root, const std::string& path)
+{
+    return NamesUnder(root, path, [](HKEY key, DWORD i, char* name, DWORD* length) {
+        return RegEnumValue(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+inline std::vector<std::string> SubkeyNames(HKEY root, const std::string& path)
+{
+    return NamesUnder(root, path, [](HKEY key, DWORD i, char* name, DWORD* length) {
+        return RegEnumKeyEx(key, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+}  // namespace moduletest

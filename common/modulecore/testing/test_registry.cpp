@@ -1,0 +1,28 @@
+#include "common/modulecore/testing/test_registry.h"
+
+#include <unistd.h>
+
+#include "platform/registry/registry.h"
+
+namespace moduletest {
+
+namespace fs = std::filesystem;
+
+TestRegistry::TestRegistry(const std::string& prefix, const std::string& name)
+    : dir_(fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" + name)),
+      file_(dir_ / "registry.txt")
+{
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    platform::registry::SetFilePath(file_.string());
+}
+
+TestRegistry::~TestRegistry()
+{
+    platform::registry::SetReadOnly(HKEY_LOCAL_MACHINE, false);
+    platform::registry::SetFilePath("");
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+}
+
+}  // namespace moduletest
