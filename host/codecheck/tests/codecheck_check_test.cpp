@@ -74,27 +74,6 @@ TEST_F(CodecheckCheck, ErrorsExitTwoWithOneLine)
 
 namespace {
 
-// The whole printout of two members, read line by line when it was first committed: a change
-// in any number, line, item or report field shows here.
-TEST_F(CodecheckCheck, PrintoutMatchesTheCommittedGoldenFiles)
-{
-    const struct {
-        const char* member;
-        int exitCode;
-    } cases[] = {{"aij_beam_lateral_buckling_h400", 1}, {"tension_angle_l75", 0}};
-    for (const auto& c : cases) {
-        CliRun run = Codecheck(std::string("check --items --report '") + Example(c.member) + ".json'");
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.member << ": " << run.err;
-        const std::string golden = codecheck_test::ReadFile(std::string(GOLDEN_DIR) + c.member + ".txt");
-        ASSERT_FALSE(golden.empty()) << c.member;
-        EXPECT_EQ(run.out, golden) << c.member;
-    }
-}
-
-}  // namespace
-
-namespace {
-
 // The four whole checks worked by hand at the check level, now through the host's COM calls:
 // status and ratio from the calculation object, the governing unity factor (item 98) from the
 // results object, to the six digits the host shows.

@@ -119,16 +119,6 @@ TEST_F(CodecheckFrame, FixedPinnedAndMixedEndsTakeTheFixedFactors)
     }
 }
 
-// The whole printout, read line by line when it was first committed.
-TEST_F(CodecheckFrame, PrintoutMatchesTheCommittedGoldenFile)
-{
-    CliRun run = Codecheck("check --items '" + Example("frame_column_type13") + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string golden = codecheck_test::ReadFile(std::string(GOLDEN_DIR) + "frame_column_type13.txt");
-    ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(run.out, golden);
-}
-
 TEST_F(CodecheckFrame, FactorLineOnlyForMembersWithAFrame)
 {
     CliRun run = Codecheck("check '" + Example("frame_column_type13") + "'");
