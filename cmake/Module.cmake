@@ -1,5 +1,7 @@
 # Helpers shared by every directory.
 
+set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # A test executable registered with CTest, one per library or module.
 function(codecheck_add_test name)
   if(NOT CODECHECK_TESTS)
@@ -76,8 +78,6 @@ function(codecheck_add_module name)
     codecheck_add_golden(${name} ${ARG_GOLDEN_DIR} ${golden})
   endforeach()
 endfunction()
-
-set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Objects of a module are compiled with nothing visible outside it.
 function(codecheck_module_objects target)
