@@ -1,7 +1,7 @@
 #include "common/codefw/co_norm_code.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/norm_unit_table.h"
+#include "common/modulecore/unit_table.h"
 #include "common/modulecore/com_guard.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
@@ -32,14 +32,14 @@ HRESULT CoNormCode::CreateCodeService(IQDsnCodeService** service)
 HRESULT CoNormCode::GetUnitName(LONG kind, BSTR* name)
 {
     if (!name) return E_POINTER;
-    *name = platform::AllocBstr(modulecore::FindUnit(NormUnitTable(), kind).name);
+    *name = platform::AllocBstr(modulecore::FindUnit(modulecore::CodeUnitTable(), kind).name);
     return *name ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CoNormCode::GetUnitFactor(LONG kind, double* factor)
 {
     if (!factor) return E_POINTER;
-    *factor = modulecore::FindUnit(NormUnitTable(), kind).factor;
+    *factor = modulecore::FindUnit(modulecore::CodeUnitTable(), kind).factor;
     return S_OK;
 }
 

@@ -2,38 +2,58 @@
 // own data, read and written in the host's order.
 #include "common/codefw/co_norm_code_service_config.h"
 
-#include <cstddef>
+#include <algorithm>
 
 #include "common/modulecore/data_stream_io.h"
+#include "common/modulecore/stream_fields.h"
 #include "platform/com/bstr.h"
 
 namespace codefw {
 namespace {
 
-// The host longs in the order they are exchanged; index 2 is not used.
-constexpr LONG kLongOrder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+using R = CalcConfigRecord;
+using P = CalcPointsSettings;
 
-// The record's field of a host long; Record is CalcConfigRecord, const or not.
-template <class Record>
-auto& ConfigLong(Record& record, LONG index)
-{
-    switch (index) {
-    case 1: return record.option1;
-    case 3: return record.option3;
-    case 4: return record.option4;
-    case 12: return record.points.absolutePositions;
-    case 13: return record.option13;
-    case 14: return record.option14;
-    default: break;
-    }
-    if (index >= 5 && index <= 11) return record.points.options[static_cast<std::size_t>(index - 5)];
-    return record.options15to20[static_cast<std::size_t>(index - 15)];
-}
+template <auto... Path>
+constexpr modulecore::RecordField<R> F = modulecore::Field<R, Path...>();
+
+// A host long by its index and the record's field of it.
+struct ConfigLong {
+    LONG index;
+    modulecore::RecordField<R> field;
+};
+
+// The host longs in the order they are exchanged; index 2 is not used.
+constexpr ConfigLong kConfigLongs[] = {
+    {1, F<&R::option1>},
+    {3, F<&R::option3>},
+    {4, F<&R::option4>},
+    {5, F<&R::points, &P::options, 0>},
+    {6, F<&R::points, &P::options, 1>},
+    {7, F<&R::points, &P::options, 2>},
+    {8, F<&R::points, &P::options, 3>},
+    {9, F<&R::points, &P::options, 4>},
+    {10, F<&R::points, &P::options, 5>},
+    {11, F<&R::points, &P::options, 6>},
+    {12, F<&R::points, &P::absolutePositions>},
+    {13, F<&R::option13>},
+    {14, F<&R::option14>},
+    {15, F<&R::options15to20, 0>},
+    {16, F<&R::options15to20, 1>},
+    {17, F<&R::options15to20, 2>},
+    {18, F<&R::options15to20, 3>},
+    {19, F<&R::options15to20, 4>},
+    {20, F<&R::options15to20, 5>},
+};
+static_assert(std::ranges::all_of(kConfigLongs, [](const ConfigLong& c) { return c.field.kind == modulecore::FieldKind::Long; }));
+
+// The module's own data in the stream the host keeps: two longs, then two doubles.
+constexpr modulecore::RecordField<R> kOwnData[] = {F<&R::ownLong0>, F<&R::ownLong1>, F<&R::ownDouble0>, F<&R::ownDouble1>};
 
 bool ReadLongs(HostCalcConfig* config, CalcConfigRecord& record)
 {
-    for (LONG index : kLongOrder)
-        if (FAILED(config->GetLong(index, &ConfigLong(record, index)))) return false;
+    for (const ConfigLong& c : kConfigLongs)
+        if (FAILED(config->GetLong(c.index, std::get<LONG*>(c.field.at(record))))) return false;
     return true;
 }
 
@@ -82,8 +102,8 @@ bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
 
 bool WriteLongs(const CalcConfigRecord& record, HostCalcConfig* config)
 {
-    for (LONG index : kLongOrder)
-        if (FAILED(config->PutLong(index, ConfigLong(record, index)))) return false;
+    for (const ConfigLong& c : kConfigLongs)
+        if (FAILED(config->PutLong(c.index, *std::get<const LONG*>(c.field.of(record))))) return false;
     return true;
 }
 
@@ -96,7 +116,7 @@ bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* confi
     if (!writer.ok()) return false;
     for (double position : record.points.positions)
         if (FAILED(config->AppendPoint(position))) return false;
-    writer.Long(record.ownLong0).Long(record.ownLong1).Double(record.ownDouble0).Double(record.ownDouble1);
+    modulecore::WriteFields<R>(writer, record, kOwnData);
     return writer.ok() && SUCCEEDED(config->PutModuleData(stream));
 }
 

@@ -9,7 +9,7 @@
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "common/codefw/tests/fake_member_results.h"
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/forces_data.h"
@@ -52,7 +52,7 @@ ULONG RefCount(IUnknown* object)
     return object->Release();
 }
 
-class CoNormMembResTest : public membdeftest::HostExchangeTest {
+class CoNormMembResTest : public hostexchange::HostExchangeTest {
 protected:
     void SetUp() override
     {

@@ -8,7 +8,7 @@
 
 #include "common/codefw/mcal_norm.h"
 #include "common/codefw/not_checkable.h"
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 
@@ -63,7 +63,7 @@ std::unique_ptr<codefw::CodeCheck> CreateAxialCheck(CheckAccessors& accessors)
     return std::make_unique<AxialCheck>(accessors);
 }
 
-class McalNormEndToEndTest : public membdeftest::HostExchangeTest {};
+class McalNormEndToEndTest : public hostexchange::HostExchangeTest {};
 
 TEST_F(McalNormEndToEndTest, BeamColumnExampleAtEachPoint)
 {

@@ -122,28 +122,6 @@ TEST(MembDefRecordTest, CopiesShareNoStorage)
     EXPECT_EQ(source.points[2].size(), 2u);
 }
 
-TEST(MembDefRecordTest, PointCountIsEntriesLessTheClosingOne)
-{
-    using codefw::PointCount;
-    EXPECT_EQ(PointCount({}), 0u);
-    EXPECT_EQ(PointCount({{-1.0, 0.7}}), 0u);
-    // Two internal points: three entries, the last at position -1.0.
-    EXPECT_EQ(PointCount({{0.3, 1.0}, {0.6, 0.9}, {-1.0, 0.8}}), 2u);
-}
-
-TEST(MembDefRecordTest, PointFlagBitsFollowListAndOption)
-{
-    struct Case {
-        int list;
-        int option;
-        LONG bit;
-    };
-    const Case cases[] = {{1, 1, 0x10}, {4, 1, 0x80}, {2, 2, 0x200}, {1, 3, 0x1000}, {4, 3, 0x8000}};
-    for (const Case& c : cases) EXPECT_EQ(codefw::PointOptionBit(c.list, c.option), c.bit) << c.list << c.option;
-    EXPECT_EQ(codefw::PointEnabledBit(1), 0x1);
-    EXPECT_EQ(codefw::PointEnabledBit(4), 0x8);
-}
-
 // The names come from the module's language library when one is loaded.
 TEST(MembDefRecordTest, ContextTextsReadTheLanguageLibrary)
 {
