@@ -49,7 +49,10 @@ std::string UNIT_Basic::UnitName(int kind)
 {
     HostUnitService* units = GetUnitService();
     if (!units || !kinds_->Has(kind)) return {};
-    if (kinds_->IsQuotient(kind)) return UnitName(kinds_->numerator) + "/" + UnitName(kinds_->denominator);
+    if (kinds_->IsQuotient(kind)) {
+        const std::string over = UnitName(kinds_->numerator);
+        return over + "/" + UnitName(kinds_->denominator);
+    }
     platform::BStr name;
     if (FAILED(units->GetName(kinds_->HostCode(kind), name.Out()))) {
         OnNameFailure(kind);

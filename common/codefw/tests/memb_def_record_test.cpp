@@ -128,7 +128,7 @@ TEST(MembDefRecordTest, ContextTextsReadTheLanguageLibrary)
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("memb_def_record_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "steeljp_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21028 \"Beam\"\nEND\n";
+    std::ofstream(dir / "codefw_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21028 \"Beam\"\nEND\n";
     auto site = host::CreateHostObject<host::ClientSite>();
     site->SetLanguageDirectory(dir.string());
 
@@ -138,7 +138,7 @@ TEST(MembDefRecordTest, ContextTextsReadTheLanguageLibrary)
     EXPECT_EQ(r.name, "");  // no library held
 
     context.SetHostClient(site.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     InitMembDefRecord(3, r, codefw::ContextTexts(context));
     EXPECT_EQ(r.name, "Beam");
     InitMembDefRecord(4, r, codefw::ContextTexts(context));
