@@ -2,8 +2,7 @@
 // own data, read and written in the host's order.
 #include "common/codefw/co_norm_code_service_config.h"
 
-#include <algorithm>
-
+#include "common/modulecore/calc_config_exchange.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/stream_fields.h"
 #include "platform/com/bstr.h"
@@ -17,14 +16,8 @@ using P = CalcPointsSettings;
 template <auto... Path>
 constexpr modulecore::RecordField<R> F = modulecore::Field<R, Path...>();
 
-// A host long by its index and the record's field of it.
-struct ConfigLong {
-    LONG index;
-    modulecore::RecordField<R> field;
-};
-
 // The host longs in the order they are exchanged; index 2 is not used.
-constexpr ConfigLong kConfigLongs[] = {
+constexpr modulecore::ConfigLongField<R> kConfigLongs[] = {
     {1, F<&R::option1>},
     {3, F<&R::option3>},
     {4, F<&R::option4>},
@@ -45,28 +38,11 @@ constexpr ConfigLong kConfigLongs[] = {
     {19, F<&R::options15to20, 4>},
     {20, F<&R::options15to20, 5>},
 };
-static_assert(std::ranges::all_of(kConfigLongs, [](const ConfigLong& c) { return c.field.kind == modulecore::FieldKind::Long; }));
+static_assert(modulecore::AllConfigLongs<R>(kConfigLongs));
 
 // The module's own data in the stream the host keeps: two longs, then two doubles.
-constexpr modulecore::RecordField<R> kOwnData[] = {F<&R::ownLong0>, F<&R::ownLong1>, F<&R::ownDouble0>, F<&R::ownDouble1>};
-
-bool ReadLongs(HostCalcConfig* config, CalcConfigRecord& record)
-{
-    for (const ConfigLong& c : kConfigLongs)
-        if (FAILED(config->GetLong(c.index, std::get<LONG*>(c.field.at(record))))) return false;
-    return true;
-}
-
-bool ReadPoints(HostCalcConfig* config, LONG count, CalcConfigRecord& record)
-{
-    record.points.positions.clear();
-    for (LONG i = 1; i <= count; ++i) {
-        double position = 0.0;
-        if (FAILED(config->GetPoint(i, &position))) return false;
-        record.points.positions.push_back(position);
-    }
-    return true;
-}
+constexpr modulecore::RecordField<R> kOwnData[] = {F<&R::ownLong0>, F<&R::ownLong1>, F<&R::ownDouble0>,
+                                                   F<&R::ownDouble1>};
 
 // The first two values of each channel of the module's own data; further ones are skipped.
 bool ReadOwnData(HostDataStream* stream, CalcConfigRecord& record)
@@ -100,13 +76,6 @@ bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
     return true;
 }
 
-bool WriteLongs(const CalcConfigRecord& record, HostCalcConfig* config)
-{
-    for (const ConfigLong& c : kConfigLongs)
-        if (FAILED(config->PutLong(c.index, *std::get<const LONG*>(c.field.of(record))))) return false;
-    return true;
-}
-
 // Clears the host's points, resets the stream, appends the points, then writes the module's own
 // data into the stream and hands it over.
 bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
@@ -114,8 +83,7 @@ bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* confi
     if (FAILED(config->ClearPoints())) return false;
     modulecore::StreamWriter writer(stream);
     if (!writer.ok()) return false;
-    for (double position : record.points.positions)
-        if (FAILED(config->AppendPoint(position))) return false;
+    if (!modulecore::AppendConfigPoints(record.points.positions, config)) return false;
     modulecore::WriteFields<R>(writer, record, kOwnData);
     return writer.ok() && SUCCEEDED(config->PutModuleData(stream));
 }
@@ -127,18 +95,21 @@ int ReadCalcConfig(HostCalcConfig* config, HostDataStream* stream, CalcConfigRec
     if (!config || !stream) return 0;
     LONG pointEntries = 0;
     const bool read =
-        ReadLongs(config, record) && SUCCEEDED(config->GetSelection(&record.selectedGroup, &record.selectedPosition)) &&
+        modulecore::GetConfigLongs<R>(config, kConfigLongs, record) &&
+        SUCCEEDED(config->GetSelection(&record.selectedGroup, &record.selectedPosition)) &&
         SUCCEEDED(config->GetPointCount(&record.pointCount)) && SUCCEEDED(config->GetDouble(2, &record.value2)) &&
         SUCCEEDED(config->GetDouble(1, &record.value1)) && SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
         SUCCEEDED(config->GetModuleData(stream)) && modulecore::StreamReader(stream).ok() &&
-        ReadPoints(config, pointEntries, record) && ReadOwnData(stream, record) && ReadEntries(config, record);
+        modulecore::GetConfigPoints(config, pointEntries, record.points.positions) && ReadOwnData(stream, record) &&
+        ReadEntries(config, record);
     return read ? 1 : 0;
 }
 
 int WriteCalcConfig(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
 {
     if (!config || !stream) return 0;
-    const bool written = WriteLongs(record, config) && SUCCEEDED(config->PutPointCount(record.pointCount)) &&
+    const bool written = modulecore::PutConfigLongs<R>(record, config, kConfigLongs) &&
+                         SUCCEEDED(config->PutPointCount(record.pointCount)) &&
                          SUCCEEDED(config->PutDouble(2, record.value2)) &&
                          SUCCEEDED(config->PutDouble(1, record.value1)) &&
                          SUCCEEDED(config->PutSelection(record.selectedGroup, record.selectedPosition)) &&
