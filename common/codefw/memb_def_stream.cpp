@@ -93,7 +93,8 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
     writer.Long(kVersionMark).Long(kFormatVersion);
     for (MembDefItems items : {HeadItems(), EditModeItems()}) WriteFields(writer, record, items);
     writer.Long(kPointListMarker);
-    for (MembDefItems items : {PointListItems(), ParamListItems(), StiffenerItems()}) WriteFields(writer, record, items);
+    for (MembDefItems items : {PointListItems(), ParamListItems(), StiffenerItems()})
+        WriteFields(writer, record, items);
     if (!writer.ok()) return 0;
     return WriteBuckAxisBlock(record.buckAxisY, stream) == 1 && WriteBuckAxisBlock(record.buckAxisZ, stream) == 1
                ? 1

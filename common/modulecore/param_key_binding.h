@@ -41,8 +41,14 @@ constexpr ParamKeyBinding<Record> LongParam(LONG id, const ParamCodeMap* onPut =
     using Type = ParamFieldType<Record, Field>;
     static_assert(std::is_integral_v<Type>);
     return {id, ParamValueKind::Long,
-            [](const Record& record, ParamValue& value) { return value.asLong = static_cast<LONG>(record.*Field), true; },
-            [](Record& record, const ParamValue& value) { return record.*Field = static_cast<Type>(value.asLong), true; },
+            [](const Record& record, ParamValue& value) {
+                value.asLong = static_cast<LONG>(record.*Field);
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                record.*Field = static_cast<Type>(value.asLong);
+                return true;
+            },
             onPut, onGet};
 }
 
@@ -51,8 +57,14 @@ constexpr ParamKeyBinding<Record> DoubleParam(LONG id)
 {
     static_assert(std::is_same_v<ParamFieldType<Record, Field>, double>);
     return {id, ParamValueKind::Double,
-            [](const Record& record, ParamValue& value) { return value.asDouble = record.*Field, true; },
-            [](Record& record, const ParamValue& value) { return record.*Field = value.asDouble, true; }};
+            [](const Record& record, ParamValue& value) {
+                value.asDouble = record.*Field;
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                record.*Field = value.asDouble;
+                return true;
+            }};
 }
 
 // One bit of an integer field as a long: a value other than 0 sets it, 0 clears it; it reads
@@ -62,8 +74,14 @@ constexpr ParamKeyBinding<Record> BitParam(LONG id)
 {
     static_assert(std::is_integral_v<ParamFieldType<Record, Field>>);
     return {id, ParamValueKind::Long,
-            [](const Record& record, ParamValue& value) { return value.asLong = (record.*Field & Mask) ? 1 : 0, true; },
-            [](Record& record, const ParamValue& value) { return SetFlagBits(record.*Field, Mask, value.asLong != 0), true; }};
+            [](const Record& record, ParamValue& value) {
+                value.asLong = (record.*Field & Mask) ? 1 : 0;
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                SetFlagBits(record.*Field, Mask, value.asLong != 0);
+                return true;
+            }};
 }
 
 // A double field, then a bit of an integer field as a long: exactly 1 sets the bit, any other
