@@ -195,6 +195,25 @@ TEST_F(PointsFromHostTest, ReadTakesFlagsAndPoints)
     EXPECT_EQ(record, expected);
 }
 
+// The options replace the flag word; the lists only add their enabled bits to it, so that a
+// caller can clear the options between the two steps.
+TEST_F(PointsFromHostTest, TheTwoReadStepsMakeTheWholeRead)
+{
+    LONG flags = 0x0F00;
+    PointLists lists = SampleRecord().points;
+    ASSERT_EQ(modulecore::ReadCalcPointOptions(editor_.Get(), flags), 1);
+    EXPECT_EQ(flags, 0x9210);
+    EXPECT_EQ(editor_->Log().Calls(), CallsUpTo(ExpectedCalls(), 11));
+    flags = 0x0100;
+    modulecore::ReadCalcPointLists(editor_.Get(), flags, lists);
+    EXPECT_EQ(editor_->Log().Calls(), ExpectedCalls());
+    EXPECT_EQ(flags, 0x0101);
+    EXPECT_EQ(lists[1], (PointList{{0.6, 0.9}, {-1.0, 1.1}}));
+    EXPECT_TRUE(lists[3].empty());
+    EXPECT_EQ(modulecore::ReadCalcPointOptions(nullptr, flags), 0);
+    EXPECT_EQ(flags, 0x0101);
+}
+
 TEST_F(PointsFromHostTest, FailedOptionReadFailsAndTheKeptFormChangesNothing)
 {
     const std::vector<Call> calls = ExpectedCalls();

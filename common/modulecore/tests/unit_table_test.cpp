@@ -6,25 +6,28 @@
 
 namespace {
 
-using modulecore::CodeUnitTable;
 using modulecore::FindUnit;
+using modulecore::UnitTableEntry;
 
-TEST(CodeUnitTable, NamesAndFactorsByHostKind)
+TEST(UnitTable, AKindOutsideTheTableHasNoNameAndFactorOne)
 {
-    const struct {
-        LONG kind;
-        const char* name;
-        double factor;
-    } cases[] = {
-        {1, "cm", 10000.0},  // as kind 2, not 100: kept as the hosts know it
-        {2, "cm2", 10000.0}, {3, "cm3", 1.0e6}, {4, "cm4", 1.0e8}, {5, "m", 1.0},
-        {6, "kN", 0.001},    {7, "cm", 100.0},  {8, "kN*m", 0.001}, {9, "MPa", 1.0e-6},
-        {0, "", 1.0},        {10, "", 1.0},     {-1, "", 1.0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(std::string(FindUnit(CodeUnitTable(), c.kind).name), c.name) << c.kind;
-        EXPECT_EQ(FindUnit(CodeUnitTable(), c.kind).factor, c.factor) << c.kind;
-    }
+    constexpr UnitTableEntry kTable[] = {{3, "a", 2.0}, {5, "b", 0.5}, {3, "later", 9.0}};
+    EXPECT_EQ(std::string(FindUnit(kTable, 3).name), "a");  // the first row of a kind
+    EXPECT_EQ(FindUnit(kTable, 5).factor, 0.5);
+    const UnitTableEntry none = FindUnit(kTable, 4);
+    EXPECT_EQ(none.kind, 4);
+    EXPECT_EQ(std::string(none.name), "");
+    EXPECT_EQ(none.factor, 1.0);
+}
+
+// The code object's table covers kinds 1 to 9; kind 1 reports the factor of kind 2 and kind 7
+// the name of kind 1 (the code object's tests hold every row).
+TEST(UnitTable, TheCodeUnitTableKeepsItsTwoCentimetres)
+{
+    ASSERT_EQ(modulecore::CodeUnitTable().size(), 9u);
+    EXPECT_EQ(FindUnit(modulecore::CodeUnitTable(), 1).factor, 10000.0);
+    EXPECT_EQ(std::string(FindUnit(modulecore::CodeUnitTable(), 7).name), "cm");
+    EXPECT_EQ(FindUnit(modulecore::CodeUnitTable(), 7).factor, 100.0);
 }
 
 }  // namespace
