@@ -1,7 +1,7 @@
 #include "common/codefw/buck_axis_host.h"
 
-#include "common/codefw/memb_def_kept_read.h"
 #include "common/modulecore/data_stream_io.h"
+#include "common/modulecore/kept_read.h"
 #include "platform/com/comptr.h"
 
 namespace codefw {
@@ -130,7 +130,7 @@ int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block)
 
 int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block)
 {
-    return ReadKept(block, [host](BuckAxisBlock& copy) { return ReadBuckAxisFromHost(host, copy); });
+    return modulecore::ReadKept(block, [host](BuckAxisBlock& copy) { return ReadBuckAxisFromHost(host, copy); });
 }
 
 }  // namespace codefw

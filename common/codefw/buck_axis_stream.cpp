@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "common/modulecore/counted_list.h"
 #include "common/modulecore/data_stream_io.h"
-#include "common/codefw/memb_def_counted_list.h"
 
 namespace codefw {
 
@@ -29,7 +29,7 @@ void ReadItem(modulecore::StreamReader& reader, BuckAxisBlock& block, int i, boo
         if (reader.Long(number).ok()) block.itemList[i].push_back(number);
     }
     reader.Double(block.itemValue1[i]).Double(block.itemValue2[i]);
-    if (marked) ReadLongList(reader, block.itemList[i]);
+    if (marked) modulecore::ReadLongList(reader, block.itemList[i]);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ int WriteBuckAxisBlock(const BuckAxisBlock& block, HostDataStream* stream)
     for (int i = 0; i < kBuckItemCount; ++i) {
         writer.Long(block.itemHasValues[i]).Short(block.itemKindA[i]).Short(block.itemKindB[i]);
         writer.Double(block.itemValue1[i]).Double(block.itemValue2[i]);
-        WriteLongList(writer, block.itemList[i]);
+        modulecore::WriteLongList(writer, block.itemList[i]);
     }
     const BuckSettings& s = block.settings;
     writer.Long(s.mode1).Long(s.mode2);

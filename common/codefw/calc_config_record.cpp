@@ -2,12 +2,6 @@
 
 namespace codefw {
 
-void CalcPointsSettings::Clear()
-{
-    options.fill(0);
-    absolutePositions = 0;
-}
-
 CalcConfigRecord::CalcConfigRecord()
 {
     SetDefaults();

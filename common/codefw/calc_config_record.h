@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/modulecore/calc_points_settings.h"
 #include "platform/com/types.h"
 
 namespace codefw {
 
-// The calculation-points part: host longs 5 to 11, host long 12 and the host's point list.
-struct CalcPointsSettings {
-    std::array<LONG, 7> options{};
-    LONG absolutePositions = 0;  // 0 relative, 1 absolute point positions
-    std::vector<double> positions;
-
-    // Zeroes the eight longs; the point list stays.
-    void Clear();
-};
+using modulecore::CalcPointsSettings;
 
 // An option entry the host offers, by its group id and its 1-based number in the group.
 struct CalcConfigEntry {

@@ -1,8 +1,8 @@
 #include "common/codefw/co_norm_code.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/norm_unit_table.h"
 #include "common/modulecore/code_object_slots.h"
+#include "common/modulecore/unit_table.h"
 
 namespace codefw {
 
@@ -21,11 +21,11 @@ HRESULT CoNormCode::CreateCodeService(IQDsnCodeService** service)
     return modulecore::CreateCodeService(ThisModule(), service);
 }
 
-HRESULT CoNormCode::GetUnitName(LONG kind, BSTR* name) { return modulecore::GiveUnitName(NormUnitTable(), kind, name); }
+HRESULT CoNormCode::GetUnitName(LONG kind, BSTR* name) { return modulecore::GiveUnitName(modulecore::CodeUnitTable(), kind, name); }
 
 HRESULT CoNormCode::GetUnitFactor(LONG kind, double* factor)
 {
-    return modulecore::GiveUnitFactor(NormUnitTable(), kind, factor);
+    return modulecore::GiveUnitFactor(modulecore::CodeUnitTable(), kind, factor);
 }
 
 HRESULT CoNormCode::GetModuleKind(LONG* kind)

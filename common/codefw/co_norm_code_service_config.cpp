@@ -2,51 +2,47 @@
 // own data, read and written in the host's order.
 #include "common/codefw/co_norm_code_service_config.h"
 
-#include <cstddef>
-
+#include "common/modulecore/calc_config_exchange.h"
 #include "common/modulecore/data_stream_io.h"
+#include "common/modulecore/stream_fields.h"
 #include "platform/com/bstr.h"
 
 namespace codefw {
 namespace {
 
+using R = CalcConfigRecord;
+using P = CalcPointsSettings;
+
+template <auto... Path>
+constexpr modulecore::RecordField<R> F = modulecore::Field<R, Path...>();
+
 // The host longs in the order they are exchanged; index 2 is not used.
-constexpr LONG kLongOrder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr modulecore::ConfigLongField<R> kConfigLongs[] = {
+    {1, F<&R::option1>},
+    {3, F<&R::option3>},
+    {4, F<&R::option4>},
+    {5, F<&R::points, &P::options, 0>},
+    {6, F<&R::points, &P::options, 1>},
+    {7, F<&R::points, &P::options, 2>},
+    {8, F<&R::points, &P::options, 3>},
+    {9, F<&R::points, &P::options, 4>},
+    {10, F<&R::points, &P::options, 5>},
+    {11, F<&R::points, &P::options, 6>},
+    {12, F<&R::points, &P::absolutePositions>},
+    {13, F<&R::option13>},
+    {14, F<&R::option14>},
+    {15, F<&R::options15to20, 0>},
+    {16, F<&R::options15to20, 1>},
+    {17, F<&R::options15to20, 2>},
+    {18, F<&R::options15to20, 3>},
+    {19, F<&R::options15to20, 4>},
+    {20, F<&R::options15to20, 5>},
+};
+static_assert(modulecore::AllConfigLongs<R>(kConfigLongs));
 
-// The record's field of a host long; Record is CalcConfigRecord, const or not.
-template <class Record>
-auto& ConfigLong(Record& record, LONG index)
-{
-    switch (index) {
-    case 1: return record.option1;
-    case 3: return record.option3;
-    case 4: return record.option4;
-    case 12: return record.points.absolutePositions;
-    case 13: return record.option13;
-    case 14: return record.option14;
-    default: break;
-    }
-    if (index >= 5 && index <= 11) return record.points.options[static_cast<std::size_t>(index - 5)];
-    return record.options15to20[static_cast<std::size_t>(index - 15)];
-}
-
-bool ReadLongs(HostCalcConfig* config, CalcConfigRecord& record)
-{
-    for (LONG index : kLongOrder)
-        if (FAILED(config->GetLong(index, &ConfigLong(record, index)))) return false;
-    return true;
-}
-
-bool ReadPoints(HostCalcConfig* config, LONG count, CalcConfigRecord& record)
-{
-    record.points.positions.clear();
-    for (LONG i = 1; i <= count; ++i) {
-        double position = 0.0;
-        if (FAILED(config->GetPoint(i, &position))) return false;
-        record.points.positions.push_back(position);
-    }
-    return true;
-}
+// The module's own data in the stream the host keeps: two longs, then two doubles.
+constexpr modulecore::RecordField<R> kOwnData[] = {F<&R::ownLong0>, F<&R::ownLong1>, F<&R::ownDouble0>,
+                                                   F<&R::ownDouble1>};
 
 // The first two values of each channel of the module's own data; further ones are skipped.
 bool ReadOwnData(HostDataStream* stream, CalcConfigRecord& record)
@@ -80,13 +76,6 @@ bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
     return true;
 }
 
-bool WriteLongs(const CalcConfigRecord& record, HostCalcConfig* config)
-{
-    for (LONG index : kLongOrder)
-        if (FAILED(config->PutLong(index, ConfigLong(record, index)))) return false;
-    return true;
-}
-
 // Clears the host's points, resets the stream, appends the points, then writes the module's own
 // data into the stream and hands it over.
 bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
@@ -94,9 +83,8 @@ bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* confi
     if (FAILED(config->ClearPoints())) return false;
     modulecore::StreamWriter writer(stream);
     if (!writer.ok()) return false;
-    for (double position : record.points.positions)
-        if (FAILED(config->AppendPoint(position))) return false;
-    writer.Long(record.ownLong0).Long(record.ownLong1).Double(record.ownDouble0).Double(record.ownDouble1);
+    if (!modulecore::AppendConfigPoints(record.points.positions, config)) return false;
+    modulecore::WriteFields<R>(writer, record, kOwnData);
     return writer.ok() && SUCCEEDED(config->PutModuleData(stream));
 }
 
@@ -107,18 +95,21 @@ int ReadCalcConfig(HostCalcConfig* config, HostDataStream* stream, CalcConfigRec
     if (!config || !stream) return 0;
     LONG pointEntries = 0;
     const bool read =
-        ReadLongs(config, record) && SUCCEEDED(config->GetSelection(&record.selectedGroup, &record.selectedPosition)) &&
+        modulecore::GetConfigLongs<R>(config, kConfigLongs, record) &&
+        SUCCEEDED(config->GetSelection(&record.selectedGroup, &record.selectedPosition)) &&
         SUCCEEDED(config->GetPointCount(&record.pointCount)) && SUCCEEDED(config->GetDouble(2, &record.value2)) &&
         SUCCEEDED(config->GetDouble(1, &record.value1)) && SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
         SUCCEEDED(config->GetModuleData(stream)) && modulecore::StreamReader(stream).ok() &&
-        ReadPoints(config, pointEntries, record) && ReadOwnData(stream, record) && ReadEntries(config, record);
+        modulecore::GetConfigPoints(config, pointEntries, record.points.positions) && ReadOwnData(stream, record) &&
+        ReadEntries(config, record);
     return read ? 1 : 0;
 }
 
 int WriteCalcConfig(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
 {
     if (!config || !stream) return 0;
-    const bool written = WriteLongs(record, config) && SUCCEEDED(config->PutPointCount(record.pointCount)) &&
+    const bool written = modulecore::PutConfigLongs<R>(record, config, kConfigLongs) &&
+                         SUCCEEDED(config->PutPointCount(record.pointCount)) &&
                          SUCCEEDED(config->PutDouble(2, record.value2)) &&
                          SUCCEEDED(config->PutDouble(1, record.value1)) &&
                          SUCCEEDED(config->PutSelection(record.selectedGroup, record.selectedPosition)) &&

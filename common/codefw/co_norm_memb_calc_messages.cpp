@@ -4,8 +4,6 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/not_checkable.h"
 #include "common/modulecore/com_guard.h"
-#include "common/modulecore/number_lists.h"
-#include "common/modulecore/safe_format.h"
 #include "platform/com/bstr.h"
 
 namespace codefw {
@@ -18,11 +16,7 @@ constexpr LONG kMessageKindWarning = 1;
 bool LanguageLoaded(LONG language)
 {
     CodeModule& module = ThisModule();
-    ModuleContext& context = module.Context();
-    if (context.IsLoaded()) return true;
-    context.SetResourceNames(module.Identity().shortName, module.Identity().reportName, language);
-    context.LoadLanguageLibrary();
-    return context.IsLoaded();
+    return module.Context().EnsureLanguageLibrary(module.Identity().shortName, module.Identity().reportName, language);
 }
 
 }  // namespace
@@ -60,17 +54,7 @@ HRESULT CoNormMembCalc::GetMessageText(LONG index, LONG language, BSTR* text)
 // A flag list's string with its numbers; a reason list names its reason before them.
 std::string CoNormMembCalc::MessageText(int list) const
 {
-    const ModuleContext& context = ThisModule().Context();
-    std::string pattern;
-    if (list < kMessageListCount) {
-        context.LoadResString(kMessageListKinds[list].stringId, pattern);
-        return modulecore::SafeFormat(pattern, {modulecore::FormatIntList(driver_.GetMessageLists()[list])});
-    }
-    const ReasonMessages& reason = driver_.GetReasonMessages()[static_cast<std::size_t>(list - kMessageListCount)];
-    std::string why;
-    context.LoadResString(static_cast<UINT>(reason.reason), why);
-    context.LoadResString(kNotCheckableMessage, pattern);
-    return modulecore::SafeFormat(pattern, {why, modulecore::FormatIntList(reason.items)});
+    return driver_.Messages().Text(list, ContextTexts(ThisModule().Context()), kNotCheckableMessage);
 }
 
 HRESULT CoNormMembCalc::GetMessageKind(LONG, LONG* kind)

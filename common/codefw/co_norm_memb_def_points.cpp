@@ -2,7 +2,8 @@
 // points and buckling data with the host's tools.
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_memb_def.h"
-#include "common/codefw/points_host.h"
+#include "common/modulecore/flag_bits.h"
+#include "common/modulecore/points_editor_exchange.h"
 #include "hostapi/host_buckling_data.h"
 #include "hostapi/host_points_editor.h"
 #include "platform/com/comptr.h"
@@ -10,8 +11,9 @@
 namespace codefw {
 namespace {
 
-bool IsList(LONG which) { return which >= 1 && which <= kPointListCount; }
-bool IsOption(LONG option) { return option >= 1 && option <= 3; }
+using modulecore::IsPointList;
+using modulecore::IsPointOption;
+using modulecore::SetFlagBits;
 
 // The type that switches list which (1..4) to its points.
 bool UsesPoints(const MembDefRecord& record, LONG which)
@@ -22,14 +24,6 @@ bool UsesPoints(const MembDefRecord& record, LONG which)
     case 3: return record.uppFlangeType == kFlangeTypeFromPoints;
     default: return record.lowFlangeType == kFlangeTypeFromPoints;
     }
-}
-
-void SetBit(LONG& word, LONG bit, LONG on)
-{
-    if (on)
-        word |= bit;
-    else
-        word &= ~bit;
 }
 
 // The host tool behind an object the host passes in; null when it is not one.
@@ -45,7 +39,7 @@ platform::ComPtr<Tool> QueryTool(IUnknown* object)
 
 HRESULT CoNormMembDef::ClearPoints(LONG which)
 {
-    if (!IsList(which)) return E_FAIL;
+    if (!IsPointList(which)) return E_FAIL;
     record_.points[which - 1].clear();
     return S_OK;
 }
@@ -53,29 +47,29 @@ HRESULT CoNormMembDef::ClearPoints(LONG which)
 HRESULT CoNormMembDef::GetPointCount(LONG which, LONG* count)
 {
     if (!count) return E_POINTER;
-    if (!IsList(which)) return E_FAIL;
+    if (!IsPointList(which)) return E_FAIL;
     *count = UsesPoints(record_, which) ? static_cast<LONG>(PointCount(record_.points[which - 1])) : 0;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::PutPointsEnabled(LONG which, LONG enabled)
 {
-    if (!IsList(which)) return E_FAIL;
-    SetBit(record_.pointFlags, PointEnabledBit(which), enabled);
+    if (!IsPointList(which)) return E_FAIL;
+    SetFlagBits(record_.pointFlags, PointEnabledBit(which), enabled);
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetPointsEnabled(LONG which, LONG* enabled)
 {
     if (!enabled) return E_POINTER;
-    if (!IsList(which)) return E_FAIL;
+    if (!IsPointList(which)) return E_FAIL;
     *enabled = (record_.pointFlags & PointEnabledBit(which)) ? 1 : 0;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::PutPoint(LONG which, LONG index, double position, double value)
 {
-    if (!IsList(which)) return E_FAIL;
+    if (!IsPointList(which)) return E_FAIL;
     PointList& list = record_.points[which - 1];
     if (index < 1 || static_cast<std::size_t>(index) > list.size() + 1) return E_FAIL;
     if (static_cast<std::size_t>(index) == list.size() + 1) list.emplace_back();
@@ -86,7 +80,7 @@ HRESULT CoNormMembDef::PutPoint(LONG which, LONG index, double position, double 
 HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double* value)
 {
     if (!position || !value) return E_POINTER;
-    if (!IsList(which)) return E_FAIL;
+    if (!IsPointList(which)) return E_FAIL;
     const PointList& list = record_.points[which - 1];
     if (index < 1 || static_cast<std::size_t>(index) > list.size()) return E_FAIL;
     *position = list[index - 1].position;
@@ -96,15 +90,15 @@ HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double
 
 HRESULT CoNormMembDef::PutPointFlag(LONG which, LONG option, LONG on)
 {
-    if (!IsList(which) || !IsOption(option)) return E_FAIL;
-    SetBit(record_.pointFlags, PointOptionBit(which, option), on);
+    if (!IsPointList(which) || !IsPointOption(option)) return E_FAIL;
+    SetFlagBits(record_.pointFlags, PointOptionBit(which, option), on);
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetPointFlag(LONG which, LONG option, LONG* flag)
 {
     if (!flag) return E_POINTER;
-    if (!IsList(which) || !IsOption(option)) return E_FAIL;
+    if (!IsPointList(which) || !IsPointOption(option)) return E_FAIL;
     *flag = record_.pointFlags & PointOptionBit(which, option);
     return S_OK;
 }
@@ -114,9 +108,7 @@ HRESULT CoNormMembDef::ExportPoints(IUnknown* editor)
     if (!editor) return E_POINTER;
     platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
     if (!tool) return E_FAIL;
-    if (!WriteCalcPointOptions(record_, tool.Get())) return E_FAIL;
-    WriteCalcPointLists(record_, tool.Get());
-    return S_OK;
+    return modulecore::WriteCalcPoints(record_.pointFlags, record_.points, tool.Get()) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ImportPoints(IUnknown* editor)
@@ -124,7 +116,7 @@ HRESULT CoNormMembDef::ImportPoints(IUnknown* editor)
     if (!editor) return E_POINTER;
     platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
     if (!tool) return E_FAIL;
-    return TryReadCalcPoints(tool.Get(), record_) ? S_OK : E_FAIL;
+    return modulecore::TryReadCalcPoints(tool.Get(), record_.pointFlags, record_.points) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)

@@ -5,7 +5,7 @@
 
 #include "common/codefw/module_context.h"
 #include "common/codefw/own_object.h"
-#include "common/codefw/points_host.h"
+#include "common/modulecore/points_editor_exchange.h"
 #include "hostapi/host_client_site.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 
@@ -64,7 +64,7 @@ void IntPointsEditCall::Setup(LONG memberNumber, int listKind, MembDefRecord* de
     platform::ComPtr<HostPointsEditor> editor;
     if (FAILED(client->GetPointsEditor(editor.Out())) || !editor) return;
     // An editor that did not take the options would give back flags of another member.
-    if (WriteCalcPoints(*definition, editor.Get()) != 1) return;
+    if (modulecore::WriteCalcPoints(definition->pointFlags, definition->points, editor.Get()) != 1) return;
     editor_ = std::move(editor);
 }
 
@@ -92,7 +92,7 @@ bool IntPointsEditCall::SendServiceState(IQDsnIntPsEditService* service) const
 void IntPointsEditCall::RunEditor(IQDsnIntPsEditService* service)
 {
     if (FAILED(editor_->Run(PointListOfKind(listKind_), kEditorRunMode, service))) return;
-    TryReadCalcPoints(editor_.Get(), *definition_);
+    modulecore::TryReadCalcPoints(editor_.Get(), definition_->pointFlags, definition_->points);
 }
 
 void IntPointsEditCall::ReadModes(IQDsnIntPsEditService* service)

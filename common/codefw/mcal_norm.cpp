@@ -1,7 +1,5 @@
 #include "common/codefw/mcal_norm.h"
 
-#include <algorithm>
-
 #include "common/codefw/not_checkable.h"
 
 namespace codefw {
@@ -24,10 +22,6 @@ SHORT DriverStatus(int checkResult)
     }
 }
 
-void AddUniqueInt(std::vector<LONG>& list, LONG number)
-{
-    if (std::find(list.begin(), list.end(), number) == list.end()) list.push_back(number);
-}
 }  // namespace
 
 MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck)
@@ -74,33 +68,9 @@ double MCAL_Norm::GetRatio() const
 void MCAL_Norm::CollectMessages()
 {
     if (!check_) return;
-    const LONG flags = check_->MessageFlags();
     const LONG item = GetPointInt9();
-    for (std::size_t list = 0; list < messages_.size(); ++list)
-        if (flags & kMessageListKinds[list].flagBit) AddUniqueInt(messages_[list], item);
-    const LONG reason = check_->NotCheckableText();
-    if (reason == kReasonNone) return;
-    auto same = [reason](const ReasonMessages& list) { return list.reason == reason; };
-    auto found = std::find_if(reasons_.begin(), reasons_.end(), same);
-    if (found == reasons_.end()) found = reasons_.insert(reasons_.end(), ReasonMessages{reason, {}});
-    AddUniqueInt(found->items, item);
-}
-
-int MCAL_Norm::GetMessageCount() const
-{
-    auto nonEmpty = [](const std::vector<LONG>& list) { return !list.empty(); };
-    return static_cast<int>(std::count_if(messages_.begin(), messages_.end(), nonEmpty) + reasons_.size());
-}
-
-int MCAL_Norm::FindMessageList(int index) const
-{
-    int seen = 0;
-    for (std::size_t list = 0; list < messages_.size(); ++list) {
-        if (!messages_[list].empty() && ++seen == index) return static_cast<int>(list);
-    }
-    const int reason = index - seen - 1;
-    if (reason >= 0 && reason < static_cast<int>(reasons_.size())) return kMessageListCount + reason;
-    return -1;
+    messages_.AddFlagged(check_->MessageFlags(), item);
+    messages_.AddReason(check_->NotCheckableText(), item);
 }
 
 }  // namespace codefw

@@ -11,26 +11,18 @@
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/int_for_calculate.h"
+#include "common/modulecore/message_lists.h"
 
 namespace codefw {
 
 inline constexpr int kMessageListCount = 14;
 
-// A message list: the flag bit of the results record that raises its message, and the language
-// string that formats it with the list's numbers.
-struct MessageListKind {
-    LONG flagBit;
-    UINT stringId;
-};
+using modulecore::MessageListKind;
+using modulecore::ReasonMessages;
+using MessageLists = modulecore::ItemLists;
+
+// The message lists by flag bit of the results record, and the language string of each.
 extern const std::array<MessageListKind, kMessageListCount> kMessageListKinds;
-
-using MessageLists = std::array<std::vector<LONG>, kMessageListCount>;
-
-// The host items whose points could not be checked for one reason (a language string).
-struct ReasonMessages {
-    LONG reason;
-    std::vector<LONG> items;
-};
 
 class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
 public:
@@ -52,14 +44,16 @@ public:
     // Adds the current host item number to every list whose flag the last calculation raised.
     void CollectMessages();
 
-    const MessageLists& GetMessageLists() const { return messages_; }
+    // The messages collected so far; a walk past the last list finds none (-1).
+    const modulecore::CollectedMessages& Messages() const { return messages_; }
+    const MessageLists& GetMessageLists() const { return messages_.FlagLists(); }
     // The reasons of the points not checked, in the order they first occurred.
-    const std::vector<ReasonMessages>& GetReasonMessages() const { return reasons_; }
+    const std::vector<ReasonMessages>& GetReasonMessages() const { return messages_.Reasons(); }
     // Number of non-empty lists, the reason lists included.
-    int GetMessageCount() const;
+    int GetMessageCount() const { return messages_.Count(); }
     // The list (0-based) that is the index-th (1-based) non-empty one: a flag list below
     // kMessageListCount, reason list k at kMessageListCount + k; -1 when there is none.
-    int FindMessageList(int index) const;
+    int FindMessageList(int index) const { return messages_.Find(index); }
 
     // The module's checks and their results record; null without a factory.
     CodeCheck* GetCheck() { return check_.get(); }
@@ -93,8 +87,7 @@ private:
     int CheckPoint(bool definitionRead);
 
     std::unique_ptr<CodeCheck> check_;
-    MessageLists messages_;
-    std::vector<ReasonMessages> reasons_;
+    modulecore::CollectedMessages messages_{kMessageListKinds};
 };
 
 }  // namespace codefw

@@ -1,82 +1,57 @@
 #include "common/codefw/memb_def_items.h"
 
-#include <type_traits>
-#include <variant>
-
 namespace codefw {
-
 namespace {
 
 using R = MembDefRecord;
-template <class T>
-using Four = std::array<T, 4>;
 
-// One field; an entry of a four-entry field names its index.
-struct ScalarItem {
-    std::variant<SHORT R::*, LONG R::*, double R::*, Four<LONG> R::*, Four<double> R::*> field;
-    int index = 0;
-};
+template <auto... Path>
+constexpr modulecore::RecordField<R> F = modulecore::Field<R, Path...>();
 
 // 16-bit fields travel in the longs channel, doubles in the doubles channel.
-constexpr ScalarItem kScalarItems[] = {
-    {&R::buckLengthY}, {&R::buckLengthZ},
-    {&R::limitOn, 0}, {&R::limitOn, 1}, {&R::limitOn, 2}, {&R::limitOn, 3},
-    {&R::limitValue, 0}, {&R::limitValue, 1}, {&R::limitValue, 2}, {&R::limitValue, 3},
-    {&R::paramInt1},
-    {&R::buckTypeY}, {&R::buckTypeZ}, {&R::paramShort1}, {&R::paramShort2},
-    {&R::buckFactorY}, {&R::buckFactorZ},
-    {&R::loadType}, {&R::paramShort3}, {&R::loadLevel},
-    {&R::paramDouble1},
-    {&R::latBuckType}, {&R::varForceOnY}, {&R::varForceOnZ}, {&R::lbmType1}, {&R::lbmType2},
-    {&R::uppFlangeType}, {&R::lowFlangeType},
-    {&R::uppFlangeFactor}, {&R::lowFlangeFactor}, {&R::netAreaFactor}, {&R::netModulusFactorY},
-    {&R::netModulusFactorZ},
-    {&R::eccentricity}, {&R::stiffenerMode},
-    {&R::deflOption}, {&R::isPipe}, {&R::deflCheckOn}, {&R::deflCheckExtra},
-    {&R::deflValue1}, {&R::deflValue2},
-    {&R::varForceCaseY}, {&R::varForceCaseZ}, {&R::paramShort5}, {&R::paramShort6}, {&R::pointFlags},
+constexpr modulecore::RecordField<R> kHeadItems[] = {
+    F<&R::name>,
+    F<&R::buckLengthY>, F<&R::buckLengthZ>,
+    F<&R::limitOn, 0>, F<&R::limitOn, 1>, F<&R::limitOn, 2>, F<&R::limitOn, 3>,
+    F<&R::limitValue, 0>, F<&R::limitValue, 1>, F<&R::limitValue, 2>, F<&R::limitValue, 3>,
+    F<&R::paramInt1>,
+    F<&R::buckTypeY>, F<&R::buckTypeZ>, F<&R::paramShort1>, F<&R::paramShort2>,
+    F<&R::buckFactorY>, F<&R::buckFactorZ>,
+    F<&R::loadType>, F<&R::paramShort3>, F<&R::loadLevel>,
+    F<&R::paramDouble1>,
+    F<&R::latBuckType>, F<&R::varForceOnY>, F<&R::varForceOnZ>, F<&R::lbmType1>, F<&R::lbmType2>,
+    F<&R::uppFlangeType>, F<&R::lowFlangeType>,
+    F<&R::uppFlangeFactor>, F<&R::lowFlangeFactor>, F<&R::netAreaFactor>, F<&R::netModulusFactorY>,
+    F<&R::netModulusFactorZ>,
+    F<&R::eccentricity>, F<&R::stiffenerMode>,
+    F<&R::deflOption>, F<&R::isPipe>, F<&R::deflCheckOn>, F<&R::deflCheckExtra>,
+    F<&R::deflValue1>, F<&R::deflValue2>,
+    F<&R::varForceCaseY>, F<&R::varForceCaseZ>, F<&R::paramShort5>, F<&R::paramShort6>, F<&R::pointFlags>,
 };
 
-// Calls use with the field of item inside record (const or not).
-template <class Record, class Use>
-void OnField(const ScalarItem& item, Record& record, const Use& use)
-{
-    std::visit(
-        [&](auto member) {
-            auto& field = record.*member;
-            if constexpr (std::is_class_v<std::remove_cvref_t<decltype(field)>>)
-                use(field[item.index]);
-            else
-                use(field);
-        },
-        item.field);
-}
+constexpr modulecore::RecordField<R> kEditModeItems[] = {
+    F<&R::pointEditMode, 0>, F<&R::pointEditMode, 1>, F<&R::pointEditMode, 2>, F<&R::pointEditMode, 3>,
+};
+
+constexpr modulecore::RecordField<R> kPointListItems[] = {
+    F<&R::points, 0>, F<&R::points, 1>, F<&R::points, 2>, F<&R::points, 3>, F<&R::paramShort4>,
+};
+
+constexpr modulecore::RecordField<R> kParamListItems[] = {F<&R::paramList1>, F<&R::paramList2>};
+
+constexpr modulecore::RecordField<R> kStiffenerItems[] = {F<&R::stiffenersRelative>, F<&R::stiffenerPositions>};
+
+// The name and items 3 to 17 of the layout: 30 longs and 16 doubles.
+static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_LONGS) == 30);
+static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_DOUBLES) == 16);
+static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_STRINGS) == 1);
 
 }  // namespace
 
-void WriteScalarItems(const MembDefRecord& record, modulecore::StreamWriter& writer)
-{
-    for (const ScalarItem& item : kScalarItems)
-        OnField(item, record, [&](auto value) {
-            if constexpr (std::is_same_v<decltype(value), double>)
-                writer.Double(value);
-            else
-                writer.Long(value);
-        });
-}
-
-void ReadScalarItems(modulecore::StreamReader& reader, MembDefRecord& record)
-{
-    for (const ScalarItem& item : kScalarItems)
-        OnField(item, record, [&](auto& value) {
-            using T = std::remove_cvref_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, double>)
-                reader.Double(value);
-            else if constexpr (std::is_same_v<T, SHORT>)
-                reader.Short(value);
-            else
-                reader.Long(value);
-        });
-}
+MembDefItems HeadItems() { return kHeadItems; }
+MembDefItems EditModeItems() { return kEditModeItems; }
+MembDefItems PointListItems() { return kPointListItems; }
+MembDefItems ParamListItems() { return kParamListItems; }
+MembDefItems StiffenerItems() { return kStiffenerItems; }
 
 }  // namespace codefw

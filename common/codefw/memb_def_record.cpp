@@ -12,11 +12,6 @@ constexpr UINT kNameOfType3 = 21028;
 constexpr UINT kNameOfType4 = 21027;
 constexpr UINT kNameOfOtherTypes = 21026;
 
-std::string TextOf(const TextSource& texts, UINT id)
-{
-    return texts ? texts(id) : std::string();
-}
-
 void SetMemberType3(MembDefRecord& record)
 {
     record.buckTypeY = record.buckTypeZ = 12;
@@ -62,15 +57,15 @@ void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource&
     MembDefRecord built;
     switch (memberType) {
     case 3:
-        built.name = TextOf(texts, kNameOfType3);
+        built.name = modulecore::TextOf(texts, kNameOfType3);
         SetMemberType3(built);
         break;
     case 4:
-        built.name = TextOf(texts, kNameOfType4);
+        built.name = modulecore::TextOf(texts, kNameOfType4);
         SetMemberType4(built);
         break;
     default:
-        built.name = TextOf(texts, kNameOfOtherTypes);
+        built.name = modulecore::TextOf(texts, kNameOfOtherTypes);
         SetOtherMemberType(built);
         break;
     }

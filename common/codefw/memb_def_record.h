@@ -2,55 +2,36 @@
 // of each member type. Plain value types: copies are deep and share no list storage.
 //
 // Four-entry fields (limits, point lists, edit modes) are counted 1..4 in the texts; entry k
-// is index k - 1 here. The six buckling items are counted 1..6 by the host; item i is index i - 1.
+// is index k - 1 here. The six buckling items are counted 1..6 by the host; item i is index
+// i - 1. The point lists and their flag word are those of modulecore/point_lists.h.
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/modulecore/point_lists.h"
+#include "common/modulecore/text_source.h"
 #include "platform/com/types.h"
 
 namespace codefw {
 
 class ModuleContext;
 
-inline constexpr int kPointListCount = 4;
+using modulecore::kPointListCount;
+using modulecore::PointCount;
+using modulecore::PointEnabledBit;
+using modulecore::PointList;
+using modulecore::PointOptionBit;
+using modulecore::PointPair;
+using modulecore::TextSource;
+
 inline constexpr int kLimitCount = 4;
 inline constexpr int kBuckItemCount = 6;
 
 // Buckling and flange types that take their lengths from a point list.
 inline constexpr SHORT kBuckTypeFromPoints = 14;   // buckTypeY: list 1, buckTypeZ: list 2
 inline constexpr SHORT kFlangeTypeFromPoints = 6;  // uppFlangeType: list 3, lowFlangeType: list 4
-
-// One entry of a point list: an internal point and the value of the interval ending there, or,
-// as the last entry, position -1.0 and the value of the interval after the last point.
-struct PointPair {
-    double position = -1.0;
-    double value = -1.0;
-
-    bool operator==(const PointPair&) const = default;
-};
-
-using PointList = std::vector<PointPair>;
-
-// Internal points of a list: its entries less the closing one, 0 when empty.
-inline std::size_t PointCount(const PointList& list)
-{
-    return list.empty() ? 0 : list.size() - 1;
-}
-
-// pointFlags: bit n-1 enables list n (1..4); bit 4k + n-1 is option k (1..3) of list n.
-inline constexpr LONG PointEnabledBit(int list)
-{
-    return LONG{1} << (list - 1);
-}
-inline constexpr LONG PointOptionBit(int list, int option)
-{
-    return LONG{1} << (4 * option + list - 1);
-}
 
 struct BuckSettings {
     LONG mode1 = 2;
@@ -145,10 +126,6 @@ struct MembDefRecord : MembDefPoints {
 
 // A member length at or below 1e-12 m is no length: a relative length -f stays unresolved.
 inline bool HasMemberLength(double length) { return length > 1e-12; }
-
-// Texts of the module's language library by string number; an empty text when it has none.
-// An empty function stands for a library that cannot be loaded.
-using TextSource = std::function<std::string(UINT id)>;
 
 // The strings of a module context's language library (held by reference: the context outlives
 // the call).

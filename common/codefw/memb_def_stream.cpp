@@ -4,16 +4,18 @@
 #include <utility>
 
 #include "common/codefw/buck_axis_stream.h"
-#include "common/codefw/memb_def_counted_list.h"
 #include "common/codefw/memb_def_items.h"
 #include "common/modulecore/data_stream_io.h"
+#include "common/modulecore/stream_fields.h"
 
 namespace codefw {
 
 namespace {
 
+using modulecore::ReadFields;
 using modulecore::StreamReader;
 using modulecore::StreamWriter;
+using modulecore::WriteFields;
 
 constexpr LONG kVersionMark = std::numeric_limits<LONG>::min();  // 0x80000000
 constexpr LONG kFormatVersion = 2;
@@ -28,8 +30,7 @@ void ReadPointLists(StreamReader& reader, MembDefRecord& record)
     LONG marker = 0;
     if (!reader.Long(marker).ok()) return;
     if (marker == kPointListMarker || marker == kOlderPointListMarker) {
-        for (PointList& list : record.points) ReadPointList(reader, list);
-        reader.Short(record.paramShort4);
+        ReadFields(reader, record, PointListItems());
         return;
     }
     // The old layout: no marker, paramShort4 in its place, then fixed rows of one pair per list.
@@ -74,16 +75,13 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
 {
     LONG version = 1;
     if (!ReadVersion(reader, stream, version)) return false;
-    reader.String(record.name);
-    ReadScalarItems(reader, record);
+    ReadFields(reader, record, HeadItems());
     if (reader.ok() && version == 1) record.pointFlags |= kVersion1PointFlags;
-    for (SHORT& mode : record.pointEditMode) reader.Short(mode);
+    ReadFields(reader, record, EditModeItems());
     ReadPointLists(reader, record);
-    ReadDoubleList(reader, record.paramList1);
-    ReadDoubleList(reader, record.paramList2);
+    ReadFields(reader, record, ParamListItems());
     if (reader.ok() && HasMemberLength(memberLength)) ConvertBucklingLengths(record, memberLength);
-    reader.Long(record.stiffenersRelative);
-    ReadDoubleList(reader, record.stiffenerPositions);
+    ReadFields(reader, record, StiffenerItems());
     return reader.ok();
 }
 
@@ -92,16 +90,11 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 {
     StreamWriter writer(stream);
-    writer.Long(kVersionMark).Long(kFormatVersion).String(record.name);
-    WriteScalarItems(record, writer);
-    for (SHORT mode : record.pointEditMode) writer.Short(mode);
+    writer.Long(kVersionMark).Long(kFormatVersion);
+    for (MembDefItems items : {HeadItems(), EditModeItems()}) WriteFields(writer, record, items);
     writer.Long(kPointListMarker);
-    for (const PointList& list : record.points) WritePointList(writer, list);
-    writer.Short(record.paramShort4);
-    WriteDoubleList(writer, record.paramList1);
-    WriteDoubleList(writer, record.paramList2);
-    writer.Long(record.stiffenersRelative);
-    WriteDoubleList(writer, record.stiffenerPositions);
+    for (MembDefItems items : {PointListItems(), ParamListItems(), StiffenerItems()})
+        WriteFields(writer, record, items);
     if (!writer.ok()) return 0;
     return WriteBuckAxisBlock(record.buckAxisY, stream) == 1 && WriteBuckAxisBlock(record.buckAxisZ, stream) == 1
                ? 1

@@ -3,11 +3,20 @@
 #include "platform/text/text.h"
 
 namespace codefw {
+namespace {
+
+// "%03d" in the file name; a library once held is kept until a caller names another.
+constexpr modulecore::LanguagePolicy kLanguagePolicy{modulecore::LanguageNumber::kZeroPadded,
+                                                     modulecore::LanguageReload::kWhenNotLoaded};
+
+}  // namespace
+
+ModuleContext::ModuleContext() : language_(kLanguagePolicy) {}
 
 void ModuleContext::SetResourceNames(const std::string& shortName, const std::string& reportName, LONG language)
 {
     if (language <= 0) GetLanguage(language);
-    languageDllName_ = platform::text::Format("%s_%03d.dll", shortName.c_str(), static_cast<int>(language));
+    language_.SetName(shortName, language);
     reportTemplateName_ = platform::text::Format("%s.rtf", reportName.c_str());
 }
 
@@ -15,13 +24,13 @@ int ModuleContext::LoadLanguageLibrary()
 {
     std::string directory;
     if (!GetHostDirectory(directory)) return modulecore::kLoadFailed;
-    return library_.Load(directory + languageDllName_);
+    return language_.Load(directory);
 }
 
-bool ModuleContext::EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName)
+bool ModuleContext::EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName, LONG language)
 {
-    if (!IsLoaded()) {
-        SetResourceNames(shortName, reportName, 0);
+    if (language_.NeedsLoad()) {
+        SetResourceNames(shortName, reportName, language);
         LoadLanguageLibrary();
     }
     return IsLoaded();

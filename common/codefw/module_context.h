@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/modulecore/host_client_holder.h"
-#include "common/modulecore/language_library.h"
+#include "common/modulecore/module_language.h"
 
 namespace codefw {
 
@@ -13,6 +13,8 @@ using modulecore::DialogTemplate;
 
 class ModuleContext {
 public:
+    ModuleContext();
+
     int SetHostClient(HostClientSite* client) { return host_.SetHostClient(client); }
     HostClientSite* GetHostClient() const { return host_.GetHostClient(); }
     int GetLanguage(LONG& language) const { return host_.GetLanguage(language); }
@@ -24,36 +26,36 @@ public:
     void SetResourceNames(const std::string& shortName, const std::string& reportName, LONG language);
     // Loads the language library from the host's language directory: 0 loaded, 1 failed.
     int LoadLanguageLibrary();
-    // Names the library from the host's language and loads it unless one is held; true when
-    // one is held afterwards.
-    bool EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName);
+    // Names the library for a language (0: the host's) and loads it unless one is held; true
+    // when one is held afterwards.
+    bool EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName, LONG language = 0);
 
-    bool IsLoaded() const { return library_.IsLoaded(); }
-    std::string GetLanguageDllName() const { return languageDllName_; }
-    HMODULE GetLanguageDll() const { return library_.Handle(); }
+    bool IsLoaded() const { return Library().IsLoaded(); }
+    std::string GetLanguageDllName() const { return language_.Name(); }
+    HMODULE GetLanguageDll() const { return Library().Handle(); }
     const std::string& GetReportTemplateName() const { return reportTemplateName_; }
-    void FreeLibrary() { library_.Free(); }
+    void FreeLibrary() { language_.Library().Free(); }
+    const modulecore::LanguageLibrary& Library() const { return language_.Library(); }
 
     int FindDialogTemplate(const char* name, const DialogTemplate** found) const
     {
-        return library_.FindDialogTemplate(name, found);
+        return Library().FindDialogTemplate(name, found);
     }
-    int GetDialogTemplate(int id, const DialogTemplate** found) const { return library_.GetDialogTemplate(id, found); }
+    int GetDialogTemplate(int id, const DialogTemplate** found) const { return Library().GetDialogTemplate(id, found); }
     // Template id of the loaded library; null without a library or without that template.
     const DialogTemplate* DialogTemplateOf(int id) const
     {
         const DialogTemplate* found = nullptr;
         return GetDialogTemplate(id, &found) == 0 ? found : nullptr;
     }
-    int FindStoredTemplate(const char* name) { return library_.FindStoredTemplate(name); }
-    int GetStoredTemplate(int id) { return library_.GetStoredTemplate(id); }
-    const DialogTemplate* GetLastTemplate() const { return library_.LastTemplate(); }
-    int LoadResString(UINT id, std::string& text) const { return library_.LoadResString(id, text); }
+    int FindStoredTemplate(const char* name) { return language_.Library().FindStoredTemplate(name); }
+    int GetStoredTemplate(int id) { return language_.Library().GetStoredTemplate(id); }
+    const DialogTemplate* GetLastTemplate() const { return Library().LastTemplate(); }
+    int LoadResString(UINT id, std::string& text) const { return Library().LoadResString(id, text); }
 
 private:
     std::string reportTemplateName_;
-    std::string languageDllName_;
-    modulecore::LanguageLibrary library_;
+    modulecore::ModuleLanguage language_;
     modulecore::HostClientHolder host_;
 };
 

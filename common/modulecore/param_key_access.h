@@ -4,7 +4,7 @@
 //
 // A name not in the table (letter case counts) fails. A known key that the module does not
 // support is accepted and neither reads nor writes a value. A put changes the record only when
-// its value was read and lies within the key's codes.
+// its whole value was read, lies within the key's codes and has a place in the record.
 #pragma once
 
 #include <optional>
@@ -46,19 +46,18 @@ public:
         ParamValue value;
         if (!ReadParamValue(stream, key->kind, value)) return kParamPutFailed;
         if (!Convert(key->onPut, value)) return kParamPutRefused;
-        key->set(record, value);
-        return kParamPutDone;
+        return key->set(record, value) ? kParamPutDone : kParamPutFailed;
     }
 
-    // Writes the key's value from the record into the stream; 0 when the key's get map has no
-    // host value for the record's code.
+    // Writes the key's value from the record into the stream; 0 when the record has no value
+    // for the key or the key's get map has no host value for the record's code.
     int GetByKey(std::string_view name, HostDataStream* stream, const Record& record) const
     {
         const ParamKeyBinding<Record>* key = nullptr;
         if (!Prepare(name, stream, key)) return 0;
         if (key == nullptr) return 1;
-        ParamValue value = key->get(record);
-        if (!Convert(key->onGet, value)) return 0;
+        ParamValue value;
+        if (!key->get(record, value) || !Convert(key->onGet, value)) return 0;
         return WriteParamValue(stream, key->kind, value) ? 1 : 0;
     }
 

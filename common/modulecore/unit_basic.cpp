@@ -7,25 +7,38 @@
 
 namespace modulecore {
 
-namespace {
-constexpr LONG kHostCodes[10] = {10, 1, 2, 3, 4, 5, 7, 6, 8, 9};
+LONG UNIT_Basic::DisplayCode(int kind) const
+{
+    return kinds_->HostCode(kinds_->IsQuotient(kind) ? kinds_->numerator : kind);
 }
 
-LONG HostUnitCode(int kind) { return kind >= 0 && kind <= 9 ? kHostCodes[kind] : -1; }
+// A quotient kind divides its numerator's factor by its denominator's, so that a parsed text
+// gives back the value it was formatted from.
+bool UNIT_Basic::Factor(HostUnitService* units, int kind, double& factor) const
+{
+    factor = 1.0;
+    if (!kinds_->IsQuotient(kind)) return SUCCEEDED(units->GetFactor(kinds_->HostCode(kind), &factor));
+    double over = 1.0;
+    double under = 1.0;
+    if (FAILED(units->GetFactor(kinds_->HostCode(kinds_->numerator), &over)) ||
+        FAILED(units->GetFactor(kinds_->HostCode(kinds_->denominator), &under)) || under == 0.0)
+        return false;
+    factor = over / under;
+    return true;
+}
 
 std::string UNIT_Basic::FormatValueWithUnit(int kind, double value, double exponent)
 {
     HostUnitService* units = GetUnitService();
-    const LONG code = HostUnitCode(kind);
-    if (!units || code < 0) return {};
+    if (!units || !kinds_->Has(kind)) return {};
     double factor = 1.0;
-    if (FAILED(units->GetFactor(code, &factor))) {
+    if (!Factor(units, kind, factor)) {
         OnValueFailure(kind);
         return {};
     }
     if (exponent != 1.0) factor = std::pow(factor, exponent);
     platform::BStr text;
-    if (FAILED(units->Format(code, value * factor, text.Out()))) {
+    if (FAILED(units->Format(DisplayCode(kind), value * factor, text.Out()))) {
         OnValueFailure(kind);
         return {};
     }
@@ -35,10 +48,13 @@ std::string UNIT_Basic::FormatValueWithUnit(int kind, double value, double expon
 std::string UNIT_Basic::UnitName(int kind)
 {
     HostUnitService* units = GetUnitService();
-    const LONG code = HostUnitCode(kind);
-    if (!units || code < 0) return {};
+    if (!units || !kinds_->Has(kind)) return {};
+    if (kinds_->IsQuotient(kind)) {
+        const std::string over = UnitName(kinds_->numerator);
+        return over + "/" + UnitName(kinds_->denominator);
+    }
     platform::BStr name;
-    if (FAILED(units->GetName(code, name.Out()))) {
+    if (FAILED(units->GetName(kinds_->HostCode(kind), name.Out()))) {
         OnNameFailure(kind);
         return {};
     }
@@ -48,11 +64,10 @@ std::string UNIT_Basic::UnitName(int kind)
 double UNIT_Basic::ParseValueWithUnit(int kind, const std::string& text)
 {
     HostUnitService* units = GetUnitService();
-    const LONG code = HostUnitCode(kind);
-    if (!units || code < 0) return 0.0;
+    if (!units || !kinds_->Has(kind)) return 0.0;
     double factor = 1.0;
     // A zero or non-finite factor would turn any entry into infinity or NaN.
-    if (FAILED(units->GetFactor(code, &factor)) || factor == 0.0 || !std::isfinite(factor)) {
+    if (!Factor(units, kind, factor) || factor == 0.0 || !std::isfinite(factor)) {
         OnValueFailure(kind);
         return 0.0;
     }

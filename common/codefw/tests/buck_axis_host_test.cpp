@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/memb_def_test_support.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/host_object.h"
@@ -16,10 +16,10 @@ using codefw::BuckAxisBlock;
 using codefw::MembDefRecord;
 using host::BucklingData;
 using host::Call;
-using membdeftest::CallsUpTo;
-using membdeftest::NthOfItsSlot;
+using hostexchange::CallsUpTo;
+using hostexchange::NthOfItsSlot;
 
-class BuckAxisHostTest : public membdeftest::HostExchangeTest {
+class BuckAxisHostTest : public hostexchange::HostExchangeTest {
 protected:
     platform::ComPtr<BucklingData> host_ = host::CreateHostObject<BucklingData>();
 };

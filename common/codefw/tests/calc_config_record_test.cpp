@@ -8,7 +8,7 @@
 
 #include "common/codefw/calc_config_record.h"
 #include "common/codefw/co_norm_code_service_config.h"
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -144,7 +144,7 @@ private:
     }
 };
 
-class CalcConfigTest : public membdeftest::HostExchangeTest {
+class CalcConfigTest : public hostexchange::HostExchangeTest {
 protected:
     void SetUp() override
     {

@@ -9,7 +9,7 @@
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "common/codefw/tests/fake_member_results.h"
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/forces_data.h"
@@ -42,7 +42,7 @@ class TestMembRes : public codefw::CoNormMembRes {
 public:
     HRESULT FinalConstruct()
     {
-        return Construct({g_withoutContainer ? nullptr : &MakeFake, g_context, "steeljp", "steeljp"});
+        return Construct({g_withoutContainer ? nullptr : &MakeFake, g_context, "codefw", "codefw"});
     }
 };
 
@@ -52,7 +52,7 @@ ULONG RefCount(IUnknown* object)
     return object->Release();
 }
 
-class CoNormMembResTest : public membdeftest::HostExchangeTest {
+class CoNormMembResTest : public hostexchange::HostExchangeTest {
 protected:
     void SetUp() override
     {
@@ -204,11 +204,11 @@ TEST_F(CoNormMembResTest, LanguageAndReportTemplate)
     WithHostClient(dir_);  // no language library there
     EXPECT_EQ(res_->SetLanguage(1), E_FAIL);
     EXPECT_FALSE(context_.IsLoaded());
-    WithHostClient(CODECHECK_BIN_DIR);
+    WithHostClient(CODEFW_TEST_LANGUAGE_DIR);
     EXPECT_EQ(res_->SetLanguage(1), S_OK);
-    EXPECT_EQ(context_.GetLanguageDllName(), "steeljp_001.dll");
+    EXPECT_EQ(context_.GetLanguageDllName(), "codefw_001.dll");
     EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
-    EXPECT_EQ(name.ToUtf8(), "steeljp.rtf");
+    EXPECT_EQ(name.ToUtf8(), "codefw.rtf");
     EXPECT_EQ(res_->SetLanguage(2), E_FAIL);  // no library of language 2
     EXPECT_FALSE(context_.IsLoaded());
 }

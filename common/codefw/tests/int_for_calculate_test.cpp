@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
 
 namespace {
@@ -14,7 +14,7 @@ using codefw::INT_ForCalculate;
 using host::CalcParams;
 using host::Call;
 
-class IntForCalculateTest : public membdeftest::HostExchangeTest {
+class IntForCalculateTest : public hostexchange::HostExchangeTest {
 protected:
     // Limit slenderness 200 (given negative), admissible ratio 0.9, the check switched on,
     // case integer 2 set to 5; the module's own longs 7 and 9.

@@ -89,9 +89,9 @@ TEST(IntForResultsTest, TextsNeedAContextWithItsLibraryLoaded)
     EXPECT_EQ(results.LoadText(21027), "");  // nothing loaded
 
     auto site = host::CreateHostObject<host::ClientSite>();
-    site->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    site->SetLanguageDirectory(CODEFW_TEST_LANGUAGE_DIR);
     context.SetHostClient(site.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     EXPECT_EQ(results.LoadText(21027), "Beam");
     EXPECT_EQ(results.LoadText(1), "");  // the library has no string 1
     context.FreeLibrary();

@@ -1,5 +1,5 @@
-// The driver over the reference host's objects of an example member file, with a small check
-// that reads its data only through the accessors.
+// The driver over the reference host's objects of a member file of the tests, with a small
+// check that reads its data only through the accessors.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "common/codefw/mcal_norm.h"
 #include "common/codefw/not_checkable.h"
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 
@@ -17,7 +17,7 @@ namespace {
 using codefw::CheckAccessors;
 using codefw::MCAL_Norm;
 
-const std::filesystem::path kExamples = std::filesystem::path(__FILE__).parent_path() / "../../../examples/steeljp";
+const std::filesystem::path kMembers = CODEFW_TEST_MEMBERS_DIR;
 
 // Axial stress over the basic allowable tensile stress F / 1.5; keeps what it read.
 class AxialCheck final : public codefw::CodeCheck {
@@ -63,11 +63,12 @@ std::unique_ptr<codefw::CodeCheck> CreateAxialCheck(CheckAccessors& accessors)
     return std::make_unique<AxialCheck>(accessors);
 }
 
-class McalNormEndToEndTest : public membdeftest::HostExchangeTest {};
+class McalNormEndToEndTest : public hostexchange::HostExchangeTest {};
 
-TEST_F(McalNormEndToEndTest, BeamColumnExampleAtEachPoint)
+TEST_F(McalNormEndToEndTest, BeamColumnAtEachPoint)
 {
-    auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "beam_column_h300.json"));
+    auto model =
+        std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "beam_column_three_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
     MCAL_Norm driver(&CreateAxialCheck);
     driver.SetPointData(host.forces.Get());
@@ -114,7 +115,8 @@ TEST_F(McalNormEndToEndTest, BeamColumnExampleAtEachPoint)
 // and names the data it could not read.
 TEST_F(McalNormEndToEndTest, AHostFailureMakesThePointNotCheckable)
 {
-    auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "tension_angle_l75.json"));
+    auto model =
+        std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "tension_angle_two_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
     host.member->Log().FailCall(host::MemberData::SlotGetMaterialReal, 0, E_FAIL);
     MCAL_Norm driver(&CreateAxialCheck);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/codefw/tests/host_exchange_fixture.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/not_checkable.h"
 #include "host/objects/forces_data.h"
@@ -63,7 +63,7 @@ StubCheck& Stub(MCAL_Norm& driver)
     return static_cast<StubCheck&>(*driver.GetCheck());
 }
 
-class McalNormTest : public membdeftest::HostExchangeTest {
+class McalNormTest : public hostexchange::HostExchangeTest {
 protected:
     // The driver makes its own stream at construction: after the host's classes are there.
     void SetUp() override

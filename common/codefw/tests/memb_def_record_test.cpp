@@ -122,35 +122,13 @@ TEST(MembDefRecordTest, CopiesShareNoStorage)
     EXPECT_EQ(source.points[2].size(), 2u);
 }
 
-TEST(MembDefRecordTest, PointCountIsEntriesLessTheClosingOne)
-{
-    using codefw::PointCount;
-    EXPECT_EQ(PointCount({}), 0u);
-    EXPECT_EQ(PointCount({{-1.0, 0.7}}), 0u);
-    // Two internal points: three entries, the last at position -1.0.
-    EXPECT_EQ(PointCount({{0.3, 1.0}, {0.6, 0.9}, {-1.0, 0.8}}), 2u);
-}
-
-TEST(MembDefRecordTest, PointFlagBitsFollowListAndOption)
-{
-    struct Case {
-        int list;
-        int option;
-        LONG bit;
-    };
-    const Case cases[] = {{1, 1, 0x10}, {4, 1, 0x80}, {2, 2, 0x200}, {1, 3, 0x1000}, {4, 3, 0x8000}};
-    for (const Case& c : cases) EXPECT_EQ(codefw::PointOptionBit(c.list, c.option), c.bit) << c.list << c.option;
-    EXPECT_EQ(codefw::PointEnabledBit(1), 0x1);
-    EXPECT_EQ(codefw::PointEnabledBit(4), 0x8);
-}
-
 // The names come from the module's language library when one is loaded.
 TEST(MembDefRecordTest, ContextTextsReadTheLanguageLibrary)
 {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("memb_def_record_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "steeljp_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21028 \"Beam\"\nEND\n";
+    std::ofstream(dir / "codefw_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21028 \"Beam\"\nEND\n";
     auto site = host::CreateHostObject<host::ClientSite>();
     site->SetLanguageDirectory(dir.string());
 
@@ -160,7 +138,7 @@ TEST(MembDefRecordTest, ContextTextsReadTheLanguageLibrary)
     EXPECT_EQ(r.name, "");  // no library held
 
     context.SetHostClient(site.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     InitMembDefRecord(3, r, codefw::ContextTexts(context));
     EXPECT_EQ(r.name, "Beam");
     InitMembDefRecord(4, r, codefw::ContextTexts(context));

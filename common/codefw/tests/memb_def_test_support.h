@@ -1,82 +1,17 @@
-// Helpers of the member definition tests: stream contents by channel, and a record whose every
-// field differs from its default.
+// Helpers of the member definition tests: a record whose every field differs from its default,
+// and the stream helpers by channel.
 #pragma once
 
-#include <bit>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "common/codefw/memb_def_record.h"
-#include "host/objects/data_stream.h"
-#include "host/objects/host_object.h"
-#include "platform/com/bstr.h"
+#include "common/modulecore/tests/stream_channels.h"
 
 namespace membdeftest {
 
-struct Channels {
-    std::vector<LONG> longs;
-    std::vector<double> doubles;
-    std::vector<std::string> strings;
-};
-
-template <class T>
-std::vector<T> Join(std::initializer_list<std::vector<T>> parts)
-{
-    std::vector<T> joined;
-    for (const std::vector<T>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
-
-inline std::uint64_t Bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-// Bit patterns, so that NaN payloads and the sign of zero count.
-inline std::vector<std::uint64_t> Bits(const std::vector<double>& values)
-{
-    std::vector<std::uint64_t> bits;
-    for (double value : values) bits.push_back(Bits(value));
-    return bits;
-}
-
-// A host stream holding these channel contents, its call log cleared.
-inline platform::ComPtr<host::DataStream> StreamWith(const Channels& contents)
-{
-    platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-    for (LONG value : contents.longs) stream->WriteLong(value);
-    for (double value : contents.doubles) stream->WriteDouble(value);
-    for (const std::string& text : contents.strings) {
-        platform::BStr written(text);
-        stream->WriteString(written.Get());
-    }
-    stream->Log().Clear();
-    return stream;
-}
-
-// Everything a stream holds, read from the start of each channel.
-inline Channels ContentsOf(HostDataStream* stream)
-{
-    Channels contents;
-    LONG count = 0;
-    stream->GetCount(STREAM_CHANNEL_LONGS, &count);
-    stream->Seek(STREAM_CHANNEL_LONGS, 0);
-    contents.longs.resize(static_cast<std::size_t>(count));
-    for (LONG& value : contents.longs) stream->ReadLong(&value);
-    stream->GetCount(STREAM_CHANNEL_DOUBLES, &count);
-    stream->Seek(STREAM_CHANNEL_DOUBLES, 0);
-    contents.doubles.resize(static_cast<std::size_t>(count));
-    for (double& value : contents.doubles) stream->ReadDouble(&value);
-    stream->GetCount(STREAM_CHANNEL_STRINGS, &count);
-    stream->Seek(STREAM_CHANNEL_STRINGS, 0);
-    for (LONG i = 0; i < count; ++i) {
-        platform::BStr text;
-        stream->ReadString(text.Out());
-        contents.strings.push_back(text.ToUtf8());
-    }
-    return contents;
-}
+using hostexchange::Bits;
+using hostexchange::Channels;
+using hostexchange::ContentsOf;
+using hostexchange::Join;
+using hostexchange::StreamWith;
 
 inline void FillBlock(codefw::BuckAxisBlock& block, int seed)
 {

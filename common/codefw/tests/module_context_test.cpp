@@ -50,11 +50,11 @@ protected:
 TEST_F(ModuleContextTest, LanguageLibraryNameTakesTheLanguageAsThreeDigits)
 {
     ModuleContext context;
-    context.SetResourceNames("steeljp", "steeljp", 7);
-    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_007.dll");
-    context.SetResourceNames("steeljp", "steeljp", 123);
-    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_123.dll");
-    EXPECT_EQ(context.GetReportTemplateName(), "steeljp.rtf");
+    context.SetResourceNames("codefw", "codefw", 7);
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_007.dll");
+    context.SetResourceNames("codefw", "codefw", 123);
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_123.dll");
+    EXPECT_EQ(context.GetReportTemplateName(), "codefw.rtf");
 }
 
 TEST_F(ModuleContextTest, LanguageZeroIsAskedOfTheHost)
@@ -62,8 +62,8 @@ TEST_F(ModuleContextTest, LanguageZeroIsAskedOfTheHost)
     ModuleContext context;
     site_->SetLanguage(3);
     ASSERT_EQ(context.SetHostClient(site_.Get()), 1);
-    context.SetResourceNames("steeljp", "steeljp", 0);
-    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_003.dll");
+    context.SetResourceNames("codefw", "codefw", 0);
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_003.dll");
 }
 
 TEST_F(ModuleContextTest, NullHostClientKeepsTheOneHeld)
@@ -89,10 +89,10 @@ TEST_F(ModuleContextTest, WithoutHostNothingLoads)
 
 TEST_F(ModuleContextTest, LoadsFromTheHostDirectoryAndAnswersTemplatesAndStrings)
 {
-    WriteLanguageLibrary("steeljp_001.dll");
+    WriteLanguageLibrary("codefw_001.dll");
     ModuleContext context;
     context.SetHostClient(site_.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     EXPECT_NE(context.GetLanguageDll(), nullptr);
 
     const codefw::DialogTemplate* dialog = nullptr;
@@ -111,10 +111,10 @@ TEST_F(ModuleContextTest, LoadsFromTheHostDirectoryAndAnswersTemplatesAndStrings
 
 TEST_F(ModuleContextTest, StringsAreCutTo511Characters)
 {
-    WriteLanguageLibrary("steeljp_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  5 \"" + std::string(600, 'x') + "\"\nEND\n");
+    WriteLanguageLibrary("codefw_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  5 \"" + std::string(600, 'x') + "\"\nEND\n");
     ModuleContext context;
     context.SetHostClient(site_.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     std::string text;
     EXPECT_EQ(context.LoadResString(5, text), 0);
     EXPECT_EQ(text, std::string(511, 'x'));
@@ -122,15 +122,15 @@ TEST_F(ModuleContextTest, StringsAreCutTo511Characters)
 
 TEST_F(ModuleContextTest, FailedLoadReadsAsNotLoadedAndTheNextCallerRetries)
 {
-    WriteLanguageLibrary("steeljp_001.dll");
+    WriteLanguageLibrary("codefw_001.dll");
     ModuleContext context;
     context.SetHostClient(site_.Get());
-    ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     ASSERT_EQ(context.GetStoredTemplate(1015), 0);
     EXPECT_NE(context.GetLastTemplate(), nullptr);
 
     // Switching to a language that has no library: nothing is held afterwards.
-    context.SetResourceNames("steeljp", "steeljp", 9);
+    context.SetResourceNames("codefw", "codefw", 9);
     EXPECT_EQ(context.LoadLanguageLibrary(), 1);
     EXPECT_FALSE(context.IsLoaded());
     EXPECT_EQ(context.GetLastTemplate(), nullptr);
@@ -138,26 +138,43 @@ TEST_F(ModuleContextTest, FailedLoadReadsAsNotLoadedAndTheNextCallerRetries)
     EXPECT_EQ(context.LoadResString(21026, text), 3);
     EXPECT_EQ(context.GetDialogTemplate(1015, nullptr), 3);
 
-    WriteLanguageLibrary("steeljp_009.dll");
+    WriteLanguageLibrary("codefw_009.dll");
     EXPECT_EQ(context.LoadLanguageLibrary(), 0);
     EXPECT_TRUE(context.IsLoaded());
 }
 
-TEST_F(ModuleContextTest, MalformedLanguageLibraryIsALoadFailure)
+// The member calculation names the language of its texts; a library held is kept.
+TEST_F(ModuleContextTest, EnsureNamesTheGivenLanguageOnlyWhenNoneIsHeld)
 {
-    WriteLanguageLibrary("steeljp_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  x \"broken\n");
+    WriteLanguageLibrary("codefw_002.dll");
     ModuleContext context;
     context.SetHostClient(site_.Get());
-    EXPECT_FALSE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
+    site_->SetLanguage(1);
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw", 2));
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_002.dll");
+    WriteLanguageLibrary("codefw_003.dll");
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw", 3));
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_002.dll");
+    context.FreeLibrary();
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw", 3));
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_003.dll");
 }
 
-TEST_F(ModuleContextTest, InstalledEnglishLibraryLoads)
+TEST_F(ModuleContextTest, MalformedLanguageLibraryIsALoadFailure)
 {
-    site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    WriteLanguageLibrary("codefw_001.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  x \"broken\n");
     ModuleContext context;
     context.SetHostClient(site_.Get());
-    EXPECT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
-    EXPECT_EQ(context.GetLanguageDllName(), "steeljp_001.dll");
+    EXPECT_FALSE(context.EnsureLanguageLibrary("codefw", "codefw"));
+}
+
+TEST_F(ModuleContextTest, TheTestsOwnEnglishLibraryLoads)
+{
+    site_->SetLanguageDirectory(CODEFW_TEST_LANGUAGE_DIR);
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    EXPECT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
+    EXPECT_EQ(context.GetLanguageDllName(), "codefw_001.dll");
 }
 
 TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)
@@ -166,9 +183,9 @@ TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)
     std::string target = "kept";
     EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 0);
     EXPECT_EQ(target, "kept");
-    context.SetResourceNames("steeljp", "steeljp", 1);
+    context.SetResourceNames("codefw", "codefw", 1);
     EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 1);
-    EXPECT_EQ(target, "steeljp.rtf");
+    EXPECT_EQ(target, "codefw.rtf");
 }
 
 }  // namespace

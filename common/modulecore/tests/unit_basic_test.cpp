@@ -49,7 +49,10 @@ public:
 
 class TestUnits : public modulecore::UNIT_Proper {
 public:
-    explicit TestUnits(HostUnitService* service) : service_(service) {}
+    explicit TestUnits(HostUnitService* service, const modulecore::UnitKinds& kinds = modulecore::kUnitKinds)
+        : UNIT_Proper(kinds), service_(service)
+    {
+    }
     void OnValueFailure(int kind) override { valueFailures.push_back(kind); }
     void OnNameFailure(int kind) override { nameFailures.push_back(kind); }
     HostUnitService* GetUnitService() override { return service_; }
@@ -153,6 +156,59 @@ TEST_F(UnitBasicTest, NameComesFromTheHostCode)
     TestUnits units(units_.Get());
     EXPECT_EQ(units.UnitName(7), "u6");
     EXPECT_EQ(units.UnitName(0), "u10");
+}
+
+// Kind 10 of the table that has one: kind 7 (host code 6) per kind 5 (host code 5).
+class QuotientKindTest : public UnitBasicTest {
+protected:
+    void SetUp() override
+    {
+        UnitBasicTest::SetUp();
+        fake_->factors[6] = 0.001;  // kN per N
+        fake_->factors[5] = 0.01;   // hm per m: not 1, so that the quotient shows
+    }
+};
+
+TEST_F(QuotientKindTest, NameIsNumeratorSlashDenominator)
+{
+    TestUnits units(units_.Get(), modulecore::kUnitKindsWithForcePerLength);
+    EXPECT_EQ(units.UnitName(10), "u6/u5");
+    EXPECT_EQ(fake_->codesAsked, (std::vector<LONG>{6, 5}));
+    fake_->failName = true;
+    EXPECT_EQ(units.UnitName(10), "/");
+    EXPECT_EQ(units.nameFailures, (std::vector<int>{7, 5}));
+}
+
+// 2000 N/m is 2 kN/m, and 0.2 kN/hm with the factors above: 2000 * 0.001 / 0.01.
+TEST_F(QuotientKindTest, ValuesScaleByTheQuotientOfTheFactorsBothWays)
+{
+    TestUnits units(units_.Get(), modulecore::kUnitKindsWithForcePerLength);
+    EXPECT_EQ(units.FormatValueWithUnit(10, 2000.0), "200");
+    EXPECT_DOUBLE_EQ(units.ParseValueWithUnit(10, "200"), 2000.0);
+    EXPECT_EQ(fake_->codesAsked, (std::vector<LONG>{6, 5, 6, 5}));
+}
+
+TEST_F(QuotientKindTest, AFailedOrZeroFactorFailsTheKindItself)
+{
+    TestUnits units(units_.Get(), modulecore::kUnitKindsWithForcePerLength);
+    fake_->factors[5] = 0.0;
+    EXPECT_EQ(units.FormatValueWithUnit(10, 1.0), "");
+    EXPECT_EQ(units.ParseValueWithUnit(10, "1"), 0.0);
+    fake_->factors[5] = 1.0;
+    fake_->failFactor = true;
+    EXPECT_EQ(units.ParseValueWithUnit(10, "1"), 0.0);
+    EXPECT_EQ(units.valueFailures, (std::vector<int>{10, 10, 10}));
+    EXPECT_TRUE(fake_->valuesFormatted.empty());
+}
+
+TEST_F(QuotientKindTest, TheTableKindsStayAsTheyWereAndKind11IsNone)
+{
+    TestUnits units(units_.Get(), modulecore::kUnitKindsWithForcePerLength);
+    EXPECT_EQ(units.UnitName(7), "u6");
+    EXPECT_EQ(units.UnitName(0), "u10");
+    EXPECT_EQ(units.UnitName(11), "");
+    EXPECT_EQ(units.FormatValueWithUnit(11, 1.0), "");
+    EXPECT_EQ(fake_->codesAsked, (std::vector<LONG>{6, 10}));
 }
 
 }  // namespace

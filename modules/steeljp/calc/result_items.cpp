@@ -1,7 +1,8 @@
 #include "modules/steeljp/calc/result_items.h"
 
 #include <array>
-#include <cmath>
+
+#include "common/modulecore/stream_fields.h"
 
 namespace steeljp {
 namespace {
@@ -9,81 +10,82 @@ namespace {
 using R = CODE_Result;
 using T = CODE_ResultText;
 
+template <auto Field>
+constexpr ResultItem F = modulecore::Field<R, Field>();
+// The text block carries the point selection as raw bits: no number to check.
+template <auto Field>
+constexpr ResultItem Text = modulecore::UncheckedField<R, &R::text, Field>();
+
 // `reserved17` travels twice (items 61 and 105); a reader reads it twice into the same field.
 constexpr std::array<ResultItem, 188> kItems = {
     // 1-4
-    &R::status, &R::eqStressSide, &R::slenderLimitChecked, &R::gridSelector,
+    F<&R::status>, F<&R::eqStressSide>, F<&R::slenderLimitChecked>, F<&R::gridSelector>,
     // 5-8
-    &R::reportLamY, &R::reportLamZ, &R::governingRatio, &R::limitRatio,
+    F<&R::reportLamY>, F<&R::reportLamZ>, F<&R::governingRatio>, F<&R::limitRatio>,
     // 9-13
-    &R::flags, &R::family, &R::stressState, &R::buckY, &R::buckZ,
+    F<&R::flags>, F<&R::family>, F<&R::stressState>, F<&R::buckY>, F<&R::buckZ>,
     // 14-27
-    &R::tauYHost, &R::tauZHost, &R::tauY, &R::tauZ, &R::sigNt, &R::sigN, &R::sigBy1, &R::sigBz1, &R::sigBy2,
-    &R::sigBz2, &R::sigBy1Dir, &R::sigBz1Dir, &R::sigBy2Dir, &R::sigBz2Dir,
+    F<&R::tauYHost>, F<&R::tauZHost>, F<&R::tauY>, F<&R::tauZ>, F<&R::sigNt>, F<&R::sigN>, F<&R::sigBy1>,
+    F<&R::sigBz1>, F<&R::sigBy2>, F<&R::sigBz2>, F<&R::sigBy1Dir>, F<&R::sigBz1Dir>, F<&R::sigBy2Dir>,
+    F<&R::sigBz2Dir>,
     // 28-29
-    &R::cornerY, &R::cornerZ,
+    F<&R::cornerY>, F<&R::cornerZ>,
     // 30-32
-    &R::webRatio1, &R::webRatio2, &R::lb,
+    F<&R::webRatio1>, F<&R::webRatio2>, F<&R::lb>,
     // 33
-    &R::compFlange,
+    F<&R::compFlange>,
     // 34-48
-    &R::Iw, &R::It, &R::flangeRatio1, &R::flangeRatio2, &R::flangeRatio3, &R::F, &R::reserved1, &R::E, &R::G,
-    &R::Wy1, &R::Wy2, &R::Wy, &R::Wz1, &R::Wz2, &R::Wz,
+    F<&R::Iw>, F<&R::It>, F<&R::flangeRatio1>, F<&R::flangeRatio2>, F<&R::flangeRatio3>, F<&R::F>, F<&R::reserved1>,
+    F<&R::E>, F<&R::G>, F<&R::Wy1>, F<&R::Wy2>, F<&R::Wy>, F<&R::Wz1>, F<&R::Wz2>, F<&R::Wz>,
     // 49
-    &R::sectionCase,
+    F<&R::sectionCase>,
     // 50-63
-    &R::ufsNc, &R::ufsNt, &R::reserved15, &R::reserved16, &R::ufsMy, &R::ufsMz, &R::ufsMyMz, &R::ufsNMy,
-    &R::ufsNMz, &R::ufsNMyMz, &R::ufsEq, &R::reserved17, &R::reserved19, &R::reserved20,
+    F<&R::ufsNc>, F<&R::ufsNt>, F<&R::reserved15>, F<&R::reserved16>, F<&R::ufsMy>, F<&R::ufsMz>, F<&R::ufsMyMz>,
+    F<&R::ufsNMy>, F<&R::ufsNMz>, F<&R::ufsNMyMz>, F<&R::ufsEq>, F<&R::reserved17>, F<&R::reserved19>,
+    F<&R::reserved20>,
     // 64
-    &R::shearCase,
+    F<&R::shearCase>,
     // 65-66
-    &R::ufsQy, &R::ufsQz,
+    F<&R::ufsQy>, F<&R::ufsQz>,
     // 67
-    &R::memberCase,
+    F<&R::memberCase>,
     // 68-114
-    &R::ufbN, &R::ufbMy, &R::ufbMyMz, &R::reserved5, &R::reserved7, &R::reserved10, &R::reserved11, &R::lamY,
-    &R::lamZ, &R::lkY, &R::lkZ, &R::reserved6, &R::reserved21, &R::reserved22, &R::reserved2, &R::reserved3,
-    &R::reserved4, &R::tw, &R::tf, &R::tf2, &R::reserved23, &R::reserved24, &R::shearAreaY, &R::shearAreaZ,
-    &R::sigFl, &R::reserved25, &R::lamYMax, &R::lamZMax, &R::Iy, &R::Iz, &R::reserved12, &R::reserved13,
-    &R::reserved14, &R::tauTorY, &R::tauTorZ, &R::webCheck, &R::flangeCheck, &R::reserved17, &R::reserved18,
-    &R::reserved8, &R::reserved26, &R::reserved9, &R::webRatio, &R::flangeRatio, &R::A, &R::webRatioMax,
-    &R::flangeRatioMax,
+    F<&R::ufbN>, F<&R::ufbMy>, F<&R::ufbMyMz>, F<&R::reserved5>, F<&R::reserved7>, F<&R::reserved10>,
+    F<&R::reserved11>, F<&R::lamY>, F<&R::lamZ>, F<&R::lkY>, F<&R::lkZ>, F<&R::reserved6>, F<&R::reserved21>,
+    F<&R::reserved22>, F<&R::reserved2>, F<&R::reserved3>, F<&R::reserved4>, F<&R::tw>, F<&R::tf>, F<&R::tf2>,
+    F<&R::reserved23>, F<&R::reserved24>, F<&R::shearAreaY>, F<&R::shearAreaZ>, F<&R::sigFl>, F<&R::reserved25>,
+    F<&R::lamYMax>, F<&R::lamZMax>, F<&R::Iy>, F<&R::Iz>, F<&R::reserved12>, F<&R::reserved13>, F<&R::reserved14>,
+    F<&R::tauTorY>, F<&R::tauTorZ>, F<&R::webCheck>, F<&R::flangeCheck>, F<&R::reserved17>, F<&R::reserved18>,
+    F<&R::reserved8>, F<&R::reserved26>, F<&R::reserved9>, F<&R::webRatio>, F<&R::flangeRatio>, F<&R::A>,
+    F<&R::webRatioMax>, F<&R::flangeRatioMax>,
     // 115-119
-    &R::codeMarkA, &R::codeMarkB, &R::shape, &R::notCheckable, &R::reserved28,
+    F<&R::codeMarkA>, F<&R::codeMarkB>, F<&R::shape>, F<&R::notCheckable>, F<&R::reserved28>,
     // 120-126
-    &R::divBy1, &R::divBy2, &R::divBz1, &R::divBz2, &R::tMax, &R::reserved29, &R::reserved30,
+    F<&R::divBy1>, F<&R::divBy2>, F<&R::divBz1>, F<&R::divBz2>, F<&R::tMax>, F<&R::reserved29>, F<&R::reserved30>,
     // 127
-    &R::reserved31,
+    F<&R::reserved31>,
     // 128-177
-    &R::reserved32, &R::reserved33, &R::reserved34, &R::reserved35, &R::reserved36, &R::nuY, &R::nuZ,
-    &R::reserved37, &R::reserved38, &R::reserved39, &R::reserved40, &R::reserved41, &R::reserved42,
-    &R::reserved43, &R::reserved44, &R::reserved45, &R::reserved46, &R::reserved47, &R::reserved48, &R::ft,
-    &R::fs, &R::fcY, &R::fcZ, &R::fbY, &R::fbZ, &R::LambdaCrit, &R::lamB, &R::eLamB, &R::pLamB, &R::C, &R::Me,
-    &R::nuB, &R::sigMax, &R::sigC, &R::sigT, &R::cSigBy, &R::tSigBy, &R::cSigBz, &R::tSigBz, &R::ufbNcMy1,
-    &R::ufbNcMy2, &R::ufbNtMy1, &R::ufbNtMy2, &R::ufbNcMz1, &R::ufbNcMz2, &R::fc, &R::ufbNcMyMz1,
-    &R::ufbNcMyMz2, &R::ufbNtMyMz1, &R::ufbNtMyMz2,
+    F<&R::reserved32>, F<&R::reserved33>, F<&R::reserved34>, F<&R::reserved35>, F<&R::reserved36>, F<&R::nuY>,
+    F<&R::nuZ>, F<&R::reserved37>, F<&R::reserved38>, F<&R::reserved39>, F<&R::reserved40>, F<&R::reserved41>,
+    F<&R::reserved42>, F<&R::reserved43>, F<&R::reserved44>, F<&R::reserved45>, F<&R::reserved46>,
+    F<&R::reserved47>, F<&R::reserved48>, F<&R::ft>, F<&R::fs>, F<&R::fcY>, F<&R::fcZ>, F<&R::fbY>, F<&R::fbZ>,
+    F<&R::LambdaCrit>, F<&R::lamB>, F<&R::eLamB>, F<&R::pLamB>, F<&R::C>, F<&R::Me>, F<&R::nuB>, F<&R::sigMax>,
+    F<&R::sigC>, F<&R::sigT>, F<&R::cSigBy>, F<&R::tSigBy>, F<&R::cSigBz>, F<&R::tSigBz>, F<&R::ufbNcMy1>,
+    F<&R::ufbNcMy2>, F<&R::ufbNtMy1>, F<&R::ufbNtMy2>, F<&R::ufbNcMz1>, F<&R::ufbNcMz2>, F<&R::fc>,
+    F<&R::ufbNcMyMz1>, F<&R::ufbNcMyMz2>, F<&R::ufbNtMyMz1>, F<&R::ufbNtMyMz2>,
     // 178
-    &R::memberCase2,
+    F<&R::memberCase2>,
     // 179-184
-    &T::textValue1, &T::textValue2, &T::textValue3, &T::textValue4, &T::textValue5, &T::textValue6,
+    Text<&T::textValue1>, Text<&T::textValue2>, Text<&T::textValue3>, Text<&T::textValue4>, Text<&T::textValue5>,
+    Text<&T::textValue6>,
     // 185-188
-    &T::text1, &T::text2, &T::text3, &T::text4,
+    Text<&T::text1>, Text<&T::text2>, Text<&T::text3>, Text<&T::text4>,
 };
 
-constexpr std::size_t CountOf(std::size_t (*channel)(const ResultItem&))
-{
-    std::size_t count = 0;
-    for (const ResultItem& item : kItems) count += channel(item);
-    return count;
-}
-
-constexpr std::size_t IsLong(const ResultItem& item) { return item.index() <= 2 ? 1 : 0; }
-constexpr std::size_t IsDouble(const ResultItem& item) { return item.index() == 3 || item.index() == 4 ? 1 : 0; }
-constexpr std::size_t IsString(const ResultItem& item) { return item.index() == 5 ? 1 : 0; }
-
-static_assert(CountOf(IsLong) == kResultLongCount);
-static_assert(CountOf(IsDouble) == kResultDoubleCount);
-static_assert(CountOf(IsString) == kResultStringCount);
+static_assert(modulecore::CountInChannel<R>(kItems, STREAM_CHANNEL_LONGS) == kResultLongCount);
+static_assert(modulecore::CountInChannel<R>(kItems, STREAM_CHANNEL_DOUBLES) == kResultDoubleCount);
+static_assert(modulecore::CountInChannel<R>(kItems, STREAM_CHANNEL_STRINGS) == kResultStringCount);
+static_assert(modulecore::CountInChannel<R>(kItems, 0) == 0);  // no lists
 
 }  // namespace
 
@@ -94,11 +96,7 @@ std::span<const ResultItem> ResultItems()
 
 bool PlainDoublesFinite(const CODE_Result& record)
 {
-    for (const ResultItem& item : kItems) {
-        const auto* field = std::get_if<double CODE_Result::*>(&item);
-        if (field != nullptr && !std::isfinite(record.**field)) return false;
-    }
-    return true;
+    return modulecore::FieldsFinite(record, ResultItems());
 }
 
 }  // namespace steeljp

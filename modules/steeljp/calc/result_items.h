@@ -1,18 +1,17 @@
 // The items of the results record in their stream order: 22 longs, 162 doubles and 4 strings.
-// The writer and the reader walk this one table; 16-bit and 8-bit fields travel as longs.
+// The writer and the reader walk this one table (modulecore/stream_fields.h); 16-bit and 8-bit
+// fields travel as longs.
 #pragma once
 
 #include <cstddef>
 #include <span>
-#include <string>
-#include <variant>
 
+#include "common/modulecore/record_field.h"
 #include "modules/steeljp/calc/code_result.h"
 
 namespace steeljp {
 
-using ResultItem = std::variant<LONG CODE_Result::*, SHORT CODE_Result::*, std::int8_t CODE_Result::*,
-                                double CODE_Result::*, double CODE_ResultText::*, std::string CODE_ResultText::*>;
+using ResultItem = modulecore::RecordField<CODE_Result>;
 
 std::span<const ResultItem> ResultItems();
 

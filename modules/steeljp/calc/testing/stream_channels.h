@@ -4,11 +4,12 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/modulecore/tests/stream_channels.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
-#include "platform/com/bstr.h"
 
 namespace steeljp::testing {
 
@@ -28,44 +29,16 @@ inline platform::ComPtr<host::DataStream> NewStream()
 // Everything the stream holds, from the start of each channel.
 inline StreamChannels ChannelsOf(HostDataStream* stream)
 {
-    StreamChannels contents;
-    LONG count = 0;
-    stream->GetCount(STREAM_CHANNEL_LONGS, &count);
-    stream->Seek(STREAM_CHANNEL_LONGS, 0);
-    for (LONG i = 0; i < count; ++i) {
-        LONG value = 0;
-        stream->ReadLong(&value);
-        contents.longs.push_back(value);
-    }
-    stream->GetCount(STREAM_CHANNEL_DOUBLES, &count);
-    stream->Seek(STREAM_CHANNEL_DOUBLES, 0);
-    for (LONG i = 0; i < count; ++i) {
-        double value = 0.0;
-        stream->ReadDouble(&value);
-        contents.doubleBits.push_back(std::bit_cast<std::uint64_t>(value));
-    }
-    stream->GetCount(STREAM_CHANNEL_STRINGS, &count);
-    stream->Seek(STREAM_CHANNEL_STRINGS, 0);
-    for (LONG i = 0; i < count; ++i) {
-        platform::BStr text;
-        stream->ReadString(text.Out());
-        contents.strings.push_back(text.ToUtf8());
-    }
-    return contents;
+    hostexchange::Channels contents = hostexchange::ContentsOf(stream);
+    return {std::move(contents.longs), hostexchange::Bits(contents.doubles), std::move(contents.strings)};
 }
 
 // A stream holding these contents.
 inline platform::ComPtr<host::DataStream> StreamWith(const StreamChannels& contents)
 {
-    platform::ComPtr<host::DataStream> stream = NewStream();
-    for (LONG value : contents.longs) stream->WriteLong(value);
-    for (std::uint64_t bits : contents.doubleBits) stream->WriteDouble(std::bit_cast<double>(bits));
-    for (const std::string& text : contents.strings) {
-        platform::BStr written(text);
-        stream->WriteString(written.Get());
-    }
-    stream->Log().Clear();
-    return stream;
+    std::vector<double> doubles;
+    for (std::uint64_t bits : contents.doubleBits) doubles.push_back(std::bit_cast<double>(bits));
+    return hostexchange::StreamWith({contents.longs, doubles, contents.strings});
 }
 
 }  // namespace steeljp::testing

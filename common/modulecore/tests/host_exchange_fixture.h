@@ -14,7 +14,7 @@
 #include "host/objects/host_classes.h"
 #include "platform/registry/registry.h"
 
-namespace membdeftest {
+namespace hostexchange {
 
 class HostExchangeTest : public ::testing::Test {
 protected:
@@ -57,4 +57,4 @@ inline int NthOfItsSlot(const std::vector<host::Call>& calls, std::size_t index)
     return nth;
 }
 
-}  // namespace membdeftest
+}  // namespace hostexchange

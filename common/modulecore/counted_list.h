@@ -2,15 +2,15 @@
 // from outside: a negative count reads as 0, and elements are appended only as they are read,
 // so a count without the data behind it allocates nothing.
 //
-// Reader and Writer are modulecore::StreamReader and StreamWriter (a whole record or a block
-// at the current positions): Long, Double and ok().
+// Reader and Writer are StreamReader and StreamWriter (a whole record or a block at the current
+// positions): Long, Double and ok().
 #pragma once
 
 #include <vector>
 
-#include "common/codefw/memb_def_record.h"
+#include "common/modulecore/point_lists.h"
 
-namespace codefw {
+namespace modulecore {
 
 template <class Reader, class T, class ReadOne>
 void ReadCountedList(Reader& reader, std::vector<T>& list, const ReadOne& readOne)
@@ -69,4 +69,4 @@ void WritePointList(Writer& writer, const PointList& list)
     WriteCountedList(writer, list, [](Writer& w, const PointPair& pair) { w.Double(pair.position).Double(pair.value); });
 }
 
-}  // namespace codefw
+}  // namespace modulecore

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace codefw {
+namespace modulecore {
 
 // Runs read(copy) on a copy of target and keeps the copy only when read answers 1; answers
 // what read answered.
@@ -16,4 +16,4 @@ int ReadKept(Record& target, const Read& read)
     return result;
 }
 
-}  // namespace codefw
+}  // namespace modulecore

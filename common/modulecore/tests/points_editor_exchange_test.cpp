@@ -1,22 +1,63 @@
-#include "common/codefw/points_host.h"
+#include "common/modulecore/points_editor_exchange.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "common/codefw/tests/host_exchange_fixture.h"
-#include "common/codefw/tests/memb_def_test_support.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/host_object.h"
 #include "host/objects/points_editor.h"
 
 namespace {
 
-using codefw::MembDefRecord;
-using codefw::PointList;
 using host::Call;
 using host::PointsEditor;
-using membdeftest::CallsUpTo;
-using membdeftest::NthOfItsSlot;
+using hostexchange::CallsUpTo;
+using hostexchange::NthOfItsSlot;
+using modulecore::PointList;
+using modulecore::PointLists;
+
+// The part of a member definition that goes to the editor and comes back, with the defaults of
+// a new definition: every list enabled and option 1 set on each.
+struct MembDefRecord {
+    LONG pointFlags = 255;
+    PointLists points{};
+
+    bool operator==(const MembDefRecord&) const = default;
+};
+
+// A definition with its flags and every list away from the defaults.
+MembDefRecord SampleRecord()
+{
+    MembDefRecord r;
+    r.pointFlags = 0x1235;
+    r.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
+    r.points[2] = {{0.4, 0.6}, {-1.0, 0.65}};
+    r.points[3] = {{0.3, 0.5}, {-1.0, 0.4}};
+    return r;
+}
+
+int WriteCalcPointOptions(const MembDefRecord& r, HostPointsEditor* editor)
+{
+    return modulecore::WriteCalcPointOptions(r.pointFlags, editor);
+}
+void WriteCalcPointLists(const MembDefRecord& r, HostPointsEditor* editor)
+{
+    modulecore::WriteCalcPointLists(r.pointFlags, r.points, editor);
+}
+int WriteCalcPoints(const MembDefRecord& r, HostPointsEditor* editor)
+{
+    return modulecore::WriteCalcPoints(r.pointFlags, r.points, editor);
+}
+int ReadCalcPoints(HostPointsEditor* editor, MembDefRecord& r)
+{
+    return modulecore::ReadCalcPoints(editor, r.pointFlags, r.points);
+}
+int TryReadCalcPoints(HostPointsEditor* editor, MembDefRecord& r)
+{
+    return modulecore::TryReadCalcPoints(editor, r.pointFlags, r.points);
+}
 
 class PointsHostTest : public ::testing::Test {
 protected:
@@ -56,7 +97,7 @@ constexpr std::size_t kLastOptionCall = 15;
 
 TEST_F(PointsHostTest, WriteSendsOptionsThenLists)
 {
-    ASSERT_EQ(codefw::WriteCalcPoints(SentRecord(), editor_.Get()), 1);
+    ASSERT_EQ(WriteCalcPoints(SentRecord(), editor_.Get()), 1);
     EXPECT_EQ(editor_->Log().Calls(), kSentCalls);
     EXPECT_EQ(editor_->ListAt(1).entries.size(), 3u);
     EXPECT_EQ(editor_->ListAt(1).entries.back(), (PointsEditor::Entry{-1.0, 0.7}));
@@ -64,9 +105,9 @@ TEST_F(PointsHostTest, WriteSendsOptionsThenLists)
 
 TEST_F(PointsHostTest, TheTwoWriteStepsMakeTheWholeWrite)
 {
-    ASSERT_EQ(codefw::WriteCalcPointOptions(SentRecord(), editor_.Get()), 1);
+    ASSERT_EQ(WriteCalcPointOptions(SentRecord(), editor_.Get()), 1);
     EXPECT_EQ(editor_->Log().Calls(), CallsUpTo(kSentCalls, kLastOptionCall));
-    codefw::WriteCalcPointLists(SentRecord(), editor_.Get());
+    WriteCalcPointLists(SentRecord(), editor_.Get());
     EXPECT_EQ(editor_->Log().Calls(), kSentCalls);
 }
 
@@ -75,10 +116,10 @@ TEST_F(PointsHostTest, FailedOptionStepFailsTheWrite)
     for (std::size_t failed = 0; failed <= kLastOptionCall; ++failed) {
         auto editor = host::CreateHostObject<PointsEditor>();
         editor->Log().FailCall(kSentCalls[failed].slot, NthOfItsSlot(kSentCalls, failed), E_FAIL);
-        EXPECT_EQ(codefw::WriteCalcPoints(SentRecord(), editor.Get()), 0) << failed;
+        EXPECT_EQ(WriteCalcPoints(SentRecord(), editor.Get()), 0) << failed;
         EXPECT_EQ(editor->Log().Calls(), CallsUpTo(kSentCalls, failed)) << failed;
     }
-    EXPECT_EQ(codefw::WriteCalcPoints(SentRecord(), nullptr), 0);
+    EXPECT_EQ(WriteCalcPoints(SentRecord(), nullptr), 0);
 }
 
 // A refused enabled flag skips that list; a refused entry ends it; the write still succeeds.
@@ -97,7 +138,7 @@ TEST_F(PointsHostTest, FailedListStepSkipsOnlyThatList)
     for (const Case& c : cases) {
         auto editor = host::CreateHostObject<PointsEditor>();
         editor->Log().FailCall(kSentCalls[c.failed].slot, NthOfItsSlot(kSentCalls, c.failed), E_FAIL);
-        EXPECT_EQ(codefw::WriteCalcPoints(SentRecord(), editor.Get()), 1) << c.failed;
+        EXPECT_EQ(WriteCalcPoints(SentRecord(), editor.Get()), 1) << c.failed;
         std::vector<Call> expected;
         for (std::size_t i = 0; i < kSentCalls.size(); ++i)
             if (std::find(c.skipped.begin(), c.skipped.end(), i) == c.skipped.end()) expected.push_back(kSentCalls[i]);
@@ -140,11 +181,11 @@ protected:
 
 TEST_F(PointsFromHostTest, ReadTakesFlagsAndPoints)
 {
-    MembDefRecord record = membdeftest::SampleRecord();
-    ASSERT_EQ(codefw::ReadCalcPoints(editor_.Get(), record), 1);
+    MembDefRecord record = SampleRecord();
+    ASSERT_EQ(ReadCalcPoints(editor_.Get(), record), 1);
     EXPECT_EQ(editor_->Log().Calls(), ExpectedCalls());
 
-    MembDefRecord expected = membdeftest::SampleRecord();
+    MembDefRecord expected = SampleRecord();
     // Options: 0x10 and 0x1000 of list 1, 0x200 of list 2, 0x8000 of list 4; enabled: list 1.
     expected.pointFlags = 0x9211;
     expected.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
@@ -154,6 +195,25 @@ TEST_F(PointsFromHostTest, ReadTakesFlagsAndPoints)
     EXPECT_EQ(record, expected);
 }
 
+// The options replace the flag word; the lists only add their enabled bits to it, so that a
+// caller can clear the options between the two steps.
+TEST_F(PointsFromHostTest, TheTwoReadStepsMakeTheWholeRead)
+{
+    LONG flags = 0x0F00;
+    PointLists lists = SampleRecord().points;
+    ASSERT_EQ(modulecore::ReadCalcPointOptions(editor_.Get(), flags), 1);
+    EXPECT_EQ(flags, 0x9210);
+    EXPECT_EQ(editor_->Log().Calls(), CallsUpTo(ExpectedCalls(), 11));
+    flags = 0x0100;
+    modulecore::ReadCalcPointLists(editor_.Get(), flags, lists);
+    EXPECT_EQ(editor_->Log().Calls(), ExpectedCalls());
+    EXPECT_EQ(flags, 0x0101);
+    EXPECT_EQ(lists[1], (PointList{{0.6, 0.9}, {-1.0, 1.1}}));
+    EXPECT_TRUE(lists[3].empty());
+    EXPECT_EQ(modulecore::ReadCalcPointOptions(nullptr, flags), 0);
+    EXPECT_EQ(flags, 0x0101);
+}
+
 TEST_F(PointsFromHostTest, FailedOptionReadFailsAndTheKeptFormChangesNothing)
 {
     const std::vector<Call> calls = ExpectedCalls();
@@ -161,17 +221,17 @@ TEST_F(PointsFromHostTest, FailedOptionReadFailsAndTheKeptFormChangesNothing)
         editor_->Log().Clear();
         editor_->Log().ClearFaults();
         editor_->Log().FailCall(PointsEditor::SlotGetOption, static_cast<int>(failed + 1), E_FAIL);
-        MembDefRecord record = membdeftest::SampleRecord();
-        EXPECT_EQ(codefw::ReadCalcPoints(editor_.Get(), record), 0) << failed;
+        MembDefRecord record = SampleRecord();
+        EXPECT_EQ(ReadCalcPoints(editor_.Get(), record), 0) << failed;
         EXPECT_EQ(editor_->Log().Calls(), CallsUpTo(calls, failed)) << failed;
 
         editor_->Log().Clear();
-        record = membdeftest::SampleRecord();
-        EXPECT_EQ(codefw::TryReadCalcPoints(editor_.Get(), record), 0) << failed;
-        EXPECT_EQ(record, membdeftest::SampleRecord()) << failed;
+        record = SampleRecord();
+        EXPECT_EQ(TryReadCalcPoints(editor_.Get(), record), 0) << failed;
+        EXPECT_EQ(record, SampleRecord()) << failed;
     }
     MembDefRecord record;
-    EXPECT_EQ(codefw::ReadCalcPoints(nullptr, record), 0);
+    EXPECT_EQ(ReadCalcPoints(nullptr, record), 0);
 }
 
 TEST_F(PointsFromHostTest, FailedListCallsLeaveThatListShort)
@@ -193,7 +253,7 @@ TEST_F(PointsFromHostTest, FailedListCallsLeaveThatListShort)
         editor_->Log().ClearFaults();
         editor_->Log().FailCall(c.slot, c.nth, E_FAIL);
         MembDefRecord record;
-        ASSERT_EQ(codefw::ReadCalcPoints(editor_.Get(), record), 1) << c.slot;
+        ASSERT_EQ(ReadCalcPoints(editor_.Get(), record), 1) << c.slot;
         EXPECT_EQ(record.points[0], c.list1) << c.slot;
         EXPECT_EQ(record.pointFlags & 0x1, c.enabledBit) << c.slot;
         EXPECT_EQ(record.points[1].size(), 2u) << c.slot;
@@ -205,12 +265,12 @@ TEST_F(PointsHostTest, ThreePointsGoAsFourEntriesAndComeBackAlike)
     MembDefRecord sent;
     sent.pointFlags = 0x0042;  // list 2 enabled, option 1 of list 3
     sent.points[1] = {{0.2, 1.0}, {0.5, 0.9}, {0.75, 0.8}, {-1.0, 0.7}};
-    ASSERT_EQ(codefw::WriteCalcPoints(sent, editor_.Get()), 1);
+    ASSERT_EQ(WriteCalcPoints(sent, editor_.Get()), 1);
     ASSERT_EQ(editor_->ListAt(2).entries.size(), 4u);
     EXPECT_EQ(editor_->ListAt(2).entries[3].position, -1.0);
 
     MembDefRecord read;
-    ASSERT_EQ(codefw::ReadCalcPoints(editor_.Get(), read), 1);
+    ASSERT_EQ(ReadCalcPoints(editor_.Get(), read), 1);
     EXPECT_EQ(read.points, sent.points);
     EXPECT_EQ(read.pointFlags, sent.pointFlags);
 }

@@ -1,0 +1,71 @@
+#include "common/modulecore/message_lists.h"
+
+#include <algorithm>
+
+#include "common/modulecore/number_lists.h"
+#include "common/modulecore/safe_format.h"
+
+namespace modulecore {
+
+void AddUniqueInt(std::vector<LONG>& list, LONG number)
+{
+    if (std::find(list.begin(), list.end(), number) == list.end()) list.push_back(number);
+}
+
+CollectedMessages::CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk)
+    : kinds_(kinds), walk_(walk), flagLists_(kinds.size())
+{
+}
+
+void CollectedMessages::AddFlagged(LONG flags, LONG item)
+{
+    for (std::size_t list = 0; list < kinds_.size(); ++list)
+        if (flags & kinds_[list].flagBit) Add(list, item);
+}
+
+void CollectedMessages::Add(std::size_t list, LONG item)
+{
+    if (list < flagLists_.size()) AddUniqueInt(flagLists_[list], item);
+}
+
+void CollectedMessages::AddReason(LONG reason, LONG item)
+{
+    if (reason == kNoReason) return;
+    auto same = [reason](const ReasonMessages& list) { return list.reason == reason; };
+    auto found = std::find_if(reasons_.begin(), reasons_.end(), same);
+    if (found == reasons_.end()) found = reasons_.insert(reasons_.end(), ReasonMessages{reason, {}});
+    AddUniqueInt(found->items, item);
+}
+
+int CollectedMessages::Count() const
+{
+    auto nonEmpty = [](const std::vector<LONG>& list) { return !list.empty(); };
+    return static_cast<int>(std::count_if(flagLists_.begin(), flagLists_.end(), nonEmpty) + reasons_.size());
+}
+
+int CollectedMessages::Find(int index) const
+{
+    int seen = 0;
+    for (std::size_t list = 0; list < flagLists_.size(); ++list) {
+        const bool nonEmpty = !flagLists_[list].empty();
+        if (nonEmpty) ++seen;
+        if ((nonEmpty || walk_.compareAfterEmptyLists) && seen == index) return static_cast<int>(list);
+    }
+    const int reason = index - seen - 1;
+    if (reason >= 0 && reason < static_cast<int>(reasons_.size())) return static_cast<int>(flagLists_.size()) + reason;
+    return walk_.fallback;
+}
+
+std::string CollectedMessages::Text(int list, const TextSource& texts, UINT reasonPattern) const
+{
+    if (list < 0) return {};
+    const auto at = static_cast<std::size_t>(list);
+    if (at < flagLists_.size())
+        return SafeFormat(TextOf(texts, kinds_[at].stringId), {FormatIntList(flagLists_[at])});
+    if (at - flagLists_.size() >= reasons_.size()) return {};
+    const ReasonMessages& reason = reasons_[at - flagLists_.size()];
+    return SafeFormat(TextOf(texts, reasonPattern),
+                      {TextOf(texts, static_cast<UINT>(reason.reason)), FormatIntList(reason.items)});
+}
+
+}  // namespace modulecore

@@ -1,0 +1,55 @@
+// The four point lists of a member definition and the flag word that goes with them: the
+// internal (bracing) points that divide the buckling lengths about y and z and the lateral
+// buckling lengths of the upper and lower flange into intervals. Lists are counted 1..4 as the
+// host counts them; list n is index n - 1.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/com/types.h"
+
+namespace modulecore {
+
+inline constexpr int kPointListCount = 4;
+inline constexpr int kPointOptionCount = 3;
+
+// One entry of a point list: an internal point and the value of the interval ending there, or,
+// as the last entry, position -1.0 and the value of the interval after the last point.
+struct PointPair {
+    double position = -1.0;
+    double value = -1.0;
+
+    bool operator==(const PointPair&) const = default;
+};
+
+using PointList = std::vector<PointPair>;
+using PointLists = std::array<PointList, kPointListCount>;
+
+// Internal points of a list: its entries less the closing one, 0 when empty.
+inline std::size_t PointCount(const PointList& list)
+{
+    return list.empty() ? 0 : list.size() - 1;
+}
+
+inline constexpr bool IsPointList(LONG list)
+{
+    return list >= 1 && list <= kPointListCount;
+}
+inline constexpr bool IsPointOption(LONG option)
+{
+    return option >= 1 && option <= kPointOptionCount;
+}
+
+// The flag word: bit n-1 enables list n (1..4); bit 4k + n-1 is option k (1..3) of list n.
+inline constexpr LONG PointEnabledBit(int list)
+{
+    return LONG{1} << (list - 1);
+}
+inline constexpr LONG PointOptionBit(int list, int option)
+{
+    return LONG{1} << (4 * option + list - 1);
+}
+
+}  // namespace modulecore

@@ -1,0 +1,93 @@
+// One field of a record, named once by a path of member pointers and array indexes, so that a
+// record can be described as a table of its fields for the code that moves it (stream_fields.h).
+// A table row is built at compile time:
+//
+//   constexpr RecordField<Result> kRow = Field<Result, &Result::text, &Text::title>();
+//   constexpr RecordField<Definition> kLimit = Field<Definition, &Definition::limits, 2>();
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "common/modulecore/point_lists.h"
+
+namespace modulecore {
+
+// The kinds of field a table may hold, in the order of FieldRef: integers of 32, 16 and 8 bits,
+// doubles, a string, and lists of longs, doubles and points.
+enum class FieldKind { Long, Short, Byte, Double, String, LongList, DoubleList, PointList };
+
+using FieldRef = std::variant<LONG*, SHORT*, std::int8_t*, double*, std::string*, std::vector<LONG>*,
+                              std::vector<double>*, PointList*>;
+using ConstFieldRef = std::variant<const LONG*, const SHORT*, const std::int8_t*, const double*, const std::string*,
+                                   const std::vector<LONG>*, const std::vector<double>*, const PointList*>;
+
+template <class Record>
+struct RecordField {
+    FieldKind kind;
+    FieldRef (*at)(Record&);
+    ConstFieldRef (*of)(const Record&);
+    // False for a field whose storage carries something other than a number of its own (a block
+    // of raw bits): the finiteness check passes over it.
+    bool checkedFinite = true;
+};
+
+namespace detail {
+
+template <class Object>
+constexpr Object& Follow(Object& object)
+{
+    return object;
+}
+
+// One step of a path: a member pointer, or an index into an array.
+template <auto Step, auto... Rest, class Object>
+constexpr auto& Follow(Object& object)
+{
+    if constexpr (std::is_member_object_pointer_v<decltype(Step)>)
+        return Follow<Rest...>(object.*Step);
+    else
+        return Follow<Rest...>(object[Step]);
+}
+
+template <class T>
+constexpr FieldKind KindOf()
+{
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, LONG>) return FieldKind::Long;
+    else if constexpr (std::is_same_v<V, SHORT>) return FieldKind::Short;
+    else if constexpr (std::is_same_v<V, std::int8_t>) return FieldKind::Byte;
+    else if constexpr (std::is_same_v<V, double>) return FieldKind::Double;
+    else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<V, std::vector<LONG>>) return FieldKind::LongList;
+    else if constexpr (std::is_same_v<V, std::vector<double>>) return FieldKind::DoubleList;
+    else {
+        static_assert(std::is_same_v<V, PointList>, "a field kind that no table can move");
+        return FieldKind::PointList;
+    }
+}
+
+}  // namespace detail
+
+template <class Record, auto... Path>
+constexpr RecordField<Record> Field(bool checkedFinite = true)
+{
+    using Type = decltype(detail::Follow<Path...>(std::declval<Record&>()));
+    return {detail::KindOf<Type>(),
+            [](Record& record) -> FieldRef { return &detail::Follow<Path...>(record); },
+            [](const Record& record) -> ConstFieldRef { return &detail::Follow<Path...>(record); },
+            checkedFinite};
+}
+
+// A field the finiteness check passes over.
+template <class Record, auto... Path>
+constexpr RecordField<Record> UncheckedField()
+{
+    return Field<Record, Path...>(false);
+}
+
+}  // namespace modulecore

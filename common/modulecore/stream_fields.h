@@ -1,0 +1,102 @@
+// Records that travel through the host data stream as a table of their fields (record_field.h):
+// each field goes to the channel of its kind in table order (integers as sign-extended longs,
+// lists as a count and their elements), so the writer and the reader walk the same table. A
+// record read from outside is kept only when the whole read succeeded.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "common/modulecore/data_stream_io.h"
+#include "common/modulecore/record_field.h"
+
+namespace modulecore {
+
+template <class Record>
+using FieldTable = std::span<const RecordField<Record>>;
+
+// One field: stops nothing by itself, the writer and reader keep the first failure.
+void WriteField(StreamWriter& writer, ConstFieldRef field);
+void ReadField(StreamReader& reader, FieldRef field);
+// True unless the field holds a double (or a list element) that is NaN or infinite.
+bool IsFieldFinite(ConstFieldRef field);
+
+// The channel a single-valued field of a kind travels in; 0 for a list, which has a count in
+// the longs channel and its elements after it.
+constexpr LONG ChannelOf(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Long:
+    case FieldKind::Short:
+    case FieldKind::Byte: return STREAM_CHANNEL_LONGS;
+    case FieldKind::Double: return STREAM_CHANNEL_DOUBLES;
+    case FieldKind::String: return STREAM_CHANNEL_STRINGS;
+    default: return 0;
+    }
+}
+
+// How many fields of a table travel in a channel as one value each.
+template <class Record>
+constexpr std::size_t CountInChannel(std::type_identity_t<FieldTable<Record>> fields, LONG channel)
+{
+    std::size_t count = 0;
+    for (const RecordField<Record>& field : fields)
+        if (ChannelOf(field.kind) == channel) ++count;
+    return count;
+}
+
+// Writes the fields in table order; nothing after the first failure.
+template <class Record>
+void WriteFields(StreamWriter& writer, const Record& record, std::type_identity_t<FieldTable<Record>> fields)
+{
+    for (const RecordField<Record>& field : fields) {
+        if (!writer.ok()) return;
+        WriteField(writer, field.of(record));
+    }
+}
+
+// Reads the fields in table order; the failed field and those after it keep their values.
+template <class Record>
+void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<FieldTable<Record>> fields)
+{
+    for (const RecordField<Record>& field : fields) {
+        if (!reader.ok()) return;
+        ReadField(reader, field.at(record));
+    }
+}
+
+// True when every checked field is finite.
+template <class Record>
+bool FieldsFinite(const Record& record, std::type_identity_t<FieldTable<Record>> fields)
+{
+    for (const RecordField<Record>& field : fields)
+        if (field.checkedFinite && !IsFieldFinite(field.of(record))) return false;
+    return true;
+}
+
+// Resets the stream and writes the record: 1 when every field was written, else 0.
+template <class Record>
+int WriteRecordFields(const Record& record, HostDataStream* stream, std::type_identity_t<FieldTable<Record>> fields)
+{
+    StreamWriter writer(stream);
+    WriteFields(writer, record, fields);
+    return writer.ok() ? 1 : 0;
+}
+
+// Reads the record from the start of each channel into `read`, which holds what the fields the
+// stream does not carry start with; record becomes it only when every field was read (1), else
+// record stays as it was (0).
+template <class Record>
+int ReadRecordFields(HostDataStream* stream, std::type_identity_t<FieldTable<Record>> fields, Record& record,
+                     Record read = Record{})
+{
+    StreamReader reader(stream);
+    ReadFields(reader, read, fields);
+    if (!reader.ok()) return 0;
+    record = std::move(read);
+    return 1;
+}
+
+}  // namespace modulecore

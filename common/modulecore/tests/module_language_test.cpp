@@ -1,0 +1,99 @@
+#include "common/modulecore/module_language.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using modulecore::LanguageNumber;
+using modulecore::LanguagePolicy;
+using modulecore::LanguageReload;
+using modulecore::ModuleLanguage;
+
+constexpr LanguagePolicy kKeepLoaded{LanguageNumber::kZeroPadded, LanguageReload::kWhenNotLoaded};
+constexpr LanguagePolicy kReloadEachTime{LanguageNumber::kAtLeastThreeDigits, LanguageReload::kEveryTime};
+
+TEST(LanguagePolicy, TheNumberIsPrintedAsTheFrameworkAsks)
+{
+    const struct {
+        LONG language;
+        const char* zeroPadded;    // "%03d"
+        const char* threeDigits;   // "%.3d"
+    } cases[] = {
+        {1, "mod_001.dll", "mod_001.dll"},
+        {7, "mod_007.dll", "mod_007.dll"},
+        {123, "mod_123.dll", "mod_123.dll"},
+        {1234, "mod_1234.dll", "mod_1234.dll"},
+        {0, "mod_000.dll", "mod_000.dll"},
+        {-5, "mod_-05.dll", "mod_-005.dll"},  // the width counts the sign, the precision does not
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(modulecore::LanguageLibraryName(LanguageNumber::kZeroPadded, "mod", c.language), c.zeroPadded);
+        EXPECT_EQ(modulecore::LanguageLibraryName(LanguageNumber::kAtLeastThreeDigits, "mod", c.language),
+                  c.threeDigits);
+    }
+}
+
+class ModuleLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("module_language_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "mod_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Seven\"\nEND\n";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Directory() const { return dir_.string() + "/"; }
+
+    fs::path dir_;
+};
+
+TEST_F(ModuleLanguageTest, ALoadedLibraryIsKeptOrLoadedAgainAsThePolicySays)
+{
+    ModuleLanguage kept(kKeepLoaded);
+    ModuleLanguage reloaded(kReloadEachTime);
+    for (ModuleLanguage* language : {&kept, &reloaded}) {
+        EXPECT_TRUE(language->NeedsLoad());
+        language->SetName("mod", 1);
+        ASSERT_EQ(language->Load(Directory()), modulecore::kResourceDone);
+        std::string text;
+        EXPECT_EQ(language->Library().LoadResString(7, text), modulecore::kResourceDone);
+        EXPECT_EQ(text, "Seven");
+    }
+    EXPECT_FALSE(kept.NeedsLoad());
+    EXPECT_TRUE(reloaded.NeedsLoad());
+}
+
+TEST_F(ModuleLanguageTest, AFailedLoadHoldsNoLibrary)
+{
+    ModuleLanguage language(kKeepLoaded);
+    language.SetName("mod", 1);
+    ASSERT_EQ(language.Load(Directory()), modulecore::kResourceDone);
+    language.SetName("mod", 2);
+    EXPECT_EQ(language.Name(), "mod_002.dll");
+    EXPECT_EQ(language.Load(Directory()), modulecore::kLoadFailed);
+    EXPECT_FALSE(language.Library().IsLoaded());
+    EXPECT_TRUE(language.NeedsLoad());
+}
+
+// The directory is used as given: without its separator the name runs on from the last folder.
+TEST_F(ModuleLanguageTest, TheDirectoryIsUsedAsGiven)
+{
+    std::ofstream(dir_.string() + "mod_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Beside\"\nEND\n";
+    ModuleLanguage language(kReloadEachTime);
+    language.SetName("mod", 1);
+    ASSERT_EQ(language.Load(dir_.string()), modulecore::kResourceDone);
+    std::string text;
+    language.Library().LoadResString(7, text);
+    EXPECT_EQ(text, "Beside");
+    fs::remove(dir_.string() + "mod_001.dll");
+}
+
+}  // namespace

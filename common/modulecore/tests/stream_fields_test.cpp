@@ -1,0 +1,217 @@
+#include "common/modulecore/stream_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/modulecore/tests/stream_channels.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
+
+namespace {
+
+using host::DataStream;
+using hostexchange::Channels;
+using hostexchange::ContentsOf;
+using hostexchange::StreamWith;
+using modulecore::FieldKind;
+using modulecore::PointList;
+
+struct Block {
+    double raw = 0.0;  // bits of something else, as a point selection is kept
+    std::string title;
+
+    bool operator==(const Block&) const = default;
+};
+
+// One field of every kind, an array and a nested block.
+struct Sample {
+    LONG count = 3;
+    SHORT code = -2;
+    std::int8_t mark = 68;
+    double factor = 0.5;
+    std::array<double, 2> limits{150.0, 250.0};
+    std::vector<LONG> numbers{7, -8};
+    std::vector<double> positions{0.25};
+    PointList points{{0.5, 1.0}, {-1.0, 0.7}};
+    Block block;
+    LONG notStreamed = 11;
+
+    bool operator==(const Sample&) const = default;
+};
+
+using S = Sample;
+
+template <auto... Path>
+constexpr modulecore::RecordField<S> F = modulecore::Field<S, Path...>();
+
+constexpr modulecore::RecordField<S> kFields[] = {
+    F<&S::count>,      F<&S::code>,      F<&S::mark>,       F<&S::factor>,
+    F<&S::limits, 1>,  F<&S::numbers>,   F<&S::positions>,  F<&S::points>,
+    modulecore::UncheckedField<S, &S::block, &Block::raw>(),  F<&S::block, &Block::title>,
+};
+
+static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_LONGS) == 3);
+static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_DOUBLES) == 3);
+static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_STRINGS) == 1);
+static_assert(modulecore::CountInChannel<S>(kFields, 0) == 3);  // the lists
+static_assert(kFields[2].kind == FieldKind::Byte && kFields[7].kind == FieldKind::PointList);
+
+// The default sample by channel, item by item in table order: lists as their count, then
+// their elements, in the channel of the elements.
+const Channels kDefaultChannels = {
+    {3, -2, 68, 2, 7, -8, 1, 2},
+    {0.5, 250.0, 0.25, 0.5, 1.0, -1.0, 0.7, 0.0},
+    {""},
+};
+
+Sample Changed()
+{
+    Sample s;
+    s.count = -40000;
+    s.code = 32767;
+    s.mark = -1;
+    s.factor = -1e-9;
+    s.limits = {1.0, 2.0};
+    s.numbers = {};
+    s.positions = {1.5, 2.5, 3.5};
+    s.points = {};
+    s.block = {std::nan(""), "Stütze"};
+    s.notStreamed = 99;
+    return s;
+}
+
+TEST(StreamFields, WriteGoesItemByItemToTheChannelOfEachKind)
+{
+    auto stream = host::CreateHostObject<DataStream>();
+    stream->WriteLong(999);  // the record starts with a reset
+    ASSERT_EQ(modulecore::WriteRecordFields(Sample{}, stream.Get(), kFields), 1);
+    const Channels written = ContentsOf(stream.Get());
+    EXPECT_EQ(written.longs, kDefaultChannels.longs);
+    EXPECT_EQ(written.doubles, kDefaultChannels.doubles);
+    EXPECT_EQ(written.strings, kDefaultChannels.strings);
+}
+
+TEST(StreamFields, ARecordReadsBackAsItWasWrittenButForFieldsNotInTheTable)
+{
+    auto stream = host::CreateHostObject<DataStream>();
+    const Sample sent = Changed();
+    ASSERT_EQ(modulecore::WriteRecordFields(sent, stream.Get(), kFields), 1);
+    Sample read;
+    ASSERT_EQ(modulecore::ReadRecordFields(stream.Get(), kFields, read), 1);
+    Sample expected = sent;
+    expected.limits[0] = 150.0;  // only entry 1 travels
+    expected.notStreamed = 11;   // from the record the read starts with
+    EXPECT_EQ(hostexchange::Bits(read.block.raw), hostexchange::Bits(sent.block.raw));
+    read.block.raw = expected.block.raw = 0.0;
+    EXPECT_EQ(read, expected);
+}
+
+TEST(StreamFields, TheReadStartsFromTheGivenRecord)
+{
+    Sample start;
+    start.notStreamed = -5;
+    Sample read;
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(kDefaultChannels).Get(), kFields, read, start), 1);
+    EXPECT_EQ(read.notStreamed, -5);
+}
+
+TEST(StreamFields, NarrowFieldsKeepTheLowBitsOfTheirLong)
+{
+    Channels channels = kDefaultChannels;
+    channels.longs[1] = 0x12345;  // code: 0x2345
+    channels.longs[2] = 0x1FF;    // mark: -1
+    Sample read;
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
+    EXPECT_EQ(read.code, 0x2345);
+    EXPECT_EQ(read.mark, -1);
+}
+
+TEST(StreamFields, ANegativeCountReadsAsAnEmptyList)
+{
+    Channels channels = kDefaultChannels;
+    channels.longs[3] = -3;  // numbers: no elements follow
+    channels.longs.erase(channels.longs.begin() + 4, channels.longs.begin() + 6);
+    Sample read;
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
+    EXPECT_TRUE(read.numbers.empty());
+    EXPECT_EQ(read.positions, std::vector<double>{0.25});
+}
+
+// A count without the data behind it, or a stream that ends early: the record stays whole.
+TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
+{
+    Channels huge = kDefaultChannels;
+    huge.longs[3] = std::numeric_limits<LONG>::max();
+    Channels noTitle = kDefaultChannels;
+    noTitle.strings.clear();
+    Channels fewDoubles = kDefaultChannels;
+    fewDoubles.doubles.resize(4);
+    for (const Channels& channels : {huge, noTitle, fewDoubles}) {
+        Sample record = Changed();
+        record.block.raw = 1.0;
+        const Sample before = record;
+        EXPECT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, record), 0);
+        EXPECT_EQ(record, before);
+    }
+}
+
+TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
+{
+    Channels channels = kDefaultChannels;
+    channels.doubles.resize(1);  // factor only: the limit fails
+    auto stream = StreamWith(channels);
+    Sample record = Changed();
+    modulecore::StreamReader reader(stream.Get());
+    modulecore::ReadFields(reader, record, kFields);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_EQ(record.count, 3);
+    EXPECT_EQ(record.factor, 0.5);
+    EXPECT_EQ(record.limits[1], 2.0);
+    EXPECT_TRUE(record.numbers.empty());  // not reached: still Changed()'s
+    EXPECT_EQ(stream->Log().CountOf(DataStream::SlotReadLong), 3);
+}
+
+TEST(StreamFields, AFailedWriteWritesNothingAfterIt)
+{
+    auto stream = host::CreateHostObject<DataStream>();
+    stream->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
+    EXPECT_EQ(modulecore::WriteRecordFields(Sample{}, stream.Get(), kFields), 0);
+    const Channels written = ContentsOf(stream.Get());
+    EXPECT_EQ(written.longs, (std::vector<LONG>{3, -2, 68}));
+    EXPECT_EQ(written.doubles, std::vector<double>{0.5});
+    EXPECT_EQ(modulecore::WriteRecordFields(Sample{}, nullptr, kFields), 0);
+}
+
+TEST(StreamFields, EveryCheckedDoubleMustBeFinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        void (*spoil)(Sample&, double);
+    };
+    const Case cases[] = {
+        {"factor", [](Sample& s, double v) { s.factor = v; }},
+        {"limit 1", [](Sample& s, double v) { s.limits[1] = v; }},
+        {"a position", [](Sample& s, double v) { s.positions.push_back(v); }},
+        {"a point's value", [](Sample& s, double v) { s.points[1].value = v; }},
+        {"a point's position", [](Sample& s, double v) { s.points[0].position = v; }},
+    };
+    EXPECT_TRUE(modulecore::FieldsFinite(Sample{}, kFields));
+    for (const Case& c : cases)
+        for (double bad : {std::nan(""), inf, -inf}) {
+            Sample s;
+            c.spoil(s, bad);
+            EXPECT_FALSE(modulecore::FieldsFinite(s, kFields)) << c.what << " " << bad;
+        }
+    Sample passedOver;
+    passedOver.limits[0] = inf;      // not in the table
+    passedOver.block.raw = std::nan("");  // unchecked
+    EXPECT_TRUE(modulecore::FieldsFinite(passedOver, kFields));
+}
+
+}  // namespace
