@@ -1,6 +1,7 @@
 // The host's parameters of the current calculation: the load case and the calculation
-// configuration. Bound to a member calculation (IQDsnMembCalc slot 16); the module holds one
-// reference while bound. Every slot returns an HRESULT; negative is failure.
+// configuration. Bound to a member calculation (IQDsnMembCalc slot 16), which the module calls
+// while it calculates; the host keeps it alive while bound. Every slot returns an HRESULT;
+// negative is failure.
 #pragma once
 
 #include "platform/com/unknown.h"

@@ -1,6 +1,7 @@
-// The host application's client object, handed to a module's code object.
-// Every slot returns an HRESULT; negative is failure. Out BSTRs are new and the module frees
-// them; out interfaces carry one reference that the module releases.
+// The host application's client object, handed to a module's code object (IQDsnClient slot 7);
+// the module calls it whenever it needs the host while it holds it. Every slot returns an
+// HRESULT; negative is failure. Out BSTRs are new and the module frees them; out interfaces
+// carry one reference that the module releases.
 #pragma once
 
 #include "platform/com/unknown.h"

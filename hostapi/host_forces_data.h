@@ -1,6 +1,7 @@
 // The host's forces and point data of one member at the current calculation point and load case.
-// Bound to a member calculation (IQDsnMembCalc slot 15) and a member results object; the module
-// holds one reference while bound. Every slot returns an HRESULT; negative is failure.
+// Bound to a member calculation (IQDsnMembCalc slot 15) and a member results object, which the
+// module calls for the selected point; the host keeps it alive while bound. Every slot returns
+// an HRESULT; negative is failure.
 //
 // Forces in N, moments in N*m, positions relative to the member length (0 start, 1 end).
 // Axes: 1 y, 2 z. Subjects, numbered as the point lists: 1 buckling about y, 2 buckling about z,

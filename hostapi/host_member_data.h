@@ -1,6 +1,6 @@
 // The host's member and material data of one member. Bound to a member calculation
-// (IQDsnMembCalc slot 13) and a member results object; the module holds one reference while
-// bound. Every slot returns an HRESULT; negative is failure. Stresses in N/m².
+// (IQDsnMembCalc slot 13) and a member results object, which the module calls; the host keeps
+// it alive while bound. Every slot returns an HRESULT; negative is failure. Stresses in N/m².
 #pragma once
 
 #include "platform/com/unknown.h"

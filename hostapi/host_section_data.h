@@ -1,6 +1,6 @@
 // The host's cross-section of one member. Bound to a member calculation (IQDsnMembCalc slot 14)
-// and a member results object; the module holds one reference while bound. Every slot returns
-// an HRESULT; negative is failure. Dimensions in m and their powers.
+// and a member results object, which the module calls; the host keeps it alive while bound.
+// Every slot returns an HRESULT; negative is failure. Dimensions in m and their powers.
 #pragma once
 
 #include "platform/com/unknown.h"

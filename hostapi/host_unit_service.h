@@ -16,7 +16,7 @@ struct HostUnitService : IDispatch {
     virtual HRESULT Reserved8() = 0;
     // 9: display units per module unit; an unknown code fails.
     virtual HRESULT GetFactor(LONG unitCode, double* factor) = 0;
-    // 10: display unit name, a new BSTR.
+    // 10: display unit name, a new BSTR the caller frees.
     virtual HRESULT GetName(LONG unitCode, BSTR* name) = 0;
     // 11: text of a value already in display units, a new BSTR; reading it back with strtod
     // and dividing by the factor gives the module value again.

@@ -1,7 +1,7 @@
 // Buckling lengths from the adjoining members of one axis: the module's service, bound to one
 // axis of one member, through which the host's adjoining-members tool and the member
-// calculation obtain the buckling length factor. Every slot returns an HRESULT; a null out
-// pointer answers E_POINTER.
+// calculation obtain the buckling length factor. The tool calls it while it runs and borrows it;
+// the module holds it. Every slot returns an HRESULT; a null out pointer answers E_POINTER.
 #pragma once
 
 #include "platform/com/unknown.h"
@@ -26,7 +26,8 @@ struct IQDsnAdjoinService : IDispatch {
     virtual HRESULT PutValue1(double length) = 0;
     virtual HRESULT PutValue2(double stiffnessY) = 0;
     virtual HRESULT PutValue3(double stiffnessZ) = 0;
-    // 14: 1; the two further arguments are the host's and are not read.
+    // 14: 1 when the factor can be computed from the tool's data; the two further arguments are
+    // the host's, and the module need not read them.
     virtual HRESULT GetCanCompute(LONG* can, LONG first, LONG second) = 0;
     // 15: the buckling length factor from the tool's current data.
     virtual HRESULT GetLengthFactor(double* factor) = 0;

@@ -1,6 +1,7 @@
-// The code service of a module, created by its code object: the module's factory of definitions and
-// calculations, and its code-level dialogs. An out interface carries one reference that the host
-// releases; a null out pointer answers E_POINTER. Window handles travel as 32-bit longs.
+// The code service of a module, made by its code object (slot 8): the module's factory of
+// definitions and calculations, and its code-level dialogs. An out interface carries one
+// reference that the host releases; a null out pointer answers E_POINTER. Window handles travel
+// as 32-bit longs. Objects the host passes in stay the host's.
 #pragma once
 
 #include "hostapi/host_calc_config.h"
@@ -11,14 +12,15 @@ struct IQDsnCodeService : IDispatch {
     static constexpr IID iid = platform::MakeGuid("{9AAB28A1-F0B4-11D2-999B-00201888053E}");
     using base_interface = IDispatch;
 
-    // 7: a new definition with the defaults of a member type.
+    // 7: a new definition with the module's defaults of a member type (1 to 7).
     virtual HRESULT CreateMemberDefinition(LONG memberType, IQDsnMembDef** definition) = 0;
-    // 8: the member-definition dialog, modeless, on a copy of the definition.
+    // 8: the member-definition dialog, modeless, on a copy of the definition; the dialog hands the
+    // edited copy to the host (HostMemberDefDialog). A failure means no dialog was opened.
     virtual HRESULT EditMemberDefinition(LONG unused, LONG value, LONG parent, IQDsnMembDef* definition) = 0;
     // 9: a new member calculation.
     virtual HRESULT CreateMemberCalc(IQDsnMembCalc** calc) = 0;
-    // 10: the manual verification dialog, modal, over the host's verification object; out 1
-    // confirmed, 3 the dialog's other ending, 2 cancelled.
+    // 10: the manual verification dialog, modal, over the host's verification object (queried
+    // for HostManualVerification); out 1 confirmed, 3 the dialog's other ending, 2 cancelled.
     virtual HRESULT ManualVerification(LONG parent, IUnknown* verification, LONG* result) = 0;
     // 11: the calculation configuration dialog, modal; out 1 when the configuration was written
     // back, else 0.

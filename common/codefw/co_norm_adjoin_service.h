@@ -5,7 +5,7 @@
 //
 // The computation is the module's own, made through the module definition when the object is
 // constructed; the object holds the host's buckling-data object with one reference from the
-// first time it is reached until it is destroyed.
+// first time it is reached until it is destroyed. It can always compute (slot 14 answers 1).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The code object: the first object the host creates. It keeps the host client, creates the
-// code service and reports the module's units and kind.
+// code service and reports the module's units and kind. Framework A's answers: module kind 1,
+// special flag 0, and the units of the module's unit table (kind 1 "cm" with the factor 10000).
 #pragma once
 
 #include "hostapi/iqdsn_client.h"

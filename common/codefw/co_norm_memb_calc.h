@@ -2,6 +2,13 @@
 // definition from the bound definition object before each calculation, runs the module's checks
 // through its driver, hands the results over in a new results object and collects the warnings of
 // every point calculated.
+//
+// Framework A's answers: it calculates, takes adjoining members, designs groups, optimises and
+// reports (slots 7 to 10 and 12 answer 1); it needs no forces of all points (20: 0); it has no
+// deflection checks (22 to 24: S_OK, the out value untouched); slot 26 with 1 collects the
+// warnings of the point calculated last and makes the next calculation read the whole
+// definition again; every message is a note (29: 1). It holds a reference on the definition
+// and on each bound data object.
 #pragma once
 
 #include <array>

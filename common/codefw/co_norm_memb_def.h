@@ -2,6 +2,10 @@
 // It saves and loads itself through host data streams, answers single values by subject and
 // list, exchanges points and buckling data with the host's tools, and reads and sets its
 // parameters by name.
+//
+// Framework A's answers: layout version 1 (slot 49), steel (51: 1), a load level always
+// (55: 1); the reserved slots succeed, 44 and 59 answering 0; no code parameter object (47 and
+// 48 fail); subjects 3 and 4 keep no buckling length (13 ignores them, 14 answers 1.0).
 #pragma once
 
 #include "common/codefw/memb_def_record.h"

@@ -1,6 +1,10 @@
 // The member results object: carries the results of one calculated member point to the host. It
 // holds the module's results container and forwards the host's questions to it: status and values,
 // items, grid tables, report keys and the results dialog.
+//
+// Framework A's answers: slot 10 fails; status 1 is always 1 and status 2 always -2 (slot 11);
+// no detailed checks (13: 0); no deflection checks (14 and 15: S_OK with the out value
+// untouched, 16: an empty text); dialog kinds 0 and 1 only; slot 40 does nothing.
 #pragma once
 
 #include <memory>

@@ -2,14 +2,13 @@
 
 #include <charconv>
 
+#include "host/codecheck/code_readings.h"
+#include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 
 namespace codecheck {
 namespace {
 
-// Result items of the lengths about y: as defined, and effective.
-constexpr LONG kItemLengthY = 27;
-constexpr LONG kItemEffectiveLengthY = 28;
 constexpr LONG kValueColumn = 2;
 constexpr LONG kUnitColumn = 3;
 
@@ -41,10 +40,10 @@ std::optional<ItemValue> Item(IQDsnMembRes* results, LONG item)
 
 }  // namespace
 
-std::optional<BucklingLength> BucklingLengthAboutY(IQDsnMembRes* results)
+std::optional<BucklingLength> BucklingLengthAboutY(IQDsnMembRes* results, const CodeReadings& readings)
 {
-    const std::optional<ItemValue> length = Item(results, kItemLengthY);
-    const std::optional<ItemValue> effective = Item(results, kItemEffectiveLengthY);
+    const std::optional<ItemValue> length = Item(results, readings.lengthYItem);
+    const std::optional<ItemValue> effective = Item(results, readings.effectiveLengthYItem);
     if (!length || !effective) return std::nullopt;
     BucklingLength answer{length->text, effective->text, std::nullopt};
     if (length->number && effective->number && *length->number != 0.0)

@@ -1,13 +1,15 @@
-// The buckling length about y that a point's check used, as its results items show it: the
-// length as defined (l,y) and the effective length (l,ky), and the factor between them.
+// The buckling length about y that a point's check used, as the results items of its code show
+// it: the length as defined (l,y) and the effective length (l,ky), and the factor between them.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "hostapi/iqdsn_memb_res.h"
+struct IQDsnMembRes;
 
 namespace codecheck {
+
+struct CodeReadings;
 
 struct BucklingLength {
     std::string length;     // l,y with its unit, as the module shows it
@@ -15,7 +17,7 @@ struct BucklingLength {
     std::optional<double> factor;  // l,ky / l,y; none when either is not a number or l,y is 0
 };
 
-// None when the check did not buckle the member about y (the items are not present).
-std::optional<BucklingLength> BucklingLengthAboutY(IQDsnMembRes* results);
+// None when the check did not buckle the member about y (the code's items are not present).
+std::optional<BucklingLength> BucklingLengthAboutY(IQDsnMembRes* results, const CodeReadings& readings);
 
 }  // namespace codecheck

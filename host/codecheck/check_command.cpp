@@ -5,10 +5,10 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "host/codecheck/check_driver.h"
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
-#include "host/codecheck/member_check.h"
 #include "host/objects/member_json.h"
 
 namespace codecheck {
@@ -73,7 +73,7 @@ int CheckCommand(const CommandContext& context)
         auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments->memberFile));
         CheckOptions options = arguments->options;
         options.languageDirectory = context.languageDirectory;
-        const CheckRun run = RunMemberCheck(code, model, options);
+        const CheckRun run = DriverFor(code)->Check(model, options);
         if (arguments->format == "json")
             PrintCheckJson(run, context.out);
         else

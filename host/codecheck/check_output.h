@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "host/codecheck/member_check.h"
+#include "host/codecheck/check_run.h"
 
 namespace codecheck {
 

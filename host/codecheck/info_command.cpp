@@ -4,6 +4,7 @@
 
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
+#include "host/codecheck/require.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "hostapi/iqdsn_client.h"
@@ -17,8 +18,6 @@ namespace {
 // Host unit kinds a code object reports names and factors for.
 constexpr LONG kFirstUnitKind = 1;
 constexpr LONG kLastUnitKind = 9;
-
-std::string HResultText(HRESULT hr) { return platform::text::Format("0x%08X", static_cast<unsigned>(hr)); }
 
 void PrintUnits(IQDsnClient* code, std::ostream& out)
 {

@@ -1,5 +1,5 @@
 // Reads the "frame" section of a member file: the frame around the member, plane by plane, for
-// buckling from adjoining members. The format is described in examples/steeljp/README.md.
+// buckling from adjoining members. The format is described in docs/member-format.md.
 #pragma once
 
 #include "host/objects/adjoin_frame.h"

@@ -1,5 +1,5 @@
 // Reads the "bucklingData" section of a member file: the items of the adjoining-members tool,
-// axis by axis. The format is described in examples/steeljp/README.md.
+// axis by axis. The format is described in docs/member-format.md.
 #pragma once
 
 #include "host/objects/adjoin_tool_items.h"

@@ -1,5 +1,6 @@
 #include "host/objects/calc_params.h"
 
+#include "host/objects/stream_channel.h"
 #include "hostapi/host_data_stream.h"
 
 namespace host {
@@ -7,12 +8,8 @@ namespace host {
 namespace {
 HRESULT WriteModuleData(const CaseValues& values, HostDataStream& stream)
 {
-    HRESULT hr = stream.Reset();
-    for (LONG value : values.moduleLongs)
-        if (SUCCEEDED(hr)) hr = stream.WriteLong(value);
-    for (double value : values.moduleDoubles)
-        if (SUCCEEDED(hr)) hr = stream.WriteDouble(value);
-    return hr;
+    const HRESULT hr = stream.Reset();
+    return SUCCEEDED(hr) ? WriteValues(&stream, values.moduleData) : hr;
 }
 }  // namespace
 

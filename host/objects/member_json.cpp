@@ -14,10 +14,30 @@ namespace host {
 
 namespace {
 
-// A number, kept as a whole number too when the file writes it as one (7, not 7.0).
+// {"longs": [...], "doubles": [...]}, either list left out when empty.
+StreamValues ReadStreamValues(const JsonField& field)
+{
+    field.ExpectObject({"longs", "doubles"});
+    StreamValues values;
+    if (field.Has("longs")) {
+        const JsonField longs = field.Member("longs");
+        longs.ExpectArray();
+        for (std::size_t i = 0; i < longs.Size(); ++i) values.longs.push_back(longs.Element(i).Integer());
+    }
+    if (field.Has("doubles")) {
+        const JsonField doubles = field.Member("doubles");
+        doubles.ExpectArray();
+        for (std::size_t i = 0; i < doubles.Size(); ++i) values.doubles.push_back(doubles.Element(i).Number());
+    }
+    return values;
+}
+
+// A number, kept as a whole number too when the file writes it as one (7, not 7.0), or the
+// values of the key by type.
 DefinitionParameter ReadParameter(const JsonField& field, const std::string& key)
 {
-    DefinitionParameter parameter{key, field.Number(), std::nullopt};
+    if (field.Value().is_object()) return {key, ReadStreamValues(field)};
+    DefinitionParameter parameter{key, field.Number()};
     if (field.Value().is_number_integer()) parameter.whole = field.Integer();
     return parameter;
 }
@@ -79,21 +99,6 @@ void ReadCase(const JsonField& field, CaseValues& values)
     values.kind = field.IntegerOr("kind", values.kind);
     if (field.Has("integers")) values.integers = IntegersByCode(field.Member("integers"), CaseIntegerNames());
     if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
-}
-
-void ReadConfiguration(const JsonField& field, CaseValues& values)
-{
-    field.ExpectObject({"longs", "doubles"});
-    if (field.Has("longs")) {
-        const JsonField longs = field.Member("longs");
-        longs.ExpectArray();
-        for (std::size_t i = 0; i < longs.Size(); ++i) values.moduleLongs.push_back(longs.Element(i).Integer());
-    }
-    if (field.Has("doubles")) {
-        const JsonField doubles = field.Member("doubles");
-        doubles.ExpectArray();
-        for (std::size_t i = 0; i < doubles.Size(); ++i) values.moduleDoubles.push_back(doubles.Element(i).Number());
-    }
 }
 
 void ReadMoments(const JsonField& field, SegmentValues& segment)
@@ -184,7 +189,7 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
 {
     CaseValues& values = model.calcParams.emplace();
     if (root.Has("case")) ReadCase(root.Member("case"), values);
-    if (root.Has("configuration")) ReadConfiguration(root.Member("configuration"), values);
+    if (root.Has("configuration")) values.moduleData = ReadStreamValues(root.Member("configuration"));
     for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);
 }
 

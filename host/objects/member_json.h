@@ -1,6 +1,6 @@
 // Reads a member of the reference host from a JSON member file; the format is described, with
-// an example, in examples/steeljp/README.md. Every value a module can ask of the host's data
-// objects can be given in the file, so any check state can be reproduced from one.
+// examples, in docs/member-format.md. Every value a module can ask of the host's data objects
+// can be given in the file, so any check state can be reproduced from one.
 #pragma once
 
 #include <filesystem>

@@ -23,6 +23,13 @@ const SegmentValues* FindSegment(const MemberModel& model, LONG subject, double 
     return nullptr;
 }
 
+StreamValues ValuesToSend(const DefinitionParameter& parameter)
+{
+    if (parameter.typed) return *parameter.typed;
+    if (parameter.whole) return {{*parameter.whole}, {parameter.value}};
+    return {{}, {parameter.value}};
+}
+
 double PlaceOfPoint(const MemberModel& model, std::size_t index)
 {
     if (index >= model.points.size()) return 0.0;

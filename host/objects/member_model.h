@@ -12,6 +12,7 @@
 
 #include "host/objects/adjoin_frame.h"
 #include "host/objects/adjoin_tool_items.h"
+#include "host/objects/stream_channel.h"
 #include "platform/com/types.h"
 
 namespace host {
@@ -22,15 +23,27 @@ inline constexpr LONG kSectionModeCount = 7;
 inline constexpr int kAxisRealCount = 5;
 inline constexpr LONG kMemberTypeCount = 7;  // member types 1..7
 
-// One keyed parameter of the definition. A whole number travels to the module as a long and a
-// double, any other number as a double only.
+// One keyed parameter of the definition: one number, or the longs and doubles of a key that
+// reads a layout of its own (a double then a long; a count, n doubles, then a long).
 struct DefinitionParameter {
+    DefinitionParameter() = default;
+    DefinitionParameter(std::string name, double number, std::optional<LONG> wholeNumber = std::nullopt)
+        : key(std::move(name)), value(number), whole(wholeNumber)
+    {
+    }
+    DefinitionParameter(std::string name, StreamValues values) : key(std::move(name)), typed(std::move(values)) {}
+
     std::string key;
     double value = 0.0;
     std::optional<LONG> whole;  // the value, when the file writes it as a whole number
+    std::optional<StreamValues> typed;  // values given by type; value and whole are unused then
 
     bool operator==(const DefinitionParameter&) const = default;
 };
+
+// What the parameter hands the module: typed values as given; a whole number as a long and a
+// double; any other number as a double only.
+StreamValues ValuesToSend(const DefinitionParameter& parameter);
 
 // What the host hands the member definition: its name, length and keyed parameters.
 struct DefinitionValues {
@@ -59,8 +72,7 @@ struct CaseValues {
     LONG kind = 1;
     std::map<LONG, LONG> integers;
     std::map<LONG, double> reals;
-    std::vector<LONG> moduleLongs;     // the module's own configuration data
-    std::vector<double> moduleDoubles;
+    StreamValues moduleData;  // the module's own configuration data
 };
 
 // The stretch of a subject between two of its supports, relative to the member length.

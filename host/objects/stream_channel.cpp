@@ -30,4 +30,14 @@ HRESULT ReadDoubles(HostDataStream* stream, std::vector<double>& values)
                        [stream](double* value) { return stream->ReadDouble(value); });
 }
 
+HRESULT WriteValues(HostDataStream* stream, const StreamValues& values)
+{
+    HRESULT hr = S_OK;
+    for (LONG value : values.longs)
+        if (SUCCEEDED(hr)) hr = stream->WriteLong(value);
+    for (double value : values.doubles)
+        if (SUCCEEDED(hr)) hr = stream->WriteDouble(value);
+    return hr;
+}
+
 }  // namespace host

@@ -83,11 +83,11 @@ TEST(AdjoinFrameJsonTest, FrameExamplesLoad)
 
 TEST(AdjoinFrameJsonTest, TheFrameOfTheFormatDescriptionLoads)
 {
-    const std::string block = hosttest::ReadmeJsonBlock("### The frame around a member");
+    const std::string block = hosttest::FormatJsonBlock("### The frame around a member");
     ASSERT_FALSE(block.empty());
     json doc = FramedMember();
     doc["frame"] = json::parse("{" + block + "}")["frame"];
-    const MemberModel m = host::ParseMemberJson(doc.dump(), "README.md");
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "member-format.md");
     const host::AdjoinPlaneValues& plane = m.frame->planes.at(1);
     ASSERT_EQ(plane.start.members.size(), 2u);
     EXPECT_EQ(plane.start.members[1].size(), 2u);

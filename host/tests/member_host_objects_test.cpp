@@ -228,7 +228,7 @@ TEST(CalcParamsTest, CaseValuesAndTheModuleDataInAStream)
     params->SetModel(model);
     LONG kind = 0;
     EXPECT_EQ(params->GetCaseKind(&kind), E_FAIL);  // a model without parameters
-    model->calcParams = host::CaseValues{2, {{1, 1}}, {{2, 0.9}}, {7, 8}, {0.25}};
+    model->calcParams = host::CaseValues{2, {{1, 1}}, {{2, 0.9}}, {{7, 8}, {0.25}}};
     double ratio = 0, unset = -1;
     LONG check = 0;
     ASSERT_EQ(params->GetCaseKind(&kind), S_OK);

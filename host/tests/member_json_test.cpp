@@ -58,7 +58,7 @@ TEST(MemberJsonTest, BeamColumnExampleHoldsWhatItsFileSays)
     ASSERT_TRUE(m.calcParams.has_value());
     EXPECT_EQ(m.calcParams->reals.at(2), 1.0);
     EXPECT_EQ(m.calcParams->integers.at(1), 1);
-    EXPECT_EQ(m.calcParams->moduleLongs, (std::vector<LONG>{0, 0}));
+    EXPECT_EQ(m.calcParams->moduleData.longs, (std::vector<LONG>{0, 0}));
     ASSERT_EQ(m.subjects.at(2).size(), 2u);
     EXPECT_EQ(m.subjects.at(3)[1].endMoment, 4.0e4);
     EXPECT_EQ(m.subjects.at(3)[1].quarterMoment, 2.5e4);
@@ -77,9 +77,9 @@ TEST(MemberJsonTest, EveryExampleLoads)
 
 TEST(MemberJsonTest, TheExampleOfTheFormatDescriptionLoads)
 {
-    const std::string block = hosttest::ReadmeJsonBlock();
+    const std::string block = hosttest::FormatJsonBlock();
     ASSERT_FALSE(block.empty());
-    const MemberModel m = host::ParseMemberJson(block, "README.md");
+    const MemberModel m = host::ParseMemberJson(block, "member-format.md");
     EXPECT_EQ(m.section.properties.at(3).at(1), 0.5);
     EXPECT_EQ(m.pointInfo.at(8), 2);
 }
@@ -144,7 +144,7 @@ TEST(MemberJsonTest, CalculationParametersAlwaysBoundWithTheirDefaults)
         EXPECT_EQ(m.calcParams->kind, c.kind) << c.what;
         EXPECT_EQ(m.calcParams->integers, c.integers) << c.what;
         EXPECT_EQ(m.calcParams->reals, c.reals) << c.what;
-        EXPECT_EQ(m.calcParams->moduleLongs, c.configuration ? std::vector<LONG>{1} : std::vector<LONG>{}) << c.what;
+        EXPECT_EQ(m.calcParams->moduleData.longs, c.configuration ? std::vector<LONG>{1} : std::vector<LONG>{}) << c.what;
     }
 }
 
@@ -162,6 +162,56 @@ TEST(MemberJsonTest, ParametersKeepWhetherTheyAreWholeNumbers)
                               {"LaterBuck", 7.0, 7}, {"LoadY", 7.0, std::nullopt},
                               {"Low", -2147483648.0, -2147483647 - 1}, {"SuppCondY", -1.0, -1},
                               {"UppFlange", 2.5, std::nullopt}}));
+}
+
+// Values by type travel as given, longs and doubles each in order; a number travels as a long
+// and a double when it is written whole, else as a double only.
+TEST(MemberJsonTest, ParametersByTypeKeepTheirLongsAndDoublesInOrder)
+{
+    json doc = MinimalMember();
+    doc["definition"]["parameters"] = json::parse(
+        R"({"DeflInstY": {"longs": [1], "doubles": [300.0]},
+            "IntBracesY": {"longs": [2, 1], "doubles": [2.0, 4.0]},
+            "Nothing": {}, "OnlyDoubles": {"doubles": [7.0]}, "Whole": 7, "Half": 2.5})");
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
+    using host::StreamValues;
+    const std::map<std::string, StreamValues> sent = {
+        {"DeflInstY", {{1}, {300.0}}},     {"IntBracesY", {{2, 1}, {2.0, 4.0}}}, {"Nothing", {}},
+        {"OnlyDoubles", {{}, {7.0}}},       {"Whole", {{7}, {7.0}}},               {"Half", {{}, {2.5}}},
+    };
+    ASSERT_EQ(m.definition.parameters.size(), sent.size());
+    for (const host::DefinitionParameter& parameter : m.definition.parameters)
+        EXPECT_EQ(host::ValuesToSend(parameter), sent.at(parameter.key)) << parameter.key;
+    EXPECT_EQ(m.definition.parameters[0], (host::DefinitionParameter{"DeflInstY", StreamValues{{1}, {300.0}}}));
+}
+
+TEST(MemberJsonTest, TheValuesByTypeOfTheFormatDescriptionLoad)
+{
+    const std::string block = hosttest::FormatJsonBlock("### Values by type");
+    ASSERT_FALSE(block.empty());
+    json doc = MinimalMember();
+    doc["definition"]["parameters"] = json::parse("{" + block + "}")["parameters"];
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "member-format.md");
+    ASSERT_EQ(m.definition.parameters.size(), 2u);
+    EXPECT_EQ(host::ValuesToSend(m.definition.parameters[1]), (host::StreamValues{{2, 1}, {2.0, 4.0}}));
+}
+
+TEST(MemberJsonTest, InvalidValuesByTypeNameTheField)
+{
+    auto parameter = [](json value) { return [value](json& d) { d["definition"]["parameters"] = {{"K", value}}; }; };
+    const BadFile cases[] = {
+        {"long not whole", parameter({{"longs", {1.5}}}),
+         "bad.json: definition.parameters.K.longs[0]: expected a whole number, found a number"},
+        {"long beyond 32 bits", parameter({{"longs", {4294967296LL}}}),
+         "bad.json: definition.parameters.K.longs[0]: outside the 32-bit range"},
+        {"double a text", parameter({{"doubles", {1.0, "a"}}}),
+         "bad.json: definition.parameters.K.doubles[1]: expected a number, found a string"},
+        {"longs not a list", parameter({{"longs", 1}}),
+         "bad.json: definition.parameters.K.longs: expected an array, found a number"},
+        {"unknown type", parameter({{"ints", {1}}}), "bad.json: definition.parameters.K.ints: unknown field"},
+        {"a bare list", parameter({1, 2}), "bad.json: definition.parameters.K: expected a number, found an array"},
+    };
+    hosttest::ExpectErrors(MinimalMember(), cases);
 }
 
 TEST(MemberJsonTest, CodesMayBeWrittenAsNumbers)

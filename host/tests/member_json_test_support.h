@@ -19,6 +19,8 @@ namespace hosttest {
 
 inline const std::filesystem::path kExamples =
     std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp";
+inline const std::filesystem::path kFormatDocument =
+    std::filesystem::path(__FILE__).parent_path() / "../../docs/member-format.md";
 
 // The message of parsing text as "bad.json", or "" when it parses.
 inline std::string ErrorOf(const std::string& text)
@@ -31,11 +33,11 @@ inline std::string ErrorOf(const std::string& text)
     return {};
 }
 
-// The first json block of the examples' format description after heading (from the top when
+// The first json block of the member file format description after heading (from the top when
 // none is given); "" when there is none.
-inline std::string ReadmeJsonBlock(std::string_view heading = {})
+inline std::string FormatJsonBlock(std::string_view heading = {})
 {
-    std::ifstream in(kExamples / "README.md");
+    std::ifstream in(kFormatDocument);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t section = text.find(heading);
     if (section == std::string::npos) return {};

@@ -179,7 +179,7 @@ TEST_F(McalNormTest, AccessorsForwardToTheHostDataAccess)
     model->section.properties[2][23] = 0.011;  // A at the start of a variable section
     model->section.properties[3][23] = 0.013;  // A at its start, flag 1
     model->material.reals[4] = 2.35e8;
-    model->calcParams = host::CaseValues{1, {{1, 1}, {2, 4}}, {{1, -250.0}, {2, 0.95}}, {6, 8}, {}};
+    model->calcParams = host::CaseValues{1, {{1, 1}, {2, 4}}, {{1, -250.0}, {2, 0.95}}, {{6, 8}, {}}};
     host_ = inttest::HostOver(model);
     driver_->SetPointData(host_.forces.Get());
     driver_->SetSection(host_.section.Get());

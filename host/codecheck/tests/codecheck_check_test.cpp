@@ -155,6 +155,51 @@ TEST_F(CodecheckMemberFile, ValuesTheModuleOrTheHostRefusesExitTwoNamingTheField
     }
 }
 
+// A key given its values by type reads what a number would have sent: the same printout for
+// LaterBuck 2 and {"longs": [2], "doubles": [2.0]}, for Anetto 0.85 and {"doubles": [0.85]}.
+TEST_F(CodecheckMemberFile, ValuesByTypeReachTheModuleAsTheNumbersDo)
+{
+    using nlohmann::json;
+    const struct {
+        const char* example;
+        const char* key;
+        json number;
+        json typed;
+    } cases[] = {
+        {"beam_column_h300.json", "LaterBuck", 2, {{"longs", {2}}, {"doubles", {2.0}}}},
+        {"tension_angle_l75.json", "Anetto", 0.85, {{"doubles", {0.85}}}},
+    };
+    for (const auto& c : cases) {
+        auto with = [&c](json value) { return [&c, value](json& member) { member["definition"]["parameters"][c.key] = value; }; };
+        const CliRun byNumber = Codecheck("check --items '" + Changed(c.example, with(c.number)) + "'");
+        const CliRun byType = Codecheck("check --items '" + Changed(c.example, with(c.typed)) + "'");
+        EXPECT_NE(byNumber.exitCode, 2) << c.key << ": " << byNumber.err;
+        EXPECT_EQ(byType.exitCode, byNumber.exitCode) << c.key << ": " << byType.err;
+        EXPECT_EQ(byType.out, byNumber.out) << c.key;
+    }
+}
+
+TEST_F(CodecheckMemberFile, ValuesByTypeTheModuleRefusesAreNamed)
+{
+    using nlohmann::json;
+    auto laterBuck = [](json value) { return [value](json& member) { member["definition"]["parameters"]["LaterBuck"] = value; }; };
+    const struct {
+        json values;
+        std::string message;
+    } cases[] = {
+        {{{"longs", {7}}, {"doubles", {7.0}}},
+         R"(definition.parameters.LaterBuck: the module refused the value {"longs": [7], "doubles": [7.0]}: outside the key's codes)"},
+        {{{"doubles", {2.0}}},
+         R"(definition.parameters.LaterBuck: the module refused the value {"longs": [], "doubles": [2.0]}: not the values the key reads)"},
+    };
+    for (const auto& c : cases) {
+        CliRun run = Codecheck("check '" + Changed("beam_column_h300.json", laterBuck(c.values)) + "'");
+        EXPECT_EQ(run.exitCode, 2) << c.message << "\n" << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.message << "\n" << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
 // The net area factor as large as a double goes: the module takes it and the check runs.
 TEST_F(CodecheckMemberFile, AHugeValueOfADoubleKeyIsTakenAndTheCheckRuns)
 {

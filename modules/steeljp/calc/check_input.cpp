@@ -59,8 +59,8 @@ double QuotientOrZero(double a, double b)
 
 Forces ReadForces(codefw::CheckAccessors& in)
 {
-    return {in.GetValue(kValueN), in.GetValue(kValueMy), in.GetValue(kValueMz), in.GetValue(kValueQy),
-            in.GetValue(kValueQz)};
+    return {in.GetValue(codefw::kValueN), in.GetValue(codefw::kValueMy), in.GetValue(codefw::kValueMz), in.GetValue(codefw::kValueQy),
+            in.GetValue(codefw::kValueQz)};
 }
 
 SectionValues ReadSectionValues(codefw::CheckAccessors& in)

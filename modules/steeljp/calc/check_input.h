@@ -1,30 +1,10 @@
 // Reading the forces and the section of the point once, and refusing what cannot be checked.
 #pragma once
 
+#include "common/codefw/int_value_table.h"
 #include "modules/steeljp/calc/check_state.h"
 
 namespace steeljp {
-
-// Value ids of the forces and lengths at the point.
-enum ValueId : int {
-    kValueN = 0,
-    kValueMy = 2,
-    kValueMz = 3,
-    kValueQy = 4,
-    kValueQz = 5,
-    kValueUpperM1 = 40,  // end moments of the lateral-buckling segment, upper flange
-    kValueUpperM2 = 44,
-    kValueLowerM1 = 46,  // the same, lower flange
-    kValueLowerM2 = 50,
-    kValueSystemLengthY = 56,
-    kValueSystemLengthZ = 57,
-    kValueUpperSegment = 58,
-    kValueLowerSegment = 59,
-    kValueBuckFactorY = 60,
-    kValueBuckFactorZ = 61,
-    kValueUpperLengthFactor = 62,
-    kValueLowerLengthFactor = 63,
-};
 
 // Section value ids that are read with flag 1 as well.
 enum SectionId : int {

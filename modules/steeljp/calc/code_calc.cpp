@@ -35,9 +35,9 @@ void BucklingSwitches(CheckState& state)
 {
     const codefw::MembDefRecord& def = state.def;
     state.res.buckY =
-        AxisChecked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, state.sec.flag1.Iy, def.buckTypeY);
+        AxisChecked(state.in.GetValue(codefw::kValueBuckFactorY), def.buckFactorY, state.sec.flag1.Iy, def.buckTypeY);
     state.res.buckZ =
-        AxisChecked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, state.sec.flag1.Iz, def.buckTypeZ);
+        AxisChecked(state.in.GetValue(codefw::kValueBuckFactorZ), def.buckFactorZ, state.sec.flag1.Iz, def.buckTypeZ);
 }
 
 // With the limit-slenderness check requested and compression: a checked axis at or above the

@@ -33,8 +33,8 @@ double LengthOfFlange(CheckState& state, SHORT flange)
     const double c = codefw::PictureCoefficient(codefw::kPictureLatBuckLength, type, false);
     if (c == codefw::kCoefficientUserFactor) return factor * state.memberLength;
     if (c == codefw::kCoefficientInternalPoints)
-        return upper ? state.in.GetValue(kValueUpperSegment) * state.in.GetValue(kValueUpperLengthFactor)
-                     : state.in.GetValue(kValueLowerSegment) * state.in.GetValue(kValueLowerLengthFactor);
+        return upper ? state.in.GetValue(codefw::kValueUpperSegment) * state.in.GetValue(codefw::kValueUpperLengthFactor)
+                     : state.in.GetValue(codefw::kValueLowerSegment) * state.in.GetValue(codefw::kValueLowerLengthFactor);
     return c * state.memberLength;
 }
 

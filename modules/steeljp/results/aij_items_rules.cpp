@@ -1,18 +1,12 @@
 #include <cmath>
 
+#include "common/codefw/int_value_table.h"
 #include "modules/steeljp/results/aij_items_rules.h"
 #include "modules/steeljp/results/result_item.h"
 
 namespace steeljp::aij {
 
 namespace {
-
-// Value ids of the host's forces at the current point.
-constexpr unsigned kValueN = 0;
-constexpr unsigned kValueMy = 2;
-constexpr unsigned kValueMz = 3;
-constexpr unsigned kValueQy = 4;
-constexpr unsigned kValueQz = 5;
 
 bool Counts(double value) { return std::fabs(value) > kPresentAbove; }
 const CODE_Result& Record(TAB_Record& results) { return results.GetResultRecord(); }
@@ -22,11 +16,11 @@ bool Compression(TAB_Record& results) { return Record(results).sigN > 0.0; }
 
 }  // namespace
 
-double AxialForce(TAB_Record& results) { return results.GetValue(kValueN); }
-double MomentY(TAB_Record& results) { return results.GetValue(kValueMy); }
-double MomentZ(TAB_Record& results) { return results.GetValue(kValueMz); }
-double ShearY(TAB_Record& results) { return results.GetValue(kValueQy); }
-double ShearZ(TAB_Record& results) { return results.GetValue(kValueQz); }
+double AxialForce(TAB_Record& results) { return results.GetValue(codefw::kValueN); }
+double MomentY(TAB_Record& results) { return results.GetValue(codefw::kValueMy); }
+double MomentZ(TAB_Record& results) { return results.GetValue(codefw::kValueMz); }
+double ShearY(TAB_Record& results) { return results.GetValue(codefw::kValueQy); }
+double ShearZ(TAB_Record& results) { return results.GetValue(codefw::kValueQz); }
 
 bool WidthThicknessChecked(TAB_Record& results)
 {

@@ -1,6 +1,7 @@
 // Verification lines of the member: slenderness (4) and the buckling interactions (5, 6).
 #include <array>
 
+#include "common/codefw/int_value_table.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steeljp/results/check_line.h"
 #include "modules/steeljp/results/res_results.h"
@@ -15,7 +16,6 @@ constexpr SHORT kItemLamYMax = 30;
 constexpr SHORT kItemLamZ = 37;
 constexpr SHORT kItemLamZMax = 38;
 
-constexpr unsigned kValueAxialForce = 0;
 constexpr double kPresent = 1e-6;
 
 struct MemberCaseRow {
@@ -66,7 +66,7 @@ void RES_Results::GetVerifLine4(std::string& line)
 {
     if (NotCheckableLine(4, line)) return;
     line.clear();
-    if (!IsItemPresent(kItemSlenderness) || !(GetValue(kValueAxialForce) > kPresent)) return;
+    if (!IsItemPresent(kItemSlenderness) || !(GetValue(codefw::kValueN) > kPresent)) return;
     const CODE_Result& r = GetResultRecord();
     const std::string clause = GetItemText(kItemSlenderness, 5);
     if (r.buckY == 1) {

@@ -254,7 +254,7 @@ protected:
         ASSERT_EQ(def->PutLengthFactor(2, values.bucklingLengthZ), S_OK);
         ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
         ASSERT_TRUE(stream);
-        for (const auto& [key, value, whole] : values.parameters) {
+        for (const auto& [key, value, whole, typed] : values.parameters) {
             // The value as a long and as a double: the key reads the one of its kind.
             stream->Reset();
             if (value == std::trunc(value) && std::fabs(value) <= std::numeric_limits<LONG>::max())

@@ -93,7 +93,7 @@ protected:
         ASSERT_EQ(def->PutLengthFactor(1, values.bucklingLengthY), S_OK);
         ASSERT_EQ(def->PutLengthFactor(2, values.bucklingLengthZ), S_OK);
         ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        for (const auto& [key, value, whole] : values.parameters) {
+        for (const auto& [key, value, whole, typed] : values.parameters) {
             stream->Reset();
             stream->WriteLong(static_cast<LONG>(value));
             ASSERT_EQ(def->ParamByName(BStr(key).Get(), 1, stream.Get()), S_OK) << key;

@@ -58,7 +58,7 @@ protected:
         ASSERT_EQ(def_->PutMemberLength(model_->definition.memberLength), S_OK);
         ASSERT_EQ(def_->PutLengthFactor(1, model_->definition.bucklingLengthY), S_OK);
         ASSERT_EQ(def_->PutLengthFactor(2, model_->definition.bucklingLengthZ), S_OK);
-        for (const auto& [key, value, whole] : model_->definition.parameters)
+        for (const auto& [key, value, whole, typed] : model_->definition.parameters)
             ASSERT_EQ(PutKey(key.c_str(), LONG(value)), S_OK);
     }
 

@@ -51,7 +51,7 @@ protected:
         if (!calc) return res;
         EXPECT_EQ(def_->PutName(BStr(model_->definition.name).Get()), S_OK);
         ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        for (const auto& [key, value, whole] : model_->definition.parameters) {
+        for (const auto& [key, value, whole, typed] : model_->definition.parameters) {
             stream->Reset();
             stream->WriteLong(static_cast<LONG>(value));
             EXPECT_EQ(def_->ParamByName(BStr(key).Get(), 1, stream.Get()), S_OK) << key;

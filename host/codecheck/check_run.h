@@ -1,18 +1,16 @@
-// One member check as the host application runs it: a definition through the code service,
-// a calculation object bound to the host's data objects, point after point, and a results
-// object per point asked for its status, lines, items and report fields.
+// What a member check gave, point by point, as codecheck prints it: the same whichever way the
+// module was driven.
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/codecheck/buckling_length.h"
-#include "host/codecheck/installed_codes.h"
 #include "host/codecheck/report_template.h"
-#include "host/objects/member_model.h"
+#include "platform/com/types.h"
 
 namespace codecheck {
 
@@ -23,10 +21,13 @@ struct CheckOptions {
     bool report = false;
 };
 
+// The host's results table: symbol, value, unit or verdict, description, reference.
+inline constexpr std::size_t kItemColumns = 5;
+
 struct ItemRow {
     LONG item = 0;
     LONG kind = 0;
-    std::array<std::string, 5> columns;
+    std::array<std::string, kItemColumns> columns;
 };
 
 struct ReportAnswer {
@@ -43,8 +44,8 @@ struct PointResult {
     std::vector<std::string> lines;  // the verification lines that are present
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
     std::vector<ReportAnswer> report;
-    // For a member the host holds adjoining-members data of: the buckling length about y the
-    // check used.
+    // For a member the host holds adjoining-members data of, and a code whose items show it: the
+    // buckling length about y the check used.
     std::optional<BucklingLength> bucklingY;
 };
 
@@ -56,9 +57,5 @@ struct CheckRun {
 
     bool AllPassed() const;
 };
-
-// Throws std::runtime_error with one line saying what failed.
-CheckRun RunMemberCheck(const InstalledCode& code, std::shared_ptr<const host::MemberModel> model,
-                        const CheckOptions& options);
 
 }  // namespace codecheck

@@ -1,0 +1,27 @@
+// The seam between codecheck and the ways a host reaches a module's checks. The COM path (code
+// object, code service, member definition, calculation and results objects) is one driver; a
+// module whose calculation object comes from a factory export brings a driver of its own, and
+// everything around the driver (the member file, the printout) stays as it is.
+#pragma once
+
+#include <memory>
+
+#include "host/codecheck/check_run.h"
+#include "host/codecheck/installed_codes.h"
+#include "host/objects/member_model.h"
+
+namespace codecheck {
+
+class CheckDriver {
+public:
+    virtual ~CheckDriver() = default;
+
+    // Runs every point of the member through the module, in order, then collects the module's
+    // messages. Throws std::runtime_error with one line naming the step that failed.
+    virtual CheckRun Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options) = 0;
+};
+
+// The driver of an installed code; every code of a "COM Services" entry takes the COM path.
+std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code);
+
+}  // namespace codecheck

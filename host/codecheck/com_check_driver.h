@@ -1,0 +1,20 @@
+// The COM path of a member check, as the host application runs it: a definition through the
+// code service, a calculation object bound to the host's data objects, point after point, and a
+// results object per point asked for its lines, items and report fields.
+#pragma once
+
+#include "host/codecheck/check_driver.h"
+
+namespace codecheck {
+
+class ComCheckDriver : public CheckDriver {
+public:
+    explicit ComCheckDriver(InstalledCode code) : code_(std::move(code)) {}
+
+    CheckRun Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options) override;
+
+private:
+    InstalledCode code_;
+};
+
+}  // namespace codecheck
