@@ -33,6 +33,8 @@ public:
     HMODULE GetLanguageDll() const { return library_.Handle(); }
     const std::string& GetReportTemplateName() const { return reportTemplateName_; }
     void FreeLibrary() { library_.Free(); }
+    // The library the dialogs run from; it outlives every load and free.
+    const modulecore::LanguageLibrary& Library() const { return library_; }
 
     int FindDialogTemplate(const char* name, const DialogTemplate** found) const
     {
