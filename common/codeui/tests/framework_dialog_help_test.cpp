@@ -9,21 +9,7 @@ namespace {
 
 using moduleui::testing::TestDialog;
 
-class FrameworkDialogHelp : public codeui::testing::FrameworkDialogTest {
-protected:
-    void SetUp() override
-    {
-        FrameworkDialogTest::SetUp();
-        AfxGetApp()->m_pszHelpFilePath = "host.chm";
-    }
-    void TearDown() override
-    {
-        AfxGetApp()->m_pszHelpFilePath = "";
-        FrameworkDialogTest::TearDown();
-    }
-
-    LRESULT PressHelp(TestDialog& dialog) { return dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); }
-};
+using FrameworkDialogHelp = codeui::testing::FrameworkDialogTest;
 
 // Template 11539 with language 1: "<help directory>codeui_001.chm" at 11539 + 0x20000.
 TEST_F(FrameworkDialogHelp, IdHelpOpensTheTopicOfTheTemplate)
@@ -48,20 +34,13 @@ TEST_F(FrameworkDialogHelp, LanguageNumberNamesTheFile)
 TEST_F(FrameworkDialogHelp, NoHelpDirectoryOpensNothing)
 {
     site_->Log().FailCall(host::ClientSite::SlotGetHelpDirectory, 0, E_FAIL);
-    TestDialog& dialog = OpenModeless();
-    PressHelp(dialog);
-    EXPECT_TRUE(platform::ui::HelpCalls().empty());
-    EXPECT_TRUE(platform::ui::MessageBoxes().empty());
-    EXPECT_STREQ(AfxGetApp()->m_pszHelpFilePath, "host.chm");
+    ExpectIdHelpOpensNothing();
 }
 
 TEST_F(FrameworkDialogHelp, NoLanguageNumberOpensNothing)
 {
     site_->Log().FailCall(host::ClientSite::SlotGetLanguage, 0, E_FAIL);
-    TestDialog& dialog = OpenModeless();
-    PressHelp(dialog);
-    EXPECT_TRUE(platform::ui::HelpCalls().empty());
-    EXPECT_STREQ(AfxGetApp()->m_pszHelpFilePath, "host.chm");
+    ExpectIdHelpOpensNothing();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A parameter dialog over a language library written for the test: template 11539 "Buckling"
 // with two edit fields (1001 with a CEdit object, 1002 without), a unit label 1003 and OK /
 // Cancel. Its policy has every addition a framework can make; the help file it names is
-// kHelpFile unless a test says the file cannot be named.
+// kHelpFile unless a test says the file cannot be named, and the host's own is "host.chm".
 #pragma once
 
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include "host/objects/host_classes.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/test_driver.h"
 #include "platform/ui/ui_records.h"
 
 namespace moduleui::testing {
@@ -100,6 +101,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         helpFileKnown = true;
+        AfxGetApp()->m_pszHelpFilePath = "host.chm";
         UseLanguage(kLanguageScript);
         self_ = GetModuleHandle(nullptr);
         platform::ui::ClearUiRecords();
@@ -113,6 +115,7 @@ protected:
         if (iconRegistered_) platform::resources::UnregisterModuleResources(self_);
         library_.Free();
         std::filesystem::remove_all(dir_);
+        AfxGetApp()->m_pszHelpFilePath = "";
     }
 
     // The test's language library holds script from now on.
@@ -148,6 +151,30 @@ protected:
     {
         dialog_ = std::make_unique<TestDialog>(kTemplateId, nullptr, Library(), Policy());
         return *dialog_;
+    }
+
+    // The value a user's entry in field 1001 of unit kind gives, through the host's unit
+    // service, in a modeless dialog.
+    double EnteredLength(int kind, const char* text)
+    {
+        RegisterHostClasses();
+        TestDialog& dialog = MakeDialog();
+        dialog.SetUnitType(kLengthEdit, kind);
+        EXPECT_EQ(dialog.Run(0), 1);
+        EXPECT_TRUE(platform::ui::driver::DialogDriver(dialog).Type(kLengthEdit, text));
+        EXPECT_TRUE(dialog.UpdateData(TRUE));
+        return dialog.length;
+    }
+
+    LRESULT PressHelp(TestDialog& dialog) { return dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); }
+
+    // ID_HELP on a shown dialog opens no help and shows no message; the host's help file stays.
+    void ExpectIdHelpOpensNothing()
+    {
+        PressHelp(OpenModeless());
+        EXPECT_TRUE(platform::ui::HelpCalls().empty());
+        EXPECT_TRUE(platform::ui::MessageBoxes().empty());
+        EXPECT_STREQ(AfxGetApp()->m_pszHelpFilePath, "host.chm");
     }
 
     void RegisterHostClasses()

@@ -13,24 +13,15 @@ using moduleui::testing::CtrlDialogTest;
 using moduleui::testing::kHelpFile;
 using moduleui::testing::kLengthEdit;
 using moduleui::testing::TestDialog;
-using platform::ui::HelpCallRecord;
 
 class CtrlDialogHelp : public CtrlDialogTest {
 protected:
-    void SetUp() override
-    {
-        CtrlDialogTest::SetUp();
-        AfxGetApp()->m_pszHelpFilePath = "host.chm";
-    }
     void TearDown() override
     {
-        AfxGetApp()->m_pszHelpFilePath = "";
         platform::ui::SetHelpAvailable(true);
         platform::ui::SetKeyDown(VK_SHIFT, false);
         CtrlDialogTest::TearDown();
     }
-
-    LRESULT PressHelp(TestDialog& dialog) { return dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0); }
 
     LRESULT SendF1(TestDialog& dialog, DWORD_PTR contextId)
     {
@@ -59,11 +50,7 @@ TEST_F(CtrlDialogHelp, IdHelpOpensTheTopicOfTheTemplateInThePolicysFile)
 TEST_F(CtrlDialogHelp, HelpFileThatCannotBeNamedOpensNothing)
 {
     moduleui::testing::helpFileKnown = false;
-    TestDialog& dialog = OpenModeless();
-    PressHelp(dialog);
-    EXPECT_TRUE(platform::ui::HelpCalls().empty());
-    EXPECT_TRUE(platform::ui::MessageBoxes().empty());
-    EXPECT_STREQ(AfxGetApp()->m_pszHelpFilePath, "host.chm");
+    ExpectIdHelpOpensNothing();
 }
 
 // A framework without help of its own: ID_HELP and F1 take the default route.

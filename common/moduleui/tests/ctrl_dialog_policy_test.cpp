@@ -15,7 +15,6 @@ using moduleui::DialogPolicy;
 using moduleui::testing::CtrlDialogTest;
 using moduleui::testing::kBarePolicy;
 using moduleui::testing::kFullPolicy;
-using moduleui::testing::kLengthEdit;
 using moduleui::testing::TestDialog;
 using platform::ui::driver::DialogDriver;
 
@@ -69,13 +68,7 @@ TEST_P(CtrlDialogPolicy, ExchangeBeforeAModelessWindowShows)
 
 TEST_P(CtrlDialogPolicy, DecimalCommaInUnitEntry)
 {
-    RegisterHostClasses();
-    TestDialog& dialog = MakeDialog();
-    dialog.SetUnitType(kLengthEdit, kSectionDimension);
-    ASSERT_EQ(dialog.Run(0), 1);
-    ASSERT_TRUE(DialogDriver(dialog).Type(kLengthEdit, "2,5"));
-    ASSERT_TRUE(dialog.UpdateData(TRUE));
-    EXPECT_DOUBLE_EQ(dialog.length, GetParam().entered25);
+    EXPECT_DOUBLE_EQ(EnteredLength(kSectionDimension, "2,5"), GetParam().entered25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, CtrlDialogPolicy, ::testing::ValuesIn(kCases),

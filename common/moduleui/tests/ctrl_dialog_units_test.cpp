@@ -23,13 +23,7 @@ using CtrlDialogUnits = CtrlDialogTest;
 
 TEST_F(CtrlDialogUnits, CommaIsReadAsDecimalMarkInTheEnteredUnit)
 {
-    RegisterHostClasses();
-    TestDialog& dialog = MakeDialog();
-    dialog.SetUnitType(kLengthEdit, kSectionDimension);
-    ASSERT_EQ(dialog.Run(0), 1);
-    ASSERT_TRUE(DialogDriver(dialog).Type(kLengthEdit, "2,5"));
-    ASSERT_TRUE(dialog.UpdateData(TRUE));
-    EXPECT_DOUBLE_EQ(dialog.length, 0.0025);  // 2.5 mm
+    EXPECT_DOUBLE_EQ(EnteredLength(kSectionDimension, "2,5"), 0.0025);  // 2.5 mm
 }
 
 TEST_F(CtrlDialogUnits, LoadingShowsTheValueInTheUsersUnit)
