@@ -1,5 +1,5 @@
-// The caption suffix of the framework's dialogs; the base dialog adds it on initialisation, and
-// the dialogs that skip the rest of that (no module icon) add it themselves.
+// The caption suffix of the dialogs whose policy asks for it; the base dialog adds it on
+// initialisation, and the dialogs that skip the rest of that (no module icon) add it themselves.
 #pragma once
 
 #include "platform/ui/cwnd.h"

@@ -37,8 +37,9 @@ public:
     int TemplateId() const { return templateId_; }
 
     BOOL OnInitDialog() override;
-    // ID_HELP opens the dialog's topic in the module's help file.
+    // ID_HELP opens the dialog's topic in the help file the policy names.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WM_HELP goes to OnHelp when the policy has help of its own.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // WM_HELP (F1); lParam is the HELPINFO record.
     LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
