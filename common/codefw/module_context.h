@@ -35,6 +35,7 @@ public:
     HMODULE GetLanguageDll() const { return Library().Handle(); }
     const std::string& GetReportTemplateName() const { return reportTemplateName_; }
     void FreeLibrary() { language_.Library().Free(); }
+    // The library the dialogs run from; it outlives every load and free.
     const modulecore::LanguageLibrary& Library() const { return language_.Library(); }
 
     int FindDialogTemplate(const char* name, const DialogTemplate** found) const

@@ -1,9 +1,10 @@
 #include "common/codeui/bckdlg_buck_dlg.h"
 
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/picture_menu.h"
-#include "common/codeui/picture_table.h"
+#include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/point_list_clear.h"
+#include "common/moduleui/picture_menu.h"
+#include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -19,7 +20,7 @@ bool IsAxisZ(SHORT axis) { return axis == 1; }
 
 BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, codefw::MembDefRecord* record,
                                codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context),
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       axis_(axis),
       workingRecord_(record != nullptr ? *record : codefw::MembDefRecord{}),
@@ -34,7 +35,7 @@ BOOL BCKDLG_BuckDlg::OnInitDialog()
 {
     CTRL_CDialog::OnInitDialog();
     initialised_ = 1;
-    AttachPictureMenu(menu_, *this, kMenuControl, kPictureBuckling);
+    moduleui::AttachPictureMenu(menu_, *this, kMenuControl, kPictureBuckling);
     TransferData(0);
     UpdateData(FALSE);
     return TRUE;
@@ -54,14 +55,14 @@ void BCKDLG_BuckDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId
 {
     if (initialised_ == 0) return;
     CWnd* item = GetDlgItem(controlId);
-    auto* control = item != nullptr ? dynamic_cast<MIcm*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+    auto* control = item != nullptr ? dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
     if (control == nullptr) return;
     if (exchange->m_bSaveAndValidate) {
         const int chosen = control->GetSelection();
         if (chosen >= 0) selection = static_cast<SHORT>(chosen);
         return;
     }
-    control->SelectItem(selection, kIcmSet);
+    control->SelectItem(selection, moduleui::kIcmSet);
 }
 
 void BCKDLG_BuckDlg::TransferData(int direction)
@@ -71,7 +72,7 @@ void BCKDLG_BuckDlg::TransferData(int direction)
     SHORT& braced = IsAxisZ(axis_) ? workingRecord_.paramShort2 : workingRecord_.paramShort1;
     if (direction == 1) {
         type = selection_;
-        factor = PictureTable::Coefficient(kPictureBuckling, selection_, false);
+        factor = moduleui::PictureTable::Coefficient(kPictureBuckling, selection_, false);
         braced = static_cast<SHORT>(bracedChoice_);
         return;
     }
@@ -82,10 +83,10 @@ void BCKDLG_BuckDlg::TransferData(int direction)
 
 LRESULT BCKDLG_BuckDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool picture = message == ICM_NOTIFY_SELECT || message == ICM_NOTIFY_DBLCLK;
+    const bool picture = message == moduleui::ICM_NOTIFY_SELECT || message == moduleui::ICM_NOTIFY_DBLCLK;
     if (picture && endedForTool_) return 0;
-    if (message == ICM_NOTIFY_SELECT) return OnPictureSelect();
-    if (message == ICM_NOTIFY_DBLCLK) return OnPictureDblClk();
+    if (message == moduleui::ICM_NOTIFY_SELECT) return OnPictureSelect();
+    if (message == moduleui::ICM_NOTIFY_DBLCLK) return OnPictureDblClk();
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/micm.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
 
 namespace codeui {
 
-class BCKDLG_BuckDlg : public CTRL_CDialog {
+class BCKDLG_BuckDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 11537;
     static constexpr int kBracedRadio = 2008;  // first of: may sway, braced
@@ -59,7 +60,7 @@ private:
     SHORT axis_;
     SHORT selection_ = 0;
     codefw::MembDefRecord workingRecord_;
-    MIcm menu_;
+    moduleui::MIcm menu_;
     codefw::MembDefRecord* callerRecord_;
     CWnd* parentWindow_;
     codefw::ModuleContext* moduleContext_;

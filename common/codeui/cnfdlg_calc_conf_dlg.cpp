@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/pntdlg_calc_points_dlg.h"
 
 namespace codeui {
@@ -57,7 +58,8 @@ bool IsChoice(LONG value) { return value == 0 || value == 1; }
 
 CNFDLG_CalcConfDlg::CNFDLG_CalcConfDlg(HWND parentWindow, CalcConfigRecord* record, codefw::ModuleContext* context,
                                        int variant)
-    : CTRL_CDialog(variant != 0 ? kTemplateVerification : kTemplateCalculation, nullptr, context),
+    : CTRL_CDialog(variant != 0 ? kTemplateVerification : kTemplateCalculation, nullptr, LanguageOf(context),
+                   FrameworkDialogPolicy()),
       parentWindow_(parentWindow),
       record_(record),
       context_(context)

@@ -7,12 +7,13 @@
 #include <array>
 
 #include "common/codefw/calc_config_record.h"
-#include "common/codeui/ctrl_cdialog.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/afxwin.h"
 
 namespace codeui {
 
-class CNFDLG_CalcConfDlg : public CTRL_CDialog {
+class CNFDLG_CalcConfDlg : public moduleui::CTRL_CDialog {
 public:
     // variant 0: template 12060 (opened by the code service); nonzero: 1015 (opened from the
     // manual verification). record and context outlive the dialog.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "common/codeui/picture_table.h"
+#include "common/moduleui/picture_table.h"
 
 namespace codeui {
 namespace {
@@ -25,7 +25,7 @@ IntPsEditList::~IntPsEditList()
 SIZE IntPsEditList::Load(int kind)
 {
     if (!pictures_.empty()) return SIZE{};
-    PictureTable table(kind);
+    moduleui::PictureTable table(kind);
     table.LoadAll();
     SHORT count = 0;
     SHORT columns = 0;
@@ -34,8 +34,8 @@ SIZE IntPsEditList::Load(int kind)
     TakeOver(loaded, std::min(static_cast<std::size_t>(std::max<SHORT>(count, 0)), loaded.size()));
     // Choice k has the coefficients at 2k and 2k + 1 of the kind's list.
     for (SHORT k = 0; k < IntervalCount(); ++k)
-        coefficients_.emplace_back(PictureTable::Coefficient(kind, static_cast<SHORT>(2 * k), true),
-                                   PictureTable::Coefficient(kind, static_cast<SHORT>(2 * k + 1), true));
+        coefficients_.emplace_back(moduleui::PictureTable::Coefficient(kind, static_cast<SHORT>(2 * k), true),
+                                   moduleui::PictureTable::Coefficient(kind, static_cast<SHORT>(2 * k + 1), true));
     return size;
 }
 

@@ -1,5 +1,6 @@
 #include "common/codeui/dpldlg_defl_disp_dlg.h"
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -37,7 +38,7 @@ LONG Switch(int value) { return value != 0 ? 1 : 0; }
 }  // namespace
 
 DPLDLG_DeflDispDlg::DPLDLG_DeflDispDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), callerRecord_(record)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {
 }
 
@@ -49,8 +50,8 @@ BOOL DPLDLG_DeflDispDlg::OnInitDialog()
     SetUnitType(kDeflValue1, kDeflection);
     SetUnitType(kDeflValue2, kDeflection);
     for (const LimitControls& limit : kLimits) SetUnitType(limit.edit, kDimensionless);
-    CreatePictureButton(displacementPicture_, this, kDisplacementPicture, kDisplacementBitmap);
-    CreatePictureButton(deflectionPicture_, this, kDeflectionPicture, kDeflectionBitmap);
+    moduleui::CreatePictureButton(displacementPicture_, this, kDisplacementPicture, kDisplacementBitmap);
+    moduleui::CreatePictureButton(deflectionPicture_, this, kDeflectionPicture, kDeflectionBitmap);
     TransferData(0);
     EnableLimitControls();
     UpdateData(FALSE);

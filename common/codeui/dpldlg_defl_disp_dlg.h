@@ -6,14 +6,15 @@
 #include <array>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/picture_button.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/picture_button.h"
 #include "platform/ui/cedit.h"
 #include "platform/ui/cstatic.h"
 
 namespace codeui {
 
-class DPLDLG_DeflDispDlg : public CTRL_CDialog {
+class DPLDLG_DeflDispDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 11598;
     static constexpr int kDeflCheck = 2169;
@@ -49,8 +50,8 @@ private:
     CEdit deflEdit2_;
     CStatic unitLabel1_;
     CStatic unitLabel2_;
-    PictureButton displacementPicture_;  // 2152
-    PictureButton deflectionPicture_;    // 2161
+    moduleui::PictureButton displacementPicture_;  // 2152
+    moduleui::PictureButton deflectionPicture_;    // 2161
     codefw::MembDefRecord* callerRecord_;
 };
 

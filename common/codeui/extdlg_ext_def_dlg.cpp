@@ -1,5 +1,6 @@
 #include "common/codeui/extdlg_ext_def_dlg.h"
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -19,7 +20,7 @@ std::array<double*, 3> Factors(codefw::MembDefRecord& record)
 }  // namespace
 
 EXTDLG_ExtDefDlg::EXTDLG_ExtDefDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), callerRecord_(record)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {
 }
 

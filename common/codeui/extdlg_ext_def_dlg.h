@@ -6,12 +6,13 @@
 #include <array>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/cedit.h"
 
 namespace codeui {
 
-class EXTDLG_ExtDefDlg : public CTRL_CDialog {
+class EXTDLG_ExtDefDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 11539;
 

@@ -2,9 +2,10 @@
 
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/picture_menu.h"
-#include "common/codeui/picture_table.h"
+#include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/point_list_clear.h"
+#include "common/moduleui/picture_menu.h"
+#include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kDimensionless = 0;
 
-double LengthCoefficient(SHORT type) { return PictureTable::Coefficient(kPictureLatBuckLength, type); }
+double LengthCoefficient(SHORT type) { return moduleui::PictureTable::Coefficient(kPictureLatBuckLength, type); }
 
 bool IsUserFactor(SHORT type) { return LengthCoefficient(type) == codefw::kCoefficientUserFactor; }
 
@@ -28,7 +29,7 @@ double CaseFactor(SHORT type)
 
 LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, codefw::MembDefRecord* record,
                                            codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context),
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       flange_(flange),
       parentWindow_(parent),
@@ -55,7 +56,7 @@ void LBLDLG_LatBuckLenDlg::DoDataExchange(CDataExchange* exchange)
     CTRL_CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, kFactorEdit, factorEdit_);
     DDX_UnitValue(exchange, kFactorEdit, factor_);
-    DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
+    moduleui::DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
 }
 
 // A menu without a chosen case (a stored type outside the menu) keeps the stored type.
@@ -75,7 +76,7 @@ BOOL LBLDLG_LatBuckLenDlg::OnInitDialog()
     CTRL_CDialog::OnInitDialog();
     initialised_ = 1;
     SetUnitType(kFactorEdit, kDimensionless);
-    AttachPictureMenu(menu_, *this, kMenuControl, kPictureLatBuckLength);
+    moduleui::AttachPictureMenu(menu_, *this, kMenuControl, kPictureLatBuckLength);
     TransferData(0);
     UpdateData(FALSE);
     if (!IsUserFactor(selection_)) EnableFactor(FALSE);
@@ -84,9 +85,9 @@ BOOL LBLDLG_LatBuckLenDlg::OnInitDialog()
 
 LRESULT LBLDLG_LatBuckLenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == ICM_NOTIFY_SELECT || message == ICM_NOTIFY_DBLCLK) {
+    if (message == moduleui::ICM_NOTIFY_SELECT || message == moduleui::ICM_NOTIFY_DBLCLK) {
         if (closed_ || LOWORD(wParam) != kMenuControl) return 0;
-        return message == ICM_NOTIFY_SELECT ? OnPictureSelect(wParam, lParam) : OnPictureDblClk(wParam, lParam);
+        return message == moduleui::ICM_NOTIFY_SELECT ? OnPictureSelect(wParam, lParam) : OnPictureDblClk(wParam, lParam);
     }
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }

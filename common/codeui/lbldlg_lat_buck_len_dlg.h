@@ -5,12 +5,13 @@
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/micm.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
 
 namespace codeui {
 
-class LBLDLG_LatBuckLenDlg : public CTRL_CDialog {
+class LBLDLG_LatBuckLenDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 11506;
     static constexpr int kMenuControl = 1044;
@@ -52,7 +53,7 @@ private:
     SHORT selection_ = 0;
     int initialised_ = 0;
     int flange_;
-    MIcm menu_;
+    moduleui::MIcm menu_;
     CWnd* parentWindow_;
     codefw::MembDefRecord workingRecord_;
     codefw::MembDefRecord* callerRecord_;

@@ -2,6 +2,7 @@
 // menu; OK writes it to the caller's definition, a double click on a picture accepts it.
 #pragma once
 
+#include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
 namespace codeui {

@@ -3,6 +3,7 @@
 // module's context help.
 #pragma once
 
+#include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
 namespace codeui {

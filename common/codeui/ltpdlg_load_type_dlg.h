@@ -3,6 +3,7 @@
 // module's context help; the window takes the code name in its caption but no module icon.
 #pragma once
 
+#include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
 namespace codeui {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "common/codefw/picture_coefficients.h"
-#include "common/codeui/picture_table.h"
+#include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -47,7 +48,7 @@ const MBDLG_MembDefDlg::Command MBDLG_MembDefDlg::kCommands[] = {
 
 MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, codefw::MembDefRecord record,
                                    codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, nullptr, context),
+    : CTRL_CDialog(kTemplateId, nullptr, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       parentWindow_(parentWindow),
       record_(std::move(record)),
@@ -144,9 +145,9 @@ void MBDLG_MembDefDlg::SetLengthMode(int editId, int labelId, int unitKind)
 
 // Typing a factor of one's own turns a pictured buckling type into none. An edit that showed
 // the negative-factor text gets the new factor, so that the text is never read as a number.
-void MBDLG_MembDefDlg::OnCoefSetFocus(SHORT& type, double& coef, int editId, MIcm& picture)
+void MBDLG_MembDefDlg::OnCoefSetFocus(SHORT& type, double& coef, int editId, moduleui::MIcm& picture)
 {
-    const double c = PictureTable::Coefficient(kPictureBuckling, type, false);
+    const double c = moduleui::PictureTable::Coefficient(kPictureBuckling, type, false);
     if (c == codefw::kCoefficientUnbounded || type >= kNoChoiceIndex) return;
     RefreshPictureControl(picture);
     type = static_cast<SHORT>(kNoChoiceIndex);
@@ -171,7 +172,7 @@ BOOL MBDLG_MembDefDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT MBDLG_MembDefDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == ICM_NOTIFY_SELECT) return OnPictureSelected(static_cast<int>(wParam));
+    if (message == moduleui::ICM_NOTIFY_SELECT) return OnPictureSelected(static_cast<int>(wParam));
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 

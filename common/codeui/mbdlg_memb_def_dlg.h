@@ -11,13 +11,14 @@
 #include <string>
 
 #include "common/codefw/memb_def_record.h"
+#include "common/codefw/module_context.h"
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/micm.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
 
 namespace codeui {
 
-class MBDLG_MembDefDlg : public CTRL_CDialog {
+class MBDLG_MembDefDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 1500;
 
@@ -68,19 +69,19 @@ private:
     void OnLengthRelativeY() { SetLengthMode(kLengthEditY, kLengthLabelY, kUnitFactor); }
     void OnLengthAbsoluteZ() { SetLengthMode(kLengthEditZ, kLengthLabelZ, kUnitLength); }
     void OnLengthRelativeZ() { SetLengthMode(kLengthEditZ, kLengthLabelZ, kUnitFactor); }
-    void OnCoefSetFocus(SHORT& type, double& coef, int editId, MIcm& picture);
+    void OnCoefSetFocus(SHORT& type, double& coef, int editId, moduleui::MIcm& picture);
     void SetLengthMode(int editId, int labelId, int unitKind);
     // The coefficient edit: its value, or the negative-factor text while loading a negative one.
     void ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef);
 
     // Pictures
-    void SetupPictureControl(int controlId, int kind, int index, MIcm& control);
-    void RefreshPictureControl(MIcm& control);
+    void SetupPictureControl(int controlId, int kind, int index, moduleui::MIcm& control);
+    void RefreshPictureControl(moduleui::MIcm& control);
     // The picture of a buckling type; after an accepted dialog the factor follows the type's
     // fixed coefficient.
-    void ShowBucklingPicture(SHORT index, double& factor, MIcm& control, bool takeCoefficient);
+    void ShowBucklingPicture(SHORT index, double& factor, moduleui::MIcm& control, bool takeCoefficient);
     void ShowBucklingPictures(int axis, bool accepted);
-    void ShowTypePicture(MIcm& control, int kind, int index);
+    void ShowTypePicture(moduleui::MIcm& control, int kind, int index);
     void ReadLabelFormat(int labelId, std::string& format) const;
     void UpdateFlangeLabel(int controlId);
     void UpdateFlangeLabels();
@@ -132,11 +133,11 @@ private:
     int lengthModeY_ = 0;
     int lengthModeZ_ = 0;
     int lateralBuckling_ = 0;
-    MIcm buckY_;
-    MIcm buckZ_;
-    MIcm latBuck_;
-    MIcm loadLevel_;
-    MIcm loadType_;
+    moduleui::MIcm buckY_;
+    moduleui::MIcm buckZ_;
+    moduleui::MIcm latBuck_;
+    moduleui::MIcm loadLevel_;
+    moduleui::MIcm loadType_;
     int ownerId_;
     HWND parentWindow_;
     std::string upperLabelFormat_;

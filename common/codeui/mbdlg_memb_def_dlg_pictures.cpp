@@ -1,10 +1,10 @@
 // The pictures of the member definition dialog: one-item picture controls that show a chosen
 // type and open its parameter dialog when clicked, and the flange labels.
 #include "common/codefw/picture_coefficients.h"
-#include "common/codeui/choice_picture.h"
 #include "common/codeui/mbdlg_memb_def_dlg.h"
-#include "common/codeui/picture_table.h"
 #include "common/modulecore/safe_format.h"
+#include "common/moduleui/choice_picture.h"
+#include "common/moduleui/picture_table.h"
 #include "platform/text/text.h"
 
 namespace codeui {
@@ -15,18 +15,18 @@ constexpr UINT kUnbracedText = 21024;
 
 }  // namespace
 
-void MBDLG_MembDefDlg::SetupPictureControl(int controlId, int kind, int index, MIcm& control)
+void MBDLG_MembDefDlg::SetupPictureControl(int controlId, int kind, int index, moduleui::MIcm& control)
 {
-    AttachChoicePicture(control, *this, controlId, kind, index);
+    moduleui::AttachChoicePicture(control, *this, controlId, kind, index);
 }
 
-void MBDLG_MembDefDlg::RefreshPictureControl(MIcm& control) { ShowChoicePicture(control, kPictureNoChoice, 0); }
+void MBDLG_MembDefDlg::RefreshPictureControl(moduleui::MIcm& control) { moduleui::ShowChoicePicture(control, kPictureNoChoice, 0); }
 
 // Types whose factor is not fixed (from the adjoining members, or none chosen) keep the factor.
-void MBDLG_MembDefDlg::ShowBucklingPicture(SHORT index, double& factor, MIcm& control, bool takeCoefficient)
+void MBDLG_MembDefDlg::ShowBucklingPicture(SHORT index, double& factor, moduleui::MIcm& control, bool takeCoefficient)
 {
-    ShowChoicePicture(control, kPictureBuckling, index);
-    const double c = PictureTable::Coefficient(kPictureBuckling, index, false);
+    moduleui::ShowChoicePicture(control, kPictureBuckling, index);
+    const double c = moduleui::PictureTable::Coefficient(kPictureBuckling, index, false);
     if (takeCoefficient && index < kNoChoiceIndex && c > 0.0 && c != codefw::kCoefficientUnbounded) factor = c;
 }
 
@@ -41,16 +41,16 @@ void MBDLG_MembDefDlg::ShowBucklingPictures(int axis, bool accepted)
     else ShowBucklingPicture(record_.buckTypeY, record_.buckFactorY, buckY_, accepted);
 }
 
-void MBDLG_MembDefDlg::ShowTypePicture(MIcm& control, int kind, int index)
+void MBDLG_MembDefDlg::ShowTypePicture(moduleui::MIcm& control, int kind, int index)
 {
-    ShowChoicePicture(control, kind, index);
+    moduleui::ShowChoicePicture(control, kind, index);
 }
 
 void MBDLG_MembDefDlg::UpdateFlangeLabel(int controlId)
 {
     const bool upper = controlId == kUpperFlangeLabel;
     if ((!upper && controlId != kLowerFlangeLabel) || GetDlgItem(controlId) == nullptr) return;
-    double c = PictureTable::Coefficient(kPictureLatBuckLength, upper ? record_.uppFlangeType : record_.lowFlangeType,
+    double c = moduleui::PictureTable::Coefficient(kPictureLatBuckLength, upper ? record_.uppFlangeType : record_.lowFlangeType,
                                          false);
     if (c == codefw::kCoefficientUserFactor) {
         c = upper ? record_.uppFlangeFactor : record_.lowFlangeFactor;

@@ -4,9 +4,9 @@
 #include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/memb_def_stream.h"
 #include "common/codeui/mbdlg_memb_def_dlg.h"
-#include "common/codeui/module_ui_identity.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/safe_format.h"
+#include "common/moduleui/module_ui_identity.h"
 #include "hostapi/host_member_def_dialog.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
@@ -86,7 +86,7 @@ int MBDLG_MembDefDlg::StoreDefinition()
 
 int MBDLG_MembDefDlg::ShowMessage(const std::string& text, UINT type)
 {
-    return MessageBox(text.c_str(), GetCodeName(), type);
+    return MessageBox(text.c_str(), moduleui::GetCodeName(), type);
 }
 
 // A modeless dialog that ends goes: its window is destroyed and the object freed with it.

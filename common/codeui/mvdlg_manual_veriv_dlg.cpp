@@ -1,5 +1,6 @@
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -34,7 +35,7 @@ int EndCode(int modalResult)
 
 MVDLG_ManualVerivDlg::MVDLG_ManualVerivDlg(HWND parentWindow, codefw::ModuleContext* context,
                                            HostManualVerification* hostObject)
-    : CTRL_CDialog(kTemplateId, ParentOf(parentWindow), context),
+    : CTRL_CDialog(kTemplateId, ParentOf(parentWindow), LanguageOf(context), FrameworkDialogPolicy()),
       parentWindow_(parentWindow),
       hostObject_(hostObject),
       context_(context)
@@ -120,7 +121,7 @@ BOOL MVDLG_ManualVerivDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT MVDLG_ManualVerivDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == ICM_NOTIFY_SELECT) return OnPictureSelected(static_cast<int>(wParam));
+    if (message == moduleui::ICM_NOTIFY_SELECT) return OnPictureSelected(static_cast<int>(wParam));
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 

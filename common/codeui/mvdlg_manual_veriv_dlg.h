@@ -10,15 +10,16 @@
 
 #include "common/codefw/calc_config_record.h"
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/micm.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
 #include "hostapi/host_manual_verification.h"
 #include "platform/com/comptr.h"
 #include "platform/ui/afxwin.h"
 
 namespace codeui {
 
-class MVDLG_ManualVerivDlg : public CTRL_CDialog {
+class MVDLG_ManualVerivDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 12009;
     static constexpr int kDefinitionCombo = 1192;
@@ -98,10 +99,10 @@ private:
     platform::ComPtr<HostCalcConfig> configData_;
     codefw::MembDefRecord record_;
     codefw::ModuleContext* context_;
-    MIcm loadTypePicture_;   // 1205
-    MIcm loadLevelPicture_;  // 1208
-    MIcm lbm1Picture_;       // 1207
-    MIcm lbm2Picture_;       // 1209
+    moduleui::MIcm loadTypePicture_;   // 1205
+    moduleui::MIcm loadLevelPicture_;  // 1208
+    moduleui::MIcm lbm1Picture_;       // 1207
+    moduleui::MIcm lbm2Picture_;       // 1209
 };
 
 }  // namespace codeui

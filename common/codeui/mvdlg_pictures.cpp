@@ -1,18 +1,18 @@
 // The picture controls of the manual verification: the record's load type, load level and
 // lateral-buckling methods, each opening its parameter dialog on the record when clicked.
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/choice_picture.h"
 #include "common/codeui/lbmdlg_dlg.h"
 #include "common/codeui/lledlg_load_level_dlg.h"
 #include "common/codeui/ltpdlg_load_type_dlg.h"
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "common/moduleui/choice_picture.h"
 
 namespace codeui {
 
 // The picture controls, in the order they are attached: the record's field each shows.
 struct MVDLG_ManualVerivDlg::PictureControl {
     int id;
-    MIcm MVDLG_ManualVerivDlg::*control;
+    moduleui::MIcm MVDLG_ManualVerivDlg::*control;
     int kind;
     SHORT codefw::MembDefRecord::*field;
 };
@@ -27,14 +27,14 @@ const MVDLG_ManualVerivDlg::PictureControl MVDLG_ManualVerivDlg::kPictures[] = {
 void MVDLG_ManualVerivDlg::AttachPictures()
 {
     for (const PictureControl& p : kPictures)
-        AttachChoicePicture(this->*p.control, *this, p.id, p.kind, record_.*p.field);
+        moduleui::AttachChoicePicture(this->*p.control, *this, p.id, p.kind, record_.*p.field);
 }
 
 void MVDLG_ManualVerivDlg::RefreshPicture(int controlId)
 {
     for (const PictureControl& p : kPictures) {
-        MIcm& control = this->*p.control;
-        if (p.id == controlId && control.m_hWnd) ShowChoicePicture(control, p.kind, record_.*p.field);
+        moduleui::MIcm& control = this->*p.control;
+        if (p.id == controlId && control.m_hWnd) moduleui::ShowChoicePicture(control, p.kind, record_.*p.field);
     }
 }
 

@@ -1,14 +1,15 @@
 #include "common/codeui/picture_choice_dlg.h"
 
-#include "common/codeui/code_name_caption.h"
-#include "common/codeui/picture_menu.h"
-#include "common/codeui/shown_modal_run.h"
+#include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/code_name_caption.h"
+#include "common/moduleui/picture_menu.h"
+#include "common/moduleui/shown_modal_run.h"
 
 namespace codeui {
 
 PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT codefw::MembDefRecord::*field, CWnd* parent,
                                    codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : CTRL_CDialog(layout.templateId, parent, context),
+    : CTRL_CDialog(layout.templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       layout_(layout),
       field_(field),
       parentWindow_(parent),
@@ -17,14 +18,17 @@ PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT codefw::MembDefRe
 {
 }
 
-int PictureChoiceDlg::RunShown() { return RunShownModal(*this, TemplateId(), parentWindow_, moduleContext_); }
+int PictureChoiceDlg::RunShown()
+{
+    return moduleui::RunShownModal(*this, TemplateId(), parentWindow_, LanguageOf(moduleContext_));
+}
 
 SHORT PictureChoiceDlg::ShownChoice(SHORT stored, const codefw::MembDefRecord&) const { return stored; }
 
 void PictureChoiceDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
-    DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
+    moduleui::DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
 }
 
 void PictureChoiceDlg::TransferData(int toRecord)
@@ -43,10 +47,10 @@ BOOL PictureChoiceDlg::OnInitDialog()
         CTRL_CDialog::OnInitDialog();
     } else {
         CDialog::OnInitDialog();
-        AppendCodeNameToCaption(*this);
+        moduleui::AppendCodeNameToCaption(*this);
     }
     initialised_ = 1;
-    AttachPictureMenu(menu_, *this, layout_.menuControl, layout_.pictureKind);
+    moduleui::AttachPictureMenu(menu_, *this, layout_.menuControl, layout_.pictureKind);
     TransferData(0);
     UpdateData(FALSE);
     return TRUE;
@@ -54,7 +58,7 @@ BOOL PictureChoiceDlg::OnInitDialog()
 
 LRESULT PictureChoiceDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == ICM_NOTIFY_DBLCLK) {
+    if (message == moduleui::ICM_NOTIFY_DBLCLK) {
         OnOK();
         return 0;
     }

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/micm.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
 
 namespace codeui {
 
-class PictureChoiceDlg : public CTRL_CDialog {
+class PictureChoiceDlg : public moduleui::CTRL_CDialog {
 public:
     // CaptionOnly: the caption takes the code name, the window no module icon.
     enum class Decoration { IconAndCaption, CaptionOnly };
@@ -51,7 +52,7 @@ private:
     SHORT codefw::MembDefRecord::*field_;
     int initialised_ = 0;
     SHORT selection_ = 0;
-    MIcm menu_;
+    moduleui::MIcm menu_;
     CWnd* parentWindow_;
     codefw::MembDefRecord* callerRecord_;
     codefw::ModuleContext* moduleContext_;

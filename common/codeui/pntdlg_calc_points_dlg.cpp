@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "common/modulecore/number_lists.h"
 #include "platform/text/text.h"
 
@@ -39,7 +40,7 @@ std::string TrimBlanks(const std::string& text)
 
 PNTDLG_CalcPointsDlg::PNTDLG_CalcPointsDlg(CWnd* parent, codefw::CalcPointsSettings* settings,
                                            codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), parent_(parent), settings_(settings), context_(context)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), parent_(parent), settings_(settings), context_(context)
 {
 }
 

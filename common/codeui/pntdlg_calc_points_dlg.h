@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/codefw/calc_config_record.h"
-#include "common/codeui/ctrl_cdialog.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/afxwin.h"
 
 namespace codeui {
 
-class PNTDLG_CalcPointsDlg : public CTRL_CDialog {
+class PNTDLG_CalcPointsDlg : public moduleui::CTRL_CDialog {
 public:
     // settings and context outlive the dialog.
     PNTDLG_CalcPointsDlg(CWnd* parent, codefw::CalcPointsSettings* settings, codefw::ModuleContext* context);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "common/codeui/code_name_caption.h"
+#include "common/codeui/framework_dialog_policy.h"
 #include "common/modulecore/number_lists.h"
+#include "common/moduleui/code_name_caption.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -24,7 +25,7 @@ std::string TrimBlanks(const std::string& text)
 
 STFFDLG_StiffenersDlg::STFFDLG_StiffenersDlg(CWnd* parent, codefw::MembDefRecord* record,
                                              codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), callerRecord_(record)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {
 }
 
@@ -87,7 +88,7 @@ void STFFDLG_StiffenersDlg::TransferData(int toRecord)
 BOOL STFFDLG_StiffenersDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    AppendCodeNameToCaption(*this);
+    moduleui::AppendCodeNameToCaption(*this);
     TransferData(0);
     if (relativeChoice_ != 0)
         OnRelative();

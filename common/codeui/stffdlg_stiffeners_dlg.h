@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
 
 namespace codeui {
 
-class STFFDLG_StiffenersDlg : public CTRL_CDialog {
+class STFFDLG_StiffenersDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 3174;
     static constexpr int kLengthsRadio = 2142;  // first of the group; 2143 relative positions

@@ -1,5 +1,6 @@
 #include "common/codeui/trsdlg_torsion_dlg.h"
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -16,7 +17,7 @@ constexpr int kShownOnly[] = {1051, 10500, 1049, 1207, 1054, 1053, 1052, 1208};
 }  // namespace
 
 TRSDLG_TorsionDlg::TRSDLG_TorsionDlg(CWnd* parent, codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy())
 {
 }
 

@@ -3,12 +3,13 @@
 // changed. The caller sets the three values before the run and reads them after.
 #pragma once
 
-#include "common/codeui/ctrl_cdialog.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/afxwin.h"
 
 namespace codeui {
 
-class TRSDLG_TorsionDlg : public CTRL_CDialog {
+class TRSDLG_TorsionDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 1016;
 

@@ -1,5 +1,6 @@
 #include "common/codeui/vfcdlg_var_force_dlg.h"
 
+#include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -19,7 +20,7 @@ constexpr std::array<CasePicture, VFCDLG_VarForceDlg::kPictureCount> kCasePictur
 
 VFCDLG_VarForceDlg::VFCDLG_VarForceDlg(CWnd* parent, int which, codefw::MembDefRecord* record,
                                        codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, parent, context), which_(which), callerRecord_(record)
+    : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), which_(which), callerRecord_(record)
 {
 }
 
@@ -47,7 +48,7 @@ BOOL VFCDLG_VarForceDlg::OnInitDialog()
 {
     CTRL_CDialog::OnInitDialog();
     for (std::size_t i = 0; i < kCasePictures.size(); ++i) {
-        CreatePictureButton(pictures_[i], this, static_cast<UINT>(kCasePictures[i].controlId), kCasePictures[i].bitmapId);
+        moduleui::CreatePictureButton(pictures_[i], this, static_cast<UINT>(kCasePictures[i].controlId), kCasePictures[i].bitmapId);
         if (CWnd* control = GetDlgItem(kCasePictures[i].controlId)) control->EnableWindow(FALSE);
     }
     TransferData(0);

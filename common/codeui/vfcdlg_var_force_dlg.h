@@ -5,12 +5,13 @@
 #include <array>
 
 #include "common/codefw/memb_def_record.h"
-#include "common/codeui/ctrl_cdialog.h"
-#include "common/codeui/picture_button.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/picture_button.h"
 
 namespace codeui {
 
-class VFCDLG_VarForceDlg : public CTRL_CDialog {
+class VFCDLG_VarForceDlg : public moduleui::CTRL_CDialog {
 public:
     static constexpr int kTemplateId = 1018;
     static constexpr int kFirstCaseRadio = 1064;
@@ -26,7 +27,7 @@ public:
     void TransferData(int toRecord);
 
     // The picture controls, for the caller's and the tests' readings.
-    const PictureButton& Picture(int index) const { return pictures_.at(static_cast<std::size_t>(index)); }
+    const moduleui::PictureButton& Picture(int index) const { return pictures_.at(static_cast<std::size_t>(index)); }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -36,7 +37,7 @@ private:
 
     int caseChoice_ = 0;
     int which_;
-    std::array<PictureButton, kPictureCount> pictures_;
+    std::array<moduleui::PictureButton, kPictureCount> pictures_;
     codefw::MembDefRecord* callerRecord_;
 };
 

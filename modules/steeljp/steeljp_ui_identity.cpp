@@ -1,15 +1,17 @@
-// The steeljp module as its dialogs name it. The module finds its own bitmaps and icon by
-// its file name, so the file must keep that name.
-#include "common/codeui/module_ui_identity.h"
+// The steeljp module as its dialogs name it, with framework A's picture kinds. The module finds
+// its own bitmaps and icon by its file name, so the file must keep that name.
+#include "common/codeui/framework_pictures.h"
+#include "common/moduleui/module_ui_identity.h"
 #include "modules/steeljp/steeljp_names.h"
 
-const codeui::ModuleUiIdentity& codeui::ThisModuleUiIdentity()
+const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
 {
     static constexpr ModuleUiIdentity identity{
         .iconId = steeljp::kIconId,
         .dllName = steeljp::kDllName,
         .codeName = steeljp::kCodeName,
         .shortName = steeljp::kShortName,
+        .pictures = &codeui::kFrameworkPictures,
     };
     return identity;
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codeui/framework_dialogs.h"
-#include "common/codeui/tests/ctrl_dialog_fixture.h"
+#include "common/codeui/tests/framework_dialog_fixture.h"
 #include "platform/ui/test_driver.h"
 
 namespace codeui::testing {
@@ -13,9 +13,9 @@ namespace {
 
 using platform::ui::driver::DialogDriver;
 
-class MembDefDialogEntry : public CtrlDialogTest {
+class MembDefDialogEntry : public FrameworkDialogTest {
 protected:
-    void UseLanguage(const std::string& script)
+    void UseModuleLanguage(const std::string& script)
     {
         context_.FreeLibrary();
         std::ofstream(dir_ / "codeui_001.dll") << script;
@@ -37,7 +37,7 @@ TEST_F(MembDefDialogEntry, NoneOpensWithoutLibraryOrTemplate)
 // of them; Cancel ends it and frees it.
 TEST_F(MembDefDialogEntry, TemplateWithoutPicturesOrLabels)
 {
-    UseLanguage("RESOURCE-SCRIPT 1\n"
+    UseModuleLanguage("RESOURCE-SCRIPT 1\n"
                 "DIALOG 1500 0 0 200 120\n"
                 "  CAPTION \"Definition\"\n"
                 "  STYLE WS_POPUP | WS_CAPTION | WS_VISIBLE\n"

@@ -8,7 +8,7 @@
 
 #include "common/codeui/lbmdlg_dlg.h"
 #include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/tests/ctrl_dialog_fixture.h"
+#include "common/codeui/tests/framework_dialog_fixture.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 
@@ -48,11 +48,11 @@ constexpr const char* kChoiceTemplates = "RESOURCE-SCRIPT 1\n"
 
 using Actions = std::function<void(DialogDriver&)>;
 
-class PictureChoiceDialogs : public codeui::testing::CtrlDialogTest {
+class PictureChoiceDialogs : public codeui::testing::FrameworkDialogTest {
 protected:
     void SetUp() override
     {
-        CtrlDialogTest::SetUp();
+        FrameworkDialogTest::SetUp();
         context_.FreeLibrary();
         std::ofstream(dir_ / "codeui_001.dll") << kChoiceTemplates;
         ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         platform::resources::UnregisterModuleResources(self_);
-        CtrlDialogTest::TearDown();
+        FrameworkDialogTest::TearDown();
     }
 
     static int Play(const std::function<int()>& run, const Actions& actions)
@@ -77,7 +77,7 @@ protected:
     // Clicks (or double clicks) the middle of an item of a menu.
     static bool Pick(const DialogDriver& driver, int menu, int item, bool twice = false)
     {
-        const auto* control = dynamic_cast<codeui::MIcm*>(CWnd::FromHandlePermanent(driver.Item(menu)));
+        const auto* control = dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(driver.Item(menu)));
         if (control == nullptr || !control->Items().Has(item)) return false;
         const RECT& r = control->Items().At(item).rect;
         const int x = (r.left + r.right) / 2;
@@ -87,7 +87,7 @@ protected:
 
     static int Selection(const DialogDriver& driver, int menu)
     {
-        const auto* control = dynamic_cast<codeui::MIcm*>(CWnd::FromHandlePermanent(driver.Item(menu)));
+        const auto* control = dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(driver.Item(menu)));
         return control != nullptr ? control->GetSelection() : -2;
     }
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/picture_table.h"
+#include "common/moduleui/picture_table.h"
 
 namespace {
 
-using codeui::PictureTable;
+using moduleui::PictureTable;
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 

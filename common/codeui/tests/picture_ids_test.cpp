@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/picture_table.h"
+#include "common/moduleui/picture_table.h"
 
 namespace {
 
-using codeui::PictureTable;
+using moduleui::PictureTable;
 
 struct KindList {
     int kind;

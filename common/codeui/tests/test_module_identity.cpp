@@ -1,13 +1,11 @@
-// The identity of the test executable standing in for a module.
-#include "common/codeui/module_ui_identity.h"
+// The identity of the test executable standing in for a framework-A module, with the framework's
+// picture kinds.
+#include "common/codeui/framework_pictures.h"
+#include "common/moduleui/tests/test_ui_identity.h"
 
-const codeui::ModuleUiIdentity& codeui::ThisModuleUiIdentity()
+const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
 {
-    static constexpr ModuleUiIdentity identity{
-        .iconId = 1,
-        .dllName = "codeui_tests",
-        .codeName = "Test code",
-        .shortName = "codeui",
-    };
+    static constexpr ModuleUiIdentity identity =
+        testing::TestUiIdentity("codeui_tests", "codeui", &codeui::kFrameworkPictures);
     return identity;
 }

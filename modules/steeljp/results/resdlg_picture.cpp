@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/codeui/picture_table.h"
+#include "common/moduleui/picture_table.h"
 
 namespace steeljp {
 namespace {
@@ -24,9 +24,9 @@ ResultPicture ChoiceOrNone(int kind, int choice)
     return {kind, choice};
 }
 
-bool ShowResultPicture(codeui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow)
+bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow)
 {
-    codeui::PictureTable table(picture.kind);
+    moduleui::PictureTable table(picture.kind);
     SHORT position = 0;
     // A failed load keeps its bitmaps in the table, which frees them.
     if (!PairPosition(picture.choice, position) || table.LoadPair(position) != 0) return false;
@@ -34,11 +34,11 @@ bool ShowResultPicture(codeui::MIcm& control, CWnd& dialog, int controlId, const
     std::vector<HBITMAP> bitmaps = table.DetachBitmapsAndSize(size);
     if (bitmaps.empty()) return false;
     control.SetValue(0);
-    const BOOL attached = control.Attach(static_cast<UINT>(controlId), &dialog, codeui::ICM_STYLE_TOGGLE, 1, 1,
+    const BOOL attached = control.Attach(static_cast<UINT>(controlId), &dialog, moduleui::ICM_STYLE_TOGGLE, 1, 1,
                                          static_cast<WORD>(size.cx + grow), static_cast<WORD>(size.cy + grow), 0);
     control.SetBitmaps(std::move(bitmaps));  // an unattached control has no item and deletes them
     if (!attached) return false;
-    control.PostMessage(codeui::ICM_SELECTITEM, 0, codeui::kIcmClear);
+    control.PostMessage(moduleui::ICM_SELECTITEM, 0, moduleui::kIcmClear);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/micm.h"
+#include "common/moduleui/micm.h"
 #include "platform/ui/cwnd.h"
 
 namespace steeljp {
@@ -19,6 +19,6 @@ ResultPicture ChoiceOrNone(int kind, int choice);
 // Loads the choice and attaches control to the dialog's control of that id, its item the
 // bitmap size plus grow pixels each way. False, with nothing attached, when a bitmap of the
 // choice is missing or the choice is outside its kind.
-bool ShowResultPicture(codeui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow);
+bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow);
 
 }  // namespace steeljp

@@ -6,7 +6,7 @@
 // after the results it was opened from are gone.
 #pragma once
 
-#include "common/codeui/micm.h"
+#include "common/moduleui/micm.h"
 #include "modules/steeljp/results/res_results.h"
 #include "platform/ui/afxwin.h"
 
@@ -33,10 +33,10 @@ private:
     void ShowBucklingPictures();
     void ShowLateralBucklingPictures();
 
-    codeui::MIcm buckY_;     // 1005
-    codeui::MIcm buckZ_;     // 1007
-    codeui::MIcm latBuck_;   // 1006
-    codeui::MIcm loadType_;  // 1294
+    moduleui::MIcm buckY_;     // 1005
+    moduleui::MIcm buckZ_;     // 1007
+    moduleui::MIcm latBuck_;   // 1006
+    moduleui::MIcm loadType_;  // 1294
     bool deleteWithWindow_ = false;
 };
 

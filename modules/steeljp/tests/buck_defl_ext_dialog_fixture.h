@@ -45,13 +45,13 @@ protected:
     }
 
     // Runs the dialog modal; the user acts, then presses OK or Cancel (or the actions end it).
-    static int RunModal(codeui::CTRL_CDialog& dialog, const UserActions& actions)
+    static int RunModal(moduleui::CTRL_CDialog& dialog, const UserActions& actions)
     {
         const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return dialog.Run(1);
     }
 
-    static codeui::MIcm* PictureOf(const DialogDriver& driver, int id) { return PictureControl(driver.Item(id)); }
+    static moduleui::MIcm* PictureOf(const DialogDriver& driver, int id) { return PictureControl(driver.Item(id)); }
 
     // The resource ids of a one-item picture, normal then selected (0 for none).
     static std::vector<int> PictureIds(const DialogDriver& driver, int id) { return ShownPictureIds(driver.Item(id)); }

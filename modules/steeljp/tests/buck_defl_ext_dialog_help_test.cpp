@@ -39,7 +39,7 @@ protected:
 TEST_F(BuckDeflExtHelp, HelpButtonOpensTheDialogsTopic)
 {
     struct Case {
-        std::function<std::unique_ptr<codeui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)> make;
+        std::function<std::unique_ptr<moduleui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)> make;
         DWORD_PTR context;
     };
     const Case cases[] = {
@@ -50,7 +50,7 @@ TEST_F(BuckDeflExtHelp, HelpButtonOpensTheDialogsTopic)
     };
     for (const Case& c : cases) {
         platform::ui::ClearUiRecords();
-        const std::unique_ptr<codeui::CTRL_CDialog> dialog = c.make(&record_, &context_);
+        const std::unique_ptr<moduleui::CTRL_CDialog> dialog = c.make(&record_, &context_);
         EXPECT_EQ(RunModal(*dialog, [](DialogDriver& d) {
                       ASSERT_TRUE(d.Press(kHelpButton));
                       d.Cancel();

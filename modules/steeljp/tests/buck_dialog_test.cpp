@@ -52,7 +52,7 @@ TEST_F(BuckDialog, MenuShowsTheFifteenCasesWithTheRecordsCaseChosen)
     record_.buckTypeY = 3;
     EXPECT_EQ(Run(0, [this](DialogDriver& d) {
                   EXPECT_EQ(d.Caption(), "Buckling - AIJ-ASD 05");
-                  const codeui::MIcm* menu = PictureOf(d, kMenu);
+                  const moduleui::MIcm* menu = PictureOf(d, kMenu);
                   ASSERT_NE(menu, nullptr);
                   EXPECT_EQ(menu->Items().Count(), 15);
                   EXPECT_EQ(menu->TotalSize().cx, 186);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/micm.h"
+#include "common/moduleui/micm.h"
 #include "platform/ui/cdialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_queue.h"
@@ -51,19 +51,19 @@ inline void ExpectNoWindowsLeft(std::size_t before)
 }
 
 // The picture control behind a window, null when it is none.
-inline codeui::MIcm* PictureControl(HWND control)
+inline moduleui::MIcm* PictureControl(HWND control)
 {
-    return dynamic_cast<codeui::MIcm*>(CWnd::FromHandlePermanent(control));
+    return dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(control));
 }
 
 // The resource ids of the one picture a control shows, normal then selected (0 for none);
 // empty when it shows no picture or more than one.
 inline std::vector<int> ShownPictureIds(HWND control)
 {
-    const codeui::MIcm* picture = PictureControl(control);
+    const moduleui::MIcm* picture = PictureControl(control);
     if (picture == nullptr || picture->Items().Count() != 1) return {};
     std::vector<int> ids;
-    for (const codeui::MIcmOwnedBitmap* bitmap : {&picture->Items().At(0).normal, &picture->Items().At(0).selected}) {
+    for (const moduleui::MIcmOwnedBitmap* bitmap : {&picture->Items().At(0).normal, &picture->Items().At(0).selected}) {
         const auto resource = platform::ui::BitmapResource(bitmap->Get());
         ids.push_back(resource ? resource->id : 0);
     }

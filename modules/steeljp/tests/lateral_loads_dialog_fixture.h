@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/micm.h"
+#include "common/moduleui/micm.h"
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 
 namespace steeljp_test {
@@ -23,7 +23,7 @@ protected:
 
     static POINT ItemCentre(const DialogDriver& driver, int menu, int item)
     {
-        const codeui::MIcm* control = PictureOf(driver, menu);
+        const moduleui::MIcm* control = PictureOf(driver, menu);
         if (control == nullptr || !control->Items().Has(item)) return POINT{-100, -100};
         const RECT& rect = control->Items().At(item).rect;
         return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -44,13 +44,13 @@ protected:
     // The chosen item of a menu, -1 when none is chosen or there is no menu.
     static int MenuSelection(const DialogDriver& driver, int menu)
     {
-        const codeui::MIcm* control = PictureOf(driver, menu);
+        const moduleui::MIcm* control = PictureOf(driver, menu);
         return control != nullptr ? control->GetSelection() : -1;
     }
 
     static int MenuCount(const DialogDriver& driver, int menu)
     {
-        const codeui::MIcm* control = PictureOf(driver, menu);
+        const moduleui::MIcm* control = PictureOf(driver, menu);
         return control != nullptr ? control->Items().Count() : -1;
     }
 };

@@ -20,7 +20,7 @@ using PictureChoiceF1 = LateralLoadsDialogTest;
 
 TEST_F(PictureChoiceF1, OnlyTheLateralBucklingDialogsShowPopupHelp)
 {
-    using Make = std::function<std::unique_ptr<codeui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)>;
+    using Make = std::function<std::unique_ptr<moduleui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)>;
     const struct Case {
         const char* dialog;
         Make make;
@@ -39,7 +39,7 @@ TEST_F(PictureChoiceF1, OnlyTheLateralBucklingDialogsShowPopupHelp)
         SCOPED_TRACE(c.dialog);
         platform::ui::ClearUiRecords();
         codefw::MembDefRecord record;
-        const std::unique_ptr<codeui::CTRL_CDialog> dialog = c.make(&record, &context_);
+        const std::unique_ptr<moduleui::CTRL_CDialog> dialog = c.make(&record, &context_);
         EXPECT_EQ(RunModal(*dialog, [](DialogDriver& d) {
                       HELPINFO info;
                       info.iCtrlId = 0;

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/module_ui_identity.h"
-#include "common/codeui/picture_table.h"
+#include "common/moduleui/module_ui_identity.h"
+#include "common/moduleui/picture_table.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/ui/gdi.h"
 
 namespace {
 
-using codeui::PictureTable;
+using moduleui::PictureTable;
 
 std::vector<int> ResourceIds(const std::vector<HBITMAP>& bitmaps)
 {
@@ -39,11 +39,11 @@ class ModulePictures : public steeljp_test::ModuleTest {};
 
 TEST_F(ModulePictures, IdentityNamesTheModuleFile)
 {
-    EXPECT_EQ(GetModuleHandle(codeui::GetModuleDllName()), module_);
-    EXPECT_EQ(std::string_view(codeui::GetModuleDllName()), "steeljp.dll");
-    EXPECT_EQ(std::string_view(codeui::GetCodeName()), "AIJ-ASD 05");
-    EXPECT_EQ(std::string_view(codeui::GetModuleShortName()), "steeljp");
-    EXPECT_EQ(codeui::GetModuleIconId(), 1027);
+    EXPECT_EQ(GetModuleHandle(moduleui::GetModuleDllName()), module_);
+    EXPECT_EQ(std::string_view(moduleui::GetModuleDllName()), "steeljp.dll");
+    EXPECT_EQ(std::string_view(moduleui::GetCodeName()), "AIJ-ASD 05");
+    EXPECT_EQ(std::string_view(moduleui::GetModuleShortName()), "steeljp");
+    EXPECT_EQ(moduleui::GetModuleIconId(), 1027);
     EXPECT_NE(FindResource(module_, MAKEINTRESOURCE(1027), RT_ICON), nullptr);
 }
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/micm.h"
+#include "common/moduleui/micm.h"
 #include "host/objects/client_site.h"
 #include "host/objects/forces_data.h"
 #include "host/objects/host_object.h"
@@ -111,7 +111,7 @@ protected:
         return dynamic_cast<steeljp::RESDLG_UltimateDlg*>(CWnd::FromHandlePermanent(window));
     }
 
-    static codeui::MIcm* PictureOf(HWND dialog, int id) { return PictureControl(GetDlgItem(dialog, id)); }
+    static moduleui::MIcm* PictureOf(HWND dialog, int id) { return PictureControl(GetDlgItem(dialog, id)); }
 
     // The resource ids of a picture control's one item, normal then selected; empty when the
     // control shows no picture.

@@ -25,7 +25,7 @@ protected:
     // Shown unselected once the dialog's queued messages are through.
     void ExpectUnselected(HWND window, int id)
     {
-        const codeui::MIcm* control = PictureOf(window, id);
+        const moduleui::MIcm* control = PictureOf(window, id);
         ASSERT_NE(control, nullptr) << id;
         ASSERT_EQ(control->Items().Count(), 1) << id;
         EXPECT_FALSE(control->Items().At(0).IsSelected()) << id;

@@ -1,0 +1,92 @@
+// Values with units in the parameter dialogs: unit kinds of edit controls, unit labels and the
+// data exchange of numeric edit fields through the host's unit service.
+#include <algorithm>
+
+#include "common/moduleui/ctrl_cdialog.h"
+#include "platform/com/cocreate.h"
+
+namespace moduleui {
+namespace {
+
+constexpr LONG kHostUnitSystem = 1;
+
+}  // namespace
+
+void CTRL_CDialog::SetUnitType(int controlId, int kind)
+{
+    for (auto& [id, unitKind] : unitTypes_) {
+        if (id == controlId) {
+            unitKind = kind;
+            return;
+        }
+    }
+    unitTypes_.emplace_back(controlId, kind);
+}
+
+bool CTRL_CDialog::FindUnitType(int controlId, int& kind) const
+{
+    const auto found = std::find_if(unitTypes_.begin(), unitTypes_.end(),
+                                    [controlId](const auto& pair) { return pair.first == controlId; });
+    if (found == unitTypes_.end()) return false;
+    kind = found->second;
+    return true;
+}
+
+void CTRL_CDialog::SetUnitLabel(int controlId, int kind)
+{
+    if (GetUnitService() == nullptr) return;
+    SetDlgItemText(controlId, UnitName(kind).c_str());
+}
+
+void CTRL_CDialog::FormatUnitValue(int kind, double value, std::string& text)
+{
+    if (GetUnitService() == nullptr) return;
+    text = FormatValueWithUnit(kind, value, 1.0);
+}
+
+void CTRL_CDialog::ParseUnitValue(int kind, const std::string& text, double& value)
+{
+    if (GetUnitService() == nullptr) return;
+    value = ParseValueWithUnit(kind, text);
+}
+
+void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double& value)
+{
+    const HWND control = exchange->PrepareEditCtrl(controlId);
+    int kind = 0;
+    if (dynamic_cast<CEdit*>(CWnd::FromHandlePermanent(control)) == nullptr || !FindUnitType(controlId, kind)) {
+        DDX_Text(exchange, controlId, value);
+        return;
+    }
+    if (exchange->m_bSaveAndValidate) {
+        CString text;
+        CWnd::FromHandle(control)->GetWindowText(text);
+        if (policy_.commaAsDecimalPoint) text.Replace(',', '.');
+        ParseUnitValue(kind, text.Str(), value);
+        return;
+    }
+    std::string text;
+    FormatUnitValue(kind, value, text);
+    ::SetWindowText(control, text.c_str());
+}
+
+HostUnitService* CTRL_CDialog::GetUnitService()
+{
+    if (!units_) return CreateUnitService();
+    return units_.Get();
+}
+
+// A failed creation keeps nothing, so the next request tries again.
+HostUnitService* CTRL_CDialog::CreateUnitService()
+{
+    if (units_) return units_.Get();
+    platform::ComPtr<HostUnitService> created;
+    if (FAILED(CoCreateInstance(CLSID_HostUnitService, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                HostUnitService::iid, created.OutVoid())))
+        return nullptr;
+    if (!created || FAILED(created->Init(kHostUnitSystem))) return nullptr;
+    units_ = std::move(created);
+    return units_.Get();
+}
+
+}  // namespace moduleui
