@@ -15,6 +15,22 @@ function(codecheck_add_test name)
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
+# A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a
+# person runs them, on fresh registry files (host/codecheck/testing/cli_fixture.h).
+function(codecheck_add_cli_test name module)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "EXAMPLES_DIR" "SOURCES" ${ARGN})
+  codecheck_add_test(${name} SOURCES ${ARG_SOURCES} LIBS platform nlohmann_json::nlohmann_json)
+  add_dependencies(${name} codecheck ${module})
+  target_compile_definitions(${name} PRIVATE CODECHECK_EXE="$<TARGET_FILE:codecheck>"
+                                             CLI_MODULE="$<TARGET_FILE:${module}>")
+  if(ARG_EXAMPLES_DIR)
+    target_compile_definitions(${name} PRIVATE EXAMPLES_DIR="${ARG_EXAMPLES_DIR}/")
+  endif()
+endfunction()
+
 # The entry points every code module exports.
 set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer)
 
@@ -32,6 +48,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 #     DEPENDS targets...   what must be built for it to run (language libraries)
 #     TESTS srcs...        its test executable <name>_tests, which stands in for the module
 #     TEST_LIBS libs...
+#     CLI_TESTS srcs...    its test executable <name>_cli_tests, which runs codecheck on it
 #     GOLDEN_DIR dir       the folder of its example members
 #     GOLDEN "member [EXIT code] [ARGS args...]"...)
 #
@@ -41,7 +58,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 # its exports and one golden printout per example member.
 function(codecheck_add_module name)
   cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR"
-                        "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;GOLDEN" ${ARGN})
+                        "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;CLI_TESTS;GOLDEN" ${ARGN})
   set(exports ${CODECHECK_MODULE_EXPORTS} ${ARG_EXPORTS})
 
   add_library(${name}_definition OBJECT ${ARG_DEFINITION})
@@ -72,6 +89,9 @@ function(codecheck_add_module name)
     codecheck_add_test(${name}_tests SOURCES ${ARG_TESTS}
                        LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest)
     add_dependencies(${name}_tests ${name})
+  endif()
+  if(ARG_CLI_TESTS)
+    codecheck_add_cli_test(${name}_cli_tests ${name} SOURCES ${ARG_CLI_TESTS} EXAMPLES_DIR ${ARG_GOLDEN_DIR})
   endif()
   foreach(golden IN LISTS ARG_GOLDEN)
     separate_arguments(golden UNIX_COMMAND "${golden}")

@@ -1,5 +1,6 @@
-// codecheck as a person runs it: each test runs the built executable on a fresh registry file.
-#include "host/codecheck/tests/cli_fixture.h"
+// codecheck as a person runs it: each test runs the built executable on a fresh registry file,
+// with the test module, a module of no framework that answers the code object alone.
+#include "host/codecheck/testing/cli_fixture.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ using codecheck_test::CodecheckCli;
 namespace fs = std::filesystem;
 
 constexpr const char* kListLine =
-    "AIJ-ASD 05 - Kelvast 2006 | AIJ-ASD 05 | 0 | {C175B1A9-5765-4BEB-A2A8-24D76A8E4DD8}\n";
+    "Test Module - Kelvast | Test Module | 0 | {7B3E9A41-2C6D-4F85-A1B0-5E8D2C4F6A01}\n";
 
 TEST_F(CodecheckCli, RegisterListInfoUnregister)
 {
@@ -19,14 +20,14 @@ TEST_F(CodecheckCli, RegisterListInfoUnregister)
     EXPECT_EQ(list.exitCode, 0) << list.err;
     EXPECT_EQ(list.out, kListLine);
 
-    CliRun info = Codecheck("info 'AIJ-ASD 05'");
+    CliRun info = Codecheck("info 'Test Module'");
     ASSERT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_NE(info.out.find("module kind: 1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("code: Test Module\ngroup: Test Module - Kelvast (id 0)\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("module kind: 0\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("special flag: 0\n"), std::string::npos) << info.out;
-    // The unit table as the module states it: kind 1 is "cm" with the factor of kind 2.
-    EXPECT_NE(info.out.find("   1  cm     10000\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("   7  cm     100\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("   9  MPa    1e-06\n"), std::string::npos) << info.out;
+    // The module states its values in SI units.
+    EXPECT_NE(info.out.find("   1  m      1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("   9  Pa     1\n"), std::string::npos) << info.out;
 
     CliRun unreg = Codecheck("unregister '" + Module() + "'");
     EXPECT_EQ(unreg.exitCode, 0) << unreg.err;
@@ -57,7 +58,7 @@ TEST_F(CodecheckCli, ErrorsAreOneLineAndNonZero)
 TEST_F(CodecheckCli, UnreadableRegistryIsReportedWithItsLine)
 {
     std::ofstream(registry_) << "this is not a registry\n";
-    for (const char* args : {"list", "info 'AIJ-ASD 05'"}) {
+    for (const char* args : {"list", "info 'Test Module'"}) {
         CliRun run = Codecheck(args);
         EXPECT_NE(run.exitCode, 0) << args;
         EXPECT_NE(run.err.find("registry.txt:1"), std::string::npos) << args << ": " << run.err;
@@ -70,6 +71,21 @@ TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)
     CliRun run = Codecheck(std::string("register '") + PLAIN_LIBRARY + "'");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("is not a code module (no DllRegisterServer)"), std::string::npos) << run.err;
+}
+
+// A module that cannot check (no code service) is refused with the step that failed; nothing is
+// printed on standard output.
+TEST_F(CodecheckCli, AModuleThatCannotCheckExitsTwoNamingTheStep)
+{
+    ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+    std::ofstream(dir_ / "member.json") << R"({"definition": {"name": "x", "memberLength": 1.0},
+        "section": {"shapeIndex": 1}, "material": {"name": "m"},
+        "points": [{"position": 0.0, "forces": {}}]})";
+    CliRun run = Codecheck("check '" + (dir_ / "member.json").string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("codecheck: creating the code service failed: 0x80040154"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Runs the built codecheck on a fresh registry file of each test.
+// Runs the built codecheck on a fresh registry file of each test, with the module that the test
+// executable is built for (CLI_MODULE).
 #pragma once
 
 #include <sys/wait.h>
@@ -54,7 +55,7 @@ protected:
         return run;
     }
 
-    static std::string Module() { return std::string(CODECHECK_BIN_DIR) + "steeljp.dll"; }
+    static std::string Module() { return CLI_MODULE; }
 
     fs::path dir_;
     fs::path registry_;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "host/codecheck/tests/cli_fixture.h"
+#include "host/codecheck/testing/cli_fixture.h"
 
 namespace {
 

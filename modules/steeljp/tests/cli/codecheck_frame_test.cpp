@@ -3,7 +3,7 @@
 // the factor the check used shown in the printout.
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/tests/cli_fixture.h"
+#include "host/codecheck/testing/cli_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/tests/cli_fixture.h"
+#include "host/codecheck/testing/cli_fixture.h"
 
 namespace {
 
