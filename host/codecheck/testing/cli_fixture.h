@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -56,6 +57,26 @@ protected:
     }
 
     static std::string Module() { return CLI_MODULE; }
+
+    // Registers the module, finds it listed as listLine, asks it about itself (its answer holds
+    // every one of infoLines), unregisters it and finds the list empty.
+    void ExpectRegisteredListedAndGone(const std::string& listLine, const std::string& codeName,
+                                       std::initializer_list<const char*> infoLines)
+    {
+        CliRun reg = Codecheck("register '" + Module() + "'");
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+        CliRun list = Codecheck("list");
+        EXPECT_EQ(list.exitCode, 0) << list.err;
+        EXPECT_EQ(list.out, listLine);
+        CliRun info = Codecheck("info '" + codeName + "'");
+        ASSERT_EQ(info.exitCode, 0) << info.err;
+        for (const char* line : infoLines) EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
+        CliRun unreg = Codecheck("unregister '" + Module() + "'");
+        EXPECT_EQ(unreg.exitCode, 0) << unreg.err;
+        CliRun empty = Codecheck("list");
+        EXPECT_EQ(empty.exitCode, 0);
+        EXPECT_EQ(empty.out, "");
+    }
 
     fs::path dir_;
     fs::path registry_;

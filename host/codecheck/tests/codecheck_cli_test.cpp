@@ -13,27 +13,10 @@ constexpr const char* kListLine =
 
 TEST_F(CodecheckCli, RegisterListInfoUnregister)
 {
-    CliRun reg = Codecheck("register '" + Module() + "'");
-    ASSERT_EQ(reg.exitCode, 0) << reg.err;
-
-    CliRun list = Codecheck("list");
-    EXPECT_EQ(list.exitCode, 0) << list.err;
-    EXPECT_EQ(list.out, kListLine);
-
-    CliRun info = Codecheck("info 'Test Module'");
-    ASSERT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_NE(info.out.find("code: Test Module\ngroup: Test Module - Kelvast (id 0)\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("module kind: 0\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("special flag: 0\n"), std::string::npos) << info.out;
     // The module states its values in SI units.
-    EXPECT_NE(info.out.find("   1  m      1\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("   9  Pa     1\n"), std::string::npos) << info.out;
-
-    CliRun unreg = Codecheck("unregister '" + Module() + "'");
-    EXPECT_EQ(unreg.exitCode, 0) << unreg.err;
-    CliRun empty = Codecheck("list");
-    EXPECT_EQ(empty.exitCode, 0);
-    EXPECT_EQ(empty.out, "");
+    ExpectRegisteredListedAndGone(kListLine, "Test Module",
+                                  {"code: Test Module\ngroup: Test Module - Kelvast (id 0)\n", "module kind: 0\n",
+                                   "special flag: 0\n", "   1  m      1\n", "   9  Pa     1\n"});
 }
 
 TEST_F(CodecheckCli, ErrorsAreOneLineAndNonZero)
