@@ -1,6 +1,7 @@
 #include "platform/registry/key_name.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::registry {
 namespace {
@@ -18,6 +19,17 @@ bool IsControl(char c)
 bool SameName(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// FNV-1a over the lowercased bytes.
+std::size_t NameHash::operator()(std::string_view name) const noexcept
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 bool IsValidKeyName(std::string_view name)

@@ -20,6 +20,15 @@ using KeyPath = std::vector<std::string>;
 // Names compare without regard to ASCII case, as Windows compares them.
 bool SameName(std::string_view a, std::string_view b);
 
+// Hash and equality of names as SameName compares them, for indexes of names.
+struct NameHash {
+    std::size_t operator()(std::string_view name) const noexcept;
+};
+
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return SameName(a, b); }
+};
+
 // A key name is 1 to 255 bytes with no "\" and no control character (the file keeps key
 // names unquoted).
 bool IsValidKeyName(std::string_view name);

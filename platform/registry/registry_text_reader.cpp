@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "platform/registry/quoted_string.h"
 #include "platform/registry/registry_text.h"
@@ -28,17 +28,6 @@ std::string Shown(std::string_view name)
     return "'" + std::string(name.substr(0, kQuotedNameLimit)) + "...'";
 }
 
-// Lowercased "ROOT\a\b": the identity of a key for finding duplicate key lines.
-std::string KeyIdentity(RootId root, const KeyPath& path)
-{
-    std::string identity(kRoots[RootIndex(root)].name);
-    for (auto const& name : path) identity += '\\' + name;
-    std::ranges::transform(identity, identity.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return identity;
-}
-
 class TextReader {
 public:
     explicit TextReader(Tree& tree) : tree_(tree) {}
@@ -64,8 +53,9 @@ private:
         if (rootName.size() < inner.size()) {
             if (auto error = ReadKeyNames(inner.substr(rootName.size() + 1), path)) return error;
         }
-        if (!declared_.insert(KeyIdentity(*root, path)).second) return "duplicate key";
-        current_ = &CreatePath(tree_.Root(*root), path);
+        Key& key = CreatePath(tree_.Root(*root), path);
+        if (!declared_.insert(&key).second) return "duplicate key";
+        current_ = &key;
         return std::nullopt;
     }
 
@@ -115,8 +105,8 @@ private:
     }
 
     Tree& tree_;
-    Key* current_ = nullptr;  // the key of the last key line; valid until the next one
-    std::set<std::string> declared_;
+    Key* current_ = nullptr;  // the key of the last key line
+    std::unordered_set<const Key*> declared_;  // keys that had a line of their own
 };
 
 }  // namespace
