@@ -3,7 +3,9 @@
 // The file is read for every call, so several processes share it. Every change takes an
 // exclusive lock on "<file>.lock", reads the file, applies the change, writes a temporary
 // file beside it and renames it over the old one: concurrent writers lose nothing and a
-// crash never leaves half a file. Key and value names compare case-insensitively (ASCII).
+// crash never leaves half a file. Many calls can be made one such change with a
+// platform::registry::Transaction (transaction.h). Key and value names compare
+// case-insensitively (ASCII).
 // A malformed file is never overwritten: every call on it answers ERROR_BADDB and
 // platform::registry::LastError() names the file and line.
 #pragma once

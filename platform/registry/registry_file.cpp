@@ -8,6 +8,7 @@
 #include "platform/registry/file_contents.h"
 #include "platform/registry/file_lock.h"
 #include "platform/registry/parsed_tree_cache.h"
+#include "platform/registry/pending_change.h"
 #include "platform/registry/registry_settings.h"
 #include "platform/registry/registry_text.h"
 
@@ -36,58 +37,67 @@ LONG WriteError(int error)
     return ERROR_CANTWRITE;
 }
 
-std::string LockPath(const std::string& path) { return path + ".lock"; }
-
 }  // namespace
 
-RegistryFile::RegistryFile() : path_(FilePath()) {}
+std::string LockPath(const std::string& path) { return path + ".lock"; }
 
-LONG RegistryFile::Load(std::shared_ptr<const Tree>& tree) const
+LONG LoadTree(const std::string& path, std::shared_ptr<const Tree>& tree)
 {
     std::string text;
-    int const error = ReadWholeFile(path_, text);
+    int const error = ReadWholeFile(path, text);
     if (error == ENOENT || error == ENOTDIR) {
         SetLastError({});
         tree = std::make_shared<const Tree>();
         return ERROR_SUCCESS;  // no file yet: an empty registry
     }
     if (error != 0) {
-        SetLastError(path_ + ": " + std::generic_category().message(error));
+        SetLastError(path + ": " + std::generic_category().message(error));
         return error == EACCES ? ERROR_ACCESS_DENIED : ERROR_BADDB;
     }
     SetLastError({});
-    if ((tree = CachedTree(path_, text))) return ERROR_SUCCESS;
+    if ((tree = CachedTree(path, text))) return ERROR_SUCCESS;
     auto parsed = ReadRegistryText(text);
     if (auto const* failure = std::get_if<TextError>(&parsed)) {
-        SetLastError(path_ + ':' + std::to_string(failure->line) + ": " + failure->what);
+        SetLastError(path + ':' + std::to_string(failure->line) + ": " + failure->what);
         return ERROR_BADDB;
     }
     tree = std::make_shared<const Tree>(std::move(std::get<Tree>(parsed)));
-    KeepTree(path_, std::move(text), tree);
+    KeepTree(path, std::move(text), tree);
     return ERROR_SUCCESS;
 }
 
+LONG StoreTree(const std::string& path, const FileLock& lock, Tree tree)
+{
+    if (!lock.Held()) return WriteError(lock.Error());
+    std::string text = WriteRegistryText(tree);
+    if (int const error = ReplaceFile(path, text)) return WriteError(error);
+    KeepTree(path, std::move(text), std::make_shared<const Tree>(std::move(tree)));
+    return ERROR_SUCCESS;
+}
+
+RegistryFile::RegistryFile() : path_(FilePath()) {}
+
 LONG RegistryFile::Read(const std::function<LONG(const Tree&)>& read) const
 {
+    if (PendingChange* change = PendingChangeOf(path_)) return change->Read(read);
     // Without the lock (a folder we may not write) the read is still whole: files are
     // replaced by rename.
     FileLock const lock(LockPath(path_), FileLock::Mode::Shared);
     std::shared_ptr<const Tree> tree;
-    if (LONG const result = Load(tree)) return result;
+    if (LONG const result = LoadTree(path_, tree)) return result;
     return read(*tree);
 }
 
 LONG RegistryFile::Modify(const std::function<Edit(Tree&)>& edit) const
 {
+    if (PendingChange* change = PendingChangeOf(path_)) return change->Modify(edit);
     FileLock const lock(LockPath(path_), FileLock::Mode::Exclusive);
     std::shared_ptr<const Tree> loaded;
-    if (LONG const result = Load(loaded)) return result;
+    if (LONG const result = LoadTree(path_, loaded)) return result;
     Tree tree = *loaded;  // the kept parse stays as the file is until the new text replaces it
     Edit const outcome = edit(tree);
     if (outcome.result != ERROR_SUCCESS || !outcome.changed) return outcome.result;
-    if (!lock.Held()) return WriteError(lock.Error());
-    int const error = ReplaceFile(path_, WriteRegistryText(tree));
-    return error == 0 ? ERROR_SUCCESS : WriteError(error);
+    return StoreTree(path_, lock, std::move(tree));
 }
 
 }  // namespace platform::registry

@@ -1,6 +1,7 @@
 // One call's work on the registry file. Reads take the lock shared; a change takes it
 // exclusive, reads the file, applies itself and replaces the file only when it changed
-// something. A malformed file answers ERROR_BADDB and is never written.
+// something. A malformed file answers ERROR_BADDB and is never written. Inside a transaction
+// of this thread on the same file, both work on the transaction's copy instead.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,9 @@
 
 namespace platform::registry {
 
+class FileLock;
+
+// What an edit did. An edit that fails leaves the tree as it found it.
 struct Edit {
     LONG result = ERROR_SUCCESS;
     bool changed = false;
@@ -26,10 +30,16 @@ public:
     LONG Modify(const std::function<Edit(Tree&)>& edit) const;
 
 private:
-    // The file's tree; an empty one when there is no file yet.
-    LONG Load(std::shared_ptr<const Tree>& tree) const;
-
     std::string path_;
 };
+
+// The tree of the file at path (an empty one when there is no file yet), parsed once for as
+// long as the text stays the same. Sets or clears LastError.
+LONG LoadTree(const std::string& path, std::shared_ptr<const Tree>& tree);
+// Replaces the file at path with the text of tree, under the exclusive lock the caller holds;
+// the written tree is kept as the parse of the new text.
+LONG StoreTree(const std::string& path, const FileLock& lock, Tree tree);
+// The lock file of the registry file at path.
+std::string LockPath(const std::string& path);
 
 }  // namespace platform::registry
