@@ -5,6 +5,7 @@
 #include "common/modulecore/class_registration.h"
 #include "common/modulecore/code_module_entry.h"
 #include "common/modulecore/type_library_registration.h"
+#include "platform/registry/transaction.h"
 #include "platform/resources/resources.h"
 
 namespace modulecore {
@@ -26,9 +27,7 @@ std::string Description(const ModuleIdentity& identity, HMODULE module)
 
 HRESULT FailureOf(LONG error) { return error == ERROR_SUCCESS ? E_FAIL : HRESULT_FROM_WIN32(error); }
 
-}  // namespace
-
-HRESULT RegisterServer(const ModuleIdentity& identity, HMODULE module)
+HRESULT RegisterSteps(const ModuleIdentity& identity, HMODULE module)
 {
     LONG error = ERROR_SUCCESS;
     if (!RegisterCodeModule(identity, &error)) return FailureOf(error);
@@ -39,12 +38,34 @@ HRESULT RegisterServer(const ModuleIdentity& identity, HMODULE module)
     return RegisterModuleTypeLib(path);
 }
 
-HRESULT UnregisterServer(const ModuleIdentity& identity, HMODULE module)
+HRESULT UnregisterSteps(const ModuleIdentity& identity, HMODULE module)
 {
     UnregisterClassKeys(identity);
     if (!identity.keepTypeLibOnUnregister) UnregisterModuleTypeLib(ModulePath(module));
     LONG error = ERROR_SUCCESS;
     return UnregisterCodeModule(identity, &error) ? S_OK : FailureOf(error);
+}
+
+// What the steps answered, once what they wrote is in the file; when it cannot be written,
+// the write error (and the file is as it was).
+HRESULT Committed(platform::registry::Transaction& change, HRESULT steps)
+{
+    const LONG written = change.Commit();
+    return written == ERROR_SUCCESS ? steps : HRESULT_FROM_WIN32(written);
+}
+
+}  // namespace
+
+HRESULT RegisterServer(const ModuleIdentity& identity, HMODULE module)
+{
+    platform::registry::Transaction change;
+    return Committed(change, RegisterSteps(identity, module));
+}
+
+HRESULT UnregisterServer(const ModuleIdentity& identity, HMODULE module)
+{
+    platform::registry::Transaction change;
+    return Committed(change, UnregisterSteps(identity, module));
 }
 
 }  // namespace modulecore
