@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "host/codecheck/registration_errors.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
-#include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
@@ -18,8 +18,6 @@ struct LoadedModule {
         if (handle) FreeLibrary(handle);
     }
 };
-
-std::string HResultText(HRESULT hr) { return platform::text::Format("0x%08X", static_cast<unsigned>(hr)); }
 
 std::string RegistryDetail()
 {
@@ -45,7 +43,7 @@ int RunExport(const CommandContext& context, const char* exportName, const char*
         }
         const HRESULT hr = run();
         if (FAILED(hr)) {
-            status = Fail(context, std::string(verb) + " '" + path + "' failed: " + HResultText(hr) + RegistryDetail());
+            status = Fail(context, std::string(verb) + " '" + path + "' failed: " + RegistrationErrorText(hr) + RegistryDetail());
             continue;
         }
         context.out << verb << "ed " << path << '\n';

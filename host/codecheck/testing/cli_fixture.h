@@ -46,14 +46,19 @@ protected:
     CliRun Codecheck(const std::string& args)
     {
         const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
-        const std::string command = std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
         CliRun run;
-        const int status = std::system(command.c_str());
+        const int status = std::system(CommandLine(args, out, err).c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.out = ReadFile(out);
         run.err = ReadFile(err);
         return run;
+    }
+
+    // The shell command that runs codecheck on the test's registry, its output to out and err.
+    std::string CommandLine(const std::string& args, const fs::path& out, const fs::path& err) const
+    {
+        return std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args + " >'" +
+               out.string() + "' 2>'" + err.string() + "'";
     }
 
     static std::string Module() { return CLI_MODULE; }

@@ -49,6 +49,36 @@ TEST_F(CodecheckCli, UnreadableRegistryIsReportedWithItsLine)
     EXPECT_EQ(codecheck_test::ReadFile(registry_), "this is not a registry\n");
 }
 
+// A registration that fails says why by name, with the file and line of a malformed registry,
+// and leaves the registry as it was.
+TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
+{
+    const std::string malformed = "[HKEY_CLASSES_ROOT\\K]\nstray\n";
+    struct Case {
+        std::string verb;
+        fs::path registry;
+        std::string registryText;  // written first when not empty
+        std::string message;
+    } cases[] = {
+        {"register", dir_ / "missing" / "registry.txt", "",
+         "failed: 0x80070003 ERROR_PATH_NOT_FOUND (the registry file's folder does not exist)\n"},
+        {"unregister", dir_ / "malformed.txt", malformed,
+         "failed: 0x800703F1 ERROR_BADDB (the registry file is malformed or unreadable) (" +
+             (dir_ / "malformed.txt").string() + ":2: not a key, value or comment line)\n"},
+        {"register", dir_ / "malformed.txt", malformed, "failed: 0x800703F1 ERROR_BADDB"},
+    };
+    for (const Case& c : cases) {
+        registry_ = c.registry;
+        if (!c.registryText.empty()) std::ofstream(registry_) << c.registryText;
+        CliRun run = Codecheck(c.verb + " '" + Module() + "'");
+        EXPECT_NE(run.exitCode, 0) << c.verb;
+        EXPECT_NE(run.err.find("codecheck: " + c.verb + " '" + Module() + "' " + c.message), std::string::npos)
+            << run.err;
+        EXPECT_EQ(codecheck_test::ReadFile(registry_), c.registryText);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
 TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)
 {
     CliRun run = Codecheck(std::string("register '") + PLAIN_LIBRARY + "'");
