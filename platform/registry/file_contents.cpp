@@ -63,6 +63,9 @@ int ReadWholeFile(const std::string& path, std::string& text)
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) return errno;
     text.clear();
+    // Room for the whole file at once: a large registry is not copied again at every doubling.
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) == 0 && status.st_size > 0) text.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     while (true) {
         ssize_t const count = ::read(fd.Get(), buffer, sizeof buffer);

@@ -22,7 +22,7 @@ bool SameName(std::string_view a, std::string_view b)
 }
 
 // FNV-1a over the lowercased bytes.
-std::size_t NameHash::operator()(std::string_view name) const noexcept
+std::size_t NameHash::operator()(std::string_view name) const
 {
     std::uint64_t hash = 14695981039346656037ull;
     for (char c : name) {

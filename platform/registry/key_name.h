@@ -20,9 +20,11 @@ using KeyPath = std::vector<std::string>;
 // Names compare without regard to ASCII case, as Windows compares them.
 bool SameName(std::string_view a, std::string_view b);
 
-// Hash and equality of names as SameName compares them, for indexes of names.
+// Hash and equality of names as SameName compares them, for indexes of names. The hash is
+// not declared noexcept, so that the standard containers keep each name's hash beside it
+// instead of hashing the name again on every rehash.
 struct NameHash {
-    std::size_t operator()(std::string_view name) const noexcept;
+    std::size_t operator()(std::string_view name) const;
 };
 
 struct NameEqual {

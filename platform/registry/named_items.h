@@ -1,6 +1,7 @@
 // The subkeys or the values of a key: kept in the order they were added, found by name
 // without regard to ASCII case through a hash index, so that a key with a hundred thousand
-// subkeys is read and searched as fast per subkey as one with ten.
+// subkeys is read and searched as fast per subkey as one with ten. The few items most keys
+// have are searched in place: the index is built once there are more than kScanLimit.
 #pragma once
 
 #include <cstddef>
@@ -47,11 +48,12 @@ public:
         typename Owned::const_iterator at_;
     };
 
+    static constexpr std::size_t kScanLimit = 8;
+
     NamedItems() = default;
     NamedItems(const NamedItems& other)
     {
         items_.reserve(other.items_.size());
-        index_.reserve(other.items_.size());
         for (auto const& item : other.items_) Add(std::make_unique<Item>(*item));
     }
     NamedItems& operator=(const NamedItems& other)
@@ -70,16 +72,8 @@ public:
     Iterator begin() const { return Iterator(items_.begin()); }
     Iterator end() const { return Iterator(items_.end()); }
 
-    Item* Find(std::string_view name)
-    {
-        auto const it = index_.find(name);
-        return it == index_.end() ? nullptr : it->second;
-    }
-    const Item* Find(std::string_view name) const
-    {
-        auto const it = index_.find(name);
-        return it == index_.end() ? nullptr : it->second;
-    }
+    Item* Find(std::string_view name) { return FindItem(name); }
+    const Item* Find(std::string_view name) const { return FindItem(name); }
 
     // Appends an item; the caller has checked that none has its name.
     Item& Add(std::unique_ptr<Item> item)
@@ -87,9 +81,13 @@ public:
         Item& added = *item;
         items_.push_back(std::move(item));
         try {
-            index_.emplace(added.Name(), &added);
+            if (index_) {
+                index_->emplace(added.Name(), &added);
+            } else if (items_.size() > kScanLimit) {
+                BuildIndex();
+            }
         } catch (...) {
-            items_.pop_back();
+            items_.pop_back();  // the index is as it was
             throw;
         }
         return added;
@@ -97,23 +95,42 @@ public:
 
     bool Remove(std::string_view name)
     {
-        auto const it = index_.find(name);
-        if (it == index_.end()) return false;
-        Item* const item = it->second;
-        index_.erase(it);
+        Item* const item = FindItem(name);
+        if (item == nullptr) return false;
+        if (index_) index_->erase(name);
         std::erase_if(items_, [item](const std::unique_ptr<Item>& owned) { return owned.get() == item; });
         return true;
     }
 
     void Clear()
     {
-        index_.clear();
+        index_.reset();
         items_.clear();
     }
 
 private:
+    using Index = std::unordered_map<std::string_view, Item*, NameHash, NameEqual>;  // views of the names
+
+    Item* FindItem(std::string_view name) const
+    {
+        if (index_) {
+            auto const it = index_->find(name);
+            return it == index_->end() ? nullptr : it->second;
+        }
+        for (auto const& item : items_)
+            if (SameName(item->Name(), name)) return item.get();
+        return nullptr;
+    }
+
+    void BuildIndex()
+    {
+        auto index = std::make_unique<Index>(items_.size() * 2);
+        for (auto const& item : items_) index->emplace(item->Name(), item.get());
+        index_ = std::move(index);
+    }
+
     Owned items_;
-    std::unordered_map<std::string_view, Item*, NameHash, NameEqual> index_;  // views of the items' names
+    std::unique_ptr<Index> index_;  // null while there are few items
 };
 
 }  // namespace platform::registry

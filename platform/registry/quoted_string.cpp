@@ -1,5 +1,6 @@
 #include "platform/registry/quoted_string.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/registry/hex_digits.h"
@@ -71,7 +72,10 @@ std::optional<UnquotedString> UnquoteString(std::string_view line, std::string& 
     std::size_t pos = 1;
     while (pos < line.size() && line[pos] != '"') {
         if (line[pos] != '\\') {
-            result.text += line[pos++];
+            // The plain run up to the next quote or escape, at once.
+            auto const run = std::min(line.find_first_of("\"\\", pos), line.size());
+            result.text.append(line.substr(pos, run - pos));
+            pos = run;
             continue;
         }
         auto const escape = ReadEscape(line.substr(pos));

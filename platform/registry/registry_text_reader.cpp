@@ -30,7 +30,10 @@ std::string Shown(std::string_view name)
 
 class TextReader {
 public:
-    explicit TextReader(Tree& tree) : tree_(tree) {}
+    explicit TextReader(Tree& tree) : tree_(tree)
+    {
+        for (auto const& root : kRoots) implied_.insert(&tree.Root(root.id));
+    }
 
     LineError ReadLine(std::string_view line)
     {
@@ -49,37 +52,33 @@ private:
         auto const rootName = inner.substr(0, inner.find('\\'));
         auto const root = RootByName(rootName);
         if (!root) return "unknown root " + Shown(rootName);
-        KeyPath path;
+        Key* key = &tree_.Root(*root);
+        bool made = false;
         if (rootName.size() < inner.size()) {
-            if (auto error = ReadKeyNames(inner.substr(rootName.size() + 1), path)) return error;
+            if (auto error = WalkDown(inner.substr(rootName.size() + 1), key, made)) return error;
         }
-        Key& key = CreatePath(tree_.Root(*root), path);
-        if (!declared_.insert(&key).second) return "duplicate key";
-        current_ = &key;
+        // A key is named by one line: one that existed is a duplicate unless it was only implied.
+        if (!made && implied_.erase(key) == 0) return "duplicate key";
+        current_ = key;
         return std::nullopt;
     }
 
-    static LineError ReadKeyNames(std::string_view names, KeyPath& path)
+    // Walks from key down the names, making the keys that are missing; the parents it makes are
+    // implied until a line of their own names them.
+    LineError WalkDown(std::string_view names, Key*& key, bool& made)
     {
-        while (true) {
+        for (std::size_t depth = 0;; ++depth) {
             auto const end = std::min(names.find('\\'), names.size());
             auto const name = names.substr(0, end);
-            if (path.size() == kMaxKeyDepth) return "key nested deeper than 512 levels";
+            if (depth == kMaxKeyDepth) return "key nested deeper than 512 levels";
             if (!IsValidKeyName(name)) return "bad key name " + Shown(name);
-            path.emplace_back(name);
+            Key* next = key->FindSubkey(name);
+            made = next == nullptr;
+            key = made ? &key->AddSubkey(std::string(name)) : next;
             if (end == names.size()) return std::nullopt;
+            if (made) implied_.insert(key);
             names.remove_prefix(end + 1);
         }
-    }
-
-    static Key& CreatePath(Key& root, const KeyPath& path)
-    {
-        Key* key = &root;
-        for (auto const& name : path) {
-            Key* next = key->FindSubkey(name);
-            key = next != nullptr ? next : &key->AddSubkey(name);
-        }
-        return *key;
     }
 
     LineError ReadValueLine(std::string_view line)
@@ -106,7 +105,7 @@ private:
 
     Tree& tree_;
     Key* current_ = nullptr;  // the key of the last key line
-    std::unordered_set<const Key*> declared_;  // keys that had a line of their own
+    std::unordered_set<const Key*> implied_;  // keys that exist without a line of their own yet
 };
 
 }  // namespace

@@ -13,15 +13,24 @@ void WriteValue(std::string& out, const Value& value)
     out += '\n';
 }
 
-// Depth is bounded by kMaxKeyDepth, so recursion stays shallow.
-void WriteKey(std::string& out, const Key& key, const std::string& path, bool isRoot)
+// Depth is bounded by kMaxKeyDepth, so recursion stays shallow. path is the key's, and is
+// given back as it came.
+void WriteKey(std::string& out, const Key& key, std::string& path, bool isRoot)
 {
     if (!isRoot || !key.Values().empty()) {
         if (!out.empty()) out += '\n';
-        out += '[' + path + "]\n";
+        out += '[';
+        out += path;
+        out += "]\n";
         for (auto const& value : key.Values()) WriteValue(out, value);
     }
-    for (auto const& subkey : key.Subkeys()) WriteKey(out, subkey, path + '\\' + subkey.Name(), false);
+    std::size_t const length = path.size();
+    for (auto const& subkey : key.Subkeys()) {
+        path += '\\';
+        path += subkey.Name();
+        WriteKey(out, subkey, path, false);
+        path.resize(length);
+    }
 }
 
 }  // namespace
@@ -29,7 +38,10 @@ void WriteKey(std::string& out, const Key& key, const std::string& path, bool is
 std::string WriteRegistryText(const Tree& tree)
 {
     std::string out;
-    for (auto const& root : kRoots) WriteKey(out, tree.Root(root.id), std::string(root.name), true);
+    for (auto const& root : kRoots) {
+        std::string path(root.name);
+        WriteKey(out, tree.Root(root.id), path, true);
+    }
     return out;
 }
 

@@ -42,7 +42,9 @@ std::optional<TypedData> ParseText(std::string_view body, std::string& error)
         error = "unexpected text after string";
         return std::nullopt;
     }
-    TypedData result{REG_SZ, std::vector<BYTE>(text->text.begin(), text->text.end())};
+    TypedData result{REG_SZ, {}};
+    result.data.reserve(text->text.size() + 1);
+    result.data.assign(text->text.begin(), text->text.end());
     result.data.push_back(0);
     return result;
 }

@@ -121,6 +121,29 @@ TEST(KeyValues, AReplacedValueKeepsItsPlaceAndItsNamesCase)
     EXPECT_FALSE(key.Clear());
 }
 
+// Few values are searched in place and many through the index: at every count around the
+// change, each is found in any case, a removed one is gone, and a copy finds its own.
+TEST(KeyValues, AreFoundAtEveryCountAroundTheIndexLimit)
+{
+    for (int count : {1, 8, 9, 10, 40}) {
+        SCOPED_TRACE(count);
+        Key key("K");
+        for (int i = 0; i < count; ++i) key.SetValue("Value" + std::to_string(i), REG_DWORD, {BYTE(i), 0, 0, 0});
+        int const removed = count / 2;
+        EXPECT_TRUE(key.RemoveValue("VALUE" + std::to_string(removed)));
+        Key const copy = key;
+        key.SetValue("Value" + std::to_string(removed), REG_DWORD, {0xEE, 0, 0, 0});
+        for (int i = 0; i < count; ++i) {
+            std::string const name = "vALUE" + std::to_string(i);
+            ASSERT_NE(key.FindValue(name), nullptr) << name;
+            EXPECT_EQ(key.FindValue(name)->data[0], i == removed ? 0xEE : BYTE(i));
+            EXPECT_EQ(copy.FindValue(name) == nullptr, i == removed) << name;
+        }
+        EXPECT_EQ(key.Values()[key.Values().size() - 1].name, "Value" + std::to_string(removed));
+        EXPECT_EQ(copy.Values().size(), std::size_t(count - 1));
+    }
+}
+
 // A file read and written again is the same text, whatever the number of siblings, and a key
 // line that names a key already made by a deeper line's parents is no duplicate.
 TEST(RegistryTextRoundTrip, ManyKeysComeBackInTheirOrder)
