@@ -83,7 +83,7 @@ private:
 
     bool ReadHeader(std::string_view line)
     {
-        if (line.substr(0, kHeaderWord.size()) != kHeaderWord) {
+        if (!IsResourceScript(line)) {
             return Fail("missing " + std::string(kHeaderWord) + " " + std::string(kVersion) + " header");
         }
         std::string_view version = line.substr(kHeaderWord.size());

@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScript, ::testing::Values(
     Malformed{"Empty", "", 1, "header"},
     Malformed{"NoHeader", "STRINGTABLE\nEND\n", 1, "header"},
     Malformed{"OtherVersion", "RESOURCE-SCRIPT 2\n", 1, "version"},
+    // The loader does not take this for a script (IsResourceScript), so neither does the reader.
+    Malformed{"VersionWithoutBlank", "RESOURCE-SCRIPT1\n", 1, "header"},
     Malformed{"StringsNotClosed", kHead + "STRINGTABLE\n 1 \"a\"\n", 2, "no END"},
     Malformed{"DialogNotClosed", kHead + "\nDIALOG 4 0 0 1 1\n CAPTION \"x\"\n", 3, "DIALOG 4 has no END"},
     Malformed{"UnclosedQuote", kHead + "STRINGTABLE\n 1 \"a\nEND\n", 3, "closing quote"},
