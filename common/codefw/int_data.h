@@ -61,7 +61,8 @@ public:
     double GetSectionValue(int id, int flag1, int flag2);
     // The same for the checks of a point: a constant section's values are asked once while it
     // stays bound (the kind once, each property at its first use); a variable section is asked
-    // as GetSectionValue asks it. A failed call forgets what was kept.
+    // as GetSectionValue asks it. A failed section call forgets what was kept, and nothing is kept
+    // while the error flag is set.
     double GetSectionValueCached(int id, int flag1, int flag2);
     std::string GetMaterialName();
     double GetMaterialValue(int item);

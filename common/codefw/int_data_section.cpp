@@ -41,6 +41,7 @@ bool INT_Data::ReadSectionKind(LONG& kind)
 {
     if (SUCCEEDED(section_->GetSectionKind(&kind))) return true;
     SetError(kErrSection, kErrIdKind);
+    constantSection_.Drop();
     return false;
 }
 
@@ -48,6 +49,7 @@ bool INT_Data::ReadSectionProperty(LONG mode, LONG code, int id, double& value)
 {
     if (SUCCEEDED(section_->GetProperty(mode, code, &value))) return true;
     SetError(kErrSection, id);
+    constantSection_.Drop();
     value = 0.0;
     return false;
 }
@@ -67,6 +69,8 @@ double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
 {
     const LONG code = HostPropertyCode(id);
     if (!section_ || code == 0) return 0.0;
+    // Nothing is kept while a call of this point has failed: the next point asks afresh.
+    if (GetError()) return GetSectionValue(id, flag1, flag2);
     if (!constantSection_.IsConstant()) {
         LONG kind = 0;
         if (!ReadSectionKind(kind)) return 0.0;
@@ -79,10 +83,7 @@ double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
     }
     if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
     double value = 0.0;
-    if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value))
-        constantSection_.Keep(code, value);
-    else
-        constantSection_.Drop();
+    if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value)) constantSection_.Keep(code, value);
     return value;
 }
 
