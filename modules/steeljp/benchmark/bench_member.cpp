@@ -19,8 +19,8 @@ constexpr LONG kNotCheckable = -2;
 }  // namespace
 
 BenchMember::BenchMember(const BenchHost& host)
-    : model_(host.Model()), language_(host.Language()), languageDirectory_(host.LanguageDirectory()), objects_(host::CreateMemberHostObjects(model_)),
-      units_(host::MakeHostObject<host::UnitService>())
+    : model_(host.Model()), language_(host.Language()), languageDirectory_(host.LanguageDirectory()),
+      objects_(host::CreateMemberHostObjects(model_)), units_(host::MakeHostObject<host::UnitService>())
 {
     Require(host.Code()->CreateCodeService(service_.Out()), "creating the code service");
     definition_ = codecheck::CreateDefinition(service_.Get(), model_->definition);

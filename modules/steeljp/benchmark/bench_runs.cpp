@@ -81,8 +81,10 @@ void RunFullResults(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["report_fields"] = static_cast<double>(report.size());
-    state.counters["texts"] = answered;
+    // Per results object, the same on every thread: averaged, not summed over the threads.
+    const double fields = static_cast<double>(report.size());
+    state.counters["report_fields"] = benchmark::Counter(fields, benchmark::Counter::kAvgThreads);
+    state.counters["texts"] = benchmark::Counter(answered, benchmark::Counter::kAvgThreads);
 }
 
 }  // namespace steeljp_bench

@@ -78,6 +78,20 @@ protected:
         ASSERT_EQ(calc_->BindCalcParams(objects_.calcParams.Get()), S_OK);
     }
 
+    // The file's definition and the host data bound, the forces at the member's foot.
+    void BindAtFoot()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+        ASSERT_NO_FATAL_FAILURE(BindHostData());
+        ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+        ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    }
+
+    static int PropertyReads(host::SectionData& section)
+    {
+        return section.Log().CountOf(host::SectionData::SlotGetProperty);
+    }
+
     // The ratio of one calculation and how many host streams it made (one per definition read).
     struct Calculated {
         LONG status;
@@ -231,30 +245,27 @@ TEST_F(MembCalcObject, AFailedReadMakesThePointNotCheckable)
 // the same section object stays bound, and afresh when a section object is bound again.
 TEST_F(MembCalcObject, AConstantSectionIsReadOnceWhileTheSameObjectIsBound)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
-    ASSERT_NO_FATAL_FAILURE(BindHostData());
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
     host::SectionData& section = *objects_.section.Get();
 
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    const int firstPoint = section.Log().CountOf(host::SectionData::SlotGetProperty);
+    const int firstPoint = PropertyReads(section);
     EXPECT_GT(firstPoint, 0);
     section.Log().Clear();
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
     ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    EXPECT_EQ(section.Log().CountOf(host::SectionData::SlotGetProperty), 0);
+    EXPECT_EQ(PropertyReads(section), 0);
 
     ASSERT_EQ(calc_->BindSection(objects_.section.Get()), S_OK);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    EXPECT_EQ(section.Log().CountOf(host::SectionData::SlotGetProperty), firstPoint);
+    EXPECT_EQ(PropertyReads(section), firstPoint);
 
     const host::MemberHostObjects other = host::CreateMemberHostObjects(model_);
     ASSERT_EQ(calc_->BindSection(other.section.Get()), S_OK);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    EXPECT_EQ(other.section->Log().CountOf(host::SectionData::SlotGetProperty), firstPoint);
+    EXPECT_EQ(PropertyReads(*other.section.Get()), firstPoint);
 }
 
 // A variable section (kind 1) with the example's values in every view is asked at every point.
@@ -271,12 +282,12 @@ TEST_F(MembCalcObject, AVariableSectionIsReadAtEveryPoint)
     ASSERT_TRUE(objects_.forces->SelectPoint(0));
 
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    const int firstPoint = objects.section->Log().CountOf(host::SectionData::SlotGetProperty);
+    const int firstPoint = PropertyReads(*objects.section.Get());
     EXPECT_GT(firstPoint, 0);
     for (int point = 2; point <= 3; ++point) {
         objects.section->Log().Clear();
         EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6) << point;
-        EXPECT_EQ(objects.section->Log().CountOf(host::SectionData::SlotGetProperty), firstPoint) << point;
+        EXPECT_EQ(PropertyReads(*objects.section.Get()), firstPoint) << point;
     }
 }
 
@@ -284,13 +295,10 @@ TEST_F(MembCalcObject, AVariableSectionIsReadAtEveryPoint)
 // asks the host again.
 TEST_F(MembCalcObject, AFailedSectionReadMakesThePointNotCheckable)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
-    ASSERT_NO_FATAL_FAILURE(BindHostData());
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
     host::SectionData& section = *objects_.section.Get();
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
-    const int firstPoint = section.Log().CountOf(host::SectionData::SlotGetProperty);
+    const int firstPoint = PropertyReads(section);
 
     const struct {
         const char* what;
@@ -311,7 +319,7 @@ TEST_F(MembCalcObject, AFailedSectionReadMakesThePointNotCheckable)
         const Calculated next = Calculate();
         EXPECT_EQ(next.status, 1) << c.what;
         EXPECT_NEAR(next.ratio, kRatioAtFoot, 1e-6) << c.what;
-        EXPECT_EQ(section.Log().CountOf(host::SectionData::SlotGetProperty), firstPoint) << c.what;
+        EXPECT_EQ(PropertyReads(section), firstPoint) << c.what;
     }
 }
 
