@@ -40,6 +40,7 @@ HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
 {
     definition_ = platform::ComPtr<IQDsnMembDef>(definition);
     definitionRead_ = false;
+    heldName_.Attach(nullptr);
     adjoiningFactors_ = {};
     return S_OK;
 }

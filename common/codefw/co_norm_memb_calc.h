@@ -18,6 +18,7 @@
 #include "common/codefw/mcal_norm.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
+#include "platform/com/bstr.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
@@ -65,6 +66,9 @@ private:
     // when a call to the definition failed: the held record is not the definition's.
     bool PrepareDefinition();
     bool HoldsDefinitionNamed();
+    // Whether the name the definition gives is the held record's: compared as the host gives it
+    // once it has matched, so that the points after the first convert nothing.
+    bool IsHeldName(platform::BStr name);
     bool RefreshBucklingLengths(double memberLength);
     bool ReadDefinition(double memberLength);
     // Puts the factors computed from the adjoining members back into a record read afresh, for
@@ -84,6 +88,11 @@ private:
 
     MCAL_Norm driver_;
     bool definitionRead_ = false;
+    // The definition's name as the host gave it, once it matched the held record's; null after
+    // a full read and when another definition is bound.
+    platform::BStr heldName_;
+    // What the held record was before the last full read: its storage takes the next one.
+    MembDefRecord readRecord_;
     // The factors of the axes (y, z) that the last computation from adjoining members gave: the
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;

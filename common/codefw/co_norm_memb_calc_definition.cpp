@@ -1,6 +1,9 @@
 // The member calculation object: the member definition it reads from the bound definition object.
 #include "common/codefw/co_norm_memb_calc.h"
 
+#include <string_view>
+#include <utility>
+
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/memb_def_stream.h"
 #include "common/modulecore/data_stream_io.h"
@@ -11,6 +14,12 @@ namespace {
 
 constexpr LONG kAxisY = 1;
 constexpr LONG kAxisZ = 2;
+
+// Exact, case-sensitive: the same UTF-16 units (a null BSTR reads as empty).
+bool SameText(BSTR a, BSTR b)
+{
+    return std::u16string_view(a ? a : u"", SysStringLen(a)) == std::u16string_view(b ? b : u"", SysStringLen(b));
+}
 
 }  // namespace
 
@@ -28,7 +37,15 @@ bool CoNormMembCalc::HoldsDefinitionNamed()
 {
     platform::BStr name;
     if (FAILED(definition_->GetName(name.Out()))) return false;
-    return name.ToUtf8() == driver_.HeldMembDef().name;
+    return IsHeldName(std::move(name));
+}
+
+bool CoNormMembCalc::IsHeldName(platform::BStr name)
+{
+    if (heldName_.Get()) return SameText(name.Get(), heldName_.Get());
+    if (name.ToUtf8() != driver_.HeldMembDef().name) return false;
+    heldName_ = std::move(name);
+    return true;
 }
 
 bool CoNormMembCalc::RefreshBucklingLengths(double memberLength)
@@ -43,13 +60,18 @@ bool CoNormMembCalc::RefreshBucklingLengths(double memberLength)
     return true;
 }
 
+// The record is read into the storage of the one read before, and kept only when the whole
+// read succeeded.
 bool CoNormMembCalc::ReadDefinition(double memberLength)
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(definition_->Save(stream.Get()))) return false;
-    definitionRead_ = TryReadMembDefRecord(stream.Get(), driver_.HeldMembDef(), memberLength) != 0;
-    if (definitionRead_) RestoreAdjoiningFactors();
-    return definitionRead_;
+    definitionRead_ = ReadMembDefRecord(stream.Get(), readRecord_, memberLength) == 1;
+    if (!definitionRead_) return false;
+    std::swap(driver_.HeldMembDef(), readRecord_);
+    heldName_.Attach(nullptr);
+    RestoreAdjoiningFactors();
+    return true;
 }
 
 void CoNormMembCalc::RestoreAdjoiningFactors()

@@ -14,6 +14,7 @@ void INT_Data::ReleaseHostData()
     forces_.Reset();
     member_.Reset();
     section_.Reset();
+    constantSection_.Drop();
     Clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/codefw/int_com_err.h"
+#include "common/codefw/int_data_section_cache.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/memb_def_record.h"
 #include "hostapi/host_forces_data.h"
@@ -26,7 +27,12 @@ public:
 
     // Each keeps the new object with a reference of its own and lets go of the one held before.
     void SetPointData(HostForcesData* forces) { forces_ = platform::ComPtr<HostForcesData>(forces); }
-    void SetSection(HostSectionData* section) { section_ = platform::ComPtr<HostSectionData>(section); }
+    // Binding a section, even the same one again, forgets the values kept of the one before.
+    void SetSection(HostSectionData* section)
+    {
+        section_ = platform::ComPtr<HostSectionData>(section);
+        constantSection_.Drop();
+    }
     void SetMaterial(HostMemberData* member) { member_ = platform::ComPtr<HostMemberData>(member); }
     // Lets go of the forces, member and section data, and clears the error flag.
     void ReleaseHostData();
@@ -53,6 +59,11 @@ public:
     int GetSectionKind();
     // Module property id; flag1 and flag2 choose the host's view of a variable section.
     double GetSectionValue(int id, int flag1, int flag2);
+    // The same for the checks of a point: a constant section's values are asked once while it
+    // stays bound (the kind once, each property at its first use); a variable section is asked
+    // as GetSectionValue asks it. A failed section call forgets what was kept, and nothing is kept
+    // while the error flag is set.
+    double GetSectionValueCached(int id, int flag1, int flag2);
     std::string GetMaterialName();
     double GetMaterialValue(int item);
 
@@ -71,6 +82,9 @@ protected:
 private:
     int GetPointInt(LONG item, int errorId);
     HRESULT Query(const ValueQuery& query, double& value);
+    // Section kind (operation 11) and property (operation 14); a failure sets the error flag.
+    bool ReadSectionKind(LONG& kind);
+    bool ReadSectionProperty(LONG mode, LONG code, int id, double& value);
     double SubjectLength(LONG subject) const;
     double SubjectFactor(LONG subject) const;
     bool IsRelativeWithoutMember(LONG subject) const;
@@ -81,6 +95,7 @@ private:
     double memberLength_ = 0.0;
     platform::ComPtr<HostForcesData> forces_;
     platform::ComPtr<HostSectionData> section_;
+    ConstantSectionValues constantSection_;
     platform::ComPtr<HostMemberData> member_;
 };
 

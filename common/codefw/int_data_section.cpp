@@ -10,6 +10,13 @@ namespace {
 constexpr int kErrIdShape = 1;
 constexpr int kErrIdKind = 0;
 constexpr int kErrIdMaterialName = 0;
+
+// A constant section has one view; a variable one is asked for its end or its point.
+LONG SectionMode(LONG kind, int flag1, int flag2)
+{
+    return kind == 0 ? 1 : (flag2 == 0 ? 2 : 4) + (flag1 != 0 ? 1 : 0);
+}
+
 }  // namespace
 
 SHORT INT_Data::GetSectionShape()
@@ -30,22 +37,53 @@ int INT_Data::GetSectionKind()
     return kind;
 }
 
+bool INT_Data::ReadSectionKind(LONG& kind)
+{
+    if (SUCCEEDED(section_->GetSectionKind(&kind))) return true;
+    SetError(kErrSection, kErrIdKind);
+    constantSection_.Drop();
+    return false;
+}
+
+bool INT_Data::ReadSectionProperty(LONG mode, LONG code, int id, double& value)
+{
+    if (SUCCEEDED(section_->GetProperty(mode, code, &value))) return true;
+    SetError(kErrSection, id);
+    constantSection_.Drop();
+    value = 0.0;
+    return false;
+}
+
 double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 {
     const LONG code = HostPropertyCode(id);
     if (!section_ || code == 0) return 0.0;
     LONG kind = 0;
-    if (FAILED(section_->GetSectionKind(&kind))) {
-        SetError(kErrSection, kErrIdKind);
-        return 0.0;
-    }
-    // A constant section has one view; a variable one is asked for its end or its point.
-    const LONG mode = kind == 0 ? 1 : (flag2 == 0 ? 2 : 4) + (flag1 != 0 ? 1 : 0);
+    if (!ReadSectionKind(kind)) return 0.0;
     double value = 0.0;
-    if (FAILED(section_->GetProperty(mode, code, &value))) {
-        SetError(kErrSection, id);
-        return 0.0;
+    ReadSectionProperty(SectionMode(kind, flag1, flag2), code, id, value);
+    return value;
+}
+
+double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
+{
+    const LONG code = HostPropertyCode(id);
+    if (!section_ || code == 0) return 0.0;
+    // Nothing is kept while a call of this point has failed: the next point asks afresh.
+    if (GetError()) return GetSectionValue(id, flag1, flag2);
+    if (!constantSection_.IsConstant()) {
+        LONG kind = 0;
+        if (!ReadSectionKind(kind)) return 0.0;
+        double value = 0.0;
+        if (kind != 0) {
+            ReadSectionProperty(SectionMode(kind, flag1, flag2), code, id, value);
+            return value;
+        }
+        constantSection_.MarkConstant();
     }
+    if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
+    double value = 0.0;
+    if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value)) constantSection_.Keep(code, value);
     return value;
 }
 

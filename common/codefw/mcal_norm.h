@@ -66,7 +66,8 @@ public:
     double GetValue(int id) override { return INT_Data::GetValue(static_cast<unsigned>(id)); }
     SHORT GetSectionShape() override { return INT_Data::GetSectionShape(); }
     int GetSectionKind() override { return INT_Data::GetSectionKind(); }
-    double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValue(id, flag, 0); }
+    // A constant section's values are asked of the host once while it stays bound.
+    double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValueCached(id, flag, 0); }
     double GetMaterialValue(int item) override { return INT_Data::GetMaterialValue(item); }
     bool HasCaseData() override { return GetCaseData() != nullptr; }
     double GetCaseReal2() override { return INT_ForCalculate::GetCaseReal2(); }

@@ -42,6 +42,22 @@ void ReadPointLists(StreamReader& reader, MembDefRecord& record)
         }
 }
 
+// The defaults of member type 2 that a read starts from. Without texts the name stays empty and
+// the defaults are copied from a record built once: the copy leaves the lists their storage for
+// what is read into them.
+void SetReadDefaults(MembDefRecord& record, const TextSource& texts)
+{
+    static const MembDefRecord unnamed = [] {
+        MembDefRecord defaults;
+        InitMembDefRecord(kMemberTypeOnRead, defaults, {});
+        return defaults;
+    }();
+    if (texts)
+        InitMembDefRecord(kMemberTypeOnRead, record, texts);
+    else
+        record = unnamed;
+}
+
 void ConvertBucklingLengths(MembDefRecord& record, double memberLength)
 {
     for (double* length : {&record.buckLengthY, &record.buckLengthZ})
@@ -103,7 +119,7 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 
 int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
 {
-    InitMembDefRecord(kMemberTypeOnRead, record, texts);
+    SetReadDefaults(record, texts);
     StreamReader reader(stream);
     if (!stream || !ReadHead(reader, stream, record, memberLength)) return 0;
     bool follow = false;

@@ -34,6 +34,9 @@ struct RecordField {
     // False for a field whose storage carries something other than a number of its own (a block
     // of raw bits): the finiteness check passes over it.
     bool checkedFinite = true;
+    // The field itself when it is a double member of the record (or of a base of it), else null:
+    // a finiteness test can read such fields without a visit (stream_fields.h).
+    double Record::*number = nullptr;
 };
 
 namespace detail {
@@ -71,6 +74,16 @@ constexpr FieldKind KindOf()
     }
 }
 
+template <class Record, auto... Path>
+constexpr double Record::*NumberOf()
+{
+    if constexpr (sizeof...(Path) == 1 && (std::is_member_object_pointer_v<decltype(Path)> && ...)) {
+        using Type = std::remove_cvref_t<decltype(std::declval<Record&>().*(Path, ...))>;
+        if constexpr (std::is_same_v<Type, double>) return (Path, ...);
+    }
+    return nullptr;
+}
+
 }  // namespace detail
 
 template <class Record, auto... Path>
@@ -80,7 +93,7 @@ constexpr RecordField<Record> Field(bool checkedFinite = true)
     return {detail::KindOf<Type>(),
             [](Record& record) -> FieldRef { return &detail::Follow<Path...>(record); },
             [](const Record& record) -> ConstFieldRef { return &detail::Follow<Path...>(record); },
-            checkedFinite};
+            checkedFinite, detail::NumberOf<Record, Path...>()};
 }
 
 // A field the finiteness check passes over.

@@ -4,6 +4,8 @@
 // record read from outside is kept only when the whole read succeeded.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <type_traits>
@@ -73,6 +75,59 @@ bool FieldsFinite(const Record& record, std::type_identity_t<FieldTable<Record>>
 {
     for (const RecordField<Record>& field : fields)
         if (field.checkedFinite && !IsFieldFinite(field.of(record))) return false;
+    return true;
+}
+
+// How many distinct doubles of the record itself a table checks for finiteness.
+template <class Record>
+constexpr std::size_t CountCheckedNumbers(std::type_identity_t<FieldTable<Record>> fields)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].checkedFinite || fields[i].number == nullptr) continue;
+        bool first = true;
+        for (std::size_t j = 0; j < i; ++j)
+            if (fields[j].checkedFinite && fields[j].number == fields[i].number) first = false;
+        if (first) ++count;
+    }
+    return count;
+}
+
+// Those doubles, each once in table order (N from CountCheckedNumbers): a finiteness test over
+// them reads each directly instead of visiting every field of the table.
+template <class Record, std::size_t N>
+constexpr std::array<double Record::*, N> CheckedNumbers(std::type_identity_t<FieldTable<Record>> fields)
+{
+    std::array<double Record::*, N> numbers{};
+    std::size_t count = 0;
+    for (const RecordField<Record>& field : fields) {
+        if (!field.checkedFinite || field.number == nullptr) continue;
+        bool seen = false;
+        for (std::size_t j = 0; j < count; ++j)
+            if (numbers[j] == field.number) seen = true;
+        if (!seen && count < N) numbers[count++] = field.number;
+    }
+    return numbers;
+}
+
+// True when every checked field that can hold something other than a whole number is one of
+// the record's own doubles, so that CheckedNumbers alone tests the record.
+template <class Record>
+constexpr bool OnlyOwnNumbersChecked(std::type_identity_t<FieldTable<Record>> fields)
+{
+    for (const RecordField<Record>& field : fields) {
+        const bool whole = ChannelOf(field.kind) == STREAM_CHANNEL_LONGS || field.kind == FieldKind::String ||
+                           field.kind == FieldKind::LongList;
+        if (field.checkedFinite && !whole && field.number == nullptr) return false;
+    }
+    return true;
+}
+
+template <class Record, std::size_t N>
+bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers)
+{
+    for (double Record::*number : numbers)
+        if (!std::isfinite(record.*number)) return false;
     return true;
 }
 

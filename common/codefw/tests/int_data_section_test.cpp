@@ -107,6 +107,83 @@ TEST_F(IntDataSectionTest, FailuresOfKindAndProperty)
     EXPECT_EQ(data_.GetError(), 0);
 }
 
+// The checks of a point ask through the cached accessor: a constant section once per property
+// while the same object stays bound.
+TEST_F(IntDataSectionTest, AConstantSectionIsAskedOncePerPropertyWhileItStaysBound)
+{
+    Bind(10, 0);
+    EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 1023.0);
+    EXPECT_EQ(data_.GetSectionValueCached(23, 1, 0), 1023.0);
+    EXPECT_EQ(data_.GetSectionValueCached(21, 0, 0), 1021.0);
+    EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 1023.0);
+    EXPECT_EQ(Section().Log().Calls(), (std::vector<Call>{{11, ""}, {14, "1, 23"}, {14, "1, 21"}}));
+
+    // Bound again, even the same object: asked afresh.
+    const struct {
+        const char* what;
+        bool sameObject;
+    } rebinds[] = {{"the same section", true}, {"another section", false}};
+    for (const auto& rebind : rebinds) {
+        if (rebind.sameObject) {
+            data_.SetSection(host_.section.Get());
+        } else {
+            model_->section.properties[1][23] = 7.5;
+            host_ = inttest::HostOver(model_);
+            data_.SetSection(host_.section.Get());
+        }
+        Section().Log().Clear();
+        EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), rebind.sameObject ? 1023.0 : 7.5) << rebind.what;
+        EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), rebind.sameObject ? 1023.0 : 7.5) << rebind.what;
+        EXPECT_EQ(Section().Log().Calls(), (std::vector<Call>{{11, ""}, {14, "1, 23"}})) << rebind.what;
+    }
+    data_.ReleaseHostData();
+    EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 0.0);
+    EXPECT_EQ(data_.GetError(), 0);
+}
+
+TEST_F(IntDataSectionTest, AVariableSectionIsAskedAtEveryCall)
+{
+    Bind(10, 1);
+    for (int round = 0; round < 3; ++round) {
+        Section().Log().Clear();
+        EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 2023.0) << round;
+        EXPECT_EQ(data_.GetSectionValueCached(23, 1, 1), 5023.0) << round;
+        EXPECT_EQ(Section().Log().Calls(), (std::vector<Call>{{11, ""}, {14, "2, 23"}, {11, ""}, {14, "5, 23"}}))
+            << round;
+    }
+}
+
+// A failed call sets the flag and answers 0 as the uncached accessor does, and forgets what was
+// kept: the next call asks the host again.
+TEST_F(IntDataSectionTest, AFailedCallOfTheCachedAccessorForgetsTheSection)
+{
+    const struct {
+        const char* what;
+        int slot;
+        std::vector<Call> failing;
+    } cases[] = {
+        {"kind", SectionData::SlotGetSectionKind, {{11, ""}}},
+        {"property", SectionData::SlotGetProperty, {{11, ""}, {14, "1, 21"}}},
+    };
+    for (const auto& c : cases) {
+        Bind(10, 0);
+        EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 1023.0) << c.what;
+        data_.SetSection(host_.section.Get());
+        Section().Log().Clear();
+        Section().Log().FailCall(c.slot, 1, E_FAIL);
+        EXPECT_EQ(data_.GetSectionValueCached(21, 0, 0), 0.0) << c.what;
+        EXPECT_EQ(data_.GetError(), 1) << c.what;
+        EXPECT_EQ(Section().Log().Calls(), c.failing) << c.what;
+        data_.Clear();
+        Section().Log().ClearFaults();
+        Section().Log().Clear();
+        EXPECT_EQ(data_.GetSectionValueCached(23, 0, 0), 1023.0) << c.what;
+        EXPECT_EQ(data_.GetSectionValueCached(21, 0, 0), 1021.0) << c.what;
+        EXPECT_EQ(data_.GetError(), 0) << c.what;
+        EXPECT_EQ(Section().Log().Calls(), (std::vector<Call>{{11, ""}, {14, "1, 23"}, {14, "1, 21"}})) << c.what;
+    }
+}
+
 TEST_F(IntDataSectionTest, KindAndNoSectionBound)
 {
     Bind(10, 3);

@@ -87,6 +87,13 @@ static_assert(modulecore::CountInChannel<R>(kItems, STREAM_CHANNEL_DOUBLES) == k
 static_assert(modulecore::CountInChannel<R>(kItems, STREAM_CHANNEL_STRINGS) == kResultStringCount);
 static_assert(modulecore::CountInChannel<R>(kItems, 0) == 0);  // no lists
 
+// The doubles of the plain fields, each once (reserved17 travels twice): every one but the
+// text block's is checked.
+constexpr std::size_t kCheckedDoubleCount = modulecore::CountCheckedNumbers<R>(kItems);
+static_assert(kCheckedDoubleCount == kResultDoubleCount - 6 - 1);
+static_assert(modulecore::OnlyOwnNumbersChecked<R>(kItems));
+constexpr auto kCheckedDoubles = modulecore::CheckedNumbers<R, kCheckedDoubleCount>(kItems);
+
 }  // namespace
 
 std::span<const ResultItem> ResultItems()
@@ -96,7 +103,7 @@ std::span<const ResultItem> ResultItems()
 
 bool PlainDoublesFinite(const CODE_Result& record)
 {
-    return modulecore::FieldsFinite(record, ResultItems());
+    return modulecore::NumbersFinite(record, kCheckedDoubles);
 }
 
 }  // namespace steeljp

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include "modules/steeljp/calc/code_result.h"
 #include "modules/steeljp/calc/point_selection.h"
+#include "modules/steeljp/calc/result_items.h"
 #include "modules/steeljp/calc/result_stream.h"
 #include "modules/steeljp/calc/testing/stream_channels.h"
 
@@ -328,3 +330,26 @@ TEST(PointSelection, TheSelectionSurvivesTheStream)
 }
 
 }  // namespace
+
+// Every double the layout table checks, one at a time, makes the record not finite; the text
+// block, which carries raw bits, does not.
+TEST(ResultRecordFinite, EachCheckedDoubleOfTheLayoutTableCounts)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(steeljp::PlainDoublesFinite(CODE_Result{}));
+    int checked = 0;
+    int passedOver = 0;
+    for (std::size_t row = 0; row < steeljp::ResultItems().size(); ++row) {
+        const steeljp::ResultItem& item = steeljp::ResultItems()[row];
+        if (item.kind != modulecore::FieldKind::Double) continue;
+        for (double bad : {kQuietNaN, inf, -inf}) {
+            CODE_Result record;
+            *std::get<double*>(item.at(record)) = bad;
+            EXPECT_EQ(steeljp::PlainDoublesFinite(record), !item.checkedFinite) << "row " << row << " " << bad;
+        }
+        ++(item.checkedFinite ? checked : passedOver);
+    }
+    // 162 doubles travel: the six of the text block are passed over, the rest checked.
+    EXPECT_EQ(checked, 156);
+    EXPECT_EQ(passedOver, 6);
+}

@@ -13,6 +13,7 @@
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
+#include "host/objects/section_data.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
@@ -75,6 +76,20 @@ protected:
         ASSERT_EQ(calc_->BindSection(objects_.section.Get()), S_OK);
         ASSERT_EQ(calc_->BindForces(objects_.forces.Get()), S_OK);
         ASSERT_EQ(calc_->BindCalcParams(objects_.calcParams.Get()), S_OK);
+    }
+
+    // The file's definition and the host data bound, the forces at the member's foot.
+    void BindAtFoot()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+        ASSERT_NO_FATAL_FAILURE(BindHostData());
+        ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+        ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    }
+
+    static int PropertyReads(host::SectionData& section)
+    {
+        return section.Log().CountOf(host::SectionData::SlotGetProperty);
     }
 
     // The ratio of one calculation and how many host streams it made (one per definition read).
@@ -224,6 +239,88 @@ TEST_F(MembCalcObject, AFailedReadMakesThePointNotCheckable)
     const Calculated c = Calculate();
     EXPECT_EQ(c.streams, 1u);
     EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
+}
+
+// The section of the example is constant (kind 0): its values are asked of the host once while
+// the same section object stays bound, and afresh when a section object is bound again.
+TEST_F(MembCalcObject, AConstantSectionIsReadOnceWhileTheSameObjectIsBound)
+{
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
+    host::SectionData& section = *objects_.section.Get();
+
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    const int firstPoint = PropertyReads(section);
+    EXPECT_GT(firstPoint, 0);
+    section.Log().Clear();
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(PropertyReads(section), 0);
+
+    ASSERT_EQ(calc_->BindSection(objects_.section.Get()), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(PropertyReads(section), firstPoint);
+
+    const host::MemberHostObjects other = host::CreateMemberHostObjects(model_);
+    ASSERT_EQ(calc_->BindSection(other.section.Get()), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(PropertyReads(*other.section.Get()), firstPoint);
+}
+
+// A variable section (kind 1) with the example's values in every view is asked at every point.
+TEST_F(MembCalcObject, AVariableSectionIsReadAtEveryPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_NO_FATAL_FAILURE(BindHostData());
+    auto variable = std::make_shared<host::MemberModel>(*model_);
+    variable->section.kind = 1;
+    for (LONG mode = 2; mode <= 7; ++mode) variable->section.properties[mode] = variable->section.properties[1];
+    const host::MemberHostObjects objects = host::CreateMemberHostObjects(variable);
+    ASSERT_EQ(calc_->BindSection(objects.section.Get()), S_OK);
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    const int firstPoint = PropertyReads(*objects.section.Get());
+    EXPECT_GT(firstPoint, 0);
+    for (int point = 2; point <= 3; ++point) {
+        objects.section->Log().Clear();
+        EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6) << point;
+        EXPECT_EQ(PropertyReads(*objects.section.Get()), firstPoint) << point;
+    }
+}
+
+// A section call that fails makes the point not checkable, kept values or not, and the next point
+// asks the host again.
+TEST_F(MembCalcObject, AFailedSectionReadMakesThePointNotCheckable)
+{
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
+    host::SectionData& section = *objects_.section.Get();
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    const int firstPoint = PropertyReads(section);
+
+    const struct {
+        const char* what;
+        int slot;
+        int nth;
+    } cases[] = {{"the kind", host::SectionData::SlotGetSectionKind, 1},
+                 {"the first property", host::SectionData::SlotGetProperty, 1},
+                 {"the last property", host::SectionData::SlotGetProperty, firstPoint}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(calc_->BindSection(objects_.section.Get()), S_OK);
+        section.Log().Clear();
+        section.Log().FailCall(c.slot, c.nth, E_FAIL);
+        const Calculated failed = Calculate();
+        EXPECT_EQ(failed.status, -2) << c.what;
+        EXPECT_EQ(failed.ratio, 0.0) << c.what;
+        section.Log().ClearFaults();
+        section.Log().Clear();
+        const Calculated next = Calculate();
+        EXPECT_EQ(next.status, 1) << c.what;
+        EXPECT_NEAR(next.ratio, kRatioAtFoot, 1e-6) << c.what;
+        EXPECT_EQ(PropertyReads(section), firstPoint) << c.what;
+    }
 }
 
 TEST_F(MembCalcObject, AdjoiningMembersOnlyWhereAnAxisNeedsThem)

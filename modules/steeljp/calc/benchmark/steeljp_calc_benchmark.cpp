@@ -12,9 +12,15 @@ using steeljp::testing::FakeCheckAccessors;
 
 void RunPointChecks(benchmark::State& state, FakeCheckAccessors& accessors)
 {
+    constexpr int kNotCheckable = -2;
     steeljp::CODE_Calc calc(accessors);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc.CheckMember());
+        const int status = calc.CheckMember();
+        if (status == kNotCheckable) {
+            state.SkipWithError("a point the check could not check");
+            break;
+        }
+        benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(calc.GoverningRatio());
     }
     state.SetItemsProcessed(state.iterations());
