@@ -86,6 +86,7 @@ TEST(HostCallLog, InjectedFailureComesBeforeArgumentChecks)
 TEST(HostCallLog, ServeTurnsExceptionsIntoFailures)
 {
     CallLog log;
+    log.StartLogging();
     EXPECT_EQ(log.Serve(7, []() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
     EXPECT_EQ(log.Serve(8, []() -> HRESULT { throw std::runtime_error("broken"); }), E_FAIL);
     EXPECT_EQ(log.Serve(9, [] { return S_FALSE; }, LONG{4}, 2.5), S_FALSE);

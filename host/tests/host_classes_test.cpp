@@ -44,6 +44,7 @@ TEST_F(HostClassesTest, ModuleCreatesAStreamAndTheTestReadsWhatItWrote)
 {
     HostClasses classes;
     ASSERT_EQ(classes.Status(), S_OK);
+    classes.KeepCreated();
     {
         ComPtr<HostDataStream> stream;
         ASSERT_EQ(Create(CLSID_HostDataStream, stream), S_OK);
@@ -59,6 +60,7 @@ TEST_F(HostClassesTest, ModuleCreatesAStreamAndTheTestReadsWhatItWrote)
 TEST_F(HostClassesTest, CreationsAreKeptInOrder)
 {
     HostClasses classes;
+    classes.KeepCreated();
     ComPtr<HostDataStream> first;
     ComPtr<HostDataStream> second;
     ComPtr<HostUnitService> units;
@@ -78,6 +80,7 @@ TEST_F(HostClassesTest, CreationsAreKeptInOrder)
 TEST_F(HostClassesTest, RefusedCreationsAreNotKept)
 {
     HostClasses classes;
+    classes.KeepCreated();
     ComPtr<IClassFactory> wrongInterface;
     EXPECT_EQ(Create(CLSID_HostDataStream, wrongInterface), E_NOINTERFACE);
 
@@ -90,6 +93,29 @@ TEST_F(HostClassesTest, RefusedCreationsAreNotKept)
 
     EXPECT_TRUE(classes.Streams().empty());
     EXPECT_EQ(classes.UnitServices().size(), 1u);
+}
+
+// A host that only serves holds nothing of what it made: the creator's reference is the only one,
+// the made objects are counted, and none of them logs.
+TEST_F(HostClassesTest, WithoutKeepingTheCreatorsReferenceIsTheOnlyOneAndCreationsAreCounted)
+{
+    HostClasses classes;
+    ComPtr<HostDataStream> stream;
+    ComPtr<HostUnitService> units;
+    ComPtr<IClassFactory> wrongInterface;
+    ASSERT_EQ(Create(CLSID_HostDataStream, stream), S_OK);
+    ASSERT_EQ(Create(CLSID_HostUnitService, units), S_OK);
+    EXPECT_EQ(Create(CLSID_HostDataStream, wrongInterface), E_NOINTERFACE);
+
+    EXPECT_EQ(stream->AddRef(), 2u);  // ours and the one just taken
+    EXPECT_EQ(stream->Release(), 1u);
+    EXPECT_EQ(units->AddRef(), 2u);
+    EXPECT_EQ(units->Release(), 1u);
+    EXPECT_EQ(classes.StreamsCreated(), 1u);
+    EXPECT_EQ(classes.UnitServicesCreated(), 1u);
+    EXPECT_TRUE(classes.Streams().empty());
+    EXPECT_TRUE(classes.UnitServices().empty());
+    EXPECT_FALSE(static_cast<host::DataStream*>(stream.Get())->Log().Logging());
 }
 
 TEST_F(HostClassesTest, RegistrationEndsWithTheObject)

@@ -85,11 +85,11 @@ protected:
     };
     Calculated Calculate()
     {
-        const std::size_t before = hostClasses_->Streams().size();
+        const std::size_t before = hostClasses_->StreamsCreated();
         Calculated c{99, -1.0, 0};
         EXPECT_EQ(calc_->Calculate(&c.status), S_OK);
         EXPECT_EQ(calc_->GetRatio(&c.ratio), S_OK);
-        c.streams = hostClasses_->Streams().size() - before;
+        c.streams = hostClasses_->StreamsCreated() - before;
         return c;
     }
 
