@@ -179,7 +179,7 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
 {
     const std::string prefix = std::string(source) + ": ";
     nlohmann::ordered_json document;
-    MemberPointsReader points;
+    MemberPointsReader points(text);
     try {
         document = nlohmann::ordered_json::parse(
             text, [&points](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {

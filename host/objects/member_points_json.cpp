@@ -1,5 +1,6 @@
 #include "host/objects/member_points_json.h"
 
+#include <exception>
 #include <string_view>
 
 #include "host/objects/member_names.h"
@@ -12,6 +13,9 @@ using Event = nlohmann::ordered_json::parse_event_t;
 // Depths of the parser's events: the top-level object's fields, the elements of an array there.
 constexpr int kTopLevel = 1;
 constexpr int kPointElement = 2;
+
+// The shortest text of a point that reads: {"position":0,"forces":{}} and the comma before the next.
+constexpr std::size_t kShortestPointText = 27;
 
 ForceValues ReadForces(const JsonField& field)
 {
@@ -49,6 +53,15 @@ PointValues ReadPoint(const JsonField& field)
 
 }  // namespace
 
+MemberPointsReader::MemberPointsReader(std::string_view text)
+{
+    try {
+        points_.reserve(text.size() / kShortestPointText + 1);
+    } catch (const std::exception&) {
+        // no room set aside: the points are read all the same, moving as the vector grows
+    }
+}
+
 bool MemberPointsReader::Parsed(int depth, Event event, nlohmann::ordered_json& parsed)
 {
     if (depth == kTopLevel) {
@@ -83,10 +96,7 @@ std::vector<PointValues> MemberPointsReader::Take(const JsonField& points)
     points.ExpectArray();
     if (error_) throw *error_;
     if (points_.empty()) points.Fail("a member needs at least one point");
-    std::vector<PointValues> taken;
-    taken.reserve(points_.size());
-    for (; !points_.empty(); points_.pop_front()) taken.push_back(std::move(points_.front()));
-    return taken;
+    return std::move(points_);
 }
 
 }  // namespace host

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/objects/json_fields.h"
@@ -17,6 +17,10 @@ namespace host {
 
 class MemberPointsReader {
 public:
+    // text is the whole file: room for as many points as it could hold is set aside untouched, so
+    // that the points are never moved while they are read.
+    explicit MemberPointsReader(std::string_view text);
+
     // The parser's callback: keeps every value but the elements of the top-level "points" array.
     bool Parsed(int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed);
 
@@ -29,7 +33,7 @@ private:
 
     std::string rootKey_;  // the top-level field being parsed
     bool inPoints_ = false;
-    std::deque<PointValues> points_;  // grows without moving what it holds
+    std::vector<PointValues> points_;
     std::optional<JsonFieldError> error_;
 };
 
