@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/com/cocreate.h"
 #include "platform/registry/registry.h"
@@ -116,6 +119,34 @@ TEST_F(HostClassesTest, WithoutKeepingTheCreatorsReferenceIsTheOnlyOneAndCreatio
     EXPECT_TRUE(classes.Streams().empty());
     EXPECT_TRUE(classes.UnitServices().empty());
     EXPECT_FALSE(static_cast<host::DataStream*>(stream.Get())->Log().Logging());
+}
+
+// Several threads creating through one factory: each creation is counted, and kept when asked.
+TEST_F(HostClassesTest, CreationsFromSeveralThreadsAreEachCountedAndKept)
+{
+    constexpr int kThreads = 8;
+    constexpr int kCreationsEach = 100;
+    HostClasses classes;
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(CoGetClassObject(CLSID_HostDataStream, CLSCTX_INPROC_SERVER, nullptr, IClassFactory::iid,
+                               factory.OutVoid()),
+              S_OK);
+    for (const bool keep : {false, true}) {
+        if (keep) classes.KeepCreated();
+        std::atomic<int> made{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < kCreationsEach; ++i) {
+                    ComPtr<HostDataStream> stream;
+                    if (SUCCEEDED(factory->CreateInstance(nullptr, HostDataStream::iid, stream.OutVoid()))) ++made;
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(made.load(), kThreads * kCreationsEach) << keep;
+    }
+    EXPECT_EQ(classes.StreamsCreated(), std::size_t{2 * kThreads * kCreationsEach});
+    EXPECT_EQ(classes.Streams().size(), std::size_t{kThreads * kCreationsEach});
 }
 
 TEST_F(HostClassesTest, RegistrationEndsWithTheObject)
