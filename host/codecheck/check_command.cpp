@@ -73,12 +73,9 @@ int CheckCommand(const CommandContext& context)
         auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments->memberFile));
         CheckOptions options = arguments->options;
         options.languageDirectory = context.languageDirectory;
-        const CheckRun run = DriverFor(code)->Check(model, options);
-        if (arguments->format == "json")
-            PrintCheckJson(run, context.out);
-        else
-            PrintCheckText(run, context.out);
-        return run.AllPassed() ? 0 : kFailedPoint;
+        const std::unique_ptr<CheckListener> printer =
+            arguments->format == "json" ? JsonPrinter(context.out) : TextPrinter(context.out);
+        return DriverFor(code)->Check(std::move(model), options, *printer) ? 0 : kFailedPoint;
     } catch (const std::exception& e) {
         Fail(context, e.what());
         return kError;

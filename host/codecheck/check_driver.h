@@ -16,9 +16,11 @@ class CheckDriver {
 public:
     virtual ~CheckDriver() = default;
 
-    // Runs every point of the member through the module, in order, then collects the module's
-    // messages. Throws std::runtime_error with one line naming the step that failed.
-    virtual CheckRun Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options) = 0;
+    // Runs every point of the member through the module, in order, handing each to the listener
+    // as it is checked, then the module's messages; whether every point passed. Throws
+    // std::runtime_error with one line naming the step that failed.
+    virtual bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                       CheckListener& listener) = 0;
 };
 
 // The driver of an installed code; every code of a "COM Services" entry takes the COM path.

@@ -84,30 +84,76 @@ Json PointJson(const PointResult& point)
     return json;
 }
 
+// Every line after the first indented by depth spaces: a value dumped on its own, placed where
+// the whole document's dump would put it. Dumped strings hold no raw line break.
+std::string Indented(const std::string& dumped, std::size_t depth)
+{
+    std::string placed;
+    placed.reserve(dumped.size());
+    for (char c : dumped) {
+        placed += c;
+        if (c == '\n') placed.append(depth, ' ');
+    }
+    return placed;
+}
+
+class TextCheckPrinter : public CheckListener {
+public:
+    explicit TextCheckPrinter(std::ostream& out) : out_(out) {}
+
+    void Started(const std::string& code, const std::string& member) override
+    {
+        out_ << "code: " << code << '\n' << "member: " << member << '\n';
+    }
+    void PointChecked(const PointResult& point) override
+    {
+        out_ << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
+                                       StatusWord(point.status), Ratio(point.ratio).c_str());
+        if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
+        for (const std::string& line : point.lines) out_ << "  " << line << '\n';
+        if (!point.items.empty()) PrintItems(point, out_);
+        if (!point.report.empty()) PrintReport(point, out_);
+    }
+    void Finished(const std::vector<std::string>& messages, bool allPassed) override
+    {
+        for (const std::string& message : messages) out_ << "message: " << message << '\n';
+        out_ << "verdict: " << (allPassed ? "passed" : "failed") << '\n';
+    }
+
+private:
+    std::ostream& out_;
+};
+
+// The members of the top object written one by one; each point dumped alone and indented to its
+// place in the "points" array.
+class JsonCheckPrinter : public CheckListener {
+public:
+    explicit JsonCheckPrinter(std::ostream& out) : out_(out) {}
+
+    void Started(const std::string& code, const std::string& member) override
+    {
+        out_ << "{\n  \"code\": " << Json(code).dump() << ",\n  \"member\": " << Json(member).dump()
+             << ",\n  \"points\": [";
+    }
+    void PointChecked(const PointResult& point) override
+    {
+        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point).dump(2), 4);
+    }
+    void Finished(const std::vector<std::string>& messages, bool allPassed) override
+    {
+        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << Indented(Json(messages).dump(2), 2)
+             << ",\n  \"passed\": " << (allPassed ? "true" : "false") << "\n}\n";
+    }
+
+private:
+    std::ostream& out_;
+    std::size_t points_ = 0;
+};
+
 }  // namespace
 
-void PrintCheckText(const CheckRun& run, std::ostream& out)
-{
-    out << "code: " << run.code << '\n' << "member: " << run.definition << '\n';
-    for (const PointResult& point : run.points) {
-        out << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
-                                      StatusWord(point.status), Ratio(point.ratio).c_str());
-        if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out);
-        for (const std::string& line : point.lines) out << "  " << line << '\n';
-        if (!point.items.empty()) PrintItems(point, out);
-        if (!point.report.empty()) PrintReport(point, out);
-    }
-    for (const std::string& message : run.messages) out << "message: " << message << '\n';
-    out << "verdict: " << (run.AllPassed() ? "passed" : "failed") << '\n';
-}
+std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-void PrintCheckJson(const CheckRun& run, std::ostream& out)
-{
-    Json points = Json::array();
-    for (const PointResult& point : run.points) points.push_back(PointJson(point));
-    const Json json{{"code", run.code},          {"member", run.definition}, {"points", points},
-                    {"messages", run.messages},  {"passed", run.AllPassed()}};
-    out << json.dump(2) << '\n';
-}
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out) { return std::make_unique<JsonCheckPrinter>(out); }
 
 }  // namespace codecheck

@@ -1,13 +1,17 @@
-// What `codecheck check` prints: plain text for a person, or JSON for tools.
+// What `codecheck check` prints: plain text for a person, or JSON for tools. Both print each
+// point as it comes, so that the printout of a long member is never held in memory.
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "host/codecheck/check_run.h"
 
 namespace codecheck {
 
-void PrintCheckText(const CheckRun& run, std::ostream& out);
-void PrintCheckJson(const CheckRun& run, std::ostream& out);
+std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
+// The JSON document is the one nlohmann's dump(2) writes of the whole run: {"code", "member",
+// "points": [...], "messages", "passed"}.
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out);
 
 }  // namespace codecheck

@@ -1,4 +1,4 @@
-// What a member check gave, point by point, as codecheck prints it: the same whichever way the
+// What a member check gives, point by point, as codecheck prints it: the same whichever way the
 // module was driven.
 #pragma once
 
@@ -49,13 +49,30 @@ struct PointResult {
     std::optional<BucklingLength> bucklingY;
 };
 
-struct CheckRun {
-    std::string code;
-    std::string definition;
-    std::vector<PointResult> points;
-    std::vector<std::string> messages;
+// Whether a member passed, as its points come: every point passed, and there was one.
+class CheckVerdict {
+public:
+    void Add(LONG status)
+    {
+        ++points_;
+        if (status != 1) failed_ = true;
+    }
+    bool AllPassed() const { return points_ > 0 && !failed_; }
 
-    bool AllPassed() const;
+private:
+    std::size_t points_ = 0;
+    bool failed_ = false;
+};
+
+// Takes a member check as it runs: the code and member, each point as soon as it is checked,
+// then the module's messages and the verdict. A long member is never held whole.
+class CheckListener {
+public:
+    virtual ~CheckListener() = default;
+
+    virtual void Started(const std::string& code, const std::string& member) = 0;
+    virtual void PointChecked(const PointResult& point) = 0;
+    virtual void Finished(const std::vector<std::string>& messages, bool allPassed) = 0;
 };
 
 }  // namespace codecheck

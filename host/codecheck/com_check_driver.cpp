@@ -121,7 +121,7 @@ private:
         if (options_.report) {
             BStr name;
             Require(results->GetReportTemplate(name.Out()), "asking for the report template");
-            point.report = ReadReport(results, LoadReportTemplate(options_.languageDirectory + name.ToUtf8()));
+            point.report = ReadReport(results, reports_.Read(options_.languageDirectory + name.ToUtf8()));
         }
     }
 
@@ -132,6 +132,7 @@ private:
     ComPtr<host::ClientSite> site_;
     ComPtr<host::UnitService> units_;
     AdjoinTools adjoin_;
+    ReportTemplates reports_;
     ComPtr<IQDsnClient> client_;
     ComPtr<IQDsnCodeService> service_;
     ComPtr<IQDsnMembDef> definition_;
@@ -140,15 +141,19 @@ private:
 
 }  // namespace
 
-CheckRun ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options)
+bool ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                           CheckListener& listener)
 {
-    CheckRun run;
-    run.code = code_.codeName;
-    run.definition = model->definition.name;
     Session session(code_, model, options);
-    for (std::size_t i = 0; i < model->points.size(); ++i) run.points.push_back(session.CheckPoint(i));
-    run.messages = session.Messages();
-    return run;
+    listener.Started(code_.codeName, model->definition.name);
+    CheckVerdict verdict;
+    for (std::size_t i = 0; i < model->points.size(); ++i) {
+        const PointResult point = session.CheckPoint(i);
+        verdict.Add(point.status);
+        listener.PointChecked(point);
+    }
+    listener.Finished(session.Messages(), verdict.AllPassed());
+    return verdict.AllPassed();
 }
 
 }  // namespace codecheck

@@ -11,7 +11,8 @@ class ComCheckDriver : public CheckDriver {
 public:
     explicit ComCheckDriver(InstalledCode code) : code_(std::move(code)) {}
 
-    CheckRun Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options) override;
+    bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+               CheckListener& listener) override;
 
 private:
     InstalledCode code_;

@@ -53,4 +53,11 @@ ReportTemplate LoadReportTemplate(const std::string& path)
     return result;
 }
 
+const ReportTemplate& ReportTemplates::Read(const std::string& path)
+{
+    auto found = read_.find(path);
+    if (found == read_.end()) found = read_.emplace(path, LoadReportTemplate(path)).first;
+    return found->second;
+}
+
 }  // namespace codecheck

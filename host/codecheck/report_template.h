@@ -3,6 +3,7 @@
 // lines starting with '#' are ignored.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ struct ReportTemplate {
 
 // Throws std::runtime_error naming the file and line of a field it cannot read.
 ReportTemplate LoadReportTemplate(const std::string& path);
+
+// The templates of one run, each read from its file the first time it is named: every point's
+// results name the same one.
+class ReportTemplates {
+public:
+    // Throws as LoadReportTemplate does.
+    const ReportTemplate& Read(const std::string& path);
+
+private:
+    std::map<std::string, ReportTemplate> read_;
+};
 
 const char* ReportFieldKindName(ReportFieldKind kind);
 

@@ -1,10 +1,19 @@
 // What a host object was asked, in order, and the failures a test told it to answer.
 //
-// Every slot of a host object goes through Serve: the call is logged with its input arguments,
-// an injected failure is answered without doing the operation, and no exception leaves the slot.
+// Every slot of a host object goes through Serve: an injected failure is answered without doing
+// the operation, and no exception leaves the slot. A host that only serves keeps nothing: the
+// calls are logged (with their input arguments) once a test turns logging on for the object
+// (StartLogging), for every object made while a CallLogging scope lasts, or by injecting a
+// failure, whose nth call is counted in the log. Reading a log that is off is a mistake of the
+// test and throws std::logic_error, so that no assertion passes on a log that never listened.
+//
+// Several threads may call one object: the log and the fault table are kept under a lock, and
+// a log that is off costs one atomic load per call.
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
@@ -24,29 +33,35 @@ struct Call {
 
 class CallLog {
 public:
-    // Answer hr at the nth call of slot (1-based, counted since the last Clear); 0 = every call.
-    void FailCall(int slot, int nth, HRESULT hr);
-    void ClearFaults() { faults_.clear(); }
+    CallLog() = default;
+    CallLog(const CallLog&) = delete;
+    CallLog& operator=(const CallLog&) = delete;
 
-    const std::vector<Call>& Calls() const { return calls_; }
+    // Logs every call from now on.
+    void StartLogging() { logging_.store(true, std::memory_order_release); }
+    bool Logging() const { return logging_.load(std::memory_order_acquire); }
+
+    // Answer hr at the nth call of slot (1-based, counted since the last Clear or since logging
+    // started); 0 = every call. Starts logging.
+    void FailCall(int slot, int nth, HRESULT hr);
+    void ClearFaults();
+
+    std::vector<Call> Calls() const;
     // Arguments of every call of one slot, in order.
     std::vector<std::string> ArgsOf(int slot) const;
     int CountOf(int slot) const;
-    // Forgets the calls and restarts the call numbering; injected faults stay.
+    // Forgets the calls and restarts the call numbering; injected faults and logging stay.
     void Clear();
 
-    // Logs the call; the injected result for it, if any.
-    std::optional<HRESULT> Record(int slot, std::string args);
-
-    // A host that only serves (a benchmark) keeps no log and injects no faults; every log made
-    // afterwards starts so. Logging is on unless turned off.
+    // Whether logs made from now on start logging; off unless a test turns it on.
     static void SetLoggingByDefault(bool on);
+    static bool LoggingByDefault();
 
     template <class Body, class... Args>
     HRESULT Serve(int slot, const Body& body, const Args&... args) noexcept
     {
         try {
-            if (!logging_) return body();
+            if (!logging_.load(std::memory_order_acquire)) return body();
             if (std::optional<HRESULT> injected = Record(slot, ArgList(args...))) return *injected;
             return body();
         } catch (const std::bad_alloc&) {
@@ -63,12 +78,29 @@ private:
         HRESULT hr;
     };
 
-    static bool& LoggingByDefault();
+    // Logs the call; the injected result for it, if any.
+    std::optional<HRESULT> Record(int slot, std::string args);
+    // Throws std::logic_error when logging is off.
+    void ExpectLogging() const;
 
-    bool logging_ = LoggingByDefault();
+    std::atomic<bool> logging_ = LoggingByDefault();
+    mutable std::mutex mutex_;
     std::vector<Call> calls_;
     std::map<int, int> counts_;  // calls per slot since the last Clear
     std::vector<Fault> faults_;
+};
+
+// Logging on for every host object made while the scope lasts (a test's or a fixture's); the
+// default before it comes back at its end.
+class CallLogging {
+public:
+    CallLogging();
+    ~CallLogging();
+    CallLogging(const CallLogging&) = delete;
+    CallLogging& operator=(const CallLogging&) = delete;
+
+private:
+    bool previous_;
 };
 
 }  // namespace host

@@ -36,14 +36,10 @@ void HostClasses::RevokeAll()
     cookies_.clear();
 }
 
-const std::vector<platform::ComPtr<DataStream>>& HostClasses::Streams() const
+void HostClasses::KeepCreated()
 {
-    return streams_->Created();
-}
-
-const std::vector<platform::ComPtr<UnitService>>& HostClasses::UnitServices() const
-{
-    return unitServices_->Created();
+    streams_->KeepCreated();
+    unitServices_->KeepCreated();
 }
 
 }  // namespace host

@@ -1,9 +1,11 @@
 // Registers the host's creatable classes (data stream, unit service, member-definition dialog)
 // in this process for the life of the object, so that a module's CoCreateInstance finds them;
 // revokes them at the end.
-// The objects created through the registration stay readable here, in creation order.
+// The host keeps none of the streams and unit services a module makes; it counts them, and a
+// test that reads them after the module released them asks to keep them.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/objects/data_stream.h"
@@ -24,8 +26,13 @@ public:
     // S_OK when every class is registered; otherwise the first failure, and none is.
     HRESULT Status() const { return status_; }
 
-    const std::vector<platform::ComPtr<DataStream>>& Streams() const;
-    const std::vector<platform::ComPtr<UnitService>>& UnitServices() const;
+    std::size_t StreamsCreated() const { return streams_->CreatedCount(); }
+    std::size_t UnitServicesCreated() const { return unitServices_->CreatedCount(); }
+    // Streams and unit services made from now on are kept, in creation order, logging their
+    // calls, for Streams and UnitServices to give.
+    void KeepCreated();
+    std::vector<platform::ComPtr<DataStream>> Streams() const { return streams_->Kept(); }
+    std::vector<platform::ComPtr<UnitService>> UnitServices() const { return unitServices_->Kept(); }
     // The member-definition dialog objects and what they share.
     MemberDefDialogClass& MemberDefDialogs() { return *memberDefDialogs_.Get(); }
 

@@ -61,7 +61,12 @@ JsonField JsonField::Member(std::string_view key) const
 JsonField JsonField::Element(std::size_t index) const
 {
     ExpectArray();
-    return JsonField(value_.at(index), path_ + "[" + std::to_string(index) + "]");
+    return JsonField(value_.at(index), ElementPath(path_, index));
+}
+
+std::string ElementPath(const std::string& path, std::size_t index)
+{
+    return path + "[" + std::to_string(index) + "]";
 }
 
 double JsonField::Number() const

@@ -57,6 +57,9 @@ private:
     std::string path_;
 };
 
+// The path of element index of the array at path: "points[3]".
+std::string ElementPath(const std::string& path, std::size_t index);
+
 using CodeNames = std::map<std::string_view, LONG>;
 
 // A code: a name of the table, or a whole number from lowest on written as text ("12").

@@ -11,7 +11,7 @@ HRESULT MemberDefDialogClass::CreateInstance(IUnknown* outer, REFIID iid, void**
     if (!object) return E_POINTER;
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    if (FAILED(creationFault_)) return creationFault_;
+    if (const HRESULT fault = creationFault_.load(); FAILED(fault)) return fault;
     try {
         platform::ComPtr<MemberDefDialog> made = CreateHostObject<MemberDefDialog>();
         if (!made) return E_OUTOFMEMORY;

@@ -1,7 +1,9 @@
 // The class factory of the host's member-definition dialog objects: every object it makes
-// shares its one MemberDefLibrary. A test can make the creations fail.
+// shares its one MemberDefLibrary. A test can make the creations fail. Several threads may
+// create through it.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "host/objects/member_def_dialog.h"
@@ -24,8 +26,8 @@ public:
 
 private:
     std::shared_ptr<MemberDefLibrary> library_ = std::make_shared<MemberDefLibrary>();
-    HRESULT creationFault_ = S_OK;
-    int created_ = 0;
+    std::atomic<HRESULT> creationFault_ = S_OK;
+    std::atomic<int> created_ = 0;
 };
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #include "host/objects/member_json.h"
 
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "host/objects/adjoin_frame_json.h"
@@ -9,6 +10,7 @@
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
 #include "host/objects/member_names.h"
+#include "host/objects/member_points_json.h"
 
 namespace host {
 
@@ -140,47 +142,6 @@ void ReadSubjects(const JsonField& field, MemberModel& model)
     }
 }
 
-ForceValues ReadForces(const JsonField& field)
-{
-    field.ExpectObject({"N", "Vy", "Vz", "Mx", "My", "Mz"});
-    return {field.NumberOr("N", 0.0),  field.NumberOr("Vy", 0.0), field.NumberOr("Vz", 0.0),
-            field.NumberOr("Mx", 0.0), field.NumberOr("My", 0.0), field.NumberOr("Mz", 0.0)};
-}
-
-AxisValues ReadAxis(const JsonField& field)
-{
-    field.ExpectObject({"real1", "real2", "real3", "real4", "real5", "coded"});
-    AxisValues axis;
-    static constexpr std::string_view kReals[kAxisRealCount] = {"real1", "real2", "real3", "real4", "real5"};
-    for (int i = 0; i < kAxisRealCount; ++i) axis.reals[static_cast<std::size_t>(i)] = field.NumberOr(kReals[i], 0.0);
-    if (field.Has("coded")) axis.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
-    return axis;
-}
-
-PointValues ReadPoint(const JsonField& field)
-{
-    field.ExpectObject({"position", "forces", "axes"});
-    PointValues point;
-    const JsonField position = field.Member("position");
-    point.position = position.Number();
-    if (point.position > 1.0) position.Fail("a relative position above 1");
-    point.forces = ReadForces(field.Member("forces"));
-    if (field.Has("axes")) {
-        const JsonField axes = field.Member("axes");
-        axes.ExpectObject({"y", "z"});
-        if (axes.Has("y")) point.axes[0] = ReadAxis(axes.Member("y"));
-        if (axes.Has("z")) point.axes[1] = ReadAxis(axes.Member("z"));
-    }
-    return point;
-}
-
-void ReadPoints(const JsonField& field, MemberModel& model)
-{
-    field.ExpectArray();
-    if (field.Size() == 0) field.Fail("a member needs at least one point");
-    for (std::size_t i = 0; i < field.Size(); ++i) model.points.push_back(ReadPoint(field.Element(i)));
-}
-
 // Case reals the host answers when the file does not give them: admissible ratio (2) 1.
 constexpr std::pair<LONG, double> kCaseRealDefaults[] = {{2, 1.0}};
 
@@ -193,7 +154,7 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
     for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);
 }
 
-MemberModel ReadMember(const JsonField& root)
+MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
 {
     root.ExpectObject({"definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
                        "configuration", "subjects", "points", "frame", "bucklingData"});
@@ -206,7 +167,7 @@ MemberModel ReadMember(const JsonField& root)
     model.material = ReadMaterial(root.Member("material"));
     ReadCalcParams(root, model);
     if (root.Has("subjects")) ReadSubjects(root.Member("subjects"), model);
-    ReadPoints(root.Member("points"), model);
+    model.points = points.Take(root.Member("points"));
     if (root.Has("frame")) model.frame = ReadAdjoinFrame(root.Member("frame"));
     if (root.Has("bucklingData")) model.bucklingData = ReadAdjoinToolData(root.Member("bucklingData"));
     return model;
@@ -218,14 +179,18 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
 {
     const std::string prefix = std::string(source) + ": ";
     nlohmann::ordered_json document;
+    MemberPointsReader points(text);
     try {
-        document = nlohmann::ordered_json::parse(text);
+        document = nlohmann::ordered_json::parse(
+            text, [&points](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+                return points.Parsed(depth, event, parsed);
+            });
     } catch (const nlohmann::ordered_json::exception& error) {
         const std::string path = JsonErrorPath(text);
         throw MemberFileError(prefix + (path.empty() ? "" : path + ": ") + "not valid JSON (" + error.what() + ")");
     }
     try {
-        return ReadMember(JsonField(document, ""));
+        return ReadMember(JsonField(document, ""), points);
     } catch (const JsonFieldError& error) {
         throw MemberFileError(prefix + error.what());
     }
@@ -233,13 +198,19 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
 
 MemberModel LoadMemberFile(const std::filesystem::path& file)
 {
+    // Read into one string of the file's size: a long member's text is held once.
     std::error_code error;
     std::ifstream in;
-    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
-    std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) throw MemberFileError(file.string() + ": cannot be read");
-    return ParseMemberJson(text.str(), file.string());
+    std::uintmax_t size = 0;
+    if (std::filesystem::is_regular_file(file, error)) {
+        size = std::filesystem::file_size(file, error);
+        if (!error) in.open(file, std::ios::binary);
+    }
+    std::string text(in.is_open() ? size : 0, '\0');
+    if (in.is_open()) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in.is_open() || in.bad() || in.gcount() != static_cast<std::streamsize>(text.size()))
+        throw MemberFileError(file.string() + ": cannot be read");
+    return ParseMemberJson(text, file.string());
 }
 
 }  // namespace host

@@ -1,8 +1,12 @@
-// A class factory of a host class that keeps every object it made, in order, so that a test
-// can read what a module wrote into an object it created and has long released.
+// The class factory of a host class. It counts the objects it made and keeps none of them, so
+// that an object lives exactly as long as the module holds it; a test that reads what a module
+// wrote into an object it has long released asks the factory to keep what it makes from then on.
+// Several threads may create through one factory.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -17,7 +21,14 @@ class ObservingClassFactory : public platform::ComClass<IClassFactory> {
 public:
     using Interface = IClassFactory;
 
-    const std::vector<platform::ComPtr<T>>& Created() const { return created_; }
+    std::size_t CreatedCount() const { return createdCount_.load(); }
+    // Every object made from now on is kept, in creation order, and logs its calls if it has a log.
+    void KeepCreated() { keep_.store(true); }
+    std::vector<platform::ComPtr<T>> Kept() const
+    {
+        const std::lock_guard lock(mutex_);
+        return kept_;
+    }
 
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
@@ -27,9 +38,15 @@ public:
         try {
             platform::ComPtr<T> made = CreateHostObject<T>();
             if (!made) return E_OUTOFMEMORY;
-            created_.reserve(created_.size() + 1);  // the push below cannot throw after the hand-out
-            HRESULT hr = made->QueryInterface(iid, object);
-            if (SUCCEEDED(hr)) created_.push_back(std::move(made));
+            std::unique_lock lock(mutex_, std::defer_lock);
+            if (keep_.load()) {
+                if constexpr (requires { made->Log().StartLogging(); }) made->Log().StartLogging();
+                lock.lock();
+                kept_.push_back(made);  // before the hand-out: a failed push hands out nothing
+            }
+            const HRESULT hr = made->QueryInterface(iid, object);
+            if (FAILED(hr) && lock.owns_lock()) kept_.pop_back();
+            if (SUCCEEDED(hr)) createdCount_.fetch_add(1);
             return hr;
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
@@ -41,7 +58,10 @@ public:
     HRESULT LockServer(BOOL) override { return S_OK; }
 
 private:
-    std::vector<platform::ComPtr<T>> created_;
+    std::atomic<std::size_t> createdCount_ = 0;
+    std::atomic<bool> keep_ = false;
+    mutable std::mutex mutex_;
+    std::vector<platform::ComPtr<T>> kept_;
 };
 
 }  // namespace host

@@ -148,6 +148,7 @@ TEST_F(HostBucklingDataTest, NullOutPointersGiveEPointer)
 
 TEST_F(HostBucklingDataTest, ToolRunAndReservedSlotsAreNotImplemented)
 {
+    data_->Log().StartLogging();
     EXPECT_EQ(data_->RunTool(nullptr), E_NOTIMPL);
     EXPECT_EQ(data_->Reserved31(), E_NOTIMPL);
     EXPECT_EQ(data_->Reserved36(), E_NOTIMPL);

@@ -67,6 +67,7 @@ protected:
 
 TEST_F(HostBucklingToolTest, ScriptRunsWithTheServiceAndTalksBackThroughIt)
 {
+    data_->Log().StartLogging();
     service_->tool = platform::ComPtr<HostBucklingData>(data_.Get());
     double factor = 0.0;
     data_->SetTool([&](IQDsnAdjoinService* service, BucklingData& data) {
@@ -100,6 +101,7 @@ TEST_F(HostBucklingToolTest, RunAnswersWhatTheScriptAnswers)
 
 TEST_F(HostBucklingToolTest, NoScriptNullServiceOrInjectedFaultRunsNothing)
 {
+    data_->Log().StartLogging();  // the injected fault counts every run
     int runs = 0;
     EXPECT_EQ(data_->RunTool(service_.Get()), E_NOTIMPL);
     data_->SetTool([&](IQDsnAdjoinService*, BucklingData&) {

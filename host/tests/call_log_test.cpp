@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <new>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -86,11 +89,37 @@ TEST(HostCallLog, InjectedFailureComesBeforeArgumentChecks)
 TEST(HostCallLog, ServeTurnsExceptionsIntoFailures)
 {
     CallLog log;
+    log.StartLogging();
     EXPECT_EQ(log.Serve(7, []() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
     EXPECT_EQ(log.Serve(8, []() -> HRESULT { throw std::runtime_error("broken"); }), E_FAIL);
     EXPECT_EQ(log.Serve(9, [] { return S_FALSE; }, LONG{4}, 2.5), S_FALSE);
     const std::vector<host::Call> expected = {{7, ""}, {8, ""}, {9, "4, 2.5"}};
     EXPECT_EQ(log.Calls(), expected);
+}
+
+// One object called from several threads: every call is logged and counted once, and the one
+// call numbered for a fault fails, whichever thread makes it.
+TEST(HostCallLog, CallsFromSeveralThreadsAreEachLoggedAndCountedOnce)
+{
+    constexpr int kThreads = 8;
+    constexpr int kCallsEach = 500;
+    constexpr int kSlots = 2;  // threads 0, 2, 4, 6 call slot 0; the others slot 1
+    CallLog log;
+    log.StartLogging();
+    log.FailCall(1, 1000, kInjected);
+    std::atomic<int> failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kCallsEach; ++i)
+                if (log.Serve(t % kSlots, [] { return S_OK; }, LONG{t}) == kInjected) ++failed;
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(failed.load(), 1);
+    EXPECT_EQ(log.Calls().size(), std::size_t{kThreads * kCallsEach});
+    EXPECT_EQ(log.CountOf(0), kThreads / kSlots * kCallsEach);
+    EXPECT_EQ(log.CountOf(1), kThreads / kSlots * kCallsEach);
 }
 
 }  // namespace

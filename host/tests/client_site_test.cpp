@@ -90,6 +90,7 @@ TEST_F(HostClientSiteTest, NullOutPointersFail)
 
 TEST_F(HostClientSiteTest, ReservedSlotsAreNotImplementedAndLogged)
 {
+    site_->Log().StartLogging();
     struct Case {
         int slot;
         std::function<HRESULT()> call;
@@ -112,6 +113,7 @@ TEST_F(HostClientSiteTest, ReservedSlotsAreNotImplementedAndLogged)
 
 TEST_F(HostClientSiteTest, LogsEveryCallInOrder)
 {
+    site_->Log().StartLogging();
     Language();
     LanguageDirectory();
     HostBucklingData* data = nullptr;

@@ -253,6 +253,7 @@ TEST_F(HostDataStreamTest, NullOutPointersFailWithoutMovingTheReadPosition)
 
 TEST_F(HostDataStreamTest, LogsEveryCallWithItsInputs)
 {
+    stream_->Log().StartLogging();
     stream_->Reset();
     stream_->WriteLong(-12);
     stream_->WriteDouble(0.1);

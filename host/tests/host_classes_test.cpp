@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/com/cocreate.h"
 #include "platform/registry/registry.h"
@@ -44,6 +47,7 @@ TEST_F(HostClassesTest, ModuleCreatesAStreamAndTheTestReadsWhatItWrote)
 {
     HostClasses classes;
     ASSERT_EQ(classes.Status(), S_OK);
+    classes.KeepCreated();
     {
         ComPtr<HostDataStream> stream;
         ASSERT_EQ(Create(CLSID_HostDataStream, stream), S_OK);
@@ -59,6 +63,7 @@ TEST_F(HostClassesTest, ModuleCreatesAStreamAndTheTestReadsWhatItWrote)
 TEST_F(HostClassesTest, CreationsAreKeptInOrder)
 {
     HostClasses classes;
+    classes.KeepCreated();
     ComPtr<HostDataStream> first;
     ComPtr<HostDataStream> second;
     ComPtr<HostUnitService> units;
@@ -78,6 +83,7 @@ TEST_F(HostClassesTest, CreationsAreKeptInOrder)
 TEST_F(HostClassesTest, RefusedCreationsAreNotKept)
 {
     HostClasses classes;
+    classes.KeepCreated();
     ComPtr<IClassFactory> wrongInterface;
     EXPECT_EQ(Create(CLSID_HostDataStream, wrongInterface), E_NOINTERFACE);
 
@@ -90,6 +96,57 @@ TEST_F(HostClassesTest, RefusedCreationsAreNotKept)
 
     EXPECT_TRUE(classes.Streams().empty());
     EXPECT_EQ(classes.UnitServices().size(), 1u);
+}
+
+// A host that only serves holds nothing of what it made: the creator's reference is the only one,
+// the made objects are counted, and none of them logs.
+TEST_F(HostClassesTest, WithoutKeepingTheCreatorsReferenceIsTheOnlyOneAndCreationsAreCounted)
+{
+    HostClasses classes;
+    ComPtr<HostDataStream> stream;
+    ComPtr<HostUnitService> units;
+    ComPtr<IClassFactory> wrongInterface;
+    ASSERT_EQ(Create(CLSID_HostDataStream, stream), S_OK);
+    ASSERT_EQ(Create(CLSID_HostUnitService, units), S_OK);
+    EXPECT_EQ(Create(CLSID_HostDataStream, wrongInterface), E_NOINTERFACE);
+
+    EXPECT_EQ(stream->AddRef(), 2u);  // ours and the one just taken
+    EXPECT_EQ(stream->Release(), 1u);
+    EXPECT_EQ(units->AddRef(), 2u);
+    EXPECT_EQ(units->Release(), 1u);
+    EXPECT_EQ(classes.StreamsCreated(), 1u);
+    EXPECT_EQ(classes.UnitServicesCreated(), 1u);
+    EXPECT_TRUE(classes.Streams().empty());
+    EXPECT_TRUE(classes.UnitServices().empty());
+    EXPECT_FALSE(static_cast<host::DataStream*>(stream.Get())->Log().Logging());
+}
+
+// Several threads creating through one factory: each creation is counted, and kept when asked.
+TEST_F(HostClassesTest, CreationsFromSeveralThreadsAreEachCountedAndKept)
+{
+    constexpr int kThreads = 8;
+    constexpr int kCreationsEach = 100;
+    HostClasses classes;
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(CoGetClassObject(CLSID_HostDataStream, CLSCTX_INPROC_SERVER, nullptr, IClassFactory::iid,
+                               factory.OutVoid()),
+              S_OK);
+    for (const bool keep : {false, true}) {
+        if (keep) classes.KeepCreated();
+        std::atomic<int> made{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < kCreationsEach; ++i) {
+                    ComPtr<HostDataStream> stream;
+                    if (SUCCEEDED(factory->CreateInstance(nullptr, HostDataStream::iid, stream.OutVoid()))) ++made;
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(made.load(), kThreads * kCreationsEach) << keep;
+    }
+    EXPECT_EQ(classes.StreamsCreated(), std::size_t{2 * kThreads * kCreationsEach});
+    EXPECT_EQ(classes.Streams().size(), std::size_t{kThreads * kCreationsEach});
 }
 
 TEST_F(HostClassesTest, RegistrationEndsWithTheObject)

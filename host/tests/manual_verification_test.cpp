@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 #include "platform/com/bstr.h"
 
@@ -21,6 +22,7 @@ static_assert(ManualVerification::SlotGetCalcConfig == 14 && ManualVerification:
 
 TEST(HostManualForces, ValuesComeBackByPositionAndDirection)
 {
+    const host::CallLogging logging;
     platform::ComPtr<ManualForces> forces = host::CreateHostObject<ManualForces>();
     ASSERT_EQ(forces->PutSectionForces(1, 2, 3, 4, 5, 6), S_OK);
     ASSERT_EQ(forces->PutDirectionTriple(2, 7, 8, 9), S_OK);

@@ -29,6 +29,7 @@ protected:
 // Every object the module creates answers from the one library of the host.
 TEST_F(MemberDefDialogTest, NameCheckAnswersFromTheSharedLibrary)
 {
+    Library().Log().StartLogging();
     ASSERT_EQ(classes_.Status(), S_OK);
     Library().AddName("Beam B1", true);
     Library().AddName("Column C1", false);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_json.h"
@@ -61,6 +62,7 @@ protected:
 
 TEST_F(ForcesDataTest, AnswersTheForcesOfTheSelectedPoint)
 {
+    forces_->Log().StartLogging();
     forces_->SetModel(Model());
     double n = 0, vy = 0, vz = 0, mx = 0, my = 0, mz = 0;
     ASSERT_EQ(forces_->GetAxialForce(&n), S_OK);
@@ -81,6 +83,7 @@ TEST_F(ForcesDataTest, AnswersTheForcesOfTheSelectedPoint)
 
 TEST_F(ForcesDataTest, PointItemsCountPointsAndTheFileWins)
 {
+    forces_->Log().StartLogging();
     forces_->SetModel(Model());
     forces_->SelectPoint(2);
     struct {
@@ -146,6 +149,7 @@ TEST_F(ForcesDataTest, AnUnknownPositionPlacesThePointAmongEquallySpacedOnes)
 
 TEST_F(ForcesDataTest, AxisValuesByAxisAndCode)
 {
+    forces_->Log().StartLogging();
     forces_->SetModel(Model());
     forces_->SelectPoint(1);
     double values[6] = {};
@@ -181,6 +185,7 @@ TEST_F(ForcesDataTest, FailuresWithoutModelNullPointersAndInjectedFaults)
 
 TEST(SectionDataTest, PropertiesByModeAndCode)
 {
+    const host::CallLogging logging;
     auto section = host::CreateHostObject<SectionData>();
     LONG index = 0;
     EXPECT_EQ(section->GetShapeIndex(&index), E_FAIL);
@@ -204,6 +209,7 @@ TEST(SectionDataTest, PropertiesByModeAndCode)
 
 TEST(MemberDataTest, MaterialNameRealsAndIntegers)
 {
+    const host::CallLogging logging;
     auto member = host::CreateHostObject<MemberData>();
     BSTR name = nullptr;
     EXPECT_EQ(member->GetMaterialName(&name), E_FAIL);

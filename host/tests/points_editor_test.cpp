@@ -103,6 +103,7 @@ TEST_F(HostPointsEditorTest, NullOutPointersGiveEPointer)
 
 TEST_F(HostPointsEditorTest, RunIsNotImplementedAndLogsItsNumbers)
 {
+    editor_->Log().StartLogging();
     EXPECT_EQ(editor_->Run(3, 1, nullptr), E_NOTIMPL);
     EXPECT_EQ(editor_->Log().Calls(), (std::vector<host::Call>{{PointsEditor::SlotRun, "3, 1"}}));
 }

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(PointsEditorToolTest, ToolGetsTheRunAndItsEditsStay)
 {
+    editor_->Log().StartLogging();
     LONG owner = 0;
     editor_->SetTool([&](LONG list, LONG mode, IQDsnIntPsEditService* service, PointsEditor& editor) {
         EXPECT_EQ(list, 4);

@@ -184,6 +184,7 @@ TEST_F(HostUnitServiceTest, DefaultDisplayShowsSixSignificantDigits)
 
 TEST_F(HostUnitServiceTest, LogsTheCallsAndTheirArguments)
 {
+    units_->Log().StartLogging();
     units_->Init(2);
     double factor = 0.0;
     units_->GetFactor(9, &factor);

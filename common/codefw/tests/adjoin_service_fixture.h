@@ -11,6 +11,7 @@
 #include "common/codefw/module_context.h"
 #include "common/codefw/tests/adjoin_foreign_service.h"
 #include "host/objects/buckling_data.h"
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "platform/com/classfactory.h"
@@ -118,6 +119,7 @@ protected:
 
     const int moduleKey_ = 0;       // the address stands for this module
     const int otherModuleKey_ = 0;  // and this one for another framework-A module
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
     codefw::ModuleContext context_;
     platform::ComPtr<host::ClientSite> site_ = host::CreateHostObject<host::ClientSite>();
     platform::ComPtr<host::BucklingData> tool_ = host::CreateHostObject<host::BucklingData>();

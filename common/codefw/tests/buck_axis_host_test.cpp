@@ -68,7 +68,7 @@ TEST_F(BuckAxisHostTest, WriteSendsTheBlockInTheHostsOrder)
     EXPECT_EQ(host_->ItemAt(4).list, (std::vector<LONG>{10, 11}));
     EXPECT_EQ(host_->ItemAt(1).list, std::vector<LONG>{5});
     EXPECT_EQ(host_->ItemAt(3).value2, 1e-5);
-    ASSERT_EQ(classes_->Streams().size(), 1u);
+    ASSERT_EQ(classes_->StreamsCreated(), 1u);
 }
 
 TEST_F(BuckAxisHostTest, AxisOtherThanZeroSendsTheZBlock)

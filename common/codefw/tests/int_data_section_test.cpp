@@ -6,6 +6,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "host/objects/call_log.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using host::SectionData;
 
 class IntDataSectionTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     // Every property of a view is 1000 times the mode plus the host code.
     void Bind(LONG shapeIndex, LONG kind)
     {

@@ -5,6 +5,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "host/objects/call_log.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(IntDataSegmentTest, TheStretchBetweenStiffenersThatHoldsThePoint)
 
 TEST(IntDataSegmentTest, WithoutAPositionThePointIsPlacedByItsIndex)
 {
+    const host::CallLogging logging;
     // Five points without positions: the third stands at (3 - 1) / (5 - 1) = 0.5, beyond the
     // stiffener at 1.5 m of 6 m, so its stretch is 6 - 1.5 = 4.5 m.
     auto model = inttest::OnePointAt(-1.0);

@@ -6,6 +6,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "host/objects/call_log.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ const std::vector<ValueCase> kValueCases = {
 
 class IntDataValueTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     void Bind(const host::MemberHostObjects& objects)
     {
         data_.SetPointData(objects.forces.Get());

@@ -124,6 +124,7 @@ TEST_F(IntForCalculateTest, WithoutAnOwnStreamTheConfigurationIsAnError)
 
 TEST_F(IntForCalculateTest, AFailedReadOfTheStreamIsAnError)
 {
+    classes_->KeepCreated();
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
     INT_ForCalculate data;
     data.SetCaseData(host.calcParams.Get());

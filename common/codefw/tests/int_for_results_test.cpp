@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/tests/int_test_host.h"
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/unit_service.h"
@@ -54,6 +55,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
 
 TEST(IntForResultsTest, InitUnitsAsksTheServiceForTheSystem)
 {
+    const host::CallLogging logging;
     INT_ForResults results;
     EXPECT_EQ(results.InitUnits(1), 0);  // no service
     auto units = host::CreateHostObject<host::UnitService>();

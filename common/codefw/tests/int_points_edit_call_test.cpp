@@ -13,6 +13,7 @@
 
 #include "common/codefw/module_context.h"
 #include "common/codefw/tests/fake_int_ps_edit_service.h"
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/points_editor.h"
@@ -29,6 +30,8 @@ using host::PointsEditor;
 
 class IntPointsEditCallTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     void SetUp() override
     {
         // Classes the test does not register are looked up in an empty registry of its own.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/codefw/tests/memb_def_test_support.h"
+#include "host/objects/call_log.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST(MembDefStreamTest, SampleRecordWritesItsFieldsInTableOrder)
 
 TEST(MembDefStreamTest, WriterResetsTheStreamFirst)
 {
+    const host::CallLogging logging;
     auto stream = StreamWith({{1, 2, 3}, {4.0}, {"old"}});
     ASSERT_EQ(WriteMembDefRecord(MembDefRecord{}, stream.Get()), 1);
     EXPECT_EQ(stream->Log().Calls().front().slot, host::DataStream::SlotReset);
@@ -371,6 +373,7 @@ TEST(MembDefStreamTest, ReaderStartsFromMemberType2)
 
 TEST(MembDefStreamTest, ReaderSeeksEveryChannelToItsStart)
 {
+    const host::CallLogging logging;
     auto stream = StreamWith(Written(membdeftest::SampleRecord()));
     LONG skipped = 0;
     stream->ReadLong(&skipped);
@@ -378,7 +381,8 @@ TEST(MembDefStreamTest, ReaderSeeksEveryChannelToItsStart)
     MembDefRecord read;
     ASSERT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0), 1);
     EXPECT_EQ(read, membdeftest::SampleRecord());
-    const std::vector<host::Call> first(stream->Log().Calls().begin() + 2, stream->Log().Calls().begin() + 5);
+    const std::vector<host::Call> calls = stream->Log().Calls();
+    const std::vector<host::Call> first(calls.begin() + 2, calls.begin() + 5);
     const std::vector<host::Call> seeks = {
         {host::DataStream::SlotSeek, "3, 0"}, {host::DataStream::SlotSeek, "1, 0"}, {host::DataStream::SlotSeek, "2, 0"}};
     EXPECT_EQ(first, seeks);

@@ -8,6 +8,7 @@
 
 #include "common/modulecore/calc_points_settings.h"
 #include "host/objects/calc_config.h"
+#include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 
 namespace {
@@ -38,6 +39,8 @@ static_assert(modulecore::AllConfigLongs<C>(kLongs));
 
 class CalcConfigExchangeTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     platform::ComPtr<CalcConfig> config_ = host::CreateHostObject<CalcConfig>();
 };
 

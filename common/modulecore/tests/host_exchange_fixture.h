@@ -38,6 +38,7 @@ protected:
     // Stops the host classes: creating a stream fails from here on.
     void WithoutHostClasses() { classes_.reset(); }
 
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
     std::string dir_;
     std::unique_ptr<host::HostClasses> classes_;
 };

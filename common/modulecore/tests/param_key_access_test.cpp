@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "platform/com/bstr.h"
@@ -66,6 +67,8 @@ LONG CountOf(DataStream* stream, LONG channel)
 
 class ParamKeyAccessTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     platform::ComPtr<DataStream> stream = host::CreateHostObject<DataStream>();
     Sample record;
 };

@@ -10,6 +10,7 @@
 
 #include "common/modulecore/param_key_access.h"
 #include "common/modulecore/tests/stream_channels.h"
+#include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 
@@ -151,6 +152,7 @@ TEST(ParamKeyLayout, AnElementOfAListNeedsTheListLongEnough)
 
 TEST(ParamKeyLayout, AKeyWithoutAValueIsListedAndMovesNothing)
 {
+    const host::CallLogging logging;
     auto names = host::CreateHostObject<DataStream>();
     ASSERT_EQ(kAccess.ListKeys(names.Get()), 1);
     EXPECT_EQ(ContentsOf(names.Get()).strings,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/modulecore/tests/host_exchange_fixture.h"
+#include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 #include "host/objects/points_editor.h"
 
@@ -61,6 +62,8 @@ int TryReadCalcPoints(HostPointsEditor* editor, MembDefRecord& r)
 
 class PointsHostTest : public ::testing::Test {
 protected:
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
+
     platform::ComPtr<PointsEditor> editor_ = host::CreateHostObject<PointsEditor>();
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/modulecore/tests/stream_channels.h"
+#include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 
@@ -162,6 +163,7 @@ TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
 
 TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
 {
+    const host::CallLogging logging;
     Channels channels = kDefaultChannels;
     channels.doubles.resize(1);  // factor only: the limit fails
     auto stream = StreamWith(channels);

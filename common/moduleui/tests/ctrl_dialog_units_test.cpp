@@ -61,6 +61,7 @@ TEST_F(CtrlDialogUnits, UnitLabelNamesTheUnit)
 TEST_F(CtrlDialogUnits, UnitServiceIsMadeOnceForUnitSystem1)
 {
     RegisterHostClasses();
+    classes_->KeepCreated();
     TestDialog& dialog = MakeDialog();
     HostUnitService* units = dialog.GetUnitService();
     ASSERT_NE(units, nullptr);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/objects/call_log.h"
 #include "modules/steeljp/calc/code_result.h"
 #include "modules/steeljp/calc/point_selection.h"
 #include "modules/steeljp/calc/result_items.h"
@@ -279,6 +280,7 @@ TEST(ResultRecordStream, AShortStreamReadsAs0AndLeavesTheRecordAsItWas)
 
 TEST(ResultRecordStream, ReadingSeeksStringsLongsAndDoublesToTheStart)
 {
+    const host::CallLogging logging;
     auto stream = StreamWith(NumberedChannels());
     CODE_Result read;
     ASSERT_EQ(ReadResultsRecord(stream.Get(), read), 1);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
@@ -49,6 +50,7 @@ protected:
         ModuleTest::TearDown();
     }
 
+    const host::CallLogging logging_;  // the tests read the calls the host objects received
     std::unique_ptr<host::HostClasses> hostClasses_;
     platform::ComPtr<host::ClientSite> site_;
     platform::ComPtr<IQDsnCodeService> service_;

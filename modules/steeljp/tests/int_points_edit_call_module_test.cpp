@@ -41,6 +41,7 @@ protected:
 // and 2.0, and switches the list to mode 3.
 TEST_F(IntPointsEditCallModule, UpperFlangePointsFromAnIntervalChoice)
 {
+    editor_->Log().StartLogging();
     const std::size_t objectsBefore = platform::ui::GdiObjectCount();
     LONG owner = 0;
     LONG choices = 0;

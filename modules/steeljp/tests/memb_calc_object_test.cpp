@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_classes.h"
@@ -100,11 +101,11 @@ protected:
     };
     Calculated Calculate()
     {
-        const std::size_t before = hostClasses_->Streams().size();
+        const std::size_t before = hostClasses_->StreamsCreated();
         Calculated c{99, -1.0, 0};
         EXPECT_EQ(calc_->Calculate(&c.status), S_OK);
         EXPECT_EQ(calc_->GetRatio(&c.ratio), S_OK);
-        c.streams = hostClasses_->Streams().size() - before;
+        c.streams = hostClasses_->StreamsCreated() - before;
         return c;
     }
 
@@ -320,6 +321,44 @@ TEST_F(MembCalcObject, AFailedSectionReadMakesThePointNotCheckable)
         EXPECT_EQ(next.status, 1) << c.what;
         EXPECT_NEAR(next.ratio, kRatioAtFoot, 1e-6) << c.what;
         EXPECT_EQ(PropertyReads(section), firstPoint) << c.what;
+    }
+}
+
+// The host as codecheck runs it: objects made without logging keep no calls, the stream factory
+// only counts, and every stream the module made is released by the module itself.
+TEST_F(MembCalcObject, AfterTheModuleReleasedItsObjectsTheHostHoldsNothing)
+{
+    host::CallLog::SetLoggingByDefault(false);  // the fixture's scope gives the earlier default back
+    hostClasses_ = std::make_unique<host::HostClasses>();
+    objects_ = host::CreateMemberHostObjects(model_);
+    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
+    ASSERT_NO_FATAL_FAILURE(BindHostData());
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+
+    // One definition read per name: B1 (the file's), then C2; the second calculation reads none.
+    EXPECT_EQ(Calculate().streams, 1u);
+    EXPECT_EQ(Calculate().streams, 0u);
+    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    EXPECT_TRUE(hostClasses_->Streams().empty());  // counted above, none kept
+    for (const host::CallLog* log : {&objects_.forces->Log(), &objects_.section->Log(), &objects_.member->Log(),
+                                     &objects_.calcParams->Log()})
+        EXPECT_FALSE(log->Logging());
+
+    // Kept from here on, the streams show that the module lets go of each one.
+    hostClasses_->KeepCreated();
+    ASSERT_EQ(def_->PutName(BStr("C3").Get()), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    ASSERT_EQ(def_->PutName(BStr("C4").Get()), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    calc_.Reset();
+    def_.Reset();
+    const std::vector<ComPtr<host::DataStream>> kept = hostClasses_->Streams();
+    ASSERT_EQ(kept.size(), 2u);
+    for (const ComPtr<host::DataStream>& stream : kept) {
+        EXPECT_EQ(stream->AddRef(), 3u);  // the factory's, the copy in kept and this one: none of the module
+        stream->Release();
     }
 }
 

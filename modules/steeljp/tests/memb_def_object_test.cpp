@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "host/objects/buckling_data.h"
+#include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/points_editor.h"
@@ -368,6 +369,7 @@ TEST_F(MembDefObject, WholeDefinitionAnswers)
 
 TEST_F(MembDefObject, ExchangesWithHostTools)
 {
+    const host::CallLogging logging;
     auto buckling = host::CreateHostObject<host::BucklingData>();
     EXPECT_EQ(def_->ExportBuckling(3, buckling.Get()), E_FAIL);
     EXPECT_TRUE(buckling->Log().Calls().empty());  // which 3 fails before touching the object
