@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,49 @@ TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)
     context.SetResourceNames("codefw", "codefw", 1);
     EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 1);
     EXPECT_EQ(target, "codefw.rtf");
+}
+
+// References a COM object holds now: AddRef and Release answer the count after the call.
+ULONG References(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+// Threads replacing the host client while others query it: each replaced client is released
+// once, by the thread that replaced it, so every reference is given back in the end.
+TEST_F(ModuleContextTest, HostClientsReplacedOnManyThreadsAreEachReleasedOnce)
+{
+    const platform::ComPtr<host::ClientSite> other = host::CreateHostObject<host::ClientSite>();
+    ASSERT_TRUE(other);
+    other->SetLanguageDirectory(dir_.string() + "/");
+    const ULONG siteBefore = References(site_.Get());
+    const ULONG otherBefore = References(other.Get());
+    {
+        ModuleContext context;
+        constexpr int kThreads = 4;
+        constexpr int kSwaps = 500;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kSwaps; ++i) {
+                    if (t % 2 == 0) {
+                        context.SetHostClient((i % 2 ? other : site_).Get());
+                    } else {
+                        std::string directory;
+                        context.GetHostDirectory(directory);
+                        const platform::ComPtr<HostClientSite> held = context.HostClient();
+                        if (held) EXPECT_EQ(directory, dir_.string() + "/");
+                    }
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        ASSERT_NE(context.GetHostClient(), nullptr);
+        EXPECT_EQ(References(site_.Get()) + References(other.Get()), siteBefore + otherBefore + 1);
+    }
+    EXPECT_EQ(References(site_.Get()), siteBefore);
+    EXPECT_EQ(References(other.Get()), otherBefore);
 }
 
 }  // namespace
