@@ -36,12 +36,12 @@ void HostClasses::RevokeAll()
     cookies_.clear();
 }
 
-const std::vector<platform::ComPtr<DataStream>>& HostClasses::Streams() const
+std::vector<platform::ComPtr<DataStream>> HostClasses::Streams() const
 {
     return streams_->Created();
 }
 
-const std::vector<platform::ComPtr<UnitService>>& HostClasses::UnitServices() const
+std::vector<platform::ComPtr<UnitService>> HostClasses::UnitServices() const
 {
     return unitServices_->Created();
 }

@@ -1,7 +1,8 @@
 // Registers the host's creatable classes (data stream, unit service, member-definition dialog)
 // in this process for the life of the object, so that a module's CoCreateInstance finds them;
 // revokes them at the end.
-// The objects created through the registration stay readable here, in creation order.
+// The objects created through the registration stay readable here, in creation order; modules
+// create them from any thread.
 #pragma once
 
 #include <vector>
@@ -24,8 +25,8 @@ public:
     // S_OK when every class is registered; otherwise the first failure, and none is.
     HRESULT Status() const { return status_; }
 
-    const std::vector<platform::ComPtr<DataStream>>& Streams() const;
-    const std::vector<platform::ComPtr<UnitService>>& UnitServices() const;
+    std::vector<platform::ComPtr<DataStream>> Streams() const;
+    std::vector<platform::ComPtr<UnitService>> UnitServices() const;
     // The member-definition dialog objects and what they share.
     MemberDefDialogClass& MemberDefDialogs() { return *memberDefDialogs_.Get(); }
 

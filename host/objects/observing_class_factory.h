@@ -1,8 +1,10 @@
 // A class factory of a host class that keeps every object it made, in order, so that a test
-// can read what a module wrote into an object it created and has long released.
+// can read what a module wrote into an object it created and has long released. Modules create
+// from any thread: the list is kept under a lock and read as a copy.
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -17,7 +19,11 @@ class ObservingClassFactory : public platform::ComClass<IClassFactory> {
 public:
     using Interface = IClassFactory;
 
-    const std::vector<platform::ComPtr<T>>& Created() const { return created_; }
+    std::vector<platform::ComPtr<T>> Created() const
+    {
+        const std::lock_guard lock(mutex_);
+        return created_;
+    }
 
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
@@ -27,6 +33,7 @@ public:
         try {
             platform::ComPtr<T> made = CreateHostObject<T>();
             if (!made) return E_OUTOFMEMORY;
+            const std::lock_guard lock(mutex_);
             created_.reserve(created_.size() + 1);  // the push below cannot throw after the hand-out
             HRESULT hr = made->QueryInterface(iid, object);
             if (SUCCEEDED(hr)) created_.push_back(std::move(made));
@@ -41,6 +48,7 @@ public:
     HRESULT LockServer(BOOL) override { return S_OK; }
 
 private:
+    mutable std::mutex mutex_;
     std::vector<platform::ComPtr<T>> created_;
 };
 
