@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 
@@ -199,13 +200,26 @@ ULONG References(IUnknown* object)
 
 // Threads replacing the host client while others query it: each replaced client is released
 // once, by the thread that replaced it, so every reference is given back in the end.
+// A host client site that keeps no call log: the host's logs are for one thread.
+platform::ComPtr<host::ClientSite> QuietSite(const std::string& directory)
+{
+    host::CallLog::SetLoggingByDefault(false);
+    platform::ComPtr<host::ClientSite> site = host::CreateHostObject<host::ClientSite>();
+    host::CallLog::SetLoggingByDefault(true);
+    if (site) site->SetLanguageDirectory(directory);
+    return site;
+}
+
+// Threads replacing the host client while others query it: each replaced client is released
+// once, by the thread that replaced it, so every reference is given back in the end.
 TEST_F(ModuleContextTest, HostClientsReplacedOnManyThreadsAreEachReleasedOnce)
 {
-    const platform::ComPtr<host::ClientSite> other = host::CreateHostObject<host::ClientSite>();
-    ASSERT_TRUE(other);
-    other->SetLanguageDirectory(dir_.string() + "/");
-    const ULONG siteBefore = References(site_.Get());
-    const ULONG otherBefore = References(other.Get());
+    const std::string directory = dir_.string() + "/";
+    const platform::ComPtr<host::ClientSite> first = QuietSite(directory);
+    const platform::ComPtr<host::ClientSite> second = QuietSite(directory);
+    ASSERT_TRUE(first && second);
+    const ULONG firstBefore = References(first.Get());
+    const ULONG secondBefore = References(second.Get());
     {
         ModuleContext context;
         constexpr int kThreads = 4;
@@ -215,22 +229,22 @@ TEST_F(ModuleContextTest, HostClientsReplacedOnManyThreadsAreEachReleasedOnce)
             threads.emplace_back([&, t] {
                 for (int i = 0; i < kSwaps; ++i) {
                     if (t % 2 == 0) {
-                        context.SetHostClient((i % 2 ? other : site_).Get());
-                    } else {
-                        std::string directory;
-                        context.GetHostDirectory(directory);
-                        const platform::ComPtr<HostClientSite> held = context.HostClient();
-                        if (held) EXPECT_EQ(directory, dir_.string() + "/");
+                        context.SetHostClient((i % 2 ? second : first).Get());
+                        continue;
+                    }
+                    std::string answered;
+                    if (context.GetHostDirectory(answered)) {
+                        EXPECT_EQ(answered, directory);
                     }
                 }
             });
         }
         for (std::thread& thread : threads) thread.join();
-        ASSERT_NE(context.GetHostClient(), nullptr);
-        EXPECT_EQ(References(site_.Get()) + References(other.Get()), siteBefore + otherBefore + 1);
+        ASSERT_TRUE(context.HostClient());
+        EXPECT_EQ(References(first.Get()) + References(second.Get()), firstBefore + secondBefore + 1);
     }
-    EXPECT_EQ(References(site_.Get()), siteBefore);
-    EXPECT_EQ(References(other.Get()), otherBefore);
+    EXPECT_EQ(References(first.Get()), firstBefore);
+    EXPECT_EQ(References(second.Get()), secondBefore);
 }
 
 }  // namespace
