@@ -118,55 +118,70 @@ void Append(std::vector<std::string>& to, std::vector<std::string> texts)
 void CheckPoints(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects,
                  const std::vector<ReportField>& report, const BeforePoint& beforePoint, MemberTexts& run)
 {
-    ComPtr<IQDsnCodeService> service;
-    Require(code.CreateCodeService(service.Out()), "creating the code service");
-    const ComPtr<IQDsnMembDef> definition = CreateDefinition(*service.Get(), model.definition);
-    ComPtr<IQDsnMembCalc> calc;
-    Require(service->CreateMemberCalc(calc.Out()), "creating the calculation");
-    Require(calc->SetDefinition(definition.Get()), "binding the definition");
-    calc->BindMember(objects.member.Get());
-    calc->BindSection(objects.section.Get());
-    calc->BindForces(objects.forces.Get());
-    if (objects.calcParams) calc->BindCalcParams(objects.calcParams.Get());
-    const ComPtr<host::UnitService> units = host::CreateHostObject<host::UnitService>();
-
+    const MemberCheck check = BindMember(code, model, objects);
     const LONG count = static_cast<LONG>(model.points.size());
     for (LONG point = 0; point < count; ++point) {
         if (beforePoint) beforePoint(code);
-        objects.forces->SelectPoint(static_cast<std::size_t>(point));
-        LONG status = 0;
-        double ratio = 0.0;
-        Require(calc->SelectPoint(point + 1, count, 0, 0), "selecting a point");
-        Require(calc->Calculate(&status), "calculating a point");
-        Require(calc->GetRatio(&ratio), "reading the ratio");
-        run.texts.push_back(std::to_string(status) + " " + std::to_string(ratio));
-
-        ComPtr<IQDsnMembRes> results;
-        Require(calc->CreateResults(results.Out()), "creating the results");
-        Require(results->SetLanguage(kLanguage), "switching the language");
-        results->SetUnitService(units.Get());
-        results->InitUnits(kSiUnits);
-        Require(results->SetDefinition(definition.Get()), "handing the definition to the results");
-        results->BindMember(objects.member.Get());
-        results->BindSection(objects.section.Get());
-        results->BindForces(objects.forces.Get());
-        Reader reader(*results.Get());
-        reader.Items();
-        reader.Tables();
-        reader.Report(report);
-        Append(run.texts, reader.Take());
+        run.texts.push_back(CalculatePoint(check, objects, point));
+        Append(run.texts, ReadFullResults(check, objects, report));
     }
-    calc->UpdateMessages(1);
+    check.calc->UpdateMessages(1);
     LONG messages = 0;
-    calc->GetMessageCount(&messages);
+    check.calc->GetMessageCount(&messages);
     for (LONG i = 1; i <= messages; ++i) {
         BStr text;
-        calc->GetMessageText(i, kLanguage, text.Out());
+        check.calc->GetMessageText(i, kLanguage, text.Out());
         run.texts.push_back(text.ToUtf8());
     }
 }
 
 }  // namespace
+
+MemberCheck BindMember(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects)
+{
+    MemberCheck check;
+    Require(code.CreateCodeService(check.service.Out()), "creating the code service");
+    check.definition = CreateDefinition(*check.service.Get(), model.definition);
+    Require(check.service->CreateMemberCalc(check.calc.Out()), "creating the calculation");
+    Require(check.calc->SetDefinition(check.definition.Get()), "binding the definition");
+    check.calc->BindMember(objects.member.Get());
+    check.calc->BindSection(objects.section.Get());
+    check.calc->BindForces(objects.forces.Get());
+    if (objects.calcParams) check.calc->BindCalcParams(objects.calcParams.Get());
+    check.units = host::CreateHostObject<host::UnitService>();
+    check.points = static_cast<LONG>(model.points.size());
+    return check;
+}
+
+std::string CalculatePoint(const MemberCheck& check, const host::MemberHostObjects& objects, LONG point)
+{
+    objects.forces->SelectPoint(static_cast<std::size_t>(point));
+    LONG status = 0;
+    double ratio = 0.0;
+    Require(check.calc->SelectPoint(point + 1, check.points, 0, 0), "selecting a point");
+    Require(check.calc->Calculate(&status), "calculating a point");
+    Require(check.calc->GetRatio(&ratio), "reading the ratio");
+    return std::to_string(status) + " " + std::to_string(ratio);
+}
+
+std::vector<std::string> ReadFullResults(const MemberCheck& check, const host::MemberHostObjects& objects,
+                                         const std::vector<ReportField>& report)
+{
+    ComPtr<IQDsnMembRes> results;
+    Require(check.calc->CreateResults(results.Out()), "creating the results");
+    Require(results->SetLanguage(kLanguage), "switching the language");
+    results->SetUnitService(check.units.Get());
+    results->InitUnits(kSiUnits);
+    Require(results->SetDefinition(check.definition.Get()), "handing the definition to the results");
+    results->BindMember(objects.member.Get());
+    results->BindSection(objects.section.Get());
+    results->BindForces(objects.forces.Get());
+    Reader reader(*results.Get());
+    reader.Items();
+    reader.Tables();
+    reader.Report(report);
+    return reader.Take();
+}
 
 std::vector<ReportField> ReadReportFields(const std::string& path)
 {

@@ -5,114 +5,53 @@
 // one held. Every thread's texts equal those of a run on one thread. Built under
 // ThreadSanitizer by the tsan preset, which then reports any data race.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <latch>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "host/objects/call_log.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_classes.h"
-#include "host/objects/host_object.h"
-#include "host/objects/member_json.h"
-#include "modules/steeljp/steeljp_classes.h"
+#include "modules/steeljp/tests/threads/loaded_steeljp.h"
 #include "modules/steeljp/tests/threads/member_texts.h"
-#include "platform/com/cocreate.h"
-#include "platform/dynlib/dynlib.h"
-#include "platform/registry/registry.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::ComPtr;
 using steeljp_threads::CheckMember;
+using steeljp_threads::LoadedSteeljp;
 using steeljp_threads::MemberTexts;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 2;
-constexpr LONG kLanguage = 1;
-
-// The example members that need no host tool (adjoining members, buckling data).
-const char* const kMembers[] = {
-    "beam_column_h300.json",         "aij_beam_column_h400.json",          "aij_beam_lateral_buckling_h400.json",
-    "tension_angle_l75.json",        "aij_angle_l100_width_thickness.json", "aij_tension_net_area_h400.json",
-    "beam_moment_gradient_h400.json",
-};
-constexpr int kMemberCount = static_cast<int>(std::size(kMembers));
-
-ComPtr<host::ClientSite> MakeSite()
-{
-    ComPtr<host::ClientSite> site = host::MakeHostObject<host::ClientSite>();
-    site->SetLanguage(kLanguage);
-    site->SetLanguageDirectory(CODECHECK_BIN_DIR);
-    return site;
-}
-
-ComPtr<IQDsnClient> CreateCodeObject()
-{
-    ComPtr<IQDsnClient> code;
-    if (FAILED(CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid,
-                                code.OutVoid())))
-        code.Reset();
-    return code;
-}
 
 class ModuleThreadsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The host client is shared by every thread; the host's call logs are for one thread.
-        host::CallLog::SetLoggingByDefault(false);
-        registryDir_ = fs::temp_directory_path() / ("module_threads_" + std::to_string(::getpid()));
-        fs::create_directories(registryDir_);
-        platform::registry::SetFilePath((registryDir_ / "registry.txt").string());
-        ASSERT_EQ(classes_.Status(), S_OK);
-        module_ = LoadLibrary(CODECHECK_BIN_DIR "steeljp.dll");
-        ASSERT_NE(module_, nullptr) << platform::LastLoadError();
-        ASSERT_EQ(platform::GetProc<DllRegisterServerFn>(module_, "DllRegisterServer")(), S_OK);
-        report_ = steeljp_threads::ReadReportFields(CODECHECK_BIN_DIR "steeljp.rtf");
-        ASSERT_FALSE(report_.empty());
-        for (const char* member : kMembers)
-            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(fs::path(EXAMPLES_DIR) / member)));
-    }
-
-    void TearDown() override
-    {
-        platform::registry::SetFilePath("");
-        fs::remove_all(registryDir_);
-        host::CallLog::SetLoggingByDefault(true);
-    }
+    void SetUp() override { ASSERT_EQ(steeljp_.Failure(), ""); }
 
     // Each member once, on this thread.
     std::vector<MemberTexts> OneThreadRun(IQDsnClient& code) const
     {
         std::vector<MemberTexts> runs;
-        for (const auto& model : models_) runs.push_back(CheckMember(code, model, report_));
+        for (const auto& model : steeljp_.Models()) runs.push_back(CheckMember(code, model, steeljp_.Report()));
         return runs;
     }
 
-    fs::path registryDir_;
-    host::HostClasses classes_;
-    HMODULE module_ = nullptr;
-    std::vector<steeljp_threads::ReportField> report_;
-    std::vector<std::shared_ptr<const host::MemberModel>> models_;
+    LoadedSteeljp steeljp_;
 };
 
 TEST_F(ModuleThreadsTest, EightThreadsGiveTheTextsOfOne)
 {
-    const ComPtr<host::ClientSite> site = MakeSite();
-    const ComPtr<host::ClientSite> otherSite = MakeSite();
-    const ComPtr<IQDsnClient> first = CreateCodeObject();
+    const ComPtr<host::ClientSite> site = LoadedSteeljp::MakeSite();
+    const ComPtr<host::ClientSite> otherSite = LoadedSteeljp::MakeSite();
+    const ComPtr<IQDsnClient> first = LoadedSteeljp::CreateCodeObject();
     ASSERT_TRUE(first);
     ASSERT_EQ(first->SetHost(site.Get()), S_OK);
     const std::vector<MemberTexts> expected = OneThreadRun(*first.Get());
-    for (int m = 0; m < kMemberCount; ++m) {
-        ASSERT_EQ(expected[m].failure, "") << kMembers[m];
-        ASSERT_FALSE(expected[m].texts.empty()) << kMembers[m];
+    const std::vector<std::string>& members = LoadedSteeljp::MemberNames();
+    const int memberCount = static_cast<int>(members.size());
+    for (int m = 0; m < memberCount; ++m) {
+        ASSERT_EQ(expected[m].failure, "") << members[m];
+        ASSERT_FALSE(expected[m].texts.empty()) << members[m];
     }
 
     // Thread t checks member t % 7 kRounds times: separate objects for the same file too.
@@ -121,7 +60,7 @@ TEST_F(ModuleThreadsTest, EightThreadsGiveTheTextsOfOne)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            const ComPtr<IQDsnClient> code = CreateCodeObject();
+            const ComPtr<IQDsnClient> code = LoadedSteeljp::CreateCodeObject();
             std::size_t handed = 0;
             // Thread 0 keeps replacing the module's host client; both sites answer alike.
             const steeljp_threads::BeforePoint swapHost = [&](IQDsnClient& object) {
@@ -130,7 +69,7 @@ TEST_F(ModuleThreadsTest, EightThreadsGiveTheTextsOfOne)
             start.arrive_and_wait();
             for (int round = 0; round < kRounds; ++round) {
                 if (!code) break;
-                runs[t].push_back(CheckMember(*code.Get(), models_[t % kMemberCount], report_,
+                runs[t].push_back(CheckMember(*code.Get(), steeljp_.Models()[t % memberCount], steeljp_.Report(),
                                               t == 0 ? swapHost : steeljp_threads::BeforePoint{}));
             }
         });
@@ -138,11 +77,11 @@ TEST_F(ModuleThreadsTest, EightThreadsGiveTheTextsOfOne)
     for (std::thread& thread : threads) thread.join();
 
     for (int t = 0; t < kThreads; ++t) {
-        const MemberTexts& want = expected[t % kMemberCount];
+        const MemberTexts& want = expected[t % memberCount];
         ASSERT_EQ(runs[t].size(), static_cast<std::size_t>(kRounds)) << "thread " << t << " had no code object";
         for (const MemberTexts& run : runs[t]) {
             EXPECT_EQ(run.failure, "") << "thread " << t;
-            EXPECT_EQ(run.texts, want.texts) << "thread " << t << ", " << kMembers[t % kMemberCount];
+            EXPECT_EQ(run.texts, want.texts) << "thread " << t << ", " << members[t % memberCount];
         }
     }
 }
