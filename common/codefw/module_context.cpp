@@ -54,10 +54,9 @@ bool ModuleContext::SwitchLanguage(const std::string& shortName, const std::stri
 
 bool ModuleContext::EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName, LONG language)
 {
-    if (language_.NeedsLoad()) {
-        SetResourceNames(shortName, reportName, language);
-        LoadLanguageLibrary();
-    }
+    // Named and loaded as one step, as SetLanguage does, so that another thread's switch
+    // cannot fall between.
+    if (language_.NeedsLoad()) return SwitchLanguage(shortName, reportName, language);
     return IsLoaded();
 }
 
