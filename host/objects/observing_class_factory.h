@@ -3,6 +3,7 @@
 // from any thread: the list is kept under a lock and read as a copy.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -34,7 +35,9 @@ public:
             platform::ComPtr<T> made = CreateHostObject<T>();
             if (!made) return E_OUTOFMEMORY;
             const std::lock_guard lock(mutex_);
-            created_.reserve(created_.size() + 1);  // the push below cannot throw after the hand-out
+            // Room made before the hand-out, so the push below cannot throw; grown by doubling,
+            // not one place at a time, so that many creations move the list a few times only.
+            if (created_.size() == created_.capacity()) created_.reserve(std::max<std::size_t>(16, created_.size() * 2));
             HRESULT hr = made->QueryInterface(iid, object);
             if (SUCCEEDED(hr)) created_.push_back(std::move(made));
             return hr;
