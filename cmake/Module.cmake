@@ -2,17 +2,22 @@
 
 set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# A test executable registered with CTest, one per library or module.
+# A test executable registered with CTest, one per library or module; LABELS mark its tests
+# for a preset that runs only those.
 function(codecheck_add_test name)
   if(NOT CODECHECK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CODECHECK_BIN_DIR="${CODECHECK_BIN_DIR}/")
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
 endfunction()
 
 # A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a

@@ -34,7 +34,7 @@ void CoNormAdjoinService::SetInput(const ADJOIN_Input* input, BuckAxisBlock* own
 bool CoNormAdjoinService::ConnectHost()
 {
     if (hostTool_) return true;
-    platform::ComPtr<HostClientSite> client(module_.context ? module_.context->GetHostClient() : nullptr);
+    const platform::ComPtr<HostClientSite> client = module_.context ? module_.context->HostClient() : nullptr;
     if (client && FAILED(client->GetBucklingData(hostTool_.Out()))) hostTool_.Reset();
     return static_cast<bool>(hostTool_);
 }

@@ -136,7 +136,7 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 
         platform::ComPtr<HostAdjoinModel> model;
         if (record.buckTypeY == kTypeFromModel || record.buckTypeZ == kTypeFromModel) {
-            platform::ComPtr<HostClientSite> client(ThisModule().Context().GetHostClient());
+            const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
             if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
         }
 

@@ -43,10 +43,7 @@ HRESULT CoNormMembRes::Construct(const MembResModule& module)
 HRESULT CoNormMembRes::SetLanguage(LONG language)
 {
     return modulecore::Guarded([&] {
-        ModuleContext& context = *module_.context;
-        context.SetResourceNames(module_.shortName, module_.reportName, language);
-        context.LoadLanguageLibrary();
-        return context.IsLoaded() ? S_OK : E_FAIL;
+        return module_.context->SwitchLanguage(module_.shortName, module_.reportName, language) ? S_OK : E_FAIL;
     });
 }
 

@@ -8,7 +8,7 @@ void INT_ForResults::Assign(const INT_ForResults& other)
     Reset();
     ReleaseHostData();
     CopyHostData(other);
-    context_ = other.context_;
+    SetContext(other.context_);
     units_ = other.units_;
 }
 
@@ -18,11 +18,18 @@ int INT_ForResults::InitUnits(int unitSystem)
     return SUCCEEDED(units_->Init(unitSystem)) ? 1 : 0;
 }
 
+void INT_ForResults::SetContext(ModuleContext* context)
+{
+    context_ = context;
+    language_ = modulecore::LanguageView(context ? &context->Library() : nullptr);
+}
+
 std::string INT_ForResults::LoadText(int id) const
 {
     std::string text;
-    if (!context_ || !context_->IsLoaded() || id < 0) return text;
-    if (context_->LoadResString(static_cast<UINT>(id), text) != 0) text.clear();
+    const modulecore::LanguageResources* library = language_.Current();
+    if (!library || id < 0) return text;
+    if (library->LoadResString(static_cast<UINT>(id), text) != modulecore::kResourceDone) text.clear();
     return text;
 }
 

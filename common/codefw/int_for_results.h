@@ -7,6 +7,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/module_context.h"
+#include "common/modulecore/language_view.h"
 #include "common/modulecore/unit_basic.h"
 #include "hostapi/host_unit_service.h"
 
@@ -24,14 +25,15 @@ public:
     void Reset() { units_.Reset(); }
 
     // The module context stays its owner's; it outlives this object.
-    void SetContext(ModuleContext* context) { context_ = context; }
+    void SetContext(ModuleContext* context);
     ModuleContext* GetContext() const { return context_; }
     // Keeps the new service with a reference of its own and lets go of the one held before.
     void SetUnitService(HostUnitService* units) { units_ = platform::ComPtr<HostUnitService>(units); }
 
     // Chooses the host's unit system: 1 done, 0 on failure or without a unit service.
     int InitUnits(int unitSystem);
-    // Language string id; empty without a context or a loaded language library.
+    // Language string id; empty without a context or a loaded language library. Read from the
+    // library this object holds, which follows the module's whenever that changes.
     std::string LoadText(int id) const;
 
     // UNIT_Basic
@@ -41,6 +43,7 @@ public:
 
 private:
     ModuleContext* context_ = nullptr;
+    mutable modulecore::LanguageView language_;
     platform::ComPtr<HostUnitService> units_;
 };
 

@@ -59,7 +59,7 @@ void IntPointsEditCall::Setup(LONG memberNumber, int listKind, MembDefRecord* de
     listKind_ = listKind;
     definition_ = definition;
     editor_.Reset();
-    HostClientSite* client = context ? context->GetHostClient() : nullptr;
+    const platform::ComPtr<HostClientSite> client = context ? context->HostClient() : nullptr;
     if (!client || !definition) return;
     platform::ComPtr<HostPointsEditor> editor;
     if (FAILED(client->GetPointsEditor(editor.Out())) || !editor) return;

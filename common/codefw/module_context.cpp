@@ -17,7 +17,20 @@ void ModuleContext::SetResourceNames(const std::string& shortName, const std::st
 {
     if (language <= 0) GetLanguage(language);
     language_.SetName(shortName, language);
-    reportTemplateName_ = platform::text::Format("%s.rtf", reportName.c_str());
+    SetReportTemplateName(reportName);
+}
+
+void ModuleContext::SetReportTemplateName(const std::string& reportName)
+{
+    std::string name = platform::text::Format("%s.rtf", reportName.c_str());
+    const std::lock_guard lock(reportMutex_);
+    if (name != reportTemplateName_) reportTemplateName_ = std::move(name);
+}
+
+std::string ModuleContext::GetReportTemplateName() const
+{
+    const std::lock_guard lock(reportMutex_);
+    return reportTemplateName_;
 }
 
 int ModuleContext::LoadLanguageLibrary()
@@ -27,12 +40,23 @@ int ModuleContext::LoadLanguageLibrary()
     return language_.Load(directory);
 }
 
+bool ModuleContext::SwitchLanguage(const std::string& shortName, const std::string& reportName, LONG language)
+{
+    if (language <= 0) GetLanguage(language);
+    SetReportTemplateName(reportName);
+    std::string directory;
+    if (!GetHostDirectory(directory)) {
+        language_.SetName(shortName, language);  // named as ever; the library held stays
+        return IsLoaded();
+    }
+    return language_.Switch(shortName, language, directory) == modulecore::kResourceDone;
+}
+
 bool ModuleContext::EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName, LONG language)
 {
-    if (language_.NeedsLoad()) {
-        SetResourceNames(shortName, reportName, language);
-        LoadLanguageLibrary();
-    }
+    // Named and loaded as one step, as SetLanguage does, so that another thread's switch
+    // cannot fall between.
+    if (language_.NeedsLoad()) return SwitchLanguage(shortName, reportName, language);
     return IsLoaded();
 }
 

@@ -1,7 +1,10 @@
 // The one module-global object of a framework-A module: the host client, the language
-// library with its name, and the report template name.
+// library with its name, and the report template name. The host may call a module's objects
+// from any thread: each of these is set under a lock and read as a copy, and texts are read
+// from the library a caller holds (Library().Resources(), or a LanguageView).
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "common/modulecore/host_client_holder.h"
@@ -16,7 +19,10 @@ public:
     ModuleContext();
 
     int SetHostClient(HostClientSite* client) { return host_.SetHostClient(client); }
+    // Borrowed; HostClient gives the caller a reference of its own, safe while another thread
+    // replaces the client.
     HostClientSite* GetHostClient() const { return host_.GetHostClient(); }
+    platform::ComPtr<HostClientSite> HostClient() const { return host_.HostClient(); }
     int GetLanguage(LONG& language) const { return host_.GetLanguage(language); }
     int GetHostDirectory(std::string& directory) const { return host_.GetHostDirectory(directory); }
     int GetHelpDirectory(std::string& directory) const { return host_.GetHelpDirectory(directory); }
@@ -29,11 +35,15 @@ public:
     // Names the library for a language (0: the host's) and loads it unless one is held; true
     // when one is held afterwards.
     bool EnsureLanguageLibrary(const std::string& shortName, const std::string& reportName, LONG language = 0);
+    // SetResourceNames and LoadLanguageLibrary as one step, so that threads switching at once
+    // each load the library they named; the library already held stays loaded. True when one
+    // is held afterwards.
+    bool SwitchLanguage(const std::string& shortName, const std::string& reportName, LONG language);
 
     bool IsLoaded() const { return Library().IsLoaded(); }
     std::string GetLanguageDllName() const { return language_.Name(); }
     HMODULE GetLanguageDll() const { return Library().Handle(); }
-    const std::string& GetReportTemplateName() const { return reportTemplateName_; }
+    std::string GetReportTemplateName() const;
     void FreeLibrary() { language_.Library().Free(); }
     // The library the dialogs run from; it outlives every load and free.
     const modulecore::LanguageLibrary& Library() const { return language_.Library(); }
@@ -55,6 +65,9 @@ public:
     int LoadResString(UINT id, std::string& text) const { return Library().LoadResString(id, text); }
 
 private:
+    void SetReportTemplateName(const std::string& reportName);
+
+    mutable std::mutex reportMutex_;
     std::string reportTemplateName_;
     modulecore::ModuleLanguage language_;
     modulecore::HostClientHolder host_;

@@ -19,30 +19,53 @@ int QueryDirectory(HostClientSite* client, DirectoryQuery query, std::string& di
 
 }  // namespace
 
+platform::ComPtr<HostClientSite> HostClientHolder::Exchange(platform::ComPtr<HostClientSite> next)
+{
+    const std::lock_guard lock(mutex_);
+    client_.Swap(next);
+    return next;
+}
+
 int HostClientHolder::SetHostClient(HostClientSite* client)
 {
     if (!client) return 0;
-    client_ = platform::ComPtr<HostClientSite>(client);
+    // The old client is released here, outside the lock: its last release may call back.
+    Exchange(platform::ComPtr<HostClientSite>(client));
     return 1;
+}
+
+void HostClientHolder::Release() { Exchange(nullptr); }
+
+HostClientSite* HostClientHolder::GetHostClient() const
+{
+    const std::lock_guard lock(mutex_);
+    return client_.Get();
+}
+
+platform::ComPtr<HostClientSite> HostClientHolder::HostClient() const
+{
+    const std::lock_guard lock(mutex_);
+    return client_;
 }
 
 int HostClientHolder::GetLanguage(LONG& language) const
 {
-    if (!client_) return 0;
+    const platform::ComPtr<HostClientSite> client = HostClient();
+    if (!client) return 0;
     LONG value = 0;
-    if (FAILED(client_->GetLanguage(&value))) return 0;
+    if (FAILED(client->GetLanguage(&value))) return 0;
     language = value;
     return 1;
 }
 
 int HostClientHolder::GetHostDirectory(std::string& directory) const
 {
-    return QueryDirectory(client_.Get(), &HostClientSite::GetLanguageDirectory, directory);
+    return QueryDirectory(HostClient().Get(), &HostClientSite::GetLanguageDirectory, directory);
 }
 
 int HostClientHolder::GetHelpDirectory(std::string& directory) const
 {
-    return QueryDirectory(client_.Get(), &HostClientSite::GetHelpDirectory, directory);
+    return QueryDirectory(HostClient().Get(), &HostClientSite::GetHelpDirectory, directory);
 }
 
 }  // namespace modulecore

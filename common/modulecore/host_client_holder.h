@@ -1,7 +1,10 @@
 // The host client a module keeps for the life of its library, with the three queries every
-// module asks of it.
+// module asks of it. Threads share it: the client is replaced under a lock and the old one let
+// go by the thread that replaced it, so no two threads ever release the same client; a query
+// holds its own reference on the client for the call.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "hostapi/host_client_site.h"
@@ -14,9 +17,11 @@ public:
     // Null: 0 and the held client stays. Otherwise holds a reference on the new client,
     // releases the old one and answers 1.
     int SetHostClient(HostClientSite* client);
-    // Borrowed: no reference is added.
-    HostClientSite* GetHostClient() const { return client_.Get(); }
-    void Release() { client_.Reset(); }
+    // Borrowed: no reference is added. Another thread may replace it; HostClient is safe.
+    HostClientSite* GetHostClient() const;
+    // The client held now, with a reference of the caller's own.
+    platform::ComPtr<HostClientSite> HostClient() const;
+    void Release();
 
     // Host slot 7; 0 when there is no client or the call fails.
     int GetLanguage(LONG& language) const;
@@ -26,6 +31,10 @@ public:
     int GetHelpDirectory(std::string& directory) const;
 
 private:
+    // Holds next in place of the client held and answers the one held before.
+    platform::ComPtr<HostClientSite> Exchange(platform::ComPtr<HostClientSite> next);
+
+    mutable std::mutex mutex_;
     platform::ComPtr<HostClientSite> client_;
 };
 

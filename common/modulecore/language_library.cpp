@@ -1,61 +1,93 @@
 #include "common/modulecore/language_library.h"
 
-#include "platform/text/text.h"
-
 namespace modulecore {
-
-namespace {
-constexpr int kStringBufferSize = 512;
-}
-
-LanguageLibrary::~LanguageLibrary() { Free(); }
 
 int LanguageLibrary::Load(const std::string& path)
 {
-    // The new library is loaded before the old one is let go, so reloading the same library
-    // keeps it loaded instead of reading it again.
-    HMODULE next = LoadLibrary(path.c_str());
-    Free();
-    handle_ = next;
-    return handle_ ? kResourceDone : kLoadFailed;
+    {
+        const std::lock_guard lock(mutex_);
+        if (held_ && held_->Path() == path) return kResourceDone;
+    }
+    // Read outside the lock; the old library is let go after the new one is held, so readers
+    // always find one or the other.
+    Held next = LanguageResources::Load(path);
+    const bool loaded = next != nullptr;
+    Swap(std::move(next));
+    return loaded ? kResourceDone : kLoadFailed;
 }
 
-void LanguageLibrary::Free()
+void LanguageLibrary::Free() { Swap(nullptr); }
+
+LanguageLibrary::Held LanguageLibrary::Swap(Held next)
 {
+    const std::lock_guard lock(mutex_);
+    held_.swap(next);
     lastTemplate_ = nullptr;
-    if (handle_) FreeLibrary(handle_);
-    handle_ = nullptr;
+    loaded_.store(held_ != nullptr, std::memory_order_release);
+    generation_.fetch_add(1, std::memory_order_acq_rel);
+    return next;
+}
+
+HMODULE LanguageLibrary::Handle() const
+{
+    const std::lock_guard lock(mutex_);
+    return held_ ? held_->Handle() : nullptr;
+}
+
+LanguageLibrary::Held LanguageLibrary::Resources() const
+{
+    const std::lock_guard lock(mutex_);
+    return held_;
 }
 
 int LanguageLibrary::FindDialogTemplate(const char* name, const DialogTemplate** found) const
 {
-    if (!handle_) return kNotLoaded;
-    HRSRC resource = FindResource(handle_, name, RT_DIALOG);
-    HGLOBAL data = resource ? LoadResource(handle_, resource) : nullptr;
-    const void* locked = data ? LockResource(data) : nullptr;
-    if (!locked) return kResourceMissing;
-    if (found) *found = static_cast<const DialogTemplate*>(locked);
-    return kResourceDone;
+    const Held held = Resources();
+    return held ? held->FindDialogTemplate(name, found) : kNotLoaded;
 }
 
 int LanguageLibrary::GetDialogTemplate(int id, const DialogTemplate** found) const
 {
-    if (!handle_) return kNotLoaded;
-    return FindDialogTemplate(platform::text::Format("#%d", id).c_str(), found);
+    const Held held = Resources();
+    return held ? held->GetDialogTemplate(id, found) : kNotLoaded;
 }
 
-int LanguageLibrary::FindStoredTemplate(const char* name) { return FindDialogTemplate(name, &lastTemplate_); }
+int LanguageLibrary::KeepLastTemplate(const Held& from, int result, const DialogTemplate* found)
+{
+    const std::lock_guard lock(mutex_);
+    // Kept only while its library is the one held.
+    if (result == kResourceDone && held_ == from) lastTemplate_ = found;
+    return result;
+}
 
-int LanguageLibrary::GetStoredTemplate(int id) { return GetDialogTemplate(id, &lastTemplate_); }
+int LanguageLibrary::FindStoredTemplate(const char* name)
+{
+    const Held held = Resources();
+    if (!held) return kNotLoaded;
+    const DialogTemplate* found = nullptr;
+    const int result = held->FindDialogTemplate(name, &found);
+    return KeepLastTemplate(held, result, found);
+}
+
+int LanguageLibrary::GetStoredTemplate(int id)
+{
+    const Held held = Resources();
+    if (!held) return kNotLoaded;
+    const DialogTemplate* found = nullptr;
+    const int result = held->GetDialogTemplate(id, &found);
+    return KeepLastTemplate(held, result, found);
+}
+
+const DialogTemplate* LanguageLibrary::LastTemplate() const
+{
+    const std::lock_guard lock(mutex_);
+    return lastTemplate_;
+}
 
 int LanguageLibrary::LoadResString(UINT id, std::string& text) const
 {
-    if (!handle_) return kNotLoaded;
-    char buffer[kStringBufferSize] = {};
-    const int n = LoadString(handle_, id, buffer, kStringBufferSize);
-    if (n <= 0) return kResourceMissing;
-    text.assign(buffer, n);
-    return kResourceDone;
+    const Held held = Resources();
+    return held ? held->LoadResString(id, text) : kNotLoaded;
 }
 
 }  // namespace modulecore

@@ -1,33 +1,43 @@
 // A module's language resource library: its dialog templates and strings by number.
 //
-// Return codes of the resource operations, module-wide: 0 done, 1 load failed, 2 resource
-// not found, 3 no language library held. The loaded flag is true exactly while a library is
-// held, so after a failed load the next caller tries again.
+// Several threads share it: the library held is swapped under a lock, and a reader copies it
+// (Resources) and reads on without one, or keeps a LanguageView that looks again only when the
+// library changed. Loading the library already held keeps it loaded instead of freeing and
+// loading it again. The loaded flag is true exactly while a library is held, so after a failed
+// load the next caller tries again.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 
-#include "platform/dynlib/dynlib.h"
-#include "platform/resources/resources.h"
+#include "common/modulecore/language_resources.h"
+#include "common/modulecore/resource_result.h"
 
 namespace modulecore {
 
-using DialogTemplate = platform::resources::DialogTemplate;
-
-enum ResourceResult { kResourceDone = 0, kLoadFailed = 1, kResourceMissing = 2, kNotLoaded = 3 };
-
 class LanguageLibrary {
 public:
+    using Held = std::shared_ptr<const LanguageResources>;
+
     LanguageLibrary() = default;
     LanguageLibrary(const LanguageLibrary&) = delete;
     LanguageLibrary& operator=(const LanguageLibrary&) = delete;
-    ~LanguageLibrary();  // frees the library held
+    ~LanguageLibrary() = default;  // frees the library held, unless a reader still holds it
 
     // Loads path in place of the library held: kResourceDone or kLoadFailed (then none is held).
+    // The library held already when it was loaded by the same path.
     int Load(const std::string& path);
     void Free();
-    bool IsLoaded() const { return handle_ != nullptr; }
-    HMODULE Handle() const { return handle_; }
+    bool IsLoaded() const { return loaded_.load(std::memory_order_acquire); }
+    HMODULE Handle() const;
+
+    // The library held now, for a caller that reads on while another thread may swap it.
+    Held Resources() const;
+    // Changes whenever another library, or none, is held.
+    std::uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
 
     // A dialog template by name ("#1015"): 0 and the template, 2 when missing, 3 without a library.
     int FindDialogTemplate(const char* name, const DialogTemplate** found) const;
@@ -36,15 +46,24 @@ public:
     // The same, kept as the last template (cleared whenever the library is freed).
     int FindStoredTemplate(const char* name);
     int GetStoredTemplate(int id);
-    const DialogTemplate* LastTemplate() const { return lastTemplate_; }
+    const DialogTemplate* LastTemplate() const;
 
     // String id into text (at most 511 characters): 0; 2 when missing or empty, the text
     // unchanged; 3 without a library.
     int LoadResString(UINT id, std::string& text) const;
 
 private:
-    HMODULE handle_ = nullptr;
+    // Holds next in place of the library held; the old one is let go by the caller, outside
+    // the lock.
+    Held Swap(Held next);
+    // Keeps a template found in a library as the last one, while that library is held.
+    int KeepLastTemplate(const Held& from, int result, const DialogTemplate* found);
+
+    mutable std::mutex mutex_;
+    Held held_;
     const DialogTemplate* lastTemplate_ = nullptr;
+    std::atomic<bool> loaded_{false};
+    std::atomic<std::uint64_t> generation_{0};
 };
 
 }  // namespace modulecore

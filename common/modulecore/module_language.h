@@ -1,8 +1,10 @@
 // A module's language library as its framework's policy names and keeps it: the file name of
 // the language last named, the library held, and whether a caller that needs texts must load
-// it (again) first.
+// it (again) first. Threads share it: the name is set and read under a lock, and naming and
+// loading together (Switch) happen as one step.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "common/modulecore/language_library.h"
@@ -16,10 +18,13 @@ public:
 
     // Names the library of a language for a module.
     void SetName(const std::string& shortName, LONG language);
-    const std::string& Name() const { return name_; }
+    std::string Name() const;
     // Loads the named library from a directory (used as given, ending with its separator):
-    // kResourceDone, or kLoadFailed with no library held.
-    int Load(const std::string& directory) { return library_.Load(directory + name_); }
+    // kResourceDone, or kLoadFailed with no library held. The library held already when it has
+    // that path.
+    int Load(const std::string& directory);
+    // Names the library of a language and loads it from a directory, as one step.
+    int Switch(const std::string& shortName, LONG language, const std::string& directory);
     // True when the policy wants a load before texts are used: always, or while none is held.
     bool NeedsLoad() const { return policy_.reload == LanguageReload::kEveryTime || !library_.IsLoaded(); }
 
@@ -28,6 +33,8 @@ public:
 
 private:
     LanguagePolicy policy_;
+    // Held while the name is read or changed, and across the load that reads it.
+    mutable std::mutex mutex_;
     std::string name_;
     LanguageLibrary library_;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,6 +164,49 @@ TEST_F(HostClassesTest, RegistrationEndsWithTheObject)
 
     // An object the module still holds outlives the registration.
     EXPECT_EQ(survivor->WriteLong(1), S_OK);
+}
+
+// Modules create the host's objects from any thread: every creation succeeds and each object
+// made is kept once, whichever threads create at the same time.
+TEST_F(HostClassesTest, ThreadsCreatingAtOnceEachGetTheirOwnObjectsAndAllAreKept)
+{
+    HostClasses classes;
+    ASSERT_EQ(classes.Status(), S_OK);
+    classes.KeepCreated();
+    constexpr int kThreads = 8;
+    constexpr int kEach = 100;
+    std::vector<std::vector<ComPtr<HostDataStream>>> streams(kThreads);
+    std::vector<std::vector<ComPtr<HostUnitService>>> units(kThreads);
+    std::vector<int> failures(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                ComPtr<HostDataStream> stream;
+                ComPtr<HostUnitService> unitService;
+                if (FAILED(Create(CLSID_HostDataStream, stream)) || FAILED(Create(CLSID_HostUnitService, unitService)))
+                    ++failures[t];
+                streams[t].push_back(std::move(stream));
+                units[t].push_back(std::move(unitService));
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], 0) << "thread " << t;
+
+    // All still held by their creators: 8 threads x 100 of each, no object twice.
+    const auto kept = classes.Streams();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(kThreads * kEach));
+    std::set<const void*> distinct;
+    for (const auto& stream : kept) distinct.insert(stream.Get());
+    EXPECT_EQ(distinct.size(), kept.size());
+    for (const auto& held : streams) {
+        for (const auto& stream : held) {
+            const host::DataStream* made = static_cast<host::DataStream*>(stream.Get());
+            EXPECT_EQ(distinct.count(made), 1u);
+        }
+    }
+    EXPECT_EQ(classes.UnitServices().size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
 }  // namespace

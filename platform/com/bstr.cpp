@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "platform/text/text.h"
 
@@ -15,15 +14,9 @@ constexpr UINT kMaxLength = (std::numeric_limits<std::uint32_t>::max() - sizeof(
 
 std::uint32_t* Prefix(BSTR text) { return reinterpret_cast<std::uint32_t*>(text) - 1; }
 
-}  // namespace
-
-BSTR SysAllocString(const OLECHAR* text)
-{
-    if (!text) return nullptr;
-    return SysAllocStringLen(text, static_cast<UINT>(std::char_traits<OLECHAR>::length(text)));
-}
-
-BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
+// A block for length characters with its prefix and terminator; the characters are left to the
+// caller.
+BSTR AllocateBlock(UINT length)
 {
     if (length > kMaxLength) return nullptr;
     const std::size_t bytes = std::size_t{length} * sizeof(OLECHAR);
@@ -32,12 +25,28 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
     auto* prefix = static_cast<std::uint32_t*>(block);
     *prefix = static_cast<std::uint32_t>(bytes);
     BSTR result = reinterpret_cast<BSTR>(prefix + 1);
+    result[length] = 0;
+    return result;
+}
+
+}  // namespace
+
+BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
+{
+    BSTR result = AllocateBlock(length);
+    if (!result) return nullptr;
+    const std::size_t bytes = std::size_t{length} * sizeof(OLECHAR);
     if (text)
         std::memcpy(result, text, bytes);
     else
         std::memset(result, 0, bytes);
-    result[length] = 0;
     return result;
+}
+
+BSTR SysAllocString(const OLECHAR* text)
+{
+    if (!text) return nullptr;
+    return SysAllocStringLen(text, static_cast<UINT>(std::char_traits<OLECHAR>::length(text)));
 }
 
 void SysFreeString(BSTR text)
@@ -51,13 +60,15 @@ namespace platform {
 
 BSTR AllocBstr(std::string_view utf8)
 {
-    try {
-        std::u16string wide = text::Utf8ToUtf16(utf8);
-        if (wide.size() > kMaxLength) return nullptr;
-        return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    // Written straight into a block sized for the bytes (UTF-16 never needs more units), and
+    // its length set to the units written: one pass, and no copy for an ASCII text.
+    if (utf8.size() > kMaxLength) return nullptr;
+    BSTR text = AllocateBlock(static_cast<UINT>(utf8.size()));
+    if (!text) return nullptr;
+    const std::size_t length = text::WriteUtf16(utf8, text);
+    *Prefix(text) = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
+    text[length] = 0;
+    return text;
 }
 
 std::string BstrToUtf8(BSTR text)

@@ -23,7 +23,7 @@ bool StillMapped(HMODULE module)
 {
     std::string foreignPath;
     unsigned generation = 0;
-    ModuleTable::Instance().With(module, [&](HINSTANCE__& entry) {
+    ModuleTable::Instance().Read(module, [&](const HINSTANCE__& entry) {
         if (entry.loads == 0 && !entry.library && !entry.executable) foreignPath = entry.path;
         generation = entry.generation;
     });
@@ -122,7 +122,7 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size)
             return 0;
         }
         std::string path;
-        if (!ModuleTable::Instance().With(OrExecutable(module), [&](HINSTANCE__& entry) { path = entry.path; })) {
+        if (!ModuleTable::Instance().Read(OrExecutable(module), [&](const HINSTANCE__& entry) { path = entry.path; })) {
             buffer[0] = '\0';
             SetLastError(ERROR_MOD_NOT_FOUND);
             return 0;

@@ -32,13 +32,10 @@ ModuleTable& ModuleTable::Instance()
     return table.get();
 }
 
-HINSTANCE__* ModuleTable::Find(HMODULE module)
+HINSTANCE__* ModuleTable::Find(HMODULE module) const
 {
-    if (module == nullptr) return nullptr;
-    for (auto& [path, entry] : entries_) {
-        if (entry.get() == module) return entry.get();
-    }
-    return nullptr;
+    // Only a handle the index holds is dereferenced: a stale or foreign one is not.
+    return handles_.contains(module) ? module : nullptr;
 }
 
 HINSTANCE__& ModuleTable::Entry(const std::string& path)
@@ -47,8 +44,15 @@ HINSTANCE__& ModuleTable::Entry(const std::string& path)
     if (!entry) {
         entry = std::make_unique<HINSTANCE__>();
         entry->path = path;
+        handles_.insert(entry.get());
     }
     return *entry;
+}
+
+void ModuleTable::Erase(std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>>::iterator entry)
+{
+    handles_.erase(entry->second.get());
+    entries_.erase(entry);
 }
 
 HMODULE ModuleTable::AddLoad(const std::string& path)
@@ -95,7 +99,7 @@ HMODULE ModuleTable::FindOrAdd(const std::string& path, bool executable)
 
 HMODULE ModuleTable::FindByName(std::string_view name)
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     if (const auto found = entries_.find(name); found != entries_.end()) return found->second.get();
     for (auto& [path, entry] : entries_) {
         if (BaseName(path) == name) return entry.get();
@@ -112,7 +116,7 @@ ModuleTable::Released ModuleTable::Release(HMODULE module)
     released.known = true;
     if (entry->executable || --entry->loads > 0) return released;
     if (entry->resourceOnly) {
-        entries_.erase(entries_.find(entry->path));
+        Erase(entries_.find(entry->path));
         return released;
     }
     // The entry stays while the loader unmaps the library: its static destructors still
@@ -131,7 +135,7 @@ void ModuleTable::DropIfUnloaded(const std::string& path, unsigned generation)
     if (found == entries_.end()) return;
     const HINSTANCE__& entry = *found->second;
     if (entry.loads == 0 && !entry.library && !entry.executable && entry.generation == generation) {
-        entries_.erase(found);
+        Erase(found);
     }
 }
 
@@ -140,7 +144,7 @@ HMODULE ExecutableModule() { return ModuleTable::Instance().FindOrAdd(Executable
 ScriptPtr ResourcesOf(HMODULE module)
 {
     ScriptPtr resources;
-    ModuleTable::Instance().With(OrExecutable(module), [&](HINSTANCE__& entry) { resources = entry.resources; });
+    ModuleTable::Instance().Read(OrExecutable(module), [&](const HINSTANCE__& entry) { resources = entry.resources; });
     return resources;
 }
 

@@ -2,12 +2,15 @@
 //
 // The lock guards the table only; it is never held while the system loader runs, because a
 // module's static constructors and destructors (run inside dlopen and dlclose) call back into
-// the table for their own handle.
+// the table for their own handle. Readers share it; a handle is found through an index, not by
+// walking every library.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 
@@ -55,13 +58,25 @@ public:
         visit(*entry);
         return true;
     }
+    // The same for a visit that only reads the entry, beside other readers.
+    template <class Visit>
+    bool Read(HMODULE module, Visit&& visit) const
+    {
+        const std::shared_lock lock(mutex_);
+        const HINSTANCE__* entry = Find(module);
+        if (entry == nullptr) return false;
+        visit(*entry);
+        return true;
+    }
 
 private:
-    HINSTANCE__* Find(HMODULE module);
+    HINSTANCE__* Find(HMODULE module) const;
     HINSTANCE__& Entry(const std::string& path);
+    void Erase(std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>>::iterator entry);
 
-    std::mutex mutex_;
+    mutable std::shared_mutex mutex_;
     std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>> entries_;
+    std::set<const HINSTANCE__*> handles_;  // the entries of entries_, by address
 };
 
 // The executable's entry; null handles name it.

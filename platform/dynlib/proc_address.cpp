@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/dynlib/module_table.h"
 #include "platform/dynlib/shared_object.h"
@@ -34,8 +35,7 @@ void* FindSymbol(const Target& target, const char* name)
     void* symbol = dlsym(handle, name);
     // dlsym also searches the library's dependencies; an export of another library is not
     // this one's.
-    const std::optional<AddressOwner> owner = symbol != nullptr ? FindAddressOwner(symbol) : std::nullopt;
-    return owner && owner->path == target.path ? symbol : nullptr;
+    return symbol != nullptr && HoldsAddress(handle, symbol) ? symbol : nullptr;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name)
     using namespace platform::dynlib;
     try {
         Target target;
-        const bool known = ModuleTable::Instance().With(OrExecutable(module), [&](HINSTANCE__& entry) {
+        const bool known = ModuleTable::Instance().Read(OrExecutable(module), [&](const HINSTANCE__& entry) {
             target = {entry.path, entry.library.get(), entry.resourceOnly, entry.executable};
         });
         if (!known) {

@@ -32,6 +32,14 @@ const link_map* ExecutableLinkMap()
     return map;
 }
 
+const link_map* LinkMapOfAddress(const void* address)
+{
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return nullptr;
+    return map;
+}
+
 }  // namespace
 
 SharedObject SharedObject::Open(const char* path, Mode mode, std::string& error)
@@ -79,16 +87,19 @@ std::string SharedObject::LinkName() const
 
 std::optional<AddressOwner> FindAddressOwner(const void* address)
 {
-    Dl_info info{};
-    link_map* map = nullptr;
-    if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr) {
-        return std::nullopt;
-    }
+    const link_map* map = LinkMapOfAddress(address);
+    if (map == nullptr) return std::nullopt;
     if (map == ExecutableLinkMap()) return AddressOwner{ExecutablePath(), true};
     if (map->l_name == nullptr || map->l_name[0] == '\0') return std::nullopt;
     std::string path = RealPath(map->l_name);
     if (path.empty()) path = map->l_name;  // the vDSO has no file
     return AddressOwner{std::move(path), false};
+}
+
+bool HoldsAddress(void* handle, const void* address)
+{
+    const link_map* owner = LinkMapOf(handle);
+    return owner != nullptr && LinkMapOfAddress(address) == owner;
 }
 
 }  // namespace platform::dynlib

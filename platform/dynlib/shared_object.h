@@ -48,5 +48,8 @@ struct AddressOwner {
 
 // The mapped object (the executable or a shared object) that holds an address.
 std::optional<AddressOwner> FindAddressOwner(const void* address);
+// True when the address lies in the object that a loader handle (SharedObject::get) names:
+// the loader's own records compared, no path resolved.
+bool HoldsAddress(void* handle, const void* address);
 
 }  // namespace platform::dynlib

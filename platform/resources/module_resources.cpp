@@ -8,8 +8,8 @@ namespace {
 std::string ModuleName(HMODULE module)
 {
     std::string name = "<module>";
-    dynlib::ModuleTable::Instance().With(dynlib::OrExecutable(module),
-                                         [&](HINSTANCE__& entry) { name = entry.path; });
+    dynlib::ModuleTable::Instance().Read(dynlib::OrExecutable(module),
+                                         [&](const HINSTANCE__& entry) { name = entry.path; });
     return name;
 }
 

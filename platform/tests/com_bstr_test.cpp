@@ -66,6 +66,7 @@ TEST(ComBstr, Utf8RoundTrip)
     EXPECT_EQ(SysStringLen(text), 7u);
     EXPECT_EQ(text[2], u'\u00FC');
     EXPECT_EQ(text[6], u'\u20AC');
+    EXPECT_EQ(text[7], u'\0');  // the block holds 11 units; the terminator follows the 7 written
     EXPECT_EQ(platform::BstrToUtf8(text), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
     SysFreeString(text);
 

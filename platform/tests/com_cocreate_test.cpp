@@ -133,6 +133,31 @@ TEST_F(ComCreateTest, ServerLibraryFromTheRegistry)
     EXPECT_EQ(none, nullptr);
 }
 
+// Which server a class names is kept between creations, but never past a change of the
+// registry: a removed entry, or one naming another file, is seen on the next creation.
+TEST_F(ComCreateTest, AChangedRegistryEntryIsSeenOnTheNextCreation)
+{
+    comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder), kServerPath);
+    for (int creation = 0; creation < 2; ++creation) {
+        ComPtr<IFixtureAdder> adder;
+        ASSERT_EQ(CoCreateInstance(CLSID_FixtureAdder, nullptr, kServer, IFixtureAdder::iid, adder.OutVoid()), S_OK);
+    }
+
+    const std::string classKey = "CLSID\\" + platform::GuidToString(CLSID_FixtureAdder);
+    ASSERT_EQ(RegDeleteTree(HKEY_CLASSES_ROOT, classKey.c_str()), ERROR_SUCCESS);
+    void* none = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(CoCreateInstance(CLSID_FixtureAdder, nullptr, kServer, IFixtureAdder::iid, &none), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(none, nullptr);
+
+    comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder),
+                        std::string(PLATFORM_FIXTURE_DIR) + "com_server_noexport.dll");
+    EXPECT_EQ(CoGetClassObject(CLSID_FixtureAdder, kServer, nullptr, IID_IClassFactory, &none), CO_E_ERRORINDLL);
+
+    comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder), kServerPath);
+    ComPtr<IFixtureAdder> adder;
+    EXPECT_EQ(CoCreateInstance(CLSID_FixtureAdder, nullptr, kServer, IFixtureAdder::iid, adder.OutVoid()), S_OK);
+}
+
 TEST_F(ComCreateTest, RegistryPathNeedsAServerContext)
 {
     comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder), kServerPath);

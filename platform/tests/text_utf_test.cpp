@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/ascii_run.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -65,6 +66,42 @@ TEST(Utf16ToUtf8, LoneSurrogatesBecomeReplacementCharacters)
     EXPECT_EQ(Utf16ToUtf8(u"\xDD1E" u"a"), fffd + "a");
     EXPECT_EQ(Utf16ToUtf8(u"\xD834\xD834\xDD1E"), fffd + "\xF0\x9D\x84\x9E");
     EXPECT_EQ(Utf16ToUtf8(u"\xD834x"), fffd + "x");
+}
+
+// The ASCII run is read eight bytes (four units) at a time: a character past 0x7F at every
+// position of the first two words and beyond, and a text ending inside a word, must each end it.
+TEST(AsciiPrefix, EndsAtTheFirstCharacterPastAscii)
+{
+    for (std::size_t length = 0; length <= 19; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string narrow(length, 'a');
+            std::u16string wide(length, u'a');
+            if (at < length) {
+                narrow[at] = '\x80';
+                wide[at] = u'\u0080';
+            }
+            EXPECT_EQ(platform::text::AsciiPrefix(narrow), at) << "length " << length << ", at " << at;
+            EXPECT_EQ(platform::text::AsciiPrefix(wide), at) << "length " << length << ", at " << at;
+        }
+    }
+    // 0x7F is the last ASCII character; a unit with only its high byte set is not ASCII.
+    EXPECT_EQ(platform::text::AsciiPrefix(std::string_view("\x7F\x7F\xFF")), 2u);
+    EXPECT_EQ(platform::text::AsciiPrefix(std::u16string_view(u"\x7F\x7F\x7F\x7F\x7F\u0100")), 5u);
+}
+
+// Non-ASCII text after an ASCII run longer than a word converts as the characters alone do.
+TEST(Utf8ToUtf16, AnAsciiRunThenOtherCharacters)
+{
+    const std::string prefix = "Design ratio = ";  // 15 ASCII bytes
+    const std::string utf8 = prefix + "\xE2\x82\xAC\xC3\xA9" + "x" + "\xF0\x9D\x84\x9E";
+    const std::u16string utf16 = u"Design ratio = " u"\u20AC\u00E9" u"x" u"\xD834\xDD1E";
+    EXPECT_EQ(Utf8ToUtf16(utf8), utf16);
+    EXPECT_EQ(Utf16ToUtf8(utf16), utf8);
+
+    // Written into a buffer of one unit per byte, with the units written counted.
+    std::u16string buffer(utf8.size(), u'#');
+    ASSERT_EQ(platform::text::WriteUtf16(utf8, buffer.data()), utf16.size());
+    EXPECT_EQ(buffer.substr(0, utf16.size()), utf16);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ std::string VFormat(const char* format, va_list args);
 
 // Invalid sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
+// The same into a buffer of at least text.size() units (UTF-16 never takes more units than
+// UTF-8 takes bytes); answers the units written.
+std::size_t WriteUtf16(std::string_view text, char16_t* out);
 std::string Utf16ToUtf8(std::u16string_view text);
 
 // strtod and atof as in the "C" locale: leading white space, the longest number prefix.

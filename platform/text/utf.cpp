@@ -1,3 +1,4 @@
+#include "platform/text/ascii_run.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8_codec.h"
 
@@ -7,33 +8,45 @@ namespace {
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-void AppendUtf16(std::u16string& out, char32_t codePoint)
+char16_t* PutUtf16(char16_t* out, char32_t codePoint)
 {
     if (codePoint < 0x10000) {
-        out += static_cast<char16_t>(codePoint);
-        return;
+        *out++ = static_cast<char16_t>(codePoint);
+        return out;
     }
     codePoint -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
-    out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    *out++ = static_cast<char16_t>(0xD800 + (codePoint >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    return out;
 }
 
 }  // namespace
 
+std::size_t WriteUtf16(std::string_view text, char16_t* out)
+{
+    const std::size_t ascii = AsciiPrefix(text);
+    char16_t* next = out;
+    for (std::size_t i = 0; i < ascii; ++i) *next++ = static_cast<unsigned char>(text[i]);
+    std::size_t pos = ascii;
+    while (pos < text.size()) next = PutUtf16(next, DecodeUtf8(text, pos));
+    return static_cast<std::size_t>(next - out);
+}
+
 std::u16string Utf8ToUtf16(std::string_view text)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) AppendUtf16(out, DecodeUtf8(text, pos));
+    std::u16string out(text.size(), u'\0');
+    out.resize(WriteUtf16(text, out.data()));
     return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t ascii = AsciiPrefix(text);
+    std::string out(ascii, '\0');
+    for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+    if (ascii == text.size()) return out;
+    out.reserve(ascii + (text.size() - ascii) * 3);
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             const char32_t high = unit - 0xD800u;

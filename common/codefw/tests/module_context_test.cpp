@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 
@@ -186,6 +189,62 @@ TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)
     context.SetResourceNames("codefw", "codefw", 1);
     EXPECT_EQ(codefw::CopyIfNotEmpty(context.GetReportTemplateName(), target), 1);
     EXPECT_EQ(target, "codefw.rtf");
+}
+
+// References a COM object holds now: AddRef and Release answer the count after the call.
+ULONG References(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+// Threads replacing the host client while others query it: each replaced client is released
+// once, by the thread that replaced it, so every reference is given back in the end.
+// A host client site that keeps no call log: the host's logs are for one thread.
+platform::ComPtr<host::ClientSite> QuietSite(const std::string& directory)
+{
+    host::CallLog::SetLoggingByDefault(false);
+    platform::ComPtr<host::ClientSite> site = host::CreateHostObject<host::ClientSite>();
+    host::CallLog::SetLoggingByDefault(true);
+    if (site) site->SetLanguageDirectory(directory);
+    return site;
+}
+
+// Threads replacing the host client while others query it: each replaced client is released
+// once, by the thread that replaced it, so every reference is given back in the end.
+TEST_F(ModuleContextTest, HostClientsReplacedOnManyThreadsAreEachReleasedOnce)
+{
+    const std::string directory = dir_.string() + "/";
+    const platform::ComPtr<host::ClientSite> first = QuietSite(directory);
+    const platform::ComPtr<host::ClientSite> second = QuietSite(directory);
+    ASSERT_TRUE(first && second);
+    const ULONG firstBefore = References(first.Get());
+    const ULONG secondBefore = References(second.Get());
+    {
+        ModuleContext context;
+        constexpr int kThreads = 4;
+        constexpr int kSwaps = 500;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kSwaps; ++i) {
+                    if (t % 2 == 0) {
+                        context.SetHostClient((i % 2 ? second : first).Get());
+                        continue;
+                    }
+                    std::string answered;
+                    if (context.GetHostDirectory(answered)) {
+                        EXPECT_EQ(answered, directory);
+                    }
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        ASSERT_TRUE(context.HostClient());
+        EXPECT_EQ(References(first.Get()) + References(second.Get()), firstBefore + secondBefore + 1);
+    }
+    EXPECT_EQ(References(first.Get()), firstBefore);
+    EXPECT_EQ(References(second.Get()), secondBefore);
 }
 
 }  // namespace

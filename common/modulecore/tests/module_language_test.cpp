@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "common/modulecore/language_view.h"
 
 namespace {
 
@@ -94,6 +97,58 @@ TEST_F(ModuleLanguageTest, TheDirectoryIsUsedAsGiven)
     language.Library().LoadResString(7, text);
     EXPECT_EQ(text, "Beside");
     fs::remove(dir_.string() + "mod_001.dll");
+}
+
+// Switching to the language already held keeps its library: nothing is read again, so the
+// library still answers after its file is gone. Another language loads its own.
+TEST_F(ModuleLanguageTest, SwitchingToTheLanguageHeldKeepsItsLibrary)
+{
+    std::ofstream(dir_ / "mod_002.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Sieben\"\nEND\n";
+    ModuleLanguage language(kReloadEachTime);
+    ASSERT_EQ(language.Switch("mod", 1, Directory()), modulecore::kResourceDone);
+    const modulecore::LanguageLibrary::Held first = language.Library().Resources();
+    const std::uint64_t generation = language.Library().Generation();
+    fs::remove(dir_ / "mod_001.dll");
+
+    EXPECT_EQ(language.Switch("mod", 1, Directory()), modulecore::kResourceDone);
+    EXPECT_EQ(language.Library().Resources(), first);
+    EXPECT_EQ(language.Library().Generation(), generation);
+
+    EXPECT_EQ(language.Switch("mod", 2, Directory()), modulecore::kResourceDone);
+    EXPECT_EQ(language.Name(), "mod_002.dll");
+    std::string text;
+    EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Sieben");
+    EXPECT_NE(language.Library().Generation(), generation);
+}
+
+// A reader's view follows the module to another library, and to none; the library a reader
+// holds answers until the reader lets it go, though the module freed it.
+TEST_F(ModuleLanguageTest, AViewFollowsTheLibraryHeldAndAHolderOutlivesAFree)
+{
+    std::ofstream(dir_ / "mod_002.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Sieben\"\nEND\n";
+    ModuleLanguage language(kKeepLoaded);
+    modulecore::LanguageView view(&language.Library());
+    EXPECT_EQ(view.Current(), nullptr);
+
+    ASSERT_EQ(language.Switch("mod", 1, Directory()), modulecore::kResourceDone);
+    std::string text;
+    ASSERT_NE(view.Current(), nullptr);
+    EXPECT_EQ(view.Current()->LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Seven");
+
+    ASSERT_EQ(language.Switch("mod", 2, Directory()), modulecore::kResourceDone);
+    ASSERT_NE(view.Current(), nullptr);
+    EXPECT_EQ(view.Current()->LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Sieben");
+
+    const modulecore::LanguageLibrary::Held holder = language.Library().Resources();
+    language.Library().Free();
+    EXPECT_EQ(view.Current(), nullptr);
+    EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kNotLoaded);
+    text.clear();
+    EXPECT_EQ(holder->LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Sieben");
 }
 
 }  // namespace

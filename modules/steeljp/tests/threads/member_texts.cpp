@@ -1,0 +1,212 @@
+#include "modules/steeljp/tests/threads/member_texts.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
+#include "host/objects/member_host_objects.h"
+#include "host/objects/stream_channel.h"
+#include "host/objects/unit_service.h"
+#include "hostapi/iqdsn_code_service.h"
+#include "hostapi/iqdsn_memb_calc.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "hostapi/iqdsn_memb_res.h"
+#include "platform/com/bstr.h"
+
+namespace steeljp_threads {
+namespace {
+
+using platform::BStr;
+using platform::ComPtr;
+
+constexpr LONG kLanguage = 1;
+constexpr LONG kSiUnits = 1;
+constexpr LONG kItemColumns = 5;
+constexpr LONG kGridTables[] = {1, 2};
+
+void Require(HRESULT hr, const std::string& what)
+{
+    if (FAILED(hr)) throw std::runtime_error(what + " failed");
+}
+
+ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService& service, const host::DefinitionValues& values)
+{
+    ComPtr<IQDsnMembDef> definition;
+    Require(service.CreateMemberDefinition(values.memberType, definition.Out()), "creating the definition");
+    Require(definition->PutName(BStr(values.name).Get()), "naming the definition");
+    Require(definition->PutMemberLength(values.memberLength), "setting the member length");
+    Require(definition->PutLengthFactor(1, values.bucklingLengthY), "setting the buckling length about y");
+    Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
+    for (const host::DefinitionParameter& parameter : values.parameters) {
+        const ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
+        Require(host::WriteValues(stream.Get(), host::ValuesToSend(parameter)), "writing " + parameter.key);
+        Require(definition->ParamByName(BStr(parameter.key).Get(), 1, stream.Get()), "setting " + parameter.key);
+    }
+    return definition;
+}
+
+class Reader {
+public:
+    explicit Reader(IQDsnMembRes& results) : results_(results) {}
+
+    void Items()
+    {
+        LONG count = 0;
+        Require(results_.GetLineCount(&count), "counting the items");
+        for (LONG item = 0; item <= count; ++item) {
+            LONG present = 0, group = 0;
+            results_.GetLinePresent(item, &present);
+            results_.GetLineGroup(item, &group);
+            Add(std::to_string(present) + " " + std::to_string(group));
+            for (LONG column = 1; column <= kItemColumns; ++column) {
+                BStr text;
+                results_.GetLineText(item, column, text.Out());
+                Add(text.ToUtf8());
+            }
+        }
+    }
+
+    void Tables()
+    {
+        for (LONG table : kGridTables) {
+            LONG rows = 0, columns = 0;
+            if (FAILED(results_.GetTableSize(table, &rows, &columns))) continue;
+            for (LONG row = 0; row <= rows; ++row)
+                for (LONG column = 0; column <= columns; ++column) {
+                    LONG outRow = row, empty = 0;
+                    BStr text;
+                    results_.GetTableCell(table, row, column, &outRow, text.Out(), &empty);
+                    Add(text.ToUtf8());
+                }
+        }
+    }
+
+    void Report(const std::vector<ReportField>& fields)
+    {
+        for (const ReportField& field : fields) {
+            const BStr key(field.key);
+            LONG answer = 0, handled = 0;
+            BStr first, second;
+            if (field.kind == "value") {
+                results_.GetReportValue(key.Get(), first.Out(), second.Out(), &handled);
+            } else if (field.kind == "text") {
+                results_.GetReportText(key.Get(), first.Out(), &handled);
+            } else if (field.kind == "condition") {
+                results_.GetReportCondition(key.Get(), &answer, &handled);
+            } else {
+                results_.GetReportCount(key.Get(), &answer, &handled);
+            }
+            Add(field.key + "=" + first.ToUtf8() + "|" + second.ToUtf8() + "|" + std::to_string(answer));
+        }
+    }
+
+    std::vector<std::string> Take() { return std::move(texts_); }
+
+private:
+    void Add(std::string text) { texts_.push_back(std::move(text)); }
+
+    IQDsnMembRes& results_;
+    std::vector<std::string> texts_;
+};
+
+void Append(std::vector<std::string>& to, std::vector<std::string> texts)
+{
+    to.insert(to.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+}
+
+void CheckPoints(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects,
+                 const std::vector<ReportField>& report, const BeforePoint& beforePoint, MemberTexts& run)
+{
+    const MemberCheck check = BindMember(code, model, objects);
+    const LONG count = static_cast<LONG>(model.points.size());
+    for (LONG point = 0; point < count; ++point) {
+        if (beforePoint) beforePoint(code);
+        run.texts.push_back(CalculatePoint(check, objects, point));
+        Append(run.texts, ReadFullResults(check, objects, report));
+    }
+    check.calc->UpdateMessages(1);
+    LONG messages = 0;
+    check.calc->GetMessageCount(&messages);
+    for (LONG i = 1; i <= messages; ++i) {
+        BStr text;
+        check.calc->GetMessageText(i, kLanguage, text.Out());
+        run.texts.push_back(text.ToUtf8());
+    }
+}
+
+}  // namespace
+
+MemberCheck BindMember(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects)
+{
+    MemberCheck check;
+    Require(code.CreateCodeService(check.service.Out()), "creating the code service");
+    check.definition = CreateDefinition(*check.service.Get(), model.definition);
+    Require(check.service->CreateMemberCalc(check.calc.Out()), "creating the calculation");
+    Require(check.calc->SetDefinition(check.definition.Get()), "binding the definition");
+    check.calc->BindMember(objects.member.Get());
+    check.calc->BindSection(objects.section.Get());
+    check.calc->BindForces(objects.forces.Get());
+    if (objects.calcParams) check.calc->BindCalcParams(objects.calcParams.Get());
+    check.units = host::CreateHostObject<host::UnitService>();
+    check.points = static_cast<LONG>(model.points.size());
+    return check;
+}
+
+std::string CalculatePoint(const MemberCheck& check, const host::MemberHostObjects& objects, LONG point)
+{
+    objects.forces->SelectPoint(static_cast<std::size_t>(point));
+    LONG status = 0;
+    double ratio = 0.0;
+    Require(check.calc->SelectPoint(point + 1, check.points, 0, 0), "selecting a point");
+    Require(check.calc->Calculate(&status), "calculating a point");
+    Require(check.calc->GetRatio(&ratio), "reading the ratio");
+    return std::to_string(status) + " " + std::to_string(ratio);
+}
+
+std::vector<std::string> ReadFullResults(const MemberCheck& check, const host::MemberHostObjects& objects,
+                                         const std::vector<ReportField>& report)
+{
+    ComPtr<IQDsnMembRes> results;
+    Require(check.calc->CreateResults(results.Out()), "creating the results");
+    Require(results->SetLanguage(kLanguage), "switching the language");
+    results->SetUnitService(check.units.Get());
+    results->InitUnits(kSiUnits);
+    Require(results->SetDefinition(check.definition.Get()), "handing the definition to the results");
+    results->BindMember(objects.member.Get());
+    results->BindSection(objects.section.Get());
+    results->BindForces(objects.forces.Get());
+    Reader reader(*results.Get());
+    reader.Items();
+    reader.Tables();
+    reader.Report(report);
+    return reader.Take();
+}
+
+std::vector<ReportField> ReadReportFields(const std::string& path)
+{
+    std::vector<ReportField> fields;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::size_t space = line.find(' ');
+        if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
+        fields.push_back({line.substr(0, space), line.substr(space + 1)});
+    }
+    return fields;
+}
+
+MemberTexts CheckMember(IQDsnClient& code, std::shared_ptr<const host::MemberModel> model,
+                        const std::vector<ReportField>& report, const BeforePoint& beforePoint)
+{
+    MemberTexts run;
+    try {
+        const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
+        CheckPoints(code, *model, objects, report, beforePoint, run);
+    } catch (const std::exception& error) {
+        run.failure = error.what();
+    }
+    return run;
+}
+
+}  // namespace steeljp_threads

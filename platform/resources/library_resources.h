@@ -1,0 +1,40 @@
+// The resources of one loaded library, held by the caller: every lookup through it reads the
+// library's tables directly, without the process-wide table of libraries or its lock, and stays
+// valid while this object lives, even after the library was freed.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/resources/resources.h"
+
+namespace platform::resources {
+
+struct ResourceScript;
+
+class LibraryResources {
+public:
+    LibraryResources() = default;
+    // The resources of a loaded library (null: the executable's); empty for a handle that holds
+    // none.
+    explicit LibraryResources(HMODULE module);
+
+    explicit operator bool() const { return script_ != nullptr; }
+
+    // String id, whole; null when missing.
+    const std::string* String(UINT id) const;
+    // Dialog template id; null when missing.
+    const DialogTemplate* Dialog(int id) const;
+    // The same by name: "#1015" or MAKEINTRESOURCE(1015).
+    const DialogTemplate* Dialog(LPCSTR name) const;
+
+private:
+    std::shared_ptr<const ResourceScript> script_;
+};
+
+// The longest prefix of at most limit bytes that does not split a UTF-8 character: what
+// LoadString copies of a text into a buffer of limit + 1.
+std::string_view CutOnCharacter(std::string_view text, std::size_t limit);
+
+}  // namespace platform::resources
