@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "host/codecheck/report_template.h"
 #include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_json.h"
@@ -38,7 +39,7 @@ LoadedSteeljp::LoadedSteeljp()
         failure_ = "registering steeljp.dll";
         return;
     }
-    report_ = ReadReportFields(CODECHECK_BIN_DIR "steeljp.rtf");
+    report_ = codecheck::LoadReportTemplate(CODECHECK_BIN_DIR "steeljp.rtf").fields;
     if (report_.empty()) failure_ = "reading the report template";
     for (const std::string& member : MemberNames())
         models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(fs::path(EXAMPLES_DIR) / member)));

@@ -1,22 +1,22 @@
 #include "modules/steeljp/tests/threads/member_texts.h"
 
-#include <fstream>
 #include <stdexcept>
 
-#include "host/objects/data_stream.h"
+#include "host/codecheck/member_definition.h"
+#include "host/codecheck/require.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
-#include "host/objects/stream_channel.h"
 #include "host/objects/unit_service.h"
 #include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
-#include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 
 namespace steeljp_threads {
 namespace {
 
+using codecheck::ReportFieldKind;
+using codecheck::Require;
 using platform::BStr;
 using platform::ComPtr;
 
@@ -24,27 +24,6 @@ constexpr LONG kLanguage = 1;
 constexpr LONG kSiUnits = 1;
 constexpr LONG kItemColumns = 5;
 constexpr LONG kGridTables[] = {1, 2};
-
-void Require(HRESULT hr, const std::string& what)
-{
-    if (FAILED(hr)) throw std::runtime_error(what + " failed");
-}
-
-ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService& service, const host::DefinitionValues& values)
-{
-    ComPtr<IQDsnMembDef> definition;
-    Require(service.CreateMemberDefinition(values.memberType, definition.Out()), "creating the definition");
-    Require(definition->PutName(BStr(values.name).Get()), "naming the definition");
-    Require(definition->PutMemberLength(values.memberLength), "setting the member length");
-    Require(definition->PutLengthFactor(1, values.bucklingLengthY), "setting the buckling length about y");
-    Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
-    for (const host::DefinitionParameter& parameter : values.parameters) {
-        const ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        Require(host::WriteValues(stream.Get(), host::ValuesToSend(parameter)), "writing " + parameter.key);
-        Require(definition->ParamByName(BStr(parameter.key).Get(), 1, stream.Get()), "setting " + parameter.key);
-    }
-    return definition;
-}
 
 class Reader {
 public:
@@ -88,14 +67,11 @@ public:
             const BStr key(field.key);
             LONG answer = 0, handled = 0;
             BStr first, second;
-            if (field.kind == "value") {
-                results_.GetReportValue(key.Get(), first.Out(), second.Out(), &handled);
-            } else if (field.kind == "text") {
-                results_.GetReportText(key.Get(), first.Out(), &handled);
-            } else if (field.kind == "condition") {
-                results_.GetReportCondition(key.Get(), &answer, &handled);
-            } else {
-                results_.GetReportCount(key.Get(), &answer, &handled);
+            switch (field.kind) {
+            case ReportFieldKind::Value: results_.GetReportValue(key.Get(), first.Out(), second.Out(), &handled); break;
+            case ReportFieldKind::Text: results_.GetReportText(key.Get(), first.Out(), &handled); break;
+            case ReportFieldKind::Condition: results_.GetReportCondition(key.Get(), &answer, &handled); break;
+            case ReportFieldKind::Table: results_.GetReportCount(key.Get(), &answer, &handled); break;
             }
             Add(field.key + "=" + first.ToUtf8() + "|" + second.ToUtf8() + "|" + std::to_string(answer));
         }
@@ -141,7 +117,7 @@ MemberCheck BindMember(IQDsnClient& code, const host::MemberModel& model, const 
 {
     MemberCheck check;
     Require(code.CreateCodeService(check.service.Out()), "creating the code service");
-    check.definition = CreateDefinition(*check.service.Get(), model.definition);
+    check.definition = codecheck::CreateDefinition(check.service.Get(), model.definition);
     Require(check.service->CreateMemberCalc(check.calc.Out()), "creating the calculation");
     Require(check.calc->SetDefinition(check.definition.Get()), "binding the definition");
     check.calc->BindMember(objects.member.Get());
@@ -181,19 +157,6 @@ std::vector<std::string> ReadFullResults(const MemberCheck& check, const host::M
     reader.Tables();
     reader.Report(report);
     return reader.Take();
-}
-
-std::vector<ReportField> ReadReportFields(const std::string& path)
-{
-    std::vector<ReportField> fields;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        const std::size_t space = line.find(' ');
-        if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
-        fields.push_back({line.substr(0, space), line.substr(space + 1)});
-    }
-    return fields;
 }
 
 MemberTexts CheckMember(IQDsnClient& code, std::shared_ptr<const host::MemberModel> model,

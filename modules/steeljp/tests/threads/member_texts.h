@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/codecheck/report_template.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_model.h"
 #include "host/objects/unit_service.h"
@@ -18,14 +19,7 @@
 
 namespace steeljp_threads {
 
-// One field of the report template: its kind ("value", "text", "condition", "table") and key.
-struct ReportField {
-    std::string kind;
-    std::string key;
-};
-
-// The fields of a report template file in the reference host's form; none when it cannot be read.
-std::vector<ReportField> ReadReportFields(const std::string& path);
+using codecheck::ReportField;
 
 struct MemberTexts {
     std::vector<std::string> texts;  // in the order they were read
