@@ -15,6 +15,7 @@
 #include "hostapi/iqdsn_memb_res.h"
 #include "modules/steeljp/benchmark/bench_host.h"
 #include "modules/steeljp/benchmark/report_fields.h"
+#include "modules/steeljp/tests/threads/member_texts.h"
 
 namespace steeljp_bench {
 
@@ -51,10 +52,7 @@ private:
     LONG language_;
     std::string languageDirectory_;
     host::MemberHostObjects objects_;
-    platform::ComPtr<host::UnitService> units_;
-    platform::ComPtr<IQDsnCodeService> service_;
-    platform::ComPtr<IQDsnMembDef> definition_;
-    platform::ComPtr<IQDsnMembCalc> calc_;
+    steeljp_threads::MemberCheck check_;
 };
 
 }  // namespace steeljp_bench

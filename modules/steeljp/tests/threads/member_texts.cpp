@@ -120,10 +120,10 @@ MemberCheck BindMember(IQDsnClient& code, const host::MemberModel& model, const 
     check.definition = codecheck::CreateDefinition(check.service.Get(), model.definition);
     Require(check.service->CreateMemberCalc(check.calc.Out()), "creating the calculation");
     Require(check.calc->SetDefinition(check.definition.Get()), "binding the definition");
-    check.calc->BindMember(objects.member.Get());
-    check.calc->BindSection(objects.section.Get());
-    check.calc->BindForces(objects.forces.Get());
-    if (objects.calcParams) check.calc->BindCalcParams(objects.calcParams.Get());
+    Require(check.calc->BindMember(objects.member.Get()), "binding the member data");
+    Require(check.calc->BindSection(objects.section.Get()), "binding the section");
+    Require(check.calc->BindForces(objects.forces.Get()), "binding the forces");
+    if (objects.calcParams) Require(check.calc->BindCalcParams(objects.calcParams.Get()), "binding the parameters");
     check.units = host::CreateHostObject<host::UnitService>();
     check.points = static_cast<LONG>(model.points.size());
     return check;
