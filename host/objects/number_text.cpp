@@ -1,17 +1,130 @@
 #include "host/objects/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace host {
 
 namespace {
+
+// Digits up to which any decimal reads to a double that writes back as the same decimal.
+constexpr int kExactDecimalDigits = std::numeric_limits<double>::digits10;
+// Decimal exponents of the first digit that NumberText writes as plain decimals.
+constexpr int kPlainLowExponent = -4;
+constexpr int kPlainHighExponent = 14;
+
 bool PlainRange(double value)
 {
     const double magnitude = std::fabs(value);
     return magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e15);
 }
+
+// 10^n for 0 <= n <= 27, exact in the 64-bit long double significand.
+constexpr std::array<long double, 28> kPowersOfTen = [] {
+    std::array<long double, 28> powers{};
+    long double power = 1.0L;
+    for (long double& entry : powers) {
+        entry = power;
+        power *= 10.0L;
+    }
+    return powers;
+}();
+
+long double PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
+
+// A value rounded to some significant digits: digits * 10^(exponent - digit count + 1), its
+// first digit at 10^exponent.
+struct RoundedDecimal {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+// The magnitude scaled by 10^shift in long double: one rounding, off by at most 2^-14 below 2^50.
+long double Scaled(double magnitude, int shift)
+{
+    return shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
+}
+
+// Rounded to nearest by exact decimal arithmetic where long double settles it; nothing when the
+// value lies too near a half-way point to tell (the slow exact path decides those).
+std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
+{
+    static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
+    constexpr long double kTieMargin = 1.0L / 4096;  // far above the scaling error
+    const long double low = PowerOfTen(significantDigits - 1);
+    const long double high = low * 10;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (exponent < kPlainLowExponent - 1 || exponent > kPlainHighExponent) return std::nullopt;
+        const long double scaled = Scaled(magnitude, significantDigits - 1 - exponent);
+        if (scaled < low) {
+            --exponent;
+            continue;
+        }
+        if (scaled >= high) {
+            ++exponent;
+            continue;
+        }
+        const long double whole = std::floor(scaled);
+        const long double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5L) < kTieMargin) return std::nullopt;
+        RoundedDecimal rounded{static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0), exponent};
+        if (static_cast<long double>(rounded.digits) == high) {
+            rounded.digits /= 10;
+            ++rounded.exponent;
+        }
+        return rounded;
+    }
+    return std::nullopt;
+}
+
+// The decimal written plainly with its trailing zeros dropped, as the shortest form of the
+// double it reads to is (it has no more digits than a double keeps exactly).
+std::string PlainText(bool negative, RoundedDecimal rounded, int significantDigits)
+{
+    while (significantDigits > 1 && rounded.digits % 10 == 0) {
+        rounded.digits /= 10;
+        --significantDigits;
+    }
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, rounded.digits);
+    const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
+    std::string text;
+    if (negative) text += '-';
+    if (rounded.exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
+        text += shown;
+        return text;
+    }
+    const auto whole = static_cast<std::size_t>(rounded.exponent) + 1;
+    if (shown.size() <= whole) {
+        text += shown;
+        text.append(whole - shown.size(), '0');
+        return text;
+    }
+    text += shown.substr(0, whole);
+    text += '.';
+    text += shown.substr(whole);
+    return text;
+}
+
+// Rounded through the standard library's exact conversions: any value, any digit count.
+std::string RoundedThroughText(double value, int significantDigits)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general,
+                                      significantDigits);
+    double rounded = 0.0;
+    std::from_chars(buffer, result.ptr, rounded);
+    return NumberText(rounded);
+}
+
 }  // namespace
 
 std::string NumberText(double value)
@@ -27,11 +140,12 @@ std::string NumberText(double value)
 std::string NumberText(double value, int significantDigits)
 {
     if (significantDigits <= 0 || !std::isfinite(value)) return NumberText(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general,
-                                      significantDigits);
-    *result.ptr = '\0';
-    return NumberText(std::strtod(buffer, nullptr));
+    if (value != 0.0 && significantDigits <= kExactDecimalDigits) {
+        const auto rounded = RoundFast(std::fabs(value), significantDigits);
+        if (rounded && rounded->exponent >= kPlainLowExponent && rounded->exponent <= kPlainHighExponent)
+            return PlainText(std::signbit(value), *rounded, significantDigits);
+    }
+    return RoundedThroughText(value, significantDigits);
 }
 
 }  // namespace host

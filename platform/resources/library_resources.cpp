@@ -1,5 +1,6 @@
 #include "platform/resources/library_resources.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/dynlib/module_table.h"
@@ -18,12 +19,20 @@ const Resource* Find(const std::map<int, Resource>& table, int id)
 
 }  // namespace
 
-LibraryResources::LibraryResources(HMODULE module) : script_(dynlib::ResourcesOf(module)) {}
+LibraryResources::LibraryResources(HMODULE module) : script_(dynlib::ResourcesOf(module))
+{
+    if (!script_) return;
+    strings_.reserve(script_->strings.size());
+    for (const auto& [id, text] : script_->strings) strings_.emplace_back(id, &text);
+}
 
 const std::string* LibraryResources::String(UINT id) const
 {
-    if (!script_ || id > static_cast<UINT>(std::numeric_limits<int>::max())) return nullptr;
-    return Find(script_->strings, static_cast<int>(id));
+    if (id > static_cast<UINT>(std::numeric_limits<int>::max())) return nullptr;
+    const int wanted = static_cast<int>(id);
+    const auto found = std::lower_bound(strings_.begin(), strings_.end(), wanted,
+                                        [](const auto& entry, int key) { return entry.first < key; });
+    return found != strings_.end() && found->first == wanted ? found->second : nullptr;
 }
 
 const DialogTemplate* LibraryResources::Dialog(int id) const { return script_ ? Find(script_->dialogs, id) : nullptr; }

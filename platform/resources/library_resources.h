@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/resources/resources.h"
 
@@ -31,6 +34,8 @@ public:
 
 private:
     std::shared_ptr<const ResourceScript> script_;
+    // The script's strings by ascending id, in one block: a lookup is a binary search over it.
+    std::vector<std::pair<int, const std::string*>> strings_;
 };
 
 // The longest prefix of at most limit bytes that does not split a UTF-8 character: what

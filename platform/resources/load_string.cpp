@@ -1,15 +1,27 @@
 #include <cstring>
+#include <limits>
+#include <memory>
 
+#include "platform/dynlib/module_table.h"
 #include "platform/resources/library_resources.h"
+#include "platform/resources/resource_script.h"
 
 namespace platform::resources {
 namespace {
 
+// One lookup in the library's own table, with no index built for a single call.
+const std::string* StringOf(const ResourceScript& script, UINT id)
+{
+    if (id > static_cast<UINT>(std::numeric_limits<int>::max())) return nullptr;
+    const auto found = script.strings.find(static_cast<int>(id));
+    return found != script.strings.end() ? &found->second : nullptr;
+}
+
 int Load(HINSTANCE module, UINT id, LPSTR buffer, int bufferMax)
 {
     buffer[0] = '\0';
-    const LibraryResources resources(module);
-    const std::string* text = resources.String(id);
+    const std::shared_ptr<const ResourceScript> script = dynlib::ResourcesOf(module);
+    const std::string* text = script ? StringOf(*script, id) : nullptr;
     if (text == nullptr) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return 0;

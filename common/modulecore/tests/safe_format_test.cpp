@@ -19,3 +19,21 @@ TEST(SafeFormat, HostileFormatsStayLiteral)
     EXPECT_EQ(SafeFormat("%s and %s", {"one"}), "one and ");
     EXPECT_EQ(SafeFormat("trailing %", {}), "trailing %");
 }
+
+struct FormatCase {
+    const char* pattern;
+    const char* text;
+};
+
+// Each pattern with the arguments "A" and "B": which letters after '%' take an argument.
+const FormatCase kConversionCases[] = {
+    {"%i|%u", "A|B"},     {"%l", "%l"},         {"%lu", "%lu"},  {"%%s%s", "%sA"},
+    {"%ldx%cy", "AxBy"},  {"%", "%"},           {"%%", "%"},     {"x%%%", "x%%"},
+    {"%s%s%s", "AB"},     {"no conversion", "no conversion"},    {"%5s", "%5s"},
+    {"%ld", "A"},         {"a%", "a%"},
+};
+
+TEST(SafeFormat, ConversionLettersTakeTheNextArgument)
+{
+    for (const FormatCase& c : kConversionCases) EXPECT_EQ(SafeFormat(c.pattern, {"A", "B"}), c.text) << c.pattern;
+}
