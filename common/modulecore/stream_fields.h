@@ -49,13 +49,40 @@ constexpr std::size_t CountInChannel(std::type_identity_t<FieldTable<Record>> fi
     return count;
 }
 
+// One field; a plain double, long or 16-bit member directly, any other through its visit.
+template <class Record>
+void WriteOneField(StreamWriter& writer, const Record& record, const RecordField<Record>& field)
+{
+    if (field.number)
+        writer.Double(record.*field.number);
+    else if (field.whole)
+        writer.Long(record.*field.whole);
+    else if (field.half)
+        writer.Short(record.*field.half);
+    else
+        WriteField(writer, field.of(record));
+}
+
+template <class Record>
+void ReadOneField(StreamReader& reader, Record& record, const RecordField<Record>& field)
+{
+    if (field.number)
+        reader.Double(record.*field.number);
+    else if (field.whole)
+        reader.Long(record.*field.whole);
+    else if (field.half)
+        reader.Short(record.*field.half);
+    else
+        ReadField(reader, field.at(record));
+}
+
 // Writes the fields in table order; nothing after the first failure.
 template <class Record>
 void WriteFields(StreamWriter& writer, const Record& record, std::type_identity_t<FieldTable<Record>> fields)
 {
     for (const RecordField<Record>& field : fields) {
         if (!writer.ok()) return;
-        WriteField(writer, field.of(record));
+        WriteOneField(writer, record, field);
     }
 }
 
@@ -65,7 +92,7 @@ void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<Field
 {
     for (const RecordField<Record>& field : fields) {
         if (!reader.ok()) return;
-        ReadField(reader, field.at(record));
+        ReadOneField(reader, record, field);
     }
 }
 
