@@ -49,32 +49,36 @@ constexpr std::size_t CountInChannel(std::type_identity_t<FieldTable<Record>> fi
     return count;
 }
 
-// One field; a plain double, long or 16-bit member directly, any other through its visit.
+namespace detail {
+
 template <class Record>
-void WriteOneField(StreamWriter& writer, const Record& record, const RecordField<Record>& field)
+void VisitField(StreamWriter& writer, const Record& record, const RecordField<Record>& field)
 {
-    if (field.number)
-        writer.Double(record.*field.number);
-    else if (field.whole)
-        writer.Long(record.*field.whole);
-    else if (field.half)
-        writer.Short(record.*field.half);
-    else
-        WriteField(writer, field.of(record));
+    WriteField(writer, field.of(record));
 }
 
 template <class Record>
-void ReadOneField(StreamReader& reader, Record& record, const RecordField<Record>& field)
+void VisitField(StreamReader& reader, Record& record, const RecordField<Record>& field)
+{
+    ReadField(reader, field.at(record));
+}
+
+// One field written (a StreamWriter and a const record) or read (a StreamReader and a record):
+// a plain double, long or 16-bit member directly, any other through its visit.
+template <class Io, class Record>
+void MoveField(Io& io, Record& record, const RecordField<std::remove_const_t<Record>>& field)
 {
     if (field.number)
-        reader.Double(record.*field.number);
+        io.Double(record.*field.number);
     else if (field.whole)
-        reader.Long(record.*field.whole);
+        io.Long(record.*field.whole);
     else if (field.half)
-        reader.Short(record.*field.half);
+        io.Short(record.*field.half);
     else
-        ReadField(reader, field.at(record));
+        VisitField(io, record, field);
 }
+
+}  // namespace detail
 
 // Writes the fields in table order; nothing after the first failure.
 template <class Record>
@@ -82,7 +86,7 @@ void WriteFields(StreamWriter& writer, const Record& record, std::type_identity_
 {
     for (const RecordField<Record>& field : fields) {
         if (!writer.ok()) return;
-        WriteOneField(writer, record, field);
+        detail::MoveField(writer, record, field);
     }
 }
 
@@ -92,7 +96,7 @@ void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<Field
 {
     for (const RecordField<Record>& field : fields) {
         if (!reader.ok()) return;
-        ReadOneField(reader, record, field);
+        detail::MoveField(reader, record, field);
     }
 }
 

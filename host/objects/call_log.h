@@ -83,14 +83,13 @@ private:
     template <class Body, class... Args>
     [[gnu::noinline]] HRESULT ServeLogged(int slot, const Body& body, const Args&... args) noexcept
     {
-        try {
-            if (std::optional<HRESULT> injected = Record(slot, ArgList(args...))) return *injected;
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        } catch (...) {
-            return E_FAIL;
-        }
-        return Run(body);
+        std::optional<HRESULT> injected;
+        const HRESULT logged = Run([&] {
+            injected = Record(slot, ArgList(args...));
+            return S_OK;
+        });
+        if (FAILED(logged)) return logged;
+        return injected ? *injected : Run(body);
     }
 
     struct Fault {
