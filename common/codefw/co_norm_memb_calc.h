@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,7 +93,7 @@ private:
     // a full read and when another definition is bound.
     platform::BStr heldName_;
     // What the held record was before the last full read: its storage takes the next one.
-    MembDefRecord readRecord_;
+    std::unique_ptr<MembDefRecord> readRecord_ = std::make_unique<MembDefRecord>();
     // The factors of the axes (y, z) that the last computation from adjoining members gave: the
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;

@@ -66,9 +66,9 @@ bool CoNormMembCalc::ReadDefinition(double memberLength)
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(definition_->Save(stream.Get()))) return false;
-    definitionRead_ = ReadMembDefRecord(stream.Get(), readRecord_, memberLength) == 1;
+    definitionRead_ = ReadMembDefRecord(stream.Get(), *readRecord_, memberLength) == 1;
     if (!definitionRead_) return false;
-    std::swap(driver_.HeldMembDef(), readRecord_);
+    driver_.SwapHeldMembDef(readRecord_);
     heldName_.Attach(nullptr);
     RestoreAdjoiningFactors();
     return true;

@@ -23,7 +23,7 @@ void INT_Data::CopyHostData(const INT_Data& other)
     SetPointData(other.forces_.Get());
     SetSection(other.section_.Get());
     SetMaterial(other.member_.Get());
-    record_ = other.record_;
+    *record_ = *other.record_;
     memberLength_ = other.memberLength_;
 }
 
@@ -86,8 +86,8 @@ HRESULT INT_Data::Query(const ValueQuery& query, double& value)
 double INT_Data::SubjectLength(LONG subject) const
 {
     switch (subject) {
-    case 1: return record_.buckLengthY;
-    case 2: return record_.buckLengthZ;
+    case 1: return record_->buckLengthY;
+    case 2: return record_->buckLengthZ;
     default: return memberLength_;
     }
 }
@@ -95,17 +95,17 @@ double INT_Data::SubjectLength(LONG subject) const
 double INT_Data::SubjectFactor(LONG subject) const
 {
     switch (subject) {
-    case 1: return record_.buckFactorY;
-    case 2: return record_.buckFactorZ;
-    case 3: return record_.uppFlangeFactor;
-    default: return record_.lowFlangeFactor;
+    case 1: return record_->buckFactorY;
+    case 2: return record_->buckFactorZ;
+    case 3: return record_->uppFlangeFactor;
+    default: return record_->lowFlangeFactor;
     }
 }
 
 SHORT INT_Data::GetPointListCount(int n) const
 {
     if (n < 1 || n > kPointListCount) return 0;
-    return static_cast<SHORT>(PointCount(record_.points[static_cast<std::size_t>(n - 1)]));
+    return static_cast<SHORT>(PointCount(record_->points[static_cast<std::size_t>(n - 1)]));
 }
 
 SHORT INT_Data::IsPointListValid(int) const

@@ -4,6 +4,7 @@
 // A query whose host object is not bound gives 0 and leaves the flag alone.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,8 +43,11 @@ public:
     HostSectionData* GetSection() const { return section_.Get(); }
     HostMemberData* GetMaterial() const { return member_.Get(); }
 
-    MembDefRecord& GetMembDef() { return record_; }
-    const MembDefRecord& GetMembDef() const { return record_; }
+    MembDefRecord& GetMembDef() { return *record_; }
+    const MembDefRecord& GetMembDef() const { return *record_; }
+    // Holds the record in `other` from now on and hands back the one held before, storage and
+    // all: a whole record read afresh replaces the held one without a field copied.
+    void SwapMembDef(std::unique_ptr<MembDefRecord>& other) { record_.swap(other); }
     double GetMemberLength() const { return memberLength_; }
     void SetMemberLength(double length) { memberLength_ = length; }
 
@@ -85,13 +89,15 @@ private:
     // Section kind (operation 11) and property (operation 14); a failure sets the error flag.
     bool ReadSectionKind(LONG& kind);
     bool ReadSectionProperty(LONG mode, LONG code, int id, double& value);
+    // GetSectionValueCached for a value not kept yet, or any value while nothing may be kept.
+    double AskSectionValue(LONG code, int id, int flag1, int flag2);
     double SubjectLength(LONG subject) const;
     double SubjectFactor(LONG subject) const;
     bool IsRelativeWithoutMember(LONG subject) const;
     // Relative place of the current point; none when the host could not say.
     std::optional<double> PointPlace();
 
-    MembDefRecord record_;
+    std::unique_ptr<MembDefRecord> record_ = std::make_unique<MembDefRecord>();
     double memberLength_ = 0.0;
     platform::ComPtr<HostForcesData> forces_;
     platform::ComPtr<HostSectionData> section_;

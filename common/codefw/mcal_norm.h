@@ -60,6 +60,7 @@ public:
     const CodeCheck* GetCheck() const { return check_.get(); }
     // The definition record that the checks read (INT_Data's, writable).
     MembDefRecord& HeldMembDef() { return INT_Data::GetMembDef(); }
+    void SwapHeldMembDef(std::unique_ptr<MembDefRecord>& other) { INT_Data::SwapMembDef(other); }
 
     // CheckAccessors
     const MembDefRecord* GetMembDef() override { return &INT_Data::GetMembDef(); }

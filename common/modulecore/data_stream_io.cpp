@@ -19,16 +19,6 @@ StreamWriter::StreamWriter(HostDataStream* stream, StreamStart start) : stream_(
     if (ok_ && start == StreamStart::kRecord) Check(stream_->Reset());
 }
 
-StreamWriter& StreamWriter::Check(HRESULT hr)
-{
-    if (FAILED(hr)) ok_ = false;
-    return *this;
-}
-
-StreamWriter& StreamWriter::Long(LONG value) { return ok_ ? Check(stream_->WriteLong(value)) : *this; }
-
-StreamWriter& StreamWriter::Double(double value) { return ok_ ? Check(stream_->WriteDouble(value)) : *this; }
-
 StreamWriter& StreamWriter::String(const std::string& value)
 {
     if (!ok_) return *this;
@@ -41,38 +31,6 @@ StreamReader::StreamReader(HostDataStream* stream, StreamStart start) : stream_(
     if (start != StreamStart::kRecord) return;
     for (LONG channel : {STREAM_CHANNEL_STRINGS, STREAM_CHANNEL_LONGS, STREAM_CHANNEL_DOUBLES})
         if (ok_) Check(stream_->Seek(channel, 0));
-}
-
-StreamReader& StreamReader::Check(HRESULT hr)
-{
-    if (FAILED(hr)) ok_ = false;
-    return *this;
-}
-
-StreamReader& StreamReader::Long(LONG& value)
-{
-    if (!ok_) return *this;
-    LONG read = 0;
-    Check(stream_->ReadLong(&read));
-    if (ok_) value = read;
-    return *this;
-}
-
-StreamReader& StreamReader::Short(SHORT& value)
-{
-    LONG read = value;
-    Long(read);
-    if (ok_) value = static_cast<SHORT>(read);
-    return *this;
-}
-
-StreamReader& StreamReader::Double(double& value)
-{
-    if (!ok_) return *this;
-    double read = 0.0;
-    Check(stream_->ReadDouble(&read));
-    if (ok_) value = read;
-    return *this;
 }
 
 StreamReader& StreamReader::String(std::string& value)

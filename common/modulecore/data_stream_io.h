@@ -22,13 +22,17 @@ class StreamWriter {
 public:
     explicit StreamWriter(HostDataStream* stream, StreamStart start = StreamStart::kRecord);
     bool ok() const { return ok_; }
-    StreamWriter& Long(LONG value);
+    StreamWriter& Long(LONG value) { return ok_ ? Check(stream_->WriteLong(value)) : *this; }
     StreamWriter& Short(SHORT value) { return Long(value); }  // 16-bit fields travel as longs
-    StreamWriter& Double(double value);
+    StreamWriter& Double(double value) { return ok_ ? Check(stream_->WriteDouble(value)) : *this; }
     StreamWriter& String(const std::string& value);
 
 private:
-    StreamWriter& Check(HRESULT hr);
+    StreamWriter& Check(HRESULT hr)
+    {
+        if (FAILED(hr)) ok_ = false;
+        return *this;
+    }
     HostDataStream* stream_;
     bool ok_;
 };
@@ -39,15 +43,34 @@ class StreamReader {
 public:
     explicit StreamReader(HostDataStream* stream, StreamStart start = StreamStart::kRecord);
     bool ok() const { return ok_; }
-    StreamReader& Long(LONG& value);
-    StreamReader& Short(SHORT& value);  // a long, cut to 16 bits
-    StreamReader& Double(double& value);
+    StreamReader& Long(LONG& value)
+    {
+        LONG read = 0;
+        if (ok_ && Check(stream_->ReadLong(&read)).ok_) value = read;
+        return *this;
+    }
+    StreamReader& Short(SHORT& value)  // a long, cut to 16 bits
+    {
+        LONG read = 0;
+        if (ok_ && Check(stream_->ReadLong(&read)).ok_) value = static_cast<SHORT>(read);
+        return *this;
+    }
+    StreamReader& Double(double& value)
+    {
+        double read = 0.0;
+        if (ok_ && Check(stream_->ReadDouble(&read)).ok_) value = read;
+        return *this;
+    }
     StreamReader& String(std::string& value);
     // 1 while values remain in both the longs and the doubles channel.
     bool MoreData();
 
 private:
-    StreamReader& Check(HRESULT hr);
+    StreamReader& Check(HRESULT hr)
+    {
+        if (FAILED(hr)) ok_ = false;
+        return *this;
+    }
     HostDataStream* stream_;
     bool ok_;
 };

@@ -37,6 +37,10 @@ struct RecordField {
     // The field itself when it is a double member of the record (or of a base of it), else null:
     // a finiteness test can read such fields without a visit (stream_fields.h).
     double Record::*number = nullptr;
+    // The same for a long and a 16-bit member: reads and writes of such fields, and of numbers,
+    // go straight to the member without a visit.
+    LONG Record::*whole = nullptr;
+    SHORT Record::*half = nullptr;
 };
 
 namespace detail {
@@ -74,12 +78,13 @@ constexpr FieldKind KindOf()
     }
 }
 
-template <class Record, auto... Path>
-constexpr double Record::*NumberOf()
+// The path as a member pointer of type T when it is one member of the record of that type, else null.
+template <class Record, class T, auto... Path>
+constexpr T Record::*MemberOf()
 {
     if constexpr (sizeof...(Path) == 1 && (std::is_member_object_pointer_v<decltype(Path)> && ...)) {
         using Type = std::remove_cvref_t<decltype(std::declval<Record&>().*(Path, ...))>;
-        if constexpr (std::is_same_v<Type, double>) return (Path, ...);
+        if constexpr (std::is_same_v<Type, T>) return (Path, ...);
     }
     return nullptr;
 }
@@ -93,7 +98,8 @@ constexpr RecordField<Record> Field(bool checkedFinite = true)
     return {detail::KindOf<Type>(),
             [](Record& record) -> FieldRef { return &detail::Follow<Path...>(record); },
             [](const Record& record) -> ConstFieldRef { return &detail::Follow<Path...>(record); },
-            checkedFinite, detail::NumberOf<Record, Path...>()};
+            checkedFinite, detail::MemberOf<Record, double, Path...>(), detail::MemberOf<Record, LONG, Path...>(),
+            detail::MemberOf<Record, SHORT, Path...>()};
 }
 
 // A field the finiteness check passes over.

@@ -49,13 +49,44 @@ constexpr std::size_t CountInChannel(std::type_identity_t<FieldTable<Record>> fi
     return count;
 }
 
+namespace detail {
+
+template <class Record>
+void VisitField(StreamWriter& writer, const Record& record, const RecordField<Record>& field)
+{
+    WriteField(writer, field.of(record));
+}
+
+template <class Record>
+void VisitField(StreamReader& reader, Record& record, const RecordField<Record>& field)
+{
+    ReadField(reader, field.at(record));
+}
+
+// One field written (a StreamWriter and a const record) or read (a StreamReader and a record):
+// a plain double, long or 16-bit member directly, any other through its visit.
+template <class Io, class Record>
+void MoveField(Io& io, Record& record, const RecordField<std::remove_const_t<Record>>& field)
+{
+    if (field.number)
+        io.Double(record.*field.number);
+    else if (field.whole)
+        io.Long(record.*field.whole);
+    else if (field.half)
+        io.Short(record.*field.half);
+    else
+        VisitField(io, record, field);
+}
+
+}  // namespace detail
+
 // Writes the fields in table order; nothing after the first failure.
 template <class Record>
 void WriteFields(StreamWriter& writer, const Record& record, std::type_identity_t<FieldTable<Record>> fields)
 {
     for (const RecordField<Record>& field : fields) {
         if (!writer.ok()) return;
-        WriteField(writer, field.of(record));
+        detail::MoveField(writer, record, field);
     }
 }
 
@@ -65,7 +96,7 @@ void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<Field
 {
     for (const RecordField<Record>& field : fields) {
         if (!reader.ok()) return;
-        ReadField(reader, field.at(record));
+        detail::MoveField(reader, record, field);
     }
 }
 

@@ -57,12 +57,20 @@ public:
     static void SetLoggingByDefault(bool on);
     static bool LoggingByDefault();
 
+    // The body is taken by value: a call served without logging keeps its captures in registers.
     template <class Body, class... Args>
-    HRESULT Serve(int slot, const Body& body, const Args&... args) noexcept
+    HRESULT Serve(int slot, Body body, const Args&... args) noexcept
+    {
+        if (!logging_.load(std::memory_order_acquire)) [[likely]]
+            return Run(body);
+        return ServeLogged(slot, body, args...);
+    }
+
+private:
+    template <class Body>
+    [[gnu::always_inline]] static HRESULT Run(const Body& body) noexcept
     {
         try {
-            if (!logging_.load(std::memory_order_acquire)) return body();
-            if (std::optional<HRESULT> injected = Record(slot, ArgList(args...))) return *injected;
             return body();
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
@@ -71,7 +79,19 @@ public:
         }
     }
 
-private:
+    // Out of line, so that a call served without logging sets up no frame for the formatting.
+    template <class Body, class... Args>
+    [[gnu::noinline]] HRESULT ServeLogged(int slot, const Body& body, const Args&... args) noexcept
+    {
+        std::optional<HRESULT> injected;
+        const HRESULT logged = Run([&] {
+            injected = Record(slot, ArgList(args...));
+            return S_OK;
+        });
+        if (FAILED(logged)) return logged;
+        return injected ? *injected : Run(body);
+    }
+
     struct Fault {
         int slot;
         int nth;

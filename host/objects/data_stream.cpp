@@ -1,5 +1,8 @@
 #include "host/objects/data_stream.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/com/bstr.h"
 
 namespace host {
@@ -24,6 +27,21 @@ HRESULT DataStream::ReadNext(Channel<V>& channel, V* value)
     return S_OK;
 }
 
+template <class V>
+HRESULT DataStream::Append(Channel<V>& channel, V value)
+{
+    if (channel.size == channel.values.size()) [[unlikely]]
+        channel.Grow();
+    channel.values[channel.size++] = std::move(value);
+    return S_OK;
+}
+
+template <class V>
+void DataStream::Channel<V>::Grow()
+{
+    values.resize(std::max(size * 2, kLeastGrowth));
+}
+
 HRESULT DataStream::EndFlag(bool atEnd, LONG* flag)
 {
     if (!flag) return E_POINTER;
@@ -46,7 +64,7 @@ HRESULT DataStream::GetCount(LONG channel, LONG* count)
     return log_.Serve(SlotGetCount, [&] {
         if (!count) return E_POINTER;
         return OnChannel(channel, [&](const auto& c) {
-            *count = static_cast<LONG>(c.values.size());
+            *count = static_cast<LONG>(c.size);
             return S_OK;
         });
     }, channel);
@@ -57,7 +75,7 @@ HRESULT DataStream::Seek(LONG channel, LONG position)
     return log_.Serve(SlotSeek, [&] {
         return OnChannel(channel, [&](auto& c) {
             // The position just past the last value is valid: the next read fails.
-            if (position < 0 || static_cast<std::size_t>(position) > c.values.size()) return E_INVALIDARG;
+            if (position < 0 || static_cast<std::size_t>(position) > c.size) return E_INVALIDARG;
             c.next = static_cast<std::size_t>(position);
             return S_OK;
         });
@@ -66,36 +84,29 @@ HRESULT DataStream::Seek(LONG channel, LONG position)
 
 HRESULT DataStream::WriteLong(LONG value)
 {
-    return log_.Serve(SlotWriteLong, [&] {
-        longs_.values.push_back(value);
-        return S_OK;
-    }, value);
+    return log_.Serve(SlotWriteLong, [this, value] { return Append(longs_, value); }, value);
 }
 
 HRESULT DataStream::ReadLong(LONG* value)
 {
-    return log_.Serve(SlotReadLong, [&] { return ReadNext(longs_, value); });
+    return log_.Serve(SlotReadLong, [this, value] { return ReadNext(longs_, value); });
 }
 
 HRESULT DataStream::WriteDouble(double value)
 {
-    return log_.Serve(SlotWriteDouble, [&] {
-        doubles_.values.push_back(value);
-        return S_OK;
-    }, value);
+    return log_.Serve(SlotWriteDouble, [this, value] { return Append(doubles_, value); }, value);
 }
 
 HRESULT DataStream::ReadDouble(double* value)
 {
-    return log_.Serve(SlotReadDouble, [&] { return ReadNext(doubles_, value); });
+    return log_.Serve(SlotReadDouble, [this, value] { return ReadNext(doubles_, value); });
 }
 
 HRESULT DataStream::WriteString(BSTR value)
 {
     return log_.Serve(SlotWriteString, [&] {
         // A null BSTR is the empty string.
-        strings_.values.emplace_back(value ? value : u"", SysStringLen(value));
-        return S_OK;
+        return Append(strings_, std::u16string(value ? value : u"", SysStringLen(value)));
     }, value);
 }
 

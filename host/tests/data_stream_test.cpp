@@ -167,6 +167,44 @@ TEST_F(HostDataStreamTest, ResetEmptiesAndRewindsEveryChannel)
     EXPECT_EQ(ReadString(), "new");
 }
 
+// Far more values than a new stream has room for: every channel grows and keeps them all in
+// order; after a Reset the values of before are gone, though their storage is kept.
+TEST_F(HostDataStreamTest, LongRecordsKeepEveryValueAndResetForgetsThem)
+{
+    constexpr LONG kLongs = 1000;
+    constexpr LONG kDoubles = 700;
+    constexpr LONG kStrings = 300;
+    for (LONG i = 0; i < kLongs; ++i) ASSERT_EQ(stream_->WriteLong(7 * i - 3), S_OK);
+    for (LONG i = 0; i < kDoubles; ++i) ASSERT_EQ(stream_->WriteDouble(i + 0.25), S_OK);
+    for (LONG i = 0; i < kStrings; ++i) WriteString(("s" + std::to_string(i)).c_str());
+
+    EXPECT_EQ(Count(STREAM_CHANNEL_LONGS), kLongs);
+    EXPECT_EQ(Count(STREAM_CHANNEL_DOUBLES), kDoubles);
+    EXPECT_EQ(Count(STREAM_CHANNEL_STRINGS), kStrings);
+    for (LONG i = 0; i < kLongs; ++i) ASSERT_EQ(ReadLong(), 7 * i - 3) << i;
+    for (LONG i = 0; i < kDoubles; ++i) ASSERT_EQ(ReadDouble(), i + 0.25) << i;
+    for (LONG i = 0; i < kStrings; ++i) ASSERT_EQ(ReadString(), "s" + std::to_string(i)) << i;
+    LONG value = 0;
+    EXPECT_EQ(stream_->ReadLong(&value), E_FAIL);
+    EXPECT_EQ(stream_->Seek(STREAM_CHANNEL_LONGS, kLongs + 1), E_INVALIDARG);
+
+    ASSERT_EQ(stream_->Reset(), S_OK);
+    stream_->WriteLong(11);
+    stream_->WriteDouble(-2.5);
+    EXPECT_EQ(Count(STREAM_CHANNEL_LONGS), 1);
+    EXPECT_EQ(Count(STREAM_CHANNEL_DOUBLES), 1);
+    EXPECT_EQ(Count(STREAM_CHANNEL_STRINGS), 0);
+    EXPECT_EQ(stream_->Seek(STREAM_CHANNEL_LONGS, 2), E_INVALIDARG);
+    EXPECT_EQ(ReadLong(), 11);
+    EXPECT_EQ(ReadDouble(), -2.5);
+    value = 0;
+    EXPECT_EQ(stream_->ReadLong(&value), E_FAIL);
+    EXPECT_EQ(value, 0);
+    BSTR text = nullptr;
+    EXPECT_EQ(stream_->ReadString(&text), E_FAIL);
+    EXPECT_EQ(text, nullptr);
+}
+
 TEST_F(HostDataStreamTest, EndOfDataFollowsTheReadPositionOfItsChannel)
 {
     auto ends = [&] {
