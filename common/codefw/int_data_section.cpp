@@ -68,27 +68,21 @@ double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
 {
     const LONG code = HostPropertyCode(id);
-    if (section_ && code != 0 && !GetError() && constantSection_.IsConstant())
-        if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
-    return AskSectionValue(code, id, flag1, flag2);
-}
-
-double INT_Data::AskSectionValue(LONG code, int id, int flag1, int flag2)
-{
     if (!section_ || code == 0) return 0.0;
     // Nothing is kept while a call of this point has failed: the next point asks afresh.
     if (GetError()) return GetSectionValue(id, flag1, flag2);
-    if (!constantSection_.IsConstant()) {
+    if (constantSection_.IsConstant()) {
+        if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
+    } else {
         LONG kind = 0;
         if (!ReadSectionKind(kind)) return 0.0;
-        double value = 0.0;
         if (kind != 0) {
+            double value = 0.0;
             ReadSectionProperty(SectionMode(kind, flag1, flag2), code, id, value);
             return value;
         }
         constantSection_.MarkConstant();
     }
-    if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
     double value = 0.0;
     if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value)) constantSection_.Keep(code, value);
     return value;
