@@ -1,8 +1,5 @@
 #include "host/objects/data_stream.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "platform/com/bstr.h"
 
 namespace host {
@@ -27,21 +24,6 @@ HRESULT DataStream::ReadNext(Channel<V>& channel, V* value)
     return S_OK;
 }
 
-template <class V>
-HRESULT DataStream::Append(Channel<V>& channel, V value)
-{
-    if (channel.size == channel.values.size()) [[unlikely]]
-        channel.Grow();
-    channel.values[channel.size++] = std::move(value);
-    return S_OK;
-}
-
-template <class V>
-void DataStream::Channel<V>::Grow()
-{
-    values.resize(std::max(size * 2, kLeastGrowth));
-}
-
 HRESULT DataStream::EndFlag(bool atEnd, LONG* flag)
 {
     if (!flag) return E_POINTER;
@@ -64,7 +46,7 @@ HRESULT DataStream::GetCount(LONG channel, LONG* count)
     return log_.Serve(SlotGetCount, [&] {
         if (!count) return E_POINTER;
         return OnChannel(channel, [&](const auto& c) {
-            *count = static_cast<LONG>(c.size);
+            *count = static_cast<LONG>(c.values.size());
             return S_OK;
         });
     }, channel);
@@ -75,7 +57,7 @@ HRESULT DataStream::Seek(LONG channel, LONG position)
     return log_.Serve(SlotSeek, [&] {
         return OnChannel(channel, [&](auto& c) {
             // The position just past the last value is valid: the next read fails.
-            if (position < 0 || static_cast<std::size_t>(position) > c.size) return E_INVALIDARG;
+            if (position < 0 || static_cast<std::size_t>(position) > c.values.size()) return E_INVALIDARG;
             c.next = static_cast<std::size_t>(position);
             return S_OK;
         });
@@ -84,7 +66,10 @@ HRESULT DataStream::Seek(LONG channel, LONG position)
 
 HRESULT DataStream::WriteLong(LONG value)
 {
-    return log_.Serve(SlotWriteLong, [this, value] { return Append(longs_, value); }, value);
+    return log_.Serve(SlotWriteLong, [this, value] {
+        longs_.values.push_back(value);
+        return S_OK;
+    }, value);
 }
 
 HRESULT DataStream::ReadLong(LONG* value)
@@ -94,7 +79,10 @@ HRESULT DataStream::ReadLong(LONG* value)
 
 HRESULT DataStream::WriteDouble(double value)
 {
-    return log_.Serve(SlotWriteDouble, [this, value] { return Append(doubles_, value); }, value);
+    return log_.Serve(SlotWriteDouble, [this, value] {
+        doubles_.values.push_back(value);
+        return S_OK;
+    }, value);
 }
 
 HRESULT DataStream::ReadDouble(double* value)
@@ -106,7 +94,8 @@ HRESULT DataStream::WriteString(BSTR value)
 {
     return log_.Serve(SlotWriteString, [&] {
         // A null BSTR is the empty string.
-        return Append(strings_, std::u16string(value ? value : u"", SysStringLen(value)));
+        strings_.values.emplace_back(value ? value : u"", SysStringLen(value));
+        return S_OK;
     }, value);
 }
 

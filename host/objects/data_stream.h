@@ -46,33 +46,26 @@ public:
     HRESULT GetEndOfDoubles(LONG* atEnd) override;
 
 private:
-    // A channel's values are the first `size` of its storage; storage grows out of line, so that
-    // a write into room already there stays a few instructions.
     template <class V>
     struct Channel {
-        explicit Channel(std::size_t room) : values(room) {}
+        explicit Channel(std::size_t room) { values.reserve(room); }
 
         std::vector<V> values;
-        std::size_t size = 0;
         std::size_t next = 0;
 
-        bool AtEnd() const { return next >= size; }
+        bool AtEnd() const { return next >= values.size(); }
         void Clear()
         {
-            size = 0;
+            values.clear();
             next = 0;
         }
-        [[gnu::noinline]] void Grow();
     };
-    static constexpr std::size_t kLeastGrowth = 16;
 
     // Calls use(channel) for channel 1..3; E_INVALIDARG for any other number.
     template <class Use>
     HRESULT OnChannel(LONG channel, const Use& use);
     template <class V>
     static HRESULT ReadNext(Channel<V>& channel, V* value);
-    template <class V>
-    static HRESULT Append(Channel<V>& channel, V value);
     static HRESULT EndFlag(bool atEnd, LONG* flag);
 
     // Room for a whole member definition from the start: a stream made for one record does not
