@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/modulecore/testing/fuzz/record_stream_check.h"
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
-#include "host/objects/host_object.h"
 #include "platform/com/bstr.h"
 #include "platform/testing/fuzz/fuzz_require.h"
 
@@ -24,12 +24,7 @@ constexpr std::size_t kLongs = 18;
 constexpr std::size_t kDoubles = 127;
 constexpr std::size_t kStrings = 6;
 
-StreamContents Written(const EC5_CalcRecord& record)
-{
-    platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(timberfw::WriteResultsRecord(record, stream.Get()) == 1);
-    return fuzzing::ContentsOf(stream.Get());
-}
+constexpr fuzzing::RecordStream<EC5_CalcRecord> kStream{timberfw::WriteResultsRecord, timberfw::ReadResultsRecord};
 
 // A record unlike a fresh one in every channel.
 EC5_CalcRecord Kept()
@@ -44,6 +39,7 @@ EC5_CalcRecord Kept()
 // The front of each channel as the record holds it: every long field is 16 bits wide.
 StreamContents Expected(const fuzzing::StreamInput& input)
 {
+    Require(input.longs.size() >= kLongs && input.doubles.size() >= kDoubles && input.strings.size() >= kStrings);
     StreamContents expected;
     for (std::size_t i = 0; i < kLongs; ++i) expected.longs.push_back(static_cast<SHORT>(input.longs.at(i)));
     for (std::size_t i = 0; i < kDoubles; ++i) expected.doubleBits.push_back(hostexchange::Bits(input.doubles.at(i)));
@@ -56,18 +52,6 @@ StreamContents Expected(const fuzzing::StreamInput& input)
     return expected;
 }
 
-void CheckRead(const EC5_CalcRecord& record, const fuzzing::StreamInput& input)
-{
-    Require(input.longs.size() >= kLongs && input.doubles.size() >= kDoubles && input.strings.size() >= kStrings);
-    const StreamContents written = Written(record);
-    Require(written == Expected(input));
-    platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(timberfw::WriteResultsRecord(record, stream.Get()) == 1);
-    EC5_CalcRecord reread;
-    Require(timberfw::ReadResultsRecord(stream.Get(), reread) == 1);
-    Require(Written(reread) == written);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -78,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     EC5_CalcRecord record = Kept();
     if (timberfw::ReadResultsRecord(stream.Get(), record) == 1)
-        CheckRead(record, input);
+        kStream.CheckRead(record, Expected(input));
     else
-        Require(Written(record) == Written(Kept()));
+        Require(kStream.Written(record) == kStream.Written(Kept()));
     return 0;
 }

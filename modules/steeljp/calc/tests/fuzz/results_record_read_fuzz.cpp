@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/modulecore/stream_fields.h"
+#include "common/modulecore/testing/fuzz/record_stream_check.h"
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "modules/steeljp/calc/result_items.h"
 #include "modules/steeljp/calc/result_stream.h"
@@ -23,12 +24,7 @@ using fuzzing::Require;
 using modulecore::FieldKind;
 using steeljp::CODE_Result;
 
-fuzzing::StreamContents Written(const CODE_Result& record)
-{
-    platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(steeljp::WriteResultsRecord(record, stream.Get()) == 1);
-    return fuzzing::ContentsOf(stream.Get());
-}
+constexpr fuzzing::RecordStream<CODE_Result> kStream{steeljp::WriteResultsRecord, steeljp::ReadResultsRecord};
 
 // A record unlike the defaults in each channel and in the field that is not streamed.
 CODE_Result Kept()
@@ -108,13 +104,7 @@ fuzzing::StreamContents Expected(const fuzzing::StreamInput& input)
 void CheckRead(const CODE_Result& record, const fuzzing::StreamInput& input)
 {
     Require(record.compCorner == 0);
-    const fuzzing::StreamContents written = Written(record);
-    Require(written == Expected(input));
-    platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(steeljp::WriteResultsRecord(record, stream.Get()) == 1);
-    CODE_Result reread;
-    Require(steeljp::ReadResultsRecord(stream.Get(), reread) == 1);
-    Require(Written(reread) == written);
+    kStream.CheckRead(record, Expected(input));
 }
 
 }  // namespace
@@ -130,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRead(record, input);
     } else {
         Require(record.compCorner == Kept().compCorner);
-        Require(Written(record) == Written(Kept()));
+        Require(kStream.Written(record) == kStream.Written(Kept()));
     }
     return 0;
 }
