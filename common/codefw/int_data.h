@@ -89,6 +89,8 @@ private:
     // Section kind (operation 11) and property (operation 14); a failure sets the error flag.
     bool ReadSectionKind(LONG& kind);
     bool ReadSectionProperty(LONG mode, LONG code, int id, double& value);
+    // GetSectionValueCached for a value not kept: asks the host, and keeps a constant section's.
+    [[gnu::noinline]] double AskSectionValue(int id, int flag1, int flag2);
     double SubjectLength(LONG subject) const;
     double SubjectFactor(LONG subject) const;
     bool IsRelativeWithoutMember(LONG subject) const;

@@ -67,13 +67,20 @@ double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 
 double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
 {
+    // A value is kept only while its section stays bound and constant; nothing kept is used
+    // while a call of this point has failed.
+    if (!GetError())
+        if (const double* kept = constantSection_.Find(id)) return *kept;
+    return AskSectionValue(id, flag1, flag2);
+}
+
+double INT_Data::AskSectionValue(int id, int flag1, int flag2)
+{
     const LONG code = HostPropertyCode(id);
     if (!section_ || code == 0) return 0.0;
     // Nothing is kept while a call of this point has failed: the next point asks afresh.
     if (GetError()) return GetSectionValue(id, flag1, flag2);
-    if (constantSection_.IsConstant()) {
-        if (const std::optional<double> kept = constantSection_.Find(code)) return *kept;
-    } else {
+    if (!constantSection_.IsConstant()) {
         LONG kind = 0;
         if (!ReadSectionKind(kind)) return 0.0;
         if (kind != 0) {
@@ -84,7 +91,7 @@ double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
         constantSection_.MarkConstant();
     }
     double value = 0.0;
-    if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value)) constantSection_.Keep(code, value);
+    if (ReadSectionProperty(SectionMode(0, flag1, flag2), code, id, value)) constantSection_.Keep(id, value);
     return value;
 }
 

@@ -1,4 +1,4 @@
-// The values of a constant section (kind 0) by host property code, kept while the same section
+// The values of a constant section (kind 0) by module property id, kept while the same section
 // object stays bound: a constant section gives every point of a member the same values, so the
 // member's points ask the host for each once. Nothing is kept of a variable section.
 #pragma once
@@ -6,7 +6,6 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
-#include <optional>
 
 #include "platform/com/types.h"
 
@@ -18,17 +17,17 @@ public:
     bool IsConstant() const { return constant_; }
     void MarkConstant() { constant_ = true; }
 
-    // The value kept for a host property code, if any.
-    std::optional<double> Find(LONG code) const
+    // The value kept for a property id, if any: null when none is.
+    const double* Find(int id) const
     {
-        if (!InTable(code) || !kept_.test(Index(code))) return std::nullopt;
-        return values_[Index(code)];
+        if (!InTable(id) || !kept_.test(Index(id))) return nullptr;
+        return &values_[Index(id)];
     }
-    void Keep(LONG code, double value)
+    void Keep(int id, double value)
     {
-        if (!InTable(code)) return;
-        kept_.set(Index(code));
-        values_[Index(code)] = value;
+        if (!InTable(id)) return;
+        kept_.set(Index(id));
+        values_[Index(id)] = value;
     }
     // Forgets the section and every value kept: another section bound, or a read that failed.
     void Drop()
@@ -38,13 +37,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCodes = 40;  // host property codes 1..39
-    static bool InTable(LONG code) { return code > 0 && static_cast<std::size_t>(code) < kCodes; }
-    static std::size_t Index(LONG code) { return static_cast<std::size_t>(code); }
+    static constexpr std::size_t kIds = 40;  // module property ids 1..39
+    static bool InTable(int id) { return id > 0 && static_cast<std::size_t>(id) < kIds; }
+    static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
     bool constant_ = false;
-    std::bitset<kCodes> kept_;
-    std::array<double, kCodes> values_{};
+    std::bitset<kIds> kept_;
+    std::array<double, kIds> values_{};
 };
 
 }  // namespace codefw

@@ -38,7 +38,7 @@ StreamReader& StreamReader::String(std::string& value)
     if (!ok_) return *this;
     platform::BStr read;
     Check(stream_->ReadString(read.Out()));
-    if (ok_) value = read.ToUtf8();
+    if (ok_) read.ToUtf8(value);
     return *this;
 }
 

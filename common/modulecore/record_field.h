@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/modulecore/point_lists.h"
+#include "common/modulecore/stream_values.h"
 
 namespace modulecore {
 
@@ -37,10 +38,13 @@ struct RecordField {
     // The field itself when it is a double member of the record (or of a base of it), else null:
     // a finiteness test can read such fields without a visit (stream_fields.h).
     double Record::*number = nullptr;
-    // The same for a long and a 16-bit member: reads and writes of such fields, and of numbers,
-    // go straight to the member without a visit.
+    // The same for a long and a 16-bit member.
     LONG Record::*whole = nullptr;
     SHORT Record::*half = nullptr;
+    // The field moved through a host data stream by its own type (stream_values.h): a table
+    // walk calls these and visits nothing.
+    void (*read)(StreamReader&, Record&) = nullptr;
+    void (*write)(StreamWriter&, const Record&) = nullptr;
 };
 
 namespace detail {
@@ -99,7 +103,9 @@ constexpr RecordField<Record> Field(bool checkedFinite = true)
             [](Record& record) -> FieldRef { return &detail::Follow<Path...>(record); },
             [](const Record& record) -> ConstFieldRef { return &detail::Follow<Path...>(record); },
             checkedFinite, detail::MemberOf<Record, double, Path...>(), detail::MemberOf<Record, LONG, Path...>(),
-            detail::MemberOf<Record, SHORT, Path...>()};
+            detail::MemberOf<Record, SHORT, Path...>(),
+            [](StreamReader& reader, Record& record) { ReadValue(reader, detail::Follow<Path...>(record)); },
+            [](StreamWriter& writer, const Record& record) { WriteValue(writer, detail::Follow<Path...>(record)); }};
 }
 
 // A field the finiteness check passes over.

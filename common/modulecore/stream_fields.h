@@ -49,44 +49,13 @@ constexpr std::size_t CountInChannel(std::type_identity_t<FieldTable<Record>> fi
     return count;
 }
 
-namespace detail {
-
-template <class Record>
-void VisitField(StreamWriter& writer, const Record& record, const RecordField<Record>& field)
-{
-    WriteField(writer, field.of(record));
-}
-
-template <class Record>
-void VisitField(StreamReader& reader, Record& record, const RecordField<Record>& field)
-{
-    ReadField(reader, field.at(record));
-}
-
-// One field written (a StreamWriter and a const record) or read (a StreamReader and a record):
-// a plain double, long or 16-bit member directly, any other through its visit.
-template <class Io, class Record>
-void MoveField(Io& io, Record& record, const RecordField<std::remove_const_t<Record>>& field)
-{
-    if (field.number)
-        io.Double(record.*field.number);
-    else if (field.whole)
-        io.Long(record.*field.whole);
-    else if (field.half)
-        io.Short(record.*field.half);
-    else
-        VisitField(io, record, field);
-}
-
-}  // namespace detail
-
 // Writes the fields in table order; nothing after the first failure.
 template <class Record>
 void WriteFields(StreamWriter& writer, const Record& record, std::type_identity_t<FieldTable<Record>> fields)
 {
     for (const RecordField<Record>& field : fields) {
         if (!writer.ok()) return;
-        detail::MoveField(writer, record, field);
+        field.write(writer, record);
     }
 }
 
@@ -96,7 +65,7 @@ void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<Field
 {
     for (const RecordField<Record>& field : fields) {
         if (!reader.ok()) return;
-        detail::MoveField(reader, record, field);
+        field.read(reader, record);
     }
 }
 
@@ -154,12 +123,23 @@ constexpr bool OnlyOwnNumbersChecked(std::type_identity_t<FieldTable<Record>> fi
     return true;
 }
 
+namespace detail {
+
+// x - x is 0 for a finite x and NaN for any other, and a NaN in a sum stays: one test for the
+// lot, with no branch per field.
+template <class Record, std::size_t N, std::size_t... I>
+bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers, std::index_sequence<I...>)
+{
+    const double sum = (0.0 + ... + (record.*numbers[I] - record.*numbers[I]));
+    return sum == 0.0;
+}
+
+}  // namespace detail
+
 template <class Record, std::size_t N>
 bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers)
 {
-    for (double Record::*number : numbers)
-        if (!std::isfinite(record.*number)) return false;
-    return true;
+    return detail::NumbersFinite(record, numbers, std::make_index_sequence<N>{});
 }
 
 // Resets the stream and writes the record: 1 when every field was written, else 0.

@@ -57,13 +57,14 @@ public:
     static void SetLoggingByDefault(bool on);
     static bool LoggingByDefault();
 
-    // The body is taken by value: a call served without logging keeps its captures in registers.
+    // The body is taken by value and handed on by value: a call served without logging keeps its
+    // captures and arguments in registers and saves none of them.
     template <class Body, class... Args>
     HRESULT Serve(int slot, Body body, const Args&... args) noexcept
     {
         if (!logging_.load(std::memory_order_acquire)) [[likely]]
             return Run(body);
-        return ServeLogged(slot, body, args...);
+        return ServeLogged<Body, Args...>(slot, body, args...);
     }
 
 private:
@@ -81,7 +82,7 @@ private:
 
     // Out of line, so that a call served without logging sets up no frame for the formatting.
     template <class Body, class... Args>
-    [[gnu::noinline]] HRESULT ServeLogged(int slot, const Body& body, const Args&... args) noexcept
+    [[gnu::noinline, gnu::cold]] HRESULT ServeLogged(int slot, Body body, Args... args) noexcept
     {
         std::optional<HRESULT> injected;
         const HRESULT logged = Run([&] {

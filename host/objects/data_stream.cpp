@@ -1,8 +1,43 @@
 #include "host/objects/data_stream.h"
 
+#include <utility>
+
+#include "host/objects/stream_storage.h"
 #include "platform/com/bstr.h"
 
 namespace host {
+namespace {
+
+template <class V>
+[[gnu::noinline]] void AppendGrowing(std::vector<V>& values, V value)
+{
+    values.push_back(value);
+}
+
+// The value at the end; growing the channel is out of line, so that a write into room already
+// there saves no registers.
+template <class V>
+void Append(std::vector<V>& values, V value)
+{
+    if (values.size() == values.capacity()) [[unlikely]]
+        return AppendGrowing(values, value);
+    values.push_back(value);
+}
+
+}  // namespace
+
+DataStream::DataStream()
+{
+    StreamStorage storage = TakeStreamStorage();
+    longs_.values = std::move(storage.longs);
+    doubles_.values = std::move(storage.doubles);
+    strings_.values = std::move(storage.strings);
+}
+
+DataStream::~DataStream()
+{
+    ReturnStreamStorage({std::move(longs_.values), std::move(doubles_.values), std::move(strings_.values)});
+}
 
 template <class Use>
 HRESULT DataStream::OnChannel(LONG channel, const Use& use)
@@ -67,7 +102,7 @@ HRESULT DataStream::Seek(LONG channel, LONG position)
 HRESULT DataStream::WriteLong(LONG value)
 {
     return log_.Serve(SlotWriteLong, [this, value] {
-        longs_.values.push_back(value);
+        Append(longs_.values, value);
         return S_OK;
     }, value);
 }
@@ -80,7 +115,7 @@ HRESULT DataStream::ReadLong(LONG* value)
 HRESULT DataStream::WriteDouble(double value)
 {
     return log_.Serve(SlotWriteDouble, [this, value] {
-        doubles_.values.push_back(value);
+        Append(doubles_.values, value);
         return S_OK;
     }, value);
 }

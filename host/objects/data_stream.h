@@ -31,6 +31,11 @@ public:
         SlotGetEndOfDoubles,
     };
 
+    DataStream();
+    ~DataStream();
+    DataStream(const DataStream&) = delete;
+    DataStream& operator=(const DataStream&) = delete;
+
     CallLog& Log() { return log_; }
 
     HRESULT Reset() override;
@@ -48,8 +53,6 @@ public:
 private:
     template <class V>
     struct Channel {
-        explicit Channel(std::size_t room) { values.reserve(room); }
-
         std::vector<V> values;
         std::size_t next = 0;
 
@@ -68,15 +71,9 @@ private:
     static HRESULT ReadNext(Channel<V>& channel, V* value);
     static HRESULT EndFlag(bool atEnd, LONG* flag);
 
-    // Room for a whole member definition from the start: a stream made for one record does not
-    // grow its channels value by value.
-    static constexpr std::size_t kLongsRoom = 128;
-    static constexpr std::size_t kDoublesRoom = 64;
-    static constexpr std::size_t kStringsRoom = 4;
-
-    Channel<LONG> longs_{kLongsRoom};
-    Channel<double> doubles_{kDoublesRoom};
-    Channel<std::u16string> strings_{kStringsRoom};
+    Channel<LONG> longs_;
+    Channel<double> doubles_;
+    Channel<std::u16string> strings_;
     CallLog log_;
 };
 

@@ -26,22 +26,22 @@ void ForcesData::SetModel(std::shared_ptr<const MemberModel> model)
 {
     model_ = std::move(model);
     point_ = 0;
+    selected_ = model_ && !model_->points.empty() ? &model_->points.front() : nullptr;
+    ForgetSegments();
 }
 
 bool ForcesData::SelectPoint(std::size_t index)
 {
     if (!model_ || index >= model_->points.size()) return false;
     point_ = index;
+    selected_ = &model_->points[index];
+    ForgetSegments();
     return true;
 }
 
-const PointValues* ForcesData::Point() const
-{
-    if (!model_ || point_ >= model_->points.size()) return nullptr;
-    return &model_->points[point_];
-}
+void ForcesData::ForgetSegments() { segmentKnown_.fill(false); }
 
-const SegmentValues* ForcesData::Segment(LONG subject, HRESULT& hr) const
+const SegmentValues* ForcesData::Segment(LONG subject, HRESULT& hr)
 {
     hr = E_FAIL;
     if (!Point()) return nullptr;
@@ -49,7 +49,12 @@ const SegmentValues* ForcesData::Segment(LONG subject, HRESULT& hr) const
         hr = E_INVALIDARG;
         return nullptr;
     }
-    return FindSegment(*model_, subject, PlaceOfPoint(*model_, point_));
+    const auto index = static_cast<std::size_t>(subject - 1);
+    if (!segmentKnown_[index]) {
+        segments_[index] = FindSegment(*model_, subject, PlaceOfPoint(*model_, point_));
+        segmentKnown_[index] = true;
+    }
+    return segments_[index];
 }
 
 LONG ForcesData::PointInfo(LONG item) const

@@ -8,6 +8,7 @@
 // does).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 
@@ -111,9 +112,10 @@ public:
 
 private:
     // The selected point, or null without a model or point.
-    const PointValues* Point() const;
+    const PointValues* Point() const { return selected_; }
     // The segment of subject at the selected point; hr says why there is none.
-    const SegmentValues* Segment(LONG subject, HRESULT& hr) const;
+    const SegmentValues* Segment(LONG subject, HRESULT& hr);
+    void ForgetSegments();
     LONG PointInfo(LONG item) const;
 
     HRESULT Force(int slot, double ForceValues::*field, double* value);
@@ -123,6 +125,11 @@ private:
 
     std::shared_ptr<const MemberModel> model_;
     std::size_t point_ = 0;
+    const PointValues* selected_ = nullptr;  // point_ of the model, or null
+    // The segment of each subject at the selected point once looked up (null: none holds the
+    // point): the module asks for the segments of a point several times.
+    std::array<const SegmentValues*, kSubjectCount> segments_{};
+    std::array<bool, kSubjectCount> segmentKnown_{};
     CallLog log_;
 };
 

@@ -205,6 +205,39 @@ TEST_F(HostDataStreamTest, LongRecordsKeepEveryValueAndResetForgetsThem)
     EXPECT_EQ(text, nullptr);
 }
 
+// A stream released gives its storage to the next one made on the thread: the new stream
+// starts empty all the same, and the released one's values are not readable through it.
+TEST(HostDataStreamReuse, AStreamMadeAfterAnotherWasReleasedStartsEmpty)
+{
+    for (int round = 0; round < 3; ++round) {
+        auto stream = host::CreateHostObject<DataStream>();
+        for (LONG channel : {STREAM_CHANNEL_LONGS, STREAM_CHANNEL_DOUBLES, STREAM_CHANNEL_STRINGS}) {
+            LONG count = -1;
+            ASSERT_EQ(stream->GetCount(channel, &count), S_OK);
+            EXPECT_EQ(count, 0) << "round " << round << ", channel " << channel;
+        }
+        LONG value = 5;
+        EXPECT_EQ(stream->ReadLong(&value), E_FAIL);
+        EXPECT_EQ(value, 5);
+        double number = 0.5;
+        EXPECT_EQ(stream->ReadDouble(&number), E_FAIL);
+        BSTR text = nullptr;
+        EXPECT_EQ(stream->ReadString(&text), E_FAIL);
+        LONG atEnd = 0;
+        EXPECT_EQ(stream->GetEndOfLongs(&atEnd), S_OK);
+        EXPECT_EQ(atEnd, 1);
+
+        // Values of this round, read back in order; then the stream goes.
+        for (LONG i = 0; i < 200; ++i) ASSERT_EQ(stream->WriteLong(round * 1000 + i), S_OK);
+        ASSERT_EQ(stream->WriteDouble(round + 0.5), S_OK);
+        platform::BStr written("round");
+        ASSERT_EQ(stream->WriteString(written.Get()), S_OK);
+        ASSERT_EQ(stream->Seek(STREAM_CHANNEL_LONGS, 199), S_OK);
+        ASSERT_EQ(stream->ReadLong(&value), S_OK);
+        EXPECT_EQ(value, round * 1000 + 199);
+    }
+}
+
 TEST_F(HostDataStreamTest, EndOfDataFollowsTheReadPositionOfItsChannel)
 {
     auto ends = [&] {

@@ -131,6 +131,37 @@ TEST_F(ForcesDataTest, SegmentsAreThoseThatHoldThePoint)
     EXPECT_EQ((std::vector<double>{start, end, coded}), (std::vector<double>{30.0, 40.0, 9.5}));
 }
 
+// The segments of a point are looked up once and kept: asked again, after another point and
+// after another model, each answer is the one of the point selected then.
+TEST_F(ForcesDataTest, ASegmentAskedAgainFollowsTheSelectedPointAndModel)
+{
+    forces_->SetModel(Model());
+    auto segmentTo = [&](LONG subject) {
+        double from = -1, to = -1, factor = -1;
+        EXPECT_EQ(forces_->GetSegment(subject, &from, &to, &factor), S_OK);
+        return to;
+    };
+    const std::size_t points[] = {2, 2, 0, 2, 1, 2};
+    const double ends[] = {1.0, 1.0, 0.5, 1.0, 0.5, 1.0};
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        forces_->SelectPoint(points[i]);
+        EXPECT_EQ(segmentTo(2), ends[i]) << i;
+        EXPECT_EQ(segmentTo(2), ends[i]) << i;
+    }
+    // Point 2 stays selected index-wise, but the new model has one segment over the member.
+    auto other = std::make_shared<MemberModel>(*Model());
+    other->subjects[2] = {Segment(0.0, 1.0, 0.9)};
+    forces_->SetModel(other);
+    forces_->SelectPoint(2);
+    EXPECT_EQ(segmentTo(2), 1.0);
+    double from = -1, to = -1, factor = -1;
+    ASSERT_EQ(forces_->GetSegment(2, &from, &to, &factor), S_OK);
+    EXPECT_EQ(from, 0.0);
+    EXPECT_EQ(factor, 0.9);
+    // A point with no segment of a subject fails each time it is asked.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(forces_->GetSegment(3, &from, &to, &factor), E_FAIL);
+}
+
 TEST_F(ForcesDataTest, AnUnknownPositionPlacesThePointAmongEquallySpacedOnes)
 {
     auto model = std::make_shared<MemberModel>(*Model());

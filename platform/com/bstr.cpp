@@ -73,8 +73,14 @@ BSTR AllocBstr(std::string_view utf8)
 
 std::string BstrToUtf8(BSTR text)
 {
-    if (!text) return {};
-    return text::Utf16ToUtf8(std::u16string_view(text, SysStringLen(text)));
+    std::string out;
+    BstrToUtf8(text, out);
+    return out;
+}
+
+void BstrToUtf8(BSTR text, std::string& out)
+{
+    text::AssignUtf8(std::u16string_view(text ? text : u"", SysStringLen(text)), out);
 }
 
 }  // namespace platform

@@ -18,6 +18,8 @@ namespace platform {
 BSTR AllocBstr(std::string_view utf8);
 // UTF-8 copy of a BSTR (null reads as empty).
 std::string BstrToUtf8(BSTR text);
+// The same into out, keeping its storage.
+void BstrToUtf8(BSTR text, std::string& out);
 
 // Owns one BSTR.
 class BStr {
@@ -54,6 +56,7 @@ public:
     }
     UINT Length() const { return SysStringLen(text_); }
     std::string ToUtf8() const { return BstrToUtf8(text_); }
+    void ToUtf8(std::string& out) const { BstrToUtf8(text_, out); }
 
 private:
     BSTR text_ = nullptr;

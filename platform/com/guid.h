@@ -1,6 +1,9 @@
 // GUIDs: compile-time parsing of the registry form, comparison and the string conversions.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,12 +21,15 @@ using REFGUID = const GUID&;
 using REFIID = const IID&;
 using REFCLSID = const CLSID&;
 
+// Field by field is the same as the 16 bytes compared as two words (a GUID has no padding):
+// two compares for every interface a QueryInterface tries.
 constexpr bool operator==(const GUID& a, const GUID& b)
 {
-    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
-    for (int i = 0; i < 8; ++i)
-        if (a.Data4[i] != b.Data4[i]) return false;
-    return true;
+    using Words = std::array<std::uint64_t, 2>;
+    static_assert(sizeof(GUID) == sizeof(Words));
+    const Words x = std::bit_cast<Words>(a);
+    const Words y = std::bit_cast<Words>(b);
+    return x[0] == y[0] && x[1] == y[1];
 }
 constexpr bool IsEqualGUID(REFGUID a, REFGUID b) { return a == b; }
 

@@ -89,6 +89,56 @@ TEST(AsciiPrefix, EndsAtTheFirstCharacterPastAscii)
     EXPECT_EQ(platform::text::AsciiPrefix(std::u16string_view(u"\x7F\x7F\x7F\x7F\x7F\u0100")), 5u);
 }
 
+// An ASCII character of its own for each place of a text.
+char Character(std::size_t place) { return static_cast<char>('0' + place % 64); }
+
+// The ASCII run is copied sixteen and four characters at a time: it ends at a character past
+// 0x7F in any place of a block or at a text's end inside one, and nothing after the run is
+// written.
+TEST(CopyAsciiPrefix, CopiesTheRunUpToTheFirstCharacterPastAscii)
+{
+    for (std::size_t length = 0; length <= 37; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string narrow;
+            std::u16string wide;
+            for (std::size_t i = 0; i < length; ++i) {
+                narrow += Character(i);
+                wide += static_cast<char16_t>(Character(i + 1));
+            }
+            if (at < length) {
+                narrow[at] = '\xC3';
+                wide[at] = u'\u00E9';
+            }
+            std::u16string widened(length + 1, u'#');
+            std::string narrowed(length + 1, '#');
+            EXPECT_EQ(platform::text::CopyAsciiPrefix(narrow, widened.data()), at) << length << " " << at;
+            EXPECT_EQ(platform::text::CopyAsciiPrefix(wide, narrowed.data()), at) << length << " " << at;
+            for (std::size_t i = 0; i <= length; ++i) {
+                const char16_t wideCopy = i < at ? static_cast<char16_t>(Character(i)) : u'#';
+                EXPECT_EQ(widened[i], wideCopy) << length << " " << at << " " << i;
+                EXPECT_EQ(narrowed[i], i < at ? Character(i + 1) : '#') << length << " " << at << " " << i;
+            }
+        }
+    }
+}
+
+// A conversion into a string replaces all it held, shorter or longer, and keeps its storage
+// when the text fits.
+TEST(AssignUtf8, ReplacesTheTextInTheStringsOwnStorage)
+{
+    std::string out(40, 'x');
+    const char* storage = out.data();
+    platform::text::AssignUtf8(u"C1 beam-column", out);
+    EXPECT_EQ(out, "C1 beam-column");
+    platform::text::AssignUtf8(u"N\u00B7m \u20AC", out);
+    EXPECT_EQ(out, "N\xC2\xB7m \xE2\x82\xAC");
+    platform::text::AssignUtf8(u"\xD834\xDD1E", out);
+    EXPECT_EQ(out, "\xF0\x9D\x84\x9E");
+    platform::text::AssignUtf8(u"", out);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(out.data(), storage);
+}
+
 // Non-ASCII text after an ASCII run longer than a word converts as the characters alone do.
 TEST(Utf8ToUtf16, AnAsciiRunThenOtherCharacters)
 {

@@ -18,6 +18,8 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // UTF-8 takes bytes); answers the units written.
 std::size_t WriteUtf16(std::string_view text, char16_t* out);
 std::string Utf16ToUtf8(std::u16string_view text);
+// The same into out, replacing what it held and keeping its storage.
+void AssignUtf8(std::u16string_view text, std::string& out);
 
 // strtod and atof as in the "C" locale: leading white space, the longest number prefix.
 double StrToD(const char* text, const char** end);

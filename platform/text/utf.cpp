@@ -24,9 +24,8 @@ char16_t* PutUtf16(char16_t* out, char32_t codePoint)
 
 std::size_t WriteUtf16(std::string_view text, char16_t* out)
 {
-    const std::size_t ascii = AsciiPrefix(text);
-    char16_t* next = out;
-    for (std::size_t i = 0; i < ascii; ++i) *next++ = static_cast<unsigned char>(text[i]);
+    const std::size_t ascii = CopyAsciiPrefix(text, out);
+    char16_t* next = out + ascii;
     std::size_t pos = ascii;
     while (pos < text.size()) next = PutUtf16(next, DecodeUtf8(text, pos));
     return static_cast<std::size_t>(next - out);
@@ -39,12 +38,13 @@ std::u16string Utf8ToUtf16(std::string_view text)
     return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view text)
+void AssignUtf8(std::u16string_view text, std::string& out)
 {
-    const std::size_t ascii = AsciiPrefix(text);
-    std::string out(ascii, '\0');
-    for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
-    if (ascii == text.size()) return out;
+    // Into the storage out already has: no allocation when it is large enough.
+    out.resize(text.size());
+    const std::size_t ascii = CopyAsciiPrefix(text, out.data());
+    out.resize(ascii);
+    if (ascii == text.size()) return;
     out.reserve(ascii + (text.size() - ascii) * 3);
     for (std::size_t i = ascii; i < text.size(); ++i) {
         const char16_t unit = text[i];
@@ -57,6 +57,12 @@ std::string Utf16ToUtf8(std::u16string_view text)
             AppendUtf8(out, unit);
         }
     }
+}
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    AssignUtf8(text, out);
     return out;
 }
 

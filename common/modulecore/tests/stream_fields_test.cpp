@@ -61,8 +61,8 @@ static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_DOUBLES) == 
 static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_STRINGS) == 1);
 static_assert(modulecore::CountInChannel<S>(kFields, 0) == 3);  // the lists
 static_assert(kFields[2].kind == FieldKind::Byte && kFields[7].kind == FieldKind::PointList);
-// Plain members of 32 and 16 bits and doubles move straight through their member pointer; an
-// 8-bit member, an array entry and a member of a nested block go through the visit.
+// Plain members of 32 and 16 bits and doubles are named by their member pointer; an 8-bit
+// member, an array entry and a member of a nested block have none.
 static_assert(kFields[0].whole == &S::count && kFields[0].half == nullptr && kFields[0].number == nullptr);
 static_assert(kFields[1].half == &S::code && kFields[1].whole == nullptr && kFields[1].number == nullptr);
 static_assert(kFields[3].number == &S::factor && kFields[3].whole == nullptr && kFields[3].half == nullptr);
