@@ -1,5 +1,6 @@
 // The host's first steps with the module: discovery through the registry, the code object and
 // the host client.
+#include "common/modulecore/testing/code_object_checks.h"
 #include "common/modulecore/testing/registry_reader.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
@@ -44,23 +45,7 @@ TEST_F(CodeObject, DiscoveryHandsTheCodeObjectTheHostClient)
 
 TEST_F(CodeObject, UnitTableAsTheModuleStatesIt)
 {
-    struct Case {
-        LONG kind;
-        const char* name;
-        double factor;
-    } cases[] = {
-        {1, "cm", 10000.0}, {2, "cm2", 10000.0}, {3, "cm3", 1e6},    {4, "cm4", 1e8}, {5, "m", 1.0},
-        {6, "kN", 0.001},   {7, "cm", 100.0},    {8, "kN*m", 0.001}, {9, "MPa", 1e-6},
-        {0, "", 1.0},       {10, "", 1.0},       {-1, "", 1.0},
-    };
-    for (const Case& c : cases) {
-        platform::BStr name;
-        double factor = -1.0;
-        EXPECT_EQ(code_->GetUnitName(c.kind, name.Out()), S_OK);
-        EXPECT_EQ(code_->GetUnitFactor(c.kind, &factor), S_OK);
-        EXPECT_EQ(name.ToUtf8(), c.name) << c.kind;
-        EXPECT_DOUBLE_EQ(factor, c.factor) << c.kind;
-    }
+    moduletest::ExpectCodeUnitTable(code_.Get());
 }
 
 TEST_F(CodeObject, ModuleKindAndFlag)
@@ -74,11 +59,7 @@ TEST_F(CodeObject, ModuleKindAndFlag)
 
 TEST_F(CodeObject, NullOutPointersAreRefused)
 {
-    EXPECT_EQ(code_->GetUnitName(1, nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetUnitFactor(1, nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetModuleKind(nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetSpecialFlag(nullptr), E_POINTER);
-    EXPECT_EQ(code_->CreateCodeService(nullptr), E_POINTER);
+    moduletest::ExpectNullOutPointersRefused(code_.Get());
 }
 
 }  // namespace
