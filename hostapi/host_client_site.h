@@ -28,7 +28,10 @@ struct HostClientSite : IDispatch {
     // 14: the model of the members adjoining the member being checked.
     virtual HRESULT GetAdjoinModel(HostAdjoinModel** model) = 0;
     virtual HRESULT Reserved15() = 0;
-    virtual HRESULT Reserved16() = 0;
+    // 16: the module hands the host an object to show again; kind 1: a member results object
+    // (queried for IDispatch) that the detailed checks have just recalculated. The host adds a
+    // reference if it keeps it; the module reads nothing from the answer.
+    virtual HRESULT TakeResults(LONG kind, IDispatch* results) = 0;
     virtual HRESULT Reserved17() = 0;
     virtual HRESULT Reserved18() = 0;
     // 19: directory of the compiled help files, ending with a path separator.

@@ -23,7 +23,7 @@ struct IQDsnMembCalc : IDispatch {
     virtual HRESULT CanGroupDesign(LONG* can) = 0;
     virtual HRESULT CanOptimise(LONG* can) = 0;
     // 11: the member definition, read again before each calculation; borrowed: the host keeps it
-    // alive while it is bound.
+    // alive while it is bound. (The timber modules' documents call it PutCalcOption.)
     virtual HRESULT SetDefinition(IQDsnMembDef* definition) = 0;
     // 12: 1 when the module's results answer the keys of a report template (IQDsnMembRes 36-39).
     virtual HRESULT CanReport(LONG* can) = 0;
@@ -44,10 +44,13 @@ struct IQDsnMembCalc : IDispatch {
     // 20: 1 when the module needs the forces of every point before it calculates one, 0 when the
     // host may give them point by point.
     virtual HRESULT GetNeedsForces(LONG* needs) = 0;
-    // 21: the host's selection of the point (a module of group values reads two doubles from the
-    // four words); the module keeps it for the calculation and its results.
+    // 21: the host's selection of the point; the module keeps it for the calculation and its
+    // results. Four 32-bit integers in every framework: framework B reads its two group values
+    // (doubles) from the four words, first two the first value, low word first. Declared as
+    // integers because on x86-64 two doubles would travel in other registers than four integers.
     virtual HRESULT SelectPoint(LONG first, LONG second, LONG third, LONG fourth) = 0;
-    // 22-24: deflections over the host's load cases: 22 over the load-case object host (borrowed),
+    // 22-24: deflections over the host's load cases: 22 over the load-case object host (borrowed;
+    // framework B asks it for the host's load cases),
     // 23 with two factors, out 1 when they pass; 24 the largest deflection ratio. A module without
     // deflection checks answers S_OK and leaves the out value.
     virtual HRESULT CheckSection(IUnknown* host, LONG* result) = 0;
@@ -57,7 +60,7 @@ struct IQDsnMembCalc : IDispatch {
     // the host without results for the point.
     virtual HRESULT CreateResults(IQDsnMembRes** results) = 0;
     // 26: 1 when the host is done with the calculation made last: the module adds its notes to the
-    // messages. Any other value changes nothing.
+    // messages. Any other value changes nothing. (Reset in the timber modules' documents.)
     virtual HRESULT UpdateMessages(LONG what) = 0;
     // 27-29: the messages collected so far, each naming the host items it applies to; index counts
     // from 1. 28: the text in the host's language (a module may keep the language it has loaded);

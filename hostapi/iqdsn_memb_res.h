@@ -20,9 +20,10 @@ struct IQDsnMembRes : IDispatch {
     // 7: language of the texts; a failure means the module has no texts in it.
     virtual HRESULT SetLanguage(LONG language) = 0;
     // 8: the host's unit service for the value texts; the module holds a reference while it keeps
-    // it and releases the one it held before.
+    // it and releases the one it held before. (BindReportHost in the timber modules' documents.)
     virtual HRESULT SetUnitService(HostUnitService* units) = 0;
-    // 9: the unit system the held unit service is to use, passed on to it.
+    // 9: the unit system the held unit service is to use, passed on to it. (ReportHostCall in the
+    // timber modules' documents.)
     virtual HRESULT InitUnits(LONG unitSystem) = 0;
     // 10: reserved; the host reads nothing from it.
     virtual HRESULT Reserved10(LONG value) = 0;
@@ -67,7 +68,8 @@ struct IQDsnMembRes : IDispatch {
     virtual HRESULT GetTableCell(LONG table, LONG row, LONG column, LONG* outRow, BSTR* text, LONG* empty) = 0;
     // 32-35: the result items 0 to the count, item 0 being the column titles: whether each is
     // present, its group (how the host draws it) and the text of its columns 1 to 5 (symbol,
-    // value, unit or verdict, description, reference). Any item and column may be asked.
+    // value, unit or verdict, description, reference). Any item and column may be asked. (33 is
+    // GetLineKind in the timber modules' documents.)
     virtual HRESULT GetLineCount(LONG* count) = 0;
     virtual HRESULT GetLinePresent(LONG item, LONG* present) = 0;
     virtual HRESULT GetLineGroup(LONG item, LONG* group) = 0;

@@ -3,19 +3,17 @@
 // special flag 0, and the units of the module's unit table (kind 1 "cm" with the factor 10000).
 #pragma once
 
-#include "hostapi/iqdsn_client.h"
-#include "platform/com/comobject.h"
+#include "common/modulecore/code_object.h"
 
 namespace codefw {
 
-class CoNormCode : public platform::ComClass<IQDsnClient> {
-public:
-    HRESULT SetHost(HostClientSite* host) override;
-    HRESULT CreateCodeService(IQDsnCodeService** service) override;
-    HRESULT GetUnitName(LONG kind, BSTR* name) override;
-    HRESULT GetUnitFactor(LONG kind, double* factor) override;
-    HRESULT GetModuleKind(LONG* kind) override;
-    HRESULT GetSpecialFlag(LONG* flag) override;
+// Framework A keeps the host client in its module context.
+struct FrameworkACode {
+    static constexpr LONG kModuleKind = 1;
+    static modulecore::ModuleServer& Server();
+    static int BindHost(HostClientSite* host);
 };
+
+class CoNormCode : public modulecore::CodeObject<FrameworkACode> {};
 
 }  // namespace codefw

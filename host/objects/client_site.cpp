@@ -61,11 +61,18 @@ HRESULT ClientSite::GetAdjoinModel(HostAdjoinModel** model)
     return GiveTool(SlotGetAdjoinModel, adjoinModel_, model);
 }
 
+HRESULT ClientSite::TakeResults(LONG kind, IDispatch* results)
+{
+    return log_.Serve(SlotTakeResults, [&] {
+        takenResults_ = platform::ComPtr<IDispatch>(results);
+        return S_OK;
+    }, kind);
+}
+
 HRESULT ClientSite::Reserved9() { return Reserved(SlotReserved9); }
 HRESULT ClientSite::Reserved10() { return Reserved(SlotReserved10); }
 HRESULT ClientSite::Reserved11() { return Reserved(SlotReserved11); }
 HRESULT ClientSite::Reserved15() { return Reserved(SlotReserved15); }
-HRESULT ClientSite::Reserved16() { return Reserved(SlotReserved16); }
 HRESULT ClientSite::Reserved17() { return Reserved(SlotReserved17); }
 HRESULT ClientSite::Reserved18() { return Reserved(SlotReserved18); }
 

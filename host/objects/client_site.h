@@ -29,7 +29,7 @@ public:
         SlotGetBucklingData,
         SlotGetAdjoinModel,
         SlotReserved15,
-        SlotReserved16,
+        SlotTakeResults,
         SlotReserved17,
         SlotReserved18,
         SlotGetHelpDirectory,
@@ -46,6 +46,8 @@ public:
     void SetPointsEditor(HostPointsEditor* editor) { pointsEditor_ = platform::ComPtr<HostPointsEditor>(editor); }
     void SetBucklingData(HostBucklingData* data) { bucklingData_ = platform::ComPtr<HostBucklingData>(data); }
     void SetAdjoinModel(HostAdjoinModel* model) { adjoinModel_ = platform::ComPtr<HostAdjoinModel>(model); }
+    // The object the module handed over last (slot 16), held with a reference; null before.
+    IDispatch* TakenResults() const { return takenResults_.Get(); }
 
     HRESULT GetLanguage(LONG* language) override;
     HRESULT GetLanguageDirectory(BSTR* directory) override;
@@ -56,7 +58,7 @@ public:
     HRESULT GetBucklingData(HostBucklingData** data) override;
     HRESULT GetAdjoinModel(HostAdjoinModel** model) override;
     HRESULT Reserved15() override;
-    HRESULT Reserved16() override;
+    HRESULT TakeResults(LONG kind, IDispatch* results) override;
     HRESULT Reserved17() override;
     HRESULT Reserved18() override;
     HRESULT GetHelpDirectory(BSTR* directory) override;
@@ -74,6 +76,7 @@ private:
     platform::ComPtr<HostPointsEditor> pointsEditor_;
     platform::ComPtr<HostBucklingData> bucklingData_;
     platform::ComPtr<HostAdjoinModel> adjoinModel_;
+    platform::ComPtr<IDispatch> takenResults_;
     CallLog log_;
 };
 

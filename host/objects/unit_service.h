@@ -14,7 +14,7 @@ public:
     using Interface = HostUnitService;
     enum Slot : int {
         SlotInit = 7,
-        SlotReserved8,
+        SlotGetUnitsInForce,
         SlotGetFactor,
         SlotGetName,
         SlotFormat,
@@ -25,9 +25,11 @@ public:
     // Significant digits of the texts Format writes, as the user's display setting; 0 writes
     // every digit, so that the text reads back to the very value.
     void SetDisplayDigits(int digits) { displayDigits_ = digits; }
+    // What slot 8 answers: 0 leaves the display units to a module's built-in tables.
+    void SetUnitsInForce(LONG hostUnits) { unitsInForce_ = hostUnits; }
 
     HRESULT Init(LONG unitSystem) override;
-    HRESULT Reserved8() override;
+    HRESULT GetUnitsInForce(LONG* hostUnits) override;
     HRESULT GetFactor(LONG unitCode, double* factor) override;
     HRESULT GetName(LONG unitCode, BSTR* name) override;
     HRESULT Format(LONG unitCode, double value, BSTR* text) override;
@@ -38,6 +40,7 @@ private:
     LONG system_ = UNIT_SYSTEM_SI;
     const UnitSystemTable* table_ = FindUnitSystem(UNIT_SYSTEM_SI);
     int displayDigits_ = 6;
+    LONG unitsInForce_ = 1;
     CallLog log_;
 };
 

@@ -100,7 +100,6 @@ TEST_F(HostClientSiteTest, ReservedSlotsAreNotImplementedAndLogged)
         {ClientSite::SlotReserved10, [&] { return site_->Reserved10(); }},
         {ClientSite::SlotReserved11, [&] { return site_->Reserved11(); }},
         {ClientSite::SlotReserved15, [&] { return site_->Reserved15(); }},
-        {ClientSite::SlotReserved16, [&] { return site_->Reserved16(); }},
         {ClientSite::SlotReserved17, [&] { return site_->Reserved17(); }},
         {ClientSite::SlotReserved18, [&] { return site_->Reserved18(); }},
     };
@@ -126,6 +125,23 @@ TEST_F(HostClientSiteTest, LogsEveryCallInOrder)
         {ClientSite::SlotGetHelpDirectory, ""},
     };
     EXPECT_EQ(site_->Log().Calls(), expected);
+}
+
+TEST_F(HostClientSiteTest, TakenResultsAreHeldWithAReferenceAndLogged)
+{
+    site_->Log().StartLogging();
+    auto other = host::CreateHostObject<ClientSite>();  // any IDispatch object will do
+    ASSERT_TRUE(other);
+    IDispatch* results = other.Get();
+    EXPECT_EQ(site_->TakeResults(1, results), S_OK);
+    EXPECT_EQ(site_->TakenResults(), results);
+    results->AddRef();
+    EXPECT_EQ(results->Release(), 2u) << "the site keeps one reference";
+    EXPECT_EQ(site_->TakeResults(1, nullptr), S_OK);
+    EXPECT_EQ(site_->TakenResults(), nullptr);
+    results->AddRef();
+    EXPECT_EQ(results->Release(), 1u) << "and lets it go when another comes";
+    EXPECT_EQ(site_->Log().ArgsOf(ClientSite::SlotTakeResults), (std::vector<std::string>{"1", "1"}));
 }
 
 TEST_F(HostClientSiteTest, InjectedFailureOfTheLanguage)

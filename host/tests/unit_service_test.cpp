@@ -122,7 +122,17 @@ TEST_F(HostUnitServiceTest, NullOutPointersAndReservedSlot)
     EXPECT_EQ(units_->GetFactor(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->GetName(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->Format(1, 1.0, nullptr), E_POINTER);
-    EXPECT_EQ(units_->Reserved8(), E_NOTIMPL);
+    EXPECT_EQ(units_->GetUnitsInForce(nullptr), E_POINTER);
+}
+
+TEST_F(HostUnitServiceTest, UnitsInForceAnswerTheHostSetting)
+{
+    LONG hostUnits = -1;
+    EXPECT_EQ(units_->GetUnitsInForce(&hostUnits), S_OK);
+    EXPECT_EQ(hostUnits, 1);
+    units_->SetUnitsInForce(0);
+    EXPECT_EQ(units_->GetUnitsInForce(&hostUnits), S_OK);
+    EXPECT_EQ(hostUnits, 0);
 }
 
 struct FormatCase {
@@ -191,13 +201,14 @@ TEST_F(HostUnitServiceTest, LogsTheCallsAndTheirArguments)
     BSTR text = nullptr;
     units_->Format(9, 23.5, &text);
     SysFreeString(text);
-    units_->Reserved8();
+    LONG hostUnits = 0;
+    units_->GetUnitsInForce(&hostUnits);
 
     const std::vector<host::Call> expected = {
         {UnitService::SlotInit, "2"},
         {UnitService::SlotGetFactor, "9"},
         {UnitService::SlotFormat, "9, 23.5"},
-        {UnitService::SlotReserved8, ""},
+        {UnitService::SlotGetUnitsInForce, ""},
     };
     EXPECT_EQ(units_->Log().Calls(), expected);
 }

@@ -86,6 +86,20 @@ void ExpectClassObjectAnswersOnlyItsInterfaces(const ModuleExports& module, cons
     EXPECT_EQ(none, nullptr) << c.name;
 }
 
+bool IsNotCreatableYet(const ModuleExports& module, const CLSID& clsid)
+{
+    ComPtr<IClassFactory> factory;
+    if (FAILED(module.getClassObject(clsid, IClassFactory::iid, factory.OutVoid())) || !factory) return false;
+    void* object = reinterpret_cast<void*>(1);
+    const HRESULT hr = factory->CreateInstance(nullptr, IUnknown::iid, &object);
+    if (hr != E_NOTIMPL) {
+        if (SUCCEEDED(hr) && object) static_cast<IUnknown*>(object)->Release();
+        return false;
+    }
+    EXPECT_EQ(object, nullptr) << platform::GuidToString(clsid) << ": an object left behind";
+    return true;
+}
+
 std::vector<IID> AnsweredHostInterfaces(const ModuleExports& module, const ClassUnderTest& c)
 {
     std::vector<IID> answered;

@@ -20,6 +20,9 @@ struct ClassUnderTest {
 void ExpectClassKeepsContract(const ModuleExports& module, const ClassUnderTest& c);
 // The class object answers IUnknown and IClassFactory, and no interface of the objects it makes.
 void ExpectClassObjectAnswersOnlyItsInterfaces(const ModuleExports& module, const ClassUnderTest& c);
+// A class a module registers before it can make its objects: its class object answers
+// CreateInstance with E_NOTIMPL and a null object, and nothing stays alive.
+bool IsNotCreatableYet(const ModuleExports& module, const CLSID& clsid);
 // The host's interfaces that a new object of the class answers; each other one must be refused
 // with E_NOINTERFACE and a null pointer.
 std::vector<IID> AnsweredHostInterfaces(const ModuleExports& module, const ClassUnderTest& c);

@@ -1,85 +1,19 @@
 // The host's first steps with the module: discovery through the registry, the code object and
-// the host client.
-#include "common/modulecore/testing/registry_reader.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_classes.h"
-#include "host/objects/host_object.h"
-#include "hostapi/iqdsn_client.h"
-#include "modules/steeljp/tests/module_fixture.h"
-#include "platform/com/bstr.h"
-#include "platform/com/comptr.h"
+// the host client, as every module's code object answers them (framework A: module kind 1).
+#include "common/modulecore/testing/code_object_contract.h"
 
 namespace steeljp_test {
 namespace {
 
-using moduletest::ReadString;
-using platform::ComPtr;
-
-class CodeObject : public ModuleTest {
-protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        const auto guid = ReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Kelvast\\COM Services\\AIJ-ASD 05 - Kelvast 2006",
-                                     "GUID");
-        ASSERT_TRUE(guid);
-        GUID clsid{};
-        ASSERT_TRUE(platform::ParseGuid(*guid, clsid));
-        ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code_.OutVoid()), S_OK);
-        site_ = host::CreateHostObject<host::ClientSite>();
-        ASSERT_TRUE(site_);
-    }
-
-    host::HostClasses hostClasses_;
-    ComPtr<IQDsnClient> code_;
-    ComPtr<host::ClientSite> site_;
+struct SteeljpCode {
+    static constexpr const char* kName = "steeljp";
+    static constexpr const char* kEntry = "SOFTWARE\\Kelvast\\COM Services\\AIJ-ASD 05 - Kelvast 2006";
+    static constexpr LONG kModuleKind = 1;
 };
-
-TEST_F(CodeObject, DiscoveryHandsTheCodeObjectTheHostClient)
-{
-    EXPECT_EQ(code_->SetHost(site_.Get()), S_OK);
-    EXPECT_EQ(code_->SetHost(nullptr), E_POINTER);
-}
-
-TEST_F(CodeObject, UnitTableAsTheModuleStatesIt)
-{
-    struct Case {
-        LONG kind;
-        const char* name;
-        double factor;
-    } cases[] = {
-        {1, "cm", 10000.0}, {2, "cm2", 10000.0}, {3, "cm3", 1e6},    {4, "cm4", 1e8}, {5, "m", 1.0},
-        {6, "kN", 0.001},   {7, "cm", 100.0},    {8, "kN*m", 0.001}, {9, "MPa", 1e-6},
-        {0, "", 1.0},       {10, "", 1.0},       {-1, "", 1.0},
-    };
-    for (const Case& c : cases) {
-        platform::BStr name;
-        double factor = -1.0;
-        EXPECT_EQ(code_->GetUnitName(c.kind, name.Out()), S_OK);
-        EXPECT_EQ(code_->GetUnitFactor(c.kind, &factor), S_OK);
-        EXPECT_EQ(name.ToUtf8(), c.name) << c.kind;
-        EXPECT_DOUBLE_EQ(factor, c.factor) << c.kind;
-    }
-}
-
-TEST_F(CodeObject, ModuleKindAndFlag)
-{
-    LONG kind = 0, flag = 7;
-    EXPECT_EQ(code_->GetModuleKind(&kind), S_OK);
-    EXPECT_EQ(kind, 1);
-    EXPECT_EQ(code_->GetSpecialFlag(&flag), S_OK);
-    EXPECT_EQ(flag, 0);
-}
-
-TEST_F(CodeObject, NullOutPointersAreRefused)
-{
-    EXPECT_EQ(code_->GetUnitName(1, nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetUnitFactor(1, nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetModuleKind(nullptr), E_POINTER);
-    EXPECT_EQ(code_->GetSpecialFlag(nullptr), E_POINTER);
-    EXPECT_EQ(code_->CreateCodeService(nullptr), E_POINTER);
-}
 
 }  // namespace
 }  // namespace steeljp_test
+
+namespace moduletest {
+INSTANTIATE_TYPED_TEST_SUITE_P(Steeljp, CodeObjectContract, steeljp_test::SteeljpCode);
+}  // namespace moduletest

@@ -26,6 +26,12 @@ TEST_F(Classes, EveryRegisteredClassKeepsTheContract)
         const std::vector<RegisteredClass> classes = moduletest::ClassesServedBy(module->Path());
         EXPECT_FALSE(classes.empty()) << NameOf(*module) << ": no class names the module as its server";
         for (const RegisteredClass& c : classes) {
+            if (moduletest::IsNotCreatableYet(module->Exports(), c.clsid)) {
+                // Registered ahead of its objects: its class object still keeps to its own.
+                moduletest::ExpectClassObjectAnswersOnlyItsInterfaces(module->Exports(),
+                                                                      {NameOf(*module) + " " + c.progId, c.clsid, {}});
+                continue;
+            }
             const ClassUnderTest tested = UnderTest(module->Exports(), NameOf(*module), c);
             moduletest::ExpectClassKeepsContract(module->Exports(), tested);
             moduletest::ExpectClassObjectAnswersOnlyItsInterfaces(module->Exports(), tested);

@@ -1,0 +1,57 @@
+#include "common/timberfw/ec5_context.h"
+
+#include "common/timberfw/timber_module.h"
+#include "common/timberfw/value_units.h"
+
+namespace timberfw {
+
+void EC5_Context::Init(EC5_HostData* hostData, LangDllHolder* holder, EC5_CalcRecord* record,
+                       MEMB_Definition* definition)
+{
+    hostData_ = hostData;
+    holder_ = holder;
+    record_ = record;
+    definition_ = definition;
+}
+
+EC5_Context EC5_Context::ForTexts()
+{
+    EC5_Context context;
+    context.Init(nullptr, &ThisModule().Language(), nullptr, nullptr);
+    return context;
+}
+
+bool EC5_Context::BuildLangDllPath(LONG language)
+{
+    if (!holder_) return false;
+    std::string directory;
+    if (!ThisModule().Host().GetDirectory(directory)) return false;
+    if (holder_->NeedsLoad()) holder_->LoadLanguageLibrary(language, directory);
+    return holder_->IsLoaded();
+}
+
+std::string EC5_Context::LanguageDllName(LONG language) const
+{
+    return holder_ ? holder_->LanguageDllName(language) : std::string();
+}
+
+std::string EC5_Context::LoadResText(UINT id) const
+{
+    std::string text;
+    if (holder_ && holder_->IsLoaded()) holder_->LoadResString(id, text);
+    return text;
+}
+
+int EC5_Context::FetchDialogTemplate(int id)
+{
+    if (!holder_) return modulecore::kNotLoaded;
+    return holder_->GetDialogTemplate(id, &template_);
+}
+
+std::string EC5_Context::UnitLabel(int kind) const { return ValueUnitLabel(units_, kind); }
+
+double EC5_Context::UnitFactor(int kind) const { return ValueUnitFactor(units_, kind); }
+
+std::string EC5_Context::FormatValueUnit(int kind, double value) const { return FormatValue(units_, kind, value); }
+
+}  // namespace timberfw

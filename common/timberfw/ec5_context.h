@@ -1,0 +1,65 @@
+// The small context that the results side and the dialogs of a framework-B module read texts,
+// units and data through: the host data, the results record, the member definition and the
+// language library, none owned. An object that only needs texts uses a context that holds the
+// module's language library alone (ForTexts).
+#pragma once
+
+#include <string>
+
+#include "common/timberfw/lang_dll_holder.h"
+#include "hostapi/host_unit_service.h"
+
+struct MEMB_Definition;
+
+namespace timberfw {
+
+class EC5_HostData;
+class EC5_CalcRecord;
+
+class EC5_Context {
+public:
+    EC5_Context() = default;
+
+    // Note the order: the holder comes second.
+    void Init(EC5_HostData* hostData, LangDllHolder* holder, EC5_CalcRecord* record, MEMB_Definition* definition);
+    // The host unit service of the host data (borrowed), which the unit texts use.
+    void BindUnits(HostUnitService* units) { units_ = units; }
+
+    // A context of the module's language library alone.
+    static EC5_Context ForTexts();
+
+    // Asks the host client for its directory and (re)loads the library of the language from it;
+    // true when a library is held afterwards. Without a client or directory: false, and the
+    // library held stays.
+    bool BuildLangDllPath(LONG language);
+    // What a language switch of the host answers (IQDsnMembRes slot 7): S_OK when the library
+    // of the language is held afterwards, else E_FAIL.
+    HRESULT SwitchLanguage(LONG language) { return BuildLangDllPath(language) ? S_OK : E_FAIL; }
+    std::string LanguageDllName(LONG language) const;
+    // The text of a string number; empty without a library or without that string.
+    std::string LoadResText(UINT id) const;
+    // Dialog template id into the template slot: 0 found, 2 missing, 3 no library.
+    int FetchDialogTemplate(int id);
+
+    std::string UnitLabel(int kind) const;
+    double UnitFactor(int kind) const;
+    // The host's text of a value already multiplied by UnitFactor(kind); callers put the unit
+    // text beside it.
+    std::string FormatValueUnit(int kind, double value) const;
+
+    EC5_HostData* HostData() const { return hostData_; }
+    EC5_CalcRecord* Record() const { return record_; }
+    MEMB_Definition* Definition() const { return definition_; }
+    LangDllHolder* Holder() const { return holder_; }
+    const DialogTemplate* Template() const { return template_; }
+
+private:
+    EC5_HostData* hostData_ = nullptr;
+    LangDllHolder* holder_ = nullptr;
+    EC5_CalcRecord* record_ = nullptr;
+    MEMB_Definition* definition_ = nullptr;
+    HostUnitService* units_ = nullptr;
+    const DialogTemplate* template_ = nullptr;
+};
+
+}  // namespace timberfw

@@ -1,0 +1,36 @@
+// The module-global state of one framework-B module and the constant data that defines it.
+// Each module defines ThisModuleDefinition(); the framework defines ThisModule() on it.
+#pragma once
+
+#include "common/modulecore/module_server.h"
+#include "common/timberfw/host_client.h"
+#include "common/timberfw/lang_dll_holder.h"
+
+namespace timberfw {
+
+struct ModuleDefinition {
+    modulecore::ServerDefinition server;  // identity, object map, own resources
+};
+
+class TimberModule : public modulecore::ModuleServer {
+public:
+    explicit TimberModule(const ModuleDefinition& definition)
+        : ModuleServer(definition.server), definition_(definition), language_(definition.server.identity.shortName)
+    {
+    }
+
+    const ModuleDefinition& Definition() const { return definition_; }
+    HostClient& Host() { return host_; }
+    const HostClient& Host() const { return host_; }
+    LangDllHolder& Language() { return language_; }
+
+private:
+    const ModuleDefinition& definition_;
+    HostClient host_;
+    LangDllHolder language_;
+};
+
+const ModuleDefinition& ThisModuleDefinition();
+TimberModule& ThisModule();
+
+}  // namespace timberfw

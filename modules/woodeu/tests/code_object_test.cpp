@@ -1,0 +1,44 @@
+// The host's first steps with the module: discovery through the registry, the code object, the
+// host client and the units the module states, as every module's code object answers them
+// (framework B: module kind 2); and the classes registered before their objects are built.
+#include "common/modulecore/testing/code_object_contract.h"
+#include "modules/woodeu/woodeu_classes.h"
+#include "platform/com/classfactory.h"
+
+namespace woodeu_test {
+namespace {
+
+struct WoodeuCode {
+    static constexpr const char* kName = "woodeu";
+    static constexpr const char* kEntry = "SOFTWARE\\Kelvast\\COM Services\\Eurocode 5 - Kelvast 2000";
+    static constexpr LONG kModuleKind = 2;
+};
+
+using CodeObject = moduletest::CodeObjectTest<WoodeuCode>;
+
+// The code service, member definition, calculation and results classes answer E_NOTIMPL until
+// they are built, and leave no object behind.
+TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
+{
+    IQDsnCodeService* service = reinterpret_cast<IQDsnCodeService*>(1);
+    EXPECT_EQ(code_->CreateCodeService(&service), E_NOTIMPL);
+    EXPECT_EQ(service, nullptr);
+    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembDef, &woodeu::CLSID_Eu5MembCalc,
+                               &woodeu::CLSID_Eu5MembRes}) {
+        platform::ComPtr<IClassFactory> factory;
+        ASSERT_EQ(getClassObject_(*clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
+        void* object = reinterpret_cast<void*>(1);
+        EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &object), E_NOTIMPL)
+            << platform::GuidToString(*clsid);
+        EXPECT_EQ(object, nullptr);
+    }
+    code_.Reset();
+    EXPECT_EQ(canUnloadNow_(), S_OK);
+}
+
+}  // namespace
+}  // namespace woodeu_test
+
+namespace moduletest {
+INSTANTIATE_TYPED_TEST_SUITE_P(Woodeu, CodeObjectContract, woodeu_test::WoodeuCode);
+}  // namespace moduletest

@@ -1,0 +1,69 @@
+// The English language library installed beside the module, as the module finds it: by the
+// host's language number, in the directory the host client names. The test executable stands in
+// for the module with the module's own definition and module-global state.
+#include <gtest/gtest.h>
+
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/timber_module.h"
+#include "host/objects/client_site.h"
+#include "host/objects/host_object.h"
+
+namespace {
+
+using timberfw::EC5_Context;
+
+class WoodeuLanguage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site_ = host::CreateHostObject<host::ClientSite>();
+        ASSERT_TRUE(site_);
+        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        ASSERT_EQ(timberfw::ThisModule().Host().Bind(site_.Get()), 1);
+    }
+    void TearDown() override
+    {
+        timberfw::ThisModule().Host().Release();
+        timberfw::ThisModule().Language().FreeLibrary();
+    }
+
+    platform::ComPtr<host::ClientSite> site_;
+};
+
+TEST_F(WoodeuLanguage, EnglishIsFoundByItsNumberInTheHostDirectory)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    EXPECT_EQ(context.LanguageDllName(1), "woodeu_001.dll");
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    EXPECT_EQ(timberfw::ThisModule().Language().Path(), std::string(CODECHECK_BIN_DIR) + "woodeu_001.dll");
+    EXPECT_NE(context.LoadResText(21419).find("detailed checks"), std::string::npos);
+    ASSERT_EQ(context.FetchDialogTemplate(12063), 0);
+    EXPECT_EQ(context.Template()->caption, "Ultimate limit states");
+    ASSERT_EQ(context.FetchDialogTemplate(12065), 0);
+    EXPECT_EQ(context.Template()->caption, "Deflections");
+}
+
+TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    EXPECT_EQ(context.SwitchLanguage(46), E_FAIL) << "no woodeu_046.dll is installed";
+    EXPECT_FALSE(timberfw::ThisModule().Language().IsLoaded());
+    EXPECT_EQ(context.LoadResText(21419), "");
+    EXPECT_EQ(context.FetchDialogTemplate(12063), 3);
+}
+
+TEST_F(WoodeuLanguage, TheLanguageNumberIsAskedOfTheHostClient)
+{
+    site_->SetLanguage(1);
+    LONG language = 0;
+    ASSERT_EQ(timberfw::ThisModule().Host().GetLanguage(&language), 1);
+    EXPECT_EQ(language, 1);
+    EXPECT_EQ(timberfw::ThisModule().Host().GetLanguage(nullptr), 0);
+    timberfw::ThisModule().Host().Release();
+    EXPECT_EQ(timberfw::ThisModule().Host().GetLanguage(&language), 0) << "no client bound";
+    std::string directory = "stale";
+    EXPECT_EQ(timberfw::ThisModule().Host().GetDirectory(directory), 0);
+    EXPECT_EQ(directory, "");
+}
+
+}  // namespace

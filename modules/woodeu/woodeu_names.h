@@ -1,0 +1,14 @@
+// The names by which the woodeu module is known: to the host, to its dialogs and to the files it
+// loads.
+#pragma once
+
+namespace woodeu {
+
+inline constexpr const char* kCodeName = "EC5";
+inline constexpr const char* kGroupName = "Eurocode 5 - Kelvast 2000";
+inline constexpr const char* kShortName = "woodeu";  // language libraries "woodeu_%.3d.dll", "woodeu.rtf"
+inline constexpr const char* kDllName = "woodeu.dll";
+// Timber modules; the host libraries are called with the same group number.
+inline constexpr unsigned kGroupId = 2;
+
+}  // namespace woodeu

@@ -1,0 +1,10 @@
+// The resources compiled into the woodeu module: its description string.
+#pragma once
+
+#include <string_view>
+
+namespace woodeu {
+
+std::string_view OwnResources();
+
+}  // namespace woodeu
