@@ -21,9 +21,9 @@ HRESULT UnitService::Init(LONG unitSystem)
     }, unitSystem);
 }
 
-HRESULT UnitService::Reserved8()
+HRESULT UnitService::GetUnitMode(LONG* mode)
 {
-    return log_.Serve(SlotReserved8, [] { return E_NOTIMPL; });
+    return ServeValue(log_, SlotGetUnitMode, mode, unitMode_);
 }
 
 HRESULT UnitService::GetFactor(LONG unitCode, double* factor)

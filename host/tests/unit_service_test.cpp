@@ -117,12 +117,25 @@ TEST_F(HostUnitServiceTest, UnitCodesOutsideOneToTenFail)
     }
 }
 
-TEST_F(HostUnitServiceTest, NullOutPointersAndReservedSlot)
+TEST_F(HostUnitServiceTest, NullOutPointers)
 {
     EXPECT_EQ(units_->GetFactor(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->GetName(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->Format(1, 1.0, nullptr), E_POINTER);
-    EXPECT_EQ(units_->Reserved8(), E_NOTIMPL);
+    EXPECT_EQ(units_->GetUnitMode(nullptr), E_POINTER);
+}
+
+// Slot 8 says the host's units (1) until the host asks for the module's own (0); the unit
+// system chosen by Init does not change it.
+TEST_F(HostUnitServiceTest, UnitModeIsTheHostsChoice)
+{
+    LONG mode = -1;
+    ASSERT_EQ(units_->GetUnitMode(&mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    units_->SetUnitMode(0);
+    units_->Init(2);
+    ASSERT_EQ(units_->GetUnitMode(&mode), S_OK);
+    EXPECT_EQ(mode, 0);
 }
 
 struct FormatCase {
@@ -191,13 +204,14 @@ TEST_F(HostUnitServiceTest, LogsTheCallsAndTheirArguments)
     BSTR text = nullptr;
     units_->Format(9, 23.5, &text);
     SysFreeString(text);
-    units_->Reserved8();
+    LONG mode = 0;
+    units_->GetUnitMode(&mode);
 
     const std::vector<host::Call> expected = {
         {UnitService::SlotInit, "2"},
         {UnitService::SlotGetFactor, "9"},
         {UnitService::SlotFormat, "9, 23.5"},
-        {UnitService::SlotReserved8, ""},
+        {UnitService::SlotGetUnitMode, ""},
     };
     EXPECT_EQ(units_->Log().Calls(), expected);
 }
