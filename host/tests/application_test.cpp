@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/objects/host_classes.h"
 #include "platform/com/cocreate.h"
-#include "platform/registry/registry.h"
 
 namespace {
 
@@ -46,23 +43,15 @@ TEST(ShearForceAtTest, InterpolatesBetweenThePointsInTheirOrderAlongTheMember)
     EXPECT_EQ(host::ShearForceAt(*beam, 0.5), 0.0);
 }
 
+// The application registered as the host registers it; a registered class is found without
+// the registry.
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "host_application_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::registry::SetFilePath(dir_ + "/registry.txt");
         ASSERT_EQ(classes_.Status(), S_OK);
         classes_.Applications().AddMember(Beam(12));
         classes_.Applications().Log().StartLogging();
-    }
-    void TearDown() override
-    {
-        platform::registry::SetFilePath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     static ComPtr<HostApplication> CreateApplication()
@@ -91,7 +80,6 @@ protected:
     }
 
     host::HostClasses classes_;
-    std::string dir_;
 };
 
 TEST_F(ApplicationTest, TheChainLeadsToTheShearForceOfAMemberAtAPosition)

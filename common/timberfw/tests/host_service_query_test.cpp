@@ -1,32 +1,26 @@
 // EC5_HostData::QueryHostService: the shear force from the host application's force calculator.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/host_service_calculator.h"
 #include "common/timberfw/tests/host_data_fixture.h"
+#include "common/modulecore/testing/test_registry.h"
 #include "host/objects/host_classes.h"
-#include "platform/registry/registry.h"
 
 namespace {
 
 using host::ApplicationState;
 using timberfw::EC5_HostData;
 
-// The host's classes registered, with an empty registry behind them, and the test member known
-// to the application.
+// The host's classes registered, with an empty registry behind them (a class the host does not
+// register is not found), and the test member known to the application.
 class HostServiceQueryTest : public timberfwtest::HostDataFixture {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "timberfw_service_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::registry::SetFilePath(dir_ + "/registry.txt");
         HostDataFixture::SetUp();
         classes_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(classes_->Status(), S_OK);
@@ -37,9 +31,6 @@ protected:
     {
         timberfw::ReleaseHostCalculator();
         classes_.reset();
-        platform::registry::SetFilePath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     ApplicationState& State() { return classes_->Applications(); }
@@ -50,8 +41,9 @@ protected:
         return slots;
     }
 
+    moduletest::TestRegistry registry_{"timberfw_service",
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<host::HostClasses> classes_;
-    std::string dir_;
 };
 
 // Vz is 42.5 kN at 0 and 21.25 kN at 0.25 (tests/data/tapered_beam.json).
