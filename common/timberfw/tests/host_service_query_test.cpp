@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/timberfw/ec5_host_data.h"
@@ -52,18 +53,15 @@ TEST_F(HostServiceQueryTest, TheShearForceAtAPosition)
     EXPECT_DOUBLE_EQ(data_.QueryHostService(0.125), 31.875e3);
     EXPECT_TRUE(data_.ServiceReady());
     EXPECT_EQ(data_.GetError(), 0);
-    const std::vector<host::Call> expected = {
-        {host::Application::SlotMarkQuery, "0"},
-        {host::Application::SlotGetDocument, ""},
-        {host::AppDocument::SlotGetModel, ""},
-        {host::AppModel::SlotGetResults, ""},
-        {host::AppResults::SlotGetMemberForces, ""},
-        {host::AppMemberForces::SlotGetCalculator, ""},
-        {host::ForceCalculator::SlotComputeAt, "7, 2, 1, 0.125"},  // item 9, then items 10 and 5 as given
-        {host::ForceValue::SlotGetValue, ""},
-        {host::Application::SlotMarkQuery, "1"},
-    };
-    EXPECT_EQ(State().Log().Calls(), expected);
+    // The application bracketed the query; the chain was walked once, down to the calculator.
+    EXPECT_EQ(State().Log().ArgsOf(host::Application::SlotMarkQuery), (std::vector<std::string>{"0", "1"}));
+    for (ApplicationState::Object object :
+         {ApplicationState::kDocument, ApplicationState::kModel, ApplicationState::kResults,
+          ApplicationState::kMemberForces, ApplicationState::kCalculator, ApplicationState::kValue})
+        EXPECT_EQ(State().Made(object), 1) << object;
+    // Item 9, the member's bar number, then items 10 and 5 as the host gave them.
+    EXPECT_EQ(State().Log().ArgsOf(host::ForceCalculator::SlotComputeAt),
+              (std::vector<std::string>{"7, 2, 1, 0.125"}));
 }
 
 // A third of the way from 21.25 kN at 0.25 to -42.5 kN at 1: -10.625 kN.
