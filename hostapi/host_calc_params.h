@@ -13,7 +13,8 @@ struct HostCalcParams : IDispatch {
     using base_interface = IDispatch;
 
     virtual HRESULT Reserved7() = 0;
-    // 8: a case integer by number: 1 nonzero when the limit slenderness is checked.
+    // 8: a case integer by number: 1 nonzero when the limit slenderness is checked, 3 nonzero
+    // when fire design is asked.
     virtual HRESULT GetCaseInt(LONG number, LONG* value) = 0;
     virtual HRESULT Reserved9() = 0;
     // 10: the kind of the current case: 1 a simple load case, other values combinations.

@@ -31,7 +31,9 @@ struct HostForcesData : IDispatch {
     virtual HRESULT GetPointPosition(double* position) = 0;
     virtual HRESULT Reserved16() = 0;
     // 17: an integer of the point: 3 member number, 6 number of calculation points, 7 1-based
-    // index of the point, 9 number of the host item that warnings list; others as the host has.
+    // index of the point, 8 load-duration class of the load case, 9 number of the host item that
+    // warnings list (the member's bar number); 5 and 10 the host's, passed on to its force
+    // calculator (host_application.h); others as the host has.
     virtual HRESULT GetPointInfo(LONG item, LONG* value) = 0;
     virtual HRESULT Reserved18() = 0;
     virtual HRESULT Reserved19() = 0;
@@ -48,7 +50,8 @@ struct HostForcesData : IDispatch {
     virtual HRESULT Reserved28() = 0;
     virtual HRESULT Reserved29() = 0;
     // 30: the segment of a subject: relative start and end, and its length factor (0 or less:
-    // the host has none). Fails when no segment of the subject holds the point.
+    // the host has none). Fails when no segment of the subject holds the point. Timber modules
+    // call subjects 1 to 4 force sets 1 to 4 (buckling y, z; lateral buckling upper, lower edge).
     virtual HRESULT GetSegment(LONG subject, double* from, double* to, double* factor) = 0;
     virtual HRESULT Reserved31() = 0;
     // 32, 33: bending moments at the start and the end of the segment of a subject.

@@ -14,12 +14,13 @@ struct HostSectionData : IDispatch {
     virtual HRESULT Reserved8() = 0;
     virtual HRESULT Reserved9() = 0;
     virtual HRESULT Reserved10() = 0;
-    // 11: 0 for a constant section, nonzero for a variable (tapered) one.
+    // 11: 0 for a constant section, nonzero for a variable (tapered) one; timber modules read 1.
     virtual HRESULT GetSectionKind(LONG* kind) = 0;
     virtual HRESULT Reserved12() = 0;
     virtual HRESULT Reserved13() = 0;
-    // 14: a section property by host property code; mode 1 is the constant section, modes 2 to
-    // 7 the host's views of a variable section.
+    // 14: a section property by host property code; mode 1 is the constant section (the section
+    // at the point), modes 2 to 7 the host's views of a variable section: of a tapered member, 3
+    // the section at mid-span and 4 the end sections. Timber modules call the mode a direction.
     virtual HRESULT GetProperty(LONG mode, LONG code, double* value) = 0;
 
 protected:

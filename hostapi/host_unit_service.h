@@ -13,9 +13,9 @@ struct HostUnitService : IDispatch {
 
     // 7: chooses the unit system (1 is the host's default); an unknown system fails.
     virtual HRESULT Init(LONG unitSystem) = 0;
-    // 8: 0 when the module is to show values in its own built-in display units (framework B reads
-    // it; framework A never calls it), else the units of slots 9 and 10 hold.
-    virtual HRESULT GetUnitsInForce(LONG* hostUnits) = 0;
+    // 8: 0 when the module is to show values in its own built-in units, nonzero when it is to ask
+    // the slots below.
+    virtual HRESULT GetUnitMode(LONG* mode) = 0;
     // 9: display units per module unit; an unknown code fails.
     virtual HRESULT GetFactor(LONG unitCode, double* factor) = 0;
     // 10: display unit name, a new BSTR the caller frees.

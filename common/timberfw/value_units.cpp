@@ -21,7 +21,7 @@ bool UseBuiltinUnits(HostUnitService* units)
 {
     if (!units) return true;
     LONG hostUnits = 0;
-    return FAILED(units->GetUnitsInForce(&hostUnits)) || hostUnits == 0;
+    return FAILED(units->GetUnitMode(&hostUnits)) || hostUnits == 0;
 }
 
 std::string ValueUnitLabel(HostUnitService* units, int kind)

@@ -8,12 +8,18 @@ namespace host {
 HostClasses::HostClasses()
     : streams_(MakeHostObject<ObservingClassFactory<DataStream>>()),
       unitServices_(MakeHostObject<ObservingClassFactory<UnitService>>()),
-      memberDefDialogs_(MakeHostObject<MemberDefDialogClass>())
+      memberDefDialogs_(MakeHostObject<MemberDefDialogClass>()),
+      applications_(MakeHostObject<ObservingClassFactory<host::Application>>())
 {
-    cookies_.reserve(3);
+    applications_->SetSetup([state = application_](host::Application& made) {
+        made.SetState(state);
+        state->CountMade(ApplicationState::kApplication);
+    });
+    cookies_.reserve(4);
     status_ = Register(CLSID_HostDataStream, streams_.Get());
     if (SUCCEEDED(status_)) status_ = Register(CLSID_HostUnitService, unitServices_.Get());
     if (SUCCEEDED(status_)) status_ = Register(CLSID_HostMemberDefDialog, memberDefDialogs_.Get());
+    if (SUCCEEDED(status_)) status_ = Register(CLSID_HostApplication, applications_.Get());
     if (FAILED(status_)) RevokeAll();
 }
 

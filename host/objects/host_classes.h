@@ -1,13 +1,15 @@
-// Registers the host's creatable classes (data stream, unit service, member-definition dialog)
-// in this process for the life of the object, so that a module's CoCreateInstance finds them;
+// Registers the host's creatable classes (data stream, unit service, member-definition dialog,
+// application) in this process for the life of the object, so that a module's CoCreateInstance finds them;
 // revokes them at the end.
 // The host keeps none of the streams and unit services a module makes; it counts them, and a
 // test that reads them after the module released them asks to keep them.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "host/objects/application.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/member_def_dialog_class.h"
 #include "host/objects/observing_class_factory.h"
@@ -35,6 +37,8 @@ public:
     std::vector<platform::ComPtr<UnitService>> UnitServices() const { return unitServices_->Kept(); }
     // The member-definition dialog objects and what they share.
     MemberDefDialogClass& MemberDefDialogs() { return *memberDefDialogs_.Get(); }
+    // What the application objects share: the members its force calculator answers for.
+    ApplicationState& Applications() { return *application_; }
 
 private:
     HRESULT Register(REFCLSID clsid, IClassFactory* factory);
@@ -43,6 +47,8 @@ private:
     platform::ComPtr<ObservingClassFactory<DataStream>> streams_;
     platform::ComPtr<ObservingClassFactory<UnitService>> unitServices_;
     platform::ComPtr<MemberDefDialogClass> memberDefDialogs_;
+    std::shared_ptr<ApplicationState> application_ = std::make_shared<ApplicationState>();
+    platform::ComPtr<ObservingClassFactory<host::Application>> applications_;
     std::vector<DWORD> cookies_;
     HRESULT status_ = E_FAIL;
 };

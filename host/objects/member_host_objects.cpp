@@ -21,6 +21,7 @@ MemberHostObjects CreateMemberHostObjects(std::shared_ptr<const MemberModel> mod
     objects.section = Make<SectionData>(model);
     objects.member = Make<MemberData>(model);
     if (model && model->calcParams) objects.calcParams = Make<CalcParams>(model);
+    if (model && model->loadCases) objects.loadCases = Make<LoadCases>(model);
     return objects;
 }
 

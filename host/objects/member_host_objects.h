@@ -6,6 +6,7 @@
 
 #include "host/objects/calc_params.h"
 #include "host/objects/forces_data.h"
+#include "host/objects/load_cases.h"
 #include "host/objects/member_data.h"
 #include "host/objects/member_model.h"
 #include "host/objects/section_data.h"
@@ -18,6 +19,7 @@ struct MemberHostObjects {
     platform::ComPtr<SectionData> section;
     platform::ComPtr<MemberData> member;
     platform::ComPtr<CalcParams> calcParams;  // null when the model has no calculation parameters
+    platform::ComPtr<LoadCases> loadCases;    // null when the model has no load cases
 };
 
 // Throws std::bad_alloc when an object cannot be made.

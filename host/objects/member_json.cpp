@@ -9,6 +9,7 @@
 #include "host/objects/adjoin_tool_items_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
+#include "host/objects/load_cases_json.h"
 #include "host/objects/member_names.h"
 #include "host/objects/member_points_json.h"
 
@@ -91,7 +92,7 @@ MaterialValues ReadMaterial(const JsonField& field)
     MaterialValues material;
     material.name = field.Member("name").Text();
     if (field.Has("reals")) material.reals = NumbersByCode(field.Member("reals"), MaterialRealNames());
-    if (field.Has("integers")) material.integers = IntegersByCode(field.Member("integers"), NoNames());
+    if (field.Has("integers")) material.integers = IntegersByCode(field.Member("integers"), MaterialIntegerNames());
     return material;
 }
 
@@ -157,7 +158,7 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
 MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
 {
     root.ExpectObject({"definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
-                       "configuration", "subjects", "points", "frame", "bucklingData"});
+                       "configuration", "subjects", "points", "frame", "bucklingData", "loadCases"});
     MemberModel model;
     model.definition = ReadDefinition(root.Member("definition"));
     model.memberNumber = root.IntegerOr("memberNumber", model.memberNumber);
@@ -170,6 +171,7 @@ MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
     model.points = points.Take(root.Member("points"));
     if (root.Has("frame")) model.frame = ReadAdjoinFrame(root.Member("frame"));
     if (root.Has("bucklingData")) model.bucklingData = ReadAdjoinToolData(root.Member("bucklingData"));
+    if (root.Has("loadCases")) model.loadCases = ReadLoadCases(root.Member("loadCases"));
     return model;
 }
 

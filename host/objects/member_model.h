@@ -12,6 +12,7 @@
 
 #include "host/objects/adjoin_frame.h"
 #include "host/objects/adjoin_tool_items.h"
+#include "host/objects/load_case_values.h"
 #include "host/objects/stream_channel.h"
 #include "platform/com/types.h"
 
@@ -128,6 +129,8 @@ struct MemberModel {
     std::optional<AdjoinFrameValues> frame;
     // The adjoining-members tool's items the host holds for the member, by axis; empty: none.
     AdjoinToolData bucklingData;
+    // The load cases and their deflections; none: the host hands no load cases object.
+    std::optional<LoadCaseSetValues> loadCases;
 };
 
 // The segment of subject that holds the relative position x (the first that does), or null.
@@ -137,5 +140,13 @@ const SegmentValues* FindSegment(const MemberModel& model, LONG subject, double 
 // The relative position the host reports for point index (0-based): the given one, or, when
 // that is negative, the point's place among equally spaced points.
 double PlaceOfPoint(const MemberModel& model, std::size_t index);
+
+// Point item 9 of the member, the number modules put into their warnings and hand to the host's
+// force calculator: pointInfo's item 9 when given, else the item number.
+LONG ItemNineOf(const MemberModel& model);
+
+// The shear force Vz at relative position x, interpolated linearly between the points at their
+// places (PlaceOfPoint); beyond the first or last point, that point's value.
+double ShearForceAt(const MemberModel& model, double x);
 
 }  // namespace host

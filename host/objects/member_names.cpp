@@ -16,13 +16,23 @@ const std::map<std::string_view, LONG>& SectionPropertyNames()
 
 const std::map<std::string_view, LONG>& MaterialRealNames()
 {
-    static const std::map<std::string_view, LONG> names{{"E", 2}, {"fy", 4}};
+    // Timber: characteristic strengths, moduli and the unit weight (N/m³) of the density.
+    static const std::map<std::string_view, LONG> names{
+        {"E", 2},     {"fy", 4},     {"E0mean", 2}, {"Gmean", 3},  {"fc0k", 5},  {"rhok", 9},
+        {"E005", 11}, {"fmk", 15},   {"ft0k", 16},  {"ft90k", 17}, {"fc90k", 18}, {"fvk", 19},
+    };
+    return names;
+}
+
+const std::map<std::string_view, LONG>& MaterialIntegerNames()
+{
+    static const std::map<std::string_view, LONG> names{{"materialKind", 1}, {"woodType", 3}};
     return names;
 }
 
 const std::map<std::string_view, LONG>& CaseIntegerNames()
 {
-    static const std::map<std::string_view, LONG> names{{"slendernessCheck", 1}};
+    static const std::map<std::string_view, LONG> names{{"slendernessCheck", 1}, {"fireDesign", 3}};
     return names;
 }
 

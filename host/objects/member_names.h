@@ -11,8 +11,9 @@ namespace host {
 
 // Section property codes of HostSectionData slot 14.
 const std::map<std::string_view, LONG>& SectionPropertyNames();
-// Material real codes of HostMemberData slot 13.
+// Material real codes of HostMemberData slot 13, and integer codes of its slot 15.
 const std::map<std::string_view, LONG>& MaterialRealNames();
+const std::map<std::string_view, LONG>& MaterialIntegerNames();
 // Case integer and real numbers of HostCalcParams slots 8 and 12.
 const std::map<std::string_view, LONG>& CaseIntegerNames();
 const std::map<std::string_view, LONG>& CaseRealNames();

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -24,6 +25,8 @@ public:
     std::size_t CreatedCount() const { return createdCount_.load(); }
     // Every object made from now on is kept, in creation order, and logs its calls if it has a log.
     void KeepCreated() { keep_.store(true); }
+    // Prepares every object made before it is handed out; set before the class is registered.
+    void SetSetup(std::function<void(T&)> setup) { setup_ = std::move(setup); }
     std::vector<platform::ComPtr<T>> Kept() const
     {
         const std::lock_guard lock(mutex_);
@@ -38,6 +41,7 @@ public:
         try {
             platform::ComPtr<T> made = CreateHostObject<T>();
             if (!made) return E_OUTOFMEMORY;
+            if (setup_) setup_(*made.Get());
             std::unique_lock lock(mutex_, std::defer_lock);
             if (keep_.load()) {
                 if constexpr (requires { made->Log().StartLogging(); }) made->Log().StartLogging();
@@ -62,6 +66,7 @@ private:
     std::atomic<bool> keep_ = false;
     mutable std::mutex mutex_;
     std::vector<platform::ComPtr<T>> kept_;
+    std::function<void(T&)> setup_;
 };
 
 }  // namespace host

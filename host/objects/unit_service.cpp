@@ -21,9 +21,9 @@ HRESULT UnitService::Init(LONG unitSystem)
     }, unitSystem);
 }
 
-HRESULT UnitService::GetUnitsInForce(LONG* hostUnits)
+HRESULT UnitService::GetUnitMode(LONG* mode)
 {
-    return ServeValue(log_, SlotGetUnitsInForce, hostUnits, unitsInForce_);
+    return ServeValue(log_, SlotGetUnitMode, mode, unitMode_);
 }
 
 HRESULT UnitService::GetFactor(LONG unitCode, double* factor)

@@ -117,22 +117,25 @@ TEST_F(HostUnitServiceTest, UnitCodesOutsideOneToTenFail)
     }
 }
 
-TEST_F(HostUnitServiceTest, NullOutPointersAndReservedSlot)
+TEST_F(HostUnitServiceTest, NullOutPointers)
 {
     EXPECT_EQ(units_->GetFactor(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->GetName(1, nullptr), E_POINTER);
     EXPECT_EQ(units_->Format(1, 1.0, nullptr), E_POINTER);
-    EXPECT_EQ(units_->GetUnitsInForce(nullptr), E_POINTER);
+    EXPECT_EQ(units_->GetUnitMode(nullptr), E_POINTER);
 }
 
-TEST_F(HostUnitServiceTest, UnitsInForceAnswerTheHostSetting)
+// Slot 8 says the host's units (1) until the host asks for the module's own (0); the unit
+// system chosen by Init does not change it.
+TEST_F(HostUnitServiceTest, UnitModeIsTheHostsChoice)
 {
-    LONG hostUnits = -1;
-    EXPECT_EQ(units_->GetUnitsInForce(&hostUnits), S_OK);
-    EXPECT_EQ(hostUnits, 1);
-    units_->SetUnitsInForce(0);
-    EXPECT_EQ(units_->GetUnitsInForce(&hostUnits), S_OK);
-    EXPECT_EQ(hostUnits, 0);
+    LONG mode = -1;
+    ASSERT_EQ(units_->GetUnitMode(&mode), S_OK);
+    EXPECT_EQ(mode, 1);
+    units_->SetUnitMode(0);
+    units_->Init(2);
+    ASSERT_EQ(units_->GetUnitMode(&mode), S_OK);
+    EXPECT_EQ(mode, 0);
 }
 
 struct FormatCase {
@@ -201,14 +204,14 @@ TEST_F(HostUnitServiceTest, LogsTheCallsAndTheirArguments)
     BSTR text = nullptr;
     units_->Format(9, 23.5, &text);
     SysFreeString(text);
-    LONG hostUnits = 0;
-    units_->GetUnitsInForce(&hostUnits);
+    LONG mode = 0;
+    units_->GetUnitMode(&mode);
 
     const std::vector<host::Call> expected = {
         {UnitService::SlotInit, "2"},
         {UnitService::SlotGetFactor, "9"},
         {UnitService::SlotFormat, "9, 23.5"},
-        {UnitService::SlotGetUnitsInForce, ""},
+        {UnitService::SlotGetUnitMode, ""},
     };
     EXPECT_EQ(units_->Log().Calls(), expected);
 }

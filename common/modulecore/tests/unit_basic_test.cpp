@@ -23,7 +23,7 @@ public:
     std::vector<double> valuesFormatted;
 
     HRESULT Init(LONG) override { return S_OK; }
-    HRESULT GetUnitsInForce(LONG*) override { return E_NOTIMPL; }
+    HRESULT GetUnitMode(LONG*) override { return E_NOTIMPL; }
     HRESULT GetFactor(LONG code, double* factor) override
     {
         codesAsked.push_back(code);

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(ValueUnits, BuiltInWhenTheHostLeavesThemToTheModule)
 {
-    units_->SetUnitsInForce(0);
+    units_->SetUnitMode(0);
     ExpectUnits(context_, kBuiltin);
 }
 
@@ -66,9 +66,9 @@ TEST_F(ValueUnits, BuiltInWithoutAUnitService)
 
 TEST_F(ValueUnits, TheHostsWhenItsUnitsAreInForce)
 {
-    units_->SetUnitsInForce(1);
+    units_->SetUnitMode(1);
     ExpectUnits(context_, kHostSi);
-    units_->SetUnitsInForce(-3);
+    units_->SetUnitMode(-3);
     EXPECT_EQ(context_.UnitLabel(1), "mm") << "any value but 0 puts the host's units in force";
 }
 
@@ -79,14 +79,14 @@ TEST_F(ValueUnits, AFailedHostCallGivesTheBuiltInEntry)
     constexpr UnitCase kFallback[] = {{1, "cm", 100.0}, {9, "MPa", 1e-6}};
     ExpectUnits(context_, kFallback);
     units_->Log().ClearFaults();
-    units_->Log().FailCall(host::UnitService::SlotGetUnitsInForce, 0, E_FAIL);
+    units_->Log().FailCall(host::UnitService::SlotGetUnitMode, 0, E_FAIL);
     EXPECT_TRUE(timberfw::UseBuiltinUnits(units_.Get()));
     EXPECT_EQ(context_.UnitLabel(1), "cm");
 }
 
 TEST_F(ValueUnits, ValuesAreFormattedByTheHostAlone)
 {
-    units_->SetUnitsInForce(0);
+    units_->SetUnitMode(0);
     EXPECT_EQ(context_.FormatValueUnit(6, 12.5), "12.5");
     EXPECT_EQ(EC5_Context().FormatValueUnit(6, 12.5), "") << "no built-in formatting";
     units_->Log().FailCall(host::UnitService::SlotFormat, 0, E_FAIL);

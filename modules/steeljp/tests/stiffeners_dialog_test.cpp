@@ -144,7 +144,7 @@ public:
     using Interface = HostUnitService;
 
     HRESULT Init(LONG) override { return S_OK; }
-    HRESULT GetUnitsInForce(LONG*) override { return E_NOTIMPL; }
+    HRESULT GetUnitMode(LONG*) override { return E_NOTIMPL; }
     HRESULT GetFactor(LONG unitCode, double* factor) override
     {
         *factor = unitCode == 5 ? 1000.0 : 1.0;

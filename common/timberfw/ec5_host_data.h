@@ -1,0 +1,164 @@
+// Framework B's access to the host's data of one member check: the bound host interfaces and one
+// typed accessor per host value a timber check reads.
+//
+// Each accessor is one or a few host calls on its bound interface. An accessor whose interface is
+// not bound answers 0, an empty text or false (UseBuiltinUnits: true) and leaves the error flag
+// alone; a failed host call sets the error flag (kind and id below) and counts as 0, so the
+// engine can make the point not checkable instead of checking with a stand-in value.
+//
+// The object holds a reference on each interface bound to it and lets go of the one bound before;
+// the getters hand out borrowed pointers.
+#pragma once
+
+#include <string>
+
+#include "common/modulecore/host_call_error.h"
+#include "hostapi/host_calc_params.h"
+#include "hostapi/host_forces_data.h"
+#include "hostapi/host_load_cases.h"
+#include "hostapi/host_member_data.h"
+#include "hostapi/host_section_data.h"
+#include "hostapi/host_unit_service.h"
+#include "platform/com/comptr.h"
+
+namespace timberfw {
+
+// Kinds of the error flag; the id says which value could not be read.
+enum HostDataErrorKind : int {
+    kErrForces = 0,           // id: the forces slot (7 to 12, 15)
+    kErrForcesInfo = 1,       // id: the information number of forces slot 17
+    kErrForceSet = 2,         // id: the set 1 to 4 of forces slot 30
+    kErrMemberDouble = 3,     // id: the datum number
+    kErrMemberInt = 4,        // id: the datum number
+    kErrMaterialName = 5,     // id: the member slot, 9
+    kErrSectionKind = 6,      // id: the section slot, 7 (section kind) or 11 (tapered)
+    kErrSectionProperty = 7,  // id: the property number
+    kErrParamInt = 8,         // id: the parameter number
+    kErrParamReal = 9,        // id: the parameter number
+    kErrLoadCases = 10,       // id: the load-cases slot
+    kErrUnits = 11,           // id: the unit-service slot
+    kErrHostService = 12,     // id: the step of QueryHostService that failed, 1 to 6
+};
+
+// Load-case natures as the checks read them: 1 permanent, 2 to 7 variable, 0 none of these.
+inline constexpr LONG kNatureNone = 0;
+
+class EC5_HostData : public modulecore::HostCallError {
+public:
+    EC5_HostData() = default;
+    EC5_HostData(const EC5_HostData&) = delete;
+    EC5_HostData& operator=(const EC5_HostData&) = delete;
+    ~EC5_HostData() = default;
+
+    void BindForces(HostForcesData* forces) { forces_ = platform::ComPtr<HostForcesData>(forces); }
+    void BindMember(HostMemberData* member) { member_ = platform::ComPtr<HostMemberData>(member); }
+    void BindSection(HostSectionData* section) { section_ = platform::ComPtr<HostSectionData>(section); }
+    void BindCalcParams(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }
+    void BindLoadCases(HostLoadCases* cases) { cases_ = platform::ComPtr<HostLoadCases>(cases); }
+    void BindUnits(HostUnitService* units) { units_ = platform::ComPtr<HostUnitService>(units); }
+
+    // Borrowed: no reference is added.
+    HostForcesData* GetForces() const { return forces_.Get(); }
+    HostMemberData* GetMember() const { return member_.Get(); }
+    HostSectionData* GetSection() const { return section_.Get(); }
+
+    // Internal forces of the current point and load case; N positive in compression.
+    double GetForceFX();
+    double GetForceFY();
+    double GetForceFZ();
+    double GetForceMY();
+    double GetForceMZ();
+    // Forces information 9, the member's bar number.
+    LONG GetMemberNumber();
+    // Forces information by number (8: the load-duration class of the load case).
+    LONG GetForcesInfo(LONG number);
+    // Relative position of the point, 0 to 1: the host's, or the point's place among equally
+    // spaced points when the host has none (0 for one point or none).
+    double GetPointPosition();
+    // The segment of set 1 (buckling y), 2 (buckling z), 3 (lateral buckling, upper edge) or 4
+    // (lower edge) that holds the point: relative start, end and the host's coefficient.
+    HRESULT GetForceSet1(double& start, double& end, double& coefficient) { return ForceSet(1, start, end, coefficient); }
+    HRESULT GetForceSet2(double& start, double& end, double& coefficient) { return ForceSet(2, start, end, coefficient); }
+    HRESULT GetForceSet3(double& start, double& end, double& coefficient) { return ForceSet(3, start, end, coefficient); }
+    HRESULT GetForceSet4(double& start, double& end, double& coefficient) { return ForceSet(4, start, end, coefficient); }
+
+    // Member and material data by datum number (host_member_data.h).
+    double GetMemberDouble(LONG datum);
+    LONG GetMemberInt(LONG datum);
+    std::string GetMaterialName();
+
+    LONG GetSectionKind();
+    // Property of the section in direction 3 or 4 of a tapered member; a member that is not
+    // tapered answers its direction-1 value whatever the direction.
+    double GetMemberProperty(LONG direction, LONG property);
+    // Property at relative position x of a tapered member, between its end sections (direction
+    // 4, at x = 0 and 1) and its mid-span section (direction 3, at x = 0.5); a member that is not
+    // tapered answers its direction-1 value for every x.
+    double GetTaperedProperty(double x, LONG property);
+
+    // Calculation parameters: integer by number (3: fire design asked); integer 1 (limit
+    // slenderness checked); reals 1 (limit slenderness) and 2 (allowed ratio).
+    LONG GetParamIntOf(LONG number);
+    LONG GetParamInt() { return GetParamIntOf(1); }
+    double GetParamY() { return ParamReal(1); }
+    double GetParamZ() { return ParamReal(2); }
+
+    // Load cases (ec5_host_data_cases.cpp).
+    LONG GetCaseSet();
+    LONG GetSetSize(LONG set);
+    void SelectCaseSet(LONG set);
+    // Keeps index as the combination index, then selects that combination of the selected set.
+    void SelectCombination(LONG index);
+    LONG CombinationIndex() const { return combination_; }
+    bool IsSimpleCase();
+    std::string GetCaseName(LONG set, LONG index, LONG flag);
+    LONG GetCaseNumber(LONG loadCase);
+    // The host's nature 0 to 6 as 1 to 7; any other as kNatureNone.
+    LONG GetCaseNature(LONG loadCase);
+    // Limited to 1 to 5.
+    LONG GetLoadDurationClass(LONG loadCase);
+    void SetPointCount(LONG count);
+    // Components of the combination kept by SelectCombination; 0 before one is selected.
+    LONG GetComponentCount();
+    void GetComponent(LONG index, LONG& loadCase, double& factor);
+    double GetCaseDeflY() { return CaseValue(2); }
+    double GetCaseDeflZ() { return CaseValue(3); }
+    double GetCaseDispX() { return CaseValue(4); }
+    double GetCaseDispY() { return CaseValue(5); }
+    // Deflection in y (GetCaseDeflection) or z (GetCaseDeflection2) of a case at a point of the
+    // count set by SetPointCount.
+    double GetCaseDeflection(LONG loadCase, LONG point) { return CaseDeflectionAt(loadCase, point, 0); }
+    double GetCaseDeflection2(LONG loadCase, LONG point) { return CaseDeflectionAt(loadCase, point, 1); }
+
+    // Units (ec5_host_data_units.cpp): true when the host asks for the built-in units (or no
+    // unit service is bound).
+    bool UseBuiltinUnits();
+    double GetUnitFactor(LONG kind);
+    std::string UnitLabelText(LONG kind);
+    std::string FormatUnitValue(LONG kind, double value);
+
+    // The shear force (N) at relative position x for the current load case, from the host's
+    // force calculator (host_service_query.cpp); 0 when the host cannot answer.
+    double QueryHostService(double x);
+    bool ServiceReady() const { return serviceReady_; }
+
+private:
+    HRESULT ForceSet(LONG set, double& start, double& end, double& coefficient);
+    double Force(HRESULT (HostForcesData::*slot)(double*), int slotNumber);
+    double ParamReal(LONG number);
+    bool IsTapered();
+    double SectionProperty(LONG direction, LONG property);
+    double CaseValue(LONG component);
+    double CaseDeflectionAt(LONG loadCase, LONG point, LONG component);
+
+    platform::ComPtr<HostForcesData> forces_;
+    platform::ComPtr<HostMemberData> member_;
+    platform::ComPtr<HostSectionData> section_;
+    platform::ComPtr<HostCalcParams> params_;
+    platform::ComPtr<HostLoadCases> cases_;
+    platform::ComPtr<HostUnitService> units_;
+    LONG combination_ = -1;
+    bool serviceReady_ = false;
+};
+
+}  // namespace timberfw

@@ -1,0 +1,44 @@
+// A timber member of the reference host, loaded from a member file, its host objects bound to
+// an EC5_HostData: what a member check of framework B reads.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/timberfw/ec5_host_data.h"
+#include "host/objects/host_object.h"
+#include "host/objects/member_host_objects.h"
+#include "host/objects/member_json.h"
+#include "host/objects/unit_service.h"
+
+namespace timberfwtest {
+
+inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name)
+{
+    return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
+}
+
+class HostDataFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Bind(LoadTestMember("tapered_beam.json")); }
+
+    // Makes the host objects of model and binds every one of them.
+    void Bind(std::shared_ptr<const host::MemberModel> model)
+    {
+        objects_ = host::CreateMemberHostObjects(std::move(model));
+        data_.BindForces(objects_.forces.Get());
+        data_.BindMember(objects_.member.Get());
+        data_.BindSection(objects_.section.Get());
+        data_.BindCalcParams(objects_.calcParams.Get());
+        data_.BindLoadCases(objects_.loadCases.Get());
+        data_.BindUnits(units_.Get());
+    }
+
+    host::MemberHostObjects objects_;
+    platform::ComPtr<host::UnitService> units_ = host::MakeHostObject<host::UnitService>();
+    timberfw::EC5_HostData data_;
+};
+
+}  // namespace timberfwtest

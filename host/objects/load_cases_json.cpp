@@ -1,0 +1,108 @@
+#include "host/objects/load_cases_json.h"
+
+#include <algorithm>
+#include <string>
+
+namespace host {
+
+namespace {
+
+std::vector<double> ReadAlong(const JsonField& field)
+{
+    field.ExpectArray();
+    if (field.Size() == 0) field.Fail("expected at least one value");
+    std::vector<double> values;
+    values.reserve(field.Size());
+    for (std::size_t i = 0; i < field.Size(); ++i) values.push_back(field.Element(i).Number());
+    return values;
+}
+
+DeflectionValues ReadDeflections(const JsonField& field)
+{
+    field.ExpectObject({"y", "z", "wholeY", "wholeZ", "displacementX", "displacementY"});
+    DeflectionValues values;
+    if (field.Has("y")) values.alongY = ReadAlong(field.Member("y"));
+    if (field.Has("z")) values.alongZ = ReadAlong(field.Member("z"));
+    values.wholeY = field.NumberOr("wholeY", 0.0);
+    values.wholeZ = field.NumberOr("wholeZ", 0.0);
+    values.displacementX = field.NumberOr("displacementX", 0.0);
+    values.displacementY = field.NumberOr("displacementY", 0.0);
+    return values;
+}
+
+LoadCaseValues ReadCase(const JsonField& field, std::size_t index)
+{
+    field.ExpectObject({"number", "name", "nature", "durationClass", "deflections"});
+    LoadCaseValues loadCase;
+    loadCase.number = field.IntegerOr("number", static_cast<LONG>(index + 1));
+    if (field.Has("name")) loadCase.name = field.Member("name").Text();
+    // Any host value: what a module makes of a nature or class outside its table is its own.
+    loadCase.nature = field.IntegerOr("nature", loadCase.nature);
+    loadCase.durationClass = field.IntegerOr("durationClass", loadCase.durationClass);
+    if (field.Has("deflections")) loadCase.deflections = ReadDeflections(field.Member("deflections"));
+    return loadCase;
+}
+
+std::vector<LoadCaseValues> ReadCases(const JsonField& field)
+{
+    field.ExpectArray();
+    if (field.Size() == 0) field.Fail("expected at least one case");
+    std::vector<LoadCaseValues> cases;
+    for (std::size_t i = 0; i < field.Size(); ++i) {
+        const JsonField entry = field.Element(i);
+        LoadCaseValues loadCase = ReadCase(entry, i);
+        const auto same = [&](const LoadCaseValues& other) { return other.number == loadCase.number; };
+        if (std::any_of(cases.begin(), cases.end(), same))
+            entry.Fail("a second case with number " + std::to_string(loadCase.number));
+        cases.push_back(std::move(loadCase));
+    }
+    return cases;
+}
+
+CombinationComponent ReadComponent(const JsonField& field, const std::vector<LoadCaseValues>& cases)
+{
+    field.ExpectObject({"case", "factor"});
+    const JsonField number = field.Member("case");
+    const LONG wanted = number.Integer();
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const auto& c) { return c.number == wanted; });
+    if (found == cases.end()) number.Fail("no case with number " + std::to_string(wanted));
+    return {static_cast<std::size_t>(found - cases.begin()), field.NumberOr("factor", 1.0)};
+}
+
+CombinationValues ReadCombination(const JsonField& field, const std::vector<LoadCaseValues>& cases)
+{
+    field.ExpectObject({"name", "components", "deflections"});
+    CombinationValues combination;
+    if (field.Has("name")) combination.name = field.Member("name").Text();
+    if (field.Has("components")) {
+        const JsonField components = field.Member("components");
+        components.ExpectArray();
+        for (std::size_t i = 0; i < components.Size(); ++i)
+            combination.components.push_back(ReadComponent(components.Element(i), cases));
+    }
+    if (field.Has("deflections")) combination.deflections = ReadDeflections(field.Member("deflections"));
+    return combination;
+}
+
+}  // namespace
+
+LoadCaseSetValues ReadLoadCases(const JsonField& field)
+{
+    field.ExpectObject({"id", "cases", "combinations"});
+    LoadCaseSetValues set;
+    set.id = field.IntegerOr("id", set.id);
+    const JsonField cases = field.Member("cases");
+    set.cases = ReadCases(cases);
+    if (!field.Has("combinations")) {
+        if (set.cases.size() > 1) cases.Fail("a set without combinations is one simple load case");
+        return set;
+    }
+    const JsonField combinations = field.Member("combinations");
+    combinations.ExpectArray();
+    if (combinations.Size() == 0) combinations.Fail("expected at least one combination");
+    for (std::size_t i = 0; i < combinations.Size(); ++i)
+        set.combinations.push_back(ReadCombination(combinations.Element(i), set.cases));
+    return set;
+}
+
+}  // namespace host
