@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/membdef/packed_definition.h"
+#include "host/libs/tests/host_libraries_fixture.h"
+
+namespace hostlibs_test {
+namespace {
+
+using host::libs::DsnLog;
+using host::libs::OpenMemberServices;
+
+class MemberServicesTest : public HostLibrariesTest {};
+
+struct KindCase {
+    SHORT kind;
+    SHORT suppCond;
+    SHORT laterBuck;
+    SHORT loadY;
+};
+
+// The defaults of the member types: kind 11 for type 3, 10 for type 4, 9 for any other.
+constexpr KindCase kKinds[] = {
+    {11, 6, 0, 1},
+    {10, 0, 3, 0},
+    {9, 6, 3, 1},
+};
+
+TEST_F(MemberServicesTest, DefaultRecordsOfTheKindsCarryTheirSupportBucklingAndLoadTypes)
+{
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        const MEMB_Definition* record = get_(CreateDefault(c.kind));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->SuppCondY, c.suppCond);
+        EXPECT_EQ(record->SuppCondZ, c.suppCond);
+        EXPECT_EQ(record->SuppCond3, c.suppCond);
+        EXPECT_EQ(record->SuppCond4, c.suppCond);
+        EXPECT_EQ(record->LaterBuck, c.laterBuck);
+        EXPECT_EQ(record->LoadY, c.loadY);
+        EXPECT_EQ(record->LoadYAux, c.loadY);
+    }
+}
+
+TEST_F(MemberServicesTest, DefaultRecordsShareTheTimberDefaults)
+{
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        const MEMB_Definition* record = get_(CreateDefault(c.kind));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->CoefY, 1.0);
+        EXPECT_EQ(record->CoefZ, 1.0);
+        EXPECT_EQ(record->AuxDoublesA, (std::array<double, 2>{1.0, 1.0}));
+        EXPECT_EQ(record->AuxShortB, 1);
+        EXPECT_EQ(record->LowFlange, 1);
+        EXPECT_EQ(record->UppFlange, 1);
+        EXPECT_EQ(record->HostShortB, 0);
+        EXPECT_EQ(record->gammaM0, 1.3);
+        EXPECT_EQ(record->DistXY, 0.0);
+        EXPECT_EQ(record->InstLimitY, 300.0);
+        EXPECT_EQ(record->InstLimitZ, 300.0);
+        EXPECT_EQ(record->TimbClass, 1);
+        EXPECT_EQ(record->AuxShortE, 0);
+        EXPECT_EQ(record->CodeData.CurveInts, (std::vector<LONG>{0, 0}));
+        EXPECT_EQ(record->CodeData.CurveValues, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
+        // The gross section: the results divide the tension stress by this ratio.
+        EXPECT_EQ(record->NetSectionFactor, 1.0);
+        EXPECT_TRUE(record->Name.empty());
+        EXPECT_FALSE(record->HasBuffer());
+        for (const modulecore::PointList& list : record->CodeData.PointLists) EXPECT_TRUE(list.empty());
+        EXPECT_TRUE(record->CodeData.IntBracesY.empty());
+        EXPECT_TRUE(record->CodeData.IntBracesZ.empty());
+    }
+}
+
+TEST_F(MemberServicesTest, MemberKindOfTheDefaultFollowsTheMemberTypeMap)
+{
+    EXPECT_EQ(get_(CreateDefault(11))->MemberKind, 4);  // type 3
+    EXPECT_EQ(get_(CreateDefault(10))->MemberKind, 3);  // type 4
+    EXPECT_EQ(get_(CreateDefault(9))->MemberKind, 2);
+}
+
+TEST_F(MemberServicesTest, AServiceStartsFromACopyOfTheModulesRecord)
+{
+    MEMB_Definition module;
+    module.Name = "beam 1";
+    module.gammaM0 = 1.25;
+    module.CodeData.IntBracesY = {0.25, 0.5};
+    const std::vector<BYTE> block = membdef::PackDefinitionBlock("stored", DataStreamImage{{7}, {}, {}});
+    ASSERT_TRUE(module.SetBuffer(block.data(), static_cast<LONG>(block.size())));
+
+    DSN_MemberService* service = create_("beam 1", 0, &module, nullptr, kMemberServiceEdit, 2, 0);
+    const MEMB_Definition copy = module;
+    module.gammaM0 = 9.0;
+    ASSERT_NE(get_(service), nullptr);
+    EXPECT_EQ(*get_(service), copy);
+    EXPECT_NE(get_(service), &module);
+}
+
+TEST_F(MemberServicesTest, AnEditWithoutRecordStartsEmpty)
+{
+    for (SHORT mode : {kMemberServiceEdit, kMemberServiceEditOnce}) EXPECT_EQ(*get_(CreateDefault(mode)), MEMB_Definition{});
+}
+
+TEST_F(MemberServicesTest, ServicesAreOpenUntilDestroyedAndUnknownHandlesAnswerNull)
+{
+    DSN_MemberService* first = CreateDefault(9);
+    DSN_MemberService* second = CreateDefault(10);
+    EXPECT_EQ(OpenMemberServices(), (std::vector<DSN_MemberService*>{first, second}));
+    destroy_(first);
+    EXPECT_EQ(get_(first), nullptr);
+    EXPECT_NE(get_(second), nullptr);
+    destroy_(first);
+    destroy_(nullptr);
+    EXPECT_EQ(get_(nullptr), nullptr);
+    EXPECT_EQ(OpenMemberServices(), std::vector<DSN_MemberService*>{second});
+}
+
+TEST_F(MemberServicesTest, CallsAreLoggedWithTheirArguments)
+{
+    DSN_MemberService* service = create_("a b", -3, nullptr, nullptr, 11, 2, 4);
+    get_(service);
+    destroy_(service);
+    EXPECT_EQ(DsnLog().Calls(), (std::vector<host::Call>{{host::libs::kSlotCreateMemberService, "\"a b\", -3, null, 0, 11, 2, 4"},
+                                                         {host::libs::kSlotGetMemberDefinition, "set"},
+                                                         {host::libs::kSlotDestroyMemberService, "set"}}));
+}
+
+// A stored default with packed data hands a copy of the block to every new service.
+TEST_F(MemberServicesTest, PackedDataOfADefaultReachesTheServiceWhole)
+{
+    const DataStreamImage image{{1, -2, 3}, {0.5, 2.0}, {"name", ""}};
+    const std::vector<BYTE> block = membdef::PackDefinitionBlock("stored", image);
+    ASSERT_TRUE(host::libs::DefaultDefinition(9)->SetBuffer(block.data(), static_cast<LONG>(block.size())));
+
+    const MEMB_Definition* record = get_(CreateDefault(9));
+    ASSERT_TRUE(record->HasBuffer());
+    EXPECT_EQ(std::vector<BYTE>(record->GetBuffer(), record->GetBuffer() + record->GetBufferSize()), block);
+    EXPECT_EQ(record->GetPackedText(), "stored");
+    DataStreamImage read;
+    ASSERT_TRUE(membdef::ReadPackedImage(*record, read));
+    EXPECT_EQ(read, image);
+
+    host::libs::ResetHostLibraries();
+    EXPECT_FALSE(host::libs::DefaultDefinition(9)->HasBuffer());
+    EXPECT_EQ(host::libs::DefaultDefinition(12), nullptr);
+}
+
+}  // namespace
+}  // namespace hostlibs_test
