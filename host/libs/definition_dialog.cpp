@@ -1,7 +1,5 @@
 #include "host/libs/definition_dialog.h"
 
-#include <utility>
-
 #include "host/libs/library_logs.h"
 #include "host/libs/member_services.h"
 #include "hostapi/host_libs.h"
@@ -9,15 +7,6 @@
 #include "platform/ui/window_api.h"
 
 namespace host::libs {
-namespace {
-
-DefinitionDialogScript& Script()
-{
-    static DefinitionDialogScript script;
-    return script;
-}
-
-}  // namespace
 
 MEMB_Definition* DefinitionDialogRun::Record() const
 {
@@ -53,19 +42,10 @@ LRESULT DefinitionDialogRun::Send(UINT message)
         TextArg{name_.c_str()});
 }
 
-void SetDefinitionDialogScript(DefinitionDialogScript script)
+DefinitionDialogScript& InstalledDefinitionDialogScript()
 {
-    Script() = std::move(script);
-}
-
-ScopedDefinitionDialogScript::ScopedDefinitionDialogScript(DefinitionDialogScript script)
-    : previous_(std::exchange(Script(), std::move(script)))
-{
-}
-
-ScopedDefinitionDialogScript::~ScopedDefinitionDialogScript()
-{
-    Script() = std::move(previous_);
+    static DefinitionDialogScript script;
+    return script;
 }
 
 void* ServeMemberDefDialog(DSN_MemberService* service)
@@ -74,10 +54,10 @@ void* ServeMemberDefDialog(DSN_MemberService* service)
         DsndLog(), kSlotMemberDefDialog, static_cast<void*>(nullptr),
         [&]() -> void* {
             DSN_MemberService* open = FindMemberService(service);
-            if (open == nullptr || !Script()) return nullptr;
+            if (open == nullptr || !InstalledDefinitionDialogScript()) return nullptr;
             DefinitionDialogRun run(open);
             // A copy: the script may install another while it runs.
-            const DefinitionDialogScript script = Script();
+            const DefinitionDialogScript script = InstalledDefinitionDialogScript();
             const bool ok = script(run);
             return ok ? run.Record() : nullptr;
         },

@@ -10,6 +10,7 @@
 
 #include "host/libs/host_libs_api.h"
 #include "host/libs/member_service.h"
+#include "host/libs/scoped_script.h"
 
 namespace host::libs {
 
@@ -43,19 +44,9 @@ private:
 
 using DefinitionDialogScript = std::function<bool(DefinitionDialogRun& run)>;
 
-HOST_LIBS_API void SetDefinitionDialogScript(DefinitionDialogScript script);
-
-// Installs a script for the lifetime of the object, then puts back the one before.
-class HOST_LIBS_API ScopedDefinitionDialogScript {
-public:
-    explicit ScopedDefinitionDialogScript(DefinitionDialogScript script);
-    ~ScopedDefinitionDialogScript();
-    ScopedDefinitionDialogScript(const ScopedDefinitionDialogScript&) = delete;
-    ScopedDefinitionDialogScript& operator=(const ScopedDefinitionDialogScript&) = delete;
-
-private:
-    DefinitionDialogScript previous_;
-};
+// The installed script; empty when none is.
+HOST_LIBS_API DefinitionDialogScript& InstalledDefinitionDialogScript();
+using ScopedDefinitionDialogScript = ScopedScript<DefinitionDialogScript, &InstalledDefinitionDialogScript>;
 
 // The export as dsnd.dll serves it: the service's record when the dialog ended with OK and the
 // service is still open, else null.

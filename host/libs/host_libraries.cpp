@@ -2,16 +2,33 @@
 
 namespace host::libs {
 
+namespace {
+
+constexpr CallLog& (*kLogs[])() = {&DsnLog, &DsndLog, &Dsnq2Log};
+
+}  // namespace
+
 void ResetHostLibraries()
 {
     DestroyAllMemberServices();
     ResetDefaultDefinitions();
-    SetDefinitionDialogScript({});
-    SetManualVerifScript({});
-    for (CallLog* log : {&DsnLog(), &DsndLog(), &Dsnq2Log()}) {
-        log->Clear();
-        log->ClearFaults();
+    InstalledDefinitionDialogScript() = {};
+    InstalledManualVerifScript() = {};
+    for (auto log : kLogs) {
+        log().Clear();
+        log().ClearFaults();
     }
+}
+
+ScopedHostLibraries::ScopedHostLibraries()
+{
+    ResetHostLibraries();
+    for (auto log : kLogs) log().StartLogging();
+}
+
+ScopedHostLibraries::~ScopedHostLibraries()
+{
+    ResetHostLibraries();
 }
 
 }  // namespace host::libs

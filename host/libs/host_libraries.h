@@ -16,4 +16,13 @@ namespace host::libs {
 // Back to the start: no open service, built-in defaults, no scripts, empty logs without faults.
 HOST_LIBS_API void ResetHostLibraries();
 
+// A test's stand-ins: at the start with every log on while the object lasts, at the start after.
+class HOST_LIBS_API ScopedHostLibraries {
+public:
+    ScopedHostLibraries();
+    ~ScopedHostLibraries();
+    ScopedHostLibraries(const ScopedHostLibraries&) = delete;
+    ScopedHostLibraries& operator=(const ScopedHostLibraries&) = delete;
+};
+
 }  // namespace host::libs

@@ -1,18 +1,10 @@
 #include "host/libs/manual_verif_dialog.h"
 
-#include <utility>
-
 #include "host/libs/library_logs.h"
 #include "platform/ui/cwnd.h"
 
 namespace host::libs {
 namespace {
-
-ManualVerifScript& Script()
-{
-    static ManualVerifScript script;
-    return script;
-}
 
 constexpr INT kNoData = -1;
 
@@ -36,19 +28,10 @@ bool ManualVerifRun::LoadPackedBlock(std::span<const BYTE> block)
     return kept;
 }
 
-void SetManualVerifScript(ManualVerifScript script)
+ManualVerifScript& InstalledManualVerifScript()
 {
-    Script() = std::move(script);
-}
-
-ScopedManualVerifScript::ScopedManualVerifScript(ManualVerifScript script)
-    : previous_(std::exchange(Script(), std::move(script)))
-{
-}
-
-ScopedManualVerifScript::~ScopedManualVerifScript()
-{
-    Script() = std::move(previous_);
+    static ManualVerifScript script;
+    return script;
 }
 
 INT ServeManualVerifDialog(CWnd* parent, SHORT group, DSNQ_ManualDataType* data)
@@ -57,9 +40,9 @@ INT ServeManualVerifDialog(CWnd* parent, SHORT group, DSNQ_ManualDataType* data)
         Dsnq2Log(), kSlotManualVerifDialog, kNoData,
         [&]() -> INT {
             if (data == nullptr) return kNoData;
-            if (!Script()) return IDCANCEL;
+            if (!InstalledManualVerifScript()) return IDCANCEL;
             ManualVerifRun run(parent, group, *data);
-            const ManualVerifScript script = Script();
+            const ManualVerifScript script = InstalledManualVerifScript();
             return script(run);
         },
         static_cast<LONG>(CWnd::SafeHwnd(parent).Id()), group, PointerArg{data});

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "host/libs/host_libs_api.h"
+#include "host/libs/scoped_script.h"
 #include "hostapi/memb_definition.h"
 #include "platform/ui/win_types.h"
 
@@ -42,18 +43,9 @@ private:
 
 using ManualVerifScript = std::function<INT(ManualVerifRun& run)>;
 
-HOST_LIBS_API void SetManualVerifScript(ManualVerifScript script);
-
-class HOST_LIBS_API ScopedManualVerifScript {
-public:
-    explicit ScopedManualVerifScript(ManualVerifScript script);
-    ~ScopedManualVerifScript();
-    ScopedManualVerifScript(const ScopedManualVerifScript&) = delete;
-    ScopedManualVerifScript& operator=(const ScopedManualVerifScript&) = delete;
-
-private:
-    ManualVerifScript previous_;
-};
+// The installed script; empty when none is.
+HOST_LIBS_API ManualVerifScript& InstalledManualVerifScript();
+using ScopedManualVerifScript = ScopedScript<ManualVerifScript, &InstalledManualVerifScript>;
 
 // The export as dsnq2.dll serves it.
 HOST_LIBS_API INT ServeManualVerifDialog(CWnd* parent, SHORT group, DSNQ_ManualDataType* data);

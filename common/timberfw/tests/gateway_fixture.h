@@ -12,20 +12,12 @@ namespace timberfw_test {
 
 class GatewayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        host::libs::ResetHostLibraries();
-        for (host::CallLog* log : {&host::libs::DsnLog(), &host::libs::DsndLog(), &host::libs::Dsnq2Log()})
-            log->StartLogging();
-        platform::ui::ClearUiRecords();
-    }
-    void TearDown() override
-    {
-        host::libs::ResetHostLibraries();
-        platform::ui::ClearUiRecords();
-    }
+    void SetUp() override { platform::ui::ClearUiRecords(); }
+    void TearDown() override { platform::ui::ClearUiRecords(); }
 
     static bool IsLoaded(const char* library) { return GetModuleHandle(library) != nullptr; }
+
+    host::libs::ScopedHostLibraries libraries_;
 };
 
 }  // namespace timberfw_test

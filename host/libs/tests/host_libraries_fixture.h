@@ -22,9 +22,6 @@ class HostLibrariesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host::libs::ResetHostLibraries();
-        for (host::CallLog* log : {&host::libs::DsnLog(), &host::libs::DsndLog(), &host::libs::Dsnq2Log()})
-            log->StartLogging();
         platform::ui::ClearUiRecords();
         ASSERT_TRUE(dsn_ && dsnd_ && dsnq2_) << platform::LastLoadError();
         create_ = platform::GetProc<DSN_CreateMemberServiceFn>(dsn_.get(), kDsnCreateMemberServiceExport);
@@ -34,15 +31,12 @@ protected:
         manual_ = platform::GetProc<DSNQ2_ManualVerifDialogFn>(dsnq2_.get(), kDsnq2ManualVerifDialogExport);
         ASSERT_TRUE(create_ && get_ && destroy_ && dialog_ && manual_);
     }
-    void TearDown() override
-    {
-        host::libs::ResetHostLibraries();
-        platform::ui::ClearUiRecords();
-    }
+    void TearDown() override { platform::ui::ClearUiRecords(); }
 
     // A service of a default kind, started from the host's record.
     DSN_MemberService* CreateDefault(SHORT kind) { return create_("", 0, nullptr, nullptr, kind, 2, 0); }
 
+    host::libs::ScopedHostLibraries libraries_;
     LibraryHandle dsn_{LoadLibrary(kDsnLibraryName)};
     LibraryHandle dsnd_{LoadLibrary(kDsndLibraryName)};
     LibraryHandle dsnq2_{LoadLibrary(kDsnq2LibraryName)};
