@@ -2,11 +2,12 @@
 // "dsn.dll" (member services and their definitions), "dsnd.dll" (the member-definition dialog)
 // and "dsnq2.dll" (the manual-verification dialog). The module does not link against them.
 //
-// Every export receives the code-group number of the calling module (2 for the timber modules).
-// Records travel by pointer: a record the module hands in stays the module's and is used only
-// during the call that receives it; a record a library hands out stays the library's. Window
-// objects are the caller's and are borrowed for the call (a member service keeps its partner
-// until it is destroyed). The original passes pointers in 32-bit longs; here they are pointers.
+// The exports that open a service or a dialog of their own receive the calling module's
+// code-group number (2 for the timber modules). Records travel by pointer: a record the module
+// hands in stays the module's and is used only during the call that receives it; a record a
+// library hands out stays the library's. Window objects are the caller's and are borrowed (a
+// member service keeps its partner's handle until it is destroyed). Every long is 32 bits;
+// pointers are pointers, not longs. Nothing is thrown out of an export.
 #pragma once
 
 #include "platform/com/types.h"
@@ -44,11 +45,11 @@ inline constexpr UINT kMemberDefReleaseService = 1128;  // ends the open service
 
 extern "C" {
 
-// dsn.dll. A new member service of a kind (mode) for a definition name (the original passes a
-// CString by value; here its text, copied by the service). definition, when not null, is the
-// module's record that the service starts from (copied); else the service starts from the
-// host's default definition of the kind. partner receives the dialog's messages. last is passed
-// through. Null when the service cannot be made.
+// dsn.dll. A new member service of a kind (mode) for a definition name (a CString by value in
+// the host's own declaration; here its text, copied by the service). definition, when not
+// null, is the module's record that the service starts from (copied); else the service starts
+// from the host's default definition of the kind. partner receives the dialog's messages. last
+// is passed through. Null when the service cannot be made.
 DSN_MemberService* DSN_CreateMemberService(LPCSTR name, LONG value, MEMB_Definition* definition, CWnd* partner,
                                            SHORT mode, SHORT group, LONG last);
 // The service's own record, valid while the service lives; null for a null service.

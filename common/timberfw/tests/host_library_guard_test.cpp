@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "common/modulecore/com_guard.h"
 #include "common/timberfw/qdsn_interface.h"
 #include "common/timberfw/tests/gateway_fixture.h"
 
@@ -25,6 +26,9 @@ TEST_F(HostLibraryGuardTest, UnableToLoadBecomesEFailAfterItsMessage)
     });
     EXPECT_EQ(hr, E_FAIL);
     EXPECT_EQ(platform::ui::MessageBoxes().size(), 1u);
+    EXPECT_EQ(modulecore::Guarded([&] { return gateway.DSNQ2_ManualVerifDialog(nullptr, nullptr) == 1 ? S_OK : S_FALSE; }),
+              E_FAIL);
+    EXPECT_EQ(platform::ui::MessageBoxes().size(), 2u);
 }
 
 TEST_F(HostLibraryGuardTest, AnOperationAnswersItsOwnFailureValue)
