@@ -7,21 +7,20 @@
 namespace host::libs {
 namespace {
 
-// What differs between the kinds: support and lateral-buckling types, load type, the member
-// kind of the member type (3 -> 4, 4 -> 3, any other -> 2) and the deflection checks.
+// The values the host's default gives a member type, as the timber module completes them: the
+// support types, the lateral-buckling type and the load type by kind, the rest shared. Every
+// other field of the host's record starts at zero, empty or without packed data.
 struct KindDefaults {
     SHORT kind;
     SHORT suppCond;
     SHORT laterBuck;
     SHORT loadY;
-    SHORT memberKind;
-    SHORT deflFlags;
 };
 
 constexpr KindDefaults kKinds[] = {
-    {kMemberServiceDefaultOther, 6, 3, 1, 2, 0x1},
-    {kMemberServiceDefaultType4, 0, 3, 0, 3, 0x0},
-    {kMemberServiceDefaultType3, 6, 0, 1, 4, 0x1},
+    {kMemberServiceDefaultOther, 6, 3, 1},
+    {kMemberServiceDefaultType4, 0, 3, 0},
+    {kMemberServiceDefaultType3, 6, 0, 1},
 };
 
 const KindDefaults* FindKind(SHORT kind)
@@ -31,40 +30,20 @@ const KindDefaults* FindKind(SHORT kind)
     return nullptr;
 }
 
-// The values every kind shares.
-void WriteCommonDefaults(MEMB_Definition& record)
-{
-    record.LengthFactor = {1.0, 1.0, 1.0, 1.0};
-    record.DispLimitX = 300.0;
-    record.DispLimitY = 300.0;
-    record.FinLimitY = 200.0;
-    record.FinLimitZ = 200.0;
-    record.CoefY = 1.0;
-    record.CoefZ = 1.0;
-    record.AuxDoublesA = {1.0, 1.0};
-    record.AuxShortB = 1;
-    record.LowFlange = 1;
-    record.UppFlange = 1;
-    record.LowFlangeCoef = 1.0;
-    record.UppFlangeCoef = 1.0;
-    record.NetSectionFactor = 1.0;
-    record.gammaM0 = 1.3;
-    record.InstLimitY = 300.0;
-    record.InstLimitZ = 300.0;
-    record.TimbClass = 1;
-    record.CodeData.CurveInts = {0, 0};
-    record.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
-}
-
 MEMB_Definition MakeDefault(const KindDefaults& kind)
 {
     MEMB_Definition record;
-    WriteCommonDefaults(record);
     record.SuppCondY = record.SuppCondZ = record.SuppCond3 = record.SuppCond4 = kind.suppCond;
+    record.CoefY = record.CoefZ = 1.0;
+    record.AuxDoublesA = {1.0, 1.0};
     record.LaterBuck = kind.laterBuck;
+    record.AuxShortB = record.LowFlange = record.UppFlange = 1;
     record.LoadY = record.LoadYAux = kind.loadY;
-    record.MemberKind = kind.memberKind;
-    record.DeflFlagsY = record.DeflFlagsZ = kind.deflFlags;
+    record.gammaM0 = 1.3;
+    record.InstLimitY = record.InstLimitZ = 300.0;
+    record.TimbClass = 1;
+    record.CodeData.CurveInts = {0, 0};
+    record.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
     return record;
 }
 
@@ -84,12 +63,6 @@ MEMB_Definition* DefaultDefinition(SHORT kind)
 {
     const KindDefaults* found = FindKind(kind);
     return found == nullptr ? nullptr : &Defaults()[static_cast<std::size_t>(found - kKinds)];
-}
-
-MEMB_Definition BuiltInDefaultDefinition(SHORT kind)
-{
-    const KindDefaults* found = FindKind(kind);
-    return found == nullptr ? MEMB_Definition{} : MakeDefault(*found);
 }
 
 void ResetDefaultDefinitions()

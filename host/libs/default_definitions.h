@@ -10,8 +10,6 @@ namespace host::libs {
 
 // The default of kind 9, 10 or 11; null for any other kind.
 HOST_LIBS_API MEMB_Definition* DefaultDefinition(SHORT kind);
-// The host's defaults as they are at the start.
-HOST_LIBS_API MEMB_Definition BuiltInDefaultDefinition(SHORT kind);
 HOST_LIBS_API void ResetDefaultDefinitions();
 
 }  // namespace host::libs

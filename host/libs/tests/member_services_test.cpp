@@ -64,8 +64,6 @@ TEST_F(MemberServicesTest, DefaultRecordsShareTheTimberDefaults)
         EXPECT_EQ(record->AuxShortE, 0);
         EXPECT_EQ(record->CodeData.CurveInts, (std::vector<LONG>{0, 0}));
         EXPECT_EQ(record->CodeData.CurveValues, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
-        // The gross section: the results divide the tension stress by this ratio.
-        EXPECT_EQ(record->NetSectionFactor, 1.0);
         EXPECT_TRUE(record->Name.empty());
         EXPECT_FALSE(record->HasBuffer());
         for (const modulecore::PointList& list : record->CodeData.PointLists) EXPECT_TRUE(list.empty());
@@ -74,11 +72,26 @@ TEST_F(MemberServicesTest, DefaultRecordsShareTheTimberDefaults)
     }
 }
 
-TEST_F(MemberServicesTest, MemberKindOfTheDefaultFollowsTheMemberTypeMap)
+// Beyond the values of the timber defaults the host gives nothing: every other field as a new
+// record has it.
+TEST_F(MemberServicesTest, DefaultRecordsHoldNothingBesideTheTimberDefaults)
 {
-    EXPECT_EQ(get_(CreateDefault(11))->MemberKind, 4);  // type 3
-    EXPECT_EQ(get_(CreateDefault(10))->MemberKind, 3);  // type 4
-    EXPECT_EQ(get_(CreateDefault(9))->MemberKind, 2);
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        MEMB_Definition expected;
+        expected.SuppCondY = expected.SuppCondZ = expected.SuppCond3 = expected.SuppCond4 = c.suppCond;
+        expected.LaterBuck = c.laterBuck;
+        expected.LoadY = expected.LoadYAux = c.loadY;
+        expected.CoefY = expected.CoefZ = 1.0;
+        expected.AuxDoublesA = {1.0, 1.0};
+        expected.AuxShortB = expected.LowFlange = expected.UppFlange = 1;
+        expected.gammaM0 = 1.3;
+        expected.InstLimitY = expected.InstLimitZ = 300.0;
+        expected.TimbClass = 1;
+        expected.CodeData.CurveInts = {0, 0};
+        expected.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+        EXPECT_EQ(*get_(CreateDefault(c.kind)), expected);
+    }
 }
 
 TEST_F(MemberServicesTest, AServiceStartsFromACopyOfTheModulesRecord)
