@@ -7,9 +7,8 @@
 namespace host::libs {
 namespace {
 
-// The values the host's default gives a member type, as the timber module completes them: the
-// support types, the lateral-buckling type and the load type by kind, the rest shared. Every
-// other field of the host's record starts at zero, empty or without packed data.
+// The host's default of a kind: the support, lateral-buckling and load types of its member
+// type, every other field as a new record has it. The module writes its own defaults over it.
 struct KindDefaults {
     SHORT kind;
     SHORT suppCond;
@@ -34,16 +33,8 @@ MEMB_Definition MakeDefault(const KindDefaults& kind)
 {
     MEMB_Definition record;
     record.SuppCondY = record.SuppCondZ = record.SuppCond3 = record.SuppCond4 = kind.suppCond;
-    record.CoefY = record.CoefZ = 1.0;
-    record.AuxDoublesA = {1.0, 1.0};
     record.LaterBuck = kind.laterBuck;
-    record.AuxShortB = record.LowFlange = record.UppFlange = 1;
     record.LoadY = record.LoadYAux = kind.loadY;
-    record.gammaM0 = 1.3;
-    record.InstLimitY = record.InstLimitZ = 300.0;
-    record.TimbClass = 1;
-    record.CodeData.CurveInts = {0, 0};
-    record.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
     return record;
 }
 

@@ -43,38 +43,9 @@ TEST_F(MemberServicesTest, DefaultRecordsOfTheKindsCarryTheirSupportBucklingAndL
     }
 }
 
-TEST_F(MemberServicesTest, DefaultRecordsShareTheTimberDefaults)
-{
-    for (const KindCase& c : kKinds) {
-        SCOPED_TRACE(c.kind);
-        const MEMB_Definition* record = get_(CreateDefault(c.kind));
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->CoefY, 1.0);
-        EXPECT_EQ(record->CoefZ, 1.0);
-        EXPECT_EQ(record->AuxDoublesA, (std::array<double, 2>{1.0, 1.0}));
-        EXPECT_EQ(record->AuxShortB, 1);
-        EXPECT_EQ(record->LowFlange, 1);
-        EXPECT_EQ(record->UppFlange, 1);
-        EXPECT_EQ(record->HostShortB, 0);
-        EXPECT_EQ(record->gammaM0, 1.3);
-        EXPECT_EQ(record->DistXY, 0.0);
-        EXPECT_EQ(record->InstLimitY, 300.0);
-        EXPECT_EQ(record->InstLimitZ, 300.0);
-        EXPECT_EQ(record->TimbClass, 1);
-        EXPECT_EQ(record->AuxShortE, 0);
-        EXPECT_EQ(record->CodeData.CurveInts, (std::vector<LONG>{0, 0}));
-        EXPECT_EQ(record->CodeData.CurveValues, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 1.0}));
-        EXPECT_TRUE(record->Name.empty());
-        EXPECT_FALSE(record->HasBuffer());
-        for (const modulecore::PointList& list : record->CodeData.PointLists) EXPECT_TRUE(list.empty());
-        EXPECT_TRUE(record->CodeData.IntBracesY.empty());
-        EXPECT_TRUE(record->CodeData.IntBracesZ.empty());
-    }
-}
-
-// Beyond the values of the timber defaults the host gives nothing: every other field as a new
-// record has it.
-TEST_F(MemberServicesTest, DefaultRecordsHoldNothingBesideTheTimberDefaults)
+// Beyond the types of its member type the host gives nothing: every other field as a new record
+// has it, no name, no lists, no packed data. The module writes its own defaults over it.
+TEST_F(MemberServicesTest, DefaultRecordsHoldNothingBesideTheTypesOfTheirKind)
 {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.kind);
@@ -82,15 +53,12 @@ TEST_F(MemberServicesTest, DefaultRecordsHoldNothingBesideTheTimberDefaults)
         expected.SuppCondY = expected.SuppCondZ = expected.SuppCond3 = expected.SuppCond4 = c.suppCond;
         expected.LaterBuck = c.laterBuck;
         expected.LoadY = expected.LoadYAux = c.loadY;
-        expected.CoefY = expected.CoefZ = 1.0;
-        expected.AuxDoublesA = {1.0, 1.0};
-        expected.AuxShortB = expected.LowFlange = expected.UppFlange = 1;
-        expected.gammaM0 = 1.3;
-        expected.InstLimitY = expected.InstLimitZ = 300.0;
-        expected.TimbClass = 1;
-        expected.CodeData.CurveInts = {0, 0};
-        expected.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
-        EXPECT_EQ(*get_(CreateDefault(c.kind)), expected);
+        const MEMB_Definition* record = get_(CreateDefault(c.kind));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(*record, expected);
+        EXPECT_TRUE(record->Name.empty());
+        EXPECT_FALSE(record->HasBuffer());
+        EXPECT_TRUE(record->CodeData.CurveValues.empty());
     }
 }
 
