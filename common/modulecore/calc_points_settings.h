@@ -17,6 +17,8 @@ struct CalcPointsSettings {
 
     // Zeroes the eight longs; the point list stays.
     void Clear();
+
+    bool operator==(const CalcPointsSettings&) const = default;
 };
 
 }  // namespace modulecore

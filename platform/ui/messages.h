@@ -185,6 +185,7 @@ inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
 inline constexpr UINT MB_APPLMODAL = 0x0000;
 inline constexpr UINT MB_SYSTEMMODAL = 0x1000;
 inline constexpr UINT MB_TASKMODAL = 0x2000;
+inline constexpr UINT MB_TOPMOST = 0x00040000;
 inline constexpr UINT MB_TYPEMASK = 0x000F;
 inline constexpr UINT MB_ICONMASK = 0x00F0;
 inline constexpr UINT MB_DEFMASK = 0x0F00;

@@ -1,0 +1,74 @@
+// The module-wide gateway to the host libraries dsn.dll, dsnd.dll and dsnq2.dll
+// (hostapi/host_libs.h). Each library is loaded on the first operation that needs it and held
+// until the gateway ends; each export is looked up by name at every call. The code-group number
+// is set to the timber modules' 2 immediately before every call into a library.
+//
+// A library that cannot be loaded at a lookup shows its message and raises
+// UDynamicLibrary::Ex_UnableToLoad out of the operation; the next operation tries again. A
+// missing export or a null service handle answers the empty result (null, nothing or -1)
+// without a message. One thread: nothing here is locked.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "common/timberfw/dynamic_library.h"
+#include "hostapi/host_libs.h"
+
+namespace timberfw {
+
+// The file names the gateway loads; tests name others.
+struct HostLibraryNames {
+    std::string dsn = kDsnLibraryName;
+    std::string dsnd = kDsndLibraryName;
+    std::string dsnq2 = kDsnq2LibraryName;
+};
+
+class QDSN_Interface {
+public:
+    static constexpr SHORT kInitialGroupId = 1;
+    static constexpr SHORT kTimberGroupId = 2;
+
+    explicit QDSN_Interface(HostLibraryNames names = {});
+    // Frees dsnd.dll, dsnq2.dll, then dsn.dll.
+    ~QDSN_Interface();
+    QDSN_Interface(const QDSN_Interface&) = delete;
+    QDSN_Interface& operator=(const QDSN_Interface&) = delete;
+
+    SHORT GetGroupId() const { return groupId_; }
+    // Answers the previous number.
+    SHORT SetGroupId(SHORT groupId);
+
+    // Make the library's wrapper (which tries the load): 1 when it exists afterwards, else 0.
+    int LoadDsnLibrary() { return Wrapper(kDsn) != nullptr ? 1 : 0; }
+    int LoadDsndLibrary() { return Wrapper(kDsnd) != nullptr ? 1 : 0; }
+    int LoadDsnq2Library() { return Wrapper(kDsnq2) != nullptr ? 1 : 0; }
+
+    // The export receives the group number before the caller's last argument.
+    DSN_MemberService* DSN_CreateMemberService(LPCSTR name, LONG value, MEMB_Definition* definition, CWnd* partner,
+                                               SHORT mode, LONG last);
+    MEMB_Definition* DSN_GetMemberDefinition(DSN_MemberService* service);
+    void DSN_DestroyMemberService(DSN_MemberService* service);
+    void* DSND_MemberDefDialog(DSN_MemberService* service);
+    // -1 when the library's wrapper cannot be made or the export is missing.
+    INT DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* data);
+
+private:
+    enum Library : int { kDsn, kDsnd, kDsnq2, kLibraryCount };
+
+    // Null only when the wrapper cannot be allocated.
+    UDynamicLibrary* Wrapper(Library library);
+    // The export of the library, or null; sets the group number for the call that follows.
+    template <class Fn>
+    Fn Export(Library library, LPCSTR name);
+
+    std::array<std::string, kLibraryCount> names_;
+    std::array<std::unique_ptr<UDynamicLibrary>, kLibraryCount> libraries_;
+    SHORT groupId_ = kInitialGroupId;
+};
+
+// The gateway of this module: made on first use, ended when the module unloads.
+QDSN_Interface& TheHostLibraries();
+
+}  // namespace timberfw

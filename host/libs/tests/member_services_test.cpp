@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/membdef/packed_definition.h"
+#include "host/libs/tests/host_libraries_fixture.h"
+
+namespace hostlibs_test {
+namespace {
+
+using host::libs::DsnLog;
+using host::libs::OpenMemberServices;
+
+class MemberServicesTest : public HostLibrariesTest {};
+
+struct KindCase {
+    SHORT kind;
+    SHORT suppCond;
+    SHORT laterBuck;
+    SHORT loadY;
+};
+
+// The defaults of the member types: kind 11 for type 3, 10 for type 4, 9 for any other.
+constexpr KindCase kKinds[] = {
+    {11, 6, 0, 1},
+    {10, 0, 3, 0},
+    {9, 6, 3, 1},
+};
+
+TEST_F(MemberServicesTest, DefaultRecordsOfTheKindsCarryTheirSupportBucklingAndLoadTypes)
+{
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        const MEMB_Definition* record = get_(CreateDefault(c.kind));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->SuppCondY, c.suppCond);
+        EXPECT_EQ(record->SuppCondZ, c.suppCond);
+        EXPECT_EQ(record->SuppCond3, c.suppCond);
+        EXPECT_EQ(record->SuppCond4, c.suppCond);
+        EXPECT_EQ(record->LaterBuck, c.laterBuck);
+        EXPECT_EQ(record->LoadY, c.loadY);
+        EXPECT_EQ(record->LoadYAux, c.loadY);
+    }
+}
+
+// Beyond the types of its member type the host gives nothing: every other field as a new record
+// has it, no name, no lists, no packed data. The module writes its own defaults over it.
+TEST_F(MemberServicesTest, DefaultRecordsHoldNothingBesideTheTypesOfTheirKind)
+{
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.kind);
+        MEMB_Definition expected;
+        expected.SuppCondY = expected.SuppCondZ = expected.SuppCond3 = expected.SuppCond4 = c.suppCond;
+        expected.LaterBuck = c.laterBuck;
+        expected.LoadY = expected.LoadYAux = c.loadY;
+        const MEMB_Definition* record = get_(CreateDefault(c.kind));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(*record, expected);
+        EXPECT_TRUE(record->Name.empty());
+        EXPECT_FALSE(record->HasBuffer());
+        EXPECT_TRUE(record->CodeData.CurveValues.empty());
+    }
+}
+
+TEST_F(MemberServicesTest, AServiceStartsFromACopyOfTheModulesRecord)
+{
+    MEMB_Definition module;
+    module.Name = "beam 1";
+    module.gammaM0 = 1.25;
+    module.CodeData.IntBracesY = {0.25, 0.5};
+    const std::vector<BYTE> block = membdef::PackDefinitionBlock("stored", DataStreamImage{{7}, {}, {}});
+    ASSERT_TRUE(module.SetBuffer(block.data(), static_cast<LONG>(block.size())));
+
+    DSN_MemberService* service = create_("beam 1", 0, &module, nullptr, kMemberServiceEdit, 2, 0);
+    const MEMB_Definition copy = module;
+    module.gammaM0 = 9.0;
+    ASSERT_NE(get_(service), nullptr);
+    EXPECT_EQ(*get_(service), copy);
+    EXPECT_NE(get_(service), &module);
+}
+
+TEST_F(MemberServicesTest, AnEditWithoutRecordStartsEmpty)
+{
+    for (SHORT mode : {kMemberServiceEdit, kMemberServiceEditOnce}) EXPECT_EQ(*get_(CreateDefault(mode)), MEMB_Definition{});
+}
+
+TEST_F(MemberServicesTest, ServicesAreOpenUntilDestroyedAndUnknownHandlesAnswerNull)
+{
+    DSN_MemberService* first = CreateDefault(9);
+    DSN_MemberService* second = CreateDefault(10);
+    EXPECT_EQ(OpenMemberServices(), (std::vector<DSN_MemberService*>{first, second}));
+    destroy_(first);
+    EXPECT_EQ(get_(first), nullptr);
+    EXPECT_NE(get_(second), nullptr);
+    destroy_(first);
+    destroy_(nullptr);
+    EXPECT_EQ(get_(nullptr), nullptr);
+    EXPECT_EQ(OpenMemberServices(), std::vector<DSN_MemberService*>{second});
+}
+
+TEST_F(MemberServicesTest, CallsAreLoggedWithTheirArguments)
+{
+    DSN_MemberService* service = create_("a b", -3, nullptr, nullptr, 11, 2, 4);
+    get_(service);
+    destroy_(service);
+    EXPECT_EQ(DsnLog().Calls(), (std::vector<host::Call>{{host::libs::kSlotCreateMemberService, "\"a b\", -3, null, 0, 11, 2, 4"},
+                                                         {host::libs::kSlotGetMemberDefinition, "set"},
+                                                         {host::libs::kSlotDestroyMemberService, "set"}}));
+}
+
+// A stored default with packed data hands a copy of the block to every new service.
+TEST_F(MemberServicesTest, PackedDataOfADefaultReachesTheServiceWhole)
+{
+    const DataStreamImage image{{1, -2, 3}, {0.5, 2.0}, {"name", ""}};
+    const std::vector<BYTE> block = membdef::PackDefinitionBlock("stored", image);
+    ASSERT_TRUE(host::libs::DefaultDefinition(9)->SetBuffer(block.data(), static_cast<LONG>(block.size())));
+
+    const MEMB_Definition* record = get_(CreateDefault(9));
+    ASSERT_TRUE(record->HasBuffer());
+    EXPECT_EQ(std::vector<BYTE>(record->GetBuffer(), record->GetBuffer() + record->GetBufferSize()), block);
+    EXPECT_EQ(record->GetPackedText(), "stored");
+    DataStreamImage read;
+    ASSERT_TRUE(membdef::ReadPackedImage(*record, read));
+    EXPECT_EQ(read, image);
+
+    host::libs::ResetHostLibraries();
+    EXPECT_FALSE(host::libs::DefaultDefinition(9)->HasBuffer());
+    EXPECT_EQ(host::libs::DefaultDefinition(12), nullptr);
+}
+
+}  // namespace
+}  // namespace hostlibs_test
