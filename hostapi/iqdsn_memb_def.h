@@ -17,7 +17,7 @@ struct IQDsnMembDef : IQDsnMembDefData {
     // 51: the material the module checks: 1 steel, 2 timber.
     virtual HRESULT GetMaterialKind(LONG* kind) = 0;
     // 52, 53: the member length (m), which relative buckling lengths refer to; not streamed.
-    // (GetLimitValue and PutLimitValue in the timber modules' documents.)
+    // (GetLimitValue and PutLimitValue in the timber modules' texts.)
     virtual HRESULT GetMemberLength(double* length) = 0;
     virtual HRESULT PutMemberLength(double length) = 0;
     // 54: whether a buckling length of subject "which" applies (not from adjoining members).

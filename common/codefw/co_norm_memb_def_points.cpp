@@ -70,21 +70,17 @@ HRESULT CoNormMembDef::GetPointsEnabled(LONG which, LONG* enabled)
 HRESULT CoNormMembDef::PutPoint(LONG which, LONG index, double position, double value)
 {
     if (!IsPointList(which)) return E_FAIL;
-    PointList& list = record_.points[which - 1];
-    if (index < 1 || static_cast<std::size_t>(index) > list.size() + 1) return E_FAIL;
-    if (static_cast<std::size_t>(index) == list.size() + 1) list.emplace_back();
-    list[index - 1] = {position, value};
-    return S_OK;
+    return modulecore::PutPointEntry(record_.points[which - 1], index, {position, value}) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double* value)
 {
     if (!position || !value) return E_POINTER;
     if (!IsPointList(which)) return E_FAIL;
-    const PointList& list = record_.points[which - 1];
-    if (index < 1 || static_cast<std::size_t>(index) > list.size()) return E_FAIL;
-    *position = list[index - 1].position;
-    *value = list[index - 1].value;
+    const PointPair* entry = modulecore::PointEntry(record_.points[which - 1], index);
+    if (!entry) return E_FAIL;
+    *position = entry->position;
+    *value = entry->value;
     return S_OK;
 }
 

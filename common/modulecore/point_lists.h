@@ -33,6 +33,24 @@ inline std::size_t PointCount(const PointList& list)
     return list.empty() ? 0 : list.size() - 1;
 }
 
+// Entry index (from 1) replaced by pair, or appended when index is one past the last entry;
+// false, with the list unchanged, for any other index.
+inline bool PutPointEntry(PointList& list, LONG index, const PointPair& pair)
+{
+    if (index < 1 || static_cast<std::size_t>(index) > list.size() + 1) return false;
+    if (static_cast<std::size_t>(index) == list.size() + 1)
+        list.push_back(pair);
+    else
+        list[index - 1] = pair;
+    return true;
+}
+
+// Entry index (from 1), or null for an index outside the list.
+inline const PointPair* PointEntry(const PointList& list, LONG index)
+{
+    return index >= 1 && static_cast<std::size_t>(index) <= list.size() ? &list[index - 1] : nullptr;
+}
+
 inline constexpr bool IsPointList(LONG list)
 {
     return list >= 1 && list <= kPointListCount;

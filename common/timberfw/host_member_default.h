@@ -1,13 +1,33 @@
-// The host member library's default definition of a member-service kind, the one call of the
-// default definition that goes through the host library gateway.
+// The host's default definition of a member-service kind (9, 10 or 11), which every default
+// member definition starts from. It comes from the host's member library through the host
+// library gateway; tests put a source of their own in place.
 #pragma once
 
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
-// Assigns the host's definition of the service kind (9, 10 or 11) to record; record keeps what
-// it holds when the host gives none.
+// Assigns the host's definition of the service kind to record; record keeps what it holds when
+// the host gives none.
+using HostDefaultSource = void (*)(SHORT serviceKind, MEMB_Definition& record);
+
+// Through the source in place.
 void AssignHostDefaultDefinition(SHORT serviceKind, MEMB_Definition& record);
+
+// The host's member library: a member service of the kind with an empty name and no record,
+// its definition assigned, the service destroyed.
+void DefinitionFromHostLibrary(SHORT serviceKind, MEMB_Definition& record);
+
+// Puts a source in place for its lifetime (one thread, as every call of a timber module).
+class ScopedHostDefaultSource {
+public:
+    explicit ScopedHostDefaultSource(HostDefaultSource source);
+    ~ScopedHostDefaultSource();
+    ScopedHostDefaultSource(const ScopedHostDefaultSource&) = delete;
+    ScopedHostDefaultSource& operator=(const ScopedHostDefaultSource&) = delete;
+
+private:
+    HostDefaultSource previous_;
+};
 
 }  // namespace timberfw

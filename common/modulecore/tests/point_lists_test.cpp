@@ -34,4 +34,17 @@ TEST(PointListsTest, ListsAre1To4AndOptions1To3)
     for (LONG option : {0, 4}) EXPECT_FALSE(modulecore::IsPointOption(option)) << option;
 }
 
+TEST(PointListsTest, EntriesReplacedOrAppendedOnlyOnePastTheLast)
+{
+    using modulecore::PointList;
+    PointList list = {{0.5, 2.0}};
+    EXPECT_TRUE(modulecore::PutPointEntry(list, 2, {-1.0, 3.0}));
+    EXPECT_TRUE(modulecore::PutPointEntry(list, 1, {0.25, 2.5}));
+    for (LONG index : {0, -1, 4}) EXPECT_FALSE(modulecore::PutPointEntry(list, index, {9.0, 9.0})) << index;
+    EXPECT_EQ(list, (PointList{{0.25, 2.5}, {-1.0, 3.0}}));
+    ASSERT_NE(modulecore::PointEntry(list, 2), nullptr);
+    EXPECT_EQ(*modulecore::PointEntry(list, 2), (modulecore::PointPair{-1.0, 3.0}));
+    for (LONG index : {0, 3}) EXPECT_EQ(modulecore::PointEntry(list, index), nullptr) << index;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/modulecore/tests/stream_channels.h"
 #include "common/timberfw/member_defaults.h"
+#include "common/timberfw/tests/host_default_sources.h"
 #include "host/objects/call_log.h"
 
 namespace {
@@ -19,6 +20,12 @@ using timberfw::MemberDataFromHost;
 using timberfw::MemberDataToHost;
 
 constexpr LONG kMarker = 1919191;
+
+// Over a host that gives no definition, so that the fields a stream does not carry hold what the
+// record held.
+class MemberDataStream : public ::testing::Test {
+    timberfw::ScopedHostDefaultSource noHost_{&timberfw_test::NoHostDefinition};
+};
 
 Channels Written(const MEMB_Definition& record)
 {
@@ -70,7 +77,7 @@ const std::vector<double> kType3Doubles = {
     0,                                // 72: Fire_surfprot
 };
 
-TEST(MemberDataStream, DefaultOfType3WritesTheItemTable)
+TEST_F(MemberDataStream, DefaultOfType3WritesTheItemTable)
 {
     const Channels written = Written(DefaultOf(3));
     EXPECT_EQ(written.longs, Join<LONG>({kType3HeadLongs, {kMarker}, kEmptyListLongs, {0}}));
@@ -79,7 +86,7 @@ TEST(MemberDataStream, DefaultOfType3WritesTheItemTable)
 }
 
 // 49 longs, 31 doubles and 1 string for empty lists, the marker after the 36 longs of the head.
-TEST(MemberDataStream, DefaultOfEveryTypeStreamsWithItsCountsAndReadsBackEqual)
+TEST_F(MemberDataStream, DefaultOfEveryTypeStreamsWithItsCountsAndReadsBackEqual)
 {
     for (LONG type : {1, 2, 3, 4}) {
         SCOPED_TRACE(type);
@@ -161,7 +168,7 @@ MEMB_Definition Sample()
     return r;
 }
 
-TEST(MemberDataStream, EveryStreamedFieldReadsBackEqual)
+TEST_F(MemberDataStream, EveryStreamedFieldReadsBackEqual)
 {
     const MEMB_Definition sample = Sample();
     MEMB_Definition read;
@@ -170,7 +177,7 @@ TEST(MemberDataStream, EveryStreamedFieldReadsBackEqual)
 }
 
 // A point list of n pairs takes one long and 2n doubles: 6 pairs over the default's counts.
-TEST(MemberDataStream, PointListsTakeACountAndTwoDoublesAPair)
+TEST_F(MemberDataStream, PointListsTakeACountAndTwoDoublesAPair)
 {
     MEMB_Definition record = DefaultOf(2);
     record.CodeData.PointLists = Sample().CodeData.PointLists;
@@ -181,7 +188,7 @@ TEST(MemberDataStream, PointListsTakeACountAndTwoDoublesAPair)
               (std::vector<LONG>{2, 0, 1, 3}));
 }
 
-TEST(MemberDataStream, FieldsTheStreamDoesNotCarryKeepTheirValues)
+TEST_F(MemberDataStream, FieldsTheStreamDoesNotCarryKeepTheirValues)
 {
     MEMB_Definition source = Sample();
     source.MemberKind = 4;
@@ -202,7 +209,7 @@ TEST(MemberDataStream, FieldsTheStreamDoesNotCarryKeepTheirValues)
 }
 
 // A long beyond 16 bits in a 16-bit item reads as its low 16 bits.
-TEST(MemberDataStream, SixteenBitItemsReadTheirLow16Bits)
+TEST_F(MemberDataStream, SixteenBitItemsReadTheirLow16Bits)
 {
     Channels contents = Written(DefaultOf(2));
     contents.longs[0] = 0x10006;     // SuppCondY
@@ -215,7 +222,7 @@ TEST(MemberDataStream, SixteenBitItemsReadTheirLow16Bits)
 
 // An old stream: IntBracesBits where the marker stands, then eleven rounds of one pair for
 // lists 1 to 4 in turn; a pair with a negative value is no entry.
-TEST(MemberDataStream, OldStreamWithoutMarkerReadsTheOldLayout)
+TEST_F(MemberDataStream, OldStreamWithoutMarkerReadsTheOldLayout)
 {
     const Channels current = Written(DefaultOf(2));
     const std::vector<LONG> head(current.longs.begin(), current.longs.begin() + 36);
@@ -250,7 +257,7 @@ TEST(MemberDataStream, OldStreamWithoutMarkerReadsTheOldLayout)
     EXPECT_EQ(read.gammaM0, 1.3);
 }
 
-TEST(MemberDataStream, StreamEndingAfterItem71Or72KeepsWhatItLacks)
+TEST_F(MemberDataStream, StreamEndingAfterItem71Or72KeepsWhatItLacks)
 {
     const Channels full = Written(Sample());
     Channels after71 = full;
@@ -286,7 +293,7 @@ MEMB_Definition Earlier()
 }
 
 // Every cut of a channel short of its optional tail: the read fails and the definition stays.
-TEST(MemberDataStream, TruncatedStreamLeavesTheDefinitionUnchanged)
+TEST_F(MemberDataStream, TruncatedStreamLeavesTheDefinitionUnchanged)
 {
     const Channels full = Written(Sample());
     std::vector<Channels> cuts;
@@ -312,7 +319,7 @@ TEST(MemberDataStream, TruncatedStreamLeavesTheDefinitionUnchanged)
     }
 }
 
-TEST(MemberDataStream, WriterResetsTheStreamFirst)
+TEST_F(MemberDataStream, WriterResetsTheStreamFirst)
 {
     const host::CallLogging logging;
     auto stream = StreamWith({{1, 2, 3}, {4.0}, {"old"}});
@@ -326,7 +333,7 @@ struct FailedCall {
     int nth;
 };
 
-TEST(MemberDataStream, FailedWriteAnswers0AndWritesNothingAfterIt)
+TEST_F(MemberDataStream, FailedWriteAnswers0AndWritesNothingAfterIt)
 {
     for (FailedCall fail : {FailedCall{host::DataStream::SlotWriteString, 1}, {host::DataStream::SlotWriteLong, 37},
                             {host::DataStream::SlotWriteDouble, 31}}) {
@@ -339,7 +346,7 @@ TEST(MemberDataStream, FailedWriteAnswers0AndWritesNothingAfterIt)
 }
 
 // The end-of-channel questions are part of the read: a stream that cannot answer fails it.
-TEST(MemberDataStream, FailedEndOfChannelQuestionFailsTheRead)
+TEST_F(MemberDataStream, FailedEndOfChannelQuestionFailsTheRead)
 {
     for (int slot : {host::DataStream::SlotGetEndOfDoubles, host::DataStream::SlotGetEndOfLongs}) {
         SCOPED_TRACE(slot);
@@ -351,12 +358,43 @@ TEST(MemberDataStream, FailedEndOfChannelQuestionFailsTheRead)
     }
 }
 
-TEST(MemberDataStream, NullStreamAnswers0)
+TEST_F(MemberDataStream, NullStreamAnswers0)
 {
     MEMB_Definition record = Earlier();
     EXPECT_EQ(MemberDataToHost(record, nullptr), 0);
     EXPECT_EQ(MemberDataFromHost(nullptr, record), 0);
     EXPECT_TRUE(record == Earlier());
+}
+
+// A read starts from the host's definition of member type 2 (service kind 9): the fields the
+// stream does not carry, and items 72 and 73 of an older stream, take the host's values.
+TEST(MemberDataStreamOverTheHost, FieldsNotCarriedTakeTheHostsValuesOfType2)
+{
+    Channels contents = [] {
+        const timberfw::ScopedHostDefaultSource noHost(&timberfw_test::NoHostDefinition);
+        return Written(DefaultOf(4));
+    }();
+    contents.longs.pop_back();
+    contents.doubles.pop_back();
+    const timberfw::ScopedHostDefaultSource source(&timberfw_test::KnownHostDefinition);
+    timberfw_test::lastHostKind = 0;
+    MEMB_Definition read;
+    read.MemberLength = 3.0;
+    ASSERT_EQ(Read(contents, read), 1);
+    EXPECT_EQ(timberfw_test::lastHostKind, 9);
+    const MEMB_Definition host = timberfw_test::KnownHostRecord();
+    EXPECT_EQ(read.MemberKind, host.MemberKind);
+    EXPECT_EQ(read.CodeId, host.CodeId);
+    EXPECT_EQ(read.MemberLength, host.MemberLength);
+    EXPECT_EQ(read.HostText, host.HostText);
+    EXPECT_EQ(read.HostBlockA, host.HostBlockA);
+    EXPECT_EQ(read.CodeData.HostLongsD, host.CodeData.HostLongsD);
+    EXPECT_EQ(read.CodeData.HostTextList, host.CodeData.HostTextList);
+    EXPECT_EQ(read.Fire_surfprot, 45.0);
+    EXPECT_EQ(read.CodeData.IsDrectSolid, 1);
+    EXPECT_EQ(read.SuppCondY, 0);  // streamed: the type-4 default, not the host's 9
+    EXPECT_EQ(read.CoefY, 1.0);
+    EXPECT_EQ(read.Name, "");
 }
 
 }  // namespace

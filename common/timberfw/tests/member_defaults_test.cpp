@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+#include <string>
+#include <vector>
+
+#include "common/timberfw/tests/host_default_sources.h"
+
 namespace {
 
 using timberfw::BuildMemberDefinition;
 using timberfw::MemberServiceKind;
+
+// The module's own defaults, over a host that gives no definition.
+class MemberDefaults : public ::testing::Test {
+    timberfw::ScopedHostDefaultSource noHost_{&timberfw_test::NoHostDefinition};
+};
 
 // The defaults that depend on the member type, from the type table of the default definition.
 struct TypeCase {
@@ -21,7 +32,7 @@ constexpr TypeCase kTypeCases[] = {
     {-3, 9, 6, 3, 1},
 };
 
-TEST(MemberDefaults, TypeDependentValues)
+TEST_F(MemberDefaults, TypeDependentValues)
 {
     for (const TypeCase& c : kTypeCases) {
         SCOPED_TRACE(c.type);
@@ -36,7 +47,7 @@ TEST(MemberDefaults, TypeDependentValues)
     }
 }
 
-TEST(MemberDefaults, ValuesOfEveryType)
+TEST_F(MemberDefaults, ValuesOfEveryType)
 {
     for (const TypeCase& c : kTypeCases) {
         SCOPED_TRACE(c.type);
@@ -62,7 +73,7 @@ TEST(MemberDefaults, ValuesOfEveryType)
 }
 
 // The curved-beam lists are replaced whole; the fields the host owns keep what they held.
-TEST(MemberDefaults, ListsReplacedAndHostFieldsKept)
+TEST_F(MemberDefaults, ListsReplacedAndHostFieldsKept)
 {
     MEMB_Definition record;
     record.CodeData.CurveInts = {4, 5, 6, 7, 8};
@@ -82,6 +93,36 @@ TEST(MemberDefaults, ListsReplacedAndHostFieldsKept)
     EXPECT_EQ(record.CodeData.PointFlags, 0x13);
     EXPECT_EQ(record.HostShortB, 0);
     EXPECT_EQ(record.DistXY, 0.0);
+}
+
+// The host's definition of the type's service kind first, then the module's values over it;
+// the host's own fields keep the host's values.
+TEST(MemberDefaultsOverTheHost, HostDefinitionThenModuleValues)
+{
+    const timberfw::ScopedHostDefaultSource source(&timberfw_test::KnownHostDefinition);
+    for (const TypeCase& c : kTypeCases) {
+        SCOPED_TRACE(c.type);
+        MEMB_Definition record;
+        record.Name = "replaced";
+        BuildMemberDefinition(c.type, record);
+        EXPECT_EQ(timberfw_test::lastHostKind, c.serviceKind);
+        EXPECT_EQ(record.Name, "host default");
+        EXPECT_EQ(record.DispLimitX, 200.0);
+        EXPECT_EQ(record.FinLimitZ, 250.0);
+        EXPECT_EQ(record.LengthFactor[2], -1.0);
+        EXPECT_EQ(record.HostText, "host text");
+        EXPECT_EQ(record.CodeId, 433);
+        EXPECT_EQ(record.CodeData.HostTextList, (std::list<std::string>{"a", "b"}));
+        EXPECT_EQ(record.SuppCondY, c.suppCond);
+        EXPECT_EQ(record.LaterBuck, c.laterBuck);
+        EXPECT_EQ(record.LoadYAux, c.loadY);
+        EXPECT_EQ(record.CoefY, 1.0);
+        EXPECT_EQ(record.gammaM0, 1.3);
+        EXPECT_EQ(record.TimbClass, 1);
+        EXPECT_EQ(record.HostShortB, 0);
+        EXPECT_EQ(record.CodeData.CurveInts, (std::vector<LONG>{0, 0}));
+        EXPECT_EQ(record.CodeData.CurveValues.size(), 6u);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,17 @@
 #include <cstdint>
 
 #include "common/modulecore/testing/fuzz/stream_input.h"
+#include "common/timberfw/host_member_default.h"
 #include "common/timberfw/member_data_stream.h"
 #include "platform/testing/fuzz/fuzz_require.h"
 
 namespace {
 
 using fuzzing::Require;
+
+// Reads start from a host that gives no definition: the reader alone is fuzzed.
+void NoHostDefinition(SHORT, MEMB_Definition&) {}
+const timberfw::ScopedHostDefaultSource noHost(&NoHostDefinition);
 
 fuzzing::StreamContents Written(const MEMB_Definition& record)
 {
