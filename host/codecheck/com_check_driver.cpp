@@ -29,13 +29,19 @@ using platform::ComPtr;
 
 constexpr LONG kSiUnits = 1;
 
-// Everything a results object needs before it is asked for texts.
-void PrepareResults(IQDsnMembRes* results, IQDsnMembDef* definition, const host::MemberHostObjects& objects,
-                    HostUnitService* units, const CheckOptions& options)
+// Throws the language library's failure in words.
+void SetLanguage(IQDsnMembRes* results, const CheckOptions& options)
 {
     if (const HRESULT hr = results->SetLanguage(options.language); FAILED(hr))
         throw std::runtime_error(
             LanguageFailure(options.language, hr, platform::LastLoadError(), options.languageDirectory));
+}
+
+// Everything a results object needs before it is asked for texts.
+void PrepareResults(IQDsnMembRes* results, IQDsnMembDef* definition, const host::MemberHostObjects& objects,
+                    HostUnitService* units, const CheckOptions& options)
+{
+    SetLanguage(results, options);
     results->SetUnitService(units);
     results->InitUnits(kSiUnits);
     Require(results->SetDefinition(definition), "handing the definition to the results");
@@ -69,6 +75,10 @@ public:
             throw std::runtime_error("computing the buckling lengths from the adjoining members failed: " +
                                      (why.empty() ? HResultText(hr) : why + " (" + HResultText(hr) + ")"));
         }
+        // The language is tried before anything is printed: a library that is missing leaves no
+        // half printout.
+        ComPtr<IQDsnMembRes> probe;
+        if (SUCCEEDED(calc_->CreateResults(probe.Out()))) SetLanguage(probe.Get(), options_);
     }
 
     PointResult CheckPoint(std::size_t index)

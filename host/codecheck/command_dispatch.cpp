@@ -60,7 +60,9 @@ void CheckArguments(const CommandSpec& command, const CommandLine& line)
 
 int Help(const CommandLine& line, std::ostream& out)
 {
-    const std::string topic = line.command == "help" ? (line.operands.empty() ? "" : line.operands[0]) : line.command;
+    // "help COMMAND", "COMMAND --help"; "help --help" is help's own.
+    std::string topic = line.command;
+    if (line.command == "help") topic = !line.operands.empty() ? line.operands[0] : line.Has("--help") ? "help" : "";
     if (topic.empty()) {
         PrintHelp(out);
         return kExitSuccess;
@@ -103,6 +105,9 @@ int RunCodecheck(std::span<const std::string> args, const HostSetting& setting, 
         return UsageFailure(e.what(), command, err);
     } catch (const std::exception& e) {
         err << "codecheck: " << e.what() << '\n';
+        return kExitError;
+    } catch (...) {
+        err << "codecheck: an unknown failure\n";
         return kExitError;
     }
 }

@@ -62,6 +62,7 @@ TEST_F(CodecheckWords, ALanguageThatIsNotInstalledIsNamedWithTheFileAndTheLangua
                             0),
               0u)
         << run.err;
+    EXPECT_EQ(run.out, "");  // the language is tried before the printout starts
 }
 
 TEST_F(CodecheckWords, AKeyTheModuleDoesNotHaveIsNamed)
