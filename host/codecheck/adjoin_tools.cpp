@@ -1,5 +1,6 @@
 #include "host/codecheck/adjoin_tools.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,9 @@ void Fill(host::BucklingData& data, const host::AdjoinToolItems& items)
     }
 }
 
+// The file's name of a plane by the host's axis code.
+const char* PlaneName(LONG axis) { return axis == 1 ? "y" : axis == 2 ? "z" : "?"; }
+
 }  // namespace
 
 AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const host::MemberModel>& model)
@@ -40,6 +44,7 @@ AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const
     site.SetBucklingData(tools.data.Get());
     if (model->frame) {
         tools.model = Make<host::AdjoinModel>();
+        tools.model->Log().StartLogging();  // a few calls per member, read when the factor fails
         tools.model->SetModel(model);
         site.SetAdjoinModel(tools.model.Get());
     }
@@ -56,6 +61,24 @@ void ImportToolItems(IQDsnMembDef* definition, const AdjoinTools& tools, const h
             throw std::runtime_error("handing the adjoining-members data of axis " + std::to_string(axis) +
                                      " to the member definition failed");
     }
+}
+
+std::string AdjoinFailure(const AdjoinTools& tools, const host::MemberModel& model)
+{
+    if (!tools.model) return "the member file gives no \"frame\" of the members adjoining the member";
+    for (const std::string& args : tools.model->Log().ArgsOf(host::AdjoinModel::SlotSelectMember)) {
+        long axis = 0, member = 0;
+        if (std::sscanf(args.c_str(), "%ld, %ld", &axis, &member) != 2) continue;
+        if (member != model.memberNumber)
+            return "the module asked the frame for member " + std::to_string(member) + ", the file's \"memberNumber\" is " +
+                   std::to_string(model.memberNumber);
+        if (axis == 1 || axis == 2) {
+            if (!model.frame->planes.contains(static_cast<LONG>(axis)))
+                return std::string("the member file's \"frame\" does not model the plane \"") + PlaneName(axis) +
+                       "\" the module asked for";
+        }
+    }
+    return {};
 }
 
 }  // namespace codecheck

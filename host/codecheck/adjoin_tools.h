@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "host/objects/adjoin_model.h"
 #include "host/objects/buckling_data.h"
@@ -26,5 +27,10 @@ AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const
 // Hands the tool's items of each axis to the definition through the buckling-data object, as the
 // host does after its tool ran. Throws std::runtime_error when the definition refuses them.
 void ImportToolItems(IQDsnMembDef* definition, const AdjoinTools& tools, const host::MemberModel& model);
+
+// Why the module could not compute its buckling lengths from the adjoining members, in words,
+// from what it asked the host's model of them: no frame, another member, a plane the frame does
+// not model. Empty when nothing it asked explains the failure.
+std::string AdjoinFailure(const AdjoinTools& tools, const host::MemberModel& model);
 
 }  // namespace codecheck

@@ -5,7 +5,8 @@
 
 namespace codecheck {
 
-// Exit status: 0 when every point passes, 1 when one does not, 2 on an error.
+// Exit code: 0 when every point passes, 1 when one does not. Throws UsageError for an option
+// value it cannot take and std::runtime_error naming what failed.
 int CheckCommand(const CommandContext& context);
 
 }  // namespace codecheck

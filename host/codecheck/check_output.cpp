@@ -1,5 +1,6 @@
 #include "host/codecheck/check_output.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -36,14 +37,58 @@ Json BucklingLengthJson(const BucklingLength& length)
     return json;
 }
 
+// A heading gives its text in every column; it is printed once.
+bool IsHeading(const ItemRow& row)
+{
+    return std::all_of(row.columns.begin(), row.columns.end(),
+                       [&row](const std::string& column) { return column == row.columns.front(); });
+}
+
 void PrintItems(const PointResult& point, std::ostream& out)
 {
     out << "  items:\n";
     for (const ItemRow& row : point.items) {
         out << platform::text::Format("    %3d [%d]", static_cast<int>(row.item), static_cast<int>(row.kind));
-        for (const std::string& column : row.columns) out << " | " << column;
+        if (IsHeading(row)) out << " | " << row.columns.front();
+        else
+            for (const std::string& column : row.columns) out << " | " << column;
         out << '\n';
     }
+}
+
+// The forces of a point by the member file's names, in its units.
+struct ForceField {
+    const char* name;
+    double host::ForceValues::*value;
+    const char* unit;
+};
+
+constexpr ForceField kForceFields[] = {
+    {"N", &host::ForceValues::axial, "N"},       {"Vy", &host::ForceValues::shearY, "N"},
+    {"Vz", &host::ForceValues::shearZ, "N"},     {"Mx", &host::ForceValues::torsion, "N·m"},
+    {"My", &host::ForceValues::momentY, "N·m"}, {"Mz", &host::ForceValues::momentZ, "N·m"},
+};
+
+std::string Number(double value) { return platform::text::Format("%g", value); }
+
+// "  place x = 0.5 L = 2 m; forces N = 200000 N, Vy = 0 N, ..."
+void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ostream& out)
+{
+    out << "  place x = " << Number(point.position) << " L = " << Number(point.position * memberLength)
+        << " m; forces";
+    const char* separator = " ";
+    for (const ForceField& field : kForceFields) {
+        out << separator << field.name << " = " << Number(point.forces.*field.value) << ' ' << field.unit;
+        separator = ", ";
+    }
+    out << '\n';
+}
+
+Json ForcesJson(const host::ForceValues& forces)
+{
+    Json json = Json::object();
+    for (const ForceField& field : kForceFields) json[field.name] = forces.*field.value;
+    return json;
 }
 
 void PrintReport(const PointResult& point, std::ostream& out)
@@ -61,7 +106,8 @@ void PrintReport(const PointResult& point, std::ostream& out)
 
 Json PointJson(const PointResult& point)
 {
-    Json json{{"point", point.index + 1}, {"position", point.position}, {"status", point.status},
+    Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
+              {"status", point.status},
               {"verdict", StatusWord(point.status)}, {"ratio", point.ratio}, {"lines", point.lines}};
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
     if (!point.items.empty()) {
@@ -84,6 +130,13 @@ Json PointJson(const PointResult& point)
     return json;
 }
 
+// What the numbers of the JSON printout are in.
+Json Units()
+{
+    return {{"memberLength", "m"}, {"position", "fraction of memberLength (0 start, 1 end)"}, {"force", "N"},
+            {"moment", "N·m"}};
+}
+
 // Every line after the first indented by depth spaces: a value dumped on its own, placed where
 // the whole document's dump would put it. Dumped strings hold no raw line break.
 std::string Indented(const std::string& dumped, std::size_t depth)
@@ -101,9 +154,12 @@ class TextCheckPrinter : public CheckListener {
 public:
     explicit TextCheckPrinter(std::ostream& out) : out_(out) {}
 
-    void Started(const std::string& code, const std::string& member) override
+    void Started(const CheckedMember& member) override
     {
-        out_ << "code: " << code << '\n' << "member: " << member << '\n';
+        length_ = member.length;
+        out_ << "code: " << member.code << '\n'
+             << "member: " << member.name << '\n'
+             << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
     }
     void PointChecked(const PointResult& point) override
     {
@@ -111,6 +167,7 @@ public:
                                        StatusWord(point.status), Ratio(point.ratio).c_str());
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
+        PrintPlaceAndForces(point, length_, out_);
         if (!point.items.empty()) PrintItems(point, out_);
         if (!point.report.empty()) PrintReport(point, out_);
     }
@@ -122,6 +179,7 @@ public:
 
 private:
     std::ostream& out_;
+    double length_ = 0.0;
 };
 
 // The members of the top object written one by one; each point dumped alone and indented to its
@@ -130,9 +188,10 @@ class JsonCheckPrinter : public CheckListener {
 public:
     explicit JsonCheckPrinter(std::ostream& out) : out_(out) {}
 
-    void Started(const std::string& code, const std::string& member) override
+    void Started(const CheckedMember& member) override
     {
-        out_ << "{\n  \"code\": " << Json(code).dump() << ",\n  \"member\": " << Json(member).dump()
+        out_ << "{\n  \"code\": " << Json(member.code).dump() << ",\n  \"member\": " << Json(member.name).dump()
+             << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << Indented(Units().dump(2), 2)
              << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override

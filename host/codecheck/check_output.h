@@ -11,7 +11,8 @@ namespace codecheck {
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // The JSON document is the one nlohmann's dump(2) writes of the whole run: {"code", "member",
-// "points": [...], "messages", "passed"}.
+// "memberLength", "units", "points": [...], "messages", "passed"}; each point carries its place and
+// forces as the text does.
 std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out);
 
 }  // namespace codecheck

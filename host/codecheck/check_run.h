@@ -10,6 +10,7 @@
 
 #include "host/codecheck/buckling_length.h"
 #include "host/codecheck/report_template.h"
+#include "host/objects/member_model.h"
 #include "platform/com/types.h"
 
 namespace codecheck {
@@ -38,7 +39,8 @@ struct ReportAnswer {
 
 struct PointResult {
     std::size_t index = 0;
-    double position = 0.0;
+    double position = 0.0;     // a fraction of the member length: 0 at its start, 1 at its end
+    host::ForceValues forces;  // as the member file gives them, in N and N·m
     LONG status = 0;  // 1 passed, 0 failed, -3 limit slenderness reached, -2 not checkable
     double ratio = 0.0;
     std::vector<std::string> lines;  // the verification lines that are present
@@ -64,13 +66,20 @@ private:
     bool failed_ = false;
 };
 
+// The member a check is about, as the printout names it.
+struct CheckedMember {
+    std::string code;
+    std::string name;
+    double length = 0.0;  // m
+};
+
 // Takes a member check as it runs: the code and member, each point as soon as it is checked,
 // then the module's messages and the verdict. A long member is never held whole.
 class CheckListener {
 public:
     virtual ~CheckListener() = default;
 
-    virtual void Started(const std::string& code, const std::string& member) = 0;
+    virtual void Started(const CheckedMember& member) = 0;
     virtual void PointChecked(const PointResult& point) = 0;
     virtual void Finished(const std::vector<std::string>& messages, bool allPassed) = 0;
 };

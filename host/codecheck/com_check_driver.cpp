@@ -4,7 +4,9 @@
 #include <string>
 
 #include "host/codecheck/adjoin_tools.h"
+#include "host/codecheck/code_object.h"
 #include "host/codecheck/code_readings.h"
+#include "host/codecheck/language_failure.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/require.h"
 #include "host/codecheck/results_reading.h"
@@ -17,6 +19,7 @@
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
+#include "platform/dynlib/dynlib.h"
 
 namespace codecheck {
 namespace {
@@ -26,22 +29,19 @@ using platform::ComPtr;
 
 constexpr LONG kSiUnits = 1;
 
-ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
+// Throws the language library's failure in words.
+void SetLanguage(IQDsnMembRes* results, const CheckOptions& options)
 {
-    GUID clsid{};
-    if (!platform::ParseGuid(code.guid, clsid))
-        throw std::runtime_error("the entry of '" + code.codeName + "' names no class: '" + code.guid + "'");
-    ComPtr<IQDsnClient> client;
-    Require(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, client.OutVoid()),
-            "creating the code object of '" + code.codeName + "'");
-    return client;
+    if (const HRESULT hr = results->SetLanguage(options.language); FAILED(hr))
+        throw std::runtime_error(
+            LanguageFailure(options.language, hr, platform::LastLoadError(), options.languageDirectory));
 }
 
 // Everything a results object needs before it is asked for texts.
 void PrepareResults(IQDsnMembRes* results, IQDsnMembDef* definition, const host::MemberHostObjects& objects,
                     HostUnitService* units, const CheckOptions& options)
 {
-    Require(results->SetLanguage(options.language), "loading the module's language library");
+    SetLanguage(results, options);
     results->SetUnitService(units);
     results->InitUnits(kSiUnits);
     Require(results->SetDefinition(definition), "handing the definition to the results");
@@ -70,7 +70,15 @@ public:
         ImportToolItems(definition_.Get(), adjoin_, *model_);
         Bind();
         // Once per member, before its points, as the host does.
-        Require(calc_->ComputeAdjoiningBuckling(), "computing the buckling lengths from the adjoining members");
+        if (const HRESULT hr = calc_->ComputeAdjoiningBuckling(); FAILED(hr)) {
+            const std::string why = AdjoinFailure(adjoin_, *model_);
+            throw std::runtime_error("computing the buckling lengths from the adjoining members failed: " +
+                                     (why.empty() ? HResultText(hr) : why + " (" + HResultText(hr) + ")"));
+        }
+        // The language is tried before anything is printed: a library that is missing leaves no
+        // half printout.
+        ComPtr<IQDsnMembRes> probe;
+        if (SUCCEEDED(calc_->CreateResults(probe.Out()))) SetLanguage(probe.Get(), options_);
     }
 
     PointResult CheckPoint(std::size_t index)
@@ -78,6 +86,7 @@ public:
         PointResult point;
         point.index = index;
         point.position = host::PlaceOfPoint(*model_, index);
+        point.forces = model_->points[index].forces;
         objects_.forces->SelectPoint(index);
         const LONG count = static_cast<LONG>(model_->points.size());
         Require(calc_->SelectPoint(static_cast<LONG>(index) + 1, count, 0, 0), "selecting the point");
@@ -145,7 +154,7 @@ bool ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const
                            CheckListener& listener)
 {
     Session session(code_, model, options);
-    listener.Started(code_.codeName, model->definition.name);
+    listener.Started({code_.codeName, model->definition.name, model->definition.memberLength});
     CheckVerdict verdict;
     for (std::size_t i = 0; i < model->points.size(); ++i) {
         const PointResult point = session.CheckPoint(i);

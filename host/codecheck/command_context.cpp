@@ -2,12 +2,14 @@
 
 #include <ostream>
 
+#include "host/codecheck/exit_codes.h"
+
 namespace codecheck {
 
 int Fail(const CommandContext& context, const std::string& message)
 {
     context.err << "codecheck: " << message << '\n';
-    return 1;
+    return kExitError;
 }
 
 }  // namespace codecheck

@@ -2,32 +2,40 @@
 
 #include <ostream>
 
+#include "host/codecheck/code_object.h"
 #include "host/codecheck/installed_codes.h"
-#include "host/codecheck/list_command.h"
 #include "host/codecheck/require.h"
+#include "host/codecheck/unit_quantities.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "hostapi/iqdsn_client.h"
 #include "platform/com/bstr.h"
-#include "platform/com/cocreate.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
 
-// Host unit kinds a code object reports names and factors for.
-constexpr LONG kFirstUnitKind = 1;
-constexpr LONG kLastUnitKind = 9;
+// What a module's kind tells the host, by the kind the module answers.
+std::string KindText(LONG kind)
+{
+    switch (kind) {
+    case 1: return "1 (framework A)";
+    case 2: return "2 (framework B)";
+    default: return std::to_string(kind) + " (no framework)";
+    }
+}
 
 void PrintUnits(IQDsnClient* code, std::ostream& out)
 {
-    out << "units:\n";
-    for (LONG kind = kFirstUnitKind; kind <= kLastUnitKind; ++kind) {
+    out << "units (the module's unit of each quantity, and how many of it make the SI unit):\n";
+    for (const UnitQuantity& unit : UnitQuantities()) {
         platform::BStr name;
         double factor = 0.0;
-        code->GetUnitName(kind, name.Out());
-        code->GetUnitFactor(kind, &factor);
-        out << platform::text::Format("  %2d  %-6s %g\n", static_cast<int>(kind), name.ToUtf8().c_str(), factor);
+        const bool named = SUCCEEDED(code->GetUnitName(unit.code, name.Out()));
+        const bool scaled = SUCCEEDED(code->GetUnitFactor(unit.code, &factor));
+        out << "  " << unit.quantity << ": " << (named ? name.ToUtf8() : std::string("(no answer)"));
+        if (scaled) out << platform::text::Format(" (%g per %s)", factor, std::string(unit.siUnit).c_str());
+        out << '\n';
     }
 }
 
@@ -38,9 +46,10 @@ void PrintModule(const InstalledCode& entry, IQDsnClient* code, std::ostream& ou
     code->GetSpecialFlag(&flag);
     out << "code: " << entry.codeName << '\n'
         << "group: " << entry.groupName << " (id " << entry.groupId << ")\n"
+        << "module: " << ModuleFile(entry.guid) << '\n'
+        << "module kind: " << KindText(kind) << '\n'
         << "code object: " << entry.guid << '\n'
-        << "module kind: " << kind << '\n'
-        << "special flag: " << flag << '\n';
+        << "special flag: " << flag << " (read once by the host application; codecheck only shows it)\n";
     PrintUnits(code, out);
 }
 
@@ -48,25 +57,13 @@ void PrintModule(const InstalledCode& entry, IQDsnClient* code, std::ostream& ou
 
 int InfoCommand(const CommandContext& context)
 {
-    if (context.args.size() != 1) return Fail(context, "usage: codecheck info CODE_NAME");
-    const InstalledCodes installed = ReadInstalledCodes();
-    if (installed.error) return Fail(context, RegistryFailure(installed.error));
-    const auto entry = FindInstalledCode(installed.codes, context.args[0]);
-    if (!entry) return Fail(context, "no installed code named '" + context.args[0] + "'");
-
-    GUID clsid{};
-    if (!platform::ParseGuid(entry->guid, clsid))
-        return Fail(context, "the entry of '" + entry->codeName + "' names no class: '" + entry->guid + "'");
-    platform::ComPtr<IQDsnClient> code;
-    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid());
-    if (FAILED(hr)) return Fail(context, "cannot create the code object of '" + entry->codeName + "': " + HResultText(hr));
-
+    const InstalledCode entry = ChooseCode(context.args.at(0));
+    platform::ComPtr<IQDsnClient> code = CreateCodeObject(entry);
     auto site = host::CreateHostObject<host::ClientSite>();
     if (!site) return Fail(context, "cannot create the host client");
     site->SetLanguageDirectory(context.languageDirectory);
-    hr = code->SetHost(site.Get());
-    if (FAILED(hr)) return Fail(context, "the code object refused the host client: " + HResultText(hr));
-    PrintModule(*entry, code.Get(), context.out);
+    Require(code->SetHost(site.Get()), "handing the host client to the code object");
+    PrintModule(entry, code.Get(), context.out);
     return 0;
 }
 

@@ -1,7 +1,10 @@
 #include "host/codecheck/installed_codes.h"
 
+#include <stdexcept>
+
 #include "hostapi/com_services.h"
 #include "platform/registry/reg_key.h"
+#include "platform/registry/registry.h"
 
 namespace codecheck {
 namespace {
@@ -16,6 +19,19 @@ InstalledCode ReadEntry(HKEY services, const std::string& groupName)
     code.groupId = entry.QueryDword("Group ID").value_or(0);
     code.guid = entry.QueryString("GUID").value_or("");
     return code;
+}
+
+std::string CodeNames(const std::vector<InstalledCode>& codes)
+{
+    std::string names;
+    for (const InstalledCode& code : codes) names += (names.empty() ? "'" : ", '") + code.codeName + "'";
+    return names;
+}
+
+std::string NothingInstalled()
+{
+    return "no code is installed in the registry '" + platform::registry::FilePath() +
+           "'; register a module first: codecheck register MODULE";
 }
 
 }  // namespace
@@ -49,6 +65,29 @@ std::optional<InstalledCode> FindInstalledCode(const std::vector<InstalledCode>&
     for (const InstalledCode& code : codes)
         if (code.codeName == codeName) return code;
     return std::nullopt;
+}
+
+std::string RegistryFailure(long error)
+{
+    const std::string detail = platform::registry::LastError();
+    if (!detail.empty()) return "registry unreadable: " + detail;
+    return "registry unreadable: " + platform::registry::FilePath() + " (error " + std::to_string(error) + ")";
+}
+
+InstalledCode ChooseCode(const std::string& name)
+{
+    const InstalledCodes installed = ReadInstalledCodes();
+    if (installed.error) throw std::runtime_error(RegistryFailure(installed.error));
+    if (!name.empty()) {
+        if (auto code = FindInstalledCode(installed.codes, name)) return *code;
+        throw std::runtime_error("no installed code named '" + name + "'" +
+                                 (installed.codes.empty() ? ": " + NothingInstalled()
+                                                          : " (installed: " + CodeNames(installed.codes) + ")"));
+    }
+    if (installed.codes.size() == 1) return installed.codes.front();
+    throw std::runtime_error(installed.codes.empty() ? NothingInstalled()
+                                                     : "several codes are installed (" + CodeNames(installed.codes) +
+                                                           "): choose one with --code CODE_NAME");
 }
 
 }  // namespace codecheck

@@ -22,6 +22,13 @@ struct InstalledCodes {
 };
 
 InstalledCodes ReadInstalledCodes();
+// The registry's own words for a failed read.
+std::string RegistryFailure(long error);
 std::optional<InstalledCode> FindInstalledCode(const std::vector<InstalledCode>& codes, const std::string& codeName);
+
+// The installed code named, or with no name the only one installed. Throws std::runtime_error
+// when the registry cannot be read or no such code is installed: the message names the codes
+// that are, or tells to register a module when none is.
+InstalledCode ChooseCode(const std::string& name);
 
 }  // namespace codecheck

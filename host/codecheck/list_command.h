@@ -6,7 +6,5 @@
 namespace codecheck {
 
 int ListCommand(const CommandContext& context);
-// The registry's own words for a failed read.
-std::string RegistryFailure(long error);
 
 }  // namespace codecheck

@@ -30,13 +30,15 @@ bool ListsParameter(IQDsnMembDef* definition, const std::string& key)
     return false;
 }
 
-// Why the module refused a parameter: a value outside the key's codes, or, for a key the module
-// has, a number that is not whole (it travelled as a double only) where the key takes a long, or
-// values by type that are not what the key reads.
+// Why the module refused a parameter: a value outside the key's codes, a key it does not have,
+// or, for a key it has, a number that is not whole (it travelled as a double only) where the key
+// takes a long, or values by type that are not what the key reads.
 std::string RefusalReason(IQDsnMembDef* definition, const host::DefinitionParameter& parameter, HRESULT hr)
 {
     if (hr == E_INVALIDARG) return ": outside the key's codes";
-    if (hr == E_FAIL && !parameter.whole && ListsParameter(definition, parameter.key))
+    if (!ListsParameter(definition, parameter.key))
+        return ": it has no parameter of that name (" + HResultText(hr) + ")";
+    if (hr == E_FAIL && !parameter.whole)
         return parameter.typed ? ": not the values the key reads" : ": a whole number was expected";
     return " (" + HResultText(hr) + ")";
 }

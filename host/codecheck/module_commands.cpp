@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "host/codecheck/registration_errors.h"
+#include "host/codecheck/hresult_text.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
@@ -28,7 +28,6 @@ std::string RegistryDetail()
 // Loads each module and calls one of its registration exports.
 int RunExport(const CommandContext& context, const char* exportName, const char* verb)
 {
-    if (context.args.empty()) return Fail(context, std::string("usage: codecheck ") + verb + " MODULE...");
     int status = 0;
     for (const std::string& path : context.args) {
         LoadedModule module(path);
@@ -43,7 +42,7 @@ int RunExport(const CommandContext& context, const char* exportName, const char*
         }
         const HRESULT hr = run();
         if (FAILED(hr)) {
-            status = Fail(context, std::string(verb) + " '" + path + "' failed: " + RegistrationErrorText(hr) + RegistryDetail());
+            status = Fail(context, std::string(verb) + " '" + path + "' failed: " + HResultText(hr) + RegistryDetail());
             continue;
         }
         context.out << verb << "ed " << path << '\n';

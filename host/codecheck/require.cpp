@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/text/text.h"
-
 namespace codecheck {
-
-std::string HResultText(HRESULT hr) { return platform::text::Format("0x%08X", static_cast<unsigned>(hr)); }
 
 void Require(HRESULT hr, const std::string& what)
 {

@@ -3,14 +3,12 @@
 
 #include <string>
 
+#include "host/codecheck/hresult_text.h"
 #include "platform/com/hresult.h"
 
 namespace codecheck {
 
-// "0x80004005".
-std::string HResultText(HRESULT hr);
-
-// Throws std::runtime_error "<what> failed: 0x........" when hr is a failure.
+// Throws std::runtime_error "<what> failed: 0x........ NAME (meaning)" when hr is a failure.
 void Require(HRESULT hr, const std::string& what);
 
 }  // namespace codecheck

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/objects/adjoin_frame_json.h"
 #include "host/objects/adjoin_tool_items_json.h"
@@ -16,6 +17,9 @@
 namespace host {
 
 namespace {
+
+// A field error is shortened only when a key or path in it is beyond reason.
+constexpr std::size_t kFieldErrorLimit = 4 * kErrorTextLimit;
 
 // {"longs": [...], "doubles": [...]}, either list left out when empty.
 StreamValues ReadStreamValues(const JsonField& field)
@@ -143,6 +147,26 @@ void ReadSubjects(const JsonField& field, MemberModel& model)
     }
 }
 
+// Counts the keys of each object as the parser reads them: an object that ends with fewer
+// members than keys was given one twice, which the document would silently take the last of.
+class RepeatedKeyWatch {
+public:
+    void Parsed(nlohmann::ordered_json::parse_event_t event, const nlohmann::ordered_json& parsed)
+    {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if (event == Event::object_start) counts_.push_back(0);
+        if (event == Event::key && !counts_.empty()) ++counts_.back();
+        if (event != Event::object_end || counts_.empty()) return;
+        if (parsed.size() != counts_.back()) repeated_ = true;
+        counts_.pop_back();
+    }
+    bool Repeated() const { return repeated_; }
+
+private:
+    std::vector<std::size_t> counts_;
+    bool repeated_ = false;
+};
+
 // Case reals the host answers when the file does not give them: admissible ratio (2) 1.
 constexpr std::pair<LONG, double> kCaseRealDefaults[] = {{2, 1.0}};
 
@@ -182,19 +206,23 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
     const std::string prefix = std::string(source) + ": ";
     nlohmann::ordered_json document;
     MemberPointsReader points(text);
+    RepeatedKeyWatch keys;
     try {
         document = nlohmann::ordered_json::parse(
-            text, [&points](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+            text, [&points, &keys](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+                keys.Parsed(event, parsed);
                 return points.Parsed(depth, event, parsed);
             });
     } catch (const nlohmann::ordered_json::exception& error) {
         const std::string path = JsonErrorPath(text);
-        throw MemberFileError(prefix + (path.empty() ? "" : path + ": ") + "not valid JSON (" + error.what() + ")");
+        throw MemberFileError(prefix + (path.empty() ? "" : path + ": ") + "not valid JSON (" +
+                              ShortenedInMiddle(error.what()) + ")");
     }
+    if (keys.Repeated()) throw MemberFileError(prefix + JsonRepeatedKey(text));
     try {
         return ReadMember(JsonField(document, ""), points);
     } catch (const JsonFieldError& error) {
-        throw MemberFileError(prefix + error.what());
+        throw MemberFileError(prefix + ShortenedInMiddle(error.what(), kFieldErrorLimit));
     }
 }
 
@@ -210,8 +238,11 @@ MemberModel LoadMemberFile(const std::filesystem::path& file)
     }
     std::string text(in.is_open() ? size : 0, '\0');
     if (in.is_open()) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in.is_open() || in.bad() || in.gcount() != static_cast<std::streamsize>(text.size()))
-        throw MemberFileError(file.string() + ": cannot be read");
+    if (!in.is_open() || in.bad() || in.gcount() != static_cast<std::streamsize>(text.size())) {
+        const auto type = std::filesystem::status(file, error).type();
+        const bool special = type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found;
+        throw MemberFileError(file.string() + (special ? ": not a regular file, cannot be read" : ": cannot be read"));
+    }
     return ParseMemberJson(text, file.string());
 }
 

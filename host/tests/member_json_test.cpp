@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/objects/json_error_path.h"
 #include "host/tests/member_json_test_support.h"
 
 namespace host {
@@ -323,6 +324,64 @@ TEST(MemberJsonTest, FilesThatCannotBeReadOrParsedNameTheFile)
         EXPECT_EQ(std::string(error.what()), broken.string() + ": definition: expected an object, found a number");
     }
     std::filesystem::remove(broken);
+}
+
+}  // namespace
+
+namespace {
+
+using hosttest::ErrorOf;
+
+// A key given twice is refused with its object's path, wherever it is: the document would take
+// the last silently.
+TEST(MemberJsonTest, AKeyGivenTwiceIsRefusedByName)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"definition": {"name": "M", "memberLength": 5.0}, "definition": {"name": "N", "memberLength": 5.0},
+            "section": {"shapeIndex": 10}, "material": {"name": "S"}, "points": [{"position": 0.0, "forces": {}}]})",
+         "bad.json: document: the key \"definition\" is given twice"},
+        {R"({"definition": {"name": "M", "memberLength": 5.0, "parameters": {"LaterBuck": 1, "LaterBuck": 2}},
+            "section": {"shapeIndex": 10}, "material": {"name": "S"}, "points": [{"position": 0.0, "forces": {}}]})",
+         "bad.json: definition.parameters: the key \"LaterBuck\" is given twice"},
+        {R"({"definition": {"name": "M", "memberLength": 5.0}, "section": {"shapeIndex": 10}, "material": {"name": "S"},
+            "points": [{"position": 0.0, "forces": {}}, {"position": 1.0, "forces": {"My": 1.0, "N": 2.0, "My": 3.0}}]})",
+         "bad.json: points[1].forces: the key \"My\" is given twice"},
+        {R"({"definition": {"name": "M", "memberLength": 5.0}, "section": {"shapeIndex": 10}, "material": {"name": "S"},
+            "points": [{"position": 0.0, "forces": {}}], "points": [{"position": 0.5, "forces": {}}]})",
+         "bad.json: document: the key \"points\" is given twice"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message);
+}
+
+// The error of a file nested 100,000 deep, or with a key of 300,000 characters, stays one short
+// line: the path and the key keep their start and end.
+TEST(MemberJsonTest, LongErrorPathsAndKeysAreShortenedInTheMiddle)
+{
+    const std::string deep = R"({"definition": )" + std::string(100000, '[') + "x";
+    const std::string deepError = ErrorOf(deep);
+    EXPECT_EQ(deepError.rfind("bad.json: definition[0][0][0]", 0), 0u) << deepError.substr(0, 200);
+    EXPECT_NE(deepError.find("..."), std::string::npos) << deepError.substr(0, 200);
+    EXPECT_NE(deepError.find("[0][0]: not valid JSON ("), std::string::npos) << deepError.substr(0, 400);
+    EXPECT_LT(deepError.size(), 1000u);
+
+    const std::string longKey = "k" + std::string(300000, 'e') + "y";
+    const std::string keyError = ErrorOf(R"({"definition": {"name": "M", ")" + longKey + R"(": 1}})");
+    EXPECT_EQ(keyError.rfind("bad.json: definition.keeee", 0), 0u) << keyError.substr(0, 200);
+    EXPECT_NE(keyError.find("eee...eee"), std::string::npos) << keyError.substr(0, 200);
+    EXPECT_TRUE(keyError.ends_with("eey: unknown field")) << keyError.substr(0, 200);
+    EXPECT_LT(keyError.size(), 1000u);
+}
+
+TEST(MemberJsonTest, ShortenedInTheMiddleKeepsStartAndEndWithinTheLimit)
+{
+    EXPECT_EQ(host::ShortenedInMiddle("abcdefghij", 10), "abcdefghij");
+    EXPECT_EQ(host::ShortenedInMiddle("abcdefghijk", 10), "abcd...ijk");
+    EXPECT_EQ(host::ShortenedInMiddle("abcdefghijkl", 9), "abc...jkl");
+    // "é" is two bytes; neither cut falls inside it.
+    EXPECT_EQ(host::ShortenedInMiddle("aéééééééééb", 9), "aé...éb");
 }
 
 }  // namespace

@@ -43,14 +43,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    CliRun Codecheck(const std::string& args)
+    CliRun Codecheck(const std::string& args) { return Run(CommandLine(args, Out(), Err())); }
+
+    // codecheck with args alone: no registry option put first.
+    CliRun CodecheckWithoutRegistry(const std::string& args)
     {
-        const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+        return Run(std::string(CODECHECK_EXE) + " " + args + " >'" + Out().string() + "' 2>'" + Err().string() + "'");
+    }
+
+    // A shell command line whose output went to Out() and Err().
+    CliRun Run(const std::string& commandLine)
+    {
         CliRun run;
-        const int status = std::system(CommandLine(args, out, err).c_str());
+        const int status = std::system(commandLine.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
+        run.out = ReadFile(Out());
+        run.err = ReadFile(Err());
         return run;
     }
 
@@ -60,6 +68,9 @@ protected:
         return std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args + " >'" +
                out.string() + "' 2>'" + err.string() + "'";
     }
+
+    fs::path Out() const { return dir_ / "out.txt"; }
+    fs::path Err() const { return dir_ / "err.txt"; }
 
     static std::string Module() { return CLI_MODULE; }
 

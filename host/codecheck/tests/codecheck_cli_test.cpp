@@ -15,8 +15,9 @@ TEST_F(CodecheckCli, RegisterListInfoUnregister)
 {
     // The module states its values in SI units.
     ExpectRegisteredListedAndGone(kListLine, "Test Module",
-                                  {"code: Test Module\ngroup: Test Module - Kelvast (id 0)\n", "module kind: 0\n",
-                                   "special flag: 0\n", "   1  m      1\n", "   9  Pa     1\n"});
+                                  {"code: Test Module\ngroup: Test Module - Kelvast (id 0)\n",
+                                   "module kind: 0 (no framework)\n", "special flag: 0 (",
+                                   "  section dimension: m (1 per m)\n", "  stress: Pa (1 per Pa)\n"});
 }
 
 TEST_F(CodecheckCli, ErrorsAreOneLineAndNonZero)

@@ -12,8 +12,9 @@ TEST_F(CodecheckCli, RegisterListInfoUnregister)
 {
     // The unit table as the module states it: kind 1 is "cm" with the factor of kind 2.
     ExpectRegisteredListedAndGone(kListLine, "AIJ-ASD 05",
-                                  {"module kind: 1\n", "special flag: 0\n", "   1  cm     10000\n",
-                                   "   7  cm     100\n", "   9  MPa    1e-06\n"});
+                                  {"module kind: 1 (framework A)\n", "special flag: 0 (",
+                                   "  section dimension: cm (10000 per m)\n", "  deflection: cm (100 per m)\n",
+                                   "  stress: MPa (1e-06 per Pa)\n"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The failures that registering or unregistering a module answers, by name, so that a person
-// reading "register failed" learns why and not only a number.
+// Failure results by name, so that a person reading "register failed" or "creating the code
+// service failed" learns why and not only a number.
 #pragma once
 
 #include <string>
@@ -10,6 +10,6 @@ namespace codecheck {
 
 // "0x80070005 ERROR_ACCESS_DENIED (access denied)"; the number alone for a result it does not
 // know.
-std::string RegistrationErrorText(HRESULT hr);
+std::string HResultText(HRESULT hr);
 
 }  // namespace codecheck

@@ -1,4 +1,4 @@
-#include "host/codecheck/registration_errors.h"
+#include "host/codecheck/hresult_text.h"
 
 #include "platform/registry/transaction.h"
 #include "platform/text/text.h"
@@ -30,6 +30,12 @@ constexpr NamedResult kResults[] = {
     Win32(ERROR_KEY_HAS_CHILDREN, "ERROR_KEY_HAS_CHILDREN", "the key has subkeys"),
     Win32(platform::registry::ERROR_REQUEST_ABORTED, "ERROR_REQUEST_ABORTED", "the change was abandoned"),
     {E_FAIL, "E_FAIL", "unspecified failure"},
+    {E_NOTIMPL, "E_NOTIMPL", "not implemented"},
+    {E_NOINTERFACE, "E_NOINTERFACE", "the object does not have the interface"},
+    {E_POINTER, "E_POINTER", "a null pointer"},
+    {E_INVALIDARG, "E_INVALIDARG", "an argument outside what the call takes"},
+    {REGDB_E_CLASSNOTREG, "REGDB_E_CLASSNOTREG", "the class is not registered"},
+    {CLASS_E_CLASSNOTAVAILABLE, "CLASS_E_CLASSNOTAVAILABLE", "the module does not serve the class"},
     {E_OUTOFMEMORY, "E_OUTOFMEMORY", "out of memory"},
     {E_UNEXPECTED, "E_UNEXPECTED", "unexpected failure"},
     {TYPE_E_CANTLOADLIBRARY, "TYPE_E_CANTLOADLIBRARY", "the type library beside the module cannot be loaded"},
@@ -39,7 +45,7 @@ constexpr NamedResult kResults[] = {
 
 }  // namespace
 
-std::string RegistrationErrorText(HRESULT hr)
+std::string HResultText(HRESULT hr)
 {
     std::string text = platform::text::Format("0x%08X", static_cast<unsigned>(hr));
     for (const NamedResult& known : kResults)

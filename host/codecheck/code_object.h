@@ -1,0 +1,18 @@
+// The code object of an installed code, created by the "GUID" of its entry as the host creates it.
+#pragma once
+
+#include <string>
+
+#include "host/codecheck/installed_codes.h"
+#include "hostapi/iqdsn_client.h"
+#include "platform/com/comptr.h"
+
+namespace codecheck {
+
+// Throws std::runtime_error naming the code and the module file when it cannot be created.
+platform::ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code);
+
+// The file the class of guid is served from, as its registration gives it.
+std::string ModuleFile(const std::string& guid);
+
+}  // namespace codecheck

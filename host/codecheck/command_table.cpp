@@ -1,0 +1,64 @@
+#include "host/codecheck/command_table.h"
+
+#include <limits>
+
+#include "host/codecheck/check_command.h"
+#include "host/codecheck/command_line.h"
+#include "host/codecheck/info_command.h"
+#include "host/codecheck/list_command.h"
+#include "host/codecheck/module_commands.h"
+
+namespace codecheck {
+namespace {
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report"};
+
+constexpr CommandSpec kCommands[] = {
+    {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
+     "Registers code modules (their DllRegisterServer) in the registry file: their classes and the\n"
+     "\"COM Services\" entry by which list, info and check find the code.",
+     RegisterCommand},
+    {"unregister", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "remove their registration",
+     "Removes the modules' registration (their DllUnregisterServer).", UnregisterCommand},
+    {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
+     "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
+    {"info", "CODE_NAME", 1, 1, {}, RegistryUse::Reads, "what an installed code's module says of itself",
+     "Creates the code object of an installed code, hands it the host client and prints what the\n"
+     "module says of itself: its file, kind and code, and its unit of each quantity.",
+     InfoCommand},
+    {"check", "MEMBER.json", 1, 1, kCheckOptions, RegistryUse::Reads, "check a member point by point",
+     "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
+     "host application makes: for each point its forces, status, governing ratio and verification\n"
+     "lines, then the module's messages and the verdict.",
+     CheckCommand},
+    {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
+     "This help, or a command's.", nullptr},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> Commands() { return kCommands; }
+
+const CommandSpec* FindCommand(std::string_view name)
+{
+    for (const CommandSpec& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+std::string Synopsis(const CommandSpec& command)
+{
+    std::string text = "codecheck " + std::string(command.name);
+    for (std::string_view name : command.options) {
+        const OptionSpec* option = FindOption(name);
+        text += " [" + std::string(name);
+        if (option && !option->valueName.empty()) text += " " + std::string(option->valueName);
+        text += "]";
+    }
+    if (!command.operands.empty()) text += " " + std::string(command.operands);
+    return text;
+}
+
+}  // namespace codecheck
