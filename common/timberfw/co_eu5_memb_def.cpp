@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "common/modulecore/com_guard.h"
 #include "common/modulecore/flag_bits.h"
 #include "common/modulecore/out_value.h"
 #include "common/timberfw/member_data_stream.h"
@@ -88,11 +89,7 @@ HRESULT CoEu5MembDef::Save(HostDataStream* stream)
 // loaded fails the load here, inside the module.
 HRESULT CoEu5MembDef::Load(HostDataStream* stream)
 {
-    try {
-        return MemberDataFromHost(stream, definition_) ? S_OK : E_FAIL;
-    } catch (...) {
-        return E_FAIL;
-    }
+    return modulecore::Guarded([&] { return MemberDataFromHost(stream, definition_) ? S_OK : E_FAIL; });
 }
 
 HRESULT CoEu5MembDef::GetTag(LONG* tag) { return Give(tag, tag_); }

@@ -1,6 +1,9 @@
 #include "common/timberfw/host_member_default.h"
 
+#include <memory>
 #include <utility>
+
+#include "common/timberfw/qdsn_interface.h"
 
 namespace timberfw {
 
@@ -19,10 +22,42 @@ void AssignHostDefaultDefinition(SHORT serviceKind, MEMB_Definition& record)
     Source()(serviceKind, record);
 }
 
-// The call through the host library gateway goes here: code group 2, DSN_CreateMemberService
-// ("", 0, no record, no window, the kind), DSN_GetMemberDefinition assigned when not null,
-// DSN_DestroyMemberService. Until then the host gives no definition.
-void DefinitionFromHostLibrary(SHORT, MEMB_Definition&) {}
+namespace {
+
+// Destroys the member service through the gateway that created it. The library is loaded by
+// then, so the destroy raises nothing worth passing on from a destructor.
+class ServiceDestroyer {
+public:
+    explicit ServiceDestroyer(QDSN_Interface& gateway) : gateway_(&gateway) {}
+    void operator()(DSN_MemberService* service) const noexcept
+    {
+        try {
+            gateway_->DSN_DestroyMemberService(service);
+        } catch (...) {
+        }
+    }
+
+private:
+    QDSN_Interface* gateway_;
+};
+
+using HeldService = std::unique_ptr<DSN_MemberService, ServiceDestroyer>;
+
+}  // namespace
+
+void DefinitionFromHostLibrary(QDSN_Interface& gateway, SHORT serviceKind, MEMB_Definition& record)
+{
+    gateway.SetGroupId(QDSN_Interface::kTimberGroupId);
+    const HeldService service(gateway.DSN_CreateMemberService("", 0, nullptr, nullptr, serviceKind, 0),
+                              ServiceDestroyer(gateway));
+    if (!service) return;
+    if (const MEMB_Definition* host = gateway.DSN_GetMemberDefinition(service.get())) record = *host;
+}
+
+void DefinitionFromHostLibrary(SHORT serviceKind, MEMB_Definition& record)
+{
+    DefinitionFromHostLibrary(TheHostLibraries(), serviceKind, record);
+}
 
 ScopedHostDefaultSource::ScopedHostDefaultSource(HostDefaultSource source)
     : previous_(std::exchange(Source(), source))

@@ -7,6 +7,8 @@
 
 namespace timberfw {
 
+class QDSN_Interface;
+
 // Assigns the host's definition of the service kind to record; record keeps what it holds when
 // the host gives none.
 using HostDefaultSource = void (*)(SHORT serviceKind, MEMB_Definition& record);
@@ -15,7 +17,10 @@ using HostDefaultSource = void (*)(SHORT serviceKind, MEMB_Definition& record);
 void AssignHostDefaultDefinition(SHORT serviceKind, MEMB_Definition& record);
 
 // The host's member library: a member service of the kind with an empty name and no record,
-// its definition assigned, the service destroyed.
+// its definition assigned, the service destroyed. A library that cannot be loaded raises
+// UDynamicLibrary::Ex_UnableToLoad (after its message) with record as it was.
+void DefinitionFromHostLibrary(QDSN_Interface& gateway, SHORT serviceKind, MEMB_Definition& record);
+// Through the module's gateway.
 void DefinitionFromHostLibrary(SHORT serviceKind, MEMB_Definition& record);
 
 // Puts a source in place for its lifetime (one thread, as every call of a timber module).
