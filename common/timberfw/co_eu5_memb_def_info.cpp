@@ -5,6 +5,7 @@
 #include "common/modulecore/out_value.h"
 #include "common/timberfw/co_eu5_memb_def.h"
 #include "common/timberfw/eu5_param_keys.h"
+#include "common/timberfw/timber_module.h"
 #include "platform/com/bstr.h"
 
 namespace timberfw {
@@ -14,8 +15,6 @@ using modulecore::Give;
 
 constexpr LONG kDefinitionVersion = 1;
 constexpr LONG kMaterialTimber = 2;
-// The code object's class identifier as stored definitions carry it, "d2" in lower case.
-constexpr const char* kCodeGuidText = "{8DD0B324-F193-11d2-999C-00201888053E}";
 constexpr double kNoMemberLength = 1.0;
 constexpr double kNoDefaultPointPosition = -1.0;
 
@@ -63,7 +62,7 @@ HRESULT CoEu5MembDef::GetDefinitionVersion(LONG* version) { return Give(version,
 HRESULT CoEu5MembDef::GetCodeGuid(BSTR* guid)
 {
     if (!guid) return E_POINTER;
-    *guid = platform::AllocBstr(kCodeGuidText);
+    *guid = platform::AllocBstr(ThisModuleDefinition().codeGuidText);
     return *guid ? S_OK : E_OUTOFMEMORY;
 }
 

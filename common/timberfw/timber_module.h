@@ -10,6 +10,9 @@ namespace timberfw {
 
 struct ModuleDefinition {
     modulecore::ServerDefinition server;  // identity, object map, own resources
+    // The code object's class identifier as stored member definitions carry it (slot 50 of the
+    // member definition): the text differs from the registered CLSID's in its case.
+    const char* codeGuidText = "";
 };
 
 class TimberModule : public modulecore::ModuleServer {

@@ -20,6 +20,7 @@ constexpr modulecore::ModuleIdentity kIdentity{
 
 constexpr timberfw::ModuleDefinition kDefinition{
     .server = {.identity = kIdentity, .objectMap = {}, .ownResources = {}},
+    .codeGuidText = "{8DD0B324-F193-11d2-999C-00201888053E}",
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // (framework B: module kind 2); and the classes registered before their objects are built.
 #include "common/modulecore/testing/code_object_contract.h"
 #include "modules/woodeu/woodeu_classes.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "platform/com/bstr.h"
 #include "platform/com/classfactory.h"
 
 namespace woodeu_test {
@@ -16,15 +18,14 @@ struct WoodeuCode {
 
 using CodeObject = moduletest::CodeObjectTest<WoodeuCode>;
 
-// The code service, member definition, calculation and results classes answer E_NOTIMPL until
-// they are built, and leave no object behind.
+// The code service, calculation and results classes answer E_NOTIMPL until they are built, and
+// leave no object behind.
 TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
 {
     IQDsnCodeService* service = reinterpret_cast<IQDsnCodeService*>(1);
     EXPECT_EQ(code_->CreateCodeService(&service), E_NOTIMPL);
     EXPECT_EQ(service, nullptr);
-    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembDef, &woodeu::CLSID_Eu5MembCalc,
-                               &woodeu::CLSID_Eu5MembRes}) {
+    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembCalc, &woodeu::CLSID_Eu5MembRes}) {
         platform::ComPtr<IClassFactory> factory;
         ASSERT_EQ(getClassObject_(*clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
         void* object = reinterpret_cast<void*>(1);
@@ -32,6 +33,23 @@ TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
             << platform::GuidToString(*clsid);
         EXPECT_EQ(object, nullptr);
     }
+    code_.Reset();
+    EXPECT_EQ(canUnloadNow_(), S_OK);
+}
+
+// The member definition is made by its class factory and carries the module's code identifier.
+TEST_F(CodeObject, TheMemberDefinitionIsCreatable)
+{
+    platform::ComPtr<IClassFactory> factory;
+    ASSERT_EQ(getClassObject_(woodeu::CLSID_Eu5MembDef, IClassFactory::iid, factory.OutVoid()), S_OK);
+    platform::ComPtr<IQDsnMembDef> def;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IQDsnMembDef::iid, def.OutVoid()), S_OK);
+    ASSERT_NE(def.Get(), nullptr);
+    platform::BStr guid;
+    ASSERT_EQ(def->GetCodeGuid(guid.Out()), S_OK);
+    EXPECT_EQ(guid.ToUtf8(), "{8DD0B324-F193-11d2-999C-00201888053E}");
+    def.Reset();
+    factory.Reset();
     code_.Reset();
     EXPECT_EQ(canUnloadNow_(), S_OK);
 }
