@@ -11,6 +11,7 @@
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
+#include "host/objects/application_state.h"
 #include "host/objects/member_json.h"
 
 namespace codecheck {
@@ -60,6 +61,7 @@ int CheckCommand(const CommandContext& context)
     const CheckArguments arguments = ParseArguments(context);
     const InstalledCode code = ChooseCode(arguments.code);
     auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments.memberFile));
+    if (context.applications) context.applications->AddMember(model);
     CheckOptions options = arguments.options;
     options.languageDirectory = context.languageDirectory;
     const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(context.out) : TextPrinter(context.out);

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class ApplicationState;
+}
+
 namespace codecheck {
 
 struct CommandContext {
@@ -14,6 +18,8 @@ struct CommandContext {
     std::ostream& out;
     std::ostream& err;
     std::map<std::string, std::string> options;  // the options given, by name ("--format")
+    // The members the host's application chain answers shear forces for; null outside a run.
+    host::ApplicationState* applications = nullptr;
 };
 
 // Prints "codecheck: <message>" on the error stream and answers the error exit code.

@@ -76,12 +76,13 @@ int Help(const CommandLine& line, std::ostream& out)
 int Run(const CommandSpec& command, const CommandLine& line, const HostSetting& setting, std::ostream& out,
         std::ostream& err)
 {
-    CommandContext context{line.operands, setting.languageDirectory, out, err, line.options};
+    CommandContext context{line.operands, setting.languageDirectory, out, err, line.options, nullptr};
     const RegistryChoice registry = ChooseRegistry(line.Value("--registry"), setting.defaultRegistry);
     if (auto problem = RegistryProblem(registry, command.registry == RegistryUse::Reads)) return Fail(context, *problem);
     platform::registry::SetFilePath(registry.path);
     host::HostClasses hostClasses;
     if (FAILED(hostClasses.Status())) return Fail(context, "cannot register the host's classes");
+    context.applications = &hostClasses.Applications();
     return command.run(context);
 }
 
