@@ -1,7 +1,8 @@
 #include "common/timberfw/ec5_context.h"
 
+#include "common/timberfw/builtin_units.h"
+#include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/timber_module.h"
-#include "common/timberfw/value_units.h"
 
 namespace timberfw {
 
@@ -48,10 +49,21 @@ int EC5_Context::FetchDialogTemplate(int id)
     return holder_->GetDialogTemplate(id, &template_);
 }
 
-std::string EC5_Context::UnitLabel(int kind) const { return ValueUnitLabel(units_, kind); }
+bool EC5_Context::UseBuiltinUnits() const { return !hostData_ || hostData_->UseBuiltinUnits(); }
 
-double EC5_Context::UnitFactor(int kind) const { return ValueUnitFactor(units_, kind); }
+std::string EC5_Context::UnitLabel(int kind) const
+{
+    return UseBuiltinUnits() ? UnitLabelBuiltin(kind) : hostData_->UnitLabelText(kind);
+}
 
-std::string EC5_Context::FormatValueUnit(int kind, double value) const { return FormatValue(units_, kind, value); }
+double EC5_Context::UnitFactor(int kind) const
+{
+    return UseBuiltinUnits() ? UnitFactorBuiltin(kind) : hostData_->GetUnitFactor(kind);
+}
+
+std::string EC5_Context::FormatValueUnit(int kind, double value) const
+{
+    return hostData_ ? hostData_->FormatUnitValue(kind, value) : std::string();
+}
 
 }  // namespace timberfw

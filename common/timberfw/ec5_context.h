@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/timberfw/lang_dll_holder.h"
-#include "hostapi/host_unit_service.h"
 
 struct MEMB_Definition;
 
@@ -22,8 +21,6 @@ public:
 
     // Note the order: the holder comes second.
     void Init(EC5_HostData* hostData, LangDllHolder* holder, EC5_CalcRecord* record, MEMB_Definition* definition);
-    // The host unit service of the host data (borrowed), which the unit texts use.
-    void BindUnits(HostUnitService* units) { units_ = units; }
 
     // A context of the module's language library alone.
     static EC5_Context ForTexts();
@@ -41,10 +38,13 @@ public:
     // Dialog template id into the template slot: 0 found, 2 missing, 3 no library.
     int FetchDialogTemplate(int id);
 
+    // Unit text and factor of a value kind through the host data: the built-in table while
+    // the host data says so (also without host data or unit service), else the host's; a
+    // failed host call answers the host data's failure value and sets its error flag.
     std::string UnitLabel(int kind) const;
     double UnitFactor(int kind) const;
     // The host's text of a value already multiplied by UnitFactor(kind); callers put the unit
-    // text beside it.
+    // text beside it. There is no built-in formatting: empty without host data or unit service.
     std::string FormatValueUnit(int kind, double value) const;
 
     EC5_HostData* HostData() const { return hostData_; }
@@ -54,11 +54,12 @@ public:
     const DialogTemplate* Template() const { return template_; }
 
 private:
+    bool UseBuiltinUnits() const;
+
     EC5_HostData* hostData_ = nullptr;
     LangDllHolder* holder_ = nullptr;
     EC5_CalcRecord* record_ = nullptr;
     MEMB_Definition* definition_ = nullptr;
-    HostUnitService* units_ = nullptr;
     const DialogTemplate* template_ = nullptr;
 };
 

@@ -1,16 +1,18 @@
-#include "common/timberfw/value_units.h"
+// EC5_Context's units: the module's own table or the host's, read through the host data.
+#include "common/timberfw/ec5_context.h"
 
 #include <span>
 
 #include <gtest/gtest.h>
 
-#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
 #include "host/objects/host_object.h"
 #include "host/objects/unit_service.h"
 
 namespace {
 
 using timberfw::EC5_Context;
+using timberfw::EC5_HostData;
 
 struct UnitCase {
     int kind;
@@ -31,13 +33,14 @@ constexpr UnitCase kHostSi[] = {
     {1, "mm", 1e3}, {2, "mm2", 1e6}, {4, "mm4", 1e12}, {7, "mm", 1e3}, {8, "kNm", 1e-3}, {9, "MPa", 1e-6}, {10, "", 1.0},
 };
 
-class ValueUnits : public ::testing::Test {
+class EC5ContextUnits : public ::testing::Test {
 protected:
     void SetUp() override
     {
         units_ = host::CreateHostObject<host::UnitService>();
         ASSERT_TRUE(units_);
-        context_.BindUnits(units_.Get());
+        hostData_.BindUnits(units_.Get());
+        context_.Init(&hostData_, nullptr, nullptr, nullptr);
     }
 
     void ExpectUnits(const EC5_Context& context, std::span<const UnitCase> cases)
@@ -49,22 +52,28 @@ protected:
     }
 
     platform::ComPtr<host::UnitService> units_;
+    EC5_HostData hostData_;
     EC5_Context context_;
 };
 
-TEST_F(ValueUnits, BuiltInWhenTheHostLeavesThemToTheModule)
+TEST_F(EC5ContextUnits, BuiltInWhenTheHostLeavesThemToTheModule)
 {
     units_->SetUnitMode(0);
     ExpectUnits(context_, kBuiltin);
 }
 
-TEST_F(ValueUnits, BuiltInWithoutAUnitService)
+TEST_F(EC5ContextUnits, BuiltInWithoutAUnitService)
 {
     ExpectUnits(EC5_Context(), kBuiltin);
-    EXPECT_TRUE(timberfw::UseBuiltinUnits(nullptr));
+    EC5_HostData unbound;
+    EXPECT_TRUE(unbound.UseBuiltinUnits());
+    EC5_Context context;
+    context.Init(&unbound, nullptr, nullptr, nullptr);
+    ExpectUnits(context, kBuiltin);
+    EXPECT_EQ(unbound.GetError(), 0);
 }
 
-TEST_F(ValueUnits, TheHostsWhenItsUnitsAreInForce)
+TEST_F(EC5ContextUnits, TheHostsWhenItsUnitsAreInForce)
 {
     units_->SetUnitMode(1);
     ExpectUnits(context_, kHostSi);
@@ -72,32 +81,46 @@ TEST_F(ValueUnits, TheHostsWhenItsUnitsAreInForce)
     EXPECT_EQ(context_.UnitLabel(1), "mm") << "any value but 0 puts the host's units in force";
 }
 
-TEST_F(ValueUnits, AFailedHostCallGivesTheBuiltInEntry)
+// A failed host call answers the host data's failure value (0, empty text) and sets its error
+// flag with the slot; it does not fall back to the built-in entry.
+TEST_F(EC5ContextUnits, AFailedHostCallAnswersNothingAndSetsTheErrorFlag)
 {
-    units_->Log().FailCall(host::UnitService::SlotGetFactor, 0, E_FAIL);
-    units_->Log().FailCall(host::UnitService::SlotGetName, 0, E_FAIL);
-    constexpr UnitCase kFallback[] = {{1, "cm", 100.0}, {9, "MPa", 1e-6}};
-    ExpectUnits(context_, kFallback);
+    struct FailedCase {
+        int slot;
+        int kind;
+        const char* label;
+        double factor;
+    };
+    constexpr FailedCase kFailed[] = {
+        {host::UnitService::SlotGetName, 1, "", 1e3},
+        {host::UnitService::SlotGetFactor, 9, "MPa", 0.0},
+    };
+    for (const FailedCase& c : kFailed) {
+        hostData_.Clear();
+        units_->Log().ClearFaults();
+        units_->Log().FailCall(c.slot, 0, E_FAIL);
+        EXPECT_EQ(context_.UnitLabel(c.kind), c.label) << c.slot;
+        EXPECT_DOUBLE_EQ(context_.UnitFactor(c.kind), c.factor) << c.slot;
+        EXPECT_EQ(hostData_.GetError(), 1) << c.slot;
+        EXPECT_EQ(hostData_.GetErrorKind(), timberfw::kErrUnits) << c.slot;
+        EXPECT_EQ(hostData_.GetErrorId(), c.slot);
+    }
+    hostData_.Clear();
     units_->Log().ClearFaults();
     units_->Log().FailCall(host::UnitService::SlotGetUnitMode, 0, E_FAIL);
-    EXPECT_TRUE(timberfw::UseBuiltinUnits(units_.Get()));
+    EXPECT_TRUE(hostData_.UseBuiltinUnits()) << "a failed mode call counts as 0";
     EXPECT_EQ(context_.UnitLabel(1), "cm");
+    EXPECT_EQ(hostData_.GetErrorId(), host::UnitService::SlotGetUnitMode);
 }
 
-TEST_F(ValueUnits, ValuesAreFormattedByTheHostAlone)
+TEST_F(EC5ContextUnits, ValuesAreFormattedByTheHostAlone)
 {
     units_->SetUnitMode(0);
     EXPECT_EQ(context_.FormatValueUnit(6, 12.5), "12.5");
     EXPECT_EQ(EC5_Context().FormatValueUnit(6, 12.5), "") << "no built-in formatting";
     units_->Log().FailCall(host::UnitService::SlotFormat, 0, E_FAIL);
     EXPECT_EQ(context_.FormatValueUnit(6, 12.5), "");
-}
-
-TEST(BuiltinValueUnits, TheTableHoldsKindsOneToTen)
-{
-    const auto table = timberfw::BuiltinValueUnits();
-    ASSERT_EQ(table.size(), 10u);
-    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].kind, static_cast<LONG>(i + 1));
+    EXPECT_EQ(hostData_.GetErrorId(), host::UnitService::SlotFormat);
 }
 
 }  // namespace
