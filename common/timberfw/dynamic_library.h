@@ -1,7 +1,8 @@
 // A host library whose exports are looked up on demand. A library that cannot be loaded at a
 // lookup is reported to the user (one message box per failed lookup) and, when the library
 // throws on failure, raises Ex_UnableToLoad: the caller's COM entry turns it into its failure
-// result (host_library_guard.h). A missing export is not reported: the lookup answers null.
+// result (modulecore::Guarded or GuardedCall, com_guard.h). A missing export is not reported:
+// the lookup answers null.
 #pragma once
 
 #include <exception>

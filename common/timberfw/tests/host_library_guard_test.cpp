@@ -1,5 +1,3 @@
-#include "common/timberfw/host_library_guard.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,7 +9,7 @@
 namespace timberfw_test {
 namespace {
 
-using timberfw::GuardedCall;
+using modulecore::GuardedCall;
 using timberfw::QDSN_Interface;
 
 class HostLibraryGuardTest : public GatewayTest {};
