@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timbercommon/case_deflection.h"
 #include "common/timberfw/host_read.h"
 
 namespace timberfw {
@@ -16,7 +17,6 @@ constexpr int kSlotDurationClass = 14;
 constexpr int kSlotSetSize = 15;
 constexpr int kSlotComponentCount = 16;
 constexpr int kSlotPointCount = 17;
-constexpr int kSlotSelectPoint = 18;
 constexpr int kSlotSelect = 19;
 constexpr int kSlotSelectCombination = 20;
 constexpr int kSlotValue = 22;
@@ -131,9 +131,10 @@ double EC5_HostData::CaseValue(LONG component)
 double EC5_HostData::CaseDeflectionAt(LONG loadCase, LONG point, LONG component)
 {
     if (!cases_) return 0.0;
-    SelectCaseSet(loadCase);
-    if (FAILED(cases_->SelectPoint(point))) SetError(kErrLoadCases, kSlotSelectPoint);
-    return CaseValue(component);
+    double value = 0.0;
+    const auto axis = static_cast<timbercommon::DeflectionAxis>(component);
+    if (FAILED(timbercommon::GetCaseDeflection(*cases_.Get(), loadCase, point, axis, &value))) SetError(kErrLoadCases, kSlotValue);
+    return value;
 }
 
 }  // namespace timberfw

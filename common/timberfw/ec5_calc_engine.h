@@ -1,0 +1,170 @@
+// The Eurocode 5 check of one timber member at the calculation point and load case the host has
+// selected: force case, section stresses, material factors and design strengths, strength,
+// buckling and lateral-buckling checks, tapered and curved beams, fire design, and the
+// deflections over a set of load cases. Every host value is read through the EC5_HostData part;
+// every result is a field of the results record. Base units throughout (m, N, Pa).
+//
+// One engine per member calculation object; runs come one at a time on the caller's thread.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/timbercommon/deflection_point.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_section_block.h"
+
+struct MEMB_Definition;
+
+namespace timberfw {
+
+// Characteristic material values of the host member, read at each run.
+struct EC5_MaterialBlock {
+    double fmk = 0.0;     // bending strength
+    double ft0k = 0.0;    // tension along the grain
+    double fc0k = 0.0;    // compression along the grain
+    double fvk = 0.0;     // shear
+    double E0mean = 0.0;  // mean modulus of elasticity
+    double E005 = 0.0;    // fifth-percentile modulus
+    double Gmean = 0.0;   // mean shear modulus
+    double ft90k = 0.0;   // tension perpendicular to the grain
+    double fc90k = 0.0;   // compression perpendicular to the grain
+    double rhok = 0.0;    // characteristic density as a unit weight, N/m3
+};
+
+// Material kinds: they select kh, betac, the G0,05 rule and the fire constants.
+enum EC5_MaterialKind : SHORT { kSolidTimber = 0, kGlulam = 1, kOtherMaterial = 2 };
+
+// The governing deflections found over a case set, and the absolute values the scaled check
+// starts from.
+struct EC5_DeflectionMaxima {
+    double FinalY = 0.0;  // signed
+    double FinalZ = 0.0;
+    double InstY = 0.0;
+    double InstZ = 0.0;
+    double BaseFinalY = 0.0;  // absolute, with the initial deflection
+    double BaseFinalZ = 0.0;
+    double BaseInstY = 0.0;
+    double BaseInstZ = 0.0;
+};
+
+// Which stresses StoreMaxRatio records with the governing candidate, and what it governs.
+enum EC5_StressBits : int { kStressY = 0x1, kStressZ = 0x10 };
+enum EC5_CandidateKind : SHORT { kStrengthCandidates = 0, kStabilityCandidates = 1 };
+
+inline constexpr int kDeflectionPoints = 11;
+using EC5_DeflectionPoints = std::array<timbercommon::DeflectionPoint, kDeflectionPoints>;
+
+class EC5_CalcEngine : public EC5_HostData {
+public:
+    EC5_CalcEngine();
+    EC5_CalcEngine(const EC5_CalcEngine&) = delete;
+    EC5_CalcEngine& operator=(const EC5_CalcEngine&) = delete;
+    ~EC5_CalcEngine() = default;
+
+    EC5_CalcRecord& GetResultsRecord() { return record_; }
+    const EC5_CalcRecord& GetResultsRecord() const { return record_; }
+    // Not owned; the caller keeps it alive while the engine runs.
+    void BindMemberRecord(const MEMB_Definition* definition) { definition_ = definition; }
+
+    // The check at the selected point: 1 passes, 0 fails or the run stopped (CheckFlags says
+    // why), -3 a slenderness reached the host's limit.
+    SHORT CalcEngine_Run();
+    double GetMaxRatio() const { return record_.MaxRatio; }
+    void ClearDeflectionMaxima() { maxima_ = EC5_DeflectionMaxima{}; }
+
+    // Run steps (ec5_calc_engine.cpp, ec5_force_cases.cpp).
+    SHORT PrepareCases() { return section_.PrepareCases(); }
+    SHORT ClassifyForceCase() { return section_.ClassifyForceCase(); }
+    void SelectSectionModulus();
+    void FillCombinationStresses();
+    void StoreMaxRatio(SHORT n, int stressBits, SHORT kind);
+    SHORT ComputeGoverningRatio();
+
+    // Material factors and strength checks (ec5_material_factors.cpp, ec5_strength_checks.cpp).
+    void ComputeKmod();
+    void ComputeSizeFactorKh();
+    void ComputeDesignValues();
+    void CheckTension();
+    void CheckCompression();
+    void CheckBendingY();
+    void CheckBendingZ();
+    void CheckBiaxialBending();
+    void CheckAxialBendingY();
+    void CheckAxialBendingZ();
+    void CheckAxialBiaxialBending();
+    void CheckShear();
+
+    // Buckling and lateral buckling (ec5_buckling.cpp, ec5_lateral_buckling.cpp).
+    void ComputeSlenderness(double Ly, double Lz, double muY, double muZ, double& lambdaY, double& lambdaZ);
+    double IntBraceBayY();
+    double IntBraceBayZ();
+    double IntBraceBay(const std::vector<double>& positions, double length, bool enabled, bool relative);
+    void ComputeBucklingFactors();
+    void CheckStabilityY();
+    void CheckStabilityZ();
+    void CheckStabilityBiaxial();
+    void ComputeLateralBuckling();
+
+    // Fire design (ec5_fire.cpp, ec5_fire_section.cpp).
+    void CheckFire();
+    void ComputeCharring();
+    // Corner flags a1 to a8 at [0] to [7].
+    void FireSectionProperties(int section, const std::array<int, 8>& corners);
+    void ComputeFireKmod(double perimeter);
+    void ComputeFireDesignValues();
+
+    // Tapered, curved and pitched beams (ec5_tapered_curved.cpp).
+    void CheckTaperedBeam();
+    void CheckCurvedBeam();
+
+    // Deflections over the host's case set (ec5_deflections.cpp).
+    int RecalcForCase();
+    int CheckDeflections(double factorZ, double factorY);
+    double MaxDeflectionRatio();
+    void ClearMessages() { record_.Messages.Clear(); }
+    EC5_Messages CaseDeflections(LONG index);
+    void DeflectionOfCase(EC5_Messages& messages);
+    void CombineFinalDeflection(EC5_DeflectionPoints& points);
+
+    // Engine state, for the results side and for tests.
+    const MEMB_Definition* Definition() const { return definition_; }
+    EC5_SectionBlock& Section() { return section_; }
+    EC5_MaterialBlock& Material() { return material_; }
+    SHORT MaterialKind() const { return materialKind_; }
+    void SetMaterialKind(SHORT kind) { materialKind_ = kind; }
+    const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
+
+private:
+    // A ratio whose divisor is not above the zero tolerance: 0 without demand, otherwise the
+    // design data are not valid (the run stops) and the ratio reads 0.
+    double Ratio(double numerator, double divisor);
+    void ReadMaterialBlock();
+    void FillSectionBlock();
+    void FillFireSectionBlock();
+    void ComputeBucklingLengths();
+    void CheckSlendernessLimit();
+    void RunForceCaseChecks(SHORT forceCase);
+    void CheckTaperedOrCurved();
+    // The axial term of the combinations with bending: sigma/ft0d in tension, (sigma/fc0d)^2 in
+    // compression.
+    double AxialTerm();
+    // Stops the run when a host value could not be read: nothing computed from it is kept.
+    SHORT StopOnHostFailure();
+
+    EC5_CalcRecord record_;
+    const MEMB_Definition* definition_ = nullptr;
+    EC5_SectionBlock section_;
+    EC5_MaterialBlock material_;
+    double km_ = 1.0;
+    std::array<double, 8> candidates_{};
+    std::array<double, 2> pairY_{};
+    std::array<double, 2> pairZ_{};
+    std::array<double, 8> eightY_{};
+    std::array<double, 8> eightZ_{};
+    SHORT materialKind_ = kSolidTimber;
+    EC5_DeflectionMaxima maxima_;
+};
+
+}  // namespace timberfw
