@@ -1,10 +1,15 @@
 // The run of a timber check, from the reset record to the governing ratio and status.
 #include "common/timberfw/ec5_calc_engine.h"
 
+#include <cmath>
+
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
+
+using timbercommon::kZeroTolerance;
 
 EC5_CalcEngine::EC5_CalcEngine()
 {
@@ -35,14 +40,13 @@ SHORT EC5_CalcEngine::StopOnHostFailure()
 
 double EC5_CalcEngine::Ratio(double numerator, double divisor)
 {
-    (void)numerator;
-    (void)divisor;
+    if (divisor > kZeroTolerance) return numerator / divisor;
+    if (std::fabs(numerator) > kZeroTolerance) record_.CheckFlags |= kFlagDesignDataInvalid;
     return 0.0;
 }
 
 void EC5_CalcEngine::ReadMaterialBlock() {}
 void EC5_CalcEngine::FillSectionBlock() {}
-void EC5_CalcEngine::FillFireSectionBlock() {}
 void EC5_CalcEngine::ComputeBucklingLengths() {}
 void EC5_CalcEngine::CheckSlendernessLimit() {}
 void EC5_CalcEngine::RunForceCaseChecks(SHORT) {}

@@ -7,5 +7,6 @@ void EC5_CalcEngine::CheckFire() {}
 void EC5_CalcEngine::ComputeCharring() {}
 void EC5_CalcEngine::ComputeFireKmod(double) {}
 void EC5_CalcEngine::ComputeFireDesignValues() {}
+void EC5_CalcEngine::FillFireSectionBlock() {}
 
 }  // namespace timberfw
