@@ -52,8 +52,34 @@ void EC5_CalcEngine::CheckSlendernessLimit() {}
 void EC5_CalcEngine::RunForceCaseChecks(SHORT) {}
 void EC5_CalcEngine::CheckTaperedOrCurved() {}
 void EC5_CalcEngine::SelectSectionModulus() {}
-void EC5_CalcEngine::FillCombinationStresses() {}
-void EC5_CalcEngine::StoreMaxRatio(SHORT, int, SHORT) {}
+// Entry i of a table is the stress of candidate i of the two- and eight-candidate checks.
+void EC5_CalcEngine::FillCombinationStresses()
+{
+    const EC5_SectionBlock& s = section_;
+    pairY_ = {s.SigMyd1, s.SigMyd2};
+    pairZ_ = {s.SigMzd1, s.SigMzd2};
+    eightY_ = {s.SigMyd1, s.SigMyd1, s.SigMyd1, s.SigMyd1, s.SigMyd2, s.SigMyd2, s.SigMyd2, s.SigMyd2};
+    eightZ_ = {s.SigMzd1, s.SigMzd1, s.SigMzd2, s.SigMzd2, s.SigMzd1, s.SigMzd1, s.SigMzd2, s.SigMzd2};
+}
+
+// The first of equal largest candidates wins.
+void EC5_CalcEngine::StoreMaxRatio(SHORT n, int stressBits, SHORT kind)
+{
+    const int count = n == 8 ? 8 : 2;
+    int index = 0;
+    for (int i = 1; i < count; ++i)
+        if (candidates_[i] > candidates_[index]) index = i;
+    record_.GovernIndex = static_cast<SHORT>(index);
+    if (kind == kStabilityCandidates) {
+        record_.RatioCombinedBuck = candidates_[index];
+        record_.CombinedBuckIndex = static_cast<SHORT>(index);
+    } else {
+        record_.RatioCombined = candidates_[index];
+        record_.CombinedIndex = static_cast<SHORT>(index);
+    }
+    if (stressBits & kStressY) record_.SigMyGov = count == 8 ? eightY_[index] : pairY_[index];
+    if (stressBits & kStressZ) record_.SigMzGov = count == 8 ? eightZ_[index] : pairZ_[index];
+}
 SHORT EC5_CalcEngine::ComputeGoverningRatio() { return 0; }
 
 }  // namespace timberfw
