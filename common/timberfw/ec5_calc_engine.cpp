@@ -1,15 +1,118 @@
 // The run of a timber check, from the reset record to the governing ratio and status.
 #include "common/timberfw/ec5_calc_engine.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
 using timbercommon::kZeroTolerance;
+
+namespace {
+
+constexpr LONG kParamFireDesign = 3;
+constexpr SHORT kLaterBuckOff = 3;
+constexpr SHORT kNoBucklingType = 6;
+// A force threshold of the slenderness limit (N), not a sign test.
+constexpr double kSlendernessLimitForce = 0.001;
+constexpr double kKmRectangular = 0.7;
+constexpr double kKmOther = 1.0;
+constexpr std::size_t kSystemCoeffIndex = 5;
+constexpr std::size_t kDoVerifyIndex = 0;
+constexpr std::size_t kCurveTypeIndex = 1;
+constexpr LONG kCurveTypeTapered = 0;
+
+// Host material datum of each field of the material block.
+struct MaterialRead {
+    double EC5_MaterialBlock::*field;
+    LONG datum;
+};
+constexpr MaterialRead kMaterialReads[] = {
+    {&EC5_MaterialBlock::fmk, 15},   {&EC5_MaterialBlock::ft0k, 16},  {&EC5_MaterialBlock::fc0k, 5},
+    {&EC5_MaterialBlock::fvk, 19},   {&EC5_MaterialBlock::E0mean, 2}, {&EC5_MaterialBlock::E005, 11},
+    {&EC5_MaterialBlock::Gmean, 3},  {&EC5_MaterialBlock::ft90k, 17}, {&EC5_MaterialBlock::fc90k, 18},
+    {&EC5_MaterialBlock::rhok, 9},
+};
+constexpr LONG kDatumMaterialKind = 1;
+
+// Host section property of each field of the section block.
+struct SectionRead {
+    double EC5_SectionBlock::*field;
+    LONG property;
+};
+using S = EC5_SectionBlock;
+constexpr SectionRead kPointReads[] = {
+    {&S::b, kPropWidth}, {&S::h, kPropDepth}, {&S::A, kPropArea}, {&S::Iy, kPropIy},   {&S::Iz, kPropIz},
+    {&S::vz1, kPropVz1}, {&S::vz2, kPropVz2}, {&S::vy1, kPropVy1}, {&S::vy2, kPropVy2}, {&S::c, kPropGap},
+};
+constexpr SectionRead kEndReads[] = {
+    {&S::bEnd, kPropWidth}, {&S::hEnd, kPropDepth}, {&S::AEnd, kPropArea},   {&S::IyEnd, kPropIy},
+    {&S::IzEnd, kPropIz},   {&S::vz1End, kPropVz1}, {&S::vz2End, kPropVz2}, {&S::vy1End, kPropVy1},
+    {&S::vy2End, kPropVy2},
+};
+constexpr double kShearShareRound = 0.6;
+constexpr double kShearShareOther = 2.0 / 3.0;
+
+// The ratios the governing ratio is the largest of.
+using R = EC5_CalcRecord;
+constexpr double R::*kGoverningRatios[] = {
+    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ,
+    &R::RatioShearY, &R::RatioTaper,    &R::RatioApexBend,     &R::RatioApexT90,
+};
+
+// The checks of each force case, in order; case 8 has none.
+using Check = void (EC5_CalcEngine::*)();
+using E = EC5_CalcEngine;
+constexpr std::array<std::array<Check, 3>, 9> kCaseChecks = {{
+    {&E::CheckTension},
+    {&E::CheckBendingY},
+    {&E::CheckBendingZ},
+    {&E::CheckBendingY, &E::CheckBiaxialBending},
+    {&E::CheckCompression},
+    {&E::CheckBendingY, &E::CheckAxialBendingY, &E::CheckStabilityY},
+    {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
+    {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
+    {},
+}};
+
+template <class T>
+T ElementOr(const std::vector<T>& values, std::size_t index, T fallback)
+{
+    return index < values.size() ? values[index] : fallback;
+}
+
+// I / v; a fibre distance of zero gives no modulus.
+double Modulus(double I, double v)
+{
+    return std::fabs(v) >= kZeroTolerance ? I / v : 0.0;
+}
+
+struct BucklingLength {
+    double L;
+    double mu;
+    double lef;
+    bool active;
+};
+
+// Lengths are magnitudes: a negative factor or coefficient never hides the slenderness limit.
+BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, double hostCoefficient,
+                                double definitionCoefficient, double I, SHORT bucklingType)
+{
+    const double L = std::fabs((end - start) * lengthFactor);
+    const double mu = std::fabs(hostCoefficient < 0.0 ? definitionCoefficient : hostCoefficient);
+    const bool active = L >= kZeroTolerance && std::fabs(I) >= kZeroTolerance && bucklingType != kNoBucklingType &&
+                        mu >= kZeroTolerance;
+    return {L, mu, active ? mu * L : L, active};
+}
+
+}  // namespace
 
 EC5_CalcEngine::EC5_CalcEngine()
 {
@@ -24,8 +127,50 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     if (definition_ == nullptr) return 0;
     Clear();
     record_.Reset();
-    // TODO(run): the steps of the run.
-    return StopOnHostFailure();
+    const auto stopped = [this] { return GetError() != 0 || RunStopped(record_.CheckFlags); };
+    // Without calculation parameters the record's allowed ratio stays.
+    if (HasCalcParams()) record_.RatioLimit = GetParamZ();
+    ReadMaterialBlock();
+    const LONG kind = GetSectionKind();
+    const bool fire = GetParamIntOf(kParamFireDesign) != 0;
+    if (fire) {
+        if (IsRoundSection(kind)) record_.CheckFlags |= kFlagFireRound;
+        else CheckFire();
+        if (stopped()) return StopOnHostFailure();
+        record_.IsFire = 1;
+        FillFireSectionBlock();
+    } else {
+        FillSectionBlock();
+    }
+    SelectSectionModulus();
+    section_.NetFactor = definition_->NetSectionFactor;
+    record_.ForceCase = PrepareCases();
+    FillCombinationStresses();
+    km_ = IsRectangularSection(kind) ? kKmRectangular : kKmOther;
+    record_.Km = km_;
+    ComputeKmod();
+    ComputeSizeFactorKh();
+    double muY = 0.0, muZ = 0.0, lambdaY = 0.0, lambdaZ = 0.0;
+    ComputeBucklingLengths(muY, muZ);
+    ComputeSlenderness(record_.BuckLy, record_.BuckLz, muY, muZ, lambdaY, lambdaZ);
+    CheckSlendernessLimit();
+    record_.Kls = ElementOr(definition_->CodeData.CurveValues, kSystemCoeffIndex, record_.Kls);
+    if (fire) ComputeFireDesignValues();
+    else ComputeDesignValues();
+    // Design values that cannot be used stop the run before the checks.
+    if (stopped()) return StopOnHostFailure();
+    // Compression is N above the zero tolerance, as everywhere in the engine.
+    if (GetForceFX() <= kZeroTolerance || (record_.BuckYActive == 0 && record_.BuckZActive == 0))
+        record_.CheckFlags |= kFlagNoBuckling;
+    if (definition_->LaterBuck == kLaterBuckOff || std::fabs(GetForceMY()) <= kZeroTolerance)
+        record_.CheckFlags |= kFlagNoLateralBuckling;
+    if (!HasFlag(record_.CheckFlags, kFlagNoBuckling)) ComputeBucklingFactors();
+    record_.Itor = GetMemberProperty(kDirectionEnd, kPropTorsion);
+    if (!HasFlag(record_.CheckFlags, kFlagNoLateralBuckling)) ComputeLateralBuckling();
+    RunForceCaseChecks(record_.ForceCase);
+    CheckTaperedOrCurved();
+    const SHORT status = ComputeGoverningRatio();
+    return GetError() != 0 ? StopOnHostFailure() : status;
 }
 
 SHORT EC5_CalcEngine::StopOnHostFailure()
@@ -45,13 +190,80 @@ double EC5_CalcEngine::Ratio(double numerator, double divisor)
     return 0.0;
 }
 
-void EC5_CalcEngine::ReadMaterialBlock() {}
-void EC5_CalcEngine::FillSectionBlock() {}
-void EC5_CalcEngine::ComputeBucklingLengths() {}
-void EC5_CalcEngine::CheckSlendernessLimit() {}
-void EC5_CalcEngine::RunForceCaseChecks(SHORT) {}
-void EC5_CalcEngine::CheckTaperedOrCurved() {}
-void EC5_CalcEngine::SelectSectionModulus() {}
+// Host material kind 0 is solid timber, 1 glued laminated timber, any other the third family.
+void EC5_CalcEngine::ReadMaterialBlock()
+{
+    for (const MaterialRead& read : kMaterialReads) material_.*read.field = GetMemberDouble(read.datum);
+    record_.CheckFlags = 0;
+    const LONG kind = GetMemberInt(kDatumMaterialKind);
+    materialKind_ = kind == kSolidTimber || kind == kGlulam ? static_cast<SHORT>(kind) : SHORT{kOtherMaterial};
+}
+
+void EC5_CalcEngine::FillSectionBlock()
+{
+    for (const SectionRead& read : kPointReads)
+        section_.*read.field = GetMemberProperty(kDirectionPoint, read.property);
+    const double share = IsRoundSection(GetSectionKind()) ? kShearShareRound : kShearShareOther;
+    section_.Avy = section_.Avz = share * section_.A;
+    for (const SectionRead& read : kEndReads)
+        section_.*read.field = GetMemberProperty(kDirectionEnd, read.property);
+}
+
+void EC5_CalcEngine::SelectSectionModulus()
+{
+    const EC5_SectionBlock& s = section_;
+    record_.Wy = std::min(Modulus(s.IyEnd, s.vy1End), Modulus(s.IyEnd, s.vy2End));
+    record_.Wz = std::min(Modulus(s.IzEnd, s.vz1End), Modulus(s.IzEnd, s.vz2End));
+}
+
+// y from the host's buckling segment of set 1 with length factor 1, z from set 2 with factor 2.
+void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
+{
+    const MEMB_Definition& d = *definition_;
+    double start = 0.0, end = 0.0, coefficient = 0.0;
+    GetForceSet1(start, end, coefficient);
+    const BucklingLength y =
+        BucklingLengthOf(start, end, d.LengthFactor[0], coefficient, d.CoefY, section_.IyEnd, d.SuppCondY);
+    GetForceSet2(start, end, coefficient);
+    const BucklingLength z =
+        BucklingLengthOf(start, end, d.LengthFactor[1], coefficient, d.CoefZ, section_.IzEnd, d.SuppCondZ);
+    record_.BuckLy = y.L;
+    record_.BuckLefy = y.lef;
+    record_.BuckYActive = y.active ? 1 : 0;
+    record_.BuckLz = z.L;
+    record_.BuckLefz = z.lef;
+    record_.BuckZActive = z.active ? 1 : 0;
+    muY = y.mu;
+    muZ = z.mu;
+}
+
+void EC5_CalcEngine::CheckSlendernessLimit()
+{
+    if (GetForceFX() <= kSlendernessLimitForce || GetParamInt() == 0) return;
+    const double limit = std::fabs(GetParamY());
+    const bool y = record_.BuckYActive != 0 && limit <= std::fabs(record_.LambdaY);
+    const bool z = record_.BuckZActive != 0 && limit <= std::fabs(record_.LambdaZ);
+    if (y || z) record_.SlendernessExceeded = 1;
+}
+
+void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
+{
+    const auto row = static_cast<std::size_t>(std::clamp<SHORT>(forceCase, kCaseTension, kCaseNone));
+    for (Check check : kCaseChecks[row])
+        if (check != nullptr) (this->*check)();
+    CheckShear();
+}
+
+void EC5_CalcEngine::CheckTaperedOrCurved()
+{
+    const std::vector<LONG>& curve = definition_->CodeData.CurveInts;
+    if (ElementOr<LONG>(curve, kDoVerifyIndex, 0) != 1 || std::fabs(GetForceMY()) <= kZeroTolerance) return;
+    if (materialKind_ != kGlulam) record_.CheckFlags |= kFlagTaperNotGlulam;
+    else if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
+    else if (ElementOr<LONG>(curve, kCurveTypeIndex, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
+    else CheckCurvedBeam();
+}
+
 // Entry i of a table is the stress of candidate i of the two- and eight-candidate checks.
 void EC5_CalcEngine::FillCombinationStresses()
 {
@@ -80,6 +292,24 @@ void EC5_CalcEngine::StoreMaxRatio(SHORT n, int stressBits, SHORT kind)
     if (stressBits & kStressY) record_.SigMyGov = count == 8 ? eightY_[index] : pairY_[index];
     if (stressBits & kStressZ) record_.SigMzGov = count == 8 ? eightZ_[index] : pairZ_[index];
 }
-SHORT EC5_CalcEngine::ComputeGoverningRatio() { return 0; }
+
+// A stopped run fails whatever its ratios; a ratio that is not finite never passes and never
+// reaches the record.
+SHORT EC5_CalcEngine::ComputeGoverningRatio()
+{
+    double largest = 0.0;
+    for (double R::*field : kGoverningRatios) {
+        double& ratio = record_.*field;
+        if (!std::isfinite(ratio)) {
+            ratio = 0.0;
+            record_.CheckFlags |= kFlagDesignDataInvalid;
+        }
+        largest = std::max(largest, ratio);
+    }
+    record_.MaxRatio = largest;
+    if (RunStopped(record_.CheckFlags)) return 0;
+    if (record_.SlendernessExceeded != 0) return -3;
+    return record_.MaxRatio <= record_.RatioLimit ? 1 : 0;
+}
 
 }  // namespace timberfw

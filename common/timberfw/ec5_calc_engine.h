@@ -143,7 +143,7 @@ private:
     void ReadMaterialBlock();
     void FillSectionBlock();
     void FillFireSectionBlock();
-    void ComputeBucklingLengths();
+    void ComputeBucklingLengths(double& muY, double& muZ);
     void CheckSlendernessLimit();
     void RunForceCaseChecks(SHORT forceCase);
     void CheckTaperedOrCurved();

@@ -1,11 +1,112 @@
 // Force cases: the sign pattern of My, Mz and N and the section stresses of each case.
+#include <cmath>
+#include <iterator>
+
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_section_block.h"
 
 namespace timberfw {
 
-SHORT EC5_SectionBlock::PrepareCases() { return kCaseNone; }
-SHORT EC5_SectionBlock::ClassifyForceCase() { return kCaseNone; }
+namespace {
+
+using timbercommon::kPatternNegative;
+using timbercommon::kPatternNonZero;
+using timbercommon::kPatternPositive;
+using timbercommon::kPatternZero;
+using timbercommon::kZeroTolerance;
+using timbercommon::MatchSign;
+
+// The patterns of My, Mz and N of a case, and the stresses it has.
+struct ForceCaseRow {
+    char My, Mz, N;
+    bool axial, bendingY, bendingZ;
+};
+
+// Tried in order; the first whose three patterns match wins, none matching is case 8.
+constexpr ForceCaseRow kForceCases[] = {
+    {kPatternZero, kPatternZero, kPatternNegative, true, false, false},        // 0 tension
+    {kPatternNonZero, kPatternZero, kPatternZero, false, true, false},         // 1 bending y
+    {kPatternZero, kPatternNonZero, kPatternZero, false, false, true},         // 2 bending z
+    {kPatternNonZero, kPatternNonZero, kPatternZero, false, true, true},       // 3 biaxial
+    {kPatternZero, kPatternZero, kPatternPositive, true, false, false},        // 4 compression
+    {kPatternNonZero, kPatternZero, kPatternNonZero, true, true, false},       // 5 axial, bending y
+    {kPatternZero, kPatternNonZero, kPatternNonZero, true, false, true},       // 6 axial, bending z
+    {kPatternNonZero, kPatternNonZero, kPatternNonZero, true, true, true},     // 7 axial, biaxial
+};
+
+struct Forces {
+    double N, My, Mz;
+};
+
+double Quotient(double numerator, double divisor)
+{
+    return std::fabs(divisor) >= kZeroTolerance ? numerator / divisor : 0.0;
+}
+
+SHORT ForceCaseOf(const Forces& f)
+{
+    for (SHORT i = 0; i < static_cast<SHORT>(std::size(kForceCases)); ++i) {
+        const ForceCaseRow& row = kForceCases[i];
+        if (MatchSign(f.My, row.My) && MatchSign(f.Mz, row.Mz) && MatchSign(f.N, row.N)) return i;
+    }
+    return kCaseNone;
+}
+
+// The net section carries a tension stress, so the ratio and the line that shows the net stress
+// agree.
+double AxialStress(const EC5_SectionBlock& s, double N)
+{
+    const double net = N < -kZeroTolerance && s.NetFactor > kZeroTolerance ? s.NetFactor : 1.0;
+    return Quotient(N, s.A * net);
+}
+
+void SetCaseStresses(EC5_SectionBlock& s, SHORT forceCase, const Forces& f)
+{
+    const ForceCaseRow& row = kForceCases[forceCase];
+    if (row.axial) (forceCase == kCaseTension ? s.SigT0d : s.SigC0d) = AxialStress(s, f.N);
+    if (row.bendingY) {
+        const double k = Quotient(f.My, s.Iy);
+        s.SigMyd1 = k * s.vy1;
+        s.SigMyd2 = -k * s.vy2;
+    }
+    if (row.bendingZ) {
+        const double k = -Quotient(f.Mz, s.Iz);
+        s.SigMzd1 = k * s.vz1;
+        s.SigMzd2 = -k * s.vz2;
+    }
+}
+
+}  // namespace
+
+SHORT EC5_SectionBlock::ClassifyForceCase()
+{
+    const Forces forces{host_->GetForceFX(), host_->GetForceMY(), host_->GetForceMZ()};
+    const SHORT forceCase = ForceCaseOf(forces);
+    if (forceCase != kCaseNone) SetCaseStresses(*this, forceCase, forces);
+    if (std::fabs(Avy) >= kZeroTolerance && std::fabs(Avz) >= kZeroTolerance) {
+        TauYd = host_->GetForceFY() / Avy;
+        TauZd = host_->GetForceFZ() / Avz;
+    }
+    return forceCase;
+}
+
+SHORT EC5_SectionBlock::PrepareCases()
+{
+    TauYd = TauZd = SigT0d = SigC0d = 0.0;
+    SigMyd1 = SigMzd1 = SigMyd2 = SigMzd2 = 0.0;
+    const SHORT forceCase = ClassifyForceCase();
+    EC5_CalcRecord& r = *record_;
+    r.TauYd = TauYd;
+    r.TauZd = TauZd;
+    r.SigMyd1 = SigMyd1;
+    r.SigMzd1 = SigMzd1;
+    r.SigMyd2 = SigMyd2;
+    r.SigMzd2 = SigMzd2;
+    r.SigT0d = SigT0d;
+    r.SigN0d = forceCase == kCaseTension ? SigT0d : SigC0d;
+    return forceCase;
+}
 
 }  // namespace timberfw

@@ -61,6 +61,7 @@ public:
     HostForcesData* GetForces() const { return forces_.Get(); }
     HostMemberData* GetMember() const { return member_.Get(); }
     HostSectionData* GetSection() const { return section_.Get(); }
+    bool HasCalcParams() const { return static_cast<bool>(params_); }
 
     // Internal forces of the current point and load case; N positive in compression.
     double GetForceFX();

@@ -1,10 +1,62 @@
 // kmod, kh and the design values of a timber check.
 #include "common/timberfw/ec5_calc_engine.h"
 
+#include <algorithm>
+
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_kh_table.h"
+#include "common/timberfw/ec5_kmod_table.h"
+#include "hostapi/memb_definition.h"
+
 namespace timberfw {
 
-void EC5_CalcEngine::ComputeKmod() {}
-void EC5_CalcEngine::ComputeSizeFactorKh() {}
-void EC5_CalcEngine::ComputeDesignValues() {}
+namespace {
+
+constexpr LONG kInfoLoadDuration = 8;
+constexpr double kMmPerM = 1000.0;
+
+}  // namespace
+
+// Service class and load-duration class are clamped to the table: 0 reads as permanent.
+void EC5_CalcEngine::ComputeKmod()
+{
+    record_.Kmod = KmodOf(definition_->TimbClass, GetForcesInfo(kInfoLoadDuration));
+}
+
+// From the end section: h for bending about y, b about z, the smaller of the two in tension.
+void EC5_CalcEngine::ComputeSizeFactorKh()
+{
+    const EC5_SizeFactorRule& rule = SizeFactorRuleOf(materialKind_);
+    const double h = section_.hEnd * kMmPerM;
+    const double b = section_.bEnd * kMmPerM;
+    record_.KhY = SizeFactor(rule, h);
+    record_.KhZ = SizeFactor(rule, b);
+    record_.KhT = SizeFactor(rule, std::min(b, h));
+}
+
+void EC5_CalcEngine::ComputeDesignValues()
+{
+    EC5_CalcRecord& r = record_;
+    const double gammaM = definition_->gammaM0;
+    // A safety factor not above zero leaves no design strength to check with: the run stops.
+    if (gammaM <= timbercommon::kZeroTolerance) {
+        r.Ft0d = r.Fc0d = r.FmYd = r.FmZd = r.Fvd = r.Fc90d = r.Ft90d = 0.0;
+        r.CheckFlags |= kFlagDesignDataInvalid;
+        return;
+    }
+    const EC5_MaterialBlock& m = material_;
+    const double k = r.Kls * r.Kmod / gammaM;
+    r.Ft0d = k * r.KhT * m.ft0k;
+    r.Fc0d = k * m.fc0k;
+    r.FmYd = k * r.KhY * m.fmk;
+    r.FmZd = k * r.KhZ * m.fmk;
+    r.Fvd = k * m.fvk;
+    r.FmAlphad = r.Fvd;
+    r.Fc90d = k * m.fc90k;
+    r.Ft90d = k * m.ft90k;
+    section_.E005d = m.E005;
+    section_.Gd = m.Gmean;
+}
 
 }  // namespace timberfw

@@ -68,6 +68,7 @@ public:
     double SigT0d = 0.0;  // N/A of the pure-tension case
     double SigC0d = 0.0;  // N/A of every other case with an axial force, signed
     double SigMyd1 = 0.0, SigMzd1 = 0.0, SigMyd2 = 0.0, SigMzd2 = 0.0;
+    double NetFactor = 1.0;  // net / gross area of a tension stress; not above 0 counts as 1
 
 private:
     EC5_HostData* host_ = nullptr;

@@ -1,0 +1,28 @@
+#include "common/timberfw/ec5_kmod_table.h"
+
+#include <algorithm>
+
+namespace timberfw {
+
+namespace {
+
+constexpr int kServiceClasses = 3;
+constexpr int kLoadDurationClasses = 5;
+
+// Columns: permanent, long-term, medium-term, short-term, instantaneous.
+constexpr double kKmod[kServiceClasses][kLoadDurationClasses] = {
+    {0.6, 0.7, 0.8, 0.9, 1.1},
+    {0.6, 0.7, 0.8, 0.9, 1.1},
+    {0.5, 0.55, 0.65, 0.7, 0.9},
+};
+
+}  // namespace
+
+double KmodOf(int serviceClass, int loadDurationClass)
+{
+    const int row = std::clamp(serviceClass, 1, kServiceClasses) - 1;
+    const int column = std::clamp(loadDurationClass, 1, kLoadDurationClasses) - 1;
+    return kKmod[row][column];
+}
+
+}  // namespace timberfw
