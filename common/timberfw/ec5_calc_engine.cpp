@@ -293,8 +293,8 @@ void EC5_CalcEngine::StoreMaxRatio(SHORT n, int stressBits, SHORT kind)
     if (stressBits & kStressZ) record_.SigMzGov = count == 8 ? eightZ_[index] : pairZ_[index];
 }
 
-// A stopped run fails whatever its ratios; a ratio that is not finite never passes and never
-// reaches the record.
+// A stopped run answers 0 whatever its ratios (-2 is the calculation object's word for it); a
+// ratio that is not finite never passes and never reaches the record.
 SHORT EC5_CalcEngine::ComputeGoverningRatio()
 {
     double largest = 0.0;

@@ -3,12 +3,13 @@
 // could not be read, data that cannot be designed with).
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/engine_run_fixture.h"
 #include "host/objects/calc_params.h"
+#include "host/objects/call_log.h"
 #include "host/objects/forces_data.h"
 #include "host/objects/member_data.h"
 #include "host/objects/section_data.h"
@@ -18,6 +19,19 @@ namespace {
 using timberfw::EC5_CalcRecord;
 
 class EngineRunTest : public timberfwtest::EngineRunFixture {};
+
+enum class HostObject { Forces, Member, Section, CalcParams };
+
+host::CallLog& LogOf(host::MemberHostObjects& objects, HostObject object)
+{
+    switch (object) {
+    case HostObject::Forces: return objects.forces->Log();
+    case HostObject::Member: return objects.member->Log();
+    case HostObject::Section: return objects.section->Log();
+    case HostObject::CalcParams: break;
+    }
+    return objects.calcParams->Log();
+}
 
 // Without a member definition nothing runs: status 0 and the record as it was, FinalResults
 // apart.
@@ -171,7 +185,8 @@ TEST_F(EngineRunTest, GoverningRatioAndStatus)
         {"above the limit", &EC5_CalcRecord::RatioApexT90, 0.7500001, 0.75, 0, 0, 0},
         {"slenderness limit", &EC5_CalcRecord::RatioAxial, 0.5, 1.0, 1, 0, -3},
         {"stopped", &EC5_CalcRecord::RatioAxial, 0.5, 1.0, 0, timberfw::kFlagDesignDataInvalid, 0},
-        {"stopped beats the slenderness", &EC5_CalcRecord::RatioAxial, 0.5, 1.0, 1, timberfw::kFlagFireSectionGone, 0},
+        {"stopped beats the slenderness", &EC5_CalcRecord::RatioAxial, 0.5, 1.0, 1, timberfw::kFlagFireSectionGone,
+         0},
         {"a note does not stop", &EC5_CalcRecord::RatioTaper, 0.5, 1.0, 0, timberfw::kFlagNoLateralBuckling, 1},
     };
     for (const auto& c : cases) {
@@ -215,15 +230,31 @@ TEST_F(EngineRunTest, AllowedRatioFromTheCalculationParameters)
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
 }
 
-// A round section in fire design stops the run (0x80) before any section value is read.
+// Framework B refuses no section kind: a kind without a rule of its own is a general section,
+// km 1.0 and shear over 2/3 A (core beam: 15e3 / (2/3 * 0.02) = 1.125 MPa, 13.5 / 14.769231).
+TEST_F(EngineRunTest, SectionKindWithoutRuleIsGeneralSection)
+{
+    Load("core_beam.json");
+    model_->section.shapeIndex = 99;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Record().Km, 1.0);
+    EXPECT_NEAR(Record().TauZd, 1.125e6, 1e-6);
+    EXPECT_NEAR(Record().MaxRatio, 0.9140625, 1e-12);
+}
+
+// A round section in fire design stops the run (0x80) before any section value is read: status
+// 0 with a stopping bit, which the calculation object reports as -2.
 TEST_F(EngineRunTest, FireDesignOfRoundSectionStops)
 {
     Load("core_beam.json");
     model_->section.shapeIndex = 56;
     model_->calcParams->integers[3] = 1;
-    EXPECT_EQ(Run(), 0);
+    Bind();
+    objects_.section->Log().StartLogging();
+    EXPECT_EQ(engine_.CalcEngine_Run(), 0);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagFireRound);
     EXPECT_EQ(Record().MaxRatio, 0.0);
+    EXPECT_EQ(objects_.section->Log().CountOf(host::SectionData::SlotGetProperty), 0);
 }
 
 // Tapered and curved checks are asked by DoVerify = 1 under a moment about y; only glued
@@ -249,37 +280,41 @@ TEST_F(EngineRunTest, TaperedOrCurvedCheckFlags)
         Forces().momentY = c.My;
         definition_.CodeData.CurveInts = {1, 0};
         Run();
-        EXPECT_TRUE(!c.flag || timberfw::HasFlag(Record().CheckFlags, static_cast<timberfw::EC5_CheckFlag>(c.flag)));
-        EXPECT_FALSE(timberfw::HasFlag(Record().CheckFlags, c.flag == timberfw::kFlagTaperInFire
-                                                                 ? timberfw::kFlagTaperNotGlulam
-                                                                 : timberfw::kFlagTaperInFire));
+        const SHORT taperFlags = timberfw::kFlagTaperNotGlulam | timberfw::kFlagTaperInFire;
+        EXPECT_EQ(Record().CheckFlags & taperFlags, c.flag);
     }
 }
 
 // A host value that cannot be read stops the run: status 0, only bit 0x10, nothing computed kept.
 TEST_F(EngineRunTest, FailedHostReadStopsTheRun)
 {
+    using host::CalcParams;
+    using host::ForcesData;
+    using host::MemberData;
+    using host::SectionData;
     const struct {
         const char* name;
-        void (*fail)(host::MemberHostObjects&);
+        HostObject object;
+        int slot;
+        int nth;  // 0: every call
     } cases[] = {
-        {"axial force", [](host::MemberHostObjects& o) { o.forces->Log().FailCall(host::ForcesData::SlotGetAxialForce, 0, E_FAIL); }},
-        {"moment y", [](host::MemberHostObjects& o) { o.forces->Log().FailCall(host::ForcesData::SlotGetMomentY, 0, E_FAIL); }},
-        {"shear z", [](host::MemberHostObjects& o) { o.forces->Log().FailCall(host::ForcesData::SlotGetShearForceZ, 0, E_FAIL); }},
-        {"load-duration class", [](host::MemberHostObjects& o) { o.forces->Log().FailCall(host::ForcesData::SlotGetPointInfo, 0, E_FAIL); }},
-        {"buckling segment", [](host::MemberHostObjects& o) { o.forces->Log().FailCall(host::ForcesData::SlotGetSegment, 0, E_FAIL); }},
-        {"material datum", [](host::MemberHostObjects& o) { o.member->Log().FailCall(host::MemberData::SlotGetMaterialReal, 3, E_FAIL); }},
-        {"material kind", [](host::MemberHostObjects& o) { o.member->Log().FailCall(host::MemberData::SlotGetMaterialInt, 0, E_FAIL); }},
-        {"section kind", [](host::MemberHostObjects& o) { o.section->Log().FailCall(host::SectionData::SlotGetShapeIndex, 0, E_FAIL); }},
-        {"section property", [](host::MemberHostObjects& o) { o.section->Log().FailCall(host::SectionData::SlotGetProperty, 5, E_FAIL); }},
-        {"allowed ratio", [](host::MemberHostObjects& o) { o.calcParams->Log().FailCall(host::CalcParams::SlotGetCaseReal, 0, E_FAIL); }},
-        {"fire design asked", [](host::MemberHostObjects& o) { o.calcParams->Log().FailCall(host::CalcParams::SlotGetCaseInt, 0, E_FAIL); }},
+        {"axial force", HostObject::Forces, ForcesData::SlotGetAxialForce, 0},
+        {"moment y", HostObject::Forces, ForcesData::SlotGetMomentY, 0},
+        {"shear z", HostObject::Forces, ForcesData::SlotGetShearForceZ, 0},
+        {"load-duration class", HostObject::Forces, ForcesData::SlotGetPointInfo, 0},
+        {"buckling segment", HostObject::Forces, ForcesData::SlotGetSegment, 0},
+        {"material datum", HostObject::Member, MemberData::SlotGetMaterialReal, 3},
+        {"material kind", HostObject::Member, MemberData::SlotGetMaterialInt, 0},
+        {"section kind", HostObject::Section, SectionData::SlotGetShapeIndex, 0},
+        {"section property", HostObject::Section, SectionData::SlotGetProperty, 5},
+        {"allowed ratio", HostObject::CalcParams, CalcParams::SlotGetCaseReal, 0},
+        {"fire design asked", HostObject::CalcParams, CalcParams::SlotGetCaseInt, 0},
     };
     Load("core_beam.json");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bind();
-        c.fail(objects_);
+        LogOf(objects_, c.object).FailCall(c.slot, c.nth, E_FAIL);
         EXPECT_EQ(engine_.CalcEngine_Run(), 0);
         const EC5_CalcRecord& r = Record();
         EXPECT_EQ(r.CheckFlags, timberfw::kFlagHostDataFailed);

@@ -32,7 +32,8 @@ void ExpectAllFinite(const EC5_CalcRecord& record)
     ASSERT_EQ(timberfw::WriteResultsRecord(record, stream.Get()), 1);
     const auto bits = fuzzing::ContentsOf(stream.Get()).doubleBits;
     ASSERT_FALSE(bits.empty());
-    for (std::size_t i = 0; i < bits.size(); ++i) EXPECT_TRUE(std::isfinite(std::bit_cast<double>(bits[i]))) << "D" << i + 1;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        EXPECT_TRUE(std::isfinite(std::bit_cast<double>(bits[i]))) << "D" << i + 1;
 }
 
 class StrengthCheckTest : public timberfwtest::EngineRunFixture {};
