@@ -53,6 +53,35 @@ EC5_BuiltUpFastener FastenerZ(SHORT bits)
     return kFastenerGlued;
 }
 
+// One part between two connections governs about y when it is the more slender.
+void BuiltUpAboutY(EC5_CalcEngine& engine, double& lambdaY)
+{
+    const double l1 = engine.IntBraceBayY();
+    const double lambda1 = SinglePartSlenderness(l1, engine.Section().hEnd);
+    if (lambdaY < lambda1) {
+        lambdaY = lambda1;
+        engine.GetResultsRecord().BuckLay = l1;
+    }
+}
+
+// About z the effective slenderness sqrt(eta lambda1^2 + lambda_z^2), over the part width (in
+// fire, the narrower residual part).
+void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
+{
+    EC5_CalcRecord& r = engine.GetResultsRecord();
+    const MEMB_Definition& d = *engine.Definition();
+    const double partWidth = r.IsFire ? std::min(r.FirePartB2a, r.FirePartB2b) : engine.Section().bEnd;
+    const auto connection = (d.FourrTypeBits & kGussetsZ) ? kConnectionGussets : kConnectionPacks;
+    const double eta = BuiltUpEta(connection, FastenerZ(d.LEffectBits), engine.GetForcesInfo(kInfoLoadDuration));
+    const double l1 = engine.IntBraceBayZ();
+    const double lambda1 = SinglePartSlenderness(l1, partWidth);
+    const double lambdaEf = std::sqrt(eta * lambda1 * lambda1 + lambdaZ * lambdaZ);
+    if (lambdaZ < lambdaEf) {
+        lambdaZ = lambdaEf;
+        r.BuckLaz = l1;
+    }
+}
+
 struct BucklingFactor {
     double k;
     double kc;
@@ -86,26 +115,8 @@ void EC5_CalcEngine::ComputeSlenderness(double Ly, double Lz, double muY, double
     if ((composeY || composeZ) && GetSectionKind() != kTwoPartSection) {
         record_.CheckFlags |= kFlagBuiltUpNotTwoPart;
     } else {
-        if (composeY) {
-            const double l1 = IntBraceBayY();
-            const double lambda1 = SinglePartSlenderness(l1, s.hEnd);
-            if (lambdaY < lambda1) {
-                lambdaY = lambda1;
-                record_.BuckLay = l1;
-            }
-        }
-        if (composeZ) {
-            const double partWidth = record_.IsFire ? std::min(record_.FirePartB2a, record_.FirePartB2b) : s.bEnd;
-            const auto connection = (definition_->FourrTypeBits & kGussetsZ) ? kConnectionGussets : kConnectionPacks;
-            const double eta = BuiltUpEta(connection, FastenerZ(definition_->LEffectBits), GetForcesInfo(kInfoLoadDuration));
-            const double l1 = IntBraceBayZ();
-            const double lambda1 = SinglePartSlenderness(l1, partWidth);
-            const double lambdaEf = std::sqrt(eta * lambda1 * lambda1 + lambdaZ * lambdaZ);
-            if (lambdaZ < lambdaEf) {
-                lambdaZ = lambdaEf;
-                record_.BuckLaz = l1;
-            }
-        }
+        if (composeY) BuiltUpAboutY(*this, lambdaY);
+        if (composeZ) BuiltUpAboutZ(*this, lambdaZ);
     }
     record_.LambdaY = lambdaY;
     record_.LambdaZ = lambdaZ;

@@ -34,8 +34,10 @@ struct LateralEdge {
 
 std::optional<LateralEdge> CompressedEdge(const MEMB_Definition& d, double sigmaFibre1)
 {
-    if (sigmaFibre1 > kZeroTolerance && d.UppFlange != kLateralTypeNone) return LateralEdge{d.UppFlange, d.UppFlangeCoef, &EC5_HostData::GetForceSet3};
-    if (sigmaFibre1 < -kZeroTolerance && d.LowFlange != kLateralTypeNone) return LateralEdge{d.LowFlange, d.LowFlangeCoef, &EC5_HostData::GetForceSet4};
+    if (sigmaFibre1 > kZeroTolerance && d.UppFlange != kLateralTypeNone)
+        return LateralEdge{d.UppFlange, d.UppFlangeCoef, &EC5_HostData::GetForceSet3};
+    if (sigmaFibre1 < -kZeroTolerance && d.LowFlange != kLateralTypeNone)
+        return LateralEdge{d.LowFlange, d.LowFlangeCoef, &EC5_HostData::GetForceSet4};
     return std::nullopt;
 }
 

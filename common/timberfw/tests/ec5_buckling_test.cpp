@@ -27,27 +27,20 @@ protected:
         Bind(model);
     }
 
-    // The end section of the column: A = 0.02, Iy = 0.1 * 0.2^3 / 12, Iz = 0.2 * 0.1^3 / 12.
-    void SolidEndSection()
+    void EndSection(double b, double h, double A, double Iy, double Iz, double gap = 0.0)
     {
-        section_.bEnd = 0.1;
-        section_.hEnd = 0.2;
-        section_.AEnd = 0.02;
-        section_.IyEnd = 6.666666666666667e-5;
-        section_.IzEnd = 1.6666666666666667e-5;
+        section_.bEnd = b;
+        section_.hEnd = h;
+        section_.AEnd = A;
+        section_.IyEnd = Iy;
+        section_.IzEnd = Iz;
+        section_.c = gap;
     }
-
+    // The end section of the column: A = 0.02, Iy = 0.1 * 0.2^3 / 12, Iz = 0.2 * 0.1^3 / 12.
+    void SolidEndSection() { EndSection(0.1, 0.2, 0.02, 6.666666666666667e-5, 1.6666666666666667e-5); }
     // Two parts 50 x 200 mm with a gap of 50 mm: A = 2 * 0.05 * 0.2 = 0.02,
     // Iy = 2 * 0.05 * 0.2^3 / 12, Iz = 0.2 * (0.15^3 - 0.05^3) / 12 = 5.41667e-5.
-    void TwoPartEndSection()
-    {
-        section_.bEnd = 0.05;
-        section_.hEnd = 0.2;
-        section_.c = 0.05;
-        section_.AEnd = 0.02;
-        section_.IyEnd = 6.666666666666667e-5;
-        section_.IzEnd = 5.416666666666667e-5;
-    }
+    void TwoPartEndSection() { EndSection(0.05, 0.2, 0.02, 6.666666666666667e-5, 5.416666666666667e-5, 0.05); }
 
     // fc0k / E005d = pi^2 * 1e-4, so lambda_rel = sqrt(fc0k / (pi^2 E / lambda^2)) = lambda / 100.
     void MaterialForLambdaRelHundredth()
@@ -370,6 +363,14 @@ protected:
         engine_.FillCombinationStresses();
     }
 
+    // sigma_y1 = 8 MPa, kc,y 0.8 and kc,z 0.5: about y, candidate 0 governs with 0.28 + 0.4 = 0.68.
+    void FibreOneGoverns()
+    {
+        Stresses(8e6, -8e6, 0, 0);
+        record_.Kcy = 0.8;
+        record_.Kcz = 0.5;
+    }
+
     struct Case {
         double y1, y2, z1, z2, kcy, kcz;
         double ratio;
@@ -445,9 +446,7 @@ TEST_F(StabilityCombinationTest, NoCandidateUntilARelativeSlendernessIsAbove0_5)
         {0.5, 0.5, false}, {0.3, 0.5, false}, {0.5000001, 0.5, true}, {0.5, 0.5000001, true},
     };
     for (const auto& c : cases) {
-        Stresses(8e6, -8e6, 0, 0);
-        record_.Kcy = 0.8;
-        record_.Kcz = 0.5;
+        FibreOneGoverns();
         record_.LamRelY = c.lamRelY;
         record_.LamRelZ = c.lamRelZ;
         record_.RatioCombinedBuck = 0.0;
@@ -458,9 +457,7 @@ TEST_F(StabilityCombinationTest, NoCandidateUntilARelativeSlendernessIsAbove0_5)
 
 TEST_F(StabilityCombinationTest, NoCandidateWithoutBucklingAboutEitherAxis)
 {
-    Stresses(8e6, -8e6, 0, 0);
-    record_.Kcy = 0.8;
-    record_.Kcz = 0.5;
+    FibreOneGoverns();
     record_.BuckYActive = 0;
     record_.BuckZActive = 0;
     engine_.CheckStabilityY();
@@ -482,9 +479,7 @@ TEST_F(StabilityCombinationTest, CompressionIsNAboveTheZeroTolerance)
         auto model = LoadTestMember("stab_column.json");
         model->points[0].forces.axial = c.N;
         Bind(model);
-        Stresses(8e6, -8e6, 0, 0);
-        record_.Kcy = 0.8;
-        record_.Kcz = 0.5;
+        FibreOneGoverns();
         record_.RatioCombinedBuck = 0.0;
         engine_.CheckStabilityY();
         EXPECT_NEAR(record_.RatioCombinedBuck, c.ratio, 1e-12) << c.N;
@@ -493,9 +488,7 @@ TEST_F(StabilityCombinationTest, CompressionIsNAboveTheZeroTolerance)
 
 TEST_F(StabilityCombinationTest, ZeroCompressionStrengthUnderAnAxialStressMakesTheDesignDataInvalid)
 {
-    Stresses(8e6, -8e6, 0, 0);
-    record_.Kcy = 0.8;
-    record_.Kcz = 0.5;
+    FibreOneGoverns();
     record_.Fc0d = 0.0;
     engine_.CheckStabilityY();
     EXPECT_EQ(record_.CheckFlags, kFlagDesignDataInvalid);

@@ -197,7 +197,8 @@ TEST_F(LateralBucklingTest, NoLengthSectionModulusOrSecondMomentIsNotEvaluable)
     const struct {
         double memberLength, wy, iyEnd;
     } cases[] = {
-        {0.0, 1e-3, 1e-3}, {1e-13, 1e-3, 1e-3}, {kPi, 0.0, 1e-3}, {kPi, 1e-12, 1e-3}, {kPi, 1e-3, 0.0}, {kPi, 1e-3, 1e-12},
+        {0.0, 1e-3, 1e-3}, {1e-13, 1e-3, 1e-3}, {kPi, 0.0, 1e-3},
+        {kPi, 1e-12, 1e-3}, {kPi, 1e-3, 0.0}, {kPi, 1e-3, 1e-12},
     };
     for (const auto& c : cases) {
         record_.Reset();

@@ -18,10 +18,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        engine_.BindForces(objects_.forces.Get());
-        engine_.BindMember(objects_.member.Get());
-        engine_.BindSection(objects_.section.Get());
-        engine_.BindCalcParams(objects_.calcParams.Get());
+        BindHostObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
     }
     void SelectPoint(LONG index) { ASSERT_TRUE(objects_.forces->SelectPoint(index)); }
