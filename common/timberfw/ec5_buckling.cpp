@@ -1,18 +1,201 @@
 // Slenderness, built-up columns, buckling factors kc and the stability combinations.
+#include <algorithm>
+#include <cmath>
+
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_built_up_eta_table.h"
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_stability_table.h"
+#include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
-void EC5_CalcEngine::ComputeSlenderness(double, double, double, double, double& lambdaY, double& lambdaZ)
+using timbercommon::kZeroTolerance;
+
+namespace {
+
+constexpr LONG kTwoPartSection = 44;
+constexpr LONG kInfoLoadDuration = 8;
+constexpr SHORT kComposeY = 0x8;  // FireBits
+constexpr SHORT kComposeZ = 0x10;
+constexpr SHORT kBracesYRelative = 0x1;  // IntBracesBits
+constexpr SHORT kBracesZRelative = 0x2;
+constexpr SHORT kGussetsZ = 0x2;  // FourrTypeBits
+constexpr SHORT kNailedZ = 0x2;   // LEffectBits
+constexpr SHORT kBoltedZ = 0x8;
+constexpr double kSqrt12 = 3.4641016151377544;
+constexpr double kPiSquared = 9.869604401089358;
+constexpr double kLastBracePosition = 0.999999999999;
+constexpr double kBetaCSolid = 0.2;
+constexpr double kBetaCOther = 0.1;
+constexpr double kLamRelStability = 0.5;
+
+// |mu L| over the radius of gyration; 0 without a second moment or an area.
+double Slenderness(double effectiveLength, double I, double A)
 {
-    lambdaY = lambdaZ = 0.0;
+    if (I <= kZeroTolerance || A <= kZeroTolerance) return 0.0;
+    return std::fabs(effectiveLength) / std::sqrt(I / A);
 }
-double EC5_CalcEngine::IntBraceBayY() { return 0.0; }
-double EC5_CalcEngine::IntBraceBayZ() { return 0.0; }
-double EC5_CalcEngine::IntBraceBay(const std::vector<double>&, double length, bool, bool) { return length; }
-void EC5_CalcEngine::ComputeBucklingFactors() {}
-void EC5_CalcEngine::CheckStabilityY() {}
-void EC5_CalcEngine::CheckStabilityZ() {}
-void EC5_CalcEngine::CheckStabilityBiaxial() {}
+
+// One part of a built-up column between two connections: sqrt(12) l1 / h1; 0 for a part
+// without width.
+double SinglePartSlenderness(double bay, double partWidth)
+{
+    if (partWidth <= kZeroTolerance) return 0.0;
+    return kSqrt12 * std::fabs(bay) / partWidth;
+}
+
+EC5_BuiltUpFastener FastenerZ(SHORT bits)
+{
+    if (bits & kNailedZ) return kFastenerNailed;
+    if (bits & kBoltedZ) return kFastenerBolted;
+    return kFastenerGlued;
+}
+
+// One part between two connections governs about y when it is the more slender.
+void BuiltUpAboutY(EC5_CalcEngine& engine, double& lambdaY)
+{
+    const double l1 = engine.IntBraceBayY();
+    const double lambda1 = SinglePartSlenderness(l1, engine.Section().hEnd);
+    if (lambdaY < lambda1) {
+        lambdaY = lambda1;
+        engine.GetResultsRecord().BuckLay = l1;
+    }
+}
+
+// About z the effective slenderness sqrt(eta lambda1^2 + lambda_z^2), over the part width (in
+// fire, the narrower residual part).
+void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
+{
+    EC5_CalcRecord& r = engine.GetResultsRecord();
+    const MEMB_Definition& d = *engine.Definition();
+    const double partWidth = r.IsFire ? std::min(r.FirePartB2a, r.FirePartB2b) : engine.Section().bEnd;
+    const auto connection = (d.FourrTypeBits & kGussetsZ) ? kConnectionGussets : kConnectionPacks;
+    const double eta = BuiltUpEta(connection, FastenerZ(d.LEffectBits), engine.GetForcesInfo(kInfoLoadDuration));
+    const double l1 = engine.IntBraceBayZ();
+    const double lambda1 = SinglePartSlenderness(l1, partWidth);
+    const double lambdaEf = std::sqrt(eta * lambda1 * lambda1 + lambdaZ * lambdaZ);
+    if (lambdaZ < lambdaEf) {
+        lambdaZ = lambdaEf;
+        r.BuckLaz = l1;
+    }
+}
+
+struct BucklingFactor {
+    double k;
+    double kc;
+};
+
+BucklingFactor BucklingFactorOf(double lamRel, double betaC, bool active)
+{
+    const double k = 0.5 * (1.0 + betaC * (lamRel - 0.5) + lamRel * lamRel);
+    const double kc = 1.0 / (k + std::sqrt(std::max(0.0, k * k - lamRel * lamRel)));
+    return {k, (!active || kc > 1.0) ? 1.0 : kc};
+}
+
+// The bending term about the axis that does not buckle carries km.
+double StabilityCandidate(const EC5_StabilityCandidate& c, const std::array<double, 2>& y,
+                          const std::array<double, 2>& z, const std::array<double, 2>& axial, double km)
+{
+    const double yTerm = c.y == kNoFibre ? 0.0 : y[c.y] * (c.axis == kBucklingZ ? km : 1.0);
+    const double zTerm = c.z == kNoFibre ? 0.0 : z[c.z] * (c.axis == kBucklingY ? km : 1.0);
+    return std::fabs(yTerm + zTerm + axial[c.axis]);
+}
+
+}  // namespace
+
+void EC5_CalcEngine::ComputeSlenderness(double Ly, double Lz, double muY, double muZ, double& lambdaY, double& lambdaZ)
+{
+    const EC5_SectionBlock& s = section_;
+    lambdaY = Slenderness(muY * Ly, s.IyEnd, s.AEnd);
+    lambdaZ = Slenderness(muZ * Lz, s.IzEnd, s.AEnd);
+    const bool composeY = (definition_->FireBits & kComposeY) != 0;
+    const bool composeZ = (definition_->FireBits & kComposeZ) != 0;
+    if ((composeY || composeZ) && GetSectionKind() != kTwoPartSection) {
+        record_.CheckFlags |= kFlagBuiltUpNotTwoPart;
+    } else {
+        if (composeY) BuiltUpAboutY(*this, lambdaY);
+        if (composeZ) BuiltUpAboutZ(*this, lambdaZ);
+    }
+    record_.LambdaY = lambdaY;
+    record_.LambdaZ = lambdaZ;
+}
+
+double EC5_CalcEngine::IntBraceBayY()
+{
+    const MEMB_Definition& d = *definition_;
+    return IntBraceBay(d.CodeData.IntBracesY, d.LengthFactor[0], (d.FireBits & kComposeY) != 0,
+                       (d.CodeData.IntBracesBits & kBracesYRelative) != 0);
+}
+
+double EC5_CalcEngine::IntBraceBayZ()
+{
+    const MEMB_Definition& d = *definition_;
+    return IntBraceBay(d.CodeData.IntBracesZ, d.LengthFactor[1], (d.FireBits & kComposeZ) != 0,
+                       (d.CodeData.IntBracesBits & kBracesZRelative) != 0);
+}
+
+// The bay of the connections that holds the point; a bay ends at the first connection at or
+// after the point, and starts at the connection stored before it.
+double EC5_CalcEngine::IntBraceBay(const std::vector<double>& positions, double length, bool enabled, bool relative)
+{
+    if (!enabled || positions.empty()) return length;
+    const double divisor = relative ? 1.0 : definition_->MemberLength;
+    // Positions in length units cannot be placed on a member without length: one bay.
+    if (divisor <= kZeroTolerance) return length;
+    const double x = GetPointPosition();
+    double current = 0.0;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const double q = positions[i] / divisor;
+        if (q < kZeroTolerance || q > kLastBracePosition) continue;
+        current = q;
+        if (x <= q) return (q - (i == 0 ? 0.0 : positions[i - 1] / divisor)) * length;
+    }
+    return (1.0 - current) * length;
+}
+
+void EC5_CalcEngine::ComputeBucklingFactors()
+{
+    EC5_CalcRecord& r = record_;
+    r.BetaC = materialKind_ == kSolidTimber ? kBetaCSolid : kBetaCOther;
+    const auto relative = [this](double lambda, double& sigCr, double& lamRel) {
+        // A slenderness of zero keeps sigma_cr at its reset value: lambda_rel 0, no division.
+        if (lambda <= kZeroTolerance) {
+            lamRel = 0.0;
+            return;
+        }
+        sigCr = kPiSquared * section_.E005d / (lambda * lambda);
+        lamRel = std::sqrt(std::max(0.0, Ratio(material_.fc0k, sigCr)));
+    };
+    relative(r.LambdaY, r.SigCrY, r.LamRelY);
+    relative(r.LambdaZ, r.SigCrZ, r.LamRelZ);
+    const BucklingFactor y = BucklingFactorOf(r.LamRelY, r.BetaC, r.BuckYActive != 0);
+    const BucklingFactor z = BucklingFactorOf(r.LamRelZ, r.BetaC, r.BuckZActive != 0);
+    r.Ky = y.k;
+    r.Kcy = y.kc;
+    r.Kz = z.k;
+    r.Kcz = z.kc;
+    r.Kc = std::min(r.Kcy, r.Kcz);
+}
+
+void EC5_CalcEngine::CheckStabilityY() { CheckStability(kStabilityCandidatesY, kStressY); }
+void EC5_CalcEngine::CheckStabilityZ() { CheckStability(kStabilityCandidatesZ, kStressZ); }
+void EC5_CalcEngine::CheckStabilityBiaxial() { CheckStability(kStabilityCandidatesBiaxial, kStressY | kStressZ); }
+
+// Made in compression, with buckling about an axis and a relative slenderness above 0.5.
+void EC5_CalcEngine::CheckStability(const EC5_StabilityCandidates& table, int stressBits)
+{
+    const EC5_CalcRecord& r = record_;
+    // One tolerance for the sign of N: compression is N above 1e-12.
+    if (!timbercommon::MatchSign(GetForceFX(), timbercommon::kPatternPositive)) return;
+    if (r.BuckYActive == 0 && r.BuckZActive == 0) return;
+    if (r.LamRelY <= kLamRelStability && r.LamRelZ <= kLamRelStability) return;
+    const std::array<double, 2> y = {Ratio(r.SigMyd1, r.FmYd), Ratio(r.SigMyd2, r.FmYd)};
+    const std::array<double, 2> z = {Ratio(r.SigMzd1, r.FmZd), Ratio(r.SigMzd2, r.FmZd)};
+    const std::array<double, 2> axial = {Ratio(r.SigN0d, r.Kcy * r.Fc0d), Ratio(r.SigN0d, r.Kcz * r.Fc0d)};
+    for (size_t i = 0; i < table.size(); ++i) candidates_[i] = StabilityCandidate(table[i], y, z, axial, km_);
+    StoreMaxRatio(8, stressBits, kStabilityCandidates);
+}
 
 }  // namespace timberfw

@@ -19,6 +19,8 @@ struct MEMB_Definition;
 
 namespace timberfw {
 
+struct EC5_StabilityCandidate;
+
 // Characteristic material values of the host member, read at each run.
 struct EC5_MaterialBlock {
     double fmk = 0.0;     // bending strength
@@ -134,6 +136,7 @@ public:
     EC5_MaterialBlock& Material() { return material_; }
     SHORT MaterialKind() const { return materialKind_; }
     void SetMaterialKind(SHORT kind) { materialKind_ = kind; }
+    void SetKm(double km) { km_ = km; }
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
 
 private:
@@ -150,6 +153,7 @@ private:
     // The axial term of the combinations with bending: sigma/ft0d in tension, (sigma/fc0d)^2 in
     // compression.
     double AxialTerm();
+    void CheckStability(const std::array<EC5_StabilityCandidate, 8>& table, int stressBits);
     // Stops the run when a host value could not be read: nothing computed from it is kept.
     SHORT StopOnHostFailure();
 
