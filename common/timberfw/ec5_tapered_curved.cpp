@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "common/timbercommon/match_sign.h"
@@ -56,15 +57,17 @@ double CurveValue(const MEMB_Definition& definition, CurveValueIndex index)
 
 LONG CurveTypeOf(const MEMB_Definition& definition) { return ListValue(definition.CodeData.CurveInts, kCurveType); }
 
-// Both checks need a moment about y on a rectangular section; a failed host read stops here and
-// leaves the run to stop on it.
-bool CarriesEdgeOrApexCheck(EC5_CalcEngine& engine)
+// Both checks need a moment about y on a rectangular section: My when they do. A failed host
+// read gives none and leaves the run to stop on it.
+std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
 {
     const double my = engine.GetForceMY();
     const LONG kind = engine.GetSectionKind();
-    if (engine.GetError() != 0) return false;
-    return timbercommon::MatchSign(my, timbercommon::kPatternNonZero) &&
-           std::find(std::begin(kRectangularKinds), std::end(kRectangularKinds), kind) != std::end(kRectangularKinds);
+    const bool rectangular =
+        std::find(std::begin(kRectangularKinds), std::end(kRectangularKinds), kind) != std::end(kRectangularKinds);
+    if (engine.GetError() != 0 || !rectangular || !timbercommon::MatchSign(my, timbercommon::kPatternNonZero))
+        return std::nullopt;
+    return my;
 }
 
 // The bending strength at angle alpha to the grain, with f90 the strength across it.
@@ -101,7 +104,9 @@ double ApexDepthRatio(LONG curveType, double rin, double hap)
 
 void EC5_CalcEngine::CheckTaperedBeam()
 {
-    if (definition_ == nullptr || !CarriesEdgeOrApexCheck(*this)) return;
+    if (definition_ == nullptr) return;
+    const std::optional<double> my = MomentForEdgeOrApex(*this);
+    if (!my) return;
     EC5_CalcRecord& r = record_;
     const double degrees = std::clamp(CurveValue(*definition_, kCurveAngle) * kDegreesPerRadian, 0.0, kTaperAngleLimit);
     const double alpha = degrees / kDegreesPerRadian;
@@ -115,7 +120,7 @@ void EC5_CalcEngine::CheckTaperedBeam()
     r.SigMAlphad = sigma * (1.0 - 4.0 * tan2);
 
     // A positive My compresses the tapered edge and stretches the straight one.
-    const bool edgeCompressed = timbercommon::MatchSign(GetForceMY(), timbercommon::kPatternPositive);
+    const bool edgeCompressed = timbercommon::MatchSign(*my, timbercommon::kPatternPositive);
     const double fAlpha = edgeCompressed ? fc : ft;
     const double f0 = edgeCompressed ? ft : fc;
     r.RatioTaperAlpha = std::fabs(Ratio(r.SigMAlphad, fAlpha));
@@ -128,7 +133,7 @@ void EC5_CalcEngine::CheckTaperedBeam()
 
 void EC5_CalcEngine::CheckCurvedBeam()
 {
-    if (definition_ == nullptr || !CarriesEdgeOrApexCheck(*this)) return;
+    if (definition_ == nullptr || !MomentForEdgeOrApex(*this)) return;
     const MEMB_Definition& d = *definition_;
     EC5_CalcRecord& r = record_;
     const LONG curveType = CurveTypeOf(d);

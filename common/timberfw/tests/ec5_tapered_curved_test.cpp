@@ -44,10 +44,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        engine_.BindForces(objects_.forces.Get());
-        engine_.BindMember(objects_.member.Get());
-        engine_.BindSection(objects_.section.Get());
-        engine_.BindCalcParams(objects_.calcParams.Get());
+        timberfwtest::BindMemberObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
     }
 

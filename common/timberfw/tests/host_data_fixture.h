@@ -20,6 +20,16 @@ inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name
     return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
 }
 
+// Binds every host object of a member to data (an EC5_HostData, or the engine built on it).
+inline void BindMemberObjects(timberfw::EC5_HostData& data, const host::MemberHostObjects& objects)
+{
+    data.BindForces(objects.forces.Get());
+    data.BindMember(objects.member.Get());
+    data.BindSection(objects.section.Get());
+    data.BindCalcParams(objects.calcParams.Get());
+    data.BindLoadCases(objects.loadCases.Get());
+}
+
 class HostDataFixture : public ::testing::Test {
 protected:
     void SetUp() override { Bind(LoadTestMember("tapered_beam.json")); }
@@ -28,11 +38,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        data_.BindForces(objects_.forces.Get());
-        data_.BindMember(objects_.member.Get());
-        data_.BindSection(objects_.section.Get());
-        data_.BindCalcParams(objects_.calcParams.Get());
-        data_.BindLoadCases(objects_.loadCases.Get());
+        BindMemberObjects(data_, objects_);
         data_.BindUnits(units_.Get());
     }
 
