@@ -2,9 +2,162 @@
 // cambered beams.
 #include "common/timberfw/ec5_calc_engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_apex_factors.h"
+#include "hostapi/memb_definition.h"
+
 namespace timberfw {
 
-void EC5_CalcEngine::CheckTaperedBeam() {}
-void EC5_CalcEngine::CheckCurvedBeam() {}
+namespace {
+
+using timbercommon::kZeroTolerance;
+
+// Places in the definition's curved-beam lists.
+enum CurveIntIndex : std::size_t { kCurveType = 1 };
+enum CurveValueIndex : std::size_t { kCurveAngle = 0, kCurveRayon = 1, kCurveHap = 2, kCurveLamThick = 3, kCurveKvol = 4 };
+
+enum CurveType : LONG { kDoubleTapered = 1, kPitchedCambered = 3 };
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+// The tapered-edge rule holds up to this slope; a steeper edge is checked at it.
+constexpr double kTaperAngleLimit = 10.0;
+// An apex angle at or above 90 degrees is taken just below it, where tan stays finite.
+constexpr double kApexAngleRightAngle = 90.0;
+constexpr double kApexAngleLimit = 89.999;
+
+// The lamination ratio r_in / t below which the curvature reduces the bending strength.
+constexpr double kKrRatioLimit = 240.0;
+constexpr double kKrBase = 0.76;
+constexpr double kKrPerRatio = 0.001;
+
+constexpr double kKdisPitchedCambered = 1.7;
+constexpr double kKdisOther = 1.4;
+
+// The sections with a tapered edge or an apex: rectangular, the two-part kind 44 among them.
+constexpr LONG kRectangularKinds[] = {31, 35, 42, 43, 44, 50, 53};
+
+// A list shorter than the place read counts as 0 there.
+template <class T>
+T ListValue(const std::vector<T>& list, std::size_t index)
+{
+    return index < list.size() ? list[index] : T{};
+}
+
+double CurveValue(const MEMB_Definition& definition, CurveValueIndex index)
+{
+    return ListValue(definition.CodeData.CurveValues, index);
+}
+
+LONG CurveTypeOf(const MEMB_Definition& definition) { return ListValue(definition.CodeData.CurveInts, kCurveType); }
+
+// Both checks need a moment about y on a rectangular section: My when they do. A failed host
+// read gives none and leaves the run to stop on it.
+std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
+{
+    const double my = engine.GetForceMY();
+    const LONG kind = engine.GetSectionKind();
+    const bool rectangular =
+        std::find(std::begin(kRectangularKinds), std::end(kRectangularKinds), kind) != std::end(kRectangularKinds);
+    if (engine.GetError() != 0 || !rectangular || !timbercommon::MatchSign(my, timbercommon::kPatternNonZero))
+        return std::nullopt;
+    return my;
+}
+
+// The bending strength at angle alpha to the grain, with f90 the strength across it.
+// No strength across the grain leaves no capacity at an angle, rather than an infinite divisor.
+double StrengthAtAngle(double fm, double f90, double alphaRadians)
+{
+    const double sin2 = std::sin(alphaRadians) * std::sin(alphaRadians);
+    const double cos2 = std::cos(alphaRadians) * std::cos(alphaRadians);
+    if (sin2 <= kZeroTolerance) return fm;
+    if (f90 <= kZeroTolerance) return 0.0;
+    const double divisor = cos2 + fm / f90 * sin2;
+    return divisor > kZeroTolerance ? fm / divisor : 0.0;
+}
+
+// Curvature factor of the bending strength at the apex.
+double CurvatureFactorKr(LONG curveType, double rin, double t)
+{
+    if (curveType == kDoubleTapered) return 1.0;
+    // No lamination thickness to divide by: no reduction for the curvature.
+    if (t <= kZeroTolerance) return 1.0;
+    const double ratio = rin / t;
+    return ratio < kKrRatioLimit ? kKrBase + kKrPerRatio * ratio : 1.0;
+}
+
+// h_ap / r at the axis of the apex; 0 for a double tapered beam, whose apex is not curved.
+double ApexDepthRatio(LONG curveType, double rin, double hap)
+{
+    const double r = rin + 0.5 * hap;
+    if (curveType == kDoubleTapered || std::fabs(r) < kZeroTolerance) return 0.0;
+    return hap / r;
+}
+
+}  // namespace
+
+void EC5_CalcEngine::CheckTaperedBeam()
+{
+    if (definition_ == nullptr) return;
+    const std::optional<double> my = MomentForEdgeOrApex(*this);
+    if (!my) return;
+    EC5_CalcRecord& r = record_;
+    const double degrees = std::clamp(CurveValue(*definition_, kCurveAngle) * kDegreesPerRadian, 0.0, kTaperAngleLimit);
+    const double alpha = degrees / kDegreesPerRadian;
+    r.Alpha = degrees;
+
+    const double fc = StrengthAtAngle(r.FmYd, r.Fc90d, alpha);
+    const double ft = StrengthAtAngle(r.FmYd, r.Ft90d, alpha);
+    const double tan2 = std::tan(alpha) * std::tan(alpha);
+    const double sigma = std::fabs(r.SigMyd1);
+    r.SigM0d = sigma * (1.0 + 4.0 * tan2);
+    r.SigMAlphad = sigma * (1.0 - 4.0 * tan2);
+
+    // A positive My compresses the tapered edge and stretches the straight one.
+    const bool edgeCompressed = timbercommon::MatchSign(*my, timbercommon::kPatternPositive);
+    const double fAlpha = edgeCompressed ? fc : ft;
+    const double f0 = edgeCompressed ? ft : fc;
+    r.RatioTaperAlpha = std::fabs(Ratio(r.SigMAlphad, fAlpha));
+    r.RatioTaper0 = std::fabs(Ratio(r.SigM0d, f0));
+
+    const bool alphaGoverns = r.RatioTaperAlpha > r.RatioTaper0;
+    r.FmAlphad = alphaGoverns ? fAlpha : f0;
+    r.RatioTaper = alphaGoverns ? r.RatioTaperAlpha : r.RatioTaper0;
+}
+
+void EC5_CalcEngine::CheckCurvedBeam()
+{
+    if (definition_ == nullptr || !MomentForEdgeOrApex(*this)) return;
+    const MEMB_Definition& d = *definition_;
+    EC5_CalcRecord& r = record_;
+    const LONG curveType = CurveTypeOf(d);
+    double degrees = std::max(CurveValue(d, kCurveAngle) * kDegreesPerRadian, 0.0);
+    if (degrees >= kApexAngleRightAngle) degrees = kApexAngleLimit;
+    r.Alpha = degrees;
+    r.Hap = CurveValue(d, kCurveHap);
+    r.Rin = CurveValue(d, kCurveRayon);
+    r.LamT = CurveValue(d, kCurveLamThick);
+    r.Kvol = CurveValue(d, kCurveKvol);
+
+    const double rho = ApexDepthRatio(curveType, r.Rin, r.Hap);
+    const double slope = std::tan(degrees / kDegreesPerRadian);
+    r.Kr = CurvatureFactorKr(curveType, r.Rin, r.LamT);
+    r.Kl = ApexBendingFactor(slope, rho);
+    r.Kp = ApexTensionFactor(slope, rho);
+    r.Kdis = curveType == kPitchedCambered ? kKdisPitchedCambered : kKdisOther;
+
+    const double sigma = std::fabs(r.SigMyd1);
+    r.SigMApexd = sigma * r.Kl;
+    r.RatioApexBend = Ratio(r.SigMApexd, r.Kr * r.FmYd);
+    r.SigT90d = sigma * r.Kp;
+    // A zero kvol or Ft90d under tension across the grain is invalid design data, not an infinity.
+    r.RatioApexT90 = Ratio(r.SigT90d, r.Kdis * r.Kvol * r.Ft90d);
+}
 
 }  // namespace timberfw

@@ -18,7 +18,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        BindHostObjects(engine_, objects_);
+        BindMemberObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
     }
     void SelectPoint(LONG index) { ASSERT_TRUE(objects_.forces->SelectPoint(index)); }

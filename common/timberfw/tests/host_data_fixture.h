@@ -20,8 +20,8 @@ inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name
     return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
 }
 
-// Binds the forces, member, section, calculation parameters and load cases of objects to data.
-inline void BindHostObjects(timberfw::EC5_HostData& data, const host::MemberHostObjects& objects)
+// Binds every host object of a member to data (an EC5_HostData, or the engine built on it).
+inline void BindMemberObjects(timberfw::EC5_HostData& data, const host::MemberHostObjects& objects)
 {
     data.BindForces(objects.forces.Get());
     data.BindMember(objects.member.Get());
@@ -38,7 +38,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        BindHostObjects(data_, objects_);
+        BindMemberObjects(data_, objects_);
         data_.BindUnits(units_.Get());
     }
 
