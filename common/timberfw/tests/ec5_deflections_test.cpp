@@ -54,12 +54,17 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        engine_.BindForces(objects_.forces.Get());
-        engine_.BindMember(objects_.member.Get());
-        engine_.BindSection(objects_.section.Get());
-        engine_.BindCalcParams(objects_.calcParams.Get());
-        engine_.BindLoadCases(objects_.loadCases.Get());
+        timberfwtest::BindMemberObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
+    }
+
+    // The deflections of the set as the host asks for them after a new set: maxima and texts
+    // cleared first.
+    int RecalcNewSet()
+    {
+        engine_.ClearDeflectionMaxima();
+        engine_.ClearMessages();
+        return engine_.RecalcForCase();
     }
 
     const EC5_Messages& Messages() const { return engine_.GetResultsRecord().Messages; }
@@ -163,9 +168,7 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         model->loadCases->cases[1].nature = c.hostNature;
         model->loadCases->cases[1].durationClass = c.durationClass;
         Bind(model);
-        engine_.ClearDeflectionMaxima();
-        engine_.ClearMessages();
-        engine_.RecalcForCase();
+        RecalcNewSet();
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalY, kTol);
         EXPECT_EQ(Messages().CaseTextFinY, c.finalText);
         EXPECT_NEAR(Messages().DeflInstYLoad, c.instY, kTol);
@@ -192,9 +195,7 @@ TEST_F(EC5DeflectionsTest, CreepByServiceClass)
     };
     for (const auto& c : cases) {
         definition_.TimbClass = c.serviceClass;
-        engine_.ClearDeflectionMaxima();
-        engine_.ClearMessages();
-        engine_.RecalcForCase();
+        RecalcNewSet();
         EXPECT_NEAR(engine_.DeflectionMaxima().FinalY, c.finalY, kTol) << c.serviceClass;
         EXPECT_EQ(Messages().CaseTextFinY, c.text) << c.serviceClass;
     }
@@ -220,9 +221,7 @@ TEST_F(EC5DeflectionsTest, SimpleLoadCaseGivesFinalDeflectionsOnly)
     definition_.DeflFlagsZ = 0x1;
     for (const auto& c : cases) {
         definition_.DeflFlagsY = c.flags;
-        engine_.ClearDeflectionMaxima();
-        engine_.ClearMessages();
-        engine_.RecalcForCase();
+        RecalcNewSet();
         const EC5_Messages& m = Messages();
         EXPECT_NEAR(m.DeflFinYLoad, c.finLoad, kTol) << c.flags;
         EXPECT_EQ(m.CaseTextFinY, c.finText) << c.flags;
@@ -315,8 +314,7 @@ TEST_F(EC5DeflectionsTest, GoverningDisplacementOverTheCombinations)
         model->loadCases->combinations[1].deflections.displacementX = -0.004;
         Bind(model);
         definition_.DeflFlagsY = 0x2;
-        engine_.ClearMessages();
-        engine_.RecalcForCase();
+        RecalcNewSet();
         EXPECT_NEAR(Messages().DispX, c.dispX, kTol) << c.firstX;
         EXPECT_EQ(Messages().CaseTextDispX, c.text) << c.firstX;
     }
@@ -433,10 +431,8 @@ TEST_F(EC5DeflectionsTest, AFailedHostReadIsNoPassAndKeepsNothing)
     };
     for (const auto& f : failures) {
         Bind(LoadTestMember("defl_creep_combination.json"));
-        engine_.ClearDeflectionMaxima();
-        engine_.ClearMessages();
         objects_.loadCases->Log().FailCall(f.slot, f.nth, E_FAIL);
-        EXPECT_EQ(engine_.RecalcForCase(), 0) << f.slot;
+        EXPECT_EQ(RecalcNewSet(), 0) << f.slot;
         EXPECT_EQ(engine_.GetError(), 1) << f.slot;
         EXPECT_EQ(Messages().DeflFinY, 0.0) << f.slot;
         EXPECT_EQ(Messages().DispX, 0.0) << f.slot;

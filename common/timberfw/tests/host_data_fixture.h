@@ -20,6 +20,17 @@ inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name
     return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
 }
 
+// Binds the member's host objects to data: forces, member, section, calculation parameters and
+// load cases, as a member calculation object has them bound.
+inline void BindMemberObjects(timberfw::EC5_HostData& data, const host::MemberHostObjects& objects)
+{
+    data.BindForces(objects.forces.Get());
+    data.BindMember(objects.member.Get());
+    data.BindSection(objects.section.Get());
+    data.BindCalcParams(objects.calcParams.Get());
+    data.BindLoadCases(objects.loadCases.Get());
+}
+
 class HostDataFixture : public ::testing::Test {
 protected:
     void SetUp() override { Bind(LoadTestMember("tapered_beam.json")); }
@@ -28,11 +39,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        data_.BindForces(objects_.forces.Get());
-        data_.BindMember(objects_.member.Get());
-        data_.BindSection(objects_.section.Get());
-        data_.BindCalcParams(objects_.calcParams.Get());
-        data_.BindLoadCases(objects_.loadCases.Get());
+        BindMemberObjects(data_, objects_);
         data_.BindUnits(units_.Get());
     }
 
