@@ -1,14 +1,288 @@
 // Deflections over the host's case set: the governing final and instantaneous deflections and
 // displacements, their checks against L / n, and the largest deflection ratio.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_kdef_table.h"
+#include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
-int EC5_CalcEngine::RecalcForCase() { return 0; }
-int EC5_CalcEngine::CheckDeflections(double, double) { return 0; }
-double EC5_CalcEngine::MaxDeflectionRatio() { return 0.0; }
-EC5_Messages EC5_CalcEngine::CaseDeflections(LONG) { return {}; }
-void EC5_CalcEngine::DeflectionOfCase(EC5_Messages&) {}
-void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints&) {}
+namespace {
+
+using timbercommon::DeflectionPoint;
+using timbercommon::DeflectionTexts;
+using timbercommon::kZeroTolerance;
+
+// Bits of DeflFlagsY and DeflFlagsZ.
+constexpr SHORT kFinalBit = 0x1;
+constexpr SHORT kDisplacementBit = 0x2;  // X for DeflFlagsY, Y for DeflFlagsZ
+constexpr SHORT kInstantBit = 0x4;
+
+constexpr LONG kNaturePermanent = 1;
+constexpr LONG kNatureVariableFirst = 2;
+constexpr LONG kNatureVariableLast = 7;
+// The creep factor an instantaneous term is written with: the "factor*case" form.
+constexpr double kNoCreep = -1.0;
+
+enum class Axis { Y, Z };
+
+// The six checks, in the order MaxDeflectionRatio weighs them. base is the absolute governing
+// value that CheckDeflections scales; displacements have none and are not scaled.
+struct DeflectionCheck {
+    Axis axis;
+    SHORT bit;
+    double MEMB_Definition::*divisor;  // n of the limit L / n
+    double EC5_Messages::*value;
+    double EC5_DeflectionMaxima::*base;
+};
+
+constexpr DeflectionCheck kChecks[] = {
+    {Axis::Y, kFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY, &EC5_DeflectionMaxima::BaseFinalY},
+    {Axis::Y, kInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY, &EC5_DeflectionMaxima::BaseInstY},
+    {Axis::Z, kFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ, &EC5_DeflectionMaxima::BaseFinalZ},
+    {Axis::Z, kInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ, &EC5_DeflectionMaxima::BaseInstZ},
+    {Axis::Y, kDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX, nullptr},
+    {Axis::Z, kDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY, nullptr},
+};
+
+// The four deflections of a case: where a combination's point sums and a case's governing
+// values are kept, and the initial deflection that is added to them.
+struct DeflectionSum {
+    Axis axis;
+    SHORT bit;
+    double DeflectionPoint::*pointValue;
+    DeflectionTexts DeflectionPoint::*pointTexts;
+    double EC5_Messages::*value;
+    double EC5_Messages::*load;  // the governing value without the initial deflection
+    std::string EC5_Messages::*text;
+    double EC5_DeflectionMaxima::*governing;
+    double EC5_DeflectionMaxima::*base;
+};
+
+constexpr DeflectionSum kSums[] = {
+    {Axis::Y, kFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinY,
+     &EC5_Messages::DeflFinYLoad, &EC5_Messages::CaseTextFinY, &EC5_DeflectionMaxima::FinalY,
+     &EC5_DeflectionMaxima::BaseFinalY},
+    {Axis::Z, kFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinZ,
+     &EC5_Messages::DeflFinZLoad, &EC5_Messages::CaseTextFinZ, &EC5_DeflectionMaxima::FinalZ,
+     &EC5_DeflectionMaxima::BaseFinalZ},
+    {Axis::Y, kInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstY,
+     &EC5_Messages::DeflInstYLoad, &EC5_Messages::CaseTextInstY, &EC5_DeflectionMaxima::InstY,
+     &EC5_DeflectionMaxima::BaseInstY},
+    {Axis::Z, kInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstZ,
+     &EC5_Messages::DeflInstZLoad, &EC5_Messages::CaseTextInstZ, &EC5_DeflectionMaxima::InstZ,
+     &EC5_DeflectionMaxima::BaseInstZ},
+};
+
+// The two displacements: a case's value and the case that governs.
+struct DisplacementRead {
+    Axis axis;
+    double (EC5_HostData::*read)();
+    double EC5_Messages::*value;
+    std::string EC5_Messages::*text;
+};
+
+constexpr DisplacementRead kDisplacements[] = {
+    {Axis::Y, &EC5_HostData::GetCaseDispX, &EC5_Messages::DispX, &EC5_Messages::CaseTextDispX},
+    {Axis::Z, &EC5_HostData::GetCaseDispY, &EC5_Messages::DispY, &EC5_Messages::CaseTextDispY},
+};
+
+SHORT FlagsOf(const MEMB_Definition& definition, Axis axis)
+{
+    return axis == Axis::Y ? definition.DeflFlagsY : definition.DeflFlagsZ;
+}
+
+bool Has(const MEMB_Definition& definition, Axis axis, SHORT bits) { return (FlagsOf(definition, axis) & bits) != 0; }
+
+// Whether a check is active, and its limit L / n. A switched-on check with a divisor n not above
+// 0 or a member length not above the zero tolerance is inactive: no ratio and no failure, never
+// a pass against an infinite limit or a division by zero. A positive limit that still vanishes
+// (an absurd n) fails the check, and its ratio goes through the guarded Ratio.
+std::optional<double> ActiveLimit(const MEMB_Definition& definition, const DeflectionCheck& check)
+{
+    const double n = definition.*check.divisor;
+    if (!Has(definition, check.axis, check.bit) || !(n > 0.0) || !(definition.MemberLength > kZeroTolerance))
+        return std::nullopt;
+    return definition.MemberLength / n;
+}
+
+bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <= kNatureVariableLast; }
+
+}  // namespace
+
+// Decision 11: a host read that fails makes the deflections not pass (0), and nothing read in
+// this call is kept: the error flag is cleared first and read at the end.
+int EC5_CalcEngine::RecalcForCase()
+{
+    if (definition_ == nullptr) return 0;
+    const MEMB_Definition& definition = *definition_;
+    Clear();
+    EC5_Messages governing = record_.Messages;
+    EC5_DeflectionMaxima maxima = maxima_;
+    const LONG set = GetCaseSet();
+    const LONG count = GetSetSize(set);
+    for (LONG i = 1; i <= count && !GetError(); ++i) {
+        const EC5_Messages m = CaseDeflections(i);
+        // On equal magnitudes the later case wins.
+        for (const DeflectionSum& sum : kSums) {
+            if (!Has(definition, sum.axis, sum.bit) || std::fabs(m.*sum.value) < std::fabs(maxima.*sum.governing)) continue;
+            maxima.*sum.governing = m.*sum.value;
+            governing.*sum.text = m.*sum.text;
+        }
+        for (const DisplacementRead& displacement : kDisplacements) {
+            if (!Has(definition, displacement.axis, kDisplacementBit) ||
+                std::fabs(m.*displacement.value) < governing.*displacement.value)
+                continue;
+            governing.*displacement.value = std::fabs(m.*displacement.value);
+            governing.*displacement.text = m.*displacement.text;
+        }
+    }
+    if (GetError()) return 0;
+    const bool initial = definition.CodeData.CheckSwitch != 0;
+    for (const DeflectionSum& sum : kSums) {
+        const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
+        governing.*sum.load = maxima.*sum.governing;
+        governing.*sum.value = std::fabs(maxima.*sum.governing + (initial ? initialDeflection : 0.0));
+        maxima.*sum.base = governing.*sum.value;
+    }
+    record_.Messages = governing;
+    maxima_ = maxima;
+    const double ratio = MaxDeflectionRatio();
+    // A limit that vanished under a deflection leaves the design data invalid: never a pass.
+    if (HasFlag(record_.CheckFlags, kFlagDesignDataInvalid)) return 0;
+    return ratio <= record_.RatioLimit ? 1 : 0;
+}
+
+EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
+{
+    EC5_Messages m;
+    if (definition_ == nullptr) return m;
+    const MEMB_Definition& definition = *definition_;
+    const LONG set = GetCaseSet();
+    const bool simple = index <= 1 && IsSimpleCase();
+    SelectCaseSet(set);
+    if (simple) {
+        // A simple load case gives final deflections only, also to an instantaneous check: kept
+        // as the module has always read it.
+        if (Has(definition, Axis::Y, kFinalBit | kInstantBit)) {
+            m.DeflFinY = GetCaseDeflY();
+            m.CaseTextFinY = GetCaseName(set, 1, 1);
+        }
+        if (Has(definition, Axis::Z, kFinalBit | kInstantBit)) {
+            m.DeflFinZ = GetCaseDeflZ();
+            m.CaseTextFinZ = GetCaseName(set, 1, 1);
+        }
+    } else {
+        SelectCombination(index);
+        DeflectionOfCase(m);
+    }
+    for (const DisplacementRead& displacement : kDisplacements) {
+        if (!Has(definition, displacement.axis, kDisplacementBit)) continue;
+        // The component reads selected their own cases: the displacement is the combination's.
+        if (!simple) {
+            SelectCaseSet(set);
+            SelectCombination(index);
+        }
+        m.*displacement.value = (this->*displacement.read)();
+        m.*displacement.text = GetCaseName(set, index, 1);
+    }
+    return m;
+}
+
+// On equal magnitudes the earlier point wins; a point whose sum is 0 never replaces the
+// starting 0, so its text stays empty.
+void EC5_CalcEngine::DeflectionOfCase(EC5_Messages& messages)
+{
+    for (const DeflectionSum& sum : kSums) messages.*sum.value = 0.0;
+    if (definition_ == nullptr) return;
+    SetPointCount(kDeflectionPoints);
+    EC5_DeflectionPoints points{};
+    CombineFinalDeflection(points);
+    for (const DeflectionPoint& point : points) {
+        for (const DeflectionSum& sum : kSums) {
+            if (!Has(*definition_, sum.axis, sum.bit) || !(std::fabs(point.*sum.pointValue) > std::fabs(messages.*sum.value)))
+                continue;
+            messages.*sum.value = point.*sum.pointValue;
+            const DeflectionTexts& texts = point.*sum.pointTexts;
+            messages.*sum.text = sum.axis == Axis::Y ? texts.First : texts.Second;
+        }
+    }
+}
+
+// Final: each component's deflection times its factor times (1 + kdef) of its load-duration
+// class; instantaneous: the variable components only, without creep.
+void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
+{
+    if (definition_ == nullptr) return;
+    const MEMB_Definition& definition = *definition_;
+    const bool anyFinal = Has(definition, Axis::Y, kFinalBit) || Has(definition, Axis::Z, kFinalBit);
+    const LONG components = GetComponentCount();
+    for (LONG c = 1; c <= components; ++c) {
+        LONG loadCase = 0;
+        double factor = 0.0;
+        GetComponent(c, loadCase, factor);
+        const LONG nature = GetCaseNature(loadCase);
+        const int number = static_cast<int>(GetCaseNumber(loadCase));
+        // Nature 0 (or any beyond the variable ones) adds to neither sum.
+        const bool instant = IsVariable(nature);
+        const bool creep = anyFinal && (instant || nature == kNaturePermanent);
+        if (!instant && !creep) continue;
+        const double kdef = creep ? KdefOf(definition.TimbClass, GetLoadDurationClass(loadCase)) : 0.0;
+        const auto adds = [&](const DeflectionSum& sum) {
+            return Has(definition, sum.axis, sum.bit) && (sum.bit == kInstantBit ? instant : creep);
+        };
+        const auto reads = [&](Axis axis) {
+            return std::ranges::any_of(kSums, [&](const DeflectionSum& sum) { return sum.axis == axis && adds(sum); });
+        };
+        const bool readY = reads(Axis::Y);
+        const bool readZ = reads(Axis::Z);
+        for (LONG r = 1; r <= kDeflectionPoints; ++r) {
+            const double uy = readY ? GetCaseDeflection(loadCase, r) : 0.0;
+            const double uz = readZ ? GetCaseDeflection2(loadCase, r) : 0.0;
+            DeflectionPoint& point = points[static_cast<std::size_t>(r - 1)];
+            for (const DeflectionSum& sum : kSums) {
+                if (!adds(sum)) continue;
+                const bool isInstant = sum.bit == kInstantBit;
+                point.*sum.pointValue += (isInstant ? 1.0 : 1.0 + kdef) * factor * (sum.axis == Axis::Y ? uy : uz);
+                (point.*sum.pointTexts).AppendTerm(sum.axis == Axis::Y ? 0 : 1, number, factor, isInstant ? kNoCreep : kdef);
+            }
+        }
+    }
+}
+
+// The scaled deflections stay in the record, so the next MaxDeflectionRatio reports them. A
+// value equal to its limit passes; displacements are not scaled.
+int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
+{
+    if (definition_ == nullptr) return 0;
+    int result = 1;
+    for (const DeflectionCheck& check : kChecks) {
+        if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
+            record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
+        const std::optional<double> limit = ActiveLimit(*definition_, check);
+        if (limit && record_.Messages.*check.value > *limit) result = 0;
+    }
+    return result;
+}
+
+// The ratio of largest magnitude, the first of equals; 0 without an active check.
+double EC5_CalcEngine::MaxDeflectionRatio()
+{
+    if (definition_ == nullptr) return 0.0;
+    double ratio = 0.0;
+    for (const DeflectionCheck& check : kChecks) {
+        const std::optional<double> limit = ActiveLimit(*definition_, check);
+        if (!limit) continue;
+        const double a = Ratio(record_.Messages.*check.value, *limit);
+        if (std::fabs(a) > std::fabs(ratio)) ratio = a;
+    }
+    return ratio;
+}
 
 }  // namespace timberfw

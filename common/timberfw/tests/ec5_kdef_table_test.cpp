@@ -1,0 +1,43 @@
+// The creep factor kdef by service class and load-duration class, and the classes outside the
+// table read as the nearest row or column.
+#include <gtest/gtest.h>
+
+#include "common/timberfw/ec5_kdef_table.h"
+
+namespace {
+
+using timberfw::KdefOf;
+
+// Rows of the creep table: permanent, long-term, medium-term, short-term, instantaneous.
+// Service class 1, medium term is 0.2 (the published table has 0.25): kept as the module has
+// always computed it.
+TEST(EC5KdefTable, EveryServiceAndLoadDurationClass)
+{
+    const struct {
+        LONG serviceClass;
+        double kdef[5];
+    } rows[] = {
+        {1, {0.6, 0.5, 0.2, 0.0, 0.0}},
+        {2, {0.8, 0.5, 0.25, 0.0, 0.0}},
+        {3, {2.0, 1.5, 0.75, 0.3, 0.0}},
+    };
+    for (const auto& row : rows)
+        for (LONG duration = 1; duration <= 5; ++duration)
+            EXPECT_EQ(KdefOf(row.serviceClass, duration), row.kdef[duration - 1]) << row.serviceClass << " " << duration;
+}
+
+// Decision 5: a service class outside 1 to 3 reads the nearest row; a load-duration class outside
+// 1 to 5 the nearest column.
+TEST(EC5KdefTable, ClassesOutsideTheTable)
+{
+    const struct {
+        LONG serviceClass, durationClass;
+        double kdef;
+    } cases[] = {
+        {0, 1, 0.6}, {-7, 3, 0.2}, {4, 1, 2.0}, {100, 4, 0.3}, {2, 0, 0.8}, {3, -1, 2.0}, {3, 6, 0.0}, {0, 9, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KdefOf(c.serviceClass, c.durationClass), c.kdef) << c.serviceClass << " " << c.durationClass;
+}
+
+}  // namespace
