@@ -11,6 +11,7 @@
 
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/testing/member_check_setup.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "hostapi/memb_definition.h"
 
@@ -19,6 +20,7 @@ namespace {
 using timberfw::EC5_CalcEngine;
 using timberfw::EC5_CalcRecord;
 using timberfw::EC5_Messages;
+using timberfwtest::CheckDefinition;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr SHORT kPassed = 1;
@@ -42,28 +44,6 @@ void ExpectRecord(const EC5_CalcRecord& record, std::initializer_list<Expected> 
     }
 }
 
-// gammaM 1.3, service class 1, buckling lengths equal to the member length with coefficient 1,
-// lateral buckling off, no tapered or curved check, k_ls 1.0 (CurveValues[5]).
-MEMB_Definition BaseDefinition(double length)
-{
-    MEMB_Definition definition;
-    definition.MemberLength = length;
-    definition.LengthFactor = {length, length, 0.0, 0.0};
-    definition.CoefY = 1.0;
-    definition.CoefZ = 1.0;
-    definition.gammaM0 = 1.3;
-    definition.TimbClass = 1;
-    definition.LaterBuck = 3;
-    definition.UppFlange = 4;
-    definition.LowFlange = 4;
-    definition.NetSectionFactor = 1.0;
-    definition.InstLimitY = 300.0;
-    definition.InstLimitZ = 300.0;
-    definition.CodeData.CurveInts = {0, 0};
-    definition.CodeData.CurveValues = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
-    return definition;
-}
-
 // The tapered or curved check of a glued laminated beam: DoVerify 1 and the curve values.
 void AskCurveCheck(MEMB_Definition& definition, LONG curveType, double angleRad, double rIn, double hAp,
                    double lamination, double kvol)
@@ -80,11 +60,7 @@ protected:
     {
         definition_ = definition;
         objects_ = host::CreateMemberHostObjects(timberfwtest::LoadTestMember(file));
-        engine_.BindForces(objects_.forces.Get());
-        engine_.BindMember(objects_.member.Get());
-        engine_.BindSection(objects_.section.Get());
-        engine_.BindCalcParams(objects_.calcParams.Get());
-        engine_.BindLoadCases(objects_.loadCases.Get());
+        timberfwtest::BindMemberObjects(engine_, objects_);
         engine_.BindUnits(units_.Get());
         engine_.BindMemberRecord(&definition_);
     }
@@ -110,7 +86,7 @@ protected:
 //    flags: lateral buckling off (0x2), N <= 0 so no flexural buckling (0x4). 0.91406 <= 1: passes.
 TEST_F(WholeCheck, SolidBeamInBendingAndShear)
 {
-    Load("whole_solid_beam.json", BaseDefinition(4.0));
+    Load("whole_solid_beam.json", CheckDefinition(4.0));
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseBendingY);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
@@ -149,7 +125,7 @@ TEST_F(WholeCheck, SolidBeamInBendingAndShear)
 //    ratio = 3.0e6 / (0.28898 * 12.923e6) = 0.80331: passes.
 TEST_F(WholeCheck, ColumnInCompressionGovernedByTheWeakAxis)
 {
-    Load("whole_column.json", BaseDefinition(3.0));
+    Load("whole_column.json", CheckDefinition(3.0));
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseCompression);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling);
@@ -192,7 +168,7 @@ TEST_F(WholeCheck, ColumnInCompressionGovernedByTheWeakAxis)
 //    governing: 0.68603 (stability) > 0.41972 > 0.40625: passes.
 TEST_F(WholeCheck, BeamColumnStrengthAndStabilityCandidates)
 {
-    Load("whole_beam_column.json", BaseDefinition(3.0));
+    Load("whole_beam_column.json", CheckDefinition(3.0));
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseAxialBendingY);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling);
@@ -230,7 +206,7 @@ TEST_F(WholeCheck, BeamColumnStrengthAndStabilityCandidates)
 //    shear: 25000 / (2/3 * 0.072) = 0.52083e6, / 1.4538e6 = 0.35825. Governing 0.84919: passes.
 TEST_F(WholeCheck, GlulamBeamInLateralTorsionalBuckling)
 {
-    MEMB_Definition definition = BaseDefinition(8.0);
+    MEMB_Definition definition = CheckDefinition(8.0);
     definition.TimbClass = 2;
     definition.LaterBuck = 0;
     definition.UppFlange = 1;
@@ -272,7 +248,7 @@ TEST_F(WholeCheck, GlulamBeamInLateralTorsionalBuckling)
 //    tau_z = 30000 / (2/3 * 0.031248) = 1.4401e6; ratio 1.4401e6 / 2.7e6 = 0.53337. Governing 0.86027.
 TEST_F(WholeCheck, MemberInFireWithThreeFacesCharring)
 {
-    MEMB_Definition definition = BaseDefinition(5.0);
+    MEMB_Definition definition = CheckDefinition(5.0);
     definition.Fire_resist = 0.5;
     definition.Fire_surfprot = 0.0;
     definition.FireBits = 0;         // charring rate from the material, square corners, reduced cross-section
@@ -321,7 +297,7 @@ TEST_F(WholeCheck, MemberInFireWithThreeFacesCharring)
 //    the check at the point: sigma = 5000 / 6.6667e-5 * 0.1 = 7.5e6, / 14.769e6 = 0.50781.
 TEST_F(WholeCheck, CombinationDeflectionsWithCreepAndInitialDeflection)
 {
-    MEMB_Definition definition = BaseDefinition(6.0);
+    MEMB_Definition definition = CheckDefinition(6.0);
     definition.DeflFlagsY = 0x1 | 0x4;
     definition.FinLimitY = 250.0;
     definition.InstLimitY = 300.0;
@@ -361,7 +337,7 @@ TEST_F(WholeCheck, CombinationDeflectionsWithCreepAndInitialDeflection)
 //    ratio 0.19262e6 / (1.7 * 0.5 * 0.24615e6) = 0.92062 (governs); bending alone 3.9063e6 / 14.769e6 = 0.26449
 TEST_F(WholeCheck, PitchedCamberedBeamApexZone)
 {
-    MEMB_Definition definition = BaseDefinition(16.0);
+    MEMB_Definition definition = CheckDefinition(16.0);
     AskCurveCheck(definition, 3, 10.0 * kPi / 180.0, 8.0, 1.2, 0.04, 0.5);
     Load("whole_pitched_cambered_apex.json", definition);
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
@@ -402,7 +378,7 @@ TEST_F(WholeCheck, PitchedCamberedBeamApexZone)
 //    the larger governs: RatioTaper 0.86619 with FmAlphad = f_t = 10.199e6; bending alone 8.5714e6 / 14.769e6 = 0.58036
 TEST_F(WholeCheck, SingleTaperedBeam)
 {
-    MEMB_Definition definition = BaseDefinition(10.0);
+    MEMB_Definition definition = CheckDefinition(10.0);
     AskCurveCheck(definition, 0, 5.0 * kPi / 180.0, 0.0, 0.0, 0.0, 0.0);
     Load("whole_single_tapered.json", definition);
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);

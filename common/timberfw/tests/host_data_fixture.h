@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/testing/member_check_setup.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
@@ -28,11 +29,7 @@ protected:
     void Bind(std::shared_ptr<const host::MemberModel> model)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        data_.BindForces(objects_.forces.Get());
-        data_.BindMember(objects_.member.Get());
-        data_.BindSection(objects_.section.Get());
-        data_.BindCalcParams(objects_.calcParams.Get());
-        data_.BindLoadCases(objects_.loadCases.Get());
+        BindMemberObjects(data_, objects_);
         data_.BindUnits(units_.Get());
     }
 
