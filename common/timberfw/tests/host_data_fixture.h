@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/testing/member_check_setup.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
