@@ -48,10 +48,7 @@ protected:
     {
         objects_ = host::CreateMemberHostObjects(model_);
         EXPECT_TRUE(objects_.forces->SelectPoint(point));
-        engine_.BindForces(objects_.forces.Get());
-        engine_.BindMember(objects_.member.Get());
-        engine_.BindSection(objects_.section.Get());
-        engine_.BindCalcParams(objects_.calcParams.Get());
+        BindMemberObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
     }
 

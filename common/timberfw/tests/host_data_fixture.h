@@ -21,16 +21,6 @@ inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name
     return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
 }
 
-// Binds every host object of a member to data (an EC5_HostData, or the engine built on it).
-inline void BindMemberObjects(timberfw::EC5_HostData& data, const host::MemberHostObjects& objects)
-{
-    data.BindForces(objects.forces.Get());
-    data.BindMember(objects.member.Get());
-    data.BindSection(objects.section.Get());
-    data.BindCalcParams(objects.calcParams.Get());
-    data.BindLoadCases(objects.loadCases.Get());
-}
-
 class HostDataFixture : public ::testing::Test {
 protected:
     void SetUp() override { Bind(LoadTestMember("tapered_beam.json")); }
