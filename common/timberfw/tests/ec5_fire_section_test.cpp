@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "common/timberfw/ec5_calc_engine.h"
@@ -48,6 +49,8 @@ struct ResidualCase {
     SHORT flags;
 };
 
+void PrintTo(const ResidualCase& c, std::ostream* os) { *os << c.name; }
+
 class EC5FireResidualTest : public EC5FireSectionTest, public ::testing::WithParamInterface<ResidualCase> {};
 
 TEST_P(EC5FireResidualTest, WidthDepthAreaAndStop)
@@ -81,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.000636 is positive
         ResidualCase{"BurntThrough", "fire_solid_beam.json", 0, {0, 0, 0, 2.0, 0, 0}, -0.106, -0.006, 0.000636,
                      timberfw::kFlagFireSectionGone},
-        // width 60, 1.0 mm/min for 30 min on faces 0 and 2: 60 - 2 * 30 = 0 exactly; the rule's
-        // "below zero" lets it through to divide by the area 0
-        ResidualCase{"WidthCharsToZero", "fire_solid_beam.json", 0.06, {kUserRate | kReducedProps, 0xA, 1.0, 0.5, 0, 0},
-                     0.0, 0.2, 0.0, timberfw::kFlagFireSectionGone},
-        // both parts 60 - 30 - 30 = 0 (face and gap), gap 40 + 60, depth 240 - 60
-        ResidualCase{"TwoPartPartsCharToZero", "fire_two_part_column.json", 0.06,
-                     {kUserRate | kReducedProps, 0, 1.0, 0.5, 0, 0}, 0.1, 0.18, 0.0, timberfw::kFlagFireSectionGone},
+        // width 62 charring 31 mm on faces 0 and 2: 62 - 2 * 31 = 0 exactly; the rule's "below
+        // zero" lets it through to divide by the area 0
+        ResidualCase{"WidthCharsToZero", "fire_solid_beam.json", 0.062, {0, 0xA, 0, 0.5, 0, 0}, 0.0, 0.2, 0.0,
+                     timberfw::kFlagFireSectionGone},
+        // both parts 62 - 31 - 31 = 0 (face and gap), gap 40 + 62, depth 240 - 62
+        ResidualCase{"TwoPartPartsCharToZero", "fire_two_part_column.json", 0.062, {0, 0, 0, 0.5, 0, 0}, 0.102,
+                     0.178, 0.0, timberfw::kFlagFireSectionGone},
         // glulam 120 wide: 120 - 76.8 = 43.2; 43.2 / 2 = 21.6 < r = 30 with four corners: does not
         // fit. Depth 360 - 76.8 = 283.2; A = 0.0432 * 0.2832 - 4 * A_c = 0.01146168
         ResidualCase{"CornerRadiusDoesNotFit", "fire_glulam_beam.json", 0.12,
@@ -222,6 +225,21 @@ TEST_F(EC5FireSectionTest, CornerFitUsesHalfThePointWidthWhenTheEndIsNarrower)
         EXPECT_NEAR(r.FireH2, 0.3232, kLength) << c.endWidth;
         EXPECT_EQ(r.CheckFlags & kStopFlags, c.flags) << c.endWidth;
     }
+}
+
+// A section the host could not give is not charred from stand-in zeros: no residual section, no
+// fire flag; the host failure stops the run.
+TEST_F(EC5FireSectionTest, FailedSectionReadLeavesNoResidualSection)
+{
+    Bind("fire_solid_beam.json", {0, 0, 0, 0.5, 0, 0});
+    objects_.section->Log().FailCall(host::SectionData::SlotGetProperty, 0, E_FAIL);
+    engine_.CheckFire();
+    const EC5_CalcRecord& r = Record();
+    EXPECT_EQ(engine_.GetError(), 1);
+    EXPECT_EQ(engine_.GetErrorKind(), timberfw::kErrSectionProperty);
+    EXPECT_EQ(r.CheckFlags, 0);
+    EXPECT_EQ(r.FireB1, 0.0);
+    EXPECT_EQ(r.FireA1, 0.0);
 }
 
 // The second moments divide by the residual area; one of zero leaves finite values.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "common/timberfw/ec5_calc_engine.h"
@@ -31,6 +32,8 @@ struct CharringCase {
     double betaN, beta0, dchar, def, radius;  // m/min, m
     SHORT flags;
 };
+
+void PrintTo(const CharringCase& c, std::ostream* os) { *os << c.name; }
 
 class EC5FireCharringTest : public FireFixture, public ::testing::WithParamInterface<CharringCase> {};
 
@@ -183,6 +186,8 @@ struct FireStrengthCase {
     // fractions of the characteristic values: Ft0d, Fc0d, FmYd and FmZd, Fvd, E005d and Gd
     double ft, fc, fm, fv, moduli;
 };
+
+void PrintTo(const FireStrengthCase& c, std::ostream* os) { *os << c.name; }
 
 class EC5FireStrengthTest : public FireFixture, public ::testing::WithParamInterface<FireStrengthCase> {};
 
