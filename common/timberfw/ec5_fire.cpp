@@ -29,6 +29,7 @@ inline constexpr double kCornerRadiusLimit = 0.05;
 
 SHORT Bit(SHORT word, SHORT bit) { return (word & bit) != 0 ? 1 : 0; }
 
+// A set side bit protects its face: that face does not char.
 void CopyFireOptions(EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     record.FireSideProt0 = Bit(definition.FireSideBits, 0x1);

@@ -109,88 +109,98 @@ INSTANTIATE_TEST_SUITE_P(
                      {kUserRate | kReducedProps | kRoundCorners, 0, 0.5, 1.0, 0, 1}, 0.18, 0.18, 0.02442744, 0}),
     [](const ::testing::TestParamInfo<ResidualCase>& info) { return info.param.name; });
 
-// Glulam 160 x 360, 0.5 mm/min for 60 min, rounded corners, bottom face protected: d = r = 30 mm,
-// b = 100, h = 330; corners a1 and a3 on the top face. A_c = 1.9314e-4, e = 0.2234 * 0.03 =
-// 6.702e-3, I_c = 0.00755 * 0.03^4 = 6.1155e-9; A = 0.033 - 2 A_c = 0.03261372.
-// v = (0.1 * 0.33^2 / 2 - 2 A_c (0.33 - e)) / A = 0.16312510344;
-// Iy = 0.1 * 0.33^3 / 3 - 2 (A_c (0.33 - e)^2 + I_c) - A v^2 = 2.896686206029e-4 (the same from the
-// rectangle's b h^3 / 12 with the parallel-axis terms of both pieces about v).
-// w = b / 2 by symmetry; Iz = 0.33 * 0.1^3 / 12 - 2 (I_c + A_c (0.05 - e)^2) = 2.676360339295e-5.
-// Perimeter: 0.1 + 2 * 0.33 + 2 * (pi/2 - 2) * 0.03 = 0.73424777961; kmod,fi = 1 - p / (k A):
-// 0.81989229573 (125), 0.93177738475 (330), 0.88743268483 (200).
-TEST_F(EC5FireSectionTest, RoundedCornersOnThreeFaces)
+// Second moments, extreme fibres, perimeter and kmod,fi of a residual section at the point; the
+// end section of a prismatic member has the same.
+struct PropertiesCase {
+    std::string name;
+    std::string file;
+    FireOptions options;
+    double A, Iy, Iz;
+    double EyA, EyB, EzA, EzB;  // from the top, the bottom, face 2 and face 0
+    double perimeter, kmodC, kmodT, kmodM;
+};
+
+void PrintTo(const PropertiesCase& c, std::ostream* os) { *os << c.name; }
+
+class EC5FirePropertiesTest : public EC5FireSectionTest, public ::testing::WithParamInterface<PropertiesCase> {};
+
+TEST_P(EC5FirePropertiesTest, SecondMomentsFibresPerimeterAndKmodFi)
 {
-    Bind("fire_glulam_beam.json", {kUserRate | kReducedProps | kRoundCorners, 0x8, 0.5, 1.0, 0, 0});
+    const PropertiesCase& c = GetParam();
+    Bind(c.file, c.options);
     engine_.CheckFire();
     const EC5_CalcRecord& r = Record();
     ASSERT_EQ(r.CheckFlags, 0);
-    EXPECT_NEAR(r.FireA1, 0.033 - 2 * kCorner30, kArea);
-    EXPECT_NEAR(r.FireIy1, 2.896686206029e-4, kInertia);
-    EXPECT_NEAR(r.FireIz1, 2.676360339295e-5, kInertia);
-    EXPECT_NEAR(r.FireEy1a, 0.33 - 0.16312510344, 1e-10);
-    EXPECT_NEAR(r.FireEy1b, 0.16312510344, 1e-10);
-    EXPECT_NEAR(r.FireEz1a, 0.05, kLength);
-    EXPECT_NEAR(r.FireEz1b, 0.05, kLength);
+    EXPECT_NEAR(r.FireA1, c.A, kArea);
+    EXPECT_NEAR(r.FireIy1, c.Iy, kInertia);
+    EXPECT_NEAR(r.FireIz1, c.Iz, kInertia);
+    EXPECT_NEAR(r.FireEy1a, c.EyA, 1e-10);
+    EXPECT_NEAR(r.FireEy1b, c.EyB, 1e-10);
+    EXPECT_NEAR(r.FireEz1a, c.EzA, 1e-10);
+    EXPECT_NEAR(r.FireEz1b, c.EzB, 1e-10);
     EXPECT_EQ(r.FireIy2, r.FireIy1);
     EXPECT_EQ(r.FireIz2, r.FireIz1);
-    EXPECT_NEAR(r.FirePerimeter, 0.73424777961, 1e-10);
-    EXPECT_NEAR(r.KmodFiC, 0.81989229573, 1e-9);
-    EXPECT_NEAR(r.KmodFiT, 0.93177738475, 1e-9);
-    EXPECT_NEAR(r.KmodFiM, 0.88743268483, 1e-9);
+    EXPECT_EQ(r.FireEy2a, r.FireEy1a);
+    EXPECT_EQ(r.FireEz2b, r.FireEz1b);
+    EXPECT_NEAR(r.FirePerimeter, c.perimeter, 1e-10);
+    EXPECT_NEAR(r.KmodFiC, c.kmodC, 1e-9);
+    EXPECT_NEAR(r.KmodFiT, c.kmodT, 1e-9);
+    EXPECT_NEAR(r.KmodFiM, c.kmodM, 1e-9);
+    if (c.perimeter == 0.0) {  // nothing chars: no perimeter at all, factors of exactly 1
+        EXPECT_EQ(r.FirePerimeter, 0.0);
+        EXPECT_EQ((std::array<double, 3>{r.KmodFiC, r.KmodFiT, r.KmodFiM}), (std::array<double, 3>{1.0, 1.0, 1.0}));
+    }
 }
 
-// Two-part 2 x 100 + gap 40, depth 240, 0.5 mm/min for 30 min (d = 15 mm, reduced properties,
-// square corners), face 0 protected, not fully moist so the gap chars:
-// p1 = 100 - 15 = 85, p2 = 100 - 15 - 15 = 70, gap 40 + 30 = 70, B = 225, H = 240 - 30 = 210,
-// A = 0.155 * 0.21 = 0.03255. Part centroids from face 0 at 0.0425 and 0.085 + 0.07 + 0.035 =
-// 0.19: w = (0.085 * 0.0425 + 0.07 * 0.19) / 0.155 = 0.10911290323;
-// Iz = 0.21 (0.085^3 + 0.07^3) / 12 + 0.21 (0.085 (0.0425 - w)^2 + 0.07 (0.19 - w)^2) = 1.921331350806e-4;
-// Iy = 0.155 * 0.21^3 / 12 = 1.1962125e-4.
-// Perimeter: top and bottom 2 * 0.155, face 2 0.21, the gap's two faces 2 * 0.21: 0.94;
-// kmod,fi: 1 - 0.94 / (125 * 0.03255) = 0.76897081413, 330: 0.91248894475, 200: 0.85560675883.
-TEST_F(EC5FireSectionTest, TwoPartResidualPartsAndSecondMoments)
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EC5FirePropertiesTest,
+    ::testing::Values(
+        // Glulam 160 x 360, 0.5 mm/min for 60 min, rounded corners, bottom face protected: d = r =
+        // 30 mm, b = 100, h = 330; corners a1 and a3 on the top face. A_c = 1.9314e-4, e = 0.2234 *
+        // 0.03 = 6.702e-3, I_c = 0.00755 * 0.03^4 = 6.1155e-9; A = 0.033 - 2 A_c = 0.03261372.
+        // v = (0.1 * 0.33^2 / 2 - 2 A_c (0.33 - e)) / A = 0.16312510344;
+        // Iy = 0.1 * 0.33^3 / 3 - 2 (A_c (0.33 - e)^2 + I_c) - A v^2 = 2.896686206029e-4 (the same
+        // from the rectangle's b h^3 / 12 with the parallel-axis terms of both pieces about v).
+        // w = b / 2 by symmetry; Iz = 0.33 * 0.1^3 / 12 - 2 (I_c + A_c (0.05 - e)^2) = 2.676360339295e-5.
+        // Perimeter: 0.1 + 2 * 0.33 + 2 * (pi/2 - 2) * 0.03 = 0.73424777961; kmod,fi = 1 - p / (k A):
+        // 0.81989229573 (125), 0.93177738475 (330), 0.88743268483 (200).
+        PropertiesCase{"RoundedCornersOnThreeFaces", "fire_glulam_beam.json",
+                       {kUserRate | kReducedProps | kRoundCorners, 0x8, 0.5, 1.0, 0, 0}, 0.033 - 2 * kCorner30,
+                       2.896686206029e-4, 2.676360339295e-5, 0.33 - 0.16312510344, 0.16312510344, 0.05, 0.05,
+                       0.73424777961, 0.81989229573, 0.93177738475, 0.88743268483},
+        // Two-part 2 x 100 + gap 40, depth 240, 0.5 mm/min for 30 min (d = 15 mm, reduced
+        // properties, square corners), face 0 protected, not fully moist so the gap chars:
+        // p1 = 100 - 15 = 85, p2 = 100 - 15 - 15 = 70, gap 40 + 30 = 70, B = 225, H = 240 - 30 =
+        // 210, A = 0.155 * 0.21 = 0.03255. Part centroids from face 0 at 0.0425 and 0.085 + 0.07 +
+        // 0.035 = 0.19: w = (0.085 * 0.0425 + 0.07 * 0.19) / 0.155 = 0.10911290323;
+        // Iz = 0.21 (0.085^3 + 0.07^3) / 12 + 0.21 (0.085 (0.0425 - w)^2 + 0.07 (0.19 - w)^2)
+        //    = 1.921331350806e-4; Iy = 0.155 * 0.21^3 / 12 = 1.1962125e-4.
+        // Perimeter: top and bottom 2 * 0.155, face 2 0.21, the gap's two faces 2 * 0.21: 0.94;
+        // kmod,fi: 1 - 0.94 / (125 * 0.03255) = 0.76897081413, 330: 0.91248894475, 200: 0.85560675883.
+        PropertiesCase{"TwoPartWithGapCharring", "fire_two_part_column.json",
+                       {kUserRate | kReducedProps, 0x1, 0.5, 0.5, 0, 0}, 0.03255, 1.1962125e-4, 1.921331350806e-4,
+                       0.105, 0.105, 0.225 - 0.10911290323, 0.10911290323, 0.94, 0.76897081413, 0.91248894475,
+                       0.85560675883},
+        // Every face protected: nothing chars; the residual section is the host's 100 x 200 with
+        // Iy = 0.1 * 0.2^3 / 12, Iz = 0.2 * 0.1^3 / 12, no heated perimeter and kmod,fi 1.0.
+        PropertiesCase{"AllFacesProtected", "fire_solid_beam.json", {kReducedProps | kRoundCorners, 0xF, 0, 1.0, 0, 0},
+                       0.02, 0.1 * 0.008 / 12.0, 0.2 * 0.001 / 12.0, 0.1, 0.1, 0.05, 0.05, 0.0, 1.0, 1.0, 1.0}),
+    [](const ::testing::TestParamInfo<PropertiesCase>& info) { return info.param.name; });
+
+// The parts and the gap of the two-part section above; the end section takes the point's gap.
+TEST_F(EC5FireSectionTest, TwoPartResidualParts)
 {
     Bind("fire_two_part_column.json", {kUserRate | kReducedProps, 0x1, 0.5, 0.5, 0, 0});
     engine_.CheckFire();
     const EC5_CalcRecord& r = Record();
-    ASSERT_EQ(r.CheckFlags, 0);
     EXPECT_NEAR(r.FirePartB1a, 0.085, kLength);
     EXPECT_NEAR(r.FirePartB1b, 0.07, kLength);
     EXPECT_NEAR(r.FireGap1, 0.07, kLength);
     EXPECT_NEAR(r.FireB1, 0.225, kLength);
     EXPECT_NEAR(r.FireH1, 0.21, kLength);
-    EXPECT_NEAR(r.FireA1, 0.03255, kArea);
-    EXPECT_NEAR(r.FireGap2, 0.07, kLength);  // the end section takes the point's gap
-    EXPECT_NEAR(r.FireEz1b, 0.10911290323, 1e-10);
-    EXPECT_NEAR(r.FireEz1a, 0.225 - 0.10911290323, 1e-10);
-    EXPECT_NEAR(r.FireIz1, 1.921331350806e-4, kInertia);
-    EXPECT_NEAR(r.FireIy1, 1.1962125e-4, kInertia);
-    EXPECT_NEAR(r.FireEy1a, 0.105, kLength);
-    EXPECT_NEAR(r.FireEy1b, 0.105, kLength);
-    EXPECT_NEAR(r.FireIz2, r.FireIz1, kInertia);
-    EXPECT_NEAR(r.FirePerimeter, 0.94, kLength);
-    EXPECT_NEAR(r.KmodFiC, 0.76897081413, 1e-9);
-    EXPECT_NEAR(r.KmodFiT, 0.91248894475, 1e-9);
-    EXPECT_NEAR(r.KmodFiM, 0.85560675883, 1e-9);
-}
-
-// Every face protected: nothing chars; the residual section is the host's 100 x 200 with
-// Iy = 0.1 * 0.2^3 / 12, Iz = 0.2 * 0.1^3 / 12, no heated perimeter and kmod,fi 1.0.
-TEST_F(EC5FireSectionTest, AllFacesProtectedKeepTheHostSection)
-{
-    Bind("fire_solid_beam.json", {kReducedProps | kRoundCorners, 0xF, 0, 1.0, 0, 0});
-    engine_.CheckFire();
-    const EC5_CalcRecord& r = Record();
-    ASSERT_EQ(r.CheckFlags, 0);
-    EXPECT_NEAR(r.FireA1, 0.02, kArea);
-    EXPECT_NEAR(r.FireIy1, 0.1 * 0.008 / 12.0, kInertia);
-    EXPECT_NEAR(r.FireIz1, 0.2 * 0.001 / 12.0, kInertia);
-    EXPECT_NEAR(r.FireEy1a, 0.1, kLength);
-    EXPECT_NEAR(r.FireEz1b, 0.05, kLength);
-    EXPECT_EQ(r.FirePerimeter, 0.0);
-    EXPECT_EQ(r.KmodFiC, 1.0);
-    EXPECT_EQ(r.KmodFiT, 1.0);
-    EXPECT_EQ(r.KmodFiM, 1.0);
+    EXPECT_NEAR(r.FirePartB2a, 0.085, kLength);
+    EXPECT_NEAR(r.FirePartB2b, 0.07, kLength);
+    EXPECT_NEAR(r.FireGap2, 0.07, kLength);
 }
 
 // Kept as the rule has it: with the end section narrower, the width the corner radius must fit
