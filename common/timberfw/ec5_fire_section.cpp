@@ -137,7 +137,8 @@ void FireResidualSection(EC5_CalcRecord& record, int section, const EC5_FireHost
     record.*out.A = width * h - CornerCount(corners) * CornerPieceArea(record.FireCornerR);
 }
 
-// Below zero in the letter of the rule; a width or area of exactly zero would be divided by.
+// Not above the zero tolerance, where the rule tests below zero: a width or area of exactly 0
+// would be divided by.
 bool FireSectionVanished(const EC5_CalcRecord& record, bool twoPart)
 {
     const auto gone = [&](double EC5_CalcRecord::*field) { return record.*field <= kZeroTolerance; };
