@@ -116,7 +116,7 @@ struct MEMB_Definition {
     SHORT FourrTypeBits = 0;  // 0x1 y, 0x2 z: 0 packs, 1 gussets
     SHORT LEffectBits = 0;    // 0x1 and 0x4 y, 0x2 and 0x8 z
     SHORT FireBits = 0;       // 0x1 speed, 0x2 carbon, 0x4 method, 0x8 ComposeY, 0x10 ComposeZ
-    SHORT FireSideBits = 0;   // 0x1..0x8 sides 1..4 exposed
+    SHORT FireSideBits = 0;   // 0x1..0x8 sides 1..4 protected: the face does not char
     SHORT MoisFull = 0;
     double Fire_surfprot = 0.0;  // minutes
     std::array<BYTE, 24> HostBlockB{};

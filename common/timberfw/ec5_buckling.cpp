@@ -4,6 +4,7 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_built_up_eta_table.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_stability_table.h"
@@ -15,7 +16,6 @@ using timbercommon::kZeroTolerance;
 
 namespace {
 
-constexpr LONG kTwoPartSection = 44;
 constexpr LONG kInfoLoadDuration = 8;
 constexpr SHORT kComposeY = 0x8;  // FireBits
 constexpr SHORT kComposeZ = 0x10;
@@ -112,7 +112,7 @@ void EC5_CalcEngine::ComputeSlenderness(double Ly, double Lz, double muY, double
     lambdaZ = Slenderness(muZ * Lz, s.IzEnd, s.AEnd);
     const bool composeY = (definition_->FireBits & kComposeY) != 0;
     const bool composeZ = (definition_->FireBits & kComposeZ) != 0;
-    if ((composeY || composeZ) && GetSectionKind() != kTwoPartSection) {
+    if ((composeY || composeZ) && GetSectionKind() != kTwoPartSectionKind) {
         record_.CheckFlags |= kFlagBuiltUpNotTwoPart;
     } else {
         if (composeY) BuiltUpAboutY(*this, lambdaY);

@@ -6,6 +6,7 @@
 #include "common/timberfw/ec5_charring_rates.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_fire_section.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -90,7 +91,7 @@ void EC5_CalcEngine::CheckFire()
     record_.Kfi = materialKind_ == kSolidTimber ? kKfiSolid : kKfiOther;
     ComputeCharring();
 
-    const bool twoPart = GetSectionKind() == kTwoPartSection;
+    const bool twoPart = GetSectionKind() == kTwoPartSectionKind;
     const EC5_FireFaces faces = FireCharringFaces(record_);
     const EC5_FireCorners corners =
         FireCornerFlags(faces, record_.FireRoundCorners != 0, twoPart, record_.MoisFull != 0);

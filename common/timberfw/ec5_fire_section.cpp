@@ -1,6 +1,7 @@
 // The residual section of a timber member in fire: its dimensions, second moments and extreme
 // fibres with rounded corners, its heated perimeter, and the section block made from it.
 #include "common/timberfw/ec5_fire_section.h"
+#include "common/timberfw/ec5_section_kinds.h"
 
 #include <initializer_list>
 #include <numbers>
@@ -188,7 +189,7 @@ void EC5_CalcEngine::FireSectionProperties(int section, const std::array<int, 8>
 {
     const ResidualFields& in = ResidualOf(section);
     const PropertyFields& out = PropertiesOf(section);
-    const bool twoPart = GetSectionKind() == kTwoPartSection;
+    const bool twoPart = GetSectionKind() == kTwoPartSectionKind;
     const double b = record_.*in.B, h = record_.*in.H, A = record_.*in.A;
     const double p1 = record_.*in.PartA, p2 = record_.*in.PartB, g = record_.*in.Gap;
     const double r = record_.FireCornerR, e = CornerPieceOffset(r);

@@ -12,9 +12,6 @@ namespace timberfw {
 struct EC5_CalcRecord;
 class EC5_SectionBlock;
 
-// The host's two-part section: two parts of width b with a gap c between them.
-inline constexpr LONG kTwoPartSection = 44;
-
 // Faces 0 to 3 (0 and 2 the sides at the ends of the width, 1 the top, 3 the bottom): 1 when the
 // face chars, 0 when it is protected.
 using EC5_FireFaces = std::array<int, 4>;

@@ -5,6 +5,7 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_lateral_length_table.h"
 #include "hostapi/memb_definition.h"
@@ -16,14 +17,11 @@ using timbercommon::kZeroTolerance;
 namespace {
 
 constexpr LONG kRectangleSection = 43;
-constexpr LONG kTwoPartSection = 44;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTorsionShapeFactor = 0.63;
 constexpr double kG005OtherMaterial = 4.0e8;  // Pa
 constexpr double kLamRelFullStrength = 0.75;
 constexpr double kLamRelInelastic = 1.4;
-
-bool IsRoundSection(LONG kind) { return kind == 54 || kind == 56 || kind == 60; }
 
 // The compressed edge: its lateral-buckling type, coefficient and the host's segment of it.
 struct LateralEdge {
@@ -48,7 +46,7 @@ double RectangleTorsion(double b, double h) { return h * b * b * b * (1.0 - kTor
 // less the gap); the host's value for the others.
 double TorsionConstant(LONG kind, const EC5_SectionBlock& s, bool solid, double hostValue)
 {
-    if (kind != kRectangleSection && kind != kTwoPartSection) return hostValue;
+    if (kind != kRectangleSection && kind != kTwoPartSectionKind) return hostValue;
     if (s.hEnd <= kZeroTolerance) return 0.0;
     const double part = RectangleTorsion(s.bEnd, s.hEnd);
     if (kind == kRectangleSection) return part;

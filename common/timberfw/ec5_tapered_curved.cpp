@@ -1,6 +1,7 @@
 // Glued laminated beams: the tapered edge, and the apex of double tapered, curved and pitched
 // cambered beams.
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_section_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +41,6 @@ constexpr double kKrPerRatio = 0.001;
 constexpr double kKdisPitchedCambered = 1.7;
 constexpr double kKdisOther = 1.4;
 
-// The sections with a tapered edge or an apex: rectangular, the two-part kind 44 among them.
-constexpr LONG kRectangularKinds[] = {31, 35, 42, 43, 44, 50, 53};
-
 // A list shorter than the place read counts as 0 there.
 template <class T>
 T ListValue(const std::vector<T>& list, std::size_t index)
@@ -63,8 +61,8 @@ std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
 {
     const double my = engine.GetForceMY();
     const LONG kind = engine.GetSectionKind();
-    const bool rectangular =
-        std::find(std::begin(kRectangularKinds), std::end(kRectangularKinds), kind) != std::end(kRectangularKinds);
+    // The sections with a tapered edge or an apex: rectangular, the two-part kind 44 among them.
+    const bool rectangular = IsRectangularSection(kind);
     if (engine.GetError() != 0 || !rectangular || !timbercommon::MatchSign(my, timbercommon::kPatternNonZero))
         return std::nullopt;
     return my;

@@ -159,7 +159,6 @@ TEST_F(EngineRunTest, LateralBucklingFlagOfTheRun)
 // by more than 0.001 N.
 TEST_F(EngineRunTest, SlendernessLimitUnderAxialForce)
 {
-    GTEST_SKIP() << "needs the slenderness";
     Load("core_slender_column.json");
     definition_.LengthFactor = {4.6875, 4.6875, 0.0, 0.0};
     definition_.SuppCondY = definition_.SuppCondZ = 0;
