@@ -2,10 +2,9 @@
 #include "common/codefw/co_norm_memb_calc.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/own_object.h"
 #include "common/modulecore/com_guard.h"
-#include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/out_value.h"
+#include "common/modulecore/results_creation.h"
 
 namespace codefw {
 namespace {
@@ -99,17 +98,9 @@ HRESULT CoNormMembCalc::GetDeflectionRatio(double* ratio) { return ratio ? S_OK 
 HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
 {
     return modulecore::Guarded([&] {
-        if (!results) return E_POINTER;
-        *results = nullptr;
-        platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-        if (!stream) return E_FAIL;
-        platform::ComPtr<IQDsnMembRes> created = CreateOwnObject<IQDsnMembRes>(ModuleClass::MembRes);
-        if (!created) return E_FAIL;
         const CodeCheck* check = driver_.GetCheck();
-        if (!check || !check->WriteResults(stream.Get())) return E_FAIL;
-        if (FAILED(created->Load(stream.Get()))) return E_FAIL;
-        *results = created.Detach();
-        return S_OK;
+        auto write = [check](HostDataStream* stream) { return check && check->WriteResults(stream); };
+        return modulecore::CreateLoadedResults(modulecore::ThisServer(), write, results);
     });
 }
 

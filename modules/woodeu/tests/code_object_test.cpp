@@ -3,6 +3,7 @@
 // (framework B: module kind 2); and the classes registered before their objects are built.
 #include "common/modulecore/testing/code_object_contract.h"
 #include "modules/woodeu/woodeu_classes.h"
+#include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/bstr.h"
 #include "platform/com/classfactory.h"
@@ -18,14 +19,14 @@ struct WoodeuCode {
 
 using CodeObject = moduletest::CodeObjectTest<WoodeuCode>;
 
-// The code service, calculation and results classes answer E_NOTIMPL until they are built, and
-// leave no object behind.
+// The code service and results classes answer E_NOTIMPL until they are built, and leave no
+// object behind.
 TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
 {
     IQDsnCodeService* service = reinterpret_cast<IQDsnCodeService*>(1);
     EXPECT_EQ(code_->CreateCodeService(&service), E_NOTIMPL);
     EXPECT_EQ(service, nullptr);
-    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembCalc, &woodeu::CLSID_Eu5MembRes}) {
+    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembRes}) {
         platform::ComPtr<IClassFactory> factory;
         ASSERT_EQ(getClassObject_(*clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
         void* object = reinterpret_cast<void*>(1);
@@ -49,6 +50,27 @@ TEST_F(CodeObject, TheMemberDefinitionIsCreatable)
     ASSERT_EQ(def->GetCodeGuid(guid.Out()), S_OK);
     EXPECT_EQ(guid.ToUtf8(), "{8DD0B324-F193-11d2-999C-00201888053E}");
     def.Reset();
+    factory.Reset();
+    code_.Reset();
+    EXPECT_EQ(canUnloadNow_(), S_OK);
+}
+
+// The calculation object is made by its class factory; without a creatable results class its
+// results object cannot be had: E_FAIL and a null out value.
+TEST_F(CodeObject, TheMemberCalculationIsCreatable)
+{
+    platform::ComPtr<IClassFactory> factory;
+    ASSERT_EQ(getClassObject_(woodeu::CLSID_Eu5MembCalc, IClassFactory::iid, factory.OutVoid()), S_OK);
+    platform::ComPtr<IQDsnMembCalc> calc;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IQDsnMembCalc::iid, calc.OutVoid()), S_OK);
+    ASSERT_NE(calc.Get(), nullptr);
+    LONG can = 0;
+    EXPECT_EQ(calc->CanCalculate(&can), S_OK);
+    EXPECT_EQ(can, 1);
+    IQDsnMembRes* results = reinterpret_cast<IQDsnMembRes*>(1);
+    EXPECT_EQ(calc->CreateResults(&results), E_FAIL);
+    EXPECT_EQ(results, nullptr);
+    calc.Reset();
     factory.Reset();
     code_.Reset();
     EXPECT_EQ(canUnloadNow_(), S_OK);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/eu5_message_lists.h"
 #include "common/timberfw/timber_module.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
@@ -41,6 +42,21 @@ TEST_F(WoodeuLanguage, EnglishIsFoundByItsNumberInTheHostDirectory)
     EXPECT_EQ(context.Template()->caption, "Ultimate limit states");
     ASSERT_EQ(context.FetchDialogTemplate(12065), 0);
     EXPECT_EQ(context.Template()->caption, "Deflections");
+}
+
+// The messages of stopped runs: each lists the members with one "%s".
+TEST_F(WoodeuLanguage, TextsOfStoppedRuns)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    const struct {
+        UINT id;
+        const char* text;
+    } cases[] = {
+        {timberfw::kTextDesignDataInvalid, "Design data not valid (a capacity is zero or negative) for members: %s"},
+        {timberfw::kTextHostDataFailed, "Host data could not be read for members: %s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(context.LoadResText(c.id), c.text) << c.id;
 }
 
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)
