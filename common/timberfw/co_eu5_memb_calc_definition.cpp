@@ -1,6 +1,7 @@
 // The member calculation object: the held definition, read from the bound definition object.
 #include "common/timberfw/co_eu5_memb_calc.h"
 
+#include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/timberfw/member_data_stream.h"
 
@@ -12,7 +13,8 @@ void CoEu5MembCalc::LoadMemberDefinition()
 {
     if (!definitionObject_) return;
     MEMB_Definition next = definition_;
-    if (!ReadDefinition(next)) return;
+    // A host library that cannot be loaded fails the read like any failed host call.
+    if (!modulecore::GuardedCall(false, [&] { return ReadDefinition(next); })) return;
     for (double& factor : next.LengthFactor)
         if (factor < 0.0) factor = -factor * next.MemberLength;
     ApplyGroupValues(next);

@@ -14,7 +14,7 @@ constexpr LONG kFinalResults = 1;
 constexpr SHORT kLateralBucklingOff = 3;
 
 // The list's text in the host's language: the library is loaded again for it; empty without a
-// host client, a language or its library.
+// host client, a language or its library. The text is data, never a printf format (SafeFormat).
 std::string MessageText(const Eu5MessageLists& messages, int list)
 {
     LONG language = 0;

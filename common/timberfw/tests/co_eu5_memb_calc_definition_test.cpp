@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
 
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 
@@ -78,6 +79,21 @@ TEST_F(MembCalcObjectTest, FailedReadKeepsTheHeldDefinition)
     EXPECT_EQ(Object().Definition().Name, "first");
     EXPECT_EQ(Object().Definition().MemberLength, 4.0);
     EXPECT_EQ(Object().Definition().LengthFactor[0], 4.0);
+}
+
+// A default definition the host cannot give (its library throws) fails the read: the held
+// definition stays and the calculation still answers.
+TEST_F(MembCalcObjectTest, ThrowingHostLibraryKeepsTheHeldDefinition)
+{
+    HeldDefinition().Name = "first";
+    Bind("core_beam.json");
+    EXPECT_EQ(Calculate(), timberfw::kStatusPassed);
+    ASSERT_EQ(Object().Definition().Name, "first");
+
+    timberfw::ScopedHostDefaultSource throwing{[](SHORT, MEMB_Definition&) { throw std::runtime_error("no library"); }};
+    HeldDefinition().Name = "second";
+    EXPECT_EQ(Calculate(), timberfw::kStatusPassed);
+    EXPECT_EQ(Object().Definition().Name, "first");
 }
 
 // The initial deflections take the group values once slot 21 gave them, while the definition
