@@ -4,9 +4,9 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_built_up_eta_table.h"
-#include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_stability_table.h"
 #include "hostapi/memb_definition.h"
 

@@ -8,6 +8,7 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
 
@@ -24,9 +25,6 @@ constexpr SHORT kNoBucklingType = 6;
 constexpr double kSlendernessLimitForce = 0.001;
 constexpr double kKmRectangular = 0.7;
 constexpr double kKmOther = 1.0;
-constexpr std::size_t kSystemCoeffIndex = 5;
-constexpr std::size_t kDoVerifyIndex = 0;
-constexpr std::size_t kCurveTypeIndex = 1;
 constexpr LONG kCurveTypeTapered = 0;
 
 // Host material datum of each field of the material block.
@@ -81,12 +79,6 @@ constexpr std::array<std::array<Check, 3>, 9> kCaseChecks = {{
     {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
     {},
 }};
-
-template <class T>
-T ElementOr(const std::vector<T>& values, std::size_t index, T fallback)
-{
-    return index < values.size() ? values[index] : fallback;
-}
 
 // I / v; a fibre distance of zero gives no modulus.
 double Modulus(double I, double v)
@@ -154,7 +146,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     ComputeBucklingLengths(muY, muZ);
     ComputeSlenderness(record_.BuckLy, record_.BuckLz, muY, muZ, lambdaY, lambdaZ);
     CheckSlendernessLimit();
-    record_.Kls = ElementOr(definition_->CodeData.CurveValues, kSystemCoeffIndex, record_.Kls);
+    record_.Kls = CurveValue(*definition_, kCurveSystemCoeff, record_.Kls);
     if (fire) ComputeFireDesignValues();
     else ComputeDesignValues();
     // Design values that cannot be used stop the run before the checks.
@@ -256,11 +248,10 @@ void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
 
 void EC5_CalcEngine::CheckTaperedOrCurved()
 {
-    const std::vector<LONG>& curve = definition_->CodeData.CurveInts;
-    if (ElementOr<LONG>(curve, kDoVerifyIndex, 0) != 1 || std::fabs(GetForceMY()) <= kZeroTolerance) return;
+    if (CurveInt(*definition_, kCurveDoVerify) != 1 || std::fabs(GetForceMY()) <= kZeroTolerance) return;
     if (materialKind_ != kGlulam) record_.CheckFlags |= kFlagTaperNotGlulam;
     else if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
-    else if (ElementOr<LONG>(curve, kCurveTypeIndex, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
+    else if (CurveInt(*definition_, kCurveType, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
     else CheckCurvedBeam();
 }
 

@@ -1,13 +1,13 @@
 // The residual section of a timber member in fire: its dimensions, second moments and extreme
 // fibres with rounded corners, its heated perimeter, and the section block made from it.
 #include "common/timberfw/ec5_fire_section.h"
-#include "common/timberfw/ec5_section_kinds.h"
 
 #include <initializer_list>
 #include <numbers>
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_section_kinds.h"
 
 namespace timberfw {
 namespace {

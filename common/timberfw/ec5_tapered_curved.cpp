@@ -1,7 +1,6 @@
 // Glued laminated beams: the tapered edge, and the apex of double tapered, curved and pitched
 // cambered beams.
 #include "common/timberfw/ec5_calc_engine.h"
-#include "common/timberfw/ec5_section_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,8 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_apex_factors.h"
+#include "common/timberfw/ec5_curve_lists.h"
+#include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -19,10 +20,6 @@ namespace timberfw {
 namespace {
 
 using timbercommon::kZeroTolerance;
-
-// Places in the definition's curved-beam lists.
-enum CurveIntIndex : std::size_t { kCurveType = 1 };
-enum CurveValueIndex : std::size_t { kCurveAngle = 0, kCurveRayon = 1, kCurveHap = 2, kCurveLamThick = 3, kCurveKvol = 4 };
 
 enum CurveType : LONG { kDoubleTapered = 1, kPitchedCambered = 3 };
 
@@ -40,20 +37,6 @@ constexpr double kKrPerRatio = 0.001;
 
 constexpr double kKdisPitchedCambered = 1.7;
 constexpr double kKdisOther = 1.4;
-
-// A list shorter than the place read counts as 0 there.
-template <class T>
-T ListValue(const std::vector<T>& list, std::size_t index)
-{
-    return index < list.size() ? list[index] : T{};
-}
-
-double CurveValue(const MEMB_Definition& definition, CurveValueIndex index)
-{
-    return ListValue(definition.CodeData.CurveValues, index);
-}
-
-LONG CurveTypeOf(const MEMB_Definition& definition) { return ListValue(definition.CodeData.CurveInts, kCurveType); }
 
 // Both checks need a moment about y on a rectangular section: My when they do. A failed host
 // read gives none and leaves the run to stop on it.
@@ -134,7 +117,8 @@ void EC5_CalcEngine::CheckCurvedBeam()
     if (definition_ == nullptr || !MomentForEdgeOrApex(*this)) return;
     const MEMB_Definition& d = *definition_;
     EC5_CalcRecord& r = record_;
-    const LONG curveType = CurveTypeOf(d);
+    // A list shorter than the place read counts as 0 there.
+    const LONG curveType = CurveInt(d, kCurveType);
     double degrees = std::max(CurveValue(d, kCurveAngle) * kDegreesPerRadian, 0.0);
     if (degrees >= kApexAngleRightAngle) degrees = kApexAngleLimit;
     r.Alpha = degrees;
