@@ -59,6 +59,19 @@ TEST_F(WoodeuLanguage, TextsOfStoppedRuns)
     for (const auto& c : cases) EXPECT_EQ(context.LoadResText(c.id), c.text) << c.id;
 }
 
+// Every message list has its text, and each text takes the member list as its one argument.
+TEST_F(WoodeuLanguage, EveryMessageListHasAFormatWithOneList)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    for (const timberfw::Eu5MessageList& list : timberfw::kEu5MessageLists) {
+        const std::string text = context.LoadResText(list.list.stringId);
+        EXPECT_FALSE(text.empty()) << list.list.stringId;
+        EXPECT_EQ(text.find("%s"), text.rfind("%s")) << list.list.stringId;
+        EXPECT_NE(text.find("%s"), std::string::npos) << list.list.stringId;
+    }
+}
+
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)
 {
     EC5_Context context = EC5_Context::ForTexts();
