@@ -6,6 +6,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/eu5_message_lists.h"
 #include "common/timberfw/timber_module.h"
+#include "common/timberfw/woodeu_memb_def_dlg.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 
@@ -57,6 +58,15 @@ TEST_F(WoodeuLanguage, TextsOfStoppedRuns)
         {timberfw::kTextHostDataFailed, "Host data could not be read for members: %s"},
     };
     for (const auto& c : cases) EXPECT_EQ(context.LoadResText(c.id), c.text) << c.id;
+}
+
+// The question of the member-definition shell before a stored definition is replaced.
+TEST_F(WoodeuLanguage, TheReplaceQuestionOfTheDefinitionShell)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    EXPECT_EQ(context.LoadResText(timberfw::WOODEU_MembDefDlg::kReplaceQuestion),
+              "A member definition of this name exists already. Replace it?");
 }
 
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)
