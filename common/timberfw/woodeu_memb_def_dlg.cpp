@@ -50,11 +50,6 @@ WOODEU_MembDefDlg::WOODEU_MembDefDlg(LONG language, HWND parent) : language_(lan
     CreateIndirect(LoadResource(AfxGetResourceHandle(), found), CWnd::FromHandle(parent));
 }
 
-WOODEU_MembDefDlg::~WOODEU_MembDefDlg()
-{
-    if (m_hWnd) DestroyWindow();
-}
-
 BOOL WOODEU_MembDefDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -21,7 +21,6 @@ public:
     // Makes the hidden window from the module's own template, owned by parent (may be null);
     // without the template no window is made (IsCreated answers false).
     WOODEU_MembDefDlg(LONG language, HWND parent);
-    ~WOODEU_MembDefDlg() override;
 
     bool IsCreated() const { return static_cast<bool>(m_hWnd); }
     LONG Language() const { return language_; }

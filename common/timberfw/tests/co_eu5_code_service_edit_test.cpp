@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/timberfw/tests/member_def_shell_fixture.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/ui_records.h"
 
@@ -186,6 +187,19 @@ TEST_F(EditMemberDefinition, EachFailedHostCallFailsTheEditAndChangesNothing)
         ASSERT_EQ(timberfw::ThisModule().Host().Bind(site_.Get()), 1);
         site_->Log().ClearFaults();
     }
+}
+
+// Without its window the shell could receive none of the dialog's messages: no dialog opens.
+TEST_F(EditMemberDefinition, NoShellWindowNoDialog)
+{
+    const HMODULE instance = timberfw::ThisModule().Instance();
+    platform::resources::UnregisterModuleResources(instance);
+    const HRESULT hr = Edit(0);
+    ASSERT_TRUE(platform::resources::RegisterModuleResources(
+        instance, timberfw::ThisModuleDefinition().server.ownResources));
+    EXPECT_EQ(hr, E_FAIL);
+    EXPECT_EQ(State().shell, nullptr);
+    EXPECT_EQ(DsnLog().CountOf(kSlotCreateMemberService), 0);
 }
 
 // A missing dsn.dll or dsnd.dll: the loader's message, then E_FAIL, and no service left open
