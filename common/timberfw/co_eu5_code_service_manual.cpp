@@ -12,7 +12,6 @@
 namespace timberfw {
 namespace {
 
-constexpr SHORT kCodeId = 433;
 constexpr INT kNoDialog = -1;
 
 // The dialog's end code and what the host is told.
@@ -91,7 +90,7 @@ HRESULT RunManualVerification(LONG parent, IUnknown* verification, LONG* result,
         if (!GetObjects(verification, objects)) return E_FAIL;
         Eu5CodeManualDataType data;
         if (!ReadData(objects, data)) return E_FAIL;
-        data.Definition.CodeId = kCodeId;
+        data.Definition.CodeId = QDSN_Interface::kTimberCodeId;
         const INT endCode = RunDialog(parent, gateway, data);
         if (!WriteData(data, objects)) return E_FAIL;
         *result = HostResult(endCode);

@@ -5,6 +5,7 @@
 #include "common/modulecore/module_server.h"
 #include "common/timberfw/host_client.h"
 #include "common/timberfw/lang_dll_holder.h"
+#include "common/timberfw/member_def_shell_state.h"
 
 namespace timberfw {
 
@@ -26,11 +27,13 @@ public:
     HostClient& Host() { return host_; }
     const HostClient& Host() const { return host_; }
     LangDllHolder& Language() { return language_; }
+    MemberDefShellState& MemberDefShell() { return memberDefShell_; }
 
 private:
     const ModuleDefinition& definition_;
     HostClient host_;
     LangDllHolder language_;
+    MemberDefShellState memberDefShell_;
 };
 
 const ModuleDefinition& ThisModuleDefinition();

@@ -1,4 +1,5 @@
-// The resources compiled into the woodeu module: its description string.
+// The resources compiled into the woodeu module: its description string and the framework's
+// resources.
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,10 @@
 // The test executable stands in for a framework-B module that goes by the name "timberfw": its
 // language libraries are "timberfw_%.3d.dll", which the tests write where the host client points.
+#include <string>
+
 #include "common/timberfw/tests/timberfw_test_classes.h"
 #include "common/timberfw/timber_module.h"
+#include "common/timberfw/timber_own_resources.h"
 
 namespace {
 
@@ -27,11 +30,15 @@ constexpr modulecore::ModuleIdentity kIdentity{
     .reportName = "timberfw",
 };
 
-constexpr timberfw::ModuleDefinition kDefinition{
-    .server = {.identity = kIdentity, .objectMap = {}, .ownResources = {}},
-    .codeGuidText = "{8DD0B324-F193-11d2-999C-00201888053E}",
-};
-
 }  // namespace
 
-const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition() { return kDefinition; }
+// Its own resources are the framework's alone; they are the module's once a test attaches it.
+const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
+{
+    static const std::string resources = WithFrameworkResources("RESOURCE-SCRIPT 1\n");
+    static const ModuleDefinition definition{
+        .server = {.identity = kIdentity, .objectMap = {}, .ownResources = resources},
+        .codeGuidText = "{8DD0B324-F193-11d2-999C-00201888053E}",
+    };
+    return definition;
+}

@@ -6,6 +6,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/eu5_message_lists.h"
 #include "common/timberfw/timber_module.h"
+#include "common/timberfw/woodeu_memb_def_dlg.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 
@@ -70,6 +71,15 @@ TEST_F(WoodeuLanguage, EveryMessageListHasAFormatWithOneList)
         EXPECT_EQ(text.find("%s"), text.rfind("%s")) << list.list.stringId;
         EXPECT_NE(text.find("%s"), std::string::npos) << list.list.stringId;
     }
+}
+
+// The question of the member-definition shell before a stored definition is replaced.
+TEST_F(WoodeuLanguage, TheReplaceQuestionOfTheDefinitionShell)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    EXPECT_EQ(context.LoadResText(timberfw::WOODEU_MembDefDlg::kReplaceQuestion),
+              "A member definition of this name exists already. Replace it?");
 }
 
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)

@@ -1,0 +1,13 @@
+// The resources that every framework-B module compiles in besides its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace timberfw {
+
+// The module's own resource script followed by the framework's resources: the template of the
+// member-definition shell's hidden window (1001).
+std::string WithFrameworkResources(std::string_view moduleScript);
+
+}  // namespace timberfw
