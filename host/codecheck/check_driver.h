@@ -23,7 +23,10 @@ public:
                        CheckListener& listener) = 0;
 };
 
-// The driver of an installed code; every code of a "COM Services" entry takes the COM path.
-std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code);
+// The driver of an installed code. Every code of a "COM Services" entry takes the COM path: its
+// code object is made and handed the host client, and the module kind it answers chooses the
+// driver: 2 (framework B) TimberCheckDriver, any other ComCheckDriver. Throws
+// std::runtime_error for a code object that cannot be made or does not answer.
+std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code, const CheckOptions& options);
 
 }  // namespace codecheck
