@@ -1,5 +1,6 @@
 // The identity of the woodeu module: its classes, its discovery entry and its object map.
 #include "common/timberfw/co_eu5_code.h"
+#include "common/timberfw/co_eu5_code_service.h"
 #include "common/timberfw/co_eu5_memb_calc.h"
 #include "common/timberfw/co_eu5_memb_def.h"
 #include "common/timberfw/timber_module.h"
@@ -36,7 +37,7 @@ constexpr modulecore::ModuleIdentity kIdentity{
 // factories answer E_NOTIMPL.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_Eu5Code, &platform::ComObject<timberfw::CoEu5Code>::CreateInstance, nullptr},
-    {&CLSID_Eu5CodeService, nullptr, nullptr},
+    {&CLSID_Eu5CodeService, &platform::ComObject<timberfw::CoEu5CodeService>::CreateInstance, nullptr},
     {&CLSID_Eu5MembDef, &platform::ComObject<timberfw::CoEu5MembDef>::CreateInstance, nullptr},
     {&CLSID_Eu5MembCalc, &platform::ComObject<timberfw::CoEu5MembCalc>::CreateInstance, nullptr},
     {&CLSID_Eu5MembRes, nullptr, nullptr},

@@ -3,6 +3,7 @@
 // (framework B: module kind 2); and the classes registered before their objects are built.
 #include "common/modulecore/testing/code_object_contract.h"
 #include "modules/woodeu/woodeu_classes.h"
+#include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/bstr.h"
@@ -19,14 +20,10 @@ struct WoodeuCode {
 
 using CodeObject = moduletest::CodeObjectTest<WoodeuCode>;
 
-// The code service and results classes answer E_NOTIMPL until they are built, and leave no
-// object behind.
+// The results class answers E_NOTIMPL until it is built, and leaves no object behind.
 TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
 {
-    IQDsnCodeService* service = reinterpret_cast<IQDsnCodeService*>(1);
-    EXPECT_EQ(code_->CreateCodeService(&service), E_NOTIMPL);
-    EXPECT_EQ(service, nullptr);
-    for (const CLSID* clsid : {&woodeu::CLSID_Eu5CodeService, &woodeu::CLSID_Eu5MembRes}) {
+    for (const CLSID* clsid : {&woodeu::CLSID_Eu5MembRes}) {
         platform::ComPtr<IClassFactory> factory;
         ASSERT_EQ(getClassObject_(*clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
         void* object = reinterpret_cast<void*>(1);
@@ -34,6 +31,25 @@ TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
             << platform::GuidToString(*clsid);
         EXPECT_EQ(object, nullptr);
     }
+    code_.Reset();
+    EXPECT_EQ(canUnloadNow_(), S_OK);
+}
+
+// The code object hands out the code service, which makes calculation objects through the
+// registered class.
+TEST_F(CodeObject, TheCodeServiceMakesMemberCalculations)
+{
+    platform::ComPtr<IQDsnCodeService> service;
+    ASSERT_EQ(code_->CreateCodeService(service.Out()), S_OK);
+    ASSERT_NE(service.Get(), nullptr);
+    platform::ComPtr<IQDsnMembCalc> calc;
+    ASSERT_EQ(service->CreateMemberCalc(calc.Out()), S_OK);
+    ASSERT_NE(calc.Get(), nullptr);
+    LONG can = 0;
+    EXPECT_EQ(calc->CanCalculate(&can), S_OK);
+    EXPECT_EQ(can, 1);
+    calc.Reset();
+    service.Reset();
     code_.Reset();
     EXPECT_EQ(canUnloadNow_(), S_OK);
 }
