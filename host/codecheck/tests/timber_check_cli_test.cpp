@@ -26,11 +26,11 @@ protected:
 
 // GL24h, service class 1, medium-term (kmod 0.8), gammaM 1.3, k_ls 1:
 //   fv,d = 0.8 / 1.3 * 2.7 MPa = 1.66154 MPa; tau = 1.5 Vz / A over b x h = 0.14 x 0.7.
-//   fm,y,d = 0.8 / 1.3 * kh * 24 MPa with kh = (600 / 500)^0.2 = 1.03714 (end depth 500 mm):
-//   15.3177 MPa; sigma = My * 0.35 / 4.0017e-3.
+//   fm,y,d = 0.8 / 1.3 * kh * 24 MPa = 14.7692 MPa, kh = 1: the size factor takes the depth of
+//   the tapered member's reference section 3, 900 mm, not below 600 mm; sigma = My * 0.35 / Iy.
 //   x = 0:    tau = 1.5 * 42500 / 0.098 = 0.65051 MPa         -> 0.3915
-//   x = 0.25: sigma = 79687.5 * 0.35 / 4.0017e-3 = 6.96969 MPa -> 0.4550 (shear 0.1958)
-//   x = 0.5:  sigma = 106250 * 0.35 / 4.0017e-3 = 9.29292 MPa  -> 0.6067
+//   x = 0.25: sigma = 79687.5 * 0.35 / 4.0017e-3 = 6.96969 MPa -> 0.4719 (shear 0.1958)
+//   x = 0.5:  sigma = 106250 * 0.35 / 4.0017e-3 = 9.29292 MPa  -> 0.6292
 // Instantaneous deflection: the variable snow of CO1, 1.5 * 10.2 mm = 15.3 mm at mid-span,
 // over L / 300 = 33.33 mm: 0.4590, within both limits.
 TEST_F(CodecheckTimber, HandWorkedRatiosAndDeflectionsOfAGlulamBeam)
@@ -39,9 +39,9 @@ TEST_F(CodecheckTimber, HandWorkedRatiosAndDeflectionsOfAGlulamBeam)
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const char* deflections =
         "  deflections over load-case set 1: ratio 0.4590; ratio limit passed; limits L/n passed\n";
-    for (const std::string line : {std::string("code: EC5\n"), "point 1 at 0: passed, ratio 0.3915\n" + std::string(deflections),
-                                   "point 2 at 0.25: passed, ratio 0.4550\n" + std::string(deflections),
-                                   "point 3 at 0.5: passed, ratio 0.6067\n" + std::string(deflections),
+    for (const std::string& line : {std::string("code: EC5\n"), "point 1 at 0: passed, ratio 0.3915\n" + std::string(deflections),
+                                   "point 2 at 0.25: passed, ratio 0.4719\n" + std::string(deflections),
+                                   "point 3 at 0.5: passed, ratio 0.6292\n" + std::string(deflections),
                                    std::string("verdict: passed\n")})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     EXPECT_EQ(run.out.find("message"), std::string::npos) << run.out;
@@ -51,7 +51,7 @@ TEST_F(CodecheckTimber, HandWorkedRatiosAndDeflectionsOfAGlulamBeam)
     const auto document = nlohmann::json::parse(json.out);
     const auto& mid = document.at("points").at(2);
     EXPECT_EQ(mid.at("verdict"), "passed");
-    EXPECT_NEAR(mid.at("ratio").get<double>(), 0.60668, 5e-5);
+    EXPECT_NEAR(mid.at("ratio").get<double>(), 0.62921, 5e-5);
     EXPECT_EQ(mid.at("deflections").at("caseSet"), 1);
     EXPECT_NEAR(mid.at("deflections").at("ratio").get<double>(), 0.459, 1e-9);
     EXPECT_EQ(mid.at("deflections").at("ratioLimit"), "passed");
