@@ -27,6 +27,21 @@ constexpr KindDriver kKindDrivers[] = {
 
 }  // namespace
 
+bool ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
+                    const std::function<PointResult(std::size_t)>& checkPoint,
+                    const std::function<std::vector<CheckMessage>()>& messages)
+{
+    listener.Started(member);
+    CheckVerdict verdict;
+    for (std::size_t i = 0; i < points; ++i) {
+        const PointResult point = checkPoint(i);
+        verdict.Add(point);
+        listener.PointChecked(point);
+    }
+    listener.Finished(messages(), verdict.AllPassed());
+    return verdict.AllPassed();
+}
+
 std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code, const CheckOptions& options)
 {
     auto link = std::make_unique<CodeLink>(code, options);

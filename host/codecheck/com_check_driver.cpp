@@ -64,16 +64,11 @@ private:
 bool ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                            CheckListener& listener)
 {
-    Session session(*link_, model, options);
-    listener.Started(session.Member().Checked());
-    CheckVerdict verdict;
-    for (std::size_t i = 0; i < model->points.size(); ++i) {
-        const PointResult point = session.CheckPoint(i);
-        verdict.Add(point);
-        listener.PointChecked(point);
-    }
-    listener.Finished(session.Member().Messages(false), verdict.AllPassed());
-    return verdict.AllPassed();
+    Session session(Link(), model, options);
+    return ListenToPoints(
+        listener, session.Member().Checked(), model->points.size(),
+        [&session](std::size_t index) { return session.CheckPoint(index); },
+        [&session] { return session.Member().Messages(false); });
 }
 
 }  // namespace codecheck

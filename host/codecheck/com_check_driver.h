@@ -4,22 +4,16 @@
 // fields.
 #pragma once
 
-#include <memory>
-
-#include "host/codecheck/check_driver.h"
-#include "host/codecheck/code_link.h"
+#include "host/codecheck/com_driver.h"
 
 namespace codecheck {
 
-class ComCheckDriver : public CheckDriver {
+class ComCheckDriver : public ComDriver {
 public:
-    explicit ComCheckDriver(std::unique_ptr<CodeLink> link) : link_(std::move(link)) {}
+    using ComDriver::ComDriver;
 
     bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                CheckListener& listener) override;
-
-private:
-    std::unique_ptr<CodeLink> link_;
 };
 
 }  // namespace codecheck

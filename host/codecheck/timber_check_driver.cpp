@@ -21,24 +21,21 @@ std::optional<CaseSetObject> CaseSetOf(const ComMember& member)
 bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                               CheckListener& listener)
 {
-    ComMember member(*link_, model, options);
+    ComMember member(Link(), model, options);
     member.Bind();
     const std::optional<CaseSetObject> cases = CaseSetOf(member);
     CheckedMember checked = member.Checked();
     checked.notChecked = "not checked";
-    listener.Started(checked);
-    CheckVerdict verdict;
-    for (std::size_t i = 0; i < model->points.size(); ++i) {
-        // The point is the host's selection of its forces: slot 21 carries the group values of a
-        // design group, which a single member has none of.
-        PointResult point = member.SelectPoint(i);
+    // The point is the host's selection of its forces: slot 21 carries the group values of a
+    // design group, which a single member has none of.
+    const auto checkPoint = [&member, &cases](std::size_t index) {
+        PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         if (results) member.DescribeResults(results.Get(), point);
-        verdict.Add(point);
-        listener.PointChecked(point);
-    }
-    listener.Finished(member.Messages(true), verdict.AllPassed());
-    return verdict.AllPassed();
+        return point;
+    };
+    return ListenToPoints(listener, checked, model->points.size(), checkPoint,
+                          [&member] { return member.Messages(true); });
 }
 
 }  // namespace codecheck

@@ -5,22 +5,16 @@
 // stopped check is "not checked".
 #pragma once
 
-#include <memory>
-
-#include "host/codecheck/check_driver.h"
-#include "host/codecheck/code_link.h"
+#include "host/codecheck/com_driver.h"
 
 namespace codecheck {
 
-class TimberCheckDriver : public CheckDriver {
+class TimberCheckDriver : public ComDriver {
 public:
-    explicit TimberCheckDriver(std::unique_ptr<CodeLink> link) : link_(std::move(link)) {}
+    using ComDriver::ComDriver;
 
     bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                CheckListener& listener) override;
-
-private:
-    std::unique_ptr<CodeLink> link_;
 };
 
 }  // namespace codecheck
