@@ -37,12 +37,12 @@ TEST_F(CodecheckTimber, HandWorkedRatiosAndDeflectionsOfAGlulamBeam)
 {
     CliRun run = Codecheck("check '" + Fixture("glulam_roof_beam_deflection_limit.json") + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    const char* deflections =
+    const std::string deflections =
         "  deflections over load-case set 1: ratio 0.4590; ratio limit passed; limits L/n passed\n";
-    for (const std::string& line : {std::string("code: EC5\n"), "point 1 at 0: passed, ratio 0.3915\n" + std::string(deflections),
-                                   "point 2 at 0.25: passed, ratio 0.4719\n" + std::string(deflections),
-                                   "point 3 at 0.5: passed, ratio 0.6292\n" + std::string(deflections),
-                                   std::string("verdict: passed\n")})
+    const std::string lines[] = {"code: EC5\n", "point 1 at 0: passed, ratio 0.3915\n" + deflections,
+                                 "point 2 at 0.25: passed, ratio 0.4719\n" + deflections,
+                                 "point 3 at 0.5: passed, ratio 0.6292\n" + deflections, "verdict: passed\n"};
+    for (const std::string& line : lines)
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     EXPECT_EQ(run.out.find("message"), std::string::npos) << run.out;
 
