@@ -48,10 +48,10 @@ int CodeService_ReadForces(HostManualForces* forces, DSNQ_ManualDataType& data)
     const std::size_t(&s)[6] = kSectionForce;
     Values& y = data.ExtMs.EFF_ExtY::Values;
     Values& z = data.ExtMs.EFF_ExtZ::Values;
-    const bool read = SUCCEEDED(forces->GetSectionForces(&f[s[0]], &f[s[1]], &f[s[2]], &f[s[3]], &f[s[4]], &f[s[5]])) &&
-                      ReadDirection(forces, kDirectionY, kTriple, y) && ReadDirection(forces, kDirectionZ, kTriple, z) &&
-                      ReadDirection(forces, kDirectionY, kQuintuple, y) &&
-                      ReadDirection(forces, kDirectionZ, kQuintuple, z);
+    const bool read =
+        SUCCEEDED(forces->GetSectionForces(&f[s[0]], &f[s[1]], &f[s[2]], &f[s[3]], &f[s[4]], &f[s[5]])) &&
+        ReadDirection(forces, kDirectionY, kTriple, y) && ReadDirection(forces, kDirectionZ, kTriple, z) &&
+        ReadDirection(forces, kDirectionY, kQuintuple, y) && ReadDirection(forces, kDirectionZ, kQuintuple, z);
     return read ? 1 : 0;
 }
 

@@ -25,8 +25,14 @@ class FaultyMembDef : public timberfw::CoEu5MembDef {
 public:
     Failing failing = Failing::None;
 
-    HRESULT Save(HostDataStream* stream) override { return failing == Failing::Save ? E_FAIL : CoEu5MembDef::Save(stream); }
-    HRESULT Load(HostDataStream* stream) override { return failing == Failing::Load ? E_FAIL : CoEu5MembDef::Load(stream); }
+    HRESULT Save(HostDataStream* stream) override
+    {
+        return failing == Failing::Save ? E_FAIL : CoEu5MembDef::Save(stream);
+    }
+    HRESULT Load(HostDataStream* stream) override
+    {
+        return failing == Failing::Load ? E_FAIL : CoEu5MembDef::Load(stream);
+    }
     HRESULT GetTag(LONG* tag) override { return failing == Failing::GetTag ? E_FAIL : CoEu5MembDef::GetTag(tag); }
     HRESULT PutTag(LONG tag) override { return failing == Failing::PutTag ? E_FAIL : CoEu5MembDef::PutTag(tag); }
     HRESULT PutMemberLength(double length) override

@@ -55,7 +55,7 @@ TEST_F(PackedDefinitionTest, ABlockThatDoesNotFitLeavesTheRecord)
     std::vector<BYTE> truncated = PackedBlockOf(stored_);
     truncated.pop_back();
     std::vector<BYTE> huge = membdef::PackDefinitionBlock("stored", DataStreamImage{{1}, {}, {}});
-    huge[huge.size() - 4] = 0xFF;  // the string count, the last field: 0x7FFFFFFF-ish
+    huge[huge.size() - 4] = 0xFF;  // the string count, the last field: 0x7F0000FF
     huge[huge.size() - 1] = 0x7F;
     for (const std::vector<BYTE>* block : {&truncated, &huge}) {
         MEMB_Definition record = record_;

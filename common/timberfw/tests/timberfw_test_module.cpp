@@ -9,7 +9,8 @@ constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-00000000
 
 // No results class: a calculation's results object cannot be had.
 constexpr modulecore::ClassIdentity kClasses[] = {
-    {modulecore::ClassRole::MembDef, &timberfw_test::kTestMembDefClass, "TimberfwTest.MembDef.1", "TimberfwTest.MembDef"},
+    {modulecore::ClassRole::MembDef, &timberfw_test::kTestMembDefClass, "TimberfwTest.MembDef.1",
+     "TimberfwTest.MembDef"},
     {modulecore::ClassRole::MembCalc, &timberfw_test::kTestMembCalcClass, "TimberfwTest.MembCalc.1",
      "TimberfwTest.MembCalc"},
 };
