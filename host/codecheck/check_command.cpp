@@ -54,18 +54,29 @@ CheckArguments ParseArguments(const CommandContext& context)
     return parsed;
 }
 
+// The code of --code, else the one the member file names, else the only one installed.
+InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, const std::string& file)
+{
+    if (!option.empty() || model.code.empty()) return ChooseCode(option);
+    try {
+        return ChooseCode(model.code);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file + ": code: " + error.what());
+    }
+}
+
 }  // namespace
 
 int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
-    const InstalledCode code = ChooseCode(arguments.code);
     auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments.memberFile));
+    const InstalledCode code = CodeOf(arguments.code, *model, arguments.memberFile);
     if (context.applications) context.applications->AddMember(model);
     CheckOptions options = arguments.options;
     options.languageDirectory = context.languageDirectory;
     const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(context.out) : TextPrinter(context.out);
-    return DriverFor(code)->Check(std::move(model), options, *printer) ? kExitSuccess : kExitNotPassed;
+    return DriverFor(code, options)->Check(std::move(model), options, *printer) ? kExitSuccess : kExitNotPassed;
 }
 
 }  // namespace codecheck

@@ -1,9 +1,54 @@
 #include "host/codecheck/check_driver.h"
 
 #include "host/codecheck/com_check_driver.h"
+#include "host/codecheck/timber_check_driver.h"
 
 namespace codecheck {
+namespace {
 
-std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code) { return std::make_unique<ComCheckDriver>(code); }
+using MakeDriver = std::unique_ptr<CheckDriver> (*)(std::unique_ptr<CodeLink> link);
+
+template <class Driver>
+std::unique_ptr<CheckDriver> Make(std::unique_ptr<CodeLink> link)
+{
+    return std::make_unique<Driver>(std::move(link));
+}
+
+struct KindDriver {
+    LONG kind;
+    MakeDriver make;
+};
+
+// Kinds whose slots differ from framework A's; every other kind takes framework A's path, which
+// names the step a module that cannot check fails at.
+constexpr KindDriver kKindDrivers[] = {
+    {2, &Make<TimberCheckDriver>},
+};
+
+}  // namespace
+
+bool ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
+                    const std::function<PointResult(std::size_t)>& checkPoint,
+                    const std::function<std::vector<CheckMessage>()>& messages)
+{
+    listener.Started(member);
+    CheckVerdict verdict;
+    for (std::size_t i = 0; i < points; ++i) {
+        const PointResult point = checkPoint(i);
+        verdict.Add(point);
+        listener.PointChecked(point);
+    }
+    listener.Finished(messages(), verdict.AllPassed());
+    return verdict.AllPassed();
+}
+
+std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code, const CheckOptions& options)
+{
+    auto link = std::make_unique<CodeLink>(code, options);
+    const LONG kind = link->ModuleKind();
+    for (const KindDriver& driver : kKindDrivers)
+        if (driver.kind == kind) return driver.make(std::move(link));
+    return Make<ComCheckDriver>(std::move(link));
+}
 
 }  // namespace codecheck

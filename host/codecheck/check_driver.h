@@ -4,7 +4,10 @@
 // everything around the driver (the member file, the printout) stays as it is.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/codecheck/check_run.h"
 #include "host/codecheck/installed_codes.h"
@@ -23,7 +26,16 @@ public:
                        CheckListener& listener) = 0;
 };
 
-// The driver of an installed code; every code of a "COM Services" entry takes the COM path.
-std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code);
+// What every driver does around its points: the member to the listener, each point as it is
+// checked, then the messages and the verdict; whether every point passed.
+bool ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
+                    const std::function<PointResult(std::size_t)>& checkPoint,
+                    const std::function<std::vector<CheckMessage>()>& messages);
+
+// The driver of an installed code. Every code of a "COM Services" entry takes the COM path: its
+// code object is made and handed the host client, and the module kind it answers chooses the
+// driver: 2 (framework B) TimberCheckDriver, any other ComCheckDriver. Throws
+// std::runtime_error for a code object that cannot be made or does not answer.
+std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code, const CheckOptions& options);
 
 }  // namespace codecheck

@@ -11,17 +11,65 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* StatusWord(LONG status)
+// notChecked: the module's word of status -2.
+std::string StatusWord(LONG status, const std::string& notChecked)
 {
     switch (status) {
     case 1: return "passed";
     case 0: return "failed";
     case -3: return "limit slenderness reached";
-    default: return "not checkable";
+    default: return notChecked;
     }
 }
 
 std::string Ratio(double ratio) { return platform::text::Format("%.4f", ratio); }
+
+const char* PassWord(LONG passed) { return passed == 1 ? "passed" : "failed"; }
+
+// "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed"
+void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
+{
+    out << "  deflections over load-case set " << checks.caseSet << ": ratio " << Ratio(checks.ratio)
+        << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n " << PassWord(checks.passedLimits)
+        << '\n';
+}
+
+Json DeflectionsJson(const DeflectionChecks& checks)
+{
+    return {{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
+            {"limits", PassWord(checks.passedLimits)}};
+}
+
+// The words of a message's kind; none for a module that gives no kinds.
+const char* MessageKindWord(LONG kind)
+{
+    switch (kind) {
+    case 0: return nullptr;
+    case 2: return "stopped";
+    default: return "note";
+    }
+}
+
+void PrintMessage(const CheckMessage& message, std::ostream& out)
+{
+    const char* kind = MessageKindWord(message.kind);
+    out << "message" << (kind ? std::string(" (") + kind + ")" : std::string()) << ": " << message.text << '\n';
+}
+
+// A message without a kind is its text, as for every module of framework A.
+Json MessageJson(const CheckMessage& message)
+{
+    const char* kind = MessageKindWord(message.kind);
+    if (!kind) return message.text;
+    return {{"text", message.text}, {"kind", kind}};
+}
+
+Json MessagesJson(const std::vector<CheckMessage>& messages)
+{
+    Json json = Json::array();
+    for (const CheckMessage& message : messages) json.push_back(MessageJson(message));
+    return json;
+}
 
 void PrintBucklingLength(const BucklingLength& length, std::ostream& out)
 {
@@ -104,11 +152,12 @@ void PrintReport(const PointResult& point, std::ostream& out)
     }
 }
 
-Json PointJson(const PointResult& point)
+Json PointJson(const PointResult& point, const std::string& notChecked)
 {
     Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
-              {"verdict", StatusWord(point.status)}, {"ratio", point.ratio}, {"lines", point.lines}};
+              {"verdict", StatusWord(point.status, notChecked)}, {"ratio", point.ratio}, {"lines", point.lines}};
+    if (point.deflections) json["deflections"] = DeflectionsJson(*point.deflections);
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
     if (!point.items.empty()) {
         Json items = Json::array();
@@ -157,6 +206,7 @@ public:
     void Started(const CheckedMember& member) override
     {
         length_ = member.length;
+        notChecked_ = member.notChecked;
         out_ << "code: " << member.code << '\n'
              << "member: " << member.name << '\n'
              << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
@@ -164,22 +214,24 @@ public:
     void PointChecked(const PointResult& point) override
     {
         out_ << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
-                                       StatusWord(point.status), Ratio(point.ratio).c_str());
+                                       StatusWord(point.status, notChecked_).c_str(), Ratio(point.ratio).c_str());
+        if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
         PrintPlaceAndForces(point, length_, out_);
         if (!point.items.empty()) PrintItems(point, out_);
         if (!point.report.empty()) PrintReport(point, out_);
     }
-    void Finished(const std::vector<std::string>& messages, bool allPassed) override
+    void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override
     {
-        for (const std::string& message : messages) out_ << "message: " << message << '\n';
+        for (const CheckMessage& message : messages) PrintMessage(message, out_);
         out_ << "verdict: " << (allPassed ? "passed" : "failed") << '\n';
     }
 
 private:
     std::ostream& out_;
     double length_ = 0.0;
+    std::string notChecked_;
 };
 
 // The members of the top object written one by one; each point dumped alone and indented to its
@@ -190,23 +242,25 @@ public:
 
     void Started(const CheckedMember& member) override
     {
+        notChecked_ = member.notChecked;
         out_ << "{\n  \"code\": " << Json(member.code).dump() << ",\n  \"member\": " << Json(member.name).dump()
              << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << Indented(Units().dump(2), 2)
              << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
     {
-        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point).dump(2), 4);
+        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point, notChecked_).dump(2), 4);
     }
-    void Finished(const std::vector<std::string>& messages, bool allPassed) override
+    void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override
     {
-        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << Indented(Json(messages).dump(2), 2)
+        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << Indented(MessagesJson(messages).dump(2), 2)
              << ",\n  \"passed\": " << (allPassed ? "true" : "false") << "\n}\n";
     }
 
 private:
     std::ostream& out_;
     std::size_t points_ = 0;
+    std::string notChecked_;
 };
 
 }  // namespace

@@ -37,6 +37,17 @@ struct ReportAnswer {
     std::string text;  // value, text: the module's text
 };
 
+// The deflection checks of a point over the member's load-case set, as a module of deflection
+// checks answers them: over the set against the host's ratio limit, against the limits L/n of
+// the definition (unscaled), and the largest deflection ratio.
+struct DeflectionChecks {
+    LONG caseSet = 0;          // the set's identifier
+    LONG passedSet = 0;        // 1 passed
+    LONG passedLimits = 0;     // 1 passed
+    double ratio = 0.0;
+    bool Passed() const { return passedSet == 1 && passedLimits == 1; }
+};
+
 struct PointResult {
     std::size_t index = 0;
     double position = 0.0;     // a fraction of the member length: 0 at its start, 1 at its end
@@ -49,15 +60,20 @@ struct PointResult {
     // For a member the host holds adjoining-members data of, and a code whose items show it: the
     // buckling length about y the check used.
     std::optional<BucklingLength> bucklingY;
+    // For a module of deflection checks and a member with load cases.
+    std::optional<DeflectionChecks> deflections;
+
+    // Passed: its status and, where checked, its deflections.
+    bool Passed() const { return status == 1 && (!deflections || deflections->Passed()); }
 };
 
 // Whether a member passed, as its points come: every point passed, and there was one.
 class CheckVerdict {
 public:
-    void Add(LONG status)
+    void Add(const PointResult& point)
     {
         ++points_;
-        if (status != 1) failed_ = true;
+        if (!point.Passed()) failed_ = true;
     }
     bool AllPassed() const { return points_ > 0 && !failed_; }
 
@@ -71,6 +87,15 @@ struct CheckedMember {
     std::string code;
     std::string name;
     double length = 0.0;  // m
+    // The word of status -2: the module could not check the point, or its check stopped.
+    std::string notChecked = "not checkable";
+};
+
+// A message of the module after the points: its text, and its kind where the module gives one
+// (1 a note, 2 a condition that stopped a check; 0 none given).
+struct CheckMessage {
+    std::string text;
+    LONG kind = 0;
 };
 
 // Takes a member check as it runs: the code and member, each point as soon as it is checked,
@@ -81,7 +106,7 @@ public:
 
     virtual void Started(const CheckedMember& member) = 0;
     virtual void PointChecked(const PointResult& point) = 0;
-    virtual void Finished(const std::vector<std::string>& messages, bool allPassed) = 0;
+    virtual void Finished(const std::vector<CheckMessage>& messages, bool allPassed) = 0;
 };
 
 }  // namespace codecheck

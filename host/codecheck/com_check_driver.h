@@ -1,21 +1,19 @@
-// The COM path of a member check, as the host application runs it: a definition through the
-// code service, a calculation object bound to the host's data objects, point after point, and a
-// results object per point asked for its lines, items and report fields.
+// The COM path of a member check of a framework-A module, as the host application runs it: a
+// definition through the code service, a calculation object bound to the host's data objects,
+// point after point, and a results object per point asked for its lines, items and report
+// fields.
 #pragma once
 
-#include "host/codecheck/check_driver.h"
+#include "host/codecheck/com_driver.h"
 
 namespace codecheck {
 
-class ComCheckDriver : public CheckDriver {
+class ComCheckDriver : public ComDriver {
 public:
-    explicit ComCheckDriver(InstalledCode code) : code_(std::move(code)) {}
+    using ComDriver::ComDriver;
 
     bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                CheckListener& listener) override;
-
-private:
-    InstalledCode code_;
 };
 
 }  // namespace codecheck

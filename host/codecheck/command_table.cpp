@@ -31,7 +31,8 @@ constexpr CommandSpec kCommands[] = {
     {"check", "MEMBER.json", 1, 1, kCheckOptions, RegistryUse::Reads, "check a member point by point",
      "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
      "host application makes: for each point its forces, status, governing ratio and verification\n"
-     "lines, then the module's messages and the verdict.",
+     "lines (for a timber module its deflection checks), then the module's messages and the\n"
+     "verdict. The code is that of --code, else the one the file names, else the only one installed.",
      CheckCommand},
     {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
      "This help, or a command's.", nullptr},

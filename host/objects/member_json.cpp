@@ -181,9 +181,10 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
 
 MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
 {
-    root.ExpectObject({"definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
+    root.ExpectObject({"code", "definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
                        "configuration", "subjects", "points", "frame", "bucklingData", "loadCases"});
     MemberModel model;
+    if (root.Has("code")) model.code = root.Member("code").Text();
     model.definition = ReadDefinition(root.Member("definition"));
     model.memberNumber = root.IntegerOr("memberNumber", model.memberNumber);
     model.itemNumber = root.IntegerOr("itemNumber", model.memberNumber);

@@ -111,6 +111,8 @@ struct PointValues {
 };
 
 struct MemberModel {
+    // The code the member is checked to, by the name it is installed under; empty: not named.
+    std::string code;
     DefinitionValues definition;
     LONG memberNumber = 1;
     LONG itemNumber = 1;

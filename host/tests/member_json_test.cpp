@@ -83,11 +83,13 @@ TEST(MemberJsonTest, TheExampleOfTheFormatDescriptionLoads)
     const MemberModel m = host::ParseMemberJson(block, "member-format.md");
     EXPECT_EQ(m.section.properties.at(3).at(1), 0.5);
     EXPECT_EQ(m.pointInfo.at(8), 2);
+    EXPECT_EQ(m.code, "AIJ-ASD 05");
 }
 
 TEST(MemberJsonTest, LeftOutValuesTakeTheirDefaults)
 {
     const MemberModel m = host::ParseMemberJson(MinimalMember().dump(), "m.json");
+    EXPECT_EQ(m.code, "");  // no code named: codecheck chooses it
     EXPECT_EQ(m.definition.memberType, 2);
     EXPECT_EQ(m.definition.bucklingLengthY, -1.0);
     EXPECT_EQ(m.memberNumber, 1);
@@ -234,6 +236,7 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
         {"not an object", [](json& d) { d = json::array(); }, "bad.json: document: expected an object, found an array"},
         {"no definition", [](json& d) { d.erase("definition"); }, "bad.json: document: missing field \"definition\""},
         {"unknown top field", [](json& d) { d["colour"] = 1; }, "bad.json: colour: unknown field"},
+        {"code a number", [](json& d) { d["code"] = 5; }, "bad.json: code: expected a string, found a number"},
         {"name a number", [](json& d) { d["definition"]["name"] = 3; },
          "bad.json: definition.name: expected a string, found a number"},
         {"length a text", [](json& d) { d["definition"]["memberLength"] = "4"; },

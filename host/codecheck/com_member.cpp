@@ -1,0 +1,96 @@
+#include "host/codecheck/com_member.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "host/codecheck/language_failure.h"
+#include "host/codecheck/member_definition.h"
+#include "host/codecheck/require.h"
+#include "host/codecheck/results_reading.h"
+#include "hostapi/iqdsn_memb_res.h"
+#include "platform/com/bstr.h"
+#include "platform/dynlib/dynlib.h"
+
+namespace codecheck {
+namespace {
+
+using platform::BStr;
+
+constexpr LONG kSiUnits = 1;
+
+}  // namespace
+
+void SetResultsLanguage(IQDsnMembRes* results, const CheckOptions& options)
+{
+    if (const HRESULT hr = results->SetLanguage(options.language); FAILED(hr))
+        throw std::runtime_error(
+            LanguageFailure(options.language, hr, platform::LastLoadError(), options.languageDirectory));
+}
+
+ComMember::ComMember(CodeLink& link, std::shared_ptr<const host::MemberModel> model, const CheckOptions& options)
+    : link_(link), model_(std::move(model)), options_(options), objects_(host::CreateMemberHostObjects(model_))
+{
+    Require(link_.Client()->CreateCodeService(service_.Out()), "creating the code service");
+    definition_ = CreateDefinition(service_.Get(), model_->definition);
+    Require(service_->CreateMemberCalc(calc_.Out()), "creating the calculation object");
+}
+
+void ComMember::Bind()
+{
+    Require(calc_->SetDefinition(definition_.Get()), "binding the definition");
+    calc_->BindMember(objects_.member.Get());
+    calc_->BindSection(objects_.section.Get());
+    calc_->BindForces(objects_.forces.Get());
+    if (objects_.calcParams) calc_->BindCalcParams(objects_.calcParams.Get());
+}
+
+PointResult ComMember::SelectPoint(std::size_t index)
+{
+    PointResult point;
+    point.index = index;
+    point.position = host::PlaceOfPoint(*model_, index);
+    point.forces = model_->points[index].forces;
+    objects_.forces->SelectPoint(index);
+    return point;
+}
+
+// Everything a results object needs before it is asked for texts, then the texts.
+void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
+{
+    SetResultsLanguage(results, options_);
+    results->SetUnitService(link_.Units());
+    results->InitUnits(kSiUnits);
+    Require(results->SetDefinition(definition_.Get()), "handing the definition to the results");
+    results->BindMember(objects_.member.Get());
+    results->BindSection(objects_.section.Get());
+    results->BindForces(objects_.forces.Get());
+    point.lines = ReadVerificationLines(results);
+    if (options_.items) point.items = ReadItems(results);
+    if (options_.report) {
+        BStr name;
+        Require(results->GetReportTemplate(name.Out()), "asking for the report template");
+        point.report = ReadReport(results, reports_.Read(options_.languageDirectory + name.ToUtf8()));
+    }
+}
+
+std::vector<CheckMessage> ComMember::Messages(bool withKinds) const
+{
+    LONG count = 0;
+    calc_->GetMessageCount(&count);
+    std::vector<CheckMessage> messages;
+    for (LONG i = 1; i <= count; ++i) {
+        BStr text;
+        if (FAILED(calc_->GetMessageText(i, options_.language, text.Out()))) continue;
+        CheckMessage message{text.ToUtf8(), 0};
+        if (withKinds && FAILED(calc_->GetMessageKind(i, &message.kind))) message.kind = 0;
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+CheckedMember ComMember::Checked() const
+{
+    return {link_.Code().codeName, model_->definition.name, model_->definition.memberLength, "not checkable"};
+}
+
+}  // namespace codecheck

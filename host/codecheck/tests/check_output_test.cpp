@@ -1,0 +1,95 @@
+// The printouts of a timber member's run, written point by point: the deflection checks under a
+// point, status -2 in the module's words and never "passed", and messages with their kinds.
+#include "host/codecheck/check_output.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using codecheck::CheckMessage;
+using codecheck::PointResult;
+
+class TimberPrintout : public ::testing::Test {
+protected:
+    TimberPrintout()
+    {
+        passed_.index = 0;
+        passed_.position = 0.5;
+        passed_.forces.momentY = 1000.0;
+        passed_.status = 1;
+        passed_.ratio = 0.25;
+        passed_.deflections = codecheck::DeflectionChecks{3, 1, 0, 1.125};
+        stopped_.index = 1;
+        stopped_.position = 1.0;
+        stopped_.status = -2;
+        stopped_.ratio = 0.0;
+    }
+
+    std::string Print(std::unique_ptr<codecheck::CheckListener> printer)
+    {
+        printer->Started({"EC5", "B1", 4.0, "not checked"});
+        printer->PointChecked(passed_);
+        printer->PointChecked(stopped_);
+        printer->Finished(messages_, false);
+        return out_.str();
+    }
+
+    std::ostringstream out_;
+    PointResult passed_;
+    PointResult stopped_;
+    std::vector<CheckMessage> messages_{{"Lateral buckling not checked for members: 1", 1},
+                                        {"Fire design: not checked: 1", 2}};
+};
+
+TEST_F(TimberPrintout, TextShowsDeflectionsNotCheckedAndMessageKinds)
+{
+    EXPECT_EQ(Print(codecheck::TextPrinter(out_)),
+              "code: EC5\n"
+              "member: B1\n"
+              "length: L = 4 m; a point's place is a fraction of L (0 start, 1 end)\n"
+              "point 1 at 0.5: passed, ratio 0.2500\n"
+              "  deflections over load-case set 3: ratio 1.1250; ratio limit passed; limits L/n failed\n"
+              "  place x = 0.5 L = 2 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 1000 N·m, Mz = 0 N·m\n"
+              "point 2 at 1: not checked, ratio 0.0000\n"
+              "  place x = 1 L = 4 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 0 N·m, Mz = 0 N·m\n"
+              "message (note): Lateral buckling not checked for members: 1\n"
+              "message (stopped): Fire design: not checked: 1\n"
+              "verdict: failed\n");
+}
+
+TEST_F(TimberPrintout, JsonCarriesTheSameAsData)
+{
+    const auto json = nlohmann::json::parse(Print(codecheck::JsonPrinter(out_)));
+    const auto& points = json.at("points");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].at("verdict"), "passed");
+    EXPECT_EQ(points[0].at("deflections"),
+              nlohmann::json::parse(R"({"caseSet": 3, "ratio": 1.125, "ratioLimit": "passed", "limits": "failed"})"));
+    EXPECT_EQ(points[1].at("status"), -2);
+    EXPECT_EQ(points[1].at("verdict"), "not checked");
+    EXPECT_FALSE(points[1].contains("deflections"));
+    EXPECT_EQ(json.at("messages"), nlohmann::json::parse(R"([
+        {"text": "Lateral buckling not checked for members: 1", "kind": "note"},
+        {"text": "Fire design: not checked: 1", "kind": "stopped"}])"));
+    EXPECT_EQ(json.at("passed"), false);
+}
+
+// A module that gives no kinds keeps its messages as texts, and its status -2 as it was.
+TEST_F(TimberPrintout, MessagesWithoutKindsStayTexts)
+{
+    std::ostringstream out;
+    auto printer = codecheck::JsonPrinter(out);
+    printer->Started({"AIJ-ASD 05", "C1", 4.0});
+    printer->PointChecked(stopped_);
+    printer->Finished({{"a", 0}}, false);
+    const auto json = nlohmann::json::parse(out.str());
+    EXPECT_EQ(json.at("messages"), nlohmann::json::parse(R"(["a"])"));
+    EXPECT_EQ(json.at("points")[0].at("verdict"), "not checkable");
+}
+
+}  // namespace

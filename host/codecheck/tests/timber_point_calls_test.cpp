@@ -1,0 +1,103 @@
+// The calls of a timber point, over a calculation object of the test: the host's order of
+// complete results, the deflections only over a load-case set, and a module without results
+// objects that is no error.
+#include "host/codecheck/timber_point_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "host/codecheck/tests/fake_member_calc.h"
+#include "host/codecheck/tests/fake_results.h"
+#include "host/objects/host_object.h"
+
+namespace {
+
+using codecheck::CalculateTimberPoint;
+using codecheck::CaseSetObject;
+using codecheck::PointResult;
+using codecheck_test::FakeMemberCalc;
+using codecheck_test::FakeResults;
+
+class TimberPointCalls : public ::testing::Test {
+protected:
+    platform::ComPtr<FakeMemberCalc> calc_ = host::MakeHostObject<FakeMemberCalc>();
+    platform::ComPtr<FakeResults> someObject_ = host::MakeHostObject<FakeResults>();
+    CaseSetObject cases_{someObject_.Get(), 4};
+    PointResult point_;
+};
+
+TEST_F(TimberPointCalls, OverALoadCaseSetCalculateDeflectionsFinalThenResults)
+{
+    calc_->status = 0;
+    calc_->ratio = 1.25;
+    calc_->passedSet = 0;
+    calc_->passedLimits = 1;
+    calc_->deflectionRatio = 0.5;
+    const auto results = CalculateTimberPoint(*calc_.Get(), &cases_, point_);
+    EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 22, 23, 24, 26, 25}));
+    EXPECT_EQ(calc_->caseSet, someObject_.Get());
+    EXPECT_EQ(calc_->scale, (std::vector<double>{1.0, 1.0}));  // deflections unscaled
+    EXPECT_EQ(calc_->finalWhat, 1);
+    EXPECT_EQ(point_.status, 0);
+    EXPECT_EQ(point_.ratio, 1.25);
+    ASSERT_TRUE(point_.deflections);
+    EXPECT_EQ(point_.deflections->caseSet, 4);
+    EXPECT_EQ(point_.deflections->passedSet, 0);
+    EXPECT_EQ(point_.deflections->passedLimits, 1);
+    EXPECT_EQ(point_.deflections->ratio, 0.5);
+    EXPECT_FALSE(results);  // slot 25 failed: no results, no error
+}
+
+TEST_F(TimberPointCalls, WithoutLoadCasesNoDeflections)
+{
+    CalculateTimberPoint(*calc_.Get(), nullptr, point_);
+    EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 26, 25}));
+    EXPECT_FALSE(point_.deflections);
+}
+
+TEST_F(TimberPointCalls, AResultsObjectTheModuleMadeIsHandedOn)
+{
+    calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());
+    const auto results = CalculateTimberPoint(*calc_.Get(), &cases_, point_);
+    EXPECT_EQ(results.Get(), someObject_.Get());
+}
+
+TEST_F(TimberPointCalls, AFailedCalculationNamesItsStep)
+{
+    calc_->calculateResult = E_FAIL;
+    try {
+        CalculateTimberPoint(*calc_.Get(), &cases_, point_);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("calculating the point failed: 0x80004005", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(calc_->slots, (std::vector<int>{18}));
+}
+
+// A point passes when its status does and, where they were checked, its deflections against the
+// ratio limit and the limits L/n.
+TEST(TimberPointVerdict, StatusAndBothDeflectionChecks)
+{
+    const struct {
+        LONG status;
+        bool withDeflections;
+        LONG passedSet, passedLimits;
+        bool passed;
+    } cases[] = {
+        {1, false, 0, 0, true}, {1, true, 1, 1, true},   {1, true, 0, 1, false},
+        {1, true, 1, 0, false}, {0, true, 1, 1, false},  {-2, false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        PointResult point;
+        point.status = c.status;
+        if (c.withDeflections) point.deflections = codecheck::DeflectionChecks{1, c.passedSet, c.passedLimits, 0.0};
+        EXPECT_EQ(point.Passed(), c.passed) << c.status << ' ' << c.withDeflections << c.passedSet << c.passedLimits;
+        codecheck::CheckVerdict verdict;
+        verdict.Add(point);
+        EXPECT_EQ(verdict.AllPassed(), c.passed);
+    }
+}
+
+}  // namespace

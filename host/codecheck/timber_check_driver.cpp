@@ -1,0 +1,41 @@
+#include "host/codecheck/timber_check_driver.h"
+
+#include <optional>
+
+#include "host/codecheck/com_member.h"
+#include "host/codecheck/timber_point_calls.h"
+
+namespace codecheck {
+namespace {
+
+// The member's one load-case set, when the file gives load cases.
+std::optional<CaseSetObject> CaseSetOf(const ComMember& member)
+{
+    const auto& cases = member.Objects().loadCases;
+    if (!cases) return std::nullopt;
+    return CaseSetObject{static_cast<HostLoadCases*>(cases.Get()), member.Model()->loadCases->id};
+}
+
+}  // namespace
+
+bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                              CheckListener& listener)
+{
+    ComMember member(Link(), model, options);
+    member.Bind();
+    const std::optional<CaseSetObject> cases = CaseSetOf(member);
+    CheckedMember checked = member.Checked();
+    checked.notChecked = "not checked";
+    // The point is the host's selection of its forces: slot 21 carries the group values of a
+    // design group, which a single member has none of.
+    const auto checkPoint = [&member, &cases](std::size_t index) {
+        PointResult point = member.SelectPoint(index);
+        const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
+        if (results) member.DescribeResults(results.Get(), point);
+        return point;
+    };
+    return ListenToPoints(listener, checked, model->points.size(), checkPoint,
+                          [&member] { return member.Messages(true); });
+}
+
+}  // namespace codecheck

@@ -1,0 +1,30 @@
+// The calls of one point of a framework-B member in the order the host makes them for complete
+// results: calculate (18) and its ratio (19); over the member's load-case set the deflections
+// (22), unscaled against their limits (23) and their largest ratio (24); the results made final
+// (26 with 1); then the results object (25).
+#pragma once
+
+#include "host/codecheck/check_run.h"
+#include "hostapi/iqdsn_memb_calc.h"
+#include "platform/com/comptr.h"
+
+namespace codecheck {
+
+// The host's load-case set of a member: the object handed to slot 22 (borrowed) and its
+// identifier.
+struct CaseSetObject {
+    IUnknown* object = nullptr;
+    LONG id = 0;
+};
+
+// Runs the calls on the point selected, into point (status, ratio, and deflections when cases is
+// given); the results object of slot 25, or null when the module made none. Throws
+// std::runtime_error naming the step that failed.
+platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
+                                                    PointResult& point);
+
+// Slot 25: the results object, or null when the module made none. A module may have no results
+// class yet: that is no error, the point has no results to show.
+platform::ComPtr<IQDsnMembRes> OptionalResults(IQDsnMembCalc& calc);
+
+}  // namespace codecheck
