@@ -1,6 +1,5 @@
 #include "common/timberfw/member_def_shell_state.h"
 
-#include "common/timberfw/qdsn_interface.h"
 #include "common/timberfw/woodeu_memb_def_dlg.h"
 #include "hostapi/memb_definition.h"
 #include "platform/ui/ui_records.h"
@@ -11,7 +10,5 @@ namespace timberfw {
 MemberDefShellState::MemberDefShellState() { platform::ui::WindowCount(); }
 
 MemberDefShellState::~MemberDefShellState() = default;
-
-QDSN_Interface& MemberDefShellState::Gateway() const { return gateway != nullptr ? *gateway : TheHostLibraries(); }
 
 }  // namespace timberfw

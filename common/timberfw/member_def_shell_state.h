@@ -10,7 +10,6 @@ struct MEMB_Definition;
 
 namespace timberfw {
 
-class QDSN_Interface;
 class WOODEU_MembDefDlg;
 
 struct MemberDefShellState {
@@ -20,16 +19,12 @@ struct MemberDefShellState {
     MemberDefShellState(const MemberDefShellState&) = delete;
     MemberDefShellState& operator=(const MemberDefShellState&) = delete;
 
-    // The host libraries the shell calls: the module's gateway unless a test names another.
-    QDSN_Interface& Gateway() const;
-
     // The shell of the last edit; it stays until the next edit starts.
     std::unique_ptr<WOODEU_MembDefDlg> shell;
     // The host's service of the open dialog (not owned: DSN_DestroyMemberService ends it) and
     // the module's copy of the record it was created on, which the service may use while open.
     DSN_MemberService* service = nullptr;
     std::unique_ptr<MEMB_Definition> serviceRecord;
-    QDSN_Interface* gateway = nullptr;
 };
 
 }  // namespace timberfw

@@ -80,10 +80,20 @@ INT QDSN_Interface::DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* d
     return run != nullptr ? run(parent, GetGroupId(), data) : -1;
 }
 
+namespace {
+
+QDSN_Interface* placedGateway = nullptr;
+
+}  // namespace
+
 QDSN_Interface& TheHostLibraries()
 {
     static QDSN_Interface gateway;
-    return gateway;
+    return placedGateway != nullptr ? *placedGateway : gateway;
 }
+
+ScopedGateway::ScopedGateway(QDSN_Interface& gateway) : previous_(placedGateway) { placedGateway = &gateway; }
+
+ScopedGateway::~ScopedGateway() { placedGateway = previous_; }
 
 }  // namespace timberfw

@@ -70,7 +70,21 @@ private:
     SHORT groupId_ = kInitialGroupId;
 };
 
-// The gateway of this module: made on first use, ended when the module unloads.
+// The gateway of this module: made on first use, ended when the module unloads; while a
+// ScopedGateway lives, the one it names.
 QDSN_Interface& TheHostLibraries();
+
+// Puts a gateway in place of the module's for its lifetime, so that what it loads goes with it
+// (one thread, as every call of a timber module).
+class ScopedGateway {
+public:
+    explicit ScopedGateway(QDSN_Interface& gateway);
+    ~ScopedGateway();
+    ScopedGateway(const ScopedGateway&) = delete;
+    ScopedGateway& operator=(const ScopedGateway&) = delete;
+
+private:
+    QDSN_Interface* previous_;
+};
 
 }  // namespace timberfw

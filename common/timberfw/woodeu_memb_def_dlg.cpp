@@ -29,7 +29,7 @@ void ReleaseOpenService()
 {
     MemberDefShellState& state = ThisModule().MemberDefShell();
     if (state.service == nullptr) return;
-    state.Gateway().DSN_DestroyMemberService(state.service);
+    TheHostLibraries().DSN_DestroyMemberService(state.service);
     state.service = nullptr;
     state.serviceRecord.reset();
 }
@@ -73,7 +73,7 @@ int WOODEU_MembDefDlg::OpenHostDialog(std::unique_ptr<WOODEU_MembDefDlg> shell, 
     if (state.service != nullptr) return 0;  // one dialog at a time: the new shell goes
     state.shell = std::move(shell);
 
-    QDSN_Interface& gateway = state.Gateway();
+    QDSN_Interface& gateway = TheHostLibraries();
     gateway.SetGroupId(QDSN_Interface::kTimberGroupId);
     // The service may use its record until it is released, after the caller's record is gone.
     auto serviceRecord = std::make_unique<MEMB_Definition>(record);

@@ -66,7 +66,7 @@ LRESULT WOODEU_MembDefDlg::AskReplace() const
 LRESULT WOODEU_MembDefDlg::OnApplyDefinition(WPARAM, LPARAM)
 {
     MemberDefShellState& state = ThisModule().MemberDefShell();
-    QDSN_Interface& gateway = state.Gateway();
+    QDSN_Interface& gateway = TheHostLibraries();
     gateway.SetGroupId(QDSN_Interface::kTimberGroupId);
     const MEMB_Definition* record = gateway.DSN_GetMemberDefinition(state.service);
     if (record == nullptr) return 1;

@@ -216,7 +216,7 @@ TEST_F(EditMemberDefinition, AMissingHostLibraryShowsItsMessageAndFailsTheEdit)
         SCOPED_TRACE(names.dsn + " " + names.dsnd);
         platform::ui::ClearUiRecords();
         timberfw::QDSN_Interface gateway(names);
-        State().gateway = &gateway;
+        const timberfw::ScopedGateway use(gateway);
         EXPECT_EQ(Edit(0), E_FAIL);
         const std::vector<platform::ui::MessageBoxRecord> boxes = platform::ui::MessageBoxes();
         ASSERT_EQ(boxes.size(), 1U);
@@ -224,7 +224,6 @@ TEST_F(EditMemberDefinition, AMissingHostLibraryShowsItsMessageAndFailsTheEdit)
         EXPECT_EQ(State().service, nullptr);
         EXPECT_EQ(State().serviceRecord, nullptr);
         EXPECT_TRUE(OpenMemberServices().empty());
-        State().gateway = &gateway_;
     }
     EXPECT_EQ(Edit(0), S_OK);
     EXPECT_EQ(OpenMemberServices().size(), 1U);

@@ -40,7 +40,6 @@ protected:
         HostLibrary().Log().StartLogging();
         timberfw::TimberModule& module = timberfw::ThisModule();
         if (!module.Instance()) module.Attach(GetModuleHandle(nullptr));
-        State().gateway = &gateway_;
         dir_ = std::filesystem::temp_directory_path() /
                ("timberfw_shell_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -59,7 +58,6 @@ protected:
         state.shell.reset();
         state.service = nullptr;
         state.serviceRecord.reset();
-        state.gateway = nullptr;
         HostLibrary().Log().ClearFaults();
         HostLibrary().ReleaseDefinitions();
         timberfw::ThisModule().Host().Release();
@@ -103,8 +101,6 @@ protected:
     }
 
     host::HostClasses classes_;
-    // The libraries the shell loads go with the test.
-    timberfw::QDSN_Interface gateway_;
     timberfw::ScopedHostDefaultSource noHost_{&NoHostDefinition};
     std::filesystem::path dir_;
     platform::ComPtr<host::ClientSite> site_;

@@ -165,7 +165,7 @@ TEST_F(MembDefShell, MessagesAnswerTheirFailureWhenTheLibraryCannotBeLoaded)
 {
     OpenService();
     timberfw::QDSN_Interface missing({"missing_dsn.dll", "missing_dsnd.dll", "missing_dsnq2.dll"});
-    State().gateway = &missing;
+    const timberfw::ScopedGateway use(missing);
     platform::ui::ClearUiRecords();
     EXPECT_EQ(Send(*State().shell, kMemberDefApplyDefinition), 1);
     EXPECT_EQ(Send(*State().shell, kMemberDefReleaseService), 0);
