@@ -1,6 +1,6 @@
 #include "common/timbercommon/deflection_texts.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "common/timbercommon/match_sign.h"
 
@@ -8,25 +8,45 @@ namespace timbercommon {
 
 namespace {
 
-// %g as printf gives it: at most six significant digits.
-std::string FormatTerm(int caseNumber, double factor, double kdef)
+constexpr int kSignificantDigits = 6;
+
+// value as printf's %g writes it: at most six significant digits, fixed or scientific notation
+// by its exponent, no trailing zeros. to_chars writes it without printf's formatting machinery.
+void AppendNumber(std::string& text, double value)
 {
-    char buffer[96];
-    if (kdef > kZeroTolerance)
-        std::snprintf(buffer, sizeof buffer, "%g(1+%g)*%d", factor, kdef, caseNumber);
-    else
-        std::snprintf(buffer, sizeof buffer, "%g*%d", factor, caseNumber);
-    return buffer;
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kSignificantDigits);
+    text.append(buffer, written.ptr);
 }
 
 }  // namespace
 
-void DeflectionTexts::AppendTerm(int which, int caseNumber, double factor, double kdef)
+std::string DeflectionTexts::Term(int caseNumber, double factor, double kdef)
+{
+    std::string term;
+    AppendNumber(term, factor);
+    if (kdef > kZeroTolerance) {
+        term += "(1+";
+        AppendNumber(term, kdef);
+        term += ')';
+    }
+    term += '*';
+    term += std::to_string(caseNumber);
+    return term;
+}
+
+void DeflectionTexts::Append(int which, const std::string& term)
 {
     std::string* text = which == 0 ? &First : which == 1 ? &Second : nullptr;
     if (text == nullptr) return;
     if (!text->empty()) *text += " + ";
-    *text += FormatTerm(caseNumber, factor, kdef);
+    *text += term;
+}
+
+void DeflectionTexts::AppendTerm(int which, int caseNumber, double factor, double kdef)
+{
+    Append(which, Term(caseNumber, factor, kdef));
 }
 
 }  // namespace timbercommon

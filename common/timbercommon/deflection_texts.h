@@ -10,8 +10,13 @@ struct DeflectionTexts {
     std::string First;   // y direction
     std::string Second;  // z direction
 
-    // Appends one term to the text of direction which (0 y, 1 z; any other changes nothing):
-    // "factor(1+kdef)*case" when kdef > 1e-12, else "factor*case", joined by " + ".
+    // One term: "factor(1+kdef)*case" when kdef > 1e-12, else "factor*case", each number as
+    // %g writes it.
+    static std::string Term(int caseNumber, double factor, double kdef);
+    // Appends term to the text of direction which (0 y, 1 z; any other changes nothing), joined
+    // by " + ".
+    void Append(int which, const std::string& term);
+    // Append(which, Term(caseNumber, factor, kdef)).
     void AppendTerm(int which, int caseNumber, double factor, double kdef);
 };
 

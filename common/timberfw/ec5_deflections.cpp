@@ -242,6 +242,10 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         };
         const bool readY = reads(Axis::Y);
         const bool readZ = reads(Axis::Z);
+        if (!readY && !readZ) continue;
+        // The same terms at every point: formatted once.
+        const std::string instantTerm = DeflectionTexts::Term(number, factor, kNoCreep);
+        const std::string creepTerm = creep ? DeflectionTexts::Term(number, factor, kdef) : std::string();
         for (LONG r = 1; r <= kDeflectionPoints; ++r) {
             const double uy = readY ? GetCaseDeflection(loadCase, r) : 0.0;
             const double uz = readZ ? GetCaseDeflection2(loadCase, r) : 0.0;
@@ -250,7 +254,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
                 if (!adds(sum)) continue;
                 const bool isInstant = sum.bit == kInstantBit;
                 point.*sum.pointValue += (isInstant ? 1.0 : 1.0 + kdef) * factor * (sum.axis == Axis::Y ? uy : uz);
-                (point.*sum.pointTexts).AppendTerm(sum.axis == Axis::Y ? 0 : 1, number, factor, isInstant ? kNoCreep : kdef);
+                (point.*sum.pointTexts).Append(sum.axis == Axis::Y ? 0 : 1, isInstant ? instantTerm : creepTerm);
             }
         }
     }

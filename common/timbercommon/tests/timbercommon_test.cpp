@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "common/timbercommon/case_deflection.h"
 #include "common/timbercommon/deflection_point.h"
@@ -50,6 +51,43 @@ TEST(DeflectionTexts, SixSignificantDigits)
     timbercommon::DeflectionTexts texts;
     texts.AppendTerm(0, 12, 1.23456789, 1e-13);
     EXPECT_EQ(texts.First, "1.23457*12");
+}
+
+// Each number as %g writes it: six significant digits, scientific notation for an exponent below
+// -4 or from 6 on, two exponent digits at least, no trailing zeros.
+TEST(DeflectionTexts, NumbersAsPrintfG)
+{
+    struct Case {
+        double factor;
+        double kdef;
+        const char* term;
+    };
+    const Case cases[] = {
+        {1.0, 0.0, "1*7"},
+        {0.5, 0.25, "0.5(1+0.25)*7"},
+        {-1.5, 0.0, "-1.5*7"},
+        {0.0001, 2.0, "0.0001(1+2)*7"},
+        {0.00001, 0.0, "1e-05*7"},
+        {2.5e-7, 1e-12, "2.5e-07*7"},
+        {100000.0, 0.0, "100000*7"},
+        {1234567.0, 0.0, "1.23457e+06*7"},
+        {999999.5, 0.0, "1e+06*7"},
+        {1.35, 1.0 / 3.0, "1.35(1+0.333333)*7"},
+        {1e300, 0.0, "1e+300*7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(timbercommon::DeflectionTexts::Term(7, c.factor, c.kdef), c.term) << c.factor;
+}
+
+TEST(DeflectionTexts, AppendJoinsTermsOfItsDirection)
+{
+    timbercommon::DeflectionTexts texts;
+    const std::string term = timbercommon::DeflectionTexts::Term(2, 1.5, 0.0);
+    texts.Append(0, term);
+    texts.Append(0, term);
+    texts.Append(1, term);
+    texts.Append(-1, term);
+    EXPECT_EQ(texts.First, "1.5*2 + 1.5*2");
+    EXPECT_EQ(texts.Second, "1.5*2");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// woodeu's member calculation through its COM objects on one thread, as the host drives it:
+// points per second of select (slot 21), calculate (18), deflections over the member's load
+// cases (22) and ratio (19). The member is the example glulam roof beam (five points, two load
+// cases, two combinations) with its instantaneous deflection check about y at L/300 switched on.
+// A failed call, or a point that was not checked, stops the benchmark with what failed, and the
+// program exits with 1.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "host/objects/member_json.h"
+#include "modules/woodeu/benchmark/timber_bench_member.h"
+
+namespace woodeu_bench {
+namespace {
+
+bool failed = false;
+
+void Fail(benchmark::State& state, const std::string& why)
+{
+    std::fprintf(stderr, "woodeu_com_benchmark: %s\n", why.c_str());
+    state.SkipWithError(why.c_str());
+    failed = true;
+}
+
+std::shared_ptr<const host::MemberModel> BenchModel()
+{
+    auto model = std::make_shared<host::MemberModel>(host::LoadMemberFile(WOODEU_BENCH_MEMBER));
+    model->definition.parameters.emplace_back("DeflInstY", host::StreamValues{{1}, {300.0}});
+    return model;
+}
+
+void BM_PointsSelectCalculateDeflectionsRatio(benchmark::State& state)
+{
+    std::unique_ptr<TimberBenchMember> member;
+    try {
+        member = std::make_unique<TimberBenchMember>(BenchModel());
+    } catch (const std::exception& error) {
+        Fail(state, error.what());
+        return;
+    }
+    std::size_t point = 0;
+    for (auto _ : state) {
+        double ratio = 0.0;
+        if (Failure failure = member->CheckPoint(point, ratio)) {
+            Fail(state, std::string(failure) + " failed at point " + std::to_string(point + 1));
+            break;
+        }
+        benchmark::DoNotOptimize(ratio);
+        point = (point + 1) % member->PointCount();
+    }
+    state.counters["points_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PointsSelectCalculateDeflectionsRatio);
+
+}  // namespace
+}  // namespace woodeu_bench
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return woodeu_bench::failed ? 1 : 0;
+}
