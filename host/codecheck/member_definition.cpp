@@ -85,12 +85,17 @@ platform::ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService* service, const
 {
     platform::ComPtr<IQDsnMembDef> definition;
     Require(service->CreateMemberDefinition(values.memberType, definition.Out()), "creating the member definition");
+    FillDefinition(definition.Get(), values);
+    return definition;
+}
+
+void FillDefinition(IQDsnMembDef* definition, const host::DefinitionValues& values)
+{
     Require(definition->PutName(BStr(values.name).Get()), "naming the member definition");
     Require(definition->PutMemberLength(values.memberLength), "setting the member length");
     Require(definition->PutLengthFactor(1, values.bucklingLengthY), "setting the buckling length about y");
     Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
-    for (const host::DefinitionParameter& parameter : values.parameters) PutParameter(definition.Get(), parameter);
-    return definition;
+    for (const host::DefinitionParameter& parameter : values.parameters) PutParameter(definition, parameter);
 }
 
 }  // namespace codecheck

@@ -142,20 +142,6 @@ protected:
         ASSERT_EQ(def_->PutMemberLength(10.0), S_OK);
         Bind("defl_simple_case.json");
     }
-
-    LONG CheckSection()
-    {
-        LONG result = 99;
-        EXPECT_EQ(calc_->CheckSection(objects_.loadCases.Get(), &result), S_OK);
-        return result;
-    }
-
-    double Ratio()
-    {
-        double ratio = -1.0;
-        EXPECT_EQ(calc_->GetDeflectionRatio(&ratio), S_OK);
-        return ratio;
-    }
 };
 
 // The first factor of slot 23 scales z, the second y: y doubled gives 0.004 above the limit
@@ -163,7 +149,7 @@ protected:
 TEST_F(MembCalcDeflectionTest, DeflectionsThroughTheSlots)
 {
     EXPECT_EQ(CheckSection(), 1);
-    EXPECT_NEAR(Ratio(), 0.95, kTol);
+    EXPECT_NEAR(DeflectionRatio(), 0.95, kTol);
     const struct {
         double first, second;
         LONG passes;
@@ -173,7 +159,7 @@ TEST_F(MembCalcDeflectionTest, DeflectionsThroughTheSlots)
         LONG result = 99;
         ASSERT_EQ(calc_->CheckDeflections(c.first, c.second, &result), S_OK);
         EXPECT_EQ(result, c.passes) << c.first << " " << c.second;
-        EXPECT_NEAR(Ratio(), c.ratio, kTol) << c.first << " " << c.second;
+        EXPECT_NEAR(DeflectionRatio(), c.ratio, kTol) << c.first << " " << c.second;
     }
 }
 
@@ -184,7 +170,7 @@ TEST_F(MembCalcDeflectionTest, FirstCallLoadsWhateverTheIdentifier)
     model_->loadCases->id = 0;
     Rebind();
     EXPECT_EQ(CheckSection(), 1);
-    EXPECT_NEAR(Ratio(), 0.95, kTol);
+    EXPECT_NEAR(DeflectionRatio(), 0.95, kTol);
 }
 
 // The same set again neither reads the definition again (a limit changed to n = 2375 would give
@@ -197,18 +183,18 @@ TEST_F(MembCalcDeflectionTest, SameSetKeepsDefinitionAndMaxima)
     model_->loadCases->cases[0].deflections.wholeY = -0.001;
     Rebind();
     EXPECT_EQ(CheckSection(), 1);
-    EXPECT_NEAR(Ratio(), 0.95, kTol);
+    EXPECT_NEAR(DeflectionRatio(), 0.95, kTol);
 
     // -0.001 + 0.005 = 0.004 against 10 / 2375: 0.004 * 237.5 = 0.95.
     model_->loadCases->id = 2;
     Rebind();
     EXPECT_EQ(CheckSection(), 1);
-    EXPECT_NEAR(Ratio(), 0.95, kTol);
+    EXPECT_NEAR(DeflectionRatio(), 0.95, kTol);
     HeldDefinition().FinLimitY = 4750.0;
     model_->loadCases->id = 3;
     Rebind();
     EXPECT_EQ(CheckSection(), 0);
-    EXPECT_NEAR(Ratio(), 1.9, kTol);
+    EXPECT_NEAR(DeflectionRatio(), 1.9, kTol);
 }
 
 TEST_F(MembCalcDeflectionTest, LoadCasesOfNoneAnswerFail)

@@ -77,6 +77,32 @@ protected:
         return status;
     }
 
+    // Slot 19, and slots 22 to 24 over the host objects' load cases.
+    double Ratio()
+    {
+        double ratio = -1.0;
+        EXPECT_EQ(calc_->GetRatio(&ratio), S_OK);
+        return ratio;
+    }
+    LONG CheckSection()
+    {
+        LONG result = 99;
+        EXPECT_EQ(calc_->CheckSection(objects_.loadCases.Get(), &result), S_OK);
+        return result;
+    }
+    LONG CheckDeflections(double factorZ, double factorY)
+    {
+        LONG result = 99;
+        EXPECT_EQ(calc_->CheckDeflections(factorZ, factorY, &result), S_OK);
+        return result;
+    }
+    double DeflectionRatio()
+    {
+        double ratio = -1.0;
+        EXPECT_EQ(calc_->GetDeflectionRatio(&ratio), S_OK);
+        return ratio;
+    }
+
     // The definition the definition object holds, as the host would edit it.
     MEMB_Definition& HeldDefinition() { return static_cast<timberfw::CoEu5MembDef*>(def_.Get())->Definition(); }
     IQDsnMembCalc& Calc() { return *calc_.Get(); }
