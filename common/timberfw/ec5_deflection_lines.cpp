@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "common/modulecore/safe_format.h"
-#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_limit.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -20,11 +20,6 @@ using timbercommon::kZeroTolerance;
 
 constexpr int kKindLength = 7;
 constexpr int kKindRatio = 10;
-
-// Bits of DeflFlagsY and DeflFlagsZ.
-constexpr SHORT kFinalBit = 0x1;
-constexpr SHORT kDisplacementBit = 0x2;
-constexpr SHORT kInstantBit = 0x4;
 
 // The line of a deflection check whose initial deflection is switched on: sign, symbol of the
 // initial deflection, |deflection without it|, sign, |initial deflection|, value, unit,
@@ -52,22 +47,22 @@ struct CheckData {
 
 // In the order MaxDeflectionRatio weighs them.
 constexpr CheckData kChecks[] = {
-    {kCheckFinalY, &MEMB_Definition::DeflFlagsY, kFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
+    {kCheckFinalY, &MEMB_Definition::DeflFlagsY, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
      &EC5_Messages::CaseTextFinY, kTextLineFinY, &EC5_Messages::DeflFinYLoad, &MEMB_CodeData::InitDeflY,
      kTextInitDeflSymbolY, kInitialFinY},
-    {kCheckInstY, &MEMB_Definition::DeflFlagsY, kInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
+    {kCheckInstY, &MEMB_Definition::DeflFlagsY, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
      &EC5_Messages::CaseTextInstY, kTextLineInstY, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY,
      kTextInitDeflSymbolY, kInitialInstY},
-    {kCheckFinalZ, &MEMB_Definition::DeflFlagsZ, kFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
+    {kCheckFinalZ, &MEMB_Definition::DeflFlagsZ, kDeflFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
      &EC5_Messages::CaseTextFinZ, kTextLineFinZ, &EC5_Messages::DeflFinZLoad, &MEMB_CodeData::InitDeflZ,
      kTextInitDeflSymbolZ, kInitialFinZ},
-    {kCheckInstZ, &MEMB_Definition::DeflFlagsZ, kInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
+    {kCheckInstZ, &MEMB_Definition::DeflFlagsZ, kDeflInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
      &EC5_Messages::CaseTextInstZ, kTextLineInstZ, &EC5_Messages::DeflInstZLoad, &MEMB_CodeData::InitDeflZ,
      kTextInitDeflSymbolZ, kInitialInstZ},
-    {kCheckDispX, &MEMB_Definition::DeflFlagsY, kDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX,
-     &EC5_Messages::CaseTextDispX, kTextLineDispX, nullptr, nullptr, 0, nullptr},
-    {kCheckDispY, &MEMB_Definition::DeflFlagsZ, kDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY,
-     &EC5_Messages::CaseTextDispY, kTextLineDispY, nullptr, nullptr, 0, nullptr},
+    {kCheckDispX, &MEMB_Definition::DeflFlagsY, kDeflDisplacementBit, &MEMB_Definition::DispLimitX,
+     &EC5_Messages::DispX, &EC5_Messages::CaseTextDispX, kTextLineDispX, nullptr, nullptr, 0, nullptr},
+    {kCheckDispY, &MEMB_Definition::DeflFlagsZ, kDeflDisplacementBit, &MEMB_Definition::DispLimitY,
+     &EC5_Messages::DispY, &EC5_Messages::CaseTextDispY, kTextLineDispY, nullptr, nullptr, 0, nullptr},
 };
 
 const CheckData* FindCheck(int check)
@@ -103,14 +98,10 @@ constexpr LineKind kLineKinds[] = {
     {36, LineRole::Formula, kCheckDispY, 0},        {37, LineRole::Verdict, kCheckDispY, 0},
 };
 
-// The limit L / n of a check switched on; none when it is off, n is not above 0 or the member
-// has no length, as the engine leaves such a check unchecked.
+// The limit L / n of a check switched on, as the engine checks it.
 std::optional<double> Limit(const MEMB_Definition& definition, const CheckData& data)
 {
-    const double n = definition.*data.divisor;
-    if ((definition.*data.flags & data.bit) == 0 || !(n > 0.0) || !(definition.MemberLength > kZeroTolerance))
-        return std::nullopt;
-    return definition.MemberLength / n;
+    return DeflectionLimit((definition.*data.flags & data.bit) != 0, definition.*data.divisor, definition.MemberLength);
 }
 
 // value / limit; none when that is no finite number (a limit too small to divide by under a
@@ -161,8 +152,10 @@ std::string FormulaLine(const ActiveCheck& c)
     const std::string n = c.Plain(c.definition.*c.data.divisor);
     const std::string limit = c.Length(c.limit);
     const std::string value = c.Length(c.Value());
-    if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0)
-        return modulecore::SafeFormat(c.context.LoadResText(c.data.lineText), {value, unit, comparison, n, limit, unit});
+    if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0) {
+        const std::string format = c.context.LoadResText(c.data.lineText);
+        return modulecore::SafeFormat(format, {value, unit, comparison, n, limit, unit});
+    }
     const double load = c.record.Messages.*c.data.load;
     const double initial = c.definition.CodeData.*c.data.initial;
     const bool sameSign = (load > 0.0 && initial > 0.0) || (load < 0.0 && initial < 0.0);
