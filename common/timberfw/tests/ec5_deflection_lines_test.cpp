@@ -256,6 +256,16 @@ TEST_F(DeflectionLinesTest, DisplacementLinesIgnoreTheInitialDeflection)
     EXPECT_EQ(Line(36), "DY 1.5 cm > L/300 = 1.333 cm");
 }
 
+// With the host's units in force, lengths take its factor and unit text: 1 m = 1000 mm;
+// 0.012 m = 12 mm, L/300 = 13.333 mm shown 13.33.
+TEST_F(DeflectionLinesTest, LengthsInTheHostsUnits)
+{
+    units_->SetUnitMode(1);
+    SwitchOn(kCheckCases[0], 300.0, 0.012);
+    EXPECT_EQ(Line(25), "FY 12 mm < L/300 = 13.33 mm");
+    EXPECT_EQ(Line(0), "0.9");
+}
+
 // Kinds 24 and 33: "not analysed" while none of their group's checks is active.
 TEST_F(DeflectionLinesTest, NotAnalysedTextsOfTheGroups)
 {
