@@ -114,8 +114,8 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// The two halves of a line: the context, and the check it shows with its limit. Only made for an
-// active check, so record and definition are there.
+// An active check with what its lines read: the context, the record, the definition and the
+// check's limit. Made only for an active check, so record and definition are there.
 struct ActiveCheck {
     const EC5_Context& context;
     const CheckData& data;
