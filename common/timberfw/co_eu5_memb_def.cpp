@@ -6,6 +6,7 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/flag_bits.h"
 #include "common/modulecore/out_value.h"
+#include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/member_data_stream.h"
 #include "platform/com/bstr.h"
 
@@ -49,10 +50,6 @@ constexpr SHORT D::*kDeflFlags[] = {&D::DeflFlagsY, &D::DeflFlagsZ};
 constexpr double D::*kDispLimits[] = {&D::DispLimitX, &D::DispLimitY};
 constexpr double D::*kFinLimits[] = {&D::FinLimitY, &D::FinLimitZ};
 constexpr double MEMB_CodeData::*kInitDeflections[] = {&MEMB_CodeData::InitDeflY, &MEMB_CodeData::InitDeflZ};
-
-constexpr SHORT kDisplacementBit = 0x2;
-constexpr SHORT kFinalBit = 0x1;
-constexpr SHORT kInstantBit = 0x4;
 
 // One bit of the deflection flags of a direction, set by any value other than 0.
 HRESULT PutDeflectionBit(D& record, LONG first, LONG which, SHORT bit, LONG on)
@@ -125,13 +122,13 @@ HRESULT CoEu5MembDef::GetLengthFactor(LONG which, double* value)
 
 HRESULT CoEu5MembDef::PutAxisFlag(LONG which, LONG on)
 {
-    return PutDeflectionBit(definition_, kFirstAxis, which, kDisplacementBit, on);
+    return PutDeflectionBit(definition_, kFirstAxis, which, kDeflDisplacementBit, on);
 }
 
 // The bit itself: 0 or 2.
 HRESULT CoEu5MembDef::GetAxisFlag(LONG which, LONG* on)
 {
-    return GetDeflectionBits(definition_, kFirstAxis, which, kDisplacementBit, on);
+    return GetDeflectionBits(definition_, kFirstAxis, which, kDeflDisplacementBit, on);
 }
 
 HRESULT CoEu5MembDef::PutAxisValue(LONG which, double value)
@@ -146,13 +143,13 @@ HRESULT CoEu5MembDef::GetAxisValue(LONG which, double* value)
 
 HRESULT CoEu5MembDef::PutFlangeFlag(LONG which, LONG on)
 {
-    return PutDeflectionBit(definition_, kFirstFlange, which, kFinalBit, on);
+    return PutDeflectionBit(definition_, kFirstFlange, which, kDeflFinalBit, on);
 }
 
 // Either deflection check of the direction counts as on: 1, else 0.
 HRESULT CoEu5MembDef::GetFlangeFlag(LONG which, LONG* on)
 {
-    const HRESULT hr = GetDeflectionBits(definition_, kFirstFlange, which, kFinalBit | kInstantBit, on);
+    const HRESULT hr = GetDeflectionBits(definition_, kFirstFlange, which, kDeflFinalBit | kDeflInstantBit, on);
     if (hr == S_OK) *on = *on != 0 ? 1 : 0;
     return hr;
 }

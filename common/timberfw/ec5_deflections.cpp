@@ -8,6 +8,7 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "hostapi/memb_definition.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 using timbercommon::DeflectionPoint;
 using timbercommon::DeflectionTexts;
-using timbercommon::kZeroTolerance;
-
-// Bits of DeflFlagsY and DeflFlagsZ.
-constexpr SHORT kFinalBit = 0x1;
-constexpr SHORT kDisplacementBit = 0x2;  // X for DeflFlagsY, Y for DeflFlagsZ
-constexpr SHORT kInstantBit = 0x4;
 
 constexpr LONG kNaturePermanent = 1;
 constexpr LONG kNatureVariableFirst = 2;
@@ -43,12 +38,16 @@ struct DeflectionCheck {
 };
 
 constexpr DeflectionCheck kChecks[] = {
-    {Axis::Y, kFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY, &EC5_DeflectionMaxima::BaseFinalY},
-    {Axis::Y, kInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY, &EC5_DeflectionMaxima::BaseInstY},
-    {Axis::Z, kFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ, &EC5_DeflectionMaxima::BaseFinalZ},
-    {Axis::Z, kInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ, &EC5_DeflectionMaxima::BaseInstZ},
-    {Axis::Y, kDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX, nullptr},
-    {Axis::Z, kDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY, nullptr},
+    {Axis::Y, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
+     &EC5_DeflectionMaxima::BaseFinalY},
+    {Axis::Y, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
+     &EC5_DeflectionMaxima::BaseInstY},
+    {Axis::Z, kDeflFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
+     &EC5_DeflectionMaxima::BaseFinalZ},
+    {Axis::Z, kDeflInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
+     &EC5_DeflectionMaxima::BaseInstZ},
+    {Axis::Y, kDeflDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX, nullptr},
+    {Axis::Z, kDeflDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY, nullptr},
 };
 
 // The four deflections of a case: where a combination's point sums and a case's governing
@@ -66,16 +65,16 @@ struct DeflectionSum {
 };
 
 constexpr DeflectionSum kSums[] = {
-    {Axis::Y, kFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinY,
+    {Axis::Y, kDeflFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinY,
      &EC5_Messages::DeflFinYLoad, &EC5_Messages::CaseTextFinY, &EC5_DeflectionMaxima::FinalY,
      &EC5_DeflectionMaxima::BaseFinalY},
-    {Axis::Z, kFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinZ,
+    {Axis::Z, kDeflFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinZ,
      &EC5_Messages::DeflFinZLoad, &EC5_Messages::CaseTextFinZ, &EC5_DeflectionMaxima::FinalZ,
      &EC5_DeflectionMaxima::BaseFinalZ},
-    {Axis::Y, kInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstY,
+    {Axis::Y, kDeflInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstY,
      &EC5_Messages::DeflInstYLoad, &EC5_Messages::CaseTextInstY, &EC5_DeflectionMaxima::InstY,
      &EC5_DeflectionMaxima::BaseInstY},
-    {Axis::Z, kInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstZ,
+    {Axis::Z, kDeflInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstZ,
      &EC5_Messages::DeflInstZLoad, &EC5_Messages::CaseTextInstZ, &EC5_DeflectionMaxima::InstZ,
      &EC5_DeflectionMaxima::BaseInstZ},
 };
@@ -100,16 +99,11 @@ SHORT FlagsOf(const MEMB_Definition& definition, Axis axis)
 
 bool Has(const MEMB_Definition& definition, Axis axis, SHORT bits) { return (FlagsOf(definition, axis) & bits) != 0; }
 
-// Whether a check is active, and its limit L / n. A switched-on check with a divisor n not above
-// 0 or a member length not above the zero tolerance is inactive: no ratio and no failure, never
-// a pass against an infinite limit or a division by zero. A positive limit that still vanishes
-// (an absurd n) fails the check, and its ratio goes through the guarded Ratio.
+// Whether a check is active, and its limit L / n: an inactive check has no ratio and no failure.
+// A positive limit that still vanishes (an absurd n) fails the check through the guarded Ratio.
 std::optional<double> ActiveLimit(const MEMB_Definition& definition, const DeflectionCheck& check)
 {
-    const double n = definition.*check.divisor;
-    if (!Has(definition, check.axis, check.bit) || !(n > 0.0) || !(definition.MemberLength > kZeroTolerance))
-        return std::nullopt;
-    return definition.MemberLength / n;
+    return DeflectionLimit(Has(definition, check.axis, check.bit), definition.*check.divisor, definition.MemberLength);
 }
 
 bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <= kNatureVariableLast; }
@@ -136,7 +130,7 @@ int EC5_CalcEngine::RecalcForCase()
             governing.*sum.text = m.*sum.text;
         }
         for (const DisplacementRead& displacement : kDisplacements) {
-            if (!Has(definition, displacement.axis, kDisplacementBit) ||
+            if (!Has(definition, displacement.axis, kDeflDisplacementBit) ||
                 std::fabs(m.*displacement.value) < governing.*displacement.value)
                 continue;
             governing.*displacement.value = std::fabs(m.*displacement.value);
@@ -170,11 +164,11 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
     if (simple) {
         // A simple load case gives final deflections only, also to an instantaneous check: kept
         // as the module has always read it.
-        if (Has(definition, Axis::Y, kFinalBit | kInstantBit)) {
+        if (Has(definition, Axis::Y, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinY = GetCaseDeflY();
             m.CaseTextFinY = GetCaseName(set, 1, 1);
         }
-        if (Has(definition, Axis::Z, kFinalBit | kInstantBit)) {
+        if (Has(definition, Axis::Z, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinZ = GetCaseDeflZ();
             m.CaseTextFinZ = GetCaseName(set, 1, 1);
         }
@@ -183,7 +177,7 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
         DeflectionOfCase(m);
     }
     for (const DisplacementRead& displacement : kDisplacements) {
-        if (!Has(definition, displacement.axis, kDisplacementBit)) continue;
+        if (!Has(definition, displacement.axis, kDeflDisplacementBit)) continue;
         // The component reads selected their own cases: the displacement is the combination's.
         if (!simple) {
             SelectCaseSet(set);
@@ -221,7 +215,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
 {
     if (definition_ == nullptr) return;
     const MEMB_Definition& definition = *definition_;
-    const bool anyFinal = Has(definition, Axis::Y, kFinalBit) || Has(definition, Axis::Z, kFinalBit);
+    const bool anyFinal = Has(definition, Axis::Y, kDeflFinalBit) || Has(definition, Axis::Z, kDeflFinalBit);
     const LONG components = GetComponentCount();
     for (LONG c = 1; c <= components; ++c) {
         LONG loadCase = 0;
@@ -235,7 +229,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (!instant && !creep) continue;
         const double kdef = creep ? KdefOf(definition.TimbClass, GetLoadDurationClass(loadCase)) : 0.0;
         const auto adds = [&](const DeflectionSum& sum) {
-            return Has(definition, sum.axis, sum.bit) && (sum.bit == kInstantBit ? instant : creep);
+            return Has(definition, sum.axis, sum.bit) && (sum.bit == kDeflInstantBit ? instant : creep);
         };
         const auto reads = [&](Axis axis) {
             return std::ranges::any_of(kSums, [&](const DeflectionSum& sum) { return sum.axis == axis && adds(sum); });
@@ -252,7 +246,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
             DeflectionPoint& point = points[static_cast<std::size_t>(r - 1)];
             for (const DeflectionSum& sum : kSums) {
                 if (!adds(sum)) continue;
-                const bool isInstant = sum.bit == kInstantBit;
+                const bool isInstant = sum.bit == kDeflInstantBit;
                 point.*sum.pointValue += (isInstant ? 1.0 : 1.0 + kdef) * factor * (sum.axis == Axis::Y ? uy : uz);
                 (point.*sum.pointTexts).Append(sum.axis == Axis::Y ? 0 : 1, isInstant ? instantTerm : creepTerm);
             }

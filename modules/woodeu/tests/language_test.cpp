@@ -1,9 +1,12 @@
 // The English language library installed beside the module, as the module finds it: by the
 // host's language number, in the directory the host client names. The test executable stands in
 // for the module with the module's own definition and module-global state.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/eu5_message_lists.h"
 #include "common/timberfw/timber_module.h"
 #include "common/timberfw/woodeu_memb_def_dlg.h"
@@ -80,6 +83,26 @@ TEST_F(WoodeuLanguage, TheReplaceQuestionOfTheDefinitionShell)
     ASSERT_EQ(context.SwitchLanguage(1), S_OK);
     EXPECT_EQ(context.LoadResText(timberfw::WOODEU_MembDefDlg::kReplaceQuestion),
               "A member definition of this name exists already. Replace it?");
+}
+
+// Every text the deflection lines load is there; the line of each check takes its six values as
+// value, unit, comparison, n, limit, unit.
+TEST_F(WoodeuLanguage, TextsOfTheDeflectionLines)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    for (UINT id : timberfw::kDeflectionLineTexts) EXPECT_FALSE(context.LoadResText(id).empty()) << id;
+    const UINT lines[] = {timberfw::kTextLineInstY, timberfw::kTextLineFinY,  timberfw::kTextLineInstZ,
+                          timberfw::kTextLineFinZ,  timberfw::kTextLineDispX, timberfw::kTextLineDispY};
+    for (UINT id : lines) {
+        std::string conversions;
+        const std::string text = context.LoadResText(id);
+        for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2))
+            conversions += text.substr(at, 2);
+        EXPECT_EQ(conversions, "%s%s%c%s%s%s") << id;
+    }
+    EXPECT_EQ(context.LoadResText(timberfw::kTextDeflPassed), "passed");
+    EXPECT_EQ(context.LoadResText(timberfw::kTextMemberFails), "The member does not pass");
 }
 
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)

@@ -1,0 +1,257 @@
+// Deflection and displacement lines of the results side, and the member's verdict.
+#include "common/timberfw/ec5_deflection_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_limit.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfw {
+
+namespace {
+
+using timbercommon::kZeroTolerance;
+
+constexpr int kKindLength = 7;
+constexpr int kKindRatio = 10;
+
+// The line of a deflection check whose initial deflection is switched on: sign, symbol of the
+// initial deflection, |deflection without it|, sign, |initial deflection|, value, unit,
+// comparison, n, L / n, unit.
+constexpr const char* kInitialFinY = "u fin,y = ut fin,y %c %s = %s %c %s = %s %s  %c  u fin,max,y = L/%s = %s %s";
+constexpr const char* kInitialInstY = "u inst,y = ut inst,y %c %s = %s %c %s = %s %s  %c  u inst,max,y = L/%s = %s %s";
+constexpr const char* kInitialFinZ = "u fin,z = ut fin,z %c %s = %s %c %s = %s %s  %c  u fin,max,z = L/%s = %s %s";
+constexpr const char* kInitialInstZ = "u inst,z = ut inst,z %c %s = %s %c %s = %s %s  %c  u inst,max,z = L/%s = %s %s";
+
+struct CheckData {
+    int check;
+    SHORT MEMB_Definition::*flags;
+    SHORT bit;
+    double MEMB_Definition::*divisor;  // n of the limit L / n
+    double EC5_Messages::*value;
+    std::string EC5_Messages::*caseText;
+    UINT lineText;
+    // Deflections only: the value without the initial deflection, the initial deflection, the
+    // symbol of the initial deflection and the line that shows it.
+    double EC5_Messages::*load;
+    double MEMB_CodeData::*initial;
+    UINT initialSymbol;
+    const char* initialLine;
+};
+
+// In the order MaxDeflectionRatio weighs them.
+constexpr CheckData kChecks[] = {
+    {kCheckFinalY, &MEMB_Definition::DeflFlagsY, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
+     &EC5_Messages::CaseTextFinY, kTextLineFinY, &EC5_Messages::DeflFinYLoad, &MEMB_CodeData::InitDeflY,
+     kTextInitDeflSymbolY, kInitialFinY},
+    {kCheckInstY, &MEMB_Definition::DeflFlagsY, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
+     &EC5_Messages::CaseTextInstY, kTextLineInstY, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY,
+     kTextInitDeflSymbolY, kInitialInstY},
+    {kCheckFinalZ, &MEMB_Definition::DeflFlagsZ, kDeflFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
+     &EC5_Messages::CaseTextFinZ, kTextLineFinZ, &EC5_Messages::DeflFinZLoad, &MEMB_CodeData::InitDeflZ,
+     kTextInitDeflSymbolZ, kInitialFinZ},
+    {kCheckInstZ, &MEMB_Definition::DeflFlagsZ, kDeflInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
+     &EC5_Messages::CaseTextInstZ, kTextLineInstZ, &EC5_Messages::DeflInstZLoad, &MEMB_CodeData::InitDeflZ,
+     kTextInitDeflSymbolZ, kInitialInstZ},
+    {kCheckDispX, &MEMB_Definition::DeflFlagsY, kDeflDisplacementBit, &MEMB_Definition::DispLimitX,
+     &EC5_Messages::DispX, &EC5_Messages::CaseTextDispX, kTextLineDispX, nullptr, nullptr, 0, nullptr},
+    {kCheckDispY, &MEMB_Definition::DeflFlagsZ, kDeflDisplacementBit, &MEMB_Definition::DispLimitY,
+     &EC5_Messages::DispY, &EC5_Messages::CaseTextDispY, kTextLineDispY, nullptr, nullptr, 0, nullptr},
+};
+
+const CheckData* FindCheck(int check)
+{
+    const auto* found = std::find_if(std::begin(kChecks), std::end(kChecks),
+                                     [check](const CheckData& data) { return data.check == check; });
+    return found == std::end(kChecks) ? nullptr : found;
+}
+
+enum class LineRole { Ratio, Case, NotAnalysed, Formula, Verdict };
+
+struct LineKind {
+    int kind;
+    LineRole role;
+    int check;   // the check of the kind; NotAnalysed: the first of its group
+    int second;  // NotAnalysed: the last of its group
+};
+
+constexpr LineKind kLineKinds[] = {
+    {0, LineRole::Ratio, kCheckFinalY, 0},          {1, LineRole::Ratio, kCheckFinalZ, 0},
+    {2, LineRole::Ratio, kCheckInstY, 0},           {3, LineRole::Ratio, kCheckInstZ, 0},
+    {10, LineRole::Ratio, kCheckDispX, 0},          {11, LineRole::Ratio, kCheckDispY, 0},
+    {18, LineRole::Case, kCheckFinalY, 0},          {19, LineRole::Case, kCheckFinalZ, 0},
+    {20, LineRole::Case, kCheckInstY, 0},           {21, LineRole::Case, kCheckInstZ, 0},
+    {22, LineRole::Case, kCheckDispX, 0},           {23, LineRole::Case, kCheckDispY, 0},
+    {24, LineRole::NotAnalysed, kCheckFinalY, kCheckInstZ},
+    {25, LineRole::Formula, kCheckFinalY, 0},       {26, LineRole::Verdict, kCheckFinalY, 0},
+    {27, LineRole::Formula, kCheckInstY, 0},        {28, LineRole::Verdict, kCheckInstY, 0},
+    {29, LineRole::Formula, kCheckFinalZ, 0},       {30, LineRole::Verdict, kCheckFinalZ, 0},
+    {31, LineRole::Formula, kCheckInstZ, 0},        {32, LineRole::Verdict, kCheckInstZ, 0},
+    {33, LineRole::NotAnalysed, kCheckDispX, kCheckDispY},
+    {34, LineRole::Formula, kCheckDispX, 0},        {35, LineRole::Verdict, kCheckDispX, 0},
+    {36, LineRole::Formula, kCheckDispY, 0},        {37, LineRole::Verdict, kCheckDispY, 0},
+};
+
+// The limit L / n of a check switched on, as the engine checks it.
+std::optional<double> Limit(const MEMB_Definition& definition, const CheckData& data)
+{
+    return DeflectionLimit((definition.*data.flags & data.bit) != 0, definition.*data.divisor, definition.MemberLength);
+}
+
+// value / limit; none when that is no finite number (a limit too small to divide by under a
+// deflection, or a value that is not finite). A check without deflection has the ratio 0.
+std::optional<double> Ratio(double value, double limit)
+{
+    if (value == 0.0) return 0.0;
+    if (!(limit > kZeroTolerance)) return std::nullopt;
+    const double ratio = value / limit;
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
+}
+
+// An active check with what its lines read: the context, the record, the definition and the
+// check's limit. Made only for an active check, so record and definition are there.
+struct ActiveCheck {
+    const EC5_Context& context;
+    const CheckData& data;
+    const EC5_CalcRecord& record;
+    const MEMB_Definition& definition;
+    double limit;
+
+    double Value() const { return record.Messages.*data.value; }
+    // Passes at equality; a value that is not a number never passes.
+    bool Passes() const { return std::fabs(Value()) <= limit; }
+    std::string Length(double value) const
+    {
+        return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
+    }
+    std::string Plain(double value) const { return context.FormatValueUnit(kKindRatio, value); }
+};
+
+std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
+{
+    const CheckData* data = FindCheck(check);
+    const EC5_CalcRecord* record = context.Record();
+    const MEMB_Definition* definition = context.Definition();
+    if (data == nullptr || record == nullptr || definition == nullptr) return std::nullopt;
+    if ((record->Messages.*data->caseText).empty()) return std::nullopt;
+    const std::optional<double> limit = Limit(*definition, *data);
+    if (!limit) return std::nullopt;
+    return ActiveCheck{context, *data, *record, *definition, *limit};
+}
+
+std::string FormulaLine(const ActiveCheck& c)
+{
+    const std::string unit = c.context.UnitLabel(kKindLength);
+    const std::string comparison(1, c.Passes() ? '<' : '>');
+    const std::string n = c.Plain(c.definition.*c.data.divisor);
+    const std::string limit = c.Length(c.limit);
+    const std::string value = c.Length(c.Value());
+    if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0) {
+        const std::string format = c.context.LoadResText(c.data.lineText);
+        return modulecore::SafeFormat(format, {value, unit, comparison, n, limit, unit});
+    }
+    const double load = c.record.Messages.*c.data.load;
+    const double initial = c.definition.CodeData.*c.data.initial;
+    const bool sameSign = (load > 0.0 && initial > 0.0) || (load < 0.0 && initial < 0.0);
+    const std::string sign(1, sameSign ? '+' : '-');
+    return modulecore::SafeFormat(c.data.initialLine,
+                                  {sign, c.context.LoadResText(c.data.initialSymbol), c.Length(std::fabs(load)), sign,
+                                   c.Length(std::fabs(initial)), value, unit, comparison, n, limit, unit});
+}
+
+// A check of a run that stopped was not made, whatever values the record holds: never passed.
+std::string VerdictWord(const ActiveCheck& c)
+{
+    if (RunStopped(c.record.CheckFlags)) return c.context.LoadResText(kTextDeflNotAnalysed);
+    return c.context.LoadResText(c.Passes() ? kTextDeflPassed : kTextDeflFailed);
+}
+
+bool GroupLine(const EC5_Context& context, const LineKind& line, std::string& out)
+{
+    for (const CheckData& data : kChecks)
+        if (data.check >= line.check && data.check <= line.second && IsDeflectionActive(context, data.check))
+            return true;
+    out = context.LoadResText(kTextDeflNotAnalysed);
+    return false;
+}
+
+bool CheckLine(const EC5_Context& context, const LineKind& line, std::string& out)
+{
+    const std::optional<ActiveCheck> check = Active(context, line.check);
+    if (!check) return false;
+    switch (line.role) {
+    case LineRole::Ratio: {
+        const std::optional<double> ratio = Ratio(check->Value(), check->limit);
+        if (ratio) out = check->Plain(*ratio);
+        break;
+    }
+    case LineRole::Case: out = check->record.Messages.*check->data.caseText; break;
+    case LineRole::Formula: out = FormulaLine(*check); break;
+    case LineRole::Verdict: out = VerdictWord(*check); break;
+    case LineRole::NotAnalysed: break;
+    }
+    return true;
+}
+
+// Whether a check switched on has a ratio that cannot be formed: it cannot pass.
+bool AnyRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
+{
+    return std::any_of(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
+        const std::optional<double> limit = Limit(definition, data);
+        return limit && !Ratio(record.Messages.*data.value, *limit);
+    });
+}
+
+bool MemberFails(const EC5_Context& context)
+{
+    const EC5_CalcRecord* record = context.Record();
+    const MEMB_Definition* definition = context.Definition();
+    if (record == nullptr || definition == nullptr || RunStopped(record->CheckFlags)) return true;
+    const bool anyActive = std::any_of(std::begin(kChecks), std::end(kChecks),
+                                       [&](const CheckData& data) { return IsDeflectionActive(context, data.check); });
+    if (anyActive && (AnyRatioUnformed(*record, *definition) ||
+                      !(std::fabs(MaxDeflectionRatio(context)) <= record->RatioLimit)))
+        return true;
+    return !(record->MaxRatio <= record->RatioLimit);
+}
+
+}  // namespace
+
+bool IsDeflectionActive(const EC5_Context& context, int check) { return Active(context, check).has_value(); }
+
+double MaxDeflectionRatio(const EC5_Context& context)
+{
+    const EC5_CalcRecord* record = context.Record();
+    const MEMB_Definition* definition = context.Definition();
+    if (record == nullptr || definition == nullptr) return 0.0;
+    double result = 0.0;
+    for (const CheckData& data : kChecks) {
+        const std::optional<double> limit = Limit(*definition, data);
+        if (!limit) continue;
+        const std::optional<double> ratio = Ratio(record->Messages.*data.value, *limit);
+        if (ratio && std::fabs(*ratio) > std::fabs(result)) result = *ratio;
+    }
+    return result;
+}
+
+bool DeflectionLines(const EC5_Context& context, int kind, std::string& out)
+{
+    out.clear();
+    const auto* line = std::find_if(std::begin(kLineKinds), std::end(kLineKinds),
+                                    [kind](const LineKind& entry) { return entry.kind == kind; });
+    if (line == std::end(kLineKinds)) return false;
+    return line->role == LineRole::NotAnalysed ? GroupLine(context, *line, out) : CheckLine(context, *line, out);
+}
+
+void MaxDeflectionLine(const EC5_Context& context, std::string& out)
+{
+    out = context.LoadResText(MemberFails(context) ? kTextMemberFails : kTextMemberPasses);
+}
+
+}  // namespace timberfw

@@ -1,0 +1,65 @@
+// The results side's texts of a member's deflection and displacement checks: the formula line,
+// the passed or failed word and the governing case of each check, the texts of checks not
+// analysed, and the verdict of the member as a whole. Everything is read through the context:
+// its results record, its member definition, its language texts and units.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/com/types.h"
+
+namespace timberfw {
+
+class EC5_Context;
+
+// The checks, by the numbers the results side gives them.
+enum EC5_DeflectionCheck : int {
+    kCheckFinalY = 0,
+    kCheckFinalZ = 1,
+    kCheckInstY = 2,
+    kCheckInstZ = 3,
+    kCheckDispX = 10,
+    kCheckDispY = 11,
+};
+
+// Language texts of the lines.
+inline constexpr UINT kTextDeflPassed = 21181;
+inline constexpr UINT kTextDeflFailed = 21182;
+inline constexpr UINT kTextDeflNotAnalysed = 21183;
+inline constexpr UINT kTextInitDeflSymbolY = 21204;
+inline constexpr UINT kTextInitDeflSymbolZ = 21205;
+inline constexpr UINT kTextLineInstY = 21005;  // formats of the six arguments of a formula line
+inline constexpr UINT kTextLineFinY = 21006;
+inline constexpr UINT kTextLineInstZ = 21007;
+inline constexpr UINT kTextLineFinZ = 21008;
+inline constexpr UINT kTextLineDispX = 21009;
+inline constexpr UINT kTextLineDispY = 21010;
+inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check stopped
+inline constexpr UINT kTextMemberPasses = 21069;
+
+inline constexpr std::array<UINT, 13> kDeflectionLineTexts = {
+    kTextDeflPassed,   kTextDeflFailed,  kTextDeflNotAnalysed, kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
+    kTextLineInstY,    kTextLineFinY,    kTextLineInstZ,       kTextLineFinZ,        kTextLineDispX,
+    kTextLineDispY,    kTextMemberFails, kTextMemberPasses,
+};
+
+// True when the check is switched on in the member definition, found a governing case (its case
+// text is not empty) and has a limit: a divisor n above 0 and a member length above 0. Any other
+// check number, or a context without record or definition: false.
+bool IsDeflectionActive(const EC5_Context& context, int check);
+
+// The largest ratio value / (L / n) of the checks switched on, by magnitude, first found on a tie;
+// a ratio that is not a finite number (a limit too small to divide by) is left out.
+double MaxDeflectionRatio(const EC5_Context& context);
+
+// The text of a line kind (0 to 37) into out, emptied first; true when the kind's check is active
+// (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false.
+bool DeflectionLines(const EC5_Context& context, int kind, std::string& out);
+
+// The member's verdict: fails (text 21226) when the run stopped, when an active check's ratio
+// exceeds the allowed ratio or cannot be formed, or when the governing strength ratio exceeds
+// it; otherwise passes (text 21069).
+void MaxDeflectionLine(const EC5_Context& context, std::string& out);
+
+}  // namespace timberfw

@@ -1,0 +1,414 @@
+// The deflection and displacement lines of the results side and the member's verdict, over a
+// results record and member definition filled by hand, the module's own units (cm) and a host
+// that shows four significant digits.
+#include "common/timberfw/ec5_deflection_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/tests/language_fixture.h"
+#include "host/objects/unit_service.h"
+#include "hostapi/memb_definition.h"
+
+namespace {
+
+using timberfw::EC5_CalcRecord;
+using timberfw::EC5_Context;
+using timberfw::EC5_Messages;
+
+// Each line format names its check first, so that a line of the wrong check shows.
+constexpr const char* kLinesScript = R"(RESOURCE-SCRIPT 1
+STRINGTABLE
+  21181 "passed"
+  21182 "failed"
+  21183 "not analysed"
+  21204 "u0,y"
+  21205 "u0,z"
+  21005 "IY %s %s %c L/%s = %s %s"
+  21006 "FY %s %s %c L/%s = %s %s"
+  21007 "IZ %s %s %c L/%s = %s %s"
+  21008 "FZ %s %s %c L/%s = %s %s"
+  21009 "DX %s %s %c L/%s = %s %s"
+  21010 "DY %s %s %c L/%s = %s %s"
+  21226 "member fails"
+  21069 "member passes"
+END
+)";
+
+constexpr double kLength = 4.0;  // m
+
+// A check as the definition switches it on and the record holds it, with its line kinds.
+struct CheckCase {
+    int check;
+    SHORT MEMB_Definition::*flags;
+    SHORT bit;
+    double MEMB_Definition::*divisor;
+    double EC5_Messages::*value;
+    std::string EC5_Messages::*caseText;
+    int ratioKind;
+    int caseKind;
+    int formulaKind;
+    int verdictKind;
+    const char* prefix;  // of its line format
+};
+
+constexpr CheckCase kCheckCases[] = {
+    {0, &MEMB_Definition::DeflFlagsY, 0x1, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
+     &EC5_Messages::CaseTextFinY, 0, 18, 25, 26, "FY "},
+    {1, &MEMB_Definition::DeflFlagsZ, 0x1, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
+     &EC5_Messages::CaseTextFinZ, 1, 19, 29, 30, "FZ "},
+    {2, &MEMB_Definition::DeflFlagsY, 0x4, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
+     &EC5_Messages::CaseTextInstY, 2, 20, 27, 28, "IY "},
+    {3, &MEMB_Definition::DeflFlagsZ, 0x4, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
+     &EC5_Messages::CaseTextInstZ, 3, 21, 31, 32, "IZ "},
+    {10, &MEMB_Definition::DeflFlagsY, 0x2, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX,
+     &EC5_Messages::CaseTextDispX, 10, 22, 34, 35, "DX "},
+    {11, &MEMB_Definition::DeflFlagsZ, 0x2, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY,
+     &EC5_Messages::CaseTextDispY, 11, 23, 36, 37, "DY "},
+};
+
+class DeflectionLinesTest : public timberfwtest::LanguageTest {
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        Write("timberfw_001.dll", kLinesScript);
+        BindHost();
+        units_ = host::CreateHostObject<host::UnitService>();
+        ASSERT_TRUE(units_);
+        units_->SetUnitMode(0);
+        units_->SetDisplayDigits(4);
+        hostData_.BindUnits(units_.Get());
+        context_.Init(&hostData_, &timberfw::ThisModule().Language(), &record_, &definition_);
+        ASSERT_TRUE(context_.BuildLangDllPath(1));
+        definition_.MemberLength = kLength;
+        // Every check but the one a case switches on has its own divisor, value and case, so a
+        // line that reads another check's field shows it.
+        for (const CheckCase& c : kCheckCases) {
+            definition_.*c.divisor = 100.0;
+            record_.Messages.*c.value = 0.02;
+            record_.Messages.*c.caseText = "other";
+        }
+    }
+
+    void SwitchOn(const CheckCase& c, double n, double value, const char* caseText = "LC 7")
+    {
+        definition_.*c.flags |= c.bit;
+        definition_.*c.divisor = n;
+        record_.Messages.*c.value = value;
+        record_.Messages.*c.caseText = caseText;
+    }
+
+    std::string Line(int kind, bool* result = nullptr)
+    {
+        std::string out = "stale";
+        const bool active = timberfw::DeflectionLines(context_, kind, out);
+        if (result != nullptr) *result = active;
+        return out;
+    }
+
+    std::string Verdict()
+    {
+        std::string out = "stale";
+        timberfw::MaxDeflectionLine(context_, out);
+        return out;
+    }
+
+    platform::ComPtr<host::UnitService> units_;
+    timberfw::EC5_HostData hostData_;
+    EC5_CalcRecord record_;
+    MEMB_Definition definition_;
+    EC5_Context context_;
+};
+
+// The forms of a check's lines. L = 4 m, lengths in cm (factor 100), four significant digits:
+// n = 300: L/n = 0.013333 m, shown 1.333; n = 400: L/n = 0.01 m, shown 1.
+struct FormCase {
+    const char* name;
+    double n;
+    double value;
+    const char* caseText;
+    SHORT checkFlags;
+    bool active;
+    const char* formulaTail;  // after the check's prefix
+    const char* verdict;
+    const char* ratio;
+};
+
+constexpr FormCase kForms[] = {
+    // 0.012 / 0.013333 = 0.9
+    {"passed", 300.0, 0.012, "LC 7", 0, true, "1.2 cm < L/300 = 1.333 cm", "passed", "0.9"},
+    // 0.015 / 0.013333 = 1.125
+    {"failed", 300.0, 0.015, "LC 7", 0, true, "1.5 cm > L/300 = 1.333 cm", "failed", "1.125"},
+    // 0.01 = 4 / 400: passes at equality
+    {"equal", 400.0, 0.01, "LC 7", 0, true, "1 cm < L/400 = 1 cm", "passed", "1"},
+    // switched on, but no governing case was found
+    {"no case", 300.0, 0.012, "", 0, false, "", "", ""},
+    // a divisor not above 0 leaves the check unchecked
+    {"n zero", 0.0, 0.012, "LC 7", 0, false, "", "", ""},
+    {"n negative", -300.0, 0.012, "LC 7", 0, false, "", "", ""},
+    // the run stopped: the values are shown, the check was not made
+    {"stopped", 300.0, 0.012, "LC 7", timberfw::kFlagFireSectionGone, true, "1.2 cm < L/300 = 1.333 cm", "not analysed",
+     "0.9"},
+    // a limit L/n = 4e-13 m (4e-11 cm) too small to divide by: no ratio, and not passed; the host
+    // writes numbers plainly up to 15 digits before the point
+    {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "1.2 cm > L/10000000000000 = 4e-11 cm", "failed", ""},
+};
+
+TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
+{
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const CheckCase& c : kCheckCases) {
+        for (const FormCase& form : kForms) {
+            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", " + form.name);
+            record_ = record;
+            definition_ = definition;
+            SwitchOn(c, form.n, form.value, form.caseText);
+            record_.CheckFlags = form.checkFlags;
+            EXPECT_EQ(timberfw::IsDeflectionActive(context_, c.check), form.active);
+            const std::string formula = form.active ? std::string(c.prefix) + form.formulaTail : "";
+            bool result = !form.active;
+            EXPECT_EQ(Line(c.formulaKind, &result), formula);
+            EXPECT_EQ(result, form.active);
+            EXPECT_EQ(Line(c.verdictKind, &result), form.verdict);
+            EXPECT_EQ(result, form.active);
+            EXPECT_EQ(Line(c.ratioKind, &result), form.ratio);
+            EXPECT_EQ(result, form.active);
+            EXPECT_EQ(Line(c.caseKind, &result), form.active ? "LC 7" : "");
+            EXPECT_EQ(result, form.active);
+        }
+    }
+}
+
+// Another direction's or another kind's bit does not switch a check on.
+TEST_F(DeflectionLinesTest, OnlyItsOwnBitSwitchesACheckOn)
+{
+    for (const CheckCase& c : kCheckCases) {
+        SCOPED_TRACE(c.check);
+        definition_.DeflFlagsY = 0x7;
+        definition_.DeflFlagsZ = 0x7;
+        definition_.*c.flags = static_cast<SHORT>(0x7 & ~c.bit);
+        EXPECT_FALSE(timberfw::IsDeflectionActive(context_, c.check));
+        EXPECT_EQ(Line(c.formulaKind), "");
+    }
+}
+
+TEST_F(DeflectionLinesTest, OtherCheckNumbersAreNeverActive)
+{
+    definition_.DeflFlagsY = 0x7;
+    definition_.DeflFlagsZ = 0x7;
+    for (int check : {-1, 4, 5, 9, 12, 18, 25}) EXPECT_FALSE(timberfw::IsDeflectionActive(context_, check)) << check;
+}
+
+// With the initial deflection: the deflection without it and the initial deflection as
+// magnitudes, '+' when both have one sign, else '-'; the value holds |ul + u0|.
+TEST_F(DeflectionLinesTest, LinesWithTheInitialDeflection)
+{
+    struct InitialCase {
+        int check;
+        double EC5_Messages::*load;
+        double MEMB_CodeData::*initial;
+        double ul;
+        double u0;
+        const char* line;
+    };
+    // |-0.008 + 0.004| = 0.004 m; |0.006 + 0.002| = 0.008 m; |-0.006 - 0.002| = 0.008 m;
+    // |0.0 + 0.002| = 0.002 m (0 has no sign: '-')
+    const InitialCase cases[] = {
+        {0, &EC5_Messages::DeflFinYLoad, &MEMB_CodeData::InitDeflY, -0.008, 0.004,
+         "u fin,y = ut fin,y - u0,y = 0.8 - 0.4 = 0.4 cm  <  u fin,max,y = L/300 = 1.333 cm"},
+        {3, &EC5_Messages::DeflInstZLoad, &MEMB_CodeData::InitDeflZ, 0.006, 0.002,
+         "u inst,z = ut inst,z + u0,z = 0.6 + 0.2 = 0.8 cm  <  u inst,max,z = L/300 = 1.333 cm"},
+        {1, &EC5_Messages::DeflFinZLoad, &MEMB_CodeData::InitDeflZ, -0.006, -0.002,
+         "u fin,z = ut fin,z + u0,z = 0.6 + 0.2 = 0.8 cm  <  u fin,max,z = L/300 = 1.333 cm"},
+        {2, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY, 0.0, 0.002,
+         "u inst,y = ut inst,y - u0,y = 0 - 0.2 = 0.2 cm  <  u inst,max,y = L/300 = 1.333 cm"},
+    };
+    definition_.CodeData.CheckSwitch = 1;
+    for (const InitialCase& c : cases) {
+        SCOPED_TRACE(c.check);
+        const CheckCase& check = *std::find_if(std::begin(kCheckCases), std::end(kCheckCases),
+                                               [&](const CheckCase& k) { return k.check == c.check; });
+        SwitchOn(check, 300.0, std::fabs(c.ul + c.u0));
+        record_.Messages.*c.load = c.ul;
+        definition_.CodeData.*c.initial = c.u0;
+        EXPECT_EQ(Line(check.formulaKind), c.line);
+        EXPECT_EQ(Line(check.verdictKind), "passed");
+    }
+}
+
+// Displacements have no initial deflection: their lines keep their format with it switched on.
+TEST_F(DeflectionLinesTest, DisplacementLinesIgnoreTheInitialDeflection)
+{
+    definition_.CodeData.CheckSwitch = 1;
+    definition_.CodeData.InitDeflY = 0.004;
+    definition_.CodeData.InitDeflZ = 0.004;
+    SwitchOn(kCheckCases[4], 300.0, 0.012);
+    SwitchOn(kCheckCases[5], 300.0, 0.015);
+    EXPECT_EQ(Line(34), "DX 1.2 cm < L/300 = 1.333 cm");
+    EXPECT_EQ(Line(36), "DY 1.5 cm > L/300 = 1.333 cm");
+}
+
+// With the host's units in force, lengths take its factor and unit text: 1 m = 1000 mm;
+// 0.012 m = 12 mm, L/300 = 13.333 mm shown 13.33.
+TEST_F(DeflectionLinesTest, LengthsInTheHostsUnits)
+{
+    units_->SetUnitMode(1);
+    SwitchOn(kCheckCases[0], 300.0, 0.012);
+    EXPECT_EQ(Line(25), "FY 12 mm < L/300 = 13.33 mm");
+    EXPECT_EQ(Line(0), "0.9");
+}
+
+// Kinds 24 and 33: "not analysed" while none of their group's checks is active.
+TEST_F(DeflectionLinesTest, NotAnalysedTextsOfTheGroups)
+{
+    struct GroupCase {
+        int active;  // index into kCheckCases, -1 none
+        const char* deflections;
+        bool deflectionsResult;
+        const char* displacements;
+        bool displacementsResult;
+    };
+    const GroupCase cases[] = {
+        {-1, "not analysed", false, "not analysed", false},
+        {0, "", true, "not analysed", false},
+        {3, "", true, "not analysed", false},
+        {4, "not analysed", false, "", true},
+        {5, "not analysed", false, "", true},
+    };
+    const MEMB_Definition definition = definition_;
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.active);
+        definition_ = definition;
+        if (c.active >= 0) SwitchOn(kCheckCases[c.active], 300.0, 0.012);
+        bool result = !c.deflectionsResult;
+        EXPECT_EQ(Line(24, &result), c.deflections);
+        EXPECT_EQ(result, c.deflectionsResult);
+        result = !c.displacementsResult;
+        EXPECT_EQ(Line(33, &result), c.displacements);
+        EXPECT_EQ(result, c.displacementsResult);
+    }
+    // Switched on without a governing case is not active.
+    definition_ = definition;
+    SwitchOn(kCheckCases[1], 300.0, 0.0, "");
+    EXPECT_EQ(Line(24), "not analysed");
+}
+
+TEST_F(DeflectionLinesTest, KindsWithoutATextAreEmpty)
+{
+    for (const CheckCase& c : kCheckCases) SwitchOn(c, 300.0, 0.012);
+    for (int kind : {4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 38, 40, -1, 65536}) {
+        bool result = true;
+        EXPECT_EQ(Line(kind, &result), "") << kind;
+        EXPECT_FALSE(result) << kind;
+    }
+}
+
+// The largest ratio by magnitude over the checks switched on. L = 4 m, n = 300: L/n = 0.013333 m.
+TEST_F(DeflectionLinesTest, MaxDeflectionRatioTakesTheLargestMagnitude)
+{
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), 0.0) << "nothing switched on";
+    SwitchOn(kCheckCases[0], 300.0, 0.012);  // 0.9
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), 0.9);
+    SwitchOn(kCheckCases[5], 300.0, 0.016);  // 1.2
+    SwitchOn(kCheckCases[3], 400.0, 0.011);  // 0.011 / 0.01 = 1.1
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), 1.2);
+    SwitchOn(kCheckCases[2], 400.0, -0.013);  // -1.3
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), -1.3);
+    SwitchOn(kCheckCases[4], 1e13, 0.012);  // no ratio: left out
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), -1.3);
+}
+
+// The member's verdict. RatioLimit 1 unless a case says otherwise; ratios as worked above.
+TEST_F(DeflectionLinesTest, MemberVerdict)
+{
+    struct VerdictCase {
+        const char* name;
+        int check;  // index into kCheckCases, -1 none
+        double n;
+        double value;
+        double maxRatio;
+        double ratioLimit;
+        SHORT checkFlags;
+        const char* verdict;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const VerdictCase cases[] = {
+        {"no deflection check, strength passes", -1, 0.0, 0.0, 0.8, 1.0, 0, "member passes"},
+        {"strength ratio at the limit", -1, 0.0, 0.0, 1.0, 1.0, 0, "member passes"},
+        {"strength ratio above the limit", -1, 0.0, 0.0, 1.05, 1.0, 0, "member fails"},
+        {"deflection passes", 0, 300.0, 0.012, 0.8, 1.0, 0, "member passes"},
+        {"displacement alone fails", 5, 300.0, 0.015, 0.5, 1.0, 0, "member fails"},
+        {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "member passes"},
+        {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "member passes"},
+        {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "member fails"},
+        {"deflection too large for a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "member fails"},
+        {"deflection not a number", 0, 300.0, nan, 0.5, 1.0, 0, "member fails"},
+        {"strength ratio not a number", -1, 0.0, 0.0, nan, 1.0, 0, "member fails"},
+        {"run stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid, "member fails"},
+        {"run stopped with a passing deflection", 0, 300.0, 0.012, 0.5, 1.0, timberfw::kFlagHostDataFailed,
+         "member fails"},
+    };
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        record_ = record;
+        definition_ = definition;
+        if (c.check >= 0) SwitchOn(kCheckCases[c.check], c.n, c.value);
+        record_.MaxRatio = c.maxRatio;
+        record_.RatioLimit = c.ratioLimit;
+        record_.CheckFlags = c.checkFlags;
+        EXPECT_EQ(Verdict(), c.verdict);
+    }
+}
+
+// A not-a-number deflection is not passed.
+TEST_F(DeflectionLinesTest, ADeflectionThatIsNotANumberFails)
+{
+    SwitchOn(kCheckCases[0], 300.0, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Line(26), "failed");
+    EXPECT_EQ(Line(0), "") << "no ratio";
+}
+
+TEST_F(DeflectionLinesTest, WithoutRecordOrDefinitionNothingIsActiveAndTheMemberDoesNotPass)
+{
+    for (const CheckCase& c : kCheckCases) SwitchOn(c, 300.0, 0.012);
+    context_.Init(&hostData_, &timberfw::ThisModule().Language(), nullptr, &definition_);
+    EXPECT_FALSE(timberfw::IsDeflectionActive(context_, 0));
+    EXPECT_EQ(Line(25), "");
+    EXPECT_EQ(Line(24), "not analysed");
+    EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), 0.0);
+    EXPECT_EQ(Verdict(), "member fails");
+    context_.Init(&hostData_, &timberfw::ThisModule().Language(), &record_, nullptr);
+    EXPECT_FALSE(timberfw::IsDeflectionActive(context_, 0));
+    EXPECT_EQ(Verdict(), "member fails");
+}
+
+// A missing format text gives an empty line; the verdict word is still there.
+TEST_F(DeflectionLinesTest, AMissingFormatGivesAnEmptyLine)
+{
+    Write("timberfw_002.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21181 \"passed\"\nEND\n");
+    ASSERT_TRUE(context_.BuildLangDllPath(2));
+    SwitchOn(kCheckCases[0], 300.0, 0.012);
+    EXPECT_EQ(Line(25), "");
+    EXPECT_EQ(Line(26), "passed");
+}
+
+// Format texts are data: a stray conversion takes nothing, "%%" is "%".
+TEST_F(DeflectionLinesTest, FormatTextsAreData)
+{
+    Write("timberfw_003.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21006 \"%n%d %s %s %c %s %s %s %s 100%%\"\nEND\n");
+    ASSERT_TRUE(context_.BuildLangDllPath(3));
+    SwitchOn(kCheckCases[0], 300.0, 0.012);
+    EXPECT_EQ(Line(25), "%n1.2 cm < 300 1.333 cm   100%");
+}
+
+}  // namespace
