@@ -13,7 +13,6 @@
 namespace timberfw {
 
 namespace {
-constexpr LONG kDatumMaterialKind = 1;
 constexpr double kKnSolidTimber = 5.0;
 constexpr double kKnOtherTimber = 6.5;
 

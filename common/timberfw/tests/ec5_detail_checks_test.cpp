@@ -60,6 +60,15 @@ protected:
 
     void Run() { checks_.DetailChecks_Run(); }
 
+    // A valid input of each of the three checks, all switched on.
+    void SwitchAllOn()
+    {
+        input_.TransComp = {.Angle = 0.0, .A = 0.2, .L = 0.015, .L1 = 0.3, .F = 3600.0, .Enabled = true};
+        input_.Openings = {.PositionMode = 0, .Positions = {0.25}, .Sizes = {0.03}, .MemberLength = 4.0,
+                           .Enabled = 1};
+        input_.Notch = {.Case = 0, .X = 0.1, .SlopeLength = 0.0, .He = 0.2, .Enabled = true};
+    }
+
     const timberfw::EC5_TransCompResult& TransComp() const { return checks_.TransCompResult(); }
     const timberfw::EC5_NotchResult& Notch() const { return checks_.NotchResult(); }
     const std::vector<timberfw::EC5_OpeningCheck>& Openings() const { return checks_.OpeningResults(); }
@@ -276,9 +285,7 @@ TEST_F(DetailChecksTest, NotchOfGlulamAtTheEndSectionOfATaperedBeam)
 
 TEST_F(DetailChecksTest, ACheckSwitchedOffAnswersNothing)
 {
-    input_.TransComp = {.Angle = 0.0, .A = 0.2, .L = 0.015, .L1 = 0.3, .F = 3600.0, .Enabled = true};
-    input_.Openings = {.PositionMode = 0, .Positions = {0.25}, .Sizes = {0.03}, .MemberLength = 4.0, .Enabled = 1};
-    input_.Notch = {.Case = 0, .X = 0.1, .SlopeLength = 0.0, .He = 0.2, .Enabled = true};
+    SwitchAllOn();
     Run();
     ASSERT_NE(TransComp().Ratio, 0.0);
     ASSERT_EQ(Openings().size(), 1u);
@@ -381,10 +388,7 @@ TEST_F(DetailChecksTest, BadGeometryIsNotCheckable)
         UseMember("detail_beam.json");
         record_.Fc90d = 2.0e6;
         record_.Fvd = 1.5e6;
-        input_.TransComp = {.Angle = 0.0, .A = 0.2, .L = 0.015, .L1 = 0.3, .F = 3600.0, .Enabled = true};
-        input_.Openings = {.PositionMode = 0, .Positions = {0.25}, .Sizes = {0.03}, .MemberLength = 4.0,
-                           .Enabled = 1};
-        input_.Notch = {.Case = 0, .X = 0.1, .SlopeLength = 0.0, .He = 0.2, .Enabled = true};
+        SwitchAllOn();
         c.change(input_, record_, *model_);
         Run();
         SCOPED_TRACE(c.why);
@@ -432,9 +436,7 @@ TEST_F(DetailChecksTest, AShearForceTheHostCannotGiveIsNotCheckable)
 {
     timberfw::ReleaseHostCalculator();
     classes_.reset();
-    input_.TransComp = {.Angle = 0.0, .A = 0.2, .L = 0.015, .L1 = 0.3, .F = 3600.0, .Enabled = true};
-    input_.Openings = {.PositionMode = 0, .Positions = {0.25}, .Sizes = {0.03}, .MemberLength = 4.0, .Enabled = 1};
-    input_.Notch = {.Case = 0, .X = 0.1, .SlopeLength = 0.0, .He = 0.2, .Enabled = true};
+    SwitchAllOn();
     Run();
     EXPECT_EQ(TransComp().NotCheckable, EC5_DetailReason::kNone);
     ASSERT_EQ(Openings().size(), 1u);
@@ -442,6 +444,36 @@ TEST_F(DetailChecksTest, AShearForceTheHostCannotGiveIsNotCheckable)
     EXPECT_FALSE(Passes(Openings()[0].Values.Ratio, Openings()[0].NotCheckable));
     EXPECT_EQ(Notch().NotCheckable, EC5_DetailReason::kHostData);
     EXPECT_FALSE(Passes(Notch().Ratio, Notch().NotCheckable));
+}
+
+struct FailedReadCase {
+    const char* why;
+    bool section;  // else the member's material integer
+    EC5_DetailReason transComp, opening, notch;
+};
+
+// A section or material value the host fails to give makes the checks that read it not checkable.
+TEST_F(DetailChecksTest, ASectionOrMaterialTheHostCannotGiveIsNotCheckable)
+{
+    using R = EC5_DetailReason;
+    const FailedReadCase cases[] = {
+        {"section property", true, R::kHostData, R::kHostData, R::kHostData},
+        {"material kind", false, R::kNone, R::kNone, R::kHostData},
+    };
+    for (const FailedReadCase& c : cases) {
+        UseMember("detail_beam.json");
+        if (c.section)
+            objects_.section->Log().FailCall(host::SectionData::SlotGetProperty, 0, E_FAIL);
+        else
+            objects_.member->Log().FailCall(host::MemberData::SlotGetMaterialInt, 0, E_FAIL);
+        SwitchAllOn();
+        Run();
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(Openings().size(), 1u);
+        EXPECT_EQ(TransComp().NotCheckable, c.transComp);
+        EXPECT_EQ(Openings()[0].NotCheckable, c.opening);
+        EXPECT_EQ(Notch().NotCheckable, c.notch);
+    }
 }
 
 }  // namespace
