@@ -3,7 +3,8 @@
 // They read the section, the shear forces and the material kind from the host data, and the
 // design strengths fc,90,d and fv,d from the results record of the member check, both through the
 // context, which the caller owns and keeps alive. The results live until the next run; nothing
-// of them is stored with the results record.
+// of them is stored with the results record. Each check clears the host data's error flag before
+// its host reads and reads it after them: a value the host could not give makes it not checkable.
 #pragma once
 
 #include <vector>
