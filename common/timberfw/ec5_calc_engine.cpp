@@ -38,7 +38,6 @@ constexpr MaterialRead kMaterialReads[] = {
     {&EC5_MaterialBlock::Gmean, 3},  {&EC5_MaterialBlock::ft90k, 17}, {&EC5_MaterialBlock::fc90k, 18},
     {&EC5_MaterialBlock::rhok, 9},
 };
-constexpr LONG kDatumMaterialKind = 1;
 
 // Host section property of each field of the section block.
 struct SectionRead {

@@ -37,6 +37,8 @@ struct EC5_MaterialBlock {
 
 // Material kinds: they select kh, betac, the G0,05 rule and the fire constants.
 enum EC5_MaterialKind : SHORT { kSolidTimber = 0, kGlulam = 1, kOtherMaterial = 2 };
+// The host's member integer that gives the material kind.
+inline constexpr LONG kDatumMaterialKind = 1;
 
 // The governing deflections found over a case set, and the absolute values the scaled check
 // starts from.

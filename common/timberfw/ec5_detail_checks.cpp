@@ -1,0 +1,80 @@
+#include "common/timberfw/ec5_detail_checks.h"
+
+#include <cmath>
+
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_section_block.h"
+
+namespace timberfw {
+
+void EC5_DetailChecks::DetailChecks_Run()
+{
+    ClearResults();
+    if (!input_) return;
+    if (input_->TransComp.Enabled) CheckTransComp();
+    if (input_->OpeningsOn()) CheckOpenings();
+    if (input_->Notch.Enabled) CheckCuts();
+}
+
+void EC5_DetailChecks::ClearResults()
+{
+    transComp_ = EC5_TransCompResult{};
+    openings_.clear();
+    notch_ = EC5_NotchResult{};
+}
+
+const EC5_OpeningCheck* EC5_DetailChecks::OpeningAt(LONG index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= openings_.size()) return nullptr;
+    return &openings_[static_cast<std::size_t>(index)];
+}
+
+EC5_HostData* EC5_DetailChecks::Host() const { return context_.HostData(); }
+
+double EC5_DetailChecks::Fc90d() const { return context_.Record() ? context_.Record()->Fc90d : 0.0; }
+
+double EC5_DetailChecks::Fvd() const { return context_.Record() ? context_.Record()->Fvd : 0.0; }
+
+// Compression perpendicular to the grain: the load over the loaded area b * l, against kc,90 times
+// fc,90,d.
+void EC5_DetailChecks::CheckTransComp()
+{
+    if (!input_) return;
+    const EC5_TransCompInput& in = input_->TransComp;
+    EC5_TransCompResult& r = transComp_;
+    r = EC5_TransCompResult{};
+    r.L1 = in.L1;
+    r.L = in.L;
+    r.F = std::fabs(in.F);
+    r.A = in.A;
+    r.Angle = in.Angle;
+    EC5_HostData* host = Host();
+    if (!host) {
+        r.NotCheckable = EC5_DetailReason::kHostData;
+        return;
+    }
+    host->Clear();
+    r.B = host->GetMemberProperty(kDirectionEnd, kPropWidth);
+    if (host->GetError()) {
+        r.NotCheckable = EC5_DetailReason::kHostData;
+        return;
+    }
+    r.Kc90 = Kc90(in.A, in.L, in.L1);
+    const std::optional<double> stress = DetailQuotient(r.F, r.B * r.L);
+    if (!stress) {
+        r.NotCheckable = EC5_DetailReason::kZeroArea;
+        return;
+    }
+    r.SigC90d = *stress;
+    const std::optional<double> ratio = DetailQuotient(r.SigC90d, r.Kc90 * Fc90d());
+    if (!ratio) {
+        r.NotCheckable = EC5_DetailReason::kNoCapacity;
+        return;
+    }
+    r.Ratio = *ratio;
+}
+
+}  // namespace timberfw

@@ -1,0 +1,64 @@
+// The detailed checks of one timber member: compression perpendicular to the grain under a loaded
+// area, openings across the width (shear with khol) and a notch at a support (shear with kv).
+// They read the section, the shear forces and the material kind from the host data, and the
+// design strengths fc,90,d and fv,d from the results record of the member check, both through the
+// context, which the caller owns and keeps alive. The results live until the next run; nothing
+// of them is stored with the results record. Each check clears the host data's error flag before
+// its host reads and reads it after them: a value the host could not give makes it not checkable.
+#pragma once
+
+#include <vector>
+
+#include "common/timberfw/ec5_detail_input.h"
+#include "common/timberfw/ec5_detail_results.h"
+#include "platform/com/types.h"
+
+namespace timberfw {
+
+class EC5_Context;
+class EC5_HostData;
+
+class EC5_DetailChecks {
+public:
+    explicit EC5_DetailChecks(const EC5_Context& context) : context_(context) { ClearResults(); }
+
+    // The input of the next runs; borrowed, it stays the caller's.
+    void SetInput(const EC5_DetailInput* input) { input_ = input; }
+    // Null until an input is set.
+    const EC5_DetailInput* Input() const { return input_; }
+
+    // Clears the results, then runs the switched-on checks in their order: transverse
+    // compression, openings, notch. Without an input only the clearing is done.
+    void DetailChecks_Run();
+    void ClearResults();
+    void CheckTransComp();
+    void CheckOpenings();
+    void CheckCuts();
+
+    // The opening that the opening keys of the report describe; the host sets it.
+    SHORT CurrentOpening() const { return currentOpening_; }
+    void SetCurrentOpening(SHORT index) { currentOpening_ = index; }
+
+    const EC5_TransCompResult& TransCompResult() const { return transComp_; }
+    const EC5_NotchResult& NotchResult() const { return notch_; }
+    // One entry per checked opening, in the order of the positions.
+    const std::vector<EC5_OpeningCheck>& OpeningResults() const { return openings_; }
+    // The result of an opening; null for an index outside the results.
+    const EC5_OpeningCheck* OpeningAt(LONG index) const;
+    const EC5_OpeningCheck* CurrentOpeningResult() const { return OpeningAt(currentOpening_); }
+
+private:
+    EC5_HostData* Host() const;
+    double Fc90d() const;
+    double Fvd() const;
+    EC5_OpeningCheck CheckOpening(double position, double diameter) const;
+
+    const EC5_Context& context_;
+    const EC5_DetailInput* input_ = nullptr;
+    SHORT currentOpening_ = 0;
+    EC5_TransCompResult transComp_;
+    std::vector<EC5_OpeningCheck> openings_;
+    EC5_NotchResult notch_;
+};
+
+}  // namespace timberfw

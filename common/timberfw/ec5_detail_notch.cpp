@@ -1,0 +1,64 @@
+// The notch check at a support: shear over the reduced depth he, with the reduction kv of the
+// shear strength, at the member end of the larger shear force.
+#include <cmath>
+
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_checks.h"
+#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_section_block.h"
+
+namespace timberfw {
+
+namespace {
+constexpr double kKnSolidTimber = 5.0;
+constexpr double kKnOtherTimber = 6.5;
+
+bool KnownNotchCase(int notchCase) { return notchCase == kNotchRightAngled || notchCase == kNotchInclined; }
+
+// Negative distances, or a notch deeper than the member, describe no notch.
+bool BadNotchGeometry(const EC5_NotchResult& r)
+{
+    return r.X < 0.0 || r.SlopeLength < 0.0 || r.He < 0.0 || r.He > r.H + timbercommon::kZeroTolerance;
+}
+}  // namespace
+
+void EC5_DetailChecks::CheckCuts()
+{
+    if (!input_) return;
+    const EC5_NotchInput& in = input_->Notch;
+    EC5_NotchResult& r = notch_;
+    r = EC5_NotchResult{};
+    r.X = in.X;
+    r.SlopeLength = in.SlopeLength;
+    r.He = in.He;
+    r.Case = static_cast<SHORT>(in.Case);
+    const auto fail = [&r](EC5_DetailReason reason) { r.NotCheckable = reason; };
+    if (!KnownNotchCase(in.Case)) return fail(EC5_DetailReason::kUnknownNotchCase);
+    EC5_HostData* host = Host();
+    if (!host) return fail(EC5_DetailReason::kHostData);
+    host->Clear();
+    const double v0 = std::fabs(host->QueryHostService(0.0));
+    const double v1 = std::fabs(host->QueryHostService(1.0));
+    const double end = v1 < v0 ? 0.0 : 1.0;  // a tie takes the member end
+    r.V = v1 < v0 ? v0 : v1;
+    r.B = host->GetTaperedProperty(end, kPropWidth);
+    r.H = host->GetTaperedProperty(end, kPropDepth);
+    const double kn = host->GetMemberInt(kDatumMaterialKind) == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;
+    if (host->GetError()) return fail(EC5_DetailReason::kHostData);
+    if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
+    const std::optional<double> kv =
+        NotchKv(kn, EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});
+    r.Kv = kv.value_or(0.0);
+    const std::optional<double> tau = DetailQuotient(1.5 * r.V, r.B * r.He);
+    if (!tau) return fail(EC5_DetailReason::kZeroArea);
+    r.Tau = *tau;
+    if (!kv && r.Tau != 0.0) return fail(EC5_DetailReason::kZeroDepth);
+    const std::optional<double> ratio = DetailQuotient(r.Tau, r.Kv * Fvd());
+    if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
+    r.Ratio = *ratio;
+}
+
+}  // namespace timberfw
