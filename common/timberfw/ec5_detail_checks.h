@@ -7,6 +7,7 @@
 // its host reads and reads it after them: a value the host could not give makes it not checkable.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/timberfw/ec5_detail_input.h"
@@ -46,6 +47,15 @@ public:
     // The result of an opening; null for an index outside the results.
     const EC5_OpeningCheck* OpeningAt(LONG index) const;
     const EC5_OpeningCheck* CurrentOpeningResult() const { return OpeningAt(currentOpening_); }
+
+    // The keys of the detailed report: its template name, condition keys ("Name=Value", the key
+    // text emptied when Name is known), count, title (the key text replaced) and value keys; 0
+    // for a key they do not know.
+    void GetTemplateName(std::string& out) const;
+    int ConditionKey(std::string& key) const;
+    int CountKey(const std::string& key) const;
+    int TitleKey(std::string& key) const;
+    int ValueKey(const std::string& key, std::string& text, std::string& second) const;
 
 private:
     EC5_HostData* Host() const;

@@ -1,0 +1,22 @@
+// The verification lines of a checked timber member: the governing check of four families as one
+// line each (formula, design values, quotient, comparison with the ratio limit, clause). Each
+// operation empties its output first; an output left empty means no check of the family applies.
+// Built when asked from the context's results record, member definition, host forces and texts.
+#pragma once
+
+#include <string>
+
+namespace timberfw {
+
+class EC5_Context;
+
+// Bending, axial force and their combinations.
+void BendingAxialLines(const EC5_Context& context, std::string& out);
+// Lateral buckling, or flexural buckling of a compressed member.
+void StabilityLines(const EC5_Context& context, std::string& out);
+// Shear.
+void ShearLines(const EC5_Context& context, std::string& out);
+// Tapered beams and the apex zone of curved and pitched cambered beams.
+void TaperedCurvedLines(const EC5_Context& context, std::string& out);
+
+}  // namespace timberfw
