@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "host/codecheck/module_registration.h"
 #include "host/codecheck/require.h"
 #include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
@@ -11,7 +12,6 @@
 #include "modules/steeljp/steeljp_classes.h"
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
-#include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
 
 namespace steeljp_bench {
@@ -29,15 +29,6 @@ void RegisterHostClass(REFCLSID clsid, const char* what)
     DWORD cookie = 0;
     Require(CoRegisterClassObject(clsid, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
             std::string("registering ") + what);
-}
-
-void RegisterModule(const std::string& path)
-{
-    HMODULE module = LoadLibrary(path.c_str());
-    if (!module) throw std::runtime_error("cannot load " + path + ": " + platform::LastLoadError());
-    auto registerServer = platform::GetProc<DllRegisterServerFn>(module, "DllRegisterServer");
-    if (!registerServer) throw std::runtime_error(path + " exports no DllRegisterServer");
-    Require(registerServer(), "registering the module");
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void BenchHost::SetUp()
     RegisterHostClass<host::DataStream>(CLSID_HostDataStream, "the data stream");
     RegisterHostClass<host::UnitService>(CLSID_HostUnitService, "the unit service");
     platform::registry::SetFilePath(LanguageDirectory() + "benchmark-registry.txt");
-    RegisterModule(LanguageDirectory() + "steeljp.dll");
+    codecheck::LoadAndRegisterModule(LanguageDirectory() + "steeljp.dll");
     model_ = std::make_shared<const host::MemberModel>(
         host::LoadMemberFile(std::string(EXAMPLES_DIR) + "beam_column_h300.json"));
     site_ = host::MakeHostObject<host::ClientSite>();

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "host/codecheck/member_definition.h"
+#include "host/codecheck/module_registration.h"
 #include "host/codecheck/require.h"
 #include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 #include "modules/woodeu/woodeu_classes.h"
 #include "platform/com/cocreate.h"
-#include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
 
 namespace woodeu_bench {
@@ -29,11 +29,7 @@ void RegisterModule(const std::string& path)
 {
     static bool registered = false;
     if (registered) return;
-    HMODULE module = LoadLibrary(path.c_str());
-    if (!module) throw std::runtime_error("cannot load " + path + ": " + platform::LastLoadError());
-    auto registerServer = platform::GetProc<DllRegisterServerFn>(module, "DllRegisterServer");
-    if (!registerServer) throw std::runtime_error(path + " exports no DllRegisterServer");
-    Require(registerServer(), "registering the module");
+    codecheck::LoadAndRegisterModule(path);
     registered = true;
 }
 

@@ -1,0 +1,20 @@
+#include "host/codecheck/module_registration.h"
+
+#include <stdexcept>
+
+#include "host/codecheck/require.h"
+#include "platform/com/cocreate.h"
+#include "platform/dynlib/dynlib.h"
+
+namespace codecheck {
+
+void LoadAndRegisterModule(const std::string& path)
+{
+    HMODULE module = LoadLibrary(path.c_str());
+    if (!module) throw std::runtime_error("cannot load " + path + ": " + platform::LastLoadError());
+    auto registerServer = platform::GetProc<DllRegisterServerFn>(module, "DllRegisterServer");
+    if (!registerServer) throw std::runtime_error(path + " exports no DllRegisterServer");
+    Require(registerServer(), "registering " + path);
+}
+
+}  // namespace codecheck
