@@ -11,7 +11,6 @@ namespace {
 using codecheck::Require;
 using platform::ComPtr;
 
-constexpr LONG kSiUnits = 1;
 constexpr LONG kCollectMessages = 1;
 constexpr LONG kNotCheckable = -2;
 
@@ -36,32 +35,19 @@ Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
     return nullptr;
 }
 
-Failure BenchMember::PrepareResults(IQDsnMembRes* results)
-{
-    if (FAILED(results->SetLanguage(language_))) return "loading the language library";
-    if (FAILED(results->SetUnitService(check_.units.Get()))) return "handing over the unit service";
-    if (FAILED(results->InitUnits(kSiUnits))) return "setting the units";
-    if (FAILED(results->SetDefinition(check_.definition.Get()))) return "handing over the definition";
-    if (FAILED(results->BindMember(objects_.member.Get()))) return "binding the member data to the results";
-    if (FAILED(results->BindSection(objects_.section.Get()))) return "binding the section to the results";
-    if (FAILED(results->BindForces(objects_.forces.Get()))) return "binding the forces to the results";
-    return nullptr;
-}
-
 Failure BenchMember::MakeResults(ComPtr<IQDsnMembRes>& results)
 {
     if (FAILED(check_.calc->CreateResults(results.Out())) || !results) return "creating the results";
-    return PrepareResults(results.Get());
+    const codecheck::ResultsBinding binding{language_,          check_.units.Get(),     check_.definition.Get(),
+                                            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
+    return codecheck::PrepareResults(results.Get(), binding);
 }
 
-Failure BenchMember::ReadFullResults(const ReportFields& report, int& answered)
+Failure BenchMember::ReadFullResults(const codecheck::KeptReportFields& report, int& answered)
 {
     ComPtr<IQDsnMembRes> results;
     if (Failure failed = MakeResults(results)) return failed;
-    platform::BStr templateName;
-    if (FAILED(results->GetReportTemplate(templateName.Out()))) return "asking for the report template";
-    if (Failure failed = AskItems(results.Get(), answered)) return failed;
-    return AskReportFields(results.Get(), report, answered);
+    return codecheck::ReadFullResults(results.Get(), report, answered);
 }
 
 std::string BenchMember::ReportTemplatePath()

@@ -14,7 +14,7 @@
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "modules/steeljp/benchmark/bench_host.h"
-#include "modules/steeljp/benchmark/report_fields.h"
+#include "host/codecheck/full_results_reading.h"
 #include "modules/steeljp/tests/threads/member_texts.h"
 
 namespace steeljp_bench {
@@ -38,7 +38,7 @@ public:
     // made ready (language library, units, definition, host data), then every result item with
     // its columns and every field of the report template. answered counts the texts that are
     // not empty.
-    Failure ReadFullResults(const ReportFields& report, int& answered);
+    Failure ReadFullResults(const codecheck::KeptReportFields& report, int& answered);
 
     // The report template file the module names, where the host keeps the module's files.
     // Throws std::runtime_error naming the step that failed.
@@ -46,7 +46,6 @@ public:
 
 private:
     Failure MakeResults(platform::ComPtr<IQDsnMembRes>& results);
-    Failure PrepareResults(IQDsnMembRes* results);
 
     std::shared_ptr<const host::MemberModel> model_;
     LONG language_;

@@ -28,10 +28,10 @@ std::unique_ptr<BenchMember> MemberOrSkip(benchmark::State& state)
 }
 
 // The template's fields; empty (and the benchmark skipped) when they cannot be had.
-ReportFields ReportOrSkip(benchmark::State& state, BenchMember& member)
+codecheck::KeptReportFields ReportOrSkip(benchmark::State& state, BenchMember& member)
 {
     try {
-        return LoadReportFields(member.ReportTemplatePath());
+        return codecheck::LoadKeptReportFields(member.ReportTemplatePath());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return {};
@@ -66,7 +66,7 @@ void RunFullResults(benchmark::State& state)
         state.SkipWithError(failed);
         return;
     }
-    const ReportFields report = ReportOrSkip(state, *member);
+    const codecheck::KeptReportFields report = ReportOrSkip(state, *member);
     if (report.empty()) return;
     int answered = 0;
     for (auto _ : state) {

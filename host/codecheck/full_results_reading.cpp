@@ -1,15 +1,14 @@
-#include "modules/steeljp/benchmark/report_fields.h"
+#include "host/codecheck/full_results_reading.h"
 
-namespace steeljp_bench {
+namespace codecheck {
 namespace {
 
-using codecheck::ReportFieldKind;
 using platform::BStr;
 
 // The columns of a result item, as the host's item list shows them.
 constexpr LONG kItemColumns = 5;
 
-HRESULT AskField(IQDsnMembRes* results, const ReportField& field, int& answered)
+HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, int& answered)
 {
     LONG answer = 0;
     LONG handled = 0;
@@ -34,10 +33,10 @@ HRESULT AskField(IQDsnMembRes* results, const ReportField& field, int& answered)
 
 }  // namespace
 
-ReportFields LoadReportFields(const std::string& path)
+KeptReportFields LoadKeptReportFields(const std::string& path)
 {
-    ReportFields fields;
-    for (const codecheck::ReportField& field : codecheck::LoadReportTemplate(path).fields)
+    KeptReportFields fields;
+    for (const ReportField& field : LoadReportTemplate(path).fields)
         fields.push_back({field.kind, BStr(field.key)});
     return fields;
 }
@@ -61,11 +60,32 @@ const char* AskItems(IQDsnMembRes* results, int& answered)
     return nullptr;
 }
 
-const char* AskReportFields(IQDsnMembRes* results, const ReportFields& fields, int& answered)
+const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding)
 {
-    for (const ReportField& field : fields)
+    constexpr LONG kSiUnits = 1;
+    if (FAILED(results->SetLanguage(binding.language))) return "loading the language library";
+    if (FAILED(results->SetUnitService(binding.units))) return "handing over the unit service";
+    if (FAILED(results->InitUnits(kSiUnits))) return "setting the units";
+    if (FAILED(results->SetDefinition(binding.definition))) return "handing over the definition";
+    if (FAILED(results->BindMember(binding.member))) return "binding the member data to the results";
+    if (FAILED(results->BindSection(binding.section))) return "binding the section to the results";
+    if (FAILED(results->BindForces(binding.forces))) return "binding the forces to the results";
+    return nullptr;
+}
+
+const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& fields, int& answered)
+{
+    for (const KeptReportField& field : fields)
         if (FAILED(AskField(results, field, answered))) return "asking for a report field";
     return nullptr;
 }
 
-}  // namespace steeljp_bench
+const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, int& answered)
+{
+    BStr templateName;
+    if (FAILED(results->GetReportTemplate(templateName.Out()))) return "asking for the report template";
+    if (const char* failed = AskItems(results, answered)) return failed;
+    return AskReportFields(results, fields, answered);
+}
+
+}  // namespace codecheck
