@@ -52,6 +52,7 @@ void TimberBenchMember::CreateObjects()
     site_ = host::MakeHostObject<host::ClientSite>();
     site_->SetLanguage(kLanguage);
     site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    units_ = host::MakeHostObject<host::UnitService>();
     Require(CoCreateInstance(woodeu::CLSID_Eu5Code, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code_.OutVoid()),
             "creating the code object");
     Require(code_->SetHost(site_.Get()), "handing the host client to the code object");
@@ -81,6 +82,30 @@ Failure TimberBenchMember::CheckPoint(std::size_t index, double& ratio)
     if (FAILED(calc_->CheckSection(objects_.loadCases.Get(), &deflections))) return "checking the deflections";
     if (FAILED(calc_->GetRatio(&ratio))) return "reading the ratio";
     return nullptr;
+}
+
+Failure TimberBenchMember::MakeResults(platform::ComPtr<IQDsnMembRes>& results)
+{
+    if (FAILED(calc_->CreateResults(results.Out())) || !results) return "creating the results";
+    const codecheck::ResultsBinding binding{kLanguage,        units_.Get(),           definition_.Get(),
+                                            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
+    return codecheck::PrepareResults(results.Get(), binding);
+}
+
+Failure TimberBenchMember::ReadFullResults(const codecheck::KeptReportFields& report, int& answered)
+{
+    platform::ComPtr<IQDsnMembRes> results;
+    if (Failure failed = MakeResults(results)) return failed;
+    return codecheck::ReadFullResults(results.Get(), report, answered);
+}
+
+std::string TimberBenchMember::ReportTemplatePath()
+{
+    platform::ComPtr<IQDsnMembRes> results;
+    if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
+    platform::BStr name;
+    Require(results->GetReportTemplate(name.Out()), "asking for the report template");
+    return std::string(CODECHECK_BIN_DIR) + name.ToUtf8();
 }
 
 }  // namespace woodeu_bench

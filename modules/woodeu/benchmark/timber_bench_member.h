@@ -7,15 +7,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
+#include "host/codecheck/full_results_reading.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_model.h"
+#include "host/objects/unit_service.h"
 #include "hostapi/iqdsn_client.h"
 #include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
+#include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/comptr.h"
 
 namespace woodeu_bench {
@@ -37,14 +41,26 @@ public:
     // not checked fails too: every point of the member is checkable.
     Failure CheckPoint(std::size_t index, double& ratio);
 
+    // The full results of the point calculated last, as the host shows them: a results object
+    // made ready (language library, units, definition, host data), then every result item with
+    // its columns and every field of the report template. answered counts the texts that are
+    // not empty.
+    Failure ReadFullResults(const codecheck::KeptReportFields& report, int& answered);
+
+    // The report template file the module names, where the host keeps the module's files.
+    // Throws std::runtime_error naming the step that failed.
+    std::string ReportTemplatePath();
+
 private:
     void CreateObjects();
     void Bind();
+    Failure MakeResults(platform::ComPtr<IQDsnMembRes>& results);
 
     std::shared_ptr<const host::MemberModel> model_;
     host::HostClasses classes_;  // registered first, revoked last
     host::MemberHostObjects objects_;
     platform::ComPtr<host::ClientSite> site_;
+    platform::ComPtr<host::UnitService> units_;
     platform::ComPtr<IQDsnClient> code_;
     platform::ComPtr<IQDsnCodeService> service_;
     platform::ComPtr<IQDsnMembDef> definition_;

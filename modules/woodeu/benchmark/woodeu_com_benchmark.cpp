@@ -2,6 +2,8 @@
 // points per second of select (slot 21), calculate (18), deflections over the member's load
 // cases (22) and ratio (19). The member is the example glulam roof beam (five points, two load
 // cases, two combinations) with its instantaneous deflection check about y at L/300 switched on.
+// Full results per second: a results object created from the calculation of the point at mid-span,
+// made ready and asked for every result item and every field of the module's report template.
 // A failed call, or a point that was not checked, stops the benchmark with what failed, and the
 // program exits with 1.
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "host/objects/member_json.h"
@@ -56,6 +59,42 @@ void BM_PointsSelectCalculateDeflectionsRatio(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PointsSelectCalculateDeflectionsRatio);
+
+// Full results of the point at mid-span, where bending and the deflections govern: one item is
+// one results object created from the calculation, made ready and asked for every result item
+// and every field of the module's report template.
+void BM_FullResults(benchmark::State& state)
+{
+    constexpr std::size_t kPointAtMidSpan = 2;
+    std::unique_ptr<TimberBenchMember> member;
+    codecheck::KeptReportFields report;
+    double ratio = 0.0;
+    try {
+        member = std::make_unique<TimberBenchMember>(BenchModel());
+        if (Failure failure = member->CheckPoint(kPointAtMidSpan, ratio)) throw std::runtime_error(failure);
+        report = codecheck::LoadKeptReportFields(member->ReportTemplatePath());
+    } catch (const std::exception& error) {
+        Fail(state, error.what());
+        return;
+    }
+    int answered = 0;
+    for (auto _ : state) {
+        answered = 0;
+        if (Failure failure = member->ReadFullResults(report, answered)) {
+            Fail(state, failure);
+            break;
+        }
+        if (answered == 0) {
+            Fail(state, "every text came back empty: no language library");
+            break;
+        }
+    }
+    state.counters["results_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["report_fields"] = static_cast<double>(report.size());
+    state.counters["texts"] = answered;
+}
+BENCHMARK(BM_FullResults);
 
 }  // namespace
 }  // namespace woodeu_bench
