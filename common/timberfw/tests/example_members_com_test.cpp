@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/member_defaults.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "host/codecheck/member_definition.h"
@@ -23,6 +24,8 @@ using timberfw::kStatusFailed;
 using timberfw::kStatusPassed;
 
 constexpr double kRatioTolerance = 1e-6;
+// Values of the results record worked to six significant figures.
+constexpr double kRelativeTolerance = 5e-6;
 
 // Texts of the note lists as woodeu's English language library holds them.
 constexpr const char* kMessageScript = R"(RESOURCE-SCRIPT 1
@@ -61,6 +64,9 @@ const ExampleMember kExamples[] = {
     {"glulam_column_in_fire.json", {0.544489}, {1, 0.0}, {{"Lateral buckling not checked for members: 3", 1}}},
     // Bending governs at mid-span; the instantaneous deflection of CO1, 6.8 mm of 8 mm.
     {"solid_beam_deflections_c24.json", {0.351, 0.73125, 0.351}, {1, 0.85}, {}},
+    // Tension across the grain at the apex governs (point 3); the quarter points, checked for the
+    // apex zone with their own moment, 0.662426; shear at the supports 0.202546.
+    {"glulam_curved_beam.json", {0.202546, 0.662426, 0.883235, 0.662426, 0.202546}, {1, 0.0}, {}},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<ExampleMember>& info)
@@ -144,6 +150,41 @@ TEST_F(ExampleMemberChecks, DeflectionsScaledByTheSecondFactor)
         SCOPED_TRACE(c.factorY);
         EXPECT_EQ(CheckDeflections(c.factorZ, c.factorY), c.passes);
         EXPECT_NEAR(DeflectionRatio(), c.ratio, kRatioTolerance);
+    }
+}
+
+// The apex of the pitched cambered beam (point 3): pitch 8 degrees, r = 9.6 m, rho = 0.125,
+// r_in / t = 225, kvol 0.4547, My = 156.8 kN m on Wy = 0.0384.
+TEST_F(ExampleMemberChecks, CurvedBeamApexFactorsAndStresses)
+{
+    LoadExample("glulam_curved_beam.json");
+    ASSERT_TRUE(objects_.forces->SelectPoint(2));
+    EXPECT_EQ(Calculate(), kStatusPassed);
+    using R = timberfw::EC5_CalcRecord;
+    const R& record = Object().Engine().GetResultsRecord();
+    const struct {
+        const char* name;
+        double R::*field;
+        double expected;
+    } rows[] = {
+        {"Alpha", &R::Alpha, 8.0},
+        {"Kr", &R::Kr, 0.985},
+        {"Kl", &R::Kl, 1.23205},
+        {"Kp", &R::Kp, 0.042803},
+        {"Kdis", &R::Kdis, 1.7},
+        {"Kvol", &R::Kvol, 0.4547},
+        {"FmYd", &R::FmYd, 15.36e6},
+        {"Ft90d", &R::Ft90d, 0.256e6},
+        {"SigMyd1", &R::SigMyd1, 4.08333e6},
+        {"SigMApexd", &R::SigMApexd, 5.03088e6},
+        {"SigT90d", &R::SigT90d, 0.174779e6},
+        {"RatioLatBuck", &R::RatioLatBuck, 0.265842},
+        {"RatioApexBend", &R::RatioApexBend, 0.332519},
+        {"RatioApexT90", &R::RatioApexT90, 0.883235},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(record.*row.field, row.expected, kRelativeTolerance * row.expected);
     }
 }
 
