@@ -1,8 +1,14 @@
 // The verification line of bending, axial force and their combinations: every head by force
 // case, sign of N, cross-section or column form and parity of the governing equation, normal
 // and in fire design, and the tail with the largest ratio against the ratio limit.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/verif_lines_fixture.h"
@@ -294,6 +300,55 @@ TEST_F(BendingAxialLineTest, WithoutARecordTheLineIsEmpty)
 {
     context_.Init(&hostData_, &timberfw::ThisModule().Language(), nullptr, &definition_);
     EXPECT_EQ(Line(BendingAxialLines), "");
+}
+
+// The module's English library, its parts joined in name order as the build joins them.
+std::string EnglishLibrary()
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(TIMBERFW_TEST_MEMBERS_DIR) / "../../../../host/lang/woodeu_001";
+    std::vector<fs::path> parts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".rc") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    std::ostringstream joined;
+    for (const fs::path& part : parts) joined << std::ifstream(part).rdbuf();
+    return joined.str();
+}
+
+// The English symbols put km on the term whose numbers the line shows with it.
+TEST_F(BendingAxialLineTest, EnglishSymbolsMatchTheirNumbers)
+{
+    timberfw::ThisModule().Language().FreeLibrary();
+    Write("timberfw_001.dll", EnglishLibrary());
+    ASSERT_TRUE(context_.BuildLangDllPath(1));
+    struct EnglishCase {
+        SHORT forceCase;
+        bool fire;
+        double n;
+        SHORT buckIndex;
+        const char* expected;
+    };
+    const EnglishCase cases[] = {
+        {3, false, 0.0, 1,
+         "Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d = 12/24 + 0.75*3/25 =   0.7   < 1  [5.1.6b]"},
+        {3, true, 0.0, 2,
+         "km*Sig_m,y,d,fi/f m,y,d,fi + Sig_m,z,d,fi/f m,z,d,fi = 0.75*11/24 + 2.5/25 =   0.7   < 1  [5.1.6a]"},
+        {0, false, 0.0, 2, "Sig_t,0,d/f t,0,d = 8/16 =   0.7   < 1  [5.1.2]"},
+        {5, true, -1000.0, 2, "Sig_t,0,d,fi/f t,0,d,fi + Sig_m,y,d,fi/f m,y,d,fi = 6/16 + 11/24 =   0.7   < 1  [5.1.9a]"},
+        {7, false, -1000.0, 1, "Sig_t,0,d/f t,0,d + Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d =   0.7   < 1  [5.1.9b]"},
+    };
+    for (const EnglishCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        record_.ForceCase = c.forceCase;
+        record_.IsFire = c.fire ? 1 : 0;
+        record_.CombinedBuckIndex = c.buckIndex;
+        SetForces({.axial = c.n});
+        EXPECT_EQ(Line(BendingAxialLines), c.expected);
+    }
+    record_.ForceCase = 1;
+    record_.IsFire = 1;
+    EXPECT_EQ(Line(timberfw::StabilityLines), "Sig_m,y,d,fi/(kcrit*f m,y,d,fi) = 11/(0.9*24) = 0.55 < 1   [5.2.2b]");
 }
 
 }  // namespace
