@@ -18,13 +18,16 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_detail_report_view.h"
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
+#include "host/codecheck/report_template.h"
 
 namespace {
 
@@ -107,7 +110,7 @@ protected:
         EXPECT_EQ(text, "") << key;
         return match;
     }
-    void ExpectConditions(std::initializer_list<ConditionCase> cases) const
+    void ExpectConditions(const std::vector<ConditionCase>& cases) const
     {
         for (const ConditionCase& c : cases) EXPECT_EQ(Condition(c.key), c.match) << c.key;
     }
@@ -147,8 +150,8 @@ TEST_F(DetailReportKeysTest, NamesAndDescriptionsAreLanguageTexts)
         {"CUT_TauDesc", "t21323"},      {"CUT_fvdName", "t21057 ="},    {"CUT_fvdDesc", "t21061"},
     };
     for (const bool calculated : {false, true}) {
-        if (calculated) checks_.DetailChecks_Run();
-        else checks_.SetInput(nullptr);
+        checks_.SetInput(calculated ? &input_ : nullptr);
+        checks_.DetailChecks_Run();
         for (const ValueCase& c : cases) EXPECT_EQ(Value(c.key), c.text) << c.key << " calculated " << calculated;
     }
 }
@@ -157,7 +160,7 @@ TEST_F(DetailReportKeysTest, TitleKeysReplaceTheKeyText)
 {
     const ValueCase cases[] = {
         {"Title", "t21291"}, {"Title_Norm", "t21292"}, {"Title_BarNo", "t21293"},
-        {"BarNo", "2"},  // the host's member number of detail_beam.json
+        {"BarNo", "4"},  // forces item 9: "itemNumber" of detail_beam.json
         {"OK", "t21069"},    {"NotOK", "t21226"},
     };
     for (const ValueCase& c : cases) {
@@ -305,7 +308,7 @@ struct ConditionScenario {
     const char* name;
     bool transComp, openings, notch;
     double load;  // F of the transverse compression
-    std::initializer_list<ConditionCase> cases;
+    std::vector<ConditionCase> cases;
 };
 
 // Transverse compression 3600 N passes (0.555556), 36000 N fails (5.55556); both openings pass
@@ -458,6 +461,54 @@ TEST_F(DetailReportKeysTest, ValueKeysTheReportDoesNotKnowLeaveTheText)
         EXPECT_EQ(text, "kept") << key;
         EXPECT_EQ(second, "kept too") << key;
     }
+}
+
+// ---- the report template ----
+
+// Every key of the detailed report, in the reference host's form.
+std::set<std::string> AllReportFields()
+{
+    std::set<std::string> fields = {"text Title", "text Title_Norm", "text Title_BarNo", "text BarNo", "text OK",
+                                    "text NotOK", "table OpeningsCount", "value TransCompTitle",
+                                    "value OpeningsTitle", "value CutsTitle", "value OP_NumName",
+                                    "value TC_VerLine", "value OP_VerLine", "value CUT_VerLine"};
+    for (const char* name : {"MemberState", "TransComp", "Openings", "Cuts", "TransCompRat", "OpeningsRat", "CutsRat"}) {
+        fields.insert(std::string("condition ") + name + "=IsOK");
+        fields.insert(std::string("condition ") + name + "=IsNotOK");
+    }
+    const std::pair<const char*, std::vector<const char*>> quantities[] = {
+        {"TC_", {"Angle", "LengthL", "LengthL1", "Dista", "Load", "Kc90", "Sigc90", "fc90"}},
+        {"OP_", {"PosLi", "Diam", "Width", "Higth", "Khol", "Vz", "Tau", "fvd"}},
+        {"CUT_", {"Case", "He", "La", "Lb", "Kv", "Vz", "Tau", "fvd"}},
+    };
+    for (const auto& [prefix, names] : quantities)
+        for (const char* name : names)
+            for (const char* part : {"Name", "Val", "Desc"}) fields.insert(std::string("value ") + prefix + name + part);
+    return fields;
+}
+
+TEST_F(DetailReportKeysTest, TheTemplateAsksEveryKeyOnceAndTheChecksKnowEach)
+{
+    const codecheck::ReportTemplate report =
+        codecheck::LoadReportTemplate(WOODEU_EXAMPLES_DIR "../../host/reports/woodeu_dr.rtf");
+    SetOpenings();
+    checks_.DetailChecks_Run();
+    std::set<std::string> asked;
+    for (const codecheck::ReportField& field : report.fields) {
+        const std::string name = std::string(codecheck::ReportFieldKindName(field.kind)) + ' ' + field.key;
+        EXPECT_TRUE(asked.insert(name).second) << name << " asked twice";
+        std::string key = field.key;
+        switch (field.kind) {
+        case codecheck::ReportFieldKind::Value: EXPECT_NE(Value(key), "(unknown)") << name; break;
+        case codecheck::ReportFieldKind::Text: EXPECT_EQ(checks_.TitleKey(key), 1) << name; break;
+        case codecheck::ReportFieldKind::Condition:
+            checks_.ConditionKey(key);
+            EXPECT_EQ(key, "") << name;
+            break;
+        case codecheck::ReportFieldKind::Table: EXPECT_EQ(checks_.CountKey(key), 3) << name; break;
+        }
+    }
+    EXPECT_EQ(asked, AllReportFields());
 }
 
 }  // namespace
