@@ -50,7 +50,10 @@ public:
 
     // The keys of the detailed report: its template name, condition keys ("Name=Value", the key
     // text emptied when Name is known), count, title (the key text replaced) and value keys; 0
-    // for a key they do not know.
+    // for a key they do not know. Before the first calculation (no input) and for an opening
+    // index outside the results they answer as an empty list: no condition matches, the count is
+    // 0 and the values read from the results are empty. A check that could not be evaluated is
+    // "IsNotOK" and has an empty verification line.
     void GetTemplateName(std::string& out) const;
     int ConditionKey(std::string& key) const;
     int CountKey(const std::string& key) const;

@@ -128,4 +128,19 @@ TEST_F(WoodeuLanguage, TheLanguageNumberIsAskedOfTheHostClient)
     EXPECT_EQ(directory, "");
 }
 
+// Titles, names and descriptions of the detailed report are plain texts: none carries a
+// conversion.
+TEST_F(WoodeuLanguage, TextsOfTheDetailedReport)
+{
+    EC5_Context context = EC5_Context::ForTexts();
+    ASSERT_EQ(context.SwitchLanguage(1), S_OK);
+    for (UINT id = 21291; id <= 21337; ++id) {
+        const std::string text = context.LoadResText(id);
+        EXPECT_FALSE(text.empty()) << id;
+        EXPECT_EQ(text.find('%'), std::string::npos) << id;
+    }
+    EXPECT_EQ(context.LoadResText(21291), "Detailed checks of a timber member");
+    EXPECT_EQ(context.LoadResText(21295), "Opening");
+}
+
 }  // namespace

@@ -1,0 +1,222 @@
+// The value keys of the detailed report: texts of the language library, the values of the three
+// detailed checks and their verification lines. Before the first calculation, and for an opening
+// index outside the results, a key that reads the results answers an empty text; a check that
+// could not be evaluated has an empty verification line, never a passed one.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_detail_report_view.h"
+
+namespace timberfw {
+
+namespace {
+
+using timbercommon::DTR_OpeningResult;
+
+// ---- texts of the language library ----
+
+struct TextKey {
+    const char* key;
+    UINT id;
+    const char* suffix;
+};
+
+constexpr const char* kEquals = " =";
+
+constexpr TextKey kTextKeys[] = {
+    {"TransCompTitle", 21294, ""},
+    {"TC_AngleName", 21297, ""},       {"TC_AngleDesc", 21296, ""},
+    {"TC_LengthLName", 21299, ""},     {"TC_LengthLDesc", 21298, ""},
+    {"TC_LengthL1Name", 21301, ""},    {"TC_LengthL1Desc", 21300, ""},
+    {"TC_DistaName", 21303, ""},       {"TC_DistaDesc", 21302, ""},
+    {"TC_LoadName", 21305, ""},        {"TC_LoadDesc", 21304, ""},
+    {"TC_Kc90Name", 21307, ""},        {"TC_Kc90Desc", 21306, ""},
+    {"TC_Sigc90Name", 21309, ""},      {"TC_Sigc90Desc", 21308, ""},
+    {"TC_fc90Name", 21272, kEquals},   {"TC_fc90Desc", 21271, ""},
+    {"OpeningsTitle", 21310, ""},
+    {"OP_PosLiName", 21312, ""},       {"OP_PosLiDesc", 21311, ""},
+    {"OP_DiamName", 21314, ""},        {"OP_DiamDesc", 21313, ""},
+    {"OP_WidthName", 21316, ""},       {"OP_WidthDesc", 21315, ""},
+    {"OP_HigthName", 21318, ""},       {"OP_HigthDesc", 21317, ""},
+    {"OP_KholName", 21320, ""},        {"OP_KholDesc", 21319, ""},
+    {"OP_VzName", 21322, ""},          {"OP_VzDesc", 21321, ""},
+    {"OP_TauName", 21324, ""},         {"OP_TauDesc", 21323, ""},
+    {"OP_fvdName", 21057, kEquals},    {"OP_fvdDesc", 21061, ""},
+    {"CutsTitle", 21325, ""},
+    {"CUT_CaseName", 21327, ""},       {"CUT_CaseDesc", 21326, ""},
+    {"CUT_HeName", 21329, ""},         {"CUT_HeDesc", 21328, ""},
+    {"CUT_LaName", 21331, ""},         {"CUT_LaDesc", 21330, ""},
+    {"CUT_LbName", 21333, ""},         {"CUT_LbDesc", 21332, ""},
+    {"CUT_KvName", 21335, ""},         {"CUT_KvDesc", 21334, ""},
+    {"CUT_VzName", 21337, ""},         {"CUT_VzDesc", 21336, ""},
+    {"CUT_TauName", 21324, ""},        {"CUT_TauDesc", 21323, ""},  // the texts of the openings
+    {"CUT_fvdName", 21057, kEquals},   {"CUT_fvdDesc", 21061, ""},
+};
+
+// ---- single values of the results ----
+
+template <class Result>
+struct FieldKey {
+    const char* key;
+    double Result::*field;
+    int kind;
+};
+
+constexpr FieldKey<EC5_TransCompResult> kTransCompFields[] = {
+    {"TC_LengthLVal", &EC5_TransCompResult::L, kDetailKindLength},
+    {"TC_LengthL1Val", &EC5_TransCompResult::L1, kDetailKindLength},
+    {"TC_DistaVal", &EC5_TransCompResult::A, kDetailKindLength},
+    {"TC_Kc90Val", &EC5_TransCompResult::Kc90, kDetailKindPlain},
+    {"TC_Sigc90Val", &EC5_TransCompResult::SigC90d, kDetailKindStress},
+};
+
+constexpr FieldKey<DTR_OpeningResult> kOpeningFields[] = {
+    {"OP_DiamVal", &DTR_OpeningResult::D, kDetailKindSection},
+    {"OP_WidthVal", &DTR_OpeningResult::B, kDetailKindSection},
+    {"OP_HigthVal", &DTR_OpeningResult::H, kDetailKindSection},
+    {"OP_KholVal", &DTR_OpeningResult::Khol, kDetailKindPlain},
+    {"OP_VzVal", &DTR_OpeningResult::V, kDetailKindForce},
+    {"OP_TauVal", &DTR_OpeningResult::Tau, kDetailKindStress},
+};
+
+constexpr FieldKey<EC5_NotchResult> kNotchFields[] = {
+    {"CUT_HeVal", &EC5_NotchResult::He, kDetailKindSection},
+    {"CUT_LaVal", &EC5_NotchResult::X, kDetailKindLength},
+    {"CUT_LbVal", &EC5_NotchResult::SlopeLength, kDetailKindLength},
+    {"CUT_KvVal", &EC5_NotchResult::Kv, kDetailKindPlain},
+    {"CUT_VzVal", &EC5_NotchResult::V, kDetailKindForce},
+    {"CUT_TauVal", &EC5_NotchResult::Tau, kDetailKindStress},
+};
+
+template <class Result, std::size_t N>
+std::optional<std::string> FieldText(const DetailReportView& view, const FieldKey<Result> (&table)[N],
+                                     std::string_view key, const Result* result)
+{
+    const auto* found =
+        std::find_if(std::begin(table), std::end(table), [key](const FieldKey<Result>& entry) { return key == entry.key; });
+    if (found == std::end(table)) return std::nullopt;
+    return result ? view.Quantity(found->kind, result->*found->field) : std::string();
+}
+
+const EC5_TransCompResult* TransComp(const DetailReportView& view)
+{
+    return view.Calculated() ? &view.Checks().TransCompResult() : nullptr;
+}
+
+const DTR_OpeningResult* Opening(const DetailReportView& view)
+{
+    const EC5_OpeningCheck* opening = view.Opening();
+    return opening ? &opening->Values : nullptr;
+}
+
+const EC5_NotchResult* Notch(const DetailReportView& view)
+{
+    return view.Calculated() ? &view.Checks().NotchResult() : nullptr;
+}
+
+// ---- values made of several parts, and the verification lines ----
+
+// stress / (factor * strength) = ratio, stresses without their label.
+std::string VerificationLine(const DetailReportView& view, const char* format, double stress, double factor,
+                             double strength, double ratio)
+{
+    return modulecore::SafeFormat(format, {view.Number(kDetailKindStress, stress), view.Plain(factor),
+                                           view.Number(kDetailKindStress, strength), view.Plain(ratio),
+                                           std::string(1, DetailComparison(ratio))});
+}
+
+std::string TransCompAngle(const DetailReportView& view)
+{
+    const EC5_TransCompResult* r = TransComp(view);
+    return r ? modulecore::SafeFormat("%s deg", {view.Plain(r->Angle)}) : std::string();
+}
+
+// Kept as the host's reports have always shown it: |F| scaled by the factors of a length and
+// of a force, written as a length, labelled force per length.
+std::string TransCompLoad(const DetailReportView& view)
+{
+    const EC5_TransCompResult* r = TransComp(view);
+    if (!r) return {};
+    const double scaled = r->F * view.Factor(kDetailKindLength) * view.Factor(kDetailKindForce);
+    return modulecore::SafeFormat("%s %s/%s", {view.Format(kDetailKindLength, scaled), view.Label(kDetailKindForce),
+                                                view.Label(kDetailKindLength)});
+}
+
+std::string TransCompLine(const DetailReportView& view)
+{
+    const EC5_TransCompResult* r = TransComp(view);
+    if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
+    return VerificationLine(view, "Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r->SigC90d, r->Kc90,
+                            view.Fc90d(), r->Ratio);
+}
+
+std::string OpeningNumber(const DetailReportView& view)
+{
+    const int number = view.Checks().CurrentOpening() + 1;
+    return modulecore::SafeFormat("%s %d", {view.Text(21295), std::to_string(number)});
+}
+
+// The position in metres from the input: fractions of the member length are scaled by it.
+std::string OpeningPosition(const DetailReportView& view)
+{
+    const EC5_DetailInput* input = view.Input();
+    const SHORT index = view.Checks().CurrentOpening();
+    if (!input || index < 0 || static_cast<std::size_t>(index) >= input->Openings.Positions.size()) return {};
+    const timbercommon::DTR_Openings& openings = input->Openings;
+    double position = openings.Positions[static_cast<std::size_t>(index)];
+    if (openings.PositionMode == 0) position *= openings.MemberLength;
+    return view.Quantity(kDetailKindLength, position);
+}
+
+std::string OpeningLine(const DetailReportView& view)
+{
+    const EC5_OpeningCheck* opening = view.Opening();
+    if (!opening || opening->NotCheckable != EC5_DetailReason::kNone) return {};
+    const DTR_OpeningResult& r = opening->Values;
+    return VerificationLine(view, "Tau z,d /(Khol*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Khol, view.Fvd(), r.Ratio);
+}
+
+std::string NotchCase(const DetailReportView& view)
+{
+    const EC5_NotchResult* r = Notch(view);
+    return r ? std::to_string(r->Case + 1) : std::string();
+}
+
+std::string NotchLine(const DetailReportView& view)
+{
+    const EC5_NotchResult* r = Notch(view);
+    if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
+    return VerificationLine(view, "Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r->Tau, r->Kv, view.Fvd(), r->Ratio);
+}
+
+std::string Fc90dValue(const DetailReportView& view) { return view.Quantity(kDetailKindStress, view.Fc90d()); }
+std::string FvdValue(const DetailReportView& view) { return view.Quantity(kDetailKindStress, view.Fvd()); }
+
+struct ComputedKey {
+    const char* key;
+    std::string (*text)(const DetailReportView&);
+};
+
+constexpr ComputedKey kComputedKeys[] = {
+    {"TC_AngleVal", TransCompAngle}, {"TC_LoadVal", TransCompLoad},   {"TC_fc90Val", Fc90dValue},
+    {"TC_VerLine", TransCompLine},   {"OP_NumName", OpeningNumber},   {"OP_PosLiVal", OpeningPosition},
+    {"OP_fvdVal", FvdValue},         {"OP_VerLine", OpeningLine},     {"CUT_CaseVal", NotchCase},
+    {"CUT_fvdVal", FvdValue},        {"CUT_VerLine", NotchLine},
+};
+
+}  // namespace
+
+std::optional<std::string> DetailValueText(const DetailReportView& view, std::string_view key)
+{
+    for (const TextKey& entry : kTextKeys)
+        if (key == entry.key) return view.Text(entry.id) + entry.suffix;
+    for (const ComputedKey& entry : kComputedKeys)
+        if (key == entry.key) return entry.text(view);
+    if (auto text = FieldText(view, kTransCompFields, key, TransComp(view))) return text;
+    if (auto text = FieldText(view, kOpeningFields, key, Opening(view))) return text;
+    return FieldText(view, kNotchFields, key, Notch(view));
+}
+
+}  // namespace timberfw

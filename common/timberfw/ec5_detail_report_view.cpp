@@ -1,0 +1,41 @@
+#include "common/timberfw/ec5_detail_report_view.h"
+
+#include <cmath>
+
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
+
+namespace timberfw {
+
+const EC5_OpeningCheck* DetailReportView::Opening() const
+{
+    return Calculated() ? checks_.CurrentOpeningResult() : nullptr;
+}
+
+std::string DetailReportView::Text(UINT id) const { return context_.LoadResText(id); }
+
+std::string DetailReportView::Quantity(int kind, double value) const
+{
+    if (kind == kDetailKindPlain) return Plain(value);
+    return Number(kind, value) + ' ' + Label(kind);
+}
+
+std::string DetailReportView::Number(int kind, double value) const { return Format(kind, value * Factor(kind)); }
+
+double DetailReportView::Factor(int kind) const { return context_.UnitFactor(kind); }
+
+std::string DetailReportView::Format(int kind, double scaled) const { return context_.FormatValueUnit(kind, scaled); }
+
+std::string DetailReportView::Plain(double value) const { return Format(kDetailKindPlain, value); }
+
+// The host's label, also while the numbers take the built-in factors: this report has no labels
+// of its own.
+std::string DetailReportView::Label(int kind) const
+{
+    EC5_HostData* host = context_.HostData();
+    return host ? host->UnitLabelText(kind) : std::string();
+}
+
+char DetailComparison(double ratio) { return std::fabs(ratio) <= 1.0 ? '<' : '>'; }
+
+}  // namespace timberfw
