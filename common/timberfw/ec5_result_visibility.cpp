@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_result_rows.h"
@@ -14,7 +15,6 @@ namespace timberfw {
 namespace {
 
 constexpr SHORT kLateralBucklingOff = 3;
-constexpr SHORT kFlagLateralBucklingSkipped = 0x2;  // CheckFlags bit that leaves lateral buckling out
 constexpr LONG kSectionKindTwoParts = 44;
 constexpr LONG kShearAreaPropertyY = 24;
 constexpr LONG kShearAreaPropertyZ = 25;
@@ -87,7 +87,7 @@ constexpr std::array<Condition, 34> kConditions = {
     [](const RowInputs& in) { return Buckling(in, false, true); },
     [](const RowInputs& in) {
         return Results(in) && in.definition.LaterBuck != kLateralBucklingOff &&
-               (in.record.CheckFlags & kFlagLateralBucklingSkipped) == 0;
+               (in.record.CheckFlags & kFlagNoLateralBuckling) == 0;
     },
     [](const RowInputs& in) { return in.definition.CodeData.CheckSwitch != 0; },
     [](const RowInputs& in) { return Deflection(in, kCheckFinalY); },
