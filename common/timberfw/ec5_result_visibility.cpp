@@ -40,10 +40,13 @@ LONG CurveInt(const RowInputs& in, std::size_t i)
     return i < ints.size() ? ints[i] : -1;
 }
 
-// T(c): the tapered or curved beam check is on, bending about y, no fire, a material kind.
+// T(c): the tapered or curved beam check is on, bending about y, no fire, a material kind. A
+// definition without a curve type shows none of these rows.
 bool Tapered(const RowInputs& in, bool (*type)(LONG))
 {
-    return CurveInt(in, 0) == 1 && type(CurveInt(in, 1)) && Nonzero(ForceOf(in, HostForce::kMy)) &&
+    constexpr std::size_t kCurveTypeEntry = 1;
+    return in.definition.CodeData.CurveInts.size() > kCurveTypeEntry && CurveInt(in, 0) == 1 &&
+           type(CurveInt(in, kCurveTypeEntry)) && Nonzero(ForceOf(in, HostForce::kMy)) &&
            in.record.IsFire == 0 && in.host != nullptr && in.host->GetMemberInt(kMaterialKindDatum) != 0;
 }
 

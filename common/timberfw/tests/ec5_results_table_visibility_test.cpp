@@ -136,6 +136,7 @@ const VisibilityCase kCases[] = {
      [](TableState& s) { Curved(s, 0); s.definition.CodeData.CurveInts.clear(); }, 48, 0},
     {"sigma_m,0,d, no curve type",
      [](TableState& s) { Curved(s, 0); s.definition.CodeData.CurveInts.resize(1); }, 48, 0},
+    {"k_r, no curve type", [](TableState& s) { Curved(s, 1); s.definition.CodeData.CurveInts.resize(1); }, 73, 0},
     {"row 49, type 1", [](TableState& s) { Curved(s, 1); }, 49, 1},
     {"row 49, type 2", [](TableState& s) { Curved(s, 2); }, 49, 0},
     {"sigma_t,90,d, type 0", [](TableState& s) { Curved(s, 0); }, 50, 0},
