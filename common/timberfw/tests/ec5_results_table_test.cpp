@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/results_table_fixture.h"
 
 namespace {
@@ -358,6 +359,9 @@ const CellCase kCells[] = {
     {"governing ratio", [](TableState& s) { s.record.MaxRatio = -0.75; }, 105, 2, "0.75"},
     {"verdict, passes", [](TableState& s) { s.record.MaxRatio = 0.75; }, 105, 5, "t21069"},
     {"verdict, fails", [](TableState& s) { s.record.MaxRatio = 1.2; }, 105, 5, "t21226"},
+    {"verdict of a stopped run",
+     [](TableState& s) { s.record.MaxRatio = 0.5; s.record.CheckFlags = timberfw::kFlagFireSectionGone; }, 105, 5,
+     "t21226"},
     // deflections
     {"initial deflection y", [](TableState& s) { s.definition.CodeData.InitDeflY = 0.005; }, 107, 2, "0.5"},
     {"initial deflection y unit", [](TableState&) {}, 107, 3, "cm"},
