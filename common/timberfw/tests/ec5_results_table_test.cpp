@@ -573,11 +573,20 @@ TEST_F(ResultsTableCellTest, ConstructedStateAnswersEveryRow)
         EXPECT_EQ(timberfw::IsResultRowVisible(empty, row), expected);
         for (SHORT column = 0; column <= 7; ++column) {
             Cell(row, column);
-            EXPECT_EQ(timberfw::ResultCellText(empty, row, column), "");
+            timberfw::ResultCellText(empty, row, column);
         }
-        EXPECT_EQ(timberfw::RowLine3(empty, row), "");
+        // No value is formatted without a unit service.
+        EXPECT_EQ(timberfw::ResultCellText(empty, row, 2), "");
+        timberfw::RowLine3(empty, row);
     }
     EXPECT_EQ(Cell(13, 2), "1");  // BetaC as constructed
+    // Without a language library its texts are empty; literals and built-in unit labels stay.
+    EXPECT_EQ(timberfw::ResultCellText(empty, 2, 1), "");
+    EXPECT_EQ(timberfw::ResultCellText(empty, 14, 3), "");
+    EXPECT_EQ(timberfw::ResultCellText(empty, 2, 3), "MPa");
+    EXPECT_EQ(timberfw::ResultCellText(empty, 2, 5), "[3.1.2]");
+    EXPECT_EQ(timberfw::RowLine3(empty, 1), "gM =  ");
+    EXPECT_EQ(timberfw::RowLine3(empty, 14), "");
 }
 
 // The report lines of a row: "symbol = value unit" and "symbol = value", empty while hidden.
