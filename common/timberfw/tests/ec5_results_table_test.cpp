@@ -13,17 +13,10 @@ namespace {
 using timberfw::EC5_CalcRecord;
 using timberfwtest::TableState;
 
-void Fire(TableState& s) { s.record.IsFire = 1; }
+constexpr auto Fire = timberfwtest::SetFire;
+constexpr auto Forces = timberfwtest::SetHostForces;
+constexpr auto Curved = timberfwtest::SetCurved;
 void Reduced(TableState& s) { s.record.FireReducedProps = 1; }
-void Forces(TableState& s, double n, double vy, double vz, double my, double mz)
-{
-    s.model.points[0].forces = {n, vy, vz, 0.0, my, mz};
-}
-void Curved(TableState& s, LONG type)
-{
-    s.definition.CodeData.CurveInts = {1, type};
-    Forces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
-}
 void Tension(TableState& s) { Forces(s, -10.0, 0.0, 0.0, 0.0, 0.0); }
 void Compression(TableState& s) { Forces(s, 10.0, 0.0, 0.0, 0.0, 0.0); }
 void FinalY(TableState& s, double deflection)
@@ -417,9 +410,7 @@ TEST_F(ResultsTableCellTest, EachCellOfTheRows)
     const TableState base = state_;
     for (const CellCase& c : kCells) {
         SCOPED_TRACE(c.name);
-        state_ = base;
-        c.setup(state_);
-        Apply();
+        Prepare(base, c.setup);
         EXPECT_EQ(Cell(c.row, c.column), c.text);
     }
 }
@@ -632,9 +623,7 @@ TEST_F(ResultsTableCellTest, NamedRowLines)
     const TableState base = state_;
     for (const NamedLineCase& c : kNamedLines) {
         SCOPED_TRACE(std::string(c.name) + " " + c.line);
-        state_ = base;
-        c.setup(state_);
-        Apply();
+        Prepare(base, c.setup);
         std::string out = "stale";
         EXPECT_TRUE(timberfw::RowLineByName(context_, c.name, out));
         EXPECT_EQ(out, c.line);

@@ -9,18 +9,10 @@ namespace {
 
 using timberfwtest::TableState;
 
-void Results(TableState& s) { s.record.FinalResults = 1; }
-void Forces(TableState& s, double n, double vy, double vz, double my, double mz)
-{
-    s.model.points[0].forces = {n, vy, vz, 0.0, my, mz};
-}
-void Fire(TableState& s) { s.record.IsFire = 1; }
-// A tapered or curved beam check of the curve type, bent about y.
-void Curved(TableState& s, LONG type)
-{
-    s.definition.CodeData.CurveInts = {1, type};
-    Forces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
-}
+constexpr auto Results = timberfwtest::SetResults;
+constexpr auto Fire = timberfwtest::SetFire;
+constexpr auto Forces = timberfwtest::SetHostForces;
+constexpr auto Curved = timberfwtest::SetCurved;
 void Compressed(TableState& s)
 {
     Results(s);
@@ -208,9 +200,7 @@ TEST_F(ResultsTableVisibilityTest, EachConditionAtItsBoundaries)
     const TableState base = state_;
     for (const VisibilityCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        state_ = base;
-        c.setup(state_);
-        Apply();
+        Prepare(base, c.setup);
         EXPECT_EQ(Visible(c.row), c.visible);
     }
 }

@@ -26,6 +26,20 @@ struct TableState {
     host::MemberModel model;
 };
 
+// Small setters the cases of the table share.
+inline void SetResults(TableState& s) { s.record.FinalResults = 1; }
+inline void SetFire(TableState& s) { s.record.IsFire = 1; }
+inline void SetHostForces(TableState& s, double n, double vy, double vz, double my, double mz)
+{
+    s.model.points[0].forces = {n, vy, vz, 0.0, my, mz};
+}
+// A tapered or curved beam check of the curve type, bent about y.
+inline void SetCurved(TableState& s, LONG type)
+{
+    s.definition.CodeData.CurveInts = {1, type};
+    SetHostForces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
+}
+
 inline std::string NumberedTexts()
 {
     std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
@@ -61,14 +75,17 @@ protected:
         hostData_.BindUnits(units_.Get());
     }
 
+    // The state of a case: the base state with the case's setter applied, handed to the host.
+    void Prepare(const TableState& base, void (*setup)(TableState&))
+    {
+        state_ = base;
+        setup(state_);
+        Apply();
+    }
+
     void SetForces(double n, double vy, double vz, double my, double mz)
     {
-        host::ForceValues& forces = state_.model.points[0].forces;
-        forces.axial = n;
-        forces.shearY = vy;
-        forces.shearZ = vz;
-        forces.momentY = my;
-        forces.momentZ = mz;
+        SetHostForces(state_, n, vy, vz, my, mz);
         Apply();
     }
 
