@@ -19,14 +19,7 @@ constexpr auto Curved = timberfwtest::SetCurved;
 void Reduced(TableState& s) { s.record.FireReducedProps = 1; }
 void Tension(TableState& s) { Forces(s, -10.0, 0.0, 0.0, 0.0, 0.0); }
 void Compression(TableState& s) { Forces(s, 10.0, 0.0, 0.0, 0.0, 0.0); }
-void FinalY(TableState& s, double deflection)
-{
-    s.definition.MemberLength = 6.0;
-    s.definition.DeflFlagsY |= 0x1;
-    s.definition.FinLimitY = 300.0;
-    s.record.Messages.DeflFinY = deflection;
-    s.record.Messages.CaseTextFinY = "LC 1";
-}
+constexpr auto FinalY = timberfwtest::SetFinalYCheck;
 
 struct CellCase {
     const char* name;
@@ -390,14 +383,7 @@ const CellCase kCells[] = {
      127, 2, "4"},
     {"displacement y symbol", [](TableState&) {}, 127, 1, "t21225"},
     {"displacement y passed",
-     [](TableState& s) {
-         s.definition.MemberLength = 6.0;
-         s.definition.DeflFlagsZ |= 0x2;
-         s.definition.DispLimitY = 150.0;
-         s.record.Messages.DispY = 0.03;
-         s.record.Messages.CaseTextDispY = "LC 2";
-     },
-     128, 3, "t21181"},
+     [](TableState& s) { timberfwtest::SetDispYCheck(s, 0.03); }, 128, 3, "t21181"},
     // outside the table
     {"row -1", [](TableState&) {}, -1, 1, ""},
     {"row 129", [](TableState&) {}, 129, 1, ""},

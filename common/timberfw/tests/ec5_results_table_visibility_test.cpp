@@ -18,21 +18,8 @@ void Compressed(TableState& s)
     Results(s);
     s.record.SigN0d = 1.5e6;
 }
-// A deflection check switched on with a governing case and a limit.
-void FinalY(TableState& s)
-{
-    s.definition.MemberLength = 6.0;
-    s.definition.DeflFlagsY |= 0x1;
-    s.definition.FinLimitY = 300.0;
-    s.record.Messages.CaseTextFinY = "LC 1";
-}
-void DispY(TableState& s)
-{
-    s.definition.MemberLength = 6.0;
-    s.definition.DeflFlagsZ |= 0x2;
-    s.definition.DispLimitY = 150.0;
-    s.record.Messages.CaseTextDispY = "LC 2";
-}
+void FinalY(TableState& s) { timberfwtest::SetFinalYCheck(s, 0.0); }
+void DispY(TableState& s) { timberfwtest::SetDispYCheck(s, 0.0); }
 
 struct VisibilityCase {
     const char* name;

@@ -40,6 +40,25 @@ inline void SetCurved(TableState& s, LONG type)
     SetHostForces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
 }
 
+// Deflection checks switched on with a governing case: L = 6 m, final y with n = 300 and
+// displacement y with n = 150.
+inline void SetFinalYCheck(TableState& s, double deflection)
+{
+    s.definition.MemberLength = 6.0;
+    s.definition.DeflFlagsY |= 0x1;
+    s.definition.FinLimitY = 300.0;
+    s.record.Messages.DeflFinY = deflection;
+    s.record.Messages.CaseTextFinY = "LC 1";
+}
+inline void SetDispYCheck(TableState& s, double displacement)
+{
+    s.definition.MemberLength = 6.0;
+    s.definition.DeflFlagsZ |= 0x2;
+    s.definition.DispLimitY = 150.0;
+    s.record.Messages.DispY = displacement;
+    s.record.Messages.CaseTextDispY = "LC 2";
+}
+
 inline std::string NumberedTexts()
 {
     std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
