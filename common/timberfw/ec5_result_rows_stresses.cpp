@@ -1,5 +1,4 @@
 // Rows 36 to 62: the internal forces asked from the host, the stresses and the design strengths.
-#include <limits>
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_result_rows.h"
@@ -15,14 +14,13 @@ double MomentZ(const RowInputs& in) { return ForceOf(in, HostForce::kMz); }
 double ShearY(const RowInputs& in) { return ForceOf(in, HostForce::kVy); }
 double ShearZ(const RowInputs& in) { return ForceOf(in, HostForce::kVz); }
 
-// Row 45: the compression stress, or the axial stress of the other cases on the net section;
-// a net-section factor too small to divide by gives no value.
+// Row 45: the compression stress, or the axial stress of the other cases. The engine already
+// stores a tension stress on the net section (N / (A * factor)): it is shown as stored, not
+// divided by the factor a second time.
 double AxialStress(const RowInputs& in)
 {
     if (IsCompression(in)) return in.record.SigN0d;
-    const double stress = in.record.ForceCase != 0 ? in.record.SigN0d : in.record.SigT0d;
-    const double net = in.definition.NetSectionFactor;
-    return net > kForceZero ? stress / net : std::numeric_limits<double>::quiet_NaN();
+    return in.record.ForceCase != 0 ? in.record.SigN0d : in.record.SigT0d;
 }
 
 double AxialStrength(const RowInputs& in) { return IsCompression(in) ? in.record.Fc0d : in.record.Ft0d; }

@@ -177,10 +177,11 @@ const CellCase kCells[] = {
     {"compression description", Compression, 45, 4, "t21046"},
     {"compression reference", Compression, 45, 5, "t21120"},
     {"compression reference in fire", [](TableState& s) { Compression(s); Fire(s); }, 45, 5, "t21426"},
-    // 2.4 MPa / 0.8 = 3 MPa; -1.6 MPa / 0.8 = -2 MPa
+    // The engine stores the tension stress on the net section already: shown as stored, never
+    // divided by the factor again (2.4 MPa, not 2.4 / 0.8 = 3 MPa).
     {"tension stress on the net section",
      [](TableState& s) { Tension(s); s.record.SigT0d = 2.4e6; s.record.SigN0d = 9e6; s.definition.NetSectionFactor = 0.8; },
-     45, 2, "3"},
+     45, 2, "2.4"},
     {"axial stress of another force case",
      [](TableState& s) {
          Tension(s);
@@ -189,9 +190,9 @@ const CellCase kCells[] = {
          s.record.SigN0d = -1.6e6;
          s.definition.NetSectionFactor = 0.8;
      },
-     45, 2, "-2"},
-    {"tension stress without a net section",
-     [](TableState& s) { Tension(s); s.record.SigT0d = 2.4e6; s.definition.NetSectionFactor = 0.0; }, 45, 2, ""},
+     45, 2, "-1.6"},
+    {"tension stress without a net-section factor",
+     [](TableState& s) { Tension(s); s.record.SigT0d = 2.4e6; s.definition.NetSectionFactor = 0.0; }, 45, 2, "2.4"},
     {"tension symbol", Tension, 45, 1, "t21036"},
     {"tension symbol at N 1e-12", [](TableState& s) { Forces(s, 1e-12, 0, 0, 0, 0); }, 45, 1, "t21036"},
     {"tension symbol in fire", [](TableState& s) { Tension(s); Fire(s); }, 45, 1, "t21431"},
