@@ -5,11 +5,14 @@
 
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
+#include "common/modulecore/report_key_slots.h"
 #include "common/timberfw/co_eu5_memb_res.h"
 #include "platform/com/bstr.h"
 
 namespace timberfw {
 namespace {
+
+using modulecore::GiveText;
 
 constexpr LONG kShortResultsDialog = 0;
 constexpr LONG kDisplacementDialog = 1;
@@ -17,12 +20,6 @@ constexpr LONG kDetailChecksDialog = 2;
 constexpr LONG kGridTable = 1;
 constexpr LONG kServiceTable = 2;
 constexpr LONG kFlaggedColumn = 3;
-
-HRESULT GiveText(BSTR* out, const std::string& text)
-{
-    *out = platform::AllocBstr(text);
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
 
 }  // namespace
 
@@ -114,52 +111,34 @@ HRESULT CoEu5MembRes::GetLineText(LONG item, LONG column, BSTR* text)
 HRESULT CoEu5MembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 {
     return modulecore::Guarded([&] {
-        if (!count || !present) return E_POINTER;
-        *present = 0;
-        *count = holder_.CountKey(platform::BstrToUtf8(key));
-        *present = *count > 0 ? 1 : 0;
-        return S_OK;
+        return modulecore::AnswerReportCount(key, count, present,
+                                             [this](const std::string& text) { return holder_.CountKey(text); });
     });
 }
 
 HRESULT CoEu5MembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!answer || !handled) return E_POINTER;
-        *handled = 0;
-        std::string copy = platform::BstrToUtf8(key);
-        *answer = holder_.ConditionKey(copy);
-        *handled = copy.empty() ? 1 : 0;
-        return S_OK;
+        return modulecore::AnswerReportCondition(key, answer, handled,
+                                                 [this](std::string& text) { return holder_.ConditionKey(text); });
     });
 }
 
 HRESULT CoEu5MembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!text || !handled) return E_POINTER;
-        *text = nullptr;
-        std::string copy = platform::BstrToUtf8(key);
-        *handled = holder_.TitleKey(copy);
-        return GiveText(text, copy);
+        return modulecore::AnswerReportText(key, text, handled,
+                                            [this](std::string& copy) { return holder_.TitleKey(copy); });
     });
 }
 
 HRESULT CoEu5MembRes::GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!first || !second || !handled) return E_POINTER;
-        *first = nullptr;
-        *second = nullptr;
-        std::string firstText;
-        std::string secondText;
-        *handled = holder_.ValueKey(platform::BstrToUtf8(key), firstText, secondText);
-        platform::BStr one(firstText);
-        platform::BStr two(secondText);
-        if (!one.Get() || !two.Get()) return E_OUTOFMEMORY;
-        *first = one.Detach();
-        *second = two.Detach();
-        return S_OK;
+        return modulecore::AnswerReportValue(key, first, second, handled,
+                                             [this](const std::string& text, std::string& one, std::string& two) {
+                                                 return holder_.ValueKey(text, one, two);
+                                             });
     });
 }
 
