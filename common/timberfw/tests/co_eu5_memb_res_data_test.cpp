@@ -93,6 +93,29 @@ TEST_F(MembResData, TheDefinitionIsReadAndHeld)
     EXPECT_EQ(RefCount(def_.Get()), before);
 }
 
+// A definition object that cannot give its member length.
+class NoLengthDefinition : public timberfw::CoEu5MembDef {
+public:
+    HRESULT GetMemberLength(double*) override { return E_FAIL; }
+};
+
+// A read that fails half way answers E_FAIL and keeps the definition and the object held before.
+TEST_F(MembResData, AFailedDefinitionReadKeepsWhatWasHeld)
+{
+    SetDefinition(PlainBeamDefinition());
+    platform::ComPtr<IQDsnMembDef> other;
+    ASSERT_EQ(platform::ComObject<NoLengthDefinition>::Create(nullptr, other.Out()), S_OK);
+    static_cast<timberfw::CoEu5MembDef*>(other.Get())->Definition().FinLimitY = 123.0;
+    const ULONG before = RefCount(other.Get());
+    EXPECT_EQ(res_->SetDefinition(other.Get()), E_FAIL);
+    IQDsnMembDef* given = nullptr;
+    EXPECT_EQ(res_->GetDefinition(&given), S_OK);
+    EXPECT_EQ(given, def_.Get());
+    EXPECT_EQ(ResObject().Definition().FinLimitY, PlainBeamDefinition().FinLimitY);
+    EXPECT_EQ(ResObject().Definition().MemberLength, 4.0);
+    EXPECT_EQ(RefCount(other.Get()), before);  // not held
+}
+
 // Each data object is held with one reference while bound, handed out borrowed and released
 // with the results object; null binds nothing.
 TEST_F(MembResData, DataObjectsAreHeldAndHandedOutBorrowed)
