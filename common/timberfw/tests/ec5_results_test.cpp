@@ -88,35 +88,29 @@ struct KeyAnswers {
     bool operator==(const KeyAnswers&) const = default;
 };
 
-KeyAnswers HolderAnswers(const EC5_Results& holder, const std::string& key)
+// The four answers to key of one report: an object with the four key operations.
+template <class Report>
+KeyAnswers AnswersOf(const Report& report, const std::string& key)
 {
     KeyAnswers a{0, key, 0, "", "", 0, 0, key};
-    a.condition = holder.ConditionKey(a.conditionKey);
-    a.value = holder.ValueKey(key, a.first, a.second);
-    a.count = holder.CountKey(key);
-    a.title = holder.TitleKey(a.titleKey);
+    a.condition = report.ConditionKey(a.conditionKey);
+    a.value = report.ValueKey(key, a.first, a.second);
+    a.count = report.CountKey(key);
+    a.title = report.TitleKey(a.titleKey);
     return a;
 }
 
-KeyAnswers MainAnswers(const timberfw::EC5_Context& context, const std::string& key)
-{
-    KeyAnswers a{0, key, 0, "", "", 0, 0, key};
-    a.condition = timberfw::ConditionKeysMain(context, a.conditionKey);
-    a.value = timberfw::FillReportKeys(context, key, a.first, a.second);
-    a.count = timberfw::CountKeysMain(key);
-    a.title = timberfw::TitleKeysMain(context, a.titleKey);
-    return a;
-}
-
-KeyAnswers DetailAnswers(const timberfw::EC5_DetailChecks& checks, const std::string& key)
-{
-    KeyAnswers a{0, key, 0, "", "", 0, 0, key};
-    a.condition = checks.ConditionKey(a.conditionKey);
-    a.value = checks.ValueKey(key, a.first, a.second);
-    a.count = checks.CountKey(key);
-    a.title = checks.TitleKey(a.titleKey);
-    return a;
-}
+// The main report's free functions as such an object.
+struct MainReport {
+    const timberfw::EC5_Context& context;
+    int ConditionKey(std::string& key) const { return timberfw::ConditionKeysMain(context, key); }
+    int ValueKey(const std::string& key, std::string& first, std::string& second) const
+    {
+        return timberfw::FillReportKeys(context, key, first, second);
+    }
+    int CountKey(const std::string& key) const { return timberfw::CountKeysMain(key); }
+    int TitleKey(std::string& key) const { return timberfw::TitleKeysMain(context, key); }
+};
 
 const char* const kKeys[] = {"VerifLine1", "MaxDeflLine", "CodeName", "Passed=1", "Title", "Openings",
                              "OpeningNo", "TransComp=1", "Notch=1", "NoSuchKey"};
@@ -126,14 +120,14 @@ const char* const kKeys[] = {"VerifLine1", "MaxDeflLine", "CodeName", "Passed=1"
 TEST_F(Ec5Results, KeysGoToTheReportOfTheMode)
 {
     for (const char* key : kKeys) {
-        EXPECT_EQ(HolderAnswers(holder_, key), MainAnswers(holder_.Context(), key)) << key;
+        EXPECT_EQ(AnswersOf(holder_, key), AnswersOf(MainReport{holder_.Context()}, key)) << key;
         EXPECT_EQ(holder_.CountKey(key), 0) << key;
     }
     int runs = 0;
     holder_.SetDetailDialogRunner([&](EC5_Results& holder, IQDsnMembRes*, LONG) {
         ++runs;
         for (const char* key : kKeys)
-            EXPECT_EQ(HolderAnswers(holder, key), DetailAnswers(holder.DetailChecks(), key)) << key;
+            EXPECT_EQ(AnswersOf(holder, key), AnswersOf(holder.DetailChecks(), key)) << key;
     });
     holder_.ShowDetailChecks(0, nullptr);
     EXPECT_EQ(runs, 1);
