@@ -6,10 +6,13 @@
 
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/modulecore/com_guard.h"
+#include "common/modulecore/report_key_slots.h"
 #include "platform/com/bstr.h"
 
 namespace codefw {
 namespace {
+
+using modulecore::GiveText;
 
 constexpr LONG kResultsDialog = 0;
 constexpr LONG kServiceDialog = 1;
@@ -21,12 +24,6 @@ std::optional<ResultTable> TableOf(LONG table)
     case 2: return ResultTable::Service;
     default: return std::nullopt;
     }
-}
-
-HRESULT GiveText(BSTR* out, const std::string& text)
-{
-    *out = platform::AllocBstr(text);
-    return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 }  // namespace
@@ -125,51 +122,34 @@ HRESULT CoNormMembRes::GetLineText(LONG item, LONG column, BSTR* text)
 HRESULT CoNormMembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 {
     return modulecore::Guarded([&] {
-        if (!count || !present) return E_POINTER;
-        const LONG rows = results_->GetTableKey(platform::BstrToUtf8(key));
-        *count = rows;
-        *present = rows > 0 ? 1 : 0;
-        return S_OK;
+        return modulecore::AnswerReportCount(key, count, present,
+                                             [this](const std::string& text) { return results_->GetTableKey(text); });
     });
 }
 
 HRESULT CoNormMembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!answer || !handled) return E_POINTER;
-        std::string text = platform::BstrToUtf8(key);
-        *answer = results_->GetConditionKey(text);
-        *handled = text.empty() ? 1 : 0;
-        return S_OK;
+        return modulecore::AnswerReportCondition(key, answer, handled,
+                                                 [this](std::string& text) { return results_->GetConditionKey(text); });
     });
 }
 
 HRESULT CoNormMembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!text || !handled) return E_POINTER;
-        *text = nullptr;
-        std::string replaced = platform::BstrToUtf8(key);
-        *handled = results_->GetTextKey(replaced);
-        return GiveText(text, replaced);
+        return modulecore::AnswerReportText(key, text, handled,
+                                            [this](std::string& copy) { return results_->GetTextKey(copy); });
     });
 }
 
 HRESULT CoNormMembRes::GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        if (!first || !second || !handled) return E_POINTER;
-        *first = nullptr;
-        *second = nullptr;
-        std::string line;
-        std::string secondText;
-        *handled = results_->GetValueKey(platform::BstrToUtf8(key), line, secondText);
-        platform::BStr lineText(line);
-        platform::BStr other(secondText);
-        if (!lineText.Get() || !other.Get()) return E_OUTOFMEMORY;
-        *first = lineText.Detach();
-        *second = other.Detach();
-        return S_OK;
+        return modulecore::AnswerReportValue(key, first, second, handled,
+                                             [this](const std::string& text, std::string& one, std::string& two) {
+                                                 return results_->GetValueKey(text, one, two);
+                                             });
     });
 }
 

@@ -3,7 +3,7 @@
 
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
-#include "common/timberfw/member_data_stream.h"
+#include "common/timberfw/definition_object_read.h"
 
 namespace timberfw {
 
@@ -15,8 +15,7 @@ void CoEu5MembCalc::LoadMemberDefinition()
     MEMB_Definition next = definition_;
     // A host library that cannot be loaded fails the read like any failed host call.
     if (!modulecore::GuardedCall(false, [&] { return ReadDefinition(next); })) return;
-    for (double& factor : next.LengthFactor)
-        if (factor < 0.0) factor = -factor * next.MemberLength;
+    AbsoluteLengthFactors(next);
     ApplyGroupValues(next);
     definition_ = std::move(next);
 }
@@ -24,11 +23,7 @@ void CoEu5MembCalc::LoadMemberDefinition()
 bool CoEu5MembCalc::ReadDefinition(MEMB_Definition& next)
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (stream) {
-        if (FAILED(definitionObject_->Save(stream.Get()))) return false;
-        if (MemberDataFromHost(stream.Get(), next) != 1) return false;
-    }
-    return SUCCEEDED(definitionObject_->GetMemberLength(&next.MemberLength));
+    return ReadDefinitionObject(*definitionObject_.Get(), stream.Get(), next);
 }
 
 // Until slot 21 gave group values, the definition's own initial deflections stand.

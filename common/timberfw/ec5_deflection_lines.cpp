@@ -225,6 +225,17 @@ bool MemberFails(const EC5_Context& context)
 
 bool IsDeflectionActive(const EC5_Context& context, int check) { return Active(context, check).has_value(); }
 
+EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
+{
+    const CheckData* data = FindCheck(check);
+    const EC5_CalcRecord* record = context.Record();
+    const MEMB_Definition* definition = context.Definition();
+    if (data == nullptr || record == nullptr || definition == nullptr) return {};
+    const std::optional<double> limit = Limit(*definition, *data);
+    if (!limit) return {};
+    return {true, Ratio(record->Messages.*data->value, *limit)};
+}
+
 double MaxDeflectionRatio(const EC5_Context& context)
 {
     const EC5_CalcRecord* record = context.Record();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/com/types.h"
@@ -48,6 +49,14 @@ inline constexpr std::array<UINT, 13> kDeflectionLineTexts = {
 // text is not empty) and has a limit: a divisor n above 0 and a member length above 0. Any other
 // check number, or a context without record or definition: false.
 bool IsDeflectionActive(const EC5_Context& context, int check);
+
+// A check as the engine checks it, whatever its case text: limited when it is switched on and
+// has a limit L / n; its ratio value / (L / n), none when that is no finite number.
+struct EC5_DeflectionRatio {
+    bool limited = false;
+    std::optional<double> ratio;
+};
+EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);
 
 // The largest ratio value / (L / n) of the checks switched on, by magnitude, first found on a tie;
 // a ratio that is not a finite number (a limit too small to divide by) is left out.

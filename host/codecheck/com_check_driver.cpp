@@ -31,8 +31,7 @@ public:
         }
         // The language is tried before anything is printed: a library that is missing leaves no
         // half printout.
-        ComPtr<IQDsnMembRes> probe;
-        if (SUCCEEDED(member_.Calc()->CreateResults(probe.Out()))) SetResultsLanguage(probe.Get(), options);
+        member_.ProbeLanguage();
     }
 
     PointResult CheckPoint(std::size_t index)

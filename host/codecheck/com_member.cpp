@@ -54,6 +54,12 @@ PointResult ComMember::SelectPoint(std::size_t index)
     return point;
 }
 
+void ComMember::ProbeLanguage()
+{
+    platform::ComPtr<IQDsnMembRes> probe;
+    if (SUCCEEDED(calc_->CreateResults(probe.Out()))) SetResultsLanguage(probe.Get(), options_);
+}
+
 // Everything a results object needs before it is asked for texts, then the texts.
 void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
 {

@@ -31,6 +31,10 @@ public:
     // forces as the file gives them.
     PointResult SelectPoint(std::size_t index);
 
+    // Asks a first results object for the options' language, so that a library that is missing
+    // stops the check before anything is printed.
+    void ProbeLanguage();
+
     // Prepares results for texts (language, units, definition and data objects) and reads its
     // verification lines, and its items and report fields when asked.
     void DescribeResults(IQDsnMembRes* results, PointResult& point);

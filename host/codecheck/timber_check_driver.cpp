@@ -23,6 +23,7 @@ bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, co
 {
     ComMember member(Link(), model, options);
     member.Bind();
+    member.ProbeLanguage();
     const std::optional<CaseSetObject> cases = CaseSetOf(member);
     CheckedMember checked = member.Checked();
     checked.notChecked = "not checked";
@@ -31,7 +32,7 @@ bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, co
     const auto checkPoint = [&member, &cases](std::size_t index) {
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
-        if (results) member.DescribeResults(results.Get(), point);
+        member.DescribeResults(results.Get(), point);
         return point;
     };
     return ListenToPoints(listener, checked, model->points.size(), checkPoint,

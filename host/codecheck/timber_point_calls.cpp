@@ -21,14 +21,6 @@ DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& case
 
 }  // namespace
 
-platform::ComPtr<IQDsnMembRes> OptionalResults(IQDsnMembCalc& calc)
-{
-    platform::ComPtr<IQDsnMembRes> results;
-    if (SUCCEEDED(calc.CreateResults(results.Out()))) return results;
-    results.Detach();  // after a failure the out value is not the host's to use, nor to release
-    return {};
-}
-
 platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
                                                     PointResult& point)
 {
@@ -36,7 +28,11 @@ platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const C
     Require(calc.GetRatio(&point.ratio), "reading the ratio");
     if (cases) point.deflections = CheckDeflections(calc, *cases);
     Require(calc.UpdateMessages(kFinalResults), "making the results final");
-    return OptionalResults(calc);
+    platform::ComPtr<IQDsnMembRes> results;
+    const HRESULT created = calc.CreateResults(results.Out());
+    if (FAILED(created)) results.Detach();  // after a failure the out value is not the host's to release
+    Require(created, "creating the results");
+    return results;
 }
 
 }  // namespace codecheck

@@ -18,13 +18,9 @@ struct CaseSetObject {
 };
 
 // Runs the calls on the point selected, into point (status, ratio, and deflections when cases is
-// given); the results object of slot 25, or null when the module made none. Throws
-// std::runtime_error naming the step that failed.
+// given); the results object of slot 25. Throws std::runtime_error naming the step that failed,
+// a results object the module could not make included.
 platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
                                                     PointResult& point);
-
-// Slot 25: the results object, or null when the module made none. A module may have no results
-// class yet: that is no error, the point has no results to show.
-platform::ComPtr<IQDsnMembRes> OptionalResults(IQDsnMembCalc& calc);
 
 }  // namespace codecheck

@@ -3,6 +3,7 @@
 #include "common/timberfw/co_eu5_code_service.h"
 #include "common/timberfw/co_eu5_memb_calc.h"
 #include "common/timberfw/co_eu5_memb_def.h"
+#include "common/timberfw/co_eu5_memb_res.h"
 #include "common/timberfw/timber_module.h"
 #include "modules/woodeu/woodeu_classes.h"
 #include "modules/woodeu/woodeu_names.h"
@@ -33,14 +34,12 @@ constexpr modulecore::ModuleIdentity kIdentity{
     .reportName = kShortName,
 };
 
-// Classes without a creation function are registered but not creatable yet: their class
-// factories answer E_NOTIMPL.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_Eu5Code, &platform::ComObject<timberfw::CoEu5Code>::CreateInstance, nullptr},
     {&CLSID_Eu5CodeService, &platform::ComObject<timberfw::CoEu5CodeService>::CreateInstance, nullptr},
     {&CLSID_Eu5MembDef, &platform::ComObject<timberfw::CoEu5MembDef>::CreateInstance, nullptr},
     {&CLSID_Eu5MembCalc, &platform::ComObject<timberfw::CoEu5MembCalc>::CreateInstance, nullptr},
-    {&CLSID_Eu5MembRes, nullptr, nullptr},
+    {&CLSID_Eu5MembRes, &platform::ComObject<timberfw::CoEu5MembRes>::CreateInstance, nullptr},
 };
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST_F(MembCalcDeflectionTest, LoadCasesOfNoneAnswerFail)
     EXPECT_EQ(result, 99);
 }
 
-// The results class is not creatable in this module: the results object cannot be had, and the
-// out value stays null.
+// Without its results class registered the results object cannot be had, and the out value
+// stays null.
 TEST_F(MembCalcObjectTest, ResultsObjectNotCreatableAnswersFail)
 {
     Bind("core_beam.json");

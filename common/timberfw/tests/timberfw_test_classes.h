@@ -8,5 +8,6 @@ namespace timberfw_test {
 
 inline constexpr CLSID kTestMembDefClass = platform::MakeGuid("{6C1E2A40-5B7D-4E19-9A3C-2F8D0B4E7A11}");
 inline constexpr CLSID kTestMembCalcClass = platform::MakeGuid("{6C1E2A41-5B7D-4E19-9A3C-2F8D0B4E7A11}");
+inline constexpr CLSID kTestMembResClass = platform::MakeGuid("{6C1E2A42-5B7D-4E19-9A3C-2F8D0B4E7A11}");
 
 }  // namespace timberfw_test

@@ -10,12 +10,14 @@ namespace {
 
 constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-000000000000}");
 
-// No results class: a calculation's results object cannot be had.
+// A calculation's results object can be had only while a test registers the results class.
 constexpr modulecore::ClassIdentity kClasses[] = {
     {modulecore::ClassRole::MembDef, &timberfw_test::kTestMembDefClass, "TimberfwTest.MembDef.1",
      "TimberfwTest.MembDef"},
     {modulecore::ClassRole::MembCalc, &timberfw_test::kTestMembCalcClass, "TimberfwTest.MembCalc.1",
      "TimberfwTest.MembCalc"},
+    {modulecore::ClassRole::MembRes, &timberfw_test::kTestMembResClass, "TimberfwTest.MembRes.1",
+     "TimberfwTest.MembRes"},
 };
 
 constexpr modulecore::ModuleIdentity kIdentity{

@@ -82,6 +82,17 @@ TEST_F(CodecheckTimber, AStoppedCheckIsNotCheckedAndDoesNotPass)
     EXPECT_EQ(document.at("passed"), false);
 }
 
+// Only language 1 is installed beside woodeu: the results' language is tried before anything is
+// printed, and the error names the library looked for.
+TEST_F(CodecheckTimber, ALanguageThatIsNotInstalledStopsBeforeThePrintout)
+{
+    CliRun run = Codecheck("check --language 2 '" + Fixture("glulam_roof_beam_deflection_limit.json") + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("codecheck: the language library for language 2 (woodeu_002.dll looked for in ", 0), 0u)
+        << run.err;
+}
+
 // The file's code chooses the module among those installed; --code still wins over it.
 TEST_F(CodecheckTimber, TheMemberFileNamesItsCode)
 {

@@ -1,6 +1,6 @@
 // The calls of a timber point, over a calculation object of the test: the host's order of
-// complete results, the deflections only over a load-case set, and a module without results
-// objects that is no error.
+// complete results, the deflections only over a load-case set, and the results object every point
+// must have.
 #include "host/codecheck/timber_point_calls.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ TEST_F(TimberPointCalls, OverALoadCaseSetCalculateDeflectionsFinalThenResults)
     calc_->passedSet = 0;
     calc_->passedLimits = 1;
     calc_->deflectionRatio = 0.5;
+    calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());
     const auto results = CalculateTimberPoint(*calc_.Get(), &cases_, point_);
     EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 22, 23, 24, 26, 25}));
     EXPECT_EQ(calc_->caseSet, someObject_.Get());
@@ -47,11 +48,12 @@ TEST_F(TimberPointCalls, OverALoadCaseSetCalculateDeflectionsFinalThenResults)
     EXPECT_EQ(point_.deflections->passedSet, 0);
     EXPECT_EQ(point_.deflections->passedLimits, 1);
     EXPECT_EQ(point_.deflections->ratio, 0.5);
-    EXPECT_FALSE(results);  // slot 25 failed: no results, no error
+    EXPECT_EQ(results.Get(), someObject_.Get());
 }
 
 TEST_F(TimberPointCalls, WithoutLoadCasesNoDeflections)
 {
+    calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());
     CalculateTimberPoint(*calc_.Get(), nullptr, point_);
     EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 26, 25}));
     EXPECT_FALSE(point_.deflections);
@@ -62,6 +64,19 @@ TEST_F(TimberPointCalls, AResultsObjectTheModuleMadeIsHandedOn)
     calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());
     const auto results = CalculateTimberPoint(*calc_.Get(), &cases_, point_);
     EXPECT_EQ(results.Get(), someObject_.Get());
+}
+
+// Every point of a timber member has its results object: one the module cannot make is an error
+// naming its step, after the calls before it.
+TEST_F(TimberPointCalls, AResultsObjectThatCannotBeMadeNamesItsStep)
+{
+    try {
+        CalculateTimberPoint(*calc_.Get(), &cases_, point_);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("creating the results failed: 0x80004005", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 22, 23, 24, 26, 25}));
 }
 
 TEST_F(TimberPointCalls, AFailedCalculationNamesItsStep)

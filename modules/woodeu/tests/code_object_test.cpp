@@ -6,6 +6,7 @@
 #include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
+#include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 #include "platform/com/classfactory.h"
 
@@ -20,17 +21,23 @@ struct WoodeuCode {
 
 using CodeObject = moduletest::CodeObjectTest<WoodeuCode>;
 
-// The results class answers E_NOTIMPL until it is built, and leaves no object behind.
-TEST_F(CodeObject, ClassesNotBuiltYetAnswerNotImplemented)
+// The results class is made by its class factory and answers as the results of a member that
+// was not calculated: passed, ratio 0.
+TEST_F(CodeObject, TheResultsClassIsCreatable)
 {
-    for (const CLSID* clsid : {&woodeu::CLSID_Eu5MembRes}) {
-        platform::ComPtr<IClassFactory> factory;
-        ASSERT_EQ(getClassObject_(*clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
-        void* object = reinterpret_cast<void*>(1);
-        EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &object), E_NOTIMPL)
-            << platform::GuidToString(*clsid);
-        EXPECT_EQ(object, nullptr);
-    }
+    platform::ComPtr<IClassFactory> factory;
+    ASSERT_EQ(getClassObject_(woodeu::CLSID_Eu5MembRes, IClassFactory::iid, factory.OutVoid()), S_OK);
+    platform::ComPtr<IQDsnMembRes> results;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IQDsnMembRes::iid, results.OutVoid()), S_OK);
+    ASSERT_NE(results.Get(), nullptr);
+    LONG has = 0;
+    EXPECT_EQ(results->HasDetails(&has), S_OK);
+    EXPECT_EQ(has, 1);
+    LONG status = 99;
+    EXPECT_EQ(results->GetStatus(0, &status), S_OK);
+    EXPECT_EQ(status, 1);
+    results.Reset();
+    factory.Reset();
     code_.Reset();
     EXPECT_EQ(canUnloadNow_(), S_OK);
 }
@@ -71,8 +78,8 @@ TEST_F(CodeObject, TheMemberDefinitionIsCreatable)
     EXPECT_EQ(canUnloadNow_(), S_OK);
 }
 
-// The calculation object is made by its class factory; without a creatable results class its
-// results object cannot be had: E_FAIL and a null out value.
+// The calculation object is made by its class factory and hands over its results in an object
+// of the module's results class.
 TEST_F(CodeObject, TheMemberCalculationIsCreatable)
 {
     platform::ComPtr<IClassFactory> factory;
@@ -83,9 +90,13 @@ TEST_F(CodeObject, TheMemberCalculationIsCreatable)
     LONG can = 0;
     EXPECT_EQ(calc->CanCalculate(&can), S_OK);
     EXPECT_EQ(can, 1);
-    IQDsnMembRes* results = reinterpret_cast<IQDsnMembRes*>(1);
-    EXPECT_EQ(calc->CreateResults(&results), E_FAIL);
-    EXPECT_EQ(results, nullptr);
+    platform::ComPtr<IQDsnMembRes> results;
+    EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
+    ASSERT_NE(results.Get(), nullptr);
+    double limit = 0.0;
+    EXPECT_EQ(results->GetResultValue(3, &limit), S_OK);
+    EXPECT_EQ(limit, 1.0);  // the record's ratio limit before any run
+    results.Reset();
     calc.Reset();
     factory.Reset();
     code_.Reset();

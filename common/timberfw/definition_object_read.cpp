@@ -1,0 +1,22 @@
+#include "common/timberfw/definition_object_read.h"
+
+#include "common/timberfw/member_data_stream.h"
+
+namespace timberfw {
+
+bool ReadDefinitionObject(IQDsnMembDef& object, HostDataStream* stream, MEMB_Definition& next)
+{
+    if (stream) {
+        if (FAILED(object.Save(stream))) return false;
+        if (MemberDataFromHost(stream, next) != 1) return false;
+    }
+    return SUCCEEDED(object.GetMemberLength(&next.MemberLength));
+}
+
+void AbsoluteLengthFactors(MEMB_Definition& definition)
+{
+    for (double& factor : definition.LengthFactor)
+        if (factor < 0.0) factor = -factor * definition.MemberLength;
+}
+
+}  // namespace timberfw

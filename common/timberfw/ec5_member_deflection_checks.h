@@ -1,0 +1,31 @@
+// The four deflection checks a timber results object answers the host: 0 and 1 the deflections
+// about y and z (final or instantaneous, the larger ratio governing), 2 and 3 the displacements
+// in x and y. A check is active only when the engine checks it: switched on with a limit L / n
+// (n and L above 0). A ratio that cannot be formed is no finite number: it never passes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/com/types.h"
+
+namespace timberfw {
+
+class EC5_Context;
+
+inline constexpr LONG kHostDeflectionChecks = 4;
+
+struct EC5_MemberDeflectionCheck {
+    bool active = false;
+    std::optional<double> ratio;  // none: active without a ratio that can be formed
+    std::string caseText;         // the governing case; empty when inactive
+};
+
+// Check 0 to 3; none for another number.
+std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context& context, LONG check);
+
+// 1 when no active check exceeds the ratio limit (by magnitude) and every active ratio could be
+// formed, else 0; 0 also for a run that stopped, whose checks were not made.
+LONG MemberDeflectionStatus(const EC5_Context& context);
+
+}  // namespace timberfw

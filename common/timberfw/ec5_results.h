@@ -1,0 +1,76 @@
+// The results holder of a timber member's results object: the context through which the results
+// side reads the record, the definition, the host data and the texts, the input of the detailed
+// checks and the checks themselves, and the report mode. The main mode answers the keys of the
+// main report; the detailed mode, on only while the detailed-checks dialog runs, answers those
+// of the detailed report, so every template or key request that comes back from the host during
+// that dialog is one of the detailed report.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_checks.h"
+#include "common/timberfw/ec5_detail_input.h"
+#include "platform/com/types.h"
+
+struct IQDsnMembRes;
+
+namespace timberfw {
+
+class EC5_Results {
+public:
+    // Runs the modal detailed-checks dialog over the holder's input and checks; the owner is
+    // the results object the dialog hands to the host. Called with the detailed mode on.
+    using DetailDialogRunner = std::function<void(EC5_Results& holder, IQDsnMembRes* owner, LONG parent)>;
+
+    EC5_Results();
+    EC5_Results(const EC5_Results&) = delete;
+    EC5_Results& operator=(const EC5_Results&) = delete;
+
+    // Fills the context once, right after construction; none of the objects is owned.
+    void Init(EC5_HostData* hostData, EC5_CalcRecord* record, MEMB_Definition* definition, LangDllHolder* holder);
+    void SetDetailDialogRunner(DetailDialogRunner runner) { runner_ = std::move(runner); }
+
+    EC5_Context& Context() { return context_; }
+    const EC5_Context& Context() const { return context_; }
+    EC5_DetailInput& DetailInput() { return input_; }
+    EC5_DetailChecks& DetailChecks() { return checks_; }
+    const EC5_DetailChecks& DetailChecks() const { return checks_; }
+    bool DetailedMode() const { return detailed_; }
+
+    // The report template: the detailed report's in the detailed mode, else the main report's.
+    std::string GetTemplateName() const;
+    // The keys of the report of the current mode; the caller's arguments go on unchanged.
+    int ConditionKey(std::string& key) const;
+    int ValueKey(const std::string& key, std::string& first, std::string& second) const;
+    int CountKey(const std::string& key) const;
+    int TitleKey(std::string& key) const;
+
+    // The results table (rows 0 to GetLastRowCode).
+    LONG GetLastRowCode() const;
+    int IsRowVisible(LONG row) const;
+    SHORT GetRowGroup(LONG row) const;
+    std::string RowText(LONG row, LONG column) const;
+    // A cell of the grid table: its text, empty set to 1 when it has none, 0 otherwise.
+    std::string GetTableCell(LONG row, LONG column, LONG& empty) const;
+
+    // The modeless results dialogs: their window, 0 when none was opened.
+    LONG ShowShortResults(LONG parent);
+    LONG ShowDispResults(LONG parent);
+    // Runs the detailed checks' dialog in the detailed mode, over the member length of the
+    // definition; 1.
+    int ShowDetailChecks(LONG parent, IQDsnMembRes* owner);
+
+private:
+    EC5_Context context_;
+    EC5_DetailInput input_{};
+    EC5_DetailChecks checks_{context_};
+    bool detailed_ = false;
+    DetailDialogRunner runner_;
+};
+
+// The main report's template.
+inline constexpr const char* kMainReportTemplate = "woodeu.rtf";
+
+}  // namespace timberfw
