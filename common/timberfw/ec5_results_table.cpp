@@ -1,16 +1,205 @@
+// The cells of the results table, answered from the row tables: group, visibility, the five
+// cells of a row, the grid cell, and the report lines of a row.
 #include "common/timberfw/ec5_results_table.h"
 
-namespace timberfw {
+#include <array>
+#include <cmath>
 
-int IsResultRowVisible(const EC5_Context&, SHORT) { return 0; }
-SHORT GetRowGroup(SHORT) { return kRowNone; }
-std::string ResultCellText(const EC5_Context&, SHORT, SHORT) { return {}; }
-std::string GridCellText(const EC5_Context&, SHORT, SHORT, bool& empty)
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_lines.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_result_rows.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfw {
+namespace {
+
+constexpr UINT kTextFirstHeading = 21000;  // column headings 21000 to 21004
+constexpr SHORT kColumnSymbol = 1;
+constexpr SHORT kColumnValue = 2;
+constexpr SHORT kColumnUnit = 3;
+constexpr SHORT kColumnDescription = 4;
+constexpr SHORT kColumnReference = 5;
+constexpr int kKindPlain = 10;
+
+using RowIndex = std::array<const ResultRow*, kLastRowCode + 1>;
+
+RowIndex BuildIndex()
 {
+    RowIndex index{};
+    for (auto rows : {MaterialRows(), FireRows(), StressRows(), CoefficientRows(), StabilityRows(), DeflectionRows()})
+        for (const ResultRow& row : rows) index[static_cast<std::size_t>(row.code)] = &row;
+    return index;
+}
+
+// A context without record or definition reads them in their constructed state.
+RowInputs InputsOf(const EC5_Context& context)
+{
+    static const EC5_CalcRecord kNoRecord;
+    static const MEMB_Definition kNoDefinition;
+    return {context, context.Record() ? *context.Record() : kNoRecord,
+            context.Definition() ? *context.Definition() : kNoDefinition, context.HostData()};
+}
+
+std::string SourceText(const RowInputs& in, const TextSource& source)
+{
+    switch (source.kind) {
+    case TextKind::kResource: return in.context.LoadResText(source.id);
+    case TextKind::kLiteral: return source.literal;
+    case TextKind::kMemberVerdict: {
+        std::string verdict;
+        MaxDeflectionLine(in.context, verdict);
+        return verdict;
+    }
+    case TextKind::kNone: break;
+    }
+    return {};
+}
+
+std::string CellText(const RowInputs& in, const TextCell& cell)
+{
+    const int choice = ChoiceIndex(in, cell.choice);
+    return choice >= 0 && choice < static_cast<int>(cell.options.size())
+               ? SourceText(in, cell.options[static_cast<std::size_t>(choice)])
+               : std::string();
+}
+
+double StoredValue(const RowInputs& in, const ValueSource& value)
+{
+    if (value.field != nullptr) return in.record.*value.field;
+    if (value.datum > 0) return in.host != nullptr ? in.host->GetMemberDouble(value.datum) : 0.0;
+    return value.compute != nullptr ? value.compute(in) : 0.0;
+}
+
+// A value that is not a finite number (a divisor too small) is shown as an empty cell.
+std::string ValueText(const RowInputs& in, const ValueSource& value)
+{
+    if (value.form == ValueForm::kNone) return {};
+    if (value.form == ValueForm::kState) return CellText(in, value.state);
+    const double shown = value.form == ValueForm::kKind ? StoredValue(in, value) * in.context.UnitFactor(value.kind)
+                                                        : StoredValue(in, value);
+    if (!std::isfinite(shown)) return {};
+    return in.context.FormatValueUnit(value.form == ValueForm::kKind ? value.formatKind : kKindPlain, shown);
+}
+
+std::string UnitText(const RowInputs& in, const ResultRow& row)
+{
+    switch (row.unit.form) {
+    case UnitForm::kOfKind: return in.context.UnitLabel(row.value.kind);
+    case UnitForm::kLiteral: return row.unit.literal;
+    case UnitForm::kNone: break;
+    }
+    return {};
+}
+
+// Heading and full-width rows: one text across the row.
+std::string WideText(const RowInputs& in, const ResultRow& row)
+{
+    if (row.verdictLine == 0) return CellText(in, row.symbol);
+    std::string line;
+    DeflectionLines(in.context, row.verdictLine, line);
+    return line;
+}
+
+std::string ColumnText(const RowInputs& in, const ResultRow& row, SHORT column)
+{
+    switch (column) {
+    case kColumnSymbol: return CellText(in, row.symbol);
+    case kColumnValue: return ValueText(in, row.value);
+    case kColumnUnit: return UnitText(in, row);
+    case kColumnDescription: return CellText(in, row.description);
+    case kColumnReference: return row.group == kRowFiveColumns ? CellText(in, row.reference) : std::string();
+    default: break;
+    }
+    return {};
+}
+
+// The report line of a row: its symbol and value, and its unit when asked.
+std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
+{
+    if (IsResultRowVisible(context, row) == 0) return {};
+    std::string line = ResultCellText(context, row, kColumnSymbol) + " = " + ResultCellText(context, row, kColumnValue);
+    if (withUnit) line += " " + ResultCellText(context, row, kColumnUnit);
+    return line;
+}
+
+struct NamedLine {
+    std::string_view name;
+    SHORT row;
+    bool withUnit;
+};
+
+// The named line formatters of the report: a row's "%s = %s %s" or "%s = %s" line.
+constexpr NamedLine kNamedLines[] = {
+    {"GetLineItem25", 25, true},   {"GetLineMomMy", 26, true},  {"GetLineItem27", 27, true},
+    {"GetLineItem35", 35, true},   {"GetLineItem48", 48, true}, {"GetLineItem56", 56, true},
+    {"GetLineItem57", 57, true},   {"GetLineItem60", 60, true}, {"GetLineItem61", 61, true},
+    {"GetLineCoefmy", 76, false},  {"GetLineBuckLamz", 77, false}, {"GetLineForFvy", 79, true},
+    {"GetLineForFvz", 84, true},   {"GetLineForPc", 87, true},
+};
+
+}  // namespace
+
+const ResultRow* FindResultRow(SHORT code)
+{
+    static const RowIndex kIndex = BuildIndex();
+    return code >= 0 && code <= kLastRowCode ? kIndex[static_cast<std::size_t>(code)] : nullptr;
+}
+
+int IsResultRowVisible(const EC5_Context& context, SHORT row)
+{
+    const ResultRow* found = FindResultRow(row);
+    return found != nullptr && IsShown(InputsOf(context), found->shown) ? 1 : 0;
+}
+
+SHORT GetRowGroup(SHORT row)
+{
+    const ResultRow* found = FindResultRow(row);
+    return found != nullptr ? found->group : static_cast<SHORT>(kRowNone);
+}
+
+std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
+{
+    const ResultRow* found = FindResultRow(row);
+    if (found == nullptr) return {};
+    const RowInputs in = InputsOf(context);
+    switch (found->group) {
+    case kRowTitles:
+        return column >= kColumnSymbol && column <= kColumnReference
+                   ? context.LoadResText(kTextFirstHeading + static_cast<UINT>(column - kColumnSymbol))
+                   : std::string();
+    case kRowHeading:
+    case kRowFullWidth: return WideText(in, *found);
+    default: return ColumnText(in, *found, column);
+    }
+}
+
+std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bool& empty)
+{
+    // The grid shows one value: the torsion constant, converted as cm4 and formatted as cm.
+    constexpr SHORT kTorsionRow = 5;
+    if (row == kTorsionRow && column == kColumnValue) {
+        empty = false;
+        const double itor = InputsOf(context).record.Itor * context.UnitFactor(4);
+        return std::isfinite(itor) ? context.FormatValueUnit(1, itor) : std::string();
+    }
     empty = true;
     return {};
 }
-std::string RowLine3(const EC5_Context&, SHORT) { return {}; }
-std::string RowLine2(const EC5_Context&, SHORT) { return {}; }
+
+std::string RowLine3(const EC5_Context& context, SHORT row) { return RowLine(context, row, true); }
+std::string RowLine2(const EC5_Context& context, SHORT row) { return RowLine(context, row, false); }
+
+bool RowLineByName(const EC5_Context& context, std::string_view name, std::string& out)
+{
+    out.clear();
+    for (const NamedLine& line : kNamedLines) {
+        if (line.name != name) continue;
+        out = RowLine(context, line.row, line.withUnit);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace timberfw

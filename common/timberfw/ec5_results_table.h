@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/com/types.h"
 
@@ -22,7 +23,8 @@ enum EC5_RowGroup : SHORT {
     kRowFiveColumns = 7,
 };
 
-// The highest row code; the host iterates to it inclusive.
+// The highest row code; the host iterates to it inclusive, so the line count it is told is 128
+// for the 129 rows 0 to 128.
 inline constexpr SHORT kLastRowCode = 128;
 
 // The host's 32-bit row or column argument as the table reads it: its low 16 bits, signed.
@@ -41,5 +43,9 @@ std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bo
 // shown.
 std::string RowLine3(const EC5_Context& context, SHORT row);
 std::string RowLine2(const EC5_Context& context, SHORT row);
+
+// The report's named line formatters (GetLineItem27, GetLineMomMy, GetLineBuckLamz, ...): the
+// RowLine3 or RowLine2 line of the row each names into out; false, out empty, for an unknown name.
+bool RowLineByName(const EC5_Context& context, std::string_view name, std::string& out);
 
 }  // namespace timberfw

@@ -1,0 +1,85 @@
+// The results table over a record, a definition and a host member the test fills by hand: every
+// language text of the table reads "t" and its number, units are the module's own (cm, kN, MPa)
+// and the host shows four significant digits.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/testing/member_check_setup.h"
+#include "common/timberfw/tests/language_fixture.h"
+#include "host/objects/member_host_objects.h"
+#include "host/objects/member_model.h"
+#include "host/objects/unit_service.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfwtest {
+
+// What a case of the table sets before it asks.
+struct TableState {
+    timberfw::EC5_CalcRecord record;
+    MEMB_Definition definition;
+    host::MemberModel model;
+};
+
+inline std::string NumberedTexts()
+{
+    std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
+    auto add = [&](int first, int last) {
+        for (int id = first; id <= last; ++id) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
+    };
+    add(21000, 21500);
+    add(24570, 24590);
+    return script + "END\n";
+}
+
+class ResultsTableTest : public LanguageTest {
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        Write("timberfw_001.dll", NumberedTexts());
+        BindHost();
+        units_->SetUnitMode(0);
+        units_->SetDisplayDigits(4);
+        state_.model.points.resize(1);
+        state_.model.material.integers[1] = 1;  // a material kind
+        Apply();
+        context_.Init(&hostData_, &timberfw::ThisModule().Language(), &state_.record, &state_.definition);
+        ASSERT_TRUE(context_.BuildLangDllPath(1));
+    }
+
+    // Hands the host member of the state to the host objects.
+    void Apply()
+    {
+        objects_ = host::CreateMemberHostObjects(std::make_shared<const host::MemberModel>(state_.model));
+        BindMemberObjects(hostData_, objects_);
+        hostData_.BindUnits(units_.Get());
+    }
+
+    void SetForces(double n, double vy, double vz, double my, double mz)
+    {
+        host::ForceValues& forces = state_.model.points[0].forces;
+        forces.axial = n;
+        forces.shearY = vy;
+        forces.shearZ = vz;
+        forces.momentY = my;
+        forces.momentZ = mz;
+        Apply();
+    }
+
+    std::string Cell(SHORT row, SHORT column) const { return timberfw::ResultCellText(context_, row, column); }
+    int Visible(SHORT row) const { return timberfw::IsResultRowVisible(context_, row); }
+
+    platform::ComPtr<host::UnitService> units_ = host::MakeHostObject<host::UnitService>();
+    host::MemberHostObjects objects_;
+    timberfw::EC5_HostData hostData_;
+    TableState state_;
+    timberfw::EC5_Context context_;
+};
+
+}  // namespace timberfwtest
