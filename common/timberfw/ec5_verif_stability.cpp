@@ -1,0 +1,62 @@
+// The stability line: lateral buckling of a member bent about y, or flexural buckling of a
+// member in compression alone. The combinations with buckling are in the bending line.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_verif_values.h"
+#include "common/timberfw/ec5_verification_lines.h"
+
+namespace timberfw {
+
+namespace {
+
+struct StabilityCheck {
+    SHORT forceCase;
+    EC5_CheckFlag notChecked;  // the only thing that leaves the line out
+    UINT symbol;
+    UINT fireSymbol;
+    bool lateral;  // lateral buckling: bending stress, kcrit, fm,y,d; else N/A, kc, fc,0,d
+    const char* clause;
+};
+
+constexpr StabilityCheck kChecks[] = {
+    {1, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
+    {3, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
+    {5, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
+    {7, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
+    {4, kFlagNoBuckling, 21154, 21452, false, "[5.2.1]"},
+};
+
+std::string StabilityLine(const EC5_VerifValues& v, const StabilityCheck& c)
+{
+    const EC5_CalcRecord& r = v.Record();
+    const double ratio = c.lateral ? r.RatioLatBuck : r.RatioAxial;
+    const std::string stress = c.lateral ? v.Stress(v.Fire() ? r.SigMyGov : r.SigMyd1) : v.Stress(r.SigN0d);
+    const std::string factor = v.Factor(c.lateral ? r.KCrit : r.Kc);
+    const std::string strength = v.Stress(c.lateral ? r.FmYd : r.Fc0d);
+    return modulecore::SafeFormat("%s = %s/(%s*%s) = %s %c %s   %s",
+                                  {v.Text(v.Fire() ? c.fireSymbol : c.symbol), stress, factor, strength,
+                                   v.Quotient(ratio), v.Comparison(ratio), v.Limit(), c.clause});
+}
+
+}  // namespace
+
+// A cantilever (lateral-buckling type 2) shows its line like any other member: only a check that
+// was not made leaves it out.
+void StabilityLines(const EC5_Context& context, std::string& out)
+{
+    out.clear();
+    const EC5_CalcRecord* record = context.Record();
+    if (record == nullptr) return;
+    const auto* check = std::find_if(std::begin(kChecks), std::end(kChecks),
+                                     [&](const StabilityCheck& c) { return c.forceCase == record->ForceCase; });
+    if (check == std::end(kChecks) || HasFlag(record->CheckFlags, check->notChecked)) return;
+    out = StabilityLine(EC5_VerifValues(context, *record), *check);
+}
+
+}  // namespace timberfw

@@ -1,0 +1,61 @@
+#include "common/timberfw/ec5_verif_values.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timberfw/ec5_host_data.h"
+
+namespace timberfw {
+
+namespace {
+constexpr int kKindStress = 9;
+constexpr int kKindPlain = 10;
+}  // namespace
+
+EC5_VerifValues::EC5_VerifValues(const EC5_Context& context, const EC5_CalcRecord& record)
+    : context_(context), record_(record), stressFactor_(context.UnitFactor(kKindStress))
+{
+}
+
+bool EC5_VerifValues::Fire() const { return record_.IsFire != 0; }
+
+std::string EC5_VerifValues::Stress(double x) const { return SignedStress(std::fabs(x)); }
+
+std::string EC5_VerifValues::SignedStress(double x) const
+{
+    return context_.FormatValueUnit(kKindStress, x * stressFactor_);
+}
+
+std::string EC5_VerifValues::Factor(double x) const { return SignedFactor(std::fabs(x)); }
+
+std::string EC5_VerifValues::SignedFactor(double x) const { return context_.FormatValueUnit(kKindPlain, x); }
+
+std::string EC5_VerifValues::Quotient(double x) const { return std::isfinite(x) ? SignedFactor(x) : std::string(); }
+
+std::string EC5_VerifValues::Limit() const { return SignedFactor(record_.RatioLimit); }
+
+std::string EC5_VerifValues::Comparison(double x) const
+{
+    return std::isfinite(x) && std::fabs(x) <= record_.RatioLimit ? "<" : ">";
+}
+
+std::string EC5_VerifValues::Text(UINT id) const { return context_.LoadResText(id); }
+
+double LineQuotient(double demand, double divisor)
+{
+    return DetailQuotient(demand, divisor).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)())
+{
+    if (host.GetForces() == nullptr) return std::nullopt;
+    host.Clear();
+    const double value = (host.*force)();
+    if (host.GetError() != 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace timberfw
