@@ -134,12 +134,7 @@ TEST_F(MainReportRowsTest, BendingStressLines)
     // Fire: Wy,r = 3.2e-5 / 0.08 = 400 cm3, the modulus the Wy key shows; 9 / 400e-6 = 22.5 MPa.
     // Wz,r = 9e-6 / 0.05 = 180 cm3; 2 / 180e-6 = 11.11 MPa.
     record_.IsFire = 1;
-    record_.FireIy1 = 3.2e-5;
-    record_.FireEy1a = 0.08;
-    record_.FireEy1b = 0.06;
-    record_.FireIz1 = 9e-6;
-    record_.FireEz1a = 0.03;
-    record_.FireEz1b = 0.05;
+    SetFireSection();
     record_.SigMyGov = 22.5e6;
     record_.SigMzGov = 11.11e6;
     EXPECT_EQ(Value("StresSigFy"), "smy,fi = My/Wy,r");

@@ -149,6 +149,10 @@ TEST_F(MainReportValuesTest, DeflectionKeys)
         record_.Messages.*s.caseText = s.caseName;
     }
     for (const DeflectionKey& c : kDeflectionKeys) EXPECT_EQ(Value(c.key), c.allOn) << c.key;
+    // A stopped run shows its values but passes nothing.
+    record_.CheckFlags = timberfw::kFlagFireSectionGone;
+    for (const char* key : {"DefYPass", "DefZPass", "DefInstYPass", "DefInstZPass", "DispXPass", "DispYPass"})
+        EXPECT_EQ(Value(key), "not analysed") << key;
 }
 
 // The verdict of the member: a stopped run never passes, however small its ratio.
@@ -169,16 +173,9 @@ TEST_F(MainReportValuesTest, MemberVerdict)
 }
 
 // Fire section moduli: I over the larger fibre distance, the modulus of the fire stresses.
-// y: 3.2e-5 m4 / max(0.08, 0.06) m = 4e-4 m3 = 400 cm3 (the smaller distance would give 533.3).
-// z: 9e-6 m4 / max(0.03, 0.05) m = 1.8e-4 m3 = 180 cm3 (the smaller: 300).
 TEST_F(MainReportValuesTest, FireSectionModuli)
 {
-    record_.FireIy1 = 3.2e-5;
-    record_.FireEy1a = 0.08;
-    record_.FireEy1b = 0.06;
-    record_.FireIz1 = 9e-6;
-    record_.FireEz1a = 0.03;
-    record_.FireEz1b = 0.05;
+    SetFireSection();
     EXPECT_EQ(Value("Wy"), "");
     EXPECT_EQ(Value("Wz"), "");
     record_.IsFire = 2;
@@ -232,6 +229,19 @@ TEST_F(MainReportValuesTest, InitialDeflections)
     timberfw::ThisModule().Language().FreeLibrary();
     // three spaces after the empty first text, then " = " after the empty symbol
     EXPECT_EQ(Value("DeflInitY"), "    = 1.2 cm ");
+}
+
+// Language texts are copied as they are, conversions and percent signs included.
+TEST_F(MainReportValuesTest, LanguageTextsAreNotFormats)
+{
+    std::string script = timberfwtest::kMainReportScript;
+    const std::string initial = "24580 \"Initial\"";
+    script.replace(script.find(initial), initial.size(), "24580 \"Init %s %d %%\"");
+    timberfw::ThisModule().Language().FreeLibrary();
+    Write("timberfw_001.dll", script);
+    ASSERT_TRUE(context_.BuildLangDllPath(1));
+    definition_.CodeData.InitDeflY = 0.012;
+    EXPECT_EQ(Value("DeflInitY"), "Init %s %d %%   u0,y = 1.2 cm ");
 }
 
 }  // namespace

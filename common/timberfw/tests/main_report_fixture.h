@@ -114,6 +114,19 @@ protected:
         hostData_.BindUnits(units_.Get());
     }
 
+    // A residual fire section whose moduli are, over the larger fibre distance,
+    // y: 3.2e-5 m4 / max(0.08, 0.06) m = 4e-4 m3 = 400 cm3 (the smaller distance would give 533.3),
+    // z: 9e-6 m4 / max(0.03, 0.05) m = 1.8e-4 m3 = 180 cm3 (the smaller: 300).
+    void SetFireSection()
+    {
+        record_.FireIy1 = 3.2e-5;
+        record_.FireEy1a = 0.08;
+        record_.FireEy1b = 0.06;
+        record_.FireIz1 = 9e-6;
+        record_.FireEz1a = 0.03;
+        record_.FireEz1b = 0.05;
+    }
+
     // The line of a value key; "unhandled" when the key is not known.
     std::string Value(const std::string& key)
     {
