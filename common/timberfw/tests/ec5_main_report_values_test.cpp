@@ -1,6 +1,10 @@
 // Value keys of the main report whose lines do not come from a results row: language texts, the
 // deflection lines, the member's verdict and the lines built from the record and definition.
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_main_report_keys.h"
@@ -45,6 +49,36 @@ TEST_F(MainReportValuesTest, EveryKeyIsHandledOnAConstructedRecord)
         EXPECT_NE(first, "unhandled") << key;
         EXPECT_EQ(second, "untouched") << key;
     }
+}
+
+// The host's template of the main report: it asks every value key, each once, and nothing the
+// module does not answer; its conditions and titles are keys the module handles.
+TEST_F(MainReportValuesTest, TemplateAsksEveryKey)
+{
+    std::ifstream in(std::string(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu.rtf");
+    ASSERT_TRUE(in);
+    std::vector<std::string> values;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string kind = line.substr(0, line.find(' '));
+        const std::string key = line.substr(kind.size() + 1);
+        SCOPED_TRACE(line);
+        if (kind == "value") {
+            values.push_back(key);
+        } else if (kind == "condition") {
+            std::string condition = key;
+            timberfw::ConditionKeysMain(context_, condition);
+            EXPECT_EQ(condition, "");
+        } else {
+            EXPECT_EQ(kind, "text");
+            std::string title = key;
+            EXPECT_EQ(timberfw::TitleKeysMain(context_, title), 1);
+        }
+    }
+    const std::set<std::string> asked(values.begin(), values.end());
+    EXPECT_EQ(asked.size(), values.size());
+    EXPECT_EQ(asked, std::set<std::string>(std::begin(kValueKeys), std::end(kValueKeys)));
 }
 
 TEST_F(MainReportValuesTest, UnknownKeysWriteNothing)
