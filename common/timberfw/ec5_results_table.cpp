@@ -2,6 +2,7 @@
 // cells of a row, the grid cell, and the report lines of a row.
 #include "common/timberfw/ec5_results_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -186,6 +187,23 @@ std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bo
     }
     empty = true;
     return {};
+}
+
+std::vector<UINT> ResultTableTextIds()
+{
+    std::vector<UINT> ids;
+    for (UINT column = 0; column < kColumnReference; ++column) ids.push_back(kTextFirstHeading + column);
+    auto add = [&](const TextCell& cell) {
+        for (const TextSource& source : cell.options)
+            if (source.kind == TextKind::kResource) ids.push_back(source.id);
+    };
+    for (SHORT code = 0; code <= kLastRowCode; ++code) {
+        const ResultRow& row = *FindResultRow(code);
+        for (const TextCell* cell : {&row.symbol, &row.value.state, &row.description, &row.reference}) add(*cell);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 std::string RowLine3(const EC5_Context& context, SHORT row) { return RowLine(context, row, true); }

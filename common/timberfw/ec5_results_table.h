@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/types.h"
 
@@ -43,6 +44,9 @@ std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bo
 // shown.
 std::string RowLine3(const EC5_Context& context, SHORT row);
 std::string RowLine2(const EC5_Context& context, SHORT row);
+
+// Every language text number the table can show, once each, ascending.
+std::vector<UINT> ResultTableTextIds();
 
 // The report's named line formatters (GetLineItem27, GetLineMomMy, GetLineBuckLamz, ...): the
 // RowLine3 or RowLine2 line of the row each names into out; false, out empty, for an unknown name.

@@ -9,38 +9,17 @@ namespace {
 
 using timberfwtest::TableState;
 
-void Results(TableState& s) { s.record.FinalResults = 1; }
-void Forces(TableState& s, double n, double vy, double vz, double my, double mz)
-{
-    s.model.points[0].forces = {n, vy, vz, 0.0, my, mz};
-}
-void Fire(TableState& s) { s.record.IsFire = 1; }
-// A tapered or curved beam check of the curve type, bent about y.
-void Curved(TableState& s, LONG type)
-{
-    s.definition.CodeData.CurveInts = {1, type};
-    Forces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
-}
+constexpr auto Results = timberfwtest::SetResults;
+constexpr auto Fire = timberfwtest::SetFire;
+constexpr auto Forces = timberfwtest::SetHostForces;
+constexpr auto Curved = timberfwtest::SetCurved;
 void Compressed(TableState& s)
 {
     Results(s);
     s.record.SigN0d = 1.5e6;
 }
-// A deflection check switched on with a governing case and a limit.
-void FinalY(TableState& s)
-{
-    s.definition.MemberLength = 6.0;
-    s.definition.DeflFlagsY |= 0x1;
-    s.definition.FinLimitY = 300.0;
-    s.record.Messages.CaseTextFinY = "LC 1";
-}
-void DispY(TableState& s)
-{
-    s.definition.MemberLength = 6.0;
-    s.definition.DeflFlagsZ |= 0x2;
-    s.definition.DispLimitY = 150.0;
-    s.record.Messages.CaseTextDispY = "LC 2";
-}
+void FinalY(TableState& s) { timberfwtest::SetFinalYCheck(s, 0.0); }
+void DispY(TableState& s) { timberfwtest::SetDispYCheck(s, 0.0); }
 
 struct VisibilityCase {
     const char* name;
@@ -208,9 +187,7 @@ TEST_F(ResultsTableVisibilityTest, EachConditionAtItsBoundaries)
     const TableState base = state_;
     for (const VisibilityCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        state_ = base;
-        c.setup(state_);
-        Apply();
+        Prepare(base, c.setup);
         EXPECT_EQ(Visible(c.row), c.visible);
     }
 }

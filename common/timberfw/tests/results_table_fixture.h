@@ -26,6 +26,39 @@ struct TableState {
     host::MemberModel model;
 };
 
+// Small setters the cases of the table share.
+inline void SetResults(TableState& s) { s.record.FinalResults = 1; }
+inline void SetFire(TableState& s) { s.record.IsFire = 1; }
+inline void SetHostForces(TableState& s, double n, double vy, double vz, double my, double mz)
+{
+    s.model.points[0].forces = {n, vy, vz, 0.0, my, mz};
+}
+// A tapered or curved beam check of the curve type, bent about y.
+inline void SetCurved(TableState& s, LONG type)
+{
+    s.definition.CodeData.CurveInts = {1, type};
+    SetHostForces(s, 0.0, 0.0, 0.0, 2000.0, 0.0);
+}
+
+// Deflection checks switched on with a governing case: L = 6 m, final y with n = 300 and
+// displacement y with n = 150.
+inline void SetFinalYCheck(TableState& s, double deflection)
+{
+    s.definition.MemberLength = 6.0;
+    s.definition.DeflFlagsY |= 0x1;
+    s.definition.FinLimitY = 300.0;
+    s.record.Messages.DeflFinY = deflection;
+    s.record.Messages.CaseTextFinY = "LC 1";
+}
+inline void SetDispYCheck(TableState& s, double displacement)
+{
+    s.definition.MemberLength = 6.0;
+    s.definition.DeflFlagsZ |= 0x2;
+    s.definition.DispLimitY = 150.0;
+    s.record.Messages.DispY = displacement;
+    s.record.Messages.CaseTextDispY = "LC 2";
+}
+
 inline std::string NumberedTexts()
 {
     std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
@@ -61,14 +94,17 @@ protected:
         hostData_.BindUnits(units_.Get());
     }
 
+    // The state of a case: the base state with the case's setter applied, handed to the host.
+    void Prepare(const TableState& base, void (*setup)(TableState&))
+    {
+        state_ = base;
+        setup(state_);
+        Apply();
+    }
+
     void SetForces(double n, double vy, double vz, double my, double mz)
     {
-        host::ForceValues& forces = state_.model.points[0].forces;
-        forces.axial = n;
-        forces.shearY = vy;
-        forces.shearZ = vz;
-        forces.momentY = my;
-        forces.momentZ = mz;
+        SetHostForces(state_, n, vy, vz, my, mz);
         Apply();
     }
 
