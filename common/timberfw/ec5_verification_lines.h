@@ -2,6 +2,9 @@
 // line each (formula, design values, quotient, comparison with the ratio limit, clause). Each
 // operation empties its output first; an output left empty means no check of the family applies.
 // Built when asked from the context's results record, member definition, host forces and texts.
+// A line compares with '<' up to the ratio limit inclusive and with '>' beyond it or for a
+// quotient that is not finite; a line whose form depends on a force the host cannot give (or a
+// context without a record) stays empty.
 #pragma once
 
 #include <string>
