@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
+#include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr SHORT kNoBuckling = 6;
 constexpr SHORT kNoLateralBuckling = 3;
-constexpr UINT kTextMaterial = 21194;
 
 using Answer = std::string (*)(const EC5_Context&);
 
@@ -150,7 +150,7 @@ int ConditionKeysMain(const EC5_Context& context, std::string& key)
 int TitleKeysMain(const EC5_Context& context, std::string& key)
 {
     if (key == "Material") {
-        key = context.LoadResText(kTextMaterial);
+        key = context.LoadResText(kTextReportMaterial);
         return 1;
     }
     if (key == "MaterialName") {

@@ -8,6 +8,7 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
@@ -24,16 +25,6 @@ constexpr SHORT kRowServiceClass = 12;
 constexpr SHORT kRowFireMethod = 15;
 constexpr SHORT kRowMoisture = 23;
 constexpr SHORT kRowAxialStress = 45;
-
-constexpr UINT kTextServiceClass = 21227;
-constexpr UINT kTextMoistureFull = 21476;
-constexpr UINT kTextMoistureNotFull = 21477;
-constexpr UINT kTextProtectedSides = 21482;
-constexpr UINT kTextNoSideProtected = 21483;
-constexpr UINT kTextAxialForce = 21023;
-constexpr UINT kTextArea = 21197;
-constexpr UINT kTextFireArea = 21442;
-constexpr UINT kTextInitialDeflection = 24580;
 
 constexpr SHORT kSymbol = 1;
 constexpr SHORT kValue = 2;
@@ -68,9 +59,9 @@ struct BendingAxis {
 };
 
 constexpr BendingAxis kAxisY = {46,
-                                21024,
-                                21198,
-                                21440,
+                                kTextSymbolMy,
+                                kTextSymbolWy,
+                                kTextSymbolFireWy,
                                 &EC5_CalcRecord::FireIy1,
                                 &EC5_CalcRecord::FireEy1a,
                                 &EC5_CalcRecord::FireEy1b,
@@ -78,9 +69,9 @@ constexpr BendingAxis kAxisY = {46,
                                 &EC5_CalcRecord::SigMyGov,
                                 &PointForces::My};
 constexpr BendingAxis kAxisZ = {47,
-                                21025,
-                                21199,
-                                21441,
+                                kTextSymbolMz,
+                                kTextSymbolWz,
+                                kTextSymbolFireWz,
                                 &EC5_CalcRecord::FireIz1,
                                 &EC5_CalcRecord::FireEz1a,
                                 &EC5_CalcRecord::FireEz1b,
@@ -142,7 +133,7 @@ std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces:
 std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
 {
     const double value = std::fabs(ReportDefinition(context).CodeData.*deflection);
-    return SafeFormat("%s   %s = %s %s ", {Text(context, kTextInitialDeflection), Text(context, symbol),
+    return SafeFormat("%s   %s = %s %s ", {Text(context, kTextReportInitialDeflection), Text(context, symbol),
                                             KindValueText(context, kKindDeflection, value),
                                             context.UnitLabel(kKindDeflection)});
 }
@@ -154,10 +145,10 @@ struct ProtectedSide {
 };
 
 constexpr ProtectedSide kProtectedSides[] = {
-    {&EC5_CalcRecord::FireSideProt1, 21478},
-    {&EC5_CalcRecord::FireSideProt2, 21481},
-    {&EC5_CalcRecord::FireSideProt3, 21479},
-    {&EC5_CalcRecord::FireSideProt0, 21480},
+    {&EC5_CalcRecord::FireSideProt1, kTextSideTop},
+    {&EC5_CalcRecord::FireSideProt2, kTextSideRight},
+    {&EC5_CalcRecord::FireSideProt3, kTextSideBottom},
+    {&EC5_CalcRecord::FireSideProt0, kTextSideLeft},
 };
 
 std::string ProtectedSideList(const EC5_Context& context)
@@ -178,7 +169,7 @@ std::string ProtectedSideList(const EC5_Context& context)
 std::string ReportLineServClass(const EC5_Context& context)
 {
     if (!Shown(context, kRowServiceClass)) return {};
-    return SafeFormat("%s  %s", {Text(context, kTextServiceClass), Cell(context, kRowServiceClass, kValue)});
+    return SafeFormat("%s  %s", {Text(context, kTextReportServiceClass), Cell(context, kRowServiceClass, kValue)});
 }
 
 std::string ReportLineMethode(const EC5_Context& context)
@@ -209,9 +200,9 @@ std::string ReportLineStresSigN(const EC5_Context& context)
     const double axial = ReadPointForces(context).N;
     const double factor = axial < -kZero ? ReportDefinition(context).NetSectionFactor : 1.0;
     const double area = StressArea(context) * factor;
-    const UINT areaSymbol = InFire(context) ? kTextFireArea : kTextArea;
+    const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
     return SafeFormat("%s = %s/%s = %s/%s = %s %s",
-                      {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextAxialForce), Text(context, areaSymbol),
+                      {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
                        KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
                        Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
 }
@@ -225,12 +216,12 @@ std::string ReportLineStresTauZ(const EC5_Context& context) { return ShearLine(c
 
 std::string ReportLineDeflInitY(const EC5_Context& context)
 {
-    return InitialDeflectionLine(context, 21204, &MEMB_CodeData::InitDeflY);
+    return InitialDeflectionLine(context, kTextInitDeflSymbolY, &MEMB_CodeData::InitDeflY);
 }
 
 std::string ReportLineDeflInitZ(const EC5_Context& context)
 {
-    return InitialDeflectionLine(context, 21205, &MEMB_CodeData::InitDeflZ);
+    return InitialDeflectionLine(context, kTextInitDeflSymbolZ, &MEMB_CodeData::InitDeflZ);
 }
 
 }  // namespace timberfw

@@ -8,6 +8,7 @@
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
+#include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/ec5_verification_lines.h"
@@ -46,8 +47,6 @@ constexpr ValueKey D(std::string_view name, int kind) { return {name, Form::Defl
 constexpr ValueKey V(std::string_view name, VerifyLine line) { return {name, Form::Verify, 0, 0, line}; }
 constexpr ValueKey S(std::string_view name, SpecialLine line) { return {name, Form::Special, 0, 0, nullptr, line}; }
 
-constexpr UINT kTextCaseHeading = 21221;
-
 constexpr ValueKey kValueKeys[] = {
     R2("MatGammaM", 1),
     R2("MatBetaC", 13),
@@ -61,14 +60,14 @@ constexpr ValueKey kValueKeys[] = {
     R3("MatE005", 9),
     R3("MatGmean", 10),
     S("ServClass", ReportLineServClass),
-    T("CompStresses", 21195),
-    T("AllowStresses", 21196),
+    T("CompStresses", kTextReportStresses),
+    T("AllowStresses", kTextReportStrengths),
     S("StresSigN", ReportLineStresSigN),
     S("StresSigFy", ReportLineStresSigFy),
     S("StresSigFyval", ReportLineStresSigFyval),
     S("StresSigFz", ReportLineStresSigFz),
     S("StresSigFzval", ReportLineStresSigFzval),
-    T("Fire", 21348),
+    T("Fire", kTextReportFire),
     S("Methode", ReportLineMethode),
     S("MoisFull", ReportLineMoisFull),
     R3("BurnSpeed", 16),
@@ -86,15 +85,15 @@ constexpr ValueKey kValueKeys[] = {
     R3("Iz", 34),
     S("Wy", ReportLineWy),
     S("Wz", ReportLineWz),
-    T("MsgRadius50", 21422),
-    T("MsgKmodForResin", 21424),
-    T("MsgNoAddCalcWhenFire", 21425),
+    T("MsgRadius50", kTextNoteRadius50),
+    T("MsgKmodForResin", kTextNoteHardwood),
+    T("MsgNoAddCalcWhenFire", kTextNoteNoTaperInFire),
     S("StresTauY", ReportLineStresTauY),
     S("StresTauZ", ReportLineStresTauZ),
     R3("StresSig_mod", 48),
     R3("StresSig_mad", 49),
     R3("StresSig_t90d", 50),
-    T("Coefficients", 21281),
+    T("Coefficients", kTextReportCoefficients),
     R3("CoefKm", 68),
     F("CoefKh", 69, 64),
     F("CoefKmod", 71, 67),
@@ -140,30 +139,30 @@ constexpr ValueKey kValueKeys[] = {
     D("DefInstNotAnalysed", 24),
     D("DeflInstLineY", 27),
     D("DefInstYPass", 28),
-    T("DeflInstYCase", kTextCaseHeading),
+    T("DeflInstYCase", kTextReportCase),
     D("DeflInstYCaseNo", 20),
     D("DeflInstLineZ", 31),
     D("DefInstZPass", 32),
-    T("DeflInstZCase", kTextCaseHeading),
+    T("DeflInstZCase", kTextReportCase),
     D("DeflInstZCaseNo", 21),
     D("DeflLineY", 25),
     D("DefYPass", 26),
-    T("DeflYCase", kTextCaseHeading),
+    T("DeflYCase", kTextReportCase),
     D("DeflYCaseNo", 18),
     D("DeflLineZ", 29),
     D("DefZPass", 30),
-    T("DeflZCase", kTextCaseHeading),
+    T("DeflZCase", kTextReportCase),
     D("DeflZCaseNo", 19),
     S("DeflInitY", ReportLineDeflInitY),
     S("DeflInitZ", ReportLineDeflInitZ),
     D("DisNotAnalysed", 33),
     D("DispLineX", 34),
     D("DispXPass", 35),
-    T("DispXCase", kTextCaseHeading),
+    T("DispXCase", kTextReportCase),
     D("DispXCaseNo", 22),
     D("DispLineY", 36),
     D("DispYPass", 37),
-    T("DispYCase", kTextCaseHeading),
+    T("DispYCase", kTextReportCase),
     D("DispYCaseNo", 23),
 };
 
