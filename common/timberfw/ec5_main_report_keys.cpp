@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
@@ -79,7 +80,7 @@ std::string TaperedCurvedChecked(const EC5_Context& context)
 {
     const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
     const bool verify = !curve.empty() && curve[0] == 1;
-    return OnOff(verify && std::fabs(ReadPointForces(context).My) > 1e-12);
+    return OnOff(verify && std::fabs(ReadPointForces(context).My) > timbercommon::kZeroTolerance);
 }
 
 struct ConditionKey {

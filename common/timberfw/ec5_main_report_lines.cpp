@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/modulecore/safe_format.h"
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_main_report_texts.h"
@@ -18,8 +19,7 @@ namespace timberfw {
 namespace {
 
 using modulecore::SafeFormat;
-
-constexpr double kZero = 1e-12;
+using timbercommon::kZeroTolerance;
 
 constexpr SHORT kRowServiceClass = 12;
 constexpr SHORT kRowFireMethod = 15;
@@ -41,7 +41,7 @@ std::string Text(const EC5_Context& context, UINT id) { return context.LoadResTe
 double FireModulus(double inertia, double distanceA, double distanceB)
 {
     const double distance = std::max(distanceA, distanceB);
-    return distance > kZero ? inertia / distance : 0.0;
+    return distance > kZeroTolerance ? inertia / distance : 0.0;
 }
 
 // One bending axis of the stress and modulus lines.
@@ -106,7 +106,7 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
     const EC5_CalcRecord& record = ReportRecord(context);
     const double modulus = InFire(context) ? FireModulusOf(record, axis) : record.*axis.modulus;
     const double stress = record.*axis.stress;
-    const double sign = stress > kZero ? 1.0 : -1.0;
+    const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
     const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;
     return SafeFormat("= %s/%s = %s %s",
                       {KindValueText(context, kKindMoment, moment), KindValueText(context, kKindModulus, modulus),
@@ -198,7 +198,7 @@ std::string ReportLineStresSigN(const EC5_Context& context)
 {
     if (!Shown(context, kRowAxialStress)) return {};
     const double axial = ReadPointForces(context).N;
-    const double factor = axial < -kZero ? ReportDefinition(context).NetSectionFactor : 1.0;
+    const double factor = axial < -kZeroTolerance ? ReportDefinition(context).NetSectionFactor : 1.0;
     const double area = StressArea(context) * factor;
     const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
     return SafeFormat("%s = %s/%s = %s/%s = %s %s",
