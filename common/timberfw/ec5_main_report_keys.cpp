@@ -1,13 +1,185 @@
+// Condition, title and count keys of the main report, and the buckling types they show.
 #include "common/timberfw/ec5_main_report_keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_lines.h"
+#include "common/timberfw/ec5_main_report_texts.h"
+#include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_results_table.h"
+#include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
-int ConditionKeysMain(const EC5_Context&, std::string&) { return 0; }
-int FillReportKeys(const EC5_Context&, const std::string&, std::string&, std::string&) { return 0; }
-int TitleKeysMain(const EC5_Context&, std::string&) { return 0; }
+namespace {
+
+constexpr SHORT kNoBuckling = 6;
+constexpr SHORT kNoLateralBuckling = 3;
+
+using Answer = std::string (*)(const EC5_Context&);
+
+std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+std::string Typed(const char* prefix, SHORT type) { return prefix + std::to_string(type); }
+
+std::string FlagAnswer(const EC5_Context& context, EC5_CheckFlag flag)
+{
+    return OnOff(HasFlag(ReportRecord(context).CheckFlags, flag));
+}
+
+std::string AnyActive(const EC5_Context& context, std::initializer_list<int> checks)
+{
+    return OnOff(std::any_of(checks.begin(), checks.end(),
+                             [&](int check) { return IsDeflectionActive(context, check); }));
+}
+
+std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
+{
+    return OnOff(std::any_of(rows.begin(), rows.end(),
+                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
+}
+
+std::string BucklingAnswer(const EC5_Context& context)
+{
+    if (GetBucklingTypeY(context) == kNoBuckling && GetBucklingTypeZ(context) == kNoBuckling) return "OFF";
+    return OnOff(!HasFlag(ReportRecord(context).CheckFlags, kFlagNoBuckling));
+}
+
+std::string LateralBucklingAnswer(const EC5_Context& context)
+{
+    if (GetLateralBucklingType(context) == kNoLateralBuckling) return "OFF";
+    return OnOff(!HasFlag(ReportRecord(context).CheckFlags, kFlagNoLateralBuckling));
+}
+
+bool ForceCaseIn(const EC5_Context& context, std::initializer_list<SHORT> cases)
+{
+    return std::find(cases.begin(), cases.end(), ReportRecord(context).ForceCase) != cases.end();
+}
+
+std::string AnyForce(const EC5_Context& context)
+{
+    const PointForces f = ReadPointForces(context);
+    return OnOff(f.My != 0.0 || f.Mz != 0.0 || f.N != 0.0 || f.Vy != 0.0 || f.Vz != 0.0);
+}
+
+std::string AnyShear(const EC5_Context& context)
+{
+    const PointForces f = ReadPointForces(context);
+    return OnOff(f.Vy != 0.0 || f.Vz != 0.0);
+}
+
+std::string TaperedCurvedChecked(const EC5_Context& context)
+{
+    const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
+    const bool verify = !curve.empty() && curve[0] == 1;
+    return OnOff(verify && std::fabs(ReadPointForces(context).My) > timbercommon::kZeroTolerance);
+}
+
+struct ConditionKey {
+    std::string_view name;
+    Answer answer;
+};
+
+constexpr ConditionKey kConditionKeys[] = {
+    {"IsFire", [](const EC5_Context& c) { return OnOff(ReportRecord(c).IsFire == 1); }},
+    {"IsMsgRadius50", [](const EC5_Context& c) { return FlagAnswer(c, kFlagFireCornerLimited); }},
+    {"IsMsgKmodForResin", [](const EC5_Context& c) { return FlagAnswer(c, kFlagFireHardwood); }},
+    {"IsMsgNoAddCalcWhenFire", [](const EC5_Context& c) { return FlagAnswer(c, kFlagTaperInFire); }},
+    {"Buckling", BucklingAnswer},
+    {"BuckY", [](const EC5_Context& c) { return Typed("BuckTypeY", GetBucklingTypeY(c)); }},
+    {"BuckZ", [](const EC5_Context& c) { return Typed("BuckTypeZ", GetBucklingTypeZ(c)); }},
+    {"LaterBuck", LateralBucklingAnswer},
+    {"LatBT", [](const EC5_Context& c) { return Typed("LatBuckType", GetLateralBucklingType(c)); }},
+    {"Dis_Def", [](const EC5_Context& c) { return AnyActive(c, {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ}); }},
+    {"Dis_DefInstY", [](const EC5_Context& c) { return AnyActive(c, {kCheckInstY}); }},
+    {"Dis_DefInstZ", [](const EC5_Context& c) { return AnyActive(c, {kCheckInstZ}); }},
+    {"Dis_DefY", [](const EC5_Context& c) { return AnyActive(c, {kCheckFinalY}); }},
+    {"Dis_DefZ", [](const EC5_Context& c) { return AnyActive(c, {kCheckFinalZ}); }},
+    {"Dis_InitDefY", [](const EC5_Context& c) { return OnOff(ReportDefinition(c).CodeData.CheckSwitch != 0); }},
+    {"Dis_InitDefZ", [](const EC5_Context& c) { return OnOff(ReportDefinition(c).CodeData.CheckSwitch != 0); }},
+    {"Dis_Dis", [](const EC5_Context& c) { return AnyActive(c, {kCheckDispX, kCheckDispY}); }},
+    {"Dis_DisY", [](const EC5_Context& c) { return AnyActive(c, {kCheckDispX}); }},
+    {"Dis_DisZ", [](const EC5_Context& c) { return AnyActive(c, {kCheckDispY}); }},
+    {"isVerifLine1", AnyForce},
+    {"isVerifLine2", [](const EC5_Context& c) { return OnOff(ForceCaseIn(c, {1, 3, 4, 5, 7})); }},
+    {"isVerifLine3", AnyShear},
+    {"isVerifLine4", TaperedCurvedChecked},
+    {"IsCSLn1", [](const EC5_Context& c) { return AnyRowShown(c, {45, 56}); }},
+    {"IsCSLn2", [](const EC5_Context& c) { return AnyRowShown(c, {46, 57}); }},
+    {"IsCSLn3", [](const EC5_Context& c) { return AnyRowShown(c, {47, 58}); }},
+    {"IsCSLn4", [](const EC5_Context& c) { return AnyRowShown(c, {53, 59}); }},
+    {"IsCSLn5", [](const EC5_Context& c) { return AnyRowShown(c, {54, 60}); }},
+    {"IsCSLn6", [](const EC5_Context& c) { return AnyRowShown(c, {48, 61}); }},
+    {"IsCSLn7", [](const EC5_Context& c) { return AnyRowShown(c, {49, 62}); }},
+    {"IsCSLn8", [](const EC5_Context& c) { return AnyRowShown(c, {50}); }},
+    {"IsCoefLn2", [](const EC5_Context& c) { return AnyRowShown(c, {75, 76, 77, 79, 80, 81}); }},
+};
+
+// The key with an empty name: whether the force case has a stability line.
+std::string UnnamedAnswer(const EC5_Context& context) { return OnOff(!ForceCaseIn(context, {1, 2, 3, 8})); }
+
+}  // namespace
+
+int ConditionKeysMain(const EC5_Context& context, std::string& key)
+{
+    const std::size_t equals = key.find('=');
+    if (equals == std::string::npos) return 0;
+    const std::string name = key.substr(0, equals);
+    const std::string value = key.substr(equals + 1);
+    std::string answer;
+    if (name.empty()) {
+        answer = UnnamedAnswer(context);
+    } else {
+        const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
+                                         [&](const ConditionKey& k) { return k.name == name; });
+        if (found != std::end(kConditionKeys)) {
+            answer = found->answer(context);
+            key.clear();
+        }
+    }
+    return value == answer ? 1 : 0;
+}
+
+int TitleKeysMain(const EC5_Context& context, std::string& key)
+{
+    if (key == "Material") {
+        key = context.LoadResText(kTextReportMaterial);
+        return 1;
+    }
+    if (key == "MaterialName") {
+        key = MaterialName(context);
+        return 1;
+    }
+    return 0;
+}
+
 int CountKeysMain(const std::string&) { return 0; }
-SHORT GetBucklingTypeY(const EC5_Context&) { return 6; }
-SHORT GetBucklingTypeZ(const EC5_Context&) { return 6; }
-SHORT GetLateralBucklingType(const EC5_Context&) { return 3; }
+
+SHORT GetBucklingTypeY(const EC5_Context& context)
+{
+    const EC5_CalcRecord& record = ReportRecord(context);
+    return record.SigN0d > 0.0 && record.BuckYActive == 1 ? ReportDefinition(context).SuppCondY : kNoBuckling;
+}
+
+SHORT GetBucklingTypeZ(const EC5_Context& context)
+{
+    const EC5_CalcRecord& record = ReportRecord(context);
+    return record.SigN0d > 0.0 && record.BuckZActive == 1 ? ReportDefinition(context).SuppCondZ : kNoBuckling;
+}
+
+SHORT GetLateralBucklingType(const EC5_Context& context)
+{
+    const SHORT type = ReportDefinition(context).LaterBuck;
+    const bool none = type == kNoLateralBuckling || HasFlag(ReportRecord(context).CheckFlags, kFlagNoLateralBuckling);
+    return none ? kNoLateralBuckling : type;
+}
 
 }  // namespace timberfw

@@ -1,0 +1,227 @@
+// Main report lines built from the record, the definition, the host's forces and section, and
+// the cells of the results rows they belong to.
+#include "common/timberfw/ec5_main_report_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_main_report_texts.h"
+#include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_results_table.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfw {
+
+namespace {
+
+using modulecore::SafeFormat;
+using timbercommon::kZeroTolerance;
+
+constexpr SHORT kRowServiceClass = 12;
+constexpr SHORT kRowFireMethod = 15;
+constexpr SHORT kRowMoisture = 23;
+constexpr SHORT kRowAxialStress = 45;
+
+constexpr SHORT kSymbol = 1;
+constexpr SHORT kValue = 2;
+constexpr SHORT kUnit = 3;
+constexpr SHORT kDescription = 4;
+
+bool InFire(const EC5_Context& context) { return ReportRecord(context).IsFire != 0; }
+bool FireDesign(const EC5_Context& context) { return ReportRecord(context).IsFire == 1; }
+bool Shown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(context, row) != 0; }
+std::string Cell(const EC5_Context& context, SHORT row, SHORT column) { return ResultCellText(context, row, column); }
+std::string Text(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
+
+// I over the larger fibre distance; 0 for a section without one.
+double FireModulus(double inertia, double distanceA, double distanceB)
+{
+    const double distance = std::max(distanceA, distanceB);
+    return distance > kZeroTolerance ? inertia / distance : 0.0;
+}
+
+// One bending axis of the stress and modulus lines.
+struct BendingAxis {
+    SHORT row;
+    UINT momentSymbol;
+    UINT modulusSymbol;
+    UINT fireModulusSymbol;
+    double EC5_CalcRecord::*fireInertia;
+    double EC5_CalcRecord::*fireDistanceA;
+    double EC5_CalcRecord::*fireDistanceB;
+    double EC5_CalcRecord::*modulus;
+    double EC5_CalcRecord::*stress;
+    double PointForces::*moment;
+};
+
+constexpr BendingAxis kAxisY = {46,
+                                kTextSymbolMy,
+                                kTextSymbolWy,
+                                kTextSymbolFireWy,
+                                &EC5_CalcRecord::FireIy1,
+                                &EC5_CalcRecord::FireEy1a,
+                                &EC5_CalcRecord::FireEy1b,
+                                &EC5_CalcRecord::Wy,
+                                &EC5_CalcRecord::SigMyGov,
+                                &PointForces::My};
+constexpr BendingAxis kAxisZ = {47,
+                                kTextSymbolMz,
+                                kTextSymbolWz,
+                                kTextSymbolFireWz,
+                                &EC5_CalcRecord::FireIz1,
+                                &EC5_CalcRecord::FireEz1a,
+                                &EC5_CalcRecord::FireEz1b,
+                                &EC5_CalcRecord::Wz,
+                                &EC5_CalcRecord::SigMzGov,
+                                &PointForces::Mz};
+
+double FireModulusOf(const EC5_CalcRecord& record, const BendingAxis& axis)
+{
+    return FireModulus(record.*axis.fireInertia, record.*axis.fireDistanceA, record.*axis.fireDistanceB);
+}
+
+std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
+{
+    if (!FireDesign(context)) return {};
+    const double modulus = FireModulusOf(ReportRecord(context), axis);
+    return SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol), KindValueText(context, kKindModulus, modulus),
+                                     context.UnitLabel(kKindModulus)});
+}
+
+std::string BendingFormulaLine(const EC5_Context& context, const BendingAxis& axis)
+{
+    if (!Shown(context, axis.row)) return {};
+    const UINT modulus = InFire(context) ? axis.fireModulusSymbol : axis.modulusSymbol;
+    return SafeFormat("%s = %s/%s",
+                      {Cell(context, axis.row, kSymbol), Text(context, axis.momentSymbol), Text(context, modulus)});
+}
+
+std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis)
+{
+    if (!Shown(context, axis.row)) return {};
+    const EC5_CalcRecord& record = ReportRecord(context);
+    const double modulus = InFire(context) ? FireModulusOf(record, axis) : record.*axis.modulus;
+    const double stress = record.*axis.stress;
+    const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
+    const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;
+    return SafeFormat("= %s/%s = %s %s",
+                      {KindValueText(context, kKindMoment, moment), KindValueText(context, kKindModulus, modulus),
+                       KindValueText(context, kKindStress, stress), Cell(context, axis.row, kUnit)});
+}
+
+// The area the stresses of the point are computed on: the residual section in fire design.
+double StressArea(const EC5_Context& context)
+{
+    const EC5_CalcRecord& record = ReportRecord(context);
+    return InFire(context) ? record.FireA1 : SectionArea(context);
+}
+
+std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces::*shear)
+{
+    if (!Shown(context, row)) return {};
+    const double force = ReadPointForces(context).*shear;
+    return SafeFormat("%s = 1.5*%s/%s = %s %s",
+                      {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
+                       KindValueText(context, kKindArea, StressArea(context)), Cell(context, row, kValue),
+                       Cell(context, row, kUnit)});
+}
+
+std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
+{
+    const double value = std::fabs(ReportDefinition(context).CodeData.*deflection);
+    return SafeFormat("%s   %s = %s %s ", {Text(context, kTextReportInitialDeflection), Text(context, symbol),
+                                            KindValueText(context, kKindDeflection, value),
+                                            context.UnitLabel(kKindDeflection)});
+}
+
+// The protected sides in the order the report names them.
+struct ProtectedSide {
+    SHORT EC5_CalcRecord::*flag;
+    UINT text;
+};
+
+constexpr ProtectedSide kProtectedSides[] = {
+    {&EC5_CalcRecord::FireSideProt1, kTextSideTop},
+    {&EC5_CalcRecord::FireSideProt2, kTextSideRight},
+    {&EC5_CalcRecord::FireSideProt3, kTextSideBottom},
+    {&EC5_CalcRecord::FireSideProt0, kTextSideLeft},
+};
+
+std::string ProtectedSideList(const EC5_Context& context)
+{
+    const EC5_CalcRecord& record = ReportRecord(context);
+    const bool any = std::any_of(std::begin(kProtectedSides), std::end(kProtectedSides),
+                                 [&](const ProtectedSide& side) { return record.*side.flag != 0; });
+    if (!any) return Text(context, kTextNoSideProtected);
+    std::string list;
+    for (const ProtectedSide& side : kProtectedSides) {
+        if (record.*side.flag == 1) list += Text(context, side.text);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string ReportLineServClass(const EC5_Context& context)
+{
+    if (!Shown(context, kRowServiceClass)) return {};
+    return SafeFormat("%s  %s", {Text(context, kTextReportServiceClass), Cell(context, kRowServiceClass, kValue)});
+}
+
+std::string ReportLineMethode(const EC5_Context& context)
+{
+    if (!Shown(context, kRowFireMethod)) return {};
+    return SafeFormat("%s : %s",
+                      {Cell(context, kRowFireMethod, kSymbol), Cell(context, kRowFireMethod, kDescription)});
+}
+
+std::string ReportLineMoisFull(const EC5_Context& context)
+{
+    if (!Shown(context, kRowMoisture)) return {};
+    return Text(context, ReportRecord(context).MoisFull != 0 ? kTextMoistureFull : kTextMoistureNotFull);
+}
+
+std::string ReportLineProtSides(const EC5_Context& context)
+{
+    if (!FireDesign(context)) return {};
+    return SafeFormat("%s : %s", {Text(context, kTextProtectedSides), ProtectedSideList(context)});
+}
+
+std::string ReportLineWy(const EC5_Context& context) { return ModulusLine(context, kAxisY); }
+std::string ReportLineWz(const EC5_Context& context) { return ModulusLine(context, kAxisZ); }
+
+std::string ReportLineStresSigN(const EC5_Context& context)
+{
+    if (!Shown(context, kRowAxialStress)) return {};
+    const double axial = ReadPointForces(context).N;
+    const double factor = axial < -kZeroTolerance ? ReportDefinition(context).NetSectionFactor : 1.0;
+    const double area = StressArea(context) * factor;
+    const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
+    return SafeFormat("%s = %s/%s = %s/%s = %s %s",
+                      {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
+                       KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
+                       Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
+}
+
+std::string ReportLineStresSigFy(const EC5_Context& context) { return BendingFormulaLine(context, kAxisY); }
+std::string ReportLineStresSigFyval(const EC5_Context& context) { return BendingValueLine(context, kAxisY); }
+std::string ReportLineStresSigFz(const EC5_Context& context) { return BendingFormulaLine(context, kAxisZ); }
+std::string ReportLineStresSigFzval(const EC5_Context& context) { return BendingValueLine(context, kAxisZ); }
+std::string ReportLineStresTauY(const EC5_Context& context) { return ShearLine(context, 53, &PointForces::Vy); }
+std::string ReportLineStresTauZ(const EC5_Context& context) { return ShearLine(context, 54, &PointForces::Vz); }
+
+std::string ReportLineDeflInitY(const EC5_Context& context)
+{
+    return InitialDeflectionLine(context, kTextInitDeflSymbolY, &MEMB_CodeData::InitDeflY);
+}
+
+std::string ReportLineDeflInitZ(const EC5_Context& context)
+{
+    return InitialDeflectionLine(context, kTextInitDeflSymbolZ, &MEMB_CodeData::InitDeflZ);
+}
+
+}  // namespace timberfw

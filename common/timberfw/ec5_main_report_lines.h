@@ -1,0 +1,33 @@
+// The lines of the main report that are built here rather than taken whole from a results row:
+// service class, fire method and protection, section moduli in fire, the stress formulas with
+// their values, and the initial deflections. Each answers an empty line when its row is not
+// shown (or, for the fire lines, outside fire design); the short-results dialog shows the same
+// lines.
+#pragma once
+
+#include <string>
+
+namespace timberfw {
+
+class EC5_Context;
+
+std::string ReportLineServClass(const EC5_Context& context);
+std::string ReportLineMethode(const EC5_Context& context);
+std::string ReportLineMoisFull(const EC5_Context& context);
+std::string ReportLineProtSides(const EC5_Context& context);
+// Section moduli of the residual fire section about y and z: I over the larger fibre distance,
+// the modulus the fire stresses are computed with.
+std::string ReportLineWy(const EC5_Context& context);
+std::string ReportLineWz(const EC5_Context& context);
+std::string ReportLineStresSigN(const EC5_Context& context);
+std::string ReportLineStresSigFy(const EC5_Context& context);
+std::string ReportLineStresSigFyval(const EC5_Context& context);
+std::string ReportLineStresSigFz(const EC5_Context& context);
+std::string ReportLineStresSigFzval(const EC5_Context& context);
+std::string ReportLineStresTauY(const EC5_Context& context);
+std::string ReportLineStresTauZ(const EC5_Context& context);
+// Never empty: the symbol and the magnitude of the definition's initial deflection.
+std::string ReportLineDeflInitY(const EC5_Context& context);
+std::string ReportLineDeflInitZ(const EC5_Context& context);
+
+}  // namespace timberfw

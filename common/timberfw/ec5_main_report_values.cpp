@@ -1,0 +1,203 @@
+// Value keys of the main report: each key names the form of its line and what the form reads.
+#include <algorithm>
+#include <string_view>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_lines.h"
+#include "common/timberfw/ec5_main_report_keys.h"
+#include "common/timberfw/ec5_main_report_lines.h"
+#include "common/timberfw/ec5_main_report_texts.h"
+#include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/ec5_verification_lines.h"
+
+namespace timberfw {
+
+namespace {
+
+enum class Form {
+    Row3,        // "symbol = value unit" of a row; empty when the row is not shown
+    Row2,        // "symbol = value" of a row; empty when the row is not shown
+    Text,        // a language text
+    FireRow,     // in fire design "symbol = value" of the fire row, shown or not; else Row2
+    Deflection,  // a deflection or displacement line
+    Verify,      // a verification line or the member's verdict
+    Special,     // a line built for the key
+};
+
+using VerifyLine = void (*)(const EC5_Context&, std::string&);
+using SpecialLine = std::string (*)(const EC5_Context&);
+
+struct ValueKey {
+    std::string_view name;
+    Form form;
+    int number = 0;     // row, text or line kind
+    SHORT fireRow = 0;  // FireRow only
+    VerifyLine verify = nullptr;
+    SpecialLine special = nullptr;
+};
+
+constexpr ValueKey R3(std::string_view name, int row) { return {name, Form::Row3, row}; }
+constexpr ValueKey R2(std::string_view name, int row) { return {name, Form::Row2, row}; }
+constexpr ValueKey T(std::string_view name, int text) { return {name, Form::Text, text}; }
+constexpr ValueKey F(std::string_view name, SHORT fireRow, int row) { return {name, Form::FireRow, row, fireRow}; }
+constexpr ValueKey D(std::string_view name, int kind) { return {name, Form::Deflection, kind}; }
+constexpr ValueKey V(std::string_view name, VerifyLine line) { return {name, Form::Verify, 0, 0, line}; }
+constexpr ValueKey S(std::string_view name, SpecialLine line) { return {name, Form::Special, 0, 0, nullptr, line}; }
+
+constexpr ValueKey kValueKeys[] = {
+    R2("MatGammaM", 1),
+    R2("MatBetaC", 13),
+    R3("MatFm0k", 2),
+    R3("MatFt0k", 3),
+    R3("MatFc0k", 4),
+    R3("MatFv0k", 5),
+    R3("MatFt90k", 6),
+    R3("MatFc90k", 7),
+    R3("MatEmean", 8),
+    R3("MatE005", 9),
+    R3("MatGmean", 10),
+    S("ServClass", ReportLineServClass),
+    T("CompStresses", kTextReportStresses),
+    T("AllowStresses", kTextReportStrengths),
+    S("StresSigN", ReportLineStresSigN),
+    S("StresSigFy", ReportLineStresSigFy),
+    S("StresSigFyval", ReportLineStresSigFyval),
+    S("StresSigFz", ReportLineStresSigFz),
+    S("StresSigFzval", ReportLineStresSigFzval),
+    T("Fire", kTextReportFire),
+    S("Methode", ReportLineMethode),
+    S("MoisFull", ReportLineMoisFull),
+    R3("BurnSpeed", 16),
+    R3("ResistTime", 17),
+    R3("SurfProtTime", 18),
+    S("ProtSides", ReportLineProtSides),
+    R3("dchar", 25),
+    R3("def", 26),
+    R3("r", 24),
+    R3("perim", 35),
+    R3("b", 27),
+    R3("h", 30),
+    R3("S", 32),
+    R3("Iy", 33),
+    R3("Iz", 34),
+    S("Wy", ReportLineWy),
+    S("Wz", ReportLineWz),
+    T("MsgRadius50", kTextNoteRadius50),
+    T("MsgKmodForResin", kTextNoteHardwood),
+    T("MsgNoAddCalcWhenFire", kTextNoteNoTaperInFire),
+    S("StresTauY", ReportLineStresTauY),
+    S("StresTauZ", ReportLineStresTauZ),
+    R3("StresSig_mod", 48),
+    R3("StresSig_mad", 49),
+    R3("StresSig_t90d", 50),
+    T("Coefficients", kTextReportCoefficients),
+    R3("CoefKm", 68),
+    F("CoefKh", 69, 64),
+    F("CoefKmod", 71, 67),
+    F("CoefKls", 72, 78),
+    F("CoefKr", 70, 73),
+    R2("CoefKl", 74),
+    R2("CoefKdis", 75),
+    R2("CoefKvol", 76),
+    R2("CoefKp", 77),
+    R3("Hap", 79),
+    R3("Rini", 80),
+    R3("Alfa", 81),
+    R3("StresBSigN", 56),
+    R3("StresBSigFy", 57),
+    R3("StresBSigFz", 58),
+    R3("StresBTau", 59),
+    R3("StresF_mad", 60),
+    R3("StresF_t90d", 62),
+    R3("StresF_c90d", 61),
+    R3("LatBuckLd", 100),
+    R3("LatBuckSigcr", 101),
+    R2("LatBuckLambda", 102),
+    R2("LatBuckKinst", 103),
+    R3("BuckLy", 84),
+    R3("BuckLfy", 85),
+    R2("BuckLay", 86),
+    R2("BuckLey", 88),
+    R2("BuckKy", 89),
+    R3("BuckSigcry", 87),
+    R2("BuckKcy", 90),
+    R3("BuckLz", 92),
+    R3("BuckLfz", 93),
+    R2("BuckLaz", 94),
+    R2("BuckLez", 96),
+    R2("BuckKz", 97),
+    R3("BuckSigcrz", 95),
+    R2("BuckKcz", 98),
+    V("VerifLine1", BendingAxialLines),
+    V("VerifLine2", StabilityLines),
+    V("VerifLine3", ShearLines),
+    V("VerifLine4", TaperedCurvedLines),
+    V("MemPassOrFail", MaxDeflectionLine),
+    D("DefInstNotAnalysed", 24),
+    D("DeflInstLineY", 27),
+    D("DefInstYPass", 28),
+    T("DeflInstYCase", kTextReportCase),
+    D("DeflInstYCaseNo", 20),
+    D("DeflInstLineZ", 31),
+    D("DefInstZPass", 32),
+    T("DeflInstZCase", kTextReportCase),
+    D("DeflInstZCaseNo", 21),
+    D("DeflLineY", 25),
+    D("DefYPass", 26),
+    T("DeflYCase", kTextReportCase),
+    D("DeflYCaseNo", 18),
+    D("DeflLineZ", 29),
+    D("DefZPass", 30),
+    T("DeflZCase", kTextReportCase),
+    D("DeflZCaseNo", 19),
+    S("DeflInitY", ReportLineDeflInitY),
+    S("DeflInitZ", ReportLineDeflInitZ),
+    D("DisNotAnalysed", 33),
+    D("DispLineX", 34),
+    D("DispXPass", 35),
+    T("DispXCase", kTextReportCase),
+    D("DispXCaseNo", 22),
+    D("DispLineY", 36),
+    D("DispYPass", 37),
+    T("DispYCase", kTextReportCase),
+    D("DispYCaseNo", 23),
+};
+
+// "symbol = value" of a fire row, whether the table shows it or not.
+std::string FireRowLine(const EC5_Context& context, SHORT row)
+{
+    return modulecore::SafeFormat("%s = %s", {ResultCellText(context, row, 1), ResultCellText(context, row, 2)});
+}
+
+std::string KeyLine(const EC5_Context& context, const ValueKey& key)
+{
+    const auto row = static_cast<SHORT>(key.number);
+    std::string line;
+    switch (key.form) {
+    case Form::Row3: return RowLine3(context, row);
+    case Form::Row2: return RowLine2(context, row);
+    case Form::Text: return context.LoadResText(static_cast<UINT>(key.number));
+    case Form::FireRow:
+        return ReportRecord(context).IsFire != 0 ? FireRowLine(context, key.fireRow) : RowLine2(context, row);
+    case Form::Deflection: DeflectionLines(context, key.number, line); return line;
+    case Form::Verify: key.verify(context, line); return line;
+    case Form::Special: return key.special(context);
+    }
+    return line;
+}
+
+}  // namespace
+
+int FillReportKeys(const EC5_Context& context, const std::string& key, std::string& first, std::string&)
+{
+    const auto* found = std::find_if(std::begin(kValueKeys), std::end(kValueKeys),
+                                     [&](const ValueKey& k) { return k.name == key; });
+    if (found == std::end(kValueKeys)) return 0;
+    first = KeyLine(context, *found);
+    return 1;
+}
+
+}  // namespace timberfw
