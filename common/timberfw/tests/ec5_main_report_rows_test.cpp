@@ -94,18 +94,20 @@ TEST_F(MainReportRowsTest, AxialStressLine)
     record_.FireA1 = 0.012;
     record_.SigN0d = 2.5e6;
     EXPECT_EQ(Value("StresSigN"), "sc,fi = N/Ar = 30/120 = 2.5 MPa");
-    // Tension: the net section 0.8 * 200 = 160 cm2; the row shows SigT0d / 0.8 = 1.25 MPa.
+    // Tension: the net section 0.8 * 200 = 160 cm2. The engine stores the stress on the net
+    // section, 20 kN / 160 cm2 = 1.25 MPa, and the line shows it as stored.
     record_.IsFire = 0;
-    record_.SigT0d = 1e6;
+    record_.SigT0d = 1.25e6;
     forces.axial = -20e3;
     SetForces(forces);
     EXPECT_EQ(Value("StresSigN"), "st = N/A = -20/160 = 1.25 MPa");
-    // In fire the net section of the residual area: 0.8 * 120 = 96 cm2; SigN0d / 0.8 when the
-    // force case is not 0: 2 MPa.
+    // In fire the net section of the residual area: 0.8 * 125 = 100 cm2, 20 kN / 100 cm2 = 2 MPa,
+    // SigN0d when the force case is not 0.
     record_.IsFire = 1;
+    record_.FireA1 = 0.0125;
     record_.ForceCase = 2;
-    record_.SigN0d = 1.6e6;
-    EXPECT_EQ(Value("StresSigN"), "st,fi = N/Ar = -20/96 = 2 MPa");
+    record_.SigN0d = 2e6;
+    EXPECT_EQ(Value("StresSigN"), "st,fi = N/Ar = -20/100 = 2 MPa");
 }
 
 // My = 9 kN*m over Wy = 6.6667e-4 m3 = 666.7 cm3: 13.5 MPa; Mz = 2 kN*m over 333.3 cm3: 6 MPa.
