@@ -8,32 +8,12 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/eu5_message_lists.h"
-#include "common/timberfw/timber_module.h"
 #include "common/timberfw/woodeu_memb_def_dlg.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_object.h"
+#include "modules/woodeu/tests/woodeu_language_fixture.h"
 
 namespace {
 
 using timberfw::EC5_Context;
-
-class WoodeuLanguage : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        site_ = host::CreateHostObject<host::ClientSite>();
-        ASSERT_TRUE(site_);
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
-        ASSERT_EQ(timberfw::ThisModule().Host().Bind(site_.Get()), 1);
-    }
-    void TearDown() override
-    {
-        timberfw::ThisModule().Host().Release();
-        timberfw::ThisModule().Language().FreeLibrary();
-    }
-
-    platform::ComPtr<host::ClientSite> site_;
-};
 
 TEST_F(WoodeuLanguage, EnglishIsFoundByItsNumberInTheHostDirectory)
 {
