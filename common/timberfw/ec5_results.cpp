@@ -61,7 +61,7 @@ std::string EC5_Results::GetTableCell(LONG row, LONG column, LONG& empty) const
     return text;
 }
 
-// The modeless dialogs come with the next piece of work; until then none opens.
+// The short-results and displacement dialogs are not built yet: no window opens.
 LONG EC5_Results::ShowShortResults(LONG) { return 0; }
 LONG EC5_Results::ShowDispResults(LONG) { return 0; }
 
