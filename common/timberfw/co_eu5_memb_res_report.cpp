@@ -7,6 +7,7 @@
 #include "common/modulecore/out_value.h"
 #include "common/modulecore/report_key_slots.h"
 #include "common/timberfw/co_eu5_memb_res.h"
+#include "common/timberfw/ec5_results_table.h"
 #include "platform/com/bstr.h"
 
 namespace timberfw {
@@ -76,7 +77,7 @@ HRESULT CoEu5MembRes::GetTableCell(LONG table, LONG row, LONG column, LONG* outR
         *text = nullptr;
         const HRESULT given = GiveText(text, cell);
         if (FAILED(given)) return given;
-        *outRow = row;
+        *outRow = TableIndex(row);  // the row code: the argument's low 16 bits
         *empty = none;
         return S_OK;
     });

@@ -86,6 +86,9 @@ TEST_F(MembResReport, GridCellsOfTableOne)
     EXPECT_EQ(res_->GetTableCell(1, 5, 1, &row, text.Out(), &empty), S_OK);
     EXPECT_EQ(row, 5);
     EXPECT_EQ(empty, text.ToUtf8().empty() ? 1 : 0);
+    // Only the low 16 bits of the host's row count: 65541 is row 5, and the row code comes back.
+    EXPECT_EQ(res_->GetTableCell(1, 65541, 1, &row, text.Out(), &empty), S_OK);
+    EXPECT_EQ(row, 5);
     EXPECT_EQ(res_->GetTableCell(1, 5, 1, &row, nullptr, &empty), E_POINTER);
 }
 
