@@ -10,7 +10,7 @@ namespace moduleui {
 
 CTRL_CDialog::CTRL_CDialog(int templateId, CWnd* parent, const modulecore::LanguageLibrary* library,
                            const DialogPolicy& policy)
-    : templateId_(templateId), parent_(parent), library_(library), policy_(policy)
+    : UNIT_Proper(*policy.unitKinds), templateId_(templateId), parent_(parent), library_(library), policy_(policy)
 {
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/modulecore/unit_kinds.h"
+
 namespace moduleui {
 
 // What a modal run answers.
@@ -25,6 +27,8 @@ struct DialogPolicy {
     // Names the help file that ID_HELP opens; false when it cannot be named. Null: the dialog
     // handles no help of its own, ID_HELP and F1 take the default route.
     bool (*helpFile)(std::string& file) = nullptr;
+    // The unit kinds of the dialog's value fields.
+    const modulecore::UnitKinds* unitKinds = &modulecore::kUnitKinds;
 };
 
 }  // namespace moduleui

@@ -7,6 +7,7 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "common/timberfw/co_eu5_memb_calc.h"
+#include "common/timberfw/drw_run.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_member_deflection_checks.h"
 #include "common/timberfw/timber_module.h"
@@ -37,7 +38,11 @@ LONG StrengthStatus(const EC5_CalcRecord& record)
 
 }  // namespace
 
-CoEu5MembRes::CoEu5MembRes() { holder_.Init(&hostData_, &record_, &definition_, &ThisModule().Language()); }
+CoEu5MembRes::CoEu5MembRes()
+{
+    holder_.Init(&hostData_, &record_, &definition_, &ThisModule().Language());
+    holder_.SetDetailDialogRunner(&RunDetailChecksDialog);
+}
 
 HRESULT CoEu5MembRes::SetLanguage(LONG language)
 {

@@ -8,6 +8,7 @@
 #include "common/timberfw/ec5_detail_checks.h"
 #include "common/timberfw/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_notch_support.h"
 #include "common/timberfw/ec5_section_block.h"
 
 namespace timberfw {
@@ -40,10 +41,9 @@ void EC5_DetailChecks::CheckCuts()
     EC5_HostData* host = Host();
     if (!host) return fail(EC5_DetailReason::kHostData);
     host->Clear();
-    const double v0 = std::fabs(host->QueryHostService(0.0));
-    const double v1 = std::fabs(host->QueryHostService(1.0));
-    const double end = v1 < v0 ? 0.0 : 1.0;  // a tie takes the member end
-    r.V = v1 < v0 ? v0 : v1;
+    const EC5_NotchSupport support = GoverningNotchSupport(*host);
+    const double end = support.End;
+    r.V = support.Shear;
     r.B = host->GetTaperedProperty(end, kPropWidth);
     r.H = host->GetTaperedProperty(end, kPropDepth);
     const double kn = host->GetMemberInt(kDatumMaterialKind) == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;

@@ -12,6 +12,10 @@ DIALOG 1001 0 0 186 95
   FONT 8 "MS Sans Serif"
   CONTROL BUTTON 2 "Cancel" 129 74 50 14 BS_PUSHBUTTON | WS_TABSTOP
 END
+// The pictures of the detailed-checks pages: the loaded area, the notch, the openings.
+BITMAP 11175 "compression perpendicular to grain" 300 320
+BITMAP 11176 "notch at a support" 300 320
+BITMAP 11177 "openings" 280 152
 )";
 
 }  // namespace

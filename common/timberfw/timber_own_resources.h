@@ -7,7 +7,8 @@
 namespace timberfw {
 
 // The module's own resource script followed by the framework's resources: the template of the
-// member-definition shell's hidden window (1001).
+// member-definition shell's hidden window (1001) and the pictures of the detailed-checks pages
+// (11175 to 11177).
 std::string WithFrameworkResources(std::string_view moduleScript);
 
 }  // namespace timberfw

@@ -36,4 +36,13 @@ TEST(WoodeuOwnResources, DescriptionAndTheHiddenShellWindow)
     EXPECT_EQ(cancel.cy, 14);
 }
 
+// The pages of the detailed checks show these pictures of the module's own.
+TEST(WoodeuOwnResources, PicturesOfTheDetailedChecksPages)
+{
+    platform::resources::ResourceScript script;
+    std::string error;
+    ASSERT_TRUE(platform::resources::ParseResourceScript(woodeu::OwnResources(), "woodeu", script, error)) << error;
+    for (const int id : {11175, 11176, 11177}) EXPECT_TRUE(script.bitmaps.contains(id)) << id;
+}
+
 }  // namespace

@@ -1,0 +1,60 @@
+#include "common/timberfw/drw_cut.h"
+
+#include "common/timberfw/drw_ids.h"
+
+namespace timberfw {
+namespace {
+
+using namespace drw;
+using Field = DRW_UnitField<EC5_NotchInput>;
+
+constexpr Field kFields[] = {
+    {kXEdit, kLengthKind, kXLabel, &EC5_NotchInput::X},
+    {kHeEdit, kSectionKind, kHeLabel, &EC5_NotchInput::He},
+    {kSlopeEdit, kLengthKind, kSlopeLabel, &EC5_NotchInput::SlopeLength},
+};
+constexpr int kWhenOn[] = {kRightAngledRadio, kInclinedRadio, kXEdit, kHeEdit};
+constexpr int kSlope[] = {kSlopeEdit, kSlopeLabel};
+
+}  // namespace
+
+DRW_Cut::DRW_Cut(const LangDllHolder* holder, EC5_NotchInput* part, CWnd* parent)
+    : DRW_Common(kCutTemplate, parent, holder, kCutPicture), local_(*part), part_(part)
+{
+}
+
+BOOL DRW_Cut::OnInitDialog()
+{
+    const BOOL result = DRW_Common::OnInitDialog();
+    RegisterUnitFields(kFields);
+    SetPicture(kCutBitmap);
+    if (local_.Case == kNotchRightAngled) EnableSlope(false);
+    return result;
+}
+
+void DRW_Cut::DoDataExchange(CDataExchange* exchange)
+{
+    DRW_Common::DoDataExchange(exchange);
+    ExchangeUnitFields(exchange, kFields, local_, edits_);
+    ExchangeCheck(exchange, local_.Enabled);
+    DDX_Radio(exchange, kRightAngledRadio, local_.Case);
+    BindPicture(exchange);
+    EnableControls(kWhenOn, local_.Enabled);
+    EnableSlope(local_.Enabled && local_.Case == kNotchInclined);
+}
+
+BOOL DRW_Cut::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED) {
+        switch (LOWORD(wParam)) {
+        case kRightAngledRadio: EnableSlope(false); return TRUE;
+        case kInclinedRadio: EnableSlope(true); return TRUE;
+        default: break;
+        }
+    }
+    return DRW_Common::OnCommand(wParam, lParam);
+}
+
+void DRW_Cut::EnableSlope(bool enable) { EnableControls(kSlope, enable); }
+
+}  // namespace timberfw

@@ -1,0 +1,68 @@
+// The modal dialog of a member's detailed checks: three pages (compression perpendicular to
+// the grain, openings, notch) on a tab control, over a working copy of the holder's input.
+// Calculate validates the copy, writes it back, runs the checks and hands the results object to
+// the host; the store command writes the copy back as it stands and closes; closing otherwise
+// writes nothing.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "common/timberfw/ec5_detail_input.h"
+#include "platform/ui/cdialog.h"
+#include "platform/ui/ctabctrl.h"
+
+struct IQDsnMembRes;
+
+namespace timberfw {
+
+class DRW_Common;
+class EC5_Context;
+class EC5_DetailChecks;
+
+class DRW_Main : public CDialog {
+public:
+    // context gives the language library, the host data and the texts; input is the holder's,
+    // written back by Calculate and the store command. Both outlive the dialog.
+    DRW_Main(EC5_Context& context, EC5_DetailInput* input, CWnd* parent);
+    ~DRW_Main() override;
+
+    // Runs the dialog modally: 0 when it could not be shown (no language library, no template
+    // 12075), else 1 however it closed.
+    int Run(IQDsnMembRes* results, EC5_DetailChecks* checks);
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override { CDialog::OnCancel(); }
+
+    // The page of a tab (0 compression, 1 openings, 2 notch); null when its template is missing.
+    DRW_Common* Page(int index) const { return pages_[static_cast<std::size_t>(index)].get(); }
+    const EC5_DetailInput& WorkingCopy() const { return copy_; }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void CreatePages();
+    void ShowPage(int index);
+    // Every page's controls into the working copy.
+    void CollectPages();
+    void OnCalculate();
+    void OnStore();
+    void OnPageChanged();
+    void ShowBadInput();
+    void HandResultsToHost();
+
+    EC5_Context& context_;
+    CTabCtrl tabs_;
+    IQDsnMembRes* results_ = nullptr;
+    EC5_DetailChecks* checks_ = nullptr;
+    CWnd* parent_;
+    std::array<std::unique_ptr<DRW_Common>, 3> pages_;
+    EC5_DetailInput copy_;
+    EC5_DetailInput* input_;
+};
+
+}  // namespace timberfw

@@ -1,0 +1,60 @@
+// Calculate: the working copy, once valid, becomes the holder's input; the checks run on it
+// and the host is handed the results object to show them again.
+#include "common/timberfw/drw_main.h"
+
+#include "common/timberfw/drw_common.h"
+#include "common/timberfw/drw_ids.h"
+#include "common/timberfw/drw_input_check.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_checks.h"
+#include "common/timberfw/timber_module.h"
+#include "hostapi/iqdsn_memb_res.h"
+#include "platform/com/comptr.h"
+
+namespace timberfw {
+namespace {
+
+constexpr LONG kRecalculatedResults = 1;
+
+}  // namespace
+
+void DRW_Main::OnCalculate()
+{
+    BeginWaitCursor();
+    CollectPages();
+    if (ValidateDetailInput(copy_, context_.HostData()) == 0) {
+        ShowBadInput();
+        return;
+    }
+    *input_ = copy_;
+    if (checks_) {
+        checks_->SetInput(input_);
+        checks_->DetailChecks_Run();
+    }
+    HandResultsToHost();
+    EndWaitCursor();
+}
+
+// Only when the host names its language: the library is loaded for it afresh.
+void DRW_Main::ShowBadInput()
+{
+    LONG language = 0;
+    if (!ThisModule().Host().GetLanguage(&language)) {
+        EndWaitCursor();
+        return;
+    }
+    context_.BuildLangDllPath(language);
+    EndWaitCursor();
+    MessageBox(context_.LoadResText(drw::kBadInputText).c_str(), nullptr, MB_OK);
+}
+
+void DRW_Main::HandResultsToHost()
+{
+    HostClientSite* client = ThisModule().Host().Get();
+    if (!client || !results_) return;
+    platform::ComPtr<IDispatch> dispatch;
+    if (FAILED(results_->QueryInterface(IID_IDispatch, dispatch.OutVoid())) || !dispatch) return;
+    client->TakeResults(kRecalculatedResults, dispatch.Get());
+}
+
+}  // namespace timberfw
