@@ -6,9 +6,16 @@
 
 namespace timberfw {
 
-DRW_Common::DRW_Common(int templateId, CWnd* parent, const LangDllHolder* holder, int pictureId)
-    : CTRL_CDialog(templateId, parent, LanguageOf(holder), TimberDialogPolicy()), pictureId_(pictureId)
+DRW_Common::DRW_Common(int templateId, CWnd* parent, const LangDllHolder* holder, int pictureId, int bitmapId)
+    : CTRL_CDialog(templateId, parent, LanguageOf(holder), TimberDialogPolicy()), pictureId_(pictureId), bitmapId_(bitmapId)
 {
+}
+
+BOOL DRW_Common::OnInitDialog()
+{
+    const BOOL result = CTRL_CDialog::OnInitDialog();
+    SetPicture(bitmapId_);
+    return result;
 }
 
 // The picture control lets go of the bitmap before the page deletes it.

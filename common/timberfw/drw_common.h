@@ -34,12 +34,14 @@ struct DRW_UnitField {
 
 class DRW_Common : public moduleui::CTRL_CDialog, public DRW_OnCalc {
 public:
-    DRW_Common(int templateId, CWnd* parent, const LangDllHolder* holder, int pictureId);
+    // The page shows bitmap bitmapId in its picture control pictureId once initialised.
+    DRW_Common(int templateId, CWnd* parent, const LangDllHolder* holder, int pictureId, int bitmapId);
     ~DRW_Common() override;
 
     // Writes the local copy into the bound part of the working input.
     virtual void StoreData() = 0;
     int IsCalcOn() override { return 0; }
+    BOOL OnInitDialog() override;
 
     // Shows bitmap id of the module's own in the picture control; the page keeps it and lets
     // the one it showed before go.
@@ -70,6 +72,7 @@ protected:
 
 private:
     int pictureId_;
+    int bitmapId_;
     CStatic picture_;
     moduleui::MIcmOwnedBitmap bitmap_;
 };

@@ -21,7 +21,7 @@ constexpr int kNever[] = {kAngleEdit};
 }  // namespace
 
 DRW_Compression::DRW_Compression(const LangDllHolder* holder, EC5_TransCompInput* part, CWnd* parent)
-    : DRW_Common(kCompressionTemplate, parent, holder, kCompressionPicture), local_(*part), part_(part)
+    : DRW_Common(kCompressionTemplate, parent, holder, kCompressionPicture, kCompressionBitmap), local_(*part), part_(part)
 {
 }
 
@@ -29,7 +29,6 @@ BOOL DRW_Compression::OnInitDialog()
 {
     const BOOL result = DRW_Common::OnInitDialog();
     RegisterUnitFields(kFields);
-    SetPicture(kCompressionBitmap);
     return result;
 }
 

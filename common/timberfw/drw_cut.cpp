@@ -19,7 +19,7 @@ constexpr int kSlope[] = {kSlopeEdit, kSlopeLabel};
 }  // namespace
 
 DRW_Cut::DRW_Cut(const LangDllHolder* holder, EC5_NotchInput* part, CWnd* parent)
-    : DRW_Common(kCutTemplate, parent, holder, kCutPicture), local_(*part), part_(part)
+    : DRW_Common(kCutTemplate, parent, holder, kCutPicture, kCutBitmap), local_(*part), part_(part)
 {
 }
 
@@ -27,7 +27,6 @@ BOOL DRW_Cut::OnInitDialog()
 {
     const BOOL result = DRW_Common::OnInitDialog();
     RegisterUnitFields(kFields);
-    SetPicture(kCutBitmap);
     if (local_.Case == kNotchRightAngled) EnableSlope(false);
     return result;
 }

@@ -16,7 +16,7 @@ constexpr int kPositionMetres = 1;
 }  // namespace
 
 DRW_Slot::DRW_Slot(const LangDllHolder* holder, timbercommon::DTR_Openings* part, CWnd* parent)
-    : DRW_Common(kSlotTemplate, parent, holder, kSlotPicture), local_(*part), part_(part)
+    : DRW_Common(kSlotTemplate, parent, holder, kSlotPicture, kSlotBitmap), local_(*part), part_(part)
 {
 }
 
@@ -26,7 +26,6 @@ BOOL DRW_Slot::OnInitDialog()
 {
     const BOOL result = DRW_Common::OnInitDialog();
     for (const int label : {kPositionsLabel, kMemberLengthLabel, kSizesLabel}) SetUnitLabel(label, kLengthKind);
-    SetPicture(kSlotBitmap);
     SetDlgItemText(kPositionsEdit, FormatValue(local_.Positions, PositionKind(local_.PositionMode)).c_str());
     SetDlgItemText(kSizesEdit, FormatValue(local_.Sizes, kLengthKind).c_str());
     EnableControls(kNever, false);
