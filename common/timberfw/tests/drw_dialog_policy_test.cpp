@@ -8,8 +8,7 @@
 #include "common/moduleui/tests/ctrl_dialog_fixture.h"
 #include "common/timberfw/timber_dialog_policy.h"
 #include "host/objects/host_object.h"
-#include "host/objects/unit_service.h"
-#include "platform/com/bstr.h"
+#include "common/timberfw/tests/centimetre_lengths.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 
@@ -19,6 +18,7 @@ using moduleui::testing::CtrlDialogTest;
 using moduleui::testing::kLengthEdit;
 using moduleui::testing::TestDialog;
 using platform::ui::driver::DialogDriver;
+using timberfwtest::CentimetreLengths;
 
 constexpr int kSectionDimension = 1;  // mm, 1000 per m
 constexpr int kForcePerLength = 10;
@@ -71,26 +71,6 @@ TEST_F(TimberDialogPolicyTest, UnitNamesOfEveryKind)
     EXPECT_EQ(dialog.UnitName(11), "");
     EXPECT_EQ(dialog.FormatValueWithUnit(11, 1.0), "");
 }
-
-// Lengths in cm: 100 per m.
-class CentimetreLengths : public host::UnitService {
-public:
-    HRESULT GetFactor(LONG code, double* factor) override
-    {
-        if (code != kLengthCode || !factor) return UnitService::GetFactor(code, factor);
-        *factor = 100.0;
-        return S_OK;
-    }
-    HRESULT GetName(LONG code, BSTR* name) override
-    {
-        if (code != kLengthCode || !name) return UnitService::GetName(code, name);
-        *name = SysAllocString(u"cm");
-        return S_OK;
-    }
-
-private:
-    static constexpr LONG kLengthCode = 5;
-};
 
 class CentimetreDialog : public TestDialog {
 public:

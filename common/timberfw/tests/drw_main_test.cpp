@@ -256,16 +256,22 @@ TEST_F(DetailDialogTest, TypedEntriesReadBack)
     EXPECT_EQ(Input().Openings.PositionMode, 0);
 }
 
-// Positions in metres are read in the length unit once the user chose them.
+// Positions in metres are read in the length unit once the user chose them, and the report of
+// the run counts the openings.
 TEST_F(DetailDialogTest, PositionsInMetres)
 {
     GiveValidInput();
-    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+    ASSERT_TRUE(RunDialog([this](DRW_Main& dialog) {
         const DialogDriver openings = Page(dialog, kOpeningsTab);
         EXPECT_TRUE(openings.ClickRadio(drw::kMetresRadio));
         EXPECT_TRUE(openings.Type(drw::kPositionsEdit, "1 3"));
         EXPECT_TRUE(openings.Type(drw::kSizesEdit, "0.05 0.1"));
         Calculate(dialog);
+        // The detailed report counts the two openings while the dialog runs.
+        const platform::BStr key("OpeningsCount");
+        LONG count = 0, present = 0;
+        EXPECT_EQ(res_->GetReportCount(key.Get(), &count, &present), S_OK);
+        EXPECT_EQ(count, 2);
         Close(dialog);
     }));
     EXPECT_EQ(Input().Openings.PositionMode, 1);
