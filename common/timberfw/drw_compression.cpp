@@ -21,22 +21,14 @@ constexpr int kNever[] = {kAngleEdit};
 }  // namespace
 
 DRW_Compression::DRW_Compression(const LangDllHolder* holder, EC5_TransCompInput* part, CWnd* parent)
-    : DRW_Common(kCompressionTemplate, parent, holder, kCompressionPicture, kCompressionBitmap), local_(*part), part_(part)
+    : DRW_FieldPage(kCompressionTemplate, parent, holder, kCompressionPicture, kCompressionBitmap, part, kFields)
 {
-}
-
-BOOL DRW_Compression::OnInitDialog()
-{
-    const BOOL result = DRW_Common::OnInitDialog();
-    RegisterUnitFields(kFields);
-    return result;
 }
 
 void DRW_Compression::DoDataExchange(CDataExchange* exchange)
 {
-    DRW_Common::DoDataExchange(exchange);
-    ExchangeUnitFields(exchange, kFields, local_, edits_);
-    ExchangeCheck(exchange, local_.Enabled);
+    DRW_FieldPage::DoDataExchange(exchange);
+    ExchangeFields(exchange);
     BindPicture(exchange);
     EnableControls(kWhenOn, local_.Enabled);
     EnableControls(kNever, false);

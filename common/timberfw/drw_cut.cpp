@@ -19,23 +19,21 @@ constexpr int kSlope[] = {kSlopeEdit, kSlopeLabel};
 }  // namespace
 
 DRW_Cut::DRW_Cut(const LangDllHolder* holder, EC5_NotchInput* part, CWnd* parent)
-    : DRW_Common(kCutTemplate, parent, holder, kCutPicture, kCutBitmap), local_(*part), part_(part)
+    : DRW_FieldPage(kCutTemplate, parent, holder, kCutPicture, kCutBitmap, part, kFields)
 {
 }
 
 BOOL DRW_Cut::OnInitDialog()
 {
-    const BOOL result = DRW_Common::OnInitDialog();
-    RegisterUnitFields(kFields);
+    const BOOL result = DRW_FieldPage::OnInitDialog();
     if (local_.Case == kNotchRightAngled) EnableSlope(false);
     return result;
 }
 
 void DRW_Cut::DoDataExchange(CDataExchange* exchange)
 {
-    DRW_Common::DoDataExchange(exchange);
-    ExchangeUnitFields(exchange, kFields, local_, edits_);
-    ExchangeCheck(exchange, local_.Enabled);
+    DRW_FieldPage::DoDataExchange(exchange);
+    ExchangeFields(exchange);
     DDX_Radio(exchange, kRightAngledRadio, local_.Case);
     BindPicture(exchange);
     EnableControls(kWhenOn, local_.Enabled);
@@ -51,7 +49,7 @@ BOOL DRW_Cut::OnCommand(WPARAM wParam, LPARAM lParam)
         default: break;
         }
     }
-    return DRW_Common::OnCommand(wParam, lParam);
+    return DRW_FieldPage::OnCommand(wParam, lParam);
 }
 
 void DRW_Cut::EnableSlope(bool enable) { EnableControls(kSlope, enable); }

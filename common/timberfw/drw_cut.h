@@ -1,17 +1,15 @@
 // The page of a notch at a support: right-angled or inclined.
 #pragma once
 
-#include "common/timberfw/drw_common.h"
+#include "common/timberfw/drw_field_page.h"
 #include "common/timberfw/ec5_detail_input.h"
 
 namespace timberfw {
 
-class DRW_Cut : public DRW_Common {
+class DRW_Cut : public DRW_FieldPage<EC5_NotchInput, 3> {
 public:
     DRW_Cut(const LangDllHolder* holder, EC5_NotchInput* part, CWnd* parent);
 
-    void StoreData() override { *part_ = local_; }
-    int IsCalcOn() override { return local_.Enabled ? 1 : 0; }
     BOOL OnInitDialog() override;
 
 protected:
@@ -22,10 +20,6 @@ protected:
 
 private:
     void EnableSlope(bool enable);
-
-    EC5_NotchInput local_;
-    EC5_NotchInput* part_;
-    CEdit edits_[3];
 };
 
 }  // namespace timberfw
