@@ -206,6 +206,24 @@ TEST_F(DetailDialogTest, CalculateWithInvalidInputShowsTheMessageOnly)
     EXPECT_EQ(site_->TakenResults(), nullptr);
 }
 
+// An invalid Calculate after a valid one keeps the input and the results of the valid one.
+TEST_F(DetailDialogTest, InvalidCalculateKeepsThePreviousResults)
+{
+    GiveValidInput();
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver notch = Page(dialog, kNotchTab);
+        EXPECT_TRUE(notch.Type(drw::kHeEdit, "250"));
+        Calculate(dialog);
+        EXPECT_TRUE(notch.Type(drw::kHeEdit, "0"));
+        Calculate(dialog);
+        EXPECT_EQ(platform::ui::MessageBoxes().size(), 1U);
+        Close(dialog);
+    }));
+    EXPECT_DOUBLE_EQ(Input().Notch.He, 0.25);
+    EXPECT_DOUBLE_EQ(Holder().DetailChecks().NotchResult().He, 0.25);
+    EXPECT_DOUBLE_EQ(Holder().DetailChecks().NotchResult().V, 30000.0);
+}
+
 // The store command writes what the pages hold, valid or not, without a message or a run.
 TEST_F(DetailDialogTest, StoreWritesInvalidInputWithoutAMessage)
 {
