@@ -7,7 +7,7 @@
 namespace timberfw {
 
 // The module's own resource script followed by the framework's resources: the template of the
-// member-definition shell's hidden window (1001).
+// member-definition shell's hidden window (1001) and the sketches of the results pages.
 std::string WithFrameworkResources(std::string_view moduleScript);
 
 }  // namespace timberfw

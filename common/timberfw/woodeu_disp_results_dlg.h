@@ -1,0 +1,61 @@
+// The deflection and displacement results of a checked timber member, as a modeless page: the
+// line, verdict and governing case of each check, grouped by check with the group shown only
+// for an active check, the "not analysed" text of a family without an active check, and two
+// fixed sketches. It only displays: every data exchange toward the controls refills it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/timberfw/results_dlg_picture.h"
+#include "platform/ui/afxwin.h"
+
+namespace timberfw {
+
+class EC5_Context;
+class EC5_Results;
+
+class WOODEU_DispResultsDlg : public CDialog {
+public:
+    static constexpr int kTemplateId = 12065;
+    static constexpr int kDeflectionSketch = 2047;
+    static constexpr int kDisplacementSketch = 2049;
+    static constexpr UINT kDeflectionBitmap = 1003;
+    static constexpr UINT kDisplacementBitmap = 1004;
+
+    // holder is not owned and outlives the dialog's window.
+    explicit WOODEU_DispResultsDlg(EC5_Results* holder) : holder_(holder) {}
+    ~WOODEU_DispResultsDlg() override = default;
+
+    // Once its window exists, the object frees itself when the window is destroyed; before that
+    // its creator owns it.
+    void DeleteWithWindow() { deleteWithWindow_ = true; }
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    void PostNcDestroy() override;
+
+private:
+    void Fill(const EC5_Context& context);
+
+    ResultsPicture deflection_;    // 2047
+    ResultsPicture displacement_;  // 2049
+    EC5_Results* holder_;
+    bool deleteWithWindow_ = false;
+};
+
+// A group control of one check and whether it is shown.
+struct DispGroupState {
+    int control;
+    bool shown;
+};
+// The texts of the line controls by control id, and the group controls with their state.
+struct DispResultsContent {
+    std::vector<std::pair<int, std::string>> lines;
+    std::vector<DispGroupState> groups;
+};
+DispResultsContent DispResultsLines(const EC5_Context& context);
+
+}  // namespace timberfw
