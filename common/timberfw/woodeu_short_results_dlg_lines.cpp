@@ -91,15 +91,15 @@ std::string Verification(const EC5_Context& context)
     return line;
 }
 
-// N over the area it acts on: a tensile force on the net section when the definition gives one,
-// as the engine divides it, so the stress is shown as the record holds it and force over area
-// equals it.
+// N over the area it acts on: the residual section in fire design, and for a tensile force its net
+// part when the definition gives one, as the engine divides it; so the stress is shown as the
+// record holds it and force over area equals it.
 std::string AxialStressLine(const EC5_Context& context)
 {
     const double axial = ReadPointForces(context).N;
     const double factor = ReportDefinition(context).NetSectionFactor;
     const bool net = axial < -kTiny && factor > kTiny;
-    const double area = SectionArea(context) * (net ? factor : 1.0);
+    const double area = StressArea(context) * (net ? factor : 1.0);
     const bool compression = axial > kTiny;
     return SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
                                           Number(context, kKindForce, axial, kKindForce),

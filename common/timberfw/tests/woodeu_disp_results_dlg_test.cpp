@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
 #include "common/timberfw/woodeu_disp_results_dlg.h"
 
@@ -93,6 +94,19 @@ TEST_F(DispResults, TwoDeflectionChecks)
     EXPECT_EQ(TextOf(page, 2062), "not analysed");
     ExpectGroups(page, {{0, "u fin,y = 1.5 cm  >  u fin,max,y = L/300 = 1.333 cm", "failed", "LC 2"},
                         {3, "u inst,z = 1 cm  <  u inst,max,z = L/400 = 1 cm", "passed", "CO1"}});
+}
+
+// A run that stopped made no check: its values are shown, its verdict is not "passed".
+TEST_F(DispResults, AStoppedRunDoesNotPass)
+{
+    definition_.DeflFlagsY = 0x2;
+    definition_.DispLimitX = 300.0;
+    record_.Messages.DispX = 0.012;
+    record_.Messages.CaseTextDispX = "LC 7";
+    record_.CheckFlags = timberfw::kFlagFireSectionGone;
+    const HWND page = OpenDisp();
+    ASSERT_TRUE(page);
+    ExpectGroups(page, {{10, "u x = 1.2 cm  <  u max,x = L/300 = 1.333 cm", "not analysed", "LC 7"}});
 }
 
 // No check at all: both families not analysed, every group hidden and empty.

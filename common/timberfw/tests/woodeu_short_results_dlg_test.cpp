@@ -16,28 +16,32 @@ namespace {
 
 using ShortResults = ResultsDialogTest;
 
-// The beam's A = 200 cm2; N positive in compression.
+// The beam's A = 200 cm2, the residual section's in fire as the record gives it; N positive in
+// compression.
 struct AxialCase {
     const char* name;
     double axial;      // N
     double netFactor;  // of the definition
     double sigN0d;     // Pa, as the engine stores it
     SHORT isFire;
+    double fireArea;  // m2
     const char* stress;    // 2306
     const char* strength;  // 2310
 };
 
 const AxialCase kAxialCases[] = {
     // 30 kN / 200 cm2 = 1.5 MPa; the net section is for tension only.
-    {"compression", 30e3, 0.8, 1.5e6, 0, "Sig_c,0,d = 30/200 = 1.5 MPa", "f_c,0,d = 12 MPa"},
+    {"compression", 30e3, 0.8, 1.5e6, 0, 0.0, "Sig_c,0,d = 30/200 = 1.5 MPa", "f_c,0,d = 12 MPa"},
     // Tension over the net section 0.8 * 200 = 160 cm2: -20 kN / 160 cm2 = -1.25 MPa.
-    {"tension", -20e3, 0.8, -1.25e6, 0, "Sig_t,0,d = -20/160 = -1.25 MPa", "f_t,0,d = 14 MPa"},
+    {"tension", -20e3, 0.8, -1.25e6, 0, 0.0, "Sig_t,0,d = -20/160 = -1.25 MPa", "f_t,0,d = 14 MPa"},
     // No net section given: the gross 200 cm2, -20 kN / 200 cm2 = -1 MPa.
-    {"tension gross", -20e3, 0.0, -1e6, 0, "Sig_t,0,d = -20/200 = -1 MPa", "f_t,0,d = 14 MPa"},
-    {"compression in fire", 30e3, 0.8, 1.5e6, 1, "Sig_c,0,fi,d = 30/200 = 1.5 MPa", "f_c,0,fi,d = 12 MPa"},
-    {"tension in fire", -20e3, 0.8, -1.25e6, 1, "Sig_t,0,fi,d = -20/160 = -1.25 MPa", "f_t,0,fi,d = 14 MPa"},
+    {"tension gross", -20e3, 0.0, -1e6, 0, 0.0, "Sig_t,0,d = -20/200 = -1 MPa", "f_t,0,d = 14 MPa"},
+    // The residual 0.012 m2 = 120 cm2: 30 kN / 120 cm2 = 2.5 MPa.
+    {"compression in fire", 30e3, 0.8, 2.5e6, 1, 0.012, "Sig_c,0,fi,d = 30/120 = 2.5 MPa", "f_c,0,fi,d = 12 MPa"},
+    // The net part of the residual 125 cm2: 0.8 * 125 = 100 cm2, -20 kN / 100 cm2 = -2 MPa.
+    {"tension in fire", -20e3, 0.8, -2e6, 1, 0.0125, "Sig_t,0,fi,d = -20/100 = -2 MPa", "f_t,0,fi,d = 14 MPa"},
     // No axial stress: both lines empty, whatever the force.
-    {"no stress", 30e3, 0.8, 0.0, 0, "", ""},
+    {"no stress", 30e3, 0.8, 0.0, 0, 0.0, "", ""},
 };
 
 TEST_F(ShortResults, AxialStressAndStrengthLines)
@@ -52,6 +56,7 @@ TEST_F(ShortResults, AxialStressAndStrengthLines)
         definition_.NetSectionFactor = c.netFactor;
         record_.SigN0d = c.sigN0d;
         record_.IsFire = c.isFire;
+        record_.FireA1 = c.fireArea;
         const HWND page = OpenShort();
         ASSERT_TRUE(page);
         EXPECT_EQ(TextOf(page, 2306), c.stress);
@@ -262,6 +267,21 @@ TEST_F(ShortResults, PagesOfTheirOwnFreedWithTheirWindow)
     EXPECT_EQ(platform::ui::GdiObjectCount(), gdiBefore_ + 3);
     DestroyWindow(second);
     EXPECT_EQ(platform::ui::GdiObjectCount(), gdiBefore_);
+}
+
+// A language text is shown as it is, never read as a format: its conversions and "%%" stay.
+TEST_F(ShortResults, TextsAreData)
+{
+    std::string english = EnglishLibraryText();
+    const std::string symbol = "21093 \"k_m\"";
+    const std::size_t at = english.find(symbol);
+    ASSERT_NE(at, std::string::npos);
+    english.replace(at, symbol.size(), "21093 \"k_m %s %d %%\"");
+    Write("timberfw_001.dll", english);
+    record_.Km = 0.7;
+    const HWND page = OpenShort();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TextOf(page, 2312), "k_m %s %d %% = 0.7 ");
 }
 
 // Without the language library, or with one that lacks the template: no page, and the holder
