@@ -30,6 +30,20 @@ inline std::string EnglishLibraryText()
     return text.str();
 }
 
+// What a control of a page shows.
+inline std::string TextOf(HWND dialog, int id)
+{
+    return platform::ui::driver::Text(platform::ui::driver::DialogDriver(dialog).Item(id));
+}
+// The id of the module's bitmap a picture control shows; 0 for none.
+inline int PictureOf(HWND dialog, int id)
+{
+    const HWND control = platform::ui::driver::DialogDriver(dialog).Item(id);
+    const auto shown = HBITMAP(static_cast<std::uint32_t>(SendMessage(control, STM_GETIMAGE, IMAGE_BITMAP, 0)));
+    const auto resource = platform::ui::BitmapResource(shown);
+    return resource ? resource->id : 0;
+}
+
 class ResultsDialogTest : public MainReportFixture {
 protected:
     void SetUp() override
@@ -62,19 +76,6 @@ protected:
     }
     HWND OpenShort() { return Opened(holder_.ShowShortResults(0)); }
     HWND OpenDisp() { return Opened(holder_.ShowDispResults(0)); }
-
-    static std::string TextOf(HWND dialog, int id)
-    {
-        return platform::ui::driver::Text(platform::ui::driver::DialogDriver(dialog).Item(id));
-    }
-    // The id of the module's bitmap a picture control shows; 0 for none.
-    static int PictureOf(HWND dialog, int id)
-    {
-        const HWND control = platform::ui::driver::DialogDriver(dialog).Item(id);
-        const auto shown = HBITMAP(static_cast<std::uint32_t>(SendMessage(control, STM_GETIMAGE, IMAGE_BITMAP, 0)));
-        const auto resource = platform::ui::BitmapResource(shown);
-        return resource ? resource->id : 0;
-    }
 
     timberfw::EC5_Results holder_;
     std::vector<HWND> opened_;
