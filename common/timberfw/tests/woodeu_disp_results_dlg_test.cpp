@@ -119,6 +119,20 @@ TEST_F(DispResults, NoCheck)
     ExpectGroups(page, {});
 }
 
+// The English template holds every control the page fills or shows, and the two sketches.
+TEST_F(DispResults, TheTemplateHoldsEveryControl)
+{
+    const HWND page = OpenDisp();
+    ASSERT_TRUE(page);
+    const platform::ui::driver::DialogDriver items(page);
+    const timberfw::DispResultsContent content = timberfw::DispResultsLines(context_);
+    EXPECT_EQ(content.lines.size(), 20U);
+    EXPECT_EQ(content.groups.size(), 6U);
+    for (const auto& line : content.lines) EXPECT_TRUE(items.Has(line.first)) << line.first;
+    for (const auto& group : content.groups) EXPECT_TRUE(items.Has(group.control)) << group.control;
+    for (int id : {2047, 2049}) EXPECT_TRUE(items.Has(id)) << id;
+}
+
 // Two pages of their own; each refill releases the sketches of the one before, and a page frees
 // itself and its sketches with its window.
 TEST_F(DispResults, PagesOfTheirOwnFreedWithTheirWindow)

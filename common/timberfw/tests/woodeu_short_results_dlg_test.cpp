@@ -5,7 +5,9 @@
 // each refill and with the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/timberfw/ec5_verification_lines.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
@@ -106,6 +108,24 @@ TEST_F(ShortResults, BendingAndShearLines)
     EXPECT_EQ(TextOf(page, 2308), "");
     EXPECT_EQ(TextOf(page, 2315), "");
     EXPECT_EQ(TextOf(page, 2339), "");
+}
+
+// The English template holds every control the page fills, and only once.
+TEST_F(ShortResults, TheTemplateHoldsEveryControl)
+{
+    const HWND page = OpenShort();
+    ASSERT_TRUE(page);
+    const platform::ui::driver::DialogDriver items(page);
+    const std::vector<timberfw::ShortResultsLine> lines = timberfw::ShortResultsLines(context_);
+    EXPECT_EQ(lines.size(), 47U);
+    for (const timberfw::ShortResultsLine& line : lines) EXPECT_TRUE(items.Has(line.control)) << line.control;
+    for (int id : {1005, 1006, 1007, 1008}) EXPECT_TRUE(items.Has(id)) << id;
+    std::vector<int> ids;
+    for (const auto& control : platform::ui::driver::ListControls(page)) {
+        if (control.id > 0 && control.id != 0xFFFF) ids.push_back(control.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
 struct PictureCase {

@@ -135,6 +135,16 @@ TEST_F(ShortResultsOfAnExample, ColumnInFire)
     };
     for (const auto& line : worked) EXPECT_EQ(Shown(line.control), line.text) << line.control;
     EXPECT_EQ(PictureOf(page_, 1006), 11032);
+
+    // The displacement page opens beside it: no deflection check, both families not analysed.
+    LONG window = 0;
+    ASSERT_EQ(results_->ShowDialog(1, 0, &window), S_OK);
+    const HWND displacements = platform::ui::HwndFromParam(static_cast<ULONG>(window));
+    ASSERT_TRUE(IsWindow(displacements));
+    EXPECT_NE(displacements, page_);
+    EXPECT_EQ(TextOf(displacements, 2063), "not analysed");
+    EXPECT_EQ(TextOf(displacements, 2062), "not analysed");
+    DestroyWindow(displacements);
 }
 
 }  // namespace
