@@ -64,22 +64,16 @@ DispResultsContent DispResultsLines(const EC5_Context& context)
     return content;
 }
 
-BOOL WOODEU_DispResultsDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    UpdateData(FALSE);
-    return TRUE;
-}
-
 void WOODEU_DispResultsDlg::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, kDeflectionSketch, deflection_.Control());
     DDX_Control(exchange, kDisplacementSketch, displacement_.Control());
-    if (exchange->m_bSaveAndValidate || holder_ == nullptr) return;
+    EC5_Results* holder = FillingFrom(exchange);
+    if (holder == nullptr) return;
     deflection_.Show(kDeflectionBitmap);
     displacement_.Show(kDisplacementBitmap);
-    Fill(holder_->Context());
+    Fill(holder->Context());
 }
 
 void WOODEU_DispResultsDlg::Fill(const EC5_Context& context)
@@ -89,12 +83,6 @@ void WOODEU_DispResultsDlg::Fill(const EC5_Context& context)
     for (const DispGroupState& group : content.groups) {
         if (CWnd* item = GetDlgItem(group.control)) item->ShowWindow(group.shown ? SW_SHOW : SW_HIDE);
     }
-}
-
-void WOODEU_DispResultsDlg::PostNcDestroy()
-{
-    CDialog::PostNcDestroy();
-    if (deleteWithWindow_) delete this;
 }
 
 }  // namespace timberfw

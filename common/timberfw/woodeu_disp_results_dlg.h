@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "common/timberfw/results_dlg_picture.h"
-#include "platform/ui/afxwin.h"
+#include "common/timberfw/results_page.h"
 
 namespace timberfw {
 
 class EC5_Context;
 class EC5_Results;
 
-class WOODEU_DispResultsDlg : public CDialog {
+class WOODEU_DispResultsDlg : public ResultsPage {
 public:
     static constexpr int kTemplateId = 12065;
     static constexpr int kDeflectionSketch = 2047;
@@ -24,26 +24,17 @@ public:
     static constexpr UINT kDisplacementBitmap = 1004;
 
     // holder is not owned and outlives the dialog's window.
-    explicit WOODEU_DispResultsDlg(EC5_Results* holder) : holder_(holder) {}
+    explicit WOODEU_DispResultsDlg(EC5_Results* holder) : ResultsPage(holder) {}
     ~WOODEU_DispResultsDlg() override = default;
-
-    // Once its window exists, the object frees itself when the window is destroyed; before that
-    // its creator owns it.
-    void DeleteWithWindow() { deleteWithWindow_ = true; }
-
-    BOOL OnInitDialog() override;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
-    void PostNcDestroy() override;
 
 private:
     void Fill(const EC5_Context& context);
 
     ResultsPicture deflection_;    // 2047
     ResultsPicture displacement_;  // 2049
-    EC5_Results* holder_;
-    bool deleteWithWindow_ = false;
 };
 
 // A group control of one check and whether it is shown.

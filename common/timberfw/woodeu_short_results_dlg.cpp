@@ -6,13 +6,6 @@
 
 namespace timberfw {
 
-BOOL WOODEU_ShortResultsDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    UpdateData(FALSE);
-    return TRUE;
-}
-
 void WOODEU_ShortResultsDlg::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
@@ -20,8 +13,9 @@ void WOODEU_ShortResultsDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, kSecondPicture, secondPicture_);
     DDX_Control(exchange, kBucklingPictureY, bucklingY_.Control());
     DDX_Control(exchange, kBucklingPictureZ, bucklingZ_.Control());
-    if (exchange->m_bSaveAndValidate || holder_ == nullptr) return;
-    const EC5_Context& context = holder_->Context();
+    EC5_Results* holder = FillingFrom(exchange);
+    if (holder == nullptr) return;
+    const EC5_Context& context = holder->Context();
     FillLines(context);
     ShowPictures(context);
 }
@@ -36,12 +30,6 @@ void WOODEU_ShortResultsDlg::ShowPictures(const EC5_Context& context)
     lateralBuckling_.Show(LateralBucklingBitmap(GetLateralBucklingType(context)));
     bucklingY_.Show(BucklingBitmap(GetBucklingTypeY(context)));
     bucklingZ_.Show(BucklingBitmap(GetBucklingTypeZ(context)));
-}
-
-void WOODEU_ShortResultsDlg::PostNcDestroy()
-{
-    CDialog::PostNcDestroy();
-    if (deleteWithWindow_) delete this;
 }
 
 }  // namespace timberfw

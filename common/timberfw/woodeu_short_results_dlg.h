@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "common/timberfw/results_dlg_picture.h"
-#include "platform/ui/afxwin.h"
+#include "common/timberfw/results_page.h"
 
 namespace timberfw {
 
 class EC5_Context;
 class EC5_Results;
 
-class WOODEU_ShortResultsDlg : public CDialog {
+class WOODEU_ShortResultsDlg : public ResultsPage {
 public:
     static constexpr int kTemplateId = 12063;
     static constexpr int kLateralBucklingPicture = 1006;
@@ -25,18 +25,11 @@ public:
     static constexpr int kBucklingPictureZ = 1007;
 
     // holder is not owned and outlives the dialog's window.
-    explicit WOODEU_ShortResultsDlg(EC5_Results* holder) : holder_(holder) {}
+    explicit WOODEU_ShortResultsDlg(EC5_Results* holder) : ResultsPage(holder) {}
     ~WOODEU_ShortResultsDlg() override = default;
-
-    // Once its window exists, the object frees itself when the window is destroyed; before that
-    // its creator owns it.
-    void DeleteWithWindow() { deleteWithWindow_ = true; }
-
-    BOOL OnInitDialog() override;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
-    void PostNcDestroy() override;
 
 private:
     void FillLines(const EC5_Context& context);
@@ -46,8 +39,6 @@ private:
     CStatic secondPicture_;           // 1008: keeps the template's own content
     ResultsPicture bucklingY_;        // 1005
     ResultsPicture bucklingZ_;        // 1007
-    EC5_Results* holder_;
-    bool deleteWithWindow_ = false;
 };
 
 // The value and unit of a kind: the host's number text of value times the kind's unit factor,

@@ -5,16 +5,12 @@
 // digits.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "common/timberfw/co_eu5_memb_res.h"
-#include "common/timberfw/member_defaults.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
 #include "common/timberfw/tests/timberfw_test_classes.h"
-#include "host/codecheck/member_definition.h"
-#include "host/objects/member_json.h"
 #include "host/objects/unit_service.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
@@ -53,11 +49,7 @@ protected:
     // and its short-results page opened.
     void OpenExample(const std::string& file)
     {
-        model_ = std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(WOODEU_EXAMPLES_DIR) + file));
-        HeldDefinition() = MEMB_Definition{};
-        timberfw::BuildMemberDefinition(model_->definition.memberType, HeldDefinition());
-        codecheck::FillDefinition(def_.Get(), model_->definition);
-        Rebind();
+        LoadExample(file);
         EXPECT_EQ(Calculate(), timberfw::kStatusPassed);
         ASSERT_EQ(calc_->CreateResults(results_.Out()), S_OK);
         ASSERT_EQ(results_->SetDefinition(def_.Get()), S_OK);
