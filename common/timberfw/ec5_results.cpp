@@ -83,12 +83,12 @@ bool EC5_Results::FetchResultsTemplate(int id)
 // dialog whose template or window could not be had is deleted here, and the last-dialog field
 // names only dialogs that got a window.
 template <class Dialog>
-LONG EC5_Results::OpenResultsDialog(LONG parent, const Dialog*& last)
+LONG EC5_Results::OpenResultsDialog(LONG parent, IQDsnMembRes* owner, const Dialog*& last)
 {
     if (!FetchResultsTemplate(Dialog::kTemplateId)) return 0;
     const HWND parentHandle = platform::ui::HwndFromParam(static_cast<ULONG>(parent));
     CWnd* parentWindow = parent != 0 ? CWnd::FromHandlePermanent(parentHandle) : nullptr;
-    auto dialog = std::make_unique<Dialog>(this);
+    auto dialog = std::make_unique<Dialog>(this, owner);
     if (!dialog->CreateIndirect(context_.Template(), parentWindow)) return 0;
     dialog->UpdateData(FALSE);
     Dialog* shown = dialog.release();
@@ -97,14 +97,14 @@ LONG EC5_Results::OpenResultsDialog(LONG parent, const Dialog*& last)
     return static_cast<LONG>(platform::ui::ToParam(shown->m_hWnd));
 }
 
-LONG EC5_Results::ShowShortResults(LONG parent)
+LONG EC5_Results::ShowShortResults(LONG parent, IQDsnMembRes* owner)
 {
-    return OpenResultsDialog<WOODEU_ShortResultsDlg>(parent, shortResultsDlg_);
+    return OpenResultsDialog<WOODEU_ShortResultsDlg>(parent, owner, shortResultsDlg_);
 }
 
-LONG EC5_Results::ShowDispResults(LONG parent)
+LONG EC5_Results::ShowDispResults(LONG parent, IQDsnMembRes* owner)
 {
-    return OpenResultsDialog<WOODEU_DispResultsDlg>(parent, dispResultsDlg_);
+    return OpenResultsDialog<WOODEU_DispResultsDlg>(parent, owner, dispResultsDlg_);
 }
 
 int EC5_Results::ShowDetailChecks(LONG parent, IQDsnMembRes* owner)

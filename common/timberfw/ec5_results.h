@@ -60,9 +60,10 @@ public:
 
     // The modeless results dialogs over this holder: each call opens a new one under parent
     // (its language library loaded first, its template fetched from it) and answers its window;
-    // 0, and no window, without a language library or template.
-    LONG ShowShortResults(LONG parent);
-    LONG ShowDispResults(LONG parent);
+    // 0, and no window, without a language library or template. A dialog holds a reference on
+    // owner, the results object that owns this holder, while it is open.
+    LONG ShowShortResults(LONG parent, IQDsnMembRes* owner = nullptr);
+    LONG ShowDispResults(LONG parent, IQDsnMembRes* owner = nullptr);
     // The last dialog of each kind opened. Borrowed: a dialog frees itself with its window, so
     // the pointer may name one already gone; compare it, never use it.
     const WOODEU_ShortResultsDlg* GetShortResultsDlg() const { return shortResultsDlg_; }
@@ -75,7 +76,7 @@ private:
     // The language library loaded and the template found in it, else false.
     bool FetchResultsTemplate(int id);
     template <class Dialog>
-    LONG OpenResultsDialog(LONG parent, const Dialog*& last);
+    LONG OpenResultsDialog(LONG parent, IQDsnMembRes* owner, const Dialog*& last);
 
     EC5_Context context_;
     EC5_DetailInput input_{};

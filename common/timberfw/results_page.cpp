@@ -1,8 +1,13 @@
 #include "common/timberfw/results_page.h"
 
+#include "hostapi/iqdsn_memb_res.h"
 #include "platform/ui/data_exchange.h"
 
 namespace timberfw {
+
+ResultsPage::ResultsPage(EC5_Results* holder, IQDsnMembRes* owner) : owner_(owner), holder_(holder) {}
+
+ResultsPage::~ResultsPage() = default;
 
 BOOL ResultsPage::OnInitDialog()
 {

@@ -23,8 +23,8 @@ public:
     static constexpr UINT kDeflectionBitmap = 1003;
     static constexpr UINT kDisplacementBitmap = 1004;
 
-    // holder is not owned and outlives the dialog's window.
-    explicit WOODEU_DispResultsDlg(EC5_Results* holder) : ResultsPage(holder) {}
+    // holder is owned by owner, on which the dialog holds a reference (see ResultsPage).
+    WOODEU_DispResultsDlg(EC5_Results* holder, IQDsnMembRes* owner) : ResultsPage(holder, owner) {}
     ~WOODEU_DispResultsDlg() override = default;
 
 protected:

@@ -24,8 +24,8 @@ public:
     static constexpr int kBucklingPictureY = 1005;
     static constexpr int kBucklingPictureZ = 1007;
 
-    // holder is not owned and outlives the dialog's window.
-    explicit WOODEU_ShortResultsDlg(EC5_Results* holder) : ResultsPage(holder) {}
+    // holder is owned by owner, on which the dialog holds a reference (see ResultsPage).
+    WOODEU_ShortResultsDlg(EC5_Results* holder, IQDsnMembRes* owner) : ResultsPage(holder, owner) {}
     ~WOODEU_ShortResultsDlg() override = default;
 
 protected:

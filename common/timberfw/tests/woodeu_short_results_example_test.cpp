@@ -139,5 +139,22 @@ TEST_F(ShortResultsOfAnExample, ColumnInFire)
     DestroyWindow(displacements);
 }
 
+// The page holds the results object while it is open: released by the host, the object still
+// serves the page's refill; it goes with the page's window.
+TEST_F(ShortResultsOfAnExample, ThePageHoldsItsResultsObject)
+{
+    OpenExample("glulam_column_in_fire.json");
+    const std::string ratioLine = Shown(2335);
+    ASSERT_NE(ratioLine, "");
+    results_.Reset();
+    CWnd* page = CWnd::FromHandlePermanent(page_);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->UpdateData(FALSE));
+    EXPECT_EQ(Shown(2335), ratioLine);
+    EXPECT_EQ(Shown(2310), "f_c,0,fi,d = 24 MPa");
+    DestroyWindow(page_);
+    EXPECT_FALSE(IsWindow(page_));
+}
+
 }  // namespace
 }  // namespace timberfwtest
