@@ -40,6 +40,15 @@ protected:
         definition_.MemberLength = kLength;
     }
 
+    // The displacement in x: 0.012 m against L/300 = 4 m / 300 = 0.013333 m, in "LC 7".
+    void SwitchOnDisplacementX()
+    {
+        definition_.DeflFlagsY = 0x2;
+        definition_.DispLimitX = 300.0;
+        record_.Messages.DispX = 0.012;
+        record_.Messages.CaseTextDispX = "LC 7";
+    }
+
     // Every group as expected: the listed checks filled and shown, the others empty and hidden.
     void ExpectGroups(HWND page, std::initializer_list<Expected> active)
     {
@@ -63,10 +72,7 @@ protected:
 // 1.333 cm; the deflections are not analysed.
 TEST_F(DispResults, OnlyTheDisplacementInX)
 {
-    definition_.DeflFlagsY = 0x2;
-    definition_.DispLimitX = 300.0;
-    record_.Messages.DispX = 0.012;
-    record_.Messages.CaseTextDispX = "LC 7";
+    SwitchOnDisplacementX();
     const HWND page = OpenDisp();
     ASSERT_TRUE(page);
     EXPECT_EQ(TextOf(page, 2063), "not analysed");
@@ -99,10 +105,7 @@ TEST_F(DispResults, TwoDeflectionChecks)
 // A run that stopped made no check: its values are shown, its verdict is not "passed".
 TEST_F(DispResults, AStoppedRunDoesNotPass)
 {
-    definition_.DeflFlagsY = 0x2;
-    definition_.DispLimitX = 300.0;
-    record_.Messages.DispX = 0.012;
-    record_.Messages.CaseTextDispX = "LC 7";
+    SwitchOnDisplacementX();
     record_.CheckFlags = timberfw::kFlagFireSectionGone;
     const HWND page = OpenDisp();
     ASSERT_TRUE(page);
