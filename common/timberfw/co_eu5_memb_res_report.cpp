@@ -40,8 +40,8 @@ HRESULT CoEu5MembRes::ShowDialog(LONG kind, LONG parent, LONG* window)
     return modulecore::Guarded([&] {
         if (!window) return E_POINTER;
         switch (kind) {
-        case kShortResultsDialog: *window = holder_.ShowShortResults(parent); break;
-        case kDisplacementDialog: *window = holder_.ShowDispResults(parent); break;
+        case kShortResultsDialog: *window = holder_.ShowShortResults(parent, this); break;
+        case kDisplacementDialog: *window = holder_.ShowDispResults(parent, this); break;
         case kDetailChecksDialog:
             *window = 0;
             holder_.ShowDetailChecks(parent, this);

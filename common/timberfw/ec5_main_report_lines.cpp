@@ -114,12 +114,6 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
 }
 
 // The area the stresses of the point are computed on: the residual section in fire design.
-double StressArea(const EC5_Context& context)
-{
-    const EC5_CalcRecord& record = ReportRecord(context);
-    return InFire(context) ? record.FireA1 : SectionArea(context);
-}
-
 std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces::*shear)
 {
     if (!Shown(context, row)) return {};

@@ -49,6 +49,11 @@ std::string MaterialName(const EC5_Context& context)
     return host != nullptr ? host->GetMaterialName() : std::string();
 }
 
+double StressArea(const EC5_Context& context)
+{
+    return ReportRecord(context).IsFire != 0 ? ReportRecord(context).FireA1 : SectionArea(context);
+}
+
 std::string KindValueText(const EC5_Context& context, int kind, double value)
 {
     return context.FormatValueUnit(kind, value * context.UnitFactor(kind));

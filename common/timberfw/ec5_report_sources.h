@@ -37,6 +37,8 @@ const MEMB_Definition& ReportDefinition(const EC5_Context& context);
 PointForces ReadPointForces(const EC5_Context& context);
 // The gross cross-section area (host property 23, direction 1); 0 without host data.
 double SectionArea(const EC5_Context& context);
+// The area the axial stress acts on: the residual section's in fire design, else the gross one.
+double StressArea(const EC5_Context& context);
 std::string MaterialName(const EC5_Context& context);
 
 // A value stored in base units, in the display unit of its kind, as the host writes it.

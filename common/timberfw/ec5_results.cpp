@@ -2,9 +2,15 @@
 // the dialogs.
 #include "common/timberfw/ec5_results.h"
 
+#include <memory>
+
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/timber_module.h"
+#include "common/timberfw/woodeu_disp_results_dlg.h"
+#include "common/timberfw/woodeu_short_results_dlg.h"
 #include "hostapi/memb_definition.h"
+#include "platform/ui/win_types.h"
 
 namespace timberfw {
 
@@ -61,9 +67,45 @@ std::string EC5_Results::GetTableCell(LONG row, LONG column, LONG& empty) const
     return text;
 }
 
-// The short-results and displacement dialogs are not built yet: no window opens.
-LONG EC5_Results::ShowShortResults(LONG) { return 0; }
-LONG EC5_Results::ShowDispResults(LONG) { return 0; }
+bool EC5_Results::FetchResultsTemplate(int id)
+{
+    const LangDllHolder* holder = context_.Holder();
+    if (holder == nullptr) return false;
+    if (!holder->IsLoaded()) {
+        LONG language = 0;
+        ThisModule().Host().GetLanguage(&language);
+        if (!context_.BuildLangDllPath(language)) return false;
+    }
+    return context_.FetchDialogTemplate(id) == 0 && context_.Template() != nullptr;
+}
+
+// The object belongs to this call until its window exists, and to its window from then on; a
+// dialog whose template or window could not be had is deleted here, and the last-dialog field
+// names only dialogs that got a window.
+template <class Dialog>
+LONG EC5_Results::OpenResultsDialog(LONG parent, IQDsnMembRes* owner, const Dialog*& last)
+{
+    if (!FetchResultsTemplate(Dialog::kTemplateId)) return 0;
+    const HWND parentHandle = platform::ui::HwndFromParam(static_cast<ULONG>(parent));
+    CWnd* parentWindow = parent != 0 ? CWnd::FromHandlePermanent(parentHandle) : nullptr;
+    auto dialog = std::make_unique<Dialog>(this, owner);
+    if (!dialog->CreateIndirect(context_.Template(), parentWindow)) return 0;
+    dialog->UpdateData(FALSE);
+    Dialog* shown = dialog.release();
+    shown->DeleteWithWindow();
+    last = shown;
+    return static_cast<LONG>(platform::ui::ToParam(shown->m_hWnd));
+}
+
+LONG EC5_Results::ShowShortResults(LONG parent, IQDsnMembRes* owner)
+{
+    return OpenResultsDialog<WOODEU_ShortResultsDlg>(parent, owner, shortResultsDlg_);
+}
+
+LONG EC5_Results::ShowDispResults(LONG parent, IQDsnMembRes* owner)
+{
+    return OpenResultsDialog<WOODEU_DispResultsDlg>(parent, owner, dispResultsDlg_);
+}
 
 int EC5_Results::ShowDetailChecks(LONG parent, IQDsnMembRes* owner)
 {

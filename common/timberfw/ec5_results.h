@@ -18,6 +18,9 @@ struct IQDsnMembRes;
 
 namespace timberfw {
 
+class WOODEU_ShortResultsDlg;
+class WOODEU_DispResultsDlg;
+
 class EC5_Results {
 public:
     // Runs the modal detailed-checks dialog over the holder's input and checks; the owner is
@@ -55,19 +58,33 @@ public:
     // A cell of the grid table: its text, empty set to 1 when it has none, 0 otherwise.
     std::string GetTableCell(LONG row, LONG column, LONG& empty) const;
 
-    // The modeless results dialogs: their window, 0 when none was opened.
-    LONG ShowShortResults(LONG parent);
-    LONG ShowDispResults(LONG parent);
+    // The modeless results dialogs over this holder: each call opens a new one under parent
+    // (its language library loaded first, its template fetched from it) and answers its window;
+    // 0, and no window, without a language library or template. A dialog holds a reference on
+    // owner, the results object that owns this holder, while it is open.
+    LONG ShowShortResults(LONG parent, IQDsnMembRes* owner = nullptr);
+    LONG ShowDispResults(LONG parent, IQDsnMembRes* owner = nullptr);
+    // The last dialog of each kind opened. Borrowed: a dialog frees itself with its window, so
+    // the pointer may name one already gone; compare it, never use it.
+    const WOODEU_ShortResultsDlg* GetShortResultsDlg() const { return shortResultsDlg_; }
+    const WOODEU_DispResultsDlg* GetDispResultsDlg() const { return dispResultsDlg_; }
     // Runs the detailed checks' dialog in the detailed mode, over the member length of the
     // definition; 1.
     int ShowDetailChecks(LONG parent, IQDsnMembRes* owner);
 
 private:
+    // The language library loaded and the template found in it, else false.
+    bool FetchResultsTemplate(int id);
+    template <class Dialog>
+    LONG OpenResultsDialog(LONG parent, IQDsnMembRes* owner, const Dialog*& last);
+
     EC5_Context context_;
     EC5_DetailInput input_{};
     EC5_DetailChecks checks_{context_};
     bool detailed_ = false;
     DetailDialogRunner runner_;
+    const WOODEU_ShortResultsDlg* shortResultsDlg_ = nullptr;
+    const WOODEU_DispResultsDlg* dispResultsDlg_ = nullptr;
 };
 
 // The main report's template.

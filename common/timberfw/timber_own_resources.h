@@ -7,8 +7,8 @@
 namespace timberfw {
 
 // The module's own resource script followed by the framework's resources: the template of the
-// member-definition shell's hidden window (1001) and the pictures of the detailed-checks pages
-// (11175 to 11177).
+// member-definition shell's hidden window (1001), the pictures of the detailed-checks pages
+// (11175 to 11177) and the sketches of the results pages.
 std::string WithFrameworkResources(std::string_view moduleScript);
 
 }  // namespace timberfw

@@ -76,19 +76,7 @@ std::string NameOf(const ::testing::TestParamInfo<ExampleMember>& info)
 }
 
 class ExampleMemberCom : public timberfwtest::MembCalcObjectTest,
-                         public ::testing::WithParamInterface<ExampleMember> {
-protected:
-    // The member file, its definition made for the member type and filled from the file, and the
-    // host objects bound at the first point.
-    void LoadExample(const std::string& file)
-    {
-        model_ = std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(WOODEU_EXAMPLES_DIR) + file));
-        HeldDefinition() = MEMB_Definition{};
-        timberfw::BuildMemberDefinition(model_->definition.memberType, HeldDefinition());
-        codecheck::FillDefinition(def_.Get(), model_->definition);
-        Rebind();
-    }
-};
+                         public ::testing::WithParamInterface<ExampleMember> {};
 
 TEST_P(ExampleMemberCom, PointsDeflectionsAndMessages)
 {

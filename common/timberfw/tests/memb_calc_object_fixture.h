@@ -12,11 +12,14 @@
 
 #include "common/timberfw/co_eu5_memb_calc.h"
 #include "common/timberfw/co_eu5_memb_def.h"
+#include "common/timberfw/member_defaults.h"
 #include "common/timberfw/tests/engine_run_fixture.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "common/timberfw/tests/host_default_sources.h"
 #include "common/timberfw/tests/language_fixture.h"
+#include "host/codecheck/member_definition.h"
 #include "host/objects/host_classes.h"
+#include "host/objects/member_json.h"
 #include "host/objects/member_host_objects.h"
 
 namespace timberfwtest {
@@ -38,6 +41,17 @@ protected:
     {
         model_ = LoadTestMember(file);
         Rebind(point);
+    }
+
+    // One of woodeu's example members: its definition made for the member type and filled from
+    // the file as the host fills it, and the host objects bound at the first point.
+    void LoadExample(const std::string& file)
+    {
+        model_ = std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(WOODEU_EXAMPLES_DIR) + file));
+        HeldDefinition() = MEMB_Definition{};
+        timberfw::BuildMemberDefinition(model_->definition.memberType, HeldDefinition());
+        codecheck::FillDefinition(def_.Get(), model_->definition);
+        Rebind();
     }
 
     // Binds host objects made afresh from the model as it is now.

@@ -1,0 +1,35 @@
+#include "common/timberfw/woodeu_short_results_dlg.h"
+
+#include "common/timberfw/ec5_main_report_keys.h"
+#include "common/timberfw/ec5_results.h"
+#include "platform/ui/data_exchange.h"
+
+namespace timberfw {
+
+void WOODEU_ShortResultsDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, kLateralBucklingPicture, lateralBuckling_.Control());
+    DDX_Control(exchange, kSecondPicture, secondPicture_);
+    DDX_Control(exchange, kBucklingPictureY, bucklingY_.Control());
+    DDX_Control(exchange, kBucklingPictureZ, bucklingZ_.Control());
+    EC5_Results* holder = FillingFrom(exchange);
+    if (holder == nullptr) return;
+    const EC5_Context& context = holder->Context();
+    FillLines(context);
+    ShowPictures(context);
+}
+
+void WOODEU_ShortResultsDlg::FillLines(const EC5_Context& context)
+{
+    for (const ShortResultsLine& line : ShortResultsLines(context)) SetDlgItemText(line.control, line.text.c_str());
+}
+
+void WOODEU_ShortResultsDlg::ShowPictures(const EC5_Context& context)
+{
+    lateralBuckling_.Show(LateralBucklingBitmap(GetLateralBucklingType(context)));
+    bucklingY_.Show(BucklingBitmap(GetBucklingTypeY(context)));
+    bucklingZ_.Show(BucklingBitmap(GetBucklingTypeZ(context)));
+}
+
+}  // namespace timberfw

@@ -1,0 +1,243 @@
+// The lines of the short-results page, control by control: each control names the line it shows
+// and the condition under which the line is written; a control whose condition does not hold
+// shows an empty text.
+#include <cmath>
+
+#include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_main_report_keys.h"
+#include "common/timberfw/ec5_main_report_lines.h"
+#include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/ec5_verification_lines.h"
+#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfw {
+namespace {
+
+using modulecore::SafeFormat;
+using R = EC5_CalcRecord;
+
+constexpr int kKindLength = 5;
+constexpr int kKindNone = 10;
+constexpr SHORT kNoBuckling = 6;
+constexpr SHORT kNoLateralBuckling = 3;
+constexpr double kTiny = 1e-12;
+
+// When a control's line is written.
+enum class When { Always, Axial, BendingY, BendingZ, Shear, LateralBuckling, BucklingY, BucklingZ };
+
+using LineFn = std::string (*)(const EC5_Context&);
+
+struct ControlLine {
+    int control;
+    When when;
+    LineFn line;
+};
+
+const R& Rec(const EC5_Context& context) { return ReportRecord(context); }
+bool InFire(const EC5_Context& context) { return Rec(context).IsFire != 0; }
+std::string Text(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
+std::string Symbol(const EC5_Context& context, UINT normal, UINT fire)
+{
+    return Text(context, InFire(context) ? fire : normal);
+}
+
+// The host's number text of value in the unit of kind, formatted as kind shownAs, without unit.
+std::string Number(const EC5_Context& context, int kind, double value, int shownAs)
+{
+    return context.FormatValueUnit(shownAs, value * context.UnitFactor(kind));
+}
+
+// "symbol = value unit" of a record field; fire designs take the fire symbol.
+template <UINT Normal, UINT Fire, int Kind, double R::*Field>
+std::string ValueLine(const EC5_Context& context)
+{
+    return SafeFormat("%s = %s", {Symbol(context, Normal, Fire), FormatValue(context, Kind, Rec(context).*Field)});
+}
+template <UINT Id, int Kind, double R::*Field>
+std::string PlainLine(const EC5_Context& context)
+{
+    return ValueLine<Id, Id, Kind, Field>(context);
+}
+
+template <SHORT Row>
+std::string Row2(const EC5_Context& context)
+{
+    return RowLine2(context, Row);
+}
+template <SHORT Row>
+std::string Row3(const EC5_Context& context)
+{
+    return RowLine3(context, Row);
+}
+
+// The main report's line of a value key.
+std::string KeyLine(const EC5_Context& context, const char* key)
+{
+    std::string first;
+    std::string second;
+    FillReportKeys(context, key, first, second);
+    return first;
+}
+
+template <void (*Lines)(const EC5_Context&, std::string&)>
+std::string Verification(const EC5_Context& context)
+{
+    std::string line;
+    Lines(context, line);
+    return line;
+}
+
+// N over the area it acts on: the residual section in fire design, and for a tensile force its net
+// part when the definition gives one, as the engine divides it; so the stress is shown as the
+// record holds it and force over area equals it.
+std::string AxialStressLine(const EC5_Context& context)
+{
+    const double axial = ReadPointForces(context).N;
+    const double factor = ReportDefinition(context).NetSectionFactor;
+    const bool net = axial < -kTiny && factor > kTiny;
+    const double area = StressArea(context) * (net ? factor : 1.0);
+    const bool compression = axial > kTiny;
+    return SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
+                                          Number(context, kKindForce, axial, kKindForce),
+                                          Number(context, kKindArea, area, kKindArea),
+                                          FormatValue(context, kKindStress, Rec(context).SigN0d)});
+}
+
+// The moment's magnitude signed as the governing stress, over the section modulus.
+std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire, double moment, double modulus,
+                              double stress)
+{
+    const double shown = stress >= kTiny ? std::fabs(moment) : -std::fabs(moment);
+    return SafeFormat("%s = %s/%s = %s",
+                      {Symbol(context, normal, fire), Number(context, kKindMoment, shown, kKindForce),
+                       Number(context, kKindModulus, modulus, kKindForce), FormatValue(context, kKindStress, stress)});
+}
+
+std::string BendingStressY(const EC5_Context& context)
+{
+    const R& r = Rec(context);
+    return BendingStressLine(context, 21037, 21428, ReadPointForces(context).My, r.Wy, r.SigMyGov);
+}
+
+std::string BendingStressZ(const EC5_Context& context)
+{
+    const R& r = Rec(context);
+    return BendingStressLine(context, 21038, 21429, ReadPointForces(context).Mz, r.Wz, r.SigMzGov);
+}
+
+std::string AxialStrengthLine(const EC5_Context& context)
+{
+    return ReadPointForces(context).N > kTiny ? ValueLine<21053, 21434, kKindStress, &R::Fc0d>(context)
+                                              : ValueLine<21054, 21435, kKindStress, &R::Ft0d>(context);
+}
+
+char Compare(double ratio, double limit) { return ratio < limit ? '<' : '>'; }
+
+// The apex zone of a curved or pitched beam shows its two ratios only; a tapered beam its
+// verification line. Neither in fire design nor without a moment about y.
+std::string TaperedCurvedLine(const EC5_Context& context)
+{
+    const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
+    const R& r = Rec(context);
+    if (curve.empty() || curve[0] != 1 || !(std::fabs(ReadPointForces(context).My) > kTiny) || r.IsFire != 0) return {};
+    if (curve.size() < 2 || curve[1] == 0) return Verification<TaperedCurvedLines>(context);
+    const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
+    const char bend[] = {Compare(r.RatioApexBend, r.RatioLimit), '\0'};
+    const char tension[] = {Compare(r.RatioApexT90, r.RatioLimit), '\0'};
+    return SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %c %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %c %s   %s",
+                      {FormatValue(context, kKindNone, r.RatioApexBend), bend, limit,
+                       FormatValue(context, kKindNone, r.RatioApexT90), tension, limit, "[5.2.4]"});
+}
+
+// In the order the controls are filled.
+constexpr ControlLine kLines[] = {
+    {2306, When::Axial, AxialStressLine},
+    {2307, When::BendingY, BendingStressY},
+    {2308, When::BendingZ, BendingStressZ},
+    {2310, When::Axial, AxialStrengthLine},
+    {2311, When::BendingY, ValueLine<21055, 21436, kKindStress, &R::FmYd>},
+    {2315, When::BendingZ, ValueLine<21056, 21437, kKindStress, &R::FmZd>},
+    {2339, When::Shear, ValueLine<21057, 21438, kKindStress, &R::Fvd>},
+    {2312, When::Always, PlainLine<21093, kKindNone, &R::Km>},
+    {2313, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKh"); }},
+    {2314, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKmod"); }},
+    {2317, When::LateralBuckling, PlainLine<21085, kKindLength, &R::LatLef>},
+    {2318, When::LateralBuckling, PlainLine<21084, kKindStress, &R::LatSigMcrit>},
+    {2319, When::LateralBuckling, PlainLine<21103, kKindNone, &R::LatLambdaRel>},
+    {2320, When::LateralBuckling, PlainLine<21105, kKindNone, &R::KCrit>},
+    {2322, When::BucklingY, PlainLine<21070, kKindLength, &R::BuckLy>},
+    {2323, When::BucklingY, PlainLine<21095, kKindNone, &R::LamRelY>},
+    {2324, When::BucklingY, [](const EC5_Context& c) { return KeyLine(c, "BuckLfy"); }},
+    {2325, When::BucklingY, Row2<86>},
+    {2326, When::BucklingY, PlainLine<21074, kKindNone, &R::Ky>},
+    {2336, When::BucklingY, PlainLine<21076, kKindNone, &R::Kcy>},
+    {2328, When::BucklingZ, PlainLine<21071, kKindLength, &R::BuckLz>},
+    {2329, When::BucklingZ, PlainLine<21101, kKindNone, &R::LamRelZ>},
+    {2330, When::BucklingZ, [](const EC5_Context& c) { return KeyLine(c, "BuckLfz"); }},
+    {2331, When::BucklingZ, [](const EC5_Context& c) { return KeyLine(c, "BuckLaz"); }},
+    {2332, When::BucklingZ, PlainLine<21075, kKindNone, &R::Kz>},
+    {2337, When::BucklingZ, PlainLine<21077, kKindNone, &R::Kcz>},
+    {2340, When::Always, ReportLineStresTauY},
+    {2341, When::Always, ReportLineStresTauZ},
+    {2342, When::Always, Row3<48>},
+    {2343, When::Always, Row3<49>},
+    {2344, When::Always, Row3<50>},
+    {2346, When::Always, Row3<60>},
+    {2347, When::Always, Row3<61>},
+    {2348, When::Always, [](const EC5_Context& c) { return KeyLine(c, "StresF_t90d"); }},
+    {2349, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKr"); }},
+    {2350, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKl"); }},
+    {2351, When::Always, Row2<75>},
+    {2352, When::Always, Row2<76>},
+    {2353, When::Always, Row2<77>},
+    {2354, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKls"); }},
+    {2355, When::Always, Row3<79>},
+    {2356, When::Always, [](const EC5_Context& c) { return KeyLine(c, "Rini"); }},
+    {2357, When::Always, [](const EC5_Context& c) { return KeyLine(c, "Alfa"); }},
+    {2334, When::Always, Verification<BendingAxialLines>},
+    {2335, When::Always, Verification<StabilityLines>},
+    {2338, When::Always, Verification<ShearLines>},
+    {2358, When::Always, TaperedCurvedLine},
+};
+
+bool Holds(const EC5_Context& context, When when)
+{
+    const R& r = Rec(context);
+    switch (when) {
+    case When::Always: return true;
+    case When::Axial: return r.SigN0d != 0.0;
+    case When::BendingY: return r.SigMyd1 != 0.0;
+    case When::BendingZ: return r.SigMzd1 != 0.0;
+    case When::Shear: {
+        const PointForces forces = ReadPointForces(context);
+        return forces.Vy != 0.0 || forces.Vz != 0.0;
+    }
+    case When::LateralBuckling: return GetLateralBucklingType(context) != kNoLateralBuckling;
+    case When::BucklingY: return GetBucklingTypeY(context) != kNoBuckling;
+    case When::BucklingZ: return GetBucklingTypeZ(context) != kNoBuckling;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string FormatValue(const EC5_Context& context, int kind, double value)
+{
+    return SafeFormat("%s %s", {KindValueText(context, kind, value), context.UnitLabel(kind)});
+}
+
+std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context)
+{
+    std::vector<ShortResultsLine> lines;
+    lines.reserve(std::size(kLines));
+    for (const ControlLine& entry : kLines) {
+        lines.push_back({entry.control, Holds(context, entry.when) ? entry.line(context) : std::string()});
+    }
+    return lines;
+}
+
+}  // namespace timberfw
