@@ -100,11 +100,17 @@ std::string BendingFormulaLine(const EC5_Context& context, const BendingAxis& ax
                       {Cell(context, axis.row, kSymbol), Text(context, axis.momentSymbol), Text(context, modulus)});
 }
 
+double BendingModulusOf(const EC5_Context& context, const BendingAxis& axis)
+{
+    const EC5_CalcRecord& record = ReportRecord(context);
+    return InFire(context) ? FireModulusOf(record, axis) : record.*axis.modulus;
+}
+
 std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!Shown(context, axis.row)) return {};
     const EC5_CalcRecord& record = ReportRecord(context);
-    const double modulus = InFire(context) ? FireModulusOf(record, axis) : record.*axis.modulus;
+    const double modulus = BendingModulusOf(context, axis);
     const double stress = record.*axis.stress;
     const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
     const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;
@@ -187,6 +193,8 @@ std::string ReportLineProtSides(const EC5_Context& context)
 
 std::string ReportLineWy(const EC5_Context& context) { return ModulusLine(context, kAxisY); }
 std::string ReportLineWz(const EC5_Context& context) { return ModulusLine(context, kAxisZ); }
+double BendingModulusY(const EC5_Context& context) { return BendingModulusOf(context, kAxisY); }
+double BendingModulusZ(const EC5_Context& context) { return BendingModulusOf(context, kAxisZ); }
 
 std::string ReportLineStresSigN(const EC5_Context& context)
 {

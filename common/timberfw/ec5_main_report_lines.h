@@ -30,4 +30,9 @@ std::string ReportLineStresTauZ(const EC5_Context& context);
 std::string ReportLineDeflInitY(const EC5_Context& context);
 std::string ReportLineDeflInitZ(const EC5_Context& context);
 
+// The section modulus the bending stress about y (z) was worked with: the residual section's in
+// fire (the larger fibre distance), the record's otherwise; m3.
+double BendingModulusY(const EC5_Context& context);
+double BendingModulusZ(const EC5_Context& context);
+
 }  // namespace timberfw

@@ -120,13 +120,13 @@ std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire
 std::string BendingStressY(const EC5_Context& context)
 {
     const R& r = Rec(context);
-    return BendingStressLine(context, 21037, 21428, ReadPointForces(context).My, r.Wy, r.SigMyGov);
+    return BendingStressLine(context, 21037, 21428, ReadPointForces(context).My, BendingModulusY(context), r.SigMyGov);
 }
 
 std::string BendingStressZ(const EC5_Context& context)
 {
     const R& r = Rec(context);
-    return BendingStressLine(context, 21038, 21429, ReadPointForces(context).Mz, r.Wz, r.SigMzGov);
+    return BendingStressLine(context, 21038, 21429, ReadPointForces(context).Mz, BendingModulusZ(context), r.SigMzGov);
 }
 
 std::string AxialStrengthLine(const EC5_Context& context)

@@ -110,6 +110,25 @@ TEST_F(ShortResults, BendingAndShearLines)
     EXPECT_EQ(TextOf(page, 2339), "");
 }
 
+// In fire the bending stress was worked on the residual section: My = 12 kN*m over
+// Iy,fi / max(e) = 8.0e-5 / 0.1 = 8.0e-4 m3 = 800 cm3 gives 15 MPa, not the cold 666.7 cm3.
+TEST_F(ShortResults, BendingLineInFireUsesTheResidualModulus)
+{
+    host::ForceValues forces;
+    forces.momentY = 12e3;
+    SetForces(forces);
+    record_.IsFire = 1;
+    record_.Wy = 6.666666666666667e-4;
+    record_.FireIy1 = 8.0e-5;
+    record_.FireEy1a = 0.1;
+    record_.FireEy1b = 0.08;
+    record_.SigMyd1 = 15e6;
+    record_.SigMyGov = 15e6;
+    HWND page = OpenShort();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TextOf(page, 2307), "Sig_m,y,fi,d = 12/800 = 15 MPa");
+}
+
 // The English template holds every control the page fills, and only once.
 TEST_F(ShortResults, TheTemplateHoldsEveryControl)
 {
