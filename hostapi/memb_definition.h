@@ -74,6 +74,34 @@ struct MEMB_CodeData {
     bool operator==(const MEMB_CodeData&) const = default;
 };
 
+// The values a framework-C code module reads of a member (the calculation framework's view of
+// the record). Lengths in m; a negative length -f stands for f times ReferenceLength.
+struct MEMB_CodeCalcData {
+    double LengthY = 0.0;  // member lengths for buckling about y and z
+    double LengthZ = 0.0;
+    SHORT BucklingTypeY = 0;  // the code's buckling types; 11 = no buckling about that axis
+    SHORT BucklingTypeZ = 0;
+    double BucklingCoefY = 0.0;
+    double BucklingCoefZ = 0.0;
+    SHORT LatBuckType = 0;  // 12 = no lateral buckling
+    SHORT LoadLevelType = 0;
+    double LoadLevelValue = 0.0;
+    double LtbCoefA = 0.0;
+    double LtbCoefB = 0.0;
+    double CheckCoefficient = 0.0;
+    double AxialForceY = 0.0;
+    double AxialForceZ = 0.0;
+    double BracingCoef1 = 0.0;
+    double BracingCoef2 = 0.0;
+    SHORT Options = 0;  // 0x1 plastic design allowed, 0x2 geometry option
+    SHORT Option1 = 0;
+    SHORT Option2 = 0;
+    SHORT CodeNumber = 0;
+    double ReferenceLength = 0.0;
+
+    bool operator==(const MEMB_CodeCalcData&) const = default;
+};
+
 // One member's definition.
 struct MEMB_Definition {
     std::string Name;
@@ -128,6 +156,7 @@ struct MEMB_Definition {
     SHORT HostShortB = 0;
     std::array<LONG, 2> HostLongsA{};
     MEMB_CodeData CodeData;
+    MEMB_CodeCalcData CodeCalc;  // framework C
 
     // Packed data: a 32-bit length L, L bytes of text, then the image of a host data stream
     // (packed_definition.h reads it). SetBuffer replaces it with a copy of the block and keeps
