@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/ec5_verif_values.h"
 #include "common/timberfw/ec5_verification_lines.h"
 #include "common/timberfw/woodeu_short_results_dlg.h"
 #include "hostapi/memb_definition.h"
@@ -135,8 +136,6 @@ std::string AxialStrengthLine(const EC5_Context& context)
                                               : ValueLine<21054, 21435, kKindStress, &R::Ft0d>(context);
 }
 
-char Compare(double ratio, double limit) { return ratio < limit ? '<' : '>'; }
-
 // The apex zone of a curved or pitched beam shows its two ratios only; a tapered beam its
 // verification line. Neither in fire design nor without a moment about y.
 std::string TaperedCurvedLine(const EC5_Context& context)
@@ -145,12 +144,13 @@ std::string TaperedCurvedLine(const EC5_Context& context)
     const R& r = Rec(context);
     if (curve.empty() || curve[0] != 1 || !(std::fabs(ReadPointForces(context).My) > kTiny) || r.IsFire != 0) return {};
     if (curve.size() < 2 || curve[1] == 0) return Verification<TaperedCurvedLines>(context);
+    // Compared as the verification lines compare: a ratio at the limit passes.
+    const EC5_VerifValues values(context, r);
     const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
-    const char bend[] = {Compare(r.RatioApexBend, r.RatioLimit), '\0'};
-    const char tension[] = {Compare(r.RatioApexT90, r.RatioLimit), '\0'};
-    return SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %c %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %c %s   %s",
-                      {FormatValue(context, kKindNone, r.RatioApexBend), bend, limit,
-                       FormatValue(context, kKindNone, r.RatioApexT90), tension, limit, "[5.2.4]"});
+    return SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %s %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %s %s   %s",
+                      {FormatValue(context, kKindNone, r.RatioApexBend), values.Comparison(r.RatioApexBend), limit,
+                       FormatValue(context, kKindNone, r.RatioApexT90), values.Comparison(r.RatioApexT90), limit,
+                       "[5.2.4]"});
 }
 
 // In the order the controls are filled.

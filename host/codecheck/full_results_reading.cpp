@@ -1,5 +1,7 @@
 #include "host/codecheck/full_results_reading.h"
 
+#include "host/codecheck/require.h"
+
 namespace codecheck {
 namespace {
 
@@ -78,6 +80,13 @@ const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& field
     for (const KeptReportField& field : fields)
         if (FAILED(AskField(results, field, answered))) return "asking for a report field";
     return nullptr;
+}
+
+std::string ReportTemplateName(IQDsnMembRes* results)
+{
+    BStr name;
+    Require(results->GetReportTemplate(name.Out()), "asking for the report template");
+    return name.ToUtf8();
 }
 
 const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, int& answered)

@@ -39,6 +39,9 @@ struct ResultsBinding {
 const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding);
 const char* AskItems(IQDsnMembRes* results, int& answered);
 const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& fields, int& answered);
+// The name of the results object's report template; throws std::runtime_error when it does
+// not answer.
+std::string ReportTemplateName(IQDsnMembRes* results);
 // The template's name, every item and every field.
 const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, int& answered);
 

@@ -228,8 +228,8 @@ TEST_F(ShortResults, GroupsOfTheChecksMade)
     for (int id : {2317, 2318, 2319, 2320}) EXPECT_EQ(TextOf(page, id), "") << id;
 }
 
-// The apex zone shows its two ratios against the limit: 1.0 against 1.0 is '>', 0.5 '<'; the
-// dimensionless values end in a blank.
+// The apex zone shows its two ratios against the limit as the verification lines do: 1.0
+// against 1.0 passes ('<'), 1.2 does not ('>'); the dimensionless values end in a blank.
 TEST_F(ShortResults, ApexLine)
 {
     host::ForceValues forces;
@@ -237,12 +237,12 @@ TEST_F(ShortResults, ApexLine)
     SetForces(forces);
     definition_.CodeData.CurveInts = {1, 1};
     record_.RatioApexBend = 1.0;
-    record_.RatioApexT90 = 0.5;
+    record_.RatioApexT90 = 1.2;
     record_.RatioLimit = 1.0;
     const HWND page = OpenShort();
     ASSERT_TRUE(page);
     EXPECT_EQ(TextOf(page, 2358),
-              "Sig_m,d/(kr*f m,y,d) = 1  > 1     Sig_t,90,d/(kdis*kvol*f t,90,d) = 0.5  < 1    [5.2.4]");
+              "Sig_m,d/(kr*f m,y,d) = 1  < 1     Sig_t,90,d/(kdis*kvol*f t,90,d) = 1.2  > 1    [5.2.4]");
 
     const struct {
         const char* name;

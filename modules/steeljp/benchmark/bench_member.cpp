@@ -54,9 +54,7 @@ std::string BenchMember::ReportTemplatePath()
 {
     ComPtr<IQDsnMembRes> results;
     if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
-    platform::BStr name;
-    Require(results->GetReportTemplate(name.Out()), "asking for the report template");
-    return languageDirectory_ + name.ToUtf8();
+    return languageDirectory_ + codecheck::ReportTemplateName(results.Get());
 }
 
 }  // namespace steeljp_bench

@@ -103,9 +103,7 @@ std::string TimberBenchMember::ReportTemplatePath()
 {
     platform::ComPtr<IQDsnMembRes> results;
     if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
-    platform::BStr name;
-    Require(results->GetReportTemplate(name.Out()), "asking for the report template");
-    return std::string(CODECHECK_BIN_DIR) + name.ToUtf8();
+    return std::string(CODECHECK_BIN_DIR) + codecheck::ReportTemplateName(results.Get());
 }
 
 }  // namespace woodeu_bench
