@@ -1,0 +1,101 @@
+#include "modules/steelnl/nen_calc.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "hostapi/memb_definition.h"
+#include "modules/steelnl/run_check_library.h"
+#include "modules/steelnl/slenderness_limit.h"
+
+namespace {
+
+// Host shape codes the module does not check.
+constexpr std::array<SHORT, 6> kExcludedShapes{201, 102, 53, 105, 54, 55};
+constexpr SHORT kNoBuckling = 11;
+constexpr SHORT kNoLateralBuckling = 12;
+constexpr double kZero = 1e-12;
+
+bool IsExcludedShape(SHORT shape)
+{
+    return std::find(kExcludedShapes.begin(), kExcludedShapes.end(), shape) != kExcludedShapes.end();
+}
+
+// Flexural buckling about an axis is checked unless the axis has no coefficient, no second
+// moment of area, or the buckling type that switches it off.
+bool BucklingChecked(double coefficient, double secondMoment, SHORT bucklingType)
+{
+    return std::fabs(coefficient) >= kZero && std::fabs(secondMoment) >= kZero && bucklingType != kNoBuckling;
+}
+
+}  // namespace
+
+SHORT NEN_Calc::CalculMember()
+{
+    if (!Definition || !Param || !State) return kNotCheckable;
+    try {
+        return Calculate();
+    } catch (...) {
+        return kNotCheckable;
+    }
+}
+
+SHORT NEN_Calc::Calculate()
+{
+    State->Flags = 0;
+    if (!Accepts()) return kNotCheckable;
+
+    State->CalcStatus = 0;
+    State->ResultKind = -1;
+    Results.Reset();
+    ClearUncheckedBuckling();
+
+    const SHORT provisional = RunCheckLibrary(*this);
+    SHORT result = provisional;
+    if (SlendernessLimitReached(provisional, Param->Forces.PointFx, State->LimitValue, Results)) {
+        State->Flags |= CALC_ResultsState::kFlagSlendernessLimit;
+        if (State->StopOnLimit()) result = kSlendernessLimit;
+    }
+    SetMemberFlags();
+    CALC_CodeCalcInterface::CalculMember();
+
+    State->ResultCode = result;
+    return result;
+}
+
+// The host's profile test, then the shapes the module does not check.
+bool NEN_Calc::Accepts()
+{
+    if (CheckProf(kBadProfParsAny, kProfSection) == 0) return false;
+    if (!IsExcludedShape(Param->Profile.ShapeCode)) return true;
+    State->Unsupported = 1;
+    State->Flags |= CALC_ResultsState::kFlagUnsupportedShape;
+    return false;
+}
+
+void NEN_Calc::SetMemberFlags()
+{
+    const bool compressed = Param->Forces.PointFx > 0.0;
+    if (!compressed || (Results.BucklingYChecked != 1 && Results.BucklingZChecked != 1))
+        State->Flags |= CALC_ResultsState::kFlagNoCompressionOrBuckling;
+    if (Definition->CodeCalc.LatBuckType == kNoLateralBuckling)
+        State->Flags |= CALC_ResultsState::kFlagNoLateralBuckling;
+}
+
+void NEN_Calc::ClearUncheckedBuckling()
+{
+    const MEMB_CodeCalcData& member = Definition->CodeCalc;
+    const PROF_ProfData& profile = Param->Profile;
+    if (!BucklingChecked(member.BucklingCoefY, profile.Iy, member.BucklingTypeY)) Results.BucklingYChecked = 0;
+    if (!BucklingChecked(member.BucklingCoefZ, profile.Iz, member.BucklingTypeZ)) Results.BucklingZChecked = 0;
+}
+
+double NEN_Calc::MaxPointRatio()
+{
+    double largest = 0.0;
+    for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
+        const bool memberOrPoint = Results.LinePoint[i] == 0 || Results.LinePoint[i] == 3;
+        if (Results.LineStatus[i] >= 0 && memberOrPoint) largest = std::max(largest, Results.LineRatio[i]);
+    }
+    return largest;
+}

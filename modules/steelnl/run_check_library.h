@@ -1,0 +1,11 @@
+// The bridge from the host's records into the NEN check library: builds the library's model of
+// the member, runs its checks and copies the results into the calculation object's record.
+#pragma once
+
+#include "platform/com/types.h"
+
+class NEN_Calc;
+
+// 1 passes, 0 fails, -2 the input could not be built or is invalid, -3 the section type is not
+// supported by the checks.
+SHORT RunCheckLibrary(NEN_Calc& calc);
