@@ -20,7 +20,8 @@ public:
     CALC_CodePresentationInterface(const CALC_CodePresentationInterface&) = default;
     CALC_CodePresentationInterface& operator=(const CALC_CodePresentationInterface&) = default;
 
-    // The parameters and the state, through their own Serialize.
+    // The parameters and the state, through their own Serialize; loaded, both are kept only
+    // when the whole read succeeded.
     void Serialize(CArchive& archive) override;             // 0 host
     ~CALC_CodePresentationInterface() override = default;  // 1
     int IsCOM() override { return 0; }                      // 3

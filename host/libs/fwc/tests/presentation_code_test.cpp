@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "host/libs/fwc/tests/presentation_records.h"
 #include "hostapi/fwc/presentation.h"
+#include "platform/text/archive.h"
 
 namespace {
 
@@ -119,6 +122,42 @@ TEST(DetDesPresentation, AnswersDetailedDesignAndKeepsWhatItIsGiven)
     base.SetDetDesData(data);
     EXPECT_EQ(detailed.CurrentDetDes, 3);
     EXPECT_EQ(detailed.DetDesData, data);
+}
+
+class CodePresentationArchive : public ::testing::Test {
+protected:
+    CodePresentationArchive()
+    {
+        CALC_CodePresentationInterface stored(source.definition, source.param, source.state);
+        stored.Serialize(archive);
+    }
+
+    MemberRecords source;
+    CArchive archive;
+    CALC_CodePresentationInterface target{MEMB_Definition(), CALC_Param(), CALC_ResultsState()};
+};
+
+TEST_F(CodePresentationArchive, ReadsBackTheParametersAndTheState)
+{
+    CArchive loading(archive.Bytes());
+    target.Serialize(loading);
+    EXPECT_TRUE(loading.IsGood());
+    EXPECT_EQ(loading.Remaining(), 0u);
+    EXPECT_EQ(target.Param.Profile, source.param.Profile);
+    EXPECT_EQ(target.Param.Forces, source.param.Forces);
+    EXPECT_EQ(target.Warnings(), 0x8014);
+    EXPECT_EQ(target.IsMembersVerif(), 1);
+}
+
+// Cut inside the state: the parameters read whole are not kept without it.
+TEST_F(CodePresentationArchive, ShortArchiveKeepsNeitherRecord)
+{
+    const std::vector<BYTE>& bytes = archive.Bytes();
+    CArchive loading(std::span<const BYTE>(bytes.data(), bytes.size() - 4));
+    target.Serialize(loading);
+    EXPECT_FALSE(loading.IsGood());
+    EXPECT_EQ(target.Param.Profile, PROF_ProfData());
+    EXPECT_EQ(target.Warnings(), 0);
 }
 
 }  // namespace
