@@ -1,7 +1,9 @@
 // The lacing (battens) object of a presentation object: the host's framework answers its
 // defaults; a module that designs battens derives from it. Owned by the presentation object
-// that holds it.
+// that holds it, which copies it through Clone.
 #pragma once
+
+#include <memory>
 
 #include "platform/text/cstring.h"
 
@@ -38,6 +40,11 @@ public:
     {
         QYmax = qyMax;
         QZmax = qzMax;
+    }
+    // An independent copy of the whole object: a derived class answers a copy of itself.
+    virtual std::unique_ptr<CALC_BattensObject> Clone() const  // 15
+    {
+        return std::make_unique<CALC_BattensObject>(*this);
     }
 
     double GetQYmax() const { return QYmax; }

@@ -10,24 +10,38 @@
 
 class CArchive;
 
-// Precisions of Format: how many significant places the host shows for a kind of value.
-inline constexpr SHORT kPrecisionModulus = 2;
-inline constexpr SHORT kPrecisionLength = 4;
-inline constexpr SHORT kPrecisionForce = 5;
-inline constexpr SHORT kPrecisionMoment = 7;
-inline constexpr SHORT kPrecisionStress = 8;
-inline constexpr SHORT kPrecisionNumber = 9;
+// Precisions of Format: the kind of value, which fixes how many significant digits the host
+// shows. Any other precision shows 6 significant digits.
+inline constexpr SHORT kPrecisionModulus = 2;  // section moduli: 4 digits
+inline constexpr SHORT kPrecisionLength = 4;   // 4 digits
+inline constexpr SHORT kPrecisionForce = 5;    // 4 digits
+inline constexpr SHORT kPrecisionMoment = 7;   // 4 digits
+inline constexpr SHORT kPrecisionStress = 8;   // 4 digits
+inline constexpr SHORT kPrecisionNumber = 9;   // plain numbers and ratios: 3 digits
+
+extern "C" {
+// The user's display units, a setting of the host process read by every UNIT_ToUser made
+// afterwards: length "m", "cm" or "mm"; force "kN", "N" or "MN"; stress "kPa", "MPa" or "Pa"
+// (names as written, case-sensitive). Answers 1, or 0 with nothing changed when a name is null
+// or not one of these. The host starts with m, kN and kPa, its internal units.
+DSN_API int DSN_SetUserUnits(const char* length, const char* force, const char* stress);
+}
 
 class DSN_API UNIT_ToUser {
 public:
     UNIT_ToUser();
     UNIT_ToUser(const UNIT_ToUser& other);
     UNIT_ToUser& operator=(const UNIT_ToUser& other);
+
+    // The display units are the host's setting, not part of a stored record: nothing is
+    // written or read.
+    virtual void Serialize(CArchive& archive);
     virtual ~UNIT_ToUser();
 
-    virtual void Serialize(CArchive& archive);
-
-    // A value already in user units, formatted with the precision of its kind.
+    // A value already in user units, in the "C" locale's notation without exponent: rounded to
+    // the significant digits of its precision, trailing zeros kept, every digit of the whole
+    // part kept, at most 12 decimals ("1.234", "12.35", "123457", "0.000" for 0 as a length);
+    // a value that is not finite gives "?".
     CString Format(SHORT precision, double value) const;
 
     // Factor from the internal unit to the user's: multiply before Format.
@@ -37,6 +51,7 @@ public:
     double StressNormToUser() const;
     double ProfVolNormToUser() const;
 
+    // "m", "kN", "kNm" (force and length names joined), "kPa", "m3" (length name and "3").
     CString UserLengthName() const;
     CString UserForceName() const;
     CString UserMomentName() const;
@@ -44,7 +59,7 @@ public:
     CString UserProfVolName() const;
 
 private:
-    SHORT lengthUnit_;
+    SHORT lengthUnit_;  // indices into dsn.dll's unit tables
     SHORT forceUnit_;
     SHORT stressUnit_;
 };

@@ -4,7 +4,8 @@
 // loads as a resource-only library: no code, its string tables and dialog templates only.
 // Any other file loads as a shared object with dlopen (RTLD_NOW | RTLD_LOCAL), so two modules
 // never share a symbol. A name without a '/' is searched in the executable's directory, then
-// the current directory, then by the system loader.
+// the current directory, then in both again ignoring ASCII case (file names on Windows are not
+// case-sensitive), then by the system loader.
 #pragma once
 
 #include <string>

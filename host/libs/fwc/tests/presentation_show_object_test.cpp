@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/libs/fwc/tests/presentation_records.h"
+#include "hostapi/fwc/presentation.h"
+#include "platform/ui/afxwin.h"
+
+namespace {
+
+using fwc::testing::MemberRecords;
+
+constexpr int kResistance = 2001;
+constexpr int kLength = 2005;
+
+platform::resources::DialogControl Static(int id, const char* text)
+{
+    platform::resources::DialogControl control;
+    control.className = "STATIC";
+    control.id = id;
+    control.text = text;
+    control.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
+    control.cx = 80;
+    control.cy = 10;
+    return control;
+}
+
+// The host's results dialog with two of the module's fields.
+class ShowObject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        template_.id = 500;
+        template_.caption = "Results";
+        template_.style = WS_POPUP | WS_CAPTION;
+        template_.cx = 200;
+        template_.cy = 100;
+        template_.controls = {Static(kResistance, "old resistance"), Static(kLength, "old length")};
+        ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    }
+    void TearDown() override { dialog_.DestroyWindow(); }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (int id : {kResistance, kLength}) {
+            CString text;
+            dialog_.GetDlgItemText(id, text);
+            texts.emplace_back(text.GetString());
+        }
+        return texts;
+    }
+
+    MemberRecords records_;
+    CALC_CodePresentationInterface results_{records_.definition, records_.param, records_.state};
+    platform::resources::DialogTemplate template_;
+    CDialog dialog_;
+};
+
+TEST_F(ShowObject, SetsTheTextOfTheControlWithThatNumber)
+{
+    results_.SetResultsDialog(&dialog_);
+    results_.ShowObject(kResistance, "My;u;d=125.3 kNm");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"My;u;d=125.3 kNm", "old length"}));
+    results_.ShowObject(kResistance, "");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "old length"}));
+}
+
+TEST_F(ShowObject, AControlTheDialogLacksChangesNothing)
+{
+    results_.SetResultsDialog(&dialog_);
+    results_.ShowObject(1374, "text");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"old resistance", "old length"}));
+    CString caption;
+    dialog_.GetWindowText(caption);
+    EXPECT_STREQ(caption, "Results");
+}
+
+TEST_F(ShowObject, WithoutADialogChangesNothing)
+{
+    results_.ShowObject(kResistance, "text");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"old resistance", "old length"}));
+}
+
+}  // namespace
