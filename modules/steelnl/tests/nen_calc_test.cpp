@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modules/steelnl/nen_calc.h"
+#include "modules/steelnl/nen_detailed_results.h"
 #include "modules/steelnl/tests/member_records.h"
 
 namespace {
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NenCalcMaxPointRatio, ::testing::Values(
     RatioCase{"count_above_75_reads_75", 80, {{0, {0, 0, 0.3}}, {74, {3, 0, 1.2}}}, 1.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NenCalc, AnswersSlots12And13WithOneAndNoPresentationYet)
+TEST(NenCalc, AnswersSlots12And13WithOneAndNoPresentationBeforeSetEnvironment)
 {
     NEN_Calc calc;
     COCAL_CalcInterface& host = calc;
@@ -245,6 +247,36 @@ TEST(NenCalc, AnswersSlots12And13WithOneAndNoPresentationYet)
     EXPECT_EQ(host.Slot13(), 1);
     EXPECT_EQ(host.CreateDetailedResults(), nullptr);
     EXPECT_EQ(host.Slot14(), 0);
+}
+
+// The presentation keeps its own copies: the calculation object and the host's records may
+// change or go while the host holds it.
+TEST_F(NenCalcTest, PresentationAnswersFromItsOwnCopies)
+{
+    records.Definition.CodeCalc.CodeNumber = 12;
+    records.Definition.CodeCalc.LatBuckType = 12;  // flag 2
+    records.State.VerifKind = CALC_ResultsState::kMembersVerification;
+    records.HandTo(calc);
+    calc.CalculMember();
+    calc.Results.LineCount = 1;
+    calc.Results.LineRatio[0] = 0.75;
+    std::unique_ptr<CALC_ResultsPresentationInterface> made(calc.CreateDetailedResults());
+    ASSERT_TRUE(made);
+    const LONG flags = records.State.Flags;
+    ASSERT_NE(flags & kFlag2, 0);
+    records.State.Flags = 0;
+    records.Definition.CodeCalc.CodeNumber = 0;
+    calc.Results.Reset();
+
+    auto& results = dynamic_cast<NEN_DetailedResults&>(*made);
+    EXPECT_EQ(results.IsCOM(), 0);
+    EXPECT_EQ(results.IsLimitStateUltimate(), 1);
+    EXPECT_EQ(results.Warnings(), flags);
+    EXPECT_EQ(results.Code(), 12);
+    EXPECT_EQ(results.IsMembersVerif(), 1);
+    EXPECT_EQ(results.IsManualVerif(), 0);
+    EXPECT_EQ(results.Results.LineCount, 1);
+    EXPECT_DOUBLE_EQ(results.Results.LineRatio[0], 0.75);
 }
 
 }  // namespace
