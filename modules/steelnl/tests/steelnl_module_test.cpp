@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hostapi/fwc/calc_interface.h"
+#include "hostapi/fwc/results_presentation.h"
 #include "modules/steelnl/tests/member_records.h"
 #include "platform/com/guid.h"
 #include "platform/com/hresult.h"
@@ -89,7 +90,10 @@ TEST_F(SteelnlModule, CalculatesAnAcceptedMemberAsTheHostCallsIt)
     EXPECT_EQ(records.State.ResultCode, -3);
     EXPECT_EQ(records.State.Flags, 0);
     EXPECT_EQ(calc->MaxPointRatio(), 0.0);
-    EXPECT_EQ(calc->CreateDetailedResults(), nullptr);
+    const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->Warnings(), 0);
+    EXPECT_EQ(results->IsLimitStateUltimate(), 1);
 }
 
 TEST_F(SteelnlModule, RefusesEachExcludedShapeAndKeepsThePreviousResults)

@@ -29,7 +29,7 @@ TEST(CalcCodeCalc, CopiesAreIndependent)
     CALC_CodeCalc assigned;
     assigned = *original;
     original.reset();
-    for (const CALC_CodeCalc* calc : {&copy, &assigned}) {
+    for (CALC_CodeCalc* calc : {&copy, &assigned}) {
         EXPECT_EQ(calc->Param.Profile.SectionName, "I 300");
         EXPECT_EQ(calc->State.ClientData.Texts.front(), "kept");
         EXPECT_EQ(calc->HostListB.front(), 0.5);
