@@ -2,42 +2,25 @@
 // process at the same time, each member checked through its own path in turn: woodeu and
 // steelnl both use the host's design library dsn.dll, steelnl also its code-framework library
 // dsnc.dll, which codecheck links.
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/command_dispatch.h"
 #include "host/codecheck/loaded_library.h"
+#include "host/codecheck/testing/in_process_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kBin = CODECHECK_BIN_DIR;
 const std::string kExamples = std::string(EXAMPLES_DIR) + "../";
 
-class FrameworksInOneProcess : public ::testing::Test {
+class FrameworksInOneProcess : public codecheck_test::InProcessCodecheck {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("codecheck_frameworks_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        InProcessCodecheck::SetUp();
+        languageDirectory_ = kBin;
         ASSERT_EQ(Run({"register", kBin + "steeljp.dll", kBin + "woodeu.dll"}), 0) << err_.str();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        const codecheck::HostSetting setting{kBin, (dir_ / "registry.txt").string()};
-        return codecheck::RunCodecheck(args, setting, out_, err_);
     }
 
     // Runs check on the member and finds line in its printout.
@@ -46,10 +29,6 @@ protected:
         EXPECT_EQ(Run({"check", kExamples + member}), exitCode) << member << err_.str();
         EXPECT_NE(out_.str().find(line), std::string::npos) << member << "\n" << out_.str();
     }
-
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
 TEST_F(FrameworksInOneProcess, EachModuleChecksItsMemberWhileTheOthersAreLoaded)
