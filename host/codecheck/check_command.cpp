@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "host/codecheck/calc_check_driver.h"
 #include "host/codecheck/check_driver.h"
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/command_line.h"
@@ -12,6 +13,7 @@
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
 #include "host/objects/application_state.h"
+#include "host/objects/calc_member.h"
 #include "host/objects/member_json.h"
 
 namespace codecheck {
@@ -65,18 +67,54 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
     }
 }
 
+// Options of the COM path that a member checked through a factory export does not have yet.
+struct CalcRefusedOption {
+    const char* name;
+    bool CheckOptions::*set;
+};
+
+constexpr CalcRefusedOption kCalcRefusedOptions[] = {
+    {"--items", &CheckOptions::items},
+    {"--report", &CheckOptions::report},
+};
+
+// The driver of a member file of a code checked through a factory export: its own code alone.
+std::unique_ptr<CheckDriver> CalcDriverOf(const CheckArguments& arguments, const host::MemberModel& model)
+{
+    if (!arguments.code.empty() && arguments.code != model.code)
+        throw std::runtime_error(arguments.memberFile + ": a member file of " + model.code +
+                                 " is checked to it alone, not to '" + arguments.code + "'");
+    for (const CalcRefusedOption& option : kCalcRefusedOptions)
+        if (arguments.options.*option.set)
+            throw UsageError(std::string(option.name) + " is not available for a " + model.code + " member");
+    return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
+}
+
+// The driver of the member's code: a member of a code checked through a factory export takes
+// that module's path; any other code is found installed, and the host holds its member.
+std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, std::shared_ptr<const host::MemberModel> model,
+                                      const CommandContext& context, const CheckOptions& options)
+{
+    if (model->calcMember) return CalcDriverOf(arguments, *model);
+    if (host::FindCalcModuleCode(arguments.code))
+        throw std::runtime_error(arguments.memberFile + ": " + arguments.code +
+                                 " checks member files of its own format, which name it as their code");
+    const InstalledCode code = CodeOf(arguments.code, *model, arguments.memberFile);
+    if (context.applications) context.applications->AddMember(std::move(model));
+    return DriverFor(code, options);
+}
+
 }  // namespace
 
 int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
     auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments.memberFile));
-    const InstalledCode code = CodeOf(arguments.code, *model, arguments.memberFile);
-    if (context.applications) context.applications->AddMember(model);
     CheckOptions options = arguments.options;
     options.languageDirectory = context.languageDirectory;
+    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, model, context, options);
     const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(context.out) : TextPrinter(context.out);
-    return DriverFor(code, options)->Check(std::move(model), options, *printer) ? kExitSuccess : kExitNotPassed;
+    return driver->Check(std::move(model), options, *printer) ? kExitSuccess : kExitNotPassed;
 }
 
 }  // namespace codecheck

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "host/codecheck/calc_state_flags.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -11,14 +12,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// notChecked: the module's word of status -2.
-std::string StatusWord(LONG status, const std::string& notChecked)
+// The member's own word for the status, else a COM module's; notChecked is the word of -2.
+std::string WordOfStatus(LONG status, const CheckedMember& member)
 {
+    for (const StatusWord& word : member.statusWords)
+        if (word.status == status) return word.word;
     switch (status) {
     case 1: return "passed";
     case 0: return "failed";
     case -3: return "limit slenderness reached";
-    default: return notChecked;
+    default: return member.notChecked;
     }
 }
 
@@ -152,11 +155,28 @@ void PrintReport(const PointResult& point, std::ostream& out)
     }
 }
 
-Json PointJson(const PointResult& point, const std::string& notChecked)
+// "  status -3; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"
+void PrintCalcState(LONG status, const CalcStateReport& state, std::ostream& out)
+{
+    out << "  status " << status << "; flags " << FlagsHex(state.flags) << " (";
+    const std::vector<std::string> meanings = StateFlagMeanings(state.flags);
+    if (meanings.empty()) out << "none";
+    for (std::size_t i = 0; i < meanings.size(); ++i) out << (i ? "; " : "") << meanings[i];
+    out << "); unsupported " << state.unsupported << '\n';
+}
+
+Json CalcStateJson(const CalcStateReport& state)
+{
+    return {{"flags", state.flags}, {"flagsHex", FlagsHex(state.flags)}, {"flagMeanings", StateFlagMeanings(state.flags)},
+            {"unsupported", state.unsupported}};
+}
+
+Json PointJson(const PointResult& point, const CheckedMember& member)
 {
     Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
-              {"verdict", StatusWord(point.status, notChecked)}, {"ratio", point.ratio}, {"lines", point.lines}};
+              {"verdict", WordOfStatus(point.status, member)}, {"ratio", point.ratio}, {"lines", point.lines}};
+    if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
     if (point.deflections) json["deflections"] = DeflectionsJson(*point.deflections);
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
     if (!point.items.empty()) {
@@ -205,8 +225,7 @@ public:
 
     void Started(const CheckedMember& member) override
     {
-        length_ = member.length;
-        notChecked_ = member.notChecked;
+        member_ = member;
         out_ << "code: " << member.code << '\n'
              << "member: " << member.name << '\n'
              << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
@@ -214,11 +233,12 @@ public:
     void PointChecked(const PointResult& point) override
     {
         out_ << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
-                                       StatusWord(point.status, notChecked_).c_str(), Ratio(point.ratio).c_str());
+                                       WordOfStatus(point.status, member_).c_str(), Ratio(point.ratio).c_str());
+        if (point.calcState) PrintCalcState(point.status, *point.calcState, out_);
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
-        PrintPlaceAndForces(point, length_, out_);
+        PrintPlaceAndForces(point, member_.length, out_);
         if (!point.items.empty()) PrintItems(point, out_);
         if (!point.report.empty()) PrintReport(point, out_);
     }
@@ -230,8 +250,7 @@ public:
 
 private:
     std::ostream& out_;
-    double length_ = 0.0;
-    std::string notChecked_;
+    CheckedMember member_;
 };
 
 // The members of the top object written one by one; each point dumped alone and indented to its
@@ -242,14 +261,14 @@ public:
 
     void Started(const CheckedMember& member) override
     {
-        notChecked_ = member.notChecked;
+        member_ = member;
         out_ << "{\n  \"code\": " << Json(member.code).dump() << ",\n  \"member\": " << Json(member.name).dump()
              << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << Indented(Units().dump(2), 2)
              << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
     {
-        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point, notChecked_).dump(2), 4);
+        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point, member_).dump(2), 4);
     }
     void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override
     {
@@ -260,7 +279,7 @@ public:
 private:
     std::ostream& out_;
     std::size_t points_ = 0;
-    std::string notChecked_;
+    CheckedMember member_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,20 @@ struct DeflectionChecks {
     bool Passed() const { return passedSet == 1 && passedLimits == 1; }
 };
 
+// What a calculation object made through a factory export reports beside its status: the state
+// flags and whether it rejected the section.
+struct CalcStateReport {
+    LONG flags = 0;
+    LONG unsupported = 0;
+};
+
 struct PointResult {
     std::size_t index = 0;
     double position = 0.0;     // a fraction of the member length: 0 at its start, 1 at its end
     host::ForceValues forces;  // as the member file gives them, in N and N·m
-    LONG status = 0;  // 1 passed, 0 failed, -3 limit slenderness reached, -2 not checkable
+    // 1 passed, 0 failed; others as the member's statusWords name them, else -3 limit
+    // slenderness reached and -2 not checkable
+    LONG status = 0;
     double ratio = 0.0;
     std::vector<std::string> lines;  // the verification lines that are present
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
@@ -62,6 +72,8 @@ struct PointResult {
     std::optional<BucklingLength> bucklingY;
     // For a module of deflection checks and a member with load cases.
     std::optional<DeflectionChecks> deflections;
+    // For a module checked through a factory export.
+    std::optional<CalcStateReport> calcState;
 
     // Passed: its status and, where checked, its deflections.
     bool Passed() const { return status == 1 && (!deflections || deflections->Passed()); }
@@ -82,6 +94,12 @@ private:
     bool failed_ = false;
 };
 
+// A status of a module's calculation and the printout's word for it.
+struct StatusWord {
+    LONG status;
+    const char* word;
+};
+
 // The member a check is about, as the printout names it.
 struct CheckedMember {
     std::string code;
@@ -89,6 +107,8 @@ struct CheckedMember {
     double length = 0.0;  // m
     // The word of status -2: the module could not check the point, or its check stopped.
     std::string notChecked = "not checkable";
+    // The words of a module whose statuses mean other things; they win over those above.
+    std::span<const StatusWord> statusWords{};
 };
 
 // A message of the module after the points: its text, and its kind where the module gives one

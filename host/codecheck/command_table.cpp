@@ -32,7 +32,9 @@ constexpr CommandSpec kCommands[] = {
      "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
      "host application makes: for each point its forces, status, governing ratio and verification\n"
      "lines (for a timber module its deflection checks), then the module's messages and the\n"
-     "verdict. The code is that of --code, else the one the file names, else the only one installed.",
+     "verdict. The code is that of --code, else the one the file names, else the only one installed.\n"
+     "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
+     "the result of its calculation, its state flags and its ratio (no --items or --report yet).",
      CheckCommand},
     {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
      "This help, or a command's.", nullptr},

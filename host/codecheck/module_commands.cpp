@@ -3,21 +3,13 @@
 #include <ostream>
 
 #include "host/codecheck/hresult_text.h"
+#include "host/codecheck/loaded_library.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
 
 namespace codecheck {
 namespace {
-
-struct LoadedModule {
-    HMODULE handle;
-    explicit LoadedModule(const std::string& path) : handle(LoadLibrary(path.c_str())) {}
-    ~LoadedModule()
-    {
-        if (handle) FreeLibrary(handle);
-    }
-};
 
 std::string RegistryDetail()
 {
@@ -30,12 +22,12 @@ int RunExport(const CommandContext& context, const char* exportName, const char*
 {
     int status = 0;
     for (const std::string& path : context.args) {
-        LoadedModule module(path);
-        if (!module.handle) {
+        const LoadedLibrary module(path);
+        if (!module.Get()) {
             status = Fail(context, "cannot load '" + path + "': " + platform::LastLoadError());
             continue;
         }
-        auto run = platform::GetProc<DllRegisterServerFn>(module.handle, exportName);
+        auto run = platform::GetProc<DllRegisterServerFn>(module.Get(), exportName);
         if (!run) {
             status = Fail(context, "'" + path + "' is not a code module (no " + exportName + ")");
             continue;

@@ -98,6 +98,12 @@ std::string JsonField::Text() const
     return value_.get<std::string>();
 }
 
+bool JsonField::Boolean() const
+{
+    if (!value_.is_boolean()) Fail("expected true or false, found " + TypeName(value_));
+    return value_.get<bool>();
+}
+
 double JsonField::NumberOr(std::string_view key, double fallback) const
 {
     return Has(key) ? Member(key).Number() : fallback;

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/objects/adjoin_frame_json.h"
 #include "host/objects/adjoin_tool_items_json.h"
+#include "host/objects/calc_member_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
 #include "host/objects/load_cases_json.h"
@@ -179,8 +181,26 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
     for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);
 }
 
+// A member of a code checked through a factory export: its own records, named and measured for
+// the printout.
+MemberModel ReadCalcMemberModel(const JsonField& root, std::string code)
+{
+    auto member = std::make_shared<const CalcMemberValues>(ReadCalcMember(root));
+    MemberModel model;
+    model.code = std::move(code);
+    model.definition.name = member->name;
+    model.definition.memberLength = CalcMemberLength(member->definition);
+    model.calcMember = std::move(member);
+    return model;
+}
+
 MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
 {
+    root.ExpectObject();
+    if (root.Has("code")) {
+        std::string code = root.Member("code").Text();
+        if (FindCalcModuleCode(code)) return ReadCalcMemberModel(root, std::move(code));
+    }
     root.ExpectObject({"code", "definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
                        "configuration", "subjects", "points", "frame", "bucklingData", "loadCases"});
     MemberModel model;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "platform/com/types.h"
 
 namespace host {
+
+struct CalcMemberValues;
 
 inline constexpr LONG kAxisCount = 2;     // 1 y, 2 z
 inline constexpr LONG kSubjectCount = 6;  // 1 buckling y, 2 buckling z, 3 upper, 4 lower flange, 5, 6
@@ -133,6 +136,10 @@ struct MemberModel {
     AdjoinToolData bucklingData;
     // The load cases and their deflections; none: the host hands no load cases object.
     std::optional<LoadCaseSetValues> loadCases;
+    // A member of a code checked through a factory export (calc_member.h): its records, and of
+    // the fields above only the code, the definition's name and memberLength. Null for a member
+    // of the COM path.
+    std::shared_ptr<const CalcMemberValues> calcMember;
 };
 
 // The segment of subject that holds the relative position x (the first that does), or null.

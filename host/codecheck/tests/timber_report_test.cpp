@@ -1,18 +1,14 @@
 // codecheck check --items --report on a timber member, run in this process so that the folder of
 // language libraries and report templates is the test's own: woodeu's English library beside a
 // small template of keys that no report of the module knows.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/command_dispatch.h"
+#include "host/codecheck/testing/in_process_fixture.h"
 
 namespace {
 
@@ -25,30 +21,16 @@ condition NoSuchCondition=1
 table NoSuchTable
 )";
 
-class TimberReport : public ::testing::Test {
+class TimberReport : public codecheck_test::InProcessCodecheck {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("codecheck_timber_report_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        InProcessCodecheck::SetUp();
+        languageDirectory_ = dir_.string() + "/";
         fs::copy_file(fs::path(CODECHECK_BIN_DIR) / "woodeu_001.dll", dir_ / "woodeu_001.dll");
         std::ofstream(dir_ / "woodeu.rtf") << kTemplate;
         ASSERT_EQ(Run({"register", CLI_MODULE}), 0) << err_.str();
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        const codecheck::HostSetting setting{dir_.string() + "/", (dir_ / "registry.txt").string()};
-        return codecheck::RunCodecheck(args, setting, out_, err_);
-    }
-
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
 std::string Fixture() { return std::string(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"; }

@@ -1,0 +1,26 @@
+// The path of a code whose module is not a COM server: the module, found by file name beside
+// codecheck, makes its calculation object through its factory export CodeCalcCreateFun; the host
+// hands it the member's definition, parameters and state (SetEnvironment), calculates
+// (CalculMember) and reads the governing ratio (MaxPointRatio). The member is one calculation
+// point; its status, state flags, Unsupported and ratio are printed as the object left them.
+#pragma once
+
+#include <string>
+
+#include "host/codecheck/check_driver.h"
+
+namespace codecheck {
+
+class CalcCheckDriver : public CheckDriver {
+public:
+    explicit CalcCheckDriver(std::string moduleFile) : moduleFile_(std::move(moduleFile)) {}
+
+    // Throws std::runtime_error for a module that cannot be loaded or makes no object.
+    bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+               CheckListener& listener) override;
+
+private:
+    std::string moduleFile_;
+};
+
+}  // namespace codecheck

@@ -1,0 +1,27 @@
+#include "host/objects/calc_member.h"
+
+#include <cmath>
+
+namespace host {
+namespace {
+
+constexpr CalcModuleCode kCalcModuleCodes[] = {
+    {"steelnl", "steelnl.dll"},
+};
+
+}  // namespace
+
+const CalcModuleCode* FindCalcModuleCode(std::string_view code)
+{
+    for (const CalcModuleCode& entry : kCalcModuleCodes)
+        if (entry.code == code) return &entry;
+    return nullptr;
+}
+
+double CalcMemberLength(const MEMB_CodeCalcData& definition)
+{
+    if (definition.LengthY >= 0.0) return definition.LengthY;
+    return std::fabs(std::trunc(definition.LengthY)) * definition.ReferenceLength;
+}
+
+}  // namespace host
