@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/objects/calc_member.h"
 #include "host/objects/member_json.h"
 #include "platform/testing/fuzz/fuzz_require.h"
 
@@ -117,8 +118,35 @@ void CheckAdjoining(const MemberModel& model)
     }
 }
 
+// A member of a factory-export module: its records only, every number finite and within the
+// format's bounds.
+void CheckCalcMember(const CalcMemberValues& member)
+{
+    const MEMB_CodeCalcData& d = member.definition;
+    RequireFinite({d.LengthY, d.LengthZ, d.BucklingCoefY, d.BucklingCoefZ, d.LoadLevelValue, d.AxialForceY,
+                   d.AxialForceZ, d.ReferenceLength});
+    for (double value : {d.LtbCoefA, d.LtbCoefB, d.CheckCoefficient, d.BracingCoef1, d.BracingCoef2, d.ReferenceLength})
+        Require(value >= 0.0);
+    const PROF_ProfData& p = member.profile;
+    for (double value : {p.Depth, p.WebDepth, p.Width, p.Width2, p.WebThickness, p.FlangeThickness, p.FlangeThickness2,
+                         p.Radius, p.Radius2, p.FibreY1, p.FibreY2, p.FibreZ1, p.FibreZ2, p.It, p.Iy, p.Iz, p.Area,
+                         p.WplY, p.WplZ, p.UnitWeight})
+        Require(std::isfinite(value) && value >= 0.0);
+    const EFF_EffData& f = member.forces;
+    RequireFinite({f.PointFx, f.PointFy, f.PointFz, f.PointMx, f.PointMy, f.PointMz, f.MyStart, f.MyQuarter1, f.MySpan,
+                   f.MyQuarter3, f.MyEnd, f.MzStart, f.MzSpan, f.MzEnd});
+    const MAT_MatData& m = member.material;
+    for (double value : {m.E, m.G, m.Fy}) Require(std::isfinite(value) && value > 0.0);
+    Require(std::isfinite(m.Nu) && m.Nu >= 0.0 && m.Nu <= 0.5);
+    const CalcStateValues& state = member.state;
+    Require(state.pointPosition >= 0.0 && state.pointPosition <= 1.0);
+    Require(std::isfinite(state.limitValue) && state.limitValue >= 0.0);
+    Require(Within(state.verifKind, 0, 31));
+}
+
 void CheckMember(const MemberModel& model)
 {
+    if (model.calcMember) return CheckCalcMember(*model.calcMember);
     CheckDefinition(model.definition);
     for (const auto& [mode, properties] : model.section.properties) {
         Require(Within(mode, 1, kSectionModeCount));
