@@ -4,7 +4,9 @@
 // is resized to count records, keeping the old ones and zeroing the added ones, and a resize to
 // its current size leaves the same array. On failure (count 0 or below, no memory) the array
 // stays as it was. FreeXArray(&array) frees it and sets it to null. CountXArray(array) answers
-// the records the allocation holds, 0 for null.
+// the records the allocation holds, 0 for null. Every array of the model comes from these
+// functions: the count functions, the initialisers and the check-line list read the size of the
+// allocation behind it.
 #pragma once
 
 #include <cstdint>

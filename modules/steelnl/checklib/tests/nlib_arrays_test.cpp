@@ -41,6 +41,18 @@ protected:
     bool IsMarked(int i) const { return AllBytes(i, static_cast<unsigned char>(0x40 + i)); }
     bool IsZero(int i) const { return AllBytes(i, 0); }
 
+    // An array of `from` records, the first two marked, resized to `to`: the marks stay.
+    void ResizeMarked(int16_t from, int16_t to)
+    {
+        ASSERT_EQ(1, Traits::Resize(from, &array_));
+        Mark(0);
+        Mark(1);
+        ASSERT_EQ(1, Traits::Resize(to, &array_));
+        EXPECT_EQ(to, Traits::Count(array_));
+        EXPECT_TRUE(IsMarked(0));
+        EXPECT_TRUE(IsMarked(1));
+    }
+
     bool AllBytes(int i, unsigned char value) const
     {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&array_[i]);
@@ -74,39 +86,20 @@ TYPED_TEST(ModelArrayTest, CountZeroOnANullArrayAllocatesNothingAndFails)
 TYPED_TEST(ModelArrayTest, AResizeToTheCurrentSizeAnswersTheSameArrayWithItsRecords)
 {
     ASSERT_EQ(1, TypeParam::Resize(2, &this->array_));
-    this->Mark(0);
-    this->Mark(1);
     auto* before = this->array_;
-    ASSERT_EQ(1, TypeParam::Resize(2, &this->array_));
+    this->ResizeMarked(2, 2);
     EXPECT_EQ(before, this->array_);
-    EXPECT_TRUE(this->IsMarked(0));
-    EXPECT_TRUE(this->IsMarked(1));
 }
 
 TYPED_TEST(ModelArrayTest, GrowingKeepsTheOldRecordsAndZeroesTheNewOnes)
 {
-    ASSERT_EQ(1, TypeParam::Resize(2, &this->array_));
-    this->Mark(0);
-    this->Mark(1);
-    ASSERT_EQ(1, TypeParam::Resize(5, &this->array_));
-    EXPECT_EQ(5, TypeParam::Count(this->array_));
-    EXPECT_TRUE(this->IsMarked(0));
-    EXPECT_TRUE(this->IsMarked(1));
+    this->ResizeMarked(2, 5);
     for (int i = 2; i < 5; ++i) {
         EXPECT_TRUE(this->IsZero(i)) << i;
     }
 }
 
-TYPED_TEST(ModelArrayTest, ShrinkingKeepsTheLeadingRecords)
-{
-    ASSERT_EQ(1, TypeParam::Resize(4, &this->array_));
-    this->Mark(0);
-    this->Mark(1);
-    ASSERT_EQ(1, TypeParam::Resize(2, &this->array_));
-    EXPECT_EQ(2, TypeParam::Count(this->array_));
-    EXPECT_TRUE(this->IsMarked(0));
-    EXPECT_TRUE(this->IsMarked(1));
-}
+TYPED_TEST(ModelArrayTest, ShrinkingKeepsTheLeadingRecords) { this->ResizeMarked(4, 2); }
 
 TYPED_TEST(ModelArrayTest, AFailedResizeLeavesTheArrayAsItWas)
 {
