@@ -54,7 +54,11 @@ enum : int { kMemberWorkCount = 156 };
 // Entries of NLIB_MemberData::Work that more than one routine reads.
 enum MemberWork : int {
     kWorkBracingInterval1 = 0,  // bracing interval length, side 1
+    kWorkBracingMomentFirst1 = 1,  // moment about y at the side's first and last bracing point
+    kWorkBracingMomentLast1 = 2,
     kWorkBracingInterval2 = 10,
+    kWorkBracingMomentFirst2 = 11,
+    kWorkBracingMomentLast2 = 12,
     kWorkLtbReference1 = 120,
     kWorkLtbReference2 = 121,
     kWorkLtbLength1 = 122,
@@ -101,7 +105,11 @@ struct NLIB_MemberData {
     int16_t LtbIntervals[2];
     float Work[kMemberWorkCount];
     int16_t BendingMemberFlag;
+    int16_t BucklingUnchecked[2];  // 1: no flexural buckling about y (z); its length is kUncheckedBucklingLength
 };
+
+// The buckling length of an axis whose flexural buckling is not checked.
+inline constexpr float kUncheckedBucklingLength = 0.01f;
 
 // The bracing type of a lateral-buckling side (0 or 1), kept in the shared Work entry.
 inline int16_t LtbBracingType(const NLIB_MemberData& member, int side)
