@@ -1,5 +1,7 @@
 // The bridge from the host's records into the NEN check library: builds the library's model of
-// the member, runs its checks and copies the results into the calculation object's record.
+// the member, runs its checks and copies the results into the calculation object's record. The
+// model is made per call and its arrays are freed on every path, so two members may be checked
+// on two threads.
 #pragma once
 
 #include "platform/com/types.h"
@@ -7,5 +9,5 @@
 class NEN_Calc;
 
 // 1 passes, 0 fails, -2 the input could not be built or is invalid, -3 the section type is not
-// supported by the checks.
+// supported by the checks. The messages of invalid input are copied with the results.
 SHORT RunCheckLibrary(NEN_Calc& calc);
