@@ -3,6 +3,7 @@
 #include "hostapi/memb_definition.h"
 #include "modules/steelnl/checklib/check_lines.h"
 #include "modules/steelnl/checklib/force_activity.h"
+#include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/member_checks.h"
 #include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/nlib_model_arrays.h"
@@ -30,18 +31,20 @@ SHORT ResultKind(const NLIB_ForceActivity& a)
     return kResultKinds[forceCase][bending];
 }
 
-// The input error as a message; a section type the checks do not support is -3, with message 48
-// when the library has no type for it.
-SHORT ReportInputError(const NLIB_Context* context, NLIB_Model& m, int16_t error)
+}  // namespace
+
+SHORT ReportLibraryInputError(const NLIB_Context* context, NLIB_Model& m, int16_t error)
 {
     int16_t section = -1;
     LocatePointSegment(&m.Geometry, 0, &section, nullptr, nullptr);
     AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, error);
     if (error != kErrSectionType) return NEN_Calc::kNotCheckable;
-    if (section == 0 && m.Sections[0].Type == 0)
+    if (section >= 0 && section < CountSectionArray(m.Sections) && m.Sections[section].Type == 0)
         AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, kMsgUnknownSectionType);
     return NEN_Calc::kSectionNotChecked;
 }
+
+namespace {
 
 void ClearLateralBuckling(NLIB_MemberData& d)
 {
@@ -75,7 +78,7 @@ SHORT RunCheckLibrary(NEN_Calc& calc)
     calc.State->ResultKind = ResultKind(model.Activity);
     const int16_t error = ValidateLibraryInput(&context, model.Header, model.Sections, model.InitialSections,
                                                model.Materials, &model.Geometry, &model.Member);
-    const SHORT result = error ? ReportInputError(&context, model, error) : CheckMember(&context, model, member.LatBuckType);
+    const SHORT result = error ? ReportLibraryInputError(&context, model, error) : CheckMember(&context, model, member.LatBuckType);
     CopyLibraryResults(&context, model, param.Profile.ShapeCode, calc.Results);
     return result;
 }

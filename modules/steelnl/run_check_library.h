@@ -4,6 +4,10 @@
 // on two threads.
 #pragma once
 
+#include <cstdint>
+
+#include "modules/steelnl/checklib/nlib_context.h"
+#include "modules/steelnl/checklib/nlib_model.h"
 #include "platform/com/types.h"
 
 class NEN_Calc;
@@ -11,3 +15,7 @@ class NEN_Calc;
 // 1 passes, 0 fails, -2 the input could not be built or is invalid, -3 the section type is not
 // supported by the checks. The messages of invalid input are copied with the results.
 SHORT RunCheckLibrary(NEN_Calc& calc);
+
+// Adds the input error of the validation as a message: -3 for a section type the checks do not
+// support (with message 48 when the library has no type for it), else -2.
+SHORT ReportLibraryInputError(const nenlib::NLIB_Context* context, nenlib::NLIB_Model& model, int16_t error);
