@@ -10,6 +10,7 @@
 #include "modules/steelnl/checklib/nlib_model_arrays.h"
 #include "modules/steelnl/library_section.h"
 #include "modules/steelnl/plastic_moduli.h"
+#include "modules/steelnl/tests/member_records.h"
 
 namespace {
 
@@ -159,21 +160,8 @@ protected:
         InitLibrarySettings(&context, &model.Settings);
         InitSectionRecord(&context, 0, model.Sections, model.InitialSections, &model.Settings);
         // a rolled I 300 × 150, web 7.1, flanges 10.7 mm
+        profile = MemberRecords().Param.Profile;
         profile.SectionName = "IPE 300";
-        profile.ShapeCode = 20;
-        profile.Depth = 0.3;
-        profile.Width = 0.15;
-        profile.WebThickness = 0.0071;
-        profile.FlangeThickness = 0.0107;
-        profile.Radius = 0.015;
-        profile.FibreY1 = profile.FibreY2 = 0.15;
-        profile.FibreZ1 = profile.FibreZ2 = 0.075;
-        profile.Area = 5.38e-3;
-        profile.Iy = 8.356e-5;
-        profile.Iz = 6.04e-6;
-        profile.It = 2.01e-7;
-        profile.WplY = 6.28e-4;
-        profile.WplZ = 1.25e-4;
     }
 
     const NLIB_Section& Fill(SHORT options = 0)

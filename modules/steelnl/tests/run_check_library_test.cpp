@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "modules/steelnl/checklib/check_lines.h"
@@ -130,6 +131,30 @@ TEST(RunCheckLibrary, ThePlasticModuliOfTheProfileInHostUnits)
     calc.CalculMember();
     EXPECT_DOUBLE_EQ(calc.Results.PlasticModulusY, 6.28e-4);
     EXPECT_NEAR(calc.Results.PlasticModulusZ, 8.05333333e-5, 1e-12);
+}
+
+// Each call makes its own model: members checked on two threads at once give the results they
+// give one after the other.
+TEST(RunCheckLibrary, TwoThreadsCheckTwoMembersAsOneThreadDoes)
+{
+    auto run = [](double fx, double length) {
+        NEN_Calc calc;
+        MemberRecords records;
+        records.Param.Forces.PointFx = fx;
+        records.Definition.CodeCalc.LengthY = length;
+        records.HandTo(calc);
+        calc.CalculMember();
+        return NEN_DataFields(calc.Results);
+    };
+    const NEN_DataFields tension = run(-20.0, 5.0), invalid = run(10.0, 0.0);
+    ASSERT_FALSE(tension == invalid);
+    bool same[2] = {true, true};
+    std::thread first([&] { for (int i = 0; i < 200; ++i) same[0] = same[0] && run(-20.0, 5.0) == tension; });
+    std::thread second([&] { for (int i = 0; i < 200; ++i) same[1] = same[1] && run(10.0, 0.0) == invalid; });
+    first.join();
+    second.join();
+    EXPECT_TRUE(same[0]);
+    EXPECT_TRUE(same[1]);
 }
 
 class InputErrorTest : public testing::Test {
