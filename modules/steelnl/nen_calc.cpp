@@ -43,12 +43,7 @@ SHORT NEN_Calc::CalculMember()
 SHORT NEN_Calc::Calculate()
 {
     State->Flags = 0;
-    if (CheckProf(kBadProfParsAny, kProfSection) == 0) return kNotCheckable;
-    if (IsExcludedShape(Param->Profile.ShapeCode)) {
-        State->Unsupported = 1;
-        State->Flags |= CALC_ResultsState::kFlagUnsupportedShape;
-        return kNotCheckable;
-    }
+    if (!Accepts()) return kNotCheckable;
 
     State->CalcStatus = 0;
     State->ResultKind = -1;
@@ -61,16 +56,30 @@ SHORT NEN_Calc::Calculate()
         State->Flags |= CALC_ResultsState::kFlagSlendernessLimit;
         if (State->StopOnLimit()) result = kSlendernessLimit;
     }
+    SetMemberFlags();
+    CALC_CodeCalcInterface::CalculMember();
 
+    State->ResultCode = result;
+    return result;
+}
+
+// The host's profile test, then the shapes the module does not check.
+bool NEN_Calc::Accepts()
+{
+    if (CheckProf(kBadProfParsAny, kProfSection) == 0) return false;
+    if (!IsExcludedShape(Param->Profile.ShapeCode)) return true;
+    State->Unsupported = 1;
+    State->Flags |= CALC_ResultsState::kFlagUnsupportedShape;
+    return false;
+}
+
+void NEN_Calc::SetMemberFlags()
+{
     const bool compressed = Param->Forces.PointFx > 0.0;
     if (!compressed || (Results.BucklingYChecked != 1 && Results.BucklingZChecked != 1))
         State->Flags |= CALC_ResultsState::kFlagNoCompressionOrBuckling;
     if (Definition->CodeCalc.LatBuckType == kNoLateralBuckling)
         State->Flags |= CALC_ResultsState::kFlagNoLateralBuckling;
-    CALC_CodeCalcInterface::CalculMember();
-
-    State->ResultCode = result;
-    return result;
 }
 
 void NEN_Calc::ClearUncheckedBuckling()

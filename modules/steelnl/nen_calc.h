@@ -34,5 +34,7 @@ public:
 
 private:
     SHORT Calculate();
+    bool Accepts();
     void ClearUncheckedBuckling();
+    void SetMemberFlags();
 };

@@ -8,36 +8,23 @@ namespace {
 
 // The archived fields in their order. The line arrays go as blocks of their little-endian
 // elements, all kMaxLines slots of each.
-void ArchivedFields(CArchive& archive, NEN_DataFields& data)
+void ArchivedFields(CArchive& archive, NEN_DataFields& d)
 {
-    for (SHORT* value : {&data.Initialized, &data.BucklingYChecked, &data.BucklingZChecked, &data.SectionClass})
-        Exchange(archive, *value);
-    for (double* value : {&data.ForNtud, &data.ForNcud, &data.ForVyud, &data.ForVzud, &data.MomMyud,
-                          &data.MomMzud, &data.MomMvyud, &data.MomMvzud, &data.MomMnvyud, &data.MomMnvzud,
-                          &data.ForceExtraZ, &data.ForceExtraY, &data.LatBuckLengthLg, &data.LatBuckLengthL1,
-                          &data.LatBuckOmegaBuc, &data.LatBuckC1, &data.LatBuckC2, &data.CriticalForceT,
-                          &data.CriticalForceTF})
-        Exchange(archive, *value);
-    Exchange(archive, data.ActivityFlags);
-    Exchange(archive, data.Reserved);
-    for (double* value : {&data.GoverningAxialForce, &data.BuckWybucValue, &data.BuckWzbucValue})
-        Exchange(archive, *value);
-    for (SHORT* value : {&data.BuckCurveY, &data.BuckCurveZ, &data.LatBuckCase}) Exchange(archive, *value);
-    for (double* value : {&data.BuckForceY, &data.BuckForceZ, &data.BuckNy, &data.BuckNz, &data.ImperfectionY,
-                          &data.ImperfectionZ, &data.BuckMyequsd, &data.BuckMzequsd, &data.BuckChiy,
-                          &data.BuckChiz, &data.LatBuckMke, &data.LatBuckC, &data.LatBuckKred})
-        Exchange(archive, *value);
-    Exchange(archive, data.ArchivedValues1);
-    for (double* value : {&data.BuckFactorY, &data.BuckFactorZ, &data.LatBuckLaRel}) Exchange(archive, *value);
-    Exchange(archive, data.ArchivedValues2);
-    for (double* value : {&data.LambdaRelY, &data.LambdaRelZ}) Exchange(archive, *value);
-    for (SHORT* value : {&data.LtbInterval, &data.LineCount}) Exchange(archive, *value);
-    for (auto* lines : {&data.LinePoint, &data.LineClause1, &data.LineClause2, &data.LineClause3})
-        Exchange(archive, *lines);
-    Exchange(archive, data.LineValue);
-    Exchange(archive, data.LineStatus);
-    for (auto* lines : {&data.LineC1, &data.LineC2, &data.LineC3, &data.LineRatio}) Exchange(archive, *lines);
-    for (double* value : {&data.PlasticModulusY, &data.PlasticModulusZ}) Exchange(archive, *value);
+    ExchangeEach(archive, d.Initialized, d.BucklingYChecked, d.BucklingZChecked, d.SectionClass);
+    ExchangeEach(archive, d.ForNtud, d.ForNcud, d.ForVyud, d.ForVzud, d.MomMyud, d.MomMzud, d.MomMvyud, d.MomMvzud,
+                 d.MomMnvyud, d.MomMnvzud, d.ForceExtraZ, d.ForceExtraY, d.LatBuckLengthLg, d.LatBuckLengthL1,
+                 d.LatBuckOmegaBuc, d.LatBuckC1, d.LatBuckC2, d.CriticalForceT, d.CriticalForceTF);
+    ExchangeEach(archive, d.ActivityFlags, d.Reserved);
+    ExchangeEach(archive, d.GoverningAxialForce, d.BuckWybucValue, d.BuckWzbucValue);
+    ExchangeEach(archive, d.BuckCurveY, d.BuckCurveZ, d.LatBuckCase);
+    ExchangeEach(archive, d.BuckForceY, d.BuckForceZ, d.BuckNy, d.BuckNz, d.ImperfectionY, d.ImperfectionZ,
+                 d.BuckMyequsd, d.BuckMzequsd, d.BuckChiy, d.BuckChiz, d.LatBuckMke, d.LatBuckC, d.LatBuckKred,
+                 d.ArchivedValues1, d.BuckFactorY, d.BuckFactorZ, d.LatBuckLaRel, d.ArchivedValues2, d.LambdaRelY,
+                 d.LambdaRelZ);
+    ExchangeEach(archive, d.LtbInterval, d.LineCount);
+    ExchangeEach(archive, d.LinePoint, d.LineClause1, d.LineClause2, d.LineClause3, d.LineValue, d.LineStatus,
+                 d.LineC1, d.LineC2, d.LineC3, d.LineRatio);
+    ExchangeEach(archive, d.PlasticModulusY, d.PlasticModulusZ);
 }
 
 }  // namespace

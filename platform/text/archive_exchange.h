@@ -66,6 +66,13 @@ void Exchange(CArchive& archive, std::vector<T>& values)
     }
 }
 
+// Several fields in their order.
+template <class... Fields>
+void ExchangeEach(CArchive& archive, Fields&... fields)
+{
+    (Exchange(archive, fields), ...);
+}
+
 // Stores the record, or loads it into a copy that replaces the record only when the whole read
 // succeeded: a short or damaged archive leaves the record as it was. fields(archive, record)
 // exchanges the record's fields in their archived order.

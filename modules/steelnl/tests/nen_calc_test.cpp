@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/tests/member_records.h"
@@ -192,19 +195,14 @@ TEST_P(NenCalcBucklingChecked, AxesWithoutCoefficientSecondMomentOrBucklingAreNo
 INSTANTIATE_TEST_SUITE_P(Cases, NenCalcBucklingChecked, ::testing::Values(
     BucklingCase{"both", [](MEMB_CodeCalcData&, PROF_ProfData&) {}, 1, 1},
     BucklingCase{"coef_y_0", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingCoefY = 0.0; }, 0, 1},
-    BucklingCase{"coef_y_below_1e-12", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingCoefY = 5e-13; }, 0, 1},
+    BucklingCase{"coef_y_below_1e_12", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingCoefY = 5e-13; }, 0, 1},
     BucklingCase{"coef_y_negative", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingCoefY = -1.0; }, 1, 1},
     BucklingCase{"iy_0", [](MEMB_CodeCalcData&, PROF_ProfData& p) { p.Iy = 0.0; }, 0, 1},
     BucklingCase{"type_y_11", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingTypeY = 11; }, 0, 1},
     BucklingCase{"coef_z_0", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingCoefZ = 0.0; }, 1, 0},
     BucklingCase{"iz_0", [](MEMB_CodeCalcData&, PROF_ProfData& p) { p.Iz = 0.0; }, 1, 0},
     BucklingCase{"type_z_11", [](MEMB_CodeCalcData& m, PROF_ProfData&) { m.BucklingTypeZ = 11; }, 1, 0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RatioLine {
     SHORT point;

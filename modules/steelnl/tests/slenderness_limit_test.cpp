@@ -42,13 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlendernessLimit, ::testing::Values(
     LimitCase{"no_limit", 1, 100.0, 0.0, 1, 250.0, 1, 250.0, false},
     LimitCase{"negative_limit", 1, 100.0, -200.0, 1, 250.0, 1, 250.0, false},
     LimitCase{"tension", 1, -100.0, 200.0, 1, 250.0, 1, 250.0, false},
-    LimitCase{"force_at_1e-12", 1, 1e-12, 200.0, 1, 250.0, 1, 250.0, false},
-    LimitCase{"force_above_1e-12", 1, 2e-12, 200.0, 1, 250.0, 1, 250.0, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+    LimitCase{"force_at_1e_12", 1, 1e-12, 200.0, 1, 250.0, 1, 250.0, false},
+    LimitCase{"force_above_1e_12", 1, 2e-12, 200.0, 1, 250.0, 1, 250.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
