@@ -1,4 +1,84 @@
 #include "modules/steelnl/run_check_library.h"
 
-// The check library is not built yet: no section is supported, and no line is added.
-SHORT RunCheckLibrary(NEN_Calc&) { return -3; }
+#include "hostapi/memb_definition.h"
+#include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/force_activity.h"
+#include "modules/steelnl/checklib/nlib_arrays.h"
+#include "modules/steelnl/checklib/member_checks.h"
+#include "modules/steelnl/checklib/nlib_messages.h"
+#include "modules/steelnl/checklib/nlib_model_arrays.h"
+#include "modules/steelnl/checklib/point_location.h"
+#include "modules/steelnl/checklib/validate_input.h"
+#include "modules/steelnl/library_input.h"
+#include "modules/steelnl/library_results.h"
+#include "modules/steelnl/nen_calc.h"
+#include "modules/steelnl/plastic_moduli.h"
+
+using namespace nenlib;
+
+namespace {
+
+constexpr SHORT kNoLateralBuckling = 12;
+constexpr float kPassingRatio = 1.001f;
+
+// ResultKind by force case (tension, compression, neither) and bending (none, y, z, both).
+constexpr SHORT kResultKinds[3][4] = {{0, 5, 6, 7}, {4, 5, 6, 7}, {0, 1, 2, 3}};
+
+SHORT ResultKind(const NLIB_ForceActivity& a)
+{
+    const int forceCase = a.Tension ? 0 : (a.Compression ? 1 : 2);
+    const int bending = (a.BendingY ? 1 : 0) + (a.BendingZ ? 2 : 0);
+    return kResultKinds[forceCase][bending];
+}
+
+}  // namespace
+
+SHORT ReportLibraryInputError(const NLIB_Context* context, NLIB_Model& m, int16_t error)
+{
+    int16_t section = -1;
+    LocatePointSegment(&m.Geometry, 0, &section, nullptr, nullptr);
+    AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, error);
+    if (error != kErrSectionType) return NEN_Calc::kNotCheckable;
+    if (section >= 0 && section < CountSectionArray(m.Sections) && m.Sections[section].Type == 0)
+        AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, kMsgUnknownSectionType);
+    return NEN_Calc::kSectionNotChecked;
+}
+
+namespace {
+
+void ClearLateralBuckling(NLIB_MemberData& d)
+{
+    d.LtbLengthAtPoint = 0.0f;
+    for (int entry : {kWorkLtbLength1, kWorkLtbLength2, kWorkBracingInterval1, kWorkBracingInterval2}) d.Work[entry] = 0.0f;
+}
+
+SHORT CheckMember(const NLIB_Context* context, NLIB_Model& m, SHORT latBuckType)
+{
+    if (latBuckType == kNoLateralBuckling) ClearLateralBuckling(m.Member);
+    RunMemberChecks(context, &m);
+    float ratio = 0.0f;
+    FindGoverningCheckLine(context, m.CheckLineCount, m.CheckLines, &ratio, nullptr);
+    return ratio <= kPassingRatio ? NEN_Calc::kPasses : NEN_Calc::kFails;
+}
+
+}  // namespace
+
+SHORT RunCheckLibrary(NEN_Calc& calc)
+{
+    const MEMB_CodeCalcData& member = calc.Definition->CodeCalc;
+    const CALC_Param& param = *calc.Param;
+    NLIB_Context context;
+    NLIB_Model model{};
+    const NLIB_ModelArrays arrays(model);
+    if (!BuildLibraryInput(&context, member, param, *calc.State, calc.Results, &model)) return NEN_Calc::kNotCheckable;
+    ComputePlasticModuli(param.Profile, param.Profile.ShapeCode, &calc.Results.PlasticModulusY,
+                         &calc.Results.PlasticModulusZ);
+    DetermineForceActivity(&context, model.Header, model.Sections, model.InitialSections, model.Materials,
+                           &model.Geometry, &model.Member, 0, &model.Activity);
+    calc.State->ResultKind = ResultKind(model.Activity);
+    const int16_t error = ValidateLibraryInput(&context, model.Header, model.Sections, model.InitialSections,
+                                               model.Materials, &model.Geometry, &model.Member);
+    const SHORT result = error ? ReportLibraryInputError(&context, model, error) : CheckMember(&context, model, member.LatBuckType);
+    CopyLibraryResults(&context, model, param.Profile.ShapeCode, calc.Results);
+    return result;
+}

@@ -110,19 +110,24 @@ TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepThePreviousResults)
     }
 }
 
-// No section is checked yet: an accepted member ends as "section not checked".
+// A fresh calculation of a valid member: the previous results are gone, and with no check of the
+// member giving a line, the only line is message 57 and the member passes.
 TEST_F(NenCalcTest, AcceptedMemberStartsAFreshCalculation)
 {
     records.HandTo(calc);
     MarkPreviousResults();
-    EXPECT_EQ(calc.CalculMember(), -3);
-    EXPECT_EQ(records.State.ResultCode, -3);
+    EXPECT_EQ(calc.CalculMember(), 1);
+    EXPECT_EQ(records.State.ResultCode, 1);
     EXPECT_EQ(records.State.CalcStatus, 0);
-    EXPECT_EQ(records.State.ResultKind, -1);
+    EXPECT_EQ(records.State.ResultKind, 4);  // compression without bending
     EXPECT_EQ(records.State.Unsupported, 0);
-    NEN_DataFields reset;
-    reset.BucklingYChecked = reset.BucklingZChecked = 1;
-    EXPECT_TRUE(static_cast<const NEN_DataFields&>(calc.Results) == reset);
+    EXPECT_EQ(calc.Results.BucklingYChecked, 1);
+    EXPECT_EQ(calc.Results.BucklingZChecked, 1);
+    EXPECT_EQ(calc.Results.SectionClass, 3);  // the section's initial class
+    ASSERT_EQ(calc.Results.LineCount, 1);
+    EXPECT_EQ(calc.Results.LineStatus[0], -2);
+    EXPECT_EQ(calc.Results.LineValue[0], 57.0);
+    EXPECT_EQ(calc.Results.LineRatio[0], 0.0);
 }
 
 struct FlagCase {
