@@ -67,7 +67,14 @@ public:
     // stays bound (the kind once, each property at its first use); a variable section is asked
     // as GetSectionValue asks it. A failed section call forgets what was kept, and nothing is kept
     // while the error flag is set.
-    double GetSectionValueCached(int id, int flag1, int flag2);
+    double GetSectionValueCached(int id, int flag1, int flag2)
+    {
+        // A value is kept only while its section stays bound and constant; nothing kept is used
+        // while a call of this point has failed.
+        if (!GetError())
+            if (const double* kept = constantSection_.Find(id)) return *kept;
+        return AskSectionValue(id, flag1, flag2);
+    }
     std::string GetMaterialName();
     double GetMaterialValue(int item);
 

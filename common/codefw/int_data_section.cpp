@@ -65,15 +65,6 @@ double INT_Data::GetSectionValue(int id, int flag1, int flag2)
     return value;
 }
 
-double INT_Data::GetSectionValueCached(int id, int flag1, int flag2)
-{
-    // A value is kept only while its section stays bound and constant; nothing kept is used
-    // while a call of this point has failed.
-    if (!GetError())
-        if (const double* kept = constantSection_.Find(id)) return *kept;
-    return AskSectionValue(id, flag1, flag2);
-}
-
 double INT_Data::AskSectionValue(int id, int flag1, int flag2)
 {
     const LONG code = HostPropertyCode(id);

@@ -1,5 +1,7 @@
 #include "common/codefw/memb_def_items.h"
 
+#include "common/modulecore/stream_fields.h"
+
 namespace codefw {
 namespace {
 
@@ -46,12 +48,41 @@ static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_LONGS) ==
 static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_DOUBLES) == 16);
 static_assert(modulecore::CountInChannel<R>(kHeadItems, STREAM_CHANNEL_STRINGS) == 1);
 
+// The table of each block: the head by default, the others as named.
+template <MembDefItems Items>
+constexpr const auto& kItems = kHeadItems;
+template <>
+constexpr const auto& kItems<MembDefItems::kEditModes> = kEditModeItems;
+template <>
+constexpr const auto& kItems<MembDefItems::kPointLists> = kPointListItems;
+template <>
+constexpr const auto& kItems<MembDefItems::kParamLists> = kParamListItems;
+template <>
+constexpr const auto& kItems<MembDefItems::kStiffeners> = kStiffenerItems;
+
 }  // namespace
 
-MembDefItems HeadItems() { return kHeadItems; }
-MembDefItems EditModeItems() { return kEditModeItems; }
-MembDefItems PointListItems() { return kPointListItems; }
-MembDefItems ParamListItems() { return kParamListItems; }
-MembDefItems StiffenerItems() { return kStiffenerItems; }
+template <MembDefItems Items>
+void WriteItems(modulecore::StreamWriter& writer, const MembDefRecord& record)
+{
+    modulecore::WriteFieldsOf<kItems<Items>>(writer, record);
+}
+
+template <MembDefItems Items>
+void ReadItems(modulecore::StreamReader& reader, MembDefRecord& record)
+{
+    modulecore::ReadFieldsOf<kItems<Items>>(reader, record);
+}
+
+template void WriteItems<MembDefItems::kHead>(modulecore::StreamWriter&, const MembDefRecord&);
+template void WriteItems<MembDefItems::kEditModes>(modulecore::StreamWriter&, const MembDefRecord&);
+template void WriteItems<MembDefItems::kPointLists>(modulecore::StreamWriter&, const MembDefRecord&);
+template void WriteItems<MembDefItems::kParamLists>(modulecore::StreamWriter&, const MembDefRecord&);
+template void WriteItems<MembDefItems::kStiffeners>(modulecore::StreamWriter&, const MembDefRecord&);
+template void ReadItems<MembDefItems::kHead>(modulecore::StreamReader&, MembDefRecord&);
+template void ReadItems<MembDefItems::kEditModes>(modulecore::StreamReader&, MembDefRecord&);
+template void ReadItems<MembDefItems::kPointLists>(modulecore::StreamReader&, MembDefRecord&);
+template void ReadItems<MembDefItems::kParamLists>(modulecore::StreamReader&, MembDefRecord&);
+template void ReadItems<MembDefItems::kStiffeners>(modulecore::StreamReader&, MembDefRecord&);
 
 }  // namespace codefw

@@ -4,22 +4,24 @@
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
-#include "common/modulecore/stream_fields.h"
+#include "common/modulecore/data_stream_io.h"
 
 namespace codefw {
 
-using MembDefItems = modulecore::FieldTable<MembDefRecord>;
+enum class MembDefItems {
+    kHead,        // the name, then the fields that travel as one value each, from the buckling
+                  // lengths up to pointFlags
+    kEditModes,   // pointEditMode 1..4
+    kPointLists,  // after the point-list marker: the four point lists, then paramShort4
+    kParamLists,  // paramList1 and paramList2
+    kStiffeners,  // stiffenersRelative and stiffenerPositions
+};
 
-// The name, then the fields that travel as one value each, from the buckling lengths up to
-// pointFlags.
-MembDefItems HeadItems();
-// pointEditMode 1..4.
-MembDefItems EditModeItems();
-// After the point-list marker: the four point lists, then paramShort4.
-MembDefItems PointListItems();
-// paramList1 and paramList2.
-MembDefItems ParamListItems();
-// stiffenersRelative and stiffenerPositions.
-MembDefItems StiffenerItems();
+// The items in table order; nothing after the first failure, which the writer and reader keep.
+// One function for each table (memb_def_items.cpp makes them all), called directly.
+template <MembDefItems Items>
+void WriteItems(modulecore::StreamWriter& writer, const MembDefRecord& record);
+template <MembDefItems Items>
+void ReadItems(modulecore::StreamReader& reader, MembDefRecord& record);
 
 }  // namespace codefw

@@ -6,16 +6,13 @@
 #include "common/codefw/buck_axis_stream.h"
 #include "common/codefw/memb_def_items.h"
 #include "common/modulecore/data_stream_io.h"
-#include "common/modulecore/stream_fields.h"
 
 namespace codefw {
 
 namespace {
 
-using modulecore::ReadFields;
 using modulecore::StreamReader;
 using modulecore::StreamWriter;
-using modulecore::WriteFields;
 
 constexpr LONG kVersionMark = std::numeric_limits<LONG>::min();  // 0x80000000
 constexpr LONG kFormatVersion = 2;
@@ -30,7 +27,7 @@ void ReadPointLists(StreamReader& reader, MembDefRecord& record)
     LONG marker = 0;
     if (!reader.Long(marker).ok()) return;
     if (marker == kPointListMarker || marker == kOlderPointListMarker) {
-        ReadFields(reader, record, PointListItems());
+        ReadItems<MembDefItems::kPointLists>(reader, record);
         return;
     }
     // The old layout: no marker, paramShort4 in its place, then fixed rows of one pair per list.
@@ -91,13 +88,13 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
 {
     LONG version = 1;
     if (!ReadVersion(reader, stream, version)) return false;
-    ReadFields(reader, record, HeadItems());
+    ReadItems<MembDefItems::kHead>(reader, record);
     if (reader.ok() && version == 1) record.pointFlags |= kVersion1PointFlags;
-    ReadFields(reader, record, EditModeItems());
+    ReadItems<MembDefItems::kEditModes>(reader, record);
     ReadPointLists(reader, record);
-    ReadFields(reader, record, ParamListItems());
+    ReadItems<MembDefItems::kParamLists>(reader, record);
     if (reader.ok() && HasMemberLength(memberLength)) ConvertBucklingLengths(record, memberLength);
-    ReadFields(reader, record, StiffenerItems());
+    ReadItems<MembDefItems::kStiffeners>(reader, record);
     return reader.ok();
 }
 
@@ -107,10 +104,12 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 {
     StreamWriter writer(stream);
     writer.Long(kVersionMark).Long(kFormatVersion);
-    for (MembDefItems items : {HeadItems(), EditModeItems()}) WriteFields(writer, record, items);
+    WriteItems<MembDefItems::kHead>(writer, record);
+    WriteItems<MembDefItems::kEditModes>(writer, record);
     writer.Long(kPointListMarker);
-    for (MembDefItems items : {PointListItems(), ParamListItems(), StiffenerItems()})
-        WriteFields(writer, record, items);
+    WriteItems<MembDefItems::kPointLists>(writer, record);
+    WriteItems<MembDefItems::kParamLists>(writer, record);
+    WriteItems<MembDefItems::kStiffeners>(writer, record);
     if (!writer.ok()) return 0;
     return WriteBuckAxisBlock(record.buckAxisY, stream) == 1 && WriteBuckAxisBlock(record.buckAxisZ, stream) == 1
                ? 1

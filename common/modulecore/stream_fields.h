@@ -69,6 +69,25 @@ void ReadFields(StreamReader& reader, Record& record, std::type_identity_t<Field
     }
 }
 
+// The same walks over a table known at compile time (a constexpr array): each field is moved by
+// a direct call that inlines, where the walks above make one indirect call per field from a
+// single call site, a run of distinct targets that the processor mispredicts field after field.
+template <const auto& Fields, class Record>
+void WriteFieldsOf(StreamWriter& writer, const Record& record)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (void)((writer.ok() && (Fields[I].write(writer, record), true)) && ...);
+    }(std::make_index_sequence<std::size(Fields)>{});
+}
+
+template <const auto& Fields, class Record>
+void ReadFieldsOf(StreamReader& reader, Record& record)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (void)((reader.ok() && (Fields[I].read(reader, record), true)) && ...);
+    }(std::make_index_sequence<std::size(Fields)>{});
+}
+
 // True when every checked field is finite.
 template <class Record>
 bool FieldsFinite(const Record& record, std::type_identity_t<FieldTable<Record>> fields)
@@ -126,11 +145,16 @@ constexpr bool OnlyOwnNumbersChecked(std::type_identity_t<FieldTable<Record>> fi
 namespace detail {
 
 // x - x is 0 for a finite x and NaN for any other, and a NaN in a sum stays: one test for the
-// lot, with no branch per field.
+// lot, with no branch per field. The numbers go into several sums side by side, so that each
+// add need not wait for the one before it down a single chain.
 template <class Record, std::size_t N, std::size_t... I>
 bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers, std::index_sequence<I...>)
 {
-    const double sum = (0.0 + ... + (record.*numbers[I] - record.*numbers[I]));
+    constexpr std::size_t kSums = 8;
+    std::array<double, kSums> sums{};
+    ((sums[I % kSums] += record.*numbers[I] - record.*numbers[I]), ...);
+    double sum = 0.0;
+    for (double partial : sums) sum += partial;
     return sum == 0.0;
 }
 

@@ -38,13 +38,20 @@ ClassTable& Table()
 // Every server runs in this process, so a local server is served as an in-process one.
 DWORD Served(DWORD context) { return (context & kServerContexts) ? (context | kServerContexts) : context; }
 
-ComPtr<IUnknown> FindRegistered(REFCLSID clsid, DWORD context)
+// The registered class object's interface iid into object; false when no class object of the
+// class serves the context. Asked under the table's lock, which keeps the object alive until its
+// interface holds a reference of its own.
+bool QueryRegistered(REFCLSID clsid, DWORD context, REFIID iid, void** object, HRESULT& hr)
 {
     ClassTable& table = Table();
     const std::shared_lock guard(table.mutex);
-    for (const Registration& r : table.registrations)
-        if (r.clsid == clsid && (Served(r.context) & Served(context)) != 0) return ComPtr<IUnknown>(r.object);
-    return nullptr;
+    for (const Registration& r : table.registrations) {
+        if (r.clsid == clsid && (Served(r.context) & Served(context)) != 0) {
+            hr = r.object->QueryInterface(iid, object);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -87,8 +94,8 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* /*reserved*/, REFI
 {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (ComPtr<IUnknown> registered = FindRegistered(clsid, context))
-        return registered->QueryInterface(iid, object);
+    HRESULT hr = S_OK;
+    if (QueryRegistered(clsid, context, iid, object, hr)) return hr;
     if ((context & kServerContexts) == 0) return REGDB_E_CLASSNOTREG;
     return platform::ClassServers::Instance().GetClassObject(clsid, iid, object);
 }

@@ -168,21 +168,36 @@ TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
     }
 }
 
+// The walks over a table: any table, and one known at compile time.
+struct Walks {
+    const char* what;
+    void (*read)(modulecore::StreamReader&, Sample&);
+    void (*write)(modulecore::StreamWriter&, const Sample&);
+};
+const Walks kWalks[] = {
+    {"any table", [](modulecore::StreamReader& r, Sample& s) { modulecore::ReadFields(r, s, kFields); },
+     [](modulecore::StreamWriter& w, const Sample& s) { modulecore::WriteFields(w, s, kFields); }},
+    {"compile-time table", [](modulecore::StreamReader& r, Sample& s) { modulecore::ReadFieldsOf<kFields>(r, s); },
+     [](modulecore::StreamWriter& w, const Sample& s) { modulecore::WriteFieldsOf<kFields>(w, s); }},
+};
+
 TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
 {
     const host::CallLogging logging;
     Channels channels = kDefaultChannels;
     channels.doubles.resize(1);  // factor only: the limit fails
-    auto stream = StreamWith(channels);
-    Sample record = Changed();
-    modulecore::StreamReader reader(stream.Get());
-    modulecore::ReadFields(reader, record, kFields);
-    EXPECT_FALSE(reader.ok());
-    EXPECT_EQ(record.count, 3);
-    EXPECT_EQ(record.factor, 0.5);
-    EXPECT_EQ(record.limits[1], 2.0);
-    EXPECT_TRUE(record.numbers.empty());  // not reached: still Changed()'s
-    EXPECT_EQ(stream->Log().CountOf(DataStream::SlotReadLong), 3);
+    for (const Walks& walk : kWalks) {
+        auto stream = StreamWith(channels);
+        Sample record = Changed();
+        modulecore::StreamReader reader(stream.Get());
+        walk.read(reader, record);
+        EXPECT_FALSE(reader.ok()) << walk.what;
+        EXPECT_EQ(record.count, 3) << walk.what;
+        EXPECT_EQ(record.factor, 0.5) << walk.what;
+        EXPECT_EQ(record.limits[1], 2.0) << walk.what;
+        EXPECT_TRUE(record.numbers.empty()) << walk.what;  // not reached: still Changed()'s
+        EXPECT_EQ(stream->Log().CountOf(DataStream::SlotReadLong), 3) << walk.what;
+    }
 }
 
 TEST(StreamFields, AFailedWriteWritesNothingAfterIt)
@@ -194,6 +209,44 @@ TEST(StreamFields, AFailedWriteWritesNothingAfterIt)
     EXPECT_EQ(written.longs, (std::vector<LONG>{3, -2, 68}));
     EXPECT_EQ(written.doubles, std::vector<double>{0.5});
     EXPECT_EQ(modulecore::WriteRecordFields(Sample{}, nullptr, kFields), 0);
+
+    for (const Walks& walk : kWalks) {
+        auto failing = host::CreateHostObject<DataStream>();
+        failing->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
+        modulecore::StreamWriter writer(failing.Get());
+        walk.write(writer, Sample{});
+        EXPECT_FALSE(writer.ok()) << walk.what;
+        const Channels kept = ContentsOf(failing.Get());
+        EXPECT_EQ(kept.longs, (std::vector<LONG>{3, -2, 68})) << walk.what;
+        EXPECT_EQ(kept.doubles, std::vector<double>{0.5}) << walk.what;
+    }
+}
+
+// The walks over a table known at compile time move what the walks over any table move.
+TEST(StreamFields, ACompileTimeTableIsWalkedItemByItem)
+{
+    auto stream = host::CreateHostObject<DataStream>();
+    modulecore::StreamWriter defaults(stream.Get());
+    modulecore::WriteFieldsOf<kFields>(defaults, Sample{});
+    ASSERT_TRUE(defaults.ok());
+    const Channels written = ContentsOf(stream.Get());
+    EXPECT_EQ(written.longs, kDefaultChannels.longs);
+    EXPECT_EQ(written.doubles, kDefaultChannels.doubles);
+    EXPECT_EQ(written.strings, kDefaultChannels.strings);
+
+    const Sample sent = Changed();
+    modulecore::StreamWriter writer(stream.Get());
+    modulecore::WriteFieldsOf<kFields>(writer, sent);
+    Sample read;
+    modulecore::StreamReader reader(stream.Get());
+    modulecore::ReadFieldsOf<kFields>(reader, read);
+    ASSERT_TRUE(writer.ok() && reader.ok());
+    Sample expected = sent;
+    expected.limits[0] = 150.0;  // only entry 1 travels
+    expected.notStreamed = 11;
+    EXPECT_EQ(hostexchange::Bits(read.block.raw), hostexchange::Bits(sent.block.raw));
+    read.block.raw = expected.block.raw = 0.0;
+    EXPECT_EQ(read, expected);
 }
 
 TEST(StreamFields, EveryCheckedDoubleMustBeFinite)
