@@ -21,22 +21,14 @@ double DiagonalSquares(const std::vector<double>& a, int n) {
     return sum;
 }
 
-// Columns p and q of m turned by (c, s).
-void RotateColumns(std::vector<double>& m, int n, int p, int q, double c, double s) {
+// Columns (or rows) p and q of m turned by (c, s).
+void Rotate(std::vector<double>& m, int n, int p, int q, double c, double s, bool rows) {
     for (int k = 0; k < n; ++k) {
-        const double mp = m[k * n + p];
-        const double mq = m[k * n + q];
-        m[k * n + p] = c * mp - s * mq;
-        m[k * n + q] = s * mp + c * mq;
-    }
-}
-
-void RotateRows(std::vector<double>& m, int n, int p, int q, double c, double s) {
-    for (int k = 0; k < n; ++k) {
-        const double mp = m[p * n + k];
-        const double mq = m[q * n + k];
-        m[p * n + k] = c * mp - s * mq;
-        m[q * n + k] = s * mp + c * mq;
+        double& mp = rows ? m[p * n + k] : m[k * n + p];
+        double& mq = rows ? m[q * n + k] : m[k * n + q];
+        const double oldP = mp;
+        mp = c * oldP - s * mq;
+        mq = s * oldP + c * mq;
     }
 }
 
@@ -48,9 +40,9 @@ void Annihilate(std::vector<double>& a, std::vector<double>& v, int n, int p, in
     const double t = std::copysign(1.0, theta) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
     const double c = 1.0 / std::sqrt(t * t + 1.0);
     const double s = t * c;
-    RotateColumns(a, n, p, q, c, s);
-    RotateRows(a, n, p, q, c, s);
-    RotateColumns(v, n, p, q, c, s);
+    Rotate(a, n, p, q, c, s, false);
+    Rotate(a, n, p, q, c, s, true);
+    Rotate(v, n, p, q, c, s, false);
 }
 
 }  // namespace
