@@ -40,8 +40,8 @@ struct CalcModuleCode {
 // The entry of code, or null for a code of the COM path.
 const CalcModuleCode* FindCalcModuleCode(std::string_view code);
 
-// The member length L of the calculation: LengthY, or for a negative LengthY n, |integer part of
-// n| times ReferenceLength.
+// The member length L of the calculation: LengthY, or for a negative LengthY -f, f times
+// ReferenceLength (as the module takes it).
 double CalcMemberLength(const MEMB_CodeCalcData& definition);
 
 }  // namespace host

@@ -105,7 +105,7 @@ TEST(CalcMemberJsonTest, LeftOutValuesKeepTheRecordsDefaults)
     EXPECT_EQ(m.state.verifKind, 0);
 }
 
-// L = LengthY; a negative LengthY n is |integer part of n| times ReferenceLength.
+// L = LengthY; a negative LengthY -f is f times ReferenceLength.
 TEST(CalcMemberJsonTest, MemberLengthFollowsTheNegativeLengthRule)
 {
     struct Case {
@@ -116,8 +116,8 @@ TEST(CalcMemberJsonTest, MemberLengthFollowsTheNegativeLengthRule)
     const Case cases[] = {
         {6.0, 0.0, 6.0},     // a length as given
         {-1.0, 4.5, 4.5},    // once the reference length
-        {-2.7, 5.0, 10.0},   // |int(-2.7)| = 2: 2 x 5.0
-        {-0.5, 4.0, 0.0},    // int(-0.5) = 0
+        {-2.7, 5.0, 13.5},   // 2.7 x 5.0, the factor as given
+        {-0.5, 4.0, 2.0},    // 0.5 x 4.0
     };
     for (const Case& c : cases) {
         json doc = MinimalSteelnlMember();

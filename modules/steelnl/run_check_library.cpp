@@ -55,7 +55,7 @@ void ClearLateralBuckling(NLIB_MemberData& d)
 SHORT CheckMember(const NLIB_Context* context, NLIB_Model& m, SHORT latBuckType)
 {
     if (latBuckType == kNoLateralBuckling) ClearLateralBuckling(m.Member);
-    RunMemberChecks(context, &m);
+    if (!RunMemberChecks(context, &m)) return NEN_Calc::kSectionNotChecked;
     float ratio = 0.0f;
     FindGoverningCheckLine(context, m.CheckLineCount, m.CheckLines, &ratio, nullptr);
     return ratio <= kPassingRatio ? NEN_Calc::kPasses : NEN_Calc::kFails;

@@ -6,7 +6,8 @@
 
 namespace nenlib {
 
-// Adds the member's check lines and messages and fills its results.
-void CheckDriver(const NLIB_Context* context, NLIB_Model* model);
+// Adds the member's check lines and messages and fills its results; false when the member's
+// checks could not be made, so that no verdict is drawn from the lines.
+bool CheckDriver(const NLIB_Context* context, NLIB_Model* model);
 
 }  // namespace nenlib

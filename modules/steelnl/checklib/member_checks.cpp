@@ -89,14 +89,14 @@ void MarkReportedPoints(NLIB_Model& model, int16_t governing)
 
 }  // namespace
 
-void RunMemberChecks(const NLIB_Context* context, NLIB_Model* model)
+bool RunMemberChecks(const NLIB_Context* context, NLIB_Model* model)
 {
-    if (!model) return;
+    if (!model) return false;
     NLIB_Model& m = *model;
     ScaleEndMoments(m);
     DetermineForceActivity(context, m.Header, m.Sections, m.InitialSections, m.Materials, &m.Geometry, &m.Member, 0,
                            &m.Activity);
-    if (IsNenVariant(context)) CheckDriver(context, model);
+    const bool checked = IsNenVariant(context) && CheckDriver(context, model);
     if (OnlyMessages(m)) AddModelMessage(context, m, kMsgNoCheckResult, 0.0f, 0, 0, -1);
     if (m.Member.CheckFlagA == 1 || m.Member.CheckFlagB == 1) AddModelMessage(context, m, kMsgCheckFlag);
     SectionMessages(context, m);
@@ -104,6 +104,7 @@ void RunMemberChecks(const NLIB_Context* context, NLIB_Model* model)
     int16_t governing = 0;
     FindGoverningCheckLine(context, m.CheckLineCount, m.CheckLines, &ratio, &governing);
     MarkReportedPoints(m, governing);
+    return checked;
 }
 
 }  // namespace nenlib

@@ -7,6 +7,7 @@
 
 namespace nenlib {
 
-void RunMemberChecks(const NLIB_Context* context, NLIB_Model* model);
+// False when the check driver could not check the member: its lines then carry no verdict.
+bool RunMemberChecks(const NLIB_Context* context, NLIB_Model* model);
 
 }  // namespace nenlib

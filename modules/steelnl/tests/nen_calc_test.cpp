@@ -111,13 +111,13 @@ TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepThePreviousResults)
 }
 
 // A fresh calculation of a valid member: the previous results are gone, and with no check of the
-// member giving a line, the only line is message 57 and the member passes.
+// member made, the only line is message 57 and the member is not checked (-3), never passed.
 TEST_F(NenCalcTest, AcceptedMemberStartsAFreshCalculation)
 {
     records.HandTo(calc);
     MarkPreviousResults();
-    EXPECT_EQ(calc.CalculMember(), 1);
-    EXPECT_EQ(records.State.ResultCode, 1);
+    EXPECT_EQ(calc.CalculMember(), -3);
+    EXPECT_EQ(records.State.ResultCode, -3);
     EXPECT_EQ(records.State.CalcStatus, 0);
     EXPECT_EQ(records.State.ResultKind, 4);  // compression without bending
     EXPECT_EQ(records.State.Unsupported, 0);

@@ -86,8 +86,8 @@ TEST_F(SteelnlModule, CalculatesAnAcceptedMemberAsTheHostCallsIt)
     ASSERT_TRUE(calc);
     MemberRecords records;
     records.HandTo(*calc);
-    EXPECT_EQ(calc->CalculMember(), 1);  // no check of the member adds a line yet
-    EXPECT_EQ(records.State.ResultCode, 1);
+    EXPECT_EQ(calc->CalculMember(), -3);  // no check of the member is made yet
+    EXPECT_EQ(records.State.ResultCode, -3);
     EXPECT_EQ(records.State.Flags, 0);
     EXPECT_EQ(calc->MaxPointRatio(), 0.0);
     const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
@@ -104,7 +104,7 @@ TEST_F(SteelnlModule, RefusesEachExcludedShapeAndKeepsThePreviousResults)
         MemberRecords records;
         records.State.Flags = 0x4;
         records.HandTo(*calc);
-        ASSERT_EQ(calc->CalculMember(), 1);
+        ASSERT_EQ(calc->CalculMember(), -3);
         const CALC_ResultsState previous = records.State;
         records.Param.Profile.ShapeCode = shape;
         EXPECT_EQ(calc->CalculMember(), -2) << shape;
