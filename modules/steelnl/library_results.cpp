@@ -29,8 +29,8 @@ std::array<float, 18> ArchivedValues1(const NLIB_MemberResults& r)
     return {r.TorsionParameter,     r.TorsionalFactor[0],   r.TorsionalFactor[1],   w.Resistance[0],
             w.Resistance[1],        w.Reduction[0],         w.Reduction[1],         w.RelativeSlenderness[0],
             w.RelativeSlenderness[1], w.CriticalForce[0],   w.CriticalForce[1],     w.EffectiveLength[0],
-            w.EffectiveLength[1],   r.AfterWebAtSupport[0], r.AfterWebAtSupport[1], r.AfterWebAtSupport[2],
-            r.AfterWebAtSupport[3], r.AfterWebAtSupport[4]};
+            w.EffectiveLength[1],   r.StVenantShare,        r.TorsionSpare,         r.TorsionResistanceSv,
+            r.TorsionResistanceW,   r.TorsionResistanceF};
 }
 
 int PointCountOf(const NLIB_Geometry& g) { return std::min<int>(g.PointCount, CountPointArray(g.Points)); }
@@ -111,7 +111,7 @@ void CopyBuckling(const NLIB_MemberResults& r, NEN_Data& d)
     d.BuckFactorY = r.RelativeSlendernessYZ[0];
     d.BuckFactorZ = r.RelativeSlendernessYZ[1];
     d.LatBuckLaRel = r.LtbSlenderness;
-    d.ArchivedValues2 = {r.AfterLtbSlenderness[0], r.AfterLtbSlenderness[1], r.TorsionalSlenderness[0],
+    d.ArchivedValues2 = {r.LtbTorsionParameter, r.LtbSpare, r.TorsionalSlenderness[0],
                          r.TorsionalSlenderness[1], r.ChordSlenderness};
     d.LambdaRelY = r.SlendernessYZ[0];
     d.LambdaRelZ = r.SlendernessYZ[1];

@@ -51,6 +51,12 @@ struct NLIB_Point {
     float Fy;
     float FyReduced;
     float ShearYield;
+    // Plate values of the element that decided the class: compressed fraction, stress ratio,
+    // buckling factor (0 when not computed), and sqrt(235 / fy).
+    float Alpha;
+    float Psi;
+    float KSigma;
+    float Epsilon;
 };
 
 struct NLIB_Geometry {

@@ -42,15 +42,21 @@ struct NLIB_MemberResults {
     float MomentShare[2];
     int16_t LtbStandard;
     float LtbCriticalMoment;
-    float LtbC;
-    float LtbKred;
+    float LtbC;     // the bracket factor C of the critical moment
+    float LtbKred;  // the web slenderness factor
     float TorsionParameter;
     float TorsionalFactor[2];
     NLIB_WebAtSupport WebAtSupport;
-    float AfterWebAtSupport[5];
+    // Torsion resistances at the last point checked for torsion.
+    float StVenantShare;
+    float TorsionSpare;
+    float TorsionResistanceSv;
+    float TorsionResistanceW;
+    float TorsionResistanceF;
     float RelativeSlendernessYZ[2];
     float LtbSlenderness;
-    float AfterLtbSlenderness[2];
+    float LtbTorsionParameter;  // k = sqrt(E Iz / (G It)) H / 2
+    float LtbSpare;
     float TorsionalSlenderness[2];
     float ChordSlenderness;
     float SlendernessYZ[2];
@@ -58,7 +64,11 @@ struct NLIB_MemberResults {
     NLIB_ResistanceSummary Resistances;
     float LtbMomentRatio;
     float LtbEffectiveLength;
-    float LtbMomentFactor[2];
+    float LtbMomentFactor[2];  // x of the table cases, or the weights of the load combination
+    int16_t LtbLoadCase;       // 9 to 12: how the moment factors were found
+    int16_t ChordCurve;
+    float ChordReduction;
+    float ChordForce;
 };
 
 }  // namespace nenlib

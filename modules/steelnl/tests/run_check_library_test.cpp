@@ -239,7 +239,7 @@ TEST_F(CopyResultsTest, ResistancesAndBucklingValuesInHostUnits)
     r.LtbCriticalMoment = 2.5e8f;
     r.WebAtSupport.Resistance[0] = 5000.0f;
     r.WebAtSupport.EffectiveLength[1] = 300.0f;
-    r.AfterWebAtSupport[4] = 2.0e6f;
+    r.TorsionResistanceF = 2.0e6f;
     r.TorsionParameter = 0.7f;
     r.SlendernessYZ[1] = 1.25f;
     r.LtbGoverning.Interval[0] = 3;
