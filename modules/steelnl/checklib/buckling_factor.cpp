@@ -26,10 +26,15 @@ float BucklingReductionFactor(int16_t curve, float lambda)
     float alpha = 0.0f;
     float lambda0 = 0.0f;
     BucklingCurveParameters(curve, &alpha, &lambda0);
+    // an undefined or unbounded slenderness has no strength left, so that no check passes on it
+    if (!std::isfinite(lambda)) return 0.0f;
     const float l2 = lambda * lambda;
     if (!(l2 > 0.0f)) return 1.0f;
     const float k = 1.0f + alpha * (lambda - lambda0) + l2;
     const float omega = (k - std::sqrt(std::max(0.0f, k * k - 4.0f * l2))) / (2.0f * l2);
+    // omega tends to 0 as lambda grows; where k² overflows the quotient is no longer finite or
+    // turns negative
+    if (!(omega >= 0.0f) || !std::isfinite(omega)) return 0.0f;
     return omega >= 1.0f ? 1.0f : omega;
 }
 
