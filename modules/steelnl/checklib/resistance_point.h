@@ -48,6 +48,10 @@ bool HasRolledShapeRules(int16_t type);
 // A - 2 B T2 + (T1 + 2 R1) T2: the shear area of a rolled I/H shape, web and root fillets.
 float RolledShearArea(const NLIB_Section& section);
 
+// min(0.5, (A - 2 b t) / A): the web's share of the area, with b t one flange (or, for a box, the
+// wall thickness over the width); 0 for a section without area.
+float WebRatioOf(float area, float width, float thickness);
+
 // The web reduction for high shear, (2|V| / Vpl - 1)^2, with 2|V| / Vpl - 1 taken as at most
 // `limit`; 0 while |V| is at most Vpl / 2, where the web keeps its full strength.
 float WebShearReduction(float shear, float plasticShear, float limit);
