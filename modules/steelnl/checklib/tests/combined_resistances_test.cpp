@@ -170,6 +170,20 @@ TEST(ShearReducedResistances, BoxLosesPartOfItsWebs)
     ExpectRelative(r.reducedWebRatio[1], 0.5);
 }
 
+// An I shape that is not doubly symmetric (type 18) has the shear reduction of the I shapes,
+// with Av = 1401.6 as for a rolled one, but no interaction rule. Fz = 0.75 x 2/3 x 2850 tau:
+// rho_z = 0.25 as in the rolled case, so the moment is the same 46712118.
+TEST(CombinedResistances, AsymmetricIShape)
+{
+    ResistanceModel t;
+    t.Section().Type = 18;
+    SetForces(t, 0.0f, 0.0f, 0.75f * 257786.90f);
+    const Reduced r = ShearReduced(t);
+    EXPECT_EQ(r.status, 0);
+    ExpectRelative(r.moment[0], 46712118.0);
+    EXPECT_EQ(Interaction(t).status, 6);
+}
+
 TEST(CombinedResistances, FlatBarHasNoRule)
 {
     ResistanceModel t;

@@ -53,6 +53,10 @@ TEST(AxialResistance, YieldOrReducedYieldTimesArea)
     ExpectRelative(plastic(2), 669750.0);  // the plastic resistance ignores the class
     ExpectRelative(axial(2), 570000.0);    // class 4: 200 x 2850
     EXPECT_EQ(axial(9), 0.0f);             // no such point
+    t.Point(3).Fy = 215.0f;                // the point's own strength, not the material's
+    ExpectRelative(plastic(3), 612750.0);  // 215 x 2850
+    ExpectRelative(axial(3), 612750.0);
+    ExpectRelative(axial(0), 570000.0);    // the member: its point of the highest class, point 2
 }
 
 TEST(BendingResistances, ByClass)
@@ -98,6 +102,28 @@ TEST(ShearResistances, RolledIShape)
     ExpectRelative(s.plastic[0], 230651.43, "2 x 100 x 8.5 x tau");
     ExpectRelative(s.plastic[1], 190165.32, "1401.6 x tau");
     ExpectRelative(s.area, 1401.6);
+}
+
+// Class 3 keeps the plastic pair; only class 4 replaces it.
+TEST(ShearResistances, ClassThreeKeepsThePlasticPair)
+{
+    ResistanceModel t;
+    t.Point(1).Class = 3;
+    const Shear s = ShearOf(t, 1);
+    ExpectRelative(s.plastic[0], 230651.43);
+    ExpectRelative(s.plastic[1], 190165.32);
+}
+
+// An I shape without the rolled rule (welded IFB, not doubly symmetric) takes 2/3 A tau and
+// has no shear area: 2/3 x 2850 x tau.
+TEST(ShearResistances, AsymmetricIShapeTakesTheGeneralRule)
+{
+    ResistanceModel t;
+    t.Section().Type = 18;
+    const Shear s = ShearOf(t, 1);
+    ExpectRelative(s.plastic[0], 257786.90);
+    ExpectRelative(s.plastic[1], 257786.90);
+    EXPECT_EQ(s.area, -1.0f);
 }
 
 // Class 4 takes ShearYield = 100 for tau, and the plastic pair is the elastic one.
