@@ -258,6 +258,69 @@ TEST(CheckLateralBuckling, TheWorstIntervalGoverns)
     ExpectRelative(0.5, t.model.Results.LtbMomentRatio, "psi of the kept interval");
 }
 
+// Lref / H = 900 / 200 = 4.5: the compressed flange with a sixth of the web is checked as a column
+// over the interval of 4000 mm (rolled, r = 0, so a plain tee), uniform moment 2e7, N = 0:
+//   d = 8.5 + 183 / 6 = 39; Ac = 100 · 8.5 + 5.6 · 30.5 = 1020.8
+//   ec = (850 · 4.25 + 170.8 · 23.75) / 1020.8 = 7.5127351; Ic = 8.5 · 100³ / 12 + 30.5 · 5.6³ / 12
+//   = 708779.69; ic = √(Ic / Ac) = 26.350284
+//   Nc = −2e7 / (200 − 2 · 7.5127351) = −108122.99
+//   λc = (4000 / 26.350284) / (π √(210000 / 235)) = 1.6164010; curve c: k = 1 + 0.49 · 1.4164010
+//   + 2.6127521 = 4.3067885, ω = 0.27962700; Nu ω = 1020.8 · 235 · 0.27962700 = 67079.163
+//   ratio = 108122.99 / 67079.163 = 1.6118715
+TEST(CheckLateralBuckling, ShortSpanByTheCompressionChord)
+{
+    LtbTestModel t;
+    t.model.Member.Work[kWorkLtbReference1] = t.model.Member.Work[kWorkLtbReference2] = 900.0f;
+    t.SetEndMoments(2e7f, 2e7f);
+    int16_t status = -1;
+    CheckLateralBuckling(&t.context, &t.model, &status);
+    ASSERT_EQ(kLtbCompressionChord, status);
+    EXPECT_EQ(-2, t.model.Results.LtbCurve);
+    EXPECT_EQ(1.0f, t.model.Member.LtbFactor);
+    ExpectRelative(1.6164010, t.model.Results.ChordSlenderness, "chord slenderness");
+    ASSERT_EQ(3, t.model.CheckLineCount);
+    for (int i = 0; i < 2; ++i) {
+        const NLIB_CheckLine& note = t.model.CheckLines[i];
+        EXPECT_EQ(kStatusMessage, note.Status);
+        EXPECT_EQ(i == 0 ? 8.0f : 4.0f, note.Value);
+        EXPECT_EQ(26770, note.Clause1);
+        EXPECT_EQ(20057, note.Clause2);
+        EXPECT_EQ(20106, note.Clause3);
+    }
+    const NLIB_CheckLine& line = t.model.CheckLines[2];
+    EXPECT_EQ(26771, line.Clause1);
+    EXPECT_EQ(22251, line.Clause2);
+    EXPECT_EQ(22402, line.Clause3);
+    EXPECT_EQ(1000.0f, line.Value);
+    EXPECT_EQ(2, line.Status);
+    ExpectRelative(108122.99, line.C1, "chord force");
+    ExpectRelative(67079.163, line.C2, "chord resistance");
+    ExpectRelative(1.6118715 * 1.0001, line.Ratio, "ratio");
+}
+
+// The rolled beam by hand above under 5e7 instead of 2.5e7: the same ω, ratio 2 · 0.88974654. The
+// moment exceeds Mel = 235 · 1.943e5 = 4.566e7, so the bracing spacing is checked: S235 gives
+// (65 − 50 · 5e7 / 5.18645e7) iz = 16.8 iz, raised to 40 iz = 896 mm (iz 22.4) < 4000: group 1,
+// status 5 and message 15 after the line.
+TEST(CheckLateralBuckling, BracingSpacingExceededAddsItsMessage)
+{
+    LtbTestModel t;
+    t.Section().Props[kPropRadiusZ] = 22.4f;
+    t.SetEndMoments(5e7f, 5e7f);
+    int16_t status = -1;
+    CheckLateralBuckling(&t.context, &t.model, &status);
+    ASSERT_EQ(kLtbBracingGroup1, status);
+    ASSERT_EQ(2, t.model.CheckLineCount);
+    EXPECT_EQ(22231, t.model.CheckLines[0].Clause2);
+    ExpectRelative(2.0 * 0.88974654 * 1.0001, t.model.CheckLines[0].Ratio, "ratio");
+    const NLIB_CheckLine& note = t.model.CheckLines[1];
+    EXPECT_EQ(kStatusMessage, note.Status);
+    EXPECT_EQ(15.0f, note.Value);
+    EXPECT_EQ(26771, note.Clause1);
+    EXPECT_EQ(22231, note.Clause2);
+    EXPECT_EQ(22483, note.Clause3);
+}
+
 TEST(CheckLateralBuckling, NoTorsionConstantFailsInsteadOfNaN)
 {
     // It = 0 leaves k and C unbounded: Mcr takes its floor of 0.01 N·mm and the check fails.
