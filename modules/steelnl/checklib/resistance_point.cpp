@@ -1,0 +1,79 @@
+#include "modules/steelnl/checklib/resistance_point.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/steelnl/checklib/moment_diagram_loads.h"
+#include "modules/steelnl/checklib/nlib_arrays.h"
+#include "modules/steelnl/checklib/point_location.h"
+#include "modules/steelnl/checklib/section_resistances.h"
+#include "modules/steelnl/checklib/section_properties.h"
+
+namespace nenlib {
+
+bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* materials,
+                           const NLIB_Geometry* geometry, int16_t point, ResistancePoint* located)
+{
+    *located = ResistancePoint{};
+    if (!geometry || !geometry->Points) return false;
+    int16_t sectionIndex = -1, materialIndex = -1, pointIndex = -1;
+    LocatePointSegment(geometry, point, &sectionIndex, &materialIndex, &pointIndex);
+    if (sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) return false;
+    if (pointIndex < 0 || pointIndex >= CountPointArray(geometry->Points)) return false;
+    located->section = &sections[sectionIndex];
+    if (materialIndex >= 0 && materialIndex < CountMaterialArray(materials)) {
+        located->material = &materials[materialIndex];
+    }
+    located->point = &geometry->Points[pointIndex];
+    located->index = pointIndex;
+    return true;
+}
+
+NLIB_PointForces ForcesAt(const NLIB_MemberData* member, const ResistancePoint& located)
+{
+    if (!member || located.index < 0 || located.index >= CountForceArray(member->Forces)) return {};
+    return member->Forces[located.index];
+}
+
+float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point)
+{
+    return point.Class == 4 ? point.ShearYield : ShearYieldStrength(context, point.Fy);
+}
+
+float GuardedRatio(float numerator, float divisor)
+{
+    const float magnitude = std::fabs(numerator);
+    if (magnitude == 0.0f) return 0.0f;
+    return divisor > 0.0f ? magnitude / divisor : kUnboundedQuotient;
+}
+
+bool HasRolledShapeRules(int16_t type)
+{
+    return SectionHasProperty(type, kPropTwoFlangesOneWeb) == 1 && SectionHasProperty(type, kPropDoublySymmetric) == 1;
+}
+
+float RolledShearArea(const NLIB_Section& s) { return s.Area - 2.0f * s.B * s.T2 + (s.T1 + 2.0f * s.R1) * s.T2; }
+
+float WebShearReduction(float shear, float plasticShear, float limit)
+{
+    const float excess = std::min(limit, 2.0f * GuardedRatio(shear, plasticShear) - 1.0f);
+    return excess > 0.0f ? excess * excess : 0.0f;
+}
+
+bool GatherPointResistances(const NLIB_Context* context, const NLIB_Section* sections,
+                            const NLIB_Material* materials, const NLIB_Geometry* geometry,
+                            const NLIB_MemberData* member, int16_t point, PointResistances* resistances)
+{
+    PointResistances& r = *resistances;
+    r = PointResistances{};
+    if (!LocateResistancePoint(sections, materials, geometry, point, &r.at)) return false;
+    r.forces = ForcesAt(member, r.at);
+    r.axial = AxialResistance(context, sections, materials, geometry, point);
+    BendingResistances(context, sections, materials, geometry, point, r.moment);
+    r.shearArea = RolledShearArea(*r.at.section);
+    float elastic[2];
+    ShearResistances(context, sections, materials, geometry, point, elastic, r.plasticShear, &r.shearArea);
+    return true;
+}
+
+}  // namespace nenlib

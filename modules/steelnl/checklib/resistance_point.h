@@ -1,0 +1,70 @@
+// The records a resistance routine reads for one calculation point, and the guarded quotients
+// the resistance formulas share.
+#pragma once
+
+#include <cstdint>
+
+#include "modules/steelnl/checklib/nlib_context.h"
+#include "modules/steelnl/checklib/nlib_model.h"
+
+namespace nenlib {
+
+// The point's section, material (null when it has none) and point record, and its 0-based index.
+struct ResistancePoint {
+    const NLIB_Section* section = nullptr;
+    const NLIB_Material* material = nullptr;
+    const NLIB_Point* point = nullptr;
+    int16_t index = -1;
+};
+
+// False when the point, its segment or its section cannot be found.
+bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* materials,
+                           const NLIB_Geometry* geometry, int16_t point, ResistancePoint* located);
+
+// The forces of the located point; all zero when the member has no record for it.
+NLIB_PointForces ForcesAt(const NLIB_MemberData* member, const ResistancePoint& located);
+
+// Shear strength: ShearYield at a class-4 point, fy / sqrt(3) otherwise.
+float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point);
+
+// Stands for a quotient whose divisor is not above 0 while its numerator is: large enough to
+// drive any reduced resistance to its floor, yet finite.
+inline constexpr float kUnboundedQuotient = 1e10f;
+
+// The smallest reduced resistance and the resistance of a point of no valid class.
+inline constexpr float kResistanceFloor = 1e-10f;
+inline constexpr float kNoClassResistance = 0.001f;
+
+// |numerator| / divisor; 0 when the numerator is 0, kUnboundedQuotient when the divisor is not
+// above 0 and the numerator is not 0.
+float GuardedRatio(float numerator, float divisor);
+
+// Raised to the floor 1e-10 when smaller.
+inline float Floored(float value) { return value < kResistanceFloor ? kResistanceFloor : value; }
+
+// The I/H shapes with the rolled-shape rules of shear, shear reduction and interaction.
+bool HasRolledShapeRules(int16_t type);
+
+// A - 2 B T2 + (T1 + 2 R1) T2: the shear area of a rolled I/H shape, web and root fillets.
+float RolledShearArea(const NLIB_Section& section);
+
+// The web reduction for high shear, (2|V| / Vpl - 1)^2, with 2|V| / Vpl - 1 taken as at most
+// `limit`; 0 while |V| is at most Vpl / 2, where the web keeps its full strength.
+float WebShearReduction(float shear, float plasticShear, float limit);
+
+// What the combined resistances start from at one point.
+struct PointResistances {
+    ResistancePoint at;
+    NLIB_PointForces forces{};
+    float axial = 0.0f;                 // Nu
+    float moment[2] = {0.0f, 0.0f};     // about y, about z
+    float plasticShear[2] = {0.0f, 0.0f};  // direction y, direction z
+    float shearArea = 0.0f;  // the I/H shapes without a shear area of their own take the rolled one
+};
+
+// False when the point cannot be located.
+bool GatherPointResistances(const NLIB_Context* context, const NLIB_Section* sections,
+                            const NLIB_Material* materials, const NLIB_Geometry* geometry,
+                            const NLIB_MemberData* member, int16_t point, PointResistances* resistances);
+
+}  // namespace nenlib
