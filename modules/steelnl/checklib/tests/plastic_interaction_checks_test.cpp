@@ -25,7 +25,7 @@ const InteractionCase kCases[] = {
     // n = 0.3 Nu = 200925 > 0.5 aw Nu = 135125; My = 0.5 My,R.
     // 0.5 + (0.3 − 0.2017544) / (1 − 0.2017544) = 0.5 + 0.1230769 = 0.6230769.
     {"I about y, low shear, axial term", kI, 1, {-200925.0f, 0, 0, 25932250.0f, 0, 0, 0}, 20007, 20807, 0.6230769},
-    // n = 100000 <= 135125: the moment alone, 0.5. Fz = 0.5 Vpl,z is still low shear.
+    // n = 100000 <= 135125: the moment alone, 0.5. Fz just below 0.5 Vpl,z is low shear.
     {"I about y, low shear, no axial term", kI, 1, {-100000.0f, 0, 81243.57f, 25932250.0f, 0, 0, 0}, 20007, 20806,
      0.5},
     // Fz = 0.75 Vpl,z = 121865.36: ρ = (1.5 − 1)² = 0.25. MV = 51864500 − 0.25 × 235 × 1197.6² / 22.4
