@@ -84,7 +84,8 @@ Comparison WebEndComparison(const NLIB_Section& section, const NLIB_PointForces&
 void AddComparisonLine(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at, const Comparison& c)
 {
     const NLIB_Point& p = *at.Point;
-    const bool rolledI = HasProperty(*at.Section, kPropTwoFlangesOneWeb) && at.Section->Fabrication == kFabricationRolled;
+    const bool rolledI =
+        HasProperty(*at.Section, kPropTwoFlangesOneWeb) && at.Section->Fabrication == kFabricationRolled;
     ClauseTriple clauses = kComparisonStressClauses;
     float strength = YieldStrengthInUse(context, p);
     if (rolledI && !IsClass4(p)) {

@@ -115,7 +115,8 @@ InteractionResult TubeInteraction(const InteractionResistances& r, const AxisFor
     const bool lowShear = kLowShear * r.Plastic[ShearMember(axis)] >= f.V;
     const float axial = lowShear ? r.Nu : r.ShearAxial[i];
     const float moment = lowShear ? r.Moment[i] : r.ShearMoment[i];
-    const float ratio = std::pow(SafeRatio(f.N, axial), kTubeAxialExponent) + SafeRatio(f.M, kTubeMomentFactor * moment);
+    const float ratio =
+        std::pow(SafeRatio(f.N, axial), kTubeAxialExponent) + SafeRatio(f.M, kTubeMomentFactor * moment);
     return {lowShear ? kTubeFormulaLowShear : kTubeFormulaHighShear, ratio};
 }
 

@@ -39,7 +39,8 @@ void CheckAxialTension(const NLIB_Context* context, NLIB_Model* model, int16_t p
 {
     const CheckedPoint at = LocateCheckedPoint(model, point);
     if (!at.Valid) return;
-    const float resistance = PlasticAxialResistance(context, model->Sections, model->Materials, &model->Geometry, point);
+    const float resistance =
+        PlasticAxialResistance(context, model->Sections, model->Materials, &model->Geometry, point);
     AddSingleForceLine(context, model, at, kTensionClauses, at.Forces->Fx, resistance);
 }
 
