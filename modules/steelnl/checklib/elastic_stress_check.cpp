@@ -33,8 +33,7 @@ TorsionStresses TorsionStressesAt(const NLIB_Context* context, NLIB_Model* model
         AddPointMessage(context, model, at, kTorsionClauses, kMsgTorsionNotSupported);
         return t;
     }
-    TorsionResistances(context, model->Sections, model->Materials, &model->Geometry, &model->Member,
-                       &model->Results, at.Number);
+    ComputeTorsionResistances(context, model, at);
     const NLIB_MemberResults& r = model->Results;
     const float share = r.StVenantShare;
     const float fy = YieldStrengthInUse(context, *at.Point);

@@ -7,6 +7,7 @@
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/section_properties.h"
+#include "modules/steelnl/checklib/section_resistances.h"
 
 namespace nenlib {
 namespace {
@@ -83,6 +84,14 @@ void AddPointMessage(const NLIB_Context* context, NLIB_Model* model, const Check
 {
     AddMessage(context, &model->CheckLineCount, &model->CheckLines, at.Number, at.Point->X, clauses.Standard,
                clauses.Check, clauses.Formula, message);
+}
+
+void ComputeTorsionResistances(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at)
+{
+    NLIB_MemberResults& r = model->Results;
+    r.TorsionResistanceSv = r.TorsionResistanceW = r.TorsionResistanceF = 0.0f;
+    TorsionResistances(context, model->Sections, model->Materials, &model->Geometry, &model->Member, &r,
+                       at.Number);
 }
 
 void AddWeakAxisMessage(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at, int16_t check,

@@ -59,6 +59,10 @@ void AddPointMessage(const NLIB_Context* context, NLIB_Model* model, const Check
 void AddWeakAxisMessage(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at, int16_t check,
                         int16_t axis);
 
+// TorsionResistances of the point into the member results. The three resistances start at 0, so
+// that a point of no valid class, for which none is computed, cannot pass on another point's.
+void ComputeTorsionResistances(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at);
+
 // Messages 2 (a shape without flanges to warp) and 3 of the torsion check.
 void AddTorsionMessages(const NLIB_Context* context, NLIB_Model* model, const CheckedPoint& at);
 

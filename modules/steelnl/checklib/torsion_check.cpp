@@ -39,8 +39,7 @@ bool CheckTorsion(const NLIB_Context* context, NLIB_Model* model, int16_t point)
         AddPointMessage(context, model, at, kTorsionClauses, kMsgTorsionNotSupported);
         return false;
     }
-    TorsionResistances(context, model->Sections, model->Materials, &model->Geometry, &model->Member,
-                       &model->Results, point);
+    ComputeTorsionResistances(context, model, at);
     const float torsion = std::fabs(at.Forces->Mx);
     at.Forces->WarpingMoment = WarpingMomentOf(*model, *at.Section, torsion);
 

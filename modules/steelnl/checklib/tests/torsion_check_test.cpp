@@ -108,4 +108,21 @@ TEST(TorsionCheck, NoResistanceFails)
     EXPECT_EQ(t.FirstLine()->Ratio, 999.0f);
 }
 
+// A point of no valid class gets no torsion resistances: it fails rather than reuse those that
+// the previous point left in the member results (0.3685214 at point 3 here).
+TEST(TorsionCheck, PointOfNoClassDoesNotReuseAnotherPointsResistances)
+{
+    PointCheckModel t;
+    SetTorsionSection(t, 1e5f, 1e6f);
+    t.Forces().Mx = 1e6f;
+    t.TestModel::Forces(4).Mx = 1e6f;
+    t.model.Geometry.Points[3].Class = 0;
+    CheckTorsion(&t.context, &t.model, kCheckedPoint);
+    CheckTorsion(&t.context, &t.model, 4);
+    ASSERT_EQ(t.VerificationLineCount(), 2);
+    EXPECT_TRUE(RatioNear(t.FirstLine()->Ratio, 0.3685214));
+    EXPECT_EQ(t.Line(t.Count() - 1).Ratio, 999.0f);
+    EXPECT_EQ(t.Line(t.Count() - 1).Point, 4);
+}
+
 }  // namespace
