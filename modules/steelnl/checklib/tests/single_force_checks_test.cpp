@@ -93,6 +93,21 @@ TEST(SingleForceChecks, NoValidClassFails)
     }
 }
 
+// A point without a yield strength has no resistance: a force fails (999), no force gives no line
+// rather than 0 / 0.
+TEST(SingleForceChecks, ZeroResistanceFailsUnlessThereIsNoForce)
+{
+    PointCheckModel t;
+    t.Point().Fy = 0.0f;
+    t.Forces().Fx = -1000.0f;
+    CheckAxialCompression(&t.context, &t.model, kCheckedPoint);
+    ASSERT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.Line(0).Ratio, 999.0f);
+    t.Forces().Fx = 0.0f;
+    CheckAxialTension(&t.context, &t.model, kCheckedPoint);
+    EXPECT_EQ(t.Count(), 1);
+}
+
 // Below 0.01 the line list keeps nothing; an axis other than 1 or 2 checks nothing.
 TEST(SingleForceChecks, SmallRatioOrUnknownAxisAddsNoLine)
 {
