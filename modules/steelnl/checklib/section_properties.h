@@ -17,6 +17,10 @@ enum SectionProperty : int16_t {
     kPropPlainWeb = 7,           // web without openings
     kPropPlateByPlate = 8,       // asymmetric or slim-floor beam, classified plate by plate
     kPropAcceptedByChecks = 20,  // else input error 26
+    kPropCombinedChecksApply = 25,   // with 26 not 1: the combined checks miss a weak-axis moment
+    kPropCombinedChecksCover = 26,
+    kPropTorsionCheckApplies = 27,   // with 28 not 1: torsion is not checked for the shape
+    kPropTorsionCheckPossible = 28,
 };
 
 // 1, 0 or -1 for a type 1 to 37 and a property 1 to 9 or 20 to 32; 0 for any other type
