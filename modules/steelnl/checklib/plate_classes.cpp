@@ -16,7 +16,7 @@ constexpr float kNoAlpha = 0.001f;       // compressed fraction below which a pl
 constexpr float kUniformStress = 0.01f;  // leg stresses closer than this are taken as uniform
 constexpr float kCompressed = -0.01f;
 
-// Web limits in units of epsilon (NEN 6770 table 5): class 1 and 2 over (13 alpha - 1) when more
+// Web limits of NEN 6770 in units of epsilon: class 1 and 2 over (13 alpha - 1) when more
 // than half the web is compressed, over alpha otherwise; class 3 over (0.67 + 0.33 psi) for
 // psi > -1, times (1 - psi) sqrt(-psi) below.
 struct WebLimits {
