@@ -62,7 +62,8 @@ int16_t FlangedClass(const PlateLoading& loading, PlateValues& values)
         outstand = OutstandClass(loading, values);
     } else {
         // Bent mainly about z, an I shape's web matters only under compression with that bending.
-        const bool compressedAndBentZ = loading.forces.Fx < -kAxialPresent && std::fabs(loading.forces.Mz) > kBendingPresent;
+        const bool compressedAndBentZ =
+            loading.forces.Fx < -kAxialPresent && std::fabs(loading.forces.Mz) > kBendingPresent;
         if (loading.axis == 1 || compressedAndBentZ) web = WebClass(loading, values);
         outstand = OutstandClass(loading, values);
     }
@@ -123,10 +124,10 @@ float PlateBucklingFactor(float psi)
     return 0.57f - 0.21f * psi + 0.07f * psi * psi;
 }
 
-int16_t ClassifyCrossSection(const NLIB_Context* context, const int16_t /*header*/[kHeaderCount], const NLIB_Section* sections,
-                             const NLIB_Section* /*initialSections*/, const NLIB_Material* materials,
-                             int16_t sectionIndex, int16_t materialIndex, NLIB_Geometry* geometry,
-                             const NLIB_MemberData* member, int16_t point)
+int16_t ClassifyCrossSection(const NLIB_Context* context, const int16_t /*header*/[kHeaderCount],
+                             const NLIB_Section* sections, const NLIB_Section* /*initialSections*/,
+                             const NLIB_Material* materials, int16_t sectionIndex, int16_t materialIndex,
+                             NLIB_Geometry* geometry, const NLIB_MemberData* member, int16_t point)
 {
     if (!geometry || sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) return -1;
     const int count = std::min<int>(geometry->PointCount, CountPointArray(geometry->Points));

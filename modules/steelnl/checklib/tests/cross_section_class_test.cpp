@@ -1,7 +1,7 @@
-// Cross-section classification worked by hand at the width-to-thickness limits of NEN 6770. Unless a case
-// says otherwise: fy = 235 (epsilon = 1), A = 10000 mm², Wel,y = 1e6 mm³ and Wel,z = 1e5 mm³ on
-// both sides, so FX = -1000 N gives -0.1 N/mm² everywhere, MY = 1e8 N·mm ±100 and MZ = 1e7 N·mm
-// ±100 N/mm². Each limit is met just below and just above.
+// Cross-section classification worked by hand at the width-to-thickness limits of NEN 6770.
+// Unless a case says otherwise: fy = 235 (epsilon = 1), A = 10000 mm², Wel,y = 1e6 mm³ and
+// Wel,z = 1e5 mm³ on both sides, so FX = -1000 N gives -0.1 N/mm² everywhere, MY = 1e8 N·mm
+// ±100 and MZ = 1e7 N·mm ±100 N/mm². Each limit is met just below and just above.
 #include <gtest/gtest.h>
 
 #include <cmath>
