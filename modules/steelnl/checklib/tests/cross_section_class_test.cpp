@@ -432,6 +432,19 @@ TEST(ClassifyCrossSection, ShapesDecidedBeforeThePlates)
     ExpectClasses(cases);
 }
 
+TEST(ClassifyCrossSection, APlateWithoutThicknessIsClass4NotANumberOutOfAZeroDivisor)
+{
+    const ClassCase cases[] = {
+        {"web", {2, kRolled, 200, 100, 0, 10, 0, 0}, kCompression, 4},
+        {"bent web", {2, kRolled, 200, 100, 0, 10, 0, 0}, kBendingY, 4},
+        {"outstand", {2, kRolled, 200, 100, 10, 0, 0, 0}, kCompression, 4},
+        {"outstand bent about z", {2, kRolled, 200, 100, 10, 0, 0, 0}, {-1000.0f, 0.0f, 1e7f}, 4},
+        {"angle leg", {6, kRolled, 100, 100, 0, 0, 0, 0}, kBendingY, 4},
+        {"flat bar", {15, kRolled, 100, 0, 0, 0, 0, 0}, kBendingY, 4},
+    };
+    ExpectClasses(cases);
+}
+
 TEST(ClassifyCrossSection, RolledHShapesAreClass1ByGrade)
 {
     // A slender web (42.1 in compression) would be class 4.
