@@ -10,7 +10,6 @@
 namespace nenlib {
 namespace {
 
-constexpr float kWebRatioCap = 0.5f;
 constexpr float kTubeFactor = 1.04f;
 constexpr float kTubeExponent = 1.7f;
 constexpr float kRolledLowShearY = 0.5f;  // bending about y of an I/H shape
@@ -23,11 +22,6 @@ struct Interaction {
     float axialMoment[2];
     int16_t status;
 };
-
-float WebRatioOf(float area, float width, float thickness)
-{
-    return std::min(kWebRatioCap, area > 0.0f ? (area - 2.0f * width * thickness) / area : 0.0f);
-}
 
 bool LowShear(float share, float plasticShear, float shear) { return share * plasticShear >= std::fabs(shear); }
 

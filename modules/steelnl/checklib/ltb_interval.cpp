@@ -123,7 +123,8 @@ void EvaluateLateralBuckling(const NLIB_Context* context, NLIB_Model* model, int
 {
     const float Lref = ReferenceLength(*model, side);
     LtbMember member{};
-    *status = LocateLtbMember(*model, &member) ? IntervalStatus(*model, *member.Section, Lref) : kLtbNotCheckable;
+    *status = LocateLtbMember(*model, &member) ? IntervalStatus(*model, *member.Section, Lref)
+                                                 : static_cast<int16_t>(kLtbNotCheckable);
     if (*status == kLtbChecked) {
         CheckInterval(context, model, side, interval, count, Lref);
         if (pass == 2) CheckBracingSpacing(context, model, side, status);

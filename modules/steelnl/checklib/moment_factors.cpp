@@ -78,6 +78,9 @@ void CombinedLoadMomentFactors(float Q, float P, float l0, float* C1, float* C2,
 
 void LookupMomentFactors(const MomentFactorTable& table, double x, double psi, double* C1, double* C2)
 {
+    // Both arguments lie in [-1, 1] by construction; outside it the edge of the table holds.
+    x = std::clamp(x, -1.0, 1.0);
+    psi = std::clamp(psi, -1.0, 1.0);
     constexpr int kLastColumn = kMomentFactorColumns - 1;
     constexpr int kLastRow = kMomentFactorRows - 1;
     const int c0 = ClampIndex(static_cast<int>(std::floor((x + 0.0001) * 100.0)) + 100, kLastColumn);

@@ -30,7 +30,7 @@ void EndMomentFactors(float psi, float* C1, float* C2);
 void CombinedLoadMomentFactors(float Q, float P, float l0, float* C1, float* C2, float weights[2]);
 
 // C1 and C2 at (x, ψ), interpolated linearly in x within the two rows around ψ and then between
-// them; row and column are kept inside the table.
+// them; x and ψ outside [-1, 1] take the table's edge.
 void LookupMomentFactors(const MomentFactorTable& table, double x, double psi, double* C1, double* C2);
 
 // C1 and C2 of an interval of length l0 (LtbLengthAtPoint) whose larger end moment is M1 with the

@@ -54,6 +54,12 @@ bool HasRolledShapeRules(int16_t type)
 
 float RolledShearArea(const NLIB_Section& s) { return s.Area - 2.0f * s.B * s.T2 + (s.T1 + 2.0f * s.R1) * s.T2; }
 
+float WebRatioOf(float area, float width, float thickness)
+{
+    constexpr float kWebRatioCap = 0.5f;
+    return std::min(kWebRatioCap, area > 0.0f ? (area - 2.0f * width * thickness) / area : 0.0f);
+}
+
 float WebShearReduction(float shear, float plasticShear, float limit)
 {
     const float excess = std::min(limit, 2.0f * GuardedRatio(shear, plasticShear) - 1.0f);

@@ -48,6 +48,10 @@ bool HasRolledShapeRules(int16_t type);
 // A - 2 B T2 + (T1 + 2 R1) T2: the shear area of a rolled I/H shape, web and root fillets.
 float RolledShearArea(const NLIB_Section& section);
 
+// min(0.5, (A - 2 b t) / A): the web's share of the area, 2 b t being the two flanges (of a box,
+// the two walls across its width); 0 for a section without area.
+float WebRatioOf(float area, float width, float thickness);
+
 // The web reduction for high shear, (2|V| / Vpl - 1)^2, with 2|V| / Vpl - 1 taken as at most
 // `limit`; 0 while |V| is at most Vpl / 2, where the web keeps its full strength.
 float WebShearReduction(float shear, float plasticShear, float limit);
@@ -56,10 +60,10 @@ float WebShearReduction(float shear, float plasticShear, float limit);
 struct PointResistances {
     ResistancePoint at;
     NLIB_PointForces forces{};
-    float axial = 0.0f;                 // Nu
-    float moment[2] = {0.0f, 0.0f};     // about y, about z
+    float axial = 0.0f;                    // Nu
+    float moment[2] = {0.0f, 0.0f};        // about y, about z
     float plasticShear[2] = {0.0f, 0.0f};  // direction y, direction z
-    float shearArea = 0.0f;  // the I/H shapes without a shear area of their own take the rolled one
+    float shearArea = 0.0f;                // Av; the rolled expression for I shapes without one
 };
 
 // False when the point cannot be located.

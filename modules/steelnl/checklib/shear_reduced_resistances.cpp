@@ -12,14 +12,7 @@ namespace {
 
 constexpr float kReductionFactorCap = 1.03f;
 constexpr float kRolledWebReductionLimit = 0.999f;  // keeps a sliver of the web at full shear
-constexpr float kWebRatioCap = 0.5f;
 constexpr int16_t kStatusNoShearRule = 5;
-
-// min(0.5, (A - 2 b t) / A): the web's share of the area, 0 for a section without area.
-float WebRatioOf(float area, float width, float thickness)
-{
-    return std::min(kWebRatioCap, area > 0.0f ? (area - 2.0f * width * thickness) / area : 0.0f);
-}
 
 struct ShearReduced {
     float moment[2];
