@@ -1,4 +1,4 @@
-// Compression with bending: the two interaction lines of NEN 6771, 12.3, with the imperfection
+// Compression with bending: the two interaction lines of NEN 6771, with the imperfection
 // and the amplification of each axis, after the lateral-buckling check of the member.
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The compressed chord of an I section or box checked as a column between lateral restraints
-// (NEN 6771, 11.2.4), with lateral bending when the member bends about z.
+// (NEN 6771), with lateral bending when the member bends about z.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
