@@ -1,5 +1,5 @@
 // The largest spacing of lateral restraints of a member whose moment exceeds the elastic moment
-// (NEN 6770, 11.2.2 and 11.2.4), and its check on the governing interval.
+// (NEN 6770), and its check on the governing interval.
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-// The buckling curve of the member's section about y and z (NEN 6771, table of curves).
+// The buckling curve of the member's section about y and z (NEN 6771).
 #include <limits>
 
 #include "modules/steelnl/checklib/member_buckling.h"

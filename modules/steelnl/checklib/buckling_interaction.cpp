@@ -1,4 +1,4 @@
-// Compression with bending: the two interaction lines of NEN 6771, 12.3, with the imperfection
+// Compression with bending: the two interaction lines of NEN 6771, with the imperfection
 // and the amplification of each axis, after the lateral-buckling check of the member.
 #include <algorithm>
 #include <cmath>
@@ -69,20 +69,14 @@ void RunLateralBuckling(const NLIB_Context* context, NLIB_Model* model, int16_t*
 {
     const bool bending = model->Member.BendingMemberFlag == 1;
     if (bending) ApplyEndMomentAdjustment(context, model->Header, &model->Geometry, &model->Member);
-    CheckLateralBuckling(context, model, ltbStatus);
+    int16_t unread = 0;
+    CheckLateralBuckling(context, model, ltbStatus ? ltbStatus : &unread);
     if (bending) RevertEndMomentAdjustment(context, model->Header, &model->Geometry, &model->Member);
 }
 
-}  // namespace
-
-void CheckBucklingInteraction(const NLIB_Context* context, NLIB_Model* model, int16_t* ltbStatus)
+// Imperfection e0 = (lambda - lambda0) alpha Mu / Nc and amplification number n of both axes.
+void AxisValues(const NLIB_Context* context, NLIB_Model* model, float Nc, const float Mu[2])
 {
-    if (!IsNenVariant(context) || !model) return;
-    const MemberSection m = LocateMemberSection(*model);
-    const float N = model->Results.MaxCompression;
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
-    float Mu[2] = {0.0f, 0.0f};
-    BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.pointNo, Mu);
     NLIB_MemberResults& r = model->Results;
     for (int axis = 0; axis < 2; ++axis) {
         float alpha = 0.0f, lambda0 = 0.0f;
@@ -93,17 +87,20 @@ void CheckBucklingInteraction(const NLIB_Context* context, NLIB_Model* model, in
     AddSlendernessMessages(context, model);
     const float axial[2] = {model->Member.AxialY, model->Member.AxialZ};
     for (int axis = 0; axis < 2; ++axis) r.Amplification[axis] = AmplificationNumber(context, model, axis, axial[axis]);
+}
 
-    RunLateralBuckling(context, model, ltbStatus);
-    EquivalentMoments(context, model);
-    MomentShares(model);
-
+// The two lines: nt + ty1 + tz1 and nt + ty2 + tz2, the y moment divided by the smallest lateral-
+// buckling factor c, each bending term at most 2.
+void AddInteractionLines(const NLIB_Context* context, NLIB_Model* model, float Nc, const float Mu[2])
+{
+    const NLIB_MemberResults& r = model->Results;
+    const float axial[2] = {model->Member.AxialY, model->Member.AxialZ};
     const float c = model->Member.Work[kWorkLtbFactorMin];
     const float Ay = Amplification(r.Amplification[0]);
     const float Az = Amplification(r.Amplification[1]);
     const float Meq[2] = {std::fabs(r.EquivalentMoment[0]), std::fabs(r.EquivalentMoment[1])};
     const float ky = r.MomentShare[0], kz = r.MomentShare[1];
-    const float nt = DemandRatio(N, Nc);
+    const float nt = DemandRatio(r.MaxCompression, Nc);
     float y1 = std::min((DemandRatio(Meq[0], Mu[0] * c) + DemandRatio(axial[0] * r.Imperfection[0], Mu[0])) * Ay,
                         kTermCap);
     float z1 = Term(Meq[1] * ky * Az, Mu[1]);
@@ -117,6 +114,22 @@ void CheckBucklingInteraction(const NLIB_Context* context, NLIB_Model* model, in
                  kFormulaInteraction[0], 0.0f, 3, nt, y1, z1, nt + y1 + z1);
     AddCheckLine(context, &model->CheckLineCount, &model->CheckLines, 0, 0.0f, kStandardNen6771, kClauseInteraction,
                  kFormulaInteraction[1], 0.0f, 3, nt, y2, z2, nt + y2 + z2);
+}
+
+}  // namespace
+
+void CheckBucklingInteraction(const NLIB_Context* context, NLIB_Model* model, int16_t* ltbStatus)
+{
+    if (!IsNenVariant(context) || !model) return;
+    const MemberSection m = LocateMemberSection(*model);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    float Mu[2] = {0.0f, 0.0f};
+    BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.pointNo, Mu);
+    AxisValues(context, model, Nc, Mu);
+    RunLateralBuckling(context, model, ltbStatus);
+    EquivalentMoments(context, model);
+    MomentShares(model);
+    AddInteractionLines(context, model, Nc, Mu);
 }
 
 }  // namespace nenlib

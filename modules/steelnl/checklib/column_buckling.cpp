@@ -1,4 +1,4 @@
-// Flexural buckling of a member in axial compression (NEN 6771, 12.1.1).
+// Flexural buckling of a member in axial compression (NEN 6771).
 #include <cmath>
 
 #include "modules/steelnl/checklib/buckling_axis.h"

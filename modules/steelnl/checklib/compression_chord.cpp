@@ -1,5 +1,5 @@
 // The compressed chord of an I section or box checked as a column between lateral restraints
-// (NEN 6771, 11.2.4), with lateral bending when the member bends about z.
+// (NEN 6771), with lateral bending when the member bends about z.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,7 +17,7 @@ constexpr int16_t kCurveC = 3;
 constexpr float kCurveCAlpha = 0.49f;
 constexpr float kMinRelativeSlenderness = 0.2f;
 constexpr float kLateralMomentLimit = 50000.0f;  // N·mm: up to it the chord is a plain column
-constexpr float kSmallestAmplification = 1.001f;
+constexpr double kSmallestAmplification = 1.001;
 constexpr float kUnamplifiedChordForce = 1.0f;    // N: below it the lateral moment is not amplified
 constexpr float kPointTolerance = 0.0001f;
 constexpr int16_t kClauseChordColumn = 22251;
@@ -95,14 +95,15 @@ ChordCheck BendingForm(const Chord& c, const MemberSection& m, float Mz)
     float NE = 0.0f, lambdaRel = 0.0f;
     RelativeSlenderness(c.Nu, c.E, c.Ic, c.length, &NE, &lambdaRel);
     const float e = c.Nu > 0.0f ? (lambdaRel - kMinRelativeSlenderness) * kCurveCAlpha * Mzu / c.Nu : 0.0f;
-    float amplification = 1.0f;
+    double amplification = 1.0;
     if (std::fabs(c.Nc) >= kUnamplifiedChordForce) {
-        const float n = std::max(NE / std::fabs(c.Nc), kSmallestAmplification);
-        amplification = std::isfinite(n) ? n / (n - 1.0f) : 1.0f;
+        // in double, so that the raised n = 1.001 amplifies by 1001 and not by 1.001f / 0.001f
+        const double n = std::max(static_cast<double>(NE) / std::fabs(c.Nc), kSmallestAmplification);
+        amplification = std::isfinite(n) ? n / (n - 1.0) : 1.0;
     }
     ChordCheck check;
     check.component1 = DemandRatio(c.Nc, c.Nu);
-    check.component2 = DemandRatio(amplification * (e * std::fabs(c.Nc) + Mz), Mzu);
+    check.component2 = DemandRatio(static_cast<float>(amplification * (e * std::fabs(c.Nc) + Mz)), Mzu);
     check.ratio = check.component1 + check.component2;
     check.clause2 = kClauseChordBending;
     return check;

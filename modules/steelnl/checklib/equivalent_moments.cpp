@@ -1,4 +1,4 @@
-// The equivalent uniform moments of the buckling interaction (NEN 6771, 12.3.1.2).
+// The equivalent uniform moments of the buckling interaction (NEN 6771).
 #include <algorithm>
 #include <cmath>
 

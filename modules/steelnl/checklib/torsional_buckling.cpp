@@ -1,5 +1,5 @@
-// Torsional and flexural-torsional buckling from the critical forces of the member (NEN 6771,
-// 12.1.3 and 12.1.4), on curve c.
+// Torsional and flexural-torsional buckling from the critical forces of the member (NEN 6771),
+// on curve c.
 #include <cmath>
 
 #include "modules/steelnl/checklib/check_lines.h"

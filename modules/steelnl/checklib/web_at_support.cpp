@@ -1,5 +1,5 @@
 // The web at a member end under a concentrated force, as a strut of the bearing length
-// (NEN 6770, 11.3.2), on curve c.
+// (NEN 6770), on curve c.
 #include <algorithm>
 #include <cmath>
 
