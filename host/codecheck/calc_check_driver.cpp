@@ -4,6 +4,7 @@
 
 #include "host/codecheck/loaded_library.h"
 #include "host/objects/calc_member.h"
+#include "host/objects/calc_records.h"
 #include "hostapi/fwc/calc_interface.h"
 #include "hostapi/memb_definition.h"
 
@@ -22,26 +23,6 @@ constexpr StatusWord kCalcStatusWords[] = {
 };
 
 constexpr double kNewtonsPerKilonewton = 1000.0;
-
-// The host's records of the member; the calculation object borrows them from SetEnvironment on.
-struct CalcRecords {
-    explicit CalcRecords(const host::CalcMemberValues& member)
-    {
-        definition.Name = member.name;
-        definition.CodeCalc = member.definition;
-        param.Profile = member.profile;
-        param.Forces = member.forces;
-        param.Material = member.material;
-        state.PointPosition = member.state.pointPosition;
-        state.LimitValue = member.state.limitValue;
-        state.SetStopOnLimit(member.state.stopOnLimit);
-        state.VerifKind = member.state.verifKind;
-    }
-
-    MEMB_Definition definition;
-    CALC_Param param;
-    CALC_ResultsState state;
-};
 
 std::unique_ptr<COCAL_CalcInterface> CreateCalcObject(HMODULE module, const std::string& file)
 {
@@ -68,7 +49,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
     const host::CalcMemberValues& member = *model->calcMember;
     const LoadedLibrary module(moduleFile_);
     if (!module.Get()) throw std::runtime_error("cannot load " + moduleFile_ + ": " + platform::LastLoadError());
-    CalcRecords records(member);
+    host::CalcRecords records(member);
     // Made after the library and the records, so it is deleted before either goes.
     const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module.Get(), moduleFile_);
     calc->SetEnvironment(&records.definition, &records.param, &records.state);

@@ -43,10 +43,10 @@ TEST_F(FrameworksInOneProcess, EachModuleChecksItsMemberWhileTheOthersAreLoaded)
     ExpectChecked(steeljp, 0, "point 1 at 0: passed, ratio 0.9007\n");
     // sigma,m = 9.0 kN·m / 6.66667e-4 m³ = 13.5 MPa over fm,y,d = 14.7692 MPa: 0.914063.
     ExpectChecked("woodeu/solid_beam_c24.json", 0, "point 2 at 0.5: passed, ratio 0.9141\n");
-    // The module's checks of the section are not there yet: -3, no flag, nothing rejected.
-    ExpectChecked("steelnl/ipe300_beam_column_s235.json", 1,
-                  "point 1 at 0.5: section not checked, ratio 0.0000\n"
-                  "  status -3; flags 0x00000000 (none); unsupported 0\n");
+    // HEA 200, 6 m, 700 kN: flexural buckling about z, 700 kN / (1265.005 kN × 0.396318) = 1.396247.
+    ExpectChecked("steelnl/hea200_column_s235.json", 1,
+                  "point 1 at 0.5: failed, ratio 1.3962\n"
+                  "  status 0; flags 0x00000000 (none); unsupported 0\n");
     ExpectChecked(steeljp, 0, "point 1 at 0: passed, ratio 0.9007\n");
 }
 

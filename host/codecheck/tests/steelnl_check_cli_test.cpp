@@ -1,8 +1,7 @@
 // codecheck check on steelnl members, as a person runs it: the module is loaded from codecheck's
 // folder without registration, its calculation object made through its factory export, and the
 // result of CalculMember, the state flags, Unsupported and MaxPointRatio printed in text and
-// JSON. Until the module's checks exist, every member it accepts answers -3 (section not
-// checked): the flags below follow from the calculation object's steps (compression, buckling
+// JSON. The flags below follow from the calculation object's steps (compression, buckling
 // checked about an axis, lateral-buckling type 12, host shapes 1, 3 and 5, rejected shapes).
 #include <fstream>
 #include <functional>
@@ -33,19 +32,21 @@ protected:
     }
 };
 
+// The beam-column with biaxial bending of the examples fails by flexural buckling with bending:
+// 0.118621 + 0.612643 + 0.400046 = 1.131310 (worked in examples/steelnl/README.md).
 TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
 {
     CliRun run = Codecheck("check '" + kExample + "'");
-    EXPECT_EQ(run.exitCode, 1) << run.err;  // not passed: the section is not checked
+    EXPECT_EQ(run.exitCode, 1) << run.err;  // not passed
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               "code: steelnl\n"
               "member: B1 beam-column IPE 300\n"
               "length: L = 6 m; a point's place is a fraction of L (0 start, 1 end)\n"
-              "point 1 at 0.5: section not checked, ratio 0.0000\n"
-              "  status -3; flags 0x00000000 (none); unsupported 0\n"
+              "point 1 at 0.5: failed, ratio 1.1313\n"
+              "  status 0; flags 0x00000000 (none); unsupported 0\n"
               "  place x = 0.5 L = 3 m; forces N = 150000 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 45000 N·m, "
-              "Mz = 0 N·m\n"
+              "Mz = 3000 N·m\n"
               "verdict: failed\n");
 
     CliRun json = Codecheck("check --format json '" + kExample + "'");
@@ -57,9 +58,10 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
     EXPECT_EQ(point.at("position"), 0.5);
     EXPECT_EQ(point.at("forces").at("N"), 150000.0);  // 150 kN
     EXPECT_EQ(point.at("forces").at("My"), 45000.0);  // 45 kN·m
-    EXPECT_EQ(point.at("status"), -3);
-    EXPECT_EQ(point.at("verdict"), "section not checked");
-    EXPECT_EQ(point.at("ratio"), 0.0);
+    EXPECT_EQ(point.at("forces").at("Mz"), 3000.0);
+    EXPECT_EQ(point.at("status"), 0);
+    EXPECT_EQ(point.at("verdict"), "failed");
+    EXPECT_NEAR(point.at("ratio").get<double>(), 1.131310, 1.131310 * 2e-6);
     EXPECT_EQ(point.at("state").at("flags"), 0);
     EXPECT_EQ(point.at("state").at("flagsHex"), "0x00000000");
     EXPECT_EQ(point.at("state").at("flagMeanings"), json::array());
@@ -72,7 +74,7 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
     struct Case {
         const char* what;
         std::function<void(json&)> change;
-        const char* pointLine;
+        int exitCode;
         const char* stateLine;
     };
     const auto set = [](const char* object, const char* key, json value) {
@@ -80,38 +82,38 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
     };
     const auto pointForce = [](double fx) { return [fx](json& m) { m["forces"]["point"]["Fx"] = fx; }; };
     const Case cases[] = {
-        {"no lateral buckling", set("definition", "latBuckType", 12), "section not checked",
-         "status -3; flags 0x00000002 (no lateral buckling); unsupported 0"},
-        {"no axial force", pointForce(0.0), "section not checked",
-         "status -3; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
-        {"tension", pointForce(-150.0), "section not checked",
-         "status -3; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
-        {"buckling about y only skipped", set("definition", "bucklingTypeY", 11), "section not checked",
-         "status -3; flags 0x00000000 (none); unsupported 0"},
+        {"no lateral buckling", set("definition", "latBuckType", 12), 0,
+         "status 1; flags 0x00000002 (no lateral buckling); unsupported 0"},
+        {"no axial force", pointForce(0.0), 0,
+         "status 1; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
+        {"tension", pointForce(-150.0), 0,
+         "status 1; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
+        {"buckling about y only skipped", set("definition", "bucklingTypeY", 11), 1,
+         "status 0; flags 0x00000000 (none); unsupported 0"},
         {"buckling about neither axis",
-         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingCoefZ"] = 0.0; },
-         "section not checked",
-         "status -3; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
-        {"both", [](json& m) { m["definition"]["latBuckType"] = 12; m["forces"]["point"]["Fx"] = 0.0; },
-         "section not checked",
-         "status -3; flags 0x00000006 (no lateral buckling; no compression or no flexural buckling checked); "
+         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingCoefZ"] = 0.0; }, 0,
+         "status 1; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
+        {"both", [](json& m) { m["definition"]["latBuckType"] = 12; m["forces"]["point"]["Fx"] = 0.0; }, 0,
+         "status 1; flags 0x00000006 (no lateral buckling; no compression or no flexural buckling checked); "
          "unsupported 0"},
-        {"host shape 1", set("profile", "shapeCode", 1), "section not checked",
-         "status -3; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
-        {"host shape 3", set("profile", "shapeCode", 3), "section not checked",
-         "status -3; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
-        {"no profile: the profile test fails", set("profile", "shapeCode", 0), "not checkable",
+        {"host shape 1", set("profile", "shapeCode", 1), 1,
+         "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
+        {"host shape 3", set("profile", "shapeCode", 3), 1,
+         "status 0; flags 0x00000010 (host shape 1, 3 or 5); unsupported 0"},
+        {"no profile: the profile test fails", set("profile", "shapeCode", 0), 1,
          "status -2; flags 0x00000000 (none); unsupported 0"},
-        {"no area: the profile test fails", set("profile", "area", 0.0), "not checkable",
+        {"no area: the profile test fails", set("profile", "area", 0.0), 1,
          "status -2; flags 0x00000000 (none); unsupported 0"},
     };
     for (const Case& c : cases) {
         CliRun run = Codecheck("check '" + ChangedExample(c.change) + "'");
-        EXPECT_EQ(run.exitCode, 1) << c.what << run.err;
-        EXPECT_NE(run.out.find("point 1 at 0.5: " + std::string(c.pointLine) + ", ratio 0.0000\n  " + c.stateLine + "\n"),
-                  std::string::npos)
-            << c.what << "\n" << run.out;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << run.err;
+        EXPECT_NE(run.out.find("\n  " + std::string(c.stateLine) + "\n"), std::string::npos) << c.what << "\n"
+                                                                                             << run.out;
     }
+    // Not checkable: no ratio.
+    CliRun bad = Codecheck("check '" + ChangedExample(set("profile", "area", 0.0)) + "'");
+    EXPECT_NE(bad.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << bad.out;
 }
 
 // The shapes the module rejects before anything else: -2, flag 0x8000 and Unsupported 1.

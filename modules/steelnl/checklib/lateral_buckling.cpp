@@ -16,8 +16,6 @@ namespace {
 constexpr float kMinLength = 11.0f;             // mm: shorter members do not buckle laterally
 constexpr float kSignificantPointLoad = 0.01f;  // N
 constexpr float kKeepMargin = 1.0001f;          // a later interval must exceed the kept one by 0.01 %
-constexpr int16_t kPropLtbFamily = 21;
-constexpr int16_t kPropLtbCheckable = 22;
 
 enum : int16_t {
     kNen6770 = 26770,
@@ -110,6 +108,10 @@ IntervalOutcome EvaluateInterval(const NLIB_Context* context, NLIB_Model* model,
     case kLtbCompressionChord:
         CheckCompressionChord(context, model, side, interval, count, &outcome.ChordSlenderness, &outcome.Component1,
                               &outcome.Component2, &outcome.Ratio, &outcome.Clause2);
+        if (outcome.Clause2 == 0) {  // no chord to check: H not above twice its centroid distance
+            outcome.Status = kLtbNotNeeded;
+            model->Results.LtbCurve = -kLtbNotNeeded;
+        }
         break;
     case kLtbNotCheckable:
         outcome.Clause2 = kClauseLtb;
@@ -172,7 +174,7 @@ void CheckLateralBuckling(const NLIB_Context* context, NLIB_Model* model, int16_
     results.LtbMomentRatio = 0.0f;
     LtbMember first{};
     if (!LocateLtbMember(*model, &first) ||
-        (SectionHasProperty(first.Section->Type, kPropLtbFamily) == 1 &&
+        (SectionHasProperty(first.Section->Type, kPropLtbApplies) == 1 &&
          SectionHasProperty(first.Section->Type, kPropLtbCheckable) != 1))
         return NotChecked(model, kLtbNotCheckable, status);
     if (member.Length < kMinLength) return NotChecked(model, kLtbNotNeeded, status);

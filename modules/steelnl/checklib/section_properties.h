@@ -17,10 +17,18 @@ enum SectionProperty : int16_t {
     kPropPlainWeb = 7,           // web without openings
     kPropPlateByPlate = 8,       // asymmetric or slim-floor beam, classified plate by plate
     kPropAcceptedByChecks = 20,  // else input error 26
+    kPropLtbApplies = 21,        // lateral-torsional buckling concerns the type
+    kPropLtbCheckable = 22,      // and the library can check it
+    kPropBucklingApplies = 23,   // flexural buckling
+    kPropBucklingCheckable = 24,
     kPropCombinedChecksApply = 25,   // with 26 not 1: the combined checks miss a weak-axis moment
     kPropCombinedChecksCover = 26,
     kPropTorsionCheckApplies = 27,   // with 28 not 1: torsion is not checked for the shape
     kPropTorsionCheckPossible = 28,
+    kPropFlexTorsionApplies = 29,  // flexural-torsional buckling
+    kPropFlexTorsionCheckable = 30,
+    kPropTorsionalApplies = 31,    // torsional buckling
+    kPropTorsionalCheckable = 32,
 };
 
 // 1, 0 or -1 for a type 1 to 37 and a property 1 to 9 or 20 to 32; 0 for any other type

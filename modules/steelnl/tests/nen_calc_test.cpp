@@ -110,24 +110,27 @@ TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepThePreviousResults)
     }
 }
 
-// A fresh calculation of a valid member: the previous results are gone, and with no check of the
-// member made, the only line is message 57 and the member is not checked (-3), never passed.
+// A fresh calculation of a valid member: the previous results are gone, and the member's lines
+// are its checks. IPE 300 of S235, 5 m, 100 kN compression: Nc = 5380 × 235 = 1264300 N; about z
+// NE = π² × 210000 × 6.04e6 / 5000² = 500744 N, λrel = √(1264300 / 500744) = 1.58898, curve b:
+// k = 1 + 0.34 (λ − 0.2) + λ² = 3.99709, ω = (k − √(k² − 4λ²)) / (2λ²) = 0.311457, ratio
+// 100000 / (1264300 × 0.311457) = 0.253952.
 TEST_F(NenCalcTest, AcceptedMemberStartsAFreshCalculation)
 {
     records.HandTo(calc);
     MarkPreviousResults();
-    EXPECT_EQ(calc.CalculMember(), -3);
-    EXPECT_EQ(records.State.ResultCode, -3);
+    EXPECT_EQ(calc.CalculMember(), 1);
+    EXPECT_EQ(records.State.ResultCode, 1);
     EXPECT_EQ(records.State.CalcStatus, 0);
     EXPECT_EQ(records.State.ResultKind, 4);  // compression without bending
     EXPECT_EQ(records.State.Unsupported, 0);
     EXPECT_EQ(calc.Results.BucklingYChecked, 1);
     EXPECT_EQ(calc.Results.BucklingZChecked, 1);
-    EXPECT_EQ(calc.Results.SectionClass, 3);  // the section's initial class
-    ASSERT_EQ(calc.Results.LineCount, 1);
-    EXPECT_EQ(calc.Results.LineStatus[0], -2);
-    EXPECT_EQ(calc.Results.LineValue[0], 57.0);
-    EXPECT_EQ(calc.Results.LineRatio[0], 0.0);
+    EXPECT_EQ(calc.Results.SectionClass, 3);  // elastic design: at least class 3
+    // compression at the calculation point, flexural buckling about y and about z
+    ASSERT_EQ(calc.Results.LineCount, 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(calc.Results.LineStatus[i], 0) << i;
+    EXPECT_NEAR(calc.MaxPointRatio(), 0.253952, 0.253952 * 1e-5);
 }
 
 struct FlagCase {

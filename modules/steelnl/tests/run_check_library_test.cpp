@@ -19,14 +19,12 @@ namespace {
 
 using namespace nenlib;
 
-// Message numbers of the stored lines; every line must be a message.
+// Message numbers of the stored lines, in their order.
 std::vector<double> StoredMessages(const NEN_Data& d)
 {
     std::vector<double> out;
-    for (std::size_t i = 0; i < d.StoredLineCount(); ++i) {
-        EXPECT_EQ(d.LineStatus[i], -2) << i;
-        out.push_back(d.LineValue[i]);
-    }
+    for (std::size_t i = 0; i < d.StoredLineCount(); ++i)
+        if (d.LineStatus[i] == -2) out.push_back(d.LineValue[i]);
     return out;
 }
 
@@ -49,10 +47,12 @@ TEST_P(RunCheckLibraryCases, ResultAndMessages)
     EXPECT_EQ(StoredMessages(calc.Results), GetParam().messages);
 }
 
-// Until the member checks exist, a member the library accepts is not checked (-3): no verdict.
+// The member: IPE 300, S235, 5 m, 100 kN compression. Its governing line is flexural buckling
+// about z: λ = 5000 / 33.5 = 149, λrel = 1.59, curve b, ω = 0.31, 100 kN / (1264 kN × 0.31) = 0.26.
 INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
-    RunCase{"valid_member", [](MemberRecords&) {}, -3, {57}},
-    RunCase{"no_forces_at_all", [](MemberRecords& r) { r.Param.Forces = EFF_EffData{}; }, -3, {57}},
+    RunCase{"valid_member", [](MemberRecords&) {}, 1, {}},
+    // nothing to check is no failure: only the message that the member has no check result
+    RunCase{"no_forces_at_all", [](MemberRecords& r) { r.Param.Forces = EFF_EffData{}; }, 1, {57}},
     RunCase{"material_fy_0", [](MemberRecords& r) { r.Param.Material.Fy = 0.0; r.Param.Material.E = 0.0; }, -2, {37}},
     RunCase{"material_e_0", [](MemberRecords& r) { r.Param.Material.E = 0.0; }, -2, {36}},
     // 260 mm: beyond the grade table's last band, so the table's fy 0 caps the material's
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
                 r.Definition.CodeCalc.LengthY = -2.7;
                 r.Definition.CodeCalc.ReferenceLength = 5.0;
             },
-            -3, {57}},
-    RunCase{"buckling_coefficient_0", [](MemberRecords& r) { r.Definition.CodeCalc.BucklingCoefZ = 0.0; }, -3, {57}},
+            1, {}},
+    RunCase{"buckling_coefficient_0", [](MemberRecords& r) { r.Definition.CodeCalc.BucklingCoefZ = 0.0; }, 1, {}},
     RunCase{"unmapped_shape", [](MemberRecords& r) { r.Param.Profile.ShapeCode = 200; }, -2, {44, 24}},
     RunCase{"no_depth", [](MemberRecords& r) { r.Param.Profile.Depth = 0.0; }, -2, {27}},
     RunCase{"no_web", [](MemberRecords& r) { r.Param.Profile.WebThickness = 0.0; }, -2, {29}},
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
     RunCase{"fibre_distances_0",
             [](MemberRecords& r) { r.Param.Profile.FibreY1 = r.Param.Profile.FibreY2 = 0.0; }, -2, {33}},
     RunCase{"no_iz", [](MemberRecords& r) { r.Param.Profile.Iz = 0.0; }, -2, {32}},
-    RunCase{"check_coefficient_below_1", [](MemberRecords& r) { r.Definition.CodeCalc.CheckCoefficient = 0.99; }, -3,
-            {63, 57}},
-    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, -3, {49, 57}}),
+    RunCase{"check_coefficient_below_1", [](MemberRecords& r) { r.Definition.CodeCalc.CheckCoefficient = 0.99; }, 1,
+            {63}},
+    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, 1, {49}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KindCase {

@@ -86,10 +86,10 @@ TEST_F(SteelnlModule, CalculatesAnAcceptedMemberAsTheHostCallsIt)
     ASSERT_TRUE(calc);
     MemberRecords records;
     records.HandTo(*calc);
-    EXPECT_EQ(calc->CalculMember(), -3);  // no check of the member is made yet
-    EXPECT_EQ(records.State.ResultCode, -3);
+    EXPECT_EQ(calc->CalculMember(), 1);  // flexural buckling about z governs: 0.253952 (worked in nen_calc_test)
+    EXPECT_EQ(records.State.ResultCode, 1);
     EXPECT_EQ(records.State.Flags, 0);
-    EXPECT_EQ(calc->MaxPointRatio(), 0.0);
+    EXPECT_NEAR(calc->MaxPointRatio(), 0.253952, 0.253952 * 1e-5);
     const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
     ASSERT_TRUE(results);
     EXPECT_EQ(results->Warnings(), 0);
@@ -104,7 +104,7 @@ TEST_F(SteelnlModule, RefusesEachExcludedShapeAndKeepsThePreviousResults)
         MemberRecords records;
         records.State.Flags = 0x4;
         records.HandTo(*calc);
-        ASSERT_EQ(calc->CalculMember(), -3);
+        ASSERT_EQ(calc->CalculMember(), 1);
         const CALC_ResultsState previous = records.State;
         records.Param.Profile.ShapeCode = shape;
         EXPECT_EQ(calc->CalculMember(), -2) << shape;

@@ -298,6 +298,23 @@ TEST(CheckLateralBuckling, ShortSpanByTheCompressionChord)
     ExpectRelative(1.6118715 * 1.0001, line.Ratio, "ratio");
 }
 
+// A chord without lever arm (depth 1 mm under a 10 mm flange: H − 2 ec < 0; Lref / H = 4 < 5
+// sends it to the chord method) cannot be checked: the interval is one without lateral buckling
+// to check, and no chord line or note is added.
+TEST(CheckLateralBuckling, ChordWithoutLeverArmIsNotChecked)
+{
+    LtbTestModel t;
+    t.model.Member.Work[kWorkLtbReference1] = t.model.Member.Work[kWorkLtbReference2] = 4.0f;
+    t.Section().H = 1.0f;
+    t.Section().T2 = 10.0f;
+    t.SetEndMoments(2e7f, 2e7f);
+    int16_t status = -1;
+    CheckLateralBuckling(&t.context, &t.model, &status);
+    EXPECT_EQ(kLtbNotNeeded, status);
+    EXPECT_EQ(-1, t.model.Results.LtbCurve);
+    EXPECT_EQ(0, t.model.CheckLineCount);
+}
+
 // The rolled beam by hand above under 5e7 instead of 2.5e7: the same ω, ratio 2 · 0.88974654. The
 // moment exceeds Mel = 235 · 1.943e5 = 4.566e7, so the bracing spacing is checked: S235 gives
 // (65 − 50 · 5e7 / 5.18645e7) iz = 16.8 iz, raised to 40 iz = 896 mm (iz 22.4) < 4000: group 1,

@@ -1,0 +1,68 @@
+// steelnl's member check through its calculation object on one thread, as the host drives it:
+// whole-member checks per second, each a CalculMember over the member's four calculation points
+// (both ends, the calculation point, mid-span) with classification, stability and cross-section
+// checks. The member is an IPE 300 beam-column of S235, 6 m, 150 kN compression with a parabolic
+// moment of 45 kN·m at mid-span: flexural buckling with bending, lateral-torsional buckling and
+// the point checks all run. A check that does not end in a verdict stops the benchmark with what
+// failed, and the program exits with 1.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "modules/steelnl/nen_calc.h"
+#include "modules/steelnl/tests/member_records.h"
+
+namespace {
+
+bool failed = false;
+
+void Fail(benchmark::State& state, const std::string& why)
+{
+    std::fprintf(stderr, "steelnl_calc_benchmark: %s\n", why.c_str());
+    state.SkipWithError(why.c_str());
+    failed = true;
+}
+
+MemberRecords BeamColumn()
+{
+    MemberRecords r;
+    MEMB_CodeCalcData& member = r.Definition.CodeCalc;
+    member.LengthY = member.LengthZ = member.ReferenceLength = 6.0;
+    member.AxialForceY = member.AxialForceZ = 150.0;
+    EFF_EffData& f = r.Param.Forces;
+    f.PointFx = 150.0;
+    f.PointMy = 45.0;
+    f.MySpan = 45.0;
+    f.MyQuarter1 = f.MyQuarter3 = 33.75;
+    return r;
+}
+
+void BM_WholeMemberChecks(benchmark::State& state)
+{
+    MemberRecords records = BeamColumn();
+    NEN_Calc calc;
+    records.HandTo(calc);
+    for (auto _ : state) {
+        const SHORT status = calc.CalculMember();
+        if (status != NEN_Calc::kPasses && status != NEN_Calc::kFails) {
+            Fail(state, "CalculMember answered " + std::to_string(status));
+            break;
+        }
+        benchmark::DoNotOptimize(calc.MaxPointRatio());
+    }
+    state.counters["members_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeMemberChecks);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
+}
