@@ -57,7 +57,7 @@ void CheckColumnBuckling(const NLIB_Context* context, NLIB_Model* model)
     if (!IsNenVariant(context) || !model) return;
     const MemberSection m = LocateMemberSection(*model);
     const float N = model->Results.MaxCompression;
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
     NLIB_MemberResults& r = model->Results;
     for (int axis = 0; axis < 2; ++axis) {
         FlexuralBucklingValues(context, model, axis, Nc);

@@ -45,7 +45,7 @@ void CheckTorsionalForm(const NLIB_Context* context, NLIB_Model* model, const To
         return;
     }
     const MemberSection m = LocateMemberSection(*model);
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
     float lambda = std::sqrt(Nc / Ncr);
     if (!(lambda > kMinRelativeSlenderness)) lambda = kMinRelativeSlenderness;
     const float factor = StrengthFactor(BucklingReductionFactor(kCurveC, lambda), m.point);
