@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "modules/steelnl/checklib/compression_chord.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
 #include "modules/steelnl/checklib/member_section.h"
 #include "modules/steelnl/checklib/nlib_settings.h"

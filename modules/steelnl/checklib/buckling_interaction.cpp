@@ -5,6 +5,7 @@
 
 #include "modules/steelnl/checklib/buckling_axis.h"
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/end_moment_adjustment.h"
 #include "modules/steelnl/checklib/lateral_buckling.h"
 #include "modules/steelnl/checklib/member_buckling.h"

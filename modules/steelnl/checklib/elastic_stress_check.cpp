@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/point_stresses.h"

@@ -1,7 +1,6 @@
 // The member's section, material and point as the stability checks read them (point 0).
 #pragma once
 
-#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/nlib_model.h"
 

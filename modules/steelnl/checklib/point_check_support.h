@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/nlib_context.h"
 #include "modules/steelnl/checklib/nlib_model.h"
 #include "modules/steelnl/checklib/point_check_clauses.h"

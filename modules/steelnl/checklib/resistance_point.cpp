@@ -1,7 +1,6 @@
 #include "modules/steelnl/checklib/resistance_point.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "modules/steelnl/checklib/moment_diagram_loads.h"
 #include "modules/steelnl/checklib/section_resistances.h"

@@ -1,6 +1,7 @@
 // The torsion check at a point: St Venant, warping-shear and flange shares of the resistance.
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/section_properties.h"
