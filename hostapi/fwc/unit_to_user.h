@@ -1,5 +1,5 @@
 // The host design library's unit services (dsn.dll). UNIT_ToUser is the base of framework C's
-// presentation objects: it turns a value in the module's internal unit (m, kN, kN·m, kPa, m³)
+// presentation objects: it turns a value in the module's internal unit (m, kN, kN·m, N/mm², m³)
 // into the user's display unit and formats it. The user's units are the host's current
 // setting when the object is made; copies keep the units of the object they copy.
 #pragma once
@@ -23,7 +23,7 @@ extern "C" {
 // The user's display units, a setting of the host process read by every UNIT_ToUser made
 // afterwards: length "m", "cm" or "mm"; force "kN", "N" or "MN"; stress "kPa", "MPa" or "Pa"
 // (names as written, case-sensitive). Answers 1, or 0 with nothing changed when a name is null
-// or not one of these. The host starts with m, kN and kPa, its internal units.
+// or not one of these. The host starts with m, kN and kPa.
 DSN_API int DSN_SetUserUnits(const char* length, const char* force, const char* stress);
 }
 

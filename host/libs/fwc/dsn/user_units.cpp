@@ -11,7 +11,8 @@ namespace {
 
 constexpr DisplayUnit kLengthUnits[] = {{"m", 1.0}, {"cm", 100.0}, {"mm", 1000.0}};
 constexpr DisplayUnit kForceUnits[] = {{"kN", 1.0}, {"N", 1000.0}, {"MN", 0.001}};
-constexpr DisplayUnit kStressUnits[] = {{"kPa", 1.0}, {"MPa", 0.001}, {"Pa", 1000.0}};
+// Stresses come from the modules in N/mm² (their strengths), lengths and forces in m and kN.
+constexpr DisplayUnit kStressUnits[] = {{"kPa", 1000.0}, {"MPa", 1.0}, {"Pa", 1.0e6}};
 
 std::span<const DisplayUnit> TableOf(UnitKind kind)
 {

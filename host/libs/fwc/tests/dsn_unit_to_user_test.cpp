@@ -16,7 +16,7 @@ struct UnitsCase {
     const char* length;
     const char* force;
     const char* stress;
-    // Factors from m, kN, kN·m, kPa and m³, worked by hand.
+    // Factors from m, kN, kN·m, N/mm² and m³, worked by hand.
     double lengthFactor, forceFactor, momentFactor, stressFactor, volumeFactor;
     const char* lengthName;
     const char* forceName;
@@ -47,14 +47,14 @@ TEST_P(UserUnitsTable, FactorsAndNames)
 INSTANTIATE_TEST_SUITE_P(
     Units, UserUnitsTable,
     ::testing::Values(
-        // 1 kN·m = 1 kN·m; 1 m³ = 1 m³.
-        UnitsCase{"Internal", "m", "kN", "kPa", 1.0, 1.0, 1.0, 1.0, 1.0, "m", "kN", "kNm", "kPa", "m3"},
-        // 1 kN·m = 1000 N × 100 cm = 1e5 N·cm; 1 kPa = 0.001 MPa; 1 m³ = 100³ cm³.
-        UnitsCase{"CmNMPa", "cm", "N", "MPa", 100.0, 1000.0, 1.0e5, 0.001, 1.0e6, "cm", "N", "Ncm", "MPa", "cm3"},
-        // 1 kN·m = 0.001 MN × 1000 mm = 1 MN·mm; 1 kPa = 1000 Pa; 1 m³ = 1e9 mm³.
-        UnitsCase{"MmMNPa", "mm", "MN", "Pa", 1000.0, 0.001, 1.0, 1000.0, 1.0e9, "mm", "MN", "MNmm", "Pa", "mm3"},
-        // N·mm and N/mm²: 1 kN·m = 1e6 N·mm, 1 kPa = 0.001 N/mm².
-        UnitsCase{"MmNMPa", "mm", "N", "MPa", 1000.0, 1000.0, 1.0e6, 0.001, 1.0e9, "mm", "N", "Nmm", "MPa", "mm3"}),
+        // 1 kN·m = 1 kN·m; 1 N/mm² = 1000 kPa; 1 m³ = 1 m³.
+        UnitsCase{"Internal", "m", "kN", "kPa", 1.0, 1.0, 1.0, 1000.0, 1.0, "m", "kN", "kNm", "kPa", "m3"},
+        // 1 kN·m = 1000 N × 100 cm = 1e5 N·cm; 1 N/mm² = 1 MPa; 1 m³ = 100³ cm³.
+        UnitsCase{"CmNMPa", "cm", "N", "MPa", 100.0, 1000.0, 1.0e5, 1.0, 1.0e6, "cm", "N", "Ncm", "MPa", "cm3"},
+        // 1 kN·m = 0.001 MN × 1000 mm = 1 MN·mm; 1 N/mm² = 1e6 Pa; 1 m³ = 1e9 mm³.
+        UnitsCase{"MmMNPa", "mm", "MN", "Pa", 1000.0, 0.001, 1.0, 1.0e6, 1.0e9, "mm", "MN", "MNmm", "Pa", "mm3"},
+        // N·mm and N/mm²: 1 kN·m = 1e6 N·mm.
+        UnitsCase{"MmNMPa", "mm", "N", "MPa", 1000.0, 1000.0, 1.0e6, 1.0, 1.0e9, "mm", "N", "Nmm", "MPa", "mm3"}),
     [](const ::testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
