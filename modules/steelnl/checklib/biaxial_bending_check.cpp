@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "modules/steelnl/checklib/biaxial_exponents.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/section_properties.h"
@@ -26,7 +27,7 @@ BiaxialTerms IShapeTerms(const NLIB_Section& section, const NLIB_Point& point, f
 {
     if (kNarrowFlangeRatio * section.H >= section.B) return kLinearTerms;
     if (point.Class != 1 && point.Class != 2) return kLinearTerms;
-    const float exponent = axial < kNoAxialForce ? kIShapeExponent : IShapeBiaxialExponent(SafeRatio(axial, nu));
+    const float exponent = axial < kNoAxialForce ? kIShapeExponent : IShapeBiaxialExponent(QuotientOrInfinity(axial, nu));
     return {exponent, exponent, 1.0f, 1.0f};
 }
 
@@ -61,8 +62,8 @@ void CheckBiaxialBending(const NLIB_Context* context, NLIB_Model* model, int16_t
 
     const NLIB_Section& section = *at.Section;
     const NLIB_PointForces& f = *at.Forces;
-    const float yRatio = SafeRatio(std::fabs(f.My), axialMoment[0]);
-    const float zRatio = SafeRatio(std::fabs(f.Mz), axialMoment[1]);
+    const float yRatio = QuotientOrInfinity(std::fabs(f.My), axialMoment[0]);
+    const float zRatio = QuotientOrInfinity(std::fabs(f.Mz), axialMoment[1]);
     BiaxialTerms terms{};
     if (HasProperty(section, kPropTwoFlangesOneWeb) && HasProperty(section, kPropDoublySymmetric)) {
         terms = IShapeTerms(section, *at.Point, std::fabs(f.Fx), nu);

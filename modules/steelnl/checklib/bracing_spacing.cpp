@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "modules/steelnl/checklib/compression_chord.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
 #include "modules/steelnl/checklib/member_section.h"
 #include "modules/steelnl/checklib/nlib_settings.h"
@@ -73,7 +74,7 @@ void MaxBracingSpacing(const NLIB_Context* context, const NLIB_Model* model, flo
     const MemberSection m = model ? LocateMemberSection(*model) : MemberSection{};
     if (IsNenVariant(context) && m.section) {
         float Mu[2] = {0.0f, 0.0f};
-        BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.pointNo, Mu);
+        BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.number, Mu);
         const float iz = m.section->Props[kPropRadiusZ];
         const SpacingRule& rule = RuleOfGrade(m.material ? m.material->GradeClass : 0);
         const float factor = std::clamp(rule.base - rule.slope * MomentShare(M, Mu[0]), rule.lowest, rule.highest);

@@ -5,6 +5,7 @@
 
 #include "modules/steelnl/checklib/buckling_axis.h"
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/end_moment_adjustment.h"
 #include "modules/steelnl/checklib/lateral_buckling.h"
 #include "modules/steelnl/checklib/member_buckling.h"
@@ -122,9 +123,9 @@ void CheckBucklingInteraction(const NLIB_Context* context, NLIB_Model* model, in
 {
     if (!IsNenVariant(context) || !model) return;
     const MemberSection m = LocateMemberSection(*model);
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
     float Mu[2] = {0.0f, 0.0f};
-    BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.pointNo, Mu);
+    BendingResistances(context, model->Sections, model->Materials, &model->Geometry, m.number, Mu);
     AxisValues(context, model, Nc, Mu);
     RunLateralBuckling(context, model, ltbStatus);
     EquivalentMoments(context, model);

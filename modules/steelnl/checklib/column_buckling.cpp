@@ -3,6 +3,7 @@
 
 #include "modules/steelnl/checklib/buckling_axis.h"
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
 #include "modules/steelnl/checklib/nlib_numeric.h"
@@ -57,7 +58,7 @@ void CheckColumnBuckling(const NLIB_Context* context, NLIB_Model* model)
     if (!IsNenVariant(context) || !model) return;
     const MemberSection m = LocateMemberSection(*model);
     const float N = model->Results.MaxCompression;
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
     NLIB_MemberResults& r = model->Results;
     for (int axis = 0; axis < 2; ++axis) {
         FlexuralBucklingValues(context, model, axis, Nc);

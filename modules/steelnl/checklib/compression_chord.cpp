@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/compression_chord.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"

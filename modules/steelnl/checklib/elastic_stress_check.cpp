@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/point_stresses.h"
@@ -38,10 +39,10 @@ TorsionStresses TorsionStressesAt(const NLIB_Context* context, NLIB_Model* model
     const float share = r.StVenantShare;
     const float fy = YieldStrengthInUse(context, *at.Point);
     const float tau = ShearStrengthInUse(context, *at.Point);
-    t.St = SafeRatio(torsion, r.TorsionResistanceSv) * tau * share;
+    t.St = QuotientOrInfinity(torsion, r.TorsionResistanceSv) * tau * share;
     if (share < 1.0f) {
-        t.Flange = SafeRatio(std::fabs(at.Forces->WarpingMoment), r.TorsionResistanceF) * fy * (1.0f - share);
-        t.Warping = SafeRatio(torsion, r.TorsionResistanceW) * tau * (1.0f - share);
+        t.Flange = QuotientOrInfinity(std::fabs(at.Forces->WarpingMoment), r.TorsionResistanceF) * fy * (1.0f - share);
+        t.Warping = QuotientOrInfinity(torsion, r.TorsionResistanceW) * tau * (1.0f - share);
     }
     AddTorsionMessages(context, model, at);
     return t;
@@ -56,14 +57,14 @@ struct Comparison {
 // The y-bending stress at height h above the fibre of side 2, on the line between the sides.
 float BendingStressAtHeight(const NLIB_PointStresses& s, float h, float depth)
 {
-    return s.My2 + (s.My1 - s.My2) * SafeRatio(h, depth);
+    return s.My2 + (s.My1 - s.My2) * QuotientOrInfinity(h, depth);
 }
 
 // Shear stress in the web at distance d from the centroid: Fz (S − tw d² / 2) / (I tw).
 float WebShearStress(const NLIB_Section& section, float shear, float d)
 {
     const float firstMoment = section.Props[kPropHalfWplY] - section.T1 * d * d / 2.0f;
-    return SafeRatio(std::fabs(shear) * firstMoment, section.Props[kPropIy] * section.T1);
+    return QuotientOrInfinity(std::fabs(shear) * firstMoment, section.Props[kPropIy] * section.T1);
 }
 
 // The larger von Mises stress of the two web ends of an I (the second on a tie).
@@ -93,7 +94,7 @@ void AddComparisonLine(const NLIB_Context* context, NLIB_Model* model, const Che
         strength = smallAxial ? kRolledComparisonFactor * p.Fy : p.Fy;
         if (smallAxial) clauses = kComparisonStressRolledClauses;
     }
-    AddPointLine(context, model, at, clauses, 1.0f, 3, c.Sigma, 0.0f, c.Tau, SafeRatio(c.Stress, strength));
+    AddPointLine(context, model, at, clauses, 1.0f, 3, c.Sigma, 0.0f, c.Tau, DemandRatio(c.Stress, strength));
 }
 
 }  // namespace
@@ -112,15 +113,15 @@ void CheckElasticStresses(const NLIB_Context* context, NLIB_Model* model, int16_
     const float fy = YieldStrengthInUse(context, p);
     const float tauStrength = ShearStrengthInUse(context, p);
     const float sigma = std::max(std::fabs(s.Corner[0]), std::fabs(s.Corner[3])) + t.Flange;
-    AddPointRatio(context, model, at, kNormalStressClauses, SafeRatio(sigma, fy));
+    AddPointRatio(context, model, at, kNormalStressClauses, DemandRatio(sigma, fy));
 
     float elastic[2] = {0.0f, 0.0f}, plastic[2] = {0.0f, 0.0f}, shearArea = 0.0f;
     ShearResistances(context, model->Sections, model->Materials, &model->Geometry, point, elastic, plastic,
                      &shearArea);
     const float shareOfShear =
-        std::max(SafeRatio(std::fabs(f.Fy), elastic[0]), SafeRatio(std::fabs(f.Fz), elastic[1]));
+        std::max(QuotientOrInfinity(std::fabs(f.Fy), elastic[0]), QuotientOrInfinity(std::fabs(f.Fz), elastic[1]));
     const float tau = shareOfShear * tauStrength + t.Warping + t.St;
-    AddPointRatio(context, model, at, kShearStressClauses, SafeRatio(tau, tauStrength));
+    AddPointRatio(context, model, at, kShearStressClauses, DemandRatio(tau, tauStrength));
 
     const Comparison c = HasProperty(*at.Section, kPropTwoFlangesOneWeb)
                              ? WebEndComparison(*at.Section, f, s, t.Flange)

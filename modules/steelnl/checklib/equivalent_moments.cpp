@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/compression_chord.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/ltb_interval.h"
 #include "modules/steelnl/checklib/ltb_member.h"
 #include "modules/steelnl/checklib/ltb_moments.h"
@@ -63,22 +65,14 @@ void SetLtbLengths(NLIB_MemberData& member)
 
 int16_t CompressedSideOf(const NLIB_Model& model)
 {
-    float MA = 0.0f;
-    float MB = 0.0f;
-    SpanEndMoments(model, &MA, &MB);
+    const float MA = HeaderForces(model, kEndPointA).My;
+    const float MB = HeaderForces(model, kOtherEndPoint).My;
     const float q = SpanUniformLoad(model);
     const float F = SpanPointLoad(model);
     const float L = model.Member.Length;
     // The point load as the uniform load of the same mid-span moment.
     const float qeff = std::fabs(F) > kSignificantPointLoad ? F * 2.0f / L + q : q;
     return CompressedSide(MA, MB, qeff, L);
-}
-
-// |M| / (Mu ω); a resistance that is not positive fails a nonzero moment.
-float LtbRatio(float M, float resistance)
-{
-    if (resistance > 1e-12f) return std::fabs(M) / resistance;
-    return M == 0.0f ? 0.0f : 999.0f;
 }
 
 IntervalOutcome EvaluateInterval(const NLIB_Context* context, NLIB_Model* model, int16_t side, int16_t interval,
@@ -102,7 +96,7 @@ IntervalOutcome EvaluateInterval(const NLIB_Context* context, NLIB_Model* model,
     case kLtbBracingGroup1:
     case kLtbBracingGroup2:
     case kLtbBracingGroup3:
-        outcome.Ratio = LtbRatio(outcome.Moment, Mu * member.LtbFactor);
+        outcome.Ratio = DemandRatio(outcome.Moment, Mu * member.LtbFactor);  // |M| / (Mu ω)
         outcome.Clause2 = kClauseLtb;
         break;
     case kLtbCompressionChord:

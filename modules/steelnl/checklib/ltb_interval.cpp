@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/steelnl/checklib/compression_chord.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/critical_moment.h"
 #include "modules/steelnl/checklib/lateral_buckling.h"
 #include "modules/steelnl/checklib/ltb_member.h"
@@ -37,9 +38,8 @@ IntervalSpan IntervalAbscissae(const NLIB_Model& model, int16_t interval, int16_
 
 float SpanMoment(const NLIB_Model& model, float x)
 {
-    float MA = 0.0f;
-    float MB = 0.0f;
-    SpanEndMoments(model, &MA, &MB);
+    const float MA = HeaderForces(model, kEndPointA).My;
+    const float MB = HeaderForces(model, kOtherEndPoint).My;
     return MomentAtX(MA, MB, SpanUniformLoad(model), SpanPointLoad(model), model.Member.Length2, x);
 }
 

@@ -1,5 +1,5 @@
 // What the lateral-buckling routines read of the member as a whole: its first section, material
-// and point, the moment resistance about y there, and the moments about y at the span ends.
+// and point, the moment resistance about y there, and the span loads.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +15,12 @@ struct LtbMember {
     int16_t Point;  // 1-based
 };
 
-// The member's section, material and point (LocatePointSegment of point 0); false when the
-// member has no section or material.
+// The member's section, material and point (LocatePoint of point 0; point 1 when it has no point
+// record); false when the member has no section or material.
 bool LocateLtbMember(const NLIB_Model& model, LtbMember* member);
 
 // Mu,y: BendingResistances about y at the member's point.
 float LtbMomentResistance(const NLIB_Context* context, const NLIB_Model& model, const LtbMember& member);
-
-// MY of the force records of EndPointA (MA) and OtherEndPoint (MB); 0 for a record that is not
-// there.
-void SpanEndMoments(const NLIB_Model& model, float* MA, float* MB);
 
 // The span loads of the moment diagram: q = EquivalentLoad1 (N/mm), F = EquivalentLoad2 (N).
 inline float SpanUniformLoad(const NLIB_Model& model) { return model.Member.EquivalentLoad1; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/section_properties.h"
@@ -74,10 +75,10 @@ struct InteractionResult {
 // about y and of a box.
 InteractionResult LinearForm(const AxisForces& f, float moment, float axial, float webRatio, const int16_t formulas[2])
 {
-    const float bending = SafeRatio(f.M, moment);
+    const float bending = QuotientOrInfinity(f.M, moment);
     if (f.N > webRatio * axial * 0.5f) {
         const float half = 0.5f * webRatio;
-        return {formulas[1], bending + (SafeRatio(f.N, axial) - half) / (1.0f - half)};
+        return {formulas[1], bending + (QuotientOrInfinity(f.N, axial) - half) / (1.0f - half)};
     }
     return {formulas[0], bending};
 }
@@ -85,9 +86,9 @@ InteractionResult LinearForm(const AxisForces& f, float moment, float axial, flo
 // |M| / M' + ((n / N' − a) / (1 − a))² once n exceeds a N': an I about z.
 InteractionResult SquareForm(const AxisForces& f, float moment, float axial, float webRatio, const int16_t formulas[2])
 {
-    const float bending = SafeRatio(f.M, moment);
+    const float bending = QuotientOrInfinity(f.M, moment);
     if (f.N > webRatio * axial) {
-        const float term = (SafeRatio(f.N, axial) - webRatio) / (1.0f - webRatio);
+        const float term = (QuotientOrInfinity(f.N, axial) - webRatio) / (1.0f - webRatio);
         return {formulas[1], bending + term * term};
     }
     return {formulas[0], bending};
@@ -116,7 +117,7 @@ InteractionResult TubeInteraction(const InteractionResistances& r, const AxisFor
     const float axial = lowShear ? r.Nu : r.ShearAxial[i];
     const float moment = lowShear ? r.Moment[i] : r.ShearMoment[i];
     const float ratio =
-        std::pow(SafeRatio(f.N, axial), kTubeAxialExponent) + SafeRatio(f.M, kTubeMomentFactor * moment);
+        std::pow(QuotientOrInfinity(f.N, axial), kTubeAxialExponent) + QuotientOrInfinity(f.M, kTubeMomentFactor * moment);
     return {lowShear ? kTubeFormulaLowShear : kTubeFormulaHighShear, ratio};
 }
 

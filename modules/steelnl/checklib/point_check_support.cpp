@@ -1,18 +1,15 @@
 #include "modules/steelnl/checklib/point_check_support.h"
 
-#include <limits>
-
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/moment_diagram_loads.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
-#include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/section_properties.h"
 #include "modules/steelnl/checklib/section_resistances.h"
 
 namespace nenlib {
 namespace {
 
-constexpr float kSmallestDivisor = 1e-12f;
 constexpr int16_t kClass4 = 4;
 
 }  // namespace
@@ -21,18 +18,15 @@ CheckedPoint LocateCheckedPoint(NLIB_Model* model, int16_t point)
 {
     CheckedPoint at;
     if (!model || point < 1) return at;
-    int16_t sectionIndex = -1, materialIndex = -1, pointIndex = -1;
-    LocatePointSegment(&model->Geometry, point, &sectionIndex, &materialIndex, &pointIndex);
-    const bool found = sectionIndex >= 0 && sectionIndex < CountSectionArray(model->Sections) &&
-                       materialIndex >= 0 && materialIndex < CountMaterialArray(model->Materials) &&
-                       pointIndex >= 0 && pointIndex < CountPointArray(model->Geometry.Points) &&
-                       pointIndex < CountForceArray(model->Member.Forces);
-    if (!found) return at;
+    const LocatedPoint located = LocatePoint(*model, point);
+    if (!located.section || !located.material || !located.point ||
+        located.index >= CountForceArray(model->Member.Forces))
+        return at;
     at.Valid = true;
     at.Number = point;
-    at.Section = &model->Sections[sectionIndex];
-    at.Point = &model->Geometry.Points[pointIndex];
-    at.Forces = &model->Member.Forces[pointIndex];
+    at.Section = located.section;
+    at.Point = located.point;
+    at.Forces = &model->Member.Forces[located.index];
     return at;
 }
 
@@ -46,12 +40,6 @@ float YieldStrengthInUse(const NLIB_Context* /*context*/, const NLIB_Point& poin
 float ShearStrengthInUse(const NLIB_Context* context, const NLIB_Point& point)
 {
     return IsClass4(point) ? point.ShearYield : ShearYieldStrength(context, point.Fy);
-}
-
-float SafeRatio(float demand, float capacity)
-{
-    if (capacity > kSmallestDivisor) return demand / capacity;
-    return demand == 0.0f ? 0.0f : std::numeric_limits<float>::infinity();
 }
 
 bool HasProperty(const NLIB_Section& section, int16_t property)

@@ -1,5 +1,5 @@
 // What the cross-section checks at a calculation point share: the point's records, the strengths
-// in use, safe ratios and the lines they add.
+// in use and the lines they add.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,8 @@ enum : int16_t {
     kMsgTorsionNotSupported = 75,
 };
 
-// The records of one 1-based point; Valid only when its section, material, point and forces exist.
+// The records of one 1-based point (see LocatePoint); Valid only when its section, material, point
+// and forces exist.
 struct CheckedPoint {
     bool Valid = false;
     int16_t Number = 0;
@@ -36,10 +37,6 @@ bool IsClass4(const NLIB_Point& point);
 float YieldStrengthInUse(const NLIB_Context* context, const NLIB_Point& point);
 // τ*: ShearYield at a class-4 point, Fy / √3 otherwise.
 float ShearStrengthInUse(const NLIB_Context* context, const NLIB_Point& point);
-
-// demand / capacity; a capacity at or below 1e-12 gives 0 for no demand and infinity otherwise,
-// so that a check that cannot be evaluated never passes.
-float SafeRatio(float demand, float capacity);
 
 bool HasProperty(const NLIB_Section& section, int16_t property);
 // Property `first` is 1 and property `second` is not.

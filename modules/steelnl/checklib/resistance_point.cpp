@@ -1,11 +1,8 @@
 #include "modules/steelnl/checklib/resistance_point.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "modules/steelnl/checklib/moment_diagram_loads.h"
-#include "modules/steelnl/checklib/nlib_arrays.h"
-#include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/section_resistances.h"
 #include "modules/steelnl/checklib/section_properties.h"
 
@@ -14,37 +11,15 @@ namespace nenlib {
 bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* materials,
                            const NLIB_Geometry* geometry, int16_t point, ResistancePoint* located)
 {
+    *located = LocatePoint(sections, materials, geometry, point);
+    if (located->section && located->point) return true;
     *located = ResistancePoint{};
-    if (!geometry || !geometry->Points) return false;
-    int16_t sectionIndex = -1, materialIndex = -1, pointIndex = -1;
-    LocatePointSegment(geometry, point, &sectionIndex, &materialIndex, &pointIndex);
-    if (sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) return false;
-    if (pointIndex < 0 || pointIndex >= CountPointArray(geometry->Points)) return false;
-    located->section = &sections[sectionIndex];
-    if (materialIndex >= 0 && materialIndex < CountMaterialArray(materials)) {
-        located->material = &materials[materialIndex];
-    }
-    located->point = &geometry->Points[pointIndex];
-    located->index = pointIndex;
-    return true;
-}
-
-NLIB_PointForces ForcesAt(const NLIB_MemberData* member, const ResistancePoint& located)
-{
-    if (!member || located.index < 0 || located.index >= CountForceArray(member->Forces)) return {};
-    return member->Forces[located.index];
+    return false;
 }
 
 float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point)
 {
     return point.Class == 4 ? point.ShearYield : ShearYieldStrength(context, point.Fy);
-}
-
-float GuardedRatio(float numerator, float divisor)
-{
-    const float magnitude = std::fabs(numerator);
-    if (magnitude == 0.0f) return 0.0f;
-    return divisor > 0.0f ? magnitude / divisor : kUnboundedQuotient;
 }
 
 bool HasRolledShapeRules(int16_t type)
@@ -73,7 +48,7 @@ bool GatherPointResistances(const NLIB_Context* context, const NLIB_Section* sec
     PointResistances& r = *resistances;
     r = PointResistances{};
     if (!LocateResistancePoint(sections, materials, geometry, point, &r.at)) return false;
-    r.forces = ForcesAt(member, r.at);
+    r.forces = PointForcesOf(member, r.at.number);
     r.axial = AxialResistance(context, sections, materials, geometry, point);
     BendingResistances(context, sections, materials, geometry, point, r.moment);
     r.shearArea = RolledShearArea(*r.at.section);

@@ -1,43 +1,30 @@
-// The records a resistance routine reads for one calculation point, and the guarded quotients
+// The records a resistance routine reads for one calculation point, and the floors and shapes
 // the resistance formulas share.
 #pragma once
 
 #include <cstdint>
 
+#include "modules/steelnl/checklib/check_ratio.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/nlib_context.h"
 #include "modules/steelnl/checklib/nlib_model.h"
 
 namespace nenlib {
 
-// The point's section, material (null when it has none) and point record, and its 0-based index.
-struct ResistancePoint {
-    const NLIB_Section* section = nullptr;
-    const NLIB_Material* material = nullptr;
-    const NLIB_Point* point = nullptr;
-    int16_t index = -1;
-};
+// The point's section, material (null when it has none) and point record, its 0-based index and
+// 1-based number.
+using ResistancePoint = LocatedPoint;
 
-// False when the point, its segment or its section cannot be found.
+// False when the point, its segment or its section cannot be found; the material may be missing.
 bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* materials,
                            const NLIB_Geometry* geometry, int16_t point, ResistancePoint* located);
-
-// The forces of the located point; all zero when the member has no record for it.
-NLIB_PointForces ForcesAt(const NLIB_MemberData* member, const ResistancePoint& located);
 
 // Shear strength: ShearYield at a class-4 point, fy / sqrt(3) otherwise.
 float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point);
 
-// Stands for a quotient whose divisor is not above 0 while its numerator is: large enough to
-// drive any reduced resistance to its floor, yet finite.
-inline constexpr float kUnboundedQuotient = 1e10f;
-
 // The smallest reduced resistance and the resistance of a point of no valid class.
 inline constexpr float kResistanceFloor = 1e-10f;
 inline constexpr float kNoClassResistance = 0.001f;
-
-// |numerator| / divisor; 0 when the numerator is 0, kUnboundedQuotient when the divisor is not
-// above 0 and the numerator is not 0.
-float GuardedRatio(float numerator, float divisor);
 
 // Raised to the floor 1e-10 when smaller.
 inline float Floored(float value) { return value < kResistanceFloor ? kResistanceFloor : value; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/steelnl/checklib/cross_section_class.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/moment_diagram_loads.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/point_location.h"
@@ -33,11 +34,6 @@ bool OnSection(const NLIB_Geometry* geometry, int pointIndex, int16_t sectionInd
     int16_t section = -1;
     LocatePointSegment(geometry, static_cast<int16_t>(pointIndex + 1), &section, nullptr, nullptr);
     return section == sectionIndex;
-}
-
-NLIB_PointForces ForcesAt(const NLIB_MemberData* member, int pointIndex)
-{
-    return pointIndex < CountForceArray(member->Forces) ? member->Forces[pointIndex] : NLIB_PointForces{};
 }
 
 // The first point of the range on the section with the largest value.
@@ -151,13 +147,13 @@ int16_t FindGoverningPoint(const NLIB_Context* /*context*/, const NLIB_Section* 
     bool noMainModulus = false;
     float best = 0.0f;
     const int16_t byBending = LargestAt(geometry, sectionIndex, first, end, [&](int i) {
-        return BendingStress(section, ForcesAt(member, i), noMainModulus);
+        return BendingStress(section, PointForcesOf(member, static_cast<int16_t>(i + 1)), noMainModulus);
     }, best);
     if (noMainModulus) return -1;
     if (best >= kNoBending) return byBending;
     if (section.Area < kNoArea) return -1;
     return LargestAt(geometry, sectionIndex, first, end, [&](int i) {
-        return std::fabs(ForcesAt(member, i).Fx / section.Area);
+        return std::fabs(PointForcesOf(member, static_cast<int16_t>(i + 1)).Fx / section.Area);
     }, best);
 }
 

@@ -2,6 +2,7 @@
 // direction.
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/section_resistances.h"
@@ -18,7 +19,7 @@ void AddSingleForceLine(const NLIB_Context* context, NLIB_Model* model, const Ch
                         const SingleForceClauses& clauses, float demand, float resistance)
 {
     const ClauseTriple& triple = IsClass4(*at.Point) ? clauses.Class4 : clauses.Sections;
-    AddPointRatio(context, model, at, triple, SafeRatio(std::fabs(demand), resistance));
+    AddPointRatio(context, model, at, triple, DemandRatio(demand, resistance));
 }
 
 // Vpl for classes 1 and 2, Vel for 3 and 4: index 0 resists Fy, index 1 Fz.

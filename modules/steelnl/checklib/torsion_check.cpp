@@ -1,6 +1,7 @@
 // The torsion check at a point: St Venant, warping-shear and flange shares of the resistance.
 #include <cmath>
 
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/point_check_support.h"
 #include "modules/steelnl/checklib/point_checks.h"
 #include "modules/steelnl/checklib/section_properties.h"
@@ -45,11 +46,11 @@ bool CheckTorsion(const NLIB_Context* context, NLIB_Model* model, int16_t point)
 
     const NLIB_MemberResults& r = model->Results;
     const float share = r.StVenantShare;
-    const float c1 = SafeRatio(torsion * share, r.TorsionResistanceSv);
+    const float c1 = QuotientOrInfinity(torsion * share, r.TorsionResistanceSv);
     float c2 = 0.0f, c3 = 0.0f;
     if (share < 1.0f) {
-        c2 = SafeRatio(at.Forces->WarpingMoment * (1.0f - share), r.TorsionResistanceF);
-        c3 = SafeRatio(torsion * (1.0f - share), r.TorsionResistanceW);
+        c2 = QuotientOrInfinity(at.Forces->WarpingMoment * (1.0f - share), r.TorsionResistanceF);
+        c3 = QuotientOrInfinity(torsion * (1.0f - share), r.TorsionResistanceW);
     }
     AddTorsionMessages(context, model, at);
     bool added = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
 #include "modules/steelnl/checklib/nlib_settings.h"
@@ -45,7 +46,7 @@ void CheckTorsionalForm(const NLIB_Context* context, NLIB_Model* model, const To
         return;
     }
     const MemberSection m = LocateMemberSection(*model);
-    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.pointNo);
+    const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
     float lambda = std::sqrt(Nc / Ncr);
     if (!(lambda > kMinRelativeSlenderness)) lambda = kMinRelativeSlenderness;
     const float factor = StrengthFactor(BucklingReductionFactor(kCurveC, lambda), m.point);
