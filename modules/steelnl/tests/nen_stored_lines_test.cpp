@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NenResultsTest, AMessageAtAnyPointShowsItsHostText)
 {
     StoreMessage(results, 20, 1);    // 22115 + 20
-    StoreMessage(results, 2, 3);     // no text for 22117
+    StoreMessage(results, 7, 3);     // no text for 22122
     StoreMessage(results, 41.7, 0);  // 22156.7, truncated
     A_NEN_AllResults p = Presentation();
     for (SHORT line : {78, 79, 80}) {
@@ -77,7 +77,7 @@ TEST_F(NenResultsTest, AMessageAtAnyPointShowsItsHostText)
         EXPECT_EQ(p.IsLineActive(line), 1);
     }
     EXPECT_EQ(p.GetLineComponent(78, 1).Str(), "The amplification factor was below 1.001 and is taken as 1.001");
-    EXPECT_EQ(p.GetLineComponent(79, 4).Str(), "[T22117]");
+    EXPECT_EQ(p.GetLineComponent(79, 4).Str(), "[T22122]");
     EXPECT_EQ(p.GetLineComponent(80, 2).Str(), "The bending moments about y are divided by the lateral buckling factor");
     EXPECT_EQ(p.GetMaxLineNo(), 80);
 }
