@@ -20,6 +20,11 @@ struct AxisTexts {
     SHORT FirstFibreLabel, FirstFibreDescription;
 };
 
+// The second moment of area, the two extreme-fibre distances and the plastic modulus of an axis.
+struct AxisSection {
+    double I, Fibre1, Fibre2, PlasticModulus;
+};
+
 constexpr AxisTexts kAxisY{21011, 21028, 21009, 21026, 25179, 21104};
 constexpr AxisTexts kAxisZ{21012, 21029, 21010, 21027, 25181, 25177};
 
@@ -67,22 +72,21 @@ CString A_NEN_AllResults::GetProfLineComponent(SHORT line, SHORT column)
 {
     if (line == 8 || line == 10) {
         const bool aboutY = line == 8;
-        const AxisTexts& texts = aboutY ? kAxisY : kAxisZ;
-        const bool symmetric = aboutY ? SymmetricAboutY() : SymmetricAboutZ();
         const PROF_ProfData& p = Param.Profile;
+        const AxisTexts& texts = aboutY ? kAxisY : kAxisZ;
+        const AxisSection axis = aboutY ? AxisSection{p.Iy, p.FibreY1, p.FibreY2, Results.PlasticModulusY}
+                                        : AxisSection{p.Iz, p.FibreZ1, p.FibreZ2, Results.PlasticModulusZ};
+        const bool symmetric = aboutY ? SymmetricAboutY() : SymmetricAboutZ();
         if (IsPlasticClass(Results.SectionClass)) {
             if (column == 1) return HostText(texts.PlasticLabel);
-            if (column == 2) return ModulusText(aboutY ? Results.PlasticModulusY : Results.PlasticModulusZ);
+            if (column == 2) return ModulusText(axis.PlasticModulus);
             if (column == 4) return HostText(texts.PlasticDescription);
         } else {
             if (column == 1) return HostText(symmetric ? texts.SymmetricLabel : texts.FirstFibreLabel);
             if (column == 4) return HostText(symmetric ? texts.SymmetricDescription : texts.FirstFibreDescription);
-            if (column == 2) {
-                // Iy / dy1 also for an asymmetric section, as the host's table has it.
-                const double fibre = symmetric ? std::min(aboutY ? p.FibreY1 : p.FibreZ1, aboutY ? p.FibreY2 : p.FibreZ2)
-                                               : (aboutY ? p.FibreY1 : p.FibreZ1);
-                if (fibre > kSmallestFibre) return ModulusText((aboutY ? p.Iy : p.Iz) / fibre);
-            }
+            // I / d1 also for an asymmetric section: the second fibre has a line of its own.
+            const double fibre = symmetric ? std::min(axis.Fibre1, axis.Fibre2) : axis.Fibre1;
+            if (column == 2 && fibre > kSmallestFibre) return ModulusText(axis.I / fibre);
         }
     }
     if (column == 1) {
