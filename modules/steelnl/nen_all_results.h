@@ -1,20 +1,79 @@
 // The results presentation of one calculation of steelnl: its results table (the fixed lines of
 // the member's values, forces, resistances and stability, then the check library's stored lines
 // and messages), with the module's profile and material lines. It keeps its own copy of the
-// results beside the base's copies of the member's records.
+// results beside the base's copies of the member's records; every text is made on demand.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "hostapi/fwc/code_presentation.h"
+#include "modules/steelnl/nen_check_lines.h"
+#include "modules/steelnl/nen_clause_messages.h"
 #include "modules/steelnl/nen_results_data.h"
+
+struct NEN_ColumnSpec;
+struct NEN_LineSpec;
+struct NEN_LineSources;
 
 class A_NEN_AllResults : public CALC_CodePresentationInterface {
 public:
+    // Lines 0 to 77 are the fixed lines; stored line i is line 78 + i.
+    static constexpr SHORT kFirstStoredLine = 78;
+
     A_NEN_AllResults(const MEMB_Definition& definition, const CALC_Param& param, const CALC_ResultsState& state,
                      const NEN_ResultsData& results)
         : CALC_CodePresentationInterface(definition, param, state)
     {
         Results = results;
     }
+    ~A_NEN_AllResults() override = default;
+
+    void* GetRes() override { return &Results; }                                 // 19
+    int IsProfLineActive(SHORT line) override;                                   // 26
+    CString GetProfLineComponent(SHORT line, SHORT column) override;             // 28
+    SHORT GetMaterLineType(SHORT line) override;                                 // 31
+    CString GetMaterLineComponent(SHORT line, SHORT column) override;            // 32
+    // 77, or 78 + the index of the last stored line that is shown or a message, so that a
+    // trailing message stays reachable; the lines between that are neither answer inactive.
+    SHORT GetMaxLineNo() override;                                               // 37
+    int IsLineActive(SHORT line) override;                                       // 38
+    SHORT GetLineType(SHORT line) override;                                      // 39
+    CString GetLineComponent(SHORT line, SHORT column) override;                 // 40
+
+    // "Pa" gives "N/m2", "kPa" "kN/m2", "MPa" "N/mm2"; any other name is kept.
+    static CString StressUnitName(const CString& name);
+    static SHORT MapClauseToMessageId(SHORT code) { return ::MapClauseToMessageId(code); }
+
+    // A stored check line of the member or of the reported point, and the first of them with
+    // the largest ratio above 0.
+    bool ShownCheckLine(std::size_t index) const { return ::ShownCheckLine(Results, index); }
+    std::optional<std::size_t> GoverningCheckLine() const { return ::GoverningCheckLine(Results); }
 
     NEN_ResultsData Results;
+
+protected:
+    // A value in the user's length, force or moment unit, formatted by the host; a plain number
+    // or ratio, formatted without factor.
+    CString L(double value) const { return Format(kPrecisionLength, value * LengthNormToUser()); }
+    CString F(double value) const { return Format(kPrecisionForce, value * ForceNormToUser()); }
+    CString M(double value) const { return Format(kPrecisionMoment, value * MomentNormToUser()); }
+    CString P(double value) const { return Format(kPrecisionNumber, value); }
+    // The host's text of a number (its placeholder for a number without text).
+    static CString HostText(SHORT number);
+    // The text of a clause code; "?" for a code without text unless the host is to be asked.
+    static CString ClauseText(SHORT code, bool askHostWhenUnknown);
+    // The text of a message number: host text 22115 + the number, truncated.
+    static CString MessageText(double number);
+
+private:
+    NEN_LineSources Sources() const;
+    bool FixedLineShown(const NEN_LineSpec& spec) const;
+    CString ColumnText(const NEN_ColumnSpec& column) const;
+    CString GoverningTermText(SHORT term) const;
+    CString StoredLineText(std::size_t index) const;
+    CString CheckLineText(std::size_t index) const;
+    bool SymmetricAboutY() const;
+    bool SymmetricAboutZ() const;
+    CString ModulusText(double modulus) const;
 };

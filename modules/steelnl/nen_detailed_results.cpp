@@ -2,10 +2,7 @@
 // standard fields of the results dialog, and the numbers and texts of the summary.
 #include "modules/steelnl/nen_detailed_results.h"
 
-#include <algorithm>
-
 #include "hostapi/fwc/dsn_texts.h"
-#include "modules/steelnl/nen_check_line_forms.h"
 
 namespace {
 
@@ -26,9 +23,10 @@ constexpr SHORT kMemberPoint = 0;
 
 double NEN_DetailedResults::AxialForce() const { return Param.Forces.PointFx; }
 
-// The axial forces the member is checked with for buckling about y and z.
-double NEN_DetailedResults::FvtotY() const { return Definition.CodeCalc.AxialForceY; }
-double NEN_DetailedResults::FvtotZ() const { return Definition.CodeCalc.AxialForceZ; }
+// The host's force record carries no total vertical load of the storey: shown as 0, as in the
+// results table.
+double NEN_DetailedResults::FvtotY() const { return 0.0; }
+double NEN_DetailedResults::FvtotZ() const { return 0.0; }
 
 bool NEN_DetailedResults::IsBucklingActive(int axis) const
 {
@@ -58,7 +56,7 @@ bool NEN_DetailedResults::IsLateralBucklingCaseSpecial() const { return Results.
 CString NEN_DetailedResults::LengthText(SHORT label, double value) const
 {
     CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), Format(kPrecisionLength, value * LengthNormToUser()).GetString(),
+    text.Format("%s=%s %s", DSN_MsgText(label), L(value).GetString(),
                 UserLengthName().GetString());
     return text;
 }
@@ -66,7 +64,7 @@ CString NEN_DetailedResults::LengthText(SHORT label, double value) const
 CString NEN_DetailedResults::ForceText(SHORT label, double value) const
 {
     CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), Format(kPrecisionForce, value * ForceNormToUser()).GetString(),
+    text.Format("%s=%s %s", DSN_MsgText(label), F(value).GetString(),
                 UserForceName().GetString());
     return text;
 }
@@ -74,7 +72,7 @@ CString NEN_DetailedResults::ForceText(SHORT label, double value) const
 CString NEN_DetailedResults::MomentText(SHORT label, double value) const
 {
     CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), Format(kPrecisionMoment, value * MomentNormToUser()).GetString(),
+    text.Format("%s=%s %s", DSN_MsgText(label), M(value).GetString(),
                 UserMomentName().GetString());
     return text;
 }
@@ -82,7 +80,7 @@ CString NEN_DetailedResults::MomentText(SHORT label, double value) const
 CString NEN_DetailedResults::NumberText(SHORT label, double value) const
 {
     CString text;
-    text.Format("%s=%s", DSN_MsgText(label), Format(kPrecisionNumber, value).GetString());
+    text.Format("%s=%s", DSN_MsgText(label), P(value).GetString());
     return text;
 }
 
@@ -214,34 +212,24 @@ int NEN_DetailedResults::Object_LOADLEVEL(SHORT& type)
     return 1;
 }
 
-// The running maximum starts at 0.0, as for the governing line of the results table.
-double NEN_DetailedResults::LargestShownRatio() const
-{
-    double largest = 0.0;
-    for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
-        if (steelnl::IsShownCheckLine(Results, i)) largest = std::max(largest, Results.LineRatio[i]);
-    }
-    return largest;
-}
-
 double NEN_DetailedResults::GetValue(SHORT kind)
 {
     switch (kind) {
     case 1: return Results.LambdaRelY;
     case 2: return Results.LambdaRelZ;
-    case 3: return LargestShownRatio();
+    case 3: return LargestRatio(Results);
     default: return CALC_CodePresentationInterface::GetValue(kind);
     }
 }
 
 CString NEN_DetailedResults::SlendY()
 {
-    return IsBucklingActive(0) ? Format(kPrecisionNumber, Results.LambdaRelY) : CString();
+    return IsBucklingActive(0) ? P(Results.LambdaRelY) : CString();
 }
 
 CString NEN_DetailedResults::SlendZ()
 {
-    return IsBucklingActive(1) ? Format(kPrecisionNumber, Results.LambdaRelZ) : CString();
+    return IsBucklingActive(1) ? P(Results.LambdaRelZ) : CString();
 }
 
-CString NEN_DetailedResults::Ratio() { return Format(kPrecisionNumber, GetValue(3)); }
+CString NEN_DetailedResults::Ratio() { return P(GetValue(3)); }

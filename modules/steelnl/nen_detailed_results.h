@@ -103,7 +103,6 @@ public:
     bool IsVerifLineShown(SHORT line) const;
 
 private:
-    double LargestShownRatio() const;
     double AxialForce() const;
     double FvtotY() const;
     double FvtotZ() const;

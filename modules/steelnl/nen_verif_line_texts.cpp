@@ -1,7 +1,6 @@
 // The short texts of the first fifteen shown check lines: formula, ratio and clause, for the
 // results dialog and the report.
 #include "hostapi/fwc/dsn_texts.h"
-#include "modules/steelnl/nen_check_line_forms.h"
 #include "modules/steelnl/nen_detailed_results.h"
 
 namespace {
@@ -10,25 +9,25 @@ constexpr double kMessageNoVerification = 57.0;  // stands for a first line of 0
 
 void AppendFormula(const NEN_Data& d, std::size_t i, CString& text)
 {
-    const steelnl::FormulaForm form = steelnl::SelectFormulaForm(d.LineValue[i]);
+    const NEN_FormulaForm form = FormulaFormOf(d.LineValue[i]);
     const int terms = d.LineStatus[i];
     switch (form) {
-    case steelnl::FormulaForm::Sum:
+    case NEN_FormulaForm::Sum:
         if (terms >= 1) text.AppendFormat("%.2f", d.LineC1[i]);
         if (terms >= 2) text.AppendFormat("+%.2f", d.LineC2[i]);
         if (terms >= 3) text.AppendFormat("+%.2f", d.LineC3[i]);
         if (terms >= 1) text += "=";
         break;
-    case steelnl::FormulaForm::Stress:
+    case NEN_FormulaForm::Stresses:
         text.AppendFormat("sx=%.0f sy=%.0f txy=%.0f: ", d.LineC1[i], d.LineC2[i], d.LineC3[i]);
         break;
-    case steelnl::FormulaForm::Quotient1000:
-    case steelnl::FormulaForm::Quotient1000000: {
-        const double s = steelnl::QuotientScale(form);
+    case NEN_FormulaForm::PerThousand:
+    case NEN_FormulaForm::PerMillion: {
+        const double s = FormulaDivisor(form);
         text.AppendFormat("%.1f / %.1f =", d.LineC1[i] / s, d.LineC2[i] / s);
         break;
     }
-    case steelnl::FormulaForm::None: break;
+    case NEN_FormulaForm::None: break;
     }
 }
 
@@ -38,7 +37,7 @@ void NEN_DetailedResults::FormatVerifLineText(std::size_t index, CString& text) 
 {
     text.Empty();
     AppendFormula(Results, index, text);
-    const SHORT message = steelnl::ClauseMessageId(Results.LineClause3[index]);
+    const SHORT message = MapClauseToMessageId(Results.LineClause3[index]);
     text.AppendFormat("%.2f %s", Results.LineRatio[index], message > 0 ? DSN_MsgText(message) : "");
 }
 
@@ -48,7 +47,7 @@ void NEN_DetailedResults::GetVerifLine(SHORT line, SHORT component, CString& tex
     const int wanted = 3 * (line - 1) + component;
     int shown = 0;
     for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
-        if (!steelnl::IsShownCheckLine(Results, i)) {
+        if (!ShownCheckLine(i)) {
             if (wanted == 1 && Results.LineValue[i] == kMessageNoVerification) {
                 text = "0.00";
                 return;

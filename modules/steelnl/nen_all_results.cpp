@@ -1,0 +1,164 @@
+// The results table: the fixed lines from their table, then the stored lines.
+#include "modules/steelnl/nen_all_results.h"
+
+#include <cmath>
+#include <limits>
+
+#include "hostapi/fwc/dsn_texts.h"
+#include "modules/steelnl/nen_line_table.h"
+#include "platform/text/text.h"
+
+namespace {
+
+constexpr SHORT kNoLateralBuckling = 12;
+
+bool IsFixedLine(SHORT line) { return line >= 0 && line < kNenFixedLines; }
+
+}  // namespace
+
+SHORT A_NEN_AllResults::GetMaxLineNo()
+{
+    SHORT last = kFirstStoredLine - 1;
+    for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
+        if (::ShownCheckLine(Results, i) || IsStoredMessage(Results, i)) {
+            last = static_cast<SHORT>(kFirstStoredLine + i);
+        }
+    }
+    return last;
+}
+
+int A_NEN_AllResults::IsLineActive(SHORT line)
+{
+    if (IsFixedLine(line)) return FixedLineShown(NEN_FixedLine(line)) ? 1 : 0;
+    if (line < kFirstStoredLine) return 0;
+    const std::size_t i = static_cast<std::size_t>(line - kFirstStoredLine);
+    return ::ShownCheckLine(Results, i) || IsStoredMessage(Results, i) ? 1 : 0;
+}
+
+SHORT A_NEN_AllResults::GetLineType(SHORT line)
+{
+    if (IsFixedLine(line)) return NEN_FixedLine(line).Type;
+    if (line < kFirstStoredLine) return 0;
+    const std::size_t i = static_cast<std::size_t>(line - kFirstStoredLine);
+    if (::ShownCheckLine(Results, i)) return 2;
+    if (IsStoredMessage(Results, i)) return 3;
+    return 0;
+}
+
+CString A_NEN_AllResults::GetLineComponent(SHORT line, SHORT column)
+{
+    if (line >= kFirstStoredLine) return StoredLineText(static_cast<std::size_t>(line - kFirstStoredLine));
+    if (!IsFixedLine(line)) return CString();
+    const NEN_LineSpec& spec = NEN_FixedLine(line);
+    if (spec.EveryColumn) return ColumnText(spec.Columns[0]);
+    if (column < 1 || column > static_cast<SHORT>(spec.Columns.size())) return CString();
+    return ColumnText(spec.Columns[static_cast<std::size_t>(column - 1)]);
+}
+
+NEN_LineSources A_NEN_AllResults::Sources() const
+{
+    return {Results, Definition.CodeCalc, Param.Forces};
+}
+
+bool A_NEN_AllResults::FixedLineShown(const NEN_LineSpec& spec) const
+{
+    const bool compressed = Param.Forces.PointFx > 0.0;
+    const bool aboutY = compressed && Results.BucklingYChecked == 1;
+    const bool aboutZ = compressed && Results.BucklingZChecked == 1;
+    switch (spec.Shown) {
+    case NEN_Shown::Always: return true;
+    case NEN_Shown::Never: return false;
+    case NEN_Shown::LateralBuckling:
+        return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
+               (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0;
+    case NEN_Shown::BucklingY: return aboutY;
+    case NEN_Shown::BucklingZ: return aboutZ;
+    case NEN_Shown::BucklingYMoment: return aboutY && Results.BuckMyequsd > 0.0;
+    case NEN_Shown::BucklingYNoMoment: return aboutY && Results.BuckMyequsd <= 0.0;
+    case NEN_Shown::BucklingZMoment: return aboutZ && Results.BuckMzequsd > 0.0;
+    case NEN_Shown::BucklingZNoMoment: return aboutZ && Results.BuckMzequsd <= 0.0;
+    case NEN_Shown::BucklingYOrZ: return aboutY || aboutZ;
+    case NEN_Shown::ValueNotNegative: return spec.Columns[1].Value(Sources()) >= 0.0;
+    case NEN_Shown::ValuePositive: return spec.Columns[1].Value(Sources()) > 0.0;
+    case NEN_Shown::GoverningTerms: {
+        const std::optional<std::size_t> g = GoverningCheckLine();
+        return g && Results.LineStatus[*g] >= spec.Terms;
+    }
+    }
+    return false;
+}
+
+CString A_NEN_AllResults::ColumnText(const NEN_ColumnSpec& column) const
+{
+    using K = NEN_ColumnKind;
+    const auto value = [&] { return column.Value(Sources()); };
+    switch (column.Kind) {
+    case K::Empty: return CString();
+    case K::Text: return HostText(column.Text);
+    case K::TextBySign: return HostText(Param.Forces.PointFx < 0.0 ? column.Text : column.OtherText);
+    case K::Length: return L(value());
+    case K::Force: return F(value());
+    case K::Moment: return M(value());
+    case K::Number: return P(value());
+    case K::Character: {
+        // As "%c" into a C string: character 0 ends it.
+        const char text[2] = {static_cast<char>(static_cast<SHORT>(value())), '\0'};
+        return CString(text);
+    }
+    case K::Whole: return CString(platform::text::Format("%d", static_cast<int>(value())));
+    case K::LengthUnit: return UserLengthName();
+    case K::ForceUnit: return UserForceName();
+    case K::MomentUnit: return UserMomentName();
+    case K::GoverningClause: {
+        const std::optional<std::size_t> g = GoverningCheckLine();
+        if (!g) return CString();
+        const SHORT codes[3] = {Results.LineClause1[*g], Results.LineClause2[*g], Results.LineClause3[*g]};
+        return ClauseText(codes[column.Text - 1], false);
+    }
+    case K::GoverningTerm: return GoverningTermText(column.Text);
+    case K::LargestRatio: return P(LargestRatio(Results));
+    }
+    return CString();
+}
+
+CString A_NEN_AllResults::GoverningTermText(SHORT term) const
+{
+    const std::optional<std::size_t> g = GoverningCheckLine();
+    if (!g || term < 1 || term > 3) return CString();
+    const double terms[3] = {Results.LineC1[*g], Results.LineC2[*g], Results.LineC3[*g]};
+    const double c = terms[term - 1];
+    const NEN_FormulaForm form = FormulaFormOf(Results.LineValue[*g]);
+    switch (form) {
+    case NEN_FormulaForm::Sum: return P(c);
+    case NEN_FormulaForm::Stresses: {
+        static constexpr const char* kStressNames[3] = {"sx", "sy", "txy"};
+        return CString(platform::text::Format("%s=%s", kStressNames[term - 1], P(c).GetString()));
+    }
+    case NEN_FormulaForm::PerThousand:
+    case NEN_FormulaForm::PerMillion: return P(c / FormulaDivisor(form));
+    case NEN_FormulaForm::None: return CString();
+    }
+    return CString();
+}
+
+CString A_NEN_AllResults::HostText(SHORT number)
+{
+    return CString(DSN_MsgText(number));
+}
+
+CString A_NEN_AllResults::ClauseText(SHORT code, bool askHostWhenUnknown)
+{
+    const SHORT id = ::MapClauseToMessageId(code);
+    if (id <= 0 && !askHostWhenUnknown) return CString("?");
+    return HostText(id);
+}
+
+CString A_NEN_AllResults::MessageText(double number)
+{
+    const double id = std::trunc(kNenMessageTextBase + number);
+    // A number whose text number the host cannot be asked for has no text.
+    if (!std::isfinite(id) || id < std::numeric_limits<SHORT>::min() || id > std::numeric_limits<SHORT>::max()) {
+        return CString();
+    }
+    return HostText(static_cast<SHORT>(id));
+}

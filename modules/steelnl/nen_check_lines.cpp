@@ -1,0 +1,73 @@
+#include "modules/steelnl/nen_check_lines.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr SHORT kMemberPoint = 0;
+constexpr SHORT kReportedPoint = 3;
+
+struct FormValue {
+    double value;
+    NEN_FormulaForm form;
+};
+
+// Tried in this order; each matches within 0.5.
+constexpr FormValue kForms[] = {
+    {0.0, NEN_FormulaForm::Sum},
+    {1.0, NEN_FormulaForm::Stresses},
+    {1000.0, NEN_FormulaForm::PerThousand},
+    {1000000.0, NEN_FormulaForm::PerMillion},
+};
+
+bool IsStored(const NEN_Data& results, std::size_t index) { return index < results.StoredLineCount(); }
+
+}  // namespace
+
+NEN_FormulaForm FormulaFormOf(double lineValue)
+{
+    for (const FormValue& f : kForms) {
+        if (std::fabs(lineValue - f.value) < 0.5) return f.form;
+    }
+    return NEN_FormulaForm::None;
+}
+
+double FormulaDivisor(NEN_FormulaForm form)
+{
+    switch (form) {
+    case NEN_FormulaForm::PerThousand: return 1000.0;
+    case NEN_FormulaForm::PerMillion: return 1000000.0;
+    default: return 1.0;
+    }
+}
+
+bool IsStoredMessage(const NEN_Data& results, std::size_t index)
+{
+    return IsStored(results, index) && results.LineStatus[index] == kNenMessageStatus;
+}
+
+bool ShownCheckLine(const NEN_Data& results, std::size_t index)
+{
+    if (!IsStored(results, index) || results.LineStatus[index] < 0) return false;
+    const SHORT point = results.LinePoint[index];
+    return point == kMemberPoint || point == kReportedPoint;
+}
+
+std::optional<std::size_t> GoverningCheckLine(const NEN_Data& results)
+{
+    std::optional<std::size_t> governing;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < results.StoredLineCount(); ++i) {
+        if (ShownCheckLine(results, i) && results.LineRatio[i] > largest) {
+            largest = results.LineRatio[i];
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+double LargestRatio(const NEN_Data& results)
+{
+    const std::optional<std::size_t> g = GoverningCheckLine(results);
+    return g ? results.LineRatio[*g] : 0.0;
+}
