@@ -22,6 +22,7 @@ constexpr SHORT kMemberPoint = 0;
 }  // namespace
 
 double NEN_DetailedResults::AxialForce() const { return Param.Forces.PointFx; }
+bool NEN_DetailedResults::IsCompressed() const { return AxialForce() > kCompressionThreshold; }
 
 // The host's force record carries no total vertical load of the storey: shown as 0, as in the
 // results table.
@@ -30,7 +31,7 @@ double NEN_DetailedResults::FvtotZ() const { return 0.0; }
 
 bool NEN_DetailedResults::IsBucklingActive(int axis) const
 {
-    if (AxialForce() <= kCompressionThreshold) return false;
+    if (!IsCompressed()) return false;
     return (axis == 0 ? Results.BucklingYChecked : Results.BucklingZChecked) != 0;
 }
 
@@ -86,7 +87,7 @@ CString NEN_DetailedResults::NumberText(SHORT label, double value) const
 
 int NEN_DetailedResults::Object_N(CString& text)
 {
-    text = ForceText(AxialForce() > kCompressionThreshold ? 21954 : 21956, AxialForce());
+    text = ForceText(IsCompressed() ? 21954 : 21956, AxialForce());
     return 1;
 }
 

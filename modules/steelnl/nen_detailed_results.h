@@ -104,6 +104,8 @@ public:
 
 private:
     double AxialForce() const;
+    // N above 1e-12 (N positive in compression).
+    bool IsCompressed() const;
     double FvtotY() const;
     double FvtotZ() const;
 

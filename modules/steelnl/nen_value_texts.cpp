@@ -57,10 +57,9 @@ const ValueTextRow* FindRow(NEN_ValueText which)
 void NEN_DetailedResults::ValueText(NEN_ValueText which, CString& text) const
 {
     text.Empty();
-    const bool compressed = AxialForce() > 1e-12;
     switch (which) {
     case NEN_ValueText::AxialResistance:
-        text = compressed ? ForceText(21970, Results.ForNcud) : ForceText(21972, Results.ForNtud);
+        text = IsCompressed() ? ForceText(21970, Results.ForNcud) : ForceText(21972, Results.ForNtud);
         return;
     case NEN_ValueText::BuckFvtoty:
         if (HasBucklingCheckLine(0)) text = ForceText(22020, FvtotY());
