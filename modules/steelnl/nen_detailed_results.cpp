@@ -1,0 +1,236 @@
+// The detailed results: the conditions on the copies that decide which texts are shown, the
+// standard fields of the results dialog, and the numbers and texts of the summary.
+#include "modules/steelnl/nen_detailed_results.h"
+
+#include "hostapi/fwc/dsn_texts.h"
+
+namespace {
+
+constexpr double kCompressionThreshold = 1e-12;  // N above this is compression
+constexpr double kCriticalMomentThreshold = 0.01;  // kN·m: a critical moment was found
+constexpr SHORT kNoFlexuralBuckling = 11;
+constexpr SHORT kNoLateralBuckling = 12;
+constexpr SHORT kNoLoadLevel = -1;
+constexpr SHORT kLtbCaseSpecial = -2;
+
+// The buckling-with-bending check of NEN 6771 about y and z.
+constexpr SHORT kStandardNen6771 = 26771;
+constexpr SHORT kBucklingClauseY = 22492;
+constexpr SHORT kBucklingClauseZ = 22493;
+constexpr SHORT kMemberPoint = 0;
+
+}  // namespace
+
+double NEN_DetailedResults::AxialForce() const { return Param.Forces.PointFx; }
+bool NEN_DetailedResults::IsCompressed() const { return AxialForce() > kCompressionThreshold; }
+
+// The host's force record carries no total vertical load of the storey: shown as 0, as in the
+// results table.
+double NEN_DetailedResults::FvtotY() const { return 0.0; }
+double NEN_DetailedResults::FvtotZ() const { return 0.0; }
+
+bool NEN_DetailedResults::IsBucklingActive(int axis) const
+{
+    if (!IsCompressed()) return false;
+    return (axis == 0 ? Results.BucklingYChecked : Results.BucklingZChecked) != 0;
+}
+
+bool NEN_DetailedResults::HasBucklingCheckLine(int axis) const
+{
+    const SHORT clause = axis == 0 ? kBucklingClauseY : kBucklingClauseZ;
+    for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
+        if (Results.LineStatus[i] >= 0 && Results.LinePoint[i] == kMemberPoint &&
+            Results.LineClause1[i] == kStandardNen6771 && Results.LineClause3[i] == clause)
+            return true;
+    }
+    return false;
+}
+
+bool NEN_DetailedResults::IsLateralBucklingActive() const
+{
+    return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
+           (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0 && Results.LatBuckMke > kCriticalMomentThreshold;
+}
+
+bool NEN_DetailedResults::IsLateralBucklingCaseSpecial() const { return Results.LatBuckCase == kLtbCaseSpecial; }
+
+CString NEN_DetailedResults::LengthText(SHORT label, double value) const
+{
+    CString text;
+    text.Format("%s=%s %s", DSN_MsgText(label), L(value).GetString(),
+                UserLengthName().GetString());
+    return text;
+}
+
+CString NEN_DetailedResults::ForceText(SHORT label, double value) const
+{
+    CString text;
+    text.Format("%s=%s %s", DSN_MsgText(label), F(value).GetString(),
+                UserForceName().GetString());
+    return text;
+}
+
+CString NEN_DetailedResults::MomentText(SHORT label, double value) const
+{
+    CString text;
+    text.Format("%s=%s %s", DSN_MsgText(label), M(value).GetString(),
+                UserMomentName().GetString());
+    return text;
+}
+
+CString NEN_DetailedResults::NumberText(SHORT label, double value) const
+{
+    CString text;
+    text.Format("%s=%s", DSN_MsgText(label), P(value).GetString());
+    return text;
+}
+
+int NEN_DetailedResults::Object_N(CString& text)
+{
+    text = ForceText(IsCompressed() ? 21954 : 21956, AxialForce());
+    return 1;
+}
+
+int NEN_DetailedResults::Object_QY(CString& text)
+{
+    text = ForceText(21958, Param.Forces.PointFy);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_QZ(CString& text)
+{
+    text = ForceText(21960, Param.Forces.PointFz);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_MY(CString& text)
+{
+    text = MomentText(21962, Param.Forces.PointMy);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_MZ(CString& text)
+{
+    text = MomentText(21964, Param.Forces.PointMz);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_MX(CString& text)
+{
+    text = MomentText(21966, Param.Forces.PointMx);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_VP_Y(CString& text)
+{
+    text = ForceText(21976, Results.ForVyud);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_VP_Z(CString& text)
+{
+    text = ForceText(21978, Results.ForVzud);
+    return 1;
+}
+
+int NEN_DetailedResults::Object_CLASS_OF_SECT(CString& text)
+{
+    text.Format("%s=%-d", DSN_MsgText(21968), static_cast<int>(Results.SectionClass));
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LY(CString& text)
+{
+    text = IsBucklingActive(0) ? LengthText(22008, Definition.CodeCalc.LengthY) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LZ(CString& text)
+{
+    text = IsBucklingActive(1) ? LengthText(22010, Definition.CodeCalc.LengthZ) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LF_Y(CString& text)
+{
+    const MEMB_CodeCalcData& m = Definition.CodeCalc;
+    text = IsBucklingActive(0) ? LengthText(22012, m.LengthY * m.BucklingCoefY) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LF_Z(CString& text)
+{
+    const MEMB_CodeCalcData& m = Definition.CodeCalc;
+    text = IsBucklingActive(1) ? LengthText(22014, m.LengthZ * m.BucklingCoefZ) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LA_Y(CString& text)
+{
+    text = IsBucklingActive(0) ? NumberText(22016, Results.LambdaRelY) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LA_Z(CString& text)
+{
+    text = IsBucklingActive(1) ? NumberText(22018, Results.LambdaRelZ) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LOADLEVEL_VAL(CString& text)
+{
+    text = IsLateralBucklingActive() ? NumberText(22068, Definition.CodeCalc.LoadLevelValue) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LD(CString& text)
+{
+    text = IsLateralBucklingActive() ? LengthText(22070, Results.LatBuckLengthLg) : CString();
+    return 1;
+}
+
+int NEN_DetailedResults::Object_BUCKCOEF_Y(SHORT& type)
+{
+    type = IsBucklingActive(0) ? Definition.CodeCalc.BucklingTypeY : kNoFlexuralBuckling;
+    return 1;
+}
+
+int NEN_DetailedResults::Object_BUCKCOEF_Z(SHORT& type)
+{
+    type = IsBucklingActive(1) ? Definition.CodeCalc.BucklingTypeZ : kNoFlexuralBuckling;
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LATERBUCK(SHORT& type)
+{
+    type = IsLateralBucklingActive() ? Definition.CodeCalc.LatBuckType : kNoLateralBuckling;
+    return 1;
+}
+
+int NEN_DetailedResults::Object_LOADLEVEL(SHORT& type)
+{
+    type = IsLateralBucklingActive() ? Definition.CodeCalc.LoadLevelType : kNoLoadLevel;
+    return 1;
+}
+
+double NEN_DetailedResults::GetValue(SHORT kind)
+{
+    switch (kind) {
+    case 1: return Results.LambdaRelY;
+    case 2: return Results.LambdaRelZ;
+    case 3: return LargestRatio(Results);
+    default: return CALC_CodePresentationInterface::GetValue(kind);
+    }
+}
+
+CString NEN_DetailedResults::SlendY()
+{
+    return IsBucklingActive(0) ? P(Results.LambdaRelY) : CString();
+}
+
+CString NEN_DetailedResults::SlendZ()
+{
+    return IsBucklingActive(1) ? P(Results.LambdaRelZ) : CString();
+}
+
+CString NEN_DetailedResults::Ratio() { return P(GetValue(3)); }
