@@ -95,7 +95,7 @@ TEST_F(ReportKeys, EveryKeyOfTheModule)
 {
     const KeyCase cases[] = {
         {"Material", "Material"},
-        {"MaterialName", "[code GetMaterLineComponent 2 4]       fy;d = 235.0 kN/m2"},
+        {"MaterialName", "[code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2"},  // 235 N/mm² in kPa
         {"SecModY", "Wel;y=0.0005571 m3"},
         {"SecModZ", "Wel;z=0.00008053 m3"},
         {"ForNcsd", "Nc;s;d=100.0 kN"},

@@ -105,11 +105,11 @@ TEST_F(SectionLines, OtherProfileLinesKeepTheHostsAnswerBesideTheirLabels)
 
 TEST_F(SectionLines, DesignYieldStrengthLine)
 {
-    // fy = 235000 kPa: 235000 / 1000 times the stress factor
+    // fy = 235000 kPa: 235000 / 1000 = 235 N/mm², times the stress factor from N/mm² (kPa: 1000)
     A_NEN_AllResults p = Presentation();
     EXPECT_EQ(p.GetMaterLineType(3), 6);
     EXPECT_EQ(p.GetMaterLineComponent(3, 1).Str(), "fy;d");
-    EXPECT_EQ(p.GetMaterLineComponent(3, 2).Str(), "235.0");
+    EXPECT_EQ(p.GetMaterLineComponent(3, 2).Str(), "235000");
     EXPECT_EQ(p.GetMaterLineComponent(3, 3).Str(), "kN/m2");
     EXPECT_EQ(p.GetMaterLineComponent(3, 4).Str(), "Design yield strength");
     EXPECT_EQ(p.GetMaterLineComponent(3, 5).Str(), "[code GetMaterLineComponent 3 5]");
@@ -118,12 +118,12 @@ TEST_F(SectionLines, DesignYieldStrengthLine)
     {
         const UserUnits units("m", "kN", "MPa");
         A_NEN_AllResults mpa = Presentation();
-        EXPECT_EQ(mpa.GetMaterLineComponent(3, 2).Str(), "0.2350");  // 235 · 0.001
+        EXPECT_EQ(mpa.GetMaterLineComponent(3, 2).Str(), "235.0");  // 235 · 1
         EXPECT_EQ(mpa.GetMaterLineComponent(3, 3).Str(), "N/mm2");
     }
     const UserUnits units("m", "kN", "Pa");
     A_NEN_AllResults pa = Presentation();
-    EXPECT_EQ(pa.GetMaterLineComponent(3, 2).Str(), "235000");  // 235 · 1000
+    EXPECT_EQ(pa.GetMaterLineComponent(3, 2).Str(), "235000000");  // 235 · 1e6
     EXPECT_EQ(pa.GetMaterLineComponent(3, 3).Str(), "N/m2");
 }
 

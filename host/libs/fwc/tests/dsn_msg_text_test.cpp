@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, MsgText,
                                            // message 44: 22115 + 44
                                            TextCase{22159, "The section is not valid: it has no section type or no area"},
                                            TextCase{22237, "NEN 6771"},
-                                           TextCase{22117, "[T22117]"},
+                                           TextCase{22122, "[T22122]"},
                                            TextCase{0, "[T0]"},
                                            TextCase{-5, "[T-5]"},
                                            TextCase{32767, "[T32767]"}));
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, MsgText,
 TEST(MsgText, SameTextAtTheSameAddressWhateverIsAskedBetween)
 {
     const char* known = DSN_MsgText(21067);
-    const char* missing = DSN_MsgText(22118);
+    const char* missing = DSN_MsgText(22122);
     std::vector<const char*> all;
     for (int number = std::numeric_limits<SHORT>::min(); number <= std::numeric_limits<SHORT>::max(); ++number) {
         all.push_back(DSN_MsgText(static_cast<SHORT>(number)));
@@ -44,9 +44,9 @@ TEST(MsgText, SameTextAtTheSameAddressWhateverIsAskedBetween)
         ASSERT_NE(all.back()[0], '\0') << number;
     }
     EXPECT_EQ(DSN_MsgText(21067), known);
-    EXPECT_EQ(DSN_MsgText(22118), missing);
+    EXPECT_EQ(DSN_MsgText(22122), missing);
     EXPECT_STREQ(known, "Value");
-    EXPECT_STREQ(missing, "[T22118]");
+    EXPECT_STREQ(missing, "[T22122]");
     EXPECT_EQ(all.front(), DSN_MsgText(std::numeric_limits<SHORT>::min()));
 }
 
