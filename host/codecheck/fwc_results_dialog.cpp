@@ -1,9 +1,12 @@
 #include "host/codecheck/fwc_results_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "hostapi/fwc/results_presentation.h"
 #include "platform/text/text.h"
+#include "platform/ui/dialog_api.h"
+#include "platform/ui/window_api.h"
 
 namespace codecheck {
 namespace {
@@ -110,6 +113,8 @@ FwcResultsDialog::FwcResultsDialog(const std::string& folder)
         FreeLibrary(library_);
         throw std::runtime_error(file + " has no results dialog " + std::to_string(kDialogTemplate));
     }
+    for (const platform::resources::DialogControl& control : template_->controls)
+        if (control.id > 0) controls_.push_back({control.id, FieldName(control.id), ::GetDlgItem(dialog_.m_hWnd, control.id)});
 }
 
 FwcResultsDialog::~FwcResultsDialog()
@@ -118,26 +123,31 @@ FwcResultsDialog::~FwcResultsDialog()
     FreeLibrary(library_);
 }
 
+void FwcResultsDialog::SetText(LONG control, const char* text) const
+{
+    for (const Control& c : controls_)
+        if (c.id == control) ::SetWindowText(c.window, text);
+}
+
 void FwcResultsDialog::FillHostFields(Presentation& presentation)
 {
     for (const SummaryField& field : kSummaryFields)
-        dialog_.SetDlgItemText(kHostFieldBase + field.slot, (presentation.*field.text)().GetString());
+        SetText(kHostFieldBase + field.slot, (presentation.*field.text)().GetString());
     for (const TextField& field : kTextFields) {
         CString text;
         if ((presentation.*field.answer)(text) != 1) text.Empty();
-        dialog_.SetDlgItemText(kHostFieldBase + field.slot, text.GetString());
+        SetText(kHostFieldBase + field.slot, text.GetString());
     }
     for (const TypeField& field : kTypeFields) {
         SHORT type = 0;
         const bool answered = (presentation.*field.answer)(type) == 1;
-        dialog_.SetDlgItemText(kHostFieldBase + field.slot, answered ? platform::text::Format("%d", type).c_str() : "");
+        SetText(kHostFieldBase + field.slot, answered ? platform::text::Format("%d", type).c_str() : "");
     }
 }
 
 std::vector<DialogControlText> FwcResultsDialog::Fill(Presentation& presentation)
 {
-    for (const platform::resources::DialogControl& control : template_->controls)
-        if (control.id > 0) dialog_.SetDlgItemText(control.id, "");
+    for (const Control& control : controls_) ::SetWindowText(control.window, "");
     FillHostFields(presentation);
     presentation.SetResultsDialog(&dialog_);
     presentation.Objects_Code();
@@ -148,12 +158,12 @@ std::vector<DialogControlText> FwcResultsDialog::Fill(Presentation& presentation
 std::vector<DialogControlText> FwcResultsDialog::Texts() const
 {
     std::vector<DialogControlText> texts;
-    texts.reserve(template_->controls.size());
-    for (const platform::resources::DialogControl& control : template_->controls) {
-        if (control.id <= 0) continue;
-        CString text;
-        dialog_.GetDlgItemText(control.id, text);
-        texts.push_back({control.id, FieldName(control.id), text.GetString()});
+    texts.reserve(controls_.size());
+    for (const Control& control : controls_) {
+        std::string text(static_cast<std::size_t>(std::max(::GetWindowTextLength(control.window), 0)) + 1, '\0');
+        text.resize(static_cast<std::size_t>(
+            std::max(::GetWindowText(control.window, text.data(), static_cast<int>(text.size())), 0)));
+        texts.push_back({control.id, control.field, std::move(text)});
     }
     return texts;
 }

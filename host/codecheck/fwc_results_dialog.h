@@ -30,9 +30,18 @@ public:
     std::vector<DialogControlText> Fill(CALC_ResultsPresentationInterface& presentation);
 
 private:
+    // A control with a number, found once: the dialog's own lookup walks every control.
+    struct Control {
+        LONG id;
+        const char* field;
+        HWND window;
+    };
+
     void FillHostFields(CALC_ResultsPresentationInterface& presentation);
+    void SetText(LONG control, const char* text) const;
     std::vector<DialogControlText> Texts() const;
 
+    std::vector<Control> controls_;
     HMODULE library_ = nullptr;
     const platform::resources::DialogTemplate* template_ = nullptr;
     CDialog dialog_;
