@@ -1,11 +1,15 @@
 #include "host/codecheck/calc_check_driver.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/loaded_library.h"
+#include "host/codecheck/presentation_reading.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/calc_records.h"
 #include "hostapi/fwc/calc_interface.h"
+#include "hostapi/fwc/results_presentation.h"
 #include "hostapi/memb_definition.h"
 
 namespace codecheck {
@@ -41,9 +45,42 @@ host::ForceValues PrintedForces(const EFF_EffData& forces)
             forces.PointMx * k, forces.PointMy * k, forces.PointMz * k};
 }
 
+// What the host reads of a calculation's presentation for --items and --report: the dialog and
+// the code's report template are made before anything is printed, so that a missing one leaves
+// no half printout.
+class PresentationReading {
+public:
+    PresentationReading(const CheckOptions& options, const host::CalcModuleCode& code)
+        : folder_(options.languageDirectory), codeTemplate_(code.reportTemplate), report_(options.report)
+    {
+        if (options.items) dialog_.emplace(folder_);
+        if (report_) templates_.Read(folder_ + codeTemplate_);
+    }
+
+    bool Wanted() const { return dialog_ || report_; }
+
+    void Read(COCAL_CalcInterface& calc, PointResult& point)
+    {
+        const std::unique_ptr<CALC_ResultsPresentationInterface> presentation(calc.CreateDetailedResults());
+        if (!presentation) throw std::runtime_error("the calculation object made no presentation of its results");
+        if (dialog_) ReadPresentationItems(*presentation, *dialog_, point);
+        if (report_) {
+            const ReportTemplate& fields = templates_.Read(folder_ + ReportTemplateOf(*presentation, codeTemplate_));
+            point.report = ReadPresentationReport(*presentation, fields);
+        }
+    }
+
+private:
+    std::string folder_;
+    std::string codeTemplate_;
+    bool report_;
+    std::optional<FwcResultsDialog> dialog_;
+    ReportTemplates templates_;
+};
+
 }  // namespace
 
-bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions&,
+bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                             CheckListener& listener)
 {
     const host::CalcMemberValues& member = *model->calcMember;
@@ -53,6 +90,9 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
     // Made after the library and the records, so it is deleted before either goes.
     const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module.Get(), moduleFile_);
     calc->SetEnvironment(&records.definition, &records.param, &records.state);
+    const host::CalcModuleCode* code = host::FindCalcModuleCode(model->code);
+    if (!code) throw std::runtime_error(model->code + " is not checked through a factory export");
+    PresentationReading presentation(options, *code);
 
     CheckedMember checked{model->code, member.name, model->definition.memberLength};
     checked.statusWords = kCalcStatusWords;
@@ -63,6 +103,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
         point.status = calc->CalculMember();
         point.ratio = calc->MaxPointRatio();
         point.calcState = CalcStateReport{records.state.Flags, records.state.Unsupported};
+        if (presentation.Wanted()) presentation.Read(*calc, point);
         return point;
     };
     return ListenToPoints(listener, checked, 1, checkPoint, [] { return std::vector<CheckMessage>{}; });

@@ -67,26 +67,12 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
     }
 }
 
-// Options of the COM path that a member checked through a factory export does not have yet.
-struct CalcRefusedOption {
-    const char* name;
-    bool CheckOptions::*set;
-};
-
-constexpr CalcRefusedOption kCalcRefusedOptions[] = {
-    {"--items", &CheckOptions::items},
-    {"--report", &CheckOptions::report},
-};
-
 // The driver of a member file of a code checked through a factory export: its own code alone.
 std::unique_ptr<CheckDriver> CalcDriverOf(const CheckArguments& arguments, const host::MemberModel& model)
 {
     if (!arguments.code.empty() && arguments.code != model.code)
         throw std::runtime_error(arguments.memberFile + ": a member file of " + model.code +
                                  " is checked to it alone, not to '" + arguments.code + "'");
-    for (const CalcRefusedOption& option : kCalcRefusedOptions)
-        if (arguments.options.*option.set)
-            throw UsageError(std::string(option.name) + " is not available for a " + model.code + " member");
     return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
 }
 

@@ -95,11 +95,14 @@ bool IsHeading(const ItemRow& row)
                        [&row](const std::string& column) { return column == row.columns.front(); });
 }
 
-void PrintItems(const PointResult& point, std::ostream& out)
+// "  items:" and a row a line: "    12 [3] | My;s;d | 45.0 | kNm | ...", with "active 1" after the
+// kind for a line whose presentation was asked whether it is shown.
+void PrintItems(const char* title, const std::vector<ItemRow>& rows, std::ostream& out)
 {
-    out << "  items:\n";
-    for (const ItemRow& row : point.items) {
+    out << "  " << title << ":\n";
+    for (const ItemRow& row : rows) {
         out << platform::text::Format("    %3d [%d]", static_cast<int>(row.item), static_cast<int>(row.kind));
+        if (row.active) out << " active " << *row.active;
         if (IsHeading(row)) out << " | " << row.columns.front();
         else
             for (const std::string& column : row.columns) out << " | " << column;
@@ -171,6 +174,40 @@ Json CalcStateJson(const CalcStateReport& state)
             {"unsupported", state.unsupported}};
 }
 
+Json ItemsJson(const std::vector<ItemRow>& rows)
+{
+    Json items = Json::array();
+    for (const ItemRow& row : rows) {
+        Json json{{"item", row.item}, {"kind", row.kind}};
+        if (row.active) json["active"] = *row.active;
+        json["columns"] = row.columns;
+        items.push_back(json);
+    }
+    return items;
+}
+
+// "  results dialog:" and a control a line: "    2465 Object_N: Nc;s;d=...", "    1996: ..." for a
+// field of the module's own.
+void PrintDialog(const std::vector<DialogControlText>& controls, std::ostream& out)
+{
+    out << "  results dialog:\n";
+    for (const DialogControlText& control : controls)
+        out << "    " << control.control << (control.field.empty() ? "" : " " + control.field) << ": " << control.text
+            << '\n';
+}
+
+Json DialogJson(const std::vector<DialogControlText>& controls)
+{
+    Json json = Json::array();
+    for (const DialogControlText& control : controls) {
+        Json field{{"control", control.control}};
+        if (!control.field.empty()) field["field"] = control.field;
+        field["text"] = control.text;
+        json.push_back(field);
+    }
+    return json;
+}
+
 Json PointJson(const PointResult& point, const CheckedMember& member)
 {
     Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
@@ -179,12 +216,10 @@ Json PointJson(const PointResult& point, const CheckedMember& member)
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
     if (point.deflections) json["deflections"] = DeflectionsJson(*point.deflections);
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
-    if (!point.items.empty()) {
-        Json items = Json::array();
-        for (const ItemRow& row : point.items)
-            items.push_back({{"item", row.item}, {"kind", row.kind}, {"columns", row.columns}});
-        json["items"] = items;
-    }
+    if (!point.items.empty()) json["items"] = ItemsJson(point.items);
+    if (!point.profileLines.empty()) json["profileLines"] = ItemsJson(point.profileLines);
+    if (!point.materialLines.empty()) json["materialLines"] = ItemsJson(point.materialLines);
+    if (!point.dialog.empty()) json["dialog"] = DialogJson(point.dialog);
     if (!point.report.empty()) {
         Json report = Json::array();
         for (const ReportAnswer& answer : point.report) {
@@ -239,7 +274,10 @@ public:
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
         PrintPlaceAndForces(point, member_.length, out_);
-        if (!point.items.empty()) PrintItems(point, out_);
+        if (!point.items.empty()) PrintItems("items", point.items, out_);
+        if (!point.profileLines.empty()) PrintItems("profile lines", point.profileLines, out_);
+        if (!point.materialLines.empty()) PrintItems("material lines", point.materialLines, out_);
+        if (!point.dialog.empty()) PrintDialog(point.dialog, out_);
         if (!point.report.empty()) PrintReport(point, out_);
     }
     void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override

@@ -30,6 +30,17 @@ struct ItemRow {
     LONG item = 0;
     LONG kind = 0;
     std::array<std::string, kItemColumns> columns;
+    // For a line of a framework-C presentation, which is asked for every line: what it answers
+    // to whether the line is shown.
+    std::optional<LONG> active;
+};
+
+// A control of the host's results dialog as a presentation left it: its number, the host's name
+// of the field it shows (empty for the module's own fields) and its text.
+struct DialogControlText {
+    LONG control = 0;
+    std::string field;
+    std::string text;
 };
 
 struct ReportAnswer {
@@ -66,6 +77,11 @@ struct PointResult {
     double ratio = 0.0;
     std::vector<std::string> lines;  // the verification lines that are present
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
+    // For a module checked through a factory export: the section-property and material lines of
+    // its presentation, where the presentation gives any, and its results dialog.
+    std::vector<ItemRow> profileLines;
+    std::vector<ItemRow> materialLines;
+    std::vector<DialogControlText> dialog;
     std::vector<ReportAnswer> report;
     // For a member the host holds adjoining-members data of, and a code whose items show it: the
     // buckling length about y the check used.

@@ -34,7 +34,9 @@ constexpr CommandSpec kCommands[] = {
      "lines (for a timber module its deflection checks), then the module's messages and the\n"
      "verdict. The code is that of --code, else the one the file names, else the only one installed.\n"
      "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
-     "the result of its calculation, its state flags and its ratio (no --items or --report yet).",
+     "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
+     "presentation and the host's results dialog as the presentation fills it, --report the fields\n"
+     "of steelnl.rtf.",
      CheckCommand},
     {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
      "This help, or a command's.", nullptr},

@@ -61,7 +61,7 @@ std::vector<ItemRow> ReadItems(IQDsnMembRes* results)
         LONG present = 0;
         results->GetLinePresent(item, &present);
         if (!present && item != 0) continue;
-        ItemRow row{item, 0, {}};
+        ItemRow row{item, 0, {}, std::nullopt};
         results->GetLineGroup(item, &row.kind);
         for (std::size_t column = 0; column < kItemColumns; ++column) {
             BStr text;

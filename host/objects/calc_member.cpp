@@ -6,7 +6,7 @@ namespace host {
 namespace {
 
 constexpr CalcModuleCode kCalcModuleCodes[] = {
-    {"steelnl", "steelnl.dll"},
+    {"steelnl", "steelnl.dll", "steelnl.rtf"},
 };
 
 }  // namespace

@@ -30,11 +30,12 @@ struct CalcMemberValues {
     CalcStateValues state;
 };
 
-// A code checked through a factory export, and the module file that exports it (found beside
-// the host).
+// A code checked through a factory export, the module file that exports it (found beside the
+// host) and the host's report template of the code, for a presentation that names none.
 struct CalcModuleCode {
     std::string_view code;
     std::string_view moduleFile;
+    std::string_view reportTemplate;
 };
 
 // The entry of code, or null for a code of the COM path.

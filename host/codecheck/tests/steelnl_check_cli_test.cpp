@@ -3,9 +3,12 @@
 // result of CalculMember, the state flags, Unsupported and MaxPointRatio printed in text and
 // JSON. The flags below follow from the calculation object's steps (compression, buckling
 // checked about an axis, lateral-buckling type 12, host shapes 1, 3 and 5, rejected shapes).
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@ namespace {
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 const std::string kExample = std::string(EXAMPLES_DIR) + "ipe300_beam_column_s235.json";
 
@@ -160,20 +164,9 @@ TEST_F(CodecheckSteelnl, ABadMemberFileNamesTheField)
     }
 }
 
-// The results' items and report fields are not there yet; the code is the file's alone.
-TEST_F(CodecheckSteelnl, OptionsItCannotTakeAreRefused)
+// The code is the file's alone.
+TEST_F(CodecheckSteelnl, OnlyItsOwnCodeIsTaken)
 {
-    const std::string usage =
-        "; usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] "
-        "MEMBER.json\n";
-    CliRun items = Codecheck("check --items '" + kExample + "'");
-    EXPECT_EQ(items.exitCode, 2);
-    EXPECT_EQ(items.err, "codecheck: --items is not available for a steelnl member" + usage);
-    CliRun report = Codecheck("check --report '" + kExample + "'");
-    EXPECT_EQ(report.exitCode, 2);
-    EXPECT_EQ(report.err, "codecheck: --report is not available for a steelnl member" + usage);
-    EXPECT_EQ(items.out + report.out, "");
-
     CliRun other = Codecheck("check --code 'AIJ-ASD 05' '" + kExample + "'");
     EXPECT_EQ(other.exitCode, 2);
     EXPECT_EQ(other.err, "codecheck: " + kExample + ": a member file of steelnl is checked to it alone, not to "
@@ -181,6 +174,99 @@ TEST_F(CodecheckSteelnl, OptionsItCannotTakeAreRefused)
     CliRun own = Codecheck("check --code steelnl '" + kExample + "'");
     EXPECT_EQ(own.exitCode, 1) << own.err;
     EXPECT_NE(own.out.find("code: steelnl\n"), std::string::npos) << own.out;
+}
+
+// --items: every line of the presentation from 0 to its last, each with whether it is shown,
+// its type and five columns; the host's results dialog, its own fields (2400 + the slot of
+// the operation that fills each) and then the module's. --report: every field of steelnl.rtf
+// in its order. Whatever the presentation answers, the shape of the printout is this.
+TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
+{
+    CliRun run = Codecheck("check --format json --items --report '" + kExample + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto point = json::parse(run.out).at("points").at(0);
+    EXPECT_EQ(point.at("status"), 0);
+    const auto& items = point.at("items");
+    ASSERT_FALSE(items.empty());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].at("item"), i);
+        EXPECT_TRUE(items[i].at("active").is_number()) << i;
+        EXPECT_EQ(items[i].at("columns").size(), 5u) << i;
+    }
+    const auto& dialog = point.at("dialog");
+    ASSERT_EQ(dialog.size(), 84u);
+    EXPECT_EQ(dialog.at(0), json::parse(R"({"control": 2462, "field": "SlendY", "text": "[base SlendY]"})"));
+    EXPECT_EQ(dialog.at(3).at("field"), "Object_N");
+    EXPECT_EQ(dialog.at(42).at("control"), 1996);
+    EXPECT_FALSE(dialog.at(42).contains("field"));
+    EXPECT_EQ(dialog.at(83).at("control"), 1933);
+
+    const std::string rtf = codecheck_test::ReadFile(std::string(CODECHECK_BIN_DIR) + "steelnl.rtf");
+    std::vector<std::string> fields;
+    std::istringstream lines(rtf);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') fields.push_back(line);
+    const auto& report = point.at("report");
+    ASSERT_EQ(report.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(report[i].at("kind").get<std::string>() + " " + report[i].at("key").get<std::string>(), fields[i]);
+
+    CliRun text = Codecheck("check --items --report '" + kExample + "'");
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    const std::size_t place = text.out.find("  place x = 0.5 L = 3 m;");
+    const std::size_t itemsAt = text.out.find("\n  items:\n      0 [");
+    const std::size_t dialogAt = text.out.find("\n  results dialog:\n    2462 SlendY: ");
+    const std::size_t reportAt = text.out.find("\n  report:\n    value Material: ");
+    ASSERT_NE(itemsAt, std::string::npos) << text.out;
+    ASSERT_NE(dialogAt, std::string::npos) << text.out;
+    ASSERT_NE(reportAt, std::string::npos) << text.out;
+    EXPECT_LT(place, itemsAt);
+    EXPECT_LT(itemsAt, dialogAt);
+    EXPECT_LT(dialogAt, reportAt);
+    EXPECT_NE(text.out.find("\n    1933: "), std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.ends_with("\n    value MsgForcAct: " + report.back().at("text").get<std::string>() +
+                                   "\nverdict: failed\n"))
+        << text.out;
+}
+
+// A member whose section the module rejects still has a presentation to read.
+TEST_F(CodecheckSteelnl, AnUnsupportedSectionStillGivesItsPresentation)
+{
+    CliRun run = Codecheck("check --format json --items --report '" +
+                           ChangedExample([](json& m) { m["profile"]["shapeCode"] = 102; }) + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const auto point = json::parse(run.out).at("points").at(0);
+    EXPECT_EQ(point.at("status"), -2);
+    EXPECT_EQ(point.at("dialog").size(), 84u);
+    EXPECT_FALSE(point.at("report").empty());
+}
+
+// The results dialog comes from the host's text library beside codecheck and the report template
+// lies beside it: without either, nothing is printed and the error names the file.
+TEST_F(CodecheckSteelnl, WithoutTheHostsTextLibraryOrTemplateItIsAnError)
+{
+    const fs::path folder = dir_ / "bin";
+    fs::create_directories(folder);
+    for (const char* file : {"codecheck", "steelnl.dll", "dsn.dll", "dsnc.dll", "libplatform.so", "steelnl.rtf"})
+        fs::copy_file(fs::path(CODECHECK_BIN_DIR) / file, folder / file);
+    CliRun run = Run("'" + (folder / "codecheck").string() + "' --registry '" + registry_.string() + "' check --items '" +
+                     kExample + "' >'" + Out().string() + "' 2>'" + Err().string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("codecheck: cannot load the host's text library " + (folder / "dsn_001.dll").string()),
+              std::string::npos)
+        << run.err;
+
+    // The same for the report template.
+    fs::copy_file(fs::path(CODECHECK_BIN_DIR) / "dsn_001.dll", folder / "dsn_001.dll");
+    fs::remove(folder / "steelnl.rtf");
+    CliRun report = Run("'" + (folder / "codecheck").string() + "' --registry '" + registry_.string() +
+                        "' check --items --report '" + kExample + "' >'" + Out().string() + "' 2>'" + Err().string() +
+                        "'");
+    EXPECT_EQ(report.exitCode, 2);
+    EXPECT_EQ(report.out, "");
+    EXPECT_EQ(report.err, "codecheck: cannot read the report template '" + (folder / "steelnl.rtf").string() + "'\n");
 }
 
 TEST_F(CodecheckSteelnl, AMemberOfAnotherFormatIsNotCheckedToSteelnl)
