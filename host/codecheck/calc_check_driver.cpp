@@ -45,6 +45,22 @@ host::ForceValues PrintedForces(const EFF_EffData& forces)
             forces.PointMx * k, forces.PointMy * k, forces.PointMz * k};
 }
 
+// The calculation's messages: the message lines of its presentation, in their order.
+std::vector<CheckMessage> CalcMessages(COCAL_CalcInterface& calc)
+{
+    constexpr SHORT kMessageLine = 3;
+    std::vector<CheckMessage> messages;
+    const std::unique_ptr<CALC_ResultsPresentationInterface> presentation(calc.CreateDetailedResults());
+    if (!presentation) return messages;
+    const int last = presentation->GetMaxLineNo();
+    for (int line = 0; line <= last; ++line) {
+        const SHORT number = static_cast<SHORT>(line);
+        if (presentation->IsLineActive(number) && presentation->GetLineType(number) == kMessageLine)
+            messages.push_back({presentation->GetLineComponent(number, 1).Str(), 0});
+    }
+    return messages;
+}
+
 // What the host reads of a calculation's presentation for --items and --report: the dialog and
 // the code's report template are made before anything is printed, so that a missing one leaves
 // no half printout.
@@ -106,7 +122,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
         if (presentation.Wanted()) presentation.Read(*calc, point);
         return point;
     };
-    return ListenToPoints(listener, checked, 1, checkPoint, [] { return std::vector<CheckMessage>{}; });
+    return ListenToPoints(listener, checked, 1, checkPoint, [&] { return CalcMessages(*calc); });
 }
 
 }  // namespace codecheck

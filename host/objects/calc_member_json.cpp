@@ -160,6 +160,11 @@ constexpr Field<EFF_EffData> kMomentZFields[] = {
     {"start", &EFF_EffData::MzStart}, {"span", &EFF_EffData::MzSpan}, {"end", &EFF_EffData::MzEnd},
 };
 
+// The storey's total vertical loads for the sway-frame rule of flexural buckling (kN).
+constexpr Field<EFF_EffData> kVerticalLoadFields[] = {
+    {"y", &EFF_EffData::Fvtoty}, {"z", &EFF_EffData::Fvtotz},
+};
+
 constexpr Field<MAT_MatData> kMaterialFields[] = {
     {"name", &MAT_MatData::Name},
     {"kind", &MAT_MatData::MaterialKind, kRequired},
@@ -171,11 +176,13 @@ constexpr Field<MAT_MatData> kMaterialFields[] = {
 
 EFF_EffData ReadForces(const JsonField& field)
 {
-    field.ExpectObject({"point", "momentsY", "momentsZ"});
+    field.ExpectObject({"point", "momentsY", "momentsZ", "verticalLoads"});
     EFF_EffData forces;
     ReadFields<EFF_EffData>(field.Member("point"), kPointForceFields, forces);
     if (field.Has("momentsY")) ReadFields<EFF_EffData>(field.Member("momentsY"), kMomentYFields, forces);
     if (field.Has("momentsZ")) ReadFields<EFF_EffData>(field.Member("momentsZ"), kMomentZFields, forces);
+    if (field.Has("verticalLoads"))
+        ReadFields<EFF_EffData>(field.Member("verticalLoads"), kVerticalLoadFields, forces);
     return forces;
 }
 

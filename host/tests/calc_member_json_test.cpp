@@ -61,6 +61,9 @@ TEST(CalcMemberJsonTest, TheExampleGivesEveryRecordInHostUnits)
     EXPECT_EQ(m.forces.PointMy, 45.0);
     EXPECT_EQ(m.forces.MyQuarter1, 33.75);
     EXPECT_EQ(m.forces.MySpan, 45.0);
+    EXPECT_EQ(m.forces.MzSpan, 3.0);
+    EXPECT_EQ(m.forces.Fvtoty, 1200.0);
+    EXPECT_EQ(m.forces.Fvtotz, 1200.0);
     EXPECT_EQ(m.material.Name, "S235");
     EXPECT_EQ(m.material.MaterialKind, 1);
     EXPECT_EQ(m.material.E, 2.1e8);

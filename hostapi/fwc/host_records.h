@@ -54,6 +54,9 @@ struct EFF_EffData {
     double MzStart = 0.0;
     double MzSpan = 0.0;
     double MzEnd = 0.0;
+    // The total vertical loads of the storey for buckling about y and z of a sway frame (kN).
+    double Fvtoty = 0.0;
+    double Fvtotz = 0.0;
 
     bool operator==(const EFF_EffData&) const = default;
 };

@@ -100,11 +100,7 @@ CString A_NEN_AllResults::ColumnText(const NEN_ColumnSpec& column) const
     case K::Force: return F(value());
     case K::Moment: return M(value());
     case K::Number: return P(value());
-    case K::Character: {
-        // As "%c" into a C string: character 0 ends it.
-        const char text[2] = {static_cast<char>(static_cast<SHORT>(value())), '\0'};
-        return CString(text);
-    }
+    case K::Character: return CurveText(static_cast<SHORT>(value()));
     case K::Whole: return CString(platform::text::Format("%d", static_cast<int>(value())));
     case K::LengthUnit: return UserLengthName();
     case K::ForceUnit: return UserForceName();
@@ -119,6 +115,24 @@ CString A_NEN_AllResults::ColumnText(const NEN_ColumnSpec& column) const
     case K::LargestRatio: return P(LargestRatio(Results));
     }
     return CString();
+}
+
+// A buckling curve as its letter: the library keeps curves a to d as 1 to 4, which as "%c" would
+// be control characters. A printable character stands for itself, 0 for nothing, and any other
+// value (a lateral-buckling status below 0) is written as its number.
+CString A_NEN_AllResults::CurveText(SHORT value)
+{
+    constexpr SHORT kFirstCurve = 1, kLastCurve = 4, kFirstPrintable = 32, kLastPrintable = 126;
+    if (value == 0) return CString();
+    if (value >= kFirstCurve && value <= kLastCurve) {
+        const char text[2] = {static_cast<char>('a' + value - kFirstCurve), '\0'};
+        return CString(text);
+    }
+    if (value >= kFirstPrintable && value <= kLastPrintable) {
+        const char text[2] = {static_cast<char>(value), '\0'};
+        return CString(text);
+    }
+    return CString(platform::text::Format("%d", static_cast<int>(value)));
 }
 
 CString A_NEN_AllResults::GoverningTermText(SHORT term) const

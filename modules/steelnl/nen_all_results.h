@@ -71,6 +71,7 @@ private:
     bool FixedLineShown(const NEN_LineSpec& spec) const;
     CString ColumnText(const NEN_ColumnSpec& column) const;
     CString GoverningTermText(SHORT term) const;
+    static CString CurveText(SHORT value);
     CString StoredLineText(std::size_t index) const;
     CString CheckLineText(std::size_t index) const;
     bool SymmetricAboutY() const;

@@ -24,10 +24,8 @@ constexpr SHORT kMemberPoint = 0;
 double NEN_DetailedResults::AxialForce() const { return Param.Forces.PointFx; }
 bool NEN_DetailedResults::IsCompressed() const { return AxialForce() > kCompressionThreshold; }
 
-// The host's force record carries no total vertical load of the storey: shown as 0, as in the
-// results table.
-double NEN_DetailedResults::FvtotY() const { return 0.0; }
-double NEN_DetailedResults::FvtotZ() const { return 0.0; }
+double NEN_DetailedResults::FvtotY() const { return Param.Forces.Fvtoty; }
+double NEN_DetailedResults::FvtotZ() const { return Param.Forces.Fvtotz; }
 
 bool NEN_DetailedResults::IsBucklingActive(int axis) const
 {

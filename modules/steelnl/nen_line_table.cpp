@@ -22,8 +22,9 @@ double At(const NEN_LineSources& s) { return s.Forces.*Field; }
 
 double BucklingLengthY(const NEN_LineSources& s) { return s.Member.LengthY * s.Member.BucklingCoefY; }
 double BucklingLengthZ(const NEN_LineSources& s) { return s.Member.LengthZ * s.Member.BucklingCoefZ; }
-// The host's force record carries no total vertical load of the storey: shown as 0.
-double TotalVerticalLoad(const NEN_LineSources&) { return 0.0; }
+// The storey's total vertical load for buckling about y and about z.
+double TotalVerticalLoadY(const NEN_LineSources& s) { return s.Forces.Fvtoty; }
+double TotalVerticalLoadZ(const NEN_LineSources& s) { return s.Forces.Fvtotz; }
 
 constexpr NEN_ColumnSpec T(SHORT text) { return {K::Text, text, 0, nullptr}; }
 constexpr NEN_ColumnSpec BySign(SHORT tension, SHORT other) { return {K::TextBySign, tension, other, nullptr}; }
@@ -120,7 +121,7 @@ constexpr NEN_LineSpec kFixedLines[kNenFixedLines] = {
     Row(7, Y, T(22012), Len(BucklingLengthY), lu, T(22013), no),
     Row(7, Y, T(22016), Num(R<&D::LambdaRelY>), no, T(22017), T(22327)),
     Row(7, Yp, T(22028), Mom(R<&D::BuckMyequsd>), mu, T(22029), T(22465)),
-    Row(7, Yp, T(22032), Frc(TotalVerticalLoad), fu, T(22033), no),
+    Row(7, Yp, T(22032), Frc(TotalVerticalLoadY), fu, T(22033), no),
     Row(7, Yp, T(22040), Num(R<&D::BuckNy>), no, T(22041), T(22425)),
     Row(7, Yp, T(22044), Len(R<&D::ImperfectionY>), lu, T(22045), T(22426)),
     Row(7, Y, T(22024), Frc(R<&D::BuckForceY>), fu, T(22025), T(22427)),
@@ -133,7 +134,7 @@ constexpr NEN_LineSpec kFixedLines[kNenFixedLines] = {
     Row(7, Z, T(22014), Len(BucklingLengthZ), lu, T(22015), no),
     Row(7, Z, T(22018), Num(R<&D::LambdaRelZ>), no, T(22019), T(22327)),
     Row(7, Zp, T(22030), Mom(R<&D::BuckMzequsd>), mu, T(22031), T(22465)),
-    Row(7, Zp, T(22034), Frc(TotalVerticalLoad), fu, T(22035), no),
+    Row(7, Zp, T(22034), Frc(TotalVerticalLoadZ), fu, T(22035), no),
     Row(7, Zp, T(22042), Num(R<&D::BuckNz>), no, T(22043), T(22425)),
     Row(7, Zp, T(22046), Len(R<&D::ImperfectionZ>), lu, T(22047), T(22426)),
     Row(7, Z, T(22026), Frc(R<&D::BuckForceZ>), fu, T(22027), T(22427)),

@@ -51,6 +51,7 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
               "  status 0; flags 0x00000000 (none); unsupported 0\n"
               "  place x = 0.5 L = 3 m; forces N = 150000 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 45000 N·m, "
               "Mz = 3000 N·m\n"
+              "message: The bending moments about y are divided by the lateral buckling factor\n"
               "verdict: failed\n");
 
     CliRun json = Codecheck("check --format json '" + kExample + "'");
@@ -70,7 +71,21 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
     EXPECT_EQ(point.at("state").at("flagsHex"), "0x00000000");
     EXPECT_EQ(point.at("state").at("flagMeanings"), json::array());
     EXPECT_EQ(point.at("state").at("unsupported"), 0);
+    EXPECT_EQ(document.at("messages"), json::array({"The bending moments about y are divided by the lateral "
+                                                    "buckling factor"}));
     EXPECT_EQ(document.at("passed"), false);
+}
+
+// A member the library refuses: not checkable, with the validation's message.
+TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
+{
+    CliRun run = Codecheck("check '" + ChangedExample([](json& m) {
+                               m["definition"]["bucklingCoefY"] = 0.001;  // 6 mm < 9.9 mm
+                           }) + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nmessage: The buckling length is below 9.9 mm\nverdict: failed\n"), std::string::npos)
+        << run.out;
 }
 
 TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
@@ -196,7 +211,8 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     }
     const auto& dialog = point.at("dialog");
     ASSERT_EQ(dialog.size(), 84u);
-    EXPECT_EQ(dialog.at(0), json::parse(R"({"control": 2462, "field": "SlendY", "text": "[base SlendY]"})"));
+    // L / iy = 6000 / √(8.356e7 / 5381) = 6000 / 124.61 = 48.1
+    EXPECT_EQ(dialog.at(0), json::parse(R"({"control": 2462, "field": "SlendY", "text": "48.1"})"));
     EXPECT_EQ(dialog.at(3).at("field"), "Object_N");
     EXPECT_EQ(dialog.at(42).at("control"), 1996);
     EXPECT_FALSE(dialog.at(42).contains("field"));
@@ -226,7 +242,8 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     EXPECT_LT(dialogAt, reportAt);
     EXPECT_NE(text.out.find("\n    1933: "), std::string::npos) << text.out;
     EXPECT_TRUE(text.out.ends_with("\n    value MsgForcAct: " + report.back().at("text").get<std::string>() +
-                                   "\nverdict: failed\n"))
+                                   "\nmessage: The bending moments about y are divided by the lateral buckling "
+                                   "factor\nverdict: failed\n"))
         << text.out;
 }
 

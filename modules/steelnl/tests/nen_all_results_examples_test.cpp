@@ -46,15 +46,15 @@ TEST_F(ExampleTable, ColumnBucklingAboutItsWeakAxis)
     EXPECT_EQ(Text(68), "0.396");  // omega about z 0.396318
     // Flexural buckling about z governs: 26771 22202 22402, ratio 1.396247.
     EXPECT_EQ(Text(70), "NEN 6771");
-    EXPECT_EQ(Text(71), "[T22458]");
-    EXPECT_EQ(Text(72), "[T22324]");
+    EXPECT_EQ(Text(71), "Flexural buckling");
+    EXPECT_EQ(Text(72), "Nc;s;d / (ωbuc;z Nc;u;d)");
     EXPECT_EQ(Text(76), "1.40");
     for (SHORT line : {73, 74, 75}) EXPECT_EQ(table->IsLineActive(line), 0);
     // Buckling about y and z, then the compression check at the point (20002 20802: 22434, 22241).
     EXPECT_EQ(table->GetMaxLineNo(), 80);
-    EXPECT_EQ(Text(78), "Standard: NEN 6771    Clause: [T22458]    Formula:     [T22323]   0.746");
-    EXPECT_EQ(Text(79), "Standard: NEN 6771    Clause: [T22458]    Formula:     [T22324]   1.40");
-    EXPECT_EQ(Text(80), "Standard: NEN 6770    Clause: [T22434]    Formula:     [T22241]   0.553");
+    EXPECT_EQ(Text(78), "Standard: NEN 6771    Clause: Flexural buckling    Formula: Nc;s;d / (ωbuc;y Nc;u;d)   0.746");
+    EXPECT_EQ(Text(79), "Standard: NEN 6771    Clause: Flexural buckling    Formula: Nc;s;d / (ωbuc;z Nc;u;d)   1.40");
+    EXPECT_EQ(Text(80), "Standard: NEN 6770    Clause: Compression    Formula: Nc;s;d / Nc;u;d   0.553");
 }
 
 TEST_F(ExampleTable, BeamWithLateralTorsionalBuckling)
@@ -68,9 +68,9 @@ TEST_F(ExampleTable, BeamWithLateralTorsionalBuckling)
     EXPECT_EQ(Text(40), "160.2");  // Mcr = 1.602397·10⁸ N·mm
     EXPECT_EQ(Text(42), "0.904");  // lambda LT = 0.903863
     EXPECT_EQ(Text(19), "130.9");  // Mu,y = 1.309107·10⁸ N·mm
-    // 26771 22231 22483: 22461 has no text, nor 22323 + 82.
-    EXPECT_EQ(Text(71), "[T22461]");
-    EXPECT_EQ(Text(72), "[T22405]");
+    // 26771 22231 22483: 22461 and 22323 + 82 are the clause and formula texts.
+    EXPECT_EQ(Text(71), "Lateral-torsional buckling");
+    EXPECT_EQ(Text(72), "M;s;d / (ωkip M;u;d)");
     EXPECT_EQ(Text(76), "0.940");
 }
 

@@ -94,21 +94,24 @@ TEST_F(FixedValueLines, ValuesInTheHostUnitsWithTheirTexts)
         {10, {"Vz;s;d", "12.00", "kN", "Shear force in z", ""}},
         {12, {"Mz;s;d", "3.000", "kNm", "Bending moment about z", ""}},
         {13, {"Vy;s;d", "4.000", "kN", "Shear force in y", ""}},
-        {15, {"Nt;u;d", "1265", "kN", "Tension resistance", "[T22307]"}},
-        {16, {"Nc;u;d", "1265", "kN", "Compression resistance", "[T22431]"}},
-        {17, {"N;u;d", "", "kN", "Axial resistance", "[T22446]"}},
-        {19, {"My;u;d", "130.9", "kNm", "Bending resistance about y", "[T22435]"}},
+        {15, {"Nt;u;d", "1265", "kN", "Tension resistance", "NEN 6770, tension"}},
+        {16, {"Nc;u;d", "1265", "kN", "Compression resistance", "NEN 6770, compression"}},
+        {17, {"N;u;d", "", "kN", "Axial resistance", "NEN 6770, axial force"}},
+        {19, {"My;u;d", "130.9", "kNm", "Bending resistance about y", "Bending"}},
         {33, {"Load level", "0.150", "", "Position of the load on the section", ""}},
-        {40, {"Mke", "160.2", "kNm", "Elastic critical moment", "[T22409]"}},
-        {41, {"Case", "A", "", "Lateral buckling case", "[T22462]"}},
+        {40, {"Mke", "160.2", "kNm", "Elastic critical moment", "NEN 6771, elastic critical moment"}},
+        {41, {"Case", "A", "", "Lateral buckling case", "NEN 6771, lateral-torsional buckling case"}},
         // 5 m · 0.7 and 2.5 m · 2.0
         {46, {"Lbuc;y", "3.500", "m", "Buckling length about y", ""}},
         {58, {"Lbuc;z", "5.000", "m", "Buckling length about z", ""}},
-        // The host's force record has no total vertical load.
-        {49, {"[T22032]", "0.000", "kN", "[T22033]", ""}},
-        {51, {"e0;y", "0.006798", "m", "Initial imperfection about y", "[T22426]"}},
-        {54, {"Curve y", "b", "", "Buckling curve about y", "[T22447]"}},
+        // The storey's total vertical loads of the host's force record.
+        {49, {"Fv;tot;y", "1200", "kN", "Total vertical force, buckling about y", ""}},
+        {61, {"Fv;tot;z", "800.0", "kN", "Total vertical force, buckling about z", ""}},
+        {51, {"e0;y", "0.006798", "m", "Initial imperfection about y", "NEN 6771, initial imperfection"}},
+        {54, {"Curve y", "b", "", "Buckling curve about y", "NEN 6771, buckling curve"}},
     };
+    member.Param.Forces.Fvtoty = 1200.0;
+    member.Param.Forces.Fvtotz = 800.0;
     A_NEN_AllResults p = Presentation();
     for (const auto& [line, columns] : cases) ExpectColumns(p, line, columns);
     EXPECT_EQ(p.GetLineType(2), 6);
@@ -143,6 +146,20 @@ TEST_F(FixedValueLines, ACharacterZeroIsAnEmptyText)
 {
     results.LatBuckCase = 0;
     EXPECT_EQ(Text(41, 2), "");
+}
+
+// Curves 1 to 4 are the letters a to d, never control characters; a lateral-buckling status
+// below 0 is its number.
+TEST_F(FixedValueLines, CurvesAreLettersAndStatusesNumbers)
+{
+    const struct {
+        SHORT value;
+        const char* text;
+    } cases[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {-2, "-2"}, {-8, "-8"}, {5, "5"}, {'b', "b"}};
+    for (const auto& c : cases) {
+        results.LatBuckCase = c.value;
+        EXPECT_EQ(Text(41, 2), c.text) << c.value;
+    }
 }
 
 // Which fixed lines a record shows. Each case sets the records, then names lines shown and not.
@@ -281,10 +298,10 @@ TEST_F(NenResultsTest, GoverningLineIsTheFirstShownLineOfTheLargestRatio)
     Store(results, {.point = 3, .terms = 3, .clause1 = 26770, .ratio = 1.2});
     A_NEN_AllResults p = Presentation();
     ASSERT_EQ(p.GoverningCheckLine(), std::optional<std::size_t>(2));
-    // 26771 is text 22237; 22202 and 22402 are 22457 + 1 and 22323 + 1, which have no text.
+    // 26771 is text 22237; 22202 and 22402 are 22457 + 1 and 22323 + 1, with their texts.
     ExpectColumns(p, 70, {"Standard", "NEN 6771", "", "Standard of the governing check", ""});
-    ExpectColumns(p, 71, {"Clause", "[T22458]", "", "Clause of the governing check", ""});
-    ExpectColumns(p, 72, {"Formula", "[T22324]", "", "Formula of the governing check", ""});
+    ExpectColumns(p, 71, {"Clause", "Flexural buckling", "", "Clause of the governing check", ""});
+    ExpectColumns(p, 72, {"Formula", "Nc;s;d / (ωbuc;z Nc;u;d)", "", "Formula of the governing check", ""});
     ExpectColumns(p, 73, {"Term 1", "0.500", "", "First term of the formula", ""});
     ExpectColumns(p, 74, {"Term 2", "0.700", "", "Second term of the formula", ""});
     ExpectColumns(p, 76, {"Ratio", "1.20", "", "Largest utilisation ratio", ""});

@@ -210,7 +210,7 @@ TEST_F(DetailedResults, ALineBeyondTheStoredOnesIsNotRead)
     EXPECT_FALSE(results.HasBucklingCheckLine(0));
     CString text;
     results.GetVerifLine(5, 3, text);
-    EXPECT_EQ(std::string(text.GetString()), "0.10=0.10 [T22240]");
+    EXPECT_EQ(std::string(text.GetString()), "0.10=0.10 Nt;s;d / Nt;u;d");
 }
 
 struct BucklingTextCase {
@@ -239,13 +239,13 @@ TEST_F(DetailedResults, BucklingTextsNeedTheirCheckLine)
         {NEN_ValueText::BuckNy, "ny=32.1", ""},
         {NEN_ValueText::BuckChiy, "χy=0.920", ""},
         {NEN_ValueText::ImperfectionY, "e0;y=0.006798 m", ""},
-        {NEN_ValueText::BuckWybuc, "e0;y=0.006798 m", "[T22056]=0.250"},
+        {NEN_ValueText::BuckWybuc, "e0;y=0.006798 m", "ωbuc;y=0.250"},
         {NEN_ValueText::BuckMzequsd, "Mz;equ;s;d=3.000 kNm", ""},
         {NEN_ValueText::BuckFvtotz, "[T22022]=0.000 kN", ""},
         {NEN_ValueText::BuckNz, "nz=1.23", ""},
         {NEN_ValueText::BuckChiz, "χz=0.413", ""},
         {NEN_ValueText::ImperfectionZ, "e0;z=0.02000 m", ""},
-        {NEN_ValueText::BuckWzbuc, "e0;z=0.02000 m", "[T22058]=0.400"},
+        {NEN_ValueText::BuckWzbuc, "e0;z=0.02000 m", "ωbuc;z=0.400"},
     };
     const NEN_DetailedResults without = Make();
     Store(data, BucklingLine(22492));
@@ -357,9 +357,9 @@ TEST_F(DetailedResults, ResistanceTexts)
         {NEN_ValueText::MomMnvyud, &NEN_DataFields::MomMnvyud, -1.0, ""},
         {NEN_ValueText::MomMnvzud, &NEN_DataFields::MomMnvzud, 15.5, "MNV;z;u;d=15.50 kNm"},
         {NEN_ValueText::MomMnvzud, &NEN_DataFields::MomMnvzud, -1.0, ""},
-        {NEN_ValueText::ForceExtraZ, &NEN_DataFields::ForceExtraZ, 80.25, "[T21998]=80.25 kN"},
+        {NEN_ValueText::ForceExtraZ, &NEN_DataFields::ForceExtraZ, 80.25, "F;z;u;d=80.25 kN"},
         {NEN_ValueText::ForceExtraZ, &NEN_DataFields::ForceExtraZ, -1.0, ""},
-        {NEN_ValueText::ForceExtraY, &NEN_DataFields::ForceExtraY, 12.5, "[T22000]=12.50 kN"},
+        {NEN_ValueText::ForceExtraY, &NEN_DataFields::ForceExtraY, 12.5, "F;y;u;d=12.50 kN"},
         {NEN_ValueText::ForceExtraY, &NEN_DataFields::ForceExtraY, -1.0, ""},
     };
     for (const ResistanceCase& c : cases) {

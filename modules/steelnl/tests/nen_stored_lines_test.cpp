@@ -12,9 +12,9 @@
 namespace steelnl_testing {
 namespace {
 
-// Clauses 26771 22202 22402: "NEN 6771" (22237), then 22457 + 1 and 22323 + 1 without text; the
-// third is right-aligned in 12 characters.
-const std::string kFlexuralBuckling = "Standard: NEN 6771    Clause: [T22458]    Formula:     [T22324]   ";
+// Clauses 26771 22202 22402: "NEN 6771" (22237), then the texts 22457 + 1 and 22323 + 1; the
+// third is right-aligned in 12 characters, which a longer text fills.
+const std::string kFlexuralBuckling = "Standard: NEN 6771    Clause: Flexural buckling    Formula: Nc;s;d / (ωbuc;z Nc;u;d)   ";
 
 struct StoredCase {
     const char* name;

@@ -14,7 +14,7 @@ using steelnl_testing::StoreCheck;
 using steelnl_testing::StoredLine;
 using steelnl_testing::StoreMessage;
 
-// Clause 22483 is host message 22323 + (22483 - 22401) = 22405, which has no text: "[T22405]".
+// Clause 22483 is host message 22323 + (22483 - 22401) = 22405: "M;s;d / (ωkip M;u;d)".
 constexpr SHORT kClause = 22483;
 
 struct FormCase {
@@ -28,16 +28,16 @@ struct FormCase {
 TEST(VerifLineText, FormulaByForm)
 {
     const FormCase cases[] = {
-        {"sum of 2", 0.0, 2, 1.234, 5.678, 0.0, "1.23+5.68=0.75 [T22405]"},
-        {"sum of 3", 0.4, 3, 0.118621, 0.620683, 0.278928, "0.12+0.62+0.28=0.75 [T22405]"},
-        {"sum of 1", -0.4, 1, 0.75, 0.0, 0.0, "0.75=0.75 [T22405]"},
-        {"sum of 0", 0.0, 0, 9.0, 9.0, 9.0, "0.75 [T22405]"},
-        {"quotient by 1000", 1000.0, 2, 12345.0, 67890.0, 0.0, "12.3 / 67.9 =0.75 [T22405]"},
-        {"quotient by 1000, 1000.4", 1000.4, 2, 12345.0, 67890.0, 0.0, "12.3 / 67.9 =0.75 [T22405]"},
-        {"no form at 1000.6", 1000.6, 2, 12345.0, 67890.0, 0.0, "0.75 [T22405]"},
-        {"quotient by 1000000", 1000000.0, 2, 2.5e7, 3.0e7, 0.0, "25.0 / 30.0 =0.75 [T22405]"},
-        {"stress, whatever the terms", 1.0, 1, 123.4, -56.7, 45.4, "sx=123 sy=-57 txy=45: 0.75 [T22405]"},
-        {"no form", 5.0, 2, 1.0, 2.0, 0.0, "0.75 [T22405]"},
+        {"sum of 2", 0.0, 2, 1.234, 5.678, 0.0, "1.23+5.68=0.75 M;s;d / (ωkip M;u;d)"},
+        {"sum of 3", 0.4, 3, 0.118621, 0.620683, 0.278928, "0.12+0.62+0.28=0.75 M;s;d / (ωkip M;u;d)"},
+        {"sum of 1", -0.4, 1, 0.75, 0.0, 0.0, "0.75=0.75 M;s;d / (ωkip M;u;d)"},
+        {"sum of 0", 0.0, 0, 9.0, 9.0, 9.0, "0.75 M;s;d / (ωkip M;u;d)"},
+        {"quotient by 1000", 1000.0, 2, 12345.0, 67890.0, 0.0, "12.3 / 67.9 =0.75 M;s;d / (ωkip M;u;d)"},
+        {"quotient by 1000, 1000.4", 1000.4, 2, 12345.0, 67890.0, 0.0, "12.3 / 67.9 =0.75 M;s;d / (ωkip M;u;d)"},
+        {"no form at 1000.6", 1000.6, 2, 12345.0, 67890.0, 0.0, "0.75 M;s;d / (ωkip M;u;d)"},
+        {"quotient by 1000000", 1000000.0, 2, 2.5e7, 3.0e7, 0.0, "25.0 / 30.0 =0.75 M;s;d / (ωkip M;u;d)"},
+        {"stress, whatever the terms", 1.0, 1, 123.4, -56.7, 45.4, "sx=123 sy=-57 txy=45: 0.75 M;s;d / (ωkip M;u;d)"},
+        {"no form", 5.0, 2, 1.0, 2.0, 0.0, "0.75 M;s;d / (ωkip M;u;d)"},
     };
     for (const FormCase& c : cases) {
         MemberRecords records;
@@ -75,10 +75,10 @@ TEST_F(VerifLines, CountsOnlyShownCheckLines)
     StoreCheck(data, 0.22, 3);
     StoreCheck(data, 0.33);
     StoreCheck(data, 0.44);
-    EXPECT_EQ(Line(1, 1), "0.11=0.11 [T22240]");
-    EXPECT_EQ(Line(1, 2), "0.22=0.22 [T22240]");
-    EXPECT_EQ(Line(1, 3), "0.33=0.33 [T22240]");
-    EXPECT_EQ(Line(2, 1), "0.44=0.44 [T22240]");
+    EXPECT_EQ(Line(1, 1), "0.11=0.11 Nt;s;d / Nt;u;d");
+    EXPECT_EQ(Line(1, 2), "0.22=0.22 Nt;s;d / Nt;u;d");
+    EXPECT_EQ(Line(1, 3), "0.33=0.33 Nt;s;d / Nt;u;d");
+    EXPECT_EQ(Line(2, 1), "0.44=0.44 Nt;s;d / Nt;u;d");
     EXPECT_EQ(Line(2, 2), "");
     const NEN_DetailedResults results = Make();
     EXPECT_TRUE(results.IsVerifLineShown(1));
@@ -94,7 +94,7 @@ TEST_F(VerifLines, MessageFiftySevenBeforeTheFirstLine)
     StoreCheck(data, 0.11);
     StoreCheck(data, 0.22);
     EXPECT_EQ(Line(1, 1), "0.00");
-    EXPECT_EQ(Line(1, 2), "0.22=0.22 [T22240]");
+    EXPECT_EQ(Line(1, 2), "0.22=0.22 Nt;s;d / Nt;u;d");
     EXPECT_EQ(Line(1, 3), "");
 }
 
@@ -103,17 +103,17 @@ TEST_F(VerifLines, MessageFiftySevenAfterTheFirstLineChangesNothing)
     StoreCheck(data, 0.11);
     StoreMessage(data, 57.0);
     StoreMessage(data, 56.0);
-    EXPECT_EQ(Line(1, 1), "0.11=0.11 [T22240]");
+    EXPECT_EQ(Line(1, 1), "0.11=0.11 Nt;s;d / Nt;u;d");
     data.LineCount = 0;
     StoreMessage(data, 56.0);
     StoreCheck(data, 0.11);
-    EXPECT_EQ(Line(1, 1), "0.11=0.11 [T22240]");
+    EXPECT_EQ(Line(1, 1), "0.11=0.11 Nt;s;d / Nt;u;d");
 }
 
 TEST_F(VerifLines, FifteenLinesAtMost)
 {
     for (int i = 1; i <= 16; ++i) StoreCheck(data, i / 100.0);
-    EXPECT_EQ(Line(5, 3), "0.15=0.15 [T22240]");
+    EXPECT_EQ(Line(5, 3), "0.15=0.15 Nt;s;d / Nt;u;d");
     EXPECT_TRUE(Make().IsVerifLineShown(5));
     data.LineCount = 7;
     EXPECT_EQ(Line(3, 2), "");  // the eighth of seven
