@@ -8,10 +8,7 @@ HWND GetDlgItem(HWND dialog, int id)
 {
     platform::ui::RecordPtr record = platform::ui::FindWindowRecord(dialog);
     if (!record) return nullptr;
-    for (HWND child : record->children) {
-        platform::ui::RecordPtr control = platform::ui::WindowTable::Instance().Peek(child);
-        if (control && control->controlId == id) return child;
-    }
+    if (HWND child = platform::ui::WindowTable::Instance().ChildWithId(record->children, id)) return child;
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
 }

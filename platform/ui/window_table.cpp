@@ -1,5 +1,7 @@
 #include "platform/ui/window_table.h"
 
+#include <algorithm>
+
 #include "platform/ui/cwnd.h"
 
 namespace platform::ui {
@@ -32,6 +34,16 @@ RecordPtr WindowTable::Peek(HWND window) const
     return found == windows_.end() ? nullptr : found->second;
 }
 
+HWND WindowTable::ChildWithId(const std::vector<HWND>& children, int id) const
+{
+    const std::lock_guard lock(mutex_);
+    for (HWND child : children) {
+        const auto found = windows_.find(child.Id());
+        if (found != windows_.end() && found->second->controlId == id) return child;
+    }
+    return HWND();
+}
+
 void WindowTable::Remove(HWND window)
 {
     RecordPtr record;
@@ -45,11 +57,21 @@ void WindowTable::Remove(HWND window)
     if (record->temporary) record->temporary->m_hWnd = HWND();
 }
 
+std::vector<RecordPtr> WindowTable::InCreationOrder() const
+{
+    std::vector<std::pair<std::uint32_t, RecordPtr>> byId(windows_.begin(), windows_.end());
+    std::sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RecordPtr> records;
+    records.reserve(byId.size());
+    for (auto& entry : byId) records.push_back(std::move(entry.second));
+    return records;
+}
+
 std::vector<HWND> WindowTable::OwnedBy(HWND owner) const
 {
     std::vector<HWND> owned;
     const std::lock_guard lock(mutex_);
-    for (const auto& [id, record] : windows_) {
+    for (const RecordPtr& record : InCreationOrder()) {
         if (!record->IsChild() && record->owner == owner) owned.push_back(record->handle);
     }
     return owned;
@@ -66,7 +88,7 @@ std::vector<HWND> WindowTable::Handles() const
     std::vector<HWND> handles;
     const std::lock_guard lock(mutex_);
     handles.reserve(windows_.size());
-    for (const auto& [id, record] : windows_) handles.push_back(record->handle);
+    for (const RecordPtr& record : InCreationOrder()) handles.push_back(record->handle);
     return handles;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +22,8 @@ public:
     RecordPtr Find(HWND window) const;
     // As Find, without touching the last error.
     RecordPtr Peek(HWND window) const;
+    // The first of the children whose control id is id, under one lock; a null handle if none.
+    HWND ChildWithId(const std::vector<HWND>& children, int id) const;
     void Remove(HWND window);
     std::vector<HWND> OwnedBy(HWND owner) const;
     std::size_t Count() const;
@@ -39,7 +41,10 @@ private:
 
     mutable std::mutex mutex_;
     std::uint32_t lastId_ = 0;
-    std::map<std::uint32_t, RecordPtr> windows_;
+    std::unordered_map<std::uint32_t, RecordPtr> windows_;
+
+    // The records in creation order (rising ids).
+    std::vector<RecordPtr> InCreationOrder() const;
 };
 
 // Shorthands.

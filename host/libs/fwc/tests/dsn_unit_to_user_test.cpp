@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"LengthWholeKept", kPrecisionLength, 123456.7, "123457"},
                       FormatCase{"LengthZero", kPrecisionLength, 0.0, "0.000"},
                       FormatCase{"RoundsUpToNextPower", kPrecisionLength, 9.9996, "10.00"},
+                      // Next to the places where the digits or log10 move the exponent.
+                      FormatCase{"JustBelowRoundingUp", kPrecisionLength, 999.94, "999.9"},
+                      FormatCase{"RoundsUpToAThousand", kPrecisionLength, 999.96, "1000"},
+                      FormatCase{"PowerOfTen", kPrecisionLength, 1000.0, "1000"},
+                      FormatCase{"JustBelowAPowerOfTen", kPrecisionLength, 0.0999999999999, "0.1000"},
+                      FormatCase{"SmallPowerOfTen", kPrecisionForce, 1.0e-3, "0.001000"},
+                      FormatCase{"RatioRoundsUp", kPrecisionNumber, 0.9996, "1.00"},
                       FormatCase{"NegativeSmall", kPrecisionForce, -0.000123456, "-0.0001235"},
                       FormatCase{"NegativeRoundsToZero", kPrecisionForce, -1.0e-20, "0.000000000000"},
                       FormatCase{"MomentNegative", kPrecisionMoment, -45.678, "-45.68"},
