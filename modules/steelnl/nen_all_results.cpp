@@ -49,10 +49,10 @@ CString A_NEN_AllResults::GetLineComponent(SHORT line, SHORT column)
 {
     if (line >= kFirstStoredLine) return StoredLineText(static_cast<std::size_t>(line - kFirstStoredLine));
     if (!IsFixedLine(line)) return CString();
-    const NEN_LineSpec& spec = NEN_FixedLine(line);
-    if (spec.EveryColumn) return ColumnText(spec.Columns[0]);
-    if (column < 1 || column > static_cast<SHORT>(spec.Columns.size())) return CString();
-    return ColumnText(spec.Columns[static_cast<std::size_t>(column - 1)]);
+    const NEN_LineRow& row = NEN_FixedLine(line);
+    if (row.EveryColumn) return ColumnText(row.Columns[0]);
+    if (column < 1 || column > static_cast<SHORT>(row.Columns.size())) return CString();
+    return ColumnText(row.Columns[static_cast<std::size_t>(column - 1)]);
 }
 
 NEN_LineSources A_NEN_AllResults::Sources() const
@@ -60,12 +60,12 @@ NEN_LineSources A_NEN_AllResults::Sources() const
     return {Results, Definition.CodeCalc, Param.Forces};
 }
 
-bool A_NEN_AllResults::FixedLineShown(const NEN_LineSpec& spec) const
+bool A_NEN_AllResults::FixedLineShown(const NEN_LineRow& row) const
 {
     const bool compressed = Param.Forces.PointFx > 0.0;
     const bool aboutY = compressed && Results.BucklingYChecked == 1;
     const bool aboutZ = compressed && Results.BucklingZChecked == 1;
-    switch (spec.Shown) {
+    switch (row.Shown) {
     case NEN_Shown::Always: return true;
     case NEN_Shown::Never: return false;
     case NEN_Shown::LateralBuckling:
@@ -78,17 +78,17 @@ bool A_NEN_AllResults::FixedLineShown(const NEN_LineSpec& spec) const
     case NEN_Shown::BucklingZMoment: return aboutZ && Results.BuckMzequsd > 0.0;
     case NEN_Shown::BucklingZNoMoment: return aboutZ && Results.BuckMzequsd <= 0.0;
     case NEN_Shown::BucklingYOrZ: return aboutY || aboutZ;
-    case NEN_Shown::ValueNotNegative: return spec.Columns[1].Value(Sources()) >= 0.0;
-    case NEN_Shown::ValuePositive: return spec.Columns[1].Value(Sources()) > 0.0;
+    case NEN_Shown::ValueNotNegative: return row.Columns[1].Value(Sources()) >= 0.0;
+    case NEN_Shown::ValuePositive: return row.Columns[1].Value(Sources()) > 0.0;
     case NEN_Shown::GoverningTerms: {
         const std::optional<std::size_t> g = GoverningCheckLine();
-        return g && Results.LineStatus[*g] >= spec.Terms;
+        return g && Results.LineStatus[*g] >= row.Terms;
     }
     }
     return false;
 }
 
-CString A_NEN_AllResults::ColumnText(const NEN_ColumnSpec& column) const
+CString A_NEN_AllResults::ColumnText(const NEN_ColumnRule& column) const
 {
     using K = NEN_ColumnKind;
     const auto value = [&] { return column.Value(Sources()); };

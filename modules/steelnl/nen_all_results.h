@@ -12,8 +12,8 @@
 #include "modules/steelnl/nen_clause_messages.h"
 #include "modules/steelnl/nen_results_data.h"
 
-struct NEN_ColumnSpec;
-struct NEN_LineSpec;
+struct NEN_ColumnRule;
+struct NEN_LineRow;
 struct NEN_LineSources;
 
 class A_NEN_AllResults : public CALC_CodePresentationInterface {
@@ -68,8 +68,8 @@ protected:
 
 private:
     NEN_LineSources Sources() const;
-    bool FixedLineShown(const NEN_LineSpec& spec) const;
-    CString ColumnText(const NEN_ColumnSpec& column) const;
+    bool FixedLineShown(const NEN_LineRow& row) const;
+    CString ColumnText(const NEN_ColumnRule& column) const;
     CString GoverningTermText(SHORT term) const;
     static CString CurveText(SHORT value);
     CString StoredLineText(std::size_t index) const;

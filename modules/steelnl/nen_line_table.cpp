@@ -26,31 +26,31 @@ double BucklingLengthZ(const NEN_LineSources& s) { return s.Member.LengthZ * s.M
 double TotalVerticalLoadY(const NEN_LineSources& s) { return s.Forces.Fvtoty; }
 double TotalVerticalLoadZ(const NEN_LineSources& s) { return s.Forces.Fvtotz; }
 
-constexpr NEN_ColumnSpec T(SHORT text) { return {K::Text, text, 0, nullptr}; }
-constexpr NEN_ColumnSpec BySign(SHORT tension, SHORT other) { return {K::TextBySign, tension, other, nullptr}; }
-constexpr NEN_ColumnSpec Len(NEN_ValueOf v) { return {K::Length, 0, 0, v}; }
-constexpr NEN_ColumnSpec Frc(NEN_ValueOf v) { return {K::Force, 0, 0, v}; }
-constexpr NEN_ColumnSpec Mom(NEN_ValueOf v) { return {K::Moment, 0, 0, v}; }
-constexpr NEN_ColumnSpec Num(NEN_ValueOf v) { return {K::Number, 0, 0, v}; }
-constexpr NEN_ColumnSpec Chr(NEN_ValueOf v) { return {K::Character, 0, 0, v}; }
-constexpr NEN_ColumnSpec Whole(NEN_ValueOf v) { return {K::Whole, 0, 0, v}; }
-constexpr NEN_ColumnSpec Clause(SHORT field) { return {K::GoverningClause, field, 0, nullptr}; }
-constexpr NEN_ColumnSpec Term(SHORT term) { return {K::GoverningTerm, term, 0, nullptr}; }
-constexpr NEN_ColumnSpec kLargest{K::LargestRatio, 0, 0, nullptr};
-constexpr NEN_ColumnSpec lu{K::LengthUnit, 0, 0, nullptr};
-constexpr NEN_ColumnSpec fu{K::ForceUnit, 0, 0, nullptr};
-constexpr NEN_ColumnSpec mu{K::MomentUnit, 0, 0, nullptr};
-constexpr NEN_ColumnSpec no{};
+constexpr NEN_ColumnRule T(SHORT text) { return {K::Text, text, 0, nullptr}; }
+constexpr NEN_ColumnRule BySign(SHORT tension, SHORT other) { return {K::TextBySign, tension, other, nullptr}; }
+constexpr NEN_ColumnRule Len(NEN_ValueOf v) { return {K::Length, 0, 0, v}; }
+constexpr NEN_ColumnRule Frc(NEN_ValueOf v) { return {K::Force, 0, 0, v}; }
+constexpr NEN_ColumnRule Mom(NEN_ValueOf v) { return {K::Moment, 0, 0, v}; }
+constexpr NEN_ColumnRule Num(NEN_ValueOf v) { return {K::Number, 0, 0, v}; }
+constexpr NEN_ColumnRule Chr(NEN_ValueOf v) { return {K::Character, 0, 0, v}; }
+constexpr NEN_ColumnRule Whole(NEN_ValueOf v) { return {K::Whole, 0, 0, v}; }
+constexpr NEN_ColumnRule Clause(SHORT field) { return {K::GoverningClause, field, 0, nullptr}; }
+constexpr NEN_ColumnRule Term(SHORT term) { return {K::GoverningTerm, term, 0, nullptr}; }
+constexpr NEN_ColumnRule kLargest{K::LargestRatio, 0, 0, nullptr};
+constexpr NEN_ColumnRule lu{K::LengthUnit, 0, 0, nullptr};
+constexpr NEN_ColumnRule fu{K::ForceUnit, 0, 0, nullptr};
+constexpr NEN_ColumnRule mu{K::MomentUnit, 0, 0, nullptr};
+constexpr NEN_ColumnRule no{};
 
 // A title: one text in every column.
-constexpr NEN_LineSpec Title(SHORT type, S shown, SHORT text) { return {type, shown, true, 0, {T(text)}}; }
-constexpr NEN_LineSpec Row(SHORT type, S shown, NEN_ColumnSpec c1, NEN_ColumnSpec c2, NEN_ColumnSpec c3,
-                           NEN_ColumnSpec c4, NEN_ColumnSpec c5)
+constexpr NEN_LineRow Title(SHORT type, S shown, SHORT text) { return {type, shown, true, 0, {T(text)}}; }
+constexpr NEN_LineRow Row(SHORT type, S shown, NEN_ColumnRule c1, NEN_ColumnRule c2, NEN_ColumnRule c3,
+                           NEN_ColumnRule c4, NEN_ColumnRule c5)
 {
     return {type, shown, false, 0, {c1, c2, c3, c4, c5}};
 }
 // A term of the governing line's formula, shown when the line has that many terms.
-constexpr NEN_LineSpec TermRow(SHORT term, SHORT label, SHORT description)
+constexpr NEN_LineRow TermRow(SHORT term, SHORT label, SHORT description)
 {
     return {6, S::GoverningTerms, false, term, {T(label), Term(term), no, T(description), no}};
 }
@@ -66,7 +66,7 @@ constexpr S Z0 = S::BucklingZNoMoment;
 constexpr S Ge0 = S::ValueNotNegative;
 constexpr S Gt0 = S::ValuePositive;
 
-constexpr NEN_LineSpec kFixedLines[kNenFixedLines] = {
+constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     // 0 headings; member data
     Row(5, A, T(21066), T(21067), T(21068), T(21069), T(21070)),
     Title(1, A, 22111),
@@ -156,7 +156,7 @@ constexpr NEN_LineSpec kFixedLines[kNenFixedLines] = {
 
 }  // namespace
 
-const NEN_LineSpec& NEN_FixedLine(int line)
+const NEN_LineRow& NEN_FixedLine(int line)
 {
     return kFixedLines[std::clamp(line, 0, kNenFixedLines - 1)];
 }

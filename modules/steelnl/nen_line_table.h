@@ -34,7 +34,7 @@ enum class NEN_ColumnKind : unsigned char {
     LargestRatio,     // the governing line's ratio
 };
 
-struct NEN_ColumnSpec {
+struct NEN_ColumnRule {
     NEN_ColumnKind Kind = NEN_ColumnKind::Empty;
     SHORT Text = 0;
     SHORT OtherText = 0;
@@ -59,15 +59,15 @@ enum class NEN_Shown : unsigned char {
     GoverningTerms,  // the governing line has at least Terms terms
 };
 
-struct NEN_LineSpec {
+struct NEN_LineRow {
     SHORT Type = 0;
     NEN_Shown Shown = NEN_Shown::Always;
     bool EveryColumn = false;  // column 1's text in every column
     SHORT Terms = 0;
-    std::array<NEN_ColumnSpec, 5> Columns{};
+    std::array<NEN_ColumnRule, 5> Columns{};
 };
 
 inline constexpr int kNenFixedLines = 78;
 
 // The fixed line 0 to 77.
-const NEN_LineSpec& NEN_FixedLine(int line);
+const NEN_LineRow& NEN_FixedLine(int line);
