@@ -102,6 +102,13 @@ struct MEMB_CodeCalcData {
     bool operator==(const MEMB_CodeCalcData&) const = default;
 };
 
+// A system length as framework C gives it: a length at or above 0 as it stands, a negative one -f
+// as f times the reference length.
+inline double SystemLength(double length, double referenceLength)
+{
+    return length >= 0.0 ? length : -length * referenceLength;
+}
+
 // One member's definition.
 struct MEMB_Definition {
     std::string Name;

@@ -20,8 +20,7 @@ const CalcModuleCode* FindCalcModuleCode(std::string_view code)
 
 double CalcMemberLength(const MEMB_CodeCalcData& definition)
 {
-    if (definition.LengthY >= 0.0) return definition.LengthY;
-    return -definition.LengthY * definition.ReferenceLength;
+    return SystemLength(definition.LengthY, definition.ReferenceLength);
 }
 
 }  // namespace host

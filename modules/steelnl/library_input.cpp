@@ -305,8 +305,7 @@ void SetSegmentPointRanges(NLIB_Geometry* geometry)
 
 double MemberLengthMm(double length, double referenceLength)
 {
-    const double metres = length < 0.0 ? -length * referenceLength : length;
-    return metres * host_units::kLength;
+    return SystemLength(length, referenceLength) * host_units::kLength;
 }
 
 int16_t BuildLibraryInput(NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Param& param,
