@@ -9,7 +9,6 @@
 namespace nenlib {
 namespace {
 
-enum : int16_t { kCurveA = 1, kCurveB = 2, kCurveC = 3, kCurveD = 4 };
 enum class Proportion { Slender, Stocky, Any };  // h / b above 1.2, not above 1.2, either
 
 constexpr float kSlenderProportion = 1.2f;

@@ -9,7 +9,6 @@ namespace {
 // Imperfection factors of the buckling curves a to d.
 constexpr float kCurveAlpha[4] = {0.21f, 0.34f, 0.49f, 0.76f};
 constexpr float kCurveLambda0 = 0.2f;
-constexpr float kMinRelativeSlenderness = 0.2f;
 constexpr double kPiSquared = 9.869604401089358;
 
 }  // namespace
@@ -46,8 +45,7 @@ float EulerForce(float E, float I, float L)
 void RelativeSlenderness(float Nc, float E, float I, float L, float* NE, float* lambdaRel)
 {
     const float ne = EulerForce(E, I, L);
-    float lambda = std::sqrt(Nc / ne);
-    if (!(lambda > kMinRelativeSlenderness)) lambda = kMinRelativeSlenderness;
+    const float lambda = FlooredSlenderness(std::sqrt(Nc / ne));
     if (NE) *NE = ne;
     if (lambdaRel) *lambdaRel = lambda;
 }

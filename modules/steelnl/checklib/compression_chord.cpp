@@ -15,9 +15,6 @@
 namespace nenlib {
 namespace {
 
-constexpr int16_t kCurveC = 3;
-constexpr float kCurveCAlpha = 0.49f;
-constexpr float kMinRelativeSlenderness = 0.2f;
 constexpr float kLateralMomentLimit = 50000.0f;  // N·mm: up to it the chord is a plain column
 constexpr double kSmallestAmplification = 1.001;
 constexpr float kUnamplifiedChordForce = 1.0f;    // N: below it the lateral moment is not amplified
@@ -96,7 +93,9 @@ ChordCheck BendingForm(const Chord& c, const MemberSection& m, float Mz)
     const float Mzu = LateralMomentResistance(m, c.fy);
     float NE = 0.0f, lambdaRel = 0.0f;
     RelativeSlenderness(c.Nu, c.E, c.Ic, c.length, &NE, &lambdaRel);
-    const float e = c.Nu > 0.0f ? (lambdaRel - kMinRelativeSlenderness) * kCurveCAlpha * Mzu / c.Nu : 0.0f;
+    float alpha = 0.0f, lambda0 = 0.0f;
+    BucklingCurveParameters(kCurveC, &alpha, &lambda0);
+    const float e = c.Nu > 0.0f ? (lambdaRel - lambda0) * alpha * Mzu / c.Nu : 0.0f;
     double amplification = 1.0;
     if (std::fabs(c.Nc) >= kUnamplifiedChordForce) {
         // in double, so that the raised n = 1.001 amplifies by 1001 and not by 1.001f / 0.001f
@@ -130,8 +129,8 @@ ChordCheck CheckChord(const NLIB_Context* context, NLIB_Model& model, const Memb
     c.length = model.Member.LtbLengthAtPoint;
     c.Nc = model.Results.MaxCompression / 2.0f - moments.My / lever;
     c.Nu = Ac * c.fy;
-    float lambda = std::fabs(c.length) / ic / (std::numbers::pi_v<float> * std::sqrt(c.E / c.fy));
-    if (!(lambda > kMinRelativeSlenderness)) lambda = kMinRelativeSlenderness;
+    const float lambda =
+        FlooredSlenderness(std::fabs(c.length) / ic / (std::numbers::pi_v<float> * std::sqrt(c.E / c.fy)));
     c.omega = BucklingReductionFactor(kCurveC, lambda);
 
     NLIB_MemberResults& r = model.Results;

@@ -16,10 +16,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kMinCriticalMoment = 0.01f;  // N·mm
-constexpr float kMinSlenderness = 0.2f;
 constexpr float kPlateauSlenderness = 0.4f;
-constexpr int16_t kCurveA = 1;
-constexpr int16_t kCurveC = 3;
 
 // Between bracings the length grows with the moment gradient: 1.4 − 0.8 ψ within 1.0 and 1.4.
 float EffectiveLength(float l0, float psi, int16_t endCodeA, int16_t endCodeB)
@@ -72,7 +69,7 @@ void CriticalMomentLtb(const NLIB_Context* context, NLIB_Model* model, float M1,
     const float k = stiff ? FiniteOr(std::sqrt(EIz / GIt) * section.H / 2.0f, 0.0f) : 0.0f;
     const float C = stiff ? FiniteOr(LtbBracketFactor(C1, C2, k, l, Lref), 0.0f) : 0.0f;
     const float Mcr = std::max(FiniteOr(std::sqrt(EIz * GIt) * C * v / Lref, 0.0f), kMinCriticalMoment);
-    const float lambda = std::max(std::sqrt(Mu / Mcr), kMinSlenderness);
+    const float lambda = FlooredSlenderness(std::sqrt(Mu / Mcr));
     const int16_t curve = LtbCurve(section);
 
     model->Member.LtbC1 = C1;

@@ -9,6 +9,18 @@
 
 namespace nenlib {
 
+// The buckling curves a to d.
+enum BucklingCurveId : int16_t { kCurveA = 1, kCurveB = 2, kCurveC = 3, kCurveD = 4 };
+
+// The smallest relative slenderness the checks take: below it a member does not buckle.
+inline constexpr float kMinRelativeSlenderness = 0.2f;
+
+// lambda raised to kMinRelativeSlenderness when it is not above it.
+inline float FlooredSlenderness(float lambda)
+{
+    return lambda > kMinRelativeSlenderness ? lambda : kMinRelativeSlenderness;
+}
+
 // Imperfection factor alpha and plateau lambda0 of curve 1 to 4 (a to d).
 void BucklingCurveParameters(int16_t curve, float* alpha, float* lambda0);
 

@@ -10,7 +10,6 @@
 namespace nenlib {
 namespace {
 
-constexpr int16_t kClass4 = 4;
 
 }  // namespace
 
@@ -28,18 +27,6 @@ CheckedPoint LocateCheckedPoint(NLIB_Model* model, int16_t point)
     at.Point = located.point;
     at.Forces = &model->Member.Forces[located.index];
     return at;
-}
-
-bool IsClass4(const NLIB_Point& point) { return point.Class == kClass4; }
-
-float YieldStrengthInUse(const NLIB_Context* /*context*/, const NLIB_Point& point)
-{
-    return IsClass4(point) ? point.FyReduced : point.Fy;
-}
-
-float ShearStrengthInUse(const NLIB_Context* context, const NLIB_Point& point)
-{
-    return IsClass4(point) ? point.ShearYield : ShearYieldStrength(context, point.Fy);
 }
 
 bool HasProperty(const NLIB_Section& section, int16_t property)

@@ -7,6 +7,7 @@
 #include "modules/steelnl/checklib/nlib_context.h"
 #include "modules/steelnl/checklib/nlib_model.h"
 #include "modules/steelnl/checklib/point_check_clauses.h"
+#include "modules/steelnl/checklib/point_strengths.h"
 
 namespace nenlib {
 
@@ -32,11 +33,6 @@ struct CheckedPoint {
 
 CheckedPoint LocateCheckedPoint(NLIB_Model* model, int16_t point);
 
-bool IsClass4(const NLIB_Point& point);
-// fy*: FyReduced at a class-4 point, Fy otherwise.
-float YieldStrengthInUse(const NLIB_Context* context, const NLIB_Point& point);
-// τ*: ShearYield at a class-4 point, Fy / √3 otherwise.
-float ShearStrengthInUse(const NLIB_Context* context, const NLIB_Point& point);
 
 bool HasProperty(const NLIB_Section& section, int16_t property);
 // Property `first` is 1 and property `second` is not.

@@ -17,11 +17,6 @@ bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* ma
     return false;
 }
 
-float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point)
-{
-    return point.Class == 4 ? point.ShearYield : ShearYieldStrength(context, point.Fy);
-}
-
 bool HasRolledShapeRules(int16_t type)
 {
     return SectionHasProperty(type, kPropTwoFlangesOneWeb) == 1 && SectionHasProperty(type, kPropDoublySymmetric) == 1;

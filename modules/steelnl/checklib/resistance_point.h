@@ -19,9 +19,6 @@ using ResistancePoint = LocatedPoint;
 bool LocateResistancePoint(const NLIB_Section* sections, const NLIB_Material* materials,
                            const NLIB_Geometry* geometry, int16_t point, ResistancePoint* located);
 
-// Shear strength: ShearYield at a class-4 point, fy / sqrt(3) otherwise.
-float PointShearStrength(const NLIB_Context* context, const NLIB_Point& point);
-
 // The smallest reduced resistance and the resistance of a point of no valid class.
 inline constexpr float kResistanceFloor = 1e-10f;
 inline constexpr float kNoClassResistance = 0.001f;

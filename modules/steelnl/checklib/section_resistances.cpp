@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "modules/steelnl/checklib/point_strengths.h"
 #include "modules/steelnl/checklib/resistance_point.h"
 
 namespace nenlib {
@@ -14,13 +15,12 @@ float PlasticAxialResistance(const NLIB_Context* /*context*/, const NLIB_Section
     return at.point->Fy * at.section->Area;
 }
 
-float AxialResistance(const NLIB_Context* /*context*/, const NLIB_Section* sections, const NLIB_Material* materials,
+float AxialResistance(const NLIB_Context* context, const NLIB_Section* sections, const NLIB_Material* materials,
                       const NLIB_Geometry* geometry, int16_t point)
 {
     ResistancePoint at;
     if (!LocateResistancePoint(sections, materials, geometry, point, &at)) return 0.0f;
-    const float fy = at.point->Class == 4 ? at.point->FyReduced : at.point->Fy;
-    return fy * at.section->Area;
+    return YieldStrengthInUse(context, *at.point) * at.section->Area;
 }
 
 void BendingResistances(const NLIB_Context* /*context*/, const NLIB_Section* sections, const NLIB_Material* materials,

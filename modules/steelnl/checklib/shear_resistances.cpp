@@ -1,6 +1,7 @@
 // The shear resistances by section shape, as areas that the point's shear strength multiplies.
 #include <iterator>
 
+#include "modules/steelnl/checklib/point_strengths.h"
 #include "modules/steelnl/checklib/resistance_point.h"
 #include "modules/steelnl/checklib/section_resistances.h"
 #include "modules/steelnl/checklib/section_types.h"
@@ -88,8 +89,8 @@ void ShearResistances(const NLIB_Context* context, const NLIB_Section* sections,
     ResistancePoint at;
     if (!LocateResistancePoint(sections, materials, geometry, point, &at)) return;
     const ShearAreas areas = RuleOf(at.section->Type)(*at.section);
-    const float tau = PointShearStrength(context, *at.point);
-    const bool classFour = at.point->Class == 4;
+    const float tau = ShearStrengthInUse(context, *at.point);
+    const bool classFour = IsClass4(*at.point);
     for (int i = 0; i < 2; ++i) {
         elastic[i] = areas.elastic[i] * tau;
         plastic[i] = (classFour ? areas.elastic[i] : areas.plastic[i]) * tau;

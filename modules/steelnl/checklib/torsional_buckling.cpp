@@ -7,14 +7,12 @@
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/member_section.h"
 #include "modules/steelnl/checklib/nlib_settings.h"
+#include "modules/steelnl/checklib/point_strengths.h"
 #include "modules/steelnl/checklib/section_resistances.h"
 
 namespace nenlib {
 namespace {
 
-constexpr int16_t kCurveC = 3;
-constexpr float kMinRelativeSlenderness = 0.2f;
-constexpr int16_t kClass4 = 4;
 
 // The form of buckling: which critical force, which result slot, its clauses and message.
 struct TorsionalForm {
@@ -32,7 +30,7 @@ constexpr TorsionalForm kFlexuralTorsional{&NLIB_MemberData::CriticalForceTF, 1,
 float StrengthFactor(float omega, const NLIB_Point* point)
 {
     if (!point) return omega;
-    const float fyUse = point->Class == kClass4 ? point->FyReduced : point->Fy;
+    const float fyUse = YieldStrengthInUse(nullptr, *point);
     return fyUse > 0.0f ? omega * point->Fy / fyUse : omega;
 }
 
@@ -47,8 +45,7 @@ void CheckTorsionalForm(const NLIB_Context* context, NLIB_Model* model, const To
     }
     const MemberSection m = LocateMemberSection(*model);
     const float Nc = AxialResistance(context, model->Sections, model->Materials, &model->Geometry, m.number);
-    float lambda = std::sqrt(Nc / Ncr);
-    if (!(lambda > kMinRelativeSlenderness)) lambda = kMinRelativeSlenderness;
+    const float lambda = FlooredSlenderness(std::sqrt(Nc / Ncr));
     const float factor = StrengthFactor(BucklingReductionFactor(kCurveC, lambda), m.point);
     NLIB_MemberResults& r = model->Results;
     r.TorsionalSlenderness[form.resultIndex] = std::isfinite(lambda) ? lambda : 0.0f;

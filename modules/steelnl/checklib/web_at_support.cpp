@@ -13,7 +13,6 @@
 namespace nenlib {
 namespace {
 
-constexpr int16_t kCurveC = 3;
 constexpr int16_t kClauseWeb = 20063;
 constexpr int16_t kFormulaWeb = 20125;
 constexpr double kPiSquared = 9.869604401089358;
