@@ -289,8 +289,8 @@ int16_t AddCalcPoint(const NLIB_Context* /*context*/, float x, int32_t code, int
 void SetSegmentPointRanges(NLIB_Geometry* geometry)
 {
     if (!geometry) return;
-    const int segments = std::min<int>(geometry->SegmentCount, CountSegmentArray(geometry->Segments));
-    const int points = std::min<int>(geometry->PointCount, CountPointArray(geometry->Points));
+    const int segments = StoredSegmentCount(*geometry);
+    const int points = StoredPointCount(*geometry);
     auto segment = [&](int number) { return number >= 1 && number <= segments ? &geometry->Segments[number - 1] : nullptr; };
     int previous = 0;
     for (int i = 0; i < points; ++i) {

@@ -33,12 +33,10 @@ std::array<float, 18> ArchivedValues1(const NLIB_MemberResults& r)
             r.TorsionResistanceW,   r.TorsionResistanceF};
 }
 
-int PointCountOf(const NLIB_Geometry& g) { return std::min<int>(g.PointCount, CountPointArray(g.Points)); }
-
 SHORT SectionClass(const NLIB_Model& m)
 {
     SHORT largest = CountSectionArray(m.Sections) > 0 ? m.Sections[0].Class : 0;
-    const int reported = std::min<int>(m.Header[kReportedPoints], PointCountOf(m.Geometry));
+    const int reported = std::min<int>(m.Header[kReportedPoints], StoredPointCount(m.Geometry));
     for (int i = 0; i < reported; ++i) largest = std::max(largest, m.Geometry.Points[i].Class);
     return largest;
 }
@@ -55,7 +53,7 @@ void CopyResistances(const NLIB_Model& m, SHORT shapeCode, NEN_Data& d)
     const int calc = m.Header[kCalcPoint] - 1;
     const bool plastic = std::find(std::begin(kShapesWithPlasticMoment), std::end(kShapesWithPlasticMoment),
                                    shapeCode) != std::end(kShapesWithPlasticMoment);
-    if (plastic && CountSectionArray(m.Sections) > 0 && calc >= 0 && calc < PointCountOf(m.Geometry)) {
+    if (plastic && CountSectionArray(m.Sections) > 0 && calc >= 0 && calc < StoredPointCount(m.Geometry)) {
         const float fy = m.Geometry.Points[calc].Fy;
         d.MomMyud = static_cast<double>(fy) * m.Sections[0].Props[kPropWplY] * kMoment;
         d.MomMzud = static_cast<double>(fy) * m.Sections[0].Props[kPropWplZ] * kMoment;

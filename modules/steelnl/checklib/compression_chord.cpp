@@ -39,7 +39,7 @@ IntervalMoments ChordMoments(const NLIB_Model& model, int16_t interval, int16_t 
     const float q = member.EquivalentLoad1, F = member.EquivalentLoad2;
     IntervalMoments m;
     m.My = std::max(std::fabs(MomentAtX(MA, MB, q, F, L, x1)), std::fabs(MomentAtX(MA, MB, q, F, L, x2)));
-    const int points = std::min<int>(model.Geometry.PointCount, CountPointArray(model.Geometry.Points));
+    const int points = StoredPointCount(model.Geometry);
     for (int i = 0; i < points; ++i) {
         const float x = model.Geometry.Points[i].X;
         if (x < x1 - kPointTolerance || x > x2 + kPointTolerance) continue;

@@ -130,7 +130,7 @@ int16_t ClassifyCrossSection(const NLIB_Context* context, const int16_t /*header
                              NLIB_Geometry* geometry, const NLIB_MemberData* member, int16_t point)
 {
     if (!geometry || sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) return -1;
-    const int count = std::min<int>(geometry->PointCount, CountPointArray(geometry->Points));
+    const int count = StoredPointCount(*geometry);
     if (point < 0 || point > count || count <= 0) return -1;
     const int first = point > 0 ? point - 1 : 0;
     const int last = point > 0 ? point - 1 : count - 1;

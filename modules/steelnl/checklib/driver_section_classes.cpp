@@ -13,16 +13,6 @@ namespace {
 
 constexpr float kNoThickness = 0.001f;
 
-int SegmentCount(const NLIB_Model& model)
-{
-    return std::min<int>(model.Geometry.SegmentCount, CountSegmentArray(model.Geometry.Segments));
-}
-
-int PointCount(const NLIB_Model& model)
-{
-    return std::min<int>(model.Geometry.PointCount, CountPointArray(model.Geometry.Points));
-}
-
 float GoverningThickness(const NLIB_Section& s)
 {
     const float t = std::max(s.T1, s.T2);
@@ -43,7 +33,7 @@ void CapYieldStrength(const NLIB_Context* context, NLIB_Point& point, float thic
 bool OnSection(const NLIB_Model& model, const NLIB_Point& point, int sectionIndex)
 {
     const int segment = point.SegmentNo - 1;
-    return segment >= 0 && segment < SegmentCount(model) &&
+    return segment >= 0 && segment < StoredSegmentCount(model.Geometry) &&
            model.Geometry.Segments[segment].SectionNo - 1 == sectionIndex;
 }
 
@@ -54,7 +44,7 @@ void ClassifySegment(const NLIB_Context* context, NLIB_Model* model, const NLIB_
     if (sectionIndex < 0 || sectionIndex >= CountSectionArray(model->Sections)) return;
     if (materialIndex < 0 || materialIndex >= CountMaterialArray(model->Materials)) return;
     const int first = segment.FirstPoint;
-    const int last = std::min<int>(segment.LastPoint, PointCount(*model) - 1);
+    const int last = std::min<int>(segment.LastPoint, StoredPointCount(model->Geometry) - 1);
     if (first < 0 || first > last) return;
     int16_t governing = FindGoverningPoint(context, model->Sections, sectionIndex, &model->Geometry,
                                            &model->Member, segment.FirstPoint, static_cast<int16_t>(last));
@@ -84,21 +74,22 @@ void ClassifySegment(const NLIB_Context* context, NLIB_Model* model, const NLIB_
 
 void ClassifySegments(const NLIB_Context* context, NLIB_Model* model)
 {
-    for (int s = 0; s < SegmentCount(*model); ++s) {
+    for (int s = 0; s < StoredSegmentCount(model->Geometry); ++s) {
         const int index = model->Geometry.Segments[s].SectionNo - 1;
         if (index < 0 || index >= CountSectionArray(model->Sections)) continue;
         model->Sections[index].Class = 0;
         if (model->InitialSections) model->InitialSections[index].Class = 0;
     }
-    for (int s = 0; s < SegmentCount(*model); ++s) ClassifySegment(context, model, model->Geometry.Segments[s]);
+    for (int s = 0; s < StoredSegmentCount(model->Geometry); ++s)
+        ClassifySegment(context, model, model->Geometry.Segments[s]);
 }
 
 void ReclassifyPlateByPlatePoints(const NLIB_Context* context, NLIB_Model* model)
 {
-    for (int i = 0; i < PointCount(*model); ++i) {
+    for (int i = 0; i < StoredPointCount(model->Geometry); ++i) {
         NLIB_Point& point = model->Geometry.Points[i];
         const int segment = point.SegmentNo - 1;
-        if (segment < 0 || segment >= SegmentCount(*model)) continue;
+        if (segment < 0 || segment >= StoredSegmentCount(model->Geometry)) continue;
         const NLIB_Segment& seg = model->Geometry.Segments[segment];
         const int16_t sectionIndex = seg.SectionNo - 1;
         if (sectionIndex < 0 || sectionIndex >= CountSectionArray(model->Sections)) continue;

@@ -55,7 +55,7 @@ bool OnlyMessages(const NLIB_Model& model)
 void SectionMessages(const NLIB_Context* context, NLIB_Model& model)
 {
     const NLIB_Geometry& geometry = model.Geometry;
-    const int segments = std::min<int>(geometry.SegmentCount, CountSegmentArray(geometry.Segments));
+    const int segments = StoredSegmentCount(geometry);
     for (int s = 0; s < segments; ++s) {
         const int index = geometry.Segments[s].SectionNo - 1;
         if (index < 0 || index >= CountSectionArray(model.Sections)) continue;
@@ -71,7 +71,7 @@ void SectionMessages(const NLIB_Context* context, NLIB_Model& model)
 
 void MarkReported(NLIB_Model& model, int16_t point)
 {
-    if (point >= 1 && point <= std::min<int>(model.Geometry.PointCount, CountPointArray(model.Geometry.Points)))
+    if (point >= 1 && point <= StoredPointCount(model.Geometry))
         model.Geometry.Points[point - 1].Code |= kPointReported;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/steelnl/checklib/nlib_arrays.h"
 
+#include <algorithm>
+
 #include <type_traits>
 
 #include "modules/steelnl/checklib/nlib_allocator.h"
@@ -48,6 +50,16 @@ int16_t CountSegmentArray(const NLIB_Segment* array) { return static_cast<int16_
 int16_t ResizePointArray(int16_t count, NLIB_Point** array) { return ResizeArray("DG", count, array); }
 void FreePointArray(NLIB_Point** array) { FreeArray("DG", array); }
 int16_t CountPointArray(const NLIB_Point* array) { return static_cast<int16_t>(NlibAllocatedCount(array)); }
+
+int StoredSegmentCount(const NLIB_Geometry& geometry)
+{
+    return std::min<int>(geometry.SegmentCount, CountSegmentArray(geometry.Segments));
+}
+
+int StoredPointCount(const NLIB_Geometry& geometry)
+{
+    return std::min<int>(geometry.PointCount, CountPointArray(geometry.Points));
+}
 
 int16_t ResizeForceArray(int16_t count, NLIB_PointForces** array) { return ResizeArray("KR", count, array); }
 void FreeForceArray(NLIB_PointForces** array) { FreeArray("KR", array); }

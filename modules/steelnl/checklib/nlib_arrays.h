@@ -39,6 +39,10 @@ int16_t ResizePointArray(int16_t count, NLIB_Point** array);
 void FreePointArray(NLIB_Point** array);
 int16_t CountPointArray(const NLIB_Point* array);
 
+// The geometry's segment and point counts, each at most the records its array holds.
+int StoredSegmentCount(const NLIB_Geometry& geometry);
+int StoredPointCount(const NLIB_Geometry& geometry);
+
 // Member.Forces (tag "KR")
 int16_t ResizeForceArray(int16_t count, NLIB_PointForces** array);
 void FreeForceArray(NLIB_PointForces** array);

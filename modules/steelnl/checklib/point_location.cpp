@@ -13,23 +13,13 @@ struct Location {
     int16_t point = -1;
 };
 
-int SegmentCountOf(const NLIB_Geometry& geometry)
-{
-    return std::min<int>(geometry.SegmentCount, CountSegmentArray(geometry.Segments));
-}
-
-int PointCountOf(const NLIB_Geometry& geometry)
-{
-    return std::min<int>(geometry.PointCount, CountPointArray(geometry.Points));
-}
-
 Location OfPoint(const NLIB_Geometry& geometry, int16_t point)
 {
     Location location;
-    if (point > PointCountOf(geometry)) return location;
+    if (point > StoredPointCount(geometry)) return location;
     location.point = static_cast<int16_t>(point - 1);
     const int segment = geometry.Points[location.point].SegmentNo - 1;
-    if (segment < 0 || segment >= SegmentCountOf(geometry)) return location;
+    if (segment < 0 || segment >= StoredSegmentCount(geometry)) return location;
     location.section = static_cast<int16_t>(geometry.Segments[segment].SectionNo - 1);
     location.material = static_cast<int16_t>(geometry.Segments[segment].MaterialNo - 1);
     return location;
@@ -38,7 +28,7 @@ Location OfPoint(const NLIB_Geometry& geometry, int16_t point)
 int MemberSegment(const NLIB_Geometry& geometry)
 {
     if (geometry.Flags[kFlagForceMode] == kForceModeSeparateEndMoments) return 0;
-    for (int s = 0; s < SegmentCountOf(geometry); ++s) {
+    for (int s = 0; s < StoredSegmentCount(geometry); ++s) {
         if (geometry.Segments[s].SectionNo > 0) return s;
     }
     return 0;
@@ -49,9 +39,9 @@ int16_t HighestClassPoint(const NLIB_Geometry& geometry, int16_t sectionNo)
 {
     int16_t best = 0;
     int16_t bestClass = 0;
-    for (int i = 0; i < PointCountOf(geometry); ++i) {
+    for (int i = 0; i < StoredPointCount(geometry); ++i) {
         const int segment = geometry.Points[i].SegmentNo - 1;
-        if (segment < 0 || segment >= SegmentCountOf(geometry)) continue;
+        if (segment < 0 || segment >= StoredSegmentCount(geometry)) continue;
         if (geometry.Segments[segment].SectionNo != sectionNo) continue;
         if (geometry.Points[i].Class > bestClass) {
             bestClass = geometry.Points[i].Class;
@@ -64,7 +54,7 @@ int16_t HighestClassPoint(const NLIB_Geometry& geometry, int16_t sectionNo)
 Location OfMember(const NLIB_Geometry& geometry)
 {
     Location location;
-    if (SegmentCountOf(geometry) <= 0) return location;
+    if (StoredSegmentCount(geometry) <= 0) return location;
     const NLIB_Segment& segment = geometry.Segments[MemberSegment(geometry)];
     location.section = static_cast<int16_t>(segment.EndSectionNo - 1);
     location.material = static_cast<int16_t>(segment.EndMaterialNo - 1);

@@ -24,11 +24,6 @@ constexpr float kNoClass4Trial = 1e9f;
 constexpr float kConverged = 1.1f;       // N/mm²
 constexpr float kLowestReducedFy = 1.0f;  // N/mm²: a reduced strength is never 0
 
-int PointCountOf(const NLIB_Geometry& geometry)
-{
-    return std::min<int>(geometry.PointCount, CountPointArray(geometry.Points));
-}
-
 bool OnSection(const NLIB_Geometry* geometry, int pointIndex, int16_t sectionIndex)
 {
     int16_t section = -1;
@@ -143,7 +138,7 @@ int16_t FindGoverningPoint(const NLIB_Context* /*context*/, const NLIB_Section* 
 {
     if (!geometry || !member || sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) return -1;
     const NLIB_Section& section = sections[sectionIndex];
-    const int end = std::min<int>(last, PointCountOf(*geometry) - 1);
+    const int end = std::min<int>(last, StoredPointCount(*geometry) - 1);
     bool noMainModulus = false;
     float best = 0.0f;
     const int16_t byBending = LargestAt(geometry, sectionIndex, first, end, [&](int i) {
@@ -166,7 +161,7 @@ void DetermineSectionClass(const NLIB_Context* context, const int16_t header[kHe
     if (!sectionClass || !geometry || point < 0 || sectionIndex < 0 || sectionIndex >= CountSectionArray(sections)) {
         return;
     }
-    const int count = PointCountOf(*geometry);
+    const int count = StoredPointCount(*geometry);
     int first = 0;
     int last = count - 1;
     if (point > 0) {

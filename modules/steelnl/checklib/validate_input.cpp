@@ -90,7 +90,7 @@ int16_t ValidateLibraryInput(const NLIB_Context* /*context*/, const int16_t /*he
                              const NLIB_MemberData* member)
 {
     if (!geometry || !member) return kErrLength;
-    const int segments = std::min<int>(geometry->SegmentCount, CountSegmentArray(geometry->Segments));
+    const int segments = StoredSegmentCount(*geometry);
     for (int s = 0; s < segments; ++s) {
         if (const NLIB_Material* material = MaterialOf(geometry->Segments[s], materials)) {
             if (const int16_t error = MaterialError(*material)) return error;

@@ -19,7 +19,7 @@ constexpr double kPiSquared = 9.869604401089358;
 
 float PointX(const NLIB_Geometry& geometry, int16_t point)
 {
-    const int count = std::min<int>(geometry.PointCount, CountPointArray(geometry.Points));
+    const int count = StoredPointCount(geometry);
     return point >= 1 && point <= count ? geometry.Points[point - 1].X : 0.0f;
 }
 
