@@ -46,17 +46,15 @@ host::ForceValues PrintedForces(const EFF_EffData& forces)
 }
 
 // The calculation's messages: the message lines of its presentation, in their order.
-std::vector<CheckMessage> CalcMessages(COCAL_CalcInterface& calc)
+std::vector<CheckMessage> CalcMessages(CALC_ResultsPresentationInterface& presentation)
 {
     constexpr SHORT kMessageLine = 3;
     std::vector<CheckMessage> messages;
-    const std::unique_ptr<CALC_ResultsPresentationInterface> presentation(calc.CreateDetailedResults());
-    if (!presentation) return messages;
-    const int last = presentation->GetMaxLineNo();
+    const int last = presentation.GetMaxLineNo();
     for (int line = 0; line <= last; ++line) {
         const SHORT number = static_cast<SHORT>(line);
-        if (presentation->IsLineActive(number) && presentation->GetLineType(number) == kMessageLine)
-            messages.push_back({presentation->GetLineComponent(number, 1).Str(), 0});
+        if (presentation.IsLineActive(number) && presentation.GetLineType(number) == kMessageLine)
+            messages.push_back({presentation.GetLineComponent(number, 1).Str(), 0});
     }
     return messages;
 }
@@ -75,9 +73,8 @@ public:
 
     bool Wanted() const { return dialog_ || report_; }
 
-    void Read(COCAL_CalcInterface& calc, PointResult& point)
+    void Read(CALC_ResultsPresentationInterface* presentation, PointResult& point)
     {
-        const std::unique_ptr<CALC_ResultsPresentationInterface> presentation(calc.CreateDetailedResults());
         if (!presentation) throw std::runtime_error("the calculation object made no presentation of its results");
         if (dialog_) ReadPresentationItems(*presentation, *dialog_, point);
         if (report_) {
@@ -112,6 +109,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
 
     CheckedMember checked{model->code, member.name, model->definition.memberLength};
     checked.statusWords = kCalcStatusWords;
+    std::vector<CheckMessage> messages;
     const auto checkPoint = [&](std::size_t) {
         PointResult point;
         point.position = member.state.pointPosition;
@@ -119,10 +117,13 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
         point.status = calc->CalculMember();
         point.ratio = calc->MaxPointRatio();
         point.calcState = CalcStateReport{records.state.Flags, records.state.Unsupported};
-        if (presentation.Wanted()) presentation.Read(*calc, point);
+        // One presentation of the calculation gives its messages and, when asked, its items and report.
+        const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
+        if (results) messages = CalcMessages(*results);
+        if (presentation.Wanted()) presentation.Read(results.get(), point);
         return point;
     };
-    return ListenToPoints(listener, checked, 1, checkPoint, [&] { return CalcMessages(*calc); });
+    return ListenToPoints(listener, checked, 1, checkPoint, [&] { return messages; });
 }
 
 }  // namespace codecheck
