@@ -6,11 +6,11 @@
 #include "modules/steelnl/checklib/end_moment_adjustment.h"
 #include "modules/steelnl/checklib/force_activity.h"
 #include "modules/steelnl/checklib/force_case.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/nlib_defaults.h"
 #include "modules/steelnl/checklib/point_checks.h"
-#include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/run_point_checks.h"
 #include "modules/steelnl/checklib/section_properties.h"
 #include "modules/steelnl/checklib/section_resistances.h"
@@ -24,18 +24,19 @@ constexpr float kLtbFactorFloor = 0.0001f;
 constexpr float kBendingMemberAxialShare = 0.1f;
 constexpr int16_t kSummaryModes[2] = {11, 12};
 
-bool ValidIndexes(const NLIB_Model& model, int16_t sectionIndex, int16_t materialIndex, int16_t pointIndex)
+// The member has a section, a material and a point, and every point the checks visit has its
+// records.
+bool Checkable(const NLIB_Model& model, const LocatedPoint& member)
 {
-    return sectionIndex >= 0 && sectionIndex < CountSectionArray(model.Sections) && materialIndex >= 0 &&
-           materialIndex < CountMaterialArray(model.Materials) && pointIndex >= 0 &&
-           pointIndex < model.Geometry.PointCount && CountPointArray(model.Geometry.Points) >= model.Geometry.PointCount &&
-           CountForceArray(model.Member.Forces) >= model.Geometry.PointCount &&
-           CountPointFlagArray(model.Activity.PointLoaded) >= model.Geometry.PointCount;
+    const int points = model.Geometry.PointCount;
+    return member.section && member.material && member.point && member.index < points &&
+           CountPointArray(model.Geometry.Points) >= points && CountForceArray(model.Member.Forces) >= points &&
+           CountPointFlagArray(model.Activity.PointLoaded) >= points;
 }
 
 // A bending member has its end moments put into the end points around the checks.
 int16_t BendingMemberFlag(const NLIB_Context* context, const NLIB_Model& model, int16_t forceCase,
-                          int16_t pointIndex, float compression)
+                          int16_t memberPoint, float compression)
 {
     switch (forceCase) {
     case kCaseBendingY:
@@ -43,8 +44,7 @@ int16_t BendingMemberFlag(const NLIB_Context* context, const NLIB_Model& model, 
     case kCaseBiaxialBending:
         return 1;
     case kCaseCompressionBending: {
-        const float Nu = AxialResistance(context, model.Sections, model.Materials, &model.Geometry,
-                                         static_cast<int16_t>(pointIndex + 1));
+        const float Nu = AxialResistance(context, model.Sections, model.Materials, &model.Geometry, memberPoint);
         return kBendingMemberAxialShare * Nu > -compression ? 1 : 0;
     }
     default:
@@ -97,15 +97,14 @@ bool CheckDriver(const NLIB_Context* context, NLIB_Model* model)
     if (!IsNenVariant(context) || !model) return false;
     NLIB_MemberData& member = model->Member;
     member.BendingMemberFlag = 0;
-    int16_t sectionIndex = -1, materialIndex = -1, pointIndex = -1;
-    LocatePointSegment(&model->Geometry, 0, &sectionIndex, &materialIndex, &pointIndex);
-    if (!ValidIndexes(*model, sectionIndex, materialIndex, pointIndex)) return false;
+    const LocatedPoint located = LocatePoint(*model, 0);
+    if (!Checkable(*model, located)) return false;
     member.Work[kWorkLtbFactorMin] = 1.0f;
     member.LtbFactor = 1.0f;
     InitMemberResults(context, &model->Results);
 
     ClassifySegments(context, model);
-    const NLIB_Section& section = model->Sections[sectionIndex];
+    const NLIB_Section& section = *located.section;
     if (SectionHasProperty(section.Type, kPropBucklingCheckable) == 1)
         for (int16_t axis = 1; axis <= 2; ++axis)
             model->Results.BucklingCurve[axis - 1] =
@@ -113,7 +112,7 @@ bool CheckDriver(const NLIB_Context* context, NLIB_Model* model)
     const float compression = LargestCompression(context, model->Header, &model->Geometry, &member, &model->Activity);
     model->Results.MaxCompression = compression;
     const int16_t forceCase = ForceCaseCode(model->Activity);
-    member.BendingMemberFlag = BendingMemberFlag(context, *model, forceCase, pointIndex, compression);
+    member.BendingMemberFlag = BendingMemberFlag(context, *model, forceCase, located.number, compression);
     if (member.BendingMemberFlag == 0) ClearEndMoments(*model, section);
 
     RunStabilityChecks(context, model, forceCase);

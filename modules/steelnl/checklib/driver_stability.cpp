@@ -6,9 +6,9 @@
 #include "modules/steelnl/checklib/end_moment_adjustment.h"
 #include "modules/steelnl/checklib/force_case.h"
 #include "modules/steelnl/checklib/lateral_buckling.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/member_buckling.h"
 #include "modules/steelnl/checklib/point_checks.h"
-#include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/point_stresses.h"
 #include "modules/steelnl/checklib/section_properties.h"
 
@@ -48,11 +48,10 @@ struct SectionFamilies {
 
 SectionFamilies FamiliesOf(const NLIB_Model& model)
 {
-    int16_t sectionIndex = -1;
-    LocatePointSegment(&model.Geometry, 0, &sectionIndex, nullptr, nullptr);
+    const NLIB_Section* section = LocatePoint(model, 0).section;
     SectionFamilies f;
-    if (sectionIndex < 0) return f;
-    const int16_t t = model.Sections[sectionIndex].Type;
+    if (!section) return f;
+    const int16_t t = section->Type;
     auto has = [t](int16_t property) { return SectionHasProperty(t, property) == 1; };
     f.type = t;
     f.ltbApplies = has(kPropLtbApplies);

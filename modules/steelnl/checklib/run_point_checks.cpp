@@ -4,8 +4,8 @@
 
 #include "modules/steelnl/checklib/check_lines.h"
 #include "modules/steelnl/checklib/force_activity.h"
+#include "modules/steelnl/checklib/located_point.h"
 #include "modules/steelnl/checklib/point_checks.h"
-#include "modules/steelnl/checklib/point_location.h"
 #include "modules/steelnl/checklib/section_properties.h"
 #include "modules/steelnl/checklib/section_types.h"
 
@@ -75,10 +75,9 @@ void RunPointChecks(const NLIB_Context* context, NLIB_Model* model, int16_t poin
 {
     if (point < 1 || point > model->Geometry.PointCount) return;
     if (!model->Activity.PointLoaded || !model->Activity.PointLoaded[point - 1].Loaded) return;
-    int16_t sectionIndex = -1;
-    LocatePointSegment(&model->Geometry, point, &sectionIndex, nullptr, nullptr);
-    if (sectionIndex < 0) return;
-    const NLIB_Section& section = model->Sections[sectionIndex];
+    const NLIB_Section* located = LocatePoint(*model, point).section;
+    if (!located) return;
+    const NLIB_Section& section = *located;
     const int16_t pointClass = model->Geometry.Points[point - 1].Class;
     const bool plated = SectionHasProperty(section.Type, kPropTwoFlangesOneWeb) == 1 || section.Type == kTypeBox ||
                         section.Type == kTypeTube || SectionHasProperty(section.Type, kPropPlateByPlate) == 1;
