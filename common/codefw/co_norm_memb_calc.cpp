@@ -2,6 +2,7 @@
 #include "common/codefw/co_norm_memb_calc.h"
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/definition_record_read.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "common/modulecore/results_creation.h"
@@ -38,6 +39,7 @@ HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, 0); }
 HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
 {
     definition_ = platform::ComPtr<IQDsnMembDef>(definition);
+    definitionSource_ = RecordSourceOf(definition);
     definitionRead_ = false;
     heldName_.Attach(nullptr);
     adjoiningFactors_ = {};

@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "common/codefw/adjoin_data.h"
-#include "common/codefw/memb_def_stream.h"
-#include "common/modulecore/data_stream_io.h"
+#include "common/codefw/definition_record_read.h"
 #include "platform/com/bstr.h"
 
 namespace codefw {
@@ -64,9 +63,7 @@ bool CoNormMembCalc::RefreshBucklingLengths(double memberLength)
 // read succeeded.
 bool CoNormMembCalc::ReadDefinition(double memberLength)
 {
-    platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (!stream || FAILED(definition_->Save(stream.Get()))) return false;
-    definitionRead_ = ReadMembDefRecord(stream.Get(), *readRecord_, memberLength) == 1;
+    definitionRead_ = ReadDefinitionRecord(definition_.Get(), definitionSource_.Get(), *readRecord_, memberLength) == 1;
     if (!definitionRead_) return false;
     driver_.SwapHeldMembDef(readRecord_);
     heldName_.Attach(nullptr);

@@ -6,6 +6,7 @@
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"
 #include "platform/com/bstr.h"
+#include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 
 namespace codefw {
@@ -68,10 +69,24 @@ void CoNormMembDef::RecomputeFactors()
     changed_ = false;
 }
 
-HRESULT CoNormMembDef::Save(HostDataStream* stream)
+const MembDefRecord& CoNormMembDef::SavedRecord()
 {
     if (changed_) RecomputeFactors();
-    return WriteMembDefRecord(record_, stream) ? S_OK : E_FAIL;
+    return record_;
+}
+
+HRESULT CoNormMembDef::Save(HostDataStream* stream)
+{
+    return WriteMembDefRecord(SavedRecord(), stream) ? S_OK : E_FAIL;
+}
+
+HRESULT CoNormMembDef::CopyRecord(MembDefRecord* into)
+{
+    if (!into) return E_POINTER;
+    return modulecore::Guarded([&] {
+        *into = SavedRecord();
+        return S_OK;
+    });
 }
 
 HRESULT CoNormMembDef::Load(HostDataStream* stream)

@@ -9,12 +9,13 @@
 #pragma once
 
 #include "common/codefw/memb_def_record.h"
+#include "common/codefw/memb_def_record_source.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comobject.h"
 
 namespace codefw {
 
-class CoNormMembDef : public platform::ComClass<IQDsnMembDef> {
+class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IMembDefRecordSource> {
 public:
     HRESULT Save(HostDataStream* stream) override;
     HRESULT Load(HostDataStream* stream) override;
@@ -73,6 +74,8 @@ public:
     HRESULT GetParamNames(HostDataStream* stream) override;
     HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) override;
 
+    HRESULT CopyRecord(MembDefRecord* into) override;
+
     // The definition itself, for the module's own objects that hold this one directly.
     const MembDefRecord& Record() const { return record_; }
     MembDefRecord& Record() { return record_; }
@@ -80,6 +83,8 @@ public:
 private:
     // Factors implied by the picture choices, written before a changed definition is saved.
     void RecomputeFactors();
+    // The record as it is saved: with the factors of changed picture choices.
+    const MembDefRecord& SavedRecord();
     bool UsesAdjoining(LONG which) const;
 
     bool changed_ = false;

@@ -2,9 +2,8 @@
 // the bound definition and host data.
 #include "common/codefw/co_norm_memb_res.h"
 
-#include "common/codefw/memb_def_stream.h"
+#include "common/codefw/definition_record_read.h"
 #include "common/modulecore/com_guard.h"
-#include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
 #include "common/modulecore/out_value.h"
 
@@ -120,12 +119,10 @@ HRESULT CoNormMembRes::SetDefinition(IQDsnMembDef* definition)
 {
     return modulecore::Guarded([&] {
         if (!definition) return E_FAIL;
-        platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-        if (!stream) return E_FAIL;
         double memberLength = 0.0;
-        if (FAILED(definition->Save(stream.Get())) || FAILED(definition->GetMemberLength(&memberLength))) return E_FAIL;
+        if (FAILED(definition->GetMemberLength(&memberLength))) return E_FAIL;
         MembDefRecord record;
-        if (!ReadMembDefRecord(stream.Get(), record, memberLength)) return E_FAIL;
+        if (!ReadDefinitionRecord(definition, RecordSourceOf(definition).Get(), record, memberLength)) return E_FAIL;
         results_->SetDefinition(record, memberLength);
         definition_ = platform::ComPtr<IQDsnMembDef>(definition);
         return S_OK;

@@ -55,12 +55,6 @@ void SetReadDefaults(MembDefRecord& record, const TextSource& texts)
         record = unnamed;
 }
 
-void ConvertBucklingLengths(MembDefRecord& record, double memberLength)
-{
-    for (double* length : {&record.buckLengthY, &record.buckLengthZ})
-        if (*length < 0.0) *length = -1.0 * memberLength * *length;
-}
-
 // Asks the stream's two end-of-data questions: false when one fails; follow when both flags
 // are 0, that is when buckling-axis blocks follow.
 bool BlocksFollow(HostDataStream* stream, bool& follow)
@@ -93,12 +87,19 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
     ReadItems<MembDefItems::kEditModes>(reader, record);
     ReadPointLists(reader, record);
     ReadItems<MembDefItems::kParamLists>(reader, record);
-    if (reader.ok() && HasMemberLength(memberLength)) ConvertBucklingLengths(record, memberLength);
+    if (reader.ok()) ResolveRelativeLengths(record, memberLength);
     ReadItems<MembDefItems::kStiffeners>(reader, record);
     return reader.ok();
 }
 
 }  // namespace
+
+void ResolveRelativeLengths(MembDefRecord& record, double memberLength)
+{
+    if (!HasMemberLength(memberLength)) return;
+    for (double* length : {&record.buckLengthY, &record.buckLengthZ})
+        if (*length < 0.0) *length = -1.0 * memberLength * *length;
+}
 
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 {

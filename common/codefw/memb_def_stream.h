@@ -16,6 +16,9 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream);
 int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength,
                       const TextSource& texts = {});
 
+// With a memberLength above 0, a negative buckling length -f becomes f * memberLength.
+void ResolveRelativeLengths(MembDefRecord& record, double memberLength);
+
 // As ReadMembDefRecord, but record changes only when the whole read succeeded.
 int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength,
                          const TextSource& texts = {});

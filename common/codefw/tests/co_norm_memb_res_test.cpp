@@ -275,11 +275,11 @@ TEST_F(CoNormMembResTest, DefinitionIsKeptOnlyWhenItsReadSucceeds)
     EXPECT_EQ(fake_->definitionsSet, 1);
     EXPECT_EQ(res_->SetDefinition(nullptr), E_FAIL);
 
-    // Without a host stream class nothing can be read.
+    // Without a host stream class nothing can be read. (The length failure came before a save.)
     second->shortSave = false;
     WithoutHostClasses();
     EXPECT_EQ(res_->SetDefinition(second.Get()), E_FAIL);
-    EXPECT_EQ(second->saves, 3);
+    EXPECT_EQ(second->saves, 2);
 
     // The definition goes with the object.
     res_.Reset();

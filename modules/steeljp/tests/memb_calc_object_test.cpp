@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/codefw/definition_record_read.h"
+#include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
@@ -109,6 +111,17 @@ protected:
         return c;
     }
 
+    // A definition object of another implementation holding the file's definition (made
+    // first), as stored: the module reads it through a host stream.
+    ComPtr<membdeftest::FakeMembDef> ForeignDefinition()
+    {
+        auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
+        const ComPtr<codefw::IMembDefRecordSource> source = codefw::RecordSourceOf(def_.Get());
+        EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(&foreign->record)));
+        foreign->memberLength = model_->definition.memberLength;
+        return foreign;
+    }
+
     ComPtr<IQDsnMembCalc> calc_;
     ComPtr<IQDsnMembDef> def_;
 };
@@ -180,55 +193,73 @@ TEST_F(MembCalcObject, WithoutHostDataNothingIsCheckable)
     EXPECT_EQ(text.Get(), nullptr);
 }
 
+// The module's own definition object hands its record over without a host stream; what a full
+// read takes shows in the ratio. An absolute length about z of 8 m is twice the member length.
 TEST_F(MembCalcObject, DefinitionIsReadOnceWhileItsNameStays)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
-    ASSERT_NO_FATAL_FAILURE(BindHostData());
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    ASSERT_TRUE(objects_.forces->SelectPoint(0));
-
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
     Calculated c = Calculate();
     EXPECT_EQ(c.status, 1);
-    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
-    EXPECT_EQ(c.streams, 1u);
-    c = Calculate();
     EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
     EXPECT_EQ(c.streams, 0u);
 
     // Under the same name only relative buckling lengths are taken again.
-    ASSERT_EQ(def_->PutLengthFactor(2, 6.0), S_OK);
-    c = Calculate();
-    EXPECT_EQ(c.streams, 0u);
-    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    ASSERT_EQ(def_->PutLengthFactor(2, 8.0), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
     ASSERT_EQ(def_->PutLengthFactor(2, -2.0), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFootLongerZ, 1e-6);
+    ASSERT_EQ(def_->PutLengthFactor(2, 4.0), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFootLongerZ, 1e-6);
+
+    // Collected messages, another name or another binding read it whole again.
+    ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
+    ASSERT_EQ(def_->PutLengthFactor(2, 8.0), S_OK);
+    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    EXPECT_NEAR(Calculate().ratio, kRatioAtFootLongerZ, 1e-6);
+    ASSERT_EQ(def_->PutLengthFactor(2, 4.0), S_OK);
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    c = Calculate();
+    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(c.streams, 0u);
+}
+
+// A definition object of another implementation is read through a host stream, as often.
+TEST_F(MembCalcObject, AnotherDefinitionObjectIsReadThroughOneStreamPerRead)
+{
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
+    const ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
+    Calculated c = Calculate();
+    EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
+    EXPECT_EQ(c.streams, 1u);
+    EXPECT_EQ(Calculate().streams, 0u);
+    foreign->record.buckLengthZ = -2.0;
     c = Calculate();
     EXPECT_EQ(c.streams, 0u);
     EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
 
-    // Another name, collected messages or another binding read it whole again.
-    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    foreign->record.name = "C2";
     EXPECT_EQ(Calculate().streams, 1u);
     EXPECT_EQ(Calculate().streams, 0u);
     ASSERT_EQ(calc_->UpdateMessages(1), S_OK);
     EXPECT_EQ(Calculate().streams, 1u);
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    c = Calculate();
-    EXPECT_EQ(c.streams, 1u);
-    EXPECT_NEAR(c.ratio, kRatioAtFootLongerZ, 1e-6);
+    ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
+    EXPECT_EQ(Calculate().streams, 1u);
+    EXPECT_EQ(foreign->saves, 4);
 }
 
 TEST_F(MembCalcObject, AFailedReadMakesThePointNotCheckable)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
-    ASSERT_NO_FATAL_FAILURE(BindHostData());
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
+    const ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
 
     // Without a host stream the renamed definition cannot be read: the record held before is not
     // the member's, so the point is not checked on it, and the next calculation tries again.
-    ASSERT_EQ(def_->PutLengthFactor(2, -2.0), S_OK);
-    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    foreign->record.buckLengthZ = -2.0;
+    foreign->record.name = "C2";
     hostClasses_.reset();
     LONG status = 0;
     double ratio = 1.0;
@@ -331,15 +362,15 @@ TEST_F(MembCalcObject, AfterTheModuleReleasedItsObjectsTheHostHoldsNothing)
     host::CallLog::SetLoggingByDefault(false);  // the fixture's scope gives the earlier default back
     hostClasses_ = std::make_unique<host::HostClasses>();
     objects_ = host::CreateMemberHostObjects(model_);
-    ASSERT_NO_FATAL_FAILURE(MakeDefinition());
-    ASSERT_NO_FATAL_FAILURE(BindHostData());
-    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-    ASSERT_TRUE(objects_.forces->SelectPoint(0));
+    ASSERT_NO_FATAL_FAILURE(BindAtFoot());
+    ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
 
-    // One definition read per name: B1 (the file's), then C2; the second calculation reads none.
+    // One definition read through a stream per name: B1 (the file's), then C2; the second
+    // calculation reads none.
     EXPECT_EQ(Calculate().streams, 1u);
     EXPECT_EQ(Calculate().streams, 0u);
-    ASSERT_EQ(def_->PutName(BStr("C2").Get()), S_OK);
+    foreign->record.name = "C2";
     EXPECT_EQ(Calculate().streams, 1u);
     EXPECT_TRUE(hostClasses_->Streams().empty());  // counted above, none kept
     for (const host::CallLog* log : {&objects_.forces->Log(), &objects_.section->Log(), &objects_.member->Log(),
@@ -348,12 +379,13 @@ TEST_F(MembCalcObject, AfterTheModuleReleasedItsObjectsTheHostHoldsNothing)
 
     // Kept from here on, the streams show that the module lets go of each one.
     hostClasses_->KeepCreated();
-    ASSERT_EQ(def_->PutName(BStr("C3").Get()), S_OK);
+    foreign->record.name = "C3";
     EXPECT_EQ(Calculate().streams, 1u);
-    ASSERT_EQ(def_->PutName(BStr("C4").Get()), S_OK);
+    foreign->record.name = "C4";
     EXPECT_EQ(Calculate().streams, 1u);
     calc_.Reset();
     def_.Reset();
+    foreign.Reset();
     const std::vector<ComPtr<host::DataStream>> kept = hostClasses_->Streams();
     ASSERT_EQ(kept.size(), 2u);
     for (const ComPtr<host::DataStream>& stream : kept) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_classes.h"
@@ -118,16 +119,22 @@ TEST_F(MembResObject, DefinitionIsHeldOnceItWasRead)
     EXPECT_EQ(res->GetDefinition(&held), S_OK);
     EXPECT_EQ(held, def_.Get());
 
+    // A definition object of another implementation is read through a host stream: without one
+    // it cannot be read, and the definition held stays. The module's own needs none.
+    auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
     ComPtr<IQDsnMembDef> other;
     ASSERT_EQ(service_->CreateMemberDefinition(3, other.Out()), S_OK);
-    hostClasses_.reset();  // no stream to read it through
-    EXPECT_EQ(res->SetDefinition(other.Get()), E_FAIL);
+    hostClasses_.reset();
+    EXPECT_EQ(res->SetDefinition(foreign.Get()), E_FAIL);
     EXPECT_EQ(res->GetDefinition(&held), S_OK);
     EXPECT_EQ(held, def_.Get());
-    hostClasses_ = std::make_unique<host::HostClasses>();
     EXPECT_EQ(res->SetDefinition(other.Get()), S_OK);
     EXPECT_EQ(res->GetDefinition(&held), S_OK);
     EXPECT_EQ(held, other.Get());
+    hostClasses_ = std::make_unique<host::HostClasses>();
+    EXPECT_EQ(res->SetDefinition(foreign.Get()), S_OK);
+    EXPECT_EQ(res->GetDefinition(&held), S_OK);
+    EXPECT_EQ(held, foreign.Get());
 }
 
 TEST_F(MembResObject, LanguageTemplateItemsTablesAndDialogs)

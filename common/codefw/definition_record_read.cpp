@@ -1,0 +1,44 @@
+#include "common/codefw/definition_record_read.h"
+
+#include <algorithm>
+
+#include "common/codefw/memb_def_stream.h"
+#include "common/modulecore/data_stream_io.h"
+#include "platform/com/bstr.h"
+
+namespace codefw {
+namespace {
+
+// The name as a stream hands it back: through UTF-16 and back, which only text beyond ASCII
+// can change.
+void AsStreamed(std::string& name)
+{
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    platform::BStr(name).ToUtf8(name);
+}
+
+}  // namespace
+
+platform::ComPtr<IMembDefRecordSource> RecordSourceOf(IQDsnMembDef* definition)
+{
+    platform::ComPtr<IMembDefRecordSource> source;
+    if (!definition || FAILED(definition->QueryInterface(IMembDefRecordSource::iid, source.OutVoid()))) source.Reset();
+    return source;
+}
+
+int ReadDefinitionRecord(IQDsnMembDef* definition, IMembDefRecordSource* source, MembDefRecord& record,
+                         double memberLength)
+{
+    if (source) {
+        if (FAILED(source->CopyRecord(&record))) return 0;
+        AsStreamed(record.name);
+        ResolveRelativeLengths(record, memberLength);
+        return 1;
+    }
+    if (!definition) return 0;
+    platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+    if (!stream || FAILED(definition->Save(stream.Get()))) return 0;
+    return ReadMembDefRecord(stream.Get(), record, memberLength);
+}
+
+}  // namespace codefw

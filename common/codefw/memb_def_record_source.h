@@ -1,0 +1,20 @@
+// The framework's own definition objects hand their record over directly, so that the module's
+// calculation and results objects take a whole definition without a stream round trip. Private
+// to the framework: the host never asks for it, and any other definition object is read
+// through its stream.
+#pragma once
+
+#include "common/codefw/memb_def_record.h"
+#include "platform/com/unknown.h"
+
+namespace codefw {
+
+struct IMembDefRecordSource : IUnknown {
+    static constexpr IID iid = platform::MakeGuid("{CAF572B9-969F-4DE6-9B23-C193F8810C62}");
+    using base_interface = IUnknown;
+
+    // The record exactly as Save would write it (lengths as stored).
+    virtual HRESULT CopyRecord(MembDefRecord* into) = 0;
+};
+
+}  // namespace codefw
