@@ -1,10 +1,9 @@
 #include "common/codefw/definition_record_read.h"
 
-#include <algorithm>
-
 #include "common/codefw/memb_def_stream.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
+#include "platform/text/ascii_run.h"
 
 namespace codefw {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 // can change.
 void AsStreamed(std::string& name)
 {
-    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    if (platform::text::AsciiPrefix(name) == name.size()) return;
     platform::BStr(name).ToUtf8(name);
 }
 
