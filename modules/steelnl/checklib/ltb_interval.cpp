@@ -20,8 +20,6 @@ constexpr float kPointTolerance = 0.0001f;     // mm
 constexpr float kNoEndMoment = 1000.0f;        // N·mm: below it ψ is taken as 0
 constexpr float kBoxAspectLimit = 3.0f;        // a box this compact does not buckle laterally
 constexpr float kChordSpanDepthRatio = 5.0f;   // Lref / H below it: compression chord
-constexpr float kSlenderWebRatio = 75.0f;
-constexpr float kWebParameterLimit = 5000.0f;
 constexpr float kFullLength = 0.999f;
 
 struct IntervalSpan {
@@ -67,8 +65,7 @@ int16_t IntervalStatus(const NLIB_Model& model, const NLIB_Section& section, flo
     const bool iShape = SectionHasProperty(section.Type, kPropTwoFlangesOneWeb) == 1;
     if (!iShape && !box) return kLtbNotCheckable;
     if (Lref / section.H < kChordSpanDepthRatio) return kLtbCompressionChord;
-    const float tw = iShape ? section.T1 : 2.0f * section.T1;
-    const float x = WebFlangeParameter(section.H, section.B, tw, section.T2, Lref);
+    const float x = SectionWebFlangeParameter(section, iShape, Lref);
     if (section.Fabrication != kFabricationRolled && section.H / section.T1 > kSlenderWebRatio &&
         x > kWebParameterLimit)
         return kLtbCompressionChord;

@@ -10,8 +10,6 @@ namespace nenlib {
 namespace {
 
 constexpr float kCompressedSideFactor = 0.2002f;
-constexpr float kSlenderWebRatio = 75.0f;
-constexpr float kWebParameterLimit = 5000.0f;
 
 }  // namespace
 
@@ -39,6 +37,12 @@ float WebFlangeParameter(float H, float B, float tw, float tf, float Lref)
     return static_cast<float>(static_cast<double>(H) * tf * 1e12 / denominator);
 }
 
+float SectionWebFlangeParameter(const NLIB_Section& section, bool iShape, float Lref)
+{
+    const float tw = iShape ? section.T1 : 2.0f * section.T1;
+    return WebFlangeParameter(section.H, section.B, tw, section.T2, Lref);
+}
+
 float WebSlendernessFactor(const NLIB_Section& section, float Lref)
 {
     const bool iShape = SectionHasProperty(section.Type, kPropTwoFlangesOneWeb) == 1;
@@ -46,8 +50,7 @@ float WebSlendernessFactor(const NLIB_Section& section, float Lref)
     if (section.Type == 2 && section.Fabrication == kFabricationRolled) return 1.0f;
     if (section.H / section.T1 <= kSlenderWebRatio && SectionHasProperty(section.Type, kPropCastellated) != 1)
         return 1.0f;
-    const float tw = iShape ? section.T1 : 2.0f * section.T1;
-    const float x = WebFlangeParameter(section.H, section.B, tw, section.T2, Lref);
+    const float x = SectionWebFlangeParameter(section, iShape, Lref);
     return x > kWebParameterLimit ? 0.0f : std::min(1.03f - 0.000054f * x, 1.0f);
 }
 

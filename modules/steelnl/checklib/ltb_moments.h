@@ -18,8 +18,16 @@ int16_t CompressedSide(float MA, float MB, float q, float L);
 // y0 + (y1 − y0)(x − x0) / (x1 − x0); y0 when |x1 − x0| < 1e-15.
 double InterpolateDouble(double x0, double x1, double x, double y0, double y1);
 
+// A web is slender above H / tw = 75; beyond a web-flange parameter of 5000 it leaves no
+// lateral-buckling resistance (v = 0), and the compression chord is checked instead.
+inline constexpr float kSlenderWebRatio = 75.0f;
+inline constexpr float kWebParameterLimit = 5000.0f;
+
 // H tf 1e12 / (B tw³ Lref²).
 float WebFlangeParameter(float H, float B, float tw, float tf, float Lref);
+
+// WebFlangeParameter of an I shape (web T1) or a box (two webs, 2 T1) over Lref.
+float SectionWebFlangeParameter(const NLIB_Section& section, bool iShape, float Lref);
 
 // The web slenderness factor v (kred) of a section over the reference length Lref.
 float WebSlendernessFactor(const NLIB_Section& section, float Lref);
