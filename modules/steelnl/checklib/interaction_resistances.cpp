@@ -69,20 +69,34 @@ Interaction RolledShape(const PointResistances& r)
     return out;
 }
 
+// The shear of axis i of a tube or box (0: about y with Fz, 1: about z with Fy), its plastic
+// resistance and its reduction factor rho; the flag of axis z is the one reported.
+struct AxisShear {
+    float shear;
+    float plastic;
+    float rho;
+};
+
+AxisShear ShearOfAxis(const PointResistances& r, int i, Interaction& out)
+{
+    const float shear = i == 0 ? r.forces.Fz : r.forces.Fy;
+    const float plastic = r.plasticShear[1 - i];
+    int16_t flag = 0;
+    const float rho = ShearReductionFactor(shear, plastic, &flag);
+    if (i == 1) out.status = flag;
+    return {shear, plastic, rho};
+}
+
 // Tube and box take the same steps for (about y with Fz) and (about z with Fy).
 Interaction Tube(const PointResistances& r)
 {
-    const float shear[2] = {r.forces.Fz, r.forces.Fy};
     const float n = std::fabs(r.forces.Fx);
     Interaction out{};
     for (int i = 0; i < 2; ++i) {
-        int16_t flag = 0;
-        const float vpl = r.plasticShear[1 - i];
-        const float rho = ShearReductionFactor(shear[i], vpl, &flag);
-        if (i == 1) out.status = flag;
+        const auto [shear, vpl, rho] = ShearOfAxis(r, i, out);
         out.shearMoment[i] = rho * r.moment[i];
         out.shearAxial[i] = rho * r.axial;
-        const bool low = LowShear(kLowShear, vpl, shear[i]);
+        const bool low = LowShear(kLowShear, vpl, shear);
         const float resistance = low ? r.axial : out.shearAxial[i];
         const float moment = low ? r.moment[i] : out.shearMoment[i];
         const float mn = kTubeFactor * (1.0f - std::pow(GuardedRatio(n, resistance), kTubeExponent)) * moment;
@@ -95,19 +109,15 @@ Interaction Box(const PointResistances& r)
 {
     const NLIB_Section& s = *r.at.section;
     const float fy = r.at.point->Fy;
-    const float shear[2] = {r.forces.Fz, r.forces.Fy};
     const float n = std::fabs(r.forces.Fx);
     const float aw = WebRatioOf(s.Area, s.B, s.T1);
     Interaction out{};
     for (int i = 0; i < 2; ++i) {
-        int16_t flag = 0;
-        const float vpl = r.plasticShear[1 - i];
-        const float rho = ShearReductionFactor(shear[i], vpl, &flag);
-        if (i == 1) out.status = flag;
+        const auto [shear, vpl, rho] = ShearOfAxis(r, i, out);
         const float ared = aw * rho;
         out.shearAxial[i] = Floored(r.axial - (1.0f - rho) * fy * s.T1 * s.H * 2.0f);
         out.shearMoment[i] = Floored(r.moment[i] - s.H * s.H * (1.0f - rho) * fy * s.T1 * 0.5f);
-        const float mn = LowShear(kLowShear, vpl, shear[i])
+        const float mn = LowShear(kLowShear, vpl, shear)
                              ? LinearRule(n, r.axial, aw, r.moment[i])
                              : LinearRule(n, out.shearAxial[i], ared, out.shearMoment[i]);
         out.axialMoment[i] = std::min(Floored(mn), r.moment[i]);
