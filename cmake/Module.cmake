@@ -11,13 +11,39 @@ function(codecheck_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  codecheck_use_test_pch(${name})
   target_compile_definitions(${name} PRIVATE CODECHECK_BIN_DIR="${CODECHECK_BIN_DIR}/")
   set(labels)
   if(ARG_LABELS)
     set(labels LABELS ${ARG_LABELS})
   endif()
+  # The tsan preset builds the thread tests alone, through this target.
+  if("threads" IN_LIST ARG_LABELS)
+    add_dependencies(thread_tests ${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
+endfunction()
+
+# What the test executables share, made once before the first of them:
+# - thread_tests, the target of the tests labelled "threads", which the tsan preset builds alone;
+# - one precompiled header (platform/testing/pch): GoogleTest and the standard headers, parsed
+#   once instead of in each of some 400 test sources. An executable of its own builds it, so that
+#   it is compiled as the test executables are (position-independent executable code): GCC
+#   takes a precompiled header only under the options it was made with.
+function(codecheck_add_test_targets)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  add_custom_target(thread_tests)
+  set(dir ${PROJECT_SOURCE_DIR}/platform/testing/pch)
+  add_executable(codecheck_test_pch ${dir}/test_pch_main.cpp)
+  target_link_libraries(codecheck_test_pch PRIVATE GTest::gtest GTest::gtest_main)
+  target_precompile_headers(codecheck_test_pch PRIVATE ${dir}/test_headers.h)
+endfunction()
+
+function(codecheck_use_test_pch target)
+  target_precompile_headers(${target} REUSE_FROM codecheck_test_pch)
 endfunction()
 
 # A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a

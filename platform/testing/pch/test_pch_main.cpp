@@ -1,0 +1,1 @@
+// The executable that owns the tests' precompiled header; it holds no test of its own.
