@@ -3,21 +3,43 @@
 set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
-# for a preset that runs only those.
+# for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
+# that the tests share no process-wide state: then they run as n processes (see below).
 function(codecheck_add_test name)
   if(NOT CODECHECK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CODECHECK_BIN_DIR="${CODECHECK_BIN_DIR}/")
+  if(ARG_SHARDS)
+    codecheck_add_test_shards(${name} ${ARG_SHARDS} LABELS ${ARG_LABELS})
+    return()
+  endif()
   set(labels)
   if(ARG_LABELS)
     set(labels LABELS ${ARG_LABELS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
+endfunction()
+
+# The executable's tests as <count> CTest tests "<name>_shard_<i>_of_<count>", i being the
+# GTEST_SHARD_INDEX that reruns it: each process runs every count-th test and LeakSanitizer
+# checks it at exit; GoogleTest's output names a failing case. A shard that ran no test fails
+# (GoogleTest 1.12 has no flag for that), so a count above the number of tests cannot pass.
+function(codecheck_add_test_shards name count)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name}_shard_${index}_of_${count})
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}"
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\."
+      LABELS "${ARG_LABELS}")
+  endforeach()
 endfunction()
 
 # A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a
