@@ -2,48 +2,69 @@
 
 set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Test sources are compiled in unity batches of this many (CODECHECK_UNITY_TESTS): GoogleTest,
+# the standard headers and the templates every test instantiates are then compiled once a batch
+# instead of once a source. A batch is one translation unit, so a name two sources of one
+# executable both define at file scope must differ.
+option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
+set(CODECHECK_UNITY_BATCH 8)
+
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
-# for a preset that runs only those.
+# for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
+# that the tests share no process-wide state: then they run as n processes (see below).
 function(codecheck_add_test name)
   if(NOT CODECHECK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  codecheck_use_test_pch(${name})
   target_compile_definitions(${name} PRIVATE CODECHECK_BIN_DIR="${CODECHECK_BIN_DIR}/")
-  set(labels)
-  if(ARG_LABELS)
-    set(labels LABELS ${ARG_LABELS})
-  endif()
+  codecheck_unity_batches(${name})
   # The tsan preset builds the thread tests alone, through this target.
   if("threads" IN_LIST ARG_LABELS)
     add_dependencies(thread_tests ${name})
+  endif()
+  if(ARG_SHARDS)
+    codecheck_add_test_shards(${name} ${ARG_SHARDS} LABELS ${ARG_LABELS})
+    return()
+  endif()
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS ${ARG_LABELS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
 endfunction()
 
-# What the test executables share, made once before the first of them:
-# - thread_tests, the target of the tests labelled "threads", which the tsan preset builds alone;
-# - one precompiled header (platform/testing/pch): GoogleTest and the standard headers, parsed
-#   once instead of in each of some 400 test sources. An executable of its own builds it, so that
-#   it is compiled as the test executables are (position-independent executable code): GCC
-#   takes a precompiled header only under the options it was made with.
-function(codecheck_add_test_targets)
-  if(NOT CODECHECK_TESTS)
-    return()
+function(codecheck_unity_batches target)
+  if(CODECHECK_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
   endif()
-  add_custom_target(thread_tests)
-  set(dir ${PROJECT_SOURCE_DIR}/platform/testing/pch)
-  add_executable(codecheck_test_pch ${dir}/test_pch_main.cpp)
-  target_link_libraries(codecheck_test_pch PRIVATE GTest::gtest GTest::gtest_main)
-  target_precompile_headers(codecheck_test_pch PRIVATE ${dir}/test_headers.h)
 endfunction()
 
-function(codecheck_use_test_pch target)
-  target_precompile_headers(${target} REUSE_FROM codecheck_test_pch)
+# The target of the tests labelled "threads", which the tsan preset builds alone.
+function(codecheck_add_test_targets)
+  if(CODECHECK_TESTS)
+    add_custom_target(thread_tests)
+  endif()
+endfunction()
+
+# The executable's tests as <count> CTest tests "<name>_shard_<i>_of_<count>", i being the
+# GTEST_SHARD_INDEX that reruns it: each process runs every count-th test and LeakSanitizer
+# checks it at exit; GoogleTest's output names a failing case. A shard that ran no test fails
+# (GoogleTest 1.12 has no flag for that), so a count above the number of tests cannot pass.
+function(codecheck_add_test_shards name count)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name}_shard_${index}_of_${count})
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}"
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\."
+      LABELS "${ARG_LABELS}")
+  endforeach()
 endfunction()
 
 # A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a

@@ -1,1 +1,0 @@
-// The executable that owns the tests' precompiled header; it holds no test of its own.
