@@ -18,8 +18,7 @@ function(codecheck_add_test name)
   endif()
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE CODECHECK_BIN_DIR="${CODECHECK_BIN_DIR}/")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testpaths GTest::gtest GTest::gtest_main)
   codecheck_unity_batches(${name})
   # The tsan preset builds the thread tests alone, through this target.
   if("threads" IN_LIST ARG_LABELS)
@@ -76,11 +75,23 @@ function(codecheck_add_cli_test name module)
   cmake_parse_arguments(ARG "" "EXAMPLES_DIR" "SOURCES" ${ARGN})
   codecheck_add_test(${name} SOURCES ${ARG_SOURCES} LIBS platform nlohmann_json::nlohmann_json)
   add_dependencies(${name} codecheck ${module})
-  target_compile_definitions(${name} PRIVATE CODECHECK_EXE="$<TARGET_FILE:codecheck>"
-                                             CLI_MODULE="$<TARGET_FILE:${module}>")
+  target_compile_definitions(${name} PRIVATE CODECHECK_EXE="$<TARGET_FILE_NAME:codecheck>"
+                                             CLI_MODULE="$<TARGET_FILE_NAME:${module}>")
   if(ARG_EXAMPLES_DIR)
-    target_compile_definitions(${name} PRIVATE EXAMPLES_DIR="${ARG_EXAMPLES_DIR}/")
+    codecheck_test_path(${name} EXAMPLES_DIR ${ARG_EXAMPLES_DIR}/)
   endif()
+endfunction()
+
+# A definition NAME="path" of a folder or file a test reads, relative to the bin folder, which
+# the test finds at run time (test_paths::FromBin in platform/testing/test_paths.h). Unlike an
+# absolute path, it is the same in every clone whose build folder lies at the same place in it,
+# so that a compiler cache serves one clone what another compiled. A trailing slash is kept.
+function(codecheck_test_path target name path)
+  file(RELATIVE_PATH relative ${CODECHECK_BIN_DIR} ${path})
+  if(path MATCHES "/$")
+    string(APPEND relative "/")
+  endif()
+  target_compile_definitions(${target} PRIVATE ${name}="${relative}")
 endfunction()
 
 # The entry points every code module exports.

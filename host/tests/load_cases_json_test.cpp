@@ -9,6 +9,7 @@
 
 #include "host/objects/member_json.h"
 #include "host/tests/member_json_test_support.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using host::MemberModel;
 using hosttest::BadFile;
 using nlohmann::json;
 
-const std::filesystem::path kTimberExamples = std::filesystem::path(__FILE__).parent_path() / "../../examples/woodeu";
+const std::filesystem::path kTimberExamples = test_paths::FromBin(WOODEU_EXAMPLES_DIR);
 
 json MemberWithLoadCases()
 {

@@ -14,13 +14,12 @@
 #include <string_view>
 
 #include "host/objects/member_json.h"
+#include "platform/testing/test_paths.h"
 
 namespace hosttest {
 
-inline const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path() / "../../examples/steeljp";
-inline const std::filesystem::path kFormatDocument =
-    std::filesystem::path(__FILE__).parent_path() / "../../docs/member-format.md";
+inline const std::filesystem::path kExamples = test_paths::FromBin(STEELJP_EXAMPLES_DIR);
+inline const std::filesystem::path kFormatDocument = test_paths::FromBin(MEMBER_FORMAT_DOC);
 
 // The message of parsing text as "bad.json", or "" when it parses.
 inline std::string ErrorOf(const std::string& text)

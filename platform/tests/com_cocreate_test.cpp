@@ -6,6 +6,7 @@
 #include "platform/com/cocreate.h"
 #include "platform/com/comptr.h"
 #include "platform/dynlib/dynlib.h"
+#include "platform/testing/test_paths.h"
 
 using comtest::CLSID_Test;
 using comtest::CoTest;
@@ -16,7 +17,7 @@ using platform::ComPtr;
 namespace {
 
 constexpr DWORD kServer = CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER;
-const std::string kServerPath = std::string(PLATFORM_FIXTURE_DIR) + "com_server.dll";
+const std::string kServerPath = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "com_server.dll";
 
 std::string ServerKey(REFCLSID clsid) { return "CLSID\\" + platform::GuidToString(clsid) + "\\InprocServer32"; }
 
@@ -150,7 +151,7 @@ TEST_F(ComCreateTest, AChangedRegistryEntryIsSeenOnTheNextCreation)
     EXPECT_EQ(none, nullptr);
 
     comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder),
-                        std::string(PLATFORM_FIXTURE_DIR) + "com_server_noexport.dll");
+                        test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "com_server_noexport.dll");
     EXPECT_EQ(CoGetClassObject(CLSID_FixtureAdder, kServer, nullptr, IID_IClassFactory, &none), CO_E_ERRORINDLL);
 
     comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_FixtureAdder), kServerPath);
@@ -187,7 +188,7 @@ TEST_F(ComCreateTest, RegistryFailures)
     EXPECT_EQ(CoGetClassObject(CLSID_Test, kServer, nullptr, IID_IClassFactory, &none), CO_E_DLLNOTFOUND);
 
     comtest::SetDefault(HKEY_CLASSES_ROOT, ServerKey(CLSID_Test),
-                        std::string(PLATFORM_FIXTURE_DIR) + "com_server_noexport.dll");
+                        test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "com_server_noexport.dll");
     EXPECT_EQ(CoGetClassObject(CLSID_Test, kServer, nullptr, IID_IClassFactory, &none), CO_E_ERRORINDLL);
     EXPECT_EQ(none, nullptr);
 }

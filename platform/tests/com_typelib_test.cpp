@@ -8,6 +8,7 @@
 #include "com_test_support.h"
 #include "platform/com/bstr.h"
 #include "platform/com/typelib.h"
+#include "platform/testing/test_paths.h"
 #include "platform/text/text.h"
 
 using platform::ComPtr;
@@ -85,7 +86,7 @@ TEST_F(ComTypeLibTest, WhatIsNoDescriptorCannotBeLoaded)
     ComPtr<ITypeLib> lib;
     EXPECT_EQ(Load(registry.Dir() + "/missing.tlb", lib), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(Load(registry.Dir(), lib), TYPE_E_CANTLOADLIBRARY);  // a folder
-    EXPECT_EQ(Load(std::string(PLATFORM_FIXTURE_DIR) + "com_server.dll", lib), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(Load(test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "com_server.dll", lib), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(lib.Get(), nullptr);
     EXPECT_EQ(LoadText(""), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(LoadText("# only a comment\n\n"), TYPE_E_CANTLOADLIBRARY);

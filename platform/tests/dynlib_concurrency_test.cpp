@@ -6,6 +6,7 @@
 
 #include "platform/dynlib/dynlib.h"
 #include "platform/resources/resources.h"
+#include "platform/testing/test_paths.h"
 #include "platform/tests/dynlib_test_files.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(Concurrency, LoadAndFreeFromManyThreads)
 {
     const platform::dynlib::testing::TempDir dir;
     const std::string language = dir.Write("lang.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n 1 \"text\"\nEND\n");
-    const std::string code = PLATFORM_FIXTURE_DIR "plain_library.dll";
+    const std::string code = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "plain_library.dll";
     std::vector<std::thread> threads;
     std::vector<int> failures(8, 0);
     for (std::size_t t = 0; t < failures.size(); ++t) {

@@ -10,11 +10,12 @@
 
 #include "platform/dynlib/dynlib.h"
 #include "platform/resources/resources.h"
+#include "platform/testing/test_paths.h"
 #include "platform/text/text.h"
 
 namespace {
 
-const std::string kPlainLibrary = PLATFORM_FIXTURE_DIR "plain_library.dll";
+const std::string kPlainLibrary = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "plain_library.dll";
 constexpr DWORD kFromAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS;
 constexpr DWORD kUncounted = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
 using AnswerFn = int (*)();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/testing/test_paths.h"
+
 namespace platform::text::testing {
 
 class CommaLocale {
@@ -15,7 +17,7 @@ public:
         if (const char* current = std::setlocale(LC_ALL, nullptr)) saved_ = current;
 #ifdef PLATFORM_TEST_LOCPATH
         // The build makes one where the system has the locale sources.
-        setenv("LOCPATH", PLATFORM_TEST_LOCPATH, 0);
+        setenv("LOCPATH", test_paths::FromBin(PLATFORM_TEST_LOCPATH).c_str(), 0);
 #endif
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
             if (std::setlocale(LC_ALL, name) != nullptr && DecimalIsComma()) {

@@ -18,6 +18,7 @@
 #include "host/objects/section_data.h"
 #include "host/objects/unit_service.h"
 #include "platform/com/bstr.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(CoNormMembResTest, LanguageAndReportTemplate)
     WithHostClient(dir_);  // no language library there
     EXPECT_EQ(res_->SetLanguage(1), E_FAIL);
     EXPECT_FALSE(context_.IsLoaded());
-    WithHostClient(CODEFW_TEST_LANGUAGE_DIR);
+    WithHostClient(test_paths::FromBin(CODEFW_TEST_LANGUAGE_DIR));
     EXPECT_EQ(res_->SetLanguage(1), S_OK);
     EXPECT_EQ(context_.GetLanguageDllName(), "codefw_001.dll");
     EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);

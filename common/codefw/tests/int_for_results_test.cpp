@@ -7,6 +7,7 @@
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/unit_service.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(IntForResultsTest, TextsNeedAContextWithItsLibraryLoaded)
     EXPECT_EQ(results.LoadText(21027), "");  // nothing loaded
 
     auto site = host::CreateHostObject<host::ClientSite>();
-    site->SetLanguageDirectory(CODEFW_TEST_LANGUAGE_DIR);
+    site->SetLanguageDirectory(test_paths::FromBin(CODEFW_TEST_LANGUAGE_DIR));
     context.SetHostClient(site.Get());
     ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     EXPECT_EQ(results.LoadText(21027), "Beam");

@@ -11,13 +11,14 @@
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
 using codefw::CheckAccessors;
 using codefw::MCAL_Norm;
 
-const std::filesystem::path kMembers = CODEFW_TEST_MEMBERS_DIR;
+const std::filesystem::path kMembers = test_paths::FromBin(CODEFW_TEST_MEMBERS_DIR);
 
 // Axial stress over the basic allowable tensile stress F / 1.5; keeps what it read.
 class AxialCheck final : public codefw::CodeCheck {

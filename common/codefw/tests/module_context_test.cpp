@@ -12,6 +12,7 @@
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(ModuleContextTest, MalformedLanguageLibraryIsALoadFailure)
 
 TEST_F(ModuleContextTest, TheTestsOwnEnglishLibraryLoads)
 {
-    site_->SetLanguageDirectory(CODEFW_TEST_LANGUAGE_DIR);
+    site_->SetLanguageDirectory(test_paths::FromBin(CODEFW_TEST_LANGUAGE_DIR));
     ModuleContext context;
     context.SetHostClient(site_.Get());
     EXPECT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));

@@ -12,13 +12,14 @@
 #include "common/modulecore/testing/loaded_module.h"
 #include "common/modulecore/testing/test_registry.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
 
 namespace moduletest {
 
 template <class Module>
 class ModuleFileTest : public ::testing::Test {
 public:
-    static std::string ModulePath() { return std::string(CODECHECK_BIN_DIR) + Module::kName + ".dll"; }
+    static std::string ModulePath() { return test_paths::BinDir() + Module::kName + ".dll"; }
 
 protected:
     static void SetUpTestSuite()

@@ -13,6 +13,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "host/objects/member_json.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_EngineRunsOverTwoPoints(benchmark::State& state)
     host::MemberHostObjects objects;
     try {
         objects = host::CreateMemberHostObjects(
-            std::make_shared<host::MemberModel>(host::LoadMemberFile(TIMBERFW_BENCH_MEMBER)));
+            std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(TIMBERFW_BENCH_MEMBER))));
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;

@@ -16,6 +16,7 @@
 #include "common/timberfw/ec5_results.h"
 #include "common/timberfw/host_service_calculator.h"
 #include "common/timberfw/tests/memb_res_object_fixture.h"
+#include "platform/testing/test_paths.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
@@ -32,7 +33,7 @@ inline constexpr const char* kBadInputText = "The input of the detailed checks d
 // The English part of the language library that holds the dialog, behind a string table.
 inline std::string DetailDialogScript()
 {
-    std::ifstream part(std::string(TIMBERFW_TEST_MEMBERS_DIR) + "../../../../host/lang/woodeu_001/45_detail_dialog.rc");
+    std::ifstream part(test_paths::FromBin(TIMBERFW_TEST_MEMBERS_DIR) + "../../../../host/lang/woodeu_001/45_detail_dialog.rc");
     std::ostringstream text;
     text << part.rdbuf();
     return std::string("RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21419 \"") + kBadInputText + "\"\nEND\n" + text.str();

@@ -28,6 +28,7 @@
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
 #include "host/codecheck/report_template.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -490,7 +491,7 @@ std::set<std::string> AllReportFields()
 TEST_F(DetailReportKeysTest, TheTemplateAsksEveryKeyOnceAndTheChecksKnowEach)
 {
     const codecheck::ReportTemplate report =
-        codecheck::LoadReportTemplate(WOODEU_EXAMPLES_DIR "../../host/reports/woodeu_dr.rtf");
+        codecheck::LoadReportTemplate(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu_dr.rtf");
     SetOpenings();
     checks_.DetailChecks_Run();
     std::set<std::string> asked;

@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/tests/main_report_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(MainReportValuesTest, EveryKeyIsHandledOnAConstructedRecord)
 // module does not answer; its conditions and titles are keys the module handles.
 TEST_F(MainReportValuesTest, TemplateAsksEveryKey)
 {
-    std::ifstream in(std::string(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu.rtf");
+    std::ifstream in(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu.rtf");
     ASSERT_TRUE(in);
     std::vector<std::string> values;
     std::string line;

@@ -13,6 +13,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/verif_lines_fixture.h"
 #include "host/objects/unit_tables.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ TEST_F(BendingAxialLineTest, WithoutARecordTheLineIsEmpty)
 std::string EnglishLibrary()
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(TIMBERFW_TEST_MEMBERS_DIR) / "../../../../host/lang/woodeu_001";
+    const fs::path dir = fs::path(test_paths::FromBin(TIMBERFW_TEST_MEMBERS_DIR)) / "../../../../host/lang/woodeu_001";
     std::vector<fs::path> parts;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".rc") parts.push_back(entry.path());

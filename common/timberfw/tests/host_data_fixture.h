@@ -13,12 +13,13 @@
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 #include "host/objects/unit_service.h"
+#include "platform/testing/test_paths.h"
 
 namespace timberfwtest {
 
 inline std::shared_ptr<host::MemberModel> LoadTestMember(const std::string& name)
 {
-    return std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(TIMBERFW_TEST_MEMBERS_DIR) + name));
+    return std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(TIMBERFW_TEST_MEMBERS_DIR) + name));
 }
 
 class HostDataFixture : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "host/objects/host_classes.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_host_objects.h"
+#include "platform/testing/test_paths.h"
 
 namespace timberfwtest {
 
@@ -47,7 +48,7 @@ protected:
     // the file as the host fills it, and the host objects bound at the first point.
     void LoadExample(const std::string& file)
     {
-        model_ = std::make_shared<host::MemberModel>(host::LoadMemberFile(std::string(WOODEU_EXAMPLES_DIR) + file));
+        model_ = std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + file));
         HeldDefinition() = MEMB_Definition{};
         timberfw::BuildMemberDefinition(model_->definition.memberType, HeldDefinition());
         codecheck::FillDefinition(def_.Get(), model_->definition);

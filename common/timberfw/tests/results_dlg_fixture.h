@@ -14,6 +14,7 @@
 #include "common/timberfw/ec5_results.h"
 #include "common/timberfw/tests/main_report_fixture.h"
 #include "common/timberfw/timber_module.h"
+#include "platform/testing/test_paths.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/test_driver.h"
@@ -24,7 +25,7 @@ namespace timberfwtest {
 
 inline std::string EnglishLibraryText()
 {
-    std::ifstream file(std::string(CODECHECK_BIN_DIR) + "woodeu_001.dll");
+    std::ifstream file(test_paths::BinDir() + "woodeu_001.dll");
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

@@ -1,5 +1,5 @@
 // Runs the built codecheck on a fresh registry file of each test, with the module that the test
-// executable is built for (CLI_MODULE).
+// executable is built for (CLI_MODULE, a file of the bin folder as CODECHECK_EXE).
 #pragma once
 
 #include <sys/wait.h>
@@ -14,6 +14,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/testing/test_paths.h"
 
 namespace codecheck_test {
 namespace fs = std::filesystem;
@@ -48,7 +50,7 @@ protected:
     // codecheck with args alone: no registry option put first.
     CliRun CodecheckWithoutRegistry(const std::string& args)
     {
-        return Run(std::string(CODECHECK_EXE) + " " + args + " >'" + Out().string() + "' 2>'" + Err().string() + "'");
+        return Run("'" + Exe() + "' " + args + " >'" + Out().string() + "' 2>'" + Err().string() + "'");
     }
 
     // A shell command line whose output went to Out() and Err().
@@ -65,14 +67,15 @@ protected:
     // The shell command that runs codecheck on the test's registry, its output to out and err.
     std::string CommandLine(const std::string& args, const fs::path& out, const fs::path& err) const
     {
-        return std::string(CODECHECK_EXE) + " --registry '" + registry_.string() + "' " + args + " >'" +
+        return "'" + Exe() + "' --registry '" + registry_.string() + "' " + args + " >'" +
                out.string() + "' 2>'" + err.string() + "'";
     }
 
     fs::path Out() const { return dir_ / "out.txt"; }
     fs::path Err() const { return dir_ / "err.txt"; }
 
-    static std::string Module() { return CLI_MODULE; }
+    static std::string Exe() { return test_paths::FromBin(CODECHECK_EXE); }
+    static std::string Module() { return test_paths::FromBin(CLI_MODULE); }
 
     // Registers the module, finds it listed as listLine, asks it about itself (its answer holds
     // every one of infoLines), unregisters it and finds the list empty.

@@ -1,6 +1,7 @@
 // codecheck as a person runs it: each test runs the built executable on a fresh registry file,
 // with the test module, a module of no framework that answers the code object alone.
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
 
 TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)
 {
-    CliRun run = Codecheck(std::string("register '") + PLAIN_LIBRARY + "'");
+    CliRun run = Codecheck(std::string("register '") + test_paths::FromBin(PLAIN_LIBRARY) + "'");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("is not a code module (no DllRegisterServer)"), std::string::npos) << run.err;
 }

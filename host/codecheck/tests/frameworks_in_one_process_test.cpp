@@ -8,11 +8,12 @@
 
 #include "host/codecheck/loaded_library.h"
 #include "host/codecheck/testing/in_process_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
-const std::string kBin = CODECHECK_BIN_DIR;
-const std::string kExamples = std::string(EXAMPLES_DIR) + "../";
+const std::string kBin = test_paths::BinDir();
+const std::string kExamples = test_paths::FromBin(EXAMPLES_DIR) + "../";
 
 class FrameworksInOneProcess : public codecheck_test::InProcessCodecheck {
 protected:

@@ -18,6 +18,7 @@
 #include "host/codecheck/presentation_reading.h"
 #include "host/libs/fwc/tests/presentation_records.h"
 #include "hostapi/fwc/presentation.h"
+#include "platform/testing/test_paths.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -198,7 +199,7 @@ constexpr LONG kModuleControls[] = {1996, 2001, 2002, 2003, 2004, 2007, 2009, 19
 
 TEST(FwcResultsDialog, HoldsTheHostsFieldsThenTheModulesInTheirOrder)
 {
-    codecheck::FwcResultsDialog dialog(CODECHECK_BIN_DIR);
+    codecheck::FwcResultsDialog dialog(test_paths::BinDir());
     MemberRecords records;
     CALC_CodePresentationInterface presentation(records.definition, records.param, records.state);
     const std::vector<DialogControlText> controls = dialog.Fill(presentation);
@@ -226,7 +227,7 @@ TEST(FwcResultsDialog, HoldsTheHostsFieldsThenTheModulesInTheirOrder)
 
 TEST(FwcResultsDialog, ShowsWhatThePresentationAnswersAndClearsTheRestOnTheNextFill)
 {
-    codecheck::FwcResultsDialog dialog(CODECHECK_BIN_DIR);
+    codecheck::FwcResultsDialog dialog(test_paths::BinDir());
     MemberRecords records;
     DialogPresentation answering(records);
     const std::vector<DialogControlText> filled = dialog.Fill(answering);
@@ -324,7 +325,7 @@ TEST(PresentationReport, TheTemplateIsThePresentationsElseTheCodes)
 // answers.
 TEST(PresentationReport, TheSteelnlTemplateAsksEveryKeyOfTheModule)
 {
-    const ReportTemplate report = codecheck::LoadReportTemplate(CODECHECK_BIN_DIR "steelnl.rtf");
+    const ReportTemplate report = codecheck::LoadReportTemplate(test_paths::BinDir() + "steelnl.rtf");
     std::set<std::string> conditions, values;
     for (const ReportField& field : report.fields) {
         if (field.kind == ReportFieldKind::Condition) conditions.insert(field.key.substr(0, field.key.find('=')));

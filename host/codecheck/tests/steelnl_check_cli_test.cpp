@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using codecheck_test::CodecheckCli;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::string kExample = std::string(EXAMPLES_DIR) + "ipe300_beam_column_s235.json";
+const std::string kExample = test_paths::FromBin(EXAMPLES_DIR) + "ipe300_beam_column_s235.json";
 
 class CodecheckSteelnl : public CodecheckCli {
 protected:
@@ -218,7 +219,7 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     EXPECT_FALSE(dialog.at(42).contains("field"));
     EXPECT_EQ(dialog.at(83).at("control"), 1933);
 
-    const std::string rtf = codecheck_test::ReadFile(std::string(CODECHECK_BIN_DIR) + "steelnl.rtf");
+    const std::string rtf = codecheck_test::ReadFile(test_paths::BinDir() + "steelnl.rtf");
     std::vector<std::string> fields;
     std::istringstream lines(rtf);
     for (std::string line; std::getline(lines, line);)
@@ -266,7 +267,7 @@ TEST_F(CodecheckSteelnl, WithoutTheHostsTextLibraryOrTemplateItIsAnError)
     const fs::path folder = dir_ / "bin";
     fs::create_directories(folder);
     for (const char* file : {"codecheck", "steelnl.dll", "dsn.dll", "dsnc.dll", "libplatform.so", "steelnl.rtf"})
-        fs::copy_file(fs::path(CODECHECK_BIN_DIR) / file, folder / file);
+        fs::copy_file(fs::path(test_paths::BinDir()) / file, folder / file);
     CliRun run = Run("'" + (folder / "codecheck").string() + "' --registry '" + registry_.string() + "' check --items '" +
                      kExample + "' >'" + Out().string() + "' 2>'" + Err().string() + "'");
     EXPECT_EQ(run.exitCode, 2);
@@ -276,7 +277,7 @@ TEST_F(CodecheckSteelnl, WithoutTheHostsTextLibraryOrTemplateItIsAnError)
         << run.err;
 
     // The same for the report template.
-    fs::copy_file(fs::path(CODECHECK_BIN_DIR) / "dsn_001.dll", folder / "dsn_001.dll");
+    fs::copy_file(fs::path(test_paths::BinDir()) / "dsn_001.dll", folder / "dsn_001.dll");
     fs::remove(folder / "steelnl.rtf");
     CliRun report = Run("'" + (folder / "codecheck").string() + "' --registry '" + registry_.string() +
                         "' check --items --report '" + kExample + "' >'" + Out().string() + "' 2>'" + Err().string() +

@@ -4,15 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 
-const std::string kSteeljp = std::string(CODECHECK_BIN_DIR) + "steeljp.dll";
+const std::string kSteeljp = test_paths::BinDir() + "steeljp.dll";
 
-std::string Fixture(const std::string& name) { return std::string(TIMBER_FIXTURES) + name; }
+std::string Fixture(const std::string& name) { return test_paths::FromBin(TIMBER_FIXTURES) + name; }
 
 class CodecheckTimber : public CodecheckCli {
 protected:

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/in_process_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ protected:
     {
         InProcessCodecheck::SetUp();
         languageDirectory_ = dir_.string() + "/";
-        fs::copy_file(fs::path(CODECHECK_BIN_DIR) / "woodeu_001.dll", dir_ / "woodeu_001.dll");
+        fs::copy_file(fs::path(test_paths::BinDir()) / "woodeu_001.dll", dir_ / "woodeu_001.dll");
         std::ofstream(dir_ / "woodeu.rtf") << kTemplate;
-        ASSERT_EQ(Run({"register", CLI_MODULE}), 0) << err_.str();
+        ASSERT_EQ(Run({"register", test_paths::FromBin(CLI_MODULE)}), 0) << err_.str();
     }
 };
 
-std::string Fixture() { return std::string(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"; }
+std::string Fixture() { return test_paths::FromBin(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"; }
 
 // Every point has its results object: the column titles as item 0 and each template field
 // answered in the template's order, unknown keys as such.

@@ -13,6 +13,7 @@
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_bench {
 namespace {
@@ -50,7 +51,7 @@ BenchHost::BenchHost()
 
 std::string BenchHost::LanguageDirectory() const
 {
-    return CODECHECK_BIN_DIR;
+    return test_paths::BinDir();
 }
 
 void BenchHost::SetUp()
@@ -61,7 +62,7 @@ void BenchHost::SetUp()
     platform::registry::SetFilePath(LanguageDirectory() + "benchmark-registry.txt");
     codecheck::LoadAndRegisterModule(LanguageDirectory() + "steeljp.dll");
     model_ = std::make_shared<const host::MemberModel>(
-        host::LoadMemberFile(std::string(EXAMPLES_DIR) + "beam_column_h300.json"));
+        host::LoadMemberFile(test_paths::FromBin(EXAMPLES_DIR) + "beam_column_h300.json"));
     site_ = host::MakeHostObject<host::ClientSite>();
     site_->SetLanguage(Language());
     site_->SetLanguageDirectory(LanguageDirectory());

@@ -16,6 +16,7 @@
 #include "host/objects/host_object.h"
 #include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/module_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 
@@ -27,7 +28,7 @@ protected:
         site_ = host::CreateHostObject<host::ClientSite>();
         ASSERT_TRUE(site_);
         site_->SetLanguage(1);
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
         context_.SetResourceNames("steeljp", "steeljp", 1);
         ASSERT_EQ(context_.LoadLanguageLibrary(), 0);

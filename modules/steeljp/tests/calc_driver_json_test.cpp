@@ -28,6 +28,7 @@
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 namespace {
@@ -39,7 +40,7 @@ using steeljp::CODE_ResultFields;
 using steeljp::testing::FakeCheckAccessors;
 using steeljp::testing::Near;
 
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
+const fs::path kExamples = fs::path(test_paths::FromBin(STEELJP_EXAMPLES_DIR));
 
 constexpr SHORT kDriverFailed = 2;
 constexpr SHORT kDriverPassed = 3;

@@ -16,10 +16,11 @@
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 
-inline const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
+inline const fs::path kExamples = fs::path(test_paths::FromBin(STEELJP_EXAMPLES_DIR));
 
 class CodeServiceTest : public ModuleTest {
 protected:
@@ -30,7 +31,7 @@ protected:
         hostClasses_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(hostClasses_->Status(), S_OK);
         site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         platform::ComPtr<IQDsnClient> code;
         ASSERT_EQ(
             CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),

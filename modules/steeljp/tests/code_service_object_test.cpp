@@ -15,6 +15,7 @@
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 namespace {
@@ -29,7 +30,7 @@ protected:
         hostClasses_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(hostClasses_->Status(), S_OK);
         site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         // The service through the module's class object: its own classes stay unregistered until a
         // test registers them.
         ComPtr<IClassFactory> factory;

@@ -37,6 +37,7 @@
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 namespace {
@@ -44,7 +45,7 @@ namespace {
 using platform::BStr;
 using platform::ComPtr;
 
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../../examples/steeljp";
+const fs::path kExamples = fs::path(test_paths::FromBin(STEELJP_EXAMPLES_DIR));
 
 constexpr double kLamY = 32.2198;
 constexpr double kLamZ = 60.6916;
@@ -63,7 +64,7 @@ protected:
         hostClasses_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(hostClasses_->Status(), S_OK);
         site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
     }
     void TearDown() override
     {

@@ -26,6 +26,7 @@
 #include "modules/steeljp/results/resdlg_ultimate_dlg.h"
 #include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/module_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 
@@ -45,7 +46,7 @@ protected:
         material_ = host::CreateHostObject<host::MemberData>();
         ASSERT_TRUE(site_ && units_ && forces_ && material_);
         site_->SetLanguage(1);
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
         results_ = std::make_unique<steeljp::MRES_Results>();
         results_->SetContext(&context_);

@@ -13,6 +13,7 @@
 #include "host/objects/member_host_objects.h"
 #include "host/objects/unit_service.h"
 #include "modules/steeljp/results/tab_results.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
 
@@ -22,7 +23,7 @@ public:
     {
         model_->points.resize(1);
         objects_ = host::CreateMemberHostObjects(model_);
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         context_.SetHostClient(site_.Get());
         loaded_ = context_.EnsureLanguageLibrary("steeljp", "steeljp");
         tables.SetContext(&context_);

@@ -7,6 +7,7 @@
 #include "common/codefw/module_context.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(ResultsKeysLanguage, EnglishLibraryHasTheLineAndKeyTexts)
     auto site = host::CreateHostObject<host::ClientSite>();
     ASSERT_TRUE(site);
     site->SetLanguage(1);
-    site->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    site->SetLanguageDirectory(test_paths::BinDir());
     codefw::ModuleContext context;
     ASSERT_EQ(context.SetHostClient(site.Get()), 1);
     context.SetResourceNames("steeljp", "steeljp", 0);

@@ -21,6 +21,7 @@
 #include "hostapi/fwc/results_presentation.h"
 #include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/tests/member_records.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ void BM_FullPresentations(benchmark::State& state)
             Fail(state, "CalculMember answered " + std::to_string(status));
             return;
         }
-        codecheck::FwcResultsDialog dialog(CODECHECK_BIN_DIR);
-        const codecheck::ReportTemplate report = codecheck::LoadReportTemplate(CODECHECK_BIN_DIR "steelnl.rtf");
+        codecheck::FwcResultsDialog dialog(test_paths::BinDir());
+        const codecheck::ReportTemplate report = codecheck::LoadReportTemplate(test_paths::BinDir() + "steelnl.rtf");
         for (auto _ : state) {
             if (const std::string why = ReadFullPresentation(calc, dialog, report); !why.empty()) {
                 Fail(state, why);

@@ -8,6 +8,7 @@
 #include "host/objects/calc_records.h"
 #include "host/objects/member_json.h"
 #include "modules/steelnl/nen_calc.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class ExampleMembers : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(ExampleMembers, GoverningLineAsWorkedByHand)
 {
-    const host::MemberModel model = host::LoadMemberFile(std::string(STEELNL_EXAMPLES_DIR) + GetParam().file);
+    const host::MemberModel model = host::LoadMemberFile(test_paths::FromBin(STEELNL_EXAMPLES_DIR) + GetParam().file);
     ASSERT_TRUE(model.calcMember);
     host::CalcRecords records(*model.calcMember);
     NEN_Calc calc;

@@ -9,6 +9,7 @@
 #include "host/objects/member_json.h"
 #include "hostapi/fwc/results_presentation.h"
 #include "modules/steelnl/nen_calc.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class ExampleTable : public testing::Test {
 protected:
     void Calculate(const char* file)
     {
-        const host::MemberModel model = host::LoadMemberFile(std::string(STEELNL_EXAMPLES_DIR) + file);
+        const host::MemberModel model = host::LoadMemberFile(test_paths::FromBin(STEELNL_EXAMPLES_DIR) + file);
         ASSERT_TRUE(model.calcMember);
         host::CalcRecords records(*model.calcMember);
         NEN_Calc calc;

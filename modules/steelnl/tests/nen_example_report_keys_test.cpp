@@ -10,6 +10,7 @@
 #include "host/objects/member_json.h"
 #include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/nen_detailed_results.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class ExampleReport : public testing::Test {
 protected:
     void Calculate(const char* file)
     {
-        const host::MemberModel model = host::LoadMemberFile(std::string(STEELNL_EXAMPLES_DIR) + file);
+        const host::MemberModel model = host::LoadMemberFile(test_paths::FromBin(STEELNL_EXAMPLES_DIR) + file);
         ASSERT_TRUE(model.calcMember);
         records_ = std::make_unique<host::CalcRecords>(*model.calcMember);
         calc_.SetEnvironment(&records_->definition, &records_->param, &records_->state);

@@ -12,6 +12,7 @@
 #include "modules/woodeu/woodeu_classes.h"
 #include "platform/com/cocreate.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
 
 namespace woodeu_bench {
 namespace {
@@ -41,8 +42,8 @@ TimberBenchMember::TimberBenchMember(std::shared_ptr<const host::MemberModel> mo
     Require(classes_.Status(), "registering the host's classes");
     if (!model_->loadCases) throw std::runtime_error("the member has no load cases for the deflection checks");
     objects_ = host::CreateMemberHostObjects(model_);
-    platform::registry::SetFilePath(CODECHECK_BIN_DIR "woodeu-benchmark-registry.txt");
-    RegisterModule(CODECHECK_BIN_DIR "woodeu.dll");
+    platform::registry::SetFilePath(test_paths::BinDir() + "woodeu-benchmark-registry.txt");
+    RegisterModule(test_paths::BinDir() + "woodeu.dll");
     CreateObjects();
     Bind();
 }
@@ -51,7 +52,7 @@ void TimberBenchMember::CreateObjects()
 {
     site_ = host::MakeHostObject<host::ClientSite>();
     site_->SetLanguage(kLanguage);
-    site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    site_->SetLanguageDirectory(test_paths::BinDir());
     units_ = host::MakeHostObject<host::UnitService>();
     Require(CoCreateInstance(woodeu::CLSID_Eu5Code, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code_.OutVoid()),
             "creating the code object");
@@ -103,7 +104,7 @@ std::string TimberBenchMember::ReportTemplatePath()
 {
     platform::ComPtr<IQDsnMembRes> results;
     if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
-    return std::string(CODECHECK_BIN_DIR) + codecheck::ReportTemplateName(results.Get());
+    return test_paths::BinDir() + codecheck::ReportTemplateName(results.Get());
 }
 
 }  // namespace woodeu_bench

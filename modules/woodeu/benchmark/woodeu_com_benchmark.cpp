@@ -16,6 +16,7 @@
 
 #include "host/objects/member_json.h"
 #include "modules/woodeu/benchmark/timber_bench_member.h"
+#include "platform/testing/test_paths.h"
 
 namespace woodeu_bench {
 namespace {
@@ -31,7 +32,7 @@ void Fail(benchmark::State& state, const std::string& why)
 
 std::shared_ptr<const host::MemberModel> BenchModel()
 {
-    auto model = std::make_shared<host::MemberModel>(host::LoadMemberFile(WOODEU_BENCH_MEMBER));
+    auto model = std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(WOODEU_BENCH_MEMBER)));
     model->definition.parameters.emplace_back("DeflInstY", host::StreamValues{{1}, {300.0}});
     return model;
 }

@@ -10,6 +10,7 @@
 #include "common/timberfw/eu5_message_lists.h"
 #include "common/timberfw/woodeu_memb_def_dlg.h"
 #include "modules/woodeu/tests/woodeu_language_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(WoodeuLanguage, EnglishIsFoundByItsNumberInTheHostDirectory)
     EC5_Context context = EC5_Context::ForTexts();
     EXPECT_EQ(context.LanguageDllName(1), "woodeu_001.dll");
     ASSERT_EQ(context.SwitchLanguage(1), S_OK);
-    EXPECT_EQ(timberfw::ThisModule().Language().Path(), std::string(CODECHECK_BIN_DIR) + "woodeu_001.dll");
+    EXPECT_EQ(timberfw::ThisModule().Language().Path(), test_paths::BinDir() + "woodeu_001.dll");
     EXPECT_NE(context.LoadResText(21419).find("detailed checks"), std::string::npos);
     ASSERT_EQ(context.FetchDialogTemplate(12063), 0);
     EXPECT_EQ(context.Template()->caption, "Ultimate limit states");

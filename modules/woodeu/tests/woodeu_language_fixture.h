@@ -8,6 +8,7 @@
 #include "common/timberfw/timber_module.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "platform/testing/test_paths.h"
 
 class WoodeuLanguage : public ::testing::Test {
 protected:
@@ -15,7 +16,7 @@ protected:
     {
         site_ = host::CreateHostObject<host::ClientSite>();
         ASSERT_TRUE(site_);
-        site_->SetLanguageDirectory(CODECHECK_BIN_DIR);
+        site_->SetLanguageDirectory(test_paths::BinDir());
         ASSERT_EQ(timberfw::ThisModule().Host().Bind(site_.Get()), 1);
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
         CodecheckCli::SetUp();
         ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
     }
-    static std::string Example(const std::string& name) { return std::string(EXAMPLES_DIR) + name; }
+    static std::string Example(const std::string& name) { return test_paths::FromBin(EXAMPLES_DIR) + name; }
 };
 
 TEST_F(CodecheckCheck, PassingMemberExitsZeroWithOneLinePerPoint)

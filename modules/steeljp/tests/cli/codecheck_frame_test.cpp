@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         CodecheckCli::SetUp();
         ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
     }
-    static std::string Example(const std::string& name) { return std::string(EXAMPLES_DIR) + name + ".json"; }
+    static std::string Example(const std::string& name) { return test_paths::FromBin(EXAMPLES_DIR) + name + ".json"; }
 
     nlohmann::json BucklingAboutY(const std::string& member)
     {

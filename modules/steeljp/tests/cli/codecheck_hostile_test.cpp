@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     // The base member with one change, written to a file of the test.
     std::string Write(const std::string& name, const std::function<void(Json&)>& change)
     {
-        Json member = Json::parse(codecheck_test::ReadFile(std::string(EXAMPLES_DIR) + kBase));
+        Json member = Json::parse(codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + kBase));
         change(member);
         const std::filesystem::path file = dir_ / (name + ".json");
         std::ofstream(file) << member.dump(2);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 extern char** environ;
 
@@ -42,7 +43,7 @@ protected:
     fs::path LongMember(int count)
     {
         nlohmann::ordered_json member =
-            nlohmann::ordered_json::parse(codecheck_test::ReadFile(std::string(EXAMPLES_DIR) + "beam_column_h300.json"));
+            nlohmann::ordered_json::parse(codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + "beam_column_h300.json"));
         const nlohmann::ordered_json base = member["points"];
         nlohmann::ordered_json points = nlohmann::ordered_json::array();
         for (int i = 0; i < count; ++i) {
@@ -66,14 +67,15 @@ protected:
         std::vector<std::string> env = {"ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0"};
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
-        std::vector<std::string> args = {CODECHECK_EXE, "--registry", registry_.string(), "check", member.string()};
+        const std::string exe = Exe();
+        std::vector<std::string> args = {exe, "--registry", registry_.string(), "check", member.string()};
         std::vector<char*> argv, envp;
         for (std::string& a : args) argv.push_back(a.data());
         for (std::string& e : env) envp.push_back(e.data());
         argv.push_back(nullptr);
         envp.push_back(nullptr);
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, CODECHECK_EXE, &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         Usage usage;
         EXPECT_EQ(spawned, 0);

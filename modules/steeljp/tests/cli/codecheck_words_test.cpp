@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         CodecheckCli::SetUp();
         ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
     }
-    static std::string Example(const std::string& name) { return std::string(EXAMPLES_DIR) + name + ".json"; }
+    static std::string Example(const std::string& name) { return test_paths::FromBin(EXAMPLES_DIR) + name + ".json"; }
 
     // An example member with one change, written to the test's folder; its path quoted.
     std::string Changed(const std::string& example, const std::function<void(Json&)>& change)
@@ -55,7 +56,7 @@ TEST_F(CodecheckWords, ALanguageThatIsNotInstalledIsNamedWithTheFileAndTheLangua
 {
     const CliRun run = Codecheck("check --language 2 '" + Example("beam_column_h300") + "'");
     EXPECT_EQ(run.exitCode, 2);
-    std::string folder = CODECHECK_BIN_DIR;
+    std::string folder = test_paths::BinDir();
     folder.pop_back();  // without its closing '/'
     EXPECT_EQ(run.err.rfind("codecheck: the language library for language 2 (steeljp_002.dll looked for in " + folder +
                                 ") is not installed; installed: 1 (0x",

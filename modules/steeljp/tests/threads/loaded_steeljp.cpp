@@ -10,6 +10,7 @@
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
 
 namespace steeljp_threads {
 namespace {
@@ -30,7 +31,7 @@ LoadedSteeljp::LoadedSteeljp()
         failure_ = "registering the host's classes";
         return;
     }
-    module_ = LoadLibrary(CODECHECK_BIN_DIR "steeljp.dll");
+    module_ = LoadLibrary((test_paths::BinDir() + "steeljp.dll").c_str());
     if (!module_) {
         failure_ = "loading steeljp.dll: " + platform::LastLoadError();
         return;
@@ -39,10 +40,10 @@ LoadedSteeljp::LoadedSteeljp()
         failure_ = "registering steeljp.dll";
         return;
     }
-    report_ = codecheck::LoadReportTemplate(CODECHECK_BIN_DIR "steeljp.rtf").fields;
+    report_ = codecheck::LoadReportTemplate(test_paths::BinDir() + "steeljp.rtf").fields;
     if (report_.empty()) failure_ = "reading the report template";
     for (const std::string& member : MemberNames())
-        models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(fs::path(EXAMPLES_DIR) / member)));
+        models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(fs::path(test_paths::FromBin(EXAMPLES_DIR)) / member)));
 }
 
 LoadedSteeljp::~LoadedSteeljp()
@@ -57,7 +58,7 @@ platform::ComPtr<host::ClientSite> LoadedSteeljp::MakeSite()
 {
     platform::ComPtr<host::ClientSite> site = host::MakeHostObject<host::ClientSite>();
     site->SetLanguage(kLanguage);
-    site->SetLanguageDirectory(CODECHECK_BIN_DIR);
+    site->SetLanguageDirectory(test_paths::BinDir());
     return site;
 }
 

@@ -1,12 +1,13 @@
 // codecheck register, list and info with woodeu beside steeljp, as a person runs them.
 #include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 
-const std::string kSteeljp = std::string(CODECHECK_BIN_DIR) + "steeljp.dll";
+const std::string kSteeljp = test_paths::BinDir() + "steeljp.dll";
 
 class CodecheckWoodeu : public CodecheckCli {
 protected:

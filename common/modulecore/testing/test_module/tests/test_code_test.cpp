@@ -6,6 +6,7 @@
 #include "hostapi/iqdsn_client.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class TestCodeObject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(module_.Load(std::string(CODECHECK_BIN_DIR) + "testmodule.dll")) << platform::LastLoadError();
+        ASSERT_TRUE(module_.Load(test_paths::BinDir() + "testmodule.dll")) << platform::LastLoadError();
         ComPtr<IClassFactory> factory;
         ASSERT_EQ(module_.Exports().getClassObject(testmodule::CLSID_TestCode, IClassFactory::iid, factory.OutVoid()),
                   S_OK);
