@@ -16,7 +16,7 @@ using platform::dynlib::FindLibraryFile;
 using platform::dynlib::testing::CurrentDirectory;
 using platform::dynlib::testing::TempDir;
 
-constexpr const char* kLanguage = "RESOURCE-SCRIPT 1\n"
+constexpr const char* kDesignTexts = "RESOURCE-SCRIPT 1\n"
                                   "STRINGTABLE\n"
                                   "  1 \"Design texts\"\n"
                                   "END\n";
@@ -35,7 +35,7 @@ TEST_P(BareNameSearch, FindsTheFileAsWrittenElseIgnoringCase)
 {
     const SearchCase& c = GetParam();
     const TempDir dir;
-    for (const std::string& file : c.files) dir.Write(file, kLanguage);
+    for (const std::string& file : c.files) dir.Write(file, kDesignTexts);
     for (const std::string& folder : c.folders) std::filesystem::create_directory(dir.path() / folder);
     const CurrentDirectory inside(dir.path());
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BareNameLoad, OtherCaseLoadsTheSameLibrary)
 {
     const TempDir dir;
-    const std::string path = dir.Write("dsn_case.dll", kLanguage);
+    const std::string path = dir.Write("dsn_case.dll", kDesignTexts);
     const CurrentDirectory inside(dir.path());
 
     HMODULE lower = LoadLibrary("dsn_case.dll");
@@ -82,7 +82,7 @@ TEST(BareNameLoad, OtherCaseLoadsTheSameLibrary)
 TEST(BareNameLoad, NameWithAFolderIsNotFolded)
 {
     const TempDir dir;
-    dir.Write("dsn_path.dll", kLanguage);
+    dir.Write("dsn_path.dll", kDesignTexts);
     EXPECT_FALSE(FindLibraryFile((dir.path() / "DSN_PATH.dll").string()).has_value());
     EXPECT_EQ(LoadLibrary((dir.path() / "DSN_PATH.dll").c_str()), nullptr);
 }

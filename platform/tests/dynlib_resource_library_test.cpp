@@ -10,6 +10,8 @@
 namespace {
 
 using platform::dynlib::testing::CurrentDirectory;
+using platform::dynlib::testing::FileName;
+using platform::dynlib::testing::String1;
 using platform::dynlib::testing::TempDir;
 
 constexpr const char* kLanguage = "RESOURCE-SCRIPT 1\n"
@@ -19,18 +21,6 @@ constexpr const char* kLanguage = "RESOURCE-SCRIPT 1\n"
                                   "DIALOG 1015 0 0 200 100\n"
                                   "  CAPTION \"Member definition\"\n"
                                   "END\n";
-
-std::string String1(HMODULE module)
-{
-    char buffer[64];
-    return LoadString(module, 1, buffer, sizeof buffer) > 0 ? buffer : "";
-}
-
-std::string FileName(HMODULE module)
-{
-    char buffer[4096];
-    return GetModuleFileName(module, buffer, sizeof buffer) > 0 ? buffer : "";
-}
 
 TEST(ResourceLibrary, LoadsCountsAndFrees)
 {

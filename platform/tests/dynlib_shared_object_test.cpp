@@ -11,6 +11,7 @@
 #include "platform/dynlib/dynlib.h"
 #include "platform/resources/resources.h"
 #include "platform/testing/test_paths.h"
+#include "platform/tests/dynlib_test_files.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -19,18 +20,8 @@ const std::string kPlainLibrary = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "p
 constexpr DWORD kFromAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS;
 constexpr DWORD kUncounted = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
 using AnswerFn = int (*)();
-
-std::string FileName(HMODULE module)
-{
-    char buffer[4096];
-    return GetModuleFileName(module, buffer, sizeof buffer) > 0 ? buffer : "";
-}
-
-std::string String1(HMODULE module)
-{
-    char buffer[64];
-    return LoadString(module, 1, buffer, sizeof buffer) > 0 ? buffer : "";
-}
+using platform::dynlib::testing::FileName;
+using platform::dynlib::testing::String1;
 
 int LocalFunction() { return 7; }
 

@@ -9,7 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dynlib/dynlib.h"
+#include "platform/resources/resources.h"
+
 namespace platform::dynlib::testing {
+
+// String 1 of a loaded library, empty when it has none.
+inline std::string String1(HMODULE module)
+{
+    char buffer[64];
+    return LoadString(module, 1, buffer, sizeof buffer) > 0 ? buffer : "";
+}
+
+// The file a loaded library came from, empty when the handle names none.
+inline std::string FileName(HMODULE module)
+{
+    char buffer[4096];
+    return GetModuleFileName(module, buffer, sizeof buffer) > 0 ? buffer : "";
+}
 
 class TempDir {
 public:

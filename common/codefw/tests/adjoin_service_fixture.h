@@ -17,6 +17,7 @@
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
 #include "platform/ui/cwnd.h"
+#include "platform/testing/ref_count.h"
 
 namespace adjointest {
 
@@ -60,11 +61,7 @@ public:
     HRESULT LockServer(BOOL) override { return S_OK; }
 };
 
-inline ULONG RefCount(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}
+using comtest::RefCount;
 
 // A visible top-level window that stands for the caller's dialog.
 inline std::unique_ptr<CWnd> MakeOwnerWindow()

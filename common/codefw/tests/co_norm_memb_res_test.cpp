@@ -19,6 +19,7 @@
 #include "host/objects/unit_service.h"
 #include "platform/com/bstr.h"
 #include "platform/testing/test_paths.h"
+#include "platform/testing/ref_count.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ public:
     }
 };
 
-ULONG RefCount(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}
+using comtest::RefCount;
 
 class CoNormMembResTest : public hostexchange::HostExchangeTest {
 protected:

@@ -39,7 +39,7 @@ using T = Timber;
 
 // Ids of the table: 147 "ComposeY", 208 "DeflInstY", 193 "IntBracesY", 177 "CurveType",
 // 175 "SystemCoeff", 165 "BetaNoY".
-constexpr std::array kBindings = {
+constexpr std::array kTimberBindings = {
     modulecore::BitParam<T, &T::fireBits, 0x8>(147),
     modulecore::DoubleThenBitParam<T, &T::instLimit, &T::deflBits, 0x4>(208),
     modulecore::CountedDoublesThenBitParam<T, &T::braces, &T::braceBits, 0x1>(193),
@@ -47,17 +47,17 @@ constexpr std::array kBindings = {
     modulecore::ElementParam<T, &T::curveValues, 5>(175),
     modulecore::NoValueParam<T>(165),
 };
-constexpr modulecore::ParamKeyAccess<T> kAccess{kBindings};
+constexpr modulecore::ParamKeyAccess<T> kTimberAccess{kTimberBindings};
 
 int Put(const char* name, const Channels& value, Timber& record)
 {
-    return kAccess.SetByKey(name, StreamWith(value).Get(), record);
+    return kTimberAccess.SetByKey(name, StreamWith(value).Get(), record);
 }
 
 Channels Got(const char* name, const Timber& record, int expected = 1)
 {
     auto stream = host::CreateHostObject<DataStream>();
-    EXPECT_EQ(kAccess.GetByKey(name, stream.Get(), record), expected) << name;
+    EXPECT_EQ(kTimberAccess.GetByKey(name, stream.Get(), record), expected) << name;
     return ContentsOf(stream.Get());
 }
 
@@ -154,13 +154,13 @@ TEST(ParamKeyLayout, AKeyWithoutAValueIsListedAndMovesNothing)
 {
     const host::CallLogging logging;
     auto names = host::CreateHostObject<DataStream>();
-    ASSERT_EQ(kAccess.ListKeys(names.Get()), 1);
+    ASSERT_EQ(kTimberAccess.ListKeys(names.Get()), 1);
     EXPECT_EQ(ContentsOf(names.Get()).strings,
               (std::vector<std::string>{"ComposeY", "BetaNoY", "SystemCoeff", "CurveType", "IntBracesY", "DeflInstY"}));
 
     Timber record;
     auto stream = StreamWith({{5}, {5.0}, {}});
-    EXPECT_EQ(kAccess.SetByKey("BetaNoY", stream.Get(), record), kParamPutDone);
+    EXPECT_EQ(kTimberAccess.SetByKey("BetaNoY", stream.Get(), record), kParamPutDone);
     EXPECT_EQ(record, Timber{});
     EXPECT_EQ(stream->Log().CountOf(DataStream::SlotReadLong) + stream->Log().CountOf(DataStream::SlotReadDouble), 0);
     const Channels got = Got("BetaNoY", record);
@@ -174,11 +174,11 @@ TEST(ParamKeyLayout, AFailedWriteOfAnyPartFails)
     for (int nth : {1, 2}) {
         auto stream = host::CreateHostObject<DataStream>();
         stream->Log().FailCall(DataStream::SlotWriteLong, nth, E_FAIL);
-        EXPECT_EQ(kAccess.GetByKey("IntBracesY", stream.Get(), record), 0) << nth;
+        EXPECT_EQ(kTimberAccess.GetByKey("IntBracesY", stream.Get(), record), 0) << nth;
     }
     auto stream = host::CreateHostObject<DataStream>();
     stream->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
-    EXPECT_EQ(kAccess.GetByKey("IntBracesY", stream.Get(), record), 0);
+    EXPECT_EQ(kTimberAccess.GetByKey("IntBracesY", stream.Get(), record), 0);
 }
 
 TEST(ParamKeyLayout, FlagBitsKeepTheOtherBitsOfAnyWidth)

@@ -30,7 +30,7 @@ struct Block {
 };
 
 // One field of every kind, an array and a nested block.
-struct Sample {
+struct FieldSample {
     LONG count = 3;
     SHORT code = -2;
     std::int8_t mark = 68;
@@ -42,10 +42,10 @@ struct Sample {
     Block block;
     LONG notStreamed = 11;
 
-    bool operator==(const Sample&) const = default;
+    bool operator==(const FieldSample&) const = default;
 };
 
-using S = Sample;
+using S = FieldSample;
 
 template <auto... Path>
 constexpr modulecore::RecordField<S> F = modulecore::Field<S, Path...>();
@@ -77,9 +77,9 @@ const Channels kDefaultChannels = {
     {""},
 };
 
-Sample Changed()
+FieldSample Changed()
 {
-    Sample s;
+    FieldSample s;
     s.count = -40000;
     s.code = 32767;
     s.mark = -1;
@@ -97,7 +97,7 @@ TEST(StreamFields, WriteGoesItemByItemToTheChannelOfEachKind)
 {
     auto stream = host::CreateHostObject<DataStream>();
     stream->WriteLong(999);  // the record starts with a reset
-    ASSERT_EQ(modulecore::WriteRecordFields(Sample{}, stream.Get(), kFields), 1);
+    ASSERT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kFields), 1);
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, kDefaultChannels.longs);
     EXPECT_EQ(written.doubles, kDefaultChannels.doubles);
@@ -107,11 +107,11 @@ TEST(StreamFields, WriteGoesItemByItemToTheChannelOfEachKind)
 TEST(StreamFields, ARecordReadsBackAsItWasWrittenButForFieldsNotInTheTable)
 {
     auto stream = host::CreateHostObject<DataStream>();
-    const Sample sent = Changed();
+    const FieldSample sent = Changed();
     ASSERT_EQ(modulecore::WriteRecordFields(sent, stream.Get(), kFields), 1);
-    Sample read;
+    FieldSample read;
     ASSERT_EQ(modulecore::ReadRecordFields(stream.Get(), kFields, read), 1);
-    Sample expected = sent;
+    FieldSample expected = sent;
     expected.limits[0] = 150.0;  // only entry 1 travels
     expected.notStreamed = 11;   // from the record the read starts with
     EXPECT_EQ(hostexchange::Bits(read.block.raw), hostexchange::Bits(sent.block.raw));
@@ -121,9 +121,9 @@ TEST(StreamFields, ARecordReadsBackAsItWasWrittenButForFieldsNotInTheTable)
 
 TEST(StreamFields, TheReadStartsFromTheGivenRecord)
 {
-    Sample start;
+    FieldSample start;
     start.notStreamed = -5;
-    Sample read;
+    FieldSample read;
     ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(kDefaultChannels).Get(), kFields, read, start), 1);
     EXPECT_EQ(read.notStreamed, -5);
 }
@@ -133,7 +133,7 @@ TEST(StreamFields, NarrowFieldsKeepTheLowBitsOfTheirLong)
     Channels channels = kDefaultChannels;
     channels.longs[1] = 0x12345;  // code: 0x2345
     channels.longs[2] = 0x1FF;    // mark: -1
-    Sample read;
+    FieldSample read;
     ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
     EXPECT_EQ(read.code, 0x2345);
     EXPECT_EQ(read.mark, -1);
@@ -144,7 +144,7 @@ TEST(StreamFields, ANegativeCountReadsAsAnEmptyList)
     Channels channels = kDefaultChannels;
     channels.longs[3] = -3;  // numbers: no elements follow
     channels.longs.erase(channels.longs.begin() + 4, channels.longs.begin() + 6);
-    Sample read;
+    FieldSample read;
     ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
     EXPECT_TRUE(read.numbers.empty());
     EXPECT_EQ(read.positions, std::vector<double>{0.25});
@@ -160,9 +160,9 @@ TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
     Channels fewDoubles = kDefaultChannels;
     fewDoubles.doubles.resize(4);
     for (const Channels& channels : {huge, noTitle, fewDoubles}) {
-        Sample record = Changed();
+        FieldSample record = Changed();
         record.block.raw = 1.0;
-        const Sample before = record;
+        const FieldSample before = record;
         EXPECT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, record), 0);
         EXPECT_EQ(record, before);
     }
@@ -171,14 +171,14 @@ TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
 // The walks over a table: any table, and one known at compile time.
 struct Walks {
     const char* what;
-    void (*read)(modulecore::StreamReader&, Sample&);
-    void (*write)(modulecore::StreamWriter&, const Sample&);
+    void (*read)(modulecore::StreamReader&, FieldSample&);
+    void (*write)(modulecore::StreamWriter&, const FieldSample&);
 };
 const Walks kWalks[] = {
-    {"any table", [](modulecore::StreamReader& r, Sample& s) { modulecore::ReadFields(r, s, kFields); },
-     [](modulecore::StreamWriter& w, const Sample& s) { modulecore::WriteFields(w, s, kFields); }},
-    {"compile-time table", [](modulecore::StreamReader& r, Sample& s) { modulecore::ReadFieldsOf<kFields>(r, s); },
-     [](modulecore::StreamWriter& w, const Sample& s) { modulecore::WriteFieldsOf<kFields>(w, s); }},
+    {"any table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFields(r, s, kFields); },
+     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFields(w, s, kFields); }},
+    {"compile-time table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFieldsOf<kFields>(r, s); },
+     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFieldsOf<kFields>(w, s); }},
 };
 
 TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
@@ -188,7 +188,7 @@ TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
     channels.doubles.resize(1);  // factor only: the limit fails
     for (const Walks& walk : kWalks) {
         auto stream = StreamWith(channels);
-        Sample record = Changed();
+        FieldSample record = Changed();
         modulecore::StreamReader reader(stream.Get());
         walk.read(reader, record);
         EXPECT_FALSE(reader.ok()) << walk.what;
@@ -204,17 +204,17 @@ TEST(StreamFields, AFailedWriteWritesNothingAfterIt)
 {
     auto stream = host::CreateHostObject<DataStream>();
     stream->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
-    EXPECT_EQ(modulecore::WriteRecordFields(Sample{}, stream.Get(), kFields), 0);
+    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kFields), 0);
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, (std::vector<LONG>{3, -2, 68}));
     EXPECT_EQ(written.doubles, std::vector<double>{0.5});
-    EXPECT_EQ(modulecore::WriteRecordFields(Sample{}, nullptr, kFields), 0);
+    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, nullptr, kFields), 0);
 
     for (const Walks& walk : kWalks) {
         auto failing = host::CreateHostObject<DataStream>();
         failing->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
         modulecore::StreamWriter writer(failing.Get());
-        walk.write(writer, Sample{});
+        walk.write(writer, FieldSample{});
         EXPECT_FALSE(writer.ok()) << walk.what;
         const Channels kept = ContentsOf(failing.Get());
         EXPECT_EQ(kept.longs, (std::vector<LONG>{3, -2, 68})) << walk.what;
@@ -227,21 +227,21 @@ TEST(StreamFields, ACompileTimeTableIsWalkedItemByItem)
 {
     auto stream = host::CreateHostObject<DataStream>();
     modulecore::StreamWriter defaults(stream.Get());
-    modulecore::WriteFieldsOf<kFields>(defaults, Sample{});
+    modulecore::WriteFieldsOf<kFields>(defaults, FieldSample{});
     ASSERT_TRUE(defaults.ok());
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, kDefaultChannels.longs);
     EXPECT_EQ(written.doubles, kDefaultChannels.doubles);
     EXPECT_EQ(written.strings, kDefaultChannels.strings);
 
-    const Sample sent = Changed();
+    const FieldSample sent = Changed();
     modulecore::StreamWriter writer(stream.Get());
     modulecore::WriteFieldsOf<kFields>(writer, sent);
-    Sample read;
+    FieldSample read;
     modulecore::StreamReader reader(stream.Get());
     modulecore::ReadFieldsOf<kFields>(reader, read);
     ASSERT_TRUE(writer.ok() && reader.ok());
-    Sample expected = sent;
+    FieldSample expected = sent;
     expected.limits[0] = 150.0;  // only entry 1 travels
     expected.notStreamed = 11;
     EXPECT_EQ(hostexchange::Bits(read.block.raw), hostexchange::Bits(sent.block.raw));
@@ -254,23 +254,23 @@ TEST(StreamFields, EveryCheckedDoubleMustBeFinite)
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* what;
-        void (*spoil)(Sample&, double);
+        void (*spoil)(FieldSample&, double);
     };
     const Case cases[] = {
-        {"factor", [](Sample& s, double v) { s.factor = v; }},
-        {"limit 1", [](Sample& s, double v) { s.limits[1] = v; }},
-        {"a position", [](Sample& s, double v) { s.positions.push_back(v); }},
-        {"a point's value", [](Sample& s, double v) { s.points[1].value = v; }},
-        {"a point's position", [](Sample& s, double v) { s.points[0].position = v; }},
+        {"factor", [](FieldSample& s, double v) { s.factor = v; }},
+        {"limit 1", [](FieldSample& s, double v) { s.limits[1] = v; }},
+        {"a position", [](FieldSample& s, double v) { s.positions.push_back(v); }},
+        {"a point's value", [](FieldSample& s, double v) { s.points[1].value = v; }},
+        {"a point's position", [](FieldSample& s, double v) { s.points[0].position = v; }},
     };
-    EXPECT_TRUE(modulecore::FieldsFinite(Sample{}, kFields));
+    EXPECT_TRUE(modulecore::FieldsFinite(FieldSample{}, kFields));
     for (const Case& c : cases)
         for (double bad : {std::nan(""), inf, -inf}) {
-            Sample s;
+            FieldSample s;
             c.spoil(s, bad);
             EXPECT_FALSE(modulecore::FieldsFinite(s, kFields)) << c.what << " " << bad;
         }
-    Sample passedOver;
+    FieldSample passedOver;
     passedOver.limits[0] = inf;      // not in the table
     passedOver.block.raw = std::nan("");  // unchecked
     EXPECT_TRUE(modulecore::FieldsFinite(passedOver, kFields));

@@ -15,7 +15,7 @@ using moduleui::testing::kUnitLabel;
 using moduleui::testing::TestDialog;
 using platform::ui::driver::DialogDriver;
 
-constexpr int kSectionDimension = 1;
+constexpr int kSectionDimensionUnits = 1;
 constexpr int kMemberLength = 5;
 constexpr int kForce = 7;
 
@@ -23,7 +23,7 @@ using CtrlDialogUnits = CtrlDialogTest;
 
 TEST_F(CtrlDialogUnits, CommaIsReadAsDecimalMarkInTheEnteredUnit)
 {
-    EXPECT_DOUBLE_EQ(EnteredLength(kSectionDimension, "2,5"), 0.0025);  // 2.5 mm
+    EXPECT_DOUBLE_EQ(EnteredLength(kSectionDimensionUnits, "2,5"), 0.0025);  // 2.5 mm
 }
 
 TEST_F(CtrlDialogUnits, LoadingShowsTheValueInTheUsersUnit)
@@ -43,7 +43,7 @@ TEST_F(CtrlDialogUnits, ControlRegisteredTwiceKeepsTheLaterKind)
 {
     RegisterHostClasses();
     TestDialog& dialog = MakeDialog();
-    dialog.SetUnitType(kLengthEdit, kSectionDimension);
+    dialog.SetUnitType(kLengthEdit, kSectionDimensionUnits);
     dialog.SetUnitType(kLengthEdit, kMemberLength);
     dialog.length = 3.0;
     ASSERT_EQ(dialog.Run(0), 1);
@@ -54,7 +54,7 @@ TEST_F(CtrlDialogUnits, UnitLabelNamesTheUnit)
 {
     RegisterHostClasses();
     TestDialog& dialog = OpenModeless();
-    dialog.SetUnitLabel(kUnitLabel, kSectionDimension);
+    dialog.SetUnitLabel(kUnitLabel, kSectionDimensionUnits);
     EXPECT_EQ(DialogDriver(dialog).Text(kUnitLabel), "mm");
 }
 
@@ -73,11 +73,11 @@ TEST_F(CtrlDialogUnits, UnitServiceIsMadeOnceForUnitSystem1)
 TEST_F(CtrlDialogUnits, WithoutUnitServiceNothingIsConvertedAndTheNextRequestTriesAgain)
 {
     TestDialog& dialog = MakeDialog();
-    dialog.SetUnitType(kLengthEdit, kSectionDimension);
+    dialog.SetUnitType(kLengthEdit, kSectionDimensionUnits);
     dialog.length = 0.25;
     ASSERT_EQ(dialog.Run(0), 1);
     EXPECT_EQ(DialogDriver(dialog).Text(kLengthEdit), "");  // emptied, not a plain number
-    dialog.SetUnitLabel(kUnitLabel, kSectionDimension);
+    dialog.SetUnitLabel(kUnitLabel, kSectionDimensionUnits);
     EXPECT_EQ(DialogDriver(dialog).Text(kUnitLabel), "");
     ASSERT_TRUE(DialogDriver(dialog).Type(kLengthEdit, "40"));
     ASSERT_TRUE(dialog.UpdateData(TRUE));
@@ -125,10 +125,10 @@ TEST_F(CtrlDialogUnits, FormatAndParseLeaveTheirOutputsWithoutUnitService)
 {
     TestDialog& dialog = MakeDialog();
     std::string text = "before";
-    dialog.FormatUnitValue(kSectionDimension, 0.1, text);
+    dialog.FormatUnitValue(kSectionDimensionUnits, 0.1, text);
     EXPECT_EQ(text, "before");
     double value = 9.0;
-    dialog.ParseUnitValue(kSectionDimension, "100", value);
+    dialog.ParseUnitValue(kSectionDimensionUnits, "100", value);
     EXPECT_EQ(value, 9.0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(CtrlDialogUnits, EditWithoutCEditObjectIsAPlainNumber)
 {
     RegisterHostClasses();
     TestDialog& dialog = MakeDialog();
-    dialog.SetUnitType(kPlainEdit, kSectionDimension);
+    dialog.SetUnitType(kPlainEdit, kSectionDimensionUnits);
     dialog.plain = 0.5;
     ASSERT_EQ(dialog.Run(0), 1);
     EXPECT_EQ(DialogDriver(dialog).Text(kPlainEdit), "0.5");

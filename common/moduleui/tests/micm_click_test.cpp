@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "common/moduleui/micm_click.h"
+#include "common/moduleui/tests/micm_item_states.h"
 
 namespace {
 
 using namespace moduleui;
 
-constexpr std::uint32_t E = ICM_ITEM_ENABLED;
-constexpr std::uint32_t S = ICM_ITEM_SELECTED;
+using micmtest::E;
+using micmtest::S;
 constexpr std::uint32_t H = ICM_ITEM_HIDDEN;
 
 // Four items in one row, 30 x 30 with margin 6: item i spans x 7 + 36 i to 37 + 36 i.

@@ -8,6 +8,7 @@
 #include "common/moduleui/micm.h"
 #include "common/moduleui/tests/micm_test_dialog.h"
 #include "platform/ui/test_driver.h"
+#include "common/moduleui/tests/micm_item_states.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ using moduleui::testing::Posted;
 using moduleui::testing::Selected;
 namespace driver = platform::ui::driver;
 
-constexpr DWORD E = ICM_ITEM_ENABLED;
-constexpr DWORD S = ICM_ITEM_SELECTED;
+using micmtest::E;
+using micmtest::S;
 
 class MIcmControl : public moduleui::testing::MIcmDialog {
 protected:

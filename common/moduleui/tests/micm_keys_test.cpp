@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "common/moduleui/micm_keys.h"
+#include "common/moduleui/tests/micm_item_states.h"
 
 namespace {
 
 using namespace moduleui;
 
-constexpr std::uint32_t E = ICM_ITEM_ENABLED;
-constexpr std::uint32_t S = ICM_ITEM_SELECTED;
+using micmtest::E;
+using micmtest::S;
 
 constexpr MIcmArrow L = MIcmArrow::kLeft;
 constexpr MIcmArrow U = MIcmArrow::kUp;

@@ -7,13 +7,14 @@
 
 #include "common/moduleui/micm_items.h"
 #include "common/moduleui/tests/picture_test_module.h"
+#include "common/moduleui/tests/micm_item_states.h"
 
 namespace {
 
 using namespace moduleui;
 
-constexpr std::uint32_t E = ICM_ITEM_ENABLED;
-constexpr std::uint32_t S = ICM_ITEM_SELECTED;
+using micmtest::E;
+using micmtest::S;
 
 MIcmItems MakeItems(int count, int columns = 1)
 {

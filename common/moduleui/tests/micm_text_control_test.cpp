@@ -5,6 +5,7 @@
 #include "common/moduleui/micm_text_layout.h"
 #include "common/moduleui/tests/micm_test_dialog.h"
 #include "platform/ui/test_driver.h"
+#include "common/moduleui/tests/micm_item_states.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ using namespace moduleui;
 using moduleui::testing::Posted;
 using moduleui::testing::Selected;
 
-constexpr DWORD E = ICM_ITEM_ENABLED;
-constexpr DWORD S = ICM_ITEM_SELECTED;
+using micmtest::E;
+using micmtest::S;
 constexpr int kTextMenuId = 1003;
 
 class MIcmTextControl : public moduleui::testing::MIcmDialog {

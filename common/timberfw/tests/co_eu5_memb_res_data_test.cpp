@@ -6,6 +6,7 @@
 #include "common/timberfw/tests/memb_res_object_fixture.h"
 #include "common/timberfw/tests/timberfw_test_classes.h"
 #include "platform/com/cocreate.h"
+#include "platform/testing/ref_count.h"
 
 namespace timberfwtest {
 namespace {
@@ -16,11 +17,7 @@ constexpr int kSlotWriteDouble = 12;
 constexpr int kSlotInit = 7;
 
 // The reference count of an object, read by a balanced AddRef and Release.
-ULONG RefCount(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}
+using comtest::RefCount;
 
 using MembResData = MembResObjectTest;
 

@@ -25,7 +25,7 @@ using timberfw::kStatusPassed;
 
 constexpr double kRatioTolerance = 1e-6;
 // Values of the results record worked to six significant figures.
-constexpr double kRelativeTolerance = 5e-6;
+constexpr double kComRelativeTolerance = 5e-6;
 
 // Texts of the note lists as woodeu's English language library holds them.
 constexpr const char* kMessageScript = R"(RESOURCE-SCRIPT 1
@@ -172,7 +172,7 @@ TEST_F(ExampleMemberChecks, CurvedBeamApexFactorsAndStresses)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_NEAR(record.*row.field, row.expected, kRelativeTolerance * row.expected);
+        EXPECT_NEAR(record.*row.field, row.expected, kComRelativeTolerance * row.expected);
     }
 }
 

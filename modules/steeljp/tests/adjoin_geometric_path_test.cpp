@@ -21,7 +21,7 @@ using steeljp::EndRatio;
 using steeljp::MemberFrame;
 
 constexpr double kE = 2e11;
-constexpr double kTight = 1e-9;
+constexpr double kTightPath = 1e-9;
 
 AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
 {
@@ -153,8 +153,8 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endMembers.push_back(Beam(4.0));
-        EXPECT_NEAR(Factor(d, 0), c.braced, kTight);
-        EXPECT_NEAR(Factor(d, 1), c.sway, kTight);
+        EXPECT_NEAR(Factor(d, 0), c.braced, kTightPath);
+        EXPECT_NEAR(Factor(d, 1), c.sway, kTightPath);
     }
 }
 
@@ -168,8 +168,8 @@ TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
     d.endY = 0.0;
     d.startMembers.push_back(Beam(4.0));
     d.endSupport = 2;
-    EXPECT_NEAR(Factor(d, 0), 0.61000004, kTight);
-    EXPECT_NEAR(Factor(d, 1), 1.3166586667, kTight);
+    EXPECT_NEAR(Factor(d, 0), 0.61000004, kTightPath);
+    EXPECT_NEAR(Factor(d, 1), 1.3166586667, kTightPath);
 }
 
 // Both ends computed. Bottom: beam and column below: 6e-5 / (8e-5 + 2e-5) = 0.6; top: 3.
@@ -180,13 +180,13 @@ TEST(AdjoinGeometricPath, BothEndsComputed)
     AdjoinData d = Column();
     d.startMembers = {Beam(0.0), kColumnBelow};
     d.endMembers = {Beam(4.0)};
-    EXPECT_NEAR(Factor(d, 0), 0.8126666667, kTight);
-    EXPECT_NEAR(Factor(d, 1), 2.2853333333, kTight);
+    EXPECT_NEAR(Factor(d, 0), 0.8126666667, kTightPath);
+    EXPECT_NEAR(Factor(d, 1), 2.2853333333, kTightPath);
     // The member's stiffness moves both ratios: I = 1.6e-4, kc = 4e-5: bottom 6e-5 / 1.2e-4 =
     // 0.5, top 1.5. ChartBraced(0.5, 1.5): rows 1 and 2 at 0.5: 0.885, 0.84; 0.84 + 0.5·0.045
     // = 0.8625.
     d.stiffness = 1.6e-4;
-    EXPECT_NEAR(Factor(d, 0), 0.8625, kTight);
+    EXPECT_NEAR(Factor(d, 0), 0.8625, kTightPath);
 }
 
 // Both nodes at one point: no direction, no length; the factor of an unresolved member.

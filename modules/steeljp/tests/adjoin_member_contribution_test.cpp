@@ -19,10 +19,10 @@ using steeljp::Contribution;
 using steeljp::MemberFrame;
 using steeljp::testing::Near;
 
-constexpr double kE = 2e11;
-const MemberFrame kMember{{0.0, 4.0}, 2e-5, kE};
+constexpr double kElasticModulus = 2e11;
+const MemberFrame kMember{{0.0, 4.0}, 2e-5, kElasticModulus};
 
-AdjoinElement Element(double x, double y, double inertia, double modulus = kE)
+AdjoinElement Element(double x, double y, double inertia, double modulus = kElasticModulus)
 {
     AdjoinElement e;
     e.x = x;

@@ -17,6 +17,7 @@
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
+#include "platform/testing/ref_count.h"
 
 namespace steeljp_test {
 namespace {
@@ -29,11 +30,7 @@ using platform::ComPtr;
 constexpr double kLamYPerFactor = 32.21977;
 constexpr SHORT kNoFlexuralBuckling = 11;
 
-ULONG RefCount(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}
+using comtest::RefCount;
 
 // A class object that makes nothing, standing in for a module whose service cannot be made.
 class FailingFactory : public platform::ComClass<IClassFactory> {

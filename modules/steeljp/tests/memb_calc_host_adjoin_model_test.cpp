@@ -12,6 +12,7 @@
 #include "host/objects/data_stream.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
+#include "platform/testing/ref_count.h"
 
 namespace steeljp_test {
 namespace {
@@ -21,11 +22,7 @@ using host::AdjoinModel;
 using platform::BStr;
 using platform::ComPtr;
 
-ULONG RefCount(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}
+using comtest::RefCount;
 
 class MembCalcHostAdjoinModel : public CodeServiceTest {
 protected:

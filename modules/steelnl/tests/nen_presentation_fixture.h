@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hostapi/fwc/unit_to_user.h"
+#include "host/libs/fwc/tests/user_units_fixture.h"
 #include "modules/steelnl/nen_detailed_results.h"
 #include "modules/steelnl/tests/member_records.h"
 
@@ -49,17 +49,7 @@ inline void StoreCheck(NEN_ResultsData& d, double ratio, SHORT point = 0)
     Store(d, {point, 26770, 20001, 20801, 0.0, 1, ratio, 0.0, 0.0, ratio});
 }
 
-// The display units set for a test; the host's own (m, kN, kPa) again afterwards.
-class UserUnits {
-public:
-    UserUnits(const char* length, const char* force, const char* stress)
-    {
-        EXPECT_EQ(DSN_SetUserUnits(length, force, stress), 1);
-    }
-    ~UserUnits() { DSN_SetUserUnits("m", "kN", "kPa"); }
-    UserUnits(const UserUnits&) = delete;
-    UserUnits& operator=(const UserUnits&) = delete;
-};
+using fwc::testing::UserUnits;
 
 // The IPE 300 member (N = 100 kN compression, Ly = Lz = 5 m), checked for buckling about both
 // axes, with lateral buckling asked; the results record starts reset.

@@ -14,7 +14,7 @@ using steelnl_testing::StoreCheck;
 using steelnl_testing::StoreMessage;
 using steelnl_testing::UserUnits;
 
-struct KeyCase {
+struct ReportKeyCase {
     const char* key;
     const char* text;
 };
@@ -93,7 +93,7 @@ protected:
 // 22414, 22493 is 22415 and 20801 is 22240.
 TEST_F(ReportKeys, EveryKeyOfTheModule)
 {
-    const KeyCase cases[] = {
+    const ReportKeyCase cases[] = {
         {"Material", "Material"},
         {"MaterialName", "[code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2"},  // 235 N/mm² in kPa
         {"SecModY", "Wel;y=0.0005571 m3"},
@@ -151,7 +151,7 @@ TEST_F(ReportKeys, EveryKeyOfTheModule)
         {"MsgForcAct", "[base ForcesActivityComment]"},
     };
     NEN_DetailedResults results = Make();
-    for (const KeyCase& c : cases) EXPECT_EQ(Key(results, c.key), c.text) << c.key;
+    for (const ReportKeyCase& c : cases) EXPECT_EQ(Key(results, c.key), c.text) << c.key;
 }
 
 TEST_F(ReportKeys, OtherKeysGoToTheBase)

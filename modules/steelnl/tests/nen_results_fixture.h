@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "hostapi/fwc/unit_to_user.h"
+#include "host/libs/fwc/tests/user_units_fixture.h"
 #include "modules/steelnl/nen_all_results.h"
 #include "modules/steelnl/tests/member_records.h"
 
@@ -44,17 +44,7 @@ inline void StoreMessage(NEN_Data& d, double number, SHORT point = 0)
     d.LineValue[i] = number;
 }
 
-// The user's display units for one test; the host's m, kN and kPa again afterwards.
-class UserUnits {
-public:
-    UserUnits(const char* length, const char* force, const char* stress)
-    {
-        EXPECT_EQ(DSN_SetUserUnits(length, force, stress), 1);
-    }
-    ~UserUnits() { DSN_SetUserUnits("m", "kN", "kPa"); }
-    UserUnits(const UserUnits&) = delete;
-    UserUnits& operator=(const UserUnits&) = delete;
-};
+using fwc::testing::UserUnits;
 
 class NenResultsTest : public testing::Test {
 protected:

@@ -17,11 +17,11 @@ namespace {
 
 using namespace nenlib;
 
-enum Setup { kBase, kWelded, kClass4, kWarpingTorsion, kSmallTorsion, kAngle };
+enum StressSetup { kStressBase, kStressWelded, kStressClass4, kStressWarpingTorsion, kStressSmallTorsion, kStressAngle };
 
 struct ElasticCase {
     const char* name;
-    Setup setup;
+    StressSetup setup;
     NLIB_PointForces forces;
     double normal, shear, comparison;  // ratios
     int16_t comparisonClause;
@@ -30,43 +30,43 @@ struct ElasticCase {
 
 const ElasticCase kCases[] = {
     // |Fx| = 100000 > 0.1 Nu = 66975: 138.021327 / 235, 48.790008 / 135.677313, 146.614999 / 235.
-    {"rolled I", kBase, {-100000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5873248, 0.3596033, 0.6238936, 20837,
+    {"rolled I", kStressBase, {-100000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5873248, 0.3596033, 0.6238936, 20837,
      -129.271971, 39.936264},
     // Fx = −50000 <= 66975: σN = −17.543860, σ = 120.477468, σ2 = −111.728111;
     // √(111.728111² + 3 × 39.936264²) = 131.407330 against 1.2 × 235 = 282.
-    {"rolled I, small axial force", kBase, {-50000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5126701, 0.3596033,
+    {"rolled I, small axial force", kStressBase, {-50000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5126701, 0.3596033,
      0.4659834, 20838, -111.728111, 39.936264},
     // A welded I is held to fy: 131.407330 / 235.
-    {"welded I, small axial force", kWelded, {-50000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5126701, 0.3596033,
+    {"welded I, small axial force", kStressWelded, {-50000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5126701, 0.3596033,
      0.5591801, 20837, -111.728111, 39.936264},
     // Class 4, fy,red = 200, τ,red = 110: 138.021327 / 200; τ = 50000 / (1024.8 × 110) × 110 =
     // 48.790008, / 110; 146.614999 / 200.
-    {"class 4", kClass4, {-100000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.6901066, 0.4435455, 0.7330750, 20837,
+    {"class 4", kStressClass4, {-100000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.6901066, 0.4435455, 0.7330750, 20837,
      -129.271971, 39.936264},
     // Mx = 2e5, s = 0 (c = 0.08), bimoment 5e8; elastic moduli St Venant 2e4, warping shear 5e4,
     // flange 1e8: σw = 5e8 / (235 × 1e8) × 235 = 5, τw = 2e5 / (τy × 5e4) × τy = 4, τt = 0.
     // 143.021327 / 235; 52.790008 / 135.677313; σ2 = −124.271971:
     // √(124.271971² + 3 × 39.936264²) = 142.226011, / 235.
-    {"warping torsion", kWarpingTorsion, {-100000.0f, 0, 50000.0f, 20e6f, 0, 2e5f, 5e8f}, 0.6086014, 0.3890850,
+    {"warping torsion", kStressWarpingTorsion, {-100000.0f, 0, 50000.0f, 20e6f, 0, 2e5f, 5e8f}, 0.6086014, 0.3890850,
      0.6052171, 20837, -124.271971, 39.936264},
     // Mx = 1000 N·mm exactly adds no torsion stresses: the rolled-I values.
-    {"torsion at the threshold", kWarpingTorsion, {-100000.0f, 0, 50000.0f, 20e6f, 0, 1000.0f, 5e8f}, 0.5873248,
+    {"torsion at the threshold", kStressWarpingTorsion, {-100000.0f, 0, 50000.0f, 20e6f, 0, 1000.0f, 5e8f}, 0.5873248,
      0.3596033, 0.6238936, 20837, -129.271971, 39.936264},
     // Angle 100 × 10 (A = 1900, Wel = 2.5e4), Fx = 19000, My = 1e6, Fz = 10000, Mx = 2000 (no
     // torsion stresses: message 75): σ = 40 + 10 = 50; Vel,z = 2/3 × 100 × 10 τy: τ = 15;
     // √(50² + 3 × 15²) = 56.347138 against fy.
-    {"angle", kAngle, {19000.0f, 0, 10000.0f, 1e6f, 0, 2000.0f, 0}, 0.2127660, 0.1105564, 0.2397751, 20837, 50.0,
+    {"angle", kStressAngle, {19000.0f, 0, 10000.0f, 1e6f, 0, 2000.0f, 0}, 0.2127660, 0.1105564, 0.2397751, 20837, 50.0,
      15.0},
 };
 
-void Prepare(PointCheckModel& t, Setup setup)
+void Prepare(PointCheckModel& t, StressSetup setup)
 {
     NLIB_Section& s = t.Section();
     s.EZ = 100.0f;
     s.Props[kPropHalfWplY] = 1.1035e5f;
-    if (setup == kWelded) s.Fabrication = kFabricationWelded;
-    if (setup == kClass4) t.SetClass4(200.0f, 110.0f);
-    if (setup == kWarpingTorsion) {
+    if (setup == kStressWelded) s.Fabrication = kFabricationWelded;
+    if (setup == kStressClass4) t.SetClass4(200.0f, 110.0f);
+    if (setup == kStressWarpingTorsion) {
         t.Material().E = 200000.0f;
         t.Material().G = 80000.0f;
         s.Props[kPropIt] = 1e3f;
@@ -75,7 +75,7 @@ void Prepare(PointCheckModel& t, Setup setup)
         s.TorsionModuli[kElasticWarpingShear] = 5e4f;
         s.TorsionModuli[kElasticFlange] = 1e8f;
     }
-    if (setup == kAngle) t.SetAngle();
+    if (setup == kStressAngle) t.SetAngle();
 }
 
 TEST(ElasticStressCheck, NormalShearAndComparisonLines)
@@ -108,20 +108,20 @@ TEST(ElasticStressCheck, NormalShearAndComparisonLines)
 TEST(ElasticStressCheck, TorsionMessages)
 {
     PointCheckModel warping(3);
-    Prepare(warping, kWarpingTorsion);
+    Prepare(warping, kStressWarpingTorsion);
     warping.Forces() = {-100000.0f, 0, 50000.0f, 20e6f, 0, 2e5f, 5e8f};
     CheckElasticStresses(&warping.context, &warping.model, kCheckedPoint, 1);
     EXPECT_TRUE(warping.HasMessage(3, 26770, 20005, 20805));
     EXPECT_FALSE(warping.HasMessage(2, 26770, 20005, 20805));
 
     PointCheckModel threshold(3);
-    Prepare(threshold, kWarpingTorsion);
+    Prepare(threshold, kStressWarpingTorsion);
     threshold.Forces() = {-100000.0f, 0, 50000.0f, 20e6f, 0, 1000.0f, 5e8f};
     CheckElasticStresses(&threshold.context, &threshold.model, kCheckedPoint, 1);
     EXPECT_EQ(threshold.Count(), 3);
 
     PointCheckModel angle(3);
-    Prepare(angle, kAngle);
+    Prepare(angle, kStressAngle);
     angle.Forces() = {19000.0f, 0, 10000.0f, 1e6f, 0, 2000.0f, 0};
     CheckElasticStresses(&angle.context, &angle.model, kCheckedPoint, 1);
     EXPECT_TRUE(angle.HasMessage(75, 26770, 20005, 20805));
@@ -132,7 +132,7 @@ TEST(ElasticStressCheck, TorsionMessages)
 TEST(ElasticStressCheck, WeakAxisMomentNotCoveredGivesMessage72)
 {
     PointCheckModel t(3);
-    Prepare(t, kBase);
+    Prepare(t, kStressBase);
     t.Section().Type = 18;
     t.model.Activity.BendingZ = 1;
     t.Forces() = {-100000.0f, 0, 50000.0f, 20e6f, 1e6f, 0, 0};

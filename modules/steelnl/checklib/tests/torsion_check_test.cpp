@@ -11,7 +11,7 @@ namespace {
 
 using namespace nenlib;
 
-struct TorsionCase {
+struct TorsionCheckCase {
     const char* name;
     float it, iw;  // mm⁴, mm⁶
     bool fullWarping;
@@ -20,7 +20,7 @@ struct TorsionCase {
 };
 
 // Mx = 1e6 N·mm; the flange bimoment is 1e6 × 4000 × 0.25 = 1e9, or 4e9 with flag 5.
-const TorsionCase kCases[] = {
+const TorsionCheckCase kTorsionCases[] = {
     // c = 4000 √(0.4 × 1e3 / 1e12) = 0.08 < 0.7: s = 0. C2 = 1e9 / 2.35e10 = 0.0425532,
     // C3 = 1e6 / 6783865.7 = 0.1474086.
     {"warping only", 1e3f, 1e12f, false, 1e9, 0.0, 0.0425532, 0.1474086},
@@ -47,7 +47,7 @@ void SetTorsionSection(PointCheckModel& t, float it, float iw)
 
 TEST(TorsionCheck, SharesOfAnI)
 {
-    for (const TorsionCase& c : kCases) {
+    for (const TorsionCheckCase& c : kTorsionCases) {
         SCOPED_TRACE(c.name);
         PointCheckModel t;
         SetTorsionSection(t, c.it, c.iw);
