@@ -4,7 +4,6 @@
 // read that failed but changed its target, and an image that does not pack back to the start of
 // the block it came from.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -18,16 +17,23 @@ namespace {
 
 using fuzzing::Require;
 
-// Where the image's three counts lie in a block of this text and image.
-std::array<std::size_t, 3> CountOffsets(const std::string& text, const DataStreamImage& image)
+// Where the image's counts and its strings' lengths lie in a block of this text and image.
+std::vector<std::size_t> CountOffsets(const std::string& text, const DataStreamImage& image)
 {
     const std::size_t longs = 4 + text.size();
     const std::size_t doubles = longs + 4 + 4 * image.Longs.size();
     const std::size_t strings = doubles + 4 + 8 * image.Doubles.size();
-    return {longs, doubles, strings};
+    std::vector<std::size_t> offsets{longs, doubles, strings};
+    std::size_t at = strings + 4;
+    for (const std::string& string : image.Strings) {
+        offsets.push_back(at);
+        at += 4 + string.size();
+    }
+    return offsets;
 }
 
-// The start of the block as it packs back: a negative count reads as none and packs back as 0.
+// The start of the block as it packs back: a negative count or length reads as none and packs
+// back as 0.
 std::vector<BYTE> AsPackedBack(const std::uint8_t* data, std::size_t size, const std::string& text,
                                const DataStreamImage& image)
 {
