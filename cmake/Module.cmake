@@ -162,6 +162,17 @@ function(codecheck_add_module name)
   endforeach()
 endfunction()
 
+# A shared library that must resolve every symbol at its own link. Not where clang instruments
+# the code: clang links the sanitizer and fuzzer runtimes into the executable only, and the
+# library takes their symbols from it when it loads.
+function(codecheck_no_undefined target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND
+     (CODECHECK_SANITIZE OR CODECHECK_THREAD_SANITIZE OR CODECHECK_FUZZ))
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()
+
 # Objects of a module are compiled with nothing visible outside it.
 function(codecheck_module_objects target)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -174,7 +185,8 @@ function(codecheck_module_exports target)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
   list(JOIN ARGN ";\n    " globals)
   file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global:\n    ${globals};\n  local: *;\n};\n")
-  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${script})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${script})
+  codecheck_no_undefined(${target})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 

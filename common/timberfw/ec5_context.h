@@ -13,7 +13,7 @@ struct MEMB_Definition;
 namespace timberfw {
 
 class EC5_HostData;
-class EC5_CalcRecord;
+struct EC5_CalcRecord;
 
 class EC5_Context {
 public:

@@ -11,7 +11,7 @@
 
 namespace timberfw {
 
-class EC5_CalcRecord;
+struct EC5_CalcRecord;
 class EC5_Context;
 class EC5_HostData;
 

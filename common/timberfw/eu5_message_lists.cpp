@@ -19,7 +19,7 @@ constexpr std::array<modulecore::MessageListKind, kEu5MessageListCount> KindsOf(
 
 }  // namespace
 
-constinit const std::array<Eu5MessageList, kEu5MessageListCount> kEu5MessageLists{{
+constexpr std::array<Eu5MessageList, kEu5MessageListCount> kEu5MessageLists{{
     {{kFlagLatBuckIzNotBelowIy, 21344}, kFinalResults, kMessageNote, false},
     {{kFlagLatBuckRound, 21345}, kFinalResults, kMessageNote, false},
     {{kFlagTaperNotGlulam, 21346}, kFinalResults, kMessageNote, false},

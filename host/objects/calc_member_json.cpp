@@ -59,7 +59,8 @@ void ExpectKnownFields(const JsonField& field, std::span<const Field<Record>> fi
                        std::initializer_list<std::string_view> others)
 {
     field.ExpectObject();
-    for (const auto& [key, value] : field.Value().items()) {
+    for (const auto& item : field.Value().items()) {
+        const std::string& key = item.key();
         const auto known = [&key](const Field<Record>& f) { return f.key == key; };
         if (std::none_of(fields.begin(), fields.end(), known) &&
             std::find(others.begin(), others.end(), key) == others.end())
