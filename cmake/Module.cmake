@@ -179,6 +179,8 @@ function(codecheck_add_hostile_run name)
     COMMAND hostile_input_run --module=$<TARGET_FILE:${name}>
             --table=${PROJECT_SOURCE_DIR}/modules/${name}/tests/hostile_input.json
             --examples=${PROJECT_SOURCE_DIR}/examples/${name})
-  set_tests_properties(${name}_hostile_input PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile)
+  # Hundreds of checks: a busy machine may take several times the minute it takes alone.
+  set_tests_properties(${name}_hostile_input PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile
+                                                        TIMEOUT 900)
   add_dependencies(hostile_input_run ${name})
 endfunction()
