@@ -9,7 +9,7 @@ namespace {
 using hostile::FieldKind;
 using hostile::Json;
 
-const Json kMember = Json::parse(R"({
+const Json kMutatedMember = Json::parse(R"({
   "definition": {"memberLength": 4.0, "parameters": {"LaterBuck": 0}},
   "section": {"properties": {"A": 0.0504, "r": 0.0}},
   "points": [{"forces": {"N": -2.0e5, "My": 0.0}}]
@@ -26,7 +26,7 @@ hostile::HostileTable TableOf(std::vector<hostile::FieldRule> rules)
 std::map<std::string, std::vector<Json>> ValuesByField(const hostile::HostileTable& table, hostile::Sweep sweep)
 {
     std::map<std::string, std::vector<Json>> values;
-    for (const hostile::Mutation& mutation : hostile::MutationsOf(kMember, table, sweep))
+    for (const hostile::Mutation& mutation : hostile::MutationsOf(kMutatedMember, table, sweep))
         values[mutation.field.name].push_back(mutation.value);
     return values;
 }
@@ -68,10 +68,10 @@ TEST(Mutations, TheWideSweepAddsValues)
 TEST(Mutations, AMutatedMemberDiffersInItsFieldAlone)
 {
     const hostile::HostileTable table = TableOf({{"points[*].forces.Mz", FieldKind::Demand, {}}});
-    const hostile::Mutation mutation = hostile::MutationsOf(kMember, table, hostile::Sweep::Ci).back();
-    Json expected = kMember;
+    const hostile::Mutation mutation = hostile::MutationsOf(kMutatedMember, table, hostile::Sweep::Ci).back();
+    Json expected = kMutatedMember;
     expected["points"][0]["forces"]["Mz"] = 1e308;
-    EXPECT_EQ(hostile::Mutated(kMember, mutation), expected);
+    EXPECT_EQ(hostile::Mutated(kMutatedMember, mutation), expected);
 }
 
 }  // namespace

@@ -6,21 +6,21 @@
 namespace {
 
 using hostile::CheckRun;
-using Json = nlohmann::ordered_json;
+using PrintoutJson = nlohmann::ordered_json;
 
 const std::string kField = "section.properties.A";
 
 // A printout of codecheck check --format json with the points given.
-std::string Printout(const std::vector<Json>& points, const std::vector<std::string>& messages = {})
+std::string Printout(const std::vector<PrintoutJson>& points, const std::vector<std::string>& messages = {})
 {
-    Json printout{{"code", "X"}};
-    printout["points"] = Json::array();
-    for (const Json& point : points) printout["points"].push_back(point);
+    PrintoutJson printout{{"code", "X"}};
+    printout["points"] = PrintoutJson::array();
+    for (const PrintoutJson& point : points) printout["points"].push_back(point);
     printout["messages"] = messages;
     return printout.dump();
 }
 
-Json Point(long status, const Json& ratio, const std::vector<std::string>& lines = {})
+PrintoutJson Point(long status, const PrintoutJson& ratio, const std::vector<std::string>& lines = {})
 {
     return {{"status", status}, {"ratio", ratio}, {"lines", lines}};
 }
@@ -72,12 +72,12 @@ TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
 
 TEST(RunJudge, PassedDeflectionsWhoseRatioMovedAreAFault)
 {
-    const Json deflected = [](double ratio) {
-        Json point = Point(1, 0.35);
+    const PrintoutJson deflected = [](double ratio) {
+        PrintoutJson point = Point(1, 0.35);
         point["deflections"] = {{"ratio", ratio}, {"ratioLimit", "passed"}, {"limits", "passed"}};
         return point;
     }(0.85);
-    Json moved = deflected;
+    PrintoutJson moved = deflected;
     moved["deflections"]["ratio"] = 0.0;
     const CheckRun unmutated{0, Printout({deflected}), ""};
     EXPECT_TRUE(hostile::MutationFaults({0, Printout({deflected}), ""}, unmutated, kField).empty());
