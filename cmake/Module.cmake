@@ -237,3 +237,20 @@ function(codecheck_add_golden module dir member)
             -P ${CODECHECK_CMAKE_DIR}/RunGolden.cmake)
   set_tests_properties(${module}_golden_${member} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
+
+# The hostile-input run of a module (common/modulecore/testing/hostile): the members its table
+# modules/<name>/tests/hostile_input.json names, from examples/<name>/, checked as written and
+# with one value changed at a time. CTest runs it as <name>_hostile_input.
+function(codecheck_add_hostile_run name)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name}_hostile_input
+    COMMAND hostile_input_run --module=$<TARGET_FILE:${name}>
+            --table=${PROJECT_SOURCE_DIR}/modules/${name}/tests/hostile_input.json
+            --examples=${PROJECT_SOURCE_DIR}/examples/${name})
+  # Hundreds of checks: a busy machine may take several times the minute it takes alone.
+  set_tests_properties(${name}_hostile_input PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile
+                                                        TIMEOUT 900)
+  add_dependencies(hostile_input_run ${name})
+endfunction()

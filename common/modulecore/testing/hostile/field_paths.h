@@ -1,0 +1,24 @@
+// The fields of a member file that a path of the hostile-input table names: "section.properties.A",
+// "*" for every key of an object, "[*]" for every element of an array ("points[*].forces.*").
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hostile {
+
+using Json = nlohmann::ordered_json;
+
+struct FieldPath {
+    std::string name;  // as codecheck's errors name it: "points[0].forces.My"
+    Json::json_pointer pointer;
+};
+
+// Every field of member that pattern names and that holds a number. With addMissing, also the
+// last key of the pattern where the member leaves it out but gives the object that would hold it.
+// Throws std::invalid_argument for a pattern that cannot be read.
+std::vector<FieldPath> MatchFields(const Json& member, std::string_view pattern, bool addMissing);
+
+}  // namespace hostile

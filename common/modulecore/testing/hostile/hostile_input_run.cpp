@@ -1,0 +1,152 @@
+// hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--wide]
+// The hostile-input run of one module: each example member of its table checked as written, then
+// once for every one-value mutation its table gives, in this process. A test per member; each
+// wrong mutation is one failure "hostile: MODULE MEMBER FIELD = VALUE: what was wrong". --wide
+// runs every member of the examples folder with more values (scripts/hostile-sweep).
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "common/modulecore/testing/hostile/check_runner.h"
+#include "common/modulecore/testing/hostile/hostile_table.h"
+#include "common/modulecore/testing/hostile/mutations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunSetting {
+    fs::path module;
+    fs::path table;
+    fs::path examples;
+    hostile::Sweep sweep = hostile::Sweep::Ci;
+};
+
+class MemberRun : public ::testing::Test {
+public:
+    MemberRun(const RunSetting& setting, const hostile::HostileTable& table, std::string member)
+        : setting_(setting), table_(table), member_(std::move(member))
+    {
+    }
+
+    void TestBody() override
+    {
+        std::ifstream in(setting_.examples / member_);
+        ASSERT_TRUE(in) << "cannot read " << (setting_.examples / member_);
+        const hostile::Json member = hostile::Json::parse(in);
+        hostile::CheckRunner runner(setting_.module, CODECHECK_BIN_DIR);
+        const hostile::CheckRun unmutated = runner.Check(member);
+        for (const std::string& fault : hostile::UnmutatedFaults(unmutated))
+            ADD_FAILURE() << "hostile: " << Name() << " as written: " << fault;
+        if (HasFailure()) return;
+
+        std::size_t runs = 0;
+        std::size_t wrong = 0;
+        for (const hostile::Mutation& mutation : hostile::MutationsOf(member, table_, setting_.sweep)) {
+            ++runs;
+            const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation));
+            const auto faults = hostile::MutationFaults(run, unmutated, mutation.field.name);
+            const std::string named = member_ + " " + mutation.field.name + " = " + mutation.value.dump();
+            if (!faults.empty()) ++wrong;
+            Report(named, faults);
+        }
+        std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), runs, wrong);
+    }
+
+private:
+    // Each fault of a mutation fails the test, unless the table lists the mutation as an open
+    // fault: then it is printed, and the test fails when the mutation no longer goes wrong.
+    void Report(const std::string& named, const std::vector<std::string>& faults)
+    {
+        const std::string module = setting_.module.stem().string();
+        if (!table_.open.contains(named)) {
+            for (const std::string& fault : faults) ADD_FAILURE() << "hostile: " << module << " " << named << ": " << fault;
+            return;
+        }
+        if (faults.empty())
+            ADD_FAILURE() << "hostile: " << module << " " << named << ": listed as open, but sound now: remove it from "
+                          << setting_.table.filename().string();
+        for (const std::string& fault : faults) std::printf("hostile (open): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
+    }
+
+    std::string Name() const { return setting_.module.stem().string() + " " + member_; }
+
+    const RunSetting& setting_;
+    const hostile::HostileTable& table_;
+    std::string member_;
+};
+
+bool TakeOption(std::string_view arg, std::string_view name, fs::path& value)
+{
+    if (!arg.starts_with(name) || arg.size() <= name.size() || arg[name.size()] != '=') return false;
+    value = arg.substr(name.size() + 1);
+    return true;
+}
+
+bool ReadSetting(int argc, char** argv, RunSetting& setting)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--wide") setting.sweep = hostile::Sweep::Wide;
+        else if (!TakeOption(arg, "--module", setting.module) && !TakeOption(arg, "--table", setting.table) &&
+                 !TakeOption(arg, "--examples", setting.examples))
+            return false;
+    }
+    return !setting.module.empty() && !setting.table.empty() && !setting.examples.empty();
+}
+
+// The table's members; wide, every member file of the examples folder.
+std::vector<std::string> MembersOf(const RunSetting& setting, const hostile::HostileTable& table)
+{
+    if (setting.sweep == hostile::Sweep::Ci) return table.members;
+    std::vector<std::string> members;
+    for (const fs::directory_entry& entry : fs::directory_iterator(setting.examples))
+        if (entry.path().extension() == ".json") members.push_back(entry.path().filename().string());
+    std::sort(members.begin(), members.end());
+    return members;
+}
+
+// A gtest name of a member file: its stem, with anything but letters, digits and '_' as '_'.
+std::string TestName(const std::string& member)
+{
+    std::string name = fs::path(member).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
+    return name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    RunSetting setting;
+    if (!ReadSetting(argc, argv, setting)) {
+        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--wide]\n");
+        return 2;
+    }
+    hostile::HostileTable table;
+    try {
+        table = hostile::ReadHostileTable(setting.table);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hostile_input_run: %s\n", error.what());
+        return 2;
+    }
+    // The tests run within main, so they may hold setting and table by reference.
+    const std::string suite = "HostileInput_" + setting.module.stem().string();
+    for (const std::string& member : MembersOf(setting, table))
+        ::testing::RegisterTest(suite.c_str(), TestName(member).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&setting, &table, member]() -> ::testing::Test* {
+                                    // gtest owns the test it asks for.
+                                    return std::make_unique<MemberRun>(setting, table, member).release();
+                                });
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,115 @@
+#include "common/modulecore/testing/hostile/mutations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace hostile {
+namespace {
+
+constexpr double kTiny = 1e-13;  // below the 1e-12 at which a divisor counts as zero
+constexpr double kHuge = 1e308;  // finite, but overflows as soon as it is multiplied
+constexpr double kDemandFactor = 1e6;
+constexpr double kBeyondFloat = 1e39;  // finite as a double, not as a float
+
+double Negative(double value) { return value != 0.0 ? -std::fabs(value) : -1.0; }
+
+// What a quantity that must be above 0 is set to.
+std::vector<double> PositiveValues(double value, Sweep sweep)
+{
+    std::vector<double> values{0.0, Negative(value), kTiny, kHuge};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {1e-300, -kHuge, kBeyondFloat});
+    return values;
+}
+
+// A quantity that may be 0 (a radius, a plastic modulus the host does not have).
+std::vector<double> NonNegativeValues(double value, Sweep sweep)
+{
+    std::vector<double> values{Negative(value), kHuge};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {-kHuge, kBeyondFloat});
+    return values;
+}
+
+// A force or deflection: far beyond any capacity, in its own direction.
+std::vector<double> DemandValues(double value, Sweep sweep)
+{
+    const double sign = value < 0.0 ? -1.0 : 1.0;
+    std::vector<double> values{value * kDemandFactor, sign * kHuge};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {sign * kBeyondFloat, -sign * kHuge});
+    return values;
+}
+
+bool InDomain(long long code, const std::vector<CodeRange>& domain)
+{
+    for (const CodeRange& range : domain)
+        if (code >= range.low && code <= range.high) return true;
+    return false;
+}
+
+// The codes just outside each range; wide, also codes far from every range.
+std::vector<long long> CodeValues(const std::vector<CodeRange>& domain, Sweep sweep)
+{
+    std::vector<long long> candidates;
+    for (const CodeRange& range : domain) candidates.insert(candidates.end(), {range.low - 1, range.high + 1});
+    if (sweep == Sweep::Wide) candidates.insert(candidates.end(), {-1, 99, 32768, std::numeric_limits<int>::max()});
+    std::vector<long long> codes;
+    for (long long code : candidates)
+        if (!InDomain(code, domain) && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    return codes;
+}
+
+std::vector<Json> ValuesOf(const FieldRule& rule, const Json& current, Sweep sweep)
+{
+    if (rule.kind == FieldKind::Code) {
+        const std::vector<long long> codes = CodeValues(rule.domain, sweep);
+        return {codes.begin(), codes.end()};
+    }
+    const double value = current.is_number() ? current.get<double>() : 0.0;
+    std::vector<double> values;
+    switch (rule.kind) {
+    case FieldKind::Positive: values = PositiveValues(value, sweep); break;
+    case FieldKind::NonNegative: values = NonNegativeValues(value, sweep); break;
+    default: values = DemandValues(value, sweep); break;
+    }
+    return {values.begin(), values.end()};
+}
+
+// A code or demand the member leaves out is set all the same: a switch or a force the member
+// could have given. A quantity it leaves out has no value to spoil.
+bool AddsMissing(FieldKind kind) { return kind == FieldKind::Code || kind == FieldKind::Demand; }
+
+// Whether value is the one the member already gives: no change to check. A force it leaves out
+// is 0; a code it leaves out has a default of the module's.
+bool Unchanged(const Json& current, const Json& value, FieldKind kind)
+{
+    if (!current.is_number() && kind == FieldKind::Code) return false;
+    const double given = current.is_number() ? current.get<double>() : 0.0;
+    return value.is_number() && given == value.get<double>();
+}
+
+}  // namespace
+
+std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep)
+{
+    std::vector<Mutation> mutations;
+    std::set<std::string> named;
+    for (const FieldRule& rule : table.rules) {
+        for (const FieldPath& field : MatchFields(member, rule.pattern, AddsMissing(rule.kind))) {
+            if (!named.insert(field.name).second) continue;
+            const Json current = member.contains(field.pointer) ? member.at(field.pointer) : Json();
+            for (const Json& value : ValuesOf(rule, current, sweep))
+                if (!Unchanged(current, value, rule.kind)) mutations.push_back({field, rule.kind, value});
+        }
+    }
+    return mutations;
+}
+
+Json Mutated(const Json& member, const Mutation& mutation)
+{
+    Json changed = member;
+    changed[mutation.field.pointer] = mutation.value;
+    return changed;
+}
+
+}  // namespace hostile

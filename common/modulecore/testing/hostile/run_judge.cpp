@@ -1,0 +1,183 @@
+#include "common/modulecore/testing/hostile/run_judge.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "common/modulecore/testing/hostile/printout_scan.h"
+
+namespace hostile {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kExitPassed = 0;
+constexpr int kExitNotPassed = 1;
+constexpr int kExitError = 2;
+constexpr long kStatusPassed = 1;
+constexpr long kStatusNotCheckable = -2;
+constexpr double kSameRatio = 1e-9;  // relative: a ratio the change did not move
+
+// The parts of a point the verdict rests on; a ratio that is not finite is printed as null.
+struct PointVerdict {
+    long status = 0;
+    std::optional<double> ratio;
+    bool deflectionsChecked = false;
+    bool deflectionsPassed = true;
+    std::optional<double> deflectionRatio;
+    bool namesNotCheckable = false;  // a line that says "not checkable" and why
+
+    bool Passed() const { return status == kStatusPassed && deflectionsPassed; }
+};
+
+std::optional<double> NumberOf(const Json& value)
+{
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
+}
+
+bool LineGivesReason(const std::string& line)
+{
+    const std::string lower = [&line] {
+        std::string text = line;
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }();
+    const std::size_t at = lower.find("not checkable");
+    return at != std::string::npos && lower.find_first_not_of(" :.,-", at + 13) != std::string::npos;
+}
+
+PointVerdict VerdictOf(const Json& point)
+{
+    PointVerdict verdict;
+    verdict.status = point.at("status").get<long>();
+    verdict.ratio = NumberOf(point.at("ratio"));
+    if (point.contains("deflections")) {
+        const Json& deflections = point.at("deflections");
+        verdict.deflectionsChecked = true;
+        verdict.deflectionsPassed = deflections.at("ratioLimit") == "passed" && deflections.at("limits") == "passed";
+        verdict.deflectionRatio = NumberOf(deflections.at("ratio"));
+    }
+    for (const Json& line : point.at("lines"))
+        if (LineGivesReason(line.get<std::string>())) verdict.namesNotCheckable = true;
+    return verdict;
+}
+
+bool SameRatio(const std::optional<double>& ratio, const std::optional<double>& unmutated)
+{
+    if (!ratio || !unmutated) return !ratio && !unmutated;
+    return std::fabs(*ratio - *unmutated) <= kSameRatio * std::max(1.0, std::fabs(*unmutated));
+}
+
+std::string Shown(const std::optional<double>& ratio) { return ratio ? std::to_string(*ratio) : "not finite"; }
+
+std::string Described(const PointVerdict& point)
+{
+    std::string text = "status " + std::to_string(point.status) + ", ratio " + Shown(point.ratio);
+    if (point.deflectionsChecked)
+        text += ", deflections " + std::string(point.deflectionsPassed ? "passed" : "failed") + " at " +
+                Shown(point.deflectionRatio);
+    return text;
+}
+
+// A pass is sound only where the member as written passed there with the same ratios: the
+// changed value took no part in the check.
+bool SoundPass(const PointVerdict& point, const std::optional<PointVerdict>& unmutated)
+{
+    return unmutated && unmutated->Passed() && SameRatio(point.ratio, unmutated->ratio) &&
+           SameRatio(point.deflectionRatio, unmutated->deflectionRatio);
+}
+
+void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& unmutated, bool anyMessage,
+                const std::string& name, std::vector<std::string>& faults)
+{
+    if (!point.ratio || (point.deflectionsChecked && !point.deflectionRatio))
+        faults.push_back(name + ": a ratio that is not finite (" + Described(point) + ")");
+    if (point.Passed() && !SoundPass(point, unmutated))
+        faults.push_back(name + " passes (" + Described(point) + "); as written: " +
+                         (unmutated ? Described(*unmutated) : std::string("no such point")));
+    if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
+        faults.push_back(name + " is not checkable and no line or message says why");
+}
+
+std::vector<PointVerdict> PointsOf(const Json& printout)
+{
+    std::vector<PointVerdict> points;
+    for (const Json& point : printout.at("points")) points.push_back(VerdictOf(point));
+    return points;
+}
+
+// The printout of a run that checked the member, or the fault that it is not one.
+std::optional<Json> PrintoutOf(const CheckRun& run, std::vector<std::string>& faults)
+{
+    try {
+        return Json::parse(run.out);
+    } catch (const std::exception& error) {
+        faults.push_back(std::string("the printout is not JSON (") + error.what() + ")");
+        return std::nullopt;
+    }
+}
+
+// "points[0].forces.My", "definition.parameters.DeflInstY" for "...DeflInstY.doubles[0]": the
+// names an error may give the field by.
+std::vector<std::string> NamesOfField(const std::string& field)
+{
+    std::vector<std::string> names{field};
+    std::string name = field;
+    if (name.ends_with(']')) name.erase(name.rfind('['));
+    for (const char* channel : {".longs", ".doubles"})
+        if (name.ends_with(channel)) names.push_back(name.substr(0, name.size() - std::string(channel).size()));
+    return names;
+}
+
+bool NamesField(const std::string& err, const std::string& field)
+{
+    for (const std::string& name : NamesOfField(field))
+        if (err.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> UnmutatedFaults(const CheckRun& run)
+{
+    std::vector<std::string> faults;
+    if (run.exitCode != kExitPassed && run.exitCode != kExitNotPassed) {
+        faults.push_back("not checked (exit " + std::to_string(run.exitCode) + "): " + run.err);
+        return faults;
+    }
+    if (const std::optional<Json> printout = PrintoutOf(run, faults)) {
+        for (std::string& shown : ShownNonsense(*printout)) faults.push_back(std::move(shown));
+    }
+    return faults;
+}
+
+std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unmutated, const std::string& field)
+{
+    std::vector<std::string> faults;
+    if (run.exitCode == kExitError) {
+        if (!NamesField(run.err, field)) faults.push_back("an error that does not name the field: " + run.err);
+        return faults;
+    }
+    if (run.exitCode != kExitPassed && run.exitCode != kExitNotPassed) {
+        faults.push_back("exit code " + std::to_string(run.exitCode) + ": " + run.err);
+        return faults;
+    }
+    const std::optional<Json> printout = PrintoutOf(run, faults);
+    if (!printout) return faults;
+    for (std::string& shown : ShownNonsense(*printout)) faults.push_back(std::move(shown));
+    const std::vector<PointVerdict> points = PointsOf(*printout);
+    const std::vector<PointVerdict> before = PointsOf(Json::parse(unmutated.out));
+    const bool anyMessage = !printout->at("messages").empty();
+    bool allPassed = !points.empty();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::optional<PointVerdict> was = i < before.size() ? std::optional(before[i]) : std::nullopt;
+        JudgePoint(points[i], was, anyMessage, "point " + std::to_string(i + 1), faults);
+        allPassed = allPassed && points[i].Passed();
+    }
+    if ((run.exitCode == kExitPassed) != allPassed)
+        faults.push_back("exit " + std::to_string(run.exitCode) + " does not follow its points");
+    return faults;
+}
+
+}  // namespace hostile

@@ -1,0 +1,101 @@
+#include "common/modulecore/testing/hostile/run_judge.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using hostile::CheckRun;
+using PrintoutJson = nlohmann::ordered_json;
+
+const std::string kField = "section.properties.A";
+
+// A printout of codecheck check --format json with the points given.
+std::string Printout(const std::vector<PrintoutJson>& points, const std::vector<std::string>& messages = {})
+{
+    PrintoutJson printout{{"code", "X"}};
+    printout["points"] = PrintoutJson::array();
+    for (const PrintoutJson& point : points) printout["points"].push_back(point);
+    printout["messages"] = messages;
+    return printout.dump();
+}
+
+PrintoutJson Point(long status, const PrintoutJson& ratio, const std::vector<std::string>& lines = {})
+{
+    return {{"status", status}, {"ratio", ratio}, {"lines", lines}};
+}
+
+// The member as written: one point passing at 0.8.
+const CheckRun kUnmutated{0, Printout({Point(1, 0.8)}), ""};
+
+struct JudgedCase {
+    const char* name;
+    CheckRun run;
+    bool sound;
+};
+
+const JudgedCase kCases[] = {
+    {"an error naming the field", {2, "", "codecheck: m.json: section.properties.A: not above 0\n"}, true},
+    {"an error naming another field", {2, "", "codecheck: m.json: points[0].forces.N: not finite\n"}, false},
+    {"a failed check", {1, Printout({Point(0, 1.7)}), ""}, true},
+    {"a pass at the ratio as written: the value took no part", {0, Printout({Point(1, 0.8)}), ""}, true},
+    {"a pass whose ratio the value moved", {0, Printout({Point(1, 0.0)}), ""}, false},
+    {"not checkable with a message", {1, Printout({Point(-2, 0.0)}, {"The section area is not above 0"}), ""}, true},
+    {"not checkable with its reason in a line",
+     {1, Printout({Point(-2, 0.0, {"Not checkable: the section area is not above 0"})}), ""},
+     true},
+    {"not checkable without a reason", {1, Printout({Point(-2, 0.0, {"Not checkable"})}), ""}, false},
+    {"a ratio that is not finite", {1, Printout({Point(0, nullptr)}), ""}, false},
+    {"a failed check shown with a zero divisor", {1, Printout({Point(0, 2.0, {"s = 0.075/0 = 0 < 1"})}), ""}, false},
+    {"exit 0 on a failed point", {0, Printout({Point(0, 1.7)}), ""}, false},
+    {"a crash of the check", {134, "", ""}, false},
+    {"a printout that is not JSON", {1, "point 1: failed", ""}, false},
+};
+
+TEST(RunJudge, OnlyAnErrorNamingTheFieldANotCheckablePointWithItsReasonOrAFailureIsSound)
+{
+    for (const JudgedCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> faults = hostile::MutationFaults(c.run, kUnmutated, kField);
+        EXPECT_EQ(faults.empty(), c.sound) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
+{
+    const CheckRun failedAsWritten{1, Printout({Point(0, 1.32)}), ""};
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({Point(1, 1.32)}), ""}, failedAsWritten, kField).empty());
+    // A point beyond those of the member as written has nothing to pass against.
+    EXPECT_FALSE(
+        hostile::MutationFaults({0, Printout({Point(1, 0.8), Point(1, 0.8)}), ""}, kUnmutated, kField).empty());
+}
+
+TEST(RunJudge, PassedDeflectionsWhoseRatioMovedAreAFault)
+{
+    const PrintoutJson deflected = [](double ratio) {
+        PrintoutJson point = Point(1, 0.35);
+        point["deflections"] = {{"ratio", ratio}, {"ratioLimit", "passed"}, {"limits", "passed"}};
+        return point;
+    }(0.85);
+    PrintoutJson moved = deflected;
+    moved["deflections"]["ratio"] = 0.0;
+    const CheckRun unmutated{0, Printout({deflected}), ""};
+    EXPECT_TRUE(hostile::MutationFaults({0, Printout({deflected}), ""}, unmutated, kField).empty());
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({moved}), ""}, unmutated, kField).empty());
+}
+
+TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
+{
+    const std::string field = "definition.parameters.DeflInstY.doubles[0]";
+    const CheckRun refused{2, "", "m.json: definition.parameters.DeflInstY: the module refused the value\n"};
+    EXPECT_TRUE(hostile::MutationFaults(refused, kUnmutated, field).empty());
+}
+
+TEST(RunJudge, TheMemberAsWrittenMustBeCheckedAndShowNoNonsense)
+{
+    EXPECT_TRUE(hostile::UnmutatedFaults(kUnmutated).empty());
+    EXPECT_FALSE(hostile::UnmutatedFaults({2, "", "codecheck: cannot load"}).empty());
+    EXPECT_FALSE(hostile::UnmutatedFaults({0, Printout({Point(1, 0.5, {"5.95/inf = 0 < 1"})}), ""}).empty());
+}
+
+}  // namespace
