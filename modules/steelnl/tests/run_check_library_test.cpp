@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
     RunCase{"no_iz", [](MemberRecords& r) { r.Param.Profile.Iz = 0.0; }, -2, {32}},
     RunCase{"check_coefficient_below_1", [](MemberRecords& r) { r.Definition.CodeCalc.CheckCoefficient = 0.99; }, 1,
             {63}},
-    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, 1, {49}}),
+    // a material the checks do not know is not checked, whatever its values
+    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, -2, {49}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KindCase {
