@@ -230,4 +230,7 @@ CString NEN_DetailedResults::SlendZ()
     return IsBucklingActive(1) ? P(Results.LambdaRelZ) : CString();
 }
 
-CString NEN_DetailedResults::Ratio() { return P(GetValue(3)); }
+CString NEN_DetailedResults::Ratio()
+{
+    return GoverningLineUnevaluable() ? HostText(kNenNotCheckableText) : P(GetValue(3));
+}

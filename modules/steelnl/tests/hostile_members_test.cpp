@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ struct HostileCase {
     std::function<void(HostileMember&)> change;
     double message;  // the message that names the reason
 };
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileMembers : public testing::TestWithParam<HostileCase> {};
 
@@ -161,6 +164,30 @@ TEST(HostileMembersControl, RefusedShapeLeavesNothingOfThePreviousVerdict)
     EXPECT_EQ(calc.MaxPointRatio(), 0.0);
     EXPECT_EQ(StoredMessages(calc.Results), std::vector<double>{26});
     EXPECT_EQ(MessageTexts(calc), std::vector<std::string>{"The section type is not supported by the checks"});
+}
+
+// Without a torsion constant the beam has no critical moment, and its lateral-buckling line
+// stands at the cap: every text says "not checkable" where a ratio or quotient would stand.
+TEST(HostileMembersControl, AnUnevaluableCheckIsShownAsNotCheckable)
+{
+    HostileMember member(kLtbBeam);
+    member.Records().param.Profile.It = 0.0;
+    NEN_Calc calc;
+    ASSERT_EQ(member.Calculate(calc), -2);
+    const std::unique_ptr<CALC_ResultsPresentationInterface> table(calc.CreateDetailedResults());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->GetLineComponent(76, 2).Str(), "not checkable");
+    for (SHORT term : {73, 74, 75}) EXPECT_EQ(table->IsLineActive(term), 0) << term;
+    const std::string line = table->GetLineComponent(78, 1).Str();
+    EXPECT_EQ(line.substr(line.size() - 13), "not checkable") << line;
+    EXPECT_EQ(table->Ratio().Str(), "not checkable");
+    CString text;
+    CString other;
+    ASSERT_EQ(table->RecognizedPQ("VerifLine1C1", text, other), 1);
+    EXPECT_EQ(text.Str(), "not checkable M;s;d / (ωkip M;u;d)");
+    // the bending check at the point was made: 4.5e7 / 1.309107e8 = 0.343746
+    ASSERT_EQ(table->RecognizedPQ("VerifLine1C2", text, other), 1);
+    EXPECT_EQ(text.Str(), "0.34 M;s;d / M;u;d");
 }
 
 // A factor length -1 stands for 1 × the reference length of 6 m: the column is checked as the
