@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hostapi/fwc/dsn_texts.h"
+#include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/nen_line_table.h"
 #include "platform/text/text.h"
 
@@ -141,9 +142,15 @@ bool A_NEN_AllResults::GoverningLineUnevaluable() const
     return g && UnevaluableCheckLine(Results, *g);
 }
 
+bool A_NEN_AllResults::MemberNotChecked() const
+{
+    return State.ResultCode == NEN_Calc::kNotCheckable || State.ResultCode == NEN_Calc::kSectionNotChecked ||
+           GoverningLineUnevaluable();
+}
+
 CString A_NEN_AllResults::LargestRatioText() const
 {
-    return GoverningLineUnevaluable() ? HostText(kNenNotCheckableText) : P(LargestRatio(Results));
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(LargestRatio(Results));
 }
 
 CString A_NEN_AllResults::GoverningTermText(SHORT term) const

@@ -51,6 +51,9 @@ public:
     std::optional<std::size_t> GoverningCheckLine() const { return ::GoverningCheckLine(Results); }
     // The governing line is at the ratio cap: its check could not be evaluated.
     bool GoverningLineUnevaluable() const;
+    // The calculation answered not checkable or section not checked, or its governing line
+    // could not be evaluated: no ratio of it may read as a verdict.
+    bool MemberNotChecked() const;
 
     NEN_ResultsData Results;
 

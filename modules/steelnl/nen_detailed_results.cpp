@@ -232,5 +232,5 @@ CString NEN_DetailedResults::SlendZ()
 
 CString NEN_DetailedResults::Ratio()
 {
-    return GoverningLineUnevaluable() ? HostText(kNenNotCheckableText) : P(GetValue(3));
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(GetValue(3));
 }

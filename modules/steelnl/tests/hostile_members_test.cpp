@@ -52,15 +52,20 @@ std::vector<double> StoredMessages(const NEN_Data& d)
 }
 
 // The texts of the message lines of the results table, as the host prints them.
+std::vector<std::string> MessageTexts(CALC_ResultsPresentationInterface& table)
+{
+    std::vector<std::string> texts;
+    for (SHORT line = 78; line <= table.GetMaxLineNo(); ++line) {
+        if (table.IsLineActive(line) && table.GetLineType(line) == kMessageLine)
+            texts.push_back(table.GetLineComponent(line, 1).Str());
+    }
+    return texts;
+}
+
 std::vector<std::string> MessageTexts(NEN_Calc& calc)
 {
     const std::unique_ptr<CALC_ResultsPresentationInterface> table(calc.CreateDetailedResults());
-    std::vector<std::string> texts;
-    for (SHORT line = 78; table && line <= table->GetMaxLineNo(); ++line) {
-        if (table->IsLineActive(line) && table->GetLineType(line) == kMessageLine)
-            texts.push_back(table->GetLineComponent(line, 1).Str());
-    }
-    return texts;
+    return table ? MessageTexts(*table) : std::vector<std::string>{};
 }
 
 struct HostileCase {
@@ -84,12 +89,17 @@ TEST_P(HostileMembers, AreNotCheckableAndNameTheirReason)
     const std::vector<double> messages = StoredMessages(calc.Results);
     EXPECT_NE(std::find(messages.begin(), messages.end(), GetParam().message), messages.end())
         << "message " << GetParam().message << " missing";
-    const std::vector<std::string> texts = MessageTexts(calc);
+    const std::unique_ptr<CALC_ResultsPresentationInterface> table(calc.CreateDetailedResults());
+    ASSERT_TRUE(table);
+    const std::vector<std::string> texts = MessageTexts(*table);
     ASSERT_FALSE(texts.empty());
     for (const std::string& text : texts) {
         EXPECT_FALSE(text.empty());
         EXPECT_NE(text.rfind("[T", 0), 0u) << text << ": a message without a host text";
     }
+    // no ratio of a member that was not checked reads as a verdict
+    EXPECT_EQ(table->GetLineComponent(76, 2).Str(), "not checkable");
+    EXPECT_EQ(table->Ratio().Str(), "not checkable");
 }
 
 constexpr const char* kColumn = "hea200_column_s235.json";       // fails at 1.396247
