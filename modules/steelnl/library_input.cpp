@@ -34,6 +34,8 @@ constexpr int16_t kMaterialSteel = 1;
 constexpr float kNominalGrades[] = {235.0f, 275.0f, 355.0f};
 constexpr float kIntervalAllowance = 0.001f;   // mm off a bracing length before dividing
 constexpr int16_t kBracedIntervalLimit = 11;   // fewer intervals: bracing type 1, else 3
+constexpr SHORT kNoBuckling = 11;              // buckling type: no flexural buckling about the axis
+constexpr double kNoCoefficient = 1e-12;
 
 float Force(HostNarrowing& narrow, double kN) { return narrow(-kN * host_units::kForce, kMsgForceOutOfRange); }
 float Moment(HostNarrowing& narrow, double kNm) { return narrow(-kNm * host_units::kMoment, kMsgMomentOutOfRange); }
@@ -160,12 +162,20 @@ bool SetForces(NLIB_Model& m, const EFF_EffData& f, const MEMB_CodeCalcData& mem
 }
 
 // An axis the calculation object does not check gets the unchecked length, so that the input
-// validation does not stop the member for it.
-void SetBucklingLengths(NLIB_Model& m, const MEMB_CodeCalcData& member, const NEN_Data& results,
-                        HostNarrowing& narrow)
+// validation does not stop the member for it. A coefficient of 0 switches nothing off (type 11
+// does): its buckling length of 0 goes to the validation, which refuses it.
+bool ZeroCoefficientOnly(double coefficient, SHORT bucklingType, double secondMoment)
+{
+    return std::fabs(coefficient) < kNoCoefficient && bucklingType != kNoBuckling && std::fabs(secondMoment) >= kNoCoefficient;
+}
+
+void SetBucklingLengths(NLIB_Model& m, const MEMB_CodeCalcData& member, const PROF_ProfData& profile,
+                        const NEN_Data& results, HostNarrowing& narrow)
 {
     NLIB_MemberData& d = m.Member;
-    const bool unchecked[2] = {results.BucklingYChecked == 0, results.BucklingZChecked == 0};
+    const bool unchecked[2] = {
+        results.BucklingYChecked == 0 && !ZeroCoefficientOnly(member.BucklingCoefY, member.BucklingTypeY, profile.Iy),
+        results.BucklingZChecked == 0 && !ZeroCoefficientOnly(member.BucklingCoefZ, member.BucklingTypeZ, profile.Iz)};
     const double lengths[2] = {CheckedBucklingLength(member, 0) * host_units::kLength,
                                CheckedBucklingLength(member, 1) * host_units::kLength};
     float* targets[2] = {&d.BucklingLengthY, &d.BucklingLengthZ};
@@ -256,7 +266,7 @@ bool Build(NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Pa
     m.Settings.StandardId = kStandardNen6771;
     m.Geometry.Flags[kFlagMomentShapeY] = member.Option1 == 1 ? 2 : 1;
     m.Geometry.Flags[kFlagMomentShapeZ] = member.Option2 == 1 ? 2 : 1;
-    SetBucklingLengths(m, member, results, narrow);
+    SetBucklingLengths(m, member, param.Profile, results, narrow);
     SetMemberFlags(m.Member);
     SetLateralBuckling(m.Member, member, narrow);
     const NLIB_PointForces& c = m.Member.Forces[m.Header[kCalcPoint] - 1];

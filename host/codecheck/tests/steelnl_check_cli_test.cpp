@@ -88,6 +88,21 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
         << run.out;
 }
 
+// A force of 1e308 kN is beyond a double once in N: the printout says so, never "inf", and the
+// module does not check the member but names why.
+TEST_F(CodecheckSteelnl, AValueBeyondTheRangeIsNotCheckableAndPrintedWithoutInf)
+{
+    CliRun run = Codecheck("check '" + ChangedExample([](json& m) { m["forces"]["point"]["Fx"] = 1e308; }) + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("forces N = out of range N,"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nmessage: A force of the member (N, Vy, Vz or a buckling axial force) is not finite or "
+                           "too large to be checked\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
 {
     struct Case {

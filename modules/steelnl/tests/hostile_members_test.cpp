@@ -105,7 +105,7 @@ TEST_P(HostileMembers, AreNotCheckableAndNameTheirReason)
 constexpr const char* kColumn = "hea200_column_s235.json";       // fails at 1.396247
 constexpr const char* kLtbBeam = "ipe300_end_moment_ltb_s235.json";  // passes at 0.940070
 
-// Messages: 39 the lateral-buckling reference length, 49 not steel, 91 to 95 a force, moment,
+// Messages: 22 a buckling length below 9.9 mm, 39 the lateral-buckling reference length, 49 not steel, 91 to 95 a force, moment,
 // definition value, section value or material value beyond the float range, 96 the host's
 // profile test, 97 a check that could not be evaluated.
 INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     HostileCase{"point_moment_1e308", kColumn, [](HostileMember& m) { m.Records().param.Forces.PointMy = 1e308; }, 92},
     HostileCase{"length_1e308", kColumn, [](HostileMember& m) { m.Member().LengthY = 1e308; }, 93},
     HostileCase{"buckling_coefficient_1e308", kColumn, [](HostileMember& m) { m.Member().BucklingCoefZ = 1e308; }, 93},
+    // a coefficient of 0 once dropped buckling about z: the column passed at 0.7459
+    HostileCase{"buckling_coefficient_0", kColumn, [](HostileMember& m) { m.Member().BucklingCoefZ = 0.0; }, 22},
+    HostileCase{"buckling_coefficient_1e-13", kColumn, [](HostileMember& m) { m.Member().BucklingCoefZ = 1e-13; }, 22},
     // once reported as "below 1 mm": the overflowing float had been read as 0
     HostileCase{"depth_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Depth = 1e308; }, 94},
     HostileCase{"iz_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Iz = 1e308; }, 94},
