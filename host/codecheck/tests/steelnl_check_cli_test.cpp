@@ -125,8 +125,11 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
         {"buckling about y only skipped", set("definition", "bucklingTypeY", 11), 1,
          "status 0; flags 0x00000000 (none); unsupported 0"},
         {"buckling about neither axis",
-         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingCoefZ"] = 0.0; }, 0,
+         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingTypeZ"] = 11; }, 0,
          "status 1; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
+        // a coefficient of 0 switches nothing off: its buckling length of 0 is refused
+        {"buckling coefficient 0", set("definition", "bucklingCoefZ", 0.0), 1,
+         "status -2; flags 0x00000000 (none); unsupported 0"},
         {"both", [](json& m) { m["definition"]["latBuckType"] = 12; m["forces"]["point"]["Fx"] = 0.0; }, 0,
          "status 1; flags 0x00000006 (no lateral buckling; no compression or no flexural buckling checked); "
          "unsupported 0"},
