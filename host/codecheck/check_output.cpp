@@ -1,6 +1,7 @@
 #include "host/codecheck/check_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -123,7 +124,11 @@ constexpr ForceField kForceFields[] = {
     {"My", &host::ForceValues::momentY, "N·m"}, {"Mz", &host::ForceValues::momentZ, "N·m"},
 };
 
-std::string Number(double value) { return platform::text::Format("%g", value); }
+// A host value that overflowed on its way into the printout's units is said to be so, never "inf".
+std::string Number(double value)
+{
+    return std::isfinite(value) ? platform::text::Format("%g", value) : std::string("out of range");
+}
 
 // "  place x = 0.5 L = 2 m; forces N = 200000 N, Vy = 0 N, ..."
 void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ostream& out)

@@ -14,8 +14,10 @@
 #include "modules/steelnl/checklib/nlib_model_arrays.h"
 #include "modules/steelnl/checklib/nlib_numeric.h"
 #include "modules/steelnl/checklib/steel_grades.h"
+#include "modules/steelnl/host_narrowing.h"
 #include "modules/steelnl/host_units.h"
 #include "modules/steelnl/library_section.h"
+#include "modules/steelnl/member_lengths.h"
 #include "modules/steelnl/nen_data.h"
 
 using namespace nenlib;
@@ -32,9 +34,12 @@ constexpr int16_t kMaterialSteel = 1;
 constexpr float kNominalGrades[] = {235.0f, 275.0f, 355.0f};
 constexpr float kIntervalAllowance = 0.001f;   // mm off a bracing length before dividing
 constexpr int16_t kBracedIntervalLimit = 11;   // fewer intervals: bracing type 1, else 3
+constexpr SHORT kNoBuckling = 11;              // buckling type: no flexural buckling about the axis
+constexpr double kNoCoefficient = 1e-12;
 
-float Force(double kN) { return FiniteOr(-kN * host_units::kForce, 0.0f); }
-float Moment(double kNm) { return FiniteOr(-kNm * host_units::kMoment, 0.0f); }
+float Force(HostNarrowing& narrow, double kN) { return narrow(-kN * host_units::kForce, kMsgForceOutOfRange); }
+float Moment(HostNarrowing& narrow, double kNm) { return narrow(-kNm * host_units::kMoment, kMsgMomentOutOfRange); }
+float Length(HostNarrowing& narrow, double mm) { return narrow(mm, kMsgDefinitionOutOfRange); }
 
 bool AllocateModelRecords(NLIB_Model& m)
 {
@@ -74,7 +79,7 @@ bool BuildSegment(NLIB_Model& m)
 }
 
 // End A, end B, the calculation point and mid-span, in the header's order of points 1 to 4.
-bool AddPoints(const NLIB_Context* context, NLIB_Model& m, double position)
+bool AddPoints(const NLIB_Context* context, NLIB_Model& m, double position, HostNarrowing& narrow)
 {
     const float L = m.Member.Length;
     const struct {
@@ -83,7 +88,7 @@ bool AddPoints(const NLIB_Context* context, NLIB_Model& m, double position)
     } points[kCalcPointCount] = {
         {0.0f, kPointMemberStart},
         {L, kPointMemberEnd},
-        {FiniteOr(L * position, 0.0f), kPointPlain},
+        {Length(narrow, L * position), kPointPlain},
         {L / 2.0f, kPointMidSpan},
     };
     NLIB_Geometry& g = m.Geometry;
@@ -100,19 +105,19 @@ void AddDefinitionMessages(const NLIB_Context* context, NLIB_Model& m, const MEM
 {
     if (member.CheckCoefficient < 1.0)
         AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, kMsgCheckCoefficient);
-    if (material.MaterialKind != kMaterialSteel)
+    if (!IsSteel(material))
         AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, kMsgMaterialNotSteel);
 }
 
-void SetMaterial(NLIB_Model& m, const MAT_MatData& host, double unitWeight)
+void SetMaterial(NLIB_Model& m, const MAT_MatData& host, double unitWeight, HostNarrowing& narrow)
 {
     using namespace host_units;
     NLIB_Material& mat = m.Materials[0];
-    mat.E = FiniteOr(host.E * kStress, 0.0f);
-    mat.Nu = FiniteOr(host.Nu, 0.0f);
-    mat.UnitWeight = FiniteOr(unitWeight * kUnitWeight, 0.0f);
-    mat.G = FiniteOr(host.G * kStress, 0.0f);
-    mat.Fy = FiniteOr(host.Fy * kStress, 0.0f);
+    mat.E = narrow(host.E * kStress, kMsgMaterialOutOfRange);
+    mat.Nu = narrow(host.Nu, kMsgMaterialOutOfRange);
+    mat.UnitWeight = narrow(unitWeight * kUnitWeight, kMsgMaterialOutOfRange);
+    mat.G = narrow(host.G * kStress, kMsgMaterialOutOfRange);
+    mat.Fy = narrow(host.Fy * kStress, kMsgMaterialOutOfRange);
     mat.GradeClass = mat.Fy <= 235.0f ? 1 : (mat.Fy <= 275.0f ? 2 : 3);
     const NLIB_Section& s = m.Sections[0];
     NLIB_GradeValues grade{};
@@ -134,39 +139,49 @@ void SetPointStrengths(const NLIB_Context* context, NLIB_Model& m)
 }
 
 // The host's forces at the calculation point, and its moment diagram at the end and span points.
-bool SetForces(NLIB_Model& m, const EFF_EffData& f, const MEMB_CodeCalcData& member)
+bool SetForces(NLIB_Model& m, const EFF_EffData& f, const MEMB_CodeCalcData& member, HostNarrowing& narrow)
 {
     if (!ResizeForceArray(m.Geometry.PointCount, &m.Member.Forces)) return false;
     m.Geometry.ModelKind = 1;
     const int16_t* h = m.Header;
     NLIB_PointForces* r = m.Member.Forces;
     NLIB_PointForces& c = r[h[kCalcPoint] - 1];
-    c = {Force(f.PointFx), Force(f.PointFy), Force(f.PointFz), Moment(f.PointMy), Moment(f.PointMz),
-         Moment(f.PointMx), 0.0f};
-    r[h[kEndPointA] - 1].My = Moment(f.MyStart);
-    r[h[kEndPointA] - 1].Mz = Moment(f.MzStart);
-    r[h[kEndPointB] - 1].My = Moment(f.MyEnd);
-    r[h[kEndPointB] - 1].Mz = Moment(f.MzEnd);
-    r[h[kSpanPointY] - 1].My = Moment(f.MySpan);
-    r[h[kSpanPointZ] - 1].Mz = Moment(f.MzSpan);
+    c = {Force(narrow, f.PointFx), Force(narrow, f.PointFy), Force(narrow, f.PointFz), Moment(narrow, f.PointMy),
+         Moment(narrow, f.PointMz), Moment(narrow, f.PointMx), 0.0f};
+    r[h[kEndPointA] - 1].My = Moment(narrow, f.MyStart);
+    r[h[kEndPointA] - 1].Mz = Moment(narrow, f.MzStart);
+    r[h[kEndPointB] - 1].My = Moment(narrow, f.MyEnd);
+    r[h[kEndPointB] - 1].Mz = Moment(narrow, f.MzEnd);
+    r[h[kSpanPointY] - 1].My = Moment(narrow, f.MySpan);
+    r[h[kSpanPointZ] - 1].Mz = Moment(narrow, f.MzSpan);
     const float x = m.Geometry.Points[h[kCalcPoint] - 1].X;
     (std::fabs(c.My) > kActiveMoment ? m.Member.XPointBending : m.Member.XPoint) = x;
-    m.Member.AxialY = std::min(Force(member.AxialForceY), c.Fx);
-    m.Member.AxialZ = std::min(Force(member.AxialForceZ), c.Fx);
+    m.Member.AxialY = std::min(Force(narrow, member.AxialForceY), c.Fx);
+    m.Member.AxialZ = std::min(Force(narrow, member.AxialForceZ), c.Fx);
     return true;
 }
 
 // An axis the calculation object does not check gets the unchecked length, so that the input
-// validation does not stop the member for it.
-void SetBucklingLengths(NLIB_Model& m, const MEMB_CodeCalcData& member, const NEN_Data& results)
+// validation does not stop the member for it. A coefficient of 0 switches nothing off (type 11
+// does): its buckling length of 0 goes to the validation, which refuses it.
+bool ZeroCoefficientOnly(double coefficient, SHORT bucklingType, double secondMoment)
+{
+    return std::fabs(coefficient) < kNoCoefficient && bucklingType != kNoBuckling && std::fabs(secondMoment) >= kNoCoefficient;
+}
+
+void SetBucklingLengths(NLIB_Model& m, const MEMB_CodeCalcData& member, const PROF_ProfData& profile,
+                        const NEN_Data& results, HostNarrowing& narrow)
 {
     NLIB_MemberData& d = m.Member;
-    const bool unchecked[2] = {results.BucklingYChecked == 0, results.BucklingZChecked == 0};
-    const double lengths[2] = {std::fabs(member.BucklingCoefY) * d.Length, std::fabs(member.BucklingCoefZ) * d.Length2};
+    const bool unchecked[2] = {
+        results.BucklingYChecked == 0 && !ZeroCoefficientOnly(member.BucklingCoefY, member.BucklingTypeY, profile.Iy),
+        results.BucklingZChecked == 0 && !ZeroCoefficientOnly(member.BucklingCoefZ, member.BucklingTypeZ, profile.Iz)};
+    const double lengths[2] = {CheckedBucklingLength(member, 0) * host_units::kLength,
+                               CheckedBucklingLength(member, 1) * host_units::kLength};
     float* targets[2] = {&d.BucklingLengthY, &d.BucklingLengthZ};
     for (int axis = 0; axis < 2; ++axis) {
         d.BucklingUnchecked[axis] = unchecked[axis] ? 1 : 0;
-        *targets[axis] = unchecked[axis] ? kUncheckedBucklingLength : FiniteOr(lengths[axis], 0.0f);
+        *targets[axis] = unchecked[axis] ? kUncheckedBucklingLength : Length(narrow, lengths[axis]);
     }
 }
 
@@ -188,15 +203,15 @@ int16_t IntervalCount(float length2, float bracing)
     return static_cast<int16_t>(std::clamp(n, 1.0, static_cast<double>(std::numeric_limits<int16_t>::max())));
 }
 
-void SetLateralBuckling(NLIB_MemberData& d, const MEMB_CodeCalcData& member)
+void SetLateralBuckling(NLIB_MemberData& d, const MEMB_CodeCalcData& member, HostNarrowing& narrow)
 {
-    d.Work[kWorkLtbReference1] = FiniteOr(member.LtbCoefB * d.Length2, 0.0f);
-    d.Work[kWorkLtbReference2] = FiniteOr(member.LtbCoefA * d.Length2, 0.0f);
+    d.Work[kWorkLtbReference1] = Length(narrow, member.LtbCoefB * d.Length2);
+    d.Work[kWorkLtbReference2] = Length(narrow, member.LtbCoefA * d.Length2);
     const double coefficients[2] = {member.BracingCoef1, member.BracingCoef2};
     constexpr int lengths[2] = {kWorkLtbLength1, kWorkLtbLength2};
     constexpr int intervals[2] = {kWorkBracingInterval1, kWorkBracingInterval2};
     for (int side = 0; side < 2; ++side) {
-        const int16_t n = IntervalCount(d.Length2, FiniteOr(coefficients[side] * d.Length2, 0.0f));
+        const int16_t n = IntervalCount(d.Length2, Length(narrow, coefficients[side] * d.Length2));
         d.Work[lengths[side]] = d.Work[intervals[side]] = d.Length2 / n;
         d.LtbType[side] = 5;
         d.LtbIntervals[side] = n;
@@ -204,12 +219,12 @@ void SetLateralBuckling(NLIB_MemberData& d, const MEMB_CodeCalcData& member)
     }
 }
 
-void SetMomentDiagram(const NLIB_Context* context, NLIB_Model& m, const EFF_EffData& f)
+void SetMomentDiagram(const NLIB_Context* context, NLIB_Model& m, const EFF_EffData& f, HostNarrowing& narrow)
 {
     NLIB_MemberData& d = m.Member;
     const int16_t* h = m.Header;
-    FitMomentDiagramLoads(context, d.Forces[h[kEndPointA] - 1].My, Moment(f.MyQuarter1), d.Forces[h[kSpanPointY] - 1].My,
-                          Moment(f.MyQuarter3), d.Forces[h[kEndPointB] - 1].My, d.Length / 2.0f, d.Length,
+    FitMomentDiagramLoads(context, d.Forces[h[kEndPointA] - 1].My, Moment(narrow, f.MyQuarter1),
+                          d.Forces[h[kSpanPointY] - 1].My, Moment(narrow, f.MyQuarter3), d.Forces[h[kEndPointB] - 1].My, d.Length / 2.0f, d.Length,
                           &d.EquivalentLoad1, &d.EquivalentLoad2);
 }
 
@@ -222,7 +237,7 @@ void SetEnds(NLIB_MemberData& d)
 }
 
 bool Build(NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Param& param,
-           const CALC_ResultsState& state, const NEN_Data& results, NLIB_Model& m)
+           const CALC_ResultsState& state, const NEN_Data& results, NLIB_Model& m, HostNarrowing& narrow)
 {
     context->Variant = kVariantNen;
     InitModelHeader(context, &m);
@@ -235,29 +250,29 @@ bool Build(NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Pa
     InitMemberResults(context, &m.Results);
     ResetCheckLines(context, &m.CheckLineCount, &m.CheckLines);
 
-    m.Member.Length = FiniteOr(MemberLengthMm(member.LengthY, member.ReferenceLength), 0.0f);
-    m.Member.Length2 = FiniteOr(MemberLengthMm(member.LengthZ, member.ReferenceLength), 0.0f);
+    m.Member.Length = Length(narrow, MemberLengthMm(member.LengthY, member.ReferenceLength));
+    m.Member.Length2 = Length(narrow, MemberLengthMm(member.LengthZ, member.ReferenceLength));
     SetGeometryFlags(m, member);
-    if (!BuildSegment(m) || !AddPoints(context, m, state.PointPosition)) return false;
+    if (!BuildSegment(m) || !AddPoints(context, m, state.PointPosition, narrow)) return false;
     if (!AllocateModelRecords(m)) return false;
     InitRecords(context, m);
     m.Sections[0].Index = 0;
-    FillLibrarySection(context, param.Profile, member.Options, &m);
+    FillLibrarySection(context, param.Profile, member.Options, narrow, &m);
     AddDefinitionMessages(context, m, member, param.Material);
-    SetMaterial(m, param.Material, param.Profile.UnitWeight);
+    SetMaterial(m, param.Material, param.Profile.UnitWeight, narrow);
     SetPointStrengths(context, m);
-    if (!SetForces(m, param.Forces, member)) return false;
+    if (!SetForces(m, param.Forces, member, narrow)) return false;
     if (!ResizePointFlagArray(m.Geometry.PointCount, &m.Activity.PointLoaded)) return false;
     m.Settings.StandardId = kStandardNen6771;
     m.Geometry.Flags[kFlagMomentShapeY] = member.Option1 == 1 ? 2 : 1;
     m.Geometry.Flags[kFlagMomentShapeZ] = member.Option2 == 1 ? 2 : 1;
-    SetBucklingLengths(m, member, results);
+    SetBucklingLengths(m, member, param.Profile, results, narrow);
     SetMemberFlags(m.Member);
-    SetLateralBuckling(m.Member, member);
+    SetLateralBuckling(m.Member, member, narrow);
     const NLIB_PointForces& c = m.Member.Forces[m.Header[kCalcPoint] - 1];
     m.Member.LtbLengthAtPoint = c.My <= 0.0f ? m.Member.Work[kWorkLtbLength1] : m.Member.Work[kWorkLtbLength2];
-    SetMomentDiagram(context, m, param.Forces);
-    m.Member.LoadLevelFactor = FiniteOr((member.LoadLevelValue + 1.0) / 2.0, 0.0f);
+    SetMomentDiagram(context, m, param.Forces, narrow);
+    m.Member.LoadLevelFactor = narrow((member.LoadLevelValue + 1.0) / 2.0, kMsgDefinitionOutOfRange);
     SetEnds(m.Member);
     return true;
 }
@@ -308,13 +323,19 @@ double MemberLengthMm(double length, double referenceLength)
     return SystemLength(length, referenceLength) * host_units::kLength;
 }
 
+bool IsSteel(const MAT_MatData& material) { return material.MaterialKind == kMaterialSteel; }
+
 int16_t BuildLibraryInput(NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Param& param,
-                          const CALC_ResultsState& state, const NEN_Data& results, NLIB_Model* model)
+                          const CALC_ResultsState& state, const NEN_Data& results, NLIB_Model* model,
+                          int16_t* outOfRange)
 {
     if (!context || !model) return 0;
     FreeModelArrays(model);
     *model = NLIB_Model{};
-    if (Build(context, member, param, state, results, *model)) return 1;
+    HostNarrowing narrow;
+    const bool built = Build(context, member, param, state, results, *model, narrow);
+    if (outOfRange) *outOfRange = narrow.Message();
+    if (built) return 1;
     FreeModelArrays(model);
     *model = NLIB_Model{};
     return 0;

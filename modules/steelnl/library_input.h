@@ -22,9 +22,15 @@ void SetSegmentPointRanges(nenlib::NLIB_Geometry* geometry);
 // A member length in mm: a negative length -f stands for f times the reference length.
 double MemberLengthMm(double length, double referenceLength);
 
+// Whether the host's material is steel (kind 1), the only material the checks know.
+bool IsSteel(const MAT_MatData& material);
+
 // Builds the model of one member with its calculation points at x = 0, L, L·position and L/2
 // (the header's points 1 to 4). An axis that `results` marks as not checked for buckling gets
 // the unchecked buckling length. 1, or 0 when an array could not be allocated: the model is
-// then freed and cleared.
+// then freed and cleared. `outOfRange` (may be null) receives the message of the first host
+// value that does not fit the library's floats, 0 when all did; the model then holds 0 for it
+// and must not be checked.
 int16_t BuildLibraryInput(nenlib::NLIB_Context* context, const MEMB_CodeCalcData& member, const CALC_Param& param,
-                          const CALC_ResultsState& state, const NEN_Data& results, nenlib::NLIB_Model* model);
+                          const CALC_ResultsState& state, const NEN_Data& results, nenlib::NLIB_Model* model,
+                          int16_t* outOfRange = nullptr);

@@ -13,6 +13,7 @@
 #include "modules/steelnl/checklib/section_properties.h"
 #include "modules/steelnl/checklib/section_torsion.h"
 #include "modules/steelnl/checklib/section_types.h"
+#include "modules/steelnl/host_narrowing.h"
 #include "modules/steelnl/host_units.h"
 #include "modules/steelnl/plastic_moduli.h"
 
@@ -54,8 +55,8 @@ constexpr int16_t kOwnHalfModuli[] = {18, 19, 20, 22, 23, 24, 25};
 constexpr int16_t kMinClassPlastic = 1;
 constexpr int16_t kMinClassElastic = 3;
 constexpr SHORT kOptionPlasticDesign = 0x1;
+constexpr double kNoDistance = 1e-12;  // m
 
-float Scaled(double value, double factor) { return FiniteOr(value * factor, 0.0f); }
 
 void SetName(NLIB_Section& section, const std::string& name)
 {
@@ -63,47 +64,58 @@ void SetName(NLIB_Section& section, const std::string& name)
     std::memcpy(section.Name, name.data(), std::min(name.size(), sizeof section.Name - 1));
 }
 
-void SetDimensions(NLIB_Section& s, const PROF_ProfData& p)
+// A host value in the library's unit.
+struct Scale {
+    HostNarrowing& narrow;
+    float operator()(double value, double factor) const { return narrow(value * factor, kMsgSectionOutOfRange); }
+};
+
+void SetDimensions(NLIB_Section& s, const PROF_ProfData& p, Scale scaled)
 {
     using namespace host_units;
-    s.H = Scaled(p.Depth, kLength);
-    s.B = Scaled(p.Width, kLength);
-    s.H2 = Scaled(p.Depth, kLength);
-    s.T1 = Scaled(p.WebThickness, kLength);
-    s.T2 = Scaled(p.FlangeThickness, kLength);
+    s.H = scaled(p.Depth, kLength);
+    s.B = scaled(p.Width, kLength);
+    s.H2 = scaled(p.Depth, kLength);
+    s.T1 = scaled(p.WebThickness, kLength);
+    s.T2 = scaled(p.FlangeThickness, kLength);
     float& radius1 = s.Type == kTypeBox ? s.R2 : s.R1;
     float& radius2 = s.Type == kTypeBox ? s.R3 : s.R2;
-    radius1 = Scaled(p.Radius, kLength);
-    radius2 = Scaled(p.Radius2, kLength);
-    s.Area = Scaled(p.Area, kArea);
+    radius1 = scaled(p.Radius, kLength);
+    radius2 = scaled(p.Radius2, kLength);
+    s.Area = scaled(p.Area, kArea);
 }
 
-void SetProperties(NLIB_Section& s, const PROF_ProfData& p)
+// A fibre without a distance gives no modulus, which the input validation then refuses.
+double ElasticModulus(double secondMoment, double fibre) { return fibre > kNoDistance ? secondMoment / fibre : 0.0; }
+
+void SetProperties(NLIB_Section& s, const PROF_ProfData& p, Scale scaled)
 {
     using namespace host_units;
-    const double wy1 = p.Iy / std::max(p.FibreY1, p.FibreY2), wy2 = p.Iy / std::min(p.FibreY1, p.FibreY2);
-    const double wz1 = p.Iz / std::max(p.FibreZ1, p.FibreZ2), wz2 = p.Iz / std::min(p.FibreZ1, p.FibreZ2);
-    s.EZ = Scaled(p.FibreZ1, kLength);
-    s.EY = Scaled(p.FibreY1, kLength);
-    s.Props[kPropIy] = Scaled(p.Iy, kSecondMoment);
-    s.Props[kPropIz] = Scaled(p.Iz, kSecondMoment);
-    s.Props[kPropRadiusY] = Scaled(std::sqrt(p.Iy / p.Area), kLength);
-    s.Props[kPropRadiusZ] = Scaled(std::sqrt(p.Iz / p.Area), kLength);
-    s.Props[kPropWelY1] = Scaled(wy1, kModulus);
-    s.Props[kPropWelZ1] = Scaled(wz1, kModulus);
+    const double wy1 = ElasticModulus(p.Iy, std::max(p.FibreY1, p.FibreY2));
+    const double wy2 = ElasticModulus(p.Iy, std::min(p.FibreY1, p.FibreY2));
+    const double wz1 = ElasticModulus(p.Iz, std::max(p.FibreZ1, p.FibreZ2));
+    const double wz2 = ElasticModulus(p.Iz, std::min(p.FibreZ1, p.FibreZ2));
+    s.EZ = scaled(p.FibreZ1, kLength);
+    s.EY = scaled(p.FibreY1, kLength);
+    s.Props[kPropIy] = scaled(p.Iy, kSecondMoment);
+    s.Props[kPropIz] = scaled(p.Iz, kSecondMoment);
+    s.Props[kPropRadiusY] = scaled(std::sqrt(p.Iy / p.Area), kLength);
+    s.Props[kPropRadiusZ] = scaled(std::sqrt(p.Iz / p.Area), kLength);
+    s.Props[kPropWelY1] = scaled(wy1, kModulus);
+    s.Props[kPropWelZ1] = scaled(wz1, kModulus);
     if (p.ShapeCode >= 1 && p.ShapeCode <= 4) {
         s.Props[kPropIyCrossed] = s.Props[kPropIy];
         s.Props[kPropIzCrossed] = s.Props[kPropIz];
     }
     s.Props[kPropRadiusYCrossed] = s.Props[kPropRadiusY];
     s.Props[kPropRadiusZCrossed] = s.Props[kPropRadiusZ];
-    s.Props[kPropIt] = Scaled(p.It, kSecondMoment);
+    s.Props[kPropIt] = scaled(p.It, kSecondMoment);
     double wplY = 0.0, wplZ = 0.0;
     ComputePlasticModuli(p, p.ShapeCode, &wplY, &wplZ);
-    s.Props[kPropWplY] = Scaled(wplY, kModulus);
-    s.Props[kPropWplZ] = Scaled(wplZ, kModulus);
-    s.Props[kPropWelY2] = Scaled(wy2, kModulus);
-    s.Props[kPropWelZ2] = Scaled(wz2, kModulus);
+    s.Props[kPropWplY] = scaled(wplY, kModulus);
+    s.Props[kPropWplZ] = scaled(wplZ, kModulus);
+    s.Props[kPropWelY2] = scaled(wy2, kModulus);
+    s.Props[kPropWelZ2] = scaled(wz2, kModulus);
     s.Props[kPropIw] = SectionWarpingConstant(&s);
 }
 
@@ -133,7 +145,7 @@ int16_t SectionFabrication(SHORT shapeCode)
 int16_t SectionShapeFlag(SHORT shapeCode) { return InRanges(shapeCode, kFlatShapes) ? 0 : 1; }
 
 void FillLibrarySection(const NLIB_Context* context, const PROF_ProfData& profile, SHORT definitionOptions,
-                        NLIB_Model* model)
+                        HostNarrowing& narrow, NLIB_Model* model)
 {
     if (!model || CountSectionArray(model->Sections) < 1) return;
     NLIB_Section& s = model->Sections[0];
@@ -144,8 +156,8 @@ void FillLibrarySection(const NLIB_Context* context, const PROF_ProfData& profil
     s.MinClass = (definitionOptions & kOptionPlasticDesign) ? kMinClassPlastic : kMinClassElastic;
     s.Fabrication = SectionFabrication(profile.ShapeCode);
     s.ShapeFlag = SectionShapeFlag(profile.ShapeCode);
-    SetDimensions(s, profile);
-    SetProperties(s, profile);
+    SetDimensions(s, profile, Scale{narrow});
+    SetProperties(s, profile, Scale{narrow});
     ComputeTorsionModuli(&s);
     SetHalfPlasticModuli(s);
     s.Valid = s.Type != 0 && s.Area > 0.0f ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hostapi/fwc/dsn_texts.h"
+#include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/nen_line_table.h"
 #include "platform/text/text.h"
 
@@ -82,7 +83,7 @@ bool A_NEN_AllResults::FixedLineShown(const NEN_LineRow& row) const
     case NEN_Shown::ValuePositive: return row.Columns[1].Value(Sources()) > 0.0;
     case NEN_Shown::GoverningTerms: {
         const std::optional<std::size_t> g = GoverningCheckLine();
-        return g && Results.LineStatus[*g] >= row.Terms;
+        return g && !GoverningLineUnevaluable() && Results.LineStatus[*g] >= row.Terms;
     }
     }
     return false;
@@ -112,7 +113,7 @@ CString A_NEN_AllResults::ColumnText(const NEN_ColumnRule& column) const
         return ClauseText(codes[column.Text - 1], false);
     }
     case K::GoverningTerm: return GoverningTermText(column.Text);
-    case K::LargestRatio: return P(LargestRatio(Results));
+    case K::LargestRatio: return LargestRatioText();
     }
     return CString();
 }
@@ -133,6 +134,23 @@ CString A_NEN_AllResults::CurveText(SHORT value)
         return CString(text);
     }
     return CString(platform::text::Format("%d", static_cast<int>(value)));
+}
+
+bool A_NEN_AllResults::GoverningLineUnevaluable() const
+{
+    const std::optional<std::size_t> g = GoverningCheckLine();
+    return g && UnevaluableCheckLine(Results, *g);
+}
+
+bool A_NEN_AllResults::MemberNotChecked() const
+{
+    return State.ResultCode == NEN_Calc::kNotCheckable || State.ResultCode == NEN_Calc::kSectionNotChecked ||
+           GoverningLineUnevaluable();
+}
+
+CString A_NEN_AllResults::LargestRatioText() const
+{
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(LargestRatio(Results));
 }
 
 CString A_NEN_AllResults::GoverningTermText(SHORT term) const

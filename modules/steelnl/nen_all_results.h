@@ -49,6 +49,11 @@ public:
     // the largest ratio above 0.
     bool ShownCheckLine(std::size_t index) const { return ::ShownCheckLine(Results, index); }
     std::optional<std::size_t> GoverningCheckLine() const { return ::GoverningCheckLine(Results); }
+    // The governing line is at the ratio cap: its check could not be evaluated.
+    bool GoverningLineUnevaluable() const;
+    // The calculation answered not checkable or section not checked, or its governing line
+    // could not be evaluated: no ratio of it may read as a verdict.
+    bool MemberNotChecked() const;
 
     NEN_ResultsData Results;
 
@@ -71,6 +76,8 @@ private:
     bool FixedLineShown(const NEN_LineRow& row) const;
     CString ColumnText(const NEN_ColumnRule& column) const;
     CString GoverningTermText(SHORT term) const;
+    // The largest ratio, or "not checkable" when the governing line could not be evaluated.
+    CString LargestRatioText() const;
     static CString CurveText(SHORT value);
     CString StoredLineText(std::size_t index) const;
     CString CheckLineText(std::size_t index) const;

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "hostapi/memb_definition.h"
+#include "modules/steelnl/checklib/nlib_check_line.h"
+#include "modules/steelnl/checklib/nlib_messages.h"
+#include "modules/steelnl/checklib/validate_input.h"
 #include "modules/steelnl/run_check_library.h"
 #include "modules/steelnl/slenderness_limit.h"
 
@@ -43,7 +46,10 @@ SHORT NEN_Calc::CalculMember()
 SHORT NEN_Calc::Calculate()
 {
     State->Flags = 0;
-    if (!Accepts()) return kNotCheckable;
+    if (const int16_t refusal = Refusal()) {
+        StoreRefusal(refusal);
+        return kNotCheckable;
+    }
 
     State->CalcStatus = 0;
     State->ResultKind = -1;
@@ -63,14 +69,27 @@ SHORT NEN_Calc::Calculate()
     return result;
 }
 
-// The host's profile test, then the shapes the module does not check.
-bool NEN_Calc::Accepts()
+// The host's profile test, then the shapes the module does not check: the message of the
+// member's refusal, or 0 when it is checked.
+int16_t NEN_Calc::Refusal()
 {
-    if (CheckProf(kBadProfParsAny, kProfSection) == 0) return false;
-    if (!IsExcludedShape(Param->Profile.ShapeCode)) return true;
+    if (CheckProf(kBadProfParsAny, kProfSection) == 0) return nenlib::kMsgProfileRefused;
+    if (!IsExcludedShape(Param->Profile.ShapeCode)) return 0;
     State->Unsupported = 1;
     State->Flags |= CALC_ResultsState::kFlagUnsupportedShape;
-    return false;
+    return nenlib::kErrSectionType;
+}
+
+// A refused member keeps no results of the previous one: its reason is the one stored line, and
+// the host reads "not checkable" wherever it reads the verdict.
+void NEN_Calc::StoreRefusal(int16_t message)
+{
+    Results.Reset();
+    Results.LineCount = 1;
+    Results.LinePoint[0] = 0;
+    Results.LineStatus[0] = nenlib::kStatusMessage;
+    Results.LineValue[0] = message;
+    State->ResultCode = kNotCheckable;
 }
 
 void NEN_Calc::SetMemberFlags()

@@ -3,6 +3,8 @@
 // MaxPointRatio and CreateDetailedResults. The host deletes it.
 #pragma once
 
+#include <cstdint>
+
 #include "hostapi/fwc/calc_interface.h"
 #include "modules/steelnl/nen_results_data.h"
 
@@ -21,7 +23,8 @@ public:
     ~NEN_Calc() override = default;
 
     // Checks the member of the last SetEnvironment and keeps its results; before SetEnvironment
-    // it answers kNotCheckable and touches nothing.
+    // it answers kNotCheckable and touches nothing. A member refused by the host's profile test
+    // or for its shape keeps only the message of its refusal, and ResultCode is kNotCheckable.
     SHORT CalculMember() override;
     // The largest ratio of the stored check lines of the member and the calculation point.
     double MaxPointRatio() override;
@@ -34,7 +37,8 @@ public:
 
 private:
     SHORT Calculate();
-    bool Accepts();
+    int16_t Refusal();
+    void StoreRefusal(int16_t message);
     void ClearUncheckedBuckling();
     void SetMemberFlags();
 };

@@ -53,6 +53,11 @@ bool ShownCheckLine(const NEN_Data& results, std::size_t index)
     return point == kMemberPoint || point == kReportedPoint;
 }
 
+bool UnevaluableCheckLine(const NEN_Data& results, std::size_t index)
+{
+    return IsStored(results, index) && results.LineStatus[index] >= 0 && results.LineRatio[index] >= kNenRatioCap;
+}
+
 std::optional<std::size_t> GoverningCheckLine(const NEN_Data& results)
 {
     std::optional<std::size_t> governing;

@@ -11,6 +11,10 @@
 inline constexpr SHORT kNenMessageStatus = -2;
 // Host text of message n: kNenMessageTextBase + n.
 inline constexpr int kNenMessageTextBase = 22115;
+// The ratio a check line stores when it could not be evaluated, and the cap of every ratio.
+inline constexpr double kNenRatioCap = 999.0;
+// Host text that stands for the ratio and formula of such a line: "not checkable".
+inline constexpr SHORT kNenNotCheckableText = 22114;
 
 // How a check line writes its terms, chosen by its LineValue.
 enum class NEN_FormulaForm {
@@ -30,6 +34,9 @@ double FormulaDivisor(NEN_FormulaForm form);
 bool IsStoredMessage(const NEN_Data& results, std::size_t index);
 // A check line of the member (point 0) or of the reported calculation point (point 3).
 bool ShownCheckLine(const NEN_Data& results, std::size_t index);
+// A check line at the ratio cap: its check could not be evaluated, and no text shows it as a
+// quotient or a ratio.
+bool UnevaluableCheckLine(const NEN_Data& results, std::size_t index);
 // The first shown check line with the largest ratio above 0; none when no ratio is above 0.
 std::optional<std::size_t> GoverningCheckLine(const NEN_Data& results);
 // The governing line's ratio, 0 when there is none.

@@ -3,6 +3,7 @@
 #include "modules/steelnl/nen_detailed_results.h"
 
 #include "hostapi/fwc/dsn_texts.h"
+#include "modules/steelnl/member_lengths.h"
 
 namespace {
 
@@ -139,27 +140,25 @@ int NEN_DetailedResults::Object_CLASS_OF_SECT(CString& text)
 
 int NEN_DetailedResults::Object_LY(CString& text)
 {
-    text = IsBucklingActive(0) ? LengthText(22008, Definition.CodeCalc.LengthY) : CString();
+    text = IsBucklingActive(0) ? LengthText(22008, CheckedSystemLength(Definition.CodeCalc, 0)) : CString();
     return 1;
 }
 
 int NEN_DetailedResults::Object_LZ(CString& text)
 {
-    text = IsBucklingActive(1) ? LengthText(22010, Definition.CodeCalc.LengthZ) : CString();
+    text = IsBucklingActive(1) ? LengthText(22010, CheckedSystemLength(Definition.CodeCalc, 1)) : CString();
     return 1;
 }
 
 int NEN_DetailedResults::Object_LF_Y(CString& text)
 {
-    const MEMB_CodeCalcData& m = Definition.CodeCalc;
-    text = IsBucklingActive(0) ? LengthText(22012, m.LengthY * m.BucklingCoefY) : CString();
+    text = IsBucklingActive(0) ? LengthText(22012, CheckedBucklingLength(Definition.CodeCalc, 0)) : CString();
     return 1;
 }
 
 int NEN_DetailedResults::Object_LF_Z(CString& text)
 {
-    const MEMB_CodeCalcData& m = Definition.CodeCalc;
-    text = IsBucklingActive(1) ? LengthText(22014, m.LengthZ * m.BucklingCoefZ) : CString();
+    text = IsBucklingActive(1) ? LengthText(22014, CheckedBucklingLength(Definition.CodeCalc, 1)) : CString();
     return 1;
 }
 
@@ -231,4 +230,7 @@ CString NEN_DetailedResults::SlendZ()
     return IsBucklingActive(1) ? P(Results.LambdaRelZ) : CString();
 }
 
-CString NEN_DetailedResults::Ratio() { return P(GetValue(3)); }
+CString NEN_DetailedResults::Ratio()
+{
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(GetValue(3));
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modules/steelnl/member_lengths.h"
+
 namespace {
 
 using D = NEN_DataFields;
@@ -20,8 +22,11 @@ double Def(const NEN_LineSources& s) { return s.Member.*Field; }
 template <double Forces::*Field>
 double At(const NEN_LineSources& s) { return s.Forces.*Field; }
 
-double BucklingLengthY(const NEN_LineSources& s) { return s.Member.LengthY * s.Member.BucklingCoefY; }
-double BucklingLengthZ(const NEN_LineSources& s) { return s.Member.LengthZ * s.Member.BucklingCoefZ; }
+// The lengths the check used, not the lengths as typed.
+template <int Axis>
+double SystemLengthOf(const NEN_LineSources& s) { return CheckedSystemLength(s.Member, Axis); }
+template <int Axis>
+double BucklingLengthOf(const NEN_LineSources& s) { return CheckedBucklingLength(s.Member, Axis); }
 // The storey's total vertical load for buckling about y and about z.
 double TotalVerticalLoadY(const NEN_LineSources& s) { return s.Forces.Fvtoty; }
 double TotalVerticalLoadZ(const NEN_LineSources& s) { return s.Forces.Fvtotz; }
@@ -70,8 +75,8 @@ constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     // 0 headings; member data
     Row(5, A, T(21066), T(21067), T(21068), T(21069), T(21070)),
     Title(1, A, 22111),
-    Row(6, A, T(22008), Len(Def<&Member::LengthY>), lu, T(22009), no),
-    Row(6, A, T(22010), Len(Def<&Member::LengthZ>), lu, T(22011), no),
+    Row(6, A, T(22008), Len(SystemLengthOf<0>), lu, T(22009), no),
+    Row(6, A, T(22010), Len(SystemLengthOf<1>), lu, T(22011), no),
     Row(6, A, T(21968), Whole(RS<&D::SectionClass>), no, T(21969), no),
     // 5 design forces
     Title(1, A, 22110),
@@ -118,7 +123,7 @@ constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     // 44 flexural buckling about y
     Title(1, S::BucklingYOrZ, 21264),
     Title(2, Y, 21037),
-    Row(7, Y, T(22012), Len(BucklingLengthY), lu, T(22013), no),
+    Row(7, Y, T(22012), Len(BucklingLengthOf<0>), lu, T(22013), no),
     Row(7, Y, T(22016), Num(R<&D::LambdaRelY>), no, T(22017), T(22327)),
     Row(7, Yp, T(22028), Mom(R<&D::BuckMyequsd>), mu, T(22029), T(22465)),
     Row(7, Yp, T(22032), Frc(TotalVerticalLoadY), fu, T(22033), no),
@@ -131,7 +136,7 @@ constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     Row(7, Y0, T(22056), Num(R<&D::BuckWybucValue>), no, T(22057), T(22339)),
     // 57 flexural buckling about z
     Title(2, Z, 21038),
-    Row(7, Z, T(22014), Len(BucklingLengthZ), lu, T(22015), no),
+    Row(7, Z, T(22014), Len(BucklingLengthOf<1>), lu, T(22015), no),
     Row(7, Z, T(22018), Num(R<&D::LambdaRelZ>), no, T(22019), T(22327)),
     Row(7, Zp, T(22030), Mom(R<&D::BuckMzequsd>), mu, T(22031), T(22465)),
     Row(7, Zp, T(22034), Frc(TotalVerticalLoadZ), fu, T(22035), no),

@@ -19,6 +19,7 @@ CString A_NEN_AllResults::CheckLineText(std::size_t i) const
     const std::string head = platform::text::Format(
         "%s: %s    %s: %s    %s: %12s   ", HostText(22096).GetString(), clauses[0].GetString(),
         HostText(22098).GetString(), clauses[1].GetString(), HostText(22100).GetString(), clauses[2].GetString());
+    if (UnevaluableCheckLine(Results, i)) return CString(head + HostText(kNenNotCheckableText).Str());
     const CString ratio = P(Results.LineRatio[i]);
     const SHORT terms = Results.LineStatus[i];
     const NEN_FormulaForm form = FormulaFormOf(Results.LineValue[i]);

@@ -36,9 +36,14 @@ void AppendFormula(const NEN_Data& d, std::size_t i, CString& text)
 void NEN_DetailedResults::FormatVerifLineText(std::size_t index, CString& text) const
 {
     text.Empty();
-    AppendFormula(Results, index, text);
     const SHORT message = MapClauseToMessageId(Results.LineClause3[index]);
-    text.AppendFormat("%.2f %s", Results.LineRatio[index], message > 0 ? DSN_MsgText(message) : "");
+    const char* clause = message > 0 ? DSN_MsgText(message) : "";
+    if (UnevaluableCheckLine(Results, index)) {
+        text.Format("%s %s", DSN_MsgText(kNenNotCheckableText), clause);
+        return;
+    }
+    AppendFormula(Results, index, text);
+    text.AppendFormat("%.2f %s", Results.LineRatio[index], clause);
 }
 
 void NEN_DetailedResults::GetVerifLine(SHORT line, SHORT component, CString& text) const

@@ -2,6 +2,7 @@
 
 #include "hostapi/memb_definition.h"
 #include "modules/steelnl/checklib/check_lines.h"
+#include "modules/steelnl/checklib/check_ratio.h"
 #include "modules/steelnl/checklib/force_activity.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/member_checks.h"
@@ -52,13 +53,36 @@ void ClearLateralBuckling(NLIB_MemberData& d)
     for (int entry : {kWorkLtbLength1, kWorkLtbLength2, kWorkBracingInterval1, kWorkBracingInterval2}) d.Work[entry] = 0.0f;
 }
 
-SHORT CheckMember(const NLIB_Context* context, NLIB_Model& m, SHORT latBuckType)
+// A check line at the ratio cap stands for a check that could not be evaluated (a resistance or
+// section value it needs is 0 or not finite) or a demand out of all proportion: either way the
+// member is not checkable, with a message that says so.
+bool HasUnevaluableCheck(const NLIB_Model& m)
 {
-    if (latBuckType == kNoLateralBuckling) ClearLateralBuckling(m.Member);
+    for (int16_t i = 0; i < m.CheckLineCount; ++i) {
+        if (m.CheckLines[i].Status >= 0 && m.CheckLines[i].Ratio >= kUnevaluableRatio) return true;
+    }
+    return false;
+}
+
+SHORT CheckMember(const NLIB_Context* context, NLIB_Model& m)
+{
     if (!RunMemberChecks(context, &m)) return NEN_Calc::kSectionNotChecked;
+    if (HasUnevaluableCheck(m)) {
+        AddMessage(context, &m.CheckLineCount, &m.CheckLines, 0, 0.0f, 0, 0, 0, kMsgCheckNotEvaluable);
+        return NEN_Calc::kNotCheckable;
+    }
     float ratio = 0.0f;
     FindGoverningCheckLine(context, m.CheckLineCount, m.CheckLines, &ratio, nullptr);
     return ratio <= kPassingRatio ? NEN_Calc::kPasses : NEN_Calc::kFails;
+}
+
+// Why the member is not checked, as the message to add: a host value that does not fit the
+// library, a material that is not steel, then the input validation's error; 0 to check it.
+int16_t StopReason(const NLIB_Context* context, const NLIB_Model& m, int16_t outOfRange, const MAT_MatData& material)
+{
+    if (outOfRange) return outOfRange;
+    if (!IsSteel(material)) return kMsgMaterialNotSteel;
+    return ValidateLibraryInput(context, m.Header, m.Sections, m.InitialSections, m.Materials, &m.Geometry, &m.Member);
 }
 
 }  // namespace
@@ -70,15 +94,19 @@ SHORT RunCheckLibrary(NEN_Calc& calc)
     NLIB_Context context;
     NLIB_Model model{};
     const NLIB_ModelArrays arrays(model);
-    if (!BuildLibraryInput(&context, member, param, *calc.State, calc.Results, &model)) return NEN_Calc::kNotCheckable;
+    int16_t outOfRange = 0;
+    if (!BuildLibraryInput(&context, member, param, *calc.State, calc.Results, &model, &outOfRange))
+        return NEN_Calc::kNotCheckable;
     ComputePlasticModuli(param.Profile, param.Profile.ShapeCode, &calc.Results.PlasticModulusY,
                          &calc.Results.PlasticModulusZ);
     DetermineForceActivity(&context, model.Header, model.Sections, model.InitialSections, model.Materials,
                            &model.Geometry, &model.Member, 0, &model.Activity);
     calc.State->ResultKind = ResultKind(model.Activity);
-    const int16_t error = ValidateLibraryInput(&context, model.Header, model.Sections, model.InitialSections,
-                                               model.Materials, &model.Geometry, &model.Member);
-    const SHORT result = error ? ReportLibraryInputError(&context, model, error) : CheckMember(&context, model, member.LatBuckType);
+    // Type 12 clears the lateral-buckling lengths before the validation, which then asks a
+    // reference length only of a member checked for lateral buckling.
+    if (member.LatBuckType == kNoLateralBuckling) ClearLateralBuckling(model.Member);
+    const int16_t error = StopReason(&context, model, outOfRange, param.Material);
+    const SHORT result = error ? ReportLibraryInputError(&context, model, error) : CheckMember(&context, model);
     CopyLibraryResults(&context, model, param.Profile.ShapeCode, calc.Results);
     return result;
 }

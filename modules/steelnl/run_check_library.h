@@ -12,10 +12,12 @@
 
 class NEN_Calc;
 
-// 1 passes, 0 fails, -2 the input could not be built or is invalid, -3 the section type is not
-// supported by the checks. The messages of invalid input are copied with the results.
+// 1 passes, 0 fails, -2 the input could not be built, does not fit the library's floats, is not
+// steel or is invalid, or a check could not be evaluated; -3 the section type is not supported
+// by the checks. The message of each of these is copied with the results.
 SHORT RunCheckLibrary(NEN_Calc& calc);
 
-// Adds the input error of the validation as a message: -3 for a section type the checks do not
-// support (with message 48 when the library has no type for it), else -2.
+// Adds the input error of the validation (or another reason not to check) as a message: -3 for
+// a section type the checks do not support (with message 48 when the library has no type for
+// it), else -2.
 SHORT ReportLibraryInputError(const nenlib::NLIB_Context* context, nenlib::NLIB_Model& model, int16_t error);

@@ -89,6 +89,21 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
         << run.out;
 }
 
+// A force of 1e308 kN is beyond a double once in N: the printout says so, never "inf", and the
+// module does not check the member but names why.
+TEST_F(CodecheckSteelnl, AValueBeyondTheRangeIsNotCheckableAndPrintedWithoutInf)
+{
+    CliRun run = Codecheck("check '" + ChangedExample([](json& m) { m["forces"]["point"]["Fx"] = 1e308; }) + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("forces N = out of range N,"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nmessage: A force of the member (N, Vy, Vz or a buckling axial force) is not finite or "
+                           "too large to be checked\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
 {
     struct Case {
@@ -111,8 +126,11 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
         {"buckling about y only skipped", set("definition", "bucklingTypeY", 11), 1,
          "status 0; flags 0x00000000 (none); unsupported 0"},
         {"buckling about neither axis",
-         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingCoefZ"] = 0.0; }, 0,
+         [](json& m) { m["definition"]["bucklingTypeY"] = 11; m["definition"]["bucklingTypeZ"] = 11; }, 0,
          "status 1; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"},
+        // a coefficient of 0 switches nothing off: its buckling length of 0 is refused
+        {"buckling coefficient 0", set("definition", "bucklingCoefZ", 0.0), 1,
+         "status -2; flags 0x00000000 (none); unsupported 0"},
         {"both", [](json& m) { m["definition"]["latBuckType"] = 12; m["forces"]["point"]["Fx"] = 0.0; }, 0,
          "status 1; flags 0x00000006 (no lateral buckling; no compression or no flexural buckling checked); "
          "unsupported 0"},

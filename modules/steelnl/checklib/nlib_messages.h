@@ -16,6 +16,14 @@ enum : int16_t {
     kMsgChannelBendingZ = 66,
     kMsgLoadLevel = 75,            // clauses 26300, 26304, aux -1
     kMsgCastellatedBeam = 87,      // clauses 26500, 26501, aux -1
+    // A host value that is not finite or beyond the float range, by kind; the member is not checked.
+    kMsgForceOutOfRange = 91,
+    kMsgMomentOutOfRange = 92,
+    kMsgDefinitionOutOfRange = 93, // lengths, coefficients, load level
+    kMsgSectionOutOfRange = 94,
+    kMsgMaterialOutOfRange = 95,
+    kMsgProfileRefused = 96,       // the host's profile test: no shape code or no area
+    kMsgCheckNotEvaluable = 97,    // a check line of ratio 999: a value it needs is 0
 };
 
 }  // namespace nenlib

@@ -48,6 +48,18 @@ int16_t LengthError(const NLIB_MemberData& member, int axis)
     return kInputValid;
 }
 
+// A side checked for lateral buckling (its length not cleared) needs a reference length as a
+// flexural buckling length does; below it the check would drop lateral buckling unannounced.
+int16_t LtbReferenceError(const NLIB_MemberData& member)
+{
+    constexpr int kSides[2][2] = {{kWorkLtbLength1, kWorkLtbReference1}, {kWorkLtbLength2, kWorkLtbReference2}};
+    for (const auto& side : kSides) {
+        const bool checked = member.Work[side[0]] > 0.0f;
+        if (checked && !(member.Work[side[1]] >= kSmallestBucklingLength)) return kErrLtbReferenceLength;
+    }
+    return kInputValid;
+}
+
 bool IsSolidType(int16_t type) { return type >= 13 && type <= kTypeRoundBar; }
 
 int16_t PlateError(const NLIB_Section& section)
@@ -99,6 +111,7 @@ int16_t ValidateLibraryInput(const NLIB_Context* /*context*/, const int16_t /*he
     for (int axis = 0; axis < 2; ++axis) {
         if (const int16_t error = LengthError(*member, axis)) return error;
     }
+    if (const int16_t error = LtbReferenceError(*member)) return error;
     for (int s = 0; s < segments; ++s) {
         if (const NLIB_Section* section = SectionOf(geometry->Segments[s], sections)) {
             if (const int16_t error = SectionError(*section, geometry->Flags[kFlagForceMode])) return error;

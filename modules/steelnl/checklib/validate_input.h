@@ -25,10 +25,12 @@ enum InputError : int16_t {
     kErrMaterialE = 36,
     kErrMaterialFy = 37,
     kErrSegmentUndefined = 38,  // a segment's second leading short is -1
+    kErrLtbReferenceLength = 39, // lateral-buckling reference length of a side checked for it below 9.9 mm
 };
 
 // 0, or the first error in this order: materials (37, 36), lengths and buckling lengths for y
-// then z (21, 22; no 22 for an axis whose buckling is not checked), sections in segment order
+// then z (21, 22; no 22 for an axis whose buckling is not checked), the lateral-buckling
+// reference lengths of the sides with a lateral-buckling length (39), sections in segment order
 // (24 to 35), segments (38).
 int16_t ValidateLibraryInput(const NLIB_Context* context, const int16_t header[kHeaderCount],
                              const NLIB_Section* sections, const NLIB_Section* initialSections,

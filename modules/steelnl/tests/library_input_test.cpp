@@ -163,12 +163,27 @@ TEST(MemberLength, FactorsAndPlainLengths)
 TEST_F(LibraryInputTest, AnAxisWithoutBucklingGetsItsUncheckedLengthBeforeValidation)
 {
     results.BucklingYChecked = 0;
-    records.Definition.CodeCalc.BucklingCoefY = 0.0;
+    records.Definition.CodeCalc.BucklingTypeY = 11;
     const NLIB_Model& m = Build();
     EXPECT_FLOAT_EQ(m.Member.BucklingLengthY, 0.01f);
     EXPECT_EQ(m.Member.BucklingUnchecked[0], 1);
     EXPECT_FLOAT_EQ(m.Member.BucklingLengthZ, 5000.0f);
     EXPECT_EQ(m.Member.BucklingUnchecked[1], 0);
+}
+
+// A coefficient of 0 (or below 1e-12) is no switch: the axis keeps its buckling length of 0,
+// which the validation refuses, unless type 11 or a missing second moment leaves it unchecked.
+TEST_F(LibraryInputTest, AZeroBucklingCoefficientAloneLeavesTheAxisToTheValidation)
+{
+    for (double coefficient : {0.0, 1e-13, -1e-13}) {
+        results.BucklingYChecked = 0;
+        records.Definition.CodeCalc.BucklingCoefY = coefficient;
+        const NLIB_Model& m = Build();
+        EXPECT_EQ(m.Member.BucklingUnchecked[0], 0) << coefficient;
+        EXPECT_LT(m.Member.BucklingLengthY, 1e-6f) << coefficient;
+    }
+    records.Definition.CodeCalc.BucklingTypeY = 11;
+    EXPECT_EQ(Build().Member.BucklingUnchecked[0], 1);
 }
 
 struct IntervalCase {

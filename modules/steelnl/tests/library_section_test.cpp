@@ -8,6 +8,7 @@
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/nlib_defaults.h"
 #include "modules/steelnl/checklib/nlib_model_arrays.h"
+#include "modules/steelnl/host_narrowing.h"
 #include "modules/steelnl/library_section.h"
 #include "modules/steelnl/plastic_moduli.h"
 #include "modules/steelnl/tests/member_records.h"
@@ -166,11 +167,12 @@ protected:
 
     const NLIB_Section& Fill(SHORT options = 0)
     {
-        FillLibrarySection(&context, profile, options, &model);
+        FillLibrarySection(&context, profile, options, narrow, &model);
         return model.Sections[0];
     }
 
     NLIB_Context context{kVariantNen};
+    HostNarrowing narrow;
     NLIB_Model model{};
     NLIB_ModelArrays owner{model};
     PROF_ProfData profile;

@@ -41,6 +41,21 @@ protected:
         EXPECT_EQ(records.State.ResultKind, 4);
     }
 
+    // A refused member: nothing of the previous results stands, the one stored line is the
+    // message of the refusal, and ResultCode says not checkable.
+    void ExpectRefusal(SHORT message)
+    {
+        EXPECT_EQ(calc.Results.LineCount, 1);
+        EXPECT_EQ(calc.Results.LineStatus[0], -2);
+        EXPECT_EQ(calc.Results.LineValue[0], message);
+        EXPECT_EQ(calc.Results.LineRatio[0], 0.0);
+        EXPECT_EQ(calc.Results.SectionClass, 0);
+        EXPECT_EQ(calc.MaxPointRatio(), 0.0);
+        EXPECT_EQ(records.State.ResultCode, -2);
+        EXPECT_EQ(records.State.CalcStatus, 5);
+        EXPECT_EQ(records.State.ResultKind, 4);
+    }
+
     NEN_Calc calc;
     MemberRecords records;
     NEN_ResultsData previous;
@@ -64,7 +79,8 @@ TEST_F(NenCalcTest, BeforeSetEnvironmentAnswersMinus2AndTouchesNothing)
     ExpectPreviousResults();
 }
 
-TEST_F(NenCalcTest, FailedProfileTestAnswersMinus2WithFlagsCleared)
+// Message 96: the host's profile test refused the section.
+TEST_F(NenCalcTest, FailedProfileTestAnswersMinus2WithFlagsClearedAndItsMessage)
 {
     const std::function<void(MemberRecords&)> failures[] = {
         [](MemberRecords& r) { r.Param.Profile.ShapeCode = 0; },
@@ -80,7 +96,7 @@ TEST_F(NenCalcTest, FailedProfileTestAnswersMinus2WithFlagsCleared)
         EXPECT_EQ(calc.CalculMember(), -2);
         EXPECT_EQ(records.State.Flags, 0);
         EXPECT_EQ(records.State.Unsupported, 0);
-        ExpectPreviousResults();
+        ExpectRefusal(96);
     }
 }
 
@@ -92,10 +108,11 @@ TEST_F(NenCalcTest, ForcedProfileTestFailureAnswersMinus2)
     const ForcedProfileTestFailure forced;
     EXPECT_EQ(calc.CalculMember(), -2);
     EXPECT_EQ(records.State.Flags, 0);
-    ExpectPreviousResults();
+    ExpectRefusal(96);
 }
 
-TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepThePreviousResults)
+// Message 26: the section type is not supported by the checks.
+TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepNothingOfThePreviousResults)
 {
     for (SHORT shape : kExcludedShapeCodes) {
         records = MemberRecords();
@@ -106,7 +123,7 @@ TEST_F(NenCalcTest, ExcludedShapesAreUnsupportedAndKeepThePreviousResults)
         EXPECT_EQ(calc.CalculMember(), -2) << shape;
         EXPECT_EQ(records.State.Flags, kFlag8000) << shape;
         EXPECT_EQ(records.State.Unsupported, 1) << shape;
-        ExpectPreviousResults();
+        ExpectRefusal(26);
     }
 }
 

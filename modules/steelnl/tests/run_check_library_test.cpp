@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
                 r.Definition.CodeCalc.ReferenceLength = 5.0;
             },
             1, {}},
-    RunCase{"buckling_coefficient_0", [](MemberRecords& r) { r.Definition.CodeCalc.BucklingCoefZ = 0.0; }, 1, {}},
+    // a coefficient of 0 switches nothing off: its buckling length of 0 is refused
+    RunCase{"buckling_coefficient_0", [](MemberRecords& r) { r.Definition.CodeCalc.BucklingCoefZ = 0.0; }, -2, {22}},
+    RunCase{"buckling_type_11", [](MemberRecords& r) { r.Definition.CodeCalc.BucklingTypeZ = 11; }, 1, {}},
     RunCase{"unmapped_shape", [](MemberRecords& r) { r.Param.Profile.ShapeCode = 200; }, -2, {44, 24}},
     RunCase{"no_depth", [](MemberRecords& r) { r.Param.Profile.Depth = 0.0; }, -2, {27}},
     RunCase{"no_web", [](MemberRecords& r) { r.Param.Profile.WebThickness = 0.0; }, -2, {29}},
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunCheckLibraryCases, testing::Values(
     RunCase{"no_iz", [](MemberRecords& r) { r.Param.Profile.Iz = 0.0; }, -2, {32}},
     RunCase{"check_coefficient_below_1", [](MemberRecords& r) { r.Definition.CodeCalc.CheckCoefficient = 0.99; }, 1,
             {63}},
-    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, 1, {49}}),
+    // a material the checks do not know is not checked, whatever its values
+    RunCase{"material_not_steel", [](MemberRecords& r) { r.Param.Material.MaterialKind = 2; }, -2, {49}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KindCase {

@@ -96,7 +96,8 @@ TEST_F(SteelnlModule, CalculatesAnAcceptedMemberAsTheHostCallsIt)
     EXPECT_EQ(results->IsLimitStateUltimate(), 1);
 }
 
-TEST_F(SteelnlModule, RefusesEachExcludedShapeAndKeepsThePreviousResults)
+// The host reads "not checkable" in ResultCode and no ratio of the previous member.
+TEST_F(SteelnlModule, RefusesEachExcludedShapeWithNothingOfThePreviousVerdict)
 {
     auto calc = NewCalc();
     ASSERT_TRUE(calc);
@@ -110,7 +111,8 @@ TEST_F(SteelnlModule, RefusesEachExcludedShapeAndKeepsThePreviousResults)
         EXPECT_EQ(calc->CalculMember(), -2) << shape;
         EXPECT_EQ(records.State.Flags, 0x8000) << shape;
         EXPECT_EQ(records.State.Unsupported, 1) << shape;
-        EXPECT_EQ(records.State.ResultCode, previous.ResultCode) << shape;
+        EXPECT_EQ(records.State.ResultCode, -2) << shape;
+        EXPECT_EQ(calc->MaxPointRatio(), 0.0) << shape;
         EXPECT_EQ(records.State.CalcStatus, previous.CalcStatus) << shape;
         EXPECT_EQ(records.State.ResultKind, previous.ResultKind) << shape;
     }
@@ -127,7 +129,7 @@ TEST_F(SteelnlModule, FailedProfileTestOfTheHostAnswersMinus2WithoutFlags)
     EXPECT_EQ(calc->CalculMember(), -2);
     EXPECT_EQ(records.State.Flags, 0);
     EXPECT_EQ(records.State.Unsupported, 0);
-    EXPECT_EQ(records.State.ResultCode, 0);  // not written
+    EXPECT_EQ(records.State.ResultCode, -2);
 }
 
 }  // namespace
