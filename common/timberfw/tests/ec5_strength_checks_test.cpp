@@ -143,8 +143,8 @@ TEST_F(StrengthCheckTest, SizeFactorByMaterialKind)
         SCOPED_TRACE(c.name);
         engine_.GetResultsRecord().Reset();
         engine_.SetMaterialKind(c.kind);
-        engine_.Section().bEnd = c.b;
-        engine_.Section().hEnd = c.h;
+        engine_.Section().hostBEnd = c.b;
+        engine_.Section().hostHEnd = c.h;
         engine_.ComputeSizeFactorKh();
         ExpectClose(Record().KhY, c.khY, "KhY");
         ExpectClose(Record().KhZ, c.khZ, "KhZ");
