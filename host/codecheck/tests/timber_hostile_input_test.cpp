@@ -206,6 +206,19 @@ TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
     ExpectNotChecked(Check(member), "");
 }
 
+// In tension the report line divides N by the area the engine divides it by: a net section factor
+// of 0 (the host's default) is the gross section, 0.0504 m2 = 50400 mm2, never "N/A = -20/0":
+// -20e3 / 0.0504 = -0.396825 MPa.
+TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
+{
+    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    member["points"] = Json::parse(R"([{"position": 0.5, "forces": {"N": -20.0e3}}])");
+    CliRun run = Check(member, "--report --language 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("value StresSigN: Sig_t,0,d = N/A = -20/50400 = -0.396825 MPa\n"), std::string::npos)
+        << run.out;
+}
+
 // The glulam roof beam passes 0.4590 on its instantaneous deflection against L/300 (see
 // timber_check_cli_test.cpp). A limit that cannot be formed, a deflection beyond any number or a
 // member length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
