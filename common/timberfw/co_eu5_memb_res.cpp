@@ -104,14 +104,15 @@ HRESULT CoEu5MembRes::GetCheckActive(LONG check, LONG* active)
     });
 }
 
-// An active check whose ratio cannot be formed answers 0 here and fails in status 1.
+// An active check that cannot be evaluated has no ratio: E_FAIL with 0, so that no host reads it
+// as a ratio that passes; it fails in status 1.
 HRESULT CoEu5MembRes::GetCheckRatio(LONG check, double* ratio)
 {
     return modulecore::Guarded([&] {
         if (!ratio) return E_POINTER;
         *ratio = 0.0;
         const std::optional<EC5_MemberDeflectionCheck> found = MemberDeflectionCheck(holder_.Context(), check);
-        if (!found) return E_FAIL;
+        if (!found || (found->active && !found->ratio)) return E_FAIL;
         *ratio = found->ratio.value_or(0.0);
         return S_OK;
     });

@@ -13,7 +13,8 @@ namespace timberfw {
 // false at the first host call that failed, next then partly read.
 bool ReadDefinitionObject(IQDsnMembDef& object, HostDataStream* stream, MEMB_Definition& next);
 
-// Length factors given relative to the member length (negative: -f times it) made absolute.
+// Length factors given relative to the member length (negative: -f times it) made absolute; a
+// member length at or below the zero tolerance leaves them relative.
 void AbsoluteLengthFactors(MEMB_Definition& definition);
 
 }  // namespace timberfw

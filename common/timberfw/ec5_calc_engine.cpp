@@ -9,6 +9,7 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
 
@@ -93,6 +94,7 @@ struct BucklingLength {
 };
 
 // Lengths are magnitudes: a negative factor or coefficient never hides the slenderness limit.
+// Whether the axis buckles reads the second moment of the host's end section (also in fire).
 BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, double hostCoefficient,
                                 double definitionCoefficient, double I, SHORT bucklingType)
 {
@@ -101,6 +103,16 @@ BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, d
     const bool active = L >= kZeroTolerance && std::fabs(I) >= kZeroTolerance && bucklingType != kNoBucklingType &&
                         mu >= kZeroTolerance;
     return {L, mu, active ? mu * L : L, active};
+}
+
+// An axis that buckles under compression needs the host's second moment and the block's second
+// moment and area (the residual ones in fire): one that is not there or made up would drop the
+// buckling check silently.
+bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingType, double hostI, double I, double A)
+{
+    const bool asked = N > kZeroTolerance && length.L >= kZeroTolerance && length.mu >= kZeroTolerance &&
+                       bucklingType != kNoBucklingType;
+    return asked && !(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A));
 }
 
 }  // namespace
@@ -122,14 +134,19 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     // Without calculation parameters the record's allowed ratio stays.
     if (HasCalcParams()) record_.RatioLimit = GetParamZ();
     ReadMaterialBlock();
+    CheckDefinitionData();
     const LONG kind = GetSectionKind();
+    if (!IsHostShape(kind)) record_.CheckFlags |= kFlagDefinitionInvalid;
     const bool fire = GetParamIntOf(kParamFireDesign) != 0;
+    if (fire && IsRoundSection(kind)) record_.CheckFlags |= kFlagFireRound;
+    else if (fire) CheckFireData();
+    if (stopped()) return StopBeforeTheChecks();
     if (fire) {
-        if (IsRoundSection(kind)) record_.CheckFlags |= kFlagFireRound;
-        else CheckFire();
-        if (stopped()) return StopOnHostFailure();
+        CheckFire();
+        if (stopped()) return StopBeforeTheChecks();
         record_.IsFire = 1;
         FillFireSectionBlock();
+        ReadHostEndSection();
     } else {
         FillSectionBlock();
     }
@@ -148,6 +165,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     record_.Kls = CurveValue(*definition_, kCurveSystemCoeff, record_.Kls);
     if (fire) ComputeFireDesignValues();
     else ComputeDesignValues();
+    CheckDesignValues();
     // Design values that cannot be used stop the run before the checks.
     if (stopped()) return StopOnHostFailure();
     // Compression is N above the zero tolerance, as everywhere in the engine.
@@ -171,7 +189,15 @@ SHORT EC5_CalcEngine::StopOnHostFailure()
     record_.Reset();
     record_.RatioLimit = limit;
     record_.CheckFlags = kFlagHostDataFailed;
+    record_.ForceCase = kCaseNone;
     return 0;
+}
+
+// No force case was classified: the record says so, so that no line takes the form of one.
+SHORT EC5_CalcEngine::StopBeforeTheChecks()
+{
+    record_.ForceCase = kCaseNone;
+    return StopOnHostFailure();
 }
 
 double EC5_CalcEngine::Ratio(double numerator, double divisor)
@@ -198,6 +224,19 @@ void EC5_CalcEngine::FillSectionBlock()
     section_.Avy = section_.Avz = share * section_.A;
     for (const SectionRead& read : kEndReads)
         section_.*read.field = GetMemberProperty(kDirectionEnd, read.property);
+    section_.hostBEnd = section_.bEnd;
+    section_.hostHEnd = section_.hEnd;
+    section_.hostIyEnd = section_.IyEnd;
+    section_.hostIzEnd = section_.IzEnd;
+}
+
+// The residual section replaces the block's values; the host's end section stays beside them.
+void EC5_CalcEngine::ReadHostEndSection()
+{
+    section_.hostBEnd = GetMemberProperty(kDirectionEnd, kPropWidth);
+    section_.hostHEnd = GetMemberProperty(kDirectionEnd, kPropDepth);
+    section_.hostIyEnd = GetMemberProperty(kDirectionEnd, kPropIy);
+    section_.hostIzEnd = GetMemberProperty(kDirectionEnd, kPropIz);
 }
 
 void EC5_CalcEngine::SelectSectionModulus()
@@ -214,10 +253,15 @@ void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
     double start = 0.0, end = 0.0, coefficient = 0.0;
     GetForceSet1(start, end, coefficient);
     const BucklingLength y =
-        BucklingLengthOf(start, end, d.LengthFactor[0], coefficient, d.CoefY, section_.IyEnd, d.SuppCondY);
+        BucklingLengthOf(start, end, d.LengthFactor[0], coefficient, d.CoefY, section_.hostIyEnd, d.SuppCondY);
     GetForceSet2(start, end, coefficient);
     const BucklingLength z =
-        BucklingLengthOf(start, end, d.LengthFactor[1], coefficient, d.CoefZ, section_.IzEnd, d.SuppCondZ);
+        BucklingLengthOf(start, end, d.LengthFactor[1], coefficient, d.CoefZ, section_.hostIzEnd, d.SuppCondZ);
+    const double N = GetForceFX();
+    const EC5_SectionBlock& s = section_;
+    if (BucklingDataMissing(N, y, d.SuppCondY, s.hostIyEnd, s.IyEnd, s.AEnd) ||
+        BucklingDataMissing(N, z, d.SuppCondZ, s.hostIzEnd, s.IzEnd, s.AEnd))
+        record_.CheckFlags |= kFlagDesignDataInvalid;
     record_.BuckLy = y.L;
     record_.BuckLefy = y.lef;
     record_.BuckYActive = y.active ? 1 : 0;

@@ -86,6 +86,12 @@ public:
     void StoreMaxRatio(SHORT n, int stressBits, SHORT kind);
     SHORT ComputeGoverningRatio();
 
+    // What the check cannot be made from (ec5_input_checks.cpp): bit 0x1 for the definition and
+    // the host's codes, bit 0x400 for the material and design values.
+    void CheckDefinitionData();
+    void CheckFireData();
+    void CheckDesignValues();
+
     // Material factors and strength checks (ec5_material_factors.cpp, ec5_strength_checks.cpp).
     void ComputeKmod();
     void ComputeSizeFactorKh();
@@ -147,6 +153,7 @@ private:
     double Ratio(double numerator, double divisor);
     void ReadMaterialBlock();
     void FillSectionBlock();
+    void ReadHostEndSection();
     void FillFireSectionBlock();
     void ComputeBucklingLengths(double& muY, double& muZ);
     void CheckSlendernessLimit();
@@ -158,6 +165,7 @@ private:
     void CheckStability(const std::array<EC5_StabilityCandidate, 8>& table, int stressBits);
     // Stops the run when a host value could not be read: nothing computed from it is kept.
     SHORT StopOnHostFailure();
+    SHORT StopBeforeTheChecks();
 
     EC5_CalcRecord record_;
     const MEMB_Definition* definition_ = nullptr;
@@ -171,6 +179,9 @@ private:
     std::array<double, 8> eightZ_{};
     SHORT materialKind_ = kSolidTimber;
     EC5_DeflectionMaxima maxima_;
+    // The last RecalcForCase read every load case's nature and duration class within the host's
+    // codes; the deflections never pass otherwise.
+    bool caseCodesValid_ = true;
 };
 
 }  // namespace timberfw

@@ -7,6 +7,7 @@
 namespace timberfw {
 
 enum EC5_CheckFlag : SHORT {
+    kFlagDefinitionInvalid = 0x1,    // a definition code or length the check cannot use; stopped
     kFlagNoLateralBuckling = 0x2,    // lateral buckling not checked
     kFlagNoBuckling = 0x4,           // flexural buckling not checked
     kFlagLatBuckIzNotBelowIy = 0x8,  // lateral buckling impossible: Iz / Iy >= 1
@@ -16,15 +17,15 @@ enum EC5_CheckFlag : SHORT {
     kFlagFireRound = 0x80,           // fire design of a round section; the run stopped
     kFlagFireCornerTooLarge = 0x100, // corner radius does not fit the residual section; stopped
     kFlagFireCornerLimited = 0x200,  // corner radius limited to 50 mm
-    kFlagDesignDataInvalid = 0x400,  // a capacity not above zero under a demand; the run stopped
+    kFlagDesignDataInvalid = 0x400,  // a section value, strength or factor the check cannot use; stopped
     kFlagFireSectionGone = 0x800,    // residual fire section vanished; the run stopped
     kFlagFireHardwood = 0x1000,      // reduced-properties method with the hardwood charring rule
     kFlagTaperInFire = 0x2000,       // tapered or curved check not made in fire design
     kFlagBuiltUpNotTwoPart = 0x4000, // built-up column settings on a section that is not two-part
 };
 
-inline constexpr SHORT kRunStoppedFlags =
-    kFlagHostDataFailed | kFlagFireRound | kFlagFireCornerTooLarge | kFlagDesignDataInvalid | kFlagFireSectionGone;
+inline constexpr SHORT kRunStoppedFlags = kFlagDefinitionInvalid | kFlagHostDataFailed | kFlagFireRound |
+                                          kFlagFireCornerTooLarge | kFlagDesignDataInvalid | kFlagFireSectionGone;
 
 inline constexpr bool HasFlag(SHORT flags, EC5_CheckFlag flag) { return (flags & flag) != 0; }
 inline constexpr bool RunStopped(SHORT flags) { return (flags & kRunStoppedFlags) != 0; }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -14,13 +14,16 @@ inline constexpr SHORT kDeflFinalBit = 0x1;
 inline constexpr SHORT kDeflDisplacementBit = 0x2;  // X for DeflFlagsY, Y for DeflFlagsZ
 inline constexpr SHORT kDeflInstantBit = 0x4;
 
-// The limit L / n of a check. A check switched on with a divisor n not above 0 or a member
-// length not above the zero tolerance has none: it is not checked, never passed against an
-// infinite limit or a division by zero. A positive limit that still vanishes (an absurd n) is
-// returned; its ratio is guarded where it is formed.
+// Whether a check is switched on in the definition's flags.
+inline bool DeflectionAsked(SHORT flags, SHORT bit) { return (flags & bit) != 0; }
+
+// The limit L / n of a check switched on. A check switched on whose divisor n or member length is
+// not a positive quantity (at or below the zero tolerance, or beyond a physical magnitude) has
+// none: it cannot be evaluated and never passes. A check switched off has none either; the two
+// are told apart by DeflectionAsked.
 inline std::optional<double> DeflectionLimit(bool switchedOn, double n, double memberLength)
 {
-    if (!switchedOn || !(n > 0.0) || !(memberLength > timbercommon::kZeroTolerance)) return std::nullopt;
+    if (!switchedOn || !IsPositiveQuantity(n) || !IsPositiveQuantity(memberLength)) return std::nullopt;
     return memberLength / n;
 }
 

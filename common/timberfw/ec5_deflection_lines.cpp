@@ -199,12 +199,17 @@ bool CheckLine(const EC5_Context& context, const LineKind& line, std::string& ou
     return true;
 }
 
-// Whether a check switched on has a ratio that cannot be formed: it cannot pass.
+bool Asked(const MEMB_Definition& definition, const CheckData& data)
+{
+    return DeflectionAsked(definition.*data.flags, data.bit);
+}
+
+// Whether a check switched on has no limit or a ratio that cannot be formed: it cannot pass.
 bool AnyRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     return std::any_of(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
         const std::optional<double> limit = Limit(definition, data);
-        return limit && !Ratio(record.Messages.*data.value, *limit);
+        return Asked(definition, data) && (!limit || !Ratio(record.Messages.*data.value, *limit));
     });
 }
 
@@ -213,10 +218,7 @@ bool MemberFails(const EC5_Context& context)
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (record == nullptr || definition == nullptr || RunStopped(record->CheckFlags)) return true;
-    const bool anyActive = std::any_of(std::begin(kChecks), std::end(kChecks),
-                                       [&](const CheckData& data) { return IsDeflectionActive(context, data.check); });
-    if (anyActive && (AnyRatioUnformed(*record, *definition) ||
-                      !(std::fabs(MaxDeflectionRatio(context)) <= record->RatioLimit)))
+    if (AnyRatioUnformed(*record, *definition) || !(std::fabs(MaxDeflectionRatio(context)) <= record->RatioLimit))
         return true;
     return !(record->MaxRatio <= record->RatioLimit);
 }
@@ -230,9 +232,9 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
     const CheckData* data = FindCheck(check);
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
-    if (data == nullptr || record == nullptr || definition == nullptr) return {};
+    if (data == nullptr || record == nullptr || definition == nullptr || !Asked(*definition, *data)) return {};
     const std::optional<double> limit = Limit(*definition, *data);
-    if (!limit) return {};
+    if (!limit) return {true, std::nullopt};
     return {true, Ratio(record->Messages.*data->value, *limit)};
 }
 

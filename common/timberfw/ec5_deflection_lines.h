@@ -50,10 +50,11 @@ inline constexpr std::array<UINT, 13> kDeflectionLineTexts = {
 // check number, or a context without record or definition: false.
 bool IsDeflectionActive(const EC5_Context& context, int check);
 
-// A check as the engine checks it, whatever its case text: limited when it is switched on and
-// has a limit L / n; its ratio value / (L / n), none when that is no finite number.
+// A check as the engine checks it, whatever its case text: asked when it is switched on; its
+// ratio value / (L / n), none when the check cannot be evaluated (no limit L / n, or no finite
+// ratio).
 struct EC5_DeflectionRatio {
-    bool limited = false;
+    bool asked = false;
     std::optional<double> ratio;
 };
 EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);

@@ -7,7 +7,6 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
-#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "hostapi/memb_definition.h"
@@ -99,11 +98,28 @@ SHORT FlagsOf(const MEMB_Definition& definition, Axis axis)
 
 bool Has(const MEMB_Definition& definition, Axis axis, SHORT bits) { return (FlagsOf(definition, axis) & bits) != 0; }
 
-// Whether a check is active, and its limit L / n: an inactive check has no ratio and no failure.
-// A positive limit that still vanishes (an absurd n) fails the check through the guarded Ratio.
+// Whether a check is active, and its limit L / n: a check not asked has no ratio and no failure.
 std::optional<double> ActiveLimit(const MEMB_Definition& definition, const DeflectionCheck& check)
 {
     return DeflectionLimit(Has(definition, check.axis, check.bit), definition.*check.divisor, definition.MemberLength);
+}
+
+// value / limit of an asked check; none when the check cannot be evaluated: no limit L / n, or
+// a deflection that is no finite number.
+std::optional<double> AskedRatio(const MEMB_Definition& definition, const DeflectionCheck& check, double value)
+{
+    const std::optional<double> limit = ActiveLimit(definition, check);
+    if (!limit) return std::nullopt;
+    const double ratio = value / *limit;
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
+}
+
+// Every check asked can be evaluated: the deflections of this run never pass otherwise.
+bool AllAskedCheckable(const MEMB_Definition& definition, const EC5_Messages& messages)
+{
+    return std::ranges::all_of(kChecks, [&](const DeflectionCheck& check) {
+        return !Has(definition, check.axis, check.bit) || AskedRatio(definition, check, messages.*check.value);
+    });
 }
 
 bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <= kNatureVariableLast; }
@@ -117,6 +133,7 @@ int EC5_CalcEngine::RecalcForCase()
     if (definition_ == nullptr) return 0;
     const MEMB_Definition& definition = *definition_;
     Clear();
+    caseCodesValid_ = true;
     EC5_Messages governing = record_.Messages;
     EC5_DeflectionMaxima maxima = maxima_;
     const LONG set = GetCaseSet();
@@ -147,10 +164,9 @@ int EC5_CalcEngine::RecalcForCase()
     }
     record_.Messages = governing;
     maxima_ = maxima;
-    const double ratio = MaxDeflectionRatio();
-    // A limit that vanished under a deflection leaves the design data invalid: never a pass.
-    if (HasFlag(record_.CheckFlags, kFlagDesignDataInvalid)) return 0;
-    return ratio <= record_.RatioLimit ? 1 : 0;
+    // Only what this run found decides: the strength run's bits are its own.
+    if (!caseCodesValid_ || !AllAskedCheckable(definition, governing)) return 0;
+    return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
 }
 
 EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
@@ -224,10 +240,14 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         const LONG nature = GetCaseNature(loadCase);
         const int number = static_cast<int>(GetCaseNumber(loadCase));
         // Nature 0 (or any beyond the variable ones) adds to neither sum.
+        // A nature outside the host's codes adds to neither sum: the deflections are not checkable.
+        if (nature == kNatureNone) caseCodesValid_ = false;
         const bool instant = IsVariable(nature);
         const bool creep = anyFinal && (instant || nature == kNaturePermanent);
         if (!instant && !creep) continue;
-        const double kdef = creep ? KdefOf(definition.TimbClass, GetLoadDurationClass(loadCase)) : 0.0;
+        const LONG durationClass = creep ? GetLoadDurationClass(loadCase) : kNoDurationClass;
+        if (creep && durationClass == kNoDurationClass) caseCodesValid_ = false;
+        const double kdef = creep ? KdefOf(definition.TimbClass, durationClass) : 0.0;
         const auto adds = [&](const DeflectionSum& sum) {
             return Has(definition, sum.axis, sum.bit) && (sum.bit == kDeflInstantBit ? instant : creep);
         };
@@ -259,26 +279,29 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
 int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
 {
     if (definition_ == nullptr) return 0;
-    int result = 1;
+    int result = caseCodesValid_ ? 1 : 0;
     for (const DeflectionCheck& check : kChecks) {
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
             record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
+        if (!Has(*definition_, check.axis, check.bit)) continue;
         const std::optional<double> limit = ActiveLimit(*definition_, check);
-        if (limit && record_.Messages.*check.value > *limit) result = 0;
+        // A check asked without a limit, or with a value that is not a number, never passes.
+        if (!limit || !(record_.Messages.*check.value <= *limit)) result = 0;
     }
     return result;
 }
 
-// The ratio of largest magnitude, the first of equals; 0 without an active check.
+// The ratio of largest magnitude, the first of equals; 0 without an active check. A check that
+// cannot be evaluated has no ratio to give (RecalcForCase and CheckDeflections fail it), and
+// the record's strength bits are left alone.
 double EC5_CalcEngine::MaxDeflectionRatio()
 {
     if (definition_ == nullptr) return 0.0;
     double ratio = 0.0;
     for (const DeflectionCheck& check : kChecks) {
-        const std::optional<double> limit = ActiveLimit(*definition_, check);
-        if (!limit) continue;
-        const double a = Ratio(record_.Messages.*check.value, *limit);
-        if (std::fabs(a) > std::fabs(ratio)) ratio = a;
+        if (!Has(*definition_, check.axis, check.bit)) continue;
+        const std::optional<double> a = AskedRatio(*definition_, check, record_.Messages.*check.value);
+        if (a && std::fabs(*a) > std::fabs(ratio)) ratio = *a;
     }
     return ratio;
 }

@@ -4,7 +4,9 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_block.h"
 
 namespace timberfw {
@@ -58,7 +60,7 @@ SHORT ForceCaseOf(const Forces& f)
 // agree.
 double AxialStress(const EC5_SectionBlock& s, double N)
 {
-    const double net = N < -kZeroTolerance && s.NetFactor > kZeroTolerance ? s.NetFactor : 1.0;
+    const double net = N < -kZeroTolerance ? NetSectionShare(s.NetFactor) : 1.0;
     return Quotient(N, s.A * net);
 }
 
@@ -78,16 +80,32 @@ void SetCaseStresses(EC5_SectionBlock& s, SHORT forceCase, const Forces& f)
     }
 }
 
+// A demand needs the section values its stress divides by: the area for N and the shear forces,
+// the second moment and both fibre distances for a moment about that axis.
+bool CarriesDemand(const EC5_SectionBlock& s, const Forces& f, double Vy, double Vz)
+{
+    const auto demand = [](double force) { return std::fabs(force) > kZeroTolerance; };
+    const auto bending = [&demand](double M, double I, double v1, double v2) {
+        return !demand(M) || (IsPositiveQuantity(I) && IsPositiveQuantity(v1) && IsPositiveQuantity(v2));
+    };
+    const bool area = !(demand(f.N) || demand(Vy) || demand(Vz)) || IsPositiveQuantity(s.A);
+    return area && bending(f.My, s.Iy, s.vy1, s.vy2) && bending(f.Mz, s.Iz, s.vz1, s.vz2);
+}
+
 }  // namespace
 
 SHORT EC5_SectionBlock::ClassifyForceCase()
 {
     const Forces forces{host_->GetForceFX(), host_->GetForceMY(), host_->GetForceMZ()};
+    const double Vy = host_->GetForceFY();
+    const double Vz = host_->GetForceFZ();
+    // A stress over a section value that is missing or made up is no stress: the run stops.
+    if (!CarriesDemand(*this, forces, Vy, Vz)) record_->CheckFlags |= kFlagDesignDataInvalid;
     const SHORT forceCase = ForceCaseOf(forces);
     if (forceCase != kCaseNone) SetCaseStresses(*this, forceCase, forces);
     if (std::fabs(Avy) >= kZeroTolerance && std::fabs(Avz) >= kZeroTolerance) {
-        TauYd = host_->GetForceFY() / Avy;
-        TauZd = host_->GetForceFZ() / Avz;
+        TauYd = Vy / Avy;
+        TauZd = Vz / Avz;
     }
     return forceCase;
 }

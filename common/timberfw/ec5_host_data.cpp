@@ -34,6 +34,15 @@ double EC5_HostData::GetForceFZ() { return Force(&HostForcesData::GetShearForceZ
 double EC5_HostData::GetForceMY() { return Force(&HostForcesData::GetMomentY, 11); }
 double EC5_HostData::GetForceMZ() { return Force(&HostForcesData::GetMomentZ, 12); }
 
+std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)())
+{
+    if (host.GetForces() == nullptr) return std::nullopt;
+    host.Clear();
+    const double value = (host.*force)();
+    if (host.GetError() != 0) return std::nullopt;
+    return value;
+}
+
 LONG EC5_HostData::GetForcesInfo(LONG number)
 {
     return ReadHost<LONG>(*this, forces_.Get(), kErrForcesInfo, number,

@@ -10,6 +10,7 @@
 // the getters hand out borrowed pointers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/modulecore/host_call_error.h"
@@ -42,6 +43,7 @@ enum HostDataErrorKind : int {
 
 // Load-case natures as the checks read them: 1 permanent, 2 to 7 variable, 0 none of these.
 inline constexpr LONG kNatureNone = 0;
+inline constexpr LONG kNoDurationClass = 0;
 
 class EC5_HostData : public modulecore::HostCallError {
 public:
@@ -116,7 +118,8 @@ public:
     LONG GetCaseNumber(LONG loadCase);
     // The host's nature 0 to 6 as 1 to 7; any other as kNatureNone.
     LONG GetCaseNature(LONG loadCase);
-    // Limited to 1 to 5.
+    // 1 to 5; any other class the host gives is kNoDurationClass (the deflections then cannot be
+    // evaluated: a class is not clamped to a valid-looking one).
     LONG GetLoadDurationClass(LONG loadCase);
     void SetPointCount(LONG count);
     // Components of the combination kept by SelectCombination; 0 before one is selected.
@@ -161,5 +164,11 @@ private:
     LONG combination_ = -1;
     bool serviceReady_ = false;
 };
+
+// One force of the selected point, or none when the host has bound no forces or could not give
+// it (the error flag is cleared before the read): the one reader of the results side, so that
+// its lines, report values and table rows never take a stand-in value. A line whose form depends
+// on a force it could not read is left empty; a report value or row takes no force as 0.
+std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)());
 
 }  // namespace timberfw

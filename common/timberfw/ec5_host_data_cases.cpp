@@ -91,7 +91,7 @@ LONG EC5_HostData::GetLoadDurationClass(LONG loadCase)
                                       [&](HostLoadCases& cases, LONG& durationClass) {
                                           return cases.GetDurationClass(loadCase, &durationClass);
                                       });
-    return std::clamp(given, kDurationClassFirst, kDurationClassLast);
+    return given >= kDurationClassFirst && given <= kDurationClassLast ? given : kNoDurationClass;
 }
 
 void EC5_HostData::SetPointCount(LONG count)

@@ -6,6 +6,7 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_lateral_length_table.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
@@ -91,11 +92,15 @@ void EC5_CalcEngine::ComputeLateralBuckling()
     }
     r.LatLef = std::fabs(factor * d.MemberLength);  // lengths are magnitudes
     r.Itor = TorsionConstant(kind, s, d.CodeData.IsDrectSolid != 0, r.Itor);
-    // Without a length, a section modulus or a second moment there is no critical moment.
-    if (r.LatLef <= kZeroTolerance || r.Wy <= kZeroTolerance || s.IyEnd <= kZeroTolerance)
-        return NoLateralBuckling(r, kFlagNoLateralBuckling);
-    const double izOverIy = s.IzEnd / s.IyEnd;
+    // A section that cannot tip says so before anything else is asked of it.
+    const double izOverIy = IsPositiveQuantity(s.IyEnd) ? s.IzEnd / s.IyEnd : 0.0;
     if (izOverIy >= 1.0) return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagLatBuckIzNotBelowIy);
+    // The effective length is relative to the member's: without one the check cannot be made.
+    if (!IsPositiveQuantity(d.MemberLength)) return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDefinitionInvalid);
+    if (!IsPositiveQuantity(r.Wy) || !IsPositiveQuantity(s.IyEnd) || !IsPositiveQuantity(s.IzEnd))
+        return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDesignDataInvalid);
+    // An edge whose length factor is 0 is held along its length.
+    if (r.LatLef <= kZeroTolerance) return NoLateralBuckling(r, kFlagNoLateralBuckling);
     const double g005 = materialKind_ == kOtherMaterial ? kG005OtherMaterial
                                                          : Ratio(s.Gd * material_.E005, material_.E0mean);
     const double stiffness = s.E005d * s.IzEnd * g005 * r.Itor / (1.0 - izOverIy);

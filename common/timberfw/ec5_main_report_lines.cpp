@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
 
@@ -200,7 +201,7 @@ std::string ReportLineStresSigN(const EC5_Context& context)
 {
     if (!Shown(context, kRowAxialStress)) return {};
     const double axial = ReadPointForces(context).N;
-    const double factor = axial < -kZeroTolerance ? ReportDefinition(context).NetSectionFactor : 1.0;
+    const double factor = axial < -kZeroTolerance ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
     return SafeFormat("%s = %s/%s = %s/%s = %s %s",

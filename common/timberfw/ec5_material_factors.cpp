@@ -24,12 +24,13 @@ void EC5_CalcEngine::ComputeKmod()
     record_.Kmod = KmodOf(definition_->TimbClass, GetForcesInfo(kInfoLoadDuration));
 }
 
-// From the end section: h for bending about y, b about z, the smaller of the two in tension.
+// From the host's end section, in fire design too: h for bending about y, b about z, the smaller
+// of the two in tension.
 void EC5_CalcEngine::ComputeSizeFactorKh()
 {
     const EC5_SizeFactorRule& rule = SizeFactorRuleOf(materialKind_);
-    const double h = section_.hEnd * kMmPerM;
-    const double b = section_.bEnd * kMmPerM;
+    const double h = section_.hostHEnd * kMmPerM;
+    const double b = section_.hostBEnd * kMmPerM;
     record_.KhY = SizeFactor(rule, h);
     record_.KhZ = SizeFactor(rule, b);
     record_.KhT = SizeFactor(rule, std::min(b, h));

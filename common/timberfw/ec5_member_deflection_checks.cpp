@@ -43,9 +43,9 @@ std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context
     const EC5_DeflectionRatio first = DeflectionRatioOf(context, host.first);
     const EC5_DeflectionRatio second = host.second < 0 ? EC5_DeflectionRatio{} : DeflectionRatioOf(context, host.second);
     EC5_MemberDeflectionCheck result;
-    if (second.limited && (!first.limited || Magnitude(second.ratio) > Magnitude(first.ratio))) {
+    if (second.asked && (!first.asked || Magnitude(second.ratio) > Magnitude(first.ratio))) {
         result = {true, second.ratio, messages.*host.secondText};
-    } else if (first.limited) {
+    } else if (first.asked) {
         result = {true, first.ratio, messages.*host.firstText};
     }
     return result;

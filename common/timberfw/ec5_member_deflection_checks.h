@@ -1,7 +1,7 @@
 // The four deflection checks a timber results object answers the host: 0 and 1 the deflections
 // about y and z (final or instantaneous, the larger ratio governing), 2 and 3 the displacements
-// in x and y. A check is active only when the engine checks it: switched on with a limit L / n
-// (n and L above 0). A ratio that cannot be formed is no finite number: it never passes.
+// in x and y. A check is active when the definition asks for it; one whose limit L / n or ratio
+// cannot be formed has no ratio and never passes.
 #pragma once
 
 #include <optional>

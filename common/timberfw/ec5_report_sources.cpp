@@ -28,12 +28,13 @@ PointForces ReadPointForces(const EC5_Context& context)
 {
     EC5_HostData* host = context.HostData();
     if (host == nullptr) return {};
+    const auto force = [host](double (EC5_HostData::*read)()) { return ReadPointForce(*host, read).value_or(0.0); };
     PointForces forces;
-    forces.N = host->GetForceFX();
-    forces.Vy = host->GetForceFY();
-    forces.Vz = host->GetForceFZ();
-    forces.My = host->GetForceMY();
-    forces.Mz = host->GetForceMZ();
+    forces.N = force(&EC5_HostData::GetForceFX);
+    forces.Vy = force(&EC5_HostData::GetForceFY);
+    forces.Vz = force(&EC5_HostData::GetForceFZ);
+    forces.My = force(&EC5_HostData::GetForceMY);
+    forces.Mz = force(&EC5_HostData::GetForceMZ);
     return forces;
 }
 

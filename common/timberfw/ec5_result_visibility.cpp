@@ -153,7 +153,7 @@ constexpr std::array<ForceGetter, 5> kForceGetters = {
 
 double ForceOf(const RowInputs& in, HostForce force)
 {
-    return in.host != nullptr ? (in.host->*kForceGetters[static_cast<std::size_t>(force)])() : 0.0;
+    return in.host != nullptr ? ReadPointForce(*in.host, kForceGetters[static_cast<std::size_t>(force)]).value_or(0.0) : 0.0;
 }
 
 bool IsCompression(const RowInputs& in) { return ForceOf(in, HostForce::kN) > kForceZero; }

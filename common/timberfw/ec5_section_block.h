@@ -41,6 +41,10 @@ enum EC5_ForceCase : SHORT {
     kCaseNone = 8,
 };
 
+// The share of the gross area a tension stress acts on: the definition's net / gross factor, or
+// the gross section when the factor is at or below the zero tolerance (the host's default 0).
+inline double NetSectionShare(double factor) { return factor > 1e-12 ? factor : 1.0; }
+
 class EC5_SectionBlock {
 public:
     void Bind(EC5_HostData* host, EC5_CalcRecord* record)
@@ -63,6 +67,9 @@ public:
     double c = 0.0;               // gap of the two-part section
     double bEnd = 0.0, hEnd = 0.0, AEnd = 0.0, IyEnd = 0.0, IzEnd = 0.0;
     double vz1End = 0.0, vz2End = 0.0, vy1End = 0.0, vy2End = 0.0;
+    // The host's end section, also in fire design where the values above are the residual ones:
+    // kh and whether buckling about an axis is checked read it.
+    double hostBEnd = 0.0, hostHEnd = 0.0, hostIyEnd = 0.0, hostIzEnd = 0.0;
     double E005d = 0.0, Gd = 0.0;  // moduli of buckling and lateral buckling
     double TauYd = 0.0, TauZd = 0.0;
     double SigT0d = 0.0;  // N/A of the pure-tension case

@@ -1,5 +1,5 @@
-// The host section kinds the timber checks tell apart. Every other kind is checked as a general
-// section: framework B refuses no section kind.
+// The host section kinds the timber checks tell apart. Every other kind of the host's range is
+// checked as a general section; a kind outside that range is no section the check can read.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,10 @@ constexpr bool IsKindOf(const LONG (&kinds)[N], LONG kind)
     return false;
 }
 
+inline constexpr LONG kFirstHostShape = 1;
+inline constexpr LONG kLastHostShape = 103;
+
+constexpr bool IsHostShape(LONG kind) { return kind >= kFirstHostShape && kind <= kLastHostShape; }
 constexpr bool IsRoundSection(LONG kind) { return IsKindOf(kRoundSectionKinds, kind); }
 constexpr bool IsRectangularSection(LONG kind) { return IsKindOf(kRectangularSectionKinds, kind); }
 

@@ -239,6 +239,7 @@ void BendingAxialLines(const EC5_Context& context, std::string& out)
     if (head == nullptr) return;
     const EC5_VerifValues values(context, *record);
     out = HeadText(values, *head) + TailText(values, *head);
+    MarkNotCheckable(context, out);
 }
 
 }  // namespace timberfw

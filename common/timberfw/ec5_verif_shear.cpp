@@ -64,6 +64,7 @@ void ShearLines(const EC5_Context& context, std::string& out)
     if (y && z) out = ShearPart(values, kFirstY) + ShearPart(values, kSecondZ);
     else if (y) out = ShearPart(values, kAloneY);
     else if (z) out = ShearPart(values, kAloneZ);
+    MarkNotCheckable(context, out);
 }
 
 }  // namespace timberfw

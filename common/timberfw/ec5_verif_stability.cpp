@@ -57,6 +57,7 @@ void StabilityLines(const EC5_Context& context, std::string& out)
                                      [&](const StabilityCheck& c) { return c.forceCase == record->ForceCase; });
     if (check == std::end(kChecks) || HasFlag(record->CheckFlags, check->notChecked)) return;
     out = StabilityLine(EC5_VerifValues(context, *record), *check);
+    MarkNotCheckable(context, out);
 }
 
 }  // namespace timberfw

@@ -61,6 +61,7 @@ void TaperedCurvedLines(const EC5_Context& context, std::string& out)
     if (!my || !(std::fabs(*my) > kZeroTolerance)) return;
     const EC5_VerifValues values(context, *record);
     out = CurveInt(*definition, kCurveType) == kTaperedBeam ? TaperedLine(values) : ApexLine(values);
+    MarkNotCheckable(context, out);
 }
 
 }  // namespace timberfw

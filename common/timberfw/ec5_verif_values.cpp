@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
@@ -13,6 +15,18 @@ namespace timberfw {
 namespace {
 constexpr int kKindStress = 9;
 constexpr int kKindPlain = 10;
+
+// "%s: not checkable (%s)" with the formula and the reason, and the reasons by stopping bit, the
+// first set one named.
+constexpr UINT kTextNotCheckableLine = 21770;
+struct StopReason {
+    SHORT flag;
+    UINT text;
+};
+constexpr StopReason kStopReasons[] = {
+    {kFlagHostDataFailed, 21771},    {kFlagDefinitionInvalid, 21772}, {kFlagDesignDataInvalid, 21773},
+    {kFlagFireRound, 21774},         {kFlagFireSectionGone, 21775},   {kFlagFireCornerTooLarge, 21776},
+};
 }  // namespace
 
 EC5_VerifValues::EC5_VerifValues(const EC5_Context& context, const EC5_CalcRecord& record)
@@ -44,18 +58,20 @@ std::string EC5_VerifValues::Comparison(double x) const
 
 std::string EC5_VerifValues::Text(UINT id) const { return context_.LoadResText(id); }
 
+void MarkNotCheckable(const EC5_Context& context, std::string& out)
+{
+    const EC5_CalcRecord* record = context.Record();
+    if (out.empty() || record == nullptr || !RunStopped(record->CheckFlags)) return;
+    UINT reason = 0;
+    for (const StopReason& stop : kStopReasons)
+        if (reason == 0 && (record->CheckFlags & stop.flag) != 0) reason = stop.text;
+    const std::string formula = out.substr(0, out.find(" = "));
+    out = modulecore::SafeFormat(context.LoadResText(kTextNotCheckableLine), {formula, context.LoadResText(reason)});
+}
+
 double LineQuotient(double demand, double divisor)
 {
     return DetailQuotient(demand, divisor).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)())
-{
-    if (host.GetForces() == nullptr) return std::nullopt;
-    host.Clear();
-    const double value = (host.*force)();
-    if (host.GetError() != 0) return std::nullopt;
-    return value;
 }
 
 }  // namespace timberfw

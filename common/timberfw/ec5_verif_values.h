@@ -42,13 +42,13 @@ private:
     double stressFactor_;
 };
 
+// The line of a check family as a run that stopped shows it: the formula's left-hand side (the
+// line up to its first " = "), "not checkable" and why; never the quotients of a check that was
+// not made. A line of a run that was made, or an empty one, stays as it is.
+void MarkNotCheckable(const EC5_Context& context, std::string& out);
+
 // demand / divisor as the lines show it: 0 for no demand, not a number when the divisor is not
 // above the zero tolerance under a demand.
 double LineQuotient(double demand, double divisor);
-
-// One force of the selected point, or nothing when the host has bound no forces or could not
-// give it (the host data's error flag is cleared before the read). A line whose form depends on a force it could not read
-// is left empty.
-std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)());
 
 }  // namespace timberfw

@@ -31,9 +31,10 @@ constexpr std::array<Eu5MessageList, kEu5MessageListCount> kEu5MessageLists{{
     {{kFlagTaperInFire, 21439}, kFinalResults, kMessageNote, false},
     {{kFlagBuiltUpNotTwoPart, 24576}, kFinalResults, kMessageNote, false},
     {{kFlagNoLateralBuckling, 24577}, kFinalResults, kMessageNote, true},
-    // A stopped run is never a pass: the two stopping bits without a list of their own.
+    // A stopped run is never a pass: the stopping bits without a list of their own.
     {{kFlagDesignDataInvalid, kTextDesignDataInvalid}, kCalculation, kMessageNotChecked, false},
     {{kFlagHostDataFailed, kTextHostDataFailed}, kCalculation, kMessageNotChecked, false},
+    {{kFlagDefinitionInvalid, kTextDefinitionInvalid}, kCalculation, kMessageNotChecked, false},
 }};
 
 namespace {

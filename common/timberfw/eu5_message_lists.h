@@ -1,7 +1,7 @@
-// The messages a timber member calculation collects: thirteen lists of member numbers, each
+// The messages a timber member calculation collects: fourteen lists of member numbers, each
 // raised by one bit of the record's CheckFlags. The calculation fills the lists of the conditions
 // that stop the run (kind 2, "not checked"); the final results fill the notes (kind 1). Lists 12
-// and 13 take the stopped runs whose bits have no list of their own.
+// to 14 take the stopped runs whose bits have no list of their own.
 #pragma once
 
 #include <array>
@@ -25,12 +25,13 @@ struct Eu5MessageList {
     bool onlyWithLateralBuckling;  // only while the definition checks lateral buckling
 };
 
-inline constexpr std::size_t kEu5MessageListCount = 13;
+inline constexpr std::size_t kEu5MessageListCount = 14;
 extern const std::array<Eu5MessageList, kEu5MessageListCount> kEu5MessageLists;
 
-// Text numbers of the two lists after the eleven of the original layout.
+// Text numbers of the lists after the eleven of the original layout.
 inline constexpr UINT kTextDesignDataInvalid = 21760;
 inline constexpr UINT kTextHostDataFailed = 21761;
+inline constexpr UINT kTextDefinitionInvalid = 21762;
 
 class Eu5MessageLists {
 public:

@@ -67,6 +67,21 @@ constexpr ParamCodeRow kFlangeGet[] = {{0, 0}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {
 constexpr ParamCodeMap kFlangeOnPut{{0, 7}, kFlangePut, 3};
 constexpr ParamCodeMap kFlangeOnGet{kAnyParamCode, kFlangeGet, 6};
 
+// Switches take 0 or 1; service classes 1 to 3; a built-up column's direction 0 to 2. Any other
+// value is refused at the door, so no check is switched off or clamped by a value out of range.
+constexpr ParamCodeRow kSwitchRows[] = {{0, 0}, {1, 1}};
+constexpr ParamCodeMap kSwitchOnPut{{0, 1}, kSwitchRows, 0};
+constexpr ParamCodeRow kServiceClassRows[] = {{1, 1}, {2, 2}, {3, 3}};
+constexpr ParamCodeMap kServiceClassOnPut{{1, 3}, kServiceClassRows, 1};
+constexpr ParamCodeRow kLEffectRows[] = {{0, 0}, {1, 1}, {2, 2}};
+constexpr ParamCodeMap kLEffectOnPut{{0, 2}, kLEffectRows, 0};
+
+constexpr Binding WithCodes(Binding binding, const ParamCodeMap* onPut)
+{
+    binding.onPut = onPut;
+    return binding;
+}
+
 constexpr CodeBinding kIsPipe = modulecore::LongParam<C, &C::IsPipe>(6);
 constexpr CodeBinding kIsDrectSolid = modulecore::LongParam<C, &C::IsDrectSolid>(158);
 constexpr CodeBinding kSystemCoeff = modulecore::ElementParam<C, &C::CurveValues, 5>(175);
@@ -97,11 +112,11 @@ constexpr Binding Double(LONG id)
 template <auto Field, LONG Mask>
 constexpr Binding Bit(LONG id)
 {
-    return modulecore::BitParam<D, Field, Mask>(id);
+    return WithCodes(modulecore::BitParam<D, Field, Mask>(id), &kSwitchOnPut);
 }
 
 constexpr std::array kBindings = {
-    InCodeData<kIsPipe>(),
+    WithCodes(InCodeData<kIsPipe>(), &kSwitchOnPut),
     Double<&D::CoefY>(8),
     Double<&D::CoefZ>(9),
     Long<&D::SuppCondY>(11, &kSupportOnPut, &kSupportOnGet),
@@ -121,32 +136,32 @@ constexpr std::array kBindings = {
     Bit<&D::FireSideBits, 0x4>(151),
     Bit<&D::FireSideBits, 0x8>(152),
     Double<&D::Fire_resist>(155),
-    Long<&D::MoisFull>(156),
+    Long<&D::MoisFull>(156, &kSwitchOnPut),
     Double<&D::Fire_surfprot>(157),
-    InCodeData<kIsDrectSolid>(),
+    WithCodes(InCodeData<kIsDrectSolid>(), &kSwitchOnPut),
     modulecore::NoValueParam<D>(165),
     modulecore::NoValueParam<D>(166),
     InCodeData<kSystemCoeff>(),
-    InCodeData<kDoVerify>(),
+    WithCodes(InCodeData<kDoVerify>(), &kSwitchOnPut),
     InCodeData<kCurveType>(),
     InCodeData<kCurveAngle>(),
     InCodeData<kCurveHap>(),
     InCodeData<kCurveRayon>(),
     InCodeData<kCurveLamThick>(),
     InCodeData<kCurveKvol>(),
-    Long<&D::TimbClass>(183),
+    Long<&D::TimbClass>(183, &kServiceClassOnPut),
     Bit<&D::FireBits, 0x4>(184),
     Bit<&D::FireBits, 0x2>(185),
     Bit<&D::FireBits, 0x1>(186),
     Double<&D::Fire_speedval>(187),
     Bit<&D::FourrTypeBits, 0x1>(188),
     Bit<&D::FourrTypeBits, 0x2>(189),
-    LEffect<0x1, 0x4>(190),
-    LEffect<0x2, 0x8>(191),
-    InCodeData<kIntBracesY>(),
-    InCodeData<kIntBracesZ>(),
-    modulecore::DoubleThenBitParam<D, &D::InstLimitY, &D::DeflFlagsY, 0x4>(208),
-    modulecore::DoubleThenBitParam<D, &D::InstLimitZ, &D::DeflFlagsZ, 0x4>(209),
+    WithCodes(LEffect<0x1, 0x4>(190), &kLEffectOnPut),
+    WithCodes(LEffect<0x2, 0x8>(191), &kLEffectOnPut),
+    WithCodes(InCodeData<kIntBracesY>(), &kSwitchOnPut),
+    WithCodes(InCodeData<kIntBracesZ>(), &kSwitchOnPut),
+    WithCodes(modulecore::DoubleThenBitParam<D, &D::InstLimitY, &D::DeflFlagsY, 0x4>(208), &kSwitchOnPut),
+    WithCodes(modulecore::DoubleThenBitParam<D, &D::InstLimitZ, &D::DeflFlagsZ, 0x4>(209), &kSwitchOnPut),
 };
 static_assert(kBindings.size() == 46);
 

@@ -9,6 +9,7 @@
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
+#include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/ec5_verif_values.h"
 #include "common/timberfw/ec5_verification_lines.h"
@@ -98,9 +99,8 @@ std::string Verification(const EC5_Context& context)
 std::string AxialStressLine(const EC5_Context& context)
 {
     const double axial = ReadPointForces(context).N;
-    const double factor = ReportDefinition(context).NetSectionFactor;
-    const bool net = axial < -kTiny && factor > kTiny;
-    const double area = StressArea(context) * (net ? factor : 1.0);
+    const double factor = axial < -kTiny ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
+    const double area = StressArea(context) * factor;
     const bool compression = axial > kTiny;
     return SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
                                           Number(context, kKindForce, axial, kKindForce),

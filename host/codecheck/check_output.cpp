@@ -30,16 +30,35 @@ std::string Ratio(double ratio) { return platform::text::Format("%.4f", ratio); 
 
 const char* PassWord(LONG passed) { return passed == 1 ? "passed" : "failed"; }
 
-// "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed"
+std::string DeflectionStateWord(const DeflectionChecks& checks)
+{
+    if (checks.state == DeflectionState::NotAsked) return "not asked";
+    return "not checkable (" + checks.reason + ")";
+}
+
+// "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed",
+// "  deflections over load-case set 1: not asked", "  deflections: not checkable (no load cases)"
 void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
 {
-    out << "  deflections over load-case set " << checks.caseSet << ": ratio " << Ratio(checks.ratio)
-        << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n " << PassWord(checks.passedLimits)
-        << '\n';
+    out << "  deflections";
+    if (checks.caseSet != 0 || checks.state == DeflectionState::Checked)
+        out << " over load-case set " << checks.caseSet;
+    if (checks.state != DeflectionState::Checked) {
+        out << ": " << DeflectionStateWord(checks) << '\n';
+        return;
+    }
+    out << ": ratio " << Ratio(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
+        << PassWord(checks.passedLimits) << '\n';
 }
 
 Json DeflectionsJson(const DeflectionChecks& checks)
 {
+    if (checks.state != DeflectionState::Checked) {
+        const bool asked = checks.state == DeflectionState::NotCheckable;
+        Json json{{"caseSet", checks.caseSet}, {"state", asked ? "not checkable" : "not asked"}};
+        if (!checks.reason.empty()) json["reason"] = checks.reason;
+        return json;
+    }
     return {{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
             {"limits", PassWord(checks.passedLimits)}};
 }

@@ -52,12 +52,23 @@ struct ReportAnswer {
 // The deflection checks of a point over the member's load-case set, as a module of deflection
 // checks answers them: over the set against the host's ratio limit, against the limits L/n of
 // the definition (unscaled), and the largest deflection ratio.
+// A check the definition does not ask for is "not asked", never passed; one it asks for that
+// cannot be evaluated (no limit L/n, no finite deflection, no load cases) is not checkable and
+// never passes.
+enum class DeflectionState { Checked, NotAsked, NotCheckable };
+
 struct DeflectionChecks {
-    LONG caseSet = 0;          // the set's identifier
+    LONG caseSet = 0;          // the set's identifier; 0 without one
     LONG passedSet = 0;        // 1 passed
     LONG passedLimits = 0;     // 1 passed
     double ratio = 0.0;
-    bool Passed() const { return passedSet == 1 && passedLimits == 1; }
+    DeflectionState state = DeflectionState::Checked;
+    std::string reason;        // not checkable: why
+    bool Passed() const
+    {
+        if (state != DeflectionState::Checked) return state == DeflectionState::NotAsked;
+        return passedSet == 1 && passedLimits == 1;
+    }
 };
 
 // What a calculation object made through a factory export reports beside its status: the state

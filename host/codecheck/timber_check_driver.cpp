@@ -33,6 +33,7 @@ bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, co
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
+        DescribeDeflections(*results.Get(), cases.has_value(), point);
         return point;
     };
     return ListenToPoints(listener, checked, model->points.size(), checkPoint,

@@ -19,7 +19,41 @@ DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& case
     return checks;
 }
 
+constexpr LONG kDeflectionChecks = 4;
+
+enum class Asked { Unknown, None, Checkable, NotCheckable };
+
+Asked AskedDeflections(IQDsnMembRes& results)
+{
+    Asked asked = Asked::None;
+    for (LONG check = 0; check < kDeflectionChecks; ++check) {
+        LONG active = 0;
+        if (FAILED(results.GetCheckActive(check, &active))) return Asked::Unknown;
+        if (active == 0) continue;
+        double ratio = 0.0;
+        if (FAILED(results.GetCheckRatio(check, &ratio))) return Asked::NotCheckable;
+        asked = Asked::Checkable;
+    }
+    return asked;
+}
+
 }  // namespace
+
+void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point)
+{
+    const Asked asked = AskedDeflections(results);
+    if (asked == Asked::Unknown || (!withCases && asked == Asked::None)) return;
+    DeflectionChecks& checks = point.deflections ? *point.deflections : point.deflections.emplace();
+    if (asked == Asked::None) {
+        checks.state = DeflectionState::NotAsked;
+    } else if (!withCases) {
+        checks.state = DeflectionState::NotCheckable;
+        checks.reason = "no load cases";
+    } else if (asked == Asked::NotCheckable) {
+        checks.state = DeflectionState::NotCheckable;
+        checks.reason = "a limit L/n or a deflection that cannot be evaluated";
+    }
+}
 
 platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
                                                     PointResult& point)

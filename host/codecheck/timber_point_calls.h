@@ -23,4 +23,10 @@ struct CaseSetObject {
 platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
                                                     PointResult& point);
 
+// From the results object, once it holds the definition: a point without a deflection check
+// asked is "not asked"; one whose asked check has no ratio (slot 15 fails) is not checkable, and
+// so is every asked check of a member without load cases. A results object that does not answer
+// slot 14 leaves the point as slots 22 to 24 made it.
+void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point);
+
 }  // namespace codecheck

@@ -107,7 +107,7 @@ const KeyCase kKeyCases[] = {
     {"UppFlange", {0}, {}, {0}, {}},
     // Plain values.
     {"IsPipe", {1}, {}, {1}, {}},
-    {"MoisFull", {2}, {}, {2}, {}},
+    {"MoisFull", {1}, {}, {1}, {}},
     {"TimbClass", {3}, {}, {3}, {}},
     {"IsDrectSolid", {1}, {}, {1}, {}},
     {"CoefY", {}, {0.7}, {}, {0.7}},
@@ -119,21 +119,21 @@ const KeyCase kKeyCases[] = {
     {"Fire_resist", {}, {0.5}, {}, {0.5}},
     {"Fire_surfprot", {}, {10.0}, {}, {10.0}},
     {"Fire_speedval", {}, {0.8}, {}, {0.8}},
-    // Bits: any value other than 0 sets them, they read as 1.
-    {"ComposeY", {5}, {}, {1}, {}},
+    // Bits: 1 sets them, 0 clears them; they read as 1 or 0.
+    {"ComposeY", {1}, {}, {1}, {}},
     {"ComposeZ", {1}, {}, {1}, {}},
     {"Fire_side1", {1}, {}, {1}, {}},
-    {"Fire_side4", {-1}, {}, {1}, {}},
+    {"Fire_side4", {1}, {}, {1}, {}},
     {"Fire_method", {1}, {}, {1}, {}},
     {"Fire_carbon", {1}, {}, {1}, {}},
     {"Fire_speed", {0}, {}, {0}, {}},
     {"FourrTypeY", {1}, {}, {1}, {}},
-    {"FourrTypeZ", {2}, {}, {1}, {}},
+    {"FourrTypeZ", {0}, {}, {0}, {}},
     // Lateral-buckling direction of a built-up column.
     {"LEffectY", {1}, {}, {1}, {}},
     {"LEffectY", {2}, {}, {2}, {}},
     {"LEffectZ", {2}, {}, {2}, {}},
-    {"LEffectZ", {3}, {}, {0}, {}},
+    {"LEffectZ", {0}, {}, {0}, {}},
     // Curved-beam elements.
     {"DoVerify", {1}, {}, {1}, {}},
     {"CurveType", {2}, {}, {2}, {}},
@@ -145,11 +145,11 @@ const KeyCase kKeyCases[] = {
     {"SystemCoeff", {}, {1.1}, {}, {1.1}},
     // Brace positions: a count, the values, then the relative flag when there are values.
     {"IntBracesY", {2, 1}, {1.5, 3.0}, {2, 1}, {1.5, 3.0}},
-    {"IntBracesZ", {1, 7}, {0.5}, {1, 0}, {0.5}},
+    {"IntBracesZ", {1, 0}, {0.5}, {1, 0}, {0.5}},
     {"IntBracesZ", {0}, {}, {0}, {}},
-    // Instantaneous deflection: the limit divisor, then the check flag (exactly 1 sets it).
+    // Instantaneous deflection: the limit divisor, then the check flag (1 sets it, 0 clears it).
     {"DeflInstY", {1}, {250.0}, {1}, {250.0}},
-    {"DeflInstZ", {2}, {200.0}, {0}, {200.0}},
+    {"DeflInstZ", {0}, {200.0}, {0}, {200.0}},
     // Known to the table, moving no value.
     {"BetaNoY", {}, {}, {}, {}},
     {"BetaNoZ", {4}, {1.0}, {}, {}},
@@ -192,11 +192,17 @@ TEST_F(MembDefParams, ValuesOutsideAKeysCodesAreRefused)
     const struct {
         const char* name;
         LONG value;
-    } cases[] = {{"SuppCondY", 32}, {"SuppCondZ", -1}, {"LaterBuck", 4}, {"LoadY", 12}, {"LowFlange", 8}};
+    } cases[] = {{"SuppCondY", 32}, {"SuppCondZ", -1}, {"LaterBuck", 4}, {"LoadY", 12},  {"LowFlange", 8},
+                 {"TimbClass", 0},  {"TimbClass", 4},  {"MoisFull", 2},  {"IsPipe", -1}, {"IsDrectSolid", 2},
+                 {"DoVerify", 2},   {"DoVerify", -1},  {"LEffectY", 3},  {"LEffectZ", -1}, {"ComposeY", 5},
+                 {"Fire_side4", -1}, {"Fire_speed", 2}, {"FourrTypeZ", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Put(c.name, {c.value}), E_INVALIDARG);
     }
+    // The switch of a limit or a brace list, after its values.
+    EXPECT_EQ(Put("DeflInstZ", {2}, {200.0}), E_INVALIDARG);
+    EXPECT_EQ(Put("IntBracesZ", {1, 7}, {0.5}), E_INVALIDARG);
     EXPECT_TRUE(Definition() == before);
 }
 

@@ -222,47 +222,46 @@ TEST_F(MembResDeflections, EachCheckWithItsLimitAndText)
     }
 }
 
-// With no check switched on the deflections pass whatever the record holds; a check switched on
-// with a divisor n not above 0 is not checked by the engine: inactive, empty, ratio 0, never a
-// failure or a NaN.
-TEST_F(MembResDeflections, NoActiveCheckOrNoLimitPassesWithRatiosZero)
+// With no check switched on the deflections pass whatever the record holds: inactive, empty,
+// ratio 0.
+TEST_F(MembResDeflections, NoActiveCheckPassesWithRatiosZero)
 {
-    const struct {
-        SHORT flags;
-        double n;
-    } cases[] = {{0, 200.0}, {0x7, 0.0}, {0x7, -100.0}};
-    for (const auto& c : cases) {
-        MEMB_Definition definition = PlainBeamDefinition();
-        definition.DeflFlagsY = c.flags;
-        definition.DeflFlagsZ = c.flags;
-        definition.FinLimitY = definition.InstLimitY = definition.FinLimitZ = definition.InstLimitZ = c.n;
-        definition.DispLimitX = definition.DispLimitY = c.n;
-        EC5_CalcRecord record = CaseTexts();
-        record.Messages.DeflFinY = record.Messages.DeflInstY = record.Messages.DeflFinZ = 1.0;
-        record.Messages.DeflInstZ = record.Messages.DispX = record.Messages.DispY = 1.0;
-        Check(definition, record);
-        for (LONG check = 0; check < 4; ++check) {
-            EXPECT_EQ(Active(check), 0) << c.flags << ' ' << c.n << ' ' << check;
-            EXPECT_EQ(Ratio(check), 0.0) << c.flags << ' ' << c.n << ' ' << check;
-            EXPECT_EQ(CheckText(res_.Get(), check), "") << check;
-        }
-        EXPECT_EQ(StatusOf(res_.Get(), 1), 1) << c.flags << ' ' << c.n;
+    MEMB_Definition definition = PlainBeamDefinition();
+    definition.FinLimitY = definition.InstLimitY = definition.FinLimitZ = definition.InstLimitZ = 200.0;
+    EC5_CalcRecord record = CaseTexts();
+    record.Messages.DeflFinY = record.Messages.DeflInstY = record.Messages.DeflFinZ = 1.0;
+    record.Messages.DeflInstZ = record.Messages.DispX = record.Messages.DispY = 1.0;
+    Check(definition, record);
+    for (LONG check = 0; check < 4; ++check) {
+        EXPECT_EQ(Active(check), 0) << check;
+        EXPECT_EQ(Ratio(check), 0.0) << check;
+        EXPECT_EQ(CheckText(res_.Get(), check), "") << check;
     }
+    EXPECT_EQ(StatusOf(res_.Get(), 1), 1);
 }
 
-// A member length of 0 leaves no limit L / n either.
-TEST_F(MembResDeflections, NoMemberLengthNoActiveCheck)
+// A check switched on whose limit L / n cannot be formed (n at or below 1e-12, or a member length
+// of 0) cannot be evaluated: active, no ratio (E_FAIL with 0), and the deflections never pass.
+TEST_F(MembResDeflections, ACheckAskedWithoutALimitIsActiveWithoutARatio)
 {
-    ASSERT_EQ(def_->PutMemberLength(0.0), S_OK);
-    MEMB_Definition definition = PlainBeamDefinition();
-    definition.DeflFlagsY = 0x1;
-    definition.FinLimitY = 200.0;
-    EC5_CalcRecord record = CaseTexts();
-    record.Messages.DeflFinY = 0.01;
-    Check(definition, record);
-    EXPECT_EQ(Active(0), 0);
-    EXPECT_EQ(Ratio(0), 0.0);
-    EXPECT_EQ(StatusOf(res_.Get(), 1), 1);
+    const struct {
+        double n;
+        double memberLength;
+    } cases[] = {{0.0, 4.0}, {-100.0, 4.0}, {1e-13, 4.0}, {200.0, 0.0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(def_->PutMemberLength(c.memberLength), S_OK);
+        MEMB_Definition definition = PlainBeamDefinition();
+        definition.DeflFlagsY = 0x1;
+        definition.FinLimitY = c.n;
+        EC5_CalcRecord record = CaseTexts();
+        record.Messages.DeflFinY = 0.01;
+        Check(definition, record);
+        EXPECT_NE(Active(0), 0) << c.n << ' ' << c.memberLength;
+        double ratio = -99.0;
+        EXPECT_EQ(res_->GetCheckRatio(0, &ratio), E_FAIL);
+        EXPECT_EQ(ratio, 0.0);
+        EXPECT_EQ(StatusOf(res_.Get(), 1), 0) << c.n << ' ' << c.memberLength;
+    }
 }
 
 // A run that stopped made no deflection check: the deflections never pass.

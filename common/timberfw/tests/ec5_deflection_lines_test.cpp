@@ -156,9 +156,9 @@ constexpr FormCase kForms[] = {
     // the run stopped: the values are shown, the check was not made
     {"stopped", 300.0, 0.012, "LC 7", timberfw::kFlagFireSectionGone, true, "1.2 cm < L/300 = 1.333 cm", "not analysed",
      "0.9"},
-    // a limit L/n = 4e-13 m (4e-11 cm) too small to divide by: no ratio, and not passed; the host
-    // writes numbers plainly up to 15 digits before the point
-    {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "1.2 cm > L/10000000000000 = 4e-11 cm", "failed", ""},
+    // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either: no line shows
+    // a check that cannot be evaluated (the member's verdict fails it)
+    {"vanishing limit", 1e13, 0.012, "LC 7", 0, false, "", "", ""},
 };
 
 TEST_F(DeflectionLinesTest, EachFormOfEachCheck)

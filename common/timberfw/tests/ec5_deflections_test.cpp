@@ -373,10 +373,10 @@ TEST_F(EC5DeflectionsTest, ScaledCheckOfTheDeflections)
     }
 }
 
-// A limit L / n with n not above 0 or L not above 1e-12 leaves its check inactive: ratio 0 and
-// never a failure, where L / n would divide by zero or turn the limit negative. Only the final
-// check of y is on (0.041 against L / n).
-TEST_F(EC5DeflectionsTest, LimitsWithoutALengthOrADivisorAreInactive)
+// A check switched on whose limit cannot be formed (n or L at or below 1e-12, or beyond 1e12, as
+// 1e20 gives L / n = 1e-19) cannot be evaluated: no ratio (0), never a pass, and the strength run's
+// bits are left alone. L = 10, the governing final y deflection 0.041.
+TEST_F(EC5DeflectionsTest, LimitsWithoutALengthOrADivisorAreNotCheckable)
 {
     definition_.DeflFlagsY = 0x1;
     definition_.DeflFlagsZ = 0;
@@ -388,8 +388,8 @@ TEST_F(EC5DeflectionsTest, LimitsWithoutALengthOrADivisorAreInactive)
     } cases[] = {
         {200.0, 10.0, 0.82, 1},   // 0.041 / 0.05
         {200.0, 2.0, 4.1, 0},     // 0.041 / 0.01
-        {0.0, 10.0, 0.0, 1},      {-200.0, 10.0, 0.0, 1}, {200.0, 0.0, 0.0, 1},
-        {200.0, 1e-12, 0.0, 1},   {200.0, -10.0, 0.0, 1}, {-200.0, -10.0, 0.0, 1},
+        {0.0, 10.0, 0.0, 0},      {-200.0, 10.0, 0.0, 0}, {1e-13, 10.0, 0.0, 0}, {1e20, 10.0, 0.0, 0},
+        {200.0, 0.0, 0.0, 0},     {200.0, 1e-12, 0.0, 0}, {200.0, -10.0, 0.0, 0}, {-200.0, -10.0, 0.0, 0},
     };
     for (const auto& c : cases) {
         definition_.FinLimitY = c.divisor;
@@ -398,21 +398,22 @@ TEST_F(EC5DeflectionsTest, LimitsWithoutALengthOrADivisorAreInactive)
         EXPECT_TRUE(std::isfinite(ratio));
         EXPECT_NEAR(ratio, c.ratio, kTol) << c.divisor << " " << c.length;
         EXPECT_EQ(engine_.CheckDeflections(1.0, 1.0), c.passes) << c.divisor << " " << c.length;
+        EXPECT_EQ(engine_.RecalcForCase(), c.passes) << c.divisor << " " << c.length;
     }
     EXPECT_EQ(engine_.GetResultsRecord().CheckFlags, 0);
 }
 
-// n so large that L / n vanishes: the checks fail, and the ratio does not divide by the vanished
-// limit: 0 with the design data marked invalid.
-TEST_F(EC5DeflectionsTest, AVanishingLimitFailsAndMarksTheDesignData)
+// The deflections decide on what their own run found: a strength run that stopped on its design
+// data (bit 0x400 in the record) does not fail deflections that pass, nor one with no check asked.
+TEST_F(EC5DeflectionsTest, TheStrengthRunsBitsAreNotTheDeflections)
 {
+    engine_.GetResultsRecord().CheckFlags = timberfw::kFlagDesignDataInvalid;
     definition_.DeflFlagsY = 0x1;
     definition_.DeflFlagsZ = 0;
-    definition_.FinLimitY = 1e20;  // 10 / 1e20 = 1e-19
-    EXPECT_EQ(engine_.RecalcForCase(), 0);
-    EXPECT_EQ(engine_.MaxDeflectionRatio(), 0.0);
-    EXPECT_TRUE(timberfw::HasFlag(engine_.GetResultsRecord().CheckFlags, timberfw::kFlagDesignDataInvalid));
-    EXPECT_EQ(engine_.CheckDeflections(1.0, 1.0), 0);
+    EXPECT_EQ(engine_.RecalcForCase(), 1);  // 0.041 / (10 / 200) = 0.82
+    definition_.DeflFlagsY = 0;
+    EXPECT_EQ(engine_.RecalcForCase(), 1);
+    EXPECT_EQ(engine_.GetResultsRecord().CheckFlags, timberfw::kFlagDesignDataInvalid);
 }
 
 // Decision 11: a host read that fails makes the deflections not pass, and nothing read in that

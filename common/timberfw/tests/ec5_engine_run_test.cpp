@@ -278,6 +278,7 @@ TEST_F(EngineRunTest, TaperedOrCurvedCheckFlags)
         model_->calcParams->integers[3] = c.fire;
         Forces().momentY = c.My;
         definition_.CodeData.CurveInts = {1, 0};
+        definition_.Fire_resist = 0.5;
         Run();
         const SHORT taperFlags = timberfw::kFlagTaperNotGlulam | timberfw::kFlagTaperInFire;
         EXPECT_EQ(Record().CheckFlags & taperFlags, c.flag);
@@ -321,7 +322,7 @@ TEST_F(EngineRunTest, FailedHostReadStopsTheRun)
         EXPECT_EQ(r.RatioLatBuck, 0.0);
         EXPECT_EQ(r.SigMyd1, 0.0);
         EXPECT_EQ(r.FmYd, 1.0);  // as reset
-        EXPECT_EQ(r.ForceCase, 0);
+        EXPECT_EQ(r.ForceCase, timberfw::kCaseNone);  // no force case classified
     }
 }
 

@@ -98,14 +98,14 @@ TEST_F(EC5HostDataCasesTest, ASimpleCase)
     EXPECT_EQ(data_.GetCaseName(kCaseSetHandle, 1, 1), "G");
 }
 
-// Natures 0 to 6 of the host are 1 to 7, any other none; classes are limited to 1 to 5.
-TEST_F(EC5HostDataCasesTest, NaturesMappedAndDurationClassesLimited)
+// Natures 0 to 6 of the host are 1 to 7, any other none; classes 1 to 5 as given, any other none.
+TEST_F(EC5HostDataCasesTest, NaturesMappedAndDurationClassesOutsideTheirCodesNone)
 {
     const struct {
         LONG hostNature, nature;
         LONG hostClass, durationClass;
     } cases[] = {
-        {0, 1, 0, 1}, {6, 7, 7, 5}, {9, 0, 5, 5}, {-1, 0, 1, 1}, {3, 4, -4, 1},
+        {0, 1, 0, 0}, {6, 7, 7, 0}, {9, 0, 5, 5}, {-1, 0, 1, 1}, {3, 4, -4, 0},
     };
     for (const auto& c : cases) {
         auto model = timberfwtest::LoadTestMember("tapered_beam.json");

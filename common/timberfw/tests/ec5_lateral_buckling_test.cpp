@@ -190,15 +190,20 @@ TEST_F(LateralBucklingTest, StoredEdgeTypeOutsideItsCodesMakesThePointNotCheckab
     }
 }
 
-// No effective length, no section modulus or no second moment about y: lateral buckling cannot
-// be evaluated (kcrit 1.0, bit 0x2), and no infinity of pi / 0, M / 0 or Iz / 0 reaches the record.
-TEST_F(LateralBucklingTest, NoLengthSectionModulusOrSecondMomentIsNotEvaluable)
+// Lateral buckling asked of a member without a length (the effective length is a multiple of
+// it), or of an end section without a section modulus or second moment: not checkable (the run
+// stops with its bit, kcrit 1.0), and no infinity of pi / 0, M / 0 or Iz / 0 reaches the record.
+TEST_F(LateralBucklingTest, NoLengthSectionModulusOrSecondMomentIsNotCheckable)
 {
+    constexpr SHORT kNoLength = kFlagNoLateralBuckling | timberfw::kFlagDefinitionInvalid;
+    constexpr SHORT kNoSection = kFlagNoLateralBuckling | kFlagDesignDataInvalid;
     const struct {
         double memberLength, wy, iyEnd;
+        SHORT flags;
     } cases[] = {
-        {0.0, 1e-3, 1e-3}, {1e-13, 1e-3, 1e-3}, {kPi, 0.0, 1e-3},
-        {kPi, 1e-12, 1e-3}, {kPi, 1e-3, 0.0}, {kPi, 1e-3, 1e-12},
+        {0.0, 1e-3, 1e-3, kNoLength},    {1e-13, 1e-3, 1e-3, kNoLength}, {kPi, 0.0, 1e-3, kNoSection},
+        {kPi, 1e-12, 1e-3, kNoSection},  {kPi, 1e-3, 0.0, kNoSection},   {kPi, 1e-3, 1e-12, kNoSection},
+        {kPi, 1e308, 1e-3, kNoSection},
     };
     for (const auto& c : cases) {
         record_.Reset();
@@ -208,10 +213,31 @@ TEST_F(LateralBucklingTest, NoLengthSectionModulusOrSecondMomentIsNotEvaluable)
         record_.Wy = c.wy;
         section_.IyEnd = c.iyEnd;
         Run();
-        EXPECT_EQ(record_.CheckFlags, kFlagNoLateralBuckling) << c.memberLength << " " << c.wy << " " << c.iyEnd;
+        EXPECT_EQ(record_.CheckFlags, c.flags) << c.memberLength << " " << c.wy << " " << c.iyEnd;
+        EXPECT_TRUE(timberfw::RunStopped(record_.CheckFlags));
         EXPECT_EQ(record_.KCrit, 1.0);
         EXPECT_EQ(record_.LatMcrit, 0.0);
         EXPECT_EQ(record_.LatSigMcrit, 0.0);
+    }
+}
+
+// Iz not below Iy says so (bit 0x8) before the length and the section modulus are asked for: a
+// member of length 0 or an end section without Wy still gets the note.
+TEST_F(LateralBucklingTest, IzNotBelowIyComesBeforeTheLengthAndModulus)
+{
+    const struct {
+        double memberLength, wy;
+    } cases[] = {{0.0, 1e-3}, {kPi, 0.0}};
+    for (const auto& c : cases) {
+        record_.Reset();
+        record_.SigMyd1 = 10.0e6;
+        definition_.MemberLength = c.memberLength;
+        record_.Wy = c.wy;
+        section_.IyEnd = 1.0e-4;
+        section_.IzEnd = 2.0e-4;
+        Run();
+        EXPECT_EQ(record_.CheckFlags, kFlagNoLateralBuckling | kFlagLatBuckIzNotBelowIy) << c.memberLength << " " << c.wy;
+        EXPECT_EQ(record_.KCrit, 1.0);
     }
 }
 

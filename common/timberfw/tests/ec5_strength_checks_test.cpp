@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
@@ -114,10 +115,18 @@ TEST_F(StrengthCheckTest, KmodOfTheDefinitionsServiceClassAndThePointsLoadDurati
     Run();
     EXPECT_EQ(Record().Kmod, 0.7);
     ExpectClose(Record().FmYd, 12.923076923076923e6, "FmYd");
-    definition_.TimbClass = 0;  // a class the table lacks reads as the nearest, class 1,
-    model_->pointInfo[8] = 0;   // and load-duration class 0 as permanent: 0.6
+    definition_.TimbClass = 1;
+    model_->pointInfo[8] = 0;  // load-duration class 0 reads as permanent, the safe side: 0.6
     Run();
     EXPECT_EQ(Record().Kmod, 0.6);
+    // A service class or a load-duration class the table lacks is not clamped into it: the point
+    // is not checkable.
+    for (const auto& [serviceClass, durationClass] : {std::pair{0, 3}, {4, 3}, {1, 6}, {1, 99}}) {
+        definition_.TimbClass = static_cast<SHORT>(serviceClass);
+        model_->pointInfo[8] = durationClass;
+        EXPECT_EQ(Run(), 0) << serviceClass << ' ' << durationClass;
+        EXPECT_EQ(Record().CheckFlags, timberfw::kFlagDefinitionInvalid) << serviceClass << ' ' << durationClass;
+    }
 }
 
 // kh = (reference / dimension)^exponent below the reference, up to the limit; dimensions of the
@@ -143,8 +152,8 @@ TEST_F(StrengthCheckTest, SizeFactorByMaterialKind)
         SCOPED_TRACE(c.name);
         engine_.GetResultsRecord().Reset();
         engine_.SetMaterialKind(c.kind);
-        engine_.Section().bEnd = c.b;
-        engine_.Section().hEnd = c.h;
+        engine_.Section().hostBEnd = c.b;
+        engine_.Section().hostHEnd = c.h;
         engine_.ComputeSizeFactorKh();
         ExpectClose(Record().KhY, c.khY, "KhY");
         ExpectClose(Record().KhZ, c.khZ, "KhZ");
@@ -237,32 +246,35 @@ TEST_F(StrengthCheckTest, NetSectionFactorInTheTensionStress)
 }
 
 // A capacity not above zero under a demand stops the run (0x400, status 0); with no demand its
-// ratio is 0. No infinity or NaN reaches the record.
+// ratio is 0. A safety or system factor not above zero stops it before (0x1, whatever the demand).
+// No infinity or NaN reaches the record.
 TEST_F(StrengthCheckTest, ZeroCapacities)
 {
+    constexpr SHORT kCapacity = timberfw::kFlagDesignDataInvalid;
+    constexpr SHORT kFactor = timberfw::kFlagDefinitionInvalid;
     const struct {
         const char* name;
         void (*change)(host::MemberModel&, MEMB_Definition&);
-        bool invalid;
+        SHORT flag;  // 0: the check passes
     } cases[] = {
-        {"fmk 0 under My", [](host::MemberModel& m, MEMB_Definition&) { m.material.reals[15] = 0.0; }, true},
+        {"fmk 0 under My", [](host::MemberModel& m, MEMB_Definition&) { m.material.reals[15] = 0.0; }, kCapacity},
         {"ft0k 0 under tension",
          [](host::MemberModel& m, MEMB_Definition&) {
              m.material.reals[16] = 0.0;
              m.points[0].forces = {-10.0e3, 0, 0, 0, 0, 0};
          },
-         true},
-        {"fvk 0 under Vz", [](host::MemberModel& m, MEMB_Definition&) { m.material.reals[19] = 0.0; }, true},
+         kCapacity},
+        {"fvk 0 under Vz", [](host::MemberModel& m, MEMB_Definition&) { m.material.reals[19] = 0.0; }, kCapacity},
         {"fvk 0 without shear",
          [](host::MemberModel& m, MEMB_Definition&) {
              m.material.reals[19] = 0.0;
              m.points[0].forces.shearZ = 0.0;
          },
-         false},
-        {"gammaM 0", [](host::MemberModel&, MEMB_Definition& d) { d.gammaM0 = 0.0; }, true},
-        {"gammaM negative", [](host::MemberModel&, MEMB_Definition& d) { d.gammaM0 = -1.3; }, true},
+         0},
+        {"gammaM 0", [](host::MemberModel&, MEMB_Definition& d) { d.gammaM0 = 0.0; }, kFactor},
+        {"gammaM negative", [](host::MemberModel&, MEMB_Definition& d) { d.gammaM0 = -1.3; }, kFactor},
         {"system coefficient 0", [](host::MemberModel&, MEMB_Definition& d) { d.CodeData.CurveValues[5] = 0.0; },
-         true},
+         kFactor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,23 +282,25 @@ TEST_F(StrengthCheckTest, ZeroCapacities)
         definition_ = timberfwtest::PlainBeamDefinition();
         c.change(*model_, definition_);
         const SHORT status = Run();
-        EXPECT_EQ(timberfw::HasFlag(Record().CheckFlags, timberfw::kFlagDesignDataInvalid), c.invalid);
-        EXPECT_EQ(timberfw::RunStopped(Record().CheckFlags), c.invalid);
-        EXPECT_EQ(status, c.invalid ? 0 : 1);
+        EXPECT_EQ(Record().CheckFlags & (kCapacity | kFactor), c.flag);
+        EXPECT_EQ(timberfw::RunStopped(Record().CheckFlags), c.flag != 0);
+        EXPECT_EQ(status, c.flag != 0 ? 0 : 1);
         ExpectAllFinite(Record());
     }
 }
 
-// gammaM not above 0: no design strength is usable, and the run stops before the checks.
+// gammaM not above 0: no design strength is usable, and the run stops before the checks, with no
+// force case classified and the design values as reset.
 TEST_F(StrengthCheckTest, SafetyFactorZeroStopsBeforeTheChecks)
 {
     Load("core_beam.json");
     definition_.gammaM0 = 0.0;
     EXPECT_EQ(Run(), 0);
     const EC5_CalcRecord& r = Record();
-    EXPECT_EQ(r.CheckFlags, timberfw::kFlagDesignDataInvalid);
-    EXPECT_EQ(r.FmYd, 0.0);
-    EXPECT_EQ(r.Fvd, 0.0);
+    EXPECT_EQ(r.CheckFlags, timberfw::kFlagDefinitionInvalid);
+    EXPECT_EQ(r.ForceCase, timberfw::kCaseNone);
+    EXPECT_EQ(r.FmYd, 1.0);
+    EXPECT_EQ(r.Fvd, 1.0);
     EXPECT_EQ(r.RatioLatBuck, 0.0);
     EXPECT_EQ(r.RatioShearZ, 0.0);
     EXPECT_EQ(r.MaxRatio, 0.0);

@@ -62,6 +62,27 @@ TEST_F(TimberPrintout, TextShowsDeflectionsNotCheckedAndMessageKinds)
               "verdict: failed\n");
 }
 
+// A deflection check not asked is "not asked", one that cannot be evaluated "not checkable" with
+// its reason; neither shows a ratio or the word passed.
+TEST_F(TimberPrintout, DeflectionsNotAskedOrNotCheckable)
+{
+    using codecheck::DeflectionState;
+    passed_.deflections = codecheck::DeflectionChecks{3, 1, 1, 0.0, DeflectionState::NotAsked, ""};
+    stopped_.deflections = codecheck::DeflectionChecks{0, 0, 0, 0.0, DeflectionState::NotCheckable, "no load cases"};
+    const std::string text = Print(codecheck::TextPrinter(out_));
+    EXPECT_NE(text.find("point 1 at 0.5: passed, ratio 0.2500\n  deflections over load-case set 3: not asked\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("point 2 at 1: not checked, ratio 0.0000\n  deflections: not checkable (no load cases)\n"),
+              std::string::npos)
+        << text;
+    std::ostringstream().swap(out_);
+    const auto json = nlohmann::json::parse(Print(codecheck::JsonPrinter(out_)));
+    EXPECT_EQ(json.at("points")[0].at("deflections"), nlohmann::json::parse(R"({"caseSet": 3, "state": "not asked"})"));
+    EXPECT_EQ(json.at("points")[1].at("deflections"),
+              nlohmann::json::parse(R"({"caseSet": 0, "state": "not checkable", "reason": "no load cases"})"));
+}
+
 TEST_F(TimberPrintout, JsonCarriesTheSameAsData)
 {
     const auto json = nlohmann::json::parse(Print(codecheck::JsonPrinter(out_)));

@@ -95,8 +95,24 @@ public:
     HRESULT GetStatus(LONG, LONG*) override { return E_NOTIMPL; }
     HRESULT GetResultValue(LONG, double*) override { return E_NOTIMPL; }
     HRESULT HasDetails(LONG*) override { return E_NOTIMPL; }
-    HRESULT GetCheckActive(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetCheckRatio(LONG, double*) override { return E_NOTIMPL; }
+    // Deflection checks by number: whether each is active and its ratio (none: E_FAIL, a check
+    // that cannot be evaluated); without any, both slots answer E_NOTIMPL.
+    std::map<LONG, LONG> checksActive;
+    std::map<LONG, double> checkRatios;
+    HRESULT GetCheckActive(LONG check, LONG* active) override
+    {
+        if (checksActive.empty()) return E_NOTIMPL;
+        const auto found = checksActive.find(check);
+        *active = found != checksActive.end() ? found->second : 0;
+        return S_OK;
+    }
+    HRESULT GetCheckRatio(LONG check, double* ratio) override
+    {
+        if (checksActive.empty()) return E_NOTIMPL;
+        const auto found = checkRatios.find(check);
+        *ratio = found != checkRatios.end() ? found->second : 0.0;
+        return found != checkRatios.end() ? S_OK : E_FAIL;
+    }
     HRESULT GetCheckText(LONG, BSTR*) override { return E_NOTIMPL; }
     HRESULT GetReportTemplate(BSTR*) override { return E_NOTIMPL; }
     HRESULT Save(HostDataStream*) override { return E_NOTIMPL; }

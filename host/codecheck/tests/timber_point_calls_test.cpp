@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -91,6 +92,44 @@ TEST_F(TimberPointCalls, AFailedCalculationNamesItsStep)
     EXPECT_EQ(calc_->slots, (std::vector<int>{18}));
 }
 
+// The results object says which deflection checks the definition asks for and which it could
+// evaluate: none asked is "not asked" (also without load cases: no line then), an asked check
+// without a ratio is not checkable, and so is any asked check of a member without load cases.
+TEST_F(TimberPointCalls, DeflectionsAsTheResultsObjectDescribesThem)
+{
+    using codecheck::DeflectionState;
+    const struct {
+        const char* name;
+        std::map<LONG, LONG> active;
+        std::map<LONG, double> ratios;
+        bool withCases;
+        bool line;
+        DeflectionState state;
+        const char* reason;
+    } cases[] = {
+        {"not reported", {}, {}, true, true, DeflectionState::Checked, ""},
+        {"none asked", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {}, true, true, DeflectionState::NotAsked, ""},
+        {"none asked, no cases", {{0, 0}}, {}, false, false, DeflectionState::Checked, ""},
+        {"asked and evaluated", {{0, 1}}, {{0, 0.5}}, true, true, DeflectionState::Checked, ""},
+        {"asked without a ratio", {{1, 1}}, {}, true, true, DeflectionState::NotCheckable,
+         "a limit L/n or a deflection that cannot be evaluated"},
+        {"asked, no cases", {{0, 1}}, {{0, 0.0}}, false, true, DeflectionState::NotCheckable, "no load cases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ComPtr<FakeResults> results = host::MakeHostObject<FakeResults>();
+        results->checksActive = c.active;
+        results->checkRatios = c.ratios;
+        PointResult point;
+        if (c.withCases) point.deflections = codecheck::DeflectionChecks{4, 1, 1, 0.5};
+        codecheck::DescribeDeflections(*results.Get(), c.withCases, point);
+        ASSERT_EQ(point.deflections.has_value(), c.line);
+        if (!c.line) continue;
+        EXPECT_EQ(point.deflections->state, c.state);
+        EXPECT_EQ(point.deflections->reason, c.reason);
+    }
+}
+
 // A point passes when its status does and, where they were checked, its deflections against the
 // ratio limit and the limits L/n.
 TEST(TimberPointVerdict, StatusAndBothDeflectionChecks)
@@ -113,6 +152,19 @@ TEST(TimberPointVerdict, StatusAndBothDeflectionChecks)
         verdict.Add(point);
         EXPECT_EQ(verdict.AllPassed(), c.passed);
     }
+}
+
+// Deflections not asked leave the point to its status; deflections asked that cannot be
+// evaluated fail it, whatever slots 22 and 23 answered.
+TEST(TimberPointVerdict, DeflectionsNotAskedOrNotCheckable)
+{
+    using codecheck::DeflectionState;
+    PointResult point;
+    point.status = 1;
+    point.deflections = codecheck::DeflectionChecks{1, 1, 1, 0.0, DeflectionState::NotAsked, ""};
+    EXPECT_TRUE(point.Passed());
+    point.deflections = codecheck::DeflectionChecks{1, 1, 1, 0.0, DeflectionState::NotCheckable, "no load cases"};
+    EXPECT_FALSE(point.Passed());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/objects/member_json.h"
 #include "hostapi/fwc/results_presentation.h"
 #include "modules/steelnl/nen_calc.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr SHORT kMessageLine = 3;
 class HostileMember {
 public:
     explicit HostileMember(const char* file)
-        : model_(host::LoadMemberFile(std::string(STEELNL_EXAMPLES_DIR) + file)),
+        : model_(host::LoadMemberFile(test_paths::FromBin(STEELNL_EXAMPLES_DIR) + file)),
           records_(std::make_unique<host::CalcRecords>(*model_.calcMember))
     {
     }

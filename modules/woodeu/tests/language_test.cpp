@@ -38,8 +38,13 @@ TEST_F(WoodeuLanguage, TextsOfStoppedRuns)
         UINT id;
         const char* text;
     } cases[] = {
-        {timberfw::kTextDesignDataInvalid, "Design data not valid (a capacity is zero or negative) for members: %s"},
+        {timberfw::kTextDesignDataInvalid,
+         "Design data not valid (a section value, strength, modulus or factor is zero, negative, out of range or not a "
+         "number); not checked: %s"},
         {timberfw::kTextHostDataFailed, "Host data could not be read for members: %s"},
+        {timberfw::kTextDefinitionInvalid,
+         "Member definition not valid (a code outside its range, a length, limit, radius, angle or fire value that is "
+         "not positive, or a length relative to a member of length 0); not checked: %s"},
     };
     for (const auto& c : cases) EXPECT_EQ(context.LoadResText(c.id), c.text) << c.id;
 }

@@ -18,6 +18,7 @@
 #include "common/modulecore/testing/hostile/check_runner.h"
 #include "common/modulecore/testing/hostile/hostile_table.h"
 #include "common/modulecore/testing/hostile/mutations.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
         std::ifstream in(setting_.examples / member_);
         ASSERT_TRUE(in) << "cannot read " << (setting_.examples / member_);
         const hostile::Json member = hostile::Json::parse(in);
-        hostile::CheckRunner runner(setting_.module, CODECHECK_BIN_DIR);
+        hostile::CheckRunner runner(setting_.module, test_paths::BinDir());
         const hostile::CheckRun unmutated = runner.Check(member);
         for (const std::string& fault : hostile::UnmutatedFaults(unmutated))
             ADD_FAILURE() << "hostile: " << Name() << " as written: " << fault;

@@ -1,0 +1,305 @@
+// codecheck check on timber members with missing, invalid or made-up values, as a careless user
+// writes them: no point passes on them, no printout shows a check that was not made as satisfied,
+// and a code outside its map is refused where it enters, naming the field.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using Json = nlohmann::json;
+
+std::string Fixture(const std::string& name) { return test_paths::FromBin(TIMBER_FIXTURES) + name; }
+
+Json ReadJson(const std::string& path) { return Json::parse(std::ifstream(path)); }
+
+class TimberHostileInput : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        CliRun reg = Codecheck("register '" + Module() + "'");
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+    }
+
+    // The member written to the test's folder and checked.
+    CliRun Check(const Json& member, const std::string& options = "")
+    {
+        const std::string path = (dir_ / "member.json").string();
+        std::ofstream(path) << member.dump(2);
+        return Codecheck("check " + options + " '" + path + "'");
+    }
+};
+
+// Nothing a printout shows may be a number that is not one, or a satisfied quotient over 0.
+void ExpectNoMadeUpLine(const std::string& out)
+{
+    for (const char* word : {"inf", "nan", "/0 ", "/0)", "= 0 < "})
+        EXPECT_EQ(out.find(word), std::string::npos) << word << '\n' << out;
+}
+
+// Every point of the member is not checked, with the stopped run's message, and the member
+// fails.
+void ExpectNotChecked(const CliRun& run, const std::string& message)
+{
+    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+    EXPECT_EQ(run.out.find(": passed, ratio"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("message (stopped): " + message), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("verdict: failed\n"), std::string::npos) << run.out;
+    ExpectNoMadeUpLine(run.out);
+}
+
+const std::string kDesignData = "Design data not valid";
+const std::string kMemberData = "Member definition not valid";
+
+// The column fails at 1.32 with its values as written (N = 450 kN, My = 37.5 kN·m):
+//   sigma_c = 450e3 / 0.0504 = 8.92857 MPa, sigma_m = 37.5e3 / 3.024e-3 = 12.4008 MPa;
+//   8.92857 / (0.981273 * 15.36) + 12.4008 / 17.0122 = 0.592380 + 0.728934 = 1.3213.
+TEST_F(TimberHostileInput, TheUnchangedColumnFails)
+{
+    CliRun run = Codecheck("check '" + Fixture("hostile_glulam_column.json") + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("point 1 at 0.5: failed, ratio 1.3213\n"), std::string::npos) << run.out;
+}
+
+// A section without properties divided nothing by 0 to a pass: not checkable.
+TEST_F(TimberHostileInput, MissingSectionPropertiesAreNotCheckable)
+{
+    CliRun run = Codecheck("check '" + Fixture("hostile_column_no_properties.json") + "'");
+    ExpectNotChecked(run, kDesignData);
+    EXPECT_NE(run.out.find("not checkable (design data not valid)"), std::string::npos) << run.out;
+}
+
+// One value at a time: section properties at 0, below 0, below the zero tolerance or beyond a
+// physical magnitude; strengths and factors made up; host codes outside their ranges.
+TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
+{
+    const struct {
+        const char* pointer;
+        Json value;
+        const std::string& message;
+    } cases[] = {
+        {"/section/properties/A", 0.0, kDesignData},
+        {"/section/properties/A", -0.0504, kDesignData},
+        {"/section/properties/A", 1e-13, kDesignData},
+        {"/section/properties/A", 1e308, kDesignData},
+        {"/section/properties/Iy", 0.0, kDesignData},
+        {"/section/properties/Iy", 1e308, kDesignData},
+        {"/section/properties/ez1", 0.0, kDesignData},
+        {"/section/properties/ez2", 1e308, kDesignData},
+        {"/material/reals/fmk", 1e308, kDesignData},
+        {"/material/reals/fc0k", -24.0e6, kDesignData},
+        {"/material/reals/E005", 0.0, kDesignData},
+        {"/definition/parameters/SystemCoeff", 1e308, kMemberData},
+        {"/definition/parameters/SystemCoeff", 0.0, kMemberData},
+        {"/definition/parameters/gammaM0", -1.25, kMemberData},
+        {"/pointInfo/8", 6, kMemberData},
+        {"/pointInfo/8", 99, kMemberData},
+        {"/section/shapeIndex", 0, kMemberData},
+        {"/section/shapeIndex", 104, kMemberData},
+        {"/section/shapeIndex", -43, kMemberData},
+        {"/material/integers/materialKind", 7, kMemberData},
+        {"/material/integers/woodType", -1, kMemberData},
+    };
+    const Json base = ReadJson(Fixture("hostile_glulam_column.json"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        Json member = base;
+        member[Json::json_pointer(c.pointer)] = c.value;
+        ExpectNotChecked(Check(member), c.message);
+    }
+}
+
+// A missing bending strength under a moment: the stopped run shows its lines as not checkable.
+TEST_F(TimberHostileInput, AMissingStrengthShowsNoQuotient)
+{
+    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    member["material"]["reals"].erase("fmk");
+    CliRun run = Check(member);
+    ExpectNotChecked(run, kDesignData);
+    EXPECT_NE(run.out.find("  Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d: not checkable (design data not valid)\n"),
+              std::string::npos)
+        << run.out;
+}
+
+// Buckling lengths of -1 (the member's length) on a member of length 0 gave no buckling and a
+// pass at 0.6361; the example with its lengths gives 0.8809 with kc,y 0.98.
+TEST_F(TimberHostileInput, RelativeBucklingLengthsOnAMemberOfLengthZero)
+{
+    CliRun run = Codecheck("check '" + Fixture("hostile_relative_lengths_zero_member.json") + "'");
+    ExpectNotChecked(run, kMemberData);
+}
+
+// Codes outside a key's map are refused where they enter, naming the field.
+TEST_F(TimberHostileInput, CodesOutsideTheirMapsAreRefused)
+{
+    const struct {
+        const char* key;
+        Json value;
+    } cases[] = {
+        {"TimbClass", 0},   {"TimbClass", 4},    {"MoisFull", 2},  {"IsPipe", -1}, {"IsDrectSolid", 2},
+        {"LEffectY", 3},    {"DoVerify", 2},     {"DoVerify", -1}, {"Fire_speed", 2},
+        {"DeflInstY", Json{{"longs", {2}}, {"doubles", {300.0}}}},
+    };
+    const Json base = ReadJson(Fixture("hostile_glulam_column.json"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        Json member = base;
+        member["definition"]["parameters"][c.key] = c.value;
+        CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find(std::string("definition.parameters.") + c.key + ": the module refused the value"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// The curved beam's apex checks with a radius, depth or angle that is not positive: not checkable
+// (the example passes at 0.8832 on its tension across the grain).
+TEST_F(TimberHostileInput, CurvedBeamGeometryThatIsNotPositive)
+{
+    const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_curved_beam.json");
+    for (const char* key : {"CurveHap", "CurveRayon", "CurveAngle", "CurveLamThick", "CurveKvol"}) {
+        SCOPED_TRACE(key);
+        Json member = base;
+        member["definition"]["parameters"][key] = -1.0;
+        ExpectNotChecked(Check(member), kMemberData);
+    }
+}
+
+// Fire values that cannot be: a fire duration below 0 or of 0, a charring rate the user gives
+// of 0 or below, a protection time below 0 (the example passes at 0.5445).
+TEST_F(TimberHostileInput, FireValuesThatCannotBe)
+{
+    const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_column_in_fire.json");
+    const struct {
+        const char* key;
+        double value;
+        bool userRate;
+    } cases[] = {
+        {"Fire_resist", -0.5, false},  {"Fire_resist", 0.0, false}, {"Fire_speedval", 0.0, true},
+        {"Fire_speedval", -0.7, true}, {"Fire_surfprot", -10.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        Json member = base;
+        member["definition"]["parameters"][c.key] = c.value;
+        if (c.userRate) member["definition"]["parameters"]["Fire_speed"] = 1;
+        ExpectNotChecked(Check(member), kMemberData);
+    }
+}
+
+// A steel member checked to the timber code: no timber strengths, so no check, and none of the
+// quotients over 0 that read as satisfied.
+TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
+{
+    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    member["material"] = {{"name", "S235"}, {"reals", {{"E", 210.0e9}, {"fy", 235.0e6}}}};
+    ExpectNotChecked(Check(member), "");
+}
+
+// In tension the report line divides N by the area the engine divides it by: a net section factor
+// of 0 (the host's default) is the gross section, 0.0504 m2 = 50400 mm2, never "N/A = -20/0":
+// -20e3 / 0.0504 = -0.396825 MPa.
+TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
+{
+    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    member["points"] = Json::parse(R"([{"position": 0.5, "forces": {"N": -20.0e3}}])");
+    CliRun run = Check(member, "--report --language 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("value StresSigN: Sig_t,0,d = N/A = -20/50400 = -0.396825 MPa\n"), std::string::npos)
+        << run.out;
+}
+
+// The glulam roof beam passes 0.4590 on its instantaneous deflection against L/300 (see
+// timber_check_cli_test.cpp). A limit that cannot be formed, a deflection beyond any number or a
+// member length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
+TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
+{
+    const Json base = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+    const struct {
+        const char* name;
+        const char* pointer;
+        Json value;
+    } cases[] = {
+        {"limit n 0", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {0.0}}}},
+        {"limit n -300", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {-300.0}}}},
+        {"limit n 1e-13", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {1e-13}}}},
+        {"member length 0", "/definition/memberLength", 0.0},
+        {"an infinite deflection", "/loadCases/cases/1/deflections/y", Json{0.0, 1e308, 1e308, 1e308, 0.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = base;
+        member[Json::json_pointer(c.pointer)] = c.value;
+        CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+        EXPECT_NE(run.out.find("  deflections over load-case set 1: not checkable (a limit L/n or a deflection that "
+                               "cannot be evaluated)\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("verdict: failed\n"), std::string::npos) << run.out;
+        ExpectNoMadeUpLine(run.out);
+    }
+}
+
+// A load case whose nature is outside the host's codes added nothing to the deflections: they
+// never pass on it now (the snow case gives the governing 0.4590).
+TEST_F(TimberHostileInput, LoadCaseNatureOutsideItsCodes)
+{
+    const Json base = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+    for (int value : {9, -1}) {
+        SCOPED_TRACE(value);
+        Json member = base;
+        member["loadCases"]["cases"][1]["nature"] = value;
+        CliRun run = Check(member);
+        EXPECT_NE(run.exitCode, 0) << run.err << run.out;
+        EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("verdict: passed"), std::string::npos) << run.out;
+    }
+}
+
+// The glulam roof beam's deflections beside its strength: asked of a member without load cases
+// they are not checkable, not a silent pass; not asked with load cases they are "not asked" and
+// the member passes on its strength (0.6292 at point 3); and a strength run that stopped (an area
+// of 0 under the shear of point 1) leaves the deflections their own (slot 22 reads only what its
+// own run found): they pass at 0.4590 while the point is not checked.
+TEST_F(TimberHostileInput, DeflectionsBesideTheStrengthRun)
+{
+    const struct {
+        const char* name;
+        void (*change)(Json&);
+        int exitCode;
+        const char* lines;
+    } cases[] = {
+        {"no load cases", [](Json& m) { m.erase("loadCases"); }, 1,
+         "point 3 at 0.5: passed, ratio 0.6292\n  deflections: not checkable (no load cases)\n"},
+        {"not asked",
+         [](Json& m) { m["definition"]["parameters"]["DeflInstY"] = Json{{"longs", {0}}, {"doubles", {300.0}}}; }, 0,
+         "point 3 at 0.5: passed, ratio 0.6292\n  deflections over load-case set 1: not asked\n"},
+        {"area 0", [](Json& m) { m["section"]["properties"]["A"] = 0.0; }, 1,
+         "point 1 at 0: not checked, ratio 0.0000\n  deflections over load-case set 1: ratio 0.4590; ratio limit "
+         "passed; limits L/n passed\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+        c.change(member);
+        CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
+        EXPECT_NE(run.out.find(c.lines), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.exitCode == 0 ? "verdict: passed\n" : "verdict: failed\n"), std::string::npos);
+    }
+}
+
+}  // namespace
