@@ -16,7 +16,7 @@ using timberfw::kStatusNotChecked;
 using timberfw::kStatusPassed;
 using timberfwtest::MembCalcObjectTest;
 
-constexpr double kTol = 1e-12;
+constexpr double kCalcTol = 1e-12;
 
 // Texts of the message lists as the module's language library holds them; 21347 carries
 // conversions a printf would misread.
@@ -103,7 +103,7 @@ TEST_F(MembCalcObjectTest, StatusAndRatioOfAHandWorkedBeam)
         EXPECT_EQ(Calculate(), c.status) << c.allowed;
         double ratio = 0.0;
         ASSERT_EQ(calc_->GetRatio(&ratio), S_OK);
-        EXPECT_NEAR(ratio, 0.9140625, kTol) << c.allowed;
+        EXPECT_NEAR(ratio, 0.9140625, kCalcTol) << c.allowed;
     }
     EXPECT_EQ(CountOf(Calc()), 0);
 }

@@ -17,8 +17,8 @@ using timberfw::EC5_CalcRecord;
 using timberfwtest::FireFixture;
 using timberfwtest::FireOptions;
 
-constexpr double kLength = 1e-12;  // m
-constexpr SHORT kUserRate = 0x1, kRoundCorners = 0x2, kReducedProps = 0x4;
+constexpr double kFireLength = 1e-12;  // m
+constexpr SHORT kFireUserRate = 0x1, kFireRoundCorners = 0x2, kFireReducedProps = 0x4;
 
 class EC5FireTest : public FireFixture {};
 
@@ -50,9 +50,9 @@ TEST_P(EC5FireCharringTest, RatesDepthsAndCornerRadius)
     const EC5_CalcRecord& r = Record();
     EXPECT_NEAR(r.FireBetaN, c.betaN, 1e-15);
     EXPECT_NEAR(r.FireBeta0, c.beta0, 1e-15);
-    EXPECT_NEAR(r.FireDchar, c.dchar, kLength);
-    EXPECT_NEAR(r.FireDef, c.def, kLength);
-    EXPECT_NEAR(r.FireCornerR, c.radius, kLength);
+    EXPECT_NEAR(r.FireDchar, c.dchar, kFireLength);
+    EXPECT_NEAR(r.FireDef, c.def, kFireLength);
+    EXPECT_NEAR(r.FireCornerR, c.radius, kFireLength);
     EXPECT_EQ(r.CheckFlags & (timberfw::kFlagFireCornerLimited | timberfw::kFlagFireHardwood), c.flags);
 }
 
@@ -80,46 +80,46 @@ INSTANTIATE_TEST_SUITE_P(
         CharringCase{"DenseHardwood", 2, 0, 4414.5, {0, 0, 0, 0.5, 0, 0}, 0.0005, 0, 0.015, 0.022, 0, 0},
         CharringCase{"LightHardwood", 2, 0, 4414.4, {0, 0, 0, 0.5, 0, 0}, 0.0007, 0, 0.021, 0.028, 0, 0},
         // 0.9 mm/min: 27 + 7 = 34 mm
-        CharringCase{"UserRate", 1, 0, 3433.5, {kUserRate, 0, 0.9, 0.5, 0, 0}, 0.0009, 0, 0.027, 0.034, 0, 0},
-        CharringCase{"ReducedPropsSquareCorners", 1, 0, 3433.5, {kReducedProps, 0, 0, 0.5, 0, 0}, 0.0008, 0, 0.024,
+        CharringCase{"UserRate", 1, 0, 3433.5, {kFireUserRate, 0, 0.9, 0.5, 0, 0}, 0.0009, 0, 0.027, 0.034, 0, 0},
+        CharringCase{"ReducedPropsSquareCorners", 1, 0, 3433.5, {kFireReducedProps, 0, 0, 0.5, 0, 0}, 0.0008, 0, 0.024,
                      0.024, 0, 0},
         // 60 * 0.64 = 38.4 mm; r = 60/3 + 10 = 30 mm
-        CharringCase{"GlulamRounded60Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 1.0, 0, 0}, 0.0007,
+        CharringCase{"GlulamRounded60Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 1.0, 0, 0}, 0.0007,
                      0.00064, 0.0384, 0.0384, 0.030, 0},
         // t = 30: r = 2 * 30 / 3 = 20 mm; 30 * 0.64 = 19.2 mm
-        CharringCase{"GlulamRounded30Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 0.5, 0, 0}, 0.0007,
+        CharringCase{"GlulamRounded30Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 0.5, 0, 0}, 0.0007,
                      0.00064, 0.0192, 0.0192, 0.020, 0},
         // t = 45: r = 15 + 10 = 25 mm; 45 * 0.64 = 28.8 mm
-        CharringCase{"GlulamRounded45Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 0.75, 0, 0}, 0.0007,
+        CharringCase{"GlulamRounded45Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 0.75, 0, 0}, 0.0007,
                      0.00064, 0.0288, 0.0288, 0.025, 0},
         // t = 120: r = 40 + 10 = 50 mm, not yet limited; 120 * 0.64 = 76.8 mm
-        CharringCase{"GlulamRounded120Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 2.0, 0, 0}, 0.0007,
+        CharringCase{"GlulamRounded120Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 2.0, 0, 0}, 0.0007,
                      0.00064, 0.0768, 0.0768, 0.050, 0},
         // t = 150 - 29 = 121: r limited to 50 mm; 121 * 0.64 = 77.44 mm
-        CharringCase{"GlulamRounded121Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 2.5, 29, 0}, 0.0007,
+        CharringCase{"GlulamRounded121Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 2.5, 29, 0}, 0.0007,
                      0.00064, 0.07744, 0.07744, 0.050, timberfw::kFlagFireCornerLimited},
         // t = 150: 150 * 0.64 = 96 mm, r 50 mm
-        CharringCase{"GlulamRounded150Min", 1, 1, 3727.8, {kReducedProps | kRoundCorners, 0, 0, 2.5, 0, 0}, 0.0007,
+        CharringCase{"GlulamRounded150Min", 1, 1, 3727.8, {kFireReducedProps | kFireRoundCorners, 0, 0, 2.5, 0, 0}, 0.0007,
                      0.00064, 0.096, 0.096, 0.050, timberfw::kFlagFireCornerLimited},
         // 60 * 0.67 = 40.2 mm
-        CharringCase{"SolidRounded60Min", 1, 0, 3433.5, {kReducedProps | kRoundCorners, 0, 0, 1.0, 0, 0}, 0.0008,
+        CharringCase{"SolidRounded60Min", 1, 0, 3433.5, {kFireReducedProps | kFireRoundCorners, 0, 0, 1.0, 0, 0}, 0.0008,
                      0.00067, 0.0402, 0.0402, 0.030, 0},
         // hardwood keeps its rates and is reported: 30 * 0.5 = 15 mm; rounded 60 * 0.54 = 32.4 mm
-        CharringCase{"HardwoodReducedProps", 2, 0, 5395.5, {kReducedProps, 0, 0, 0.5, 0, 0}, 0.0005, 0, 0.015, 0.015,
+        CharringCase{"HardwoodReducedProps", 2, 0, 5395.5, {kFireReducedProps, 0, 0, 0.5, 0, 0}, 0.0005, 0, 0.015, 0.015,
                      0, timberfw::kFlagFireHardwood},
-        CharringCase{"HardwoodRounded", 2, 0, 5395.5, {kReducedProps | kRoundCorners, 0, 0, 1.0, 0, 0}, 0.0005,
+        CharringCase{"HardwoodRounded", 2, 0, 5395.5, {kFireReducedProps | kFireRoundCorners, 0, 0, 1.0, 0, 0}, 0.0005,
                      0.00054, 0.0324, 0.0324, 0.030, timberfw::kFlagFireHardwood},
         // the hardwood rule belongs to the reduced-properties method only
         CharringCase{"HardwoodReducedSection", 2, 0, 5395.5, {0, 0, 0, 0.5, 0, 0}, 0.0005, 0, 0.015, 0.022, 0, 0},
         // the user's 0.5 mm/min for both rates: 60 * 0.5 = 30 mm
-        CharringCase{"UserRateRounded", 1, 1, 3727.8, {kUserRate | kReducedProps | kRoundCorners, 0, 0.5, 1.0, 0, 0},
+        CharringCase{"UserRateRounded", 1, 1, 3727.8, {kFireUserRate | kFireReducedProps | kFireRoundCorners, 0, 0.5, 1.0, 0, 0},
                      0.0005, 0.0005, 0.030, 0.030, 0.030, 0}),
     [](const ::testing::TestParamInfo<CharringCase>& info) { return info.param.name; });
 
 // The definition's fire options and protected faces reach the record bit by bit; kfi by material.
 TEST_F(EC5FireTest, OptionsAndKfiFromTheDefinition)
 {
-    Bind("fire_solid_beam.json", {kUserRate | kReducedProps, 0x2 | 0x8, 0.65, 0.75, 5.0, 1});
+    Bind("fire_solid_beam.json", {kFireUserRate | kFireReducedProps, 0x2 | 0x8, 0.65, 0.75, 5.0, 1});
     engine_.CheckFire();
     const EC5_CalcRecord& r = Record();
     EXPECT_EQ((std::array<SHORT, 4>{r.FireSideProt0, r.FireSideProt1, r.FireSideProt2, r.FireSideProt3}),
@@ -141,10 +141,10 @@ TEST_F(EC5FireTest, OptionsAndKfiFromTheDefinition)
 // 1.5808 = 0.741903.
 TEST_F(EC5FireTest, ReducedPropertiesModificationFactors)
 {
-    Bind("fire_solid_beam.json", {kReducedProps, 0, 0, 0.5, 0, 0});
+    Bind("fire_solid_beam.json", {kFireReducedProps, 0, 0, 0.5, 0, 0});
     engine_.CheckFire();
     const EC5_CalcRecord& r = Record();
-    EXPECT_NEAR(r.FirePerimeter, 0.408, kLength);
+    EXPECT_NEAR(r.FirePerimeter, 0.408, kFireLength);
     EXPECT_NEAR(r.KmodFiC, 0.5870445344, 1e-9);
     EXPECT_NEAR(r.KmodFiT, 0.8435774752, 1e-9);
     EXPECT_NEAR(r.KmodFiM, 0.7419028340, 1e-9);
@@ -157,7 +157,7 @@ TEST_F(EC5FireTest, ReducedCrossSectionKeepsModificationFactorsAtOne)
     Bind("fire_solid_beam.json", {0, 0, 0, 0.5, 0, 0});
     engine_.CheckFire();
     const EC5_CalcRecord& r = Record();
-    EXPECT_NEAR(r.FirePerimeter, 0.352, kLength);  // 2 * (0.038 + 0.138)
+    EXPECT_NEAR(r.FirePerimeter, 0.352, kFireLength);  // 2 * (0.038 + 0.138)
     EXPECT_EQ(r.KmodFiC, 1.0);
     EXPECT_EQ(r.KmodFiT, 1.0);
     EXPECT_EQ(r.KmodFiM, 1.0);
@@ -167,7 +167,7 @@ TEST_F(EC5FireTest, ReducedCrossSectionKeepsModificationFactorsAtOne)
 // is gone and the run stops.
 TEST_F(EC5FireTest, ModificationFactorsOfAVanishedSectionStayFinite)
 {
-    Bind("fire_solid_beam.json", {kReducedProps, 0, 0, 0.5, 0, 0});
+    Bind("fire_solid_beam.json", {kFireReducedProps, 0, 0, 0.5, 0, 0});
     engine_.CheckFire();
     EC5_CalcRecord& r = Record();
     r.FireA1 = 0.0;
