@@ -21,10 +21,10 @@
 namespace steeljp_test {
 namespace {
 
-constexpr int kMenu = 1469;
-constexpr int kSway = 2008;
+constexpr int kToolsMenu = 1469;
+constexpr int kToolsSway = 2008;
 
-bool ClickCase(DialogDriver& d, int item) { return d.ClickAt(kMenu, 7 + (item % 5) * 36 + 15, 7 + (item / 5) * 36 + 15); }
+bool ClickToolsCase(DialogDriver& d, int item) { return d.ClickAt(kToolsMenu, 7 + (item % 5) * 36 + 15, 7 + (item / 5) * 36 + 15); }
 
 // The host's tools are set on the client site; the module's adjoin service is this module's
 // own class, registered in the process, and its edit service comes from the registered module.
@@ -115,7 +115,7 @@ TEST_F(BuckDialogTools, AdjoiningMembersCasesRunTheHostsTool)
             data.ItemAt(2).value2 = 2.5e-4;
             return service->Show(1);
         });
-        EXPECT_EQ(Run(c.axis, [&](DialogDriver& d) { ASSERT_TRUE(ClickCase(d, c.item)); }), IDOK);
+        EXPECT_EQ(Run(c.axis, [&](DialogDriver& d) { ASSERT_TRUE(ClickToolsCase(d, c.item)); }), IDOK);
         EXPECT_EQ(runs, 1) << "axis " << c.axis << " case " << c.item;
         EXPECT_TRUE(platform::ui::driver::Visible(owner_->m_hWnd));
         const codefw::BuckAxisBlock& edited = c.axis == 0 ? record_.buckAxisY : record_.buckAxisZ;
@@ -138,8 +138,8 @@ TEST_F(BuckDialogTools, SwayChoiceReachesTheRecordBeforeTheTool)
         return S_OK;
     });
     EXPECT_EQ(Run(0, [](DialogDriver& d) {
-                  ASSERT_TRUE(d.ClickRadio(kSway));
-                  ASSERT_TRUE(ClickCase(d, 7));
+                  ASSERT_TRUE(d.ClickRadio(kToolsSway));
+                  ASSERT_TRUE(ClickToolsCase(d, 7));
               }),
               IDOK);
     EXPECT_EQ(bracedSeen, 0);
@@ -156,7 +156,7 @@ TEST_F(BuckDialogTools, DoubleClickOnAnAdjoiningMembersCaseRunsTheToolOnce)
         return S_OK;
     });
     EXPECT_EQ(Run(1, [](DialogDriver& d) {
-                  ASSERT_TRUE(d.DoubleClickAt(kMenu, 7 + 3 * 36 + 15, 7 + 36 + 15));  // case 8
+                  ASSERT_TRUE(d.DoubleClickAt(kToolsMenu, 7 + 3 * 36 + 15, 7 + 36 + 15));  // case 8
               }),
               IDOK);
     EXPECT_EQ(runs, 1);
@@ -187,7 +187,7 @@ TEST_F(BuckDialogTools, PointsCaseRunsTheHostsEditorOnTheAxissList)
             edited.options = {1, 0, 0};
             return S_OK;
         });
-        EXPECT_EQ(Run(c.axis, [](DialogDriver& d) { ASSERT_TRUE(ClickCase(d, 14)); }), IDOK);
+        EXPECT_EQ(Run(c.axis, [](DialogDriver& d) { ASSERT_TRUE(ClickToolsCase(d, 14)); }), IDOK);
         EXPECT_EQ(lists, std::vector<LONG>{c.list});
         EXPECT_EQ(owner, 17);
         const codefw::PointList expected{{2.0, 0.7}, {-1.0, 1.0}};

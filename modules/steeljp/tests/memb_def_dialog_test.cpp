@@ -15,9 +15,9 @@ using namespace mbdlg;
 // load levels.
 const std::vector<int> kBuckType0 = {19009, 19010};
 const std::vector<int> kBuckType3 = {19015, 19016};
-const std::vector<int> kNoChoice = {11178, 11179};
+const std::vector<int> kDefNoChoice = {11178, 11179};
 const std::vector<int> kLatBuckType0 = {19053, 19054};
-const std::vector<int> kLatBuckType1 = {19033, 19034};
+const std::vector<int> kDefLatBuckType1 = {19033, 19034};
 const std::vector<int> kLoadType1 = {19071, 19072};
 
 class MembDefDialog : public MembDefDialogTest {};
@@ -46,9 +46,9 @@ TEST_F(MembDefDialog, ShowsTheDefinitionItWasOpenedOn)
     EXPECT_EQ(d.Text(kCoefZ), "0.85");
     EXPECT_EQ(d.CheckState(kLateral), BST_CHECKED);
     EXPECT_EQ(PictureIds(kBuckY), kBuckType3);
-    EXPECT_EQ(PictureIds(kBuckZ), kNoChoice);
-    EXPECT_EQ(PictureIds(kLatBuckType), kLatBuckType1);
-    EXPECT_EQ(PictureIds(kLoadLevel), kNoChoice);
+    EXPECT_EQ(PictureIds(kBuckZ), kDefNoChoice);
+    EXPECT_EQ(PictureIds(kLatBuckType), kDefLatBuckType1);
+    EXPECT_EQ(PictureIds(kLoadLevel), kDefNoChoice);
     EXPECT_EQ(PictureIds(kLoadType), kLoadType1);
     EXPECT_EQ(platform::ui::UiFailures(), std::vector<std::string>{});
 }
@@ -62,9 +62,9 @@ TEST_F(MembDefDialog, ChoicesWithoutPictureShowTheNoChoicePicture)
         r.loadType = -3;
         r.buckTypeY = 15;
     }));
-    EXPECT_EQ(PictureIds(kLatBuckType), kNoChoice);
-    EXPECT_EQ(PictureIds(kLoadType), kNoChoice);
-    EXPECT_EQ(PictureIds(kBuckY), kNoChoice);
+    EXPECT_EQ(PictureIds(kLatBuckType), kDefNoChoice);
+    EXPECT_EQ(PictureIds(kLoadType), kDefNoChoice);
+    EXPECT_EQ(PictureIds(kBuckY), kDefNoChoice);
     EXPECT_EQ(PictureIds(kBuckZ), kBuckType0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MembDefDialog, FocusingTheFactorMakesItTheUsers)
         r.buckFactorY = -1.0;
     }));
     ASSERT_TRUE(Dialog().Focus(kCoefY));
-    EXPECT_EQ(PictureIds(kBuckY), kNoChoice);
+    EXPECT_EQ(PictureIds(kBuckY), kDefNoChoice);
     EXPECT_EQ(Dialog().Text(kCoefY), "1");
     ASSERT_TRUE(Dialog().Focus(kName));
     ASSERT_TRUE(Dialog().Focus(kCoefY));  // again: nothing more changes
@@ -174,7 +174,7 @@ TEST_F(MembDefDialog, TypedFactorIsStoredWithoutPicturedType)
     }));
     ASSERT_TRUE(Dialog().Focus(kCoefZ));
     EXPECT_EQ(Dialog().Text(kCoefZ), "0.7");
-    EXPECT_EQ(PictureIds(kBuckZ), kNoChoice);
+    EXPECT_EQ(PictureIds(kBuckZ), kDefNoChoice);
     ASSERT_TRUE(Dialog().Type(kCoefZ, "0,85"));  // either decimal mark
     ASSERT_TRUE(Ok());
     ASSERT_EQ(StoredCount(), 1u);

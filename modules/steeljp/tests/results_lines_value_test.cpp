@@ -67,7 +67,7 @@ protected:
     }
 };
 
-const std::vector<ValueLineCase> kBeamColumnLines = {
+const std::vector<ValueLineCase> kBeamColumnValueLines = {
     {"N", &RES_Results::GetLineItem43, "N,c = 200 kN"},
     {"My", &RES_Results::GetLineItem44, "M,y = 40 kNm"},
     {"Mz", &RES_Results::GetLineItem45, "M,z = 10 kNm"},
@@ -112,14 +112,14 @@ const std::vector<ValueLineCase> kBeamColumnLines = {
 TEST_F(ValueLinesTest, BeamColumnShowsEachQuantityAsSymbolValueAndUnit)
 {
     FillBeamColumn();
-    for (const ValueLineCase& c : kBeamColumnLines) EXPECT_EQ(Line(c.op), c.expected) << c.name;
+    for (const ValueLineCase& c : kBeamColumnValueLines) EXPECT_EQ(Line(c.op), c.expected) << c.name;
 }
 
 // Without lateral buckling, forces or compression every item of a value line is absent.
 TEST_F(ValueLinesTest, AbsentItemsGiveEmptyLinesWithoutEqualsSign)
 {
     Def().latBuckType = 0;
-    for (const ValueLineCase& c : kBeamColumnLines) EXPECT_EQ(Line(c.op), "") << c.name;
+    for (const ValueLineCase& c : kBeamColumnValueLines) EXPECT_EQ(Line(c.op), "") << c.name;
 }
 
 TEST_F(ValueLinesTest, AbsentItemsStayEmptyWhenForcesAreUnbound)
