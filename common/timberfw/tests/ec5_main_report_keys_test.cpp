@@ -27,7 +27,7 @@ protected:
 // What the test sets before it asks a key.
 using Setup = void (*)(EC5_CalcRecord&, MEMB_Definition&, host::ForceValues&);
 
-struct ConditionCase {
+struct MainConditionCase {
     const char* name;
     Setup setup;
     const char* answer;
@@ -43,7 +43,7 @@ void Compressed(EC5_CalcRecord& r, MEMB_Definition& d, host::ForceValues&)
     d.SuppCondZ = 2;
 }
 
-const ConditionCase kConditionCases[] = {
+const MainConditionCase kConditionCases[] = {
     {"IsFire", [](EC5_CalcRecord& r, MEMB_Definition&, host::ForceValues&) { r.IsFire = 1; }, "ON"},
     {"IsFire", Nothing, "OFF"},
     {"IsFire", [](EC5_CalcRecord& r, MEMB_Definition&, host::ForceValues&) { r.IsFire = 2; }, "OFF"},
@@ -192,7 +192,7 @@ TEST_F(MainReportKeysTest, EachConditionKeyAnswersExactlyAndIsHandled)
 {
     const EC5_CalcRecord record = record_;
     const MEMB_Definition definition = definition_;
-    for (const ConditionCase& c : kConditionCases) {
+    for (const MainConditionCase& c : kConditionCases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.answer);
         record_ = record;
         definition_ = definition;

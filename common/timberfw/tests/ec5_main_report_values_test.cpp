@@ -150,7 +150,7 @@ struct DeflectionKey {
 };
 
 // 0.005 m = 0.5 cm < 1 cm; 1.2 > 1; 0.4 < 1; 1 = 1 passes; 0.2 < 1; 1.5 > 1.
-constexpr DeflectionKey kDeflectionKeyValues[] = {
+constexpr DeflectionKey kDeflectionValueKeys[] = {
     {"DeflLineY", "FY 0.5 cm < L/400 = 1 cm", ""},
     {"DefYPass", "passed", ""},
     {"DeflYCaseNo", "LC 1", ""},
@@ -176,14 +176,14 @@ constexpr DeflectionKey kDeflectionKeyValues[] = {
 TEST_F(MainReportValuesTest, DeflectionKeys)
 {
     definition_.MemberLength = 4.0;
-    for (const DeflectionKey& c : kDeflectionKeyValues) EXPECT_EQ(Value(c.key), c.allOff) << c.key;
+    for (const DeflectionKey& c : kDeflectionValueKeys) EXPECT_EQ(Value(c.key), c.allOff) << c.key;
     for (const DeflectionSwitch& s : kSwitches) {
         definition_.*s.flags |= s.bit;
         definition_.*s.divisor = 400.0;
         record_.Messages.*s.value = s.deflection;
         record_.Messages.*s.caseText = s.caseName;
     }
-    for (const DeflectionKey& c : kDeflectionKeyValues) EXPECT_EQ(Value(c.key), c.allOn) << c.key;
+    for (const DeflectionKey& c : kDeflectionValueKeys) EXPECT_EQ(Value(c.key), c.allOn) << c.key;
     // A stopped run shows its values but passes nothing.
     record_.CheckFlags = timberfw::kFlagFireSectionGone;
     for (const char* key : {"DefYPass", "DefZPass", "DefInstYPass", "DefInstZPass", "DispXPass", "DispYPass"})

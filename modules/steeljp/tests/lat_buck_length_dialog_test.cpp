@@ -13,7 +13,7 @@ using codeui::LBLDLG_LatBuckLenDlg;
 using steeljp_test::DialogDriver;
 using steeljp_test::LateralLoadsDialogTest;
 
-constexpr int kMenu = LBLDLG_LatBuckLenDlg::kMenuControl;
+constexpr int kLengthMenu = LBLDLG_LatBuckLenDlg::kMenuControl;
 constexpr int kFactor = LBLDLG_LatBuckLenDlg::kFactorEdit;
 constexpr int kUpper = 0;
 constexpr int kLower = 1;
@@ -64,7 +64,7 @@ TEST_F(LatBuckLengthDialog, FixedCaseStoresItsFactorAndEmptiesOnlyItsFlangesPoin
         record_ = RecordWithFlangePoints();
         const codefw::MembDefRecord before = record_;
         EXPECT_EQ(Run(c.flange, [&](DialogDriver& d) {
-                      ASSERT_TRUE(ClickItem(d, kMenu, c.type));
+                      ASSERT_TRUE(ClickItem(d, kLengthMenu, c.type));
                       EXPECT_FALSE(d.Enabled(kFactor));
                       d.Ok();
                   }),
@@ -86,7 +86,7 @@ TEST_F(LatBuckLengthDialog, UserFactorCaseStartsAtOneAndStoresTheTypedFactor)
     record_.uppFlangeFactor = 0.0;
     EXPECT_EQ(Run(kUpper, [&](DialogDriver& d) {
                   EXPECT_FALSE(d.Enabled(kFactor));
-                  ASSERT_TRUE(ClickItem(d, kMenu, 4));
+                  ASSERT_TRUE(ClickItem(d, kLengthMenu, 4));
                   EXPECT_TRUE(d.Enabled(kFactor));
                   EXPECT_EQ(d.Text(kFactor), "1");
                   EXPECT_EQ(GetFocus(), d.Item(kFactor));
@@ -103,7 +103,7 @@ TEST_F(LatBuckLengthDialog, UserFactorCaseKeepsAPositiveFactor)
     record_.lowFlangeType = 1;
     record_.lowFlangeFactor = 0.7;
     Run(kLower, [&](DialogDriver& d) {
-        ASSERT_TRUE(ClickItem(d, kMenu, 4));
+        ASSERT_TRUE(ClickItem(d, kLengthMenu, 4));
         EXPECT_EQ(d.Text(kFactor), "0.7");
         d.Ok();
     });
@@ -118,8 +118,8 @@ TEST_F(LatBuckLengthDialog, FactorEditIsOpenOnlyForTheUserFactorCase)
         record_.uppFlangeType = type;
         record_.uppFlangeFactor = 1.25;
         Run(kUpper, [&](DialogDriver& d) {
-            EXPECT_EQ(MenuCount(d, kMenu), 7);
-            EXPECT_EQ(MenuSelection(d, kMenu), type);
+            EXPECT_EQ(MenuCount(d, kLengthMenu), 7);
+            EXPECT_EQ(MenuSelection(d, kLengthMenu), type);
             EXPECT_EQ(d.Enabled(kFactor), type == 4);
             EXPECT_EQ(d.Text(kFactor), "1.25");
             d.Cancel();
@@ -134,7 +134,7 @@ TEST_F(LatBuckLengthDialog, CancelLeavesTheCallersRecord)
     const codefw::MembDefRecord before = record_;
     EXPECT_EQ(Run(kUpper, [&](DialogDriver& d) {
                   ASSERT_TRUE(d.Type(kFactor, "2.4"));
-                  ASSERT_TRUE(ClickItem(d, kMenu, 2));
+                  ASSERT_TRUE(ClickItem(d, kLengthMenu, 2));
                   d.Cancel();
               }),
               IDCANCEL);
@@ -143,7 +143,7 @@ TEST_F(LatBuckLengthDialog, CancelLeavesTheCallersRecord)
 
 TEST_F(LatBuckLengthDialog, DoubleClickAcceptsTheCase)
 {
-    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { ASSERT_TRUE(DoubleClickItem(d, kMenu, 2)); }), IDOK);
+    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { ASSERT_TRUE(DoubleClickItem(d, kLengthMenu, 2)); }), IDOK);
     EXPECT_EQ(record_.lowFlangeType, 2);
     EXPECT_DOUBLE_EQ(record_.lowFlangeFactor, 0.5);
     EXPECT_TRUE(record_.points[3].empty());
@@ -155,7 +155,7 @@ TEST_F(LatBuckLengthDialog, TypeOutsideTheMenuIsKeptOnOk)
     record_.uppFlangeType = 1000;
     record_.uppFlangeFactor = 0.8;
     Run(kUpper, [&](DialogDriver& d) {
-        EXPECT_EQ(MenuSelection(d, kMenu), -1);
+        EXPECT_EQ(MenuSelection(d, kLengthMenu), -1);
         EXPECT_FALSE(d.Enabled(kFactor));
         d.Ok();
     });
@@ -201,7 +201,7 @@ TEST_F(LatBuckLengthPoints, InternalPointsCaseClosesTheDialogAndRunsTheEditorOnT
     });
     bool stillOpenAfterClick = true;
     EXPECT_EQ(Run(kUpper, [&](DialogDriver& d) {
-                  ASSERT_TRUE(ClickItem(d, kMenu, 6));
+                  ASSERT_TRUE(ClickItem(d, kLengthMenu, 6));
                   stillOpenAfterClick = d.Ok();
               }),
               IDOK);
@@ -221,7 +221,7 @@ TEST_F(LatBuckLengthPoints, DoubleClickOnTheInternalPointsCaseRunsTheEditorOnce)
         ++runs;
         return S_OK;
     });
-    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { DoubleClickItem(d, kMenu, 6); }), IDOK);
+    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { DoubleClickItem(d, kLengthMenu, 6); }), IDOK);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(record_.lowFlangeType, 6);
 }
@@ -231,7 +231,7 @@ TEST_F(LatBuckLengthDialog, InternalPointsCaseWithoutEditorStoresTheCase)
 {
     record_.lowFlangeType = 2;
     record_.lowFlangeFactor = 0.5;
-    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { ClickItem(d, kMenu, 6); }), IDOK);
+    EXPECT_EQ(Run(kLower, [&](DialogDriver& d) { ClickItem(d, kLengthMenu, 6); }), IDOK);
     EXPECT_EQ(record_.lowFlangeType, 6);
     EXPECT_DOUBLE_EQ(record_.lowFlangeFactor, 1.0);
     EXPECT_EQ(record_.points[3], RecordWithFlangePoints().points[3]);

@@ -30,7 +30,7 @@ constexpr int kLbm2 = MVDLG_ManualVerivDlg::kLbm2Picture;
 // Bitmap ids of the module's pictures, normal then selected.
 const std::vector<int> kUniformLoad = {11187, 11186};  // load type 0
 const std::vector<int> kOtherLoad = {19071, 19072};    // load type 1
-const std::vector<int> kNoChoice = {11178, 11179};
+const std::vector<int> kManualNoChoice = {11178, 11179};
 
 codefw::MembDefRecord RecordWith(SHORT loadType, const std::string& name = "Verified")
 {
@@ -108,13 +108,13 @@ TEST_F(ManualVerificationDialog, PicturesShowTheChoicesOfTheDefinition)
     const struct {
         SHORT loadType;
         std::vector<int> shown;
-    } cases[] = {{0, kUniformLoad}, {1, kOtherLoad}, {2, kNoChoice}, {1000, kNoChoice}};
+    } cases[] = {{0, kUniformLoad}, {1, kOtherLoad}, {2, kManualNoChoice}, {1000, kManualNoChoice}};
     for (const auto& c : cases) {
         verification_->SetDefinitionData(Definition(RecordWith(c.loadType)));
         Run({[&](DialogDriver& d) {
             EXPECT_EQ(PictureIds(d, kLoadType), c.shown) << c.loadType;
             // The module has no pictures of load levels and lateral-buckling methods.
-            for (int id : {kLbm1, kLoadLevel, kLbm2}) EXPECT_EQ(PictureIds(d, id), kNoChoice) << id;
+            for (int id : {kLbm1, kLoadLevel, kLbm2}) EXPECT_EQ(PictureIds(d, id), kManualNoChoice) << id;
             d.Cancel();
         }});
     }
@@ -161,7 +161,7 @@ TEST_F(ManualVerificationDialog, EachPictureOpensItsOwnDialog)
         bool opened = false;
         Run({[&](DialogDriver& d) {
                  ASSERT_TRUE(ClickItem(d, c.picture, 0));
-                 EXPECT_EQ(PictureIds(d, c.picture), kNoChoice);
+                 EXPECT_EQ(PictureIds(d, c.picture), kManualNoChoice);
                  d.Cancel();
              },
              [&](DialogDriver& d) {

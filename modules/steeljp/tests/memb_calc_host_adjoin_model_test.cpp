@@ -17,7 +17,7 @@
 namespace steeljp_test {
 namespace {
 
-using host::AdjoinChain;
+using HostAdjoinChain = host::AdjoinChain;
 using host::AdjoinModel;
 using platform::BStr;
 using platform::ComPtr;
@@ -69,7 +69,7 @@ protected:
         }
     }
 
-    AdjoinChain* Chain(AdjoinModel::End end, LONG index) { return adjoin_->ChainAt(1, end, index); }
+    HostAdjoinChain* Chain(AdjoinModel::End end, LONG index) { return adjoin_->ChainAt(1, end, index); }
 
     std::shared_ptr<const host::MemberModel> frame_;
     host::MemberHostObjects frameObjects_;
@@ -93,12 +93,12 @@ TEST_F(MembCalcHostAdjoinModel, ModelIsReadInItsOrderAndEveryChainIsGivenBack)
     EXPECT_EQ(adjoin_->Log().Calls(), expected);
 
     // The beam of two elements at the end: its count, then each element whole.
-    std::vector<host::Call> elements = {{AdjoinChain::SlotGetElementCount, ""}};
+    std::vector<host::Call> elements = {{HostAdjoinChain::SlotGetElementCount, ""}};
     for (const char* k : {"1", "2"}) {
-        elements.push_back({AdjoinChain::SlotSelectElement, k});
-        for (int slot = AdjoinChain::SlotGetChainEnd; slot < AdjoinChain::SlotGetSupport; ++slot)
+        elements.push_back({HostAdjoinChain::SlotSelectElement, k});
+        for (int slot = HostAdjoinChain::SlotGetChainEnd; slot < HostAdjoinChain::SlotGetSupport; ++slot)
             elements.push_back({slot, ""});
-        for (const char* direction : {"1", "2", "3"}) elements.push_back({AdjoinChain::SlotGetSupport, direction});
+        for (const char* direction : {"1", "2", "3"}) elements.push_back({HostAdjoinChain::SlotGetSupport, direction});
     }
     EXPECT_EQ(Chain(AdjoinModel::End::End, 2)->Log().Calls(), elements);
 
@@ -120,7 +120,7 @@ TEST_F(MembCalcHostAdjoinModel, FactorFromTheModelIsTheOneTheCheckUses)
 
 TEST_F(MembCalcHostAdjoinModel, FailedCallOfAChainFailsTheSlot)
 {
-    Chain(AdjoinModel::End::End, 2)->Log().FailCall(AdjoinChain::SlotGetInertia, 2, E_FAIL);
+    Chain(AdjoinModel::End::End, 2)->Log().FailCall(HostAdjoinChain::SlotGetInertia, 2, E_FAIL);
     EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
     // Reading stopped at the failure: the third member at the end was not asked for.
     EXPECT_EQ(adjoin_->Log().ArgsOf(AdjoinModel::SlotGetEndMember), (std::vector<std::string>{"1", "2"}));

@@ -20,8 +20,8 @@ using steeljp::EndFixity;
 using steeljp::EndRatio;
 using steeljp::MemberFrame;
 
-constexpr double kE = 2e11;
-constexpr double kTightPath = 1e-9;
+constexpr double kGeometricE = 2e11;
+constexpr double kGeometricTight = 1e-9;
 
 AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
 {
@@ -30,7 +30,7 @@ AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
     e.x = x;
     e.y = y;
     e.inertia = inertia;
-    e.modulus = kE;
+    e.modulus = kGeometricE;
     e.supportX = sx;
     e.supportY = sy;
     e.supportRotation = sr;
@@ -51,7 +51,7 @@ AdjoinData Column()
     AdjoinData d;
     d.endY = 4.0;
     d.stiffness = 8e-5;
-    d.modulus = kE;
+    d.modulus = kGeometricE;
     d.startRelease = 0;
     d.endRelease = 0;
     return d;
@@ -153,8 +153,8 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endMembers.push_back(Beam(4.0));
-        EXPECT_NEAR(Factor(d, 0), c.braced, kTightPath);
-        EXPECT_NEAR(Factor(d, 1), c.sway, kTightPath);
+        EXPECT_NEAR(Factor(d, 0), c.braced, kGeometricTight);
+        EXPECT_NEAR(Factor(d, 1), c.sway, kGeometricTight);
     }
 }
 
@@ -168,8 +168,8 @@ TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
     d.endY = 0.0;
     d.startMembers.push_back(Beam(4.0));
     d.endSupport = 2;
-    EXPECT_NEAR(Factor(d, 0), 0.61000004, kTightPath);
-    EXPECT_NEAR(Factor(d, 1), 1.3166586667, kTightPath);
+    EXPECT_NEAR(Factor(d, 0), 0.61000004, kGeometricTight);
+    EXPECT_NEAR(Factor(d, 1), 1.3166586667, kGeometricTight);
 }
 
 // Both ends computed. Bottom: beam and column below: 6e-5 / (8e-5 + 2e-5) = 0.6; top: 3.
@@ -180,13 +180,13 @@ TEST(AdjoinGeometricPath, BothEndsComputed)
     AdjoinData d = Column();
     d.startMembers = {Beam(0.0), kColumnBelow};
     d.endMembers = {Beam(4.0)};
-    EXPECT_NEAR(Factor(d, 0), 0.8126666667, kTightPath);
-    EXPECT_NEAR(Factor(d, 1), 2.2853333333, kTightPath);
+    EXPECT_NEAR(Factor(d, 0), 0.8126666667, kGeometricTight);
+    EXPECT_NEAR(Factor(d, 1), 2.2853333333, kGeometricTight);
     // The member's stiffness moves both ratios: I = 1.6e-4, kc = 4e-5: bottom 6e-5 / 1.2e-4 =
     // 0.5, top 1.5. ChartBraced(0.5, 1.5): rows 1 and 2 at 0.5: 0.885, 0.84; 0.84 + 0.5·0.045
     // = 0.8625.
     d.stiffness = 1.6e-4;
-    EXPECT_NEAR(Factor(d, 0), 0.8625, kTightPath);
+    EXPECT_NEAR(Factor(d, 0), 0.8625, kGeometricTight);
 }
 
 // Both nodes at one point: no direction, no length; the factor of an unresolved member.
@@ -239,7 +239,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
         {"negative beam with a column", {negative, kColumnBelow}, 0, 0, false, 0.0},
     };
     const ADJOIN_Service s;
-    const MemberFrame member{{0.0, 4.0}, 2e-5, kE};
+    const MemberFrame member{{0.0, 4.0}, 2e-5, kGeometricE};
     for (const RatioCase& c : cases) {
         SCOPED_TRACE(c.name);
         const EndRatio r = s.EndStiffnessRatio(c.members, c.release, c.support, {0.0, 0.0}, member);
@@ -254,7 +254,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
 TEST(AdjoinGeometricPath, EndWithoutColumnStiffnessReadsAsPinned)
 {
     const ADJOIN_Service s;
-    const MemberFrame member{{0.0, 4.0}, 0.0, kE};
+    const MemberFrame member{{0.0, 4.0}, 0.0, kGeometricE};
     const EndRatio r = s.EndStiffnessRatio({Beam(0.0)}, 0, 0, {0.0, 0.0}, member);
     EXPECT_TRUE(r.success);
     EXPECT_EQ(r.ratio, 0.0);

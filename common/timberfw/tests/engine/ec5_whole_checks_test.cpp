@@ -22,7 +22,7 @@ using timberfw::EC5_CalcRecord;
 using timberfw::EC5_Messages;
 using timberfwtest::CheckDefinition;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kWholePi = 3.14159265358979323846;
 constexpr SHORT kPassed = 1;
 constexpr double kRelativeTolerance = 1e-4;
 
@@ -338,7 +338,7 @@ TEST_F(WholeCheck, CombinationDeflectionsWithCreepAndInitialDeflection)
 TEST_F(WholeCheck, PitchedCamberedBeamApexZone)
 {
     MEMB_Definition definition = CheckDefinition(16.0);
-    AskCurveCheck(definition, 3, 10.0 * kPi / 180.0, 8.0, 1.2, 0.04, 0.5);
+    AskCurveCheck(definition, 3, 10.0 * kWholePi / 180.0, 8.0, 1.2, 0.04, 0.5);
     Load("whole_pitched_cambered_apex.json", definition);
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
@@ -379,7 +379,7 @@ TEST_F(WholeCheck, PitchedCamberedBeamApexZone)
 TEST_F(WholeCheck, SingleTaperedBeam)
 {
     MEMB_Definition definition = CheckDefinition(10.0);
-    AskCurveCheck(definition, 0, 5.0 * kPi / 180.0, 0.0, 0.0, 0.0, 0.0);
+    AskCurveCheck(definition, 0, 5.0 * kWholePi / 180.0, 0.0, 0.0, 0.0, 0.0);
     Load("whole_single_tapered.json", definition);
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);

@@ -14,7 +14,7 @@ using codefw::AdjoinData;
 using codefw::AdjoinElement;
 using codefw::ReadAdjoinData;
 
-constexpr double kSteelModulus = 2e11;
+constexpr double kModelE = 2e11;
 const codefw::AdjoinMemberSection kSection{42, 8e-5, 2e-5};
 
 // The column from (0, 0) to (0, 4), fixed at the bottom, with a beam to (6, 4) at the top whose
@@ -23,7 +23,7 @@ void SetFrame(FakeAdjoinModel& model)
 {
     AdjoinElement beam;
     beam.chainEnd = 1;
-    beam.modulus = kSteelModulus;
+    beam.modulus = kModelE;
     beam.x = 6.0;
     beam.y = 4.0;
     beam.inertia = 1.2e-4;
@@ -48,13 +48,13 @@ TEST(AdjoinModelReader, ModelToFactor)
     s.input.bucklingType = 13;
     AdjoinData& d = s.AttachAdjoinData();
     ASSERT_EQ(ReadAdjoinData(0, kSection, model, d), 1);
-    d.modulus = kSteelModulus;
+    d.modulus = kModelE;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 0.6133333344, 1e-9);
     s.input.sway = 1;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 1.3166586667, 1e-9);
     // Unchanged host data give the same factor again.
     ASSERT_EQ(ReadAdjoinData(0, kSection, model, d), 1);
-    d.modulus = kSteelModulus;
+    d.modulus = kModelE;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 1.3166586667, 1e-9);
 }
 

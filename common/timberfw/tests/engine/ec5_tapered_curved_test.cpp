@@ -32,7 +32,7 @@ constexpr std::size_t kPointMyZero = 2;
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Hand values carry six or seven significant digits.
-void ExpectCloseTo(double actual, double expected, const char* what)
+void ExpectNearRelative(double actual, double expected, const char* what)
 {
     EXPECT_NEAR(actual, expected, 1e-5 * std::fabs(expected) + 1e-12) << what;
 }
@@ -167,13 +167,13 @@ TEST_F(TaperedCurvedTest, TaperedEdgeAngleLimitsAndTheSignOfMyChoosingTheStrengt
         DefineTaper(c.degrees);
         engine_.CheckTaperedBeam();
         const EC5_CalcRecord& r = engine_.GetResultsRecord();
-        ExpectCloseTo(r.Alpha, c.alpha, "Alpha");
-        ExpectCloseTo(r.SigM0d, c.sigM0d * kMPa, "SigM0d");
-        ExpectCloseTo(r.SigMAlphad, c.sigMAlphad * kMPa, "SigMAlphad");
-        ExpectCloseTo(r.RatioTaperAlpha, c.ratioAlpha, "RatioTaperAlpha");
-        ExpectCloseTo(r.RatioTaper0, c.ratio0, "RatioTaper0");
-        ExpectCloseTo(r.RatioTaper, c.ratio, "RatioTaper");
-        ExpectCloseTo(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
+        ExpectNearRelative(r.Alpha, c.alpha, "Alpha");
+        ExpectNearRelative(r.SigM0d, c.sigM0d * kMPa, "SigM0d");
+        ExpectNearRelative(r.SigMAlphad, c.sigMAlphad * kMPa, "SigMAlphad");
+        ExpectNearRelative(r.RatioTaperAlpha, c.ratioAlpha, "RatioTaperAlpha");
+        ExpectNearRelative(r.RatioTaper0, c.ratio0, "RatioTaper0");
+        ExpectNearRelative(r.RatioTaper, c.ratio, "RatioTaper");
+        ExpectNearRelative(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
         EXPECT_EQ(r.CheckFlags, 0);
     }
 }
@@ -197,7 +197,7 @@ TEST_F(TaperedCurvedTest, EqualRatiosTakeTheStrengthOfTheStraightEdge)
         EXPECT_EQ(r.RatioTaperAlpha, 0.0);
         EXPECT_EQ(r.RatioTaper0, 0.0);
         EXPECT_EQ(r.RatioTaper, 0.0);
-        ExpectCloseTo(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
+        ExpectNearRelative(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
         EXPECT_EQ(r.CheckFlags, 0);
     }
 }
@@ -233,9 +233,9 @@ TEST_F(TaperedCurvedTest, ZeroStrengthAcrossTheGrainAtAnAngleIsInvalidDesignData
         DefineTaper(c.degrees);
         engine_.CheckTaperedBeam();
         const EC5_CalcRecord& r = engine_.GetResultsRecord();
-        ExpectCloseTo(r.RatioTaperAlpha, c.ratioAlpha, "RatioTaperAlpha");
-        ExpectCloseTo(r.RatioTaper0, c.ratio0, "RatioTaper0");
-        ExpectCloseTo(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
+        ExpectNearRelative(r.RatioTaperAlpha, c.ratioAlpha, "RatioTaperAlpha");
+        ExpectNearRelative(r.RatioTaper0, c.ratio0, "RatioTaper0");
+        ExpectNearRelative(r.FmAlphad, c.fmAlphad * kMPa, "FmAlphad");
         EXPECT_TRUE(std::isfinite(r.RatioTaper));
         EXPECT_EQ(r.CheckFlags, c.flags);
     }
@@ -292,19 +292,19 @@ TEST_F(TaperedCurvedTest, ApexFactorsAndRatiosOfEachBeamKind)
         DefineApex(c.curveType, c.degrees, c.rin, c.hap, c.t, c.kvol);
         engine_.CheckCurvedBeam();
         const EC5_CalcRecord& r = engine_.GetResultsRecord();
-        ExpectCloseTo(r.Alpha, c.alpha, "Alpha");
+        ExpectNearRelative(r.Alpha, c.alpha, "Alpha");
         EXPECT_EQ(r.Rin, c.rin);
         EXPECT_EQ(r.Hap, c.hap);
         EXPECT_EQ(r.LamT, c.t);
         EXPECT_EQ(r.Kvol, c.kvol);
-        ExpectCloseTo(r.Kr, c.kr, "Kr");
-        ExpectCloseTo(r.Kl, c.kl, "Kl");
-        ExpectCloseTo(r.Kp, c.kp, "Kp");
+        ExpectNearRelative(r.Kr, c.kr, "Kr");
+        ExpectNearRelative(r.Kl, c.kl, "Kl");
+        ExpectNearRelative(r.Kp, c.kp, "Kp");
         EXPECT_EQ(r.Kdis, c.kdis);
-        ExpectCloseTo(r.SigMApexd, c.sigMApexd * kMPa, "SigMApexd");
-        ExpectCloseTo(r.RatioApexBend, c.ratioBend, "RatioApexBend");
-        ExpectCloseTo(r.SigT90d, c.sigT90d * kMPa, "SigT90d");
-        ExpectCloseTo(r.RatioApexT90, c.ratioT90, "RatioApexT90");
+        ExpectNearRelative(r.SigMApexd, c.sigMApexd * kMPa, "SigMApexd");
+        ExpectNearRelative(r.RatioApexBend, c.ratioBend, "RatioApexBend");
+        ExpectNearRelative(r.SigT90d, c.sigT90d * kMPa, "SigT90d");
+        ExpectNearRelative(r.RatioApexT90, c.ratioT90, "RatioApexT90");
         EXPECT_EQ(r.CheckFlags, 0);
     }
 }
@@ -319,8 +319,8 @@ TEST_F(TaperedCurvedTest, ApexAngleAtOrAbove90DegreesIsTakenJustBelowIt)
     engine_.CheckCurvedBeam();
     const EC5_CalcRecord& r = engine_.GetResultsRecord();
     EXPECT_EQ(r.Alpha, 89.999);
-    ExpectCloseTo(r.Kl, 1.772723e10, "Kl");
-    ExpectCloseTo(r.Kp, 11459.16, "Kp");
+    ExpectNearRelative(r.Kl, 1.772723e10, "Kl");
+    ExpectNearRelative(r.Kp, 11459.16, "Kp");
     EXPECT_TRUE(std::isfinite(r.RatioApexBend));
     EXPECT_TRUE(std::isfinite(r.RatioApexT90));
 }
@@ -348,8 +348,8 @@ TEST_F(TaperedCurvedTest, NoLaminationThicknessLeavesKrAt1)
         engine_.CheckCurvedBeam();
         const EC5_CalcRecord& r = engine_.GetResultsRecord();
         EXPECT_EQ(r.Kr, 1.0);
-        ExpectCloseTo(r.Kl, c.kl, "Kl");
-        ExpectCloseTo(r.RatioApexBend, c.ratioBend, "RatioApexBend");
+        ExpectNearRelative(r.Kl, c.kl, "Kl");
+        ExpectNearRelative(r.RatioApexBend, c.ratioBend, "RatioApexBend");
         EXPECT_EQ(r.CheckFlags, 0);
     }
 }
@@ -378,7 +378,7 @@ TEST_F(TaperedCurvedTest, NoTensionCapacityAtTheApexUnderTensionIsInvalidDesignD
         DefineApex(c.curveType, 0.0, 10.0, 1.0, 0.04, c.kvol);
         engine_.CheckCurvedBeam();
         const EC5_CalcRecord& r = engine_.GetResultsRecord();
-        ExpectCloseTo(r.SigT90d, c.sigT90d * kMPa, "SigT90d");
+        ExpectNearRelative(r.SigT90d, c.sigT90d * kMPa, "SigT90d");
         EXPECT_EQ(r.RatioApexT90, 0.0);
         EXPECT_EQ(r.CheckFlags, c.flags);
     }
@@ -405,8 +405,8 @@ TEST_F(TaperedCurvedTest, ShortCurveListsReadAs0)
     EXPECT_EQ(r.Kvol, 0.0);
     EXPECT_EQ(r.Kr, 1.0);
     EXPECT_EQ(r.Kdis, 1.4);
-    ExpectCloseTo(r.Kl, 1.038776, "Kl");
-    ExpectCloseTo(r.SigT90d, 0.238095 * kMPa, "SigT90d");
+    ExpectNearRelative(r.Kl, 1.038776, "Kl");
+    ExpectNearRelative(r.SigT90d, 0.238095 * kMPa, "SigT90d");
     EXPECT_EQ(r.RatioApexT90, 0.0);
     EXPECT_EQ(r.CheckFlags, kFlagDesignDataInvalid);
 }
@@ -422,7 +422,7 @@ TEST_F(TaperedCurvedTest, EveryRectangularKindIsChecked)
         SetDesignValues(10.0 * kMPa, 20.0 * kMPa, 2.5 * kMPa, 0.5 * kMPa);
         DefineApex(2, 0.0, 10.0, 1.0, 0.04, 0.5);
         engine_.CheckCurvedBeam();
-        ExpectCloseTo(engine_.GetResultsRecord().RatioApexBend, 0.5193878, "RatioApexBend");
+        ExpectNearRelative(engine_.GetResultsRecord().RatioApexBend, 0.5193878, "RatioApexBend");
         DefineTaper(0.0);
         engine_.CheckTaperedBeam();
         EXPECT_EQ(engine_.GetResultsRecord().RatioTaper, 0.5);
