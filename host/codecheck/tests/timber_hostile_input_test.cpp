@@ -16,7 +16,7 @@ using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 using Json = nlohmann::json;
 
-std::string Fixture(const std::string& name) { return test_paths::FromBin(TIMBER_FIXTURES) + name; }
+std::string MemberFixture(const std::string& name) { return test_paths::FromBin(TIMBER_FIXTURES) + name; }
 
 Json ReadJson(const std::string& path) { return Json::parse(std::ifstream(path)); }
 
@@ -65,7 +65,7 @@ const std::string kMemberData = "Member definition not valid";
 //   8.92857 / (0.981273 * 15.36) + 12.4008 / 17.0122 = 0.592380 + 0.728934 = 1.3213.
 TEST_F(TimberHostileInput, TheUnchangedColumnFails)
 {
-    CliRun run = Codecheck("check '" + Fixture("hostile_glulam_column.json") + "'");
+    CliRun run = Codecheck("check '" + MemberFixture("hostile_glulam_column.json") + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("point 1 at 0.5: failed, ratio 1.3213\n"), std::string::npos) << run.out;
 }
@@ -73,7 +73,7 @@ TEST_F(TimberHostileInput, TheUnchangedColumnFails)
 // A section without properties divided nothing by 0 to a pass: not checkable.
 TEST_F(TimberHostileInput, MissingSectionPropertiesAreNotCheckable)
 {
-    CliRun run = Codecheck("check '" + Fixture("hostile_column_no_properties.json") + "'");
+    CliRun run = Codecheck("check '" + MemberFixture("hostile_column_no_properties.json") + "'");
     ExpectNotChecked(run, kDesignData);
     EXPECT_NE(run.out.find("not checkable (design data not valid)"), std::string::npos) << run.out;
 }
@@ -109,7 +109,7 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         {"/material/integers/materialKind", 7, kMemberData},
         {"/material/integers/woodType", -1, kMemberData},
     };
-    const Json base = ReadJson(Fixture("hostile_glulam_column.json"));
+    const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
         Json member = base;
@@ -121,7 +121,7 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
 // A missing bending strength under a moment: the stopped run shows its lines as not checkable.
 TEST_F(TimberHostileInput, AMissingStrengthShowsNoQuotient)
 {
-    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    Json member = ReadJson(MemberFixture("hostile_glulam_column.json"));
     member["material"]["reals"].erase("fmk");
     CliRun run = Check(member);
     ExpectNotChecked(run, kDesignData);
@@ -134,7 +134,7 @@ TEST_F(TimberHostileInput, AMissingStrengthShowsNoQuotient)
 // pass at 0.6361; the example with its lengths gives 0.8809 with kc,y 0.98.
 TEST_F(TimberHostileInput, RelativeBucklingLengthsOnAMemberOfLengthZero)
 {
-    CliRun run = Codecheck("check '" + Fixture("hostile_relative_lengths_zero_member.json") + "'");
+    CliRun run = Codecheck("check '" + MemberFixture("hostile_relative_lengths_zero_member.json") + "'");
     ExpectNotChecked(run, kMemberData);
 }
 
@@ -149,7 +149,7 @@ TEST_F(TimberHostileInput, CodesOutsideTheirMapsAreRefused)
         {"LEffectY", 3},    {"DoVerify", 2},     {"DoVerify", -1}, {"Fire_speed", 2},
         {"DeflInstY", Json{{"longs", {2}}, {"doubles", {300.0}}}},
     };
-    const Json base = ReadJson(Fixture("hostile_glulam_column.json"));
+    const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
         Json member = base;
@@ -202,7 +202,7 @@ TEST_F(TimberHostileInput, FireValuesThatCannotBe)
 // quotients over 0 that read as satisfied.
 TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
 {
-    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    Json member = ReadJson(MemberFixture("hostile_glulam_column.json"));
     member["material"] = {{"name", "S235"}, {"reals", {{"E", 210.0e9}, {"fy", 235.0e6}}}};
     ExpectNotChecked(Check(member), "");
 }
@@ -212,7 +212,7 @@ TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
 // -20e3 / 0.0504 = -0.396825 MPa.
 TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
 {
-    Json member = ReadJson(Fixture("hostile_glulam_column.json"));
+    Json member = ReadJson(MemberFixture("hostile_glulam_column.json"));
     member["points"] = Json::parse(R"([{"position": 0.5, "forces": {"N": -20.0e3}}])");
     CliRun run = Check(member, "--report --language 1");
     EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
@@ -225,7 +225,7 @@ TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
 // member length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
 TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
 {
-    const Json base = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+    const Json base = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
     const struct {
         const char* name;
         const char* pointer;
@@ -257,7 +257,7 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
 // never pass on it now (the snow case gives the governing 0.4590).
 TEST_F(TimberHostileInput, LoadCaseNatureOutsideItsCodes)
 {
-    const Json base = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+    const Json base = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
     for (int value : {9, -1}) {
         SCOPED_TRACE(value);
         Json member = base;
@@ -293,7 +293,7 @@ TEST_F(TimberHostileInput, DeflectionsBesideTheStrengthRun)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Json member = ReadJson(Fixture("glulam_roof_beam_deflection_limit.json"));
+        Json member = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
         c.change(member);
         CliRun run = Check(member);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
