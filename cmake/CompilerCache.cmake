@@ -11,9 +11,9 @@ if(NOT CODECHECK_CCACHE_PROGRAM)
   message(STATUS "ccache not found: compiling without a cache")
   return()
 endif()
-# pch_defines and time_macros let ccache cache the users of a precompiled header.
+# A header whose time stamp is new (a file just checked out) does not stop direct-mode hits.
 set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
         ${CODECHECK_CCACHE_PROGRAM})
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
