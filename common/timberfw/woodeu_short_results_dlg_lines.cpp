@@ -102,10 +102,12 @@ std::string AxialStressLine(const EC5_Context& context)
     const double factor = axial < -kTiny ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const bool compression = axial > kTiny;
-    return SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
+    std::string line = SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
                                           Number(context, kKindForce, axial, kKindForce),
                                           Number(context, kKindArea, area, kKindArea),
                                           FormatValue(context, kKindStress, Rec(context).SigN0d)});
+    MarkNotCheckable(context, line);
+    return line;
 }
 
 // The moment's magnitude signed as the governing stress, over the section modulus.
@@ -113,9 +115,12 @@ std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire
                               double stress)
 {
     const double shown = stress >= kTiny ? std::fabs(moment) : -std::fabs(moment);
-    return SafeFormat("%s = %s/%s = %s",
-                      {Symbol(context, normal, fire), Number(context, kKindMoment, shown, kKindForce),
-                       Number(context, kKindModulus, modulus, kKindForce), FormatValue(context, kKindStress, stress)});
+    std::string line = SafeFormat("%s = %s/%s = %s", {Symbol(context, normal, fire),
+                                                      Number(context, kKindMoment, shown, kKindForce),
+                                                      Number(context, kKindModulus, modulus, kKindForce),
+                                                      FormatValue(context, kKindStress, stress)});
+    MarkNotCheckable(context, line);
+    return line;
 }
 
 std::string BendingStressY(const EC5_Context& context)
