@@ -7,6 +7,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 
@@ -16,9 +17,7 @@ namespace {
 constexpr int kKindStress = 9;
 constexpr int kKindPlain = 10;
 
-// "%s: not checkable (%s)" with the formula and the reason, and the reasons by stopping bit, the
-// first set one named.
-constexpr UINT kTextNotCheckableLine = 21770;
+// The reasons of "%s: not checkable (%s)" by stopping bit, the first set one named.
 struct StopReason {
     SHORT flag;
     UINT text;
