@@ -136,8 +136,9 @@ struct ActiveCheck {
     bool Evaluable() const
     {
         const bool initial = data.load != nullptr && definition.CodeData.CheckSwitch != 0;
-        return Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) &&
-               (!initial || (ShownFinite(record.Messages.*data.load) && ShownFinite(definition.CodeData.*data.initial)));
+        const bool initialShown = !initial || (ShownFinite(record.Messages.*data.load) &&
+                                               ShownFinite(definition.CodeData.*data.initial));
+        return Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) && initialShown;
     }
 };
 

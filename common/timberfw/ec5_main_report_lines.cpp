@@ -122,10 +122,15 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
 {
     if (!Shown(context, axis.row)) return {};
     // The value line has no symbol of its own: a stopped run's names the stress.
-    if (RunStopped(ReportRecord(context).CheckFlags)) return Checkable(context, Cell(context, axis.row, kSymbol) + " = ");
+    if (RunStopped(ReportRecord(context).CheckFlags))
+        return Checkable(context, Cell(context, axis.row, kSymbol) + " = ");
     const EC5_CalcRecord& record = ReportRecord(context);
     const double modulus = BendingModulusOf(context, axis);
     const double stress = record.*axis.stress;
+    // The stress is worked at the point; a modulus the end section does not give (no fibre
+    // distances there) is no divisor to show it over.
+    if (!(modulus > kZeroTolerance))
+        return SafeFormat("= %s %s", {KindValueText(context, kKindStress, stress), Cell(context, axis.row, kUnit)});
     const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
     const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;
     return SafeFormat("= %s/%s = %s %s",
@@ -220,7 +225,8 @@ std::string ReportLineStresSigN(const EC5_Context& context)
     return Checkable(context, SafeFormat("%s = %s/%s = %s/%s = %s %s",
                                          {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN),
                                           Text(context, areaSymbol), KindValueText(context, kKindForce, axial),
-                                          KindValueText(context, kKindArea, area), Cell(context, kRowAxialStress, kValue),
+                                          KindValueText(context, kKindArea, area),
+                                          Cell(context, kRowAxialStress, kValue),
                                           Cell(context, kRowAxialStress, kUnit)}));
 }
 

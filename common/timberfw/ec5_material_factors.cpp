@@ -42,7 +42,8 @@ void EC5_CalcEngine::ComputeSizeFactorKh()
     const bool tension = GetForceFX() < -timbercommon::kZeroTolerance;
     const bool usesH = tension || demand(GetForceMY());
     const bool usesB = tension || demand(GetForceMZ());
-    const bool usable = (!usesH || IsPositiveQuantity(section_.hostHEnd)) && (!usesB || IsPositiveQuantity(section_.hostBEnd));
+    const bool usable =
+        (!usesH || IsPositiveQuantity(section_.hostHEnd)) && (!usesB || IsPositiveQuantity(section_.hostBEnd));
     if (record_.IsFire == 0 && !usable) record_.CheckFlags |= kFlagDesignDataInvalid;
 }
 

@@ -55,7 +55,8 @@ void ReadDeflections(const Json& deflections, PointVerdict& verdict)
     if (deflections.contains("state")) {
         const bool asked = deflections.at("state") != "not asked";
         verdict.deflectionsPassed = !asked;
-        verdict.deflectionsWithoutReason = asked && !LineGivesReason("not checkable " + deflections.value("reason", ""));
+        const std::string reason = deflections.value("reason", "");
+        verdict.deflectionsWithoutReason = asked && !LineGivesReason("not checkable " + reason);
         return;
     }
     verdict.deflectionsChecked = true;

@@ -317,7 +317,8 @@ TEST_F(StrengthCheckTest, SizeFactorFromADimensionThatIsNotASize)
         model_->section.properties[1][c.property] = c.value;
         model_->points[0].forces.axial = c.N;
         const SHORT status = Run();
-        EXPECT_EQ(Record().CheckFlags & timberfw::kFlagDesignDataInvalid, c.stops ? timberfw::kFlagDesignDataInvalid : 0);
+        const SHORT stopped = c.stops ? timberfw::kFlagDesignDataInvalid : 0;
+        EXPECT_EQ(Record().CheckFlags & timberfw::kFlagDesignDataInvalid, stopped);
         EXPECT_EQ(status, c.stops ? 0 : 1);
         ExpectAllFinite(Record());
     }
