@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_section_block.h"
@@ -129,7 +130,7 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
     const double stress = record.*axis.stress;
     // The stress is worked at the point; a modulus the end section does not give (no fibre
     // distances there) is no divisor to show it over.
-    if (!(modulus > kZeroTolerance))
+    if (!IsPositiveQuantity(modulus))
         return SafeFormat("= %s %s", {KindValueText(context, kKindStress, stress), Cell(context, axis.row, kUnit)});
     const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
     const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;

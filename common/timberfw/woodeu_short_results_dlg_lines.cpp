@@ -6,6 +6,7 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
@@ -120,7 +121,7 @@ std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire
     const std::string value = FormatValue(context, kKindStress, stress);
     const double shown = stress >= kTiny ? std::fabs(moment) : -std::fabs(moment);
     std::string line = SafeFormat("%s = %s", {symbol, value});
-    if (modulus > kTiny)
+    if (IsPositiveQuantity(modulus))
         line = SafeFormat("%s = %s/%s = %s", {symbol, Number(context, kKindMoment, shown, kKindForce),
                                               Number(context, kKindModulus, modulus, kKindForce), value});
     MarkNotCheckable(context, line);

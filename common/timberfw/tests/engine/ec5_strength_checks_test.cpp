@@ -324,6 +324,21 @@ TEST_F(StrengthCheckTest, SizeFactorFromADimensionThatIsNotASize)
     }
 }
 
+// A second moment beyond any number gives no section modulus: Wy is 0 (1e308 / 0.1 m would be
+// infinite) and the record holds no infinity, whether the run stops on it or not.
+TEST_F(StrengthCheckTest, SectionModuliOfSecondMomentsBeyondAnyNumber)
+{
+    constexpr LONG kIy = 21;
+    for (double Iy : {1e308, -1e308}) {
+        SCOPED_TRACE(Iy);
+        Load("core_beam.json");
+        model_->section.properties[1][kIy] = Iy;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(Record().Wy, 0.0);
+        ExpectAllFinite(Record());
+    }
+}
+
 // gammaM not above 0: no design strength is usable, and the run stops before the checks, with no
 // force case classified and the design values as reset.
 TEST_F(StrengthCheckTest, SafetyFactorZeroStopsBeforeTheChecks)
