@@ -146,6 +146,12 @@ TEST_F(MainReportRowsTest, BendingStressLines)
     EXPECT_EQ(Value("StresSigFz"), "smz,fi = Mz/Wz,r");
     EXPECT_EQ(Value("StresSigFzval"), "= 2/180 = 11.11 MPa");
     EXPECT_EQ(Value("Wz"), "Wz,r = 180 cm3");
+    // The stress at the point over a modulus the end section does not give (no fibre distances
+    // there): the stress alone, never over 0.
+    record_.IsFire = 0;
+    record_.Wy = 0.0;
+    record_.SigMyGov = 13.5e6;
+    EXPECT_EQ(Value("StresSigFyval"), "= 13.5 MPa");
 }
 
 // A run that stopped worked out no stress: its lines name the stress, "not checkable" and why,
@@ -170,18 +176,6 @@ TEST_F(MainReportRowsTest, StressLinesOfAStoppedRunSayNotCheckable)
     SetFireSection();
     EXPECT_EQ(Value("Wy"), "Wy,r" + why);
     EXPECT_EQ(Value("StresSigFyval"), "smy,fi" + why);
-}
-
-// The stress at the point over a modulus the end section does not give (no fibre distances
-// there): the stress alone, never over 0. 13.5 MPa.
-TEST_F(MainReportRowsTest, BendingStressWithoutAnEndSectionModulus)
-{
-    host::ForceValues forces;
-    forces.momentY = 9e3;
-    SetForces(forces);
-    record_.Wy = 0.0;
-    record_.SigMyGov = 13.5e6;
-    EXPECT_EQ(Value("StresSigFyval"), "= 13.5 MPa");
 }
 
 // tau = 1.5 V / A: 1.5 * 12 kN / 200 cm2 = 0.9 MPa; 1.5 * 15 / 200 = 1.125 MPa.
