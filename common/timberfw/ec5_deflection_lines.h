@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/timberfw/ec5_verif_values.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -38,7 +39,6 @@ inline constexpr UINT kTextLineDispX = 21009;
 inline constexpr UINT kTextLineDispY = 21010;
 inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check stopped
 inline constexpr UINT kTextMemberPasses = 21069;
-inline constexpr UINT kTextNotCheckableLine = 21770;  // "%s: not checkable (%s)": what, why
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
 
 inline constexpr std::array<UINT, 15> kDeflectionLineTexts = {

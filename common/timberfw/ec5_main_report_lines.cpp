@@ -41,14 +41,6 @@ bool Shown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(co
 std::string Cell(const EC5_Context& context, SHORT row, SHORT column) { return ResultCellText(context, row, column); }
 std::string Text(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
 
-// A line of values as a run that stopped shows it: what it names, "not checkable" and why; the
-// values of a run that stopped were never worked out. A line of a finished run stays as it is.
-std::string Checkable(const EC5_Context& context, std::string line)
-{
-    MarkNotCheckable(context, line);
-    return line;
-}
-
 // I over the larger fibre distance; 0 for a section without one.
 double FireModulus(double inertia, double distanceA, double distanceB)
 {
@@ -100,9 +92,10 @@ std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!FireDesign(context)) return {};
     const double modulus = FireModulusOf(ReportRecord(context), axis);
-    return Checkable(context, SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol),
-                                                         KindValueText(context, kKindModulus, modulus),
-                                                         context.UnitLabel(kKindModulus)}));
+    const std::string line = SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol),
+                                                       KindValueText(context, kKindModulus, modulus),
+                                                       context.UnitLabel(kKindModulus)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string BendingFormulaLine(const EC5_Context& context, const BendingAxis& axis)
@@ -124,7 +117,7 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
     if (!Shown(context, axis.row)) return {};
     // The value line has no symbol of its own: a stopped run's names the stress.
     if (RunStopped(ReportRecord(context).CheckFlags))
-        return Checkable(context, Cell(context, axis.row, kSymbol) + " = ");
+        return MarkedNotCheckable(context, Cell(context, axis.row, kSymbol) + " = ");
     const EC5_CalcRecord& record = ReportRecord(context);
     const double modulus = BendingModulusOf(context, axis);
     const double stress = record.*axis.stress;
@@ -144,10 +137,11 @@ std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces:
 {
     if (!Shown(context, row)) return {};
     const double force = ReadPointForces(context).*shear;
-    return Checkable(context, SafeFormat("%s = 1.5*%s/%s = %s %s",
-                                         {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
-                                          KindValueText(context, kKindArea, StressArea(context)),
-                                          Cell(context, row, kValue), Cell(context, row, kUnit)}));
+    const std::string line = SafeFormat("%s = 1.5*%s/%s = %s %s",
+                                        {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
+                                         KindValueText(context, kKindArea, StressArea(context)),
+                                         Cell(context, row, kValue), Cell(context, row, kUnit)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
@@ -223,12 +217,12 @@ std::string ReportLineStresSigN(const EC5_Context& context)
     const double factor = axial < -kZeroTolerance ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
-    return Checkable(context, SafeFormat("%s = %s/%s = %s/%s = %s %s",
-                                         {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN),
-                                          Text(context, areaSymbol), KindValueText(context, kKindForce, axial),
-                                          KindValueText(context, kKindArea, area),
-                                          Cell(context, kRowAxialStress, kValue),
-                                          Cell(context, kRowAxialStress, kUnit)}));
+    const std::string line =
+        SafeFormat("%s = %s/%s = %s/%s = %s %s",
+                   {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
+                    KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
+                    Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string ReportLineStresSigFy(const EC5_Context& context) { return BendingFormulaLine(context, kAxisY); }

@@ -7,7 +7,6 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
-#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 
@@ -66,6 +65,12 @@ void MarkNotCheckable(const EC5_Context& context, std::string& out)
         if (reason == 0 && (record->CheckFlags & stop.flag) != 0) reason = stop.text;
     const std::string formula = out.substr(0, out.find(" = "));
     out = modulecore::SafeFormat(context.LoadResText(kTextNotCheckableLine), {formula, context.LoadResText(reason)});
+}
+
+std::string MarkedNotCheckable(const EC5_Context& context, std::string line)
+{
+    MarkNotCheckable(context, line);
+    return line;
 }
 
 double LineQuotient(double demand, double divisor)

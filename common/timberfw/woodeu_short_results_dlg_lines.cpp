@@ -103,13 +103,12 @@ std::string AxialStressLine(const EC5_Context& context)
     const double factor = axial < -kTiny ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const bool compression = axial > kTiny;
-    std::string line = SafeFormat("%s = %s/%s = %s",
-                                  {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
-                                   Number(context, kKindForce, axial, kKindForce),
-                                   Number(context, kKindArea, area, kKindArea),
-                                   FormatValue(context, kKindStress, Rec(context).SigN0d)});
-    MarkNotCheckable(context, line);
-    return line;
+    const std::string line = SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036,
+                                                                   compression ? 21430 : 21431),
+                                                            Number(context, kKindForce, axial, kKindForce),
+                                                            Number(context, kKindArea, area, kKindArea),
+                                                            FormatValue(context, kKindStress, Rec(context).SigN0d)});
+    return MarkedNotCheckable(context, line);
 }
 
 // The moment's magnitude signed as the governing stress, over the section modulus; as in the
@@ -124,8 +123,7 @@ std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire
     if (IsPositiveQuantity(modulus))
         line = SafeFormat("%s = %s/%s = %s", {symbol, Number(context, kKindMoment, shown, kKindForce),
                                               Number(context, kKindModulus, modulus, kKindForce), value});
-    MarkNotCheckable(context, line);
-    return line;
+    return MarkedNotCheckable(context, line);
 }
 
 std::string BendingStressY(const EC5_Context& context)
