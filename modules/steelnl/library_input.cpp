@@ -113,11 +113,11 @@ void SetMaterial(NLIB_Model& m, const MAT_MatData& host, double unitWeight, Host
 {
     using namespace host_units;
     NLIB_Material& mat = m.Materials[0];
-    mat.E = narrow(host.E * kStress, kMsgMaterialOutOfRange);
+    mat.E = narrow.Physical(host.E * kStress, host.E * kPascal, kMsgMaterialOutOfRange);
     mat.Nu = narrow(host.Nu, kMsgMaterialOutOfRange);
     mat.UnitWeight = narrow(unitWeight * kUnitWeight, kMsgMaterialOutOfRange);
-    mat.G = narrow(host.G * kStress, kMsgMaterialOutOfRange);
-    mat.Fy = narrow(host.Fy * kStress, kMsgMaterialOutOfRange);
+    mat.G = narrow.Physical(host.G * kStress, host.G * kPascal, kMsgMaterialOutOfRange);
+    mat.Fy = narrow.Physical(host.Fy * kStress, host.Fy * kPascal, kMsgMaterialOutOfRange);
     mat.GradeClass = mat.Fy <= 235.0f ? 1 : (mat.Fy <= 275.0f ? 2 : 3);
     const NLIB_Section& s = m.Sections[0];
     NLIB_GradeValues grade{};

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     HostileCase{"depth_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Depth = 1e308; }, 94},
     HostileCase{"iz_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Iz = 1e308; }, 94},
     HostileCase{"fy_1e308", kColumn, [](HostileMember& m) { m.Records().param.Material.Fy = 1e308; }, 95},
+    // within the float range but beyond any material: once taken, capped by the grade table
+    HostileCase{"fy_1e39", kColumn, [](HostileMember& m) { m.Records().param.Material.Fy = 1e39; }, 95},
+    HostileCase{"e_1e39", kColumn, [](HostileMember& m) { m.Records().param.Material.E = 1e39; }, 95},
+    HostileCase{"g_1e20", kColumn, [](HostileMember& m) { m.Records().param.Material.G = 1e20; }, 95},
     HostileCase{"material_not_steel", kColumn, [](HostileMember& m) { m.Records().param.Material.MaterialKind = 2; },
                 49},
     // refused by the host's profile test, once without any message
