@@ -34,6 +34,7 @@ enum class NotCheckable : LONG {
     StrengthRange,        // a yield strength beyond the physical range
     LimitRatio,           // an admissible ratio not above 1e-12 or beyond the physical range
     LtbSection,           // My with a section value of Me (dimensions, Iz, It) not above 1e-12
+    PlateWidth,           // a width-thickness ratio of a plate with thickness and no width
 };
 
 // Forces at the point (values 0, 2, 3, 4, 5).

@@ -179,6 +179,25 @@ TEST(NotCheckable, CodesAtTheEndsOfTheirMapsAreChecked)
     }
 }
 
+// A net area factor at or below 1e-6 is one not given (the dialog stores 1.0 for 0 or a
+// negative one): tension is checked on the gross section, as with 1.0, never on a net area of
+// 0. N = -781250 N over the H-400's 8.337e-3 m² is 93.7088 N/mm²; with F = 240 N/mm², ft =
+// 160 N/mm²: 0.585680.
+TEST(NotCheckable, NetAreaFactorsNotGivenStandForTheGrossSection)
+{
+    for (double factor : {0.0, -0.85, 1e-13, 1.0}) {
+        SCOPED_TRACE(factor);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.Material(3, 240e6);
+        a.Value(0, -781250.0);
+        a.def.netAreaFactor = factor;
+        CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), 1);
+        EXPECT_NEAR(calc.GoverningRatio(), 0.585680, 1e-6);
+    }
+}
+
 // Missing properties of an axis without bending do not stop the check (without lateral-torsional
 // buckling, which reads Iz).
 TEST(NotCheckable, AnAxisWithoutBendingNeedsNoSecondMoment)

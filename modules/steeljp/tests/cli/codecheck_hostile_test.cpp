@@ -69,6 +69,8 @@ const HostileCase kNotCheckable[] = {
      "the yield strength of the material is too large to be physical"},
     {"admissible ratio 1e308", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 1e308; }, kLimitRatio},
     {"admissible ratio 0", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 0.0; }, kLimitRatio},
+    {"flange width 0", [](Json& m) { m["section"]["properties"]["b"] = 0.0; },
+     "a plate of the section has a thickness and no width"},
 };
 
 class CodecheckHostile : public CodecheckCli {
