@@ -80,10 +80,11 @@ constexpr std::array<std::array<Check, 3>, 9> kCaseChecks = {{
     {},
 }};
 
-// I / v; a fibre distance of zero gives no modulus.
+// I / v; a second moment or fibre distance that is not a positive quantity gives no modulus (0),
+// so that no made-up end section puts an infinite one into the record.
 double Modulus(double I, double v)
 {
-    return std::fabs(v) >= kZeroTolerance ? I / v : 0.0;
+    return IsPositiveQuantity(I) && IsPositiveQuantity(v) ? I / v : 0.0;
 }
 
 struct BucklingLength {

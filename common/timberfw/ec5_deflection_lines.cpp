@@ -131,6 +131,15 @@ struct ActiveCheck {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
     }
     std::string Plain(double value) const { return context.FormatValueUnit(kKindRatio, value); }
+    bool ShownFinite(double value) const { return std::isfinite(value * context.UnitFactor(kKindLength)); }
+    // The ratio can be formed and every length the formula line shows is a number in its unit.
+    bool Evaluable() const
+    {
+        const bool initial = data.load != nullptr && definition.CodeData.CheckSwitch != 0;
+        const bool initialShown = !initial || (ShownFinite(record.Messages.*data.load) &&
+                                               ShownFinite(definition.CodeData.*data.initial));
+        return Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) && initialShown;
+    }
 };
 
 std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
@@ -145,8 +154,17 @@ std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
     return ActiveCheck{context, *data, *record, *definition, *limit};
 }
 
+// The symbol of the check (its line up to the first " = "), "not checkable" and why.
+std::string NotEvaluableLine(const ActiveCheck& c)
+{
+    const std::string format = c.context.LoadResText(c.data.lineText);
+    return modulecore::SafeFormat(c.context.LoadResText(kTextNotCheckableLine),
+                                  {format.substr(0, format.find(" = ")), c.context.LoadResText(kTextDeflNotEvaluable)});
+}
+
 std::string FormulaLine(const ActiveCheck& c)
 {
+    if (!c.Evaluable()) return NotEvaluableLine(c);
     const std::string unit = c.context.UnitLabel(kKindLength);
     const std::string comparison(1, c.Passes() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);

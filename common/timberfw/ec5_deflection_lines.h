@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/timberfw/ec5_verif_values.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -38,11 +39,12 @@ inline constexpr UINT kTextLineDispX = 21009;
 inline constexpr UINT kTextLineDispY = 21010;
 inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check stopped
 inline constexpr UINT kTextMemberPasses = 21069;
+inline constexpr UINT kTextDeflNotEvaluable = 21777;
 
-inline constexpr std::array<UINT, 13> kDeflectionLineTexts = {
-    kTextDeflPassed,   kTextDeflFailed,  kTextDeflNotAnalysed, kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
-    kTextLineInstY,    kTextLineFinY,    kTextLineInstZ,       kTextLineFinZ,        kTextLineDispX,
-    kTextLineDispY,    kTextMemberFails, kTextMemberPasses,
+inline constexpr std::array<UINT, 15> kDeflectionLineTexts = {
+    kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
+    kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
+    kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
 };
 
 // True when the check is switched on in the member definition, found a governing case (its case
@@ -64,7 +66,8 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);
 double MaxDeflectionRatio(const EC5_Context& context);
 
 // The text of a line kind (0 to 37) into out, emptied first; true when the kind's check is active
-// (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false.
+// (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false. The
+// formula line of a check whose ratio or shown lengths are not finite says "not checkable" and why.
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
 // The member's verdict: fails (text 21226) when the run stopped, when an active check's ratio

@@ -8,11 +8,14 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
+#include "common/timberfw/ec5_verif_values.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -89,8 +92,10 @@ std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!FireDesign(context)) return {};
     const double modulus = FireModulusOf(ReportRecord(context), axis);
-    return SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol), KindValueText(context, kKindModulus, modulus),
-                                     context.UnitLabel(kKindModulus)});
+    const std::string line = SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol),
+                                                       KindValueText(context, kKindModulus, modulus),
+                                                       context.UnitLabel(kKindModulus)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string BendingFormulaLine(const EC5_Context& context, const BendingAxis& axis)
@@ -110,9 +115,16 @@ double BendingModulusOf(const EC5_Context& context, const BendingAxis& axis)
 std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!Shown(context, axis.row)) return {};
+    // The value line has no symbol of its own: a stopped run's names the stress.
+    if (RunStopped(ReportRecord(context).CheckFlags))
+        return MarkedNotCheckable(context, Cell(context, axis.row, kSymbol) + " = ");
     const EC5_CalcRecord& record = ReportRecord(context);
     const double modulus = BendingModulusOf(context, axis);
     const double stress = record.*axis.stress;
+    // The stress is worked at the point; a modulus the end section does not give (no fibre
+    // distances there) is no divisor to show it over.
+    if (!IsPositiveQuantity(modulus))
+        return SafeFormat("= %s %s", {KindValueText(context, kKindStress, stress), Cell(context, axis.row, kUnit)});
     const double sign = stress > kZeroTolerance ? 1.0 : -1.0;
     const double moment = std::fabs(ReadPointForces(context).*axis.moment) * sign;
     return SafeFormat("= %s/%s = %s %s",
@@ -125,10 +137,11 @@ std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces:
 {
     if (!Shown(context, row)) return {};
     const double force = ReadPointForces(context).*shear;
-    return SafeFormat("%s = 1.5*%s/%s = %s %s",
-                      {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
-                       KindValueText(context, kKindArea, StressArea(context)), Cell(context, row, kValue),
-                       Cell(context, row, kUnit)});
+    const std::string line = SafeFormat("%s = 1.5*%s/%s = %s %s",
+                                        {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
+                                         KindValueText(context, kKindArea, StressArea(context)),
+                                         Cell(context, row, kValue), Cell(context, row, kUnit)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
@@ -204,10 +217,12 @@ std::string ReportLineStresSigN(const EC5_Context& context)
     const double factor = axial < -kZeroTolerance ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
-    return SafeFormat("%s = %s/%s = %s/%s = %s %s",
-                      {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
-                       KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
-                       Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
+    const std::string line =
+        SafeFormat("%s = %s/%s = %s/%s = %s %s",
+                   {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
+                    KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
+                    Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string ReportLineStresSigFy(const EC5_Context& context) { return BendingFormulaLine(context, kAxisY); }

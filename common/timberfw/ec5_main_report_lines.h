@@ -2,7 +2,7 @@
 // service class, fire method and protection, section moduli in fire, the stress formulas with
 // their values, and the initial deflections. Each answers an empty line when its row is not
 // shown (or, for the fire lines, outside fire design); the short-results dialog shows the same
-// lines.
+// lines. A line of values of a run that stopped names what it shows, "not checkable" and why.
 #pragma once
 
 #include <string>

@@ -2,9 +2,11 @@
 #include "common/timberfw/ec5_calc_engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_kh_table.h"
 #include "common/timberfw/ec5_kmod_table.h"
 #include "hostapi/memb_definition.h"
@@ -34,6 +36,15 @@ void EC5_CalcEngine::ComputeSizeFactorKh()
     record_.KhY = SizeFactor(rule, h);
     record_.KhZ = SizeFactor(rule, b);
     record_.KhT = SizeFactor(rule, std::min(b, h));
+    // Outside fire design kh enters the strength of a bending or tensile demand: from a dimension
+    // that is missing or made up there is no strength to check with.
+    const auto demand = [](double force) { return std::fabs(force) > timbercommon::kZeroTolerance; };
+    const bool tension = GetForceFX() < -timbercommon::kZeroTolerance;
+    const bool usesH = tension || demand(GetForceMY());
+    const bool usesB = tension || demand(GetForceMZ());
+    const bool usable =
+        (!usesH || IsPositiveQuantity(section_.hostHEnd)) && (!usesB || IsPositiveQuantity(section_.hostBEnd));
+    if (record_.IsFire == 0 && !usable) record_.CheckFlags |= kFlagDesignDataInvalid;
 }
 
 void EC5_CalcEngine::ComputeDesignValues()

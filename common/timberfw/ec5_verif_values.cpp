@@ -16,9 +16,7 @@ namespace {
 constexpr int kKindStress = 9;
 constexpr int kKindPlain = 10;
 
-// "%s: not checkable (%s)" with the formula and the reason, and the reasons by stopping bit, the
-// first set one named.
-constexpr UINT kTextNotCheckableLine = 21770;
+// The reasons of "%s: not checkable (%s)" by stopping bit, the first set one named.
 struct StopReason {
     SHORT flag;
     UINT text;
@@ -67,6 +65,12 @@ void MarkNotCheckable(const EC5_Context& context, std::string& out)
         if (reason == 0 && (record->CheckFlags & stop.flag) != 0) reason = stop.text;
     const std::string formula = out.substr(0, out.find(" = "));
     out = modulecore::SafeFormat(context.LoadResText(kTextNotCheckableLine), {formula, context.LoadResText(reason)});
+}
+
+std::string MarkedNotCheckable(const EC5_Context& context, std::string line)
+{
+    MarkNotCheckable(context, line);
+    return line;
 }
 
 double LineQuotient(double demand, double divisor)

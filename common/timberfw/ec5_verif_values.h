@@ -11,6 +11,9 @@
 
 namespace timberfw {
 
+// "%s: not checkable (%s)": what the line names, why.
+inline constexpr UINT kTextNotCheckableLine = 21770;
+
 struct EC5_CalcRecord;
 class EC5_Context;
 class EC5_HostData;
@@ -46,6 +49,8 @@ private:
 // line up to its first " = "), "not checkable" and why; never the quotients of a check that was
 // not made. A line of a run that was made, or an empty one, stays as it is.
 void MarkNotCheckable(const EC5_Context& context, std::string& out);
+// The line as MarkNotCheckable leaves it.
+std::string MarkedNotCheckable(const EC5_Context& context, std::string line);
 
 // demand / divisor as the lines show it: 0 for no demand, not a number when the divisor is not
 // above the zero tolerance under a demand.

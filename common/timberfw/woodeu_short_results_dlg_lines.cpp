@@ -6,6 +6,7 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
@@ -102,20 +103,27 @@ std::string AxialStressLine(const EC5_Context& context)
     const double factor = axial < -kTiny ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const bool compression = axial > kTiny;
-    return SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036, compression ? 21430 : 21431),
-                                          Number(context, kKindForce, axial, kKindForce),
-                                          Number(context, kKindArea, area, kKindArea),
-                                          FormatValue(context, kKindStress, Rec(context).SigN0d)});
+    const std::string line = SafeFormat("%s = %s/%s = %s", {Symbol(context, compression ? 21035 : 21036,
+                                                                   compression ? 21430 : 21431),
+                                                            Number(context, kKindForce, axial, kKindForce),
+                                                            Number(context, kKindArea, area, kKindArea),
+                                                            FormatValue(context, kKindStress, Rec(context).SigN0d)});
+    return MarkedNotCheckable(context, line);
 }
 
-// The moment's magnitude signed as the governing stress, over the section modulus.
+// The moment's magnitude signed as the governing stress, over the section modulus; as in the
+// report, a modulus the end section does not give is no divisor to show the stress over.
 std::string BendingStressLine(const EC5_Context& context, UINT normal, UINT fire, double moment, double modulus,
                               double stress)
 {
+    const std::string symbol = Symbol(context, normal, fire);
+    const std::string value = FormatValue(context, kKindStress, stress);
     const double shown = stress >= kTiny ? std::fabs(moment) : -std::fabs(moment);
-    return SafeFormat("%s = %s/%s = %s",
-                      {Symbol(context, normal, fire), Number(context, kKindMoment, shown, kKindForce),
-                       Number(context, kKindModulus, modulus, kKindForce), FormatValue(context, kKindStress, stress)});
+    std::string line = SafeFormat("%s = %s", {symbol, value});
+    if (IsPositiveQuantity(modulus))
+        line = SafeFormat("%s = %s/%s = %s", {symbol, Number(context, kKindMoment, shown, kKindForce),
+                                              Number(context, kKindModulus, modulus, kKindForce), value});
+    return MarkedNotCheckable(context, line);
 }
 
 std::string BendingStressY(const EC5_Context& context)

@@ -23,23 +23,25 @@ using timberfw::EC5_Context;
 using timberfw::EC5_Messages;
 
 // Each line format names its check first, so that a line of the wrong check shows.
-constexpr const char* kLinesScript = R"(RESOURCE-SCRIPT 1
+constexpr const char* kLinesScript = R"rc(RESOURCE-SCRIPT 1
 STRINGTABLE
   21181 "passed"
   21182 "failed"
   21183 "not analysed"
   21204 "u0,y"
   21205 "u0,z"
-  21005 "IY %s %s %c L/%s = %s %s"
-  21006 "FY %s %s %c L/%s = %s %s"
-  21007 "IZ %s %s %c L/%s = %s %s"
-  21008 "FZ %s %s %c L/%s = %s %s"
-  21009 "DX %s %s %c L/%s = %s %s"
-  21010 "DY %s %s %c L/%s = %s %s"
+  21005 "IY = %s %s %c L/%s = %s %s"
+  21006 "FY = %s %s %c L/%s = %s %s"
+  21007 "IZ = %s %s %c L/%s = %s %s"
+  21008 "FZ = %s %s %c L/%s = %s %s"
+  21009 "DX = %s %s %c L/%s = %s %s"
+  21010 "DY = %s %s %c L/%s = %s %s"
   21226 "member fails"
   21069 "member passes"
+  21770 "%s: not checkable (%s)"
+  21777 "no number"
 END
-)";
+)rc";
 
 constexpr double kLength = 4.0;  // m
 
@@ -60,17 +62,17 @@ struct CheckCase {
 
 constexpr CheckCase kCheckCases[] = {
     {0, &MEMB_Definition::DeflFlagsY, 0x1, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
-     &EC5_Messages::CaseTextFinY, 0, 18, 25, 26, "FY "},
+     &EC5_Messages::CaseTextFinY, 0, 18, 25, 26, "FY = "},
     {1, &MEMB_Definition::DeflFlagsZ, 0x1, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
-     &EC5_Messages::CaseTextFinZ, 1, 19, 29, 30, "FZ "},
+     &EC5_Messages::CaseTextFinZ, 1, 19, 29, 30, "FZ = "},
     {2, &MEMB_Definition::DeflFlagsY, 0x4, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
-     &EC5_Messages::CaseTextInstY, 2, 20, 27, 28, "IY "},
+     &EC5_Messages::CaseTextInstY, 2, 20, 27, 28, "IY = "},
     {3, &MEMB_Definition::DeflFlagsZ, 0x4, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
-     &EC5_Messages::CaseTextInstZ, 3, 21, 31, 32, "IZ "},
+     &EC5_Messages::CaseTextInstZ, 3, 21, 31, 32, "IZ = "},
     {10, &MEMB_Definition::DeflFlagsY, 0x2, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX,
-     &EC5_Messages::CaseTextDispX, 10, 22, 34, 35, "DX "},
+     &EC5_Messages::CaseTextDispX, 10, 22, 34, 35, "DX = "},
     {11, &MEMB_Definition::DeflFlagsZ, 0x2, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY,
-     &EC5_Messages::CaseTextDispY, 11, 23, 36, 37, "DY "},
+     &EC5_Messages::CaseTextDispY, 11, 23, 36, 37, "DY = "},
 };
 
 class DeflectionLinesTest : public timberfwtest::LanguageTest {
@@ -187,6 +189,35 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
     }
 }
 
+// A deflection whose ratio to L/n is not a finite number, or that is no number of centimetres,
+// cannot be evaluated: its line names the check, "not checkable" and why, never "inf" or "nan",
+// and the member fails.
+TEST_F(DeflectionLinesTest, ADeflectionThatIsNoNumberIsNotCheckable)
+{
+    const struct {
+        const char* name;
+        double n;
+        double value;
+    } cases[] = {
+        {"ratio beyond double range", 300.0, 1e308},     // 1e308 / 0.013333
+        {"ratio a number, cm not", 1.0, 1e307},           // ratio 2.5e306; 1e309 cm
+        {"not a number", 300.0, std::numeric_limits<double>::quiet_NaN()},
+    };
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const CheckCase& c : kCheckCases) {
+        for (const auto& form : cases) {
+            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", " + form.name);
+            record_ = record;
+            definition_ = definition;
+            SwitchOn(c, form.n, form.value);
+            const std::string symbol = std::string(c.prefix).substr(0, 2);
+            EXPECT_EQ(Line(c.formulaKind), symbol + ": not checkable (no number)");
+            EXPECT_EQ(Verdict(), "member fails");
+        }
+    }
+}
+
 // Another direction's or another kind's bit does not switch a check on.
 TEST_F(DeflectionLinesTest, OnlyItsOwnBitSwitchesACheckOn)
 {
@@ -252,8 +283,8 @@ TEST_F(DeflectionLinesTest, DisplacementLinesIgnoreTheInitialDeflection)
     definition_.CodeData.InitDeflZ = 0.004;
     SwitchOn(kCheckCases[4], 300.0, 0.012);
     SwitchOn(kCheckCases[5], 300.0, 0.015);
-    EXPECT_EQ(Line(34), "DX 1.2 cm < L/300 = 1.333 cm");
-    EXPECT_EQ(Line(36), "DY 1.5 cm > L/300 = 1.333 cm");
+    EXPECT_EQ(Line(34), "DX = 1.2 cm < L/300 = 1.333 cm");
+    EXPECT_EQ(Line(36), "DY = 1.5 cm > L/300 = 1.333 cm");
 }
 
 // With the host's units in force, lengths take its factor and unit text: 1 m = 1000 mm;
@@ -262,7 +293,7 @@ TEST_F(DeflectionLinesTest, LengthsInTheHostsUnits)
 {
     units_->SetUnitMode(1);
     SwitchOn(kCheckCases[0], 300.0, 0.012);
-    EXPECT_EQ(Line(25), "FY 12 mm < L/300 = 13.33 mm");
+    EXPECT_EQ(Line(25), "FY = 12 mm < L/300 = 13.33 mm");
     EXPECT_EQ(Line(0), "0.9");
 }
 

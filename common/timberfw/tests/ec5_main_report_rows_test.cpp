@@ -3,6 +3,7 @@
 // lines. The beam of the fixture: A = 0.02 m2 = 200 cm2, fm,k = 24 MPa.
 #include <string>
 
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_verification_lines.h"
@@ -145,6 +146,36 @@ TEST_F(MainReportRowsTest, BendingStressLines)
     EXPECT_EQ(Value("StresSigFz"), "smz,fi = Mz/Wz,r");
     EXPECT_EQ(Value("StresSigFzval"), "= 2/180 = 11.11 MPa");
     EXPECT_EQ(Value("Wz"), "Wz,r = 180 cm3");
+    // The stress at the point over a modulus the end section does not give (no fibre distances
+    // there): the stress alone, never over 0.
+    record_.IsFire = 0;
+    record_.Wy = 0.0;
+    record_.SigMyGov = 13.5e6;
+    EXPECT_EQ(Value("StresSigFyval"), "= 13.5 MPa");
+}
+
+// A run that stopped worked out no stress: its lines name the stress, "not checkable" and why,
+// never a force over an area or modulus of 0 ("= -25/0 = 0 MPa"). The fire moduli likewise.
+TEST_F(MainReportRowsTest, StressLinesOfAStoppedRunSayNotCheckable)
+{
+    host::ForceValues forces;
+    forces.axial = 30e3;
+    forces.momentY = 9e3;
+    forces.momentZ = 2e3;
+    forces.shearZ = 15e3;
+    ShearAreas(0.0133, 0.0133);
+    SetForces(forces);
+    record_.CheckFlags = timberfw::kFlagDesignDataInvalid;
+    const std::string why = ": not checkable (design data not valid)";
+    EXPECT_EQ(Value("StresSigN"), "sc" + why);
+    EXPECT_EQ(Value("StresSigFy"), "smy = My/Wy");
+    EXPECT_EQ(Value("StresSigFyval"), "smy" + why);
+    EXPECT_EQ(Value("StresSigFzval"), "smz" + why);
+    EXPECT_EQ(Value("StresTauZ"), "tz" + why);
+    record_.IsFire = 1;
+    SetFireSection();
+    EXPECT_EQ(Value("Wy"), "Wy,r" + why);
+    EXPECT_EQ(Value("StresSigFyval"), "smy,fi" + why);
 }
 
 // tau = 1.5 V / A: 1.5 * 12 kN / 200 cm2 = 0.9 MPa; 1.5 * 15 / 200 = 1.125 MPa.

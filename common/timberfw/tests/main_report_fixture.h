@@ -19,7 +19,7 @@
 
 namespace timberfwtest {
 
-inline constexpr const char* kMainReportScript = R"(RESOURCE-SCRIPT 1
+inline constexpr const char* kMainReportScript = R"rc(RESOURCE-SCRIPT 1
 STRINGTABLE
   21194 "Material"
   21195 "Stresses"
@@ -84,8 +84,10 @@ STRINGTABLE
   21117 "kmod"
   21389 "kfi"
   21391 "kmod,fi,c"
+  21770 "%s: not checkable (%s)"
+  21773 "design data not valid"
 END
-)";
+)rc";
 
 class MainReportFixture : public LanguageTest {
 protected:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_verification_lines.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
 #include "common/timberfw/woodeu_short_results_dlg.h"
@@ -127,6 +128,28 @@ TEST_F(ShortResults, BendingLineInFireUsesTheResidualModulus)
     HWND page = OpenShort();
     ASSERT_TRUE(page);
     EXPECT_EQ(TextOf(page, 2307), "Sig_m,y,fi,d = 12/800 = 15 MPa");
+}
+
+// A run that stopped worked out no stress: its stress lines say so and why. A stress at the point
+// over an end section without a modulus shows alone, never over 0.
+TEST_F(ShortResults, StressLinesThatShowNoQuotient)
+{
+    host::ForceValues forces;
+    forces.axial = 30e3;
+    forces.momentY = 20e3;
+    SetForces(forces);
+    record_.SigN0d = 1.5e6;
+    record_.SigMyd1 = 13.5e6;
+    record_.SigMyGov = 13.5e6;
+    record_.CheckFlags = timberfw::kFlagDesignDataInvalid;
+    HWND page = OpenShort();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TextOf(page, 2306), "Sig_c,0,d: not checkable (design data not valid)");
+    EXPECT_EQ(TextOf(page, 2307), "Sig_m,y,d: not checkable (design data not valid)");
+    record_.CheckFlags = 0;
+    page = OpenShort();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TextOf(page, 2307), "Sig_m,y,d = 13.5 MPa");
 }
 
 // The English template holds every control the page fills, and only once.

@@ -79,7 +79,9 @@ TEST_F(TimberHostileInput, MissingSectionPropertiesAreNotCheckable)
 }
 
 // One value at a time: section properties at 0, below 0, below the zero tolerance or beyond a
-// physical magnitude; strengths and factors made up; host codes outside their ranges.
+// physical magnitude (the depth too, which kh of the bending strength is worked from); strengths
+// and factors made up; host codes outside their ranges; moments whose stress is beyond any number.
+// The report of the stopped run shows no stress over a modulus or area of 0 or infinity either.
 TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
 {
     const struct {
@@ -95,6 +97,12 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         {"/section/properties/Iy", 1e308, kDesignData},
         {"/section/properties/ez1", 0.0, kDesignData},
         {"/section/properties/ez2", 1e308, kDesignData},
+        {"/section/properties/h", 0.0, kDesignData},
+        {"/section/properties/h", -0.36, kDesignData},
+        {"/section/properties/h", 1e-13, kDesignData},
+        {"/section/properties/h", 1e308, kDesignData},
+        {"/points/0/forces/My", 1e308, kDesignData},
+        {"/points/0/forces/Mz", 1e308, kDesignData},
         {"/material/reals/fmk", 1e308, kDesignData},
         {"/material/reals/fc0k", -24.0e6, kDesignData},
         {"/material/reals/E005", 0.0, kDesignData},
@@ -114,7 +122,7 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
         Json member = base;
         member[Json::json_pointer(c.pointer)] = c.value;
-        ExpectNotChecked(Check(member), c.message);
+        ExpectNotChecked(Check(member, "--report"), c.message);
     }
 }
 
@@ -198,6 +206,19 @@ TEST_F(TimberHostileInput, FireValuesThatCannotBe)
     }
 }
 
+// A section dimension beyond any physical one leaves no residual section to work with: the report
+// shows no residual modulus or stress that is not a number ("Wy,r = -nan", "150/inf").
+TEST_F(TimberHostileInput, AFireSectionBeyondAnyNumber)
+{
+    const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_column_in_fire.json");
+    for (const char* dimension : {"h", "b"}) {
+        SCOPED_TRACE(dimension);
+        Json member = base;
+        member["section"]["properties"][dimension] = 1e308;
+        ExpectNotChecked(Check(member, "--report"), kDesignData);
+    }
+}
+
 // A steel member checked to the timber code: no timber strengths, so no check, and none of the
 // quotients over 0 that read as satisfied.
 TEST_F(TimberHostileInput, ASteelMemberCheckedAsTimber)
@@ -241,7 +262,7 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
         SCOPED_TRACE(c.name);
         Json member = base;
         member[Json::json_pointer(c.pointer)] = c.value;
-        CliRun run = Check(member);
+        CliRun run = Check(member, "--report");
         EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
         EXPECT_NE(run.out.find("  deflections over load-case set 1: not checkable (a limit L/n or a deflection that "
                                "cannot be evaluated)\n"),

@@ -26,6 +26,7 @@ struct PointVerdict {
     bool deflectionsPassed = true;
     std::optional<double> deflectionRatio;
     bool namesNotCheckable = false;  // a line that says "not checkable" and why
+    bool deflectionsWithoutReason = false;  // deflections "not checkable" that do not say why
 
     bool Passed() const { return status == kStatusPassed && deflectionsPassed; }
 };
@@ -47,17 +48,28 @@ bool LineGivesReason(const std::string& line)
     return at != std::string::npos && lower.find_first_not_of(" :.,-", at + 13) != std::string::npos;
 }
 
+// Deflections that were checked carry their ratio and two pass words; others their state: "not
+// asked" takes no part in the verdict, "not checkable" never passes and names its reason.
+void ReadDeflections(const Json& deflections, PointVerdict& verdict)
+{
+    if (deflections.contains("state")) {
+        const bool asked = deflections.at("state") != "not asked";
+        verdict.deflectionsPassed = !asked;
+        const std::string reason = deflections.value("reason", "");
+        verdict.deflectionsWithoutReason = asked && !LineGivesReason("not checkable " + reason);
+        return;
+    }
+    verdict.deflectionsChecked = true;
+    verdict.deflectionsPassed = deflections.at("ratioLimit") == "passed" && deflections.at("limits") == "passed";
+    verdict.deflectionRatio = NumberOf(deflections.at("ratio"));
+}
+
 PointVerdict VerdictOf(const Json& point)
 {
     PointVerdict verdict;
     verdict.status = point.at("status").get<long>();
     verdict.ratio = NumberOf(point.at("ratio"));
-    if (point.contains("deflections")) {
-        const Json& deflections = point.at("deflections");
-        verdict.deflectionsChecked = true;
-        verdict.deflectionsPassed = deflections.at("ratioLimit") == "passed" && deflections.at("limits") == "passed";
-        verdict.deflectionRatio = NumberOf(deflections.at("ratio"));
-    }
+    if (point.contains("deflections")) ReadDeflections(point.at("deflections"), verdict);
     for (const Json& line : point.at("lines"))
         if (LineGivesReason(line.get<std::string>())) verdict.namesNotCheckable = true;
     return verdict;
@@ -98,6 +110,7 @@ void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& un
                          (unmutated ? Described(*unmutated) : std::string("no such point")));
     if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
         faults.push_back(name + " is not checkable and no line or message says why");
+    if (point.deflectionsWithoutReason) faults.push_back(name + ": deflections not checkable and not said why");
 }
 
 std::vector<PointVerdict> PointsOf(const Json& printout)

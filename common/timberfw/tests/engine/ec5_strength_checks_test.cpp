@@ -289,6 +289,56 @@ TEST_F(StrengthCheckTest, ZeroCapacities)
     }
 }
 
+// kh of a bending or tensile strength is worked from the end section's depth (bending about y) or
+// width (about z; the smaller of both in tension): one not above 1e-12, negative or beyond any
+// physical size stops the run (0x400) when its strength is used, and is ignored when it is not.
+TEST_F(StrengthCheckTest, SizeFactorFromADimensionThatIsNotASize)
+{
+    constexpr LONG kDepth = 1;
+    constexpr LONG kWidth = 4;
+    const struct {
+        const char* name;
+        LONG property;
+        double value;
+        double N;  // the beam's My 9 kNm and Vz 15 kN stay
+        bool stops;
+    } cases[] = {
+        {"h 0 under My", kDepth, 0.0, 0.0, true},
+        {"h 1e-13 under My", kDepth, 1e-13, 0.0, true},
+        {"h negative under My", kDepth, -0.2, 0.0, true},
+        {"h 1e308 under My", kDepth, 1e308, 0.0, true},
+        {"b 0 without Mz or tension", kWidth, 0.0, 0.0, false},
+        {"b 0 under tension", kWidth, 0.0, -10.0e3, true},
+        {"b 1e308 under tension", kWidth, 1e308, -10.0e3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("core_beam.json");
+        model_->section.properties[1][c.property] = c.value;
+        model_->points[0].forces.axial = c.N;
+        const SHORT status = Run();
+        const SHORT stopped = c.stops ? timberfw::kFlagDesignDataInvalid : 0;
+        EXPECT_EQ(Record().CheckFlags & timberfw::kFlagDesignDataInvalid, stopped);
+        EXPECT_EQ(status, c.stops ? 0 : 1);
+        ExpectAllFinite(Record());
+    }
+}
+
+// A second moment beyond any number gives no section modulus: Wy is 0 (1e308 / 0.1 m would be
+// infinite) and the record holds no infinity, whether the run stops on it or not.
+TEST_F(StrengthCheckTest, SectionModuliOfSecondMomentsBeyondAnyNumber)
+{
+    constexpr LONG kIy = 21;
+    for (double Iy : {1e308, -1e308}) {
+        SCOPED_TRACE(Iy);
+        Load("core_beam.json");
+        model_->section.properties[1][kIy] = Iy;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(Record().Wy, 0.0);
+        ExpectAllFinite(Record());
+    }
+}
+
 // gammaM not above 0: no design strength is usable, and the run stops before the checks, with no
 // force case classified and the design values as reset.
 TEST_F(StrengthCheckTest, SafetyFactorZeroStopsBeforeTheChecks)

@@ -84,6 +84,32 @@ TEST(RunJudge, PassedDeflectionsWhoseRatioMovedAreAFault)
     EXPECT_FALSE(hostile::MutationFaults({0, Printout({moved}), ""}, unmutated, kField).empty());
 }
 
+// codecheck writes deflections it did not check as their state: "not asked", or "not checkable"
+// with its reason.
+TEST(RunJudge, DeflectionsNotCheckedAreJudgedByTheirState)
+{
+    const auto withDeflections = [](const PrintoutJson& deflections) {
+        PrintoutJson point = Point(1, 0.35);
+        point["deflections"] = deflections;
+        return point;
+    };
+    const PrintoutJson checked = withDeflections({{"ratio", 0.85}, {"ratioLimit", "passed"}, {"limits", "passed"}});
+    const PrintoutJson notAsked = withDeflections({{"caseSet", 1}, {"state", "not asked"}});
+    const PrintoutJson notCheckable =
+        withDeflections({{"caseSet", 0}, {"state", "not checkable"}, {"reason", "no load cases"}});
+    const PrintoutJson noReason = withDeflections({{"caseSet", 0}, {"state", "not checkable"}});
+    const CheckRun asWritten{0, Printout({checked}), ""};
+    const CheckRun notAskedAsWritten{0, Printout({notAsked}), ""};
+
+    EXPECT_TRUE(hostile::MutationFaults({0, Printout({notAsked}), ""}, notAskedAsWritten, kField).empty());
+    EXPECT_TRUE(hostile::MutationFaults({1, Printout({notCheckable}), ""}, asWritten, kField).empty());
+    // A check the member asked for that the value switched off is a moved pass.
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({notAsked}), ""}, asWritten, kField).empty());
+    // Deflections that could not be checked never pass the point.
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({notCheckable}), ""}, asWritten, kField).empty());
+    EXPECT_FALSE(hostile::MutationFaults({1, Printout({noReason}), ""}, asWritten, kField).empty());
+}
+
 TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
 {
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";
