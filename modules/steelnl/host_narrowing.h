@@ -8,6 +8,10 @@
 class HostNarrowing {
 public:
     float operator()(double value, int16_t message);
+    // A physical quantity (a modulus, a strength), refused as well beyond the physical range,
+    // which base is the value in base units (Pa) to compare with: 1e39 kPa fits a float but
+    // was made up.
+    float Physical(double value, double base, int16_t message);
     // The message of the first value that did not fit; 0 when every value fitted.
     int16_t Message() const { return message_; }
 

@@ -11,6 +11,7 @@ inline constexpr double kSecondMoment = 1e12; // m⁴ -> mm⁴
 inline constexpr double kForce = 1e3;         // kN -> N
 inline constexpr double kMoment = 1e6;        // kN·m -> N·mm
 inline constexpr double kStress = 1e-3;       // kPa -> N/mm²
+inline constexpr double kPascal = 1e3;        // kPa -> Pa, the base unit of a physical range
 inline constexpr double kUnitWeight = 1e-6;   // kN/m³ -> N/mm³
 
 }  // namespace host_units

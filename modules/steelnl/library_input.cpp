@@ -18,6 +18,7 @@
 #include "modules/steelnl/host_units.h"
 #include "modules/steelnl/library_section.h"
 #include "modules/steelnl/member_lengths.h"
+#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/nen_data.h"
 
 using namespace nenlib;
@@ -29,7 +30,6 @@ constexpr int32_t kPointPair = 4;     // a code that stands for two points, 2 mm
 constexpr float kPairOffset = 2.0f;
 constexpr int16_t kCalcPointCount = 4;
 constexpr int16_t kSegmentRecords = 2;
-constexpr SHORT kOptionGeometry = 0x2;
 constexpr int16_t kMaterialSteel = 1;
 constexpr float kNominalGrades[] = {235.0f, 275.0f, 355.0f};
 constexpr float kIntervalAllowance = 0.001f;   // mm off a bracing length before dividing
@@ -113,11 +113,11 @@ void SetMaterial(NLIB_Model& m, const MAT_MatData& host, double unitWeight, Host
 {
     using namespace host_units;
     NLIB_Material& mat = m.Materials[0];
-    mat.E = narrow(host.E * kStress, kMsgMaterialOutOfRange);
+    mat.E = narrow.Physical(host.E * kStress, host.E * kPascal, kMsgMaterialOutOfRange);
     mat.Nu = narrow(host.Nu, kMsgMaterialOutOfRange);
     mat.UnitWeight = narrow(unitWeight * kUnitWeight, kMsgMaterialOutOfRange);
-    mat.G = narrow(host.G * kStress, kMsgMaterialOutOfRange);
-    mat.Fy = narrow(host.Fy * kStress, kMsgMaterialOutOfRange);
+    mat.G = narrow.Physical(host.G * kStress, host.G * kPascal, kMsgMaterialOutOfRange);
+    mat.Fy = narrow.Physical(host.Fy * kStress, host.Fy * kPascal, kMsgMaterialOutOfRange);
     mat.GradeClass = mat.Fy <= 235.0f ? 1 : (mat.Fy <= 275.0f ? 2 : 3);
     const NLIB_Section& s = m.Sections[0];
     NLIB_GradeValues grade{};

@@ -15,6 +15,7 @@
 #include "modules/steelnl/checklib/section_types.h"
 #include "modules/steelnl/host_narrowing.h"
 #include "modules/steelnl/host_units.h"
+#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/plastic_moduli.h"
 
 using namespace nenlib;
@@ -54,7 +55,6 @@ bool InRanges(SHORT shape, std::span<const ShapeRange> ranges)
 constexpr int16_t kOwnHalfModuli[] = {18, 19, 20, 22, 23, 24, 25};
 constexpr int16_t kMinClassPlastic = 1;
 constexpr int16_t kMinClassElastic = 3;
-constexpr SHORT kOptionPlasticDesign = 0x1;
 constexpr double kNoDistance = 1e-12;  // m
 
 

@@ -8,6 +8,7 @@
 #include "modules/steelnl/checklib/nlib_check_line.h"
 #include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/validate_input.h"
+#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/run_check_library.h"
 #include "modules/steelnl/slenderness_limit.h"
@@ -69,11 +70,12 @@ SHORT NEN_Calc::Calculate()
     return result;
 }
 
-// The host's profile test, then the shapes the module does not check: the message of the
-// member's refusal, or 0 when it is checked.
+// The host's profile test, the definition's codes, then the shapes the module does not check:
+// the message of the member's refusal, or 0 when it is checked.
 int16_t NEN_Calc::Refusal()
 {
     if (CheckProf(kBadProfParsAny, kProfSection) == 0) return nenlib::kMsgProfileRefused;
+    if (!KnownOptions(Definition->CodeCalc.Options)) return nenlib::kMsgDefinitionCode;
     if (!IsExcludedShape(Param->Profile.ShapeCode)) return 0;
     State->Unsupported = 1;
     State->Flags |= CALC_ResultsState::kFlagUnsupportedShape;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/codefw/memb_def_codes.h"
+#include "common/modulecore/physical_range.h"
 #include "modules/steeljp/calc/calc_constants.h"
 
 namespace steeljp {
@@ -45,6 +46,21 @@ bool AllFinite(const SectionValues& sec)
     return std::isfinite(sec.flag1.Iy) && std::isfinite(sec.flag1.Iz) && std::isfinite(sec.flag1.A);
 }
 
+// Every section value is a size (m, m², m⁴): none is negative, none reaches 1e12.
+bool InSizeRange(double value)
+{
+    return value >= -kMinDivisor && modulecore::IsPhysicalMagnitude(value);
+}
+
+bool AllSizes(const SectionValues& sec)
+{
+    for (const SectionField& f : kSectionFields)
+        if (!InSizeRange(sec.*f.field)) return false;
+    for (double plate : sec.s)
+        if (!InSizeRange(plate)) return false;
+    return InSizeRange(sec.flag1.Iy) && InSizeRange(sec.flag1.Iz) && InSizeRange(sec.flag1.A);
+}
+
 }  // namespace
 
 bool IsPresent(double value)
@@ -80,10 +96,13 @@ void ValidateInput(CheckState& state)
     const SectionValues& sec = state.sec;
     if (!codefw::HasKnownCodes(state.def)) state.check.Fail(NotCheckable::StoredCode);
     // A NaN force compares as absent everywhere and could pass unseen.
-    if (!AllFinite(state.force) || !AllFinite(sec)) state.check.Fail(NotCheckable::NonFinite);
+    if (!AllFinite(state.force) || !AllFinite(sec) || !std::isfinite(state.res.limitRatio))
+        state.check.Fail(NotCheckable::NonFinite);
     if (!(sec.A > kMinDivisor)) state.check.Fail(NotCheckable::Area);
     if (!BendingCheckable(state.force.My, sec.Iy, sec.ez1, sec.ez2)) state.check.Fail(NotCheckable::BendingY);
     if (!BendingCheckable(state.force.Mz, sec.Iz, sec.ey1, sec.ey2)) state.check.Fail(NotCheckable::BendingZ);
+    if (!AllSizes(sec)) state.check.Fail(NotCheckable::SectionRange);
+    if (!modulecore::IsPositiveQuantity(state.res.limitRatio)) state.check.Fail(NotCheckable::LimitRatio);
 }
 
 }  // namespace steeljp

@@ -18,9 +18,10 @@ inline constexpr int kMaterialYieldStrength = 3;
 Forces ReadForces(codefw::CheckAccessors& in);
 SectionValues ReadSectionValues(codefw::CheckAccessors& in);
 
-// A definition code outside its map, forces or section values that are not finite, an area not
-// above 1e-12, or bending about an axis whose second moment or extreme-fibre distances are not
-// above 1e-12: the point cannot be checked.
+// A definition code outside its map, forces, section values or a limit ratio that are not
+// finite, an area not above 1e-12, bending about an axis whose second moment or extreme-fibre
+// distances are not above 1e-12, a negative or unphysically large section value, or a limit
+// ratio not above 1e-12 or unphysically large: the point cannot be checked.
 void ValidateInput(CheckState& state);
 
 // Present: above 1e-6 in magnitude.

@@ -30,6 +30,11 @@ enum class NotCheckable : LONG {
     LateralBuckling,      // My with a lateral-buckling length or moment Me not above 1e-12
     AllowableStress,      // a stress over an allowable stress not above 1e-12
     NonFinite,            // a value of the record or the ratio is not finite
+    SectionRange,         // a section value negative or beyond the physical range
+    StrengthRange,        // a yield strength beyond the physical range
+    LimitRatio,           // an admissible ratio not above 1e-12 or beyond the physical range
+    LtbSection,           // My with a section value of Me (dimensions, Iz, It) not above 1e-12
+    PlateWidth,           // a width-thickness ratio of a plate with thickness and no width
 };
 
 // Forces at the point (values 0, 2, 3, 4, 5).

@@ -23,21 +23,31 @@ namespace {
 
 constexpr SHORT kBuckTypeNone = 11;  // buckling type without flexural buckling
 
-// Whether flexural buckling about one axis is checked: not without a factor, a second moment
-// or with buckling type 11.
-SHORT AxisChecked(double factor, double definitionFactor, double inertia, SHORT buckType)
+// Whether flexural buckling about one axis is asked for: not without a factor or with buckling
+// type 11.
+bool AxisAsked(double factor, double definitionFactor, SHORT buckType)
 {
     if (factor < -kPresent) factor = definitionFactor;
-    return std::fabs(factor) < kPresent || std::fabs(inertia) < kMinDivisor || buckType == kBuckTypeNone ? 0 : 1;
+    return std::fabs(factor) >= kPresent && buckType != kBuckTypeNone;
+}
+
+// An axis asked for is checked unless its second moment is 0; a compressed member cannot drop
+// the buckling check of an axis that way, so it is not checkable.
+SHORT AxisChecked(CheckState& state, bool asked, double inertia)
+{
+    if (!asked) return 0;
+    if (std::fabs(inertia) >= kMinDivisor) return 1;
+    if (state.force.N > kPresent) state.check.Fail(NotCheckable::BucklingRadius);
+    return 0;
 }
 
 void BucklingSwitches(CheckState& state)
 {
     const codefw::MembDefRecord& def = state.def;
-    state.res.buckY =
-        AxisChecked(state.in.GetValue(codefw::kValueBuckFactorY), def.buckFactorY, state.sec.flag1.Iy, def.buckTypeY);
-    state.res.buckZ =
-        AxisChecked(state.in.GetValue(codefw::kValueBuckFactorZ), def.buckFactorZ, state.sec.flag1.Iz, def.buckTypeZ);
+    const bool askedY = AxisAsked(state.in.GetValue(codefw::kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
+    const bool askedZ = AxisAsked(state.in.GetValue(codefw::kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
+    state.res.buckY = AxisChecked(state, askedY, state.sec.flag1.Iy);
+    state.res.buckZ = AxisChecked(state, askedZ, state.sec.flag1.Iz);
 }
 
 // With the limit-slenderness check requested and compression: a checked axis at or above the
@@ -86,7 +96,6 @@ int CODE_Calc::CheckMember()
     result_.tw = state.sec.tw;
     result_.tf = state.sec.tf;
     result_.tf2 = state.sec.tf2;
-    BucklingSwitches(state);
 
     int status = RunChecks(state, shape);
     if (!state.check.Ok()) return NotCheckableStatus(state.check.Reason());
@@ -107,6 +116,7 @@ int CODE_Calc::RunChecks(CheckState& state, SHORT shape)
     state.group = SectionGroup(shape);
     res.family = MapShapeToFamily(shape);
     ValidateInput(state);
+    BucklingSwitches(state);
     if (!state.check.Ok()) return kStatusNotCheckable;
     res.stressState = DetermineStressState(state);
     DesignStrength(state);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/modulecore/physical_range.h"
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
 #include "modules/steeljp/calc/classification.h"
@@ -56,6 +57,11 @@ void DesignStrength(CheckState& state)
     res.E = kYoungModulus;
     res.G = kShearModulus;
     const double yield = state.in.GetMaterialValue(kMaterialYieldStrength);
+    // 1e308 would pass every stress check at a ratio of 0.
+    if (std::isfinite(yield) && !modulecore::IsPhysicalMagnitude(yield)) {
+        state.check.Fail(NotCheckable::StrengthRange);
+        return;
+    }
     res.tMax = LargestPlateThickness(res.shape, state.sec);
     double F = ThicknessFactor(yield / kPascalPerNmm2, res.tMax) * yield;
     // Short-term loading raises F itself, as specified (so Lambda falls with it); the published

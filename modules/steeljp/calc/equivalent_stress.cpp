@@ -75,6 +75,13 @@ bool WithoutEquivalentStress(SHORT family)
     return IsFamily(family, {0, 2, 12, 13, 16});
 }
 
+// A junction lies a flange's thickness in from its fibre: both flanges of an I-section (family
+// 4) have one, and a flange without thickness would put the junction on the fibre.
+bool JunctionFlangesGiven(const CODE_Result& r)
+{
+    return r.family != 4 || (r.tf > kMinDivisor && r.tf2 > kMinDivisor);
+}
+
 }  // namespace
 
 double EquivalentStressRatio(CheckState& state)
@@ -92,6 +99,10 @@ double EquivalentStressRatio(CheckState& state)
 void EquivalentStress(CheckState& state, double* result, LONG* side)
 {
     CODE_Result& res = state.res;
+    if (!JunctionFlangesGiven(res)) {
+        state.check.Fail(NotCheckable::PlateThickness);
+        return;
+    }
     const double s0 = std::fabs(res.sigNt) < std::fabs(res.sigN) ? res.sigN : res.sigNt;
     const JunctionStresses sigma = JunctionStressesOf(res, JunctionFactorsOf(state), s0);
     const double eqA = Combined(sigma.A, std::fabs(res.tauZ));

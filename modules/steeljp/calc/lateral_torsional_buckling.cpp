@@ -35,6 +35,12 @@ double ElasticBucklingMoment(double C, double Iz, const WarpingTorsion& wt, doub
     return root > 0.0 ? C * std::sqrt(root) : 0.0;
 }
 
+// Every section has a torsion constant above 0; Iz (flag 1) enters Me directly.
+bool LtbSectionUsable(SHORT family, const SectionValues& sec, const WarpingTorsion& wt)
+{
+    return LtbSectionValuesPositive(family, sec) && wt.It > kMinDivisor && wt.Iw >= 0.0 && sec.flag1.Iz > kMinDivisor;
+}
+
 bool WithoutLateralBuckling(SHORT family)
 {
     return IsFamily(family, {0, 1, 2, 12, 13, 16});
@@ -74,6 +80,10 @@ void LtbAllowable(CheckState& state)
         return;
     }
     const WarpingTorsion wt = LtbSectionProperties(res.family, state.sec);
+    if (!LtbSectionUsable(res.family, state.sec, wt)) {
+        state.check.Fail(NotCheckable::LtbSection);
+        return;
+    }
     res.Iw = wt.Iw;
     res.It = wt.It;
     res.eLamB = ElasticLimitSlenderness();

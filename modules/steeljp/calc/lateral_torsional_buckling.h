@@ -32,6 +32,10 @@ struct WarpingTorsion {
 // Warping and torsion constants used for Me, by section family.
 WarpingTorsion LtbSectionProperties(SHORT family, const SectionValues& sec);
 
+// Whether every section value the family's rule for Iw and It reads is above 1e-12: a depth,
+// plate or second moment of 0 would change Me, not stop the check.
+bool LtbSectionValuesPositive(SHORT family, const SectionValues& sec);
+
 // C, pLamB, eLamB, Me, lamB, nuB, Iw, It and fbY; flag 0x2 for the families without lateral
 // buckling.
 void LtbAllowable(CheckState& state);

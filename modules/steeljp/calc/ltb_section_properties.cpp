@@ -1,7 +1,8 @@
 // Warping constant Iw and torsion constant It for the elastic lateral-torsional buckling
-// moment, by section family. A degenerate plate (a divisor at or below 1e-12) gives 0, which
-// lowers Me and so errs on the safe side.
+// moment, by section family, and the section values each family's rule reads.
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
@@ -80,24 +81,54 @@ WarpingTorsion OtherFamilies(SHORT, const SectionValues& s)
     return {0.0, s.It};
 }
 
+using Field = double SectionValues::*;
+constexpr std::size_t kMaxInputs = 6;
+
+// The family's rule and the section values it reads, each a size that must be above 1e-12.
 struct FamilyProperties {
     SHORT family;
     Properties properties;
+    std::array<Field, kMaxInputs> inputs;
 };
 
+using S = SectionValues;
 constexpr FamilyProperties kByFamily[] = {
-    {18, Family18},      {8, Families8And19},          {19, Families8And19},          {11, Families11And15},
-    {15, Families11And15},             {14, Family14}, {4, Families4To17}, {10, Families4To17},
-    {17, Families4To17}, {6, Families6To20}, {7, Families6To20}, {20, Families6To20},
+    {18, Family18, {&S::b, &S::b2, &S::tf, &S::tf2, &S::h, &S::tw}},
+    {8, Families8And19, {&S::b, &S::tw, &S::tf, &S::h, &S::Iy}},
+    {19, Families8And19, {&S::b, &S::tw, &S::tf, &S::h, &S::Iy}},
+    {11, Families11And15, {&S::b, &S::h, &S::tf}},
+    {15, Families11And15, {&S::b, &S::h, &S::tf}},
+    {14, Family14, {&S::b, &S::h, &S::tw, &S::tf, &S::h4}},
+    {4, Families4To17, {&S::Iz, &S::h, &S::tf}},
+    {10, Families4To17, {&S::Iz, &S::h, &S::tf}},
+    {17, Families4To17, {&S::Iz, &S::h, &S::tf, &S::b, &S::h4, &S::tw}},
+    {6, Families6To20, {&S::b, &S::tf, &S::h, &S::tw}},
+    {7, Families6To20, {&S::b, &S::tf, &S::h, &S::tw}},
+    {20, Families6To20, {&S::b, &S::tf, &S::h, &S::tw}},
 };
+
+const FamilyProperties* RuleOf(SHORT family)
+{
+    for (const FamilyProperties& entry : kByFamily)
+        if (entry.family == family) return &entry;
+    return nullptr;
+}
 
 }  // namespace
 
 WarpingTorsion LtbSectionProperties(SHORT family, const SectionValues& sec)
 {
-    for (const FamilyProperties& entry : kByFamily)
-        if (entry.family == family) return entry.properties(family, sec);
-    return OtherFamilies(family, sec);
+    const FamilyProperties* rule = RuleOf(family);
+    return rule ? rule->properties(family, sec) : OtherFamilies(family, sec);
+}
+
+bool LtbSectionValuesPositive(SHORT family, const SectionValues& sec)
+{
+    const FamilyProperties* rule = RuleOf(family);
+    if (!rule) return true;
+    for (Field field : rule->inputs)
+        if (field != nullptr && !(sec.*field > kMinDivisor)) return false;
+    return true;
 }
 
 }  // namespace steeljp

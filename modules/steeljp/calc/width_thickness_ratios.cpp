@@ -1,5 +1,7 @@
 // Width-thickness ratios by section shape. A plate without thickness has no ratio: the point
-// cannot be checked unless its width is 0 too.
+// cannot be checked unless its width is 0 too; nor can a plate with thickness and no width (a
+// ratio of 0 would always meet its limit).
+#include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
 #include "modules/steeljp/calc/width_thickness.h"
 
@@ -12,6 +14,7 @@ struct Ratios {
 
     double Of(double width, double thickness)
     {
+        if (thickness > kMinDivisor && !(width > kMinDivisor)) state.check.Fail(NotCheckable::PlateWidth);
         return state.check.Ratio(width, thickness, NotCheckable::PlateThickness);
     }
     void Set(double flange1, double web1)

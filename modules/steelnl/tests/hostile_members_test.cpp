@@ -108,7 +108,7 @@ constexpr const char* kLtbBeam = "ipe300_end_moment_ltb_s235.json";  // passes a
 
 // Messages: 22 a buckling length below 9.9 mm, 39 the lateral-buckling reference length, 49 not steel, 91 to 95 a force, moment,
 // definition value, section value or material value beyond the float range, 96 the host's
-// profile test, 97 a check that could not be evaluated.
+// profile test, 97 a check that could not be evaluated, 98 a code of the definition outside its map.
 INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     // 1e36 kN is 1e39 N: beyond the float range, once read as "no force" and passed
     HostileCase{"axial_force_1e36", kColumn, [](HostileMember& m) { m.Records().param.Forces.PointFx = 1e36; }, 91},
@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     HostileCase{"depth_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Depth = 1e308; }, 94},
     HostileCase{"iz_1e308", kColumn, [](HostileMember& m) { m.Records().param.Profile.Iz = 1e308; }, 94},
     HostileCase{"fy_1e308", kColumn, [](HostileMember& m) { m.Records().param.Material.Fy = 1e308; }, 95},
+    // within the float range but beyond any material: once taken, capped by the grade table
+    HostileCase{"fy_1e39", kColumn, [](HostileMember& m) { m.Records().param.Material.Fy = 1e39; }, 95},
+    HostileCase{"e_1e39", kColumn, [](HostileMember& m) { m.Records().param.Material.E = 1e39; }, 95},
+    HostileCase{"g_1e20", kColumn, [](HostileMember& m) { m.Records().param.Material.G = 1e20; }, 95},
     HostileCase{"material_not_steel", kColumn, [](HostileMember& m) { m.Records().param.Material.MaterialKind = 2; },
                 49},
     // refused by the host's profile test, once without any message
@@ -144,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, HostileMembers, testing::Values(
     HostileCase{"moment_diagram_1e308", kLtbBeam,
                 [](HostileMember& m) { m.Records().param.Forces.MyQuarter1 = 1e308; }, 92},
     // no torsion constant: no critical moment, a lateral-buckling ratio of 999
-    HostileCase{"it_0", kLtbBeam, [](HostileMember& m) { m.Records().param.Profile.It = 0.0; }, 97}),
+    HostileCase{"it_0", kLtbBeam, [](HostileMember& m) { m.Records().param.Profile.It = 0.0; }, 97},
+    // options -1 set every bit: plastic design and the geometry option passed the beam at 0.879
+    HostileCase{"options_minus_1", kLtbBeam, [](HostileMember& m) { m.Member().Options = -1; }, 98},
+    HostileCase{"options_4", kLtbBeam, [](HostileMember& m) { m.Member().Options = 4; }, 98},
+    HostileCase{"options_0x8003", kLtbBeam, [](HostileMember& m) { m.Member().Options = -32765; }, 98}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) if (c == '-') c = '_';
@@ -162,6 +170,20 @@ TEST(HostileMembersControl, LateralBucklingSwitchedOffNeedsNoReferenceLength)
     NEN_Calc calc;
     EXPECT_EQ(member.Calculate(calc), 1);
     EXPECT_NEAR(calc.MaxPointRatio(), 0.343746, 0.343746 * 2e-6);
+}
+
+// Both known bits of the options are still taken: the beam is checked with each of 0 to 3.
+TEST(HostileMembersControl, EveryCodeOfTheOptionsIsChecked)
+{
+    for (SHORT options = 0; options <= 3; ++options) {
+        SCOPED_TRACE(options);
+        HostileMember member(kLtbBeam);
+        member.Member().Options = options;
+        NEN_Calc calc;
+        const SHORT result = member.Calculate(calc);
+        EXPECT_TRUE(result == 0 || result == 1) << result;
+        EXPECT_GT(calc.MaxPointRatio(), 0.0);
+    }
 }
 
 // A member refused for its shape after one that passed: the host reads "not checkable" in

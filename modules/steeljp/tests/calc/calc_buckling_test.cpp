@@ -86,7 +86,6 @@ constexpr SwitchCase kSwitches[] = {
     {"buckling type 11", 11, 1.0, 2.35e-4, 0},
     {"factor 0", 7, 0.0, 2.35e-4, 0},
     {"factor just below 1e-6", 7, 0.9e-6, 2.35e-4, 0},
-    {"no second moment", 7, 1.0, 0.0, 0},
 };
 
 TEST(Buckling, AxisSwitch)
@@ -108,6 +107,23 @@ TEST(Buckling, AxisSwitch)
         }
         EXPECT_EQ(r.flags & 0x1, 0);
     }
+}
+
+// Without a second moment an axis is not checked in tension; in compression the point is not
+// checkable (calc_not_checkable_test.cpp), never checked without that axis.
+TEST(Buckling, NoSecondMomentSwitchesAnAxisOffOnlyWithoutCompression)
+{
+    FakeCheckAccessors a;
+    steeljp::testing::SetH400(a);
+    a.Value(0, -100e3);
+    a.SectionWithFlag(21, 1, 0.0);
+    steeljp::CODE_Calc calc(a);
+    EXPECT_EQ(calc.CheckMember(), 1);
+    EXPECT_EQ(calc.Result().buckY, 0);
+    EXPECT_EQ(calc.Result().buckZ, 1);
+    a.Value(0, 100e3);
+    EXPECT_EQ(calc.CheckMember(), -2);
+    EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::BucklingRadius);
 }
 
 // Both axes off: no flexural buckling, fc = ft and no member ratio in compression.

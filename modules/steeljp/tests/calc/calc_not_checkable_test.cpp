@@ -68,6 +68,26 @@ void LowerFlangeTypeNegative(FakeCheckAccessors& a) { a.def.lowFlangeType = -1; 
 // The host gave a shape index outside its own shapes.
 void NoShape(FakeCheckAccessors& a) { a.shape = -1; }
 void NoYieldStrength(FakeCheckAccessors& a) { a.Material(3, 0.0); }
+// Sizes no section has: a negative or unphysically large one is refused whatever reads it.
+void NegativeDepth(FakeCheckAccessors& a) { a.Section(2, -0.4); }
+void NegativeRootRadius(FakeCheckAccessors& a) { a.Section(15, -0.016); }
+void HugeWebThickness(FakeCheckAccessors& a) { a.Section(10, 1e308); }
+void HugeSecondFlange(FakeCheckAccessors& a) { a.Section(13, 1e39); }
+void HugeArea(FakeCheckAccessors& a) { a.Section(23, 1e308); }
+void HugeYieldStrength(FakeCheckAccessors& a) { a.Material(3, 1e308); }
+void HugeLimitRatio(FakeCheckAccessors& a) { a.caseReal2 = 1e308; }
+void NoLimitRatio(FakeCheckAccessors& a) { a.caseReal2 = 0.0; }
+void TinyLimitRatio(FakeCheckAccessors& a) { a.caseReal2 = 1e-13; }
+void NegativeLimitRatio(FakeCheckAccessors& a) { a.caseReal2 = -1.0; }
+// Under compression an axis asked for buckling cannot drop out with its second moment.
+void NoIzForBuckling(FakeCheckAccessors& a) { a.SectionWithFlag(22, 1, 0.0); }
+void TinyIyForBuckling(FakeCheckAccessors& a) { a.SectionWithFlag(21, 1, 1e-13); }
+// Lateral-torsional buckling (family 4: Iw = Iz (h - tf)² / 4, It from the host).
+void NoTorsionConstant(FakeCheckAccessors& a) { a.Section(20, 0.0); }
+void TinyTorsionConstant(FakeCheckAccessors& a) { a.Section(20, 1e-13); }
+void NoDepth(FakeCheckAccessors& a) { a.Section(2, 0.0); }
+void TinyDepth(FakeCheckAccessors& a) { a.Section(2, 1e-13); }
+void NoFlangeIzForIw(FakeCheckAccessors& a) { a.SectionWithFlag(22, 0, 1e-13); }
 
 const Case kCases[] = {
     {"area 0", NoArea, NotCheckable::Area},
@@ -95,6 +115,23 @@ const Case kCases[] = {
     {"upper flange type 7", UpperFlangeType7, NotCheckable::StoredCode},
     {"lower flange type -1", LowerFlangeTypeNegative, NotCheckable::StoredCode},
     {"no shape", NoShape, NotCheckable::UnsupportedShape},
+    {"depth negative", NegativeDepth, NotCheckable::SectionRange},
+    {"root radius negative", NegativeRootRadius, NotCheckable::SectionRange},
+    {"web thickness 1e308", HugeWebThickness, NotCheckable::SectionRange},
+    {"second flange 1e39", HugeSecondFlange, NotCheckable::SectionRange},
+    {"area 1e308", HugeArea, NotCheckable::SectionRange},
+    {"yield strength 1e308", HugeYieldStrength, NotCheckable::StrengthRange},
+    {"limit ratio 1e308", HugeLimitRatio, NotCheckable::LimitRatio},
+    {"limit ratio 0", NoLimitRatio, NotCheckable::LimitRatio},
+    {"limit ratio 1e-13", TinyLimitRatio, NotCheckable::LimitRatio},
+    {"limit ratio negative", NegativeLimitRatio, NotCheckable::LimitRatio},
+    {"Iz 0 for buckling under N", NoIzForBuckling, NotCheckable::BucklingRadius},
+    {"Iy 1e-13 for buckling under N", TinyIyForBuckling, NotCheckable::BucklingRadius},
+    {"It 0 with My", NoTorsionConstant, NotCheckable::LtbSection},
+    {"It 1e-13 with My", TinyTorsionConstant, NotCheckable::LtbSection},
+    {"h 0 with My", NoDepth, NotCheckable::LtbSection},
+    {"h 1e-13 with My", TinyDepth, NotCheckable::LtbSection},
+    {"Iz of Iw 1e-13 with My", NoFlangeIzForIw, NotCheckable::LtbSection},
 };
 
 TEST(NotCheckable, GivesMinus2WithTheResetRecord)
@@ -142,11 +179,32 @@ TEST(NotCheckable, CodesAtTheEndsOfTheirMapsAreChecked)
     }
 }
 
-// Missing properties of an axis without bending do not stop the check.
+// A net area factor at or below 1e-6 is one not given (the dialog stores 1.0 for 0 or a
+// negative one): tension is checked on the gross section, as with 1.0, never on a net area of
+// 0. N = -781250 N over the H-400's 8.337e-3 m² is 93.7088 N/mm²; with F = 240 N/mm², ft =
+// 160 N/mm²: 0.585680.
+TEST(NotCheckable, NetAreaFactorsNotGivenStandForTheGrossSection)
+{
+    for (double factor : {0.0, -0.85, 1e-13, 1.0}) {
+        SCOPED_TRACE(factor);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.Material(3, 240e6);
+        a.Value(0, -781250.0);
+        a.def.netAreaFactor = factor;
+        CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), 1);
+        EXPECT_NEAR(calc.GoverningRatio(), 0.585680, 1e-6);
+    }
+}
+
+// Missing properties of an axis without bending do not stop the check (without lateral-torsional
+// buckling, which reads Iz).
 TEST(NotCheckable, AnAxisWithoutBendingNeedsNoSecondMoment)
 {
     FakeCheckAccessors a;
     steeljp::testing::SetH400(a);
+    a.def.latBuckType = 0;
     a.SectionWithFlag(22, 0, 0.0);
     a.Sections({{16, 0.0}, {17, 0.0}});
     a.Values({{0, 200e3}, {2, 40e3}});

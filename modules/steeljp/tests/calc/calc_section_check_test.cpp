@@ -86,6 +86,25 @@ TEST(SectionCheck, EquivalentStressWithTauYAndTheSideThatStays)
     EXPECT_EQ(calc.Result().eqStressSide, 1);
 }
 
+// The same point with the second flange of the I-section without thickness: ky2 would be 1 and
+// put its junction on the fibre; the point is not checkable. Without shear no junction is asked.
+TEST(SectionCheck, EquivalentStressNeedsBothFlangesOfAnISection)
+{
+    for (double tf2 : {0.0, 1e-13}) {
+        SCOPED_TRACE(tf2);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.Section(13, tf2);
+        a.Values({{0, 200e3}, {2, 40e3}, {5, 100e3}});
+        CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), -2);
+        EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::PlateThickness);
+        a.Value(5, 0.0);
+        EXPECT_EQ(calc.CheckMember(), 1);
+        EXPECT_TRUE(Near(calc.GoverningRatio(), 0.845133));
+    }
+}
+
 TEST(SectionCheck, FamiliesWithoutEquivalentStress)
 {
     for (SHORT shape : {0, 5, 34, 36, 46}) {  // families 0, 2, 12, 13, 16

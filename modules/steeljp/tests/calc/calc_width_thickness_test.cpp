@@ -159,3 +159,26 @@ TEST(WidthThickness, PlateWithoutThicknessIsNotCheckable)
 }
 
 }  // namespace
+
+// A plate with thickness and no width would meet any limit with a ratio of 0: the flange of
+// the H-400 without b (b/2 over tf), and its web when h leaves no depth (0.03 - 2·0.013 -
+// 2·0.016 < 0).
+TEST(WidthThickness, PlateWithoutWidthIsNotCheckable)
+{
+    const struct {
+        const char* what;
+        int id;
+        double value;
+    } cases[] = {{"no flange width", 5, 0.0}, {"flange width 1e-13", 5, 1e-13}, {"web of no depth", 2, 0.03}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.def.latBuckType = 0;
+        a.Section(c.id, c.value);
+        a.Value(0, 50e3);
+        CODE_Calc calc(a);
+        EXPECT_EQ(calc.CheckMember(), -2);
+        EXPECT_EQ(calc.NotCheckableReason(), steeljp::NotCheckable::PlateWidth);
+    }
+}

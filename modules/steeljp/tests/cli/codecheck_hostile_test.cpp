@@ -19,6 +19,11 @@ using Json = nlohmann::ordered_json;
 // H-400x200x8x13, 6 m, N = 200 kN, My = 40 kN·m: passes at 0.845133 as written.
 constexpr const char* kBase = "aij_beam_column_h400.json";
 
+constexpr const char* kSectionRange = "a section value is negative or too large to be a physical size";
+constexpr const char* kLtbSection =
+    "lateral-torsional buckling needs the section's depth, plates, Iz and torsion constant It above 0";
+constexpr const char* kLimitRatio = "the admissible ratio is not above 0 or too large to be physical";
+
 struct HostileCase {
     const char* name;
     std::function<void(Json&)> change;
@@ -52,6 +57,20 @@ const HostileCase kNotCheckable[] = {
      "the yield strength of the material is missing or not above 0"},
     {"forces of 1e308", [](Json& m) { m["points"][0]["forces"]["My"] = 1e308; },
      "a value of the check is not a finite number (forces or section values out of range)"},
+    {"torsion constant 0 under My", [](Json& m) { m["section"]["properties"]["It"] = 0.0; }, kLtbSection},
+    {"depth 1e-13 under My", [](Json& m) { m["section"]["properties"]["h"] = 1e-13; }, kLtbSection},
+    {"depth negative", [](Json& m) { m["section"]["properties"]["h"] = -0.4; }, kSectionRange},
+    {"web thickness 1e308", [](Json& m) { m["section"]["properties"]["tw"] = 1e308; }, kSectionRange},
+    {"second flange 1e308", [](Json& m) { m["section"]["properties"]["tf2"] = 1e308; }, kSectionRange},
+    {"area 1e308", [](Json& m) { m["section"]["properties"]["A"] = 1e308; }, kSectionRange},
+    {"Iz 0 under N", [](Json& m) { m["section"]["properties"]["Iz"] = 0.0; },
+     "compression needs a radius of gyration about each axis checked for buckling"},
+    {"yield strength 1e308", [](Json& m) { m["material"]["reals"]["fy"] = 1e308; },
+     "the yield strength of the material is too large to be physical"},
+    {"admissible ratio 1e308", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 1e308; }, kLimitRatio},
+    {"admissible ratio 0", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 0.0; }, kLimitRatio},
+    {"flange width 0", [](Json& m) { m["section"]["properties"]["b"] = 0.0; },
+     "a plate of the section has a thickness and no width"},
 };
 
 class CodecheckHostile : public CodecheckCli {
