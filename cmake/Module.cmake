@@ -2,20 +2,12 @@
 
 set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Sources are compiled in unity batches of this many (CODECHECK_UNITY): the standard headers,
-# GoogleTest, the platform's and framework's headers and the templates every source instantiates
-# are then compiled once a batch instead of once a source. A batch is one translation unit, so a
-# name two sources of one target both define at file scope must differ, and a source's macros
-# end with it (#undef) where a later source of its target could see them.
-option(CODECHECK_UNITY "Compile the sources of each target in unity batches" ON)
+# Test sources are compiled in unity batches of this many (CODECHECK_UNITY_TESTS): GoogleTest,
+# the standard headers and the templates every test instantiates are then compiled once a batch
+# instead of once a source. A batch is one translation unit, so a name two sources of one
+# executable both define at file scope must differ.
+option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
 set(CODECHECK_UNITY_BATCH 8)
-
-macro(codecheck_unity_default)
-  if(CODECHECK_UNITY)
-    set(CMAKE_UNITY_BUILD ON)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
-  endif()
-endmacro()
 
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
 # for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
@@ -27,6 +19,7 @@ function(codecheck_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testpaths GTest::gtest GTest::gtest_main)
+  codecheck_unity_batches(${name})
   # The tsan preset builds the thread tests alone, through this target.
   if("threads" IN_LIST ARG_LABELS)
     add_dependencies(thread_tests ${name})
@@ -41,6 +34,12 @@ function(codecheck_add_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
+endfunction()
+
+function(codecheck_unity_batches target)
+  if(CODECHECK_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
+  endif()
 endfunction()
 
 # The target of the tests labelled "threads", which the tsan preset builds alone.
