@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/membdef/packed_definition.h"
 #include "host/libs/default_definitions.h"
 #include "host/libs/tests/host_libraries_fixture.h"
+#include "platform/testing/on_threads.h"
 
 namespace hostlibs_test {
 namespace {
@@ -143,25 +143,21 @@ TEST_F(MemberServicesTest, ServicesOfSeparateThreadsStayTheirOwn)
     constexpr int kThreads = 6;
     constexpr int kRounds = 300;
     std::vector<int> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            MEMB_Definition own;
-            own.Name = "member " + std::to_string(t);
-            const SHORT kind = static_cast<SHORT>(9 + t % 3);
-            for (int round = 0; round < kRounds; ++round) {
-                DSN_MemberService* edited = create_("", t, &own, nullptr, kMemberServiceEdit, 2, 0);
-                DSN_MemberService* fallback = CreateDefault(kind);
-                const MEMB_Definition* record = get_(edited);
-                const MEMB_Definition* standard = get_(fallback);
-                if (record == nullptr || record->Name != own.Name) ++wrong[t];
-                if (standard == nullptr || standard->LoadY != (kind == 10 ? 0 : 1)) ++wrong[t];
-                destroy_(fallback);
-                destroy_(edited);
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    test_threads::RunOnThreads(kThreads, [&](int t) {
+        MEMB_Definition own;
+        own.Name = "member " + std::to_string(t);
+        const SHORT kind = static_cast<SHORT>(9 + t % 3);
+        for (int round = 0; round < kRounds; ++round) {
+            DSN_MemberService* edited = create_("", t, &own, nullptr, kMemberServiceEdit, 2, 0);
+            DSN_MemberService* fallback = CreateDefault(kind);
+            const MEMB_Definition* record = get_(edited);
+            const MEMB_Definition* standard = get_(fallback);
+            if (record == nullptr || record->Name != own.Name) ++wrong[t];
+            if (standard == nullptr || standard->LoadY != (kind == 10 ? 0 : 1)) ++wrong[t];
+            destroy_(fallback);
+            destroy_(edited);
+        }
+    });
     EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
     EXPECT_TRUE(OpenMemberServices().empty());
 }

@@ -5,13 +5,12 @@
 // example folder and members come from its entry in CMake (codecheck_add_thread_test).
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/codecheck/testing/threads/module_threads.h"
+#include "platform/testing/on_threads.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -53,15 +52,9 @@ TEST_F(THREAD_SUITE, EightThreadsPrintWhatOneThreadPrints)
 
     // Thread t checks member t % count kRounds times: separate objects for the same file too.
     std::vector<std::vector<CheckText>> runs(kThreads);
-    std::latch start(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            start.arrive_and_wait();
-            for (int round = 0; round < kRounds; ++round) runs[t].push_back(module_.Check(t % count));
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
+    test_threads::RunOnThreads(kThreads, [&](int t) {
+        for (int round = 0; round < kRounds; ++round) runs[t].push_back(module_.Check(t % count));
+    });
 
     for (int t = 0; t < kThreads; ++t) {
         for (const CheckText& run : runs[t]) {
