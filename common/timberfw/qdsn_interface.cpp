@@ -19,7 +19,7 @@ QDSN_Interface::~QDSN_Interface()
 
 SHORT QDSN_Interface::SetGroupId(SHORT groupId)
 {
-    return std::exchange(groupId_, groupId);
+    return groupId_.exchange(groupId, std::memory_order_relaxed);
 }
 
 UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
@@ -35,9 +35,17 @@ UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
     return wrapper.get();
 }
 
+bool QDSN_Interface::HasWrapper(Library library)
+{
+    const std::lock_guard lock(mutex_);
+    return Wrapper(library) != nullptr;
+}
+
 template <class Fn>
 Fn QDSN_Interface::Export(Library library, LPCSTR name)
 {
+    // A library not loaded yet is loaded by the lookup.
+    const std::lock_guard lock(mutex_);
     UDynamicLibrary* wrapper = Wrapper(library);
     if (wrapper == nullptr) return nullptr;
     const Fn function = wrapper->GetProc<Fn>(name);
@@ -55,21 +63,21 @@ DSN_MemberService* QDSN_Interface::DSN_CreateMemberService(LPCSTR name, LONG val
 
 MEMB_Definition* QDSN_Interface::DSN_GetMemberDefinition(DSN_MemberService* service)
 {
-    if (Wrapper(kDsn) == nullptr || service == nullptr) return nullptr;
+    if (!HasWrapper(kDsn) || service == nullptr) return nullptr;
     const auto get = Export<DSN_GetMemberDefinitionFn>(kDsn, kDsnGetMemberDefinitionExport);
     return get != nullptr ? get(service) : nullptr;
 }
 
 void QDSN_Interface::DSN_DestroyMemberService(DSN_MemberService* service)
 {
-    if (Wrapper(kDsn) == nullptr || service == nullptr) return;
+    if (!HasWrapper(kDsn) || service == nullptr) return;
     const auto destroy = Export<DSN_DestroyMemberServiceFn>(kDsn, kDsnDestroyMemberServiceExport);
     if (destroy != nullptr) destroy(service);
 }
 
 void* QDSN_Interface::DSND_MemberDefDialog(DSN_MemberService* service)
 {
-    if (Wrapper(kDsnd) == nullptr || service == nullptr) return nullptr;
+    if (!HasWrapper(kDsnd) || service == nullptr) return nullptr;
     const auto run = Export<DSND_MemberDefDialogFn>(kDsnd, kDsndMemberDefDialogExport);
     return run != nullptr ? run(service) : nullptr;
 }
@@ -82,18 +90,19 @@ INT QDSN_Interface::DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* d
 
 namespace {
 
-QDSN_Interface* placedGateway = nullptr;
+std::atomic<QDSN_Interface*> placedGateway = nullptr;
 
 }  // namespace
 
 QDSN_Interface& TheHostLibraries()
 {
     static QDSN_Interface gateway;
-    return placedGateway != nullptr ? *placedGateway : gateway;
+    QDSN_Interface* placed = placedGateway.load();
+    return placed != nullptr ? *placed : gateway;
 }
 
-ScopedGateway::ScopedGateway(QDSN_Interface& gateway) : previous_(placedGateway) { placedGateway = &gateway; }
+ScopedGateway::ScopedGateway(QDSN_Interface& gateway) : previous_(placedGateway.exchange(&gateway)) {}
 
-ScopedGateway::~ScopedGateway() { placedGateway = previous_; }
+ScopedGateway::~ScopedGateway() { placedGateway.store(previous_); }
 
 }  // namespace timberfw

@@ -6,11 +6,14 @@
 // A library that cannot be loaded at a lookup shows its message and raises
 // UDynamicLibrary::Ex_UnableToLoad out of the operation; the next operation tries again. A
 // missing export or a null service handle answers the empty result (null, nothing or -1)
-// without a message. One thread: nothing here is locked.
+// without a message. Modules check separate members on several threads at once: the libraries
+// are loaded and their exports looked up under the gateway's lock, and the calls run outside it.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "common/timberfw/dynamic_library.h"
@@ -38,14 +41,14 @@ public:
     QDSN_Interface(const QDSN_Interface&) = delete;
     QDSN_Interface& operator=(const QDSN_Interface&) = delete;
 
-    SHORT GetGroupId() const { return groupId_; }
+    SHORT GetGroupId() const { return groupId_.load(std::memory_order_relaxed); }
     // Answers the previous number.
     SHORT SetGroupId(SHORT groupId);
 
     // Make the library's wrapper (which tries the load): 1 when it exists afterwards, else 0.
-    int LoadDsnLibrary() { return Wrapper(kDsn) != nullptr ? 1 : 0; }
-    int LoadDsndLibrary() { return Wrapper(kDsnd) != nullptr ? 1 : 0; }
-    int LoadDsnq2Library() { return Wrapper(kDsnq2) != nullptr ? 1 : 0; }
+    int LoadDsnLibrary() { return HasWrapper(kDsn) ? 1 : 0; }
+    int LoadDsndLibrary() { return HasWrapper(kDsnd) ? 1 : 0; }
+    int LoadDsnq2Library() { return HasWrapper(kDsnq2) ? 1 : 0; }
 
     // The export receives the group number before the caller's last argument.
     DSN_MemberService* DSN_CreateMemberService(LPCSTR name, LONG value, MEMB_Definition* definition, CWnd* partner,
@@ -59,15 +62,17 @@ public:
 private:
     enum Library : int { kDsn, kDsnd, kDsnq2, kLibraryCount };
 
-    // Null only when the wrapper cannot be allocated.
+    // Null only when the wrapper cannot be allocated. Called under mutex_.
     UDynamicLibrary* Wrapper(Library library);
+    bool HasWrapper(Library library);
     // The export of the library, or null; sets the group number for the call that follows.
     template <class Fn>
     Fn Export(Library library, LPCSTR name);
 
     std::array<std::string, kLibraryCount> names_;
     std::array<std::unique_ptr<UDynamicLibrary>, kLibraryCount> libraries_;
-    SHORT groupId_ = kInitialGroupId;
+    std::atomic<SHORT> groupId_ = kInitialGroupId;
+    std::mutex mutex_;
 };
 
 // The gateway of this module: made on first use, ended when the module unloads; while a

@@ -9,7 +9,9 @@
 //   a text:   "[base <operation>]", with the line and column or the key after the name
 //             ("[base GetProfLineComponent 14 2]", "[base RecognizedPQ Material]");
 //   a number: kPresentationBaseAnswer (ints and shorts), kPresentationBaseValue (doubles).
-// Every call comes on the host's thread. The host owns the object and deletes it through its
+// Every call of one presentation comes on one thread, the thread of its calculation object;
+// presentations of separate objects may be read on separate threads at once (their results
+// dialogs are windows of that thread). The host owns the object and deletes it through its
 // virtual destructor.
 #pragma once
 

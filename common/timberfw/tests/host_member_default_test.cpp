@@ -18,6 +18,7 @@ namespace timberfw_test {
 namespace {
 
 using host::libs::DefaultDefinition;
+using host::libs::SetDefaultDefinition;
 using host::libs::DsnLog;
 using host::libs::kSlotCreateMemberService;
 using host::libs::kSlotDestroyMemberService;
@@ -44,12 +45,13 @@ protected:
     {
         GatewayTest::SetUp();
         for (SHORT kind : {9, 10, 11}) {
-            MEMB_Definition* host = DefaultDefinition(kind);
-            host->Name = "host kind " + std::to_string(kind);
-            host->DispLimitX = 10.0 * kind;
-            host->HostText = "host text";
-            host->gammaM0 = 1.5;  // the module's 1.3 goes over it
-            host->CodeData.CurveInts = {5, 5, 5};
+            MEMB_Definition host = DefaultDefinition(kind).value();
+            host.Name = "host kind " + std::to_string(kind);
+            host.DispLimitX = 10.0 * kind;
+            host.HostText = "host text";
+            host.gammaM0 = 1.5;  // the module's 1.3 goes over it
+            host.CodeData.CurveInts = {5, 5, 5};
+            ASSERT_TRUE(SetDefaultDefinition(kind, host));
         }
     }
 
