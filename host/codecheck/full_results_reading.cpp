@@ -1,5 +1,6 @@
 #include "host/codecheck/full_results_reading.h"
 
+#include "host/codecheck/check_run.h"
 #include "host/codecheck/require.h"
 
 namespace codecheck {
@@ -8,7 +9,6 @@ namespace {
 using platform::BStr;
 
 // The columns of a result item, as the host's item list shows them.
-constexpr LONG kItemColumns = 5;
 
 HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, int& answered)
 {
@@ -53,7 +53,7 @@ const char* AskItems(IQDsnMembRes* results, int& answered)
         if (FAILED(results->GetLinePresent(item, &present))) return "asking whether an item is present";
         if (!present && item != 0) continue;
         if (FAILED(results->GetLineGroup(item, &group))) return "asking for an item's group";
-        for (LONG column = 1; column <= kItemColumns; ++column) {
+        for (LONG column = 1; column <= static_cast<LONG>(kItemColumns); ++column) {
             BStr text;
             if (FAILED(results->GetLineText(item, column, text.Out()))) return "asking for an item's text";
             answered += text.Length() > 0 ? 1 : 0;
