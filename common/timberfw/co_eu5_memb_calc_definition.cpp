@@ -36,7 +36,7 @@ bool CoEu5MembCalc::ReadDefinition(MEMB_Definition& next, bool& streamRead)
 }
 
 // The read is a function of the object's record and member length alone (the host's default
-// record of a kind is kept for the module's life), so equal inputs give the held definition.
+// record of a kind is kept with the host library), so equal inputs give the held definition.
 bool CoEu5MembCalc::UnchangedSinceRead() const
 {
     return readFrom_ && definitionSource_ && definitionSource_->HeldMemberLength() == readFrom_->memberLength &&

@@ -1,12 +1,10 @@
 #include "host/codecheck/text_content.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 
 namespace codecheck {
 namespace {
-
-constexpr std::array<std::string_view, 4> kConversions = {"%s", "%d", "%ld", "%c"};
 
 // "[owner Operation ...]": a lower-case word, a blank and a capital.
 template <class Char>
@@ -20,13 +18,17 @@ bool IsBaseAnswer(std::basic_string_view<Char> text)
            text[blank + 1] >= Char('A') && text[blank + 1] <= Char('Z');
 }
 
+// "%s", "%d", "%ld" or "%c": one pass from each percent sign.
 template <class Char>
 bool HoldsConversion(std::basic_string_view<Char> text)
 {
-    return std::any_of(kConversions.begin(), kConversions.end(), [text](std::string_view conversion) {
-        return std::search(text.begin(), text.end(), conversion.begin(), conversion.end(),
-                           [](Char a, char b) { return a == Char(b); }) != text.end();
-    });
+    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : Char(0); };
+    for (std::size_t percent = text.find(Char('%')); percent != text.npos; percent = text.find(Char('%'), percent + 1)) {
+        const Char next = at(percent + 1);
+        if (next == Char('s') || next == Char('d') || next == Char('c')) return true;
+        if (next == Char('l') && at(percent + 2) == Char('d')) return true;
+    }
+    return false;
 }
 
 template <class Char>

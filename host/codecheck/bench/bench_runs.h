@@ -1,6 +1,6 @@
 // The timed loops every module's member benchmarks share, on one thread or many (each thread a
-// member of its own), the arithmetic control they run beside, and a main that exits with 1 when
-// a benchmark failed. A member type gives:
+// member of its own), the arithmetic control they run beside, their registration, and a main
+// that exits with 1 when a benchmark failed. A member type gives:
 //   std::size_t PointCount() const;
 //   const char* CheckPoint(std::size_t index, double& ratio);     // null, or what failed
 //   const char* ReadFullResults(codecheck::TextTally& tally);     // of the point calculated last
@@ -100,6 +100,31 @@ inline void ArithmeticControl(benchmark::State& state)
         benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// The names a module gives its two member benchmarks.
+struct MemberBenchNames {
+    const char* points;
+    const char* fullResults;
+};
+
+enum class Threads { One, OneToEight };
+
+// Registers the member's points, the full results of point and the arithmetic control; on 1, 2,
+// 4 and 8 threads with items per second of wall time over all threads, so that the scaling
+// reads directly against the control's.
+template <class Member>
+void RegisterMemberBenchmarks(const MemberBenchNames& names, MakeMember<Member> make, std::size_t point,
+                              Threads threads)
+{
+    benchmark::internal::Benchmark* registered[] = {
+        benchmark::RegisterBenchmark(names.points, [make](benchmark::State& state) { RunPoints(state, make); }),
+        benchmark::RegisterBenchmark(names.fullResults,
+                                     [make, point](benchmark::State& state) { RunFullResults(state, make, point); }),
+        benchmark::RegisterBenchmark("ArithmeticControl", &ArithmeticControl),
+    };
+    if (threads == Threads::OneToEight)
+        for (benchmark::internal::Benchmark* benchmark : registered) benchmark->ThreadRange(1, 8)->UseRealTime();
 }
 
 // Shows the runs as the console does and remembers whether one failed.

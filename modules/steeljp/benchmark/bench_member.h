@@ -20,6 +20,9 @@ namespace steeljp_bench {
 // What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
 using Failure = const char*;
 
+// The member's end, where every check runs: the point whose full results the benchmarks read.
+inline constexpr std::size_t kPointAtEnd = 2;
+
 class BenchMember {
 public:
     // Throws std::runtime_error naming the step that failed.

@@ -25,6 +25,9 @@ namespace woodeu_bench {
 // What failed, or null when every call succeeded.
 using Failure = const char*;
 
+// Where bending and the deflections govern: the point whose full results the benchmarks read.
+inline constexpr std::size_t kPointAtMidSpan = 2;
+
 class TimberBenchMember {
 public:
     // The member needs load cases. Throws std::runtime_error naming the step that failed.

@@ -5,28 +5,15 @@
 // tables, and every field of the report template and of the detailed report). A failed call, a
 // point that was not checked or a text that should have content and has none stops the
 // benchmark with what failed, and the program exits with 1.
-#include <benchmark/benchmark.h>
-
 #include "host/codecheck/bench/bench_runs.h"
 #include "modules/woodeu/benchmark/timber_bench_member.h"
 
-namespace woodeu_bench {
-namespace {
-
-constexpr std::size_t kPointAtMidSpan = 2;
-
-void BM_Points(benchmark::State& state) { codecheck_bench::RunPoints(state, &TimberBenchMember::Make); }
-BENCHMARK(BM_Points);
-
-void BM_FullResults(benchmark::State& state)
+int main(int argc, char** argv)
 {
-    codecheck_bench::RunFullResults(state, &TimberBenchMember::Make, kPointAtMidSpan);
+    using woodeu_bench::TimberBenchMember;
+    const codecheck_bench::MemberBenchNames names{"BM_Points", "BM_FullResults"};
+    codecheck_bench::RegisterMemberBenchmarks<TimberBenchMember>(names, &TimberBenchMember::Make,
+                                                                 woodeu_bench::kPointAtMidSpan,
+                                                                 codecheck_bench::Threads::One);
+    return codecheck_bench::RunBenchmarks(argc, argv);
 }
-BENCHMARK(BM_FullResults);
-
-BENCHMARK(codecheck_bench::ArithmeticControl);
-
-}  // namespace
-}  // namespace woodeu_bench
-
-int main(int argc, char** argv) { return codecheck_bench::RunBenchmarks(argc, argv); }
