@@ -19,11 +19,12 @@ QDSN_Interface::~QDSN_Interface()
 
 SHORT QDSN_Interface::SetGroupId(SHORT groupId)
 {
-    return groupId_.exchange(groupId, std::memory_order_relaxed);
+    return groupId_.exchange(groupId);
 }
 
 UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
 {
+    const std::lock_guard held(lock_);
     std::unique_ptr<UDynamicLibrary>& wrapper = libraries_[library];
     if (!wrapper) {
         try {
@@ -35,20 +36,18 @@ UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
     return wrapper.get();
 }
 
-bool QDSN_Interface::HasWrapper(Library library)
-{
-    const std::lock_guard lock(mutex_);
-    return Wrapper(library) != nullptr;
-}
+bool QDSN_Interface::HasWrapper(Library library) { return Wrapper(library) != nullptr; }
 
 template <class Fn>
 Fn QDSN_Interface::Export(Library library, LPCSTR name)
 {
-    // A library not loaded yet is loaded by the lookup.
-    const std::lock_guard lock(mutex_);
     UDynamicLibrary* wrapper = Wrapper(library);
     if (wrapper == nullptr) return nullptr;
-    const Fn function = wrapper->GetProc<Fn>(name);
+    Fn function = nullptr;
+    {
+        const std::lock_guard held(lock_);
+        function = wrapper->GetProc<Fn>(name);
+    }
     if (function != nullptr) SetGroupId(kTimberGroupId);
     return function;
 }
@@ -86,6 +85,25 @@ INT QDSN_Interface::DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* d
 {
     const auto run = Export<DSNQ2_ManualVerifDialogFn>(kDsnq2, kDsnq2ManualVerifDialogExport);
     return run != nullptr ? run(parent, GetGroupId(), data) : -1;
+}
+
+bool QDSN_Interface::CopyKeptDefault(SHORT serviceKind, MEMB_Definition& record) const
+{
+    const std::lock_guard held(lock_);
+    for (const auto& [kind, kept] : keptDefaults_)
+        if (kind == serviceKind) {
+            record = kept;
+            return true;
+        }
+    return false;
+}
+
+void QDSN_Interface::KeepDefault(SHORT serviceKind, const MEMB_Definition& record)
+{
+    const std::lock_guard held(lock_);
+    for (const auto& kept : keptDefaults_)
+        if (kept.first == serviceKind) return;
+    keptDefaults_.emplace_back(serviceKind, record);
 }
 
 namespace {

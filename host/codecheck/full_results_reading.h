@@ -1,13 +1,15 @@
 // What the host asks a results object for its full results: the object made ready (language,
-// units, definition, host data), then every result item with its columns and every field of the
-// module's report template, the keys made once as the host keeps them. The benchmarks of every
-// module time it.
+// units, definition, host data), then every result item with its columns, both grid tables and
+// every field of each of the module's report templates, the keys made once as the host keeps
+// them. The benchmarks of every module time it, and check its texts as they go.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "host/codecheck/report_template.h"
+#include "host/codecheck/text_content.h"
+#include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
@@ -34,15 +36,29 @@ struct ResultsBinding {
     HostForcesData* forces;
 };
 
-// Null when every call succeeded, else what failed. answered counts the texts that are not
-// empty: a module without its language library answers none.
+// Null when every call succeeded, else what failed. The tally counts the texts with content and
+// names the first that should have had content and did not: the item titles, a grid cell the
+// module calls not empty, a text key the module handled, a report template whose every field
+// came back empty; any text that is a stand-in. (A shown item may be empty, a separator heading;
+// so may a value key, whose line is not shown.) A module without its language library fails it.
 const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding);
-const char* AskItems(IQDsnMembRes* results, int& answered);
-const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& fields, int& answered);
+// shown: the codes of the items shown, the titles (0) first.
+const char* AskItems(IQDsnMembRes* results, std::vector<LONG>& shown, TextTally& tally);
+void AskTables(IQDsnMembRes* results, const std::vector<LONG>& shown, TextTally& tally);
+const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& fields, TextTally& tally);
 // The name of the results object's report template; throws std::runtime_error when it does
 // not answer.
 std::string ReportTemplateName(IQDsnMembRes* results);
-// The template's name, every item and every field.
-const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, int& answered);
+// The template's name, every item, both grid tables and the fields of every template given.
+const char* ReadFullResults(IQDsnMembRes* results, const std::vector<KeptReportFields>& templates,
+                            TextTally& tally);
+
+// A results object of the point the calculation checked last (slot 25), made ready and read
+// whole; null when every call succeeded, else what failed.
+const char* ReadCalculationResults(IQDsnMembCalc& calc, const ResultsBinding& binding,
+                                   const std::vector<KeptReportFields>& templates, TextTally& tally);
+// The report template file such a results object names, read from folder. Throws
+// std::runtime_error naming the step that failed.
+KeptReportFields LoadCalculationReport(IQDsnMembCalc& calc, const ResultsBinding& binding, const std::string& folder);
 
 }  // namespace codecheck

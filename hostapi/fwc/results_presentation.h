@@ -15,6 +15,7 @@
 // virtual destructor.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "hostapi/fwc/calc_battens.h"
@@ -239,6 +240,14 @@ public:
     // Sets the text of the dialog's control with that number; without a dialog or such a
     // control, nothing changes.
     void ShowObject(int control, const CString& text) const;
+    // A control number and the text it is to show (borrowed for the call).
+    struct ControlText {
+        int control;
+        const CString* text;
+    };
+    // ShowObject of each entry in order, the dialog's controls walked once for all of them
+    // rather than searched for each number.
+    void ShowObjects(const ControlText* texts, std::size_t count) const;
     // Writes the comment on the force activity into text and answers nonzero when there is one.
     int ForcesActivityComment(CString& text);  // host: the placeholder text, kPresentationBaseAnswer
 
