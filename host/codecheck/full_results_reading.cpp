@@ -14,6 +14,7 @@ using platform::BStr;
 
 // The columns of a result item, as the host's item list shows them.
 constexpr LONG kColumns = static_cast<LONG>(kItemColumns);
+// The grid tables a results object answers.
 constexpr LONG kGridTables[] = {1, 2};
 // What a table size stays at when the module leaves it unanswered.
 constexpr LONG kNoSize = -1;
