@@ -40,6 +40,8 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
 
 private:
+    // Only the modal run above: the base's run by mode is not a way into this dialog.
+    using moduleui::CTRL_CDialog::Run;
     bool Has(int controlId) const { return GetDlgItem(controlId) != nullptr; }
     // The entry box once the exchange has attached it; the template may lack it.
     bool HasEntryBox() const { return static_cast<bool>(entries_.GetSafeHwnd()); }

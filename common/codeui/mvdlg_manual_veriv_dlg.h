@@ -77,6 +77,8 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
 
 private:
+    // Only the modal run above: the base's run by mode is not a way into this dialog.
+    using moduleui::CTRL_CDialog::Run;
     bool ObtainHostObjects();
     void OnDefinitionSelected();
     LRESULT OnPictureSelected(int controlId);

@@ -21,7 +21,7 @@ protected:
     std::shared_ptr<host::MemberModel> CaseModel(std::vector<LONG> longs = {7, 9}, LONG kind = 1)
     {
         auto model = inttest::OnePointAt(0.0);
-        model->calcParams = host::CaseValues{kind, {{1, 1}, {2, 5}}, {{1, -200.0}, {2, 0.9}}, std::move(longs), {}};
+        model->calcParams = host::CaseValues{kind, {{1, 1}, {2, 5}}, {{1, -200.0}, {2, 0.9}}, {std::move(longs), {}}};
         return model;
     }
 };
