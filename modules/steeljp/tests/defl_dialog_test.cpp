@@ -62,7 +62,7 @@ TEST_F(DeflDialog, OpensWithTheRecordsValuesInTheUsersUnits)
 
 TEST_F(DeflDialog, PictureButtonsShowTheirBitmaps)
 {
-    Run([this](DialogDriver& d) {
+    Run([](DialogDriver& d) {
         EXPECT_EQ(PictureIds(d, 2152), (std::vector<int>{1003, 0}));
         EXPECT_EQ(PictureIds(d, 2161), (std::vector<int>{1004, 0}));
         d.Cancel();
