@@ -24,7 +24,6 @@ SHORT QDSN_Interface::SetGroupId(SHORT groupId)
 
 UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
 {
-    const std::lock_guard held(lock_);
     std::unique_ptr<UDynamicLibrary>& wrapper = libraries_[library];
     if (!wrapper) {
         try {
@@ -36,16 +35,20 @@ UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
     return wrapper.get();
 }
 
-bool QDSN_Interface::HasWrapper(Library library) { return Wrapper(library) != nullptr; }
+bool QDSN_Interface::HasWrapper(Library library)
+{
+    const std::lock_guard held(lock_);
+    return Wrapper(library) != nullptr;
+}
 
 template <class Fn>
 Fn QDSN_Interface::Export(Library library, LPCSTR name)
 {
-    UDynamicLibrary* wrapper = Wrapper(library);
-    if (wrapper == nullptr) return nullptr;
     Fn function = nullptr;
     {
         const std::lock_guard held(lock_);
+        UDynamicLibrary* wrapper = Wrapper(library);
+        if (wrapper == nullptr) return nullptr;
         function = wrapper->GetProc<Fn>(name);
     }
     if (function != nullptr) SetGroupId(kTimberGroupId);

@@ -72,7 +72,7 @@ public:
 private:
     enum Library : int { kDsn, kDsnd, kDsnq2, kLibraryCount };
 
-    // Null only when the wrapper cannot be allocated; takes the lock itself.
+    // Null only when the wrapper cannot be allocated. Called under lock_.
     UDynamicLibrary* Wrapper(Library library);
     bool HasWrapper(Library library);
     // The export of the library, or null; sets the group number for the call that follows.
