@@ -43,11 +43,11 @@ Failure BenchMember::MakeResults(ComPtr<IQDsnMembRes>& results)
     return codecheck::PrepareResults(results.Get(), binding);
 }
 
-Failure BenchMember::ReadFullResults(const codecheck::KeptReportFields& report, int& answered)
+Failure BenchMember::ReadFullResults(const codecheck::KeptReportFields& report, codecheck::TextTally& tally)
 {
     ComPtr<IQDsnMembRes> results;
     if (Failure failed = MakeResults(results)) return failed;
-    return codecheck::ReadFullResults(results.Get(), report, answered);
+    return codecheck::ReadFullResults(results.Get(), report, tally);
 }
 
 std::string BenchMember::ReportTemplatePath()

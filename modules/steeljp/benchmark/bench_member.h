@@ -36,9 +36,8 @@ public:
 
     // The full results of the point calculated last, as the host shows them: a results object
     // made ready (language library, units, definition, host data), then every result item with
-    // its columns and every field of the report template. answered counts the texts that are
-    // not empty.
-    Failure ReadFullResults(const codecheck::KeptReportFields& report, int& answered);
+    // its columns, both grid tables and every field of the report template, each text judged.
+    Failure ReadFullResults(const codecheck::KeptReportFields& report, codecheck::TextTally& tally);
 
     // The report template file the module names, where the host keeps the module's files.
     // Throws std::runtime_error naming the step that failed.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "modules/steeljp/benchmark/bench_host.h"
 #include "modules/steeljp/benchmark/bench_member.h"
@@ -27,11 +28,15 @@ std::unique_ptr<BenchMember> MemberOrSkip(benchmark::State& state)
     }
 }
 
-// The template's fields; empty (and the benchmark skipped) when they cannot be had.
+// The template's fields; empty (and the benchmark skipped) when they cannot be had. The point
+// at the end has no Mz and no Qy, and its items leave out the stresses and allowable stresses
+// it does not need (f,by stands in the lateral-buckling group): those lines are empty there.
 codecheck::KeptReportFields ReportOrSkip(benchmark::State& state, BenchMember& member)
 {
     try {
-        return codecheck::LoadKeptReportFields(member.ReportTemplatePath());
+        codecheck::KeptReportFields fields = codecheck::LoadKeptReportFields(member.ReportTemplatePath());
+        codecheck::AllowEmptyValues(fields, {"MomMz", "ForQy", "cSigbz", "tSigbz", "Tauy", "ftc", "fby", "fbz"});
+        return fields;
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return {};
@@ -68,15 +73,16 @@ void RunFullResults(benchmark::State& state)
     }
     const codecheck::KeptReportFields report = ReportOrSkip(state, *member);
     if (report.empty()) return;
-    int answered = 0;
+    codecheck::TextTally tally;
     for (auto _ : state) {
-        answered = 0;
-        if (Failure failed = member->ReadFullResults(report, answered)) {
+        tally = {};
+        if (Failure failed = member->ReadFullResults(report, tally)) {
             state.SkipWithError(failed);
             break;
         }
-        if (answered == 0) {
-            state.SkipWithError("every text came back empty: no language library");
+        if (tally.faulty > 0) {
+            const std::string what = "a text without content: " + tally.firstFaulty;
+            state.SkipWithError(what.c_str());
             break;
         }
     }
@@ -84,7 +90,7 @@ void RunFullResults(benchmark::State& state)
     // Per results object, the same on every thread: averaged, not summed over the threads.
     const double fields = static_cast<double>(report.size());
     state.counters["report_fields"] = benchmark::Counter(fields, benchmark::Counter::kAvgThreads);
-    state.counters["texts"] = benchmark::Counter(answered, benchmark::Counter::kAvgThreads);
+    state.counters["texts"] = benchmark::Counter(tally.answered, benchmark::Counter::kAvgThreads);
 }
 
 }  // namespace steeljp_bench

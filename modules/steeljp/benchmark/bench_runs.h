@@ -11,8 +11,9 @@ namespace steeljp_bench {
 void RunPoints(benchmark::State& state);
 
 // Full results of the point at the example member's end, where every check runs: a results
-// object with its language library, every result item and every report template field; one
-// item is one point's full results.
+// object with its language library, every result item, both grid tables and every field of the
+// module's report template; one item is one point's full results. Fails on any text that should
+// have content and is empty or a placeholder.
 void RunFullResults(benchmark::State& state);
 
 }  // namespace steeljp_bench
