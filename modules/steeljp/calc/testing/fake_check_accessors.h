@@ -13,7 +13,7 @@
 
 namespace steeljp::testing {
 
-class FakeCheckAccessors final : public codefw::CheckAccessors {
+class FakeCheckAccessors : public codefw::CheckAccessors {
 public:
     static constexpr int kValueCount = 64;
     static constexpr int kSectionCount = 40;
