@@ -42,6 +42,29 @@ function(codecheck_unity_batches target)
   endif()
 endfunction()
 
+# The thread test of a module (host/codecheck/testing/threads): the example members named
+# (without ".json") checked with their full results on eight threads at once, each printout
+# equal to a one-thread run. Labelled "threads", so that the tsan preset builds and runs it.
+function(codecheck_add_thread_test module)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "EXAMPLES_DIR" "MEMBERS" ${ARGN})
+  set(name ${module}_check_threads)
+  codecheck_add_test(${name} SOURCES ${PROJECT_SOURCE_DIR}/host/codecheck/testing/threads/module_threads_test.cpp
+                     LIBS module_threads_support LABELS threads)
+  add_dependencies(${name} ${module} host_languages)
+  # A semicolon would split the definition: the members are joined by commas.
+  list(JOIN ARG_MEMBERS "," members)
+  # The suite is named after the module ("SteeljpThreads"), so that CTest tells the tests apart.
+  string(SUBSTRING ${module} 0 1 first)
+  string(TOUPPER ${first} first)
+  string(SUBSTRING ${module} 1 -1 rest)
+  target_compile_definitions(${name} PRIVATE THREAD_MODULE="$<TARGET_FILE_NAME:${module}>"
+                                             THREAD_MEMBERS="${members}" THREAD_SUITE=${first}${rest}Threads)
+  codecheck_test_path(${name} EXAMPLES_DIR ${ARG_EXAMPLES_DIR}/)
+endfunction()
+
 # The target of the tests labelled "threads", which the tsan preset builds alone.
 function(codecheck_add_test_targets)
   if(CODECHECK_TESTS)

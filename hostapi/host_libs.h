@@ -8,6 +8,10 @@
 // library hands out stays the library's. Window objects are the caller's and are borrowed (a
 // member service keeps its partner's handle until it is destroyed). Every long is 32 bits;
 // pointers are pointers, not longs. Nothing is thrown out of an export.
+//
+// Threads: dsn.dll's services may be created, read and destroyed on several threads at once, each
+// service by the one thread that made it. The dialogs of dsnd.dll and dsnq2.dll are modal and run
+// on the host's one user-interface thread, as do the windows they send to.
 #pragma once
 
 #include "platform/com/types.h"

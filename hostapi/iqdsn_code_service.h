@@ -1,7 +1,9 @@
 // The code service of a module, made by its code object (slot 8): the module's factory of
 // definitions and calculations, and its code-level dialogs. An out interface carries one
 // reference that the host releases; a null out pointer answers E_POINTER. Window handles travel
-// as 32-bit longs. Objects the host passes in stay the host's.
+// as 32-bit longs. Objects the host passes in stay the host's. Code services of one module may
+// be used on separate threads at once (the module's "Both" threading model); the dialog slots
+// (8, 10, 11) run on the host's one user-interface thread, the modal ones until they return.
 #pragma once
 
 #include "hostapi/host_calc_config.h"

@@ -59,7 +59,8 @@ struct IQDsnMembRes : IDispatch {
     virtual HRESULT GetSection(HostSectionData** section) = 0;
     virtual HRESULT GetForces(HostForcesData** forces) = 0;
     // 28: kind 0 the results dialog, 1 the serviceability dialog, modeless, out its window (0:
-    // none); kind 2 the detailed checks, modal. A kind the module has no dialog for fails.
+    // none); kind 2 the detailed checks, modal. A kind the module has no dialog for fails. On
+    // the host's one user-interface thread, whatever thread read the results.
     virtual HRESULT ShowDialog(LONG kind, LONG parent, LONG* window) = 0;
     // 29-31: grid table 1 (ultimate) or 2 (serviceability): its size, a column's flag and a cell's
     // text. A table the module does not have fails or leaves the out values.

@@ -24,7 +24,6 @@ constexpr int kOption13Radio = 1053;
 constexpr int kEntryCombo = 2210;
 constexpr int kPointsButton = 12066;
 
-constexpr int kDimensionless = 0;
 constexpr int kCountMinimum = 2;
 constexpr int kCountMaximum = 1000;
 constexpr int kCountReplacement = 3;

@@ -6,7 +6,6 @@
 namespace codeui {
 namespace {
 
-constexpr int kDimensionless = 0;
 constexpr int kDeflection = 6;
 
 // The switch and the divisor of each limit, in exchange order.

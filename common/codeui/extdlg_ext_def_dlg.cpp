@@ -6,7 +6,6 @@
 namespace codeui {
 namespace {
 
-constexpr int kDimensionless = 0;
 constexpr int kFactorEdits[] = {1259, 1260, 1263};  // area, modulus y, modulus z
 constexpr int kEccentricityCheck = 2180;
 constexpr int kPipeCheck = 2179;

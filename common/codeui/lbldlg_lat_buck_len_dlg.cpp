@@ -11,7 +11,6 @@
 namespace codeui {
 namespace {
 
-constexpr int kDimensionless = 0;
 
 double LengthCoefficient(SHORT type) { return moduleui::PictureTable::Coefficient(kPictureLatBuckLength, type); }
 

@@ -5,7 +5,7 @@
 namespace codeui {
 namespace {
 
-constexpr PictureChoiceDlg::Layout kLayout{LBMDLG_Dlg::kTemplateId, LBMDLG_Dlg::kMenuControl, kPictureLatBuckMethod,
+constexpr PictureChoiceDlg::Layout kLatBuckMethodLayout{LBMDLG_Dlg::kTemplateId, LBMDLG_Dlg::kMenuControl, kPictureLatBuckMethod,
                                            PictureChoiceDlg::Decoration::IconAndCaption,
                                            PictureChoiceDlg::HelpKey::ModuleHelp};
 
@@ -17,7 +17,7 @@ SHORT codefw::MembDefRecord::*Field(int which)
 }  // namespace
 
 LBMDLG_Dlg::LBMDLG_Dlg(CWnd* parent, int which, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLayout, Field(which), parent, record, context)
+    : PictureChoiceDlg(kLatBuckMethodLayout, Field(which), parent, record, context)
 {
 }
 

@@ -5,7 +5,7 @@
 namespace codeui {
 namespace {
 
-constexpr PictureChoiceDlg::Layout kLayout{LBTDLG_LatBuckTypeDlg::kTemplateId, LBTDLG_LatBuckTypeDlg::kMenuControl,
+constexpr PictureChoiceDlg::Layout kLatBuckTypeLayout{LBTDLG_LatBuckTypeDlg::kTemplateId, LBTDLG_LatBuckTypeDlg::kMenuControl,
                                            kPictureLatBuckType, PictureChoiceDlg::Decoration::IconAndCaption,
                                            PictureChoiceDlg::HelpKey::ModuleHelp};
 
@@ -13,7 +13,7 @@ constexpr PictureChoiceDlg::Layout kLayout{LBTDLG_LatBuckTypeDlg::kTemplateId, L
 
 LBTDLG_LatBuckTypeDlg::LBTDLG_LatBuckTypeDlg(CWnd* parent, codefw::MembDefRecord* record,
                                              codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLayout, &codefw::MembDefRecord::latBuckType, parent, record, context)
+    : PictureChoiceDlg(kLatBuckTypeLayout, &codefw::MembDefRecord::latBuckType, parent, record, context)
 {
 }
 

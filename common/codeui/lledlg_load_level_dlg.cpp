@@ -5,14 +5,14 @@
 namespace codeui {
 namespace {
 
-constexpr PictureChoiceDlg::Layout kLayout{LLEDLG_LoadLevelDlg::kTemplateId, LLEDLG_LoadLevelDlg::kMenuControl,
+constexpr PictureChoiceDlg::Layout kLoadLevelLayout{LLEDLG_LoadLevelDlg::kTemplateId, LLEDLG_LoadLevelDlg::kMenuControl,
                                            kPictureLoadLevel, PictureChoiceDlg::Decoration::IconAndCaption,
                                            PictureChoiceDlg::HelpKey::DefaultHandling};
 
 }  // namespace
 
 LLEDLG_LoadLevelDlg::LLEDLG_LoadLevelDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLayout, &codefw::MembDefRecord::loadLevel, parent, record, context)
+    : PictureChoiceDlg(kLoadLevelLayout, &codefw::MembDefRecord::loadLevel, parent, record, context)
 {
 }
 

@@ -5,14 +5,14 @@
 namespace codeui {
 namespace {
 
-constexpr PictureChoiceDlg::Layout kLayout{LTPDLG_LoadTypeDlg::kTemplateId, LTPDLG_LoadTypeDlg::kMenuControl,
+constexpr PictureChoiceDlg::Layout kLoadTypeLayout{LTPDLG_LoadTypeDlg::kTemplateId, LTPDLG_LoadTypeDlg::kMenuControl,
                                            kPictureLoadType, PictureChoiceDlg::Decoration::CaptionOnly,
                                            PictureChoiceDlg::HelpKey::DefaultHandling};
 
 }  // namespace
 
 LTPDLG_LoadTypeDlg::LTPDLG_LoadTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLayout, &codefw::MembDefRecord::loadType, parent, record, context)
+    : PictureChoiceDlg(kLoadTypeLayout, &codefw::MembDefRecord::loadType, parent, record, context)
 {
 }
 

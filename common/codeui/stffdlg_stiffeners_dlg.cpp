@@ -10,7 +10,6 @@
 namespace codeui {
 namespace {
 
-constexpr int kDimensionless = 0;
 constexpr int kMemberLength = 5;
 constexpr const char* kBlanks = " \t";
 

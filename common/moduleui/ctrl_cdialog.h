@@ -44,6 +44,9 @@ public:
     // WM_HELP (F1); lParam is the HELPINFO record.
     LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
 
+    // The unit kind of a number without unit.
+    static constexpr int kDimensionless = 0;
+
     // The unit kind of an edit control; a control given twice keeps the later kind.
     void SetUnitType(int controlId, int kind);
     // The unit name as the control's text; nothing without a unit service.

@@ -58,6 +58,10 @@ HRESULT CoEu5MembCalc::GetNeedsForces(LONG* needs) { return Give(needs, kYes); }
 HRESULT CoEu5MembCalc::SetDefinition(IQDsnMembDef* definition)
 {
     definitionObject_ = platform::ComPtr<IQDsnMembDef>(definition);
+    definitionSource_.Reset();
+    if (definition && FAILED(definition->QueryInterface(IEu5DefinitionSource::iid, definitionSource_.OutVoid())))
+        definitionSource_.Reset();
+    readFrom_.reset();
     return S_OK;
 }
 

@@ -1,5 +1,6 @@
 // The member calculation object of the timber module: checks one member for the host. It reads
-// the member definition from the bound definition object before each calculation, runs the
+// the member definition from the bound definition object before each calculation (a definition
+// object of this module only when its record or member length changed since the last read), runs the
 // Eurocode 5 check engine on it, answers the deflection checks over the host's load cases, hands
 // the results over in a new results object and collects the messages of every member it checks.
 //
@@ -9,6 +10,9 @@
 // object; the engine's host data hold one on each bound data object.
 #pragma once
 
+#include <optional>
+
+#include "common/timberfw/definition_source.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/eu5_message_lists.h"
 #include "hostapi/iqdsn_memb_calc.h"
@@ -58,6 +62,8 @@ public:
     // Brings the held definition up to the bound definition object: its stream, its member
     // length, length factors relative to the length made absolute and, once slot 21 gave them,
     // the group values as initial deflections. Nothing changes unless the whole read succeeds.
+    // A definition object of this module whose record and member length are those of the last
+    // full read is not read again: only the group values are applied.
     void LoadMemberDefinition();
 
     // State, for tests.
@@ -66,8 +72,16 @@ public:
     const Eu5MessageLists& Messages() const { return messages_; }
 
 private:
-    // Reads the definition object into next; false when a host call failed.
-    bool ReadDefinition(MEMB_Definition& next);
+    // What a full read of this module's definition object was made from.
+    struct ReadSource {
+        MEMB_Definition record;
+        double memberLength;
+    };
+
+    // Reads the definition object into next; false when a host call failed. streamRead tells whether
+    // the stream part was read (a stream that cannot be created reads the member length alone).
+    bool ReadDefinition(MEMB_Definition& next, bool& streamRead);
+    bool UnchangedSinceRead() const;
     void ApplyGroupValues(MEMB_Definition& next) const;
 
     bool caseSetSeen_ = false;  // the first slot 22 always loads and clears
@@ -76,6 +90,8 @@ private:
     double groupValue1_ = 0.0;
     double groupValue2_ = 0.0;
     platform::ComPtr<IQDsnMembDef> definitionObject_;
+    platform::ComPtr<IEu5DefinitionSource> definitionSource_;  // when the object is this module's
+    std::optional<ReadSource> readFrom_;  // the source as last read in full; none after a failure
     MEMB_Definition definition_;
     EC5_CalcEngine engine_;
     Eu5MessageLists messages_;

@@ -12,18 +12,35 @@ namespace timberfw {
 void CoEu5MembCalc::LoadMemberDefinition()
 {
     if (!definitionObject_) return;
+    if (UnchangedSinceRead()) {
+        ApplyGroupValues(definition_);
+        return;
+    }
+    readFrom_.reset();
     MEMB_Definition next = definition_;
+    bool streamRead = false;
     // A host library that cannot be loaded fails the read like any failed host call.
-    if (!modulecore::GuardedCall(false, [&] { return ReadDefinition(next); })) return;
+    if (!modulecore::GuardedCall(false, [&] { return ReadDefinition(next, streamRead); })) return;
     AbsoluteLengthFactors(next);
     ApplyGroupValues(next);
     definition_ = std::move(next);
+    if (streamRead && definitionSource_)
+        readFrom_.emplace(ReadSource{definitionSource_->HeldRecord(), definitionSource_->HeldMemberLength()});
 }
 
-bool CoEu5MembCalc::ReadDefinition(MEMB_Definition& next)
+bool CoEu5MembCalc::ReadDefinition(MEMB_Definition& next, bool& streamRead)
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
+    streamRead = stream.Get() != nullptr;
     return ReadDefinitionObject(*definitionObject_.Get(), stream.Get(), next);
+}
+
+// The read is a function of the object's record and member length alone (the host's default
+// record of a kind is kept with the host library), so equal inputs give the held definition.
+bool CoEu5MembCalc::UnchangedSinceRead() const
+{
+    return readFrom_ && definitionSource_ && definitionSource_->HeldMemberLength() == readFrom_->memberLength &&
+           definitionSource_->HeldRecord() == readFrom_->record;
 }
 
 // Until slot 21 gave group values, the definition's own initial deflections stand.

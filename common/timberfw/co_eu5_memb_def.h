@@ -8,13 +8,14 @@
 // parameter object (47 and 48 fail); buckling data is not exchanged (45, 46 do nothing).
 #pragma once
 
+#include "common/timberfw/definition_source.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/memb_definition.h"
 #include "platform/com/comobject.h"
 
 namespace timberfw {
 
-class CoEu5MembDef : public platform::ComClass<IQDsnMembDef> {
+class CoEu5MembDef : public platform::ComClass<IQDsnMembDef, IEu5DefinitionSource> {
 public:
     HRESULT Save(HostDataStream* stream) override;
     HRESULT Load(HostDataStream* stream) override;
@@ -72,6 +73,9 @@ public:
     HRESULT Reserved59(LONG x, LONG* result, LONG y) override;
     HRESULT GetParamNames(HostDataStream* stream) override;
     HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) override;
+
+    const MEMB_Definition& HeldRecord() const override { return definition_; }
+    double HeldMemberLength() const override;
 
     // The definition itself, for the module's own objects that hold this one directly.
     const MEMB_Definition& Definition() const { return definition_; }

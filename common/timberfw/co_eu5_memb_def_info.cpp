@@ -68,9 +68,11 @@ HRESULT CoEu5MembDef::GetCodeGuid(BSTR* guid)
 
 HRESULT CoEu5MembDef::GetMaterialKind(LONG* kind) { return Give(kind, kMaterialTimber); }
 
+double CoEu5MembDef::HeldMemberLength() const { return memberLength_ >= 0.0 ? memberLength_ : kNoMemberLength; }
+
 HRESULT CoEu5MembDef::GetMemberLength(double* length)
 {
-    return Give(length, memberLength_ >= 0.0 ? memberLength_ : kNoMemberLength);
+    return Give(length, HeldMemberLength());
 }
 
 HRESULT CoEu5MembDef::PutMemberLength(double length)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/resources/resources.h"
 #include "platform/ui/dialog_api.h"
 
 namespace timberfw {
@@ -30,7 +31,22 @@ FARPROC UDynamicLibrary::GetProc(LPCSTR exportName)
         if (throwOnFailure_) throw Ex_UnableToLoad(module_.FileName());
         return nullptr;
     }
-    return GetProcAddress(module, exportName);
+    return Lookup(module, exportName);
+}
+
+FARPROC UDynamicLibrary::Lookup(HMODULE module, LPCSTR exportName)
+{
+    // An ordinal is no text to keep; the platform answers it directly.
+    if (IS_INTRESOURCE(exportName)) return GetProcAddress(module, exportName);
+    if (module != exportsOf_) {
+        exports_.clear();
+        exportsOf_ = module;
+    }
+    for (const FoundExport& found : exports_)
+        if (found.name == exportName) return found.address;
+    const FARPROC address = GetProcAddress(module, exportName);
+    exports_.push_back({exportName, address});
+    return address;
 }
 
 }  // namespace timberfw

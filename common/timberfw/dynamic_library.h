@@ -2,11 +2,13 @@
 // lookup is reported to the user (one message box per failed lookup) and, when the library
 // throws on failure, raises Ex_UnableToLoad: the caller's COM entry turns it into its failure
 // result (modulecore::Guarded or GuardedCall, com_guard.h). A missing export is not reported:
-// the lookup answers null.
+// the lookup answers null. Each export is looked up by name once per loaded handle: the
+// addresses found are kept with the handle and go with it. Not locked: the owner serialises.
 #pragma once
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/timberfw/loadable_module.h"
 
@@ -39,8 +41,17 @@ public:
     const std::string& FileName() const { return module_.FileName(); }
 
 private:
+    struct FoundExport {
+        std::string name;
+        FARPROC address;  // null: the library has no such export
+    };
+
+    FARPROC Lookup(HMODULE module, LPCSTR exportName);
+
     bool throwOnFailure_;
     ULoadableModule module_;
+    HMODULE exportsOf_ = nullptr;  // the handle the kept addresses belong to
+    std::vector<FoundExport> exports_;
 };
 
 // The message of a library that could not be loaded: no owner, topmost and task-modal.

@@ -47,11 +47,15 @@ using HeldService = std::unique_ptr<DSN_MemberService, ServiceDestroyer>;
 
 void DefinitionFromHostLibrary(QDSN_Interface& gateway, SHORT serviceKind, MEMB_Definition& record)
 {
+    if (gateway.CopyKeptDefault(serviceKind, record)) return;
     gateway.SetGroupId(QDSN_Interface::kTimberGroupId);
     const HeldService service(gateway.DSN_CreateMemberService("", 0, nullptr, nullptr, serviceKind, 0),
                               ServiceDestroyer(gateway));
     if (!service) return;
-    if (const MEMB_Definition* host = gateway.DSN_GetMemberDefinition(service.get())) record = *host;
+    const MEMB_Definition* host = gateway.DSN_GetMemberDefinition(service.get());
+    if (!host) return;
+    record = *host;
+    gateway.KeepDefault(serviceKind, record);
 }
 
 void DefinitionFromHostLibrary(SHORT serviceKind, MEMB_Definition& record)

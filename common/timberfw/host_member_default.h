@@ -17,7 +17,8 @@ using HostDefaultSource = void (*)(SHORT serviceKind, MEMB_Definition& record);
 void AssignHostDefaultDefinition(SHORT serviceKind, MEMB_Definition& record);
 
 // The host's member library: a member service of the kind with an empty name and no record,
-// its definition assigned, the service destroyed. A library that cannot be loaded raises
+// its definition assigned, the service destroyed. The gateway keeps the record it gave, and
+// later calls for the kind copy that without asking the library again. A library that cannot be loaded raises
 // UDynamicLibrary::Ex_UnableToLoad (after its message) with record as it was.
 void DefinitionFromHostLibrary(QDSN_Interface& gateway, SHORT serviceKind, MEMB_Definition& record);
 // Through the module's gateway.

@@ -19,11 +19,12 @@ QDSN_Interface::~QDSN_Interface()
 
 SHORT QDSN_Interface::SetGroupId(SHORT groupId)
 {
-    return std::exchange(groupId_, groupId);
+    return groupId_.exchange(groupId);
 }
 
 UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
 {
+    const std::lock_guard held(lock_);
     std::unique_ptr<UDynamicLibrary>& wrapper = libraries_[library];
     if (!wrapper) {
         try {
@@ -35,12 +36,18 @@ UDynamicLibrary* QDSN_Interface::Wrapper(Library library)
     return wrapper.get();
 }
 
+bool QDSN_Interface::HasWrapper(Library library) { return Wrapper(library) != nullptr; }
+
 template <class Fn>
 Fn QDSN_Interface::Export(Library library, LPCSTR name)
 {
     UDynamicLibrary* wrapper = Wrapper(library);
     if (wrapper == nullptr) return nullptr;
-    const Fn function = wrapper->GetProc<Fn>(name);
+    Fn function = nullptr;
+    {
+        const std::lock_guard held(lock_);
+        function = wrapper->GetProc<Fn>(name);
+    }
     if (function != nullptr) SetGroupId(kTimberGroupId);
     return function;
 }
@@ -55,21 +62,21 @@ DSN_MemberService* QDSN_Interface::DSN_CreateMemberService(LPCSTR name, LONG val
 
 MEMB_Definition* QDSN_Interface::DSN_GetMemberDefinition(DSN_MemberService* service)
 {
-    if (Wrapper(kDsn) == nullptr || service == nullptr) return nullptr;
+    if (!HasWrapper(kDsn) || service == nullptr) return nullptr;
     const auto get = Export<DSN_GetMemberDefinitionFn>(kDsn, kDsnGetMemberDefinitionExport);
     return get != nullptr ? get(service) : nullptr;
 }
 
 void QDSN_Interface::DSN_DestroyMemberService(DSN_MemberService* service)
 {
-    if (Wrapper(kDsn) == nullptr || service == nullptr) return;
+    if (!HasWrapper(kDsn) || service == nullptr) return;
     const auto destroy = Export<DSN_DestroyMemberServiceFn>(kDsn, kDsnDestroyMemberServiceExport);
     if (destroy != nullptr) destroy(service);
 }
 
 void* QDSN_Interface::DSND_MemberDefDialog(DSN_MemberService* service)
 {
-    if (Wrapper(kDsnd) == nullptr || service == nullptr) return nullptr;
+    if (!HasWrapper(kDsnd) || service == nullptr) return nullptr;
     const auto run = Export<DSND_MemberDefDialogFn>(kDsnd, kDsndMemberDefDialogExport);
     return run != nullptr ? run(service) : nullptr;
 }
@@ -80,20 +87,40 @@ INT QDSN_Interface::DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* d
     return run != nullptr ? run(parent, GetGroupId(), data) : -1;
 }
 
+bool QDSN_Interface::CopyKeptDefault(SHORT serviceKind, MEMB_Definition& record) const
+{
+    const std::lock_guard held(lock_);
+    for (const auto& [kind, kept] : keptDefaults_)
+        if (kind == serviceKind) {
+            record = kept;
+            return true;
+        }
+    return false;
+}
+
+void QDSN_Interface::KeepDefault(SHORT serviceKind, const MEMB_Definition& record)
+{
+    const std::lock_guard held(lock_);
+    for (const auto& kept : keptDefaults_)
+        if (kept.first == serviceKind) return;
+    keptDefaults_.emplace_back(serviceKind, record);
+}
+
 namespace {
 
-QDSN_Interface* placedGateway = nullptr;
+std::atomic<QDSN_Interface*> placedGateway = nullptr;
 
 }  // namespace
 
 QDSN_Interface& TheHostLibraries()
 {
     static QDSN_Interface gateway;
-    return placedGateway != nullptr ? *placedGateway : gateway;
+    QDSN_Interface* placed = placedGateway.load();
+    return placed != nullptr ? *placed : gateway;
 }
 
-ScopedGateway::ScopedGateway(QDSN_Interface& gateway) : previous_(placedGateway) { placedGateway = &gateway; }
+ScopedGateway::ScopedGateway(QDSN_Interface& gateway) : previous_(placedGateway.exchange(&gateway)) {}
 
-ScopedGateway::~ScopedGateway() { placedGateway = previous_; }
+ScopedGateway::~ScopedGateway() { placedGateway.store(previous_); }
 
 }  // namespace timberfw

@@ -1,20 +1,28 @@
 // The module-wide gateway to the host libraries dsn.dll, dsnd.dll and dsnq2.dll
 // (hostapi/host_libs.h). Each library is loaded on the first operation that needs it and held
-// until the gateway ends; each export is looked up by name at every call. The code-group number
-// is set to the timber modules' 2 immediately before every call into a library.
+// until the gateway ends; each export is looked up by name once per loaded library. The
+// code-group number is set to the timber modules' 2 immediately before every call into a
+// library. The host's default record of each member-service kind is asked once and kept with
+// the loaded library.
 //
 // A library that cannot be loaded at a lookup shows its message and raises
 // UDynamicLibrary::Ex_UnableToLoad out of the operation; the next operation tries again. A
 // missing export or a null service handle answers the empty result (null, nothing or -1)
-// without a message. One thread: nothing here is locked.
+// without a message. Lookups and the kept records are locked; the calls into the libraries
+// are not (the host's libraries answer for their own tables).
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/timberfw/dynamic_library.h"
 #include "hostapi/host_libs.h"
+#include "hostapi/memb_definition.h"
 
 namespace timberfw {
 
@@ -38,14 +46,14 @@ public:
     QDSN_Interface(const QDSN_Interface&) = delete;
     QDSN_Interface& operator=(const QDSN_Interface&) = delete;
 
-    SHORT GetGroupId() const { return groupId_; }
+    SHORT GetGroupId() const { return groupId_.load(); }
     // Answers the previous number.
     SHORT SetGroupId(SHORT groupId);
 
     // Make the library's wrapper (which tries the load): 1 when it exists afterwards, else 0.
-    int LoadDsnLibrary() { return Wrapper(kDsn) != nullptr ? 1 : 0; }
-    int LoadDsndLibrary() { return Wrapper(kDsnd) != nullptr ? 1 : 0; }
-    int LoadDsnq2Library() { return Wrapper(kDsnq2) != nullptr ? 1 : 0; }
+    int LoadDsnLibrary() { return HasWrapper(kDsn) ? 1 : 0; }
+    int LoadDsndLibrary() { return HasWrapper(kDsnd) ? 1 : 0; }
+    int LoadDsnq2Library() { return HasWrapper(kDsnq2) ? 1 : 0; }
 
     // The export receives the group number before the caller's last argument.
     DSN_MemberService* DSN_CreateMemberService(LPCSTR name, LONG value, MEMB_Definition* definition, CWnd* partner,
@@ -56,18 +64,27 @@ public:
     // -1 when the library's wrapper cannot be made or the export is missing.
     INT DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* data);
 
+    // The host's default record of a member-service kind once it was kept: copied into record,
+    // true; false (record untouched) while none is kept.
+    bool CopyKeptDefault(SHORT serviceKind, MEMB_Definition& record) const;
+    void KeepDefault(SHORT serviceKind, const MEMB_Definition& record);
+
 private:
     enum Library : int { kDsn, kDsnd, kDsnq2, kLibraryCount };
 
-    // Null only when the wrapper cannot be allocated.
+    // Null only when the wrapper cannot be allocated; takes the lock itself.
     UDynamicLibrary* Wrapper(Library library);
+    bool HasWrapper(Library library);
     // The export of the library, or null; sets the group number for the call that follows.
     template <class Fn>
     Fn Export(Library library, LPCSTR name);
 
+    // Guards the wrappers with their kept exports, and the kept records.
+    mutable std::mutex lock_;
     std::array<std::string, kLibraryCount> names_;
     std::array<std::unique_ptr<UDynamicLibrary>, kLibraryCount> libraries_;
-    SHORT groupId_ = kInitialGroupId;
+    std::vector<std::pair<SHORT, MEMB_Definition>> keptDefaults_;
+    std::atomic<SHORT> groupId_ = kInitialGroupId;
 };
 
 // The gateway of this module: made on first use, ended when the module unloads; while a

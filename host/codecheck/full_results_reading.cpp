@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "host/codecheck/check_run.h"
 #include "host/codecheck/require.h"
+#include "platform/com/comptr.h"
 
 namespace codecheck {
 namespace {
@@ -11,49 +13,21 @@ namespace {
 using platform::BStr;
 
 // The columns of a result item, as the host's item list shows them.
-constexpr LONG kItemColumns = 5;
-// Item kinds whose rows carry a value: a symbol in column 1 and the value in column 2.
-constexpr LONG kItemKindForce = 6;
-constexpr LONG kItemKindClause = 7;
-constexpr LONG kItemKindTitles = 5;
+constexpr LONG kColumns = static_cast<LONG>(kItemColumns);
+// The grid tables a results object answers.
 constexpr LONG kGridTables[] = {1, 2};
+// What a table size stays at when the module leaves it unanswered.
+constexpr LONG kNoSize = -1;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+std::u16string_view View(const BStr& text) { return {text.Get() ? text.Get() : u"", text.Length()}; }
 
-// "[T123]" (or "[T-5]") at open: the host's text for a number without text.
-bool IsNumberWithoutText(std::u16string_view text, std::size_t open)
+std::string Where(const char* what, LONG first, LONG second = -1)
 {
-    std::size_t end = open + 2;
-    if (end >= text.size() || text[open + 1] != u'T') return false;
-    if (text[end] == u'-') ++end;
-    const std::size_t digits = end;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    return end > digits && end < text.size() && text[end] == u']';
+    std::string where = std::string(what) + " " + std::to_string(first);
+    return second < 0 ? where : where + " " + std::to_string(second);
 }
 
-// A conversion left unfilled ("%s", "%d", "%ld", "%c", "%f"), or a number without text; one pass.
-bool IsPlaceholder(std::u16string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'[' && IsNumberWithoutText(text, i)) return true;
-        if (text[i] != u'%' || i + 1 >= text.size()) continue;
-        char16_t next = text[i + 1];
-        if (next == u'l' && i + 2 < text.size()) next = text[i + 2];
-        if (next == u's' || next == u'd' || next == u'c' || next == u'f') return true;
-    }
-    return false;
-}
-
-std::string CellName(const char* what, LONG a, LONG b, LONG c)
-{
-    return std::string(what) + " " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
-}
-
-bool ColumnShouldHaveContent(LONG kind, LONG column)
-{
-    if (kind == kItemKindTitles) return true;
-    return (kind == kItemKindForce || kind == kItemKindClause) && column <= 2;
-}
+std::string KeyWhere(const char* what, const KeptReportField& field) { return std::string(what) + " " + field.key.ToUtf8(); }
 
 HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, TextTally& tally)
 {
@@ -63,13 +37,20 @@ HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, TextTally&
     case ReportFieldKind::Value: {
         BStr first, second;
         const HRESULT hr = results->GetReportValue(field.key.Get(), first.Out(), second.Out(), &handled);
-        if (tally.Note(first, handled != 0 && !field.mayBeEmpty)) tally.Name("report value key " + field.key.ToUtf8(), first);
+        // An expected value the module handled has its line; the second text may always be
+        // empty; a stand-in never.
+        const auto where = [&field] { return KeyWhere("report value", field); };
+        if (handled && field.expected) tally.Expected(View(first), where);
+        else tally.Optional(View(first), where);
+        tally.Optional(View(second), where);
         return hr;
     }
     case ReportFieldKind::Text: {
         BStr text;
         const HRESULT hr = results->GetReportText(field.key.Get(), text.Out(), &handled);
-        if (tally.Note(text, handled != 0)) tally.Name("report text key " + field.key.ToUtf8(), text);
+        const auto where = [&field] { return KeyWhere("report text", field); };
+        if (handled) tally.Expected(View(text), where);
+        else tally.Optional(View(text), where);
         return hr;
     }
     case ReportFieldKind::Condition: return results->GetReportCondition(field.key.Get(), &answer, &handled);
@@ -78,36 +59,34 @@ HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, TextTally&
     return E_FAIL;
 }
 
-const char* AskTable(IQDsnMembRes* results, LONG table, TextTally& tally)
+// The titles (item 0) say something in one of their columns at least; a shown item may not (a
+// separator heading).
+const char* AskItem(IQDsnMembRes* results, LONG item, TextTally& tally)
 {
-    LONG rows = 0, columns = 0;
-    if (FAILED(results->GetTableSize(table, &rows, &columns))) return "asking for a grid table's size";
-    for (LONG row = 0; row <= rows; ++row)
-        for (LONG column = 0; column <= columns; ++column) {
-            LONG outRow = row, empty = 0;
-            BStr text;
-            if (FAILED(results->GetTableCell(table, row, column, &outRow, text.Out(), &empty)))
-                return "asking for a grid table's cell";
-            if (tally.Note(text, empty == 0))
-                tally.Name(CellName("grid table", table, row, column), text);
-        }
+    bool said = false;
+    for (LONG column = 1; column <= kColumns; ++column) {
+        BStr text;
+        if (FAILED(results->GetLineText(item, column, text.Out()))) return "asking for an item's text";
+        said = said || HasContent(View(text));
+        tally.Optional(View(text), [item, column] { return Where("item", item, column); });
+    }
+    if (!said && item == 0) tally.Expected(std::u16string_view(), [] { return std::string("the item titles"); });
     return nullptr;
 }
 
+void AskCell(IQDsnMembRes* results, LONG table, LONG row, LONG column, TextTally& tally)
+{
+    LONG outRow = row;
+    LONG empty = 1;
+    BStr text;
+    // A cell the module does not give is none of the table.
+    if (FAILED(results->GetTableCell(table, row, column, &outRow, text.Out(), &empty))) return;
+    const auto where = [table, row, column] { return Where("grid table", table, row) + " " + std::to_string(column); };
+    if (empty == 0) tally.Expected(View(text), where);
+    else tally.Optional(View(text), where);
+}
+
 }  // namespace
-
-bool TextTally::Note(const BStr& text, bool shouldHaveContent)
-{
-    const std::u16string_view view(text.Get() ? text.Get() : u"", text.Length());
-    if (!view.empty()) ++answered;
-    if (!shouldHaveContent || (!view.empty() && !IsPlaceholder(view))) return false;
-    return faulty++ == 0;
-}
-
-void TextTally::Name(const std::string& where, const BStr& text)
-{
-    firstFaulty = where + ": \"" + text.ToUtf8() + "\"";
-}
 
 KeptReportFields LoadKeptReportFields(const std::string& path)
 {
@@ -117,18 +96,23 @@ KeptReportFields LoadKeptReportFields(const std::string& path)
     return fields;
 }
 
-void AllowEmptyValues(KeptReportFields& fields, std::initializer_list<std::string_view> keys)
+void ExpectValues(KeptReportFields& fields, std::initializer_list<std::string_view> mayBeEmpty)
 {
-    for (std::string_view key : keys) {
+    for (KeptReportField& field : fields) field.expected = field.kind == ReportFieldKind::Value;
+    for (std::string_view key : mayBeEmpty) {
         bool found = false;
         for (KeptReportField& field : fields)
-            if (field.kind == ReportFieldKind::Value && field.key.ToUtf8() == key) field.mayBeEmpty = found = true;
+            if (field.kind == ReportFieldKind::Value && field.key.ToUtf8() == key) {
+                field.expected = false;
+                found = true;
+            }
         if (!found) throw std::runtime_error("no value key " + std::string(key) + " in the report template");
     }
 }
 
-const char* AskItems(IQDsnMembRes* results, TextTally& tally)
+const char* AskItems(IQDsnMembRes* results, std::vector<LONG>& shown, TextTally& tally)
 {
+    shown.clear();
     LONG count = 0;
     if (FAILED(results->GetLineCount(&count))) return "asking for the item count";
     for (LONG item = 0; item <= count; ++item) {
@@ -137,21 +121,28 @@ const char* AskItems(IQDsnMembRes* results, TextTally& tally)
         if (FAILED(results->GetLinePresent(item, &present))) return "asking whether an item is present";
         if (!present && item != 0) continue;
         if (FAILED(results->GetLineGroup(item, &group))) return "asking for an item's group";
-        for (LONG column = 1; column <= kItemColumns; ++column) {
-            BStr text;
-            if (FAILED(results->GetLineText(item, column, text.Out()))) return "asking for an item's text";
-            if (tally.Note(text, ColumnShouldHaveContent(group, column)))
-                tally.Name(CellName("item (kind, number, column)", group, item, column), text);
-        }
+        if (const char* failed = AskItem(results, item, tally)) return failed;
+        shown.push_back(item);
     }
     return nullptr;
 }
 
-const char* AskGridTables(IQDsnMembRes* results, TextTally& tally)
+// A table whose size the module leaves unanswered is asked over the shown items, whose row codes
+// it shares, and their columns.
+void AskTables(IQDsnMembRes* results, const std::vector<LONG>& shown, TextTally& tally)
 {
-    for (LONG table : kGridTables)
-        if (const char* failed = AskTable(results, table, tally)) return failed;
-    return nullptr;
+    for (LONG table : kGridTables) {
+        LONG rows = kNoSize;
+        LONG columns = kNoSize;
+        if (FAILED(results->GetTableSize(table, &rows, &columns))) continue;
+        if (rows == kNoSize || columns == kNoSize) {
+            for (LONG row : shown)
+                for (LONG column = 1; column <= kColumns; ++column) AskCell(results, table, row, column, tally);
+            continue;
+        }
+        for (LONG row = 0; row <= rows; ++row)
+            for (LONG column = 0; column <= columns; ++column) AskCell(results, table, row, column, tally);
+    }
 }
 
 const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding)
@@ -167,10 +158,16 @@ const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding)
     return nullptr;
 }
 
+// A template whose fields all came back empty says nothing of the results.
 const char* AskReportFields(IQDsnMembRes* results, const KeptReportFields& fields, TextTally& tally)
 {
+    const int before = tally.WithContent();
     for (const KeptReportField& field : fields)
         if (FAILED(AskField(results, field, tally))) return "asking for a report field";
+    if (tally.WithContent() == before && !fields.empty()) {
+        const auto where = [&fields] { return KeyWhere("every field of the template with", fields.front()); };
+        tally.Expected(std::u16string_view(), where);
+    }
     return nullptr;
 }
 
@@ -181,24 +178,43 @@ std::string ReportTemplateName(IQDsnMembRes* results)
     return name.ToUtf8();
 }
 
-const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, TextTally& tally)
+const char* ReadFullResults(IQDsnMembRes* results, const std::vector<KeptReportFields>& templates, TextTally& tally)
 {
     BStr templateName;
     if (FAILED(results->GetReportTemplate(templateName.Out()))) return "asking for the report template";
-    if (const char* failed = AskItems(results, tally)) return failed;
-    if (const char* failed = AskGridTables(results, tally)) return failed;
-    return AskReportFields(results, fields, tally);
+    std::vector<LONG> shown;
+    if (const char* failed = AskItems(results, shown, tally)) return failed;
+    AskTables(results, shown, tally);
+    for (const KeptReportFields& fields : templates)
+        if (const char* failed = AskReportFields(results, fields, tally)) return failed;
+    return nullptr;
 }
 
-const char* ReadFullResults(IQDsnMembRes* results, const KeptReportFields& fields, int& answered)
+namespace {
+
+const char* MakeResults(IQDsnMembCalc& calc, const ResultsBinding& binding, platform::ComPtr<IQDsnMembRes>& results)
 {
-    TextTally tally;
-    BStr templateName;
-    const char* failed = FAILED(results->GetReportTemplate(templateName.Out())) ? "asking for the report template"
-                                                                                : AskItems(results, tally);
-    if (!failed) failed = AskReportFields(results, fields, tally);
-    answered += tally.answered;
-    return failed;
+    const HRESULT created = calc.CreateResults(results.Out());
+    if (FAILED(created)) results.Detach();  // after a failure the out value is not the host's to release
+    if (FAILED(created) || !results) return "creating the results";
+    return PrepareResults(results.Get(), binding);
+}
+
+}  // namespace
+
+const char* ReadCalculationResults(IQDsnMembCalc& calc, const ResultsBinding& binding,
+                                   const std::vector<KeptReportFields>& templates, TextTally& tally)
+{
+    platform::ComPtr<IQDsnMembRes> results;
+    if (const char* failed = MakeResults(calc, binding, results)) return failed;
+    return ReadFullResults(results.Get(), templates, tally);
+}
+
+KeptReportFields LoadCalculationReport(IQDsnMembCalc& calc, const ResultsBinding& binding, const std::string& folder)
+{
+    platform::ComPtr<IQDsnMembRes> results;
+    if (const char* failed = MakeResults(calc, binding, results)) throw std::runtime_error(failed);
+    return LoadKeptReportFields(folder + ReportTemplateName(results.Get()));
 }
 
 }  // namespace codecheck

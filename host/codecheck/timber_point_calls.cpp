@@ -55,13 +55,18 @@ void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& poi
     }
 }
 
-platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
-                                                    PointResult& point)
+void RunTimberPointCalls(IQDsnMembCalc& calc, const CaseSetObject* cases, PointResult& point)
 {
     Require(calc.Calculate(&point.status), "calculating the point");
     Require(calc.GetRatio(&point.ratio), "reading the ratio");
     if (cases) point.deflections = CheckDeflections(calc, *cases);
     Require(calc.UpdateMessages(kFinalResults), "making the results final");
+}
+
+platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
+                                                    PointResult& point)
+{
+    RunTimberPointCalls(calc, cases, point);
     platform::ComPtr<IQDsnMembRes> results;
     const HRESULT created = calc.CreateResults(results.Out());
     if (FAILED(created)) results.Detach();  // after a failure the out value is not the host's to release

@@ -17,9 +17,13 @@ struct CaseSetObject {
     LONG id = 0;
 };
 
-// Runs the calls on the point selected, into point (status, ratio, and deflections when cases is
-// given); the results object of slot 25. Throws std::runtime_error naming the step that failed,
-// a results object the module could not make included.
+// The calls before the results object (18, 19, then 22 to 24 when cases is given, and 26) on the
+// point selected, into point (status, ratio and deflections). Throws std::runtime_error naming
+// the step that failed.
+void RunTimberPointCalls(IQDsnMembCalc& calc, const CaseSetObject* cases, PointResult& point);
+
+// Those calls, then the results object of slot 25. Throws std::runtime_error naming the step
+// that failed, a results object the module could not make included.
 platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const CaseSetObject* cases,
                                                     PointResult& point);
 

@@ -1,6 +1,8 @@
 #include "host/libs/default_definitions.h"
 
 #include <array>
+#include <mutex>
+#include <shared_mutex>
 
 #include "hostapi/host_libs.h"
 
@@ -38,27 +40,62 @@ MEMB_Definition MakeDefault(const KindDefaults& kind)
     return record;
 }
 
-std::array<MEMB_Definition, std::size(kKinds)>& Defaults()
+// The records of kKinds, in its order, under a lock: read by every new service, written by tests.
+class DefaultRecords {
+public:
+    DefaultRecords() { Reset(); }
+
+    std::optional<MEMB_Definition> Copy(std::size_t index) const
+    {
+        const std::shared_lock lock(mutex_);
+        return records_[index];
+    }
+
+    void Set(std::size_t index, const MEMB_Definition& record)
+    {
+        const std::unique_lock lock(mutex_);
+        records_[index] = record;
+    }
+
+    void Reset()
+    {
+        const std::unique_lock lock(mutex_);
+        for (std::size_t i = 0; i < records_.size(); ++i) records_[i] = MakeDefault(kKinds[i]);
+    }
+
+private:
+    mutable std::shared_mutex mutex_;
+    std::array<MEMB_Definition, std::size(kKinds)> records_;
+};
+
+DefaultRecords& Defaults()
 {
-    static std::array<MEMB_Definition, std::size(kKinds)> defaults = [] {
-        std::array<MEMB_Definition, std::size(kKinds)> made;
-        for (std::size_t i = 0; i < made.size(); ++i) made[i] = MakeDefault(kKinds[i]);
-        return made;
-    }();
+    static DefaultRecords defaults;
     return defaults;
 }
 
+std::size_t IndexOf(const KindDefaults& kind) { return static_cast<std::size_t>(&kind - kKinds); }
+
 }  // namespace
 
-MEMB_Definition* DefaultDefinition(SHORT kind)
+std::optional<MEMB_Definition> DefaultDefinition(SHORT kind)
 {
     const KindDefaults* found = FindKind(kind);
-    return found == nullptr ? nullptr : &Defaults()[static_cast<std::size_t>(found - kKinds)];
+    if (found == nullptr) return std::nullopt;
+    return Defaults().Copy(IndexOf(*found));
+}
+
+bool SetDefaultDefinition(SHORT kind, const MEMB_Definition& record)
+{
+    const KindDefaults* found = FindKind(kind);
+    if (found == nullptr) return false;
+    Defaults().Set(IndexOf(*found), record);
+    return true;
 }
 
 void ResetDefaultDefinitions()
 {
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) Defaults()[i] = MakeDefault(kKinds[i]);
+    Defaults().Reset();
 }
 
 }  // namespace host::libs

@@ -1,7 +1,8 @@
 // dsn.dll: the open member services. A service starts from the module's record when one is
 // given, else from the host's default definition of its kind (an empty record for a kind
 // without one). Handles are checked: a handle that is not an open service answers null or is
-// ignored. One thread, as the host's user interface.
+// ignored. Separate services may be used on separate threads at once; one service belongs to
+// the thread that uses it.
 #pragma once
 
 #include <vector>

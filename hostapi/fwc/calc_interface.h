@@ -1,8 +1,9 @@
 // Framework C's calculation interface: the host creates a module's calculation object through
 // the module's factory export (CodeCalcCreateFun), hands it a member with SetEnvironment,
 // calls CalculMember and reads the results through MaxPointRatio and CreateDetailedResults.
-// The host owns the object and deletes it through its virtual destructor. Every call comes on
-// the host's thread. Operations the host declares but no module of this framework answers
+// The host owns the object and deletes it through its virtual destructor. Every call of one
+// object comes on one thread; the host may run objects of one module on separate threads at
+// once, each with its own member and presentations. Operations the host declares but no module of this framework answers
 // keep their defaults and carry their slot number in their name.
 #pragma once
 

@@ -9,10 +9,13 @@
 //   a text:   "[base <operation>]", with the line and column or the key after the name
 //             ("[base GetProfLineComponent 14 2]", "[base RecognizedPQ Material]");
 //   a number: kPresentationBaseAnswer (ints and shorts), kPresentationBaseValue (doubles).
-// Every call comes on the host's thread. The host owns the object and deletes it through its
+// Every call of one presentation comes on one thread, the thread of its calculation object;
+// presentations of separate objects may be read on separate threads at once (their results
+// dialogs are windows of that thread). The host owns the object and deletes it through its
 // virtual destructor.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "hostapi/fwc/calc_battens.h"
@@ -237,6 +240,14 @@ public:
     // Sets the text of the dialog's control with that number; without a dialog or such a
     // control, nothing changes.
     void ShowObject(int control, const CString& text) const;
+    // A control number and the text it is to show (borrowed for the call).
+    struct ControlText {
+        int control;
+        const CString* text;
+    };
+    // ShowObject of each entry in order, the dialog's controls walked once for all of them
+    // rather than searched for each number.
+    void ShowObjects(const ControlText* texts, std::size_t count) const;
     // Writes the comment on the force activity into text and answers nonzero when there is one.
     int ForcesActivityComment(CString& text);  // host: the placeholder text, kPresentationBaseAnswer
 

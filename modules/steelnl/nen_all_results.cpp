@@ -6,12 +6,12 @@
 
 #include "hostapi/fwc/dsn_texts.h"
 #include "modules/steelnl/nen_calc.h"
+#include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/nen_line_table.h"
 #include "platform/text/text.h"
 
 namespace {
 
-constexpr SHORT kNoLateralBuckling = 12;
 
 bool IsFixedLine(SHORT line) { return line >= 0 && line < kNenFixedLines; }
 

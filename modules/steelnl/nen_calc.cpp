@@ -9,6 +9,7 @@
 #include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/validate_input.h"
 #include "modules/steelnl/member_options.h"
+#include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/run_check_library.h"
 #include "modules/steelnl/slenderness_limit.h"
 
@@ -17,7 +18,6 @@ namespace {
 // Host shape codes the module does not check.
 constexpr std::array<SHORT, 6> kExcludedShapes{201, 102, 53, 105, 54, 55};
 constexpr SHORT kNoBuckling = 11;
-constexpr SHORT kNoLateralBuckling = 12;
 constexpr double kZero = 1e-12;
 
 bool IsExcludedShape(SHORT shape)

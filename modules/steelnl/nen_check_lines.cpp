@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "modules/steelnl/nen_codes.h"
+
 namespace {
 
-constexpr SHORT kMemberPoint = 0;
 constexpr SHORT kReportedPoint = 3;
 
 struct FormValue {

@@ -4,13 +4,13 @@
 
 #include "hostapi/fwc/dsn_texts.h"
 #include "modules/steelnl/member_lengths.h"
+#include "modules/steelnl/nen_codes.h"
 
 namespace {
 
 constexpr double kCompressionThreshold = 1e-12;  // N above this is compression
 constexpr double kCriticalMomentThreshold = 0.01;  // kN·m: a critical moment was found
 constexpr SHORT kNoFlexuralBuckling = 11;
-constexpr SHORT kNoLateralBuckling = 12;
 constexpr SHORT kNoLoadLevel = -1;
 constexpr SHORT kLtbCaseSpecial = -2;
 
@@ -18,7 +18,6 @@ constexpr SHORT kLtbCaseSpecial = -2;
 constexpr SHORT kStandardNen6771 = 26771;
 constexpr SHORT kBucklingClauseY = 22492;
 constexpr SHORT kBucklingClauseZ = 22493;
-constexpr SHORT kMemberPoint = 0;
 
 }  // namespace
 

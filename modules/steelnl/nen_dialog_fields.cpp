@@ -1,6 +1,9 @@
 // The module's own fields of the host's results dialog: control numbers and the text each shows.
 #include "modules/steelnl/nen_detailed_results.h"
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 // A control shows a value text, or (line above 0) a component of a shown check line.
@@ -54,13 +57,18 @@ constexpr DialogField kDialogFields[] = {
 
 }  // namespace
 
+// The texts first, then one walk over the dialog's controls for all of them.
 void NEN_DetailedResults::Objects_Code()
 {
     if (ResultsDialog == nullptr) return;
-    CString text;
-    for (const DialogField& field : kDialogFields) {
-        if (field.line > 0) GetVerifLine(field.line, field.component, text);
-        else ValueText(field.text, text);
-        ShowObject(field.control, text);
+    constexpr std::size_t kFields = std::size(kDialogFields);
+    std::array<CString, kFields> texts;
+    std::array<ControlText, kFields> shown{};
+    for (std::size_t i = 0; i < kFields; ++i) {
+        const DialogField& field = kDialogFields[i];
+        if (field.line > 0) GetVerifLine(field.line, field.component, texts[i]);
+        else ValueText(field.text, texts[i]);
+        shown[i] = {field.control, &texts[i]};
     }
+    ShowObjects(shown.data(), shown.size());
 }

@@ -13,13 +13,13 @@
 #include "modules/steelnl/library_input.h"
 #include "modules/steelnl/library_results.h"
 #include "modules/steelnl/nen_calc.h"
+#include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/plastic_moduli.h"
 
 using namespace nenlib;
 
 namespace {
 
-constexpr SHORT kNoLateralBuckling = 12;
 constexpr float kPassingRatio = 1.001f;
 
 // ResultKind by force case (tension, compression, neither) and bending (none, y, z, both).

@@ -12,7 +12,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kHeaderWord = "RESOURCE-SCRIPT";
 constexpr std::string_view kVersion = "1";
 
-constexpr int kMaxId = 65535;
+constexpr int kMaxStringId = 65535;
 constexpr int kMinCoordinate = -32768;
 constexpr int kMaxCoordinate = 32767;
 constexpr DWORD kControlStyle = 0x40000000 | 0x10000000;  // WS_CHILD | WS_VISIBLE
@@ -131,7 +131,7 @@ private:
         if (cursor.Keyword("END")) return CloseBlock(cursor);
         int id = 0;
         std::string text;
-        if (!Check(cursor, cursor.Number("string id", 0, kMaxId, id) && cursor.Text("string text", text) &&
+        if (!Check(cursor, cursor.Number("string id", 0, kMaxStringId, id) && cursor.Text("string text", text) &&
                                cursor.ExpectEnd("the string text"))) {
             return false;
         }
@@ -144,7 +144,7 @@ private:
     bool BeginDialog(TokenCursor& cursor)
     {
         dialog_ = DialogTemplate{};
-        if (!Check(cursor, cursor.Number("dialog id", 1, kMaxId, dialog_.id) &&
+        if (!Check(cursor, cursor.Number("dialog id", 1, kMaxStringId, dialog_.id) &&
                                ReadRectangle(cursor, dialog_.x, dialog_.y, dialog_.cx, dialog_.cy) &&
                                cursor.ExpectEnd("the dialog size"))) {
             return false;
@@ -185,7 +185,7 @@ private:
         DialogControl control;
         control.style = kControlStyle;
         const bool ok = cursor.Name("control class", control.className) &&
-                        cursor.Number("control id", -1, kMaxId, control.id) &&
+                        cursor.Number("control id", -1, kMaxStringId, control.id) &&
                         cursor.Text("control text", control.text) &&
                         ReadRectangle(cursor, control.x, control.y, control.cx, control.cy) &&
                         ReadControlStyles(cursor, control) && cursor.ExpectEnd("the control style");
@@ -218,7 +218,7 @@ private:
     bool ReadImage(TokenCursor& cursor, const std::string& kind, std::map<int, ImageResource>& images)
     {
         ImageResource image;
-        if (!Check(cursor, cursor.Number(kind + " id", 1, kMaxId, image.id) &&
+        if (!Check(cursor, cursor.Number(kind + " id", 1, kMaxStringId, image.id) &&
                                cursor.Text(kind + " name", image.name) &&
                                cursor.Number("width", 0, kMaxCoordinate, image.width) &&
                                cursor.Number("height", 0, kMaxCoordinate, image.height) &&

@@ -1,6 +1,7 @@
 // The arithmetic control of the benchmarks: 1000 steps of a 64-bit linear congruential
-// generator, registers only. Run in the same process as what a benchmark measures, it shows
-// what the machine gave at that moment, on one thread and over several.
+// generator, registers only; one item is 1000 steps. Run in the same process as what a
+// benchmark measures, it shows what the machine gave at that moment, on one thread and over
+// several.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@ HWND GetDlgItem(HWND dialog, int id)
 {
     platform::ui::RecordPtr record = platform::ui::FindWindowRecord(dialog);
     if (!record) return nullptr;
-    if (HWND child = platform::ui::WindowTable::Instance().ChildWithId(record->children, id)) return child;
+    if (HWND child = record->childIds.Find(record->children, id)) return child;
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
 }

@@ -8,9 +8,10 @@
 namespace platform::ui {
 namespace {
 
+// Key state is the calling thread's, as each thread's input queue keeps it.
 std::map<int, bool>& KeysDown()
 {
-    static std::map<int, bool> keys;
+    thread_local std::map<int, bool> keys;
     return keys;
 }
 

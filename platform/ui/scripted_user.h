@@ -1,6 +1,7 @@
 // The scripted user: what answers a modal dialog or a message box when nothing is on a
 // screen. A test or the command-line host installs it; a modal run calls it with the dialog,
-// and it drives the dialog (platform/ui/test_driver.h) and presses OK or Cancel.
+// and it drives the dialog (platform/ui/test_driver.h) and presses OK or Cancel. It is installed
+// before any dialog runs and read by the modal runs, which are on the user-interface thread.
 #pragma once
 
 #include <functional>

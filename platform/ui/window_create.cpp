@@ -80,7 +80,10 @@ HWND CreateWindowFrom(const WindowCreation& creation, CWnd* attach)
         return nullptr;
     }
     RecordPtr record = WindowTable::Instance().Add(NewRecord(creation, *windowClass));
-    if (record->IsChild()) parent->children.push_back(record->handle);
+    if (record->IsChild()) {
+        parent->children.push_back(record->handle);
+        parent->childIds.Invalidate();
+    }
     if (attach != nullptr) CwndAccess::Hook(*attach, *record);
     if (!SendCreation(*record, creation)) {
         DestroyWindow(record->handle);
@@ -109,6 +112,7 @@ void Unlink(const RecordPtr& record)
     if (RecordPtr parent = WindowTable::Instance().Peek(record->parent); parent && record->IsChild()) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), record->handle), siblings.end());
+        parent->childIds.Invalidate();
     }
     WindowTable::Instance().Remove(record->handle);
 }

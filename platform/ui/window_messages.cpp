@@ -109,7 +109,10 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
     switch (index) {
     case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
-    case GWL_ID: record->controlId = static_cast<int>(value); break;
+    case GWL_ID:
+        record->controlId = static_cast<int>(value);
+        if (RecordPtr parent = platform::ui::WindowTable::Instance().Peek(record->parent)) parent->childIds.Invalidate();
+        break;
     case GWL_USERDATA: record->userData = value; break;
     case GWLP_WNDPROC:
         if (value == 0) return 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/child_index.h"
 #include "platform/ui/window_api.h"
 
 class CWnd;
@@ -31,6 +32,7 @@ struct WindowRecord {
     std::string text;
     RECT rect;  // in the parent's client coordinates; screen coordinates for top-level windows
     std::vector<HWND> children;  // creation order, which is the tab order
+    ChildIndex childIds;         // invalidated at every change of children or of their ids
     CWnd* attached = nullptr;
     std::unique_ptr<CWnd> temporary;  // answers FromHandle when nothing is attached
     LONG_PTR userData = 0;

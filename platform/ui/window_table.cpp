@@ -1,10 +1,15 @@
 #include "platform/ui/window_table.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/ui/cwnd.h"
 
 namespace platform::ui {
+
+thread_local HWND WindowTable::focus;
+thread_local HWND WindowTable::capture;
+thread_local HWND WindowTable::lockoutNotify;
 
 WindowTable& WindowTable::Instance()
 {
@@ -14,7 +19,7 @@ WindowTable& WindowTable::Instance()
 
 RecordPtr WindowTable::Add(std::shared_ptr<WindowRecord> record)
 {
-    const std::lock_guard lock(mutex_);
+    const std::unique_lock lock(mutex_);
     record->handle = HWND(NextId());
     windows_.emplace(record->handle.Id(), record);
     return record;
@@ -29,26 +34,16 @@ RecordPtr WindowTable::Find(HWND window) const
 
 RecordPtr WindowTable::Peek(HWND window) const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     const auto found = windows_.find(window.Id());
     return found == windows_.end() ? nullptr : found->second;
-}
-
-HWND WindowTable::ChildWithId(const std::vector<HWND>& children, int id) const
-{
-    const std::lock_guard lock(mutex_);
-    for (HWND child : children) {
-        const auto found = windows_.find(child.Id());
-        if (found != windows_.end() && found->second->controlId == id) return child;
-    }
-    return HWND();
 }
 
 void WindowTable::Remove(HWND window)
 {
     RecordPtr record;
     {
-        const std::lock_guard lock(mutex_);
+        const std::unique_lock lock(mutex_);
         const auto found = windows_.find(window.Id());
         if (found == windows_.end()) return;
         record = found->second;
@@ -70,7 +65,7 @@ std::vector<RecordPtr> WindowTable::InCreationOrder() const
 std::vector<HWND> WindowTable::OwnedBy(HWND owner) const
 {
     std::vector<HWND> owned;
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     for (const RecordPtr& record : InCreationOrder()) {
         if (!record->IsChild() && record->owner == owner) owned.push_back(record->handle);
     }
@@ -79,14 +74,14 @@ std::vector<HWND> WindowTable::OwnedBy(HWND owner) const
 
 std::size_t WindowTable::Count() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return windows_.size();
 }
 
 std::vector<HWND> WindowTable::Handles() const
 {
     std::vector<HWND> handles;
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     handles.reserve(windows_.size());
     for (const RecordPtr& record : InCreationOrder()) handles.push_back(record->handle);
     return handles;

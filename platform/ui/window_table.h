@@ -1,11 +1,14 @@
 // The process-wide table of windows. Ids are not reused while the process runs, so a stale
 // handle finds nothing rather than another window. Records are shared: a window destroyed
 // while one of its messages is being handled stays readable until that handler returns.
+// Windows of several threads (results dialogs filled at once) share the table: lookups take it
+// shared, only adding and removing a window takes it alone. A window's record is used by the
+// thread of the window.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
-#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "platform/ui/control_messages.h"
@@ -22,24 +25,22 @@ public:
     RecordPtr Find(HWND window) const;
     // As Find, without touching the last error.
     RecordPtr Peek(HWND window) const;
-    // The first of the children whose control id is id, under one lock; a null handle if none.
-    HWND ChildWithId(const std::vector<HWND>& children, int id) const;
     void Remove(HWND window);
     std::vector<HWND> OwnedBy(HWND owner) const;
     std::size_t Count() const;
     // Every live window, in creation order.
     std::vector<HWND> Handles() const;
 
-    // Input state of the one user-interface thread.
-    HWND focus;
-    HWND capture;
-    // The window whose UpdateData is running: its control notifications are dropped.
-    HWND lockoutNotify;
+    // Input state of the calling thread, as each thread's input queue keeps it.
+    static thread_local HWND focus;
+    static thread_local HWND capture;
+    // The window whose UpdateData is running on this thread: its control notifications are dropped.
+    static thread_local HWND lockoutNotify;
 
 private:
     std::uint32_t NextId();
 
-    mutable std::mutex mutex_;
+    mutable std::shared_mutex mutex_;
     std::uint32_t lastId_ = 0;
     std::unordered_map<std::uint32_t, RecordPtr> windows_;
 

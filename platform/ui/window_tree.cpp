@@ -38,6 +38,7 @@ HWND SetParent(HWND child, HWND newParent)
     if (!record || !record->IsChild() || !parent || platform::ui::IsInSubtree(child, newParent)) return nullptr;
     try {
         parent->children.push_back(child);
+        parent->childIds.Invalidate();
     } catch (...) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -45,6 +46,7 @@ HWND SetParent(HWND child, HWND newParent)
     const HWND previous = record->parent;
     if (RecordPtr old = WindowTable::Instance().Peek(previous)) {
         old->children.erase(std::find(old->children.begin(), old->children.end(), child));
+        old->childIds.Invalidate();
     }
     record->parent = newParent;
     return previous;

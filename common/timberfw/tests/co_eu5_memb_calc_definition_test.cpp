@@ -4,9 +4,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
+#include "platform/com/bstr.h"
 
 namespace {
 
@@ -59,6 +61,61 @@ TEST_F(MembCalcObjectTest, BoundDefinitionIsHeld)
     def_.Reset();
     Object().LoadMemberDefinition();
     EXPECT_EQ(Object().Definition().Name, "held");
+}
+
+// The module's own definition object is read again (through a host stream) only when its record
+// or member length changed, or when it is bound again; each change arrives whole.
+TEST_F(MembCalcObjectTest, TheDefinitionIsReadAgainOnlyWhenItChanged)
+{
+    HeldDefinition().Name = "first";
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    Object().LoadMemberDefinition();
+    ASSERT_EQ(Object().Definition().Name, "first");
+    const std::size_t afterFirstRead = classes_.StreamsCreated();
+    Object().LoadMemberDefinition();
+    EXPECT_EQ(classes_.StreamsCreated(), afterFirstRead) << "an unchanged definition was read again";
+
+    const platform::BStr renamed("renamed");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool(const MEMB_Definition&)> arrived;
+    } changes[] = {
+        {"a name put", [&] { ASSERT_EQ(def_->PutName(renamed.Get()), S_OK); },
+         [](const MEMB_Definition& d) { return d.Name == "renamed"; }},
+        {"a relative length factor, -0.5 of 4 m", [&] { ASSERT_EQ(def_->PutLengthFactor(1, -0.5), S_OK); },
+         [](const MEMB_Definition& d) { return d.LengthFactor[0] == 2.0; }},
+        {"the member length, 8 m: the factor -0.5 is 4 m", [&] { ASSERT_EQ(def_->PutMemberLength(8.0), S_OK); },
+         [](const MEMB_Definition& d) { return d.MemberLength == 8.0 && d.LengthFactor[0] == 4.0; }},
+        {"the record edited in place", [&] { HeldDefinition().gammaM0 = 1.25; },
+         [](const MEMB_Definition& d) { return d.gammaM0 == 1.25; }},
+        {"the same object bound again", [&] { ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK); },
+         [](const MEMB_Definition& d) { return d.gammaM0 == 1.25; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const std::size_t before = classes_.StreamsCreated();
+        c.make();
+        Object().LoadMemberDefinition();
+        EXPECT_EQ(classes_.StreamsCreated(), before + 1);
+        EXPECT_TRUE(c.arrived(Object().Definition()));
+    }
+}
+
+// Slot 21 between two calculations of an unchanged definition moves the initial deflections
+// without a read.
+TEST_F(MembCalcObjectTest, GroupValuesFollowSlot21WithoutARead)
+{
+    HeldDefinition().CodeData.CheckSwitch = 1;
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    ASSERT_EQ(SelectGroupValues(Calc(), 0.01, -0.03), S_OK);
+    Object().LoadMemberDefinition();
+    const std::size_t streams = classes_.StreamsCreated();
+    ASSERT_EQ(SelectGroupValues(Calc(), 0.02, 0.04), S_OK);
+    Object().LoadMemberDefinition();
+    EXPECT_EQ(classes_.StreamsCreated(), streams);
+    EXPECT_EQ(Object().Definition().CodeData.InitDeflY, 0.02);
+    EXPECT_EQ(Object().Definition().CodeData.InitDeflZ, 0.04);
 }
 
 // A read that fails part-way keeps the definition held before: the stream read succeeded but

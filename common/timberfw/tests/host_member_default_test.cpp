@@ -18,6 +18,7 @@ namespace timberfw_test {
 namespace {
 
 using host::libs::DefaultDefinition;
+using host::libs::SetDefaultDefinition;
 using host::libs::DsnLog;
 using host::libs::kSlotCreateMemberService;
 using host::libs::kSlotDestroyMemberService;
@@ -44,12 +45,13 @@ protected:
     {
         GatewayTest::SetUp();
         for (SHORT kind : {9, 10, 11}) {
-            MEMB_Definition* host = DefaultDefinition(kind);
-            host->Name = "host kind " + std::to_string(kind);
-            host->DispLimitX = 10.0 * kind;
-            host->HostText = "host text";
-            host->gammaM0 = 1.5;  // the module's 1.3 goes over it
-            host->CodeData.CurveInts = {5, 5, 5};
+            MEMB_Definition host = DefaultDefinition(kind).value();
+            host.Name = "host kind " + std::to_string(kind);
+            host.DispLimitX = 10.0 * kind;
+            host.HostText = "host text";
+            host.gammaM0 = 1.5;  // the module's 1.3 goes over it
+            host.CodeData.CurveInts = {5, 5, 5};
+            ASSERT_TRUE(SetDefaultDefinition(kind, host));
         }
     }
 
@@ -69,9 +71,10 @@ struct KindCase {
     SHORT kind;
     SHORT suppCond;
     SHORT laterBuck;
+    bool asked;  // the library is asked the first time of a kind; the gateway keeps its record
 };
 
-constexpr KindCase kKindCases[] = {{2, 9, 6, 3}, {3, 11, 6, 0}, {4, 10, 0, 3}, {1, 9, 6, 3}};
+constexpr KindCase kKindCases[] = {{2, 9, 6, 3, true}, {3, 11, 6, 0, true}, {4, 10, 0, 3, true}, {1, 9, 6, 3, false}};
 
 TEST_F(HostMemberDefault, TheHostRecordOfTheKindArrivesUnderTheModuleDefaults)
 {
@@ -88,10 +91,14 @@ TEST_F(HostMemberDefault, TheHostRecordOfTheKindArrivesUnderTheModuleDefaults)
         EXPECT_EQ(record.LaterBuck, c.laterBuck);
         EXPECT_EQ(record.gammaM0, 1.3);
         EXPECT_EQ(record.CodeData.CurveInts, (std::vector<LONG>{0, 0}));
-        EXPECT_EQ(DsnLog().ArgsOf(kSlotCreateMemberService),
-                  std::vector<std::string>{"\"\", 0, null, 0, " + std::to_string(c.kind) + ", 2, 0"});
-        EXPECT_EQ(SlotsCalled(),
-                  (std::vector<int>{kSlotCreateMemberService, kSlotGetMemberDefinition, kSlotDestroyMemberService}));
+        if (c.asked) {
+            EXPECT_EQ(DsnLog().ArgsOf(kSlotCreateMemberService),
+                      std::vector<std::string>{"\"\", 0, null, 0, " + std::to_string(c.kind) + ", 2, 0"});
+            EXPECT_EQ(SlotsCalled(),
+                      (std::vector<int>{kSlotCreateMemberService, kSlotGetMemberDefinition, kSlotDestroyMemberService}));
+        } else {
+            EXPECT_TRUE(SlotsCalled().empty());
+        }
         EXPECT_TRUE(host::libs::OpenMemberServices().empty());
     }
     EXPECT_EQ(gateway_.GetGroupId(), 2);
@@ -124,6 +131,25 @@ TEST_F(HostMemberDefault, AFailedGetGivesTheModuleDefaultsAloneAndTheServiceIsDe
     EXPECT_EQ(SlotsCalled(),
               (std::vector<int>{kSlotCreateMemberService, kSlotGetMemberDefinition, kSlotDestroyMemberService}));
     EXPECT_TRUE(host::libs::OpenMemberServices().empty());
+}
+
+// A kind the host gave no record for is asked again next time; a record it gave is kept.
+TEST_F(HostMemberDefault, OnlyARecordTheHostGaveIsKept)
+{
+    DsnLog().FailCall(kSlotGetMemberDefinition, 0, E_FAIL);
+    MEMB_Definition record;
+    BuildMemberDefinition(3, record);
+    EXPECT_NE(record.Name, "host kind 11");
+    DsnLog().ClearFaults();
+    DsnLog().Clear();
+    BuildMemberDefinition(3, record);
+    EXPECT_EQ(record.Name, "host kind 11");
+    EXPECT_EQ(SlotsCalled().size(), 3u);
+    DsnLog().Clear();
+    record = MEMB_Definition{};
+    BuildMemberDefinition(3, record);
+    EXPECT_EQ(record.Name, "host kind 11");
+    EXPECT_TRUE(SlotsCalled().empty());
 }
 
 TEST_F(HostMemberDefault, AMissingLibraryRaisesAfterItsMessageWithTheRecordAsItWas)

@@ -23,7 +23,7 @@ protected:
         passed_.forces.momentY = 1000.0;
         passed_.status = 1;
         passed_.ratio = 0.25;
-        passed_.deflections = codecheck::DeflectionChecks{3, 1, 0, 1.125};
+        passed_.deflections = codecheck::DeflectionChecks{3, 1, 0, 1.125, codecheck::DeflectionState::Checked, ""};
         stopped_.index = 1;
         stopped_.position = 1.0;
         stopped_.status = -2;

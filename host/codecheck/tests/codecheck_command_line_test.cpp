@@ -3,7 +3,6 @@
 // The test module stands in wherever the module does not matter.
 #include <sys/stat.h>
 
-#include <chrono>
 
 #include "host/codecheck/testing/cli_fixture.h"
 
@@ -183,10 +182,9 @@ TEST_F(CodecheckCommandLine, RegistryPathsThatCannotBeARegistryAreRefused)
     };
     for (const auto& c : cases) {
         registry_ = c.registry;
-        const auto start = std::chrono::steady_clock::now();
-        // A codecheck that opened the FIFO would wait for a writer: the timeout ends it.
+        // A codecheck that opened the FIFO would wait for a writer: the timeout ends it, and its
+        // exit code 124 is not the usage error asked for.
         const CliRun run = Run("timeout 30 " + CommandLine(c.args, Out(), Err()));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.args;
         EXPECT_EQ(run.exitCode, 2) << c.registry << " " << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
         EXPECT_EQ(Lines(run.err), 1u) << run.err;

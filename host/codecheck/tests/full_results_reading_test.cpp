@@ -1,89 +1,120 @@
-// The benchmarks' reading of full results: which texts count as missing.
+// What the benchmarks check of a results object's texts as they read them, over a results object
+// of the test: titles that say nothing, a text key or an expected value key the module handled
+// without a text, a template that says nothing and a stand-in anywhere are faults; an item (a
+// separator heading) and a value not expected may be empty.
 #include "host/codecheck/full_results_reading.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "host/codecheck/tests/fake_results.h"
 #include "host/objects/host_object.h"
 
 namespace {
 
-using codecheck::KeptReportFields;
 using codecheck::ReportFieldKind;
-using codecheck::TextTally;
 using codecheck_test::FakeResults;
-using platform::BStr;
 
-class FullResultsReadingTest : public ::testing::Test {
+class FullResultsReading : public ::testing::Test {
 protected:
-    TextTally AskValue(const std::string& line, bool mayBeEmpty = false)
+    FullResultsReading()
     {
-        results_->values["Key"] = line;
-        KeptReportFields fields;
-        fields.push_back({ReportFieldKind::Value, BStr("Key"), mayBeEmpty});
-        TextTally tally;
-        EXPECT_EQ(codecheck::AskReportFields(results_.Get(), fields, tally), nullptr);
-        return tally;
+        results_->itemCount = 3;
+        results_->items[0] = {1, 5, {"Symbol", "Value", "", "", ""}};
+        results_->items[2] = {1, 7, {"N", "30 kN", "", "", ""}};
+        results_->items[3] = {0, 7, {"", "", "", "", ""}};  // not shown
+        results_->values["Ratio"] = "0.45";
+        results_->texts["Title"] = "Timber member";
+    }
+
+    // Items, then a value and a text field; what the tally names first.
+    std::string FirstMissing(bool ratioExpected = false)
+    {
+        codecheck::KeptReportFields fields;
+        fields.push_back({ReportFieldKind::Value, platform::BStr("Ratio"), ratioExpected});
+        fields.push_back({ReportFieldKind::Value, platform::BStr("Unknown")});
+        fields.push_back({ReportFieldKind::Text, platform::BStr("Title")});
+        std::vector<LONG> shown;
+        EXPECT_EQ(codecheck::AskItems(results_.Get(), shown, tally_), nullptr);
+        EXPECT_EQ(codecheck::AskReportFields(results_.Get(), fields, tally_), nullptr);
+        return tally_.FirstMissing();
     }
 
     platform::ComPtr<FakeResults> results_ = host::MakeHostObject<FakeResults>();
+    codecheck::TextTally tally_;
 };
 
-TEST_F(FullResultsReadingTest, AHandledValueThatIsEmptyOrAPlaceholderIsFaultyAndNamed)
+TEST_F(FullResultsReading, SoundTextsAreCounted)
 {
-    const struct {
-        const char* line;
-        bool faulty;
-    } cases[] = {
-        {"", true},          {"%s = 3 kN", true},   {"N = %ld kN", true}, {"[T21029]", true},
-        {"x [T-5] y", true}, {"N = 3 kN", false},   {"5 %", false},       {"[Tx]", false},
-        {"[T12", false},     {"100 % d", false},
-    };
-    for (const auto& c : cases) {
-        const TextTally tally = AskValue(c.line);
-        EXPECT_EQ(tally.faulty, c.faulty ? 1 : 0) << c.line;
-        EXPECT_EQ(tally.firstFaulty.empty(), !c.faulty) << c.line;
-        if (c.faulty) EXPECT_NE(tally.firstFaulty.find("Key"), std::string::npos) << tally.firstFaulty;
-    }
+    EXPECT_EQ(FirstMissing(), "");
+    // Symbol, Value, N, 30 kN, 0.45 and the title.
+    EXPECT_EQ(tally_.WithContent(), 6);
 }
 
-TEST_F(FullResultsReadingTest, AValueAllowedEmptyOrNotHandledIsNotFaulty)
+TEST_F(FullResultsReading, TitlesThatSayNothingAreAFaultAnEmptyHeadingIsNot)
 {
-    EXPECT_EQ(AskValue("", true).faulty, 0);
-    EXPECT_EQ(AskValue("[T1]", true).faulty, 0);  // allowed empty, not allowed anything
-    KeptReportFields fields;
-    fields.push_back({ReportFieldKind::Value, BStr("Unknown")});
-    TextTally tally;
-    EXPECT_EQ(codecheck::AskReportFields(results_.Get(), fields, tally), nullptr);
-    EXPECT_EQ(tally.faulty, 0);
+    results_->items[2].columns = {"", "", "", "", ""};
+    EXPECT_EQ(FirstMissing(), "");
+    results_->items[0].columns = {"", "", "", "", ""};
+    tally_ = {};
+    EXPECT_EQ(FirstMissing(), "the item titles");
 }
 
-// Titles need every column; a value row (kind 6 or 7) its symbol and value; a heading nothing.
-TEST_F(FullResultsReadingTest, ItemColumnsThatShouldHaveContent)
+TEST_F(FullResultsReading, AHandledTextOrExpectedValueMayNotBeEmpty)
 {
-    results_->itemCount = 3;
-    results_->items[0] = {1, 5, {"Symbol", "Value", "Unit", "Description", "Clause"}};
-    results_->items[1] = {1, 1, {"", "", "", "", ""}};
-    results_->items[2] = {1, 7, {"F", "235", "", "", ""}};
-    results_->items[3] = {1, 6, {"N", "", "kN", "", ""}};
-    TextTally tally;
-    EXPECT_EQ(codecheck::AskItems(results_.Get(), tally), nullptr);
-    EXPECT_EQ(tally.faulty, 1);
-    EXPECT_NE(tally.firstFaulty.find("6 3 2"), std::string::npos) << tally.firstFaulty;
-    EXPECT_EQ(tally.answered, 5 + 2 + 2);
+    results_->values["Ratio"] = "";
+    EXPECT_EQ(FirstMissing(true), "report value Ratio");
+    results_->values["Ratio"] = "0.45";
+    results_->texts["Title"] = "";
+    tally_ = {};
+    EXPECT_EQ(FirstMissing(true), "report text Title");
 }
 
-TEST(AllowEmptyValues, ANameThatIsNoValueKeyOfTheTemplateThrows)
+TEST_F(FullResultsReading, AValueNotExpectedMayBeEmptyButNoStandIn)
 {
-    KeptReportFields fields;
-    fields.push_back({ReportFieldKind::Value, BStr("MomMz")});
-    fields.push_back({ReportFieldKind::Text, BStr("Material")});
-    codecheck::AllowEmptyValues(fields, {"MomMz"});
-    EXPECT_TRUE(fields[0].mayBeEmpty);
-    EXPECT_THROW(codecheck::AllowEmptyValues(fields, {"Material"}), std::runtime_error);
+    results_->values["Ratio"] = "";
+    EXPECT_EQ(FirstMissing(), "");
+    results_->values["Ratio"] = "[T21029]";
+    tally_ = {};
+    EXPECT_EQ(FirstMissing(), "report value Ratio");
+}
+
+TEST(ExpectValues, ExpectsEveryValueKeyButTheNamedAndThrowsForANameThatIsNoValueKey)
+{
+    codecheck::KeptReportFields fields;
+    fields.push_back({ReportFieldKind::Value, platform::BStr("MomMz")});
+    fields.push_back({ReportFieldKind::Value, platform::BStr("MomMy")});
+    fields.push_back({ReportFieldKind::Text, platform::BStr("Material")});
+    codecheck::ExpectValues(fields, {"MomMz"});
+    EXPECT_FALSE(fields[0].expected);
+    EXPECT_TRUE(fields[1].expected);
+    EXPECT_FALSE(fields[2].expected);
+    EXPECT_THROW(codecheck::ExpectValues(fields, {"Material"}), std::runtime_error);
+}
+
+TEST_F(FullResultsReading, ATemplateThatSaysNothingIsAFault)
+{
+    codecheck::KeptReportFields fields;
+    fields.push_back({ReportFieldKind::Value, platform::BStr("Unknown")});
+    fields.push_back({ReportFieldKind::Condition, platform::BStr("Fire=1")});
+    ASSERT_EQ(codecheck::AskReportFields(results_.Get(), fields, tally_), nullptr);
+    EXPECT_EQ(tally_.FirstMissing(), "every field of the template with Unknown");
+}
+
+TEST_F(FullResultsReading, AStandInIsAFaultWhereverItStands)
+{
+    results_->items[2].columns[4] = "[base GetLineText 2 5]";
+    EXPECT_EQ(FirstMissing(), "item 2 5");
+}
+
+TEST_F(FullResultsReading, TheShownItemsAreTheTitlesAndThePresentOnes)
+{
+    std::vector<LONG> shown;
+    ASSERT_EQ(codecheck::AskItems(results_.Get(), shown, tally_), nullptr);
+    EXPECT_EQ(shown, (std::vector<LONG>{0, 2}));
 }
 
 }  // namespace

@@ -107,10 +107,10 @@ TEST_F(TimberPointCalls, DeflectionsAsTheResultsObjectDescribesThem)
         DeflectionState state;
         const char* reason;
     } cases[] = {
-        {"not reported", {}, {}, true, true, DeflectionState::Checked, ""},
+        {"not reported", {}, {}, true, true, codecheck::DeflectionState::Checked, ""},
         {"none asked", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {}, true, true, DeflectionState::NotAsked, ""},
-        {"none asked, no cases", {{0, 0}}, {}, false, false, DeflectionState::Checked, ""},
-        {"asked and evaluated", {{0, 1}}, {{0, 0.5}}, true, true, DeflectionState::Checked, ""},
+        {"none asked, no cases", {{0, 0}}, {}, false, false, codecheck::DeflectionState::Checked, ""},
+        {"asked and evaluated", {{0, 1}}, {{0, 0.5}}, true, true, codecheck::DeflectionState::Checked, ""},
         {"asked without a ratio", {{1, 1}}, {}, true, true, DeflectionState::NotCheckable,
          "a limit L/n or a deflection that cannot be evaluated"},
         {"asked, no cases", {{0, 1}}, {{0, 0.0}}, false, true, DeflectionState::NotCheckable, "no load cases"},
@@ -121,7 +121,7 @@ TEST_F(TimberPointCalls, DeflectionsAsTheResultsObjectDescribesThem)
         results->checksActive = c.active;
         results->checkRatios = c.ratios;
         PointResult point;
-        if (c.withCases) point.deflections = codecheck::DeflectionChecks{4, 1, 1, 0.5};
+        if (c.withCases) point.deflections = codecheck::DeflectionChecks{4, 1, 1, 0.5, codecheck::DeflectionState::Checked, ""};
         codecheck::DescribeDeflections(*results.Get(), c.withCases, point);
         ASSERT_EQ(point.deflections.has_value(), c.line);
         if (!c.line) continue;
@@ -146,7 +146,9 @@ TEST(TimberPointVerdict, StatusAndBothDeflectionChecks)
     for (const auto& c : cases) {
         PointResult point;
         point.status = c.status;
-        if (c.withDeflections) point.deflections = codecheck::DeflectionChecks{1, c.passedSet, c.passedLimits, 0.0};
+        if (c.withDeflections)
+            point.deflections = codecheck::DeflectionChecks{1, c.passedSet, c.passedLimits, 0.0,
+                                                            codecheck::DeflectionState::Checked, ""};
         EXPECT_EQ(point.Passed(), c.passed) << c.status << ' ' << c.withDeflections << c.passedSet << c.passedLimits;
         codecheck::CheckVerdict verdict;
         verdict.Add(point);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/membdef/packed_definition.h"
+#include "host/libs/default_definitions.h"
 #include "host/libs/tests/host_libraries_fixture.h"
+#include "platform/testing/on_threads.h"
 
 namespace hostlibs_test {
 namespace {
@@ -113,7 +117,9 @@ TEST_F(MemberServicesTest, PackedDataOfADefaultReachesTheServiceWhole)
 {
     const DataStreamImage image{{1, -2, 3}, {0.5, 2.0}, {"name", ""}};
     const std::vector<BYTE> block = membdef::PackDefinitionBlock("stored", image);
-    ASSERT_TRUE(host::libs::DefaultDefinition(9)->SetBuffer(block.data(), static_cast<LONG>(block.size())));
+    MEMB_Definition stored = host::libs::DefaultDefinition(9).value();
+    ASSERT_TRUE(stored.SetBuffer(block.data(), static_cast<LONG>(block.size())));
+    ASSERT_TRUE(host::libs::SetDefaultDefinition(9, stored));
 
     const MEMB_Definition* record = get_(CreateDefault(9));
     ASSERT_TRUE(record->HasBuffer());
@@ -124,8 +130,36 @@ TEST_F(MemberServicesTest, PackedDataOfADefaultReachesTheServiceWhole)
     EXPECT_EQ(read, image);
 
     host::libs::ResetHostLibraries();
-    EXPECT_FALSE(host::libs::DefaultDefinition(9)->HasBuffer());
-    EXPECT_EQ(host::libs::DefaultDefinition(12), nullptr);
+    EXPECT_FALSE(host::libs::DefaultDefinition(9).value().HasBuffer());
+    EXPECT_EQ(host::libs::DefaultDefinition(12), std::nullopt);
+    EXPECT_FALSE(host::libs::SetDefaultDefinition(12, stored));
+}
+
+// Modules checking separate members on separate threads each create, read and destroy their
+// own services at once (the timber modules do it at every calculation). Each thread finds its
+// own record and nothing is left open; an unguarded table loses services or frees one twice.
+TEST_F(MemberServicesTest, ServicesOfSeparateThreadsStayTheirOwn)
+{
+    constexpr int kThreads = 6;
+    constexpr int kRounds = 300;
+    std::vector<int> wrong(kThreads, 0);
+    test_threads::RunOnThreads(kThreads, [&](int t) {
+        MEMB_Definition own;
+        own.Name = "member " + std::to_string(t);
+        const SHORT kind = static_cast<SHORT>(9 + t % 3);
+        for (int round = 0; round < kRounds; ++round) {
+            DSN_MemberService* edited = create_("", t, &own, nullptr, kMemberServiceEdit, 2, 0);
+            DSN_MemberService* fallback = CreateDefault(kind);
+            const MEMB_Definition* record = get_(edited);
+            const MEMB_Definition* standard = get_(fallback);
+            if (record == nullptr || record->Name != own.Name) ++wrong[t];
+            if (standard == nullptr || standard->LoadY != (kind == 10 ? 0 : 1)) ++wrong[t];
+            destroy_(fallback);
+            destroy_(edited);
+        }
+    });
+    EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
+    EXPECT_TRUE(OpenMemberServices().empty());
 }
 
 }  // namespace

@@ -2,24 +2,44 @@
 
 #include <stdexcept>
 
-#include "host/codecheck/require.h"
-#include "host/objects/host_object.h"
+#include "modules/steeljp/steeljp_classes.h"
 
 namespace steeljp_bench {
 namespace {
 
-using codecheck::Require;
-using platform::ComPtr;
-
 constexpr LONG kCollectMessages = 1;
 constexpr LONG kNotCheckable = -2;
 
+const codecheck_bench::ComBenchHost& ProcessHost()
+{
+    static const codecheck_bench::ComBenchHost host(
+        {"steeljp.dll", steeljp::CLSID_NormCode, std::string(EXAMPLES_DIR) + "beam_column_h300.json"});
+    return host;
+}
+
 }  // namespace
 
-BenchMember::BenchMember(const BenchHost& host)
-    : model_(host.Model()), language_(host.Language()), languageDirectory_(host.LanguageDirectory()),
-      objects_(host::CreateMemberHostObjects(model_)), check_(steeljp_threads::BindMember(*host.Code(), *model_, objects_))
+BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host)
+    : model_(host.Model()), language_(host.Language())
 {
+    if (!host.Error().empty()) throw std::runtime_error(host.Error());
+    objects_ = host::CreateMemberHostObjects(model_);
+    code_ = host.CreateCode();
+    check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
+    templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
+    // Every value key the module handles has its line, but the point at the end has no Mz and
+    // no Qy, and its items leave out the stresses and allowable stresses it does not need (f,by
+    // stands in the lateral-buckling group).
+    codecheck::ExpectValues(templates_.front(),
+                                {"MomMz", "ForQy", "cSigbz", "tSigbz", "Tauy", "ftc", "fby", "fbz"});
+}
+
+std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<BenchMember>(ProcessHost()); }
+
+codecheck::ResultsBinding BenchMember::Binding() const
+{
+    return {language_,          check_.units.Get(),     check_.definition.Get(),
+            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
 }
 
 Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
@@ -35,26 +55,9 @@ Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
     return nullptr;
 }
 
-Failure BenchMember::MakeResults(ComPtr<IQDsnMembRes>& results)
+Failure BenchMember::ReadFullResults(codecheck::TextTally& tally)
 {
-    if (FAILED(check_.calc->CreateResults(results.Out())) || !results) return "creating the results";
-    const codecheck::ResultsBinding binding{language_,          check_.units.Get(),     check_.definition.Get(),
-                                            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
-    return codecheck::PrepareResults(results.Get(), binding);
-}
-
-Failure BenchMember::ReadFullResults(const codecheck::KeptReportFields& report, codecheck::TextTally& tally)
-{
-    ComPtr<IQDsnMembRes> results;
-    if (Failure failed = MakeResults(results)) return failed;
-    return codecheck::ReadFullResults(results.Get(), report, tally);
-}
-
-std::string BenchMember::ReportTemplatePath()
-{
-    ComPtr<IQDsnMembRes> results;
-    if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
-    return languageDirectory_ + codecheck::ReportTemplateName(results.Get());
+    return codecheck::ReadCalculationResults(*check_.calc.Get(), Binding(), templates_, tally);
 }
 
 }  // namespace steeljp_bench

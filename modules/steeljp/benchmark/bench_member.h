@@ -1,20 +1,18 @@
-// One member as the host checks it: host data objects of its own over the example model, its
-// definition made by a code service of its own, and a calculation object bound to them. Members
-// on separate threads share nothing but the module and the read-only model.
+// One member as the host checks it: a code object of its own with its host client, host data
+// objects of its own over the example model, its definition made by a code service of its own,
+// and a calculation object bound to them. Members on separate threads share nothing but the
+// module and the read-only model.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <string>
+#include <vector>
 
-#include "host/objects/member_host_objects.h"
-#include "host/objects/unit_service.h"
-#include "hostapi/iqdsn_code_service.h"
-#include "hostapi/iqdsn_memb_calc.h"
-#include "hostapi/iqdsn_memb_def.h"
-#include "hostapi/iqdsn_memb_res.h"
-#include "modules/steeljp/benchmark/bench_host.h"
+#include "host/codecheck/bench/com_bench_host.h"
 #include "host/codecheck/full_results_reading.h"
+#include "host/codecheck/text_content.h"
+#include "host/objects/member_host_objects.h"
+#include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/tests/threads/member_texts.h"
 
 namespace steeljp_bench {
@@ -22,10 +20,16 @@ namespace steeljp_bench {
 // What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
 using Failure = const char*;
 
+// The member's end, where every check runs: the point whose full results the benchmarks read.
+inline constexpr std::size_t kPointAtEnd = 2;
+
 class BenchMember {
 public:
     // Throws std::runtime_error naming the step that failed.
-    explicit BenchMember(const BenchHost& host);
+    explicit BenchMember(const codecheck_bench::ComBenchHost& host);
+
+    // On the process's host, which the first call sets up; throws as the constructor does.
+    static std::unique_ptr<BenchMember> Make();
 
     std::size_t PointCount() const { return model_->points.size(); }
 
@@ -35,22 +39,19 @@ public:
     Failure CheckPoint(std::size_t index, double& ratio);
 
     // The full results of the point calculated last, as the host shows them: a results object
-    // made ready (language library, units, definition, host data), then every result item with
-    // its columns, both grid tables and every field of the report template, each text judged.
-    Failure ReadFullResults(const codecheck::KeptReportFields& report, codecheck::TextTally& tally);
-
-    // The report template file the module names, where the host keeps the module's files.
-    // Throws std::runtime_error naming the step that failed.
-    std::string ReportTemplatePath();
+    // made ready (language library, units, definition, host data), then every result item, both
+    // grid tables and every field of the report template.
+    Failure ReadFullResults(codecheck::TextTally& tally);
 
 private:
-    Failure MakeResults(platform::ComPtr<IQDsnMembRes>& results);
+    codecheck::ResultsBinding Binding() const;
 
     std::shared_ptr<const host::MemberModel> model_;
     LONG language_;
-    std::string languageDirectory_;
     host::MemberHostObjects objects_;
+    platform::ComPtr<IQDsnClient> code_;
     steeljp_threads::MemberCheck check_;
+    std::vector<codecheck::KeptReportFields> templates_;
 };
 
 }  // namespace steeljp_bench

@@ -1,22 +1,14 @@
 // The points path and full results on 1, 2, 4 and 8 threads, each thread with a member of its
 // own; items per second of wall time over all threads, so that the scaling reads directly. The
-// machine's own scaling beside them: a loop of arithmetic that touches no memory.
-#include <benchmark/benchmark.h>
+// machine's own scaling beside them: the arithmetic control on as many threads.
+#include "host/codecheck/bench/bench_runs.h"
+#include "modules/steeljp/benchmark/bench_member.h"
 
-#include "modules/steeljp/benchmark/bench_runs.h"
-#include "platform/testing/arithmetic_control.h"
-
-namespace steeljp_bench {
-namespace {
-
-void BM_PointsThreaded(benchmark::State& state) { RunPoints(state); }
-BENCHMARK(BM_PointsThreaded)->ThreadRange(1, 8)->UseRealTime();
-
-void BM_FullResultsThreaded(benchmark::State& state) { RunFullResults(state); }
-BENCHMARK(BM_FullResultsThreaded)->ThreadRange(1, 8)->UseRealTime();
-
-void BM_ArithmeticThreaded(benchmark::State& state) { bench_control::RunArithmetic(state); }
-BENCHMARK(BM_ArithmeticThreaded)->ThreadRange(1, 8)->UseRealTime();
-
-}  // namespace
-}  // namespace steeljp_bench
+int main(int argc, char** argv)
+{
+    using steeljp_bench::BenchMember;
+    const codecheck_bench::MemberBenchNames names{"BM_PointsThreaded", "BM_FullResultsThreaded"};
+    codecheck_bench::RegisterMemberBenchmarks<BenchMember>(names, &BenchMember::Make, steeljp_bench::kPointAtEnd,
+                                                           codecheck_bench::Threads::OneToEight);
+    return codecheck_bench::RunBenchmarks(argc, argv);
+}

@@ -15,8 +15,6 @@ namespace {
 bool Compressive(double s) { return s > kPresent; }
 bool Tensile(double s) { return s < -kPresent; }
 
-bool IsFamily7_20_3(SHORT family) { return IsFamily(family, {7, 20, 3}); }
-
 // The y-bending fibre that the families 7, 20 and 3 combine: fibre 1 for shapes 82 and 83.
 double OneSidedFibre(const CODE_Result& r)
 {

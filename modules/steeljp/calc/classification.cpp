@@ -102,4 +102,6 @@ bool IsFamily(SHORT family, std::initializer_list<SHORT> families)
     return IsShape(family, families);
 }
 
+bool IsFamily7_20_3(SHORT family) { return IsFamily(family, {7, 20, 3}); }
+
 }  // namespace steeljp

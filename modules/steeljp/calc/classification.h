@@ -33,5 +33,7 @@ SHORT MatchForcePattern(double My, double Mz, double N);
 // Shape-code sets on which several checks branch.
 bool IsShape(SHORT shape, std::initializer_list<SHORT> codes);
 bool IsFamily(SHORT family, std::initializer_list<SHORT> families);
+// Families 7, 20 and 3, whose fibre stresses and biaxial ratios take one-sided rules.
+bool IsFamily7_20_3(SHORT family);
 
 }  // namespace steeljp

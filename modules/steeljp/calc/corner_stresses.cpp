@@ -44,8 +44,6 @@ void DivideByNetModulus(double& s1, double& s2, double factor)
     }
 }
 
-bool IsFamily7_20_3(SHORT family) { return IsFamily(family, {7, 20, 3}); }
-
 // Plate-edge factors of shape 55: each corner takes the larger magnitude of two variants.
 double Shape55Corner(double ky, double kz, double sy, double sa, double sz)
 {

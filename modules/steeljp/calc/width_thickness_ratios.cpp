@@ -117,13 +117,13 @@ void Shape55(SHORT, Ratios& r)  // 55
     r.state.res.webRatio2 = r.Of(s.S(34), s.S(30));
 }
 
-struct ShapeRule {
+struct RatioShapeRule {
     SHORT first;
     SHORT last;
     RatioRule rule;
 };
 
-constexpr ShapeRule kRules[] = {
+constexpr RatioShapeRule kRatioRules[] = {
     {10, 15, Shapes10To25}, {20, 25, Shapes10To25},  {30, 30, Shapes30And47}, {16, 19, Shapes16To19},
     {77, 77, Shapes16To19}, {60, 60, Shape60},       {31, 31, Shapes31To44},  {35, 35, Shapes31To44},
     {42, 42, Shapes31To44}, {44, 44, Shapes31To44},  {53, 53, Shapes31To44},  {75, 75, Shapes31To44},
@@ -142,7 +142,7 @@ void WidthThicknessRatios(CheckState& state)
 {
     const SHORT shape = state.res.shape;
     Ratios ratios{state, state.sec};
-    for (const ShapeRule& r : kRules) {
+    for (const RatioShapeRule& r : kRatioRules) {
         if (r.first <= shape && shape <= r.last) {
             r.rule(shape, ratios);
             return;

@@ -27,7 +27,7 @@ constexpr int kClassWithinLimits = 21286;
 
 // A width-thickness ratio of exactly its limit is still within it.
 constexpr double kWidthThicknessLimit = 1.000001;
-constexpr double kPresent = 1e-6;
+constexpr double kPresentStress = 1e-6;
 
 // The section ratios that sectionCase 1..8 names, with the items that show them.
 struct SectionCaseRow {
@@ -100,7 +100,7 @@ void RES_Results::GetVerifLine2(std::string& line)
         line = CheckLine(*this, row.item, r.*row.ratio);
     }
     // The equivalent stress is checked beside whichever ratio governs.
-    if (r.ufsEq > kPresent) {
+    if (r.ufsEq > kPresentStress) {
         if (!line.empty()) line += kCheckJoint;
         line += CheckLine(*this, kItemEquivalent, r.ufsEq);
     }
@@ -112,8 +112,8 @@ void RES_Results::GetVerifLine3(std::string& line)
     line.clear();
     const CODE_Result& r = GetResultRecord();
     if (r.shearCase < 1) return;
-    if (r.ufsQy > kPresent) line = OpenCheckLine(*this, kItemShearY, r.ufsQy);
-    if (r.ufsQz > kPresent) line += CheckLine(*this, kItemShearZ, r.ufsQz);
+    if (r.ufsQy > kPresentStress) line = OpenCheckLine(*this, kItemShearY, r.ufsQy);
+    if (r.ufsQz > kPresentStress) line += CheckLine(*this, kItemShearZ, r.ufsQz);
 }
 
 }  // namespace steeljp

@@ -17,7 +17,6 @@ namespace nenlib {
 namespace {
 
 constexpr float kPointTolerance = 0.0001f;     // mm
-constexpr float kNoEndMoment = 1000.0f;        // N·mm: below it ψ is taken as 0
 constexpr float kBoxAspectLimit = 3.0f;        // a box this compact does not buckle laterally
 constexpr float kChordSpanDepthRatio = 5.0f;   // Lref / H below it: compression chord
 constexpr float kFullLength = 0.999f;

@@ -9,6 +9,9 @@
 
 namespace nenlib {
 
+// An end moment at or below it (N·mm) counts as none: ψ is taken as 0.
+inline constexpr float kNoEndMoment = 1000.0f;
+
 // MA (1 − x/L) + MB x/L + q x (L − x) / 2 + F x / 2 (x <= L/2) or F (L − x) / 2 (beyond).
 float MomentAtX(float MA, float MB, float q, float F, float L, float x);
 

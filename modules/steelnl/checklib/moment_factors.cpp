@@ -18,7 +18,6 @@ constexpr FactorPair kUniformLoadPair = {1.13f, 0.45f};
 constexpr FactorPair kPointLoadPair = {1.35f, 0.55f};
 constexpr float kMaxC1 = 2.3f;
 
-constexpr float kNoEndMoment = 1000.0f;      // N·mm
 constexpr float kUniformLoadPresent = 0.001f;  // N/mm
 constexpr float kPointLoadPresent = 1.0f;      // N
 

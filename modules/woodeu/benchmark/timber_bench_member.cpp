@@ -1,74 +1,68 @@
 #include "modules/woodeu/benchmark/timber_bench_member.h"
 
+#include <exception>
 #include <stdexcept>
-#include <string>
-#include <utility>
 
 #include "host/codecheck/member_definition.h"
-#include "host/codecheck/module_registration.h"
 #include "host/codecheck/require.h"
-#include "host/objects/call_log.h"
+#include "host/codecheck/timber_point_calls.h"
 #include "host/objects/host_object.h"
 #include "modules/woodeu/woodeu_classes.h"
-#include "platform/com/cocreate.h"
-#include "platform/registry/registry.h"
-#include "platform/testing/test_paths.h"
 
 namespace woodeu_bench {
 namespace {
 
 using codecheck::Require;
 
-constexpr LONG kLanguage = 1;
 constexpr LONG kNotChecked = -2;
 // Slot 21's four words: two group values of 0.0, the host's initial deflections of a member
 // without a group.
 constexpr LONG kNoGroupValue = 0;
+// The report of the detailed checks, which the results object answers beside its main template.
+constexpr char kDetailedReport[] = "woodeu_dr.rtf";
 
-// Once per process; the module stays loaded, as a host keeps its code modules.
-void RegisterModule(const std::string& path)
+// The example glulam roof beam (five points, two load cases, two combinations) with its
+// instantaneous deflection check about y at L/300 switched on.
+void SwitchDeflectionsOn(host::MemberModel& model)
 {
-    static bool registered = false;
-    if (registered) return;
-    codecheck::LoadAndRegisterModule(path);
-    registered = true;
+    model.definition.parameters.emplace_back("DeflInstY", host::StreamValues{{1}, {300.0}});
+}
+
+const codecheck_bench::ComBenchHost& ProcessHost()
+{
+    static const codecheck_bench::ComBenchHost host(
+        {"woodeu.dll", woodeu::CLSID_Eu5Code, WOODEU_BENCH_MEMBER, &SwitchDeflectionsOn});
+    return host;
 }
 
 }  // namespace
 
-TimberBenchMember::TimberBenchMember(std::shared_ptr<const host::MemberModel> model) : model_(std::move(model))
+TimberBenchMember::TimberBenchMember(const codecheck_bench::ComBenchHost& host)
+    : model_(host.Model()), language_(host.Language())
 {
-    host::CallLog::SetLoggingByDefault(false);
-    Require(classes_.Status(), "registering the host's classes");
+    if (!host.Error().empty()) throw std::runtime_error(host.Error());
     if (!model_->loadCases) throw std::runtime_error("the member has no load cases for the deflection checks");
     objects_ = host::CreateMemberHostObjects(model_);
-    platform::registry::SetFilePath(test_paths::BinDir() + "woodeu-benchmark-registry.txt");
-    RegisterModule(test_paths::BinDir() + "woodeu.dll");
-    CreateObjects();
-    Bind();
-}
-
-void TimberBenchMember::CreateObjects()
-{
-    site_ = host::MakeHostObject<host::ClientSite>();
-    site_->SetLanguage(kLanguage);
-    site_->SetLanguageDirectory(test_paths::BinDir());
     units_ = host::MakeHostObject<host::UnitService>();
-    Require(CoCreateInstance(woodeu::CLSID_Eu5Code, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code_.OutVoid()),
-            "creating the code object");
-    Require(code_->SetHost(site_.Get()), "handing the host client to the code object");
+    code_ = host.CreateCode();
     Require(code_->CreateCodeService(service_.Out()), "creating the code service");
     definition_ = codecheck::CreateDefinition(service_.Get(), model_->definition);
     Require(service_->CreateMemberCalc(calc_.Out()), "creating the calculation object");
-}
-
-void TimberBenchMember::Bind()
-{
     Require(calc_->SetDefinition(definition_.Get()), "binding the definition");
     Require(calc_->BindMember(objects_.member.Get()), "binding the member data");
     Require(calc_->BindSection(objects_.section.Get()), "binding the section");
     Require(calc_->BindForces(objects_.forces.Get()), "binding the forces");
     if (objects_.calcParams) Require(calc_->BindCalcParams(objects_.calcParams.Get()), "binding the parameters");
+    templates_.push_back(codecheck::LoadCalculationReport(*calc_.Get(), Binding(), host.Directory()));
+    templates_.push_back(codecheck::LoadKeptReportFields(host.Directory() + kDetailedReport));
+}
+
+std::unique_ptr<TimberBenchMember> TimberBenchMember::Make() { return std::make_unique<TimberBenchMember>(ProcessHost()); }
+
+codecheck::ResultsBinding TimberBenchMember::Binding() const
+{
+    return {language_, units_.Get(), definition_.Get(), objects_.member.Get(), objects_.section.Get(),
+            objects_.forces.Get()};
 }
 
 Failure TimberBenchMember::CheckPoint(std::size_t index, double& ratio)
@@ -76,35 +70,22 @@ Failure TimberBenchMember::CheckPoint(std::size_t index, double& ratio)
     if (!objects_.forces->SelectPoint(index)) return "the host selecting the point";
     if (FAILED(calc_->SelectPoint(kNoGroupValue, kNoGroupValue, kNoGroupValue, kNoGroupValue)))
         return "selecting the point";
-    LONG status = 0;
-    if (FAILED(calc_->Calculate(&status))) return "calculating the point";
-    if (status == kNotChecked) return "calculating the point (not checked)";
-    LONG deflections = 0;
-    if (FAILED(calc_->CheckSection(objects_.loadCases.Get(), &deflections))) return "checking the deflections";
-    if (FAILED(calc_->GetRatio(&ratio))) return "reading the ratio";
+    const codecheck::CaseSetObject cases{static_cast<HostLoadCases*>(objects_.loadCases.Get()), model_->loadCases->id};
+    codecheck::PointResult point;
+    try {
+        codecheck::RunTimberPointCalls(*calc_.Get(), &cases, point);
+    } catch (const std::exception& error) {
+        failure_ = error.what();
+        return failure_.c_str();
+    }
+    if (point.status == kNotChecked) return "calculating the point (not checked)";
+    ratio = point.ratio;
     return nullptr;
 }
 
-Failure TimberBenchMember::MakeResults(platform::ComPtr<IQDsnMembRes>& results)
+Failure TimberBenchMember::ReadFullResults(codecheck::TextTally& tally)
 {
-    if (FAILED(calc_->CreateResults(results.Out())) || !results) return "creating the results";
-    const codecheck::ResultsBinding binding{kLanguage,        units_.Get(),           definition_.Get(),
-                                            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
-    return codecheck::PrepareResults(results.Get(), binding);
-}
-
-Failure TimberBenchMember::ReadFullResults(const codecheck::KeptReportFields& report, int& answered)
-{
-    platform::ComPtr<IQDsnMembRes> results;
-    if (Failure failed = MakeResults(results)) return failed;
-    return codecheck::ReadFullResults(results.Get(), report, answered);
-}
-
-std::string TimberBenchMember::ReportTemplatePath()
-{
-    platform::ComPtr<IQDsnMembRes> results;
-    if (Failure failed = MakeResults(results)) throw std::runtime_error(failed);
-    return test_paths::BinDir() + codecheck::ReportTemplateName(results.Get());
+    return codecheck::ReadCalculationResults(*calc_.Get(), Binding(), templates_, tally);
 }
 
 }  // namespace woodeu_bench

@@ -2,6 +2,7 @@
 // process, so that every caller may hold the pointer it was given.
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -34,14 +35,22 @@ std::string OwnFolder()
     return file.substr(0, file.rfind('/') + 1);
 }
 
+// Read far more often than filled: a number found is read under the shared lock, so threads
+// presenting results at once do not wait for each other.
 class TextTable {
 public:
     const char* Text(SHORT number)
     {
-        const std::lock_guard lock(mutex_);
+        {
+            const std::shared_lock lock(mutex_);
+            const auto found = texts_.find(number);
+            if (found != texts_.end()) return found->second.c_str();
+        }
+        const std::unique_lock lock(mutex_);
+        // Map nodes never move, so the text keeps its address while the table grows; a number
+        // another thread added meanwhile is kept as it is.
         const auto found = texts_.find(number);
         if (found != texts_.end()) return found->second.c_str();
-        // Map nodes never move, so the text keeps its address while the table grows.
         return texts_.emplace(number, Lookup(number)).first->second.c_str();
     }
 
@@ -62,7 +71,7 @@ private:
         return library_.get();
     }
 
-    std::mutex mutex_;
+    std::shared_mutex mutex_;
     LibraryHandle library_;
     std::unordered_map<SHORT, std::string> texts_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,35 @@ TEST_F(ShowObject, AControlTheDialogLacksChangesNothing)
 TEST_F(ShowObject, WithoutADialogChangesNothing)
 {
     results_.ShowObject(kResistance, "text");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"old resistance", "old length"}));
+}
+
+// Many texts with one walk over the controls: each set as ShowObject sets it, in order (the last
+// text of a number stands), a number the dialog lacks passed over, and a control whose number an
+// earlier control had left alone.
+TEST_F(ShowObject, ManyTextsAtOnceAsOneByOne)
+{
+    template_.controls.push_back(Static(kResistance, "second control of the number"));
+    dialog_.DestroyWindow();
+    ASSERT_TRUE(dialog_.CreateIndirect(&template_));
+    results_.SetResultsDialog(&dialog_);
+    const CString resistance("My;u;d=125.3 kNm"), missing("text"), first("L=6 m"), last("L=5 m");
+    const CALC_ResultsPresentationInterface::ControlText texts[] = {
+        {kResistance, &resistance}, {1374, &missing}, {kLength, &first}, {kLength, &last}};
+    results_.ShowObjects(texts, std::size(texts));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"My;u;d=125.3 kNm", "L=5 m"}));
+    const CWnd* third = dialog_.GetWindow(GW_CHILD)->GetWindow(GW_HWNDNEXT)->GetWindow(GW_HWNDNEXT);
+    ASSERT_NE(third, nullptr);
+    CString text;
+    third->GetWindowText(text);
+    EXPECT_STREQ(text, "second control of the number");
+}
+
+TEST_F(ShowObject, ManyTextsWithoutADialogChangeNothing)
+{
+    const CString text("text");
+    const CALC_ResultsPresentationInterface::ControlText texts[] = {{kResistance, &text}};
+    results_.ShowObjects(texts, std::size(texts));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"old resistance", "old length"}));
 }
 

@@ -1,20 +1,24 @@
-// codecheck check on long generated members: the time per point stays flat and the memory grows
-// by no more than the points themselves take. The runs are short; scripts/codecheck-scaling
-// measures 10,000 and 100,000 points on a release build.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
+// codecheck check on long generated members: the work per point, counted as the allocations the
+// run makes, stays the same however long the member, and the memory grows by no more than the
+// points themselves take. Both are counts, the same on every run; the time per point is measured
+// by steeljp_long_member_benchmark, and scripts/codecheck-scaling measures 10,000 and 100,000
+// points on a release build.
+#include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "host/codecheck/testing/cli_fixture.h"
+#include "host/codecheck/testing/long_member_run.h"
 #include "platform/testing/test_paths.h"
 
-extern char** environ;
+#if defined(__SANITIZE_ADDRESS__)
+#define CODECHECK_ASAN_STATS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CODECHECK_ASAN_STATS 1
+#endif
+#endif
 
 namespace {
 
@@ -27,9 +31,25 @@ namespace fs = std::filesystem;
 constexpr double kBytesPerPoint = 2 * (232 + 70);
 
 struct Usage {
-    double cpuSeconds = 0.0;
+    long allocations = -1;  // malloc calls; -1 when the statistics were not found
     long peakKiB = 0;
 };
+
+// The malloc calls of AddressSanitizer's exit statistics: "Stats: 3M malloced (1M for red
+// zones) by 12345 calls".
+long MallocCalls(const fs::path& errFile)
+{
+    std::ifstream in(errFile);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t malloced = line.find(" malloced ");
+        const std::size_t by = line.find(" by ", malloced == std::string::npos ? line.size() : malloced);
+        if (line.rfind("Stats: ", 0) != 0 || malloced == std::string::npos || by == std::string::npos) continue;
+        long calls = -1;
+        const char* first = line.data() + by + 4;
+        if (std::from_chars(first, line.data() + line.size(), calls).ec == std::errc()) return calls;
+    }
+    return -1;
+}
 
 class CodecheckLongMember : public CodecheckCli {
 protected:
@@ -42,66 +62,44 @@ protected:
     // beam_column_h300 with count points spread evenly, the forces taken in turn from its own.
     fs::path LongMember(int count)
     {
-        nlohmann::ordered_json member =
-            nlohmann::ordered_json::parse(codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + "beam_column_h300.json"));
-        const nlohmann::ordered_json base = member["points"];
-        nlohmann::ordered_json points = nlohmann::ordered_json::array();
-        for (int i = 0; i < count; ++i) {
-            nlohmann::ordered_json point = base[static_cast<std::size_t>(i) % base.size()];
-            point["position"] = count > 1 ? double(i) / (count - 1) : 0.0;
-            points.push_back(std::move(point));
-        }
-        member["points"] = std::move(points);
         const fs::path file = dir_ / ("member_" + std::to_string(count) + ".json");
-        std::ofstream(file) << member.dump();
+        std::ofstream(file) << codecheck_test::LongMemberText(test_paths::FromBin(EXAMPLES_DIR) + "beam_column_h300.json",
+                                                              count);
         return file;
     }
 
-    // Checks the member in a child of its own, printing to nowhere; the child's CPU time and peak
+    // Checks the member in a child of its own, printing to nowhere; its allocations and peak
     // resident set. Freed memory is handed back at once under the address sanitizer.
     Usage Check(const fs::path& member)
     {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> env = {"ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0"};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
-        const std::string exe = Exe();
-        std::vector<std::string> args = {exe, "--registry", registry_.string(), "check", member.string()};
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        for (std::string& e : env) envp.push_back(e.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        Usage usage;
-        EXPECT_EQ(spawned, 0);
-        if (spawned != 0) return usage;
-        int status = 0;
-        rusage used{};
-        EXPECT_EQ(wait4(child, &status, 0, &used), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << member;
-        usage.cpuSeconds = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
-                           1e-6 * double(used.ru_utime.tv_usec + used.ru_stime.tv_usec);
-        usage.peakKiB = used.ru_maxrss;
-        return usage;
+        const fs::path errors = dir_ / "stats.txt";
+        const codecheck_test::ChildRun run = codecheck_test::RunChild(
+            {Exe(), "--registry", registry_.string(), "check", member.string()},
+            {"ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0:print_stats=1:atexit=1"}, errors);
+        EXPECT_EQ(run.exitCode, 0) << member;
+        return {MallocCalls(errors), run.peakKiB};
     }
 };
 
-TEST_F(CodecheckLongMember, TimePerPointStaysFlatAndMemoryGrowsOnlyByThePoints)
+TEST_F(CodecheckLongMember, WorkPerPointStaysFlatAndMemoryGrowsOnlyByThePoints)
 {
+#ifndef CODECHECK_ASAN_STATS
+    GTEST_SKIP() << "the allocations are counted by AddressSanitizer: run in the test preset";
+#endif
     constexpr int kShort = 1000;
     constexpr int kLong = 4000;
     const Usage one = Check(LongMember(1));
     const Usage shorter = Check(LongMember(kShort));
     const Usage longer = Check(LongMember(kLong));
+    ASSERT_GT(one.allocations, 0) << "no allocation statistics in the run's errors";
 
-    const double firstSlope = (shorter.cpuSeconds - one.cpuSeconds) / (kShort - 1);
-    const double laterSlope = (longer.cpuSeconds - shorter.cpuSeconds) / (kLong - kShort);
-    EXPECT_LT(laterSlope, 2.0 * firstSlope) << "seconds per point: " << firstSlope << ", then " << laterSlope;
+    // A point's work does not grow with the points before it: a copy of what was read so far, a
+    // search through it or a printout held whole would show as allocations that grow.
+    const double firstPerPoint = double(shorter.allocations - one.allocations) / (kShort - 1);
+    const double laterPerPoint = double(longer.allocations - shorter.allocations) / (kLong - kShort);
+    EXPECT_GT(firstPerPoint, 0.0);
+    EXPECT_LE(laterPerPoint, 1.05 * firstPerPoint) << "allocations per point: " << firstPerPoint << ", then "
+                                                   << laterPerPoint;
 
     const double grownBytes = 1024.0 * double(longer.peakKiB - shorter.peakKiB);
     EXPECT_LT(grownBytes / (kLong - kShort), kBytesPerPoint) << "peak KiB " << shorter.peakKiB << ", then "

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LONG kLanguage = 1;
+constexpr LONG kSiteLanguage = 1;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ LoadedSteeljp::~LoadedSteeljp()
 platform::ComPtr<host::ClientSite> LoadedSteeljp::MakeSite()
 {
     platform::ComPtr<host::ClientSite> site = host::MakeHostObject<host::ClientSite>();
-    site->SetLanguage(kLanguage);
+    site->SetLanguage(kSiteLanguage);
     site->SetLanguageDirectory(test_paths::BinDir());
     return site;
 }

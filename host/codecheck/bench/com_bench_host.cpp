@@ -1,21 +1,21 @@
-#include "modules/steeljp/benchmark/bench_host.h"
+#include "host/codecheck/bench/com_bench_host.h"
 
 #include <exception>
 
 #include "host/codecheck/module_registration.h"
 #include "host/codecheck/require.h"
 #include "host/objects/call_log.h"
+#include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_json.h"
 #include "host/objects/unit_service.h"
-#include "modules/steeljp/steeljp_classes.h"
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/test_paths.h"
 
-namespace steeljp_bench {
+namespace codecheck_bench {
 namespace {
 
 using codecheck::Require;
@@ -34,41 +34,40 @@ void RegisterHostClass(REFCLSID clsid, const char* what)
 
 }  // namespace
 
-BenchHost& BenchHost::Get()
-{
-    static BenchHost host;
-    return host;
-}
-
-BenchHost::BenchHost()
+ComBenchHost::ComBenchHost(const BenchedModule& module) : codeClass_(module.codeClass)
 {
     try {
-        SetUp();
+        SetUp(module);
     } catch (const std::exception& e) {
         error_ = e.what();
     }
 }
 
-std::string BenchHost::LanguageDirectory() const
-{
-    return test_paths::BinDir();
-}
+std::string ComBenchHost::Directory() const { return test_paths::BinDir(); }
 
-void BenchHost::SetUp()
+void ComBenchHost::SetUp(const BenchedModule& module)
 {
     host::CallLog::SetLoggingByDefault(false);
     RegisterHostClass<host::DataStream>(CLSID_HostDataStream, "the data stream");
     RegisterHostClass<host::UnitService>(CLSID_HostUnitService, "the unit service");
-    platform::registry::SetFilePath(LanguageDirectory() + "benchmark-registry.txt");
-    codecheck::LoadAndRegisterModule(LanguageDirectory() + "steeljp.dll");
-    model_ = std::make_shared<const host::MemberModel>(
-        host::LoadMemberFile(test_paths::FromBin(EXAMPLES_DIR) + "beam_column_h300.json"));
-    site_ = host::MakeHostObject<host::ClientSite>();
-    site_->SetLanguage(Language());
-    site_->SetLanguageDirectory(LanguageDirectory());
-    Require(CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code_.OutVoid()),
-            "creating the code object");
-    Require(code_->SetHost(site_.Get()), "handing the host client to the code object");
+    platform::registry::SetFilePath(Directory() + module.moduleFile + "-benchmark-registry.txt");
+    codecheck::LoadAndRegisterModule(Directory() + module.moduleFile);
+    auto model = std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(module.memberFile)));
+    if (module.adjust) module.adjust(*model);
+    model_ = std::move(model);
 }
 
-}  // namespace steeljp_bench
+ComPtr<IQDsnClient> ComBenchHost::CreateCode() const
+{
+    if (!error_.empty()) throw std::runtime_error(error_);
+    const auto site = host::MakeHostObject<host::ClientSite>();
+    site->SetLanguage(Language());
+    site->SetLanguageDirectory(Directory());
+    ComPtr<IQDsnClient> code;
+    Require(CoCreateInstance(codeClass_, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),
+            "creating the code object");
+    Require(code->SetHost(site.Get()), "handing the host client to the code object");
+    return code;
+}
+
+}  // namespace codecheck_bench

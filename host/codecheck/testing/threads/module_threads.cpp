@@ -1,0 +1,90 @@
+#include "host/codecheck/testing/threads/module_threads.h"
+
+#include <unistd.h>
+
+#include <exception>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/codecheck/calc_check_driver.h"
+#include "host/codecheck/check_driver.h"
+#include "host/codecheck/check_output.h"
+#include "host/codecheck/installed_codes.h"
+#include "host/codecheck/module_registration.h"
+#include "host/objects/calc_member.h"
+#include "host/objects/call_log.h"
+#include "host/objects/member_json.h"
+#include "platform/registry/registry.h"
+#include "platform/testing/test_paths.h"
+
+namespace module_threads {
+namespace {
+
+namespace fs = std::filesystem;
+
+codecheck::CheckOptions FullResults()
+{
+    codecheck::CheckOptions options;
+    options.language = 1;
+    options.languageDirectory = test_paths::BinDir();
+    options.items = true;
+    options.report = true;
+    return options;
+}
+
+// The driver codecheck takes for the member's code.
+std::unique_ptr<codecheck::CheckDriver> DriverOf(const host::MemberModel& model,
+                                                 const codecheck::CheckOptions& options)
+{
+    if (model.calcMember) {
+        const host::CalcModuleCode* code = host::FindCalcModuleCode(model.code);
+        if (!code) throw std::runtime_error(model.code + " is not checked through a factory export");
+        return std::make_unique<codecheck::CalcCheckDriver>(std::string(code->moduleFile));
+    }
+    return codecheck::DriverFor(codecheck::ChooseCode(model.code), options);
+}
+
+}  // namespace
+
+LoadedModule::LoadedModule(const std::string& module, const fs::path& examplesDir,
+                           const std::vector<std::string>& members)
+{
+    host::CallLog::SetLoggingByDefault(false);
+    registryDir_ = fs::temp_directory_path() / ("module_threads_" + std::to_string(::getpid()));
+    fs::create_directories(registryDir_);
+    platform::registry::SetFilePath((registryDir_ / "registry.txt").string());
+    try {
+        if (FAILED(classes_.Status())) throw std::runtime_error("registering the host's classes failed");
+        codecheck::LoadAndRegisterModule(test_paths::BinDir() + module);
+        for (const std::string& member : members)
+            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(examplesDir / member)));
+    } catch (const std::exception& error) {
+        failure_ = error.what();
+    }
+}
+
+LoadedModule::~LoadedModule()
+{
+    platform::registry::SetFilePath("");
+    std::error_code ignored;
+    fs::remove_all(registryDir_, ignored);
+    host::CallLog::SetLoggingByDefault(true);
+}
+
+CheckText LoadedModule::Check(std::size_t m) const
+{
+    CheckText text;
+    try {
+        const codecheck::CheckOptions options = FullResults();
+        const std::unique_ptr<codecheck::CheckDriver> driver = DriverOf(*models_.at(m), options);
+        std::ostringstream out;
+        const std::unique_ptr<codecheck::CheckListener> printer = codecheck::JsonPrinter(out);
+        driver->Check(models_[m], options, *printer);
+        text.printout = out.str();
+    } catch (const std::exception& error) {
+        text.failure = error.what();
+    }
+    return text;
+}
+
+}  // namespace module_threads

@@ -1,0 +1,51 @@
+// A built module checked on many threads at once, as a host checking a whole building model
+// does: each check takes codecheck's own path for the member's code (a code object and host
+// objects of its own, or a calculation object of the module's factory export) and prints its
+// points with their result items and report fields, as `codecheck check --items --report
+// --format json` does.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/objects/host_classes.h"
+#include "host/objects/member_model.h"
+
+namespace module_threads {
+
+// One check's printout, or what stopped it.
+struct CheckText {
+    std::string printout;
+    std::string failure;  // empty when the check ran to its end
+
+    bool operator==(const CheckText&) const = default;
+};
+
+class LoadedModule {
+public:
+    // Loads the module (a file in the bin folder) and registers it in a registry file of its
+    // own beside the host's classes, and reads the members (files of examplesDir). Turns the
+    // host's call logging off until destroyed.
+    LoadedModule(const std::string& module, const std::filesystem::path& examplesDir,
+                 const std::vector<std::string>& members);
+    LoadedModule(const LoadedModule&) = delete;
+    LoadedModule& operator=(const LoadedModule&) = delete;
+    ~LoadedModule();
+
+    // Empty when everything is in place; otherwise what failed.
+    const std::string& Failure() const { return failure_; }
+    std::size_t MemberCount() const { return models_.size(); }
+
+    // Checks member m from the start, on the calling thread.
+    CheckText Check(std::size_t m) const;
+
+private:
+    std::filesystem::path registryDir_;
+    host::HostClasses classes_;
+    std::vector<std::shared_ptr<const host::MemberModel>> models_;
+    std::string failure_;
+};
+
+}  // namespace module_threads

@@ -1,0 +1,64 @@
+#include "host/codecheck/text_content.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using codecheck::HasContent;
+
+TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
+{
+    const struct {
+        const char* text;
+        bool content;
+    } cases[] = {
+        {"", false},
+        {"   ", false},
+        {"\t", false},
+        {"[base GetProfLineComponent 14 2]", false},  // a presentation base's answer
+        {"[code Group]", false},
+        {"Member %s fails", false},  // a conversion never substituted
+        {"%d members", false},
+        {"%ld", false},
+        {"%c", false},
+        {"N = %f kN", false},
+        {"N = %lf kN", false},
+        {"[T21029]", false},  // a text number the language library lacks
+        {"x [T-5] y", false},
+        {"0.391511 < 1", true},
+        {"Tau z,d/f v,d = 0.65051/1.66154 = 0.391511 < 1    [5.1.7.1]", true},
+        {"[kN]", true},      // a unit in brackets: no operation after a blank
+        {"[mm / m]", true},  // a lower-case word and a blank, but no capital after it
+        {"5 %", true},       // a percent sign alone is text
+        {"100 % utilised", true},
+        {"100 % d", true},
+        {"[Tx]", true},
+        {"[T12", true},
+        {"[T]", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasContent(std::string(c.text)), c.content) << '"' << c.text << '"';
+        const std::string utf8(c.text);
+        EXPECT_EQ(HasContent(std::u16string(utf8.begin(), utf8.end())), c.content) << '"' << c.text << "\" in UTF-16";
+    }
+}
+
+TEST(TextContent, TheTallyNamesTheFirstExpectedTextWithoutContent)
+{
+    codecheck::TextTally tally;
+    tally.Expected(std::string_view("a value"), [] { return std::string("first"); });
+    tally.Optional(std::string_view(""), [] { return std::string("an empty optional text"); });
+    EXPECT_EQ(tally.FirstMissing(), "");
+    tally.Expected(std::string_view(""), [] { return std::string("second"); });
+    tally.Optional(std::string_view("[base Ratio]"), [] { return std::string("third"); });
+    EXPECT_EQ(tally.FirstMissing(), "second");
+    EXPECT_EQ(tally.WithContent(), 1);
+
+    codecheck::TextTally standIn;
+    standIn.Optional(std::string_view("[base Ratio]"), [] { return std::string("a stand-in"); });
+    EXPECT_EQ(standIn.FirstMissing(), "a stand-in");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Whether a text the host shows says something: what the benchmarks ask of every text that
+// should have content.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace codecheck {
+
+// Not empty or blank, and no stand-in: not a presentation base's answer ("[base Operation ...]",
+// "[code Operation ...]"), no format conversion left unsubstituted ("%s", "%d", "%ld", "%c",
+// "%f") and no host text for a number without text ("[T123]", "[T-5]").
+bool HasContent(std::string_view text);
+bool HasContent(std::u16string_view text);
+
+// The texts of one read: how many have content, and where the first that should have had none.
+class TextTally {
+public:
+    // A text that may be empty; a stand-in is a fault all the same.
+    template <class Text, class Where>
+    void Optional(Text text, Where where)
+    {
+        if (HasContent(text)) ++withContent_;
+        else if (!text.empty() && IsStandIn(text)) Missing(where);
+    }
+    // A text that should have content.
+    template <class Text, class Where>
+    void Expected(Text text, Where where)
+    {
+        if (HasContent(text)) ++withContent_;
+        else Missing(where);
+    }
+
+    int WithContent() const { return withContent_; }
+    // Empty while every expected text had content.
+    const std::string& FirstMissing() const { return firstMissing_; }
+
+private:
+    static bool IsStandIn(std::string_view text);
+    static bool IsStandIn(std::u16string_view text);
+    template <class Where>
+    void Missing(Where where)
+    {
+        if (firstMissing_.empty()) firstMissing_ = where();
+    }
+
+    int withContent_ = 0;
+    std::string firstMissing_;
+};
+
+}  // namespace codecheck

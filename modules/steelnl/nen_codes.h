@@ -1,0 +1,9 @@
+// Codes of the member and of its check lines that the check and the presentations share.
+#pragma once
+
+#include "platform/com/types.h"
+
+// Lateral-torsional buckling type that switches the check off.
+inline constexpr SHORT kNoLateralBuckling = 12;
+// The point number of a check line that holds for the whole member.
+inline constexpr SHORT kMemberPoint = 0;
