@@ -4,6 +4,8 @@
 // makes the point not checkable whatever the checks found).
 #pragma once
 
+#include <cstdint>
+
 #include "common/codefw/memb_def_record.h"
 
 namespace codefw {
@@ -15,6 +17,10 @@ public:
     virtual SHORT GetSectionShape() = 0;
     virtual int GetSectionKind() = 0;
     virtual double GetSectionValue(int id, int flag) = 0;
+    // Stays the same, and not 0, exactly while every section value reads as it read before (the
+    // same constant section still bound, no call failed): a check may then keep the values it
+    // read. 0 when the values may differ from point to point.
+    virtual std::uint64_t SectionVersion() { return 0; }
     virtual double GetMaterialValue(int item) = 0;
     // Whether the host bound calculation parameters; without them the case values read 0 and
     // a check keeps the defaults of its results record.

@@ -4,6 +4,7 @@
 // A query whose host object is not bound gives 0 and leaves the flag alone.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ public:
             if (const double* kept = constantSection_.Find(id)) return *kept;
         return AskSectionValue(id, flag1, flag2);
     }
+    // ConstantSectionValues::Version while no call of this point has failed, else 0.
+    std::uint64_t SectionVersion() const { return GetError() ? 0 : constantSection_.Version(); }
     std::string GetMaterialName();
     double GetMaterialValue(int item);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/com/types.h"
 
@@ -15,6 +16,8 @@ class ConstantSectionValues {
 public:
     // Whether the bound section was found constant since the last Drop.
     bool IsConstant() const { return constant_; }
+    // Not 0 while a constant section stays bound; a new number after every Drop.
+    std::uint64_t Version() const { return constant_ ? generation_ : 0; }
     void MarkConstant() { constant_ = true; }
 
     // The value kept for a property id, if any: null when none is.
@@ -34,6 +37,7 @@ public:
     {
         constant_ = false;
         kept_.reset();
+        ++generation_;
     }
 
 private:
@@ -42,6 +46,7 @@ private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
     bool constant_ = false;
+    std::uint64_t generation_ = 1;
     std::bitset<kIds> kept_;
     std::array<double, kIds> values_{};
 };

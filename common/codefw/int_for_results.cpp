@@ -10,11 +10,13 @@ void INT_ForResults::Assign(const INT_ForResults& other)
     CopyHostData(other);
     SetContext(other.context_);
     units_ = other.units_;
+    ForgetUnitTexts();
 }
 
 int INT_ForResults::InitUnits(int unitSystem)
 {
     if (!units_) return 0;
+    ForgetUnitTexts();
     return SUCCEEDED(units_->Init(unitSystem)) ? 1 : 0;
 }
 

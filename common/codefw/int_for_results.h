@@ -15,20 +15,29 @@ namespace codefw {
 
 class INT_ForResults : public INT_Data, public modulecore::UNIT_Basic {
 public:
-    INT_ForResults() = default;
+    // A results object shows one state: each value text and unit name is made once.
+    INT_ForResults() { KeepUnitTexts(); }
     virtual ~INT_ForResults() { Reset(); }
 
     // Resets this object, then shares the other's host objects, context and unit service and
     // copies its definition record and member length.
     void Assign(const INT_ForResults& other);
     // Lets go of the unit service.
-    void Reset() { units_.Reset(); }
+    void Reset()
+    {
+        units_.Reset();
+        ForgetUnitTexts();
+    }
 
     // The module context stays its owner's; it outlives this object.
     void SetContext(ModuleContext* context);
     ModuleContext* GetContext() const { return context_; }
     // Keeps the new service with a reference of its own and lets go of the one held before.
-    void SetUnitService(HostUnitService* units) { units_ = platform::ComPtr<HostUnitService>(units); }
+    void SetUnitService(HostUnitService* units)
+    {
+        units_ = platform::ComPtr<HostUnitService>(units);
+        ForgetUnitTexts();
+    }
 
     // Chooses the host's unit system: 1 done, 0 on failure or without a unit service.
     int InitUnits(int unitSystem);

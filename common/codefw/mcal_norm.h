@@ -69,6 +69,7 @@ public:
     int GetSectionKind() override { return INT_Data::GetSectionKind(); }
     // A constant section's values are asked of the host once while it stays bound.
     double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValueCached(id, flag, 0); }
+    std::uint64_t SectionVersion() override { return INT_Data::SectionVersion(); }
     double GetMaterialValue(int item) override { return INT_Data::GetMaterialValue(item); }
     bool HasCaseData() override { return GetCaseData() != nullptr; }
     double GetCaseReal2() override { return INT_ForCalculate::GetCaseReal2(); }

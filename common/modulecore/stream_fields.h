@@ -146,13 +146,14 @@ namespace detail {
 
 // x - x is 0 for a finite x and NaN for any other, and a NaN in a sum stays: one test for the
 // lot, with no branch per field. The numbers go into several sums side by side, so that each
-// add need not wait for the one before it down a single chain.
-template <class Record, std::size_t N, std::size_t... I>
-bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers, std::index_sequence<I...>)
+// add need not wait for the one before it down a single chain. The table is a constant, so
+// each field is read at its fixed place in the record.
+template <const auto& Numbers, class Record, std::size_t... I>
+bool NumbersFinite(const Record& record, std::index_sequence<I...>)
 {
     constexpr std::size_t kSums = 8;
     std::array<double, kSums> sums{};
-    ((sums[I % kSums] += record.*numbers[I] - record.*numbers[I]), ...);
+    ((sums[I % kSums] += record.*(Numbers[I]) - record.*(Numbers[I])), ...);
     double sum = 0.0;
     for (double partial : sums) sum += partial;
     return sum == 0.0;
@@ -160,10 +161,11 @@ bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& 
 
 }  // namespace detail
 
-template <class Record, std::size_t N>
-bool NumbersFinite(const Record& record, const std::array<double Record::*, N>& numbers)
+// Numbers: a constant table of the record's doubles (CheckedNumbers).
+template <const auto& Numbers, class Record>
+bool NumbersFinite(const Record& record)
 {
-    return detail::NumbersFinite(record, numbers, std::make_index_sequence<N>{});
+    return detail::NumbersFinite<Numbers>(record, std::make_index_sequence<Numbers.size()>{});
 }
 
 // Resets the stream and writes the record: 1 when every field was written, else 0.

@@ -31,6 +31,15 @@ std::string UNIT_Basic::FormatValueWithUnit(int kind, double value, double expon
 {
     HostUnitService* units = GetUnitService();
     if (!units || !kinds_->Has(kind)) return {};
+    if (!memo_) return MakeValueText(units, kind, value, exponent);
+    if (const std::string* kept = memo_->FindValue(kind, value, exponent)) return *kept;
+    std::string text = MakeValueText(units, kind, value, exponent);
+    if (!text.empty()) memo_->KeepValue(kind, value, exponent, text);
+    return text;
+}
+
+std::string UNIT_Basic::MakeValueText(HostUnitService* units, int kind, double value, double exponent)
+{
     double factor = 1.0;
     if (!Factor(units, kind, factor)) {
         OnValueFailure(kind);
@@ -49,15 +58,28 @@ std::string UNIT_Basic::UnitName(int kind)
 {
     HostUnitService* units = GetUnitService();
     if (!units || !kinds_->Has(kind)) return {};
+    bool made = false;
+    if (!memo_) return MakeUnitName(units, kind, made);
+    if (const std::string* kept = memo_->FindName(kind)) return *kept;
+    std::string name = MakeUnitName(units, kind, made);
+    if (made) memo_->KeepName(kind, name);
+    return name;
+}
+
+std::string UNIT_Basic::MakeUnitName(HostUnitService* units, int kind, bool& made)
+{
     if (kinds_->IsQuotient(kind)) {
         const std::string over = UnitName(kinds_->numerator);
-        return over + "/" + UnitName(kinds_->denominator);
+        const std::string under = UnitName(kinds_->denominator);
+        made = !over.empty() && !under.empty();
+        return over + "/" + under;
     }
     platform::BStr name;
     if (FAILED(units->GetName(kinds_->HostCode(kind), name.Out()))) {
         OnNameFailure(kind);
         return {};
     }
+    made = true;
     return name.ToUtf8();
 }
 

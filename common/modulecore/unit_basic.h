@@ -2,9 +2,11 @@
 // of a framework (unit_kinds.h); values are in the module's own units (m, N, N*m, N/m2).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/modulecore/unit_kinds.h"
+#include "common/modulecore/unit_text_memo.h"
 #include "hostapi/host_unit_service.h"
 
 namespace modulecore {
@@ -25,16 +27,30 @@ public:
     // including a factor of 0 or one that is not finite.
     double ParseValueWithUnit(int kind, const std::string& text);
 
+    // Keeps every text made from now on, so that each value and each name is asked of the host
+    // once; for an object that shows one state, until ForgetUnitTexts.
+    void KeepUnitTexts() { memo_ = std::make_unique<UnitTextMemo>(); }
+    // Forgets the texts kept: the unit system or the unit service changed.
+    void ForgetUnitTexts()
+    {
+        if (memo_) memo_->Clear();
+    }
+
 protected:
     explicit UNIT_Basic(const UnitKinds& kinds = kUnitKinds) : kinds_(&kinds) {}
     ~UNIT_Basic() = default;
 
 private:
+    std::string MakeValueText(HostUnitService* units, int kind, double value, double exponent);
+    // made: the host named every unit of the kind.
+    std::string MakeUnitName(HostUnitService* units, int kind, bool& made);
+
     // The host code a kind is shown in, and its factor: display units per module unit.
     LONG DisplayCode(int kind) const;
     bool Factor(HostUnitService* units, int kind, double& factor) const;
 
     const UnitKinds* kinds_;
+    std::unique_ptr<UnitTextMemo> memo_;  // null: nothing is kept
 };
 
 class UNIT_Proper : public UNIT_Basic {

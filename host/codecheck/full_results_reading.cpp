@@ -37,9 +37,11 @@ HRESULT AskField(IQDsnMembRes* results, const KeptReportField& field, TextTally&
     case ReportFieldKind::Value: {
         BStr first, second;
         const HRESULT hr = results->GetReportValue(field.key.Get(), first.Out(), second.Out(), &handled);
-        // A value line may be empty where its row is not shown; a stand-in never.
+        // An expected value the module handled has its line; the second text may always be
+        // empty; a stand-in never.
         const auto where = [&field] { return KeyWhere("report value", field); };
-        tally.Optional(View(first), where);
+        if (handled && field.expected) tally.Expected(View(first), where);
+        else tally.Optional(View(first), where);
         tally.Optional(View(second), where);
         return hr;
     }
@@ -92,6 +94,20 @@ KeptReportFields LoadKeptReportFields(const std::string& path)
     for (const ReportField& field : LoadReportTemplate(path).fields)
         fields.push_back({field.kind, BStr(field.key)});
     return fields;
+}
+
+void ExpectValues(KeptReportFields& fields, std::initializer_list<std::string_view> mayBeEmpty)
+{
+    for (KeptReportField& field : fields) field.expected = field.kind == ReportFieldKind::Value;
+    for (std::string_view key : mayBeEmpty) {
+        bool found = false;
+        for (KeptReportField& field : fields)
+            if (field.kind == ReportFieldKind::Value && field.key.ToUtf8() == key) {
+                field.expected = false;
+                found = true;
+            }
+        if (!found) throw std::runtime_error("no value key " + std::string(key) + " in the report template");
+    }
 }
 
 const char* AskItems(IQDsnMembRes* results, std::vector<LONG>& shown, TextTally& tally)

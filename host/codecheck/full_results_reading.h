@@ -4,7 +4,9 @@
 // them. The benchmarks of every module time it, and check its texts as they go.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/codecheck/report_template.h"
@@ -19,12 +21,18 @@ namespace codecheck {
 struct KeptReportField {
     ReportFieldKind kind;
     platform::BStr key;
+    // A value key whose line must have content when the module handles it.
+    bool expected = false;
 };
 
 using KeptReportFields = std::vector<KeptReportField>;
 
 // The fields of the template file; throws std::runtime_error when it cannot be read.
 KeptReportFields LoadKeptReportFields(const std::string& path);
+// For a module whose handled value keys all have their lines: marks every value key expected
+// but those named as legitimately empty at the point read; throws std::runtime_error for a name
+// that is no value key of the fields.
+void ExpectValues(KeptReportFields& fields, std::initializer_list<std::string_view> mayBeEmpty);
 
 // What a results object is handed before it is asked for texts; none of it may be null.
 struct ResultsBinding {
@@ -38,9 +46,10 @@ struct ResultsBinding {
 
 // Null when every call succeeded, else what failed. The tally counts the texts with content and
 // names the first that should have had content and did not: the item titles, a grid cell the
-// module calls not empty, a text key the module handled, a report template whose every field
-// came back empty; any text that is a stand-in. (A shown item may be empty, a separator heading;
-// so may a value key, whose line is not shown.) A module without its language library fails it.
+// module calls not empty, a text key the module handled, a value key marked expected that the
+// module handled, a report template whose every field came back empty; any text that is a
+// stand-in. (A shown item may be empty, a separator heading.) A module without its language
+// library fails it.
 const char* PrepareResults(IQDsnMembRes* results, const ResultsBinding& binding);
 // shown: the codes of the items shown, the titles (0) first.
 const char* AskItems(IQDsnMembRes* results, std::vector<LONG>& shown, TextTally& tally);

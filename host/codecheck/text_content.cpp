@@ -18,15 +18,41 @@ bool IsBaseAnswer(std::basic_string_view<Char> text)
            text[blank + 1] >= Char('A') && text[blank + 1] <= Char('Z');
 }
 
-// "%s", "%d", "%ld" or "%c": one pass from each percent sign.
+template <class Char>
+bool IsConversion(Char c)
+{
+    return c == Char('s') || c == Char('d') || c == Char('c') || c == Char('f');
+}
+
+// "%s", "%d", "%c" or "%f", or one of them after "l": one pass from each percent sign.
 template <class Char>
 bool HoldsConversion(std::basic_string_view<Char> text)
 {
     const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : Char(0); };
     for (std::size_t percent = text.find(Char('%')); percent != text.npos; percent = text.find(Char('%'), percent + 1)) {
-        const Char next = at(percent + 1);
-        if (next == Char('s') || next == Char('d') || next == Char('c')) return true;
-        if (next == Char('l') && at(percent + 2) == Char('d')) return true;
+        const std::size_t letter = at(percent + 1) == Char('l') ? percent + 2 : percent + 1;
+        if (IsConversion(at(letter))) return true;
+    }
+    return false;
+}
+
+template <class Char>
+bool IsDigit(Char c)
+{
+    return c >= Char('0') && c <= Char('9');
+}
+
+// "[T123]" or "[T-5]" anywhere: the host's text for a text number the language library lacks.
+template <class Char>
+bool HoldsNumberWithoutText(std::basic_string_view<Char> text)
+{
+    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : Char(0); };
+    for (std::size_t open = text.find(Char('[')); open != text.npos; open = text.find(Char('['), open + 1)) {
+        if (at(open + 1) != Char('T')) continue;
+        std::size_t end = at(open + 2) == Char('-') ? open + 3 : open + 2;
+        const std::size_t digits = end;
+        while (IsDigit(at(end))) ++end;
+        if (end > digits && at(end) == Char(']')) return true;
     }
     return false;
 }
@@ -40,7 +66,7 @@ bool IsBlank(std::basic_string_view<Char> text)
 template <class Char>
 bool StandIn(std::basic_string_view<Char> text)
 {
-    return IsBaseAnswer(text) || HoldsConversion(text);
+    return IsBaseAnswer(text) || HoldsConversion(text) || HoldsNumberWithoutText(text);
 }
 
 }  // namespace

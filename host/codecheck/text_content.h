@@ -8,7 +8,8 @@
 namespace codecheck {
 
 // Not empty or blank, and no stand-in: not a presentation base's answer ("[base Operation ...]",
-// "[code Operation ...]") and no format conversion left unsubstituted ("%s", "%d", "%ld", "%c").
+// "[code Operation ...]"), no format conversion left unsubstituted ("%s", "%d", "%ld", "%c",
+// "%f") and no host text for a number without text ("[T123]", "[T-5]").
 bool HasContent(std::string_view text);
 bool HasContent(std::u16string_view text);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,42 @@ TEST_F(IntDataSectionTest, AFailedCallOfTheCachedAccessorForgetsTheSection)
         EXPECT_EQ(data_.GetError(), 0) << c.what;
         EXPECT_EQ(Section().Log().Calls(), (std::vector<Call>{{11, ""}, {14, "1, 23"}, {14, "1, 21"}})) << c.what;
     }
+}
+
+// The version by which a check keeps the section values it read: not 0 once a constant section
+// is known, the same while it stays bound, another after a rebinding or a failed call, and 0
+// for a variable section or while a call of the point has failed.
+TEST_F(IntDataSectionTest, TheSectionVersionChangesWheneverTheValuesMay)
+{
+    Bind(10, 0);
+    EXPECT_EQ(data_.SectionVersion(), 0u);  // not known as constant before its first value
+    data_.GetSectionValueCached(23, 0, 0);
+    const std::uint64_t first = data_.SectionVersion();
+    EXPECT_NE(first, 0u);
+    data_.GetSectionValueCached(21, 0, 0);
+    EXPECT_EQ(data_.SectionVersion(), first);
+
+    data_.SetSection(host_.section.Get());
+    EXPECT_EQ(data_.SectionVersion(), 0u);
+    data_.GetSectionValueCached(23, 0, 0);
+    const std::uint64_t second = data_.SectionVersion();
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+
+    Section().Log().Clear();
+    Section().Log().FailCall(SectionData::SlotGetProperty, 1, E_FAIL);
+    data_.GetSectionValueCached(22, 0, 0);
+    EXPECT_EQ(data_.GetError(), 1);
+    EXPECT_EQ(data_.SectionVersion(), 0u);
+    data_.Clear();
+    Section().Log().ClearFaults();
+    data_.GetSectionValueCached(22, 0, 0);
+    EXPECT_NE(data_.SectionVersion(), 0u);
+    EXPECT_NE(data_.SectionVersion(), second);
+
+    Bind(10, 1);
+    data_.GetSectionValueCached(23, 0, 0);
+    EXPECT_EQ(data_.SectionVersion(), 0u);
 }
 
 TEST_F(IntDataSectionTest, KindAndNoSectionBound)

@@ -79,7 +79,10 @@ TEST(IntForResultsTest, UnitFailuresSetTheFlag)
     EXPECT_EQ(results.GetError(), 1);
     results.Clear();
     units->Log().FailCall(host::UnitService::SlotGetFactor, 0, E_FAIL);
-    EXPECT_EQ(results.FormatValueWithUnit(1, 0.3), "");
+    // 0.3 is kept from above: the results object asks the host once per value.
+    EXPECT_EQ(results.FormatValueWithUnit(1, 0.3), "300");
+    EXPECT_EQ(results.GetError(), 0);
+    EXPECT_EQ(results.FormatValueWithUnit(1, 0.4), "");
     EXPECT_EQ(results.GetError(), 1);
 }
 

@@ -211,4 +211,52 @@ TEST_F(QuotientKindTest, TheTableKindsStayAsTheyWereAndKind11IsNone)
     EXPECT_EQ(fake_->codesAsked, (std::vector<LONG>{6, 10}));
 }
 
+// An object that keeps its texts asks the host once for each value (by kind, exact value and
+// exponent) and each unit name: 0.0025 N at 1000 per unit is "2.5", squared 2500.
+TEST_F(UnitBasicTest, KeptTextsAskTheHostOncePerValueAndName)
+{
+    fake_->factors[7] = 1000.0;
+    TestUnits units(units_.Get());
+    units.KeepUnitTexts();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025), "2.5");
+        EXPECT_EQ(units.FormatValueWithUnit(6, -0.0025), "-2.5");
+        EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025, 2.0), "2500");
+        EXPECT_EQ(units.UnitName(6), "u7");
+    }
+    EXPECT_EQ(fake_->valuesFormatted, (std::vector<double>{2.5, -2.5, 2500.0}));
+    EXPECT_EQ(fake_->codesAsked, (std::vector<LONG>{7, 7, 7, 7}));  // three factors, one name
+}
+
+// Another unit system: what was kept is forgotten and asked again.
+TEST_F(UnitBasicTest, ForgottenTextsAreMadeAgain)
+{
+    fake_->factors[7] = 1000.0;
+    TestUnits units(units_.Get());
+    units.KeepUnitTexts();
+    EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025), "2.5");
+    fake_->factors[7] = 1.0;
+    EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025), "2.5");
+    units.ForgetUnitTexts();
+    EXPECT_EQ(units.FormatValueWithUnit(6, 0.0025), "0.0025");
+}
+
+// A failure is not kept: the next call asks the host again and reports again if it fails.
+TEST_F(QuotientKindTest, AFailedTextIsNotKept)
+{
+    TestUnits units(units_.Get(), modulecore::kUnitKindsWithForcePerLength);
+    units.KeepUnitTexts();
+    fake_->failFormat = true;
+    fake_->failName = true;
+    EXPECT_EQ(units.FormatValueWithUnit(9, 1.0), "");
+    EXPECT_EQ(units.FormatValueWithUnit(9, 1.0), "");
+    EXPECT_EQ(units.UnitName(10), "/");
+    EXPECT_EQ(units.valueFailures, (std::vector<int>{9, 9}));
+    EXPECT_EQ(units.nameFailures, (std::vector<int>{7, 5}));
+    fake_->failFormat = false;
+    fake_->failName = false;
+    EXPECT_EQ(units.FormatValueWithUnit(9, 1.0), "1");
+    EXPECT_EQ(units.UnitName(10), "u6/u5");
+}
+
 }  // namespace

@@ -8,13 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/codecheck/text_content.h"
+#include "platform/testing/arithmetic_control.h"
 
 namespace codecheck_bench {
 
@@ -90,18 +90,6 @@ void RunFullResults(benchmark::State& state, MakeMember<Member> make, std::size_
     state.counters["texts"] = benchmark::Counter(texts, benchmark::Counter::kAvgThreads);
 }
 
-// The machine's own scaling: 1000 steps of a 64-bit linear congruential generator, registers
-// only; one item is 1000 steps.
-inline void ArithmeticControl(benchmark::State& state)
-{
-    std::uint64_t x = static_cast<std::uint64_t>(state.thread_index()) + 1;
-    for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
 // The names a module gives its two member benchmarks.
 struct MemberBenchNames {
     const char* points;
@@ -121,7 +109,7 @@ void RegisterMemberBenchmarks(const MemberBenchNames& names, MakeMember<Member> 
         benchmark::RegisterBenchmark(names.points, [make](benchmark::State& state) { RunPoints(state, make); }),
         benchmark::RegisterBenchmark(names.fullResults,
                                      [make, point](benchmark::State& state) { RunFullResults(state, make, point); }),
-        benchmark::RegisterBenchmark("ArithmeticControl", &ArithmeticControl),
+        benchmark::RegisterBenchmark("ArithmeticControl", &bench_control::RunArithmetic),
     };
     if (threads == Threads::OneToEight)
         for (benchmark::internal::Benchmark* benchmark : registered) benchmark->ThreadRange(1, 8)->UseRealTime();

@@ -1,11 +1,12 @@
 // What the benchmarks check of a results object's texts as they read them, over a results object
-// of the test: titles that say nothing, a text key the module handled without a text, a template
-// that says nothing and a stand-in anywhere are faults; an item (a separator heading) and a value
-// whose line is not shown may be empty.
+// of the test: titles that say nothing, a text key or an expected value key the module handled
+// without a text, a template that says nothing and a stand-in anywhere are faults; an item (a
+// separator heading) and a value not expected may be empty.
 #include "host/codecheck/full_results_reading.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,10 @@ protected:
     }
 
     // Items, then a value and a text field; what the tally names first.
-    std::string FirstMissing()
+    std::string FirstMissing(bool ratioExpected = false)
     {
         codecheck::KeptReportFields fields;
-        fields.push_back({ReportFieldKind::Value, platform::BStr("Ratio")});
+        fields.push_back({ReportFieldKind::Value, platform::BStr("Ratio"), ratioExpected});
         fields.push_back({ReportFieldKind::Value, platform::BStr("Unknown")});
         fields.push_back({ReportFieldKind::Text, platform::BStr("Title")});
         std::vector<LONG> shown;
@@ -62,13 +63,36 @@ TEST_F(FullResultsReading, TitlesThatSayNothingAreAFaultAnEmptyHeadingIsNot)
     EXPECT_EQ(FirstMissing(), "the item titles");
 }
 
-TEST_F(FullResultsReading, AValueMayBeEmptyAHandledTextMayNot)
+TEST_F(FullResultsReading, AHandledTextOrExpectedValueMayNotBeEmpty)
+{
+    results_->values["Ratio"] = "";
+    EXPECT_EQ(FirstMissing(true), "report value Ratio");
+    results_->values["Ratio"] = "0.45";
+    results_->texts["Title"] = "";
+    tally_ = {};
+    EXPECT_EQ(FirstMissing(true), "report text Title");
+}
+
+TEST_F(FullResultsReading, AValueNotExpectedMayBeEmptyButNoStandIn)
 {
     results_->values["Ratio"] = "";
     EXPECT_EQ(FirstMissing(), "");
-    results_->texts["Title"] = "";
+    results_->values["Ratio"] = "[T21029]";
     tally_ = {};
-    EXPECT_EQ(FirstMissing(), "report text Title");
+    EXPECT_EQ(FirstMissing(), "report value Ratio");
+}
+
+TEST(ExpectValues, ExpectsEveryValueKeyButTheNamedAndThrowsForANameThatIsNoValueKey)
+{
+    codecheck::KeptReportFields fields;
+    fields.push_back({ReportFieldKind::Value, platform::BStr("MomMz")});
+    fields.push_back({ReportFieldKind::Value, platform::BStr("MomMy")});
+    fields.push_back({ReportFieldKind::Text, platform::BStr("Material")});
+    codecheck::ExpectValues(fields, {"MomMz"});
+    EXPECT_FALSE(fields[0].expected);
+    EXPECT_TRUE(fields[1].expected);
+    EXPECT_FALSE(fields[2].expected);
+    EXPECT_THROW(codecheck::ExpectValues(fields, {"Material"}), std::runtime_error);
 }
 
 TEST_F(FullResultsReading, ATemplateThatSaysNothingIsAFault)

@@ -23,12 +23,20 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"%d members", false},
         {"%ld", false},
         {"%c", false},
+        {"N = %f kN", false},
+        {"N = %lf kN", false},
+        {"[T21029]", false},  // a text number the language library lacks
+        {"x [T-5] y", false},
         {"0.391511 < 1", true},
         {"Tau z,d/f v,d = 0.65051/1.66154 = 0.391511 < 1    [5.1.7.1]", true},
         {"[kN]", true},      // a unit in brackets: no operation after a blank
         {"[mm / m]", true},  // a lower-case word and a blank, but no capital after it
         {"5 %", true},       // a percent sign alone is text
         {"100 % utilised", true},
+        {"100 % d", true},
+        {"[Tx]", true},
+        {"[T12", true},
+        {"[T]", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasContent(std::string(c.text)), c.content) << '"' << c.text << '"';

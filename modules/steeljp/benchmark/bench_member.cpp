@@ -27,6 +27,11 @@ BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host)
     code_ = host.CreateCode();
     check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
     templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
+    // Every value key the module handles has its line, but the point at the end has no Mz and
+    // no Qy, and its items leave out the stresses and allowable stresses it does not need (f,by
+    // stands in the lateral-buckling group).
+    codecheck::ExpectValues(templates_.front(),
+                                {"MomMz", "ForQy", "cSigbz", "tSigbz", "Tauy", "ftc", "fby", "fbz"});
 }
 
 std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<BenchMember>(ProcessHost()); }

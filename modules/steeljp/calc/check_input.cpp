@@ -79,16 +79,17 @@ Forces ReadForces(codefw::CheckAccessors& in)
             in.GetValue(codefw::kValueQz)};
 }
 
-SectionValues ReadSectionValues(codefw::CheckAccessors& in)
+void ReadSection(codefw::CheckAccessors& in, SectionRead& read)
 {
-    SectionValues sec;
+    SectionValues& sec = read.values;
     for (const SectionField& f : kSectionFields) sec.*f.field = in.GetSectionValue(f.id, 0);
     for (std::size_t i = 0; i < sec.s.size(); ++i)
         sec.s[i] = in.GetSectionValue(kFirstPlateId + static_cast<int>(i), 0);
     sec.flag1.Iy = in.GetSectionValue(kSectionIy, 1);
     sec.flag1.Iz = in.GetSectionValue(kSectionIz, 1);
     sec.flag1.A = in.GetSectionValue(kSectionArea, 1);
-    return sec;
+    read.finite = AllFinite(sec);
+    read.inSizeRange = AllSizes(sec);
 }
 
 void ValidateInput(CheckState& state)
@@ -96,12 +97,12 @@ void ValidateInput(CheckState& state)
     const SectionValues& sec = state.sec;
     if (!codefw::HasKnownCodes(state.def)) state.check.Fail(NotCheckable::StoredCode);
     // A NaN force compares as absent everywhere and could pass unseen.
-    if (!AllFinite(state.force) || !AllFinite(sec) || !std::isfinite(state.res.limitRatio))
+    if (!AllFinite(state.force) || !state.section.finite || !std::isfinite(state.res.limitRatio))
         state.check.Fail(NotCheckable::NonFinite);
     if (!(sec.A > kMinDivisor)) state.check.Fail(NotCheckable::Area);
     if (!BendingCheckable(state.force.My, sec.Iy, sec.ez1, sec.ez2)) state.check.Fail(NotCheckable::BendingY);
     if (!BendingCheckable(state.force.Mz, sec.Iz, sec.ey1, sec.ey2)) state.check.Fail(NotCheckable::BendingZ);
-    if (!AllSizes(sec)) state.check.Fail(NotCheckable::SectionRange);
+    if (!state.section.inSizeRange) state.check.Fail(NotCheckable::SectionRange);
     if (!modulecore::IsPositiveQuantity(state.res.limitRatio)) state.check.Fail(NotCheckable::LimitRatio);
 }
 

@@ -16,7 +16,8 @@ enum SectionId : int {
 inline constexpr int kMaterialYieldStrength = 3;
 
 Forces ReadForces(codefw::CheckAccessors& in);
-SectionValues ReadSectionValues(codefw::CheckAccessors& in);
+// Reads every section value into read, and judges them.
+void ReadSection(codefw::CheckAccessors& in, SectionRead& read);
 
 // A definition code outside its map, forces, section values or a limit ratio that are not
 // finite, an area not above 1e-12, bending about an axis whose second moment or extreme-fibre

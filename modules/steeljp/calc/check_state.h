@@ -77,18 +77,27 @@ private:
     NotCheckable reason_ = NotCheckable::None;
 };
 
+// The section values as read, and what the input checks ask of them alone: judged once per read.
+struct SectionRead {
+    SectionValues values;
+    bool finite = false;       // every value finite
+    bool inSizeRange = false;  // every value a size: not negative, below 1e12
+};
+
 struct CheckState {
-    CheckState(codefw::CheckAccessors& accessors, const codefw::MembDefRecord& definition, CODE_Result& record)
-        : in(accessors), def(definition), res(record)
+    CheckState(codefw::CheckAccessors& accessors, const codefw::MembDefRecord& definition, CODE_Result& record,
+               const SectionRead& section)
+        : in(accessors), def(definition), res(record), sec(section.values), section(section)
     {
     }
 
     codefw::CheckAccessors& in;
     const codefw::MembDefRecord& def;
     CODE_Result& res;
+    const SectionValues& sec;
+    const SectionRead& section;
     SHORT group = 5;
     Forces force;
-    SectionValues sec;
     double memberLength = 0.0;
     Checkability check;
 };

@@ -87,9 +87,8 @@ int CODE_Calc::CheckMember()
     const SHORT shape = in_.GetSectionShape();
     if (IsUnsupportedShape(shape)) return NotCheckableStatus(NotCheckable::UnsupportedShape);
 
-    CheckState state{in_, *def, result_};
+    CheckState state{in_, *def, result_, Section()};
     state.force = ReadForces(in_);
-    state.sec = ReadSectionValues(in_);
     state.memberLength = in_.GetMemberLength();
     // Without calculation parameters the record's own admissible ratio stands.
     if (in_.HasCaseData()) result_.limitRatio = in_.GetCaseReal2();
@@ -107,6 +106,16 @@ int CODE_Calc::CheckMember()
     if (!PlainDoublesFinite(result_)) return NotCheckableStatus(NotCheckable::NonFinite);
     result_.status = status;
     return status;
+}
+
+const SectionRead& CODE_Calc::Section()
+{
+    const std::uint64_t version = in_.SectionVersion();
+    if (version != 0 && version == sectionVersion_) return section_;
+    ReadSection(in_, section_);
+    // The first read of a constant section is what makes it known as constant.
+    sectionVersion_ = in_.SectionVersion();
+    return section_;
 }
 
 int CODE_Calc::RunChecks(CheckState& state, SHORT shape)

@@ -2,6 +2,7 @@
 // Every input comes through the accessors; every finding goes into the results record.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "common/codefw/check_accessors.h"
@@ -33,8 +34,13 @@ private:
     int RunChecks(CheckState& state, SHORT shape);
     int NotCheckableStatus(NotCheckable reason) { return MarkNotCheckable(static_cast<LONG>(reason)); }
 
+    // The section values of the bound section, read again only when its version changes.
+    const SectionRead& Section();
+
     codefw::CheckAccessors& in_;
     CODE_Result result_;
+    SectionRead section_;
+    std::uint64_t sectionVersion_ = 0;
 };
 
 // The module's checks for the calculation driver.

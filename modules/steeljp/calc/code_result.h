@@ -218,13 +218,16 @@ inline constexpr LONG kStatusFailed = 0;
 inline constexpr LONG kStatusSlendernessLimit = -1;
 inline constexpr LONG kStatusNotCheckable = -2;  // unsupported section or data that cannot be checked
 
+// Every field at its default, built once: a reset copies it over the record in place.
+inline constexpr CODE_ResultFields kResultDefaults{};
+
 struct CODE_Result : CODE_ResultFields {
     // Not touched by Reset: the side of the last equivalent stress, and a field no check writes.
     LONG eqStressSide = 0;
     double reserved9 = 0.0;
     CODE_ResultText text;
 
-    void Reset() { static_cast<CODE_ResultFields&>(*this) = CODE_ResultFields{}; }
+    void Reset() { static_cast<CODE_ResultFields&>(*this) = kResultDefaults; }
 };
 
 }  // namespace steeljp

@@ -103,7 +103,7 @@ std::span<const ResultItem> ResultItems()
 
 bool PlainDoublesFinite(const CODE_Result& record)
 {
-    return modulecore::NumbersFinite(record, kCheckedDoubles);
+    return modulecore::NumbersFinite<kCheckedDoubles>(record);
 }
 
 }  // namespace steeljp

@@ -1,7 +1,9 @@
 // Condition keys: the answers that switch blocks of the report template on or off.
 #include <array>
+#include <optional>
 #include <initializer_list>
 
+#include "common/modulecore/name_index.h"
 #include "modules/steeljp/results/report_keys.h"
 #include "modules/steeljp/results/rtf_results.h"
 
@@ -124,9 +126,9 @@ std::span<const ConditionKey> ConditionKeys() { return kConditionKeys; }
 
 const ConditionKey* FindConditionKey(std::string_view key)
 {
-    for (const ConditionKey& entry : kConditionKeys)
-        if (entry.name == key) return &entry;
-    return nullptr;
+    static constexpr auto kIndex = modulecore::IndexByName(kConditionKeys);
+    const std::optional<std::size_t> found = kIndex.Find(key);
+    return found ? &kConditionKeys[*found] : nullptr;
 }
 
 }  // namespace steeljp

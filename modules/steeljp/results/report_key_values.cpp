@@ -1,7 +1,9 @@
 // Value keys: the lines that replace keys of the report template, in lookup order.
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "common/modulecore/name_index.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steeljp/results/report_keys.h"
 #include "modules/steeljp/results/result_item.h"
@@ -128,9 +130,9 @@ std::span<const ValueKey> ValueKeys() { return kValueKeys; }
 
 const ValueKey* FindValueKey(std::string_view key)
 {
-    for (const ValueKey& entry : kValueKeys)
-        if (entry.name == key) return &entry;
-    return nullptr;
+    static constexpr auto kIndex = modulecore::IndexByName(kValueKeys);
+    const std::optional<std::size_t> found = kIndex.Find(key);
+    return found ? &kValueKeys[*found] : nullptr;
 }
 
 std::string ValueKeyLine(RTF_Results& results, const ValueKey& key)

@@ -153,13 +153,15 @@ TEST(ResultsItemsProtocol, AUnitServiceFailureEmptiesTheCellAndSetsTheErrorFlag)
     host.Units().Log().FailCall(host::UnitService::SlotFormat, 0, E_FAIL);
     EXPECT_EQ(host.Text(1, 2), "");
     EXPECT_EQ(host.tables.GetError(), 1);
-    EXPECT_EQ(host.Text(1, 3), "MPa");
     host.Units().Log().ClearFaults();
     host.tables.Clear();
     host.Units().Log().FailCall(host::UnitService::SlotGetName, 0, E_FAIL);
     EXPECT_EQ(host.Text(1, 3), "");
     EXPECT_EQ(host.tables.GetError(), 1);
     EXPECT_EQ(host.Text(1, 2), "235");
+    // A text the host failed to make is not kept: asked again, it comes.
+    host.Units().Log().ClearFaults();
+    EXPECT_EQ(host.Text(1, 3), "MPa");
 }
 
 // A second view made by Assign answers with the same record and host data.

@@ -1,10 +1,12 @@
 // One whole AIJ-ASD 05 point check through the check accessors, from reading the forces to the
-// governing ratio. Fixed inputs: the members of the check tests.
+// governing ratio, beside the arithmetic control in the same run. Fixed inputs: the members of
+// the check tests.
 #include <benchmark/benchmark.h>
 
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/calc/testing/fake_check_accessors.h"
 #include "modules/steeljp/calc/testing/sample_members.h"
+#include "platform/testing/arithmetic_control.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ void BM_AnglePoint(benchmark::State& state)
     RunPointChecks(state, accessors);
 }
 BENCHMARK(BM_AnglePoint);
+
+void BM_Arithmetic(benchmark::State& state) { bench_control::RunArithmetic(state); }
+BENCHMARK(BM_Arithmetic);
 
 }  // namespace
 

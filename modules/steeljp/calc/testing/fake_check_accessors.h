@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -12,7 +13,7 @@
 
 namespace steeljp::testing {
 
-class FakeCheckAccessors final : public codefw::CheckAccessors {
+class FakeCheckAccessors : public codefw::CheckAccessors {
 public:
     static constexpr int kValueCount = 64;
     static constexpr int kSectionCount = 40;
@@ -43,7 +44,11 @@ public:
     {
         for (const auto& [id, v] : list) Section(id, v);
     }
-    void SectionWithFlag(int id, int flag, double v) { section_[flag != 0][Index(id, kSectionCount)] = v; }
+    void SectionWithFlag(int id, int flag, double v)
+    {
+        section_[flag != 0][Index(id, kSectionCount)] = v;
+        ++sectionVersion_;
+    }
     void Material(int item, double v) { material_[Index(item, kMaterialCount)] = v; }
 
     const codefw::MembDefRecord* GetMembDef() override { return hasDefinition ? &def : nullptr; }
@@ -51,6 +56,8 @@ public:
     SHORT GetSectionShape() override { return shape; }
     int GetSectionKind() override { return 1; }
     double GetSectionValue(int id, int flag) override { return Read(section_[flag != 0], id); }
+    // A new version after every change of a section value, as a host binds another section.
+    std::uint64_t SectionVersion() override { return sectionVersion_; }
     double GetMaterialValue(int item) override { return Read(material_, item); }
     bool HasCaseData() override { return hasCaseData; }
     double GetCaseReal2() override { return caseReal2; }
@@ -77,6 +84,7 @@ private:
     std::array<double, kValueCount> values_{};
     std::array<std::array<double, kSectionCount>, 2> section_{};
     std::array<double, kMaterialCount> material_{};
+    std::uint64_t sectionVersion_ = 1;
 };
 
 }  // namespace steeljp::testing

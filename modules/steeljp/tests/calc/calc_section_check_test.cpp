@@ -216,7 +216,8 @@ TEST(SectionCheck, WidthThicknessChecks)
 {
     FakeCheckAccessors a;
     CODE_Result res;
-    CheckState state(a, a.def, res);
+    const steeljp::SectionRead section;
+    CheckState state(a, a.def, res, section);
     res.webRatio = 50.0;
     EXPECT_EQ(steeljp::WebRatioCheck(state), 0.0);  // no limit: no check
     EXPECT_EQ(res.flags, 0);
@@ -251,7 +252,8 @@ TEST(SectionCheck, ShearRatioNeedsAShearStress)
 {
     FakeCheckAccessors a;
     CODE_Result res;
-    CheckState state(a, a.def, res);
+    const steeljp::SectionRead section;
+    CheckState state(a, a.def, res, section);
     res.fs = 9e7;
     res.tauY = 1e-6;
     EXPECT_EQ(steeljp::ShearRatio(state, 1), 0.0);

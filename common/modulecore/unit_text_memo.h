@@ -1,0 +1,40 @@
+// The texts of values and unit names that an object has had made, kept so that each is made
+// once: the host's number formatting and its UTF-16 text are paid for once per value, not once
+// per line that shows it. Only what was made successfully is kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace modulecore {
+
+class UnitTextMemo {
+public:
+    // The kept text of value of kind raised to exponent; null when none is kept.
+    const std::string* FindValue(int kind, double value, double exponent) const;
+    void KeepValue(int kind, double value, double exponent, const std::string& text);
+    // The kept unit name of kind; null when none is kept.
+    const std::string* FindName(int kind) const;
+    void KeepName(int kind, const std::string& name);
+    // Forgets every text: the unit system or the unit service changed.
+    void Clear();
+
+private:
+    // By bits: a value and its text stay paired exactly (0.0 and -0.0 apart).
+    struct ValueKey {
+        int kind = 0;
+        std::uint64_t value = 0;
+        std::uint64_t exponent = 0;
+        bool operator==(const ValueKey&) const = default;
+    };
+    struct ValueKeyHash {
+        std::size_t operator()(const ValueKey& key) const;
+    };
+    static ValueKey KeyOf(int kind, double value, double exponent);
+
+    std::unordered_map<ValueKey, std::string, ValueKeyHash> values_;
+    std::unordered_map<int, std::string> names_;
+};
+
+}  // namespace modulecore
