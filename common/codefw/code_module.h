@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/codefw/code_check.h"
+#include "common/codefw/definition_record.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
@@ -23,6 +24,7 @@ struct ModuleDefinition {
     CreateCodeCheckFn createCheck = nullptr;  // the module's checks; none: nothing is checkable
     CreateMemberResultsFn createResults = nullptr;  // the module's results; none: no results object
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
+    CreateDefinitionRecordFn createRecord = nullptr;   // the module's record; none: no definition object
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
 };
 

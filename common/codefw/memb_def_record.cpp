@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/codefw/module_context.h"
 
 namespace codefw {
 
@@ -42,15 +41,6 @@ void SetOtherMemberType(MembDefRecord& record)
 }
 
 }  // namespace
-
-TextSource ContextTexts(const ModuleContext& context)
-{
-    return [&context](UINT id) {
-        std::string text;
-        if (context.LoadResString(id, text) != modulecore::kResourceDone) text.clear();
-        return text;
-    };
-}
 
 void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource& texts)
 {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "common/codefw/buck_axis_block.h"
+#include "common/codefw/definition_record.h"
 #include "common/modulecore/point_lists.h"
 #include "common/modulecore/text_source.h"
 #include "platform/com/types.h"
 
 namespace codefw {
-
-class ModuleContext;
 
 using modulecore::kPointListCount;
 using modulecore::PointCount;
@@ -27,36 +27,10 @@ using modulecore::PointPair;
 using modulecore::TextSource;
 
 inline constexpr int kLimitCount = 4;
-inline constexpr int kBuckItemCount = 6;
 
 // Buckling and flange types that take their lengths from a point list.
 inline constexpr SHORT kBuckTypeFromPoints = 14;   // buckTypeY: list 1, buckTypeZ: list 2
 inline constexpr SHORT kFlangeTypeFromPoints = 6;  // uppFlangeType: list 3, lowFlangeType: list 4
-
-struct BuckSettings {
-    LONG mode1 = 2;
-    LONG mode2 = 2;
-    double factor1 = 1.0;
-    double factor2 = 1.0;
-    double factor3 = 0.5;
-    double factor4 = 0.5;
-    LONG option = 1;
-
-    bool operator==(const BuckSettings&) const = default;
-};
-
-// Adjoining-members buckling data of one axis: six items, then the settings.
-struct BuckAxisBlock {
-    std::array<LONG, kBuckItemCount> itemHasValues{0, 0, 0, 0, 0, 0};
-    std::array<SHORT, kBuckItemCount> itemKindA{1, 1, 1, 1, 1, 1};
-    std::array<SHORT, kBuckItemCount> itemKindB{2, 2, 2, 2, 2, 2};
-    std::array<std::vector<LONG>, kBuckItemCount> itemList{};
-    std::array<double, kBuckItemCount> itemValue1{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    std::array<double, kBuckItemCount> itemValue2{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    BuckSettings settings;
-
-    bool operator==(const BuckAxisBlock&) const = default;
-};
 
 struct MembDefRecordBase {
     SHORT buckTypeY = 7;
@@ -123,13 +97,6 @@ struct MembDefRecord : MembDefPoints {
     // Field by field; doubles compare as numbers (a NaN field never compares equal).
     bool operator==(const MembDefRecord&) const = default;
 };
-
-// A member length at or below 1e-12 m is no length: a relative length -f stays unresolved.
-inline bool HasMemberLength(double length) { return length > 1e-12; }
-
-// The strings of a module context's language library (held by reference: the context outlives
-// the call).
-TextSource ContextTexts(const ModuleContext& context);
 
 // Replaces record with the defaults of a member type (3, 4, any other); the name comes from
 // texts and stays empty when texts has none.

@@ -83,6 +83,8 @@ constexpr modulecore::ParamKeyAccess<MembDefRecord> kAccess{kBindings};
 
 }  // namespace
 
+const modulecore::ParamKeyAccess<MembDefRecord>& MembDefKeys() { return kAccess; }
+
 int IsKeySupported(LONG id) { return kAccess.IsKeySupported(id); }
 
 int ListKeys(HostDataStream* stream) { return kAccess.ListKeys(stream); }

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "common/codefw/memb_def_record.h"
+#include "common/modulecore/param_key_access.h"
 #include "common/modulecore/param_key_codes.h"
 #include "hostapi/host_data_stream.h"
 
 namespace codefw {
 
+// The key table over the record.
+const modulecore::ParamKeyAccess<MembDefRecord>& MembDefKeys();
 // 1 for the fifteen supported key ids, else 0.
 int IsKeySupported(LONG id);
 // Writes the supported names in table order as strings (the caller resets the stream first);

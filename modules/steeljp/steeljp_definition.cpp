@@ -10,6 +10,7 @@
 #include "common/codeui/framework_dialogs.h"
 #include "modules/steeljp/adjoin/adjoin_service.h"
 #include "modules/steeljp/calc/code_calc.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/results/mres_results.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/steeljp_names.h"
@@ -65,6 +66,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createCheck = &steeljp::CreateAijCheck,
         .createResults = &steeljp::CreateMemberResults,
         .createAdjoin = &steeljp::CreateAdjoinService,
+        .createRecord = &steeljp::CreateDefinitionRecord,
         .dialogs = &codeui::FrameworkDialogs(),
     };
     return definition;

@@ -1,0 +1,37 @@
+#include "common/codefw/definition_record.h"
+
+#include "common/codefw/module_context.h"
+
+namespace codefw {
+
+TextSource ContextTexts(const ModuleContext& context)
+{
+    return [&context](UINT id) {
+        std::string text;
+        if (context.LoadResString(id, text) != modulecore::kResourceDone) text.clear();
+        return text;
+    };
+}
+
+ConstRecordParts AsConst(const RecordParts& p)
+{
+    return {
+        .name = p.name,
+        .pointFlags = p.pointFlags,
+        .pointEditModes = p.pointEditModes,
+        .pointLists = p.pointLists,
+        .lengths = {p.lengths[0], p.lengths[1], p.lengths[2], p.lengths[3]},
+        .limitOn = p.limitOn,
+        .limitValue = p.limitValue,
+        .deflCheckOn = p.deflCheckOn,
+        .deflCheckExtra = p.deflCheckExtra,
+        .deflValues = {p.deflValues[0], p.deflValues[1]},
+        .lengthTypes = {p.lengthTypes[0], p.lengthTypes[1], p.lengthTypes[2], p.lengthTypes[3]},
+        .lengthFactors = {p.lengthFactors[0], p.lengthFactors[1], p.lengthFactors[2], p.lengthFactors[3]},
+        .options = {p.options[0], p.options[1]},
+        .loadTypes = {p.loadTypes[0], p.loadTypes[1]},
+        .buckAxes = {p.buckAxes[0], p.buckAxes[1]},
+    };
+}
+
+}  // namespace codefw

@@ -1,0 +1,115 @@
+// A module's member-definition record behind one handle. The framework copies, compares,
+// initialises, streams and keys a record through it and reaches the parts its slots touch
+// through pointers; only the module's own checks and dialogs see the struct behind it
+// (module_record.h).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "common/codefw/buck_axis_block.h"
+#include "common/modulecore/param_key_codes.h"
+#include "common/modulecore/point_lists.h"
+#include "common/modulecore/text_source.h"
+#include "hostapi/host_data_stream.h"
+
+namespace codefw {
+
+class ModuleContext;
+
+using modulecore::TextSource;
+
+// The strings of a module context's language library (held by reference: the context outlives
+// the call).
+TextSource ContextTexts(const ModuleContext& context);
+
+// A member length at or below 1e-12 m is no length: a relative length -f stays unresolved.
+inline bool HasMemberLength(double length) { return length > 1e-12; }
+
+// Subjects of lengths, limits and length choices: 1, 2 the axes y, z; 3, 4 the upper and lower
+// flange. Subject k is index k - 1.
+inline constexpr int kSubjectCount = 4;
+
+// Pointers into one record for the parts the framework's slots touch; null where the module's
+// record has no such part. Valid while the record lives.
+template <bool Const>
+struct BasicRecordParts {
+    template <class T>
+    using Ptr = std::conditional_t<Const, const T*, T*>;
+
+    Ptr<std::string> name = nullptr;
+    // The points part: the flag word (modulecore/point_lists.h), the edit modes, the lists.
+    Ptr<LONG> pointFlags = nullptr;
+    Ptr<std::array<SHORT, modulecore::kPointListCount>> pointEditModes = nullptr;
+    Ptr<modulecore::PointLists> pointLists = nullptr;
+    // The member's lengths by subject (-f: f times the member length): two or four.
+    std::array<Ptr<double>, kSubjectCount> lengths{};
+    // Deflection limits by subject (switch and divisor n of L/n), the check mode and its values.
+    Ptr<std::array<LONG, kSubjectCount>> limitOn = nullptr;
+    Ptr<std::array<double, kSubjectCount>> limitValue = nullptr;
+    Ptr<LONG> deflCheckOn = nullptr;
+    Ptr<LONG> deflCheckExtra = nullptr;
+    std::array<Ptr<double>, 2> deflValues{};
+    // The length choice (picture index) of each subject and the factor it implies.
+    std::array<Ptr<SHORT>, kSubjectCount> lengthTypes{};
+    std::array<Ptr<double>, kSubjectCount> lengthFactors{};
+    // The host's options 1 and 2, and the two lateral-load types.
+    std::array<Ptr<LONG>, 2> options{};
+    std::array<Ptr<SHORT>, 2> loadTypes{};
+    // The adjoining-members buckling blocks of y and z; null when the module has none.
+    std::array<Ptr<BuckAxisBlock>, 2> buckAxes{};
+};
+
+using RecordParts = BasicRecordParts<false>;
+using ConstRecordParts = BasicRecordParts<true>;
+
+ConstRecordParts AsConst(const RecordParts& parts);
+
+class DefinitionRecord {
+public:
+    virtual ~DefinitionRecord() = default;
+
+    virtual std::unique_ptr<DefinitionRecord> Clone() const = 0;
+    // Takes the contents of a record of the same module; another module's record throws
+    // std::logic_error and leaves this one unchanged.
+    virtual void Assign(const DefinitionRecord& other) = 0;
+    // Field by field; doubles compare as numbers. Another module's record is never equal.
+    virtual bool Equals(const DefinitionRecord& other) const = 0;
+
+    // Replaces the record with the defaults of a member type; the name comes from texts.
+    virtual void Initialise(LONG memberType, const TextSource& texts) = 0;
+    // Resets the stream and writes the record: 1 written, 0 at the first failed operation.
+    virtual int Write(HostDataStream* stream) const = 0;
+    // Reads the record from the start of the stream into a temporary and keeps it only when the
+    // whole read succeeded (1); 0 leaves the record unchanged. A memberLength above 0 turns a
+    // relative length -f into f * memberLength.
+    virtual int Read(HostDataStream* stream, double memberLength, const TextSource& texts) = 0;
+    // With a memberLength above 0, a relative length -f becomes f * memberLength.
+    virtual void ResolveRelativeLengths(double memberLength) = 0;
+    // True when every coded field lies within the module's code domains.
+    virtual bool HasKnownCodes() const = 0;
+
+    // The module's parameter keys (modulecore/param_key_access.h).
+    virtual int IsKeySupported(LONG id) const = 0;
+    virtual int ListKeys(HostDataStream* stream) const = 0;
+    virtual modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream) = 0;
+    virtual int GetByKey(std::string_view name, HostDataStream* stream) const = 0;
+
+    RecordParts Parts() { return PartsOf(); }
+    ConstRecordParts Parts() const { return AsConst(const_cast<DefinitionRecord*>(this)->PartsOf()); }
+
+protected:
+    DefinitionRecord() = default;
+    DefinitionRecord(const DefinitionRecord&) = default;
+    DefinitionRecord& operator=(const DefinitionRecord&) = default;
+
+    virtual RecordParts PartsOf() = 0;
+};
+
+// Makes a new record of the module with the defaults its struct starts with.
+using CreateDefinitionRecordFn = std::unique_ptr<DefinitionRecord> (*)();
+
+}  // namespace codefw

@@ -1,0 +1,49 @@
+#include "modules/steeljp/definition/steeljp_record.h"
+
+#include "common/codefw/memb_def_codes.h"
+#include "common/codefw/memb_def_stream.h"
+#include "common/codefw/norm_param_keys.h"
+
+namespace steeljp {
+namespace {
+
+using codefw::MembDefRecord;
+
+codefw::RecordParts PartsOf(MembDefRecord& r)
+{
+    return {
+        .name = &r.name,
+        .pointFlags = &r.pointFlags,
+        .pointEditModes = &r.pointEditMode,
+        .pointLists = &r.points,
+        .lengths = {&r.buckLengthY, &r.buckLengthZ, nullptr, nullptr},
+        .limitOn = &r.limitOn,
+        .limitValue = &r.limitValue,
+        .deflCheckOn = &r.deflCheckOn,
+        .deflCheckExtra = &r.deflCheckExtra,
+        .deflValues = {&r.deflValue1, &r.deflValue2},
+        .lengthTypes = {&r.buckTypeY, &r.buckTypeZ, &r.uppFlangeType, &r.lowFlangeType},
+        .lengthFactors = {&r.buckFactorY, &r.buckFactorZ, &r.uppFlangeFactor, &r.lowFlangeFactor},
+        .options = {&r.deflOption, &r.isPipe},
+        .loadTypes = {&r.lbmType1, &r.lbmType2},
+        .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
+    };
+}
+
+}  // namespace
+
+std::unique_ptr<codefw::DefinitionRecord> CreateDefinitionRecord()
+{
+    static const codefw::RecordDescription<MembDefRecord> description{
+        .initialise = &codefw::InitMembDefRecord,
+        .write = &codefw::WriteMembDefRecord,
+        .read = &codefw::ReadMembDefRecord,
+        .resolveRelativeLengths = &codefw::ResolveRelativeLengths,
+        .hasKnownCodes = &codefw::HasKnownCodes,
+        .keys = codefw::MembDefKeys(),
+        .parts = &PartsOf,
+    };
+    return std::make_unique<SteeljpRecord>(description);
+}
+
+}  // namespace steeljp

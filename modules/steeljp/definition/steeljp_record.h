@@ -1,0 +1,17 @@
+// steeljp's member-definition record behind the framework's handle.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/definition_record.h"
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/module_record.h"
+
+namespace steeljp {
+
+using SteeljpRecord = codefw::ModuleRecord<codefw::MembDefRecord>;
+
+// A new record with the defaults of the struct.
+std::unique_ptr<codefw::DefinitionRecord> CreateDefinitionRecord();
+
+}  // namespace steeljp
