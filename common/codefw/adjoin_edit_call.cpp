@@ -30,8 +30,9 @@ void AdjoinEditCall::Setup(CWnd* owner, int axis, MembDefRecord* record)
     if (!own_ || !record) return;
     const int bound = axis == 1 ? 1 : 0;
     const ADJOIN_Input input = AdjoinInputOfAxis(bound, *record);
-    WriteBuckAxisToHost(bound, *record, tool.Get());
-    own_->SetInput(&input, bound == 0 ? &record->buckAxisY : &record->buckAxisZ, owner, nullptr);
+    BuckAxisBlock& block = bound == 0 ? record->buckAxisY : record->buckAxisZ;
+    WriteBuckAxisToHost(block, tool.Get());
+    own_->SetInput(&input, &block, owner, nullptr);
 }
 
 LONG AdjoinEditCall::Run()

@@ -109,10 +109,9 @@ bool GetSettings(HostBucklingData* host, BuckSettings& s)
 
 }  // namespace
 
-int WriteBuckAxisToHost(int axis, const MembDefRecord& record, HostBucklingData* host)
+int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host)
 {
     if (!host) return 0;
-    const BuckAxisBlock& block = axis == 0 ? record.buckAxisY : record.buckAxisZ;
     if (FAILED(host->Clear()) || !PutSettings(host, block.settings)) return 0;
     StreamPtr stream;
     for (int i = 0; i < kBuckItemCount; ++i)

@@ -2,7 +2,7 @@
 // adjoining-members tool. The host object stays the caller's: no reference is taken or given up.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/buck_axis_block.h"
 #include "hostapi/host_buckling_data.h"
 
 namespace codefw {
@@ -17,9 +17,9 @@ inline constexpr LONG BuckListCode(int i)
     return i + 7;
 }
 
-// Clears the host object and sends buckAxisY (axis 0) or buckAxisZ (any other axis):
-// 1 done, 0 at the first failed operation or when no list stream can be made.
-int WriteBuckAxisToHost(int axis, const MembDefRecord& record, HostBucklingData* host);
+// Clears the host object and sends block: 1 done, 0 at the first failed operation or when no
+// list stream can be made.
+int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host);
 // Reads the host's data into block: 1 done, 0 at the first failed operation (the fields read
 // so far are kept).
 int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block);

@@ -1,8 +1,7 @@
 #include "common/codefw/co_norm_code_service.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
+#include "common/codefw/definition_record.h"
 #include "common/codefw/own_object.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
@@ -20,9 +19,11 @@ HRESULT CoNormCodeService::CreateMemberDefinition(LONG memberType, IQDsnMembDef*
         if (!created) return E_FAIL;
         platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
         if (!stream) return E_FAIL;
-        MembDefRecord record;
-        InitMembDefRecord(memberType, record, ContextTexts(module.Context()));
-        if (!WriteMembDefRecord(record, stream.Get()) || FAILED(created->Load(stream.Get()))) return E_FAIL;
+        const CreateDefinitionRecordFn create = module.Definition().createRecord;
+        const std::unique_ptr<DefinitionRecord> record = create ? create() : nullptr;
+        if (!record) return E_FAIL;
+        record->Initialise(memberType, ContextTexts(module.Context()));
+        if (!record->Write(stream.Get()) || FAILED(created->Load(stream.Get()))) return E_FAIL;
         *definition = created.Detach();
         return S_OK;
     });

@@ -107,7 +107,7 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
         adjoining->modulus = data.GetMaterialValue(kModulusItem);
     }
     // The tool's data are the axis block; the service reads them back before it computes.
-    if (!WriteBuckAxisToHost(axis, record, tool)) return E_FAIL;
+    if (!WriteBuckAxisToHost(*bound.block, tool)) return E_FAIL;
     double factor = 0.0;
     if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
     *bound.factor = factor;

@@ -2,7 +2,8 @@
 #include "common/codefw/co_norm_memb_def.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/memb_def_stream.h"
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/module_record.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"
 #include "platform/com/bstr.h"
@@ -19,12 +20,13 @@ constexpr SHORT kHostSupportWithoutEquivalent = 1000;
 // Limit entries: subjects 1 and 2 are the axes, 3 and 4 the flanges.
 bool IsAxis(LONG which) { return which == 1 || which == 2; }
 bool IsFlange(LONG which) { return which == 3 || which == 4; }
+bool IsSubject(LONG which) { return which >= 1 && which <= kSubjectCount; }
 
-// The limit entry of a subject when the slot serves it, else null.
+// The limit entry of a subject when the slot serves it and the record has limits, else null.
 template <class T>
-T* LimitEntry(std::array<T, kLimitCount>& entries, LONG which, bool served)
+T* LimitEntry(std::array<T, kSubjectCount>* entries, LONG which, bool served)
 {
-    return served ? &entries[which - 1] : nullptr;
+    return served && entries ? &(*entries)[which - 1] : nullptr;
 }
 
 template <class T>
@@ -44,6 +46,12 @@ HRESULT GetEntry(const T* entry, T* out)
     return S_OK;
 }
 
+// The length a subject keeps; null for one without (the flanges of a record with two lengths).
+double* LengthOf(const RecordParts& parts, LONG which)
+{
+    return IsSubject(which) ? parts.lengths[which - 1] : nullptr;
+}
+
 // A factor of the picture of a choice, kept only when it is a factor and not a marker.
 void TakeBucklingFactor(SHORT type, double& factor)
 {
@@ -60,31 +68,46 @@ void TakeFlangeFactor(SHORT type, double& factor)
 
 }  // namespace
 
+HRESULT CoNormMembDef::FinalConstruct()
+{
+    const CreateDefinitionRecordFn create = ThisModuleDefinition().createRecord;
+    return modulecore::Guarded([&] {
+        record_ = create ? create() : nullptr;
+        return record_ ? S_OK : E_FAIL;
+    });
+}
+
 void CoNormMembDef::RecomputeFactors()
 {
-    TakeBucklingFactor(record_.buckTypeY, record_.buckFactorY);
-    TakeBucklingFactor(record_.buckTypeZ, record_.buckFactorZ);
-    TakeFlangeFactor(record_.uppFlangeType, record_.uppFlangeFactor);
-    TakeFlangeFactor(record_.lowFlangeType, record_.lowFlangeFactor);
+    const RecordParts parts = record_->Parts();
+    for (int subject = 0; subject < kSubjectCount; ++subject) {
+        SHORT* type = parts.lengthTypes[subject];
+        double* factor = parts.lengthFactors[subject];
+        if (!type || !factor) continue;
+        if (IsAxis(subject + 1))
+            TakeBucklingFactor(*type, *factor);
+        else
+            TakeFlangeFactor(*type, *factor);
+    }
     changed_ = false;
 }
 
-const MembDefRecord& CoNormMembDef::SavedRecord()
+const DefinitionRecord& CoNormMembDef::SavedRecord()
 {
     if (changed_) RecomputeFactors();
-    return record_;
+    return *record_;
 }
 
 HRESULT CoNormMembDef::Save(HostDataStream* stream)
 {
-    return WriteMembDefRecord(SavedRecord(), stream) ? S_OK : E_FAIL;
+    return SavedRecord().Write(stream) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::CopyRecord(MembDefRecord* into)
 {
     if (!into) return E_POINTER;
     return modulecore::Guarded([&] {
-        *into = SavedRecord();
+        *into = RecordAs<MembDefRecord>(SavedRecord());
         return S_OK;
     });
 }
@@ -93,7 +116,7 @@ HRESULT CoNormMembDef::Load(HostDataStream* stream)
 {
     // A stream that breaks off part-way leaves the definition as it was.
     const TextSource texts = ContextTexts(ThisModule().Context());
-    return TryReadMembDefRecord(stream, record_, -1.0, texts) ? S_OK : E_FAIL;
+    return record_->Read(stream, -1.0, texts) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::GetTag(LONG* tag) { return Give<LONG>(tag, tag_); }
@@ -107,20 +130,19 @@ HRESULT CoNormMembDef::PutTag(LONG tag)
 HRESULT CoNormMembDef::GetName(BSTR* name)
 {
     if (!name) return E_POINTER;
-    *name = platform::AllocBstr(record_.name);
+    *name = platform::AllocBstr(*record_->Parts().name);
     return *name ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CoNormMembDef::PutName(BSTR name)
 {
-    record_.name = platform::BstrToUtf8(name);
+    *record_->Parts().name = platform::BstrToUtf8(name);
     return S_OK;
 }
 
 HRESULT CoNormMembDef::PutLengthFactor(LONG which, double value)
 {
-    if (which == 1) record_.buckLengthY = value;
-    else if (which == 2) record_.buckLengthZ = value;
+    if (double* length = LengthOf(record_->Parts(), which)) *length = value;
     else if (!IsFlange(which)) return E_FAIL;
     return S_OK;
 }
@@ -128,8 +150,7 @@ HRESULT CoNormMembDef::PutLengthFactor(LONG which, double value)
 HRESULT CoNormMembDef::GetLengthFactor(LONG which, double* value)
 {
     if (!value) return E_POINTER;
-    if (which == 1) *value = record_.buckLengthY;
-    else if (which == 2) *value = record_.buckLengthZ;
+    if (const double* length = LengthOf(record_->Parts(), which)) *value = *length;
     else if (IsFlange(which)) *value = 1.0;
     else return E_FAIL;
     return S_OK;
@@ -137,72 +158,69 @@ HRESULT CoNormMembDef::GetLengthFactor(LONG which, double* value)
 
 HRESULT CoNormMembDef::PutAxisFlag(LONG which, LONG on)
 {
-    return PutEntry(LimitEntry(record_.limitOn, which, IsAxis(which)), on);
+    return PutEntry(LimitEntry(record_->Parts().limitOn, which, IsAxis(which)), on);
 }
 
 HRESULT CoNormMembDef::GetAxisFlag(LONG which, LONG* on)
 {
-    return GetEntry(LimitEntry(record_.limitOn, which, IsAxis(which)), on);
+    return GetEntry(LimitEntry(record_->Parts().limitOn, which, IsAxis(which)), on);
 }
 
 HRESULT CoNormMembDef::PutAxisValue(LONG which, double value)
 {
-    return PutEntry(LimitEntry(record_.limitValue, which, IsAxis(which)), value);
+    return PutEntry(LimitEntry(record_->Parts().limitValue, which, IsAxis(which)), value);
 }
 
 HRESULT CoNormMembDef::GetAxisValue(LONG which, double* value)
 {
-    return GetEntry(LimitEntry(record_.limitValue, which, IsAxis(which)), value);
+    return GetEntry(LimitEntry(record_->Parts().limitValue, which, IsAxis(which)), value);
 }
 
 HRESULT CoNormMembDef::PutFlangeFlag(LONG which, LONG on)
 {
-    return PutEntry(LimitEntry(record_.limitOn, which, IsFlange(which)), on);
+    return PutEntry(LimitEntry(record_->Parts().limitOn, which, IsFlange(which)), on);
 }
 
 HRESULT CoNormMembDef::GetFlangeFlag(LONG which, LONG* on)
 {
-    return GetEntry(LimitEntry(record_.limitOn, which, IsFlange(which)), on);
+    return GetEntry(LimitEntry(record_->Parts().limitOn, which, IsFlange(which)), on);
 }
 
 HRESULT CoNormMembDef::PutFlangeValue(LONG which, double value)
 {
-    return PutEntry(LimitEntry(record_.limitValue, which, IsFlange(which)), value);
+    return PutEntry(LimitEntry(record_->Parts().limitValue, which, IsFlange(which)), value);
 }
 
 HRESULT CoNormMembDef::GetFlangeValue(LONG which, double* value)
 {
-    return GetEntry(LimitEntry(record_.limitValue, which, IsFlange(which)), value);
+    return GetEntry(LimitEntry(record_->Parts().limitValue, which, IsFlange(which)), value);
 }
 
 HRESULT CoNormMembDef::PutCheckMode(LONG mode)
 {
-    if (mode < 1 || mode > 3) return E_FAIL;
-    record_.deflCheckOn = mode == 1 ? 0 : 1;
-    if (mode != 1) record_.deflCheckExtra = mode == 3 ? 1 : 0;
+    const RecordParts parts = record_->Parts();
+    if (mode < 1 || mode > 3 || !parts.deflCheckOn || !parts.deflCheckExtra) return E_FAIL;
+    *parts.deflCheckOn = mode == 1 ? 0 : 1;
+    if (mode != 1) *parts.deflCheckExtra = mode == 3 ? 1 : 0;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetCheckMode(LONG* mode)
 {
-    if (record_.deflCheckOn == 0) return Give<LONG>(mode, 1);
-    return Give<LONG>(mode, record_.deflCheckExtra == 0 ? 2 : 3);
+    const RecordParts parts = record_->Parts();
+    if (!parts.deflCheckOn || !parts.deflCheckExtra) return mode ? E_FAIL : E_POINTER;
+    if (*parts.deflCheckOn == 0) return Give<LONG>(mode, 1);
+    return Give<LONG>(mode, *parts.deflCheckExtra == 0 ? 2 : 3);
 }
 
 HRESULT CoNormMembDef::PutModeValue(LONG which, double value)
 {
-    if (which == 1) record_.deflValue1 = value;
-    else if (which == 2) record_.deflValue2 = value;
-    else return E_FAIL;
-    return S_OK;
+    return PutEntry(which == 1 || which == 2 ? record_->Parts().deflValues[which - 1] : nullptr, value);
 }
 
 HRESULT CoNormMembDef::GetModeValue(LONG which, double* value)
 {
-    if (!value) return E_POINTER;
-    if (which == 1) return Give(value, record_.deflValue1);
-    if (which == 2) return Give(value, record_.deflValue2);
-    return E_FAIL;
+    return GetEntry(which == 1 || which == 2 ? record_->Parts().deflValues[which - 1] : nullptr, value);
 }
 
 }  // namespace codefw

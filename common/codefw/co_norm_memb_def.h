@@ -8,7 +8,9 @@
 // 48 fail); subjects 3 and 4 keep no buckling length (13 ignores them, 14 answers 1.0).
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
+#include <memory>
+
+#include "common/codefw/definition_record.h"
 #include "common/codefw/memb_def_record_source.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comobject.h"
@@ -17,6 +19,9 @@ namespace codefw {
 
 class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IMembDefRecordSource> {
 public:
+    // Makes the module's record; fails when the module has none.
+    HRESULT FinalConstruct();
+
     HRESULT Save(HostDataStream* stream) override;
     HRESULT Load(HostDataStream* stream) override;
     HRESULT GetTag(LONG* tag) override;
@@ -77,19 +82,22 @@ public:
     HRESULT CopyRecord(MembDefRecord* into) override;
 
     // The definition itself, for the module's own objects that hold this one directly.
-    const MembDefRecord& Record() const { return record_; }
-    MembDefRecord& Record() { return record_; }
+    const DefinitionRecord& Record() const { return *record_; }
+    DefinitionRecord& Record() { return *record_; }
 
 private:
     // Factors implied by the picture choices, written before a changed definition is saved.
     void RecomputeFactors();
     // The record as it is saved: with the factors of changed picture choices.
-    const MembDefRecord& SavedRecord();
+    const DefinitionRecord& SavedRecord();
     bool UsesAdjoining(LONG which) const;
+    LONG* Option(int which);
+    HRESULT GetOption(int which, LONG* value);
+    HRESULT PutOption(int which, LONG value);
 
     bool changed_ = false;
     SHORT tag_ = 0;
-    MembDefRecord record_;
+    std::unique_ptr<DefinitionRecord> record_;
     double memberLength_ = 0.0;
 };
 

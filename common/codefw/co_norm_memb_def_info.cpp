@@ -4,9 +4,10 @@
 
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/code_module.h"
-#include "common/codefw/norm_param_keys.h"
 #include "platform/com/bstr.h"
 #include "common/modulecore/out_value.h"
+
+#include <utility>
 
 namespace codefw {
 namespace {
@@ -20,12 +21,22 @@ constexpr LONG kMaterialSteel = 1;
 
 bool CoNormMembDef::UsesAdjoining(LONG which) const
 {
-    return IsAdjoiningType(which == 1 ? record_.buckTypeY : record_.buckTypeZ);
+    const SHORT* type = record_->Parts().lengthTypes[which == 1 ? 0 : 1];
+    return type && IsAdjoiningType(*type);
 }
 
+// Both load types 1 is the default load; a record without them keeps the default.
 HRESULT CoNormMembDef::GetNonDefaultLoad(LONG* nonDefault)
 {
-    return Give<LONG>(nonDefault, record_.lbmType1 == 1 && record_.lbmType2 == 1 ? 0 : 1);
+    const ConstRecordParts parts = std::as_const(*record_).Parts();
+    const bool byDefault = !parts.loadTypes[0] || !parts.loadTypes[1] || (*parts.loadTypes[0] == 1 && *parts.loadTypes[1] == 1);
+    return Give<LONG>(nonDefault, byDefault ? 0 : 1);
+}
+
+// The host's option word which (0, 1), or null when the record keeps none.
+LONG* CoNormMembDef::Option(int which)
+{
+    return record_->Parts().options[which];
 }
 
 HRESULT CoNormMembDef::GetDefaultPointPositions(double* first, double* second)
@@ -36,19 +47,26 @@ HRESULT CoNormMembDef::GetDefaultPointPositions(double* first, double* second)
     return S_OK;
 }
 
-HRESULT CoNormMembDef::GetOption1(LONG* value) { return Give(value, record_.deflOption); }
+HRESULT CoNormMembDef::GetOption1(LONG* value) { return GetOption(0, value); }
 
-HRESULT CoNormMembDef::PutOption1(LONG value)
+HRESULT CoNormMembDef::PutOption1(LONG value) { return PutOption(0, value); }
+
+HRESULT CoNormMembDef::GetOption2(LONG* value) { return GetOption(1, value); }
+
+HRESULT CoNormMembDef::PutOption2(LONG value) { return PutOption(1, value); }
+
+HRESULT CoNormMembDef::GetOption(int which, LONG* value)
 {
-    record_.deflOption = value;
-    return S_OK;
+    if (!value) return E_POINTER;
+    const LONG* option = Option(which);
+    return option ? Give(value, *option) : E_FAIL;
 }
 
-HRESULT CoNormMembDef::GetOption2(LONG* value) { return Give(value, record_.isPipe); }
-
-HRESULT CoNormMembDef::PutOption2(LONG value)
+HRESULT CoNormMembDef::PutOption(int which, LONG value)
 {
-    record_.isPipe = value;
+    LONG* option = Option(which);
+    if (!option) return E_FAIL;
+    *option = value;
     return S_OK;
 }
 
@@ -110,15 +128,15 @@ HRESULT CoNormMembDef::Reserved59(LONG, LONG* result, LONG) { return Give<LONG>(
 HRESULT CoNormMembDef::GetParamNames(HostDataStream* stream)
 {
     if (!stream || FAILED(stream->Reset())) return E_FAIL;
-    return ListKeys(stream) ? S_OK : E_FAIL;
+    return record_->ListKeys(stream) ? S_OK : E_FAIL;
 }
 
 // A value outside the key's codes is the host's wrong argument; any other failure is E_FAIL.
 HRESULT CoNormMembDef::ParamByName(BSTR name, LONG put, HostDataStream* stream)
 {
     const std::string key = platform::BstrToUtf8(name);
-    if (!put) return GetByKey(key, stream, record_) ? S_OK : E_FAIL;
-    const modulecore::ParamPutResult result = SetByKey(key, stream, record_);
+    if (!put) return record_->GetByKey(key, stream) ? S_OK : E_FAIL;
+    const modulecore::ParamPutResult result = record_->SetByKey(key, stream);
     if (result == modulecore::kParamPutRefused) return E_INVALIDARG;
     if (result != modulecore::kParamPutDone) return E_FAIL;
     changed_ = true;

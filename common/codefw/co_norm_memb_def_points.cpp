@@ -2,6 +2,7 @@
 // points and buckling data with the host's tools.
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/memb_def_record.h"
 #include "common/modulecore/flag_bits.h"
 #include "common/modulecore/points_editor_exchange.h"
 #include "hostapi/host_buckling_data.h"
@@ -15,15 +16,17 @@ using modulecore::IsPointList;
 using modulecore::IsPointOption;
 using modulecore::SetFlagBits;
 
-// The type that switches list which (1..4) to its points.
-bool UsesPoints(const MembDefRecord& record, LONG which)
+// Whether the length choice of list which (1..4) takes its lengths from the list's points.
+bool UsesPoints(const RecordParts& parts, LONG which)
 {
-    switch (which) {
-    case 1: return record.buckTypeY == kBuckTypeFromPoints;
-    case 2: return record.buckTypeZ == kBuckTypeFromPoints;
-    case 3: return record.uppFlangeType == kFlangeTypeFromPoints;
-    default: return record.lowFlangeType == kFlangeTypeFromPoints;
-    }
+    const SHORT* type = parts.lengthTypes[which - 1];
+    return type && *type == (which <= 2 ? kBuckTypeFromPoints : kFlangeTypeFromPoints);
+}
+
+// The list which (1..4), or null when which is no list or the record keeps no points.
+PointList* ListOf(const RecordParts& parts, LONG which)
+{
+    return IsPointList(which) && parts.pointLists ? &(*parts.pointLists)[which - 1] : nullptr;
 }
 
 // The host tool behind an object the host passes in; null when it is not one.
@@ -39,45 +42,52 @@ platform::ComPtr<Tool> QueryTool(IUnknown* object)
 
 HRESULT CoNormMembDef::ClearPoints(LONG which)
 {
-    if (!IsPointList(which)) return E_FAIL;
-    record_.points[which - 1].clear();
+    PointList* list = ListOf(record_->Parts(), which);
+    if (!list) return E_FAIL;
+    list->clear();
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetPointCount(LONG which, LONG* count)
 {
     if (!count) return E_POINTER;
-    if (!IsPointList(which)) return E_FAIL;
-    *count = UsesPoints(record_, which) ? static_cast<LONG>(PointCount(record_.points[which - 1])) : 0;
+    const RecordParts parts = record_->Parts();
+    const PointList* list = ListOf(parts, which);
+    if (!list) return E_FAIL;
+    *count = UsesPoints(parts, which) ? static_cast<LONG>(PointCount(*list)) : 0;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::PutPointsEnabled(LONG which, LONG enabled)
 {
-    if (!IsPointList(which)) return E_FAIL;
-    SetFlagBits(record_.pointFlags, PointEnabledBit(which), enabled);
+    LONG* flags = record_->Parts().pointFlags;
+    if (!IsPointList(which) || !flags) return E_FAIL;
+    SetFlagBits(*flags, PointEnabledBit(which), enabled);
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetPointsEnabled(LONG which, LONG* enabled)
 {
     if (!enabled) return E_POINTER;
-    if (!IsPointList(which)) return E_FAIL;
-    *enabled = (record_.pointFlags & PointEnabledBit(which)) ? 1 : 0;
+    const LONG* flags = record_->Parts().pointFlags;
+    if (!IsPointList(which) || !flags) return E_FAIL;
+    *enabled = (*flags & PointEnabledBit(which)) ? 1 : 0;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::PutPoint(LONG which, LONG index, double position, double value)
 {
-    if (!IsPointList(which)) return E_FAIL;
-    return modulecore::PutPointEntry(record_.points[which - 1], index, {position, value}) ? S_OK : E_FAIL;
+    PointList* list = ListOf(record_->Parts(), which);
+    if (!list) return E_FAIL;
+    return modulecore::PutPointEntry(*list, index, {position, value}) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double* value)
 {
     if (!position || !value) return E_POINTER;
-    if (!IsPointList(which)) return E_FAIL;
-    const PointPair* entry = modulecore::PointEntry(record_.points[which - 1], index);
+    const PointList* list = ListOf(record_->Parts(), which);
+    if (!list) return E_FAIL;
+    const PointPair* entry = modulecore::PointEntry(*list, index);
     if (!entry) return E_FAIL;
     *position = entry->position;
     *value = entry->value;
@@ -86,16 +96,18 @@ HRESULT CoNormMembDef::GetPoint(LONG which, LONG index, double* position, double
 
 HRESULT CoNormMembDef::PutPointFlag(LONG which, LONG option, LONG on)
 {
-    if (!IsPointList(which) || !IsPointOption(option)) return E_FAIL;
-    SetFlagBits(record_.pointFlags, PointOptionBit(which, option), on);
+    LONG* flags = record_->Parts().pointFlags;
+    if (!IsPointList(which) || !IsPointOption(option) || !flags) return E_FAIL;
+    SetFlagBits(*flags, PointOptionBit(which, option), on);
     return S_OK;
 }
 
 HRESULT CoNormMembDef::GetPointFlag(LONG which, LONG option, LONG* flag)
 {
     if (!flag) return E_POINTER;
-    if (!IsPointList(which) || !IsPointOption(option)) return E_FAIL;
-    *flag = record_.pointFlags & PointOptionBit(which, option);
+    const LONG* flags = record_->Parts().pointFlags;
+    if (!IsPointList(which) || !IsPointOption(option) || !flags) return E_FAIL;
+    *flag = *flags & PointOptionBit(which, option);
     return S_OK;
 }
 
@@ -103,16 +115,18 @@ HRESULT CoNormMembDef::ExportPoints(IUnknown* editor)
 {
     if (!editor) return E_POINTER;
     platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
-    if (!tool) return E_FAIL;
-    return modulecore::WriteCalcPoints(record_.pointFlags, record_.points, tool.Get()) ? S_OK : E_FAIL;
+    const RecordParts parts = record_->Parts();
+    if (!tool || !parts.pointFlags || !parts.pointLists) return E_FAIL;
+    return modulecore::WriteCalcPoints(*parts.pointFlags, *parts.pointLists, tool.Get()) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ImportPoints(IUnknown* editor)
 {
     if (!editor) return E_POINTER;
     platform::ComPtr<HostPointsEditor> tool = QueryTool<HostPointsEditor>(editor);
-    if (!tool) return E_FAIL;
-    return modulecore::TryReadCalcPoints(tool.Get(), record_.pointFlags, record_.points) ? S_OK : E_FAIL;
+    const RecordParts parts = record_->Parts();
+    if (!tool || !parts.pointFlags || !parts.pointLists) return E_FAIL;
+    return modulecore::TryReadCalcPoints(tool.Get(), *parts.pointFlags, *parts.pointLists) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
@@ -120,8 +134,9 @@ HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
-    if (!host) return E_FAIL;
-    return WriteBuckAxisToHost(which == 1 ? 0 : 1, record_, host.Get()) ? S_OK : E_FAIL;
+    const BuckAxisBlock* block = record_->Parts().buckAxes[which == 1 ? 0 : 1];
+    if (!host || !block) return E_FAIL;
+    return WriteBuckAxisToHost(*block, host.Get()) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
@@ -129,9 +144,9 @@ HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
-    if (!host) return E_FAIL;
-    BuckAxisBlock& block = which == 1 ? record_.buckAxisY : record_.buckAxisZ;
-    return TryReadBuckAxisFromHost(host.Get(), block) ? S_OK : E_FAIL;
+    BuckAxisBlock* block = record_->Parts().buckAxes[which == 1 ? 0 : 1];
+    if (!host || !block) return E_FAIL;
+    return TryReadBuckAxisFromHost(host.Get(), *block) ? S_OK : E_FAIL;
 }
 
 }  // namespace codefw

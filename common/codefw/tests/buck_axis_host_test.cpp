@@ -61,7 +61,7 @@ TEST_F(BuckAxisHostTest, WriteSendsTheBlockInTheHostsOrder)
 {
     MembDefRecord record;
     record.buckAxisY = SentBlock();
-    ASSERT_EQ(codefw::WriteBuckAxisToHost(0, record, host_.Get()), 1);
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 1);
     EXPECT_EQ(host_->Log().Calls(), kSentCalls);
     // Each longer list arrives alone, though one stream carries both.
     EXPECT_EQ(host_->ItemAt(2).list, (std::vector<LONG>{7, 8, 9}));
@@ -71,17 +71,15 @@ TEST_F(BuckAxisHostTest, WriteSendsTheBlockInTheHostsOrder)
     ASSERT_EQ(classes_->StreamsCreated(), 1u);
 }
 
-TEST_F(BuckAxisHostTest, AxisOtherThanZeroSendsTheZBlock)
+TEST_F(BuckAxisHostTest, SendsTheBlockItIsGiven)
 {
     MembDefRecord record;
     record.buckAxisZ = SentBlock();
-    for (int axis : {1, 5}) {
-        host_->Log().Clear();
-        ASSERT_EQ(codefw::WriteBuckAxisToHost(axis, record, host_.Get()), 1);
-        EXPECT_EQ(host_->Log().Calls(), kSentCalls) << axis;
-    }
     host_->Log().Clear();
-    ASSERT_EQ(codefw::WriteBuckAxisToHost(0, record, host_.Get()), 1);
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisZ, host_.Get()), 1);
+    EXPECT_EQ(host_->Log().Calls(), kSentCalls);
+    host_->Log().Clear();
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 1);
     EXPECT_EQ(host_->Log().ArgsOf(BucklingData::SlotPutMode1), std::vector<std::string>{"2"});
 }
 
@@ -92,7 +90,7 @@ TEST_F(BuckAxisHostTest, WriteStopsAtTheFirstFailedOperation)
     for (std::size_t failed = 0; failed < kSentCalls.size(); ++failed) {
         auto host = host::CreateHostObject<BucklingData>();
         host->Log().FailCall(kSentCalls[failed].slot, NthOfItsSlot(kSentCalls, failed), E_FAIL);
-        EXPECT_EQ(codefw::WriteBuckAxisToHost(0, record, host.Get()), 0) << failed;
+        EXPECT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host.Get()), 0) << failed;
         EXPECT_EQ(host->Log().Calls(), CallsUpTo(kSentCalls, failed)) << failed;
     }
 }
@@ -102,13 +100,13 @@ TEST_F(BuckAxisHostTest, WriteFailsWhenNoListStreamCanBeMade)
     WithoutHostClasses();
     MembDefRecord record;
     record.buckAxisY = SentBlock();
-    EXPECT_EQ(codefw::WriteBuckAxisToHost(0, record, host_.Get()), 0);
+    EXPECT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 0);
     EXPECT_EQ(host_->Log().Calls(), CallsUpTo(kSentCalls, 11));  // item 2's kinds were sent
 
     record.buckAxisY.itemList[1] = {7};  // one number needs no stream
     record.buckAxisY.itemList[3] = {};
-    EXPECT_EQ(codefw::WriteBuckAxisToHost(0, record, host_.Get()), 1);
-    EXPECT_EQ(codefw::WriteBuckAxisToHost(0, record, nullptr), 0);
+    EXPECT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 1);
+    EXPECT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, nullptr), 0);
 }
 
 class BuckAxisFromHostTest : public BuckAxisHostTest {
@@ -197,7 +195,7 @@ TEST_F(BuckAxisHostTest, BlockComesBackAsItWent)
     sent.itemHasValues[3] = 0, sent.itemValue1[3] = 0.0, sent.itemValue2[3] = 0.0;
     MembDefRecord record;
     record.buckAxisZ = sent;
-    ASSERT_EQ(codefw::WriteBuckAxisToHost(1, record, host_.Get()), 1);
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisZ, host_.Get()), 1);
     BuckAxisBlock read;
     ASSERT_EQ(codefw::TryReadBuckAxisFromHost(host_.Get(), read), 1);
     EXPECT_EQ(read, sent);

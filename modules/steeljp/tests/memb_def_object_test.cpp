@@ -1,6 +1,7 @@
 // The member definition object through the module's own class factory, over the reference
 // host's data stream, points editor and buckling-data objects.
 #include <cfloat>
+#include <utility>
 
 #include "host/objects/buckling_data.h"
 #include "host/objects/call_log.h"
@@ -383,6 +384,21 @@ TEST_F(MembDefObject, ExchangesWithHostTools)
     auto editor = host::CreateHostObject<host::PointsEditor>();
     EXPECT_EQ(def_->ExportPoints(editor.Get()), S_OK);
     EXPECT_EQ(def_->ImportPoints(editor.Get()), S_OK);
+}
+
+TEST_F(MembDefObject, BucklingSubject1IsTheYBlockAndAnyOtherTheZBlock)
+{
+    const host::CallLogging logging;
+    auto imported = host::CreateHostObject<host::BucklingData>();
+    ASSERT_EQ(def_->ExportBuckling(1, imported.Get()), S_OK);
+    ASSERT_EQ(imported->PutMode1(3), S_OK);
+    ASSERT_EQ(def_->ImportBuckling(2, imported.Get()), S_OK);
+    // Mode 1 is 2 by default; 3 only in the z block imported above.
+    for (auto [which, mode] : {std::pair{1, "2"}, std::pair{2, "3"}, std::pair{5, "3"}}) {
+        auto exported = host::CreateHostObject<host::BucklingData>();
+        ASSERT_EQ(def_->ExportBuckling(which, exported.Get()), S_OK) << which;
+        EXPECT_EQ(exported->Log().ArgsOf(host::BucklingData::SlotPutMode1), std::vector<std::string>{mode}) << which;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/module_record.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "common/codefw/tests/memb_def_test_support.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
@@ -28,7 +29,7 @@ protected:
     {
         ComPtr<IQDsnMembDef> made;
         EXPECT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, made.Out()), S_OK);
-        if (made) static_cast<codefw::CoNormMembDef*>(made.Get())->Record() = record;
+        if (made) codefw::RecordAs<MembDefRecord>(static_cast<codefw::CoNormMembDef*>(made.Get())->Record()) = record;
         return made;
     }
 };
