@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "common/codefw/memb_def_codes.h"
 #include "common/modulecore/physical_range.h"
 #include "modules/steeljp/calc/calc_constants.h"
+#include "modules/steeljp/definition/memb_def_codes.h"
 
 namespace steeljp {
 namespace {
@@ -95,7 +95,7 @@ void ReadSection(codefw::CheckAccessors& in, SectionRead& read)
 void ValidateInput(CheckState& state)
 {
     const SectionValues& sec = state.sec;
-    if (!codefw::HasKnownCodes(state.def)) state.check.Fail(NotCheckable::StoredCode);
+    if (!HasKnownCodes(state.def)) state.check.Fail(NotCheckable::StoredCode);
     // A NaN force compares as absent everywhere and could pass unseen.
     if (!AllFinite(state.force) || !state.section.finite || !std::isfinite(state.res.limitRatio))
         state.check.Fail(NotCheckable::NonFinite);

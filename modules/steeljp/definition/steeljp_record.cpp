@@ -1,8 +1,8 @@
 #include "modules/steeljp/definition/steeljp_record.h"
 
-#include "common/codefw/memb_def_codes.h"
 #include "common/codefw/memb_def_stream.h"
-#include "common/codefw/norm_param_keys.h"
+#include "modules/steeljp/definition/memb_def_codes.h"
+#include "modules/steeljp/definition/norm_param_keys.h"
 
 namespace steeljp {
 namespace {
@@ -39,8 +39,8 @@ std::unique_ptr<codefw::DefinitionRecord> CreateDefinitionRecord()
         .write = &codefw::WriteMembDefRecord,
         .read = &codefw::ReadMembDefRecord,
         .resolveRelativeLengths = &codefw::ResolveRelativeLengths,
-        .hasKnownCodes = &codefw::HasKnownCodes,
-        .keys = codefw::MembDefKeys(),
+        .hasKnownCodes = &HasKnownCodes,
+        .keys = MembDefKeys(),
         .parts = &PartsOf,
     };
     return std::make_unique<SteeljpRecord>(description);

@@ -4,11 +4,11 @@
 
 #include "common/codefw/memb_def_record.h"
 
-namespace codefw {
+namespace steeljp {
 
 // True when every coded field lies within its map: the buckling types (the pictures of
 // kind 0, or 1000 for a host condition without one), the lateral-buckling type (0 none,
 // 1 and 2 checked) and the flange length types (the pictures of kind 3).
-bool HasKnownCodes(const MembDefRecord& record);
+bool HasKnownCodes(const codefw::MembDefRecord& record);
 
-}  // namespace codefw
+}  // namespace steeljp

@@ -1,11 +1,14 @@
-#include "common/codefw/memb_def_codes.h"
+#include "modules/steeljp/definition/memb_def_codes.h"
 
 #include <algorithm>
 
 #include "common/codefw/picture_kind.h"
 
-namespace codefw {
+namespace steeljp {
 namespace {
+
+using codefw::kNoChoiceIndex;
+using codefw::MembDefRecord;
 
 // One run of codes a field may hold; a field with several runs has a row for each.
 struct CodeRun {
@@ -44,4 +47,4 @@ bool HasKnownCodes(const MembDefRecord& record)
                        [&](const CodeRun& run) { return Known(record, run.field); });
 }
 
-}  // namespace codefw
+}  // namespace steeljp

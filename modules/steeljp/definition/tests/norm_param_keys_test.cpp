@@ -1,10 +1,11 @@
-#include "common/codefw/norm_param_keys.h"
+#include "modules/steeljp/definition/norm_param_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,18 @@
 
 namespace {
 
-using codefw::GetByKey;
 using codefw::MembDefRecord;
-using codefw::SetByKey;
 using host::DataStream;
+
+modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)
+{
+    return steeljp::MembDefKeys().SetByKey(name, stream, record);
+}
+
+int GetByKey(std::string_view name, HostDataStream* stream, const MembDefRecord& record)
+{
+    return steeljp::MembDefKeys().GetByKey(name, stream, record);
+}
 
 constexpr LONG kMin = std::numeric_limits<LONG>::min();
 constexpr LONG kMax = std::numeric_limits<LONG>::max();
@@ -163,7 +172,7 @@ protected:
 
 TEST_F(NormParamKeys, ListsTheFifteenSupportedNamesInTableOrder)
 {
-    ASSERT_EQ(codefw::ListKeys(stream.Get()), 1);
+    ASSERT_EQ(steeljp::MembDefKeys().ListKeys(stream.Get()), 1);
     std::vector<std::string> names;
     for (LONG i = 0; i < Count(STREAM_CHANNEL_STRINGS); ++i) {
         platform::BStr name;
@@ -180,7 +189,7 @@ TEST_F(NormParamKeys, SupportsExactlyItsFifteenIds)
     const std::vector<LONG> supported{4, 6, 8, 9, 11, 12, 15, 18, 24, 25, 26, 27, 98, 170, 171};
     for (LONG id = -1; id <= 227; ++id) {
         const bool expected = std::find(supported.begin(), supported.end(), id) != supported.end();
-        EXPECT_EQ(codefw::IsKeySupported(id), expected ? 1 : 0) << id;
+        EXPECT_EQ(steeljp::MembDefKeys().IsKeySupported(id), expected ? 1 : 0) << id;
     }
 }
 
@@ -313,7 +322,7 @@ TEST_F(NormParamKeys, AFailingStreamLeavesTheRecordUnchanged)
     EXPECT_EQ(GetByKey("SuppCondY", stream.Get(), record), 0);
     EXPECT_EQ(SetByKey("SuppCondY", nullptr, record), 0);
     EXPECT_EQ(GetByKey("SuppCondY", nullptr, record), 0);
-    EXPECT_EQ(codefw::ListKeys(nullptr), 0);
+    EXPECT_EQ(steeljp::MembDefKeys().ListKeys(nullptr), 0);
     EXPECT_EQ(record, before);
 }
 

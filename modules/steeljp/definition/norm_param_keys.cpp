@@ -1,11 +1,13 @@
-#include "common/codefw/norm_param_keys.h"
+#include "modules/steeljp/definition/norm_param_keys.h"
 
 #include <array>
 
 #include "common/modulecore/param_key_access.h"
 
-namespace codefw {
+namespace steeljp {
 namespace {
+
+using codefw::MembDefRecord;
 
 using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
@@ -85,18 +87,4 @@ constexpr modulecore::ParamKeyAccess<MembDefRecord> kAccess{kBindings};
 
 const modulecore::ParamKeyAccess<MembDefRecord>& MembDefKeys() { return kAccess; }
 
-int IsKeySupported(LONG id) { return kAccess.IsKeySupported(id); }
-
-int ListKeys(HostDataStream* stream) { return kAccess.ListKeys(stream); }
-
-modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)
-{
-    return kAccess.SetByKey(name, stream, record);
-}
-
-int GetByKey(std::string_view name, HostDataStream* stream, const MembDefRecord& record)
-{
-    return kAccess.GetByKey(name, stream, record);
-}
-
-}  // namespace codefw
+}  // namespace steeljp
