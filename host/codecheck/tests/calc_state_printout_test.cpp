@@ -9,6 +9,7 @@
 
 #include "host/codecheck/calc_state_flags.h"
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/member_summary.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(CalcStateFlagsTest, EachBitHasItsMeaningLowestFirst)
 
 class CalcStatePrintout : public ::testing::Test {
 protected:
-    static constexpr StatusWord kWords[] = {{-1, "slenderness limit reached"}, {-3, "section not checked"}};
+    static constexpr StatusWord kWords[] = {{-1, "slenderness limit reached", codecheck::Outcome::Failed},
+                                            {-3, "section not checked", codecheck::Outcome::NotChecked}};
 
     std::string Print(std::unique_ptr<codecheck::CheckListener> printer, LONG status)
     {
@@ -52,7 +54,9 @@ protected:
         member.statusWords = kWords;
         printer->Started(member);
         printer->PointChecked(point);
-        printer->Finished({}, false);
+        codecheck::MemberSummary summary(member);
+        summary.Add(point);
+        printer->Finished({}, summary);
         return out_.str();
     }
 

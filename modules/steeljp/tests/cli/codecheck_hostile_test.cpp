@@ -104,12 +104,21 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
             << text.out;
         EXPECT_NE(text.out.find("message: Not checkable because " + std::string(c.reason) + ": 1\n"), std::string::npos)
             << text.out;
-        EXPECT_NE(text.out.find("verdict: failed\n"), std::string::npos);
+        // Not checked, and why, apart from a failed check.
+        EXPECT_NE(text.out.find("not checked: 1 point (1), because: Not checkable: " + std::string(c.reason) +
+                                "\nverdict: not checked\n"),
+                  std::string::npos)
+            << text.out;
 
         const CliRun json = Codecheck("check --format json '" + file + "'");
         const Json printed = Json::parse(json.out);
         EXPECT_EQ(printed["points"][0]["status"], -2);
+        EXPECT_EQ(printed["points"][0]["outcome"], "not checked");
         EXPECT_EQ(printed["passed"], false);
+        EXPECT_EQ(printed["verdict"], "not checked");
+        EXPECT_EQ(printed["ratio"], nullptr);
+        EXPECT_EQ(printed["governingPoint"], nullptr);
+        EXPECT_EQ(printed["notChecked"]["points"], Json::array({1}));
     }
 }
 
