@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/codecheck/code_object.h"
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/loaded_library.h"
@@ -99,7 +100,10 @@ MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> mo
 {
     const host::CalcMemberValues& member = *model->calcMember;
     const LoadedLibrary module(moduleFile_);
-    if (!module.Get()) throw std::runtime_error("cannot load " + moduleFile_ + ": " + platform::LastLoadError());
+    if (!module.Get())
+        throw std::runtime_error("cannot load " + moduleFile_ + " from codecheck's folder " +
+                                 options.languageDirectory + ": " + platform::LastLoadError() + "; " +
+                                 BuildHint(moduleFile_));
     host::CalcRecords records(member);
     // Made after the library and the records, so it is deleted before either goes.
     const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module.Get(), moduleFile_);
