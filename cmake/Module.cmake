@@ -134,6 +134,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 #     DEPENDS targets...   what must be built for it to run (language libraries)
 #     TESTS srcs...        its test executable <name>_tests, which stands in for the module
 #     TEST_LIBS libs...
+#     TEST_SHARDS n        its tests share no process-wide state: n processes (codecheck_add_test)
 #     CLI_TESTS srcs...    its test executable <name>_cli_tests, which runs codecheck on it
 #     GOLDEN_DIR dir       the folder of its example members
 #     GOLDEN "member [EXIT code] [ARGS args...]"...)
@@ -143,7 +144,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 # FreeLibrary. CTest runs its test executable, the shared conformance run on it, the check of
 # its exports and one golden printout per example member.
 function(codecheck_add_module name)
-  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR"
+  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR;TEST_SHARDS"
                         "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;CLI_TESTS;GOLDEN" ${ARGN})
   set(exports ${CODECHECK_MODULE_EXPORTS} ${ARG_EXPORTS})
 
@@ -172,8 +173,13 @@ function(codecheck_add_module name)
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> "-DEXPORTS=${exports}"
             -P ${CODECHECK_CMAKE_DIR}/CheckExports.cmake)
   if(ARG_TESTS)
+    set(shards)
+    if(ARG_TEST_SHARDS)
+      set(shards SHARDS ${ARG_TEST_SHARDS})
+    endif()
     codecheck_add_test(${name}_tests SOURCES ${ARG_TESTS}
-                       LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest)
+                       LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest
+                       ${shards})
     add_dependencies(${name}_tests ${name})
   endif()
   if(ARG_CLI_TESTS)
