@@ -49,26 +49,25 @@ TEST(ReadMostlyMutex, ReadersNeverSeeAWriteHalfDoneAndWritersAreAlone)
     EXPECT_EQ(pair.first, pair.second);
 }
 
+// Whether another thread gets in with the attempt; it leaves again at once.
+bool GetsInFromAnotherThread(ReadMostlyMutex& mutex, bool (ReadMostlyMutex::*attempt)(), void (ReadMostlyMutex::*leave)())
+{
+    bool locked = false;
+    std::thread([&] {
+        locked = (mutex.*attempt)();
+        if (locked) (mutex.*leave)();
+    }).join();
+    return locked;
+}
+
 // The attempts answer at once: a writer cannot come in while a reader is in, and a reader cannot
 // while a writer is; once the holder leaves, both can.
 TEST(ReadMostlyMutex, AttemptsFailOnlyWhileTheOtherSideHoldsIt)
 {
     ReadMostlyMutex mutex;
-    const auto tryWrite = [&] {
-        bool locked = false;
-        std::thread([&] {
-            locked = mutex.try_lock();
-            if (locked) mutex.unlock();
-        }).join();
-        return locked;
-    };
+    const auto tryWrite = [&] { return GetsInFromAnotherThread(mutex, &ReadMostlyMutex::try_lock, &ReadMostlyMutex::unlock); };
     const auto tryRead = [&] {
-        bool locked = false;
-        std::thread([&] {
-            locked = mutex.try_lock_shared();
-            if (locked) mutex.unlock_shared();
-        }).join();
-        return locked;
+        return GetsInFromAnotherThread(mutex, &ReadMostlyMutex::try_lock_shared, &ReadMostlyMutex::unlock_shared);
     };
     mutex.lock_shared();
     EXPECT_FALSE(tryWrite());
