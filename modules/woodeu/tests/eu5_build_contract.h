@@ -76,34 +76,29 @@ protected:
 
 TYPED_TEST_SUITE_P(Eu5BuildContract);
 
-// A results object made by its class factory answers as the results of a member that was not
-// calculated: passed, ratio 0.
-TYPED_TEST_P(Eu5BuildContract, TheResultsClassIsCreatable)
-{
-    const auto results = this->template Made<IQDsnMembRes>(TestFixture::kMembRes);
-    ASSERT_TRUE(results);
-    LONG has = 0;
-    EXPECT_EQ(results->HasDetails(&has), S_OK);
-    EXPECT_EQ(has, 1);
-    LONG status = 99;
-    EXPECT_EQ(results->GetStatus(0, &status), S_OK);
-    EXPECT_EQ(status, 1);
-}
-
-// The calculation object hands over its results in an object of the build's results class.
-TYPED_TEST_P(Eu5BuildContract, TheMemberCalculationIsCreatable)
+// A results object, made by its class factory or handed over by a calculation object of the
+// build's class, answers as the results of a member that was not calculated: passed, with
+// details, ratio limit 1.
+TYPED_TEST_P(Eu5BuildContract, TheResultsClassIsMadeByItsFactoryAndByTheCalculation)
 {
     const auto calc = this->template Made<IQDsnMembCalc>(TestFixture::kMembCalc);
     ASSERT_TRUE(calc);
     LONG can = 0;
     EXPECT_EQ(calc->CanCalculate(&can), S_OK);
     EXPECT_EQ(can, 1);
-    platform::ComPtr<IQDsnMembRes> results;
-    EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
-    ASSERT_TRUE(results);
-    double limit = 0.0;
-    EXPECT_EQ(results->GetResultValue(3, &limit), S_OK);
-    EXPECT_EQ(limit, 1.0);  // the record's ratio limit before any run
+    platform::ComPtr<IQDsnMembRes> handedOver;
+    EXPECT_EQ(calc->CreateResults(handedOver.Out()), S_OK);
+    for (const auto& results : {this->template Made<IQDsnMembRes>(TestFixture::kMembRes), handedOver}) {
+        ASSERT_TRUE(results);
+        LONG has = 0, status = 99;
+        EXPECT_EQ(results->HasDetails(&has), S_OK);
+        EXPECT_EQ(has, 1);
+        EXPECT_EQ(results->GetStatus(0, &status), S_OK);
+        EXPECT_EQ(status, 1);
+        double limit = 0.0;
+        EXPECT_EQ(results->GetResultValue(3, &limit), S_OK);
+        EXPECT_EQ(limit, 1.0);  // the record's ratio limit before any run
+    }
 }
 
 // Made by its class factory or by the code service, a member definition answers slot 50 with the
@@ -177,7 +172,7 @@ TYPED_TEST_P(Eu5BuildContract, ResultsDialogsShowThePicturesOfTheModulesOwnResou
     DestroyWindow(window);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(Eu5BuildContract, TheResultsClassIsCreatable, TheMemberCalculationIsCreatable,
+REGISTER_TYPED_TEST_SUITE_P(Eu5BuildContract, TheResultsClassIsMadeByItsFactoryAndByTheCalculation,
                             MemberDefinitionsCarryTheCodeGuidTextAsStored, TheHostsDefinitionDialogGetsTheCodeId,
                             TheHostsManualVerificationDialogGetsTheCodeId,
                             ResultsDialogsShowThePicturesOfTheModulesOwnResources);
