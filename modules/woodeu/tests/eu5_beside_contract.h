@@ -102,6 +102,21 @@ TYPED_TEST_P(Eu5BesideContract, TheSharedProgIdsFollowTheLastRegistration)
     this->ExpectProgIdsLeadTo(TestFixture::Neighbour::kFacts);
 }
 
+// Removing the build the shared ProgIDs no longer lead to leaves them to the other; removing the
+// one they lead to takes them.
+TYPED_TEST_P(Eu5BesideContract, RemovingOneKeepsTheProgIdsOfTheOther)
+{
+    ASSERT_EQ(this->registerServer_(), S_OK);
+    ASSERT_EQ(this->RegisterNeighbour(), S_OK);
+    ASSERT_EQ(this->unregisterServer_(), S_OK);
+    this->ExpectProgIdsLeadTo(TestFixture::Neighbour::kFacts);
+    ASSERT_EQ(this->UnregisterNeighbour(), S_OK);
+    for (const ClassKeys& cls : TestFixture::Own::kFacts.classes) {
+        EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, cls.progId)) << cls.progId;
+        EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, cls.viProgId)) << cls.viProgId;
+    }
+}
+
 // Removing one build takes its entry and classes; the other's entry, class keys and discovery
 // stay, in either order.
 TYPED_TEST_P(Eu5BesideContract, RemovingOneLeavesTheOther)
@@ -123,6 +138,7 @@ TYPED_TEST_P(Eu5BesideContract, RemovingOneLeavesTheOther)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Eu5BesideContract, EachEntryStaysThroughTheOthersRegistration,
-                            TheSharedProgIdsFollowTheLastRegistration, RemovingOneLeavesTheOther);
+                            TheSharedProgIdsFollowTheLastRegistration, RemovingOneKeepsTheProgIdsOfTheOther,
+                            RemovingOneLeavesTheOther);
 
 }  // namespace moduletest
