@@ -27,7 +27,10 @@ LONG HostStatus(SHORT driverStatus)
 
 }  // namespace
 
-CoNormMembCalc::CoNormMembCalc() : driver_(ThisModule().Definition().createCheck) {}
+CoNormMembCalc::CoNormMembCalc()
+    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().messages)
+{
+}
 
 HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, kCapable); }

@@ -9,6 +9,7 @@
 #include "common/codefw/mcal_norm.h"
 #include "common/codefw/not_checkable.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
+#include "common/codefw/tests/test_message_lists.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 #include "platform/testing/test_paths.h"
@@ -71,7 +72,7 @@ TEST_F(McalNormEndToEndTest, BeamColumnAtEachPoint)
     auto model =
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "beam_column_three_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
-    MCAL_Norm driver(&CreateAxialCheck);
+    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());
@@ -120,7 +121,7 @@ TEST_F(McalNormEndToEndTest, AHostFailureMakesThePointNotCheckable)
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "tension_angle_two_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
     host.member->Log().FailCall(host::MemberData::SlotGetMaterialReal, 0, E_FAIL);
-    MCAL_Norm driver(&CreateAxialCheck);
+    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());
