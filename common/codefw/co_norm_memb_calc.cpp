@@ -28,7 +28,8 @@ LONG HostStatus(SHORT driverStatus)
 }  // namespace
 
 CoNormMembCalc::CoNormMembCalc()
-    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().messages)
+    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().messages,
+              ThisModule().Definition().hostValues)
 {
 }
 

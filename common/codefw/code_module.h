@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/codefw/code_check.h"
+#include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/module_context.h"
@@ -26,6 +27,7 @@ struct ModuleDefinition {
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
     MessageListTable messages;  // none: points not checked are the only messages
+    HostValueTables hostValues;  // none: every value, property and material item is 0.0
 };
 
 class CodeModule : public modulecore::ModuleServer {

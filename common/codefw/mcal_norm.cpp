@@ -18,8 +18,9 @@ SHORT DriverStatus(int checkResult)
 
 }  // namespace
 
-MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages)
-    : messages_(messages.lists, messages.walk)
+MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages,
+                     const HostValueTables& hostValues)
+    : INT_ForCalculate(hostValues), messages_(messages.lists, messages.walk)
 {
     if (createCheck) check_ = createCheck(*this);
 }
@@ -46,7 +47,10 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
     if (!definitionRead) return check_->MarkNotCheckable(kReasonUnreadDefinition);
     const int status = check_->CheckMember();
     // Whatever the checks made of them, values that stand in for a failed read decide nothing.
-    if (GetError()) return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), GetErrorId()));
+    if (GetError()) {
+        const bool segment = GetErrorKind() == kErrForces && IsSegmentValue(static_cast<unsigned>(GetErrorId()));
+        return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), segment));
+    }
     return status;
 }
 

@@ -22,8 +22,8 @@ using MessageLists = modulecore::ItemLists;
 class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
 public:
     // Builds the module's checks over this driver; no factory leaves nothing checkable. The
-    // message table outlives the driver.
-    MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages);
+    // tables outlive the driver.
+    MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages, const HostValueTables& hostValues);
     MCAL_Norm(const MCAL_Norm&) = delete;
     MCAL_Norm& operator=(const MCAL_Norm&) = delete;
     ~MCAL_Norm();

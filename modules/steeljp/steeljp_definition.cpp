@@ -68,6 +68,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createAdjoin = &steeljp::CreateAdjoinService,
         .dialogs = &codeui::FrameworkDialogs(),
         .messages = steeljp::kMessageLists,
+        .hostValues = steeljp::kHostValues,
     };
     return definition;
 }

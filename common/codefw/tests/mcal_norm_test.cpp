@@ -10,6 +10,7 @@
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_message_lists.h"
+#include "common/codefw/tests/test_host_values.h"
 #include "common/codefw/not_checkable.h"
 #include "host/objects/forces_data.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using codefw::CheckAccessors;
 using codefw::MCAL_Norm;
+using codefwtest::kTestHostValues;
 using codefwtest::kTestMessageLists;
 
 // A check that answers what the test sets.
@@ -71,7 +73,7 @@ protected:
     void SetUp() override
     {
         HostExchangeTest::SetUp();
-        driver_ = std::make_unique<MCAL_Norm>(&CreateStub, kTestMessageLists);
+        driver_ = std::make_unique<MCAL_Norm>(&CreateStub, kTestMessageLists, kTestHostValues);
     }
     void BindItem(LONG itemNumber)
     {
@@ -110,7 +112,7 @@ TEST_F(McalNormTest, SelectionAndRatioGoToTheCheck)
 
 TEST_F(McalNormTest, WithoutChecksNothingIsCheckable)
 {
-    MCAL_Norm driver(nullptr, kTestMessageLists);
+    MCAL_Norm driver(nullptr, kTestMessageLists, kTestHostValues);
     EXPECT_EQ(driver.GetCheck(), nullptr);
     EXPECT_EQ(driver.Calculate(), 0);
     EXPECT_EQ(driver.GetRatio(), 0.0);
@@ -157,7 +159,7 @@ TEST_F(McalNormTest, TheModulesTableDecidesTheListsRulesAndWalk)
     constexpr modulecore::MessageListKind kinds[] = {
         {0x8, 910, modulecore::MessageRule::kSet}, {0x20, 911}, {0x40, 912}};
     const codefw::MessageListTable table{.lists = kinds, .walk = {.compareAfterEmptyLists = true, .fallback = 2}};
-    MCAL_Norm driver(&CreateStub, table);
+    MCAL_Norm driver(&CreateStub, table, kTestHostValues);
     auto model = inttest::OnePointAt(0.0);
     model->itemNumber = 40;
     host_ = inttest::HostOver(model);
@@ -240,8 +242,8 @@ TEST_F(McalNormTest, AFailedReadMakesThePointNotCheckableWithItsReason)
         LONG reason;
     } cases[] = {
         {"axial force", host::ForcesData::SlotGetAxialForce, 0, codefw::kReasonUnreadForces},
-        {"system length about z", host::ForcesData::SlotGetSegment, 57, codefw::kReasonUnreadSegment},
-        {"lateral-buckling factor", host::ForcesData::SlotGetSegment, 62, codefw::kReasonUnreadSegment},
+        {"system length about z", host::ForcesData::SlotGetSegment, 5, codefw::kReasonUnreadSegment},
+        {"lateral-buckling factor", host::ForcesData::SlotGetSegment, 7, codefw::kReasonUnreadSegment},
     };
     for (const auto& c : cases) {
         BindItem(40);
@@ -280,9 +282,9 @@ TEST_F(McalNormTest, ARelativeLengthOnAMemberWithoutLengthIsNotCheckable)
         driver_->HeldMembDef().buckLengthY = -1.0;
         driver_->HeldMembDef().buckLengthZ = 3.0;
         Stub(*driver_).result = 1;
-        Stub(*driver_).reads = {57};
+        Stub(*driver_).reads = {5};
         EXPECT_EQ(driver_->Calculate(), 3) << "z has its own length";
-        Stub(*driver_).reads = {56};
+        Stub(*driver_).reads = {4};
         EXPECT_EQ(driver_->Calculate(), 0) << memberLength;
         EXPECT_EQ(Stub(*driver_).reason, codefw::kReasonRelativeLength);
     }

@@ -297,7 +297,7 @@ TEST_F(CalcDriverJson, DriverFindsTheWholeCheckResultsOfEachMemberFile)
         SCOPED_TRACE(c.file);
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
 
         EXPECT_EQ(driver.Calculate(), c.driverStatus);
@@ -337,7 +337,7 @@ TEST_F(CalcDriverJson, ChecksReadTheWholeCheckValuesFromEachMemberFile)
 
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
         RecordingAccessors fromHost(driver);
         steeljp::CODE_Calc overHost(fromHost);
