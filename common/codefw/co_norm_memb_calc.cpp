@@ -37,7 +37,7 @@ HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanGroupDesign(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanOptimise(LONG* can) { return Give(can, kCapable); }
-HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, ThisModule().Definition().answers.canReport); }
 HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, 0); }
 
 HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)

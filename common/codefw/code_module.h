@@ -8,6 +8,7 @@
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -28,6 +29,7 @@ struct ModuleDefinition {
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
     MessageListTable messages;  // none: points not checked are the only messages
     HostValueTables hostValues;  // none: every value, property and material item is 0.0
+    ObjectAnswers answers{};     // the fixed slot answers
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -69,6 +69,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .dialogs = &codeui::FrameworkDialogs(),
         .messages = steeljp::kMessageLists,
         .hostValues = steeljp::kHostValues,
+        .answers = steeljp::kObjectAnswers,
     };
     return definition;
 }

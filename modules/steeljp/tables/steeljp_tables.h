@@ -3,6 +3,7 @@
 
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
 
 namespace steeljp {
 
@@ -14,5 +15,8 @@ inline constexpr int kValueIdCount = 64;
 extern const codefw::ValueQuery kValueQueries[kValueIdCount];
 // The value table with the section-property and material-item maps.
 extern const codefw::HostValueTables kHostValues;
+
+// The fixed slot answers of its objects.
+extern const codefw::ObjectAnswers kObjectAnswers;
 
 }  // namespace steeljp
