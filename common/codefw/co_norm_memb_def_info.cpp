@@ -14,7 +14,8 @@ namespace {
 using modulecore::Give;
 
 constexpr LONG kDefinitionVersion = 1;
-constexpr LONG kMaterialSteel = 1;
+
+const ObjectAnswers& Answers() { return ThisModule().Definition().answers; }
 
 }  // namespace
 
@@ -25,14 +26,15 @@ bool CoNormMembDef::UsesAdjoining(LONG which) const
 
 HRESULT CoNormMembDef::GetNonDefaultLoad(LONG* nonDefault)
 {
+    if (const std::optional<LONG>& fixed = Answers().nonDefaultLoad) return Give(nonDefault, *fixed);
     return Give<LONG>(nonDefault, record_.lbmType1 == 1 && record_.lbmType2 == 1 ? 0 : 1);
 }
 
 HRESULT CoNormMembDef::GetDefaultPointPositions(double* first, double* second)
 {
     if (!first || !second) return E_POINTER;
-    *first = 1.0 / 3.0;
-    *second = 2.0 / 3.0;
+    *first = Answers().defaultPointPositions[0];
+    *second = Answers().defaultPointPositions[1];
     return S_OK;
 }
 
@@ -44,17 +46,17 @@ HRESULT CoNormMembDef::PutOption1(LONG value)
     return S_OK;
 }
 
-HRESULT CoNormMembDef::GetOption2(LONG* value) { return Give(value, record_.isPipe); }
+HRESULT CoNormMembDef::GetOption2(LONG* value) { return Give<LONG>(value, Answers().option2InRecord ? record_.isPipe : 0); }
 
 HRESULT CoNormMembDef::PutOption2(LONG value)
 {
-    record_.isPipe = value;
+    if (Answers().option2InRecord) record_.isPipe = value;
     return S_OK;
 }
 
 HRESULT CoNormMembDef::Reserved43(LONG, LONG) { return S_OK; }
 
-HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give<LONG>(result, 0); }
+HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give(result, Answers().reserved44); }
 
 HRESULT CoNormMembDef::GetCodeParams(IDispatch** params)
 {
@@ -73,7 +75,7 @@ HRESULT CoNormMembDef::GetCodeGuid(BSTR* guid)
     return *guid ? S_OK : E_FAIL;
 }
 
-HRESULT CoNormMembDef::GetMaterialKind(LONG* kind) { return Give(kind, kMaterialSteel); }
+HRESULT CoNormMembDef::GetMaterialKind(LONG* kind) { return Give(kind, Answers().materialKind); }
 
 HRESULT CoNormMembDef::GetMemberLength(double* length) { return Give(length, memberLength_); }
 
@@ -87,17 +89,20 @@ HRESULT CoNormMembDef::GetAxisApplies(LONG which, LONG* applies)
 {
     if (!applies) return E_POINTER;
     if (which == 1 || which == 2) return Give<LONG>(applies, UsesAdjoining(which) ? 0 : 1);
-    if (which == 3 || which == 4) return Give<LONG>(applies, 1);
+    if (which == 3 || which == 4) return Give(applies, Answers().flangeAxisApplies);
     return E_FAIL;
 }
 
-HRESULT CoNormMembDef::GetSupportsLoadLevel(LONG, LONG* supports) { return Give<LONG>(supports, 1); }
+HRESULT CoNormMembDef::GetSupportsLoadLevel(LONG, LONG* supports)
+{
+    return Give(supports, Answers().supportsLoadLevel);
+}
 
 HRESULT CoNormMembDef::GetUsesAdjoining(LONG which, LONG* uses)
 {
     if (!uses) return E_POINTER;
     if (which == 1 || which == 2) return Give<LONG>(uses, UsesAdjoining(which) ? 1 : 0);
-    if (which == 3 || which == 4) return Give<LONG>(uses, 0);
+    if (which == 3 || which == 4) return Give(uses, Answers().flangeUsesAdjoining);
     return E_FAIL;
 }
 

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "common/codefw/code_check.h"
+#include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
+#include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -24,6 +27,9 @@ struct ModuleDefinition {
     CreateMemberResultsFn createResults = nullptr;  // the module's results; none: no results object
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
+    MessageListTable messages;  // none: points not checked are the only messages
+    HostValueTables hostValues;  // none: every value, property and material item is 0.0
+    ObjectAnswers answers{};     // the fixed slot answers
 };
 
 class CodeModule : public modulecore::ModuleServer {

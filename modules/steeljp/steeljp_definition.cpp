@@ -14,6 +14,7 @@
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/steeljp_names.h"
 #include "modules/steeljp/steeljp_resources.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace steeljp {
 namespace {
@@ -66,6 +67,9 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steeljp::CreateMemberResults,
         .createAdjoin = &steeljp::CreateAdjoinService,
         .dialogs = &codeui::FrameworkDialogs(),
+        .messages = steeljp::kMessageLists,
+        .hostValues = steeljp::kHostValues,
+        .answers = steeljp::kObjectAnswers,
     };
     return definition;
 }

@@ -12,8 +12,9 @@ inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-0
 
 class TestModuleDefinition {
 public:
-    // classes: those the tests need, each with its role.
-    constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {})
+    // classes: those the tests need, each with its role; answers: the objects' fixed answers.
+    constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {},
+                                            const codefw::ObjectAnswers& answers = {})
         : identity_{
               .classes = classes,
               .groupName = name,
@@ -25,7 +26,7 @@ public:
               .shortName = name,
               .reportName = name,
           },
-          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}}}
+          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}}, .answers = answers}
     {
     }
     // The definition refers to the identity held here.
