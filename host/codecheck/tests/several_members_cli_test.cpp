@@ -35,13 +35,9 @@ protected:
     }
 
     // The member file changed one way, written into the test's folder.
-    std::string Changed(const std::string& file, void (*change)(json&), const std::string& name = "member.json")
+    std::string Changed(const std::string& file, void (*change)(json&), const std::string& name = "member.json") const
     {
-        json member = json::parse(codecheck_test::ReadFile(file));
-        change(member);
-        const std::string path = (dir_ / name).string();
-        std::ofstream(path) << member.dump(2);
-        return path;
+        return ChangedMember<json>(file, change, name);
     }
 
     static std::string Quoted(const std::string& path) { return "'" + path + "'"; }

@@ -27,13 +27,9 @@ const std::string kExample = test_paths::FromBin(EXAMPLES_DIR) + "ipe300_beam_co
 class CodecheckSteelnl : public CodecheckCli {
 protected:
     // The example changed one way, written into the test's folder.
-    std::string ChangedExample(const std::function<void(json&)>& change)
+    std::string ChangedExample(const std::function<void(json&)>& change) const
     {
-        json member = json::parse(codecheck_test::ReadFile(kExample));
-        change(member);
-        const std::string path = (dir_ / "member.json").string();
-        std::ofstream(path) << member.dump(2);
-        return path;
+        return ChangedMember<json>(kExample, change);
     }
 };
 

@@ -82,13 +82,9 @@ protected:
     }
 
     // The base member with one change, written to a file of the test.
-    std::string Write(const std::string& name, const std::function<void(Json&)>& change)
+    std::string Write(const std::string& name, const std::function<void(Json&)>& change) const
     {
-        Json member = Json::parse(codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + kBase));
-        change(member);
-        const std::filesystem::path file = dir_ / (name + ".json");
-        std::ofstream(file) << member.dump(2);
-        return file.string();
+        return ChangedMember<Json>(test_paths::FromBin(EXAMPLES_DIR) + kBase, change, name + ".json");
     }
 };
 

@@ -1,8 +1,5 @@
 // A member file that leaves out the buckling segments: the host has no factor of its own, so the
 // member definition's factor counts and the column is checked for buckling as if the file gave it.
-#include <filesystem>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
@@ -27,16 +24,17 @@ protected:
 TEST_F(CodecheckBucklingSegments, LeftOutSegmentsTakeTheDefinitionsFactor)
 {
     const std::string example = test_paths::FromBin(EXAMPLES_DIR) + "glulam_column_in_fire.json";
-    std::ifstream in(example);
-    nlohmann::ordered_json member = nlohmann::ordered_json::parse(in);
-    ASSERT_EQ(member["definition"]["parameters"]["CoefY"], 1.0);
-    ASSERT_EQ(member["definition"]["parameters"]["CoefZ"], 1.0);
-    member.erase("subjects");
-    const std::filesystem::path without = Out().parent_path() / "without_segments.json";
-    std::ofstream(without) << member.dump(2);
+    const std::string without = ChangedMember<nlohmann::ordered_json>(
+        example,
+        [](auto& m) {
+            EXPECT_EQ(m["definition"]["parameters"]["CoefY"], 1.0);
+            EXPECT_EQ(m["definition"]["parameters"]["CoefZ"], 1.0);
+            m.erase("subjects");
+        },
+        "without_segments.json");
 
     CliRun given = Codecheck("check --language 1 --items '" + example + "'");
-    CliRun left = Codecheck("check --language 1 --items '" + without.string() + "'");
+    CliRun left = Codecheck("check --language 1 --items '" + without + "'");
     EXPECT_EQ(left.exitCode, given.exitCode) << left.err;
     EXPECT_EQ(left.out, given.out);
     EXPECT_NE(left.out.find("k_c,z | 0.503097"), std::string::npos) << left.out;  // buckling about z checked

@@ -1,7 +1,5 @@
 // woodeu and its Finnish-annex build woodfi registered together: both listed, and a woodeu
 // example member checked through each gives the same printout but for the code it names.
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
@@ -27,15 +25,10 @@ protected:
 
     static std::string Member(const std::string& name) { return test_paths::FromBin(EXAMPLES_DIR) + name; }
 
-    // The member file under woodfi's code name, written beside the test's output.
+    // The member file under woodfi's code name, written into the test's folder.
     std::string WoodfiMember(const std::string& name) const
     {
-        std::ifstream in(Member(name));
-        nlohmann::ordered_json member = nlohmann::ordered_json::parse(in);
-        member["code"] = kWoodfiCode;
-        const std::filesystem::path file = Out().parent_path() / name;
-        std::ofstream(file) << member.dump(2);
-        return file.string();
+        return ChangedMember<nlohmann::ordered_json>(Member(name), [](auto& m) { m["code"] = kWoodfiCode; }, name);
     }
 };
 
