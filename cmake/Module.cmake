@@ -72,6 +72,10 @@ function(codecheck_add_test_targets)
   endif()
 endfunction()
 
+# GoogleTest's line when a filter or shard left it nothing to run: such a run fails (GoogleTest 1.12
+# has no flag for that).
+set(CODECHECK_RAN_NO_TEST "\\[  PASSED  \\] 0 tests\\.")
+
 # The executable's tests as <count> CTest tests "<name>_shard_<i>_of_<count>", i being the
 # GTEST_SHARD_INDEX that reruns it: each process runs every count-th test and LeakSanitizer
 # checks it at exit; GoogleTest's output names a failing case. A shard that ran no test fails
@@ -84,7 +88,7 @@ function(codecheck_add_test_shards name count)
     add_test(NAME ${test} COMMAND ${name})
     set_tests_properties(${test} PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}"
-      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\."
+      FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}"
       LABELS "${ARG_LABELS}")
   endforeach()
 endfunction()
@@ -134,6 +138,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 #     DEPENDS targets...   what must be built for it to run (language libraries)
 #     TESTS srcs...        its test executable <name>_tests, which stands in for the module
 #     TEST_LIBS libs...
+#     TEST_SHARDS n        its tests share no process-wide state: n processes (codecheck_add_test)
 #     CLI_TESTS srcs...    its test executable <name>_cli_tests, which runs codecheck on it
 #     GOLDEN_DIR dir       the folder of its example members
 #     GOLDEN "member [EXIT code] [ARGS args...]"...)
@@ -143,7 +148,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 # FreeLibrary. CTest runs its test executable, the shared conformance run on it, the check of
 # its exports and one golden printout per example member.
 function(codecheck_add_module name)
-  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR"
+  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR;TEST_SHARDS"
                         "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;CLI_TESTS;GOLDEN" ${ARGN})
   set(exports ${CODECHECK_MODULE_EXPORTS} ${ARG_EXPORTS})
 
@@ -172,8 +177,13 @@ function(codecheck_add_module name)
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> "-DEXPORTS=${exports}"
             -P ${CODECHECK_CMAKE_DIR}/CheckExports.cmake)
   if(ARG_TESTS)
+    set(shards)
+    if(ARG_TEST_SHARDS)
+      set(shards SHARDS ${ARG_TEST_SHARDS})
+    endif()
     codecheck_add_test(${name}_tests SOURCES ${ARG_TESTS}
-                       LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest)
+                       LIBS ${name}_definition modulecore_exports ${ARG_FRAMEWORK} ${ARG_LIBS} ${ARG_TEST_LIBS} moduletest
+                       ${shards})
     add_dependencies(${name}_tests ${name})
   endif()
   if(ARG_CLI_TESTS)
@@ -263,17 +273,42 @@ endfunction()
 
 # The hostile-input run of a module (common/modulecore/testing/hostile): the members its table
 # modules/<name>/tests/hostile_input.json names, from examples/<name>/, checked as written and
-# with one value changed at a time. CTest runs it as <name>_hostile_input.
+# with one value changed at a time. CTest runs it as <name>_hostile_input_<member>, one test per
+# member, so that the members of the longest run share the machine with the others.
+# A module that is another's code under its own identity runs that module's table and members
+# under its own code name (MEMBERS_OF other CODE name), only the first member (its identity is
+# what differs; the other's run covers the checks).
 function(codecheck_add_hostile_run name)
   if(NOT CODECHECK_TESTS)
     return()
   endif()
-  add_test(NAME ${name}_hostile_input
-    COMMAND hostile_input_run --module=$<TARGET_FILE:${name}>
-            --table=${PROJECT_SOURCE_DIR}/modules/${name}/tests/hostile_input.json
-            --examples=${PROJECT_SOURCE_DIR}/examples/${name})
-  # Hundreds of checks: a busy machine may take several times the minute it takes alone.
-  set_tests_properties(${name}_hostile_input PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile
-                                                        TIMEOUT 900)
+  cmake_parse_arguments(ARG "" "MEMBERS_OF;CODE" "" ${ARGN})
+  set(source ${name})
+  set(code)
+  if(ARG_MEMBERS_OF)
+    set(source ${ARG_MEMBERS_OF})
+    set(code "--code=${ARG_CODE}")
+  endif()
+  set(table ${PROJECT_SOURCE_DIR}/modules/${source}/tests/hostile_input.json)
+  file(READ ${table} table_text)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  string(JSON members GET ${table_text} members)
+  string(JSON count LENGTH ${members})
+  if(ARG_MEMBERS_OF)
+    set(count 1)
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON member GET ${members} ${index})
+    string(REGEX REPLACE "\\.json$" "" member ${member})
+    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" member ${member})
+    set(test ${name}_hostile_input_${member})
+    add_test(NAME ${test}
+      COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table}
+              --examples=${PROJECT_SOURCE_DIR}/examples/${source} ${code} --gtest_filter=*.${member})
+    # Hundreds of checks: a busy machine may take several times the minute it takes alone.
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile TIMEOUT 900
+                                            FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}")
+  endforeach()
   add_dependencies(hostile_input_run ${name})
 endfunction()

@@ -8,4 +8,6 @@ modulecore::ModuleServer& FrameworkACode::Server() { return ThisModule(); }
 
 int FrameworkACode::BindHost(HostClientSite* host) { return ThisModule().Context().SetHostClient(host); }
 
+LONG FrameworkACode::SpecialFlag() { return ThisModule().Definition().answers.specialFlag; }
+
 }  // namespace codefw

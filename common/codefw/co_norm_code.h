@@ -1,6 +1,7 @@
 // The code object: the first object the host creates. It keeps the host client, creates the
 // code service and reports the module's units and kind. Framework A's answers: module kind 1,
-// special flag 0, and the units of the module's unit table (kind 1 "cm" with the factor 10000).
+// the module's special flag, and the units of the module's unit table (kind 1 "cm" with the
+// factor 10000).
 #pragma once
 
 #include "common/modulecore/code_object.h"
@@ -12,6 +13,7 @@ struct FrameworkACode {
     static constexpr LONG kModuleKind = 1;
     static modulecore::ModuleServer& Server();
     static int BindHost(HostClientSite* host);
+    static LONG SpecialFlag();
 };
 
 class CoNormCode : public modulecore::CodeObject<FrameworkACode> {};

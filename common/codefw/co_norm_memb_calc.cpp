@@ -27,13 +27,17 @@ LONG HostStatus(SHORT driverStatus)
 
 }  // namespace
 
-CoNormMembCalc::CoNormMembCalc() : driver_(ThisModule().Definition().createCheck) {}
+CoNormMembCalc::CoNormMembCalc()
+    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().messages,
+              ThisModule().Definition().hostValues)
+{
+}
 
 HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanGroupDesign(LONG* can) { return Give(can, kCapable); }
 HRESULT CoNormMembCalc::CanOptimise(LONG* can) { return Give(can, kCapable); }
-HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, ThisModule().Definition().answers.canReport); }
 HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, 0); }
 
 HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)

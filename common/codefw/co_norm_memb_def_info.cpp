@@ -15,7 +15,8 @@ namespace {
 using modulecore::Give;
 
 constexpr LONG kDefinitionVersion = 1;
-constexpr LONG kMaterialSteel = 1;
+
+const ObjectAnswers& Answers() { return ThisModule().Definition().answers; }
 
 }  // namespace
 
@@ -28,6 +29,7 @@ bool CoNormMembDef::UsesAdjoining(LONG which) const
 // Both load types 1 is the default load; a record without them keeps the default.
 HRESULT CoNormMembDef::GetNonDefaultLoad(LONG* nonDefault)
 {
+    if (const std::optional<LONG>& fixed = Answers().nonDefaultLoad) return Give(nonDefault, *fixed);
     const ConstRecordParts parts = std::as_const(*record_).Parts();
     const bool byDefault = !parts.loadTypes[0] || !parts.loadTypes[1] || (*parts.loadTypes[0] == 1 && *parts.loadTypes[1] == 1);
     return Give<LONG>(nonDefault, byDefault ? 0 : 1);
@@ -42,8 +44,8 @@ LONG* CoNormMembDef::Option(int which)
 HRESULT CoNormMembDef::GetDefaultPointPositions(double* first, double* second)
 {
     if (!first || !second) return E_POINTER;
-    *first = 1.0 / 3.0;
-    *second = 2.0 / 3.0;
+    *first = Answers().defaultPointPositions[0];
+    *second = Answers().defaultPointPositions[1];
     return S_OK;
 }
 
@@ -51,9 +53,12 @@ HRESULT CoNormMembDef::GetOption1(LONG* value) { return GetOption(0, value); }
 
 HRESULT CoNormMembDef::PutOption1(LONG value) { return PutOption(0, value); }
 
-HRESULT CoNormMembDef::GetOption2(LONG* value) { return GetOption(1, value); }
+HRESULT CoNormMembDef::GetOption2(LONG* value)
+{
+    return Answers().option2InRecord ? GetOption(1, value) : Give<LONG>(value, 0);
+}
 
-HRESULT CoNormMembDef::PutOption2(LONG value) { return PutOption(1, value); }
+HRESULT CoNormMembDef::PutOption2(LONG value) { return Answers().option2InRecord ? PutOption(1, value) : S_OK; }
 
 HRESULT CoNormMembDef::GetOption(int which, LONG* value)
 {
@@ -72,7 +77,7 @@ HRESULT CoNormMembDef::PutOption(int which, LONG value)
 
 HRESULT CoNormMembDef::Reserved43(LONG, LONG) { return S_OK; }
 
-HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give<LONG>(result, 0); }
+HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give(result, Answers().reserved44); }
 
 HRESULT CoNormMembDef::GetCodeParams(IDispatch** params)
 {
@@ -91,7 +96,7 @@ HRESULT CoNormMembDef::GetCodeGuid(BSTR* guid)
     return *guid ? S_OK : E_FAIL;
 }
 
-HRESULT CoNormMembDef::GetMaterialKind(LONG* kind) { return Give(kind, kMaterialSteel); }
+HRESULT CoNormMembDef::GetMaterialKind(LONG* kind) { return Give(kind, Answers().materialKind); }
 
 HRESULT CoNormMembDef::GetMemberLength(double* length) { return Give(length, memberLength_); }
 
@@ -105,17 +110,20 @@ HRESULT CoNormMembDef::GetAxisApplies(LONG which, LONG* applies)
 {
     if (!applies) return E_POINTER;
     if (which == 1 || which == 2) return Give<LONG>(applies, UsesAdjoining(which) ? 0 : 1);
-    if (which == 3 || which == 4) return Give<LONG>(applies, 1);
+    if (which == 3 || which == 4) return Give(applies, Answers().flangeAxisApplies);
     return E_FAIL;
 }
 
-HRESULT CoNormMembDef::GetSupportsLoadLevel(LONG, LONG* supports) { return Give<LONG>(supports, 1); }
+HRESULT CoNormMembDef::GetSupportsLoadLevel(LONG, LONG* supports)
+{
+    return Give(supports, Answers().supportsLoadLevel);
+}
 
 HRESULT CoNormMembDef::GetUsesAdjoining(LONG which, LONG* uses)
 {
     if (!uses) return E_POINTER;
     if (which == 1 || which == 2) return Give<LONG>(uses, UsesAdjoining(which) ? 1 : 0);
-    if (which == 3 || which == 4) return Give<LONG>(uses, 0);
+    if (which == 3 || which == 4) return Give(uses, Answers().flangeUsesAdjoining);
     return E_FAIL;
 }
 

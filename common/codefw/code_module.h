@@ -6,7 +6,10 @@
 
 #include "common/codefw/code_check.h"
 #include "common/codefw/definition_record.h"
+#include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
+#include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -26,6 +29,9 @@ struct ModuleDefinition {
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
     CreateDefinitionRecordFn createRecord = nullptr;   // the module's record; none: no definition object
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
+    MessageListTable messages;  // none: points not checked are the only messages
+    HostValueTables hostValues;  // none: every value, property and material item is 0.0
+    ObjectAnswers answers{};     // the fixed slot answers
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -43,12 +43,12 @@ int INT_Data::GetPointInt9() { return GetPointInt(kItemHostItem, kErrIdHostItem)
 
 double INT_Data::GetValue(unsigned id)
 {
-    if (!forces_ || id >= kValueIdCount) return 0.0;
-    const ValueQuery& query = ValueQueryOf(id);
+    if (!forces_ || id >= tables_->values.size()) return 0.0;
+    const ValueQuery& query = tables_->values[id];
     double value = 0.0;
     if (FAILED(Query(query, value))) {
         SetError(kErrForces, static_cast<int>(id));
-        return id >= kFirstSegmentValueId ? 1.0 : 0.0;
+        return query.failureValue;
     }
     if (query.kind == ValueQuery::Kind::SegmentLength && IsRelativeWithoutMember(query.first))
         SetError(kErrRelativeLength, static_cast<int>(id));

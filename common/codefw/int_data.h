@@ -1,7 +1,8 @@
 // Framework A's access to the host's data of one member: the member definition with the member
-// length, and the host's forces, section and member (material) data. Each query is one host
-// call; a failed call sets the error flag and counts as 0 (1.0 for lengths and length factors).
-// A query whose host object is not bound gives 0 and leaves the flag alone.
+// length, and the host's forces, section and member (material) data, asked by the module's
+// value tables. Each query is one host call; a failed call sets the error flag and counts as 0
+// (a value as its table says). A query whose host object is not bound gives 0 and leaves the
+// flag alone.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ namespace codefw {
 
 class INT_Data : public INT_ComErr {
 public:
-    INT_Data() = default;
+    // The tables outlive this object.
+    explicit INT_Data(const HostValueTables& tables) : tables_(&tables) {}
     INT_Data(const INT_Data&) = delete;
     INT_Data& operator=(const INT_Data&) = delete;
     ~INT_Data() { ReleaseHostData(); }
@@ -56,8 +58,10 @@ public:
     int GetMemberNumber();
     int GetPointInt9();
 
-    // The value vocabulary (int_value_table.h); ids from 64 give 0.0 without a call.
+    // The value of the module's value table; an id outside it gives 0.0 without a call.
     double GetValue(unsigned id);
+    // True for an id of the table that asks the host's segment of the point.
+    bool IsSegmentValue(unsigned id) const { return id < tables_->values.size() && tables_->values[id].IsSegment(); }
     double GetValue2() { return GetValue(2); }
 
     SHORT GetSectionShape();
@@ -107,6 +111,7 @@ private:
     // Relative place of the current point; none when the host could not say.
     std::optional<double> PointPlace();
 
+    const HostValueTables* tables_;
     std::unique_ptr<MembDefRecord> record_ = std::make_unique<MembDefRecord>();
     double memberLength_ = 0.0;
     platform::ComPtr<HostForcesData> forces_;

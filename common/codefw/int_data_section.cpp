@@ -56,7 +56,7 @@ bool INT_Data::ReadSectionProperty(LONG mode, LONG code, int id, double& value)
 
 double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 {
-    const LONG code = HostPropertyCode(id);
+    const LONG code = tables_->sectionProperties.CodeOf(id);
     if (!section_ || code == 0) return 0.0;
     LONG kind = 0;
     if (!ReadSectionKind(kind)) return 0.0;
@@ -67,7 +67,7 @@ double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 
 double INT_Data::AskSectionValue(int id, int flag1, int flag2)
 {
-    const LONG code = HostPropertyCode(id);
+    const LONG code = tables_->sectionProperties.CodeOf(id);
     if (!section_ || code == 0) return 0.0;
     // Nothing is kept while a call of this point has failed: the next point asks afresh.
     if (GetError()) return GetSectionValue(id, flag1, flag2);
@@ -99,7 +99,7 @@ std::string INT_Data::GetMaterialName()
 
 double INT_Data::GetMaterialValue(int item)
 {
-    const std::optional<MaterialQuery> query = MaterialQueryOf(item);
+    const std::optional<MaterialQuery> query = tables_->materialItems.QueryOf(item);
     if (!member_ || !query) return 0.0;
     double value = 0.0;
     HRESULT hr = S_OK;

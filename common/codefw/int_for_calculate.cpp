@@ -9,7 +9,10 @@ constexpr LONG kCaseKindSimple = 1;
 constexpr int kErrIdCaseKind = 6;
 }  // namespace
 
-INT_ForCalculate::INT_ForCalculate() : stream_(modulecore::CreateDataStream()) {}
+INT_ForCalculate::INT_ForCalculate(const HostValueTables& tables)
+    : INT_Data(tables), stream_(modulecore::CreateDataStream())
+{
+}
 
 double INT_ForCalculate::GetCaseReal(LONG number, int errorId)
 {

@@ -16,7 +16,7 @@ namespace codefw {
 class INT_ForResults : public INT_Data, public modulecore::UNIT_Basic {
 public:
     // A results object shows one state: each value text and unit name is made once.
-    INT_ForResults() { KeepUnitTexts(); }
+    explicit INT_ForResults(const HostValueTables& tables) : INT_Data(tables) { KeepUnitTexts(); }
     virtual ~INT_ForResults() { Reset(); }
 
     // Resets this object, then shares the other's host objects, context and unit service and

@@ -1,37 +1,15 @@
-// The value vocabulary of INT_Data::GetValue: for each value id 0..63, the one operation of the
-// host's forces data that gives it and the arguments it is called with.
+// A module's host value tables: the value vocabulary of INT_Data::GetValue (for each value id,
+// the one operation of the host's forces data that gives it, its arguments, what is made of the
+// answer and what stands for a failed call), and the host codes of its section properties and
+// material items.
 #pragma once
+
+#include <optional>
+#include <span>
 
 #include "hostapi/host_forces_data.h"
 
 namespace codefw {
-
-inline constexpr unsigned kValueIdCount = 64;
-// Ids from here give 1.0 when the host call fails: lengths and length factors.
-inline constexpr unsigned kFirstSegmentValueId = 56;
-
-// The ids a module's checks and results ask by name; the table (int_value_table.cpp) gives each
-// its host query.
-enum ValueId : int {
-    kValueN = 0,  // forces at the point
-    kValueMx = 1,
-    kValueMy = 2,
-    kValueMz = 3,
-    kValueQy = 4,
-    kValueQz = 5,
-    kValueUpperM1 = 40,  // moments at the start and the end of the upper flange's segment
-    kValueUpperM2 = 44,
-    kValueLowerM1 = 46,  // the same, lower flange
-    kValueLowerM2 = 50,
-    kValueSystemLengthY = 56,  // segment lengths of the four subjects
-    kValueSystemLengthZ = 57,
-    kValueUpperSegment = 58,
-    kValueLowerSegment = 59,
-    kValueBuckFactorY = 60,  // their length factors
-    kValueBuckFactorZ = 61,
-    kValueUpperLengthFactor = 62,
-    kValueLowerLengthFactor = 63,
-};
 
 struct ValueQuery {
     enum class Kind {
@@ -47,9 +25,72 @@ struct ValueQuery {
     HRESULT (HostForcesData::*two)(LONG, LONG, double*) = nullptr;
     LONG first = 0;
     LONG second = 0;
+    double failureValue = 0.0;  // the value of a failed host call
+
+    bool IsSegment() const { return kind == Kind::SegmentLength || kind == Kind::SegmentFactor; }
 };
 
-// The query of a value id below kValueIdCount.
-const ValueQuery& ValueQueryOf(unsigned id);
+// How a module's table states its entries.
+namespace value_queries {
+using F = HostForcesData;
+using K = ValueQuery::Kind;
+constexpr ValueQuery Plain(HRESULT (F::*op)(double*)) { return {K::Plain, op, nullptr, nullptr, 0, 0}; }
+constexpr ValueQuery One(HRESULT (F::*op)(LONG, double*), LONG first)
+{
+    return {K::OneArg, nullptr, op, nullptr, first, 0};
+}
+constexpr ValueQuery Two(HRESULT (F::*op)(LONG, LONG, double*), LONG first, LONG second)
+{
+    return {K::TwoArgs, nullptr, nullptr, op, first, second};
+}
+// Subjects 1 and 2 span the definition's system lengths, 3 and 4 the member.
+constexpr ValueQuery Length(LONG subject, double failureValue)
+{
+    return {K::SegmentLength, nullptr, nullptr, nullptr, subject, 0, failureValue};
+}
+constexpr ValueQuery Factor(LONG subject, double failureValue)
+{
+    return {K::SegmentFactor, nullptr, nullptr, nullptr, subject, 0, failureValue};
+}
+}  // namespace value_queries
+
+// Host codes of the section property ids from firstId on; 0 for an id without one.
+struct SectionPropertyMap {
+    int firstId = 0;
+    std::span<const LONG> codes;
+
+    // 0 for an id outside the map.
+    LONG CodeOf(int id) const
+    {
+        const int at = id - firstId;
+        return at < 0 || at >= static_cast<int>(codes.size()) ? 0 : codes[static_cast<std::size_t>(at)];
+    }
+};
+
+// How a material item is asked of the host: a real (HostMemberData slot 13) or an integer
+// (slot 15) of a host code.
+struct MaterialQuery {
+    bool integer;
+    LONG code;
+};
+
+// The queries of the material items from firstItem on.
+struct MaterialItemMap {
+    int firstItem = 0;
+    std::span<const MaterialQuery> queries;
+
+    std::optional<MaterialQuery> QueryOf(int item) const
+    {
+        const int at = item - firstItem;
+        if (at < 0 || at >= static_cast<int>(queries.size())) return std::nullopt;
+        return queries[static_cast<std::size_t>(at)];
+    }
+};
+
+struct HostValueTables {
+    std::span<const ValueQuery> values;  // by value id from 0
+    SectionPropertyMap sectionProperties;
+    MaterialItemMap materialItems;
+};
 
 }  // namespace codefw

@@ -4,12 +4,6 @@
 
 namespace codefw {
 
-const std::array<MessageListKind, kMessageListCount> kMessageListKinds = {{
-    {0x2, 21214},    {0x4, 21392},    {0x10, 21301},   {0x20, 21352},   {0x40, 21353},
-    {0x80, 21356},   {0x100, 21357},  {0x200, 21358},  {0x400, 21359},  {0x800, 21360},
-    {0x1000, 21354}, {0x2000, 21355}, {0x4000, 21531}, {0x8000, 21595},
-}};
-
 namespace {
 // Check results -1, 0 and 1 become driver statuses 1, 2 and 3; anything else is 0.
 SHORT DriverStatus(int checkResult)
@@ -24,7 +18,9 @@ SHORT DriverStatus(int checkResult)
 
 }  // namespace
 
-MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck)
+MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages,
+                     const HostValueTables& hostValues)
+    : INT_ForCalculate(hostValues), messages_(messages.lists, messages.walk)
 {
     if (createCheck) check_ = createCheck(*this);
 }
@@ -51,7 +47,10 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
     if (!definitionRead) return check_->MarkNotCheckable(kReasonUnreadDefinition);
     const int status = check_->CheckMember();
     // Whatever the checks made of them, values that stand in for a failed read decide nothing.
-    if (GetError()) return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), GetErrorId()));
+    if (GetError()) {
+        const bool segment = GetErrorKind() == kErrForces && IsSegmentValue(static_cast<unsigned>(GetErrorId()));
+        return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), segment));
+    }
     return status;
 }
 

@@ -1,33 +1,29 @@
 // The calculation driver: gives a module's checks their data through the accessors, runs them
-// for the selected point, and collects the check's warnings of every point into fourteen
+// for the selected point, and collects the check's warnings of every point into the module's
 // message lists of host item numbers, and the points it could not check into one list per
 // reason. A point whose data could not be read is never checked on the stand-in values.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/int_for_calculate.h"
+#include "common/codefw/message_list_table.h"
 #include "common/modulecore/message_lists.h"
 
 namespace codefw {
-
-inline constexpr int kMessageListCount = 14;
 
 using modulecore::MessageListKind;
 using modulecore::ReasonMessages;
 using MessageLists = modulecore::ItemLists;
 
-// The message lists by flag bit of the results record, and the language string of each.
-extern const std::array<MessageListKind, kMessageListCount> kMessageListKinds;
-
 class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
 public:
-    // Builds the module's checks over this driver; no factory leaves nothing checkable.
-    explicit MCAL_Norm(CreateCodeCheckFn createCheck);
+    // Builds the module's checks over this driver; no factory leaves nothing checkable. The
+    // tables outlive the driver.
+    MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages, const HostValueTables& hostValues);
     MCAL_Norm(const MCAL_Norm&) = delete;
     MCAL_Norm& operator=(const MCAL_Norm&) = delete;
     ~MCAL_Norm();
@@ -51,8 +47,8 @@ public:
     const std::vector<ReasonMessages>& GetReasonMessages() const { return messages_.Reasons(); }
     // Number of non-empty lists, the reason lists included.
     int GetMessageCount() const { return messages_.Count(); }
-    // The list (0-based) that is the index-th (1-based) non-empty one: a flag list below
-    // kMessageListCount, reason list k at kMessageListCount + k; -1 when there is none.
+    // The list (0-based) that is the index-th (1-based) non-empty one: a flag list below the
+    // table's count, reason list k at that count + k; the walk's fallback when there is none.
     int FindMessageList(int index) const { return messages_.Find(index); }
 
     // The module's checks and their results record; null without a factory.
@@ -90,7 +86,7 @@ private:
     int CheckPoint(bool definitionRead);
 
     std::unique_ptr<CodeCheck> check_;
-    modulecore::CollectedMessages messages_{kMessageListKinds};
+    modulecore::CollectedMessages messages_;
 };
 
 }  // namespace codefw

@@ -25,7 +25,8 @@ inline constexpr LONG kReasonUnreadHostData = 21710;  // any other failed host c
 
 inline constexpr LONG kFirstModuleReason = 21720;
 
-// The reason of a failed data access, from its error kind and id (int_com_err.h).
-LONG ReasonOfAccessError(int kind, int id);
+// The reason of a failed data access, from its error kind (int_com_err.h); segmentValue: the
+// value asked of the forces was of the point's segment (its lengths and factors).
+LONG ReasonOfAccessError(int kind, bool segmentValue);
 
 }  // namespace codefw

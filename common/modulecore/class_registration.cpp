@@ -51,6 +51,19 @@ LONG RegisterClass(const ClassIdentity& cls, const ClassKeyData& data)
     return WriteClsidTree(cls, clsid, data);
 }
 
+// Modules that share a ProgID (one code under several national annexes) leave it to the one
+// registered last: a ProgID is removed only while it still leads to this class.
+void DeleteProgIdOf(const std::string& progId, const std::string& clsid)
+{
+    bool ours = false;
+    {
+        platform::RegKey key;
+        if (key.Open(HKEY_CLASSES_ROOT, progId + "\\CLSID", KEY_READ) != ERROR_SUCCESS) return;
+        ours = key.QueryString(nullptr) == clsid;
+    }
+    if (ours) RegDeleteTree(HKEY_CLASSES_ROOT, progId.c_str());
+}
+
 }  // namespace
 
 HRESULT RegisterClassKeys(const ModuleIdentity& identity, const ClassKeyData& data)
@@ -63,11 +76,12 @@ HRESULT RegisterClassKeys(const ModuleIdentity& identity, const ClassKeyData& da
 void UnregisterClassKeys(const ModuleIdentity& identity)
 {
     for (const ClassIdentity& cls : identity.classes) {
-        RegDeleteTree(HKEY_CLASSES_ROOT, cls.progId);
-        RegDeleteTree(HKEY_CLASSES_ROOT, cls.versionIndependentProgId);
+        const std::string clsid = platform::GuidToString(*cls.clsid);
+        DeleteProgIdOf(cls.progId, clsid);
+        DeleteProgIdOf(cls.versionIndependentProgId, clsid);
         platform::RegKey clsidRoot;
         if (clsidRoot.Open(HKEY_CLASSES_ROOT, "CLSID", KEY_ALL_ACCESS) == ERROR_SUCCESS)
-            RegDeleteTree(clsidRoot.Get(), platform::GuidToString(*cls.clsid).c_str());
+            RegDeleteTree(clsidRoot.Get(), clsid.c_str());
     }
 }
 

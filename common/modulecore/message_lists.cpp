@@ -19,8 +19,10 @@ CollectedMessages::CollectedMessages(std::span<const MessageListKind> kinds, Mes
 
 void CollectedMessages::AddFlagged(LONG flags, LONG item)
 {
-    for (std::size_t list = 0; list < kinds_.size(); ++list)
+    for (std::size_t list = 0; list < kinds_.size(); ++list) {
         if (flags & kinds_[list].flagBit) Add(list, item);
+        else if (kinds_[list].rule == MessageRule::kSet) std::erase(flagLists_[list], item);
+    }
 }
 
 void CollectedMessages::Add(std::size_t list, LONG item)

@@ -17,11 +17,16 @@ namespace modulecore {
 // Appends number unless the list holds it already.
 void AddUniqueInt(std::vector<LONG>& list, LONG number);
 
-// A flag list: the flag bit of the results record that raises its message, and the language
-// string that formats it with the list's numbers.
+// How a collected point meets a list: kAdd keeps an item once its bit was raised; kSet keeps
+// it only while the item's latest point raised the bit.
+enum class MessageRule { kAdd, kSet };
+
+// A flag list: the flag bit of the results record that raises its message, the language
+// string that formats it with the list's numbers, and its rule.
 struct MessageListKind {
     LONG flagBit;
     UINT stringId;
+    MessageRule rule = MessageRule::kAdd;
 };
 
 // The host items whose points could not be checked for one reason (a language string).
@@ -49,7 +54,8 @@ public:
     // One empty flag list for each kind (the table outlives this object).
     explicit CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk = {});
 
-    // Adds item to every flag list whose bit is set in flags.
+    // Adds item to every flag list whose bit is set in flags; a kSet list whose bit is clear
+    // drops it.
     void AddFlagged(LONG flags, LONG item);
     // Adds item to flag list `list` (0-based); a list outside the table is ignored.
     void Add(std::size_t list, LONG item);

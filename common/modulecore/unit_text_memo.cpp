@@ -23,9 +23,9 @@ const std::string* UnitTextMemo::FindValue(int kind, double value, double expone
     return found == values_.end() ? nullptr : &found->second;
 }
 
-void UnitTextMemo::KeepValue(int kind, double value, double exponent, const std::string& text)
+const std::string& UnitTextMemo::KeepValue(int kind, double value, double exponent, const std::string& text)
 {
-    values_.insert_or_assign(KeyOf(kind, value, exponent), text);
+    return values_.insert_or_assign(KeyOf(kind, value, exponent), text).first->second;
 }
 
 const std::string* UnitTextMemo::FindName(int kind) const

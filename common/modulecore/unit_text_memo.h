@@ -13,7 +13,9 @@ class UnitTextMemo {
 public:
     // The kept text of value of kind raised to exponent; null when none is kept.
     const std::string* FindValue(int kind, double value, double exponent) const;
-    void KeepValue(int kind, double value, double exponent, const std::string& text);
+    // Keeps the text and answers the text kept, which stays at its address until Clear
+    // (a value kept again keeps its place and takes the new text).
+    const std::string& KeepValue(int kind, double value, double exponent, const std::string& text);
     // The kept unit name of kind; null when none is kept.
     const std::string* FindName(int kind) const;
     void KeepName(int kind, const std::string& name);

@@ -6,6 +6,7 @@
 #include "common/timberfw/code_service_manual.h"
 #include "common/timberfw/eu5_code_manual_data_type.h"
 #include "common/timberfw/manual_verif_call.h"
+#include "common/timberfw/timber_module.h"
 #include "hostapi/host_manual_verification.h"
 #include "platform/com/comptr.h"
 
@@ -90,7 +91,7 @@ HRESULT RunManualVerification(LONG parent, IUnknown* verification, LONG* result,
         if (!GetObjects(verification, objects)) return E_FAIL;
         Eu5CodeManualDataType data;
         if (!ReadData(objects, data)) return E_FAIL;
-        data.Definition.CodeId = QDSN_Interface::kTimberCodeId;
+        data.Definition.CodeId = ThisModuleDefinition().codeId;
         const INT endCode = RunDialog(parent, gateway, data);
         if (!WriteData(data, objects)) return E_FAIL;
         *result = HostResult(endCode);

@@ -9,6 +9,7 @@
 #include "common/timberfw/ec5_detail_checks.h"
 #include "common/timberfw/ec5_detail_report_view.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/timber_module.h"
 
 namespace timberfw {
 
@@ -111,7 +112,7 @@ std::string MemberNumber(EC5_HostData* host)
 
 }  // namespace
 
-void EC5_DetailChecks::GetTemplateName(std::string& out) const { out = "woodeu_dr.rtf"; }
+void EC5_DetailChecks::GetTemplateName(std::string& out) const { out = ThisModuleDefinition().detailReportTemplate; }
 
 int EC5_DetailChecks::ConditionKey(std::string& key) const
 {

@@ -24,7 +24,7 @@ void EC5_Results::Init(EC5_HostData* hostData, EC5_CalcRecord* record, MEMB_Defi
 
 std::string EC5_Results::GetTemplateName() const
 {
-    if (!detailed_) return kMainReportTemplate;
+    if (!detailed_) return ThisModuleDefinition().mainReportTemplate;
     std::string name;
     checks_.GetTemplateName(name);
     return name;

@@ -87,7 +87,4 @@ private:
     const WOODEU_DispResultsDlg* dispResultsDlg_ = nullptr;
 };
 
-// The main report's template.
-inline constexpr const char* kMainReportTemplate = "woodeu.rtf";
-
 }  // namespace timberfw

@@ -6,7 +6,6 @@
 #include "common/modulecore/own_object.h"
 #include "common/timberfw/code_service_exchange.h"
 #include "common/timberfw/data_stream_image.h"
-#include "common/timberfw/qdsn_interface.h"
 #include "common/timberfw/timber_module.h"
 
 namespace timberfw {
@@ -22,7 +21,7 @@ void LoadPacked(MEMB_Definition& record)
     DataStreamImage image;
     if (!membdef::ReadPackedImage(record, image)) return;
     if (!WriteStreamImage(image, stream.Get()) || FAILED(object->Load(stream.Get()))) return;
-    if (CodeService_ReadMember(object.Get(), record)) record.CodeId = QDSN_Interface::kTimberCodeId;
+    if (CodeService_ReadMember(object.Get(), record)) record.CodeId = ThisModuleDefinition().codeId;
 }
 
 }  // namespace

@@ -37,8 +37,6 @@ class QDSN_Interface {
 public:
     static constexpr SHORT kInitialGroupId = 1;
     static constexpr SHORT kTimberGroupId = 2;
-    // The code id of every definition the module hands to a host dialog.
-    static constexpr SHORT kTimberCodeId = 433;
 
     explicit QDSN_Interface(HostLibraryNames names = {});
     // Frees dsnd.dll, dsnq2.dll, then dsn.dll.

@@ -1,6 +1,5 @@
-// How framework B's dialogs run on the shared dialog base: no icon and no caption suffix, a
-// modal run answers 1 however it ended, a modeless window shows without filling its controls
-// first, no help of their own, and value fields know kind 10, force per length.
+// How framework B's dialogs run on the shared dialog base: as the module's definition says
+// (icon, caption, modal answer, fill before a modeless show, decimal comma, help, unit kinds).
 #pragma once
 
 #include "common/modulecore/language_library.h"
@@ -10,6 +9,7 @@ namespace timberfw {
 
 class LangDllHolder;
 
+// The module's policy; the dialog layer's defaults when its definition names none.
 const moduleui::DialogPolicy& TimberDialogPolicy();
 
 // The language library a dialog takes its template from; null without a holder.

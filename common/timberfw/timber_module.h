@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/modulecore/module_server.h"
+#include "common/moduleui/dialog_policy.h"
 #include "common/timberfw/host_client.h"
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/member_def_shell_state.h"
@@ -14,12 +15,23 @@ struct ModuleDefinition {
     // The code object's class identifier as stored member definitions carry it (slot 50 of the
     // member definition): the text differs from the registered CLSID's in its case.
     const char* codeGuidText = "";
+    // The code id written into a member record before it goes to a host dialog.
+    SHORT codeId = 0;
+    // The language libraries "<languageName>_%.3d.dll"; a module built again under another
+    // identity keeps the libraries of the one it was built from.
+    const char* languageName = "";
+    const char* mainReportTemplate = "";
+    const char* detailReportTemplate = "";
+    // The module file by whose name the shared dialog layer finds icons and pictures.
+    const char* bitmapModuleName = "";
+    // How the module's dialogs run; null: the dialog layer's defaults.
+    const moduleui::DialogPolicy* dialogPolicy = nullptr;
 };
 
 class TimberModule : public modulecore::ModuleServer {
 public:
     explicit TimberModule(const ModuleDefinition& definition)
-        : ModuleServer(definition.server), definition_(definition), language_(definition.server.identity.shortName)
+        : ModuleServer(definition.server), definition_(definition), language_(definition.languageName)
     {
     }
 

@@ -77,7 +77,7 @@ int WOODEU_MembDefDlg::OpenHostDialog(std::unique_ptr<WOODEU_MembDefDlg> shell, 
     gateway.SetGroupId(QDSN_Interface::kTimberGroupId);
     // The service may use its record until it is released, after the caller's record is gone.
     auto serviceRecord = std::make_unique<MEMB_Definition>(record);
-    serviceRecord->CodeId = QDSN_Interface::kTimberCodeId;
+    serviceRecord->CodeId = ThisModuleDefinition().codeId;
     const SHORT serviceMode = mode != 0 ? kMemberServiceEditOnce : kMemberServiceEdit;
     state.service = gateway.DSN_CreateMemberService(serviceRecord->Name.c_str(), value, serviceRecord.get(),
                                                     state.shell.get(), serviceMode, 0);

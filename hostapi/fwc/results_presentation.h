@@ -245,8 +245,8 @@ public:
         int control;
         const CString* text;
     };
-    // ShowObject of each entry in order, the dialog's controls walked once for all of them
-    // rather than searched for each number.
+    // ShowObject of each entry in order, each control found by its number in the dialog's
+    // index of its children.
     void ShowObjects(const ControlText* texts, std::size_t count) const;
     // Writes the comment on the force activity into text and answers nonzero when there is one.
     int ForcesActivityComment(CString& text);  // host: the placeholder text, kPresentationBaseAnswer

@@ -15,6 +15,7 @@
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/steeljp_names.h"
 #include "modules/steeljp/steeljp_resources.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace steeljp {
 namespace {
@@ -68,6 +69,9 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createAdjoin = &steeljp::CreateAdjoinService,
         .createRecord = &steeljp::CreateDefinitionRecord,
         .dialogs = &codeui::FrameworkDialogs(),
+        .messages = steeljp::kMessageLists,
+        .hostValues = steeljp::kHostValues,
+        .answers = steeljp::kObjectAnswers,
     };
     return definition;
 }

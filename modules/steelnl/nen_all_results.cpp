@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "hostapi/fwc/dsn_texts.h"
 #include "modules/steelnl/nen_calc.h"
@@ -11,7 +12,6 @@
 #include "platform/text/text.h"
 
 namespace {
-
 
 bool IsFixedLine(SHORT line) { return line >= 0 && line < kNenFixedLines; }
 
@@ -48,12 +48,21 @@ SHORT A_NEN_AllResults::GetLineType(SHORT line)
 
 CString A_NEN_AllResults::GetLineComponent(SHORT line, SHORT column)
 {
-    if (line >= kFirstStoredLine) return StoredLineText(static_cast<std::size_t>(line - kFirstStoredLine));
+    if (line >= kFirstStoredLine) {
+        return KeptLineText(line, [&] { return StoredLineText(static_cast<std::size_t>(line - kFirstStoredLine)); });
+    }
     if (!IsFixedLine(line)) return CString();
     const NEN_LineRow& row = NEN_FixedLine(line);
-    if (row.EveryColumn) return ColumnText(row.Columns[0]);
+    if (row.EveryColumn) return KeptLineText(line, [&] { return ColumnText(row.Columns[0]); });
     if (column < 1 || column > static_cast<SHORT>(row.Columns.size())) return CString();
     return ColumnText(row.Columns[static_cast<std::size_t>(column - 1)]);
+}
+
+const std::string& A_NEN_AllResults::Formatted(SHORT precision, double value) const
+{
+    constexpr double kNoExponent = 1.0;
+    if (const std::string* kept = formatted_.FindValue(precision, value, kNoExponent)) return *kept;
+    return formatted_.KeepValue(precision, value, kNoExponent, Format(precision, value).Str());
 }
 
 NEN_LineSources A_NEN_AllResults::Sources() const
@@ -102,7 +111,7 @@ CString A_NEN_AllResults::ColumnText(const NEN_ColumnRule& column) const
     case K::Moment: return M(value());
     case K::Number: return P(value());
     case K::Character: return CurveText(static_cast<SHORT>(value()));
-    case K::Whole: return CString(platform::text::Format("%d", static_cast<int>(value())));
+    case K::Whole: return CString(std::to_string(static_cast<int>(value())));
     case K::LengthUnit: return UserLengthName();
     case K::ForceUnit: return UserForceName();
     case K::MomentUnit: return UserMomentName();
@@ -150,7 +159,7 @@ bool A_NEN_AllResults::MemberNotChecked() const
 
 CString A_NEN_AllResults::LargestRatioText() const
 {
-    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(LargestRatio(Results));
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : CString(P(LargestRatio(Results)));
 }
 
 CString A_NEN_AllResults::GoverningTermText(SHORT term) const
@@ -164,7 +173,7 @@ CString A_NEN_AllResults::GoverningTermText(SHORT term) const
     case NEN_FormulaForm::Sum: return P(c);
     case NEN_FormulaForm::Stresses: {
         static constexpr const char* kStressNames[3] = {"sx", "sy", "txy"};
-        return CString(platform::text::Format("%s=%s", kStressNames[term - 1], P(c).GetString()));
+        return CString(kStressNames[term - 1] + ("=" + P(c)));
     }
     case NEN_FormulaForm::PerThousand:
     case NEN_FormulaForm::PerMillion: return P(c / FormulaDivisor(form));

@@ -1,12 +1,16 @@
 // The results presentation of one calculation of steelnl: its results table (the fixed lines of
 // the member's values, forces, resistances and stability, then the check library's stored lines
 // and messages), with the module's profile and material lines. It keeps its own copy of the
-// results beside the base's copies of the member's records; every text is made on demand.
+// results beside the base's copies of the member's records; every text is made on demand, and
+// each value is formatted once: the copies are not changed once the host reads texts.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "common/modulecore/unit_text_memo.h"
 #include "hostapi/fwc/code_presentation.h"
 #include "modules/steelnl/nen_check_lines.h"
 #include "modules/steelnl/nen_clause_messages.h"
@@ -59,11 +63,13 @@ public:
 
 protected:
     // A value in the user's length, force or moment unit, formatted by the host; a plain number
-    // or ratio, formatted without factor.
-    CString L(double value) const { return Format(kPrecisionLength, value * LengthNormToUser()); }
-    CString F(double value) const { return Format(kPrecisionForce, value * ForceNormToUser()); }
-    CString M(double value) const { return Format(kPrecisionMoment, value * MomentNormToUser()); }
-    CString P(double value) const { return Format(kPrecisionNumber, value); }
+    // or ratio, formatted without factor. The text stays valid for the life of the object.
+    const std::string& L(double value) const { return Formatted(kPrecisionLength, value * LengthNormToUser()); }
+    const std::string& F(double value) const { return Formatted(kPrecisionForce, value * ForceNormToUser()); }
+    const std::string& M(double value) const { return Formatted(kPrecisionMoment, value * MomentNormToUser()); }
+    const std::string& P(double value) const { return Formatted(kPrecisionNumber, value); }
+    // The host's Format of a value already in user units, made once per precision and value.
+    const std::string& Formatted(SHORT precision, double value) const;
     // The host's text of a number (its placeholder for a number without text).
     static CString HostText(SHORT number);
     // The text of a clause code; "?" for a code without text unless the host is to be asked.
@@ -80,8 +86,19 @@ private:
     CString LargestRatioText() const;
     static CString CurveText(SHORT value);
     CString StoredLineText(std::size_t index) const;
+    // The one text of every column of a line (a title or a stored line), made by make and kept
+    // while the host reads the line's columns.
+    template <class Make>
+    const CString& KeptLineText(SHORT line, Make make) const
+    {
+        if (!lineText_ || lineText_->first != line) lineText_.emplace(line, make());
+        return lineText_->second;
+    }
     CString CheckLineText(std::size_t index) const;
     bool SymmetricAboutY() const;
     bool SymmetricAboutZ() const;
     CString ModulusText(double modulus) const;
+
+    mutable modulecore::UnitTextMemo formatted_;  // by precision and value
+    mutable std::optional<std::pair<SHORT, CString>> lineText_;  // of the last line whose columns were read
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modules/steelnl/nen_codes.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ double FormulaDivisor(NEN_FormulaForm form)
     case NEN_FormulaForm::PerMillion: return 1000000.0;
     default: return 1.0;
     }
+}
+
+void AppendStresses(std::string& text, double c1, double c2, double c3)
+{
+    text += "sx=";
+    platform::text::AppendFixed(text, c1, 0);
+    text += " sy=";
+    platform::text::AppendFixed(text, c2, 0);
+    text += " txy=";
+    platform::text::AppendFixed(text, c3, 0);
+    text += ": ";
 }
 
 bool IsStoredMessage(const NEN_Data& results, std::size_t index)

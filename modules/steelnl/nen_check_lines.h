@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "modules/steelnl/nen_data.h"
 
@@ -29,6 +30,8 @@ enum class NEN_FormulaForm {
 NEN_FormulaForm FormulaFormOf(double lineValue);
 // The divisor of a quotient form, 1 for the others.
 double FormulaDivisor(NEN_FormulaForm form);
+// The stresses of a line of the Stresses form: "sx=<c1> sy=<c2> txy=<c3>: ", in whole N/mm².
+void AppendStresses(std::string& text, double c1, double c2, double c3);
 
 // A message, at any point.
 bool IsStoredMessage(const NEN_Data& results, std::size_t index);

@@ -2,6 +2,8 @@
 // standard fields of the results dialog, and the numbers and texts of the summary.
 #include "modules/steelnl/nen_detailed_results.h"
 
+#include <string>
+
 #include "hostapi/fwc/dsn_texts.h"
 #include "modules/steelnl/member_lengths.h"
 #include "modules/steelnl/nen_codes.h"
@@ -20,6 +22,22 @@ constexpr SHORT kBucklingClauseY = 22492;
 constexpr SHORT kBucklingClauseZ = 22493;
 
 }  // namespace
+
+CString NEN_DetailedResults::Labelled(SHORT label, const std::string& value, const CString& unit)
+{
+    CString text = Labelled(label, value);
+    text += ' ';
+    text += unit;
+    return text;
+}
+
+CString NEN_DetailedResults::Labelled(SHORT label, const std::string& value)
+{
+    CString text(DSN_MsgText(label));
+    text += '=';
+    text += value.c_str();
+    return text;
+}
 
 double NEN_DetailedResults::AxialForce() const { return Param.Forces.PointFx; }
 bool NEN_DetailedResults::IsCompressed() const { return AxialForce() > kCompressionThreshold; }
@@ -54,33 +72,22 @@ bool NEN_DetailedResults::IsLateralBucklingCaseSpecial() const { return Results.
 
 CString NEN_DetailedResults::LengthText(SHORT label, double value) const
 {
-    CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), L(value).GetString(),
-                UserLengthName().GetString());
-    return text;
+    return Labelled(label, L(value), UserLengthName());
 }
 
 CString NEN_DetailedResults::ForceText(SHORT label, double value) const
 {
-    CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), F(value).GetString(),
-                UserForceName().GetString());
-    return text;
+    return Labelled(label, F(value), UserForceName());
 }
 
 CString NEN_DetailedResults::MomentText(SHORT label, double value) const
 {
-    CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), M(value).GetString(),
-                UserMomentName().GetString());
-    return text;
+    return Labelled(label, M(value), UserMomentName());
 }
 
 CString NEN_DetailedResults::NumberText(SHORT label, double value) const
 {
-    CString text;
-    text.Format("%s=%s", DSN_MsgText(label), P(value).GetString());
-    return text;
+    return Labelled(label, P(value));
 }
 
 int NEN_DetailedResults::Object_N(CString& text)
@@ -133,7 +140,7 @@ int NEN_DetailedResults::Object_VP_Z(CString& text)
 
 int NEN_DetailedResults::Object_CLASS_OF_SECT(CString& text)
 {
-    text.Format("%s=%-d", DSN_MsgText(21968), static_cast<int>(Results.SectionClass));
+    text = Labelled(21968, std::to_string(static_cast<int>(Results.SectionClass)));
     return 1;
 }
 
@@ -221,15 +228,15 @@ double NEN_DetailedResults::GetValue(SHORT kind)
 
 CString NEN_DetailedResults::SlendY()
 {
-    return IsBucklingActive(0) ? P(Results.LambdaRelY) : CString();
+    return IsBucklingActive(0) ? CString(P(Results.LambdaRelY)) : CString();
 }
 
 CString NEN_DetailedResults::SlendZ()
 {
-    return IsBucklingActive(1) ? P(Results.LambdaRelZ) : CString();
+    return IsBucklingActive(1) ? CString(P(Results.LambdaRelZ)) : CString();
 }
 
 CString NEN_DetailedResults::Ratio()
 {
-    return MemberNotChecked() ? HostText(kNenNotCheckableText) : P(GetValue(3));
+    return MemberNotChecked() ? HostText(kNenNotCheckableText) : CString(P(GetValue(3)));
 }

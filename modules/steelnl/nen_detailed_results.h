@@ -4,7 +4,9 @@
 // calculation object does next. Owned by the host.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 
 #include "modules/steelnl/nen_all_results.h"
 
@@ -41,6 +43,9 @@ enum class NEN_ValueText {
     LatBuckLa_rel,
     LatBuckOmegaBuc,
 };
+inline constexpr std::size_t kNenValueTexts = static_cast<std::size_t>(NEN_ValueText::LatBuckOmegaBuc) + 1;
+// The short verification texts the dialog and the report show: lines 1 to 5, components 1 to 3.
+inline constexpr std::size_t kNenVerifTexts = 15;
 
 class NEN_DetailedResults : public A_NEN_AllResults {
 public:
@@ -94,10 +99,11 @@ public:
     bool IsLateralBucklingActive() const;
     bool IsLateralBucklingCaseSpecial() const;
 
-    // Writes the value text, or empties it when its condition fails.
+    // Writes the value text, or empties it when its condition fails; each made once, as the
+    // results dialog and the report both show them.
     void ValueText(NEN_ValueText which, CString& text) const;
     // The shown check line 3 × (line − 1) + component (lines 1 to 5, components 1 to 3) as its
-    // formula, ratio and clause text; empty when fewer lines are shown.
+    // formula, ratio and clause text; empty when fewer lines are shown. Each made once.
     void GetVerifLine(SHORT line, SHORT component, CString& text) const;
     void FormatVerifLineText(std::size_t index, CString& text) const;
     bool IsVerifLineShown(SHORT line) const;
@@ -115,6 +121,16 @@ private:
     CString MomentText(SHORT label, double value) const;
     CString NumberText(SHORT label, double value) const;
 
+    // "label=value unit" and "label=value".
+    static CString Labelled(SHORT label, const std::string& value, const CString& unit);
+    static CString Labelled(SHORT label, const std::string& value);
     CString SectionModulusText(int axis) const;
     CString MaterialNameText();
+
+    void MakeValueText(NEN_ValueText which, CString& text) const;
+    // The shown check line wanted (counted from 1), found by walking the stored lines.
+    void MakeVerifLine(int wanted, CString& text) const;
+
+    mutable std::array<std::optional<CString>, kNenValueTexts> valueTexts_;
+    mutable std::array<std::optional<CString>, kNenVerifTexts> verifTexts_;
 };

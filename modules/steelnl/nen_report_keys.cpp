@@ -1,9 +1,12 @@
 // The module's keys of the host's report template: block conditions "Name=Value" and the value
-// keys replaced by a text. Keys are compared whole and case-sensitively; every other key is the
-// base's.
+// keys replaced by a text. Keys are compared whole and case-sensitively, found through an index
+// sorted once; every other key is the base's.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 
+#include "common/modulecore/name_index.h"
 #include "hostapi/fwc/dsn_texts.h"
 #include "modules/steelnl/nen_detailed_results.h"
 
@@ -14,7 +17,7 @@ using ObjectText = int (CALC_ResultsPresentationInterface::*)(CString&);
 enum class KeyKind { HostText, MaterialName, SectionModulusY, SectionModulusZ, Object, Value, VerifLine, PassOrFail, ForceComment };
 
 struct ReportKey {
-    const char* key;
+    std::string_view name;
     KeyKind kind;
     ObjectText object = nullptr;
     NEN_ValueText value = NEN_ValueText::AxialResistance;
@@ -22,12 +25,12 @@ struct ReportKey {
     SHORT component = 0;
 };
 
-constexpr ReportKey Object(const char* key, ObjectText object) { return {key, KeyKind::Object, object}; }
-constexpr ReportKey Value(const char* key, NEN_ValueText value)
+constexpr ReportKey Object(std::string_view key, ObjectText object) { return {key, KeyKind::Object, object}; }
+constexpr ReportKey Value(std::string_view key, NEN_ValueText value)
 {
     return {key, KeyKind::Value, nullptr, value};
 }
-constexpr ReportKey Verif(const char* key, SHORT line, SHORT component)
+constexpr ReportKey Verif(std::string_view key, SHORT line, SHORT component)
 {
     return {key, KeyKind::VerifLine, nullptr, NEN_ValueText::AxialResistance, line, component};
 }
@@ -36,7 +39,7 @@ using R = CALC_ResultsPresentationInterface;
 
 constexpr SHORT kMaterialText = 23193;
 
-const ReportKey kReportKeys[] = {
+constexpr auto kReportKeys = std::to_array<ReportKey>({
     {"Material", KeyKind::HostText},
     {"MaterialName", KeyKind::MaterialName},
     {"SecModY", KeyKind::SectionModulusY},
@@ -90,18 +93,68 @@ const ReportKey kReportKeys[] = {
     Verif("VerifLine5C1", 5, 1), Verif("VerifLine5C2", 5, 2), Verif("VerifLine5C3", 5, 3),
     {"MemPassOrFail", KeyKind::PassOrFail},
     {"MsgForcAct", KeyKind::ForceComment},
-};
+});
 
 const ReportKey* FindKey(const CString& key)
 {
-    const std::string_view wanted(key.GetString());
-    for (const ReportKey& row : kReportKeys) {
-        if (wanted == row.key) return &row;
-    }
-    return nullptr;
+    static constexpr auto kIndex = modulecore::IndexByName(kReportKeys);
+    const std::optional<std::size_t> found = kIndex.Find(std::string_view(key.GetString()));
+    return found ? &kReportKeys[*found] : nullptr;
+}
+
+// The conditions "Name=Value" the module answers: Value is ON or OFF.
+enum class Condition { Buckling, LateralBuckling, ForceComment, VerifLine };
+
+struct ConditionName {
+    std::string_view name;
+    Condition condition;
+    SHORT line = 0;
+};
+
+constexpr auto kConditions = std::to_array<ConditionName>({
+    {"Buckling", Condition::Buckling},
+    {"LaterBuck", Condition::LateralBuckling},
+    {"IsMsgForcAct", Condition::ForceComment},
+    {"IsVerifLine1", Condition::VerifLine, 1},
+    {"IsVerifLine2", Condition::VerifLine, 2},
+    {"IsVerifLine3", Condition::VerifLine, 3},
+    {"IsVerifLine4", Condition::VerifLine, 4},
+    {"IsVerifLine5", Condition::VerifLine, 5},
+});
+
+const ConditionName* FindCondition(std::string_view name)
+{
+    static constexpr auto kIndex = modulecore::IndexByName(kConditions);
+    const std::optional<std::size_t> found = kIndex.Find(name);
+    return found ? &kConditions[*found] : nullptr;
 }
 
 const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+// Whether the condition is ON for the results.
+bool Holds(NEN_DetailedResults& results, const ConditionName& condition)
+{
+    switch (condition.condition) {
+    case Condition::Buckling: {
+        SHORT y = 0;
+        SHORT z = 0;
+        results.Object_BUCKCOEF_Y(y);
+        results.Object_BUCKCOEF_Z(z);
+        return !(y == 11 && z == 11);
+    }
+    case Condition::LateralBuckling: {
+        SHORT type = 0;
+        results.Object_LATERBUCK(type);
+        return type != 12;
+    }
+    case Condition::ForceComment: {
+        CString comment;
+        return results.ForcesActivityComment(comment) != 0;
+    }
+    case Condition::VerifLine: return results.IsVerifLineShown(condition.line);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -127,10 +180,7 @@ CString NEN_DetailedResults::SectionModulusText(int axis) const
             found = true;
         }
     }
-    CString text;
-    text.Format("%s=%s %s", DSN_MsgText(label), Format(kPrecisionModulus, modulus * ProfVolNormToUser()).GetString(),
-                UserProfVolName().GetString());
-    return text;
+    return Labelled(label, Formatted(kPrecisionModulus, modulus * ProfVolNormToUser()), UserProfVolName());
 }
 
 CString NEN_DetailedResults::MaterialNameText()
@@ -146,7 +196,7 @@ int NEN_DetailedResults::RecognizedPQ(CString key, CString& text, CString& other
     const ReportKey* row = FindKey(key);
     if (row == nullptr) return CALC_CodePresentationInterface::RecognizedPQ(key, text, other);
     switch (row->kind) {
-    case KeyKind::HostText: text.Format("%s", DSN_MsgText(kMaterialText)); break;
+    case KeyKind::HostText: text = DSN_MsgText(kMaterialText); break;
     case KeyKind::MaterialName: text = MaterialNameText(); break;
     case KeyKind::SectionModulusY: text = SectionModulusText(0); break;
     case KeyKind::SectionModulusZ: text = SectionModulusText(1); break;
@@ -159,34 +209,15 @@ int NEN_DetailedResults::RecognizedPQ(CString key, CString& text, CString& other
     return 1;
 }
 
+// A name the module does not answer compares its value with an empty answer, as an answer of
+// neither ON nor OFF.
 int NEN_DetailedResults::IsStatement(CString statement)
 {
-    const int equals = statement.Find('=');
-    if (equals < 0) return CALC_CodePresentationInterface::IsStatement(statement);
-    const CString name = statement.Left(equals);
-    const CString expected = statement.Mid(equals + 1);
-
-    CString answer;
-    if (name == "Buckling") {
-        SHORT y = 0;
-        SHORT z = 0;
-        Object_BUCKCOEF_Y(y);
-        Object_BUCKCOEF_Z(z);
-        answer = OnOff(!(y == 11 && z == 11));
-    } else if (name == "LaterBuck") {
-        SHORT type = 0;
-        Object_LATERBUCK(type);
-        answer = OnOff(type != 12);
-    } else if (name == "IsMsgForcAct") {
-        CString comment;
-        answer = OnOff(ForcesActivityComment(comment) != 0);
-    } else {
-        for (SHORT line = 1; line <= 5; ++line) {
-            CString lineName;
-            lineName.Format("IsVerifLine%d", line);
-            if (name == lineName) answer = OnOff(IsVerifLineShown(line));
-        }
-    }
-    if (expected == answer) return 1;
+    const std::string_view text(statement.Str());
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return CALC_CodePresentationInterface::IsStatement(statement);
+    const ConditionName* condition = FindCondition(text.substr(0, equals));
+    const std::string_view answer = condition ? OnOff(Holds(*this, *condition)) : "";
+    if (text.substr(equals + 1) == answer) return 1;
     return CALC_CodePresentationInterface::IsStatement(statement);
 }

@@ -57,7 +57,7 @@ bool A_NEN_AllResults::SymmetricAboutZ() const
 
 CString A_NEN_AllResults::ModulusText(double modulus) const
 {
-    return Format(kPrecisionModulus, modulus * ProfVolNormToUser());
+    return CString(Formatted(kPrecisionModulus, modulus * ProfVolNormToUser()));
 }
 
 int A_NEN_AllResults::IsProfLineActive(SHORT line)
@@ -109,7 +109,7 @@ CString A_NEN_AllResults::GetMaterLineComponent(SHORT line, SHORT column)
     if (line == kDesignStrengthLine) {
         switch (column) {
         case 1: return HostText(22002);
-        case 2: return Format(kPrecisionStress, Param.Material.Fy / 1000.0 * StressNormToUser());
+        case 2: return CString(Formatted(kPrecisionStress, Param.Material.Fy / 1000.0 * StressNormToUser()));
         case 3: return StressUnitName(UserStressName());
         case 4: return HostText(22003);
         default: break;

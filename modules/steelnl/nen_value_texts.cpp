@@ -56,6 +56,18 @@ const ValueTextRow* FindRow(NEN_ValueText which)
 
 void NEN_DetailedResults::ValueText(NEN_ValueText which, CString& text) const
 {
+    const auto index = static_cast<std::size_t>(which);
+    if (index >= valueTexts_.size()) {
+        text.Empty();
+        return;
+    }
+    std::optional<CString>& kept = valueTexts_[index];
+    if (!kept) MakeValueText(which, kept.emplace());
+    text = *kept;
+}
+
+void NEN_DetailedResults::MakeValueText(NEN_ValueText which, CString& text) const
+{
     text.Empty();
     switch (which) {
     case NEN_ValueText::AxialResistance:
@@ -79,7 +91,7 @@ void NEN_DetailedResults::ValueText(NEN_ValueText which, CString& text) const
         return;
     case NEN_ValueText::LatBuckOmegaBuc:
         if (!IsLateralBucklingActive()) return;
-        if (IsLateralBucklingCaseSpecial()) text.Format("%s", DSN_MsgText(24547));
+        if (IsLateralBucklingCaseSpecial()) text = DSN_MsgText(24547);
         else text = NumberText(22094, Results.LatBuckOmegaBuc);
         return;
     default: break;

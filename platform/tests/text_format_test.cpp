@@ -32,6 +32,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDouble, ::testing::Values(
     FormatCase{"%.2f", -0.001, "-0.00"},
     FormatCase{"%.2f", 12.5, "12.50"}));
 
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+class AppendFixed : public ::testing::TestWithParam<FixedCase> {};
+
+// What printf's "%.*f" writes, after the text already there.
+TEST_P(AppendFixed, WritesAsCFormattingDoes)
+{
+    std::string text = "x=";
+    platform::text::AppendFixed(text, GetParam().value, GetParam().decimals);
+    EXPECT_EQ(text, std::string("x=") + GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppendFixed, ::testing::Values(
+    FixedCase{2.675, 2, "2.67"},  // stored as 2.67499999...
+    FixedCase{0.125, 2, "0.12"},  // exactly half: to even
+    FixedCase{1.5, 0, "2"},
+    FixedCase{-234.5, 0, "-234"},
+    FixedCase{-0.001, 2, "-0.00"},
+    FixedCase{12.5, 1, "12.5"},
+    FixedCase{1e22, 1, "10000000000000000000000.0"}));
+
+// A text longer than the buffer on the stack goes through printf, with the same digits.
+TEST(AppendFixedLong, MoreDecimalsThanTheBufferHolds)
+{
+    std::string text;
+    platform::text::AppendFixed(text, 1.0, 600);
+    EXPECT_EQ(text, "1." + std::string(600, '0'));
+}
+
+TEST(AppendFixedLocale, IgnoresTheProcessLocale)
+{
+    platform::text::testing::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale installed";
+    std::string text;
+    platform::text::AppendFixed(text, 1.5, 2);
+    EXPECT_EQ(text, "1.50");
+}
+
 TEST(Format, ZeroPaddedIntegers)
 {
     EXPECT_EQ(Format("%03d", 7), "007");

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 
 #include "platform/text/c_locale.h"
@@ -29,6 +30,16 @@ std::string VFormat(const char* format, va_list args)
     std::string result(static_cast<std::size_t>(length), '\0');
     std::vsnprintf(result.data(), result.size() + 1, format, args);
     return result;
+}
+
+// to_chars writes exactly what printf writes for the same precision; a value too long for the
+// buffer goes through printf.
+void AppendFixed(std::string& out, double value, int decimals)
+{
+    char digits[512];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (written.ec == std::errc()) out.append(digits, written.ptr);
+    else out += Format("%.*f", decimals, value);
 }
 
 }  // namespace platform::text

@@ -11,6 +11,8 @@ namespace platform::text {
 // printf-style formatting into a string, as in the "C" locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* format, va_list args);
+// Appends the value as printf's "%.*f" writes it in the "C" locale, without a format to parse.
+void AppendFixed(std::string& out, double value, int decimals);
 
 // Invalid sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);

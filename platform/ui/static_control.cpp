@@ -19,10 +19,26 @@ LRESULT SetImage(HWND window, LPARAM& slot, LPARAM image)
     return previous;
 }
 
+// The messages the class answers itself; the others go to DefWindowProc without a lookup here.
+bool IsStaticMessage(UINT message)
+{
+    switch (message) {
+    case WM_GETDLGCODE:
+    case STM_SETIMAGE:
+    case STM_GETIMAGE:
+    case STM_SETICON:
+    case STM_GETICON:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!IsStaticMessage(message)) return DefWindowProc(window, message, wParam, lParam);
     RecordPtr record = FindWindowRecord(window);
     if (!record) return 0;
     StaticData& data = EnsureControlData<StaticData>(*record);

@@ -42,12 +42,41 @@ LRESULT PassToParent(const WindowRecord& record, UINT message, WPARAM wParam, LP
     return record.IsChild() ? SendMessage(record.parent, message, wParam, lParam) : 0;
 }
 
+// The window whose message SendMessage is handing to its procedure on this thread. SendMessage
+// holds the record for the call, so that the procedure's DefWindowProc of the same window reads
+// it without looking the handle up again, while the window is still in the table.
+thread_local WindowRecord* messageWindow = nullptr;
+
+class MessageWindow {
+public:
+    explicit MessageWindow(WindowRecord& record) : previous_(messageWindow) { messageWindow = &record; }
+    ~MessageWindow() { messageWindow = previous_; }
+    MessageWindow(const MessageWindow&) = delete;
+    MessageWindow& operator=(const MessageWindow&) = delete;
+
+private:
+    WindowRecord* previous_;
+};
+
+// The record of the window whose message is being handed over, when it is this window's.
+WindowRecord* MessageWindowRecord(HWND window)
+{
+    WindowRecord* record = messageWindow;
+    if (record == nullptr || record->handle != window || record->removed.load(std::memory_order_acquire)) return nullptr;
+    return record;
+}
+
 }  // namespace
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RecordPtr record = platform::ui::FindWindowRecord(window);
-    if (!record) return 0;
+    RecordPtr found;
+    WindowRecord* record = MessageWindowRecord(window);
+    if (record == nullptr) {
+        found = platform::ui::FindWindowRecord(window);
+        record = found.get();
+    }
+    if (record == nullptr) return 0;
     switch (message) {
     case WM_NCCREATE: return TRUE;
     case WM_SETTEXT:
@@ -79,6 +108,7 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     RecordPtr record = platform::ui::FindWindowRecord(window);
     if (!record) return 0;
     try {
+        const MessageWindow handing(*record);
         return record->proc(window, message, wParam, lParam);
     } catch (...) {
         platform::ui::RecordUiFailure("a window procedure threw on message " + std::to_string(message));
@@ -130,12 +160,9 @@ LONG SetWindowLong(HWND window, int index, LONG value)
     return static_cast<LONG>(SetWindowLongPtr(window, index, value));
 }
 
+// SendMessage finds the window once; an unknown handle sets ERROR_INVALID_WINDOW_HANDLE there.
 BOOL SetWindowText(HWND window, LPCSTR text)
 {
-    if (!IsWindow(window)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
     return SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0 ? TRUE : FALSE;
 }
 

@@ -1,6 +1,7 @@
 // One window of the table: what Win32 keeps for a window, plus the state of its control class.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ struct WindowRecord {
     HICON smallIcon;
     std::optional<RECT> invalid;
     bool destroying = false;
+    std::atomic<bool> removed = false;  // taken out of the window table: its handle finds nothing
     std::unique_ptr<ControlData> data;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
 
 #include "platform/ui/cwnd.h"
 
@@ -47,6 +48,7 @@ void WindowTable::Remove(HWND window)
         const auto found = windows_.find(window.Id());
         if (found == windows_.end()) return;
         record = found->second;
+        record->removed.store(true, std::memory_order_release);
         windows_.erase(found);
     }
     if (record->temporary) record->temporary->m_hWnd = HWND();

@@ -1,16 +1,17 @@
 // The process-wide table of windows. Ids are not reused while the process runs, so a stale
 // handle finds nothing rather than another window. Records are shared: a window destroyed
 // while one of its messages is being handled stays readable until that handler returns.
-// Windows of several threads (results dialogs filled at once) share the table: lookups take it
-// shared, only adding and removing a window takes it alone. A window's record is used by the
+// Windows of several threads (results dialogs filled at once) share the table: lookups take only
+// the calling thread's slot of its read-mostly lock, so threads looking up their own windows do
+// not contend; adding and removing a window takes it alone. A window's record is used by the
 // thread of the window.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
-#include <shared_mutex>
 #include <vector>
 
+#include "platform/sync/read_mostly_mutex.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/window_record.h"
 
@@ -40,7 +41,7 @@ public:
 private:
     std::uint32_t NextId();
 
-    mutable std::shared_mutex mutex_;
+    mutable sync::ReadMostlyMutex mutex_;
     std::uint32_t lastId_ = 0;
     std::unordered_map<std::uint32_t, RecordPtr> windows_;
 

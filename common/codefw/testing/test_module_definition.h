@@ -12,8 +12,11 @@ inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-0
 
 class TestModuleDefinition {
 public:
-    // classes: those the tests need, each with its role.
-    constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {})
+    // classes: those the tests need, each with its role; answers: the objects' fixed answers;
+    // createRecord: the definition record (none: no definition object).
+    constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {},
+                                            const codefw::ObjectAnswers& answers = {},
+                                            codefw::CreateDefinitionRecordFn createRecord = nullptr)
         : identity_{
               .classes = classes,
               .groupName = name,
@@ -25,7 +28,9 @@ public:
               .shortName = name,
               .reportName = name,
           },
-          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}}}
+          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}},
+                      .createRecord = createRecord,
+                      .answers = answers}
     {
     }
     // The definition refers to the identity held here.

@@ -1,5 +1,6 @@
 // The test executable's module definition: the test classes it makes when a test registers them.
 #include "common/codefw/tests/codefw_test_module.h"
+#include "common/codefw/tests/codefw_test_record.h"
 #include "common/codefw/testing/test_module_definition.h"
 
 namespace {
@@ -10,7 +11,22 @@ constexpr modulecore::ClassIdentity kClasses[] = {
      "CodefwTest.IntPsEditService.1", "CodefwTest.IntPsEditService"},
 };
 
-constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses);
+// Made-up answers, none of them a module's.
+constexpr codefw::ObjectAnswers kAnswers{
+    .nonDefaultLoad = 0,
+    .defaultPointPositions = {-1.0, -0.5},
+    .option2InRecord = false,
+    .reserved44 = 3,
+    .materialKind = 2,
+    .flangeAxisApplies = 0,
+    .supportsLoadLevel = 0,
+    .flangeUsesAdjoining = 1,
+    .canReport = 2,
+    .specialFlag = 1,
+};
+
+constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses, kAnswers,
+                                                         &codefwtest::CreateTestRecord);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/tests/test_host_values.h"
 #include "host/objects/call_log.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct StretchCase {
 double StretchOf(const StretchCase& c)
 {
     const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(c.x));
-    INT_Data data;
+    INT_Data data(codefwtest::kTestHostValues);
     data.SetPointData(host.forces.Get());
     data.SetMemberLength(c.length);
     data.GetMembDef().stiffenerPositions = c.stiffeners;
@@ -63,7 +64,7 @@ TEST(IntDataSegmentTest, WithoutAPositionThePointIsPlacedByItsIndex)
     model->points.resize(5, model->points[0]);
     const host::MemberHostObjects host = inttest::HostOver(model);
     host.forces->SelectPoint(2);
-    INT_Data data;
+    INT_Data data(codefwtest::kTestHostValues);
     data.SetPointData(host.forces.Get());
     data.SetMemberLength(6.0);
     data.GetMembDef().stiffenerPositions = {1.5};
@@ -82,14 +83,14 @@ TEST(IntDataSegmentTest, AHostThatCannotPlaceThePointGivesTheMemberLength)
     for (int slot : {int(ForcesData::SlotGetPointPosition), int(ForcesData::SlotGetPointInfo)}) {
         const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(-1.0));
         host.forces->Log().FailCall(slot, 0, E_FAIL);
-        INT_Data data;
+        INT_Data data(codefwtest::kTestHostValues);
         data.SetPointData(host.forces.Get());
         data.SetMemberLength(6.0);
         data.GetMembDef().stiffenerPositions = {1.5};
         EXPECT_EQ(data.GetSegmentLength(), 6.0) << slot;
         EXPECT_EQ(data.GetError(), 1) << slot;
     }
-    INT_Data unbound;
+    INT_Data unbound(codefwtest::kTestHostValues);
     unbound.SetMemberLength(6.0);
     EXPECT_EQ(unbound.GetSegmentLength(), 0.0);
     EXPECT_EQ(unbound.GetError(), 0);
@@ -97,7 +98,7 @@ TEST(IntDataSegmentTest, AHostThatCannotPlaceThePointGivesTheMemberLength)
 
 TEST(IntDataSegmentTest, PointListCountsOfTheRecord)
 {
-    INT_Data data;
+    INT_Data data(codefwtest::kTestHostValues);
     data.GetMembDef().points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
     data.GetMembDef().points[2] = {{-1.0, 0.7}};
     const struct {

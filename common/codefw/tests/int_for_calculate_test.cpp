@@ -7,6 +7,7 @@
 
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/tests/test_host_values.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 TEST_F(IntForCalculateTest, CaseValuesAreNumbersOneAndTwo)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetCaseReal1(), -200.0);
     EXPECT_EQ(data.GetCaseReal2(), 0.9);
@@ -44,7 +45,7 @@ TEST_F(IntForCalculateTest, CaseValuesAreNumbersOneAndTwo)
 TEST_F(IntForCalculateTest, ACombinationIsNotOfKindOne)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel({}, 2));
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.IsCaseKind1(), 0);
     EXPECT_EQ(data.GetError(), 0);
@@ -66,7 +67,7 @@ TEST_F(IntForCalculateTest, FailedCaseCallsSetTheFlagAndGiveZero)
     for (const auto& c : cases) {
         const host::MemberHostObjects host = inttest::HostOver(CaseModel());
         host.calcParams->Log().FailCall(c.slot, 0, E_FAIL);
-        INT_ForCalculate data;
+        INT_ForCalculate data(codefwtest::kTestHostValues);
         data.SetCaseData(host.calcParams.Get());
         EXPECT_EQ(c.query(data), 0.0) << c.slot;
         EXPECT_EQ(data.GetError(), 1) << c.slot;
@@ -75,7 +76,7 @@ TEST_F(IntForCalculateTest, FailedCaseCallsSetTheFlagAndGiveZero)
 
 TEST_F(IntForCalculateTest, WithoutParametersEverythingIsZeroAndNoError)
 {
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     EXPECT_EQ(data.GetCaseReal1(), 0.0);
     EXPECT_EQ(data.GetCaseReal2(), 0.0);
     EXPECT_EQ(data.GetCaseInt1(), 0);
@@ -89,7 +90,7 @@ TEST_F(IntForCalculateTest, WithoutParametersEverythingIsZeroAndNoError)
 TEST_F(IntForCalculateTest, ConfigurationIntegersComeThroughTheOwnStream)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel({7, 9}));
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     ASSERT_NE(data.GetOwnStream(), nullptr);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetConfigInt0(), 7);
@@ -102,7 +103,7 @@ TEST_F(IntForCalculateTest, AHostThatWroteFewerItemsGivesZeroWithoutError)
 {
     for (const std::vector<LONG>& longs : {std::vector<LONG>{7}, std::vector<LONG>{}}) {
         const host::MemberHostObjects host = inttest::HostOver(CaseModel(longs));
-        INT_ForCalculate data;
+        INT_ForCalculate data(codefwtest::kTestHostValues);
         data.SetCaseData(host.calcParams.Get());
         EXPECT_EQ(data.GetConfigInt1(), 0) << longs.size();
         EXPECT_EQ(data.GetConfigInt0(), longs.empty() ? 0 : 7);
@@ -114,7 +115,7 @@ TEST_F(IntForCalculateTest, WithoutAnOwnStreamTheConfigurationIsAnError)
 {
     WithoutHostClasses();
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     ASSERT_EQ(data.GetOwnStream(), nullptr);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetConfigInt1(), 0);
@@ -126,7 +127,7 @@ TEST_F(IntForCalculateTest, AFailedReadOfTheStreamIsAnError)
 {
     classes_->KeepCreated();
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data;
+    INT_ForCalculate data(codefwtest::kTestHostValues);
     data.SetCaseData(host.calcParams.Get());
     ASSERT_EQ(classes_->Streams().size(), 1u);
     classes_->Streams()[0]->Log().FailCall(host::DataStream::SlotReadLong, 0, E_FAIL);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/tests/test_host_values.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
@@ -26,7 +27,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
     const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(0.0));
     auto units = host::CreateHostObject<host::UnitService>();
     codefw::ModuleContext context;
-    INT_ForResults source;
+    INT_ForResults source(codefwtest::kTestHostValues);
     source.SetPointData(host.forces.Get());
     source.SetSection(host.section.Get());
     source.SetMaterial(host.member.Get());
@@ -35,7 +36,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
     source.SetMemberLength(6.5);
     source.GetMembDef().name = "B2";
 
-    INT_ForResults view;
+    INT_ForResults view(codefwtest::kTestHostValues);
     view.Assign(source);
     EXPECT_EQ(view.GetPointData(), host.forces.Get());
     EXPECT_EQ(view.GetSection(), host.section.Get());
@@ -57,7 +58,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
 TEST(IntForResultsTest, InitUnitsAsksTheServiceForTheSystem)
 {
     const host::CallLogging logging;
-    INT_ForResults results;
+    INT_ForResults results(codefwtest::kTestHostValues);
     EXPECT_EQ(results.InitUnits(1), 0);  // no service
     auto units = host::CreateHostObject<host::UnitService>();
     results.SetUnitService(units.Get());
@@ -70,7 +71,7 @@ TEST(IntForResultsTest, InitUnitsAsksTheServiceForTheSystem)
 TEST(IntForResultsTest, UnitFailuresSetTheFlag)
 {
     auto units = host::CreateHostObject<host::UnitService>();
-    INT_ForResults results;
+    INT_ForResults results(codefwtest::kTestHostValues);
     results.SetUnitService(units.Get());
     EXPECT_EQ(results.FormatValueWithUnit(1, 0.3), "300");  // a section dimension in mm
     EXPECT_EQ(results.GetError(), 0);
@@ -88,7 +89,7 @@ TEST(IntForResultsTest, UnitFailuresSetTheFlag)
 
 TEST(IntForResultsTest, TextsNeedAContextWithItsLibraryLoaded)
 {
-    INT_ForResults results;
+    INT_ForResults results(codefwtest::kTestHostValues);
     EXPECT_EQ(results.LoadText(21214), "");
     codefw::ModuleContext context;
     results.SetContext(&context);

@@ -9,6 +9,8 @@
 #include "common/codefw/mcal_norm.h"
 #include "common/codefw/not_checkable.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
+#include "common/codefw/tests/test_message_lists.h"
+#include "common/codefw/tests/test_host_values.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 #include "platform/testing/test_paths.h"
@@ -30,9 +32,9 @@ public:
         my = a_.GetValue(2);
         area = a_.GetSectionValue(23, 0);
         fy = a_.GetMaterialValue(3);
-        lkz = a_.GetValue(57) * a_.GetValue(61);
-        m1 = a_.GetValue(40);
-        m2 = a_.GetValue(44);
+        lkz = a_.GetValue(5) * a_.GetValue(6);  // the test table's length and factor about z
+        m1 = a_.GetValue(1);
+        m2 = a_.GetValue(3);
         length = a_.GetMemberLength();
         ratio_ = area > 1e-12 && fy > 1e-12 ? n / area / (fy / 1.5) : 0.0;
         flags_ = my > 1e-6 ? 0x4 : 0;
@@ -71,7 +73,7 @@ TEST_F(McalNormEndToEndTest, BeamColumnAtEachPoint)
     auto model =
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "beam_column_three_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
-    MCAL_Norm driver(&CreateAxialCheck);
+    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists, codefwtest::kTestHostValues);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());
@@ -120,7 +122,7 @@ TEST_F(McalNormEndToEndTest, AHostFailureMakesThePointNotCheckable)
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "tension_angle_two_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
     host.member->Log().FailCall(host::MemberData::SlotGetMaterialReal, 0, E_FAIL);
-    MCAL_Norm driver(&CreateAxialCheck);
+    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists, codefwtest::kTestHostValues);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());

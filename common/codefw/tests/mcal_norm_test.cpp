@@ -9,6 +9,8 @@
 
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/tests/test_message_lists.h"
+#include "common/codefw/tests/test_host_values.h"
 #include "common/codefw/not_checkable.h"
 #include "host/objects/forces_data.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 using codefw::CheckAccessors;
 using codefw::MCAL_Norm;
+using codefwtest::kTestHostValues;
+using codefwtest::kTestMessageLists;
 
 // A check that answers what the test sets.
 class StubCheck final : public codefw::CodeCheck {
@@ -69,7 +73,7 @@ protected:
     void SetUp() override
     {
         HostExchangeTest::SetUp();
-        driver_ = std::make_unique<MCAL_Norm>(&CreateStub);
+        driver_ = std::make_unique<MCAL_Norm>(&CreateStub, kTestMessageLists, kTestHostValues);
     }
     void BindItem(LONG itemNumber)
     {
@@ -108,7 +112,7 @@ TEST_F(McalNormTest, SelectionAndRatioGoToTheCheck)
 
 TEST_F(McalNormTest, WithoutChecksNothingIsCheckable)
 {
-    MCAL_Norm driver(nullptr);
+    MCAL_Norm driver(nullptr, kTestMessageLists, kTestHostValues);
     EXPECT_EQ(driver.GetCheck(), nullptr);
     EXPECT_EQ(driver.Calculate(), 0);
     EXPECT_EQ(driver.GetRatio(), 0.0);
@@ -117,33 +121,20 @@ TEST_F(McalNormTest, WithoutChecksNothingIsCheckable)
     EXPECT_EQ(driver.GetMessageCount(), 0);
 }
 
-TEST_F(McalNormTest, MessageListsTheirFlagBitsAndStrings)
-{
-    const std::array<codefw::MessageListKind, 14> expected = {{
-        {0x2, 21214},    {0x4, 21392},    {0x10, 21301},   {0x20, 21352},   {0x40, 21353},
-        {0x80, 21356},   {0x100, 21357},  {0x200, 21358},  {0x400, 21359},  {0x800, 21360},
-        {0x1000, 21354}, {0x2000, 21355}, {0x4000, 21531}, {0x8000, 21595},
-    }};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(codefw::kMessageListKinds[i].flagBit, expected[i].flagBit) << i;
-        EXPECT_EQ(codefw::kMessageListKinds[i].stringId, expected[i].stringId) << i;
-    }
-}
-
 TEST_F(McalNormTest, CollectedItemsAreKeptOnceInEachRaisedList)
 {
     BindItem(40);
-    Stub(*driver_).flags = 0x4 | 0x40;  // lists 2 and 5
+    Stub(*driver_).flags = 0x2 | 0x100;  // the test table's lists 1 and 3
     driver_->CollectMessages();
     driver_->CollectMessages();
     BindItem(41);
     driver_->CollectMessages();
     const codefw::MessageLists& lists = driver_->GetMessageLists();
-    EXPECT_EQ(lists[1], (std::vector<LONG>{40, 41}));
-    EXPECT_EQ(lists[4], (std::vector<LONG>{40, 41}));
+    EXPECT_EQ(lists[0], (std::vector<LONG>{40, 41}));
+    EXPECT_EQ(lists[2], (std::vector<LONG>{40, 41}));
     EXPECT_EQ(driver_->GetMessageCount(), 2);
-    EXPECT_EQ(driver_->FindMessageList(1), 1);
-    EXPECT_EQ(driver_->FindMessageList(2), 4);
+    EXPECT_EQ(driver_->FindMessageList(1), 0);
+    EXPECT_EQ(driver_->FindMessageList(2), 2);
     EXPECT_EQ(driver_->FindMessageList(3), -1);
     EXPECT_EQ(driver_->FindMessageList(0), -1);
 }
@@ -151,13 +142,38 @@ TEST_F(McalNormTest, CollectedItemsAreKeptOnceInEachRaisedList)
 TEST_F(McalNormTest, FlagsWithoutListsAddNothing)
 {
     BindItem(40);
-    Stub(*driver_).flags = 0x9;
+    Stub(*driver_).flags = 0x9 | 0x10 | 0x8000;
     driver_->CollectMessages();
     EXPECT_EQ(driver_->GetMessageCount(), 0);
-    Stub(*driver_).flags = 0xFFF6;  // every list bit
+    Stub(*driver_).flags = 0x106;  // every list bit
     driver_->CollectMessages();
-    EXPECT_EQ(driver_->GetMessageCount(), 14);
+    EXPECT_EQ(driver_->GetMessageCount(), 3);
     for (const std::vector<LONG>& list : driver_->GetMessageLists()) EXPECT_EQ(list, (std::vector<LONG>{40}));
+}
+
+// The lists, their rules and the walk are the module's table: here a "set" list that drops an
+// item whose later point no longer raises it, and a walk that compares after empty lists too
+// and falls back to the last list.
+TEST_F(McalNormTest, TheModulesTableDecidesTheListsRulesAndWalk)
+{
+    constexpr modulecore::MessageListKind kinds[] = {
+        {0x8, 910, modulecore::MessageRule::kSet}, {0x20, 911}, {0x40, 912}};
+    const codefw::MessageListTable table{.lists = kinds, .walk = {.compareAfterEmptyLists = true, .fallback = 2}};
+    MCAL_Norm driver(&CreateStub, table, kTestHostValues);
+    auto model = inttest::OnePointAt(0.0);
+    model->itemNumber = 40;
+    host_ = inttest::HostOver(model);
+    driver.SetPointData(host_.forces.Get());
+    Stub(driver).flags = 0x8 | 0x20 | 0x2;
+    driver.CollectMessages();
+    EXPECT_EQ(driver.GetMessageLists(), (codefw::MessageLists{{40}, {40}, {}}));
+    Stub(driver).flags = 0x20;
+    driver.CollectMessages();
+    EXPECT_EQ(driver.GetMessageLists(), (codefw::MessageLists{{}, {40}, {}}));
+    EXPECT_EQ(driver.GetMessageCount(), 1);
+    EXPECT_EQ(driver.FindMessageList(0), 0);  // compared after the empty first list
+    EXPECT_EQ(driver.FindMessageList(1), 1);
+    EXPECT_EQ(driver.FindMessageList(5), 2);  // the fallback
 }
 
 TEST_F(McalNormTest, AFailedItemReadCollectsZero)
@@ -226,8 +242,8 @@ TEST_F(McalNormTest, AFailedReadMakesThePointNotCheckableWithItsReason)
         LONG reason;
     } cases[] = {
         {"axial force", host::ForcesData::SlotGetAxialForce, 0, codefw::kReasonUnreadForces},
-        {"system length about z", host::ForcesData::SlotGetSegment, 57, codefw::kReasonUnreadSegment},
-        {"lateral-buckling factor", host::ForcesData::SlotGetSegment, 62, codefw::kReasonUnreadSegment},
+        {"system length about z", host::ForcesData::SlotGetSegment, 5, codefw::kReasonUnreadSegment},
+        {"lateral-buckling factor", host::ForcesData::SlotGetSegment, 7, codefw::kReasonUnreadSegment},
     };
     for (const auto& c : cases) {
         BindItem(40);
@@ -266,9 +282,9 @@ TEST_F(McalNormTest, ARelativeLengthOnAMemberWithoutLengthIsNotCheckable)
         driver_->HeldMembDef().buckLengthY = -1.0;
         driver_->HeldMembDef().buckLengthZ = 3.0;
         Stub(*driver_).result = 1;
-        Stub(*driver_).reads = {57};
+        Stub(*driver_).reads = {5};
         EXPECT_EQ(driver_->Calculate(), 3) << "z has its own length";
-        Stub(*driver_).reads = {56};
+        Stub(*driver_).reads = {4};
         EXPECT_EQ(driver_->Calculate(), 0) << memberLength;
         EXPECT_EQ(Stub(*driver_).reason, codefw::kReasonRelativeLength);
     }
@@ -277,7 +293,7 @@ TEST_F(McalNormTest, ARelativeLengthOnAMemberWithoutLengthIsNotCheckable)
 TEST_F(McalNormTest, PointsNotCheckedAreListedByReasonAfterTheFlagLists)
 {
     BindItem(40);
-    Stub(*driver_).flags = 0x4;  // list 2
+    Stub(*driver_).flags = 0x2;  // list 1
     Stub(*driver_).reason = codefw::kReasonUnreadSection;
     driver_->CollectMessages();
     Stub(*driver_).flags = 0;
@@ -296,9 +312,9 @@ TEST_F(McalNormTest, PointsNotCheckedAreListedByReasonAfterTheFlagLists)
     EXPECT_EQ(reasons[1].reason, codefw::kReasonUnreadForces);
     EXPECT_EQ(reasons[1].items, (std::vector<LONG>{40}));
     EXPECT_EQ(driver_->GetMessageCount(), 3);
-    EXPECT_EQ(driver_->FindMessageList(1), 1);
-    EXPECT_EQ(driver_->FindMessageList(2), codefw::kMessageListCount);
-    EXPECT_EQ(driver_->FindMessageList(3), codefw::kMessageListCount + 1);
+    EXPECT_EQ(driver_->FindMessageList(1), 0);
+    EXPECT_EQ(driver_->FindMessageList(2), 3);  // after the test table's three lists
+    EXPECT_EQ(driver_->FindMessageList(3), 4);
     EXPECT_EQ(driver_->FindMessageList(4), -1);
 }
 

@@ -11,6 +11,7 @@ namespace {
 using modulecore::CollectedMessages;
 using modulecore::kNoMessageList;
 using modulecore::MessageListKind;
+using modulecore::MessageRule;
 using modulecore::MessageWalk;
 
 constexpr MessageListKind kKinds[] = {{0x2, 100}, {0x4, 101}, {0x10, 102}};
@@ -48,6 +49,19 @@ TEST(MessageLists, FlagsRaiseTheirListsOnly)
     messages.Add(3, 15);  // no such list
     EXPECT_EQ(messages.FlagLists(), (modulecore::ItemLists{{12}, {14}, {12, 13}}));
     EXPECT_EQ(messages.Count(), 3);
+}
+
+// A "set" list holds the items whose latest point raised its bit; an "add" list keeps them.
+TEST(MessageLists, ASetListDropsAnItemWhoseLatestPointClearedTheBit)
+{
+    constexpr MessageListKind kinds[] = {{0x2, 100, MessageRule::kSet}, {0x4, 101, MessageRule::kAdd}};
+    CollectedMessages messages(kinds);
+    messages.AddFlagged(0x2 | 0x4, 7);
+    messages.AddFlagged(0x2 | 0x4, 8);
+    messages.AddFlagged(0x0, 7);  // a later point of item 7 raises nothing
+    EXPECT_EQ(messages.FlagLists(), (modulecore::ItemLists{{8}, {7, 8}}));
+    messages.AddFlagged(0x2, 7);
+    EXPECT_EQ(messages.FlagLists()[0], (std::vector<LONG>{8, 7}));
 }
 
 TEST(MessageLists, ReasonListsFollowInTheOrderTheyFirstOccur)

@@ -140,7 +140,7 @@ TEST_F(MembResReport, TemplateAndOpeningMode)
 {
     BStr name;
     EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
-    EXPECT_EQ(name.ToUtf8(), "woodeu.rtf");
+    EXPECT_EQ(name.ToUtf8(), "timberfw.rtf");
     std::string inside;
     ResObject().Holder().SetDetailDialogRunner([&](timberfw::EC5_Results&, IQDsnMembRes* owner, LONG) {
         BStr detailed;
@@ -149,10 +149,10 @@ TEST_F(MembResReport, TemplateAndOpeningMode)
     });
     LONG window = 0;
     res_->ShowDialog(2, 0, &window);
-    EXPECT_EQ(inside, "woodeu_dr.rtf");
+    EXPECT_EQ(inside, "timberfw_dr.rtf");
     BStr after;
     EXPECT_EQ(res_->GetReportTemplate(after.Out()), S_OK);
-    EXPECT_EQ(after.ToUtf8(), "woodeu.rtf");
+    EXPECT_EQ(after.ToUtf8(), "timberfw.rtf");
     EXPECT_EQ(res_->GetReportTemplate(nullptr), E_POINTER);
 
     const struct {

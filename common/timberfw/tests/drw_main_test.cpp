@@ -174,7 +174,7 @@ TEST_F(DetailDialogTest, CalculateWritesRunsAndHandsTheResultsToTheHost)
         templateInside = name.ToUtf8();
         Close(dialog);
     }));
-    EXPECT_EQ(templateInside, "woodeu_dr.rtf");
+    EXPECT_EQ(templateInside, "timberfw_dr.rtf");
     EXPECT_DOUBLE_EQ(Input().Notch.He, 0.25);
     EXPECT_DOUBLE_EQ(Holder().DetailChecks().NotchResult().V, 30000.0);
     EXPECT_DOUBLE_EQ(Holder().DetailChecks().NotchResult().H, 0.3);

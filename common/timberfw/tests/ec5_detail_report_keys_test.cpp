@@ -126,7 +126,7 @@ TEST_F(DetailReportKeysTest, TemplateName)
 {
     std::string name = "old";
     checks_.GetTemplateName(name);
-    EXPECT_EQ(name, "woodeu_dr.rtf");
+    EXPECT_EQ(name, "timberfw_dr.rtf");
 }
 
 TEST_F(DetailReportKeysTest, NamesAndDescriptionsAreLanguageTexts)

@@ -43,7 +43,7 @@ TEST_F(Ec5Results, InitFillsTheContextAndTheChecksReadTheInput)
 TEST_F(Ec5Results, DetailedModeOnlyWhileTheDialogRuns)
 {
     definition_.MemberLength = 6.5;
-    EXPECT_EQ(holder_.GetTemplateName(), "woodeu.rtf");
+    EXPECT_EQ(holder_.GetTemplateName(), "timberfw.rtf");
     std::string inside;
     double length = 0.0;
     int runs = 0;
@@ -54,9 +54,9 @@ TEST_F(Ec5Results, DetailedModeOnlyWhileTheDialogRuns)
     });
     EXPECT_EQ(holder_.ShowDetailChecks(0, nullptr), 1);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(inside, "woodeu_dr.rtf");
+    EXPECT_EQ(inside, "timberfw_dr.rtf");
     EXPECT_EQ(length, 6.5);
-    EXPECT_EQ(holder_.GetTemplateName(), "woodeu.rtf");
+    EXPECT_EQ(holder_.GetTemplateName(), "timberfw.rtf");
     EXPECT_FALSE(holder_.DetailedMode());
 
     holder_.SetDetailDialogRunner([](EC5_Results&, IQDsnMembRes*, LONG) { throw std::runtime_error("closed"); });

@@ -1,6 +1,9 @@
 // The test executable stands in for a framework-B module that goes by the name "timberfw": its
-// language libraries are "timberfw_%.3d.dll", which the tests write where the host client points.
+// language libraries are "timberfw_%.3d.dll", which the tests write where the host client points,
+// and its report templates "timberfw.rtf" and "timberfw_dr.rtf".
 #include <string>
+
+#include "common/modulecore/unit_kinds.h"
 
 #include "common/timberfw/tests/timberfw_test_classes.h"
 #include "common/timberfw/timber_module.h"
@@ -19,6 +22,12 @@ constexpr modulecore::ClassIdentity kClasses[] = {
     {modulecore::ClassRole::MembRes, &timberfw_test::kTestMembResClass, "TimberfwTest.MembRes.1",
      "TimberfwTest.MembRes"},
 };
+
+// The template's caption, no icon, 1 for a modal run however it ended, "2,5" read as 2.5 and
+// kind 10 as force per length.
+constexpr moduleui::DialogPolicy kPolicy{.modalResult = moduleui::ModalResult::kPrepared,
+                                         .commaAsDecimalPoint = true,
+                                         .unitKinds = &modulecore::kUnitKindsWithForcePerLength};
 
 constexpr modulecore::ModuleIdentity kIdentity{
     .classes = kClasses,
@@ -41,6 +50,12 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
     static const ModuleDefinition definition{
         .server = {.identity = kIdentity, .objectMap = {}, .ownResources = resources},
         .codeGuidText = "{8DD0B324-F193-11d2-999C-00201888053E}",
+        .codeId = 433,
+        .languageName = "timberfw",
+        .mainReportTemplate = "timberfw.rtf",
+        .detailReportTemplate = "timberfw_dr.rtf",
+        .bitmapModuleName = "timberfw.dll",
+        .dialogPolicy = &kPolicy,
     };
     return definition;
 }

@@ -4,6 +4,7 @@
 
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 namespace {
@@ -54,10 +55,10 @@ void CompressionAllowable(CheckState& state)
 {
     CODE_Result& res = state.res;
     codefw::CheckAccessors& in = state.in;
-    const double factorY = in.GetValue(codefw::kValueBuckFactorY);
-    const double factorZ = in.GetValue(codefw::kValueBuckFactorZ);
-    const double lengthY = in.GetValue(codefw::kValueSystemLengthY);
-    const double lengthZ = in.GetValue(codefw::kValueSystemLengthZ);
+    const double factorY = in.GetValue(kValueBuckFactorY);
+    const double factorZ = in.GetValue(kValueBuckFactorZ);
+    const double lengthY = in.GetValue(kValueSystemLengthY);
+    const double lengthZ = in.GetValue(kValueSystemLengthZ);
     const Axis y{RadiusOfGyration(state.sec.flag1.Iy, state.sec.flag1.A), factorY, lengthY, res.buckY == 1};
     const Axis z{RadiusOfGyration(state.sec.flag1.Iz, state.sec.flag1.A), factorZ, lengthZ, res.buckZ == 1};
     res.lamY = Slenderness(y, state);

@@ -75,8 +75,8 @@ double QuotientOrZero(double a, double b)
 
 Forces ReadForces(codefw::CheckAccessors& in)
 {
-    return {in.GetValue(codefw::kValueN), in.GetValue(codefw::kValueMy), in.GetValue(codefw::kValueMz), in.GetValue(codefw::kValueQy),
-            in.GetValue(codefw::kValueQz)};
+    return {in.GetValue(kValueN), in.GetValue(kValueMy), in.GetValue(kValueMz), in.GetValue(kValueQy),
+            in.GetValue(kValueQz)};
 }
 
 void ReadSection(codefw::CheckAccessors& in, SectionRead& read)

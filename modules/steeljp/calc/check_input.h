@@ -1,8 +1,8 @@
 // Reading the forces and the section of the point once, and refusing what cannot be checked.
 #pragma once
 
-#include "common/codefw/int_value_table.h"
 #include "modules/steeljp/calc/check_state.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 

@@ -17,6 +17,7 @@
 #include "modules/steeljp/calc/section_check.h"
 #include "modules/steeljp/calc/section_stresses.h"
 #include "modules/steeljp/calc/width_thickness.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 namespace {
@@ -44,8 +45,8 @@ SHORT AxisChecked(CheckState& state, bool asked, double inertia)
 void BucklingSwitches(CheckState& state)
 {
     const codefw::MembDefRecord& def = state.def;
-    const bool askedY = AxisAsked(state.in.GetValue(codefw::kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
-    const bool askedZ = AxisAsked(state.in.GetValue(codefw::kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
+    const bool askedY = AxisAsked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
+    const bool askedZ = AxisAsked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
     state.res.buckY = AxisChecked(state, askedY, state.sec.flag1.Iy);
     state.res.buckZ = AxisChecked(state, askedZ, state.sec.flag1.Iz);
 }

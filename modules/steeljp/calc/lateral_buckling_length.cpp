@@ -6,6 +6,7 @@
 #include "common/codefw/picture_kind.h"
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 namespace {
@@ -33,8 +34,8 @@ double LengthOfFlange(CheckState& state, SHORT flange)
     const double c = codefw::PictureCoefficient(codefw::kPictureLatBuckLength, type, false);
     if (c == codefw::kCoefficientUserFactor) return factor * state.memberLength;
     if (c == codefw::kCoefficientInternalPoints)
-        return upper ? state.in.GetValue(codefw::kValueUpperSegment) * state.in.GetValue(codefw::kValueUpperLengthFactor)
-                     : state.in.GetValue(codefw::kValueLowerSegment) * state.in.GetValue(codefw::kValueLowerLengthFactor);
+        return upper ? state.in.GetValue(kValueUpperSegment) * state.in.GetValue(kValueUpperLengthFactor)
+                     : state.in.GetValue(kValueLowerSegment) * state.in.GetValue(kValueLowerLengthFactor);
     return c * state.memberLength;
 }
 

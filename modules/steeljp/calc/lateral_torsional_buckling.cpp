@@ -5,6 +5,7 @@
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
 #include "modules/steeljp/calc/classification.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 namespace {
@@ -88,8 +89,8 @@ void LtbAllowable(CheckState& state)
     res.It = wt.It;
     res.eLamB = ElasticLimitSlenderness();
     const bool upper = res.compFlange == 1;
-    const double M1 = state.in.GetValue(upper ? codefw::kValueUpperM1 : codefw::kValueLowerM1);
-    const double M2 = state.in.GetValue(upper ? codefw::kValueUpperM2 : codefw::kValueLowerM2);
+    const double M1 = state.in.GetValue(upper ? kValueUpperM1 : kValueLowerM1);
+    const double M2 = state.in.GetValue(upper ? kValueUpperM2 : kValueLowerM2);
     const MomentGradient g = MomentGradientFactor(M1, M2, state.def.loadType);
     res.C = g.C;
     res.pLamB = g.pLamB;

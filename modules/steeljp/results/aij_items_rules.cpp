@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "common/codefw/int_value_table.h"
 #include "modules/steeljp/results/aij_items_rules.h"
 #include "modules/steeljp/results/result_item.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp::aij {
 
@@ -16,11 +16,11 @@ bool Compression(TAB_Record& results) { return Record(results).sigN > 0.0; }
 
 }  // namespace
 
-double AxialForce(TAB_Record& results) { return results.GetValue(codefw::kValueN); }
-double MomentY(TAB_Record& results) { return results.GetValue(codefw::kValueMy); }
-double MomentZ(TAB_Record& results) { return results.GetValue(codefw::kValueMz); }
-double ShearY(TAB_Record& results) { return results.GetValue(codefw::kValueQy); }
-double ShearZ(TAB_Record& results) { return results.GetValue(codefw::kValueQz); }
+double AxialForce(TAB_Record& results) { return results.GetValue(kValueN); }
+double MomentY(TAB_Record& results) { return results.GetValue(kValueMy); }
+double MomentZ(TAB_Record& results) { return results.GetValue(kValueMz); }
+double ShearY(TAB_Record& results) { return results.GetValue(kValueQy); }
+double ShearZ(TAB_Record& results) { return results.GetValue(kValueQz); }
 
 bool WidthThicknessChecked(TAB_Record& results)
 {

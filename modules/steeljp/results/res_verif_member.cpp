@@ -1,10 +1,10 @@
 // Verification lines of the member: slenderness (4) and the buckling interactions (5, 6).
 #include <array>
 
-#include "common/codefw/int_value_table.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steeljp/results/check_line.h"
 #include "modules/steeljp/results/res_results.h"
+#include "modules/steeljp/tables/value_ids.h"
 
 namespace steeljp {
 
@@ -66,7 +66,7 @@ void RES_Results::GetVerifLine4(std::string& line)
 {
     if (NotCheckableLine(4, line)) return;
     line.clear();
-    if (!IsItemPresent(kItemSlenderness) || !(GetValue(codefw::kValueN) > kPresent)) return;
+    if (!IsItemPresent(kItemSlenderness) || !(GetValue(kValueN) > kPresent)) return;
     const CODE_Result& r = GetResultRecord();
     const std::string clause = GetItemText(kItemSlenderness, 5);
     if (r.buckY == 1) {

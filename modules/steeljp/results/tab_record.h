@@ -5,12 +5,13 @@
 
 #include "common/codefw/int_for_results.h"
 #include "modules/steeljp/calc/code_result.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace steeljp {
 
 class TAB_Record : public codefw::INT_ForResults {
 public:
-    TAB_Record() = default;
+    TAB_Record() : codefw::INT_ForResults(kHostValues) {}
 
     CODE_Result& GetResultRecord() { return record_; }
     const CODE_Result& GetResultRecord() const { return record_; }

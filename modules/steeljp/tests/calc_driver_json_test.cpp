@@ -25,6 +25,7 @@
 #include "modules/steeljp/calc/testing/fake_check_accessors.h"
 #include "modules/steeljp/calc/testing/sample_members.h"
 #include "modules/steeljp/steeljp_classes.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
@@ -296,7 +297,7 @@ TEST_F(CalcDriverJson, DriverFindsTheWholeCheckResultsOfEachMemberFile)
         SCOPED_TRACE(c.file);
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
 
         EXPECT_EQ(driver.Calculate(), c.driverStatus);
@@ -314,8 +315,8 @@ TEST_F(CalcDriverJson, DriverFindsTheWholeCheckResultsOfEachMemberFile)
 
         // Each raised flag puts the member's item into its message list, and no other list.
         driver.CollectMessages();
-        for (std::size_t list = 0; list < codefw::kMessageListKinds.size(); ++list) {
-            const bool raised = (c.flags & codefw::kMessageListKinds[list].flagBit) != 0;
+        for (std::size_t list = 0; list < steeljp::kMessageLists.lists.size(); ++list) {
+            const bool raised = (c.flags & steeljp::kMessageLists.lists[list].flagBit) != 0;
             const std::vector<LONG> expected = raised ? std::vector<LONG>{model->itemNumber} : std::vector<LONG>{};
             EXPECT_EQ(driver.GetMessageLists()[list], expected) << "list " << list;
         }
@@ -336,7 +337,7 @@ TEST_F(CalcDriverJson, ChecksReadTheWholeCheckValuesFromEachMemberFile)
 
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
         RecordingAccessors fromHost(driver);
         steeljp::CODE_Calc overHost(fromHost);

@@ -45,7 +45,7 @@ namespace {
 using platform::BStr;
 using platform::ComPtr;
 
-const fs::path kExamples = fs::path(test_paths::FromBin(STEELJP_EXAMPLES_DIR));
+const fs::path kExampleMembers = fs::path(test_paths::FromBin(STEELJP_EXAMPLES_DIR));
 
 constexpr double kLamY = 32.2198;
 constexpr double kLamZ = 60.6916;
@@ -108,7 +108,7 @@ protected:
 TEST_F(MembCalcEndToEnd, BeamColumnAtEachPoint)
 {
     const auto model =
-        std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExamples / "beam_column_h300.json"));
+        std::make_shared<const host::MemberModel>(host::LoadMemberFile(kExampleMembers / "beam_column_h300.json"));
     const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
     ComPtr<IQDsnCodeService> service = CodeService();
     ASSERT_TRUE(service);

@@ -2,8 +2,10 @@
 // the host does; the values are those worked by hand in the examples' README.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/objects/calc_records.h"
 #include "host/objects/member_json.h"
@@ -73,6 +75,28 @@ TEST_F(ExampleTable, BeamWithLateralTorsionalBuckling)
     EXPECT_EQ(Text(71), "Lateral-torsional buckling");
     EXPECT_EQ(Text(72), "M;s;d / (ωkip M;u;d)");
     EXPECT_EQ(Text(76), "0.940");
+}
+
+// Texts are made once and kept while the host reads a line: asked in any order, every column of
+// every line, stored lines and titles among them, answers what the host's order answers.
+TEST_F(ExampleTable, EveryLineAnswersTheSameInAnyOrder)
+{
+    Calculate("ipe300_beam_column_s235.json");
+    const SHORT last = table->GetMaxLineNo();
+    ASSERT_GT(last, 78);  // with stored lines
+    std::vector<std::array<std::string, 5>> inOrder(static_cast<std::size_t>(last) + 1);
+    for (SHORT line = 0; line <= last; ++line)
+        for (SHORT column = 1; column <= 5; ++column) inOrder[line][column - 1] = Text(line, column);
+
+    // A fresh presentation, read backwards with a second line between every two columns.
+    Calculate("ipe300_beam_column_s235.json");
+    for (SHORT line = last; line >= 0; --line) {
+        for (SHORT column = 5; column >= 1; --column) {
+            EXPECT_EQ(Text(line, column), inOrder[line][column - 1]) << line << " " << column;
+            const SHORT other = static_cast<SHORT>(last - line);
+            EXPECT_EQ(Text(other, column), inOrder[other][column - 1]) << other << " " << column;
+        }
+    }
 }
 
 }  // namespace

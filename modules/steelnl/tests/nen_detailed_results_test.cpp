@@ -235,13 +235,13 @@ TEST_F(DetailedResults, BucklingTextsNeedTheirCheckLine)
     data.BuckWzbucValue = 0.4;
     const BucklingTextCase cases[] = {
         {NEN_ValueText::BuckMyequsd, "My;equ;s;d=45.00 kNm", ""},
-        {NEN_ValueText::BuckFvtoty, "[T22020]=0.000 kN", ""},
+        {NEN_ValueText::BuckFvtoty, "Fv;tot;y=0.000 kN", ""},
         {NEN_ValueText::BuckNy, "ny=32.1", ""},
         {NEN_ValueText::BuckChiy, "χy=0.920", ""},
         {NEN_ValueText::ImperfectionY, "e0;y=0.006798 m", ""},
         {NEN_ValueText::BuckWybuc, "e0;y=0.006798 m", "ωbuc;y=0.250"},
         {NEN_ValueText::BuckMzequsd, "Mz;equ;s;d=3.000 kNm", ""},
-        {NEN_ValueText::BuckFvtotz, "[T22022]=0.000 kN", ""},
+        {NEN_ValueText::BuckFvtotz, "Fv;tot;z=0.000 kN", ""},
         {NEN_ValueText::BuckNz, "nz=1.23", ""},
         {NEN_ValueText::BuckChiz, "χz=0.413", ""},
         {NEN_ValueText::ImperfectionZ, "e0;z=0.02000 m", ""},

@@ -131,7 +131,7 @@ TEST_F(ReportKeys, EveryKeyOfTheModule)
         {"LatBuckLa_rel", "λrel;D=1.12"},
         {"LatBuckOmegaBuc", "ωkip=0.579"},
         {"BuckMyequsd", "My;equ;s;d=45.00 kNm"},
-        {"BuckFvtoty", "[T22020]=0.000 kN"},
+        {"BuckFvtoty", "Fv;tot;y=0.000 kN"},
         {"BuckNy", "ny=32.1"},
         {"BuckChiy", "χy=0.920"},
         {"BuckWybuc", "e0;y=0.006798 m"},

@@ -1,4 +1,8 @@
 // Every class a module registered, found from its keys, against the host contract.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "common/modulecore/testing/class_contract.h"
 #include "common/modulecore/testing/conformance/modules_fixture.h"
 #include "common/modulecore/testing/registry_reader.h"
@@ -40,9 +44,13 @@ TEST_F(Classes, EveryRegisteredClassKeepsTheContract)
     }
 }
 
+// Two builds of one module may register their classes under the same ProgIDs: a ProgID leads to
+// the class of the module registered last that names it (the modules register in order).
 TEST_F(Classes, BothProgIdsLeadBackToTheirClass)
 {
     using moduletest::ReadString;
+    std::map<std::string, std::string> lastClassOf;
+    std::vector<std::string> progIds;
     for (const auto& module : modules_) {
         for (const RegisteredClass& c : moduletest::ClassesServedBy(module->Path())) {
             const std::string clsid = platform::GuidToString(c.clsid);
@@ -50,10 +58,13 @@ TEST_F(Classes, BothProgIdsLeadBackToTheirClass)
                 ReadString(HKEY_CLASSES_ROOT, "CLSID\\" + clsid + "\\VersionIndependentProgID", nullptr).value_or("");
             for (const std::string& progId : {c.progId, viProgId}) {
                 EXPECT_FALSE(progId.empty()) << NameOf(*module) << " " << clsid;
-                EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, progId + "\\CLSID", nullptr), clsid) << progId;
+                lastClassOf[progId] = clsid;
+                progIds.push_back(progId);
             }
         }
     }
+    for (const std::string& progId : progIds)
+        EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, progId + "\\CLSID", nullptr), lastClassOf[progId]) << progId;
 }
 
 // Each module keeps its own object map: another module's class, or one nobody registered, is

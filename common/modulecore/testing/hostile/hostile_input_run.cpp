@@ -1,4 +1,4 @@
-// hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--wide]
+// hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]
 // The hostile-input run of one module: each example member of its table checked as written, then
 // once for every one-value mutation its table gives, in this process. A test per member; each
 // wrong mutation is one failure "hostile: MODULE MEMBER FIELD = VALUE: what was wrong". --wide
@@ -28,6 +28,7 @@ struct RunSetting {
     fs::path module;
     fs::path table;
     fs::path examples;
+    fs::path code;  // the code the members are checked under, when not the one they name
     hostile::Sweep sweep = hostile::Sweep::Ci;
 };
 
@@ -42,7 +43,8 @@ public:
     {
         std::ifstream in(setting_.examples / member_);
         ASSERT_TRUE(in) << "cannot read " << (setting_.examples / member_);
-        const hostile::Json member = hostile::Json::parse(in);
+        hostile::Json member = hostile::Json::parse(in);
+        if (!setting_.code.empty()) member["code"] = setting_.code.string();
         hostile::CheckRunner runner(setting_.module, test_paths::BinDir());
         const hostile::CheckRun unmutated = runner.Check(member);
         for (const std::string& fault : hostile::UnmutatedFaults(unmutated))
@@ -98,7 +100,7 @@ bool ReadSetting(int argc, char** argv, RunSetting& setting)
         const std::string_view arg = argv[i];
         if (arg == "--wide") setting.sweep = hostile::Sweep::Wide;
         else if (!TakeOption(arg, "--module", setting.module) && !TakeOption(arg, "--table", setting.table) &&
-                 !TakeOption(arg, "--examples", setting.examples))
+                 !TakeOption(arg, "--examples", setting.examples) && !TakeOption(arg, "--code", setting.code))
             return false;
     }
     return !setting.module.empty() && !setting.table.empty() && !setting.examples.empty();
@@ -131,7 +133,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     RunSetting setting;
     if (!ReadSetting(argc, argv, setting)) {
-        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--wide]\n");
+        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]\n");
         return 2;
     }
     hostile::HostileTable table;

@@ -1,10 +1,12 @@
 // dsn.dll's texts: looked up once per number in the text library and kept for the life of the
 // process, so that every caller may hold the pointer it was given.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
-#include <unordered_map>
 
 #include "hostapi/fwc/dsn_texts.h"
 #include "platform/dynlib/dynlib.h"
@@ -35,23 +37,16 @@ std::string OwnFolder()
     return file.substr(0, file.rfind('/') + 1);
 }
 
-// Read far more often than filled: a number found is read under the shared lock, so threads
-// presenting results at once do not wait for each other.
+// Read far more often than filled: each number has a slot that is set once, so a number found
+// is read without a lock and threads presenting results at once do not wait for each other.
+// Only a number read for the first time takes the lock, to look its text up and keep it.
 class TextTable {
 public:
     const char* Text(SHORT number)
     {
-        {
-            const std::shared_lock lock(mutex_);
-            const auto found = texts_.find(number);
-            if (found != texts_.end()) return found->second.c_str();
-        }
-        const std::unique_lock lock(mutex_);
-        // Map nodes never move, so the text keeps its address while the table grows; a number
-        // another thread added meanwhile is kept as it is.
-        const auto found = texts_.find(number);
-        if (found != texts_.end()) return found->second.c_str();
-        return texts_.emplace(number, Lookup(number)).first->second.c_str();
+        std::atomic<const std::string*>& slot = slots_[SlotOf(number)];
+        if (const std::string* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
+        return Fill(number, slot);
     }
 
 private:
@@ -64,6 +59,18 @@ private:
         return platform::text::Format("[T%d]", number);
     }
 
+    const char* Fill(SHORT number, std::atomic<const std::string*>& slot)
+    {
+        const std::lock_guard lock(mutex_);
+        // Another thread may have kept it meanwhile; a deque keeps every text at its address.
+        if (const std::string* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
+        const std::string& text = texts_.emplace_back(Lookup(number));
+        slot.store(&text, std::memory_order_release);
+        return text.c_str();
+    }
+
+    static std::size_t SlotOf(SHORT number) { return static_cast<std::uint16_t>(number); }
+
     // Loaded at the first lookup; a library that failed to load is tried again at the next.
     HMODULE Library()
     {
@@ -71,9 +78,11 @@ private:
         return library_.get();
     }
 
-    std::shared_mutex mutex_;
+    // One slot for every number a SHORT holds: null until its text is kept.
+    std::array<std::atomic<const std::string*>, 1u << 16> slots_{};
+    std::mutex mutex_;  // filling: the library and texts_
     LibraryHandle library_;
-    std::unordered_map<SHORT, std::string> texts_;
+    std::deque<std::string> texts_;
 };
 
 }  // namespace

@@ -23,6 +23,22 @@ constexpr PrecisionDigits kDigits[] = {
 };
 constexpr int kOtherDigits = 6;
 
+// 10 to the power n: from a table of the literals over the range values of a member take, else
+// pow. Either is the double nearest the power, or within a unit of the last place of it, which
+// the margins of RoundedExponent absorb.
+double PowerOfTen(int n)
+{
+    static constexpr double kPowers[] = {1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+                                         1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,
+                                         1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,
+                                         1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+                                         1e20};
+    constexpr int kLowest = -20;
+    constexpr int kHighest = 20;
+    if (n < kLowest || n > kHighest) return std::pow(10.0, n);
+    return kPowers[n - kLowest];
+}
+
 // The decimal exponent of the value once rounded to the digits ("9.9996" to 4 digits is 10.00,
 // exponent 1). Away from the places where rounding or log10 could move it (next to a power of ten,
 // or where the digits round up to the next one) it is log10's; there it is taken from the
@@ -32,8 +48,8 @@ int RoundedExponent(double value, int digits)
     constexpr double kMargin = 1e-9;
     const double magnitude = std::fabs(value);
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const double scaled = magnitude / std::pow(10.0, exponent);
-    const double roundsUp = 10.0 - 5.0 * std::pow(10.0, 1 - digits);
+    const double scaled = magnitude / PowerOfTen(exponent);
+    const double roundsUp = 10.0 - 5.0 * PowerOfTen(1 - digits);
     if (scaled > 1.0 + kMargin && scaled < roundsUp * (1.0 - kMargin)) return exponent;
     char scientific[64];
     const auto written = std::to_chars(scientific, scientific + sizeof scientific - 1, value,

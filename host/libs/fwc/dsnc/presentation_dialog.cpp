@@ -1,8 +1,6 @@
 // The presentation's access to the host's results dialog.
 #include "hostapi/fwc/results_presentation.h"
 
-#include <vector>
-
 #include "platform/ui/cwnd.h"
 #include "platform/ui/dialog_api.h"
 #include "platform/ui/window_api.h"
@@ -13,18 +11,14 @@ void CALC_ResultsPresentationInterface::ShowObject(int control, const CString& t
     if (CWnd* item = ResultsDialog->GetDlgItem(control)) item->SetWindowText(text);
 }
 
-// As ShowObject gives a number to the first control that has it, a control whose number an
-// earlier control had is passed over.
+// Each control found through the dialog's index of its children by number, which answers the
+// first control with a number as ShowObject does; a control whose number an earlier control had
+// is passed over.
 void CALC_ResultsPresentationInterface::ShowObjects(const ControlText* texts, std::size_t count) const
 {
     if (ResultsDialog == nullptr || texts == nullptr) return;
-    std::vector<bool> shown(count, false);
-    for (HWND child = ::GetWindow(ResultsDialog->GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        const int control = ::GetDlgCtrlID(child);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (texts[i].control != control || shown[i]) continue;
-            ::SetWindowText(child, texts[i].text->GetString());
-            shown[i] = true;
-        }
+    const HWND dialog = ResultsDialog->GetSafeHwnd();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const HWND control = ::GetDlgItem(dialog, texts[i].control)) ::SetWindowText(control, texts[i].text->GetString());
     }
 }

@@ -84,7 +84,7 @@ TEST_F(ShowObject, WithoutADialogChangesNothing)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"old resistance", "old length"}));
 }
 
-// Many texts with one walk over the controls: each set as ShowObject sets it, in order (the last
+// Many texts at once: each set as ShowObject sets it, in order (the last
 // text of a number stands), a number the dialog lacks passed over, and a control whose number an
 // earlier control had left alone.
 TEST_F(ShowObject, ManyTextsAtOnceAsOneByOne)

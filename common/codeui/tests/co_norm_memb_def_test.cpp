@@ -1,4 +1,4 @@
-// The definition object of a module that describes no record.
+// The definition object of a module that describes no record (this test module has none).
 #include "common/codefw/co_norm_memb_def.h"
 
 #include <gtest/gtest.h>

@@ -1,27 +1,17 @@
-#include "common/codefw/int_value_table.h"
+// steeljp's value vocabulary: value ids 0..63, each one query of the host's forces data. A
+// failed call counts as 0, a length or length factor (ids from 56) as 1.0.
+#include "modules/steeljp/tables/steeljp_tables.h"
 
-#include <array>
-
-namespace codefw {
-
+namespace steeljp {
 namespace {
 
-using F = HostForcesData;
-using K = ValueQuery::Kind;
+using namespace codefw::value_queries;
 
-constexpr ValueQuery Plain(HRESULT (F::*op)(double*)) { return {K::Plain, op, nullptr, nullptr, 0, 0}; }
-constexpr ValueQuery One(HRESULT (F::*op)(LONG, double*), LONG first)
-{
-    return {K::OneArg, nullptr, op, nullptr, first, 0};
-}
-constexpr ValueQuery Two(HRESULT (F::*op)(LONG, LONG, double*), LONG first, LONG second)
-{
-    return {K::TwoArgs, nullptr, nullptr, op, first, second};
-}
-constexpr ValueQuery Length(LONG subject) { return {K::SegmentLength, nullptr, nullptr, nullptr, subject, 0}; }
-constexpr ValueQuery Factor(LONG subject) { return {K::SegmentFactor, nullptr, nullptr, nullptr, subject, 0}; }
+constexpr double kLengthFailure = 1.0;
 
-constexpr std::array<ValueQuery, kValueIdCount> kQueries = {
+}  // namespace
+
+constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     // 0 to 5: the forces at the point
     Plain(&F::GetAxialForce), Plain(&F::GetTorsionMoment), Plain(&F::GetMomentY), Plain(&F::GetMomentZ),
     Plain(&F::GetShearForceY), Plain(&F::GetShearForceZ),
@@ -53,14 +43,8 @@ constexpr std::array<ValueQuery, kValueIdCount> kQueries = {
     Two(&F::GetSegmentCodedReal, 3, 5), Two(&F::GetSegmentCodedReal, 3, 4),
     Two(&F::GetSegmentCodedReal, 4, 5), Two(&F::GetSegmentCodedReal, 4, 4),
     // 56 to 63: segment lengths and length factors of the four subjects
-    Length(1), Length(2), Length(3), Length(4), Factor(1), Factor(2), Factor(3), Factor(4),
+    Length(1, kLengthFailure), Length(2, kLengthFailure), Length(3, kLengthFailure), Length(4, kLengthFailure),
+    Factor(1, kLengthFailure), Factor(2, kLengthFailure), Factor(3, kLengthFailure), Factor(4, kLengthFailure),
 };
 
-}  // namespace
-
-const ValueQuery& ValueQueryOf(unsigned id)
-{
-    return kQueries[id];
-}
-
-}  // namespace codefw
+}  // namespace steeljp

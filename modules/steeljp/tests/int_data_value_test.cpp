@@ -1,3 +1,4 @@
+// steeljp's value table read through the framework's host data access.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "host/objects/call_log.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ protected:
         data_.GetMembDef().uppFlangeFactor = 0.8;
         data_.SetMemberLength(10.0);
     }
-    INT_Data data_;
+    INT_Data data_{steeljp::kHostValues};
 };
 
 TEST_F(IntDataValueTest, EachIdIsOneCallOfItsSlot)

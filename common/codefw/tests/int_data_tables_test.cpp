@@ -1,0 +1,100 @@
+// The host data access asks what the module's tables say: a small made-up table, not a
+// module's, with its own ids, arguments, failure values and maps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/codefw/int_data.h"
+#include "common/codefw/tests/int_test_host.h"
+#include "host/objects/call_log.h"
+
+namespace {
+
+using codefw::INT_Data;
+using host::Call;
+using namespace codefw::value_queries;
+
+constexpr codefw::ValueQuery kValues[] = {
+    One(&F::GetAxisReal1, 2),
+    Factor(4, -7.0),
+    {.kind = K::Plain, .plain = &F::GetShearForceZ, .failureValue = 5.5},
+};
+constexpr LONG kPropertyCodes[] = {30, 0, 12};
+constexpr codefw::MaterialQuery kMaterial[] = {{true, 3}, {false, 19}};
+constexpr codefw::HostValueTables kTables{
+    .values = kValues,
+    .sectionProperties = {.firstId = 5, .codes = kPropertyCodes},
+    .materialItems = {.firstItem = 2, .queries = kMaterial},
+};
+
+class IntDataTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto model = inttest::OnePointAt(0.5);
+        model->points[0].forces.shearZ = 4.0e3;
+        model->points[0].axes[1].reals[0] = 0.25;
+        model->subjects[4] = {inttest::Segment(0.0, 1.0, 0.6)};
+        for (LONG code : {12, 30}) model->section.properties[1][code] = 100.0 + code;
+        model->material.reals[19] = 2.0e11;
+        model->material.integers = {{3, 9}};
+        host_ = inttest::HostOver(model);
+        data_.SetPointData(host_.forces.Get());
+        data_.SetSection(host_.section.Get());
+        data_.SetMaterial(host_.member.Get());
+    }
+
+    const host::CallLogging logging_;
+    host::MemberHostObjects host_;
+    INT_Data data_{kTables};
+};
+
+TEST_F(IntDataTablesTest, ValuesAreTheTablesQueries)
+{
+    EXPECT_EQ(data_.GetValue(0), 0.25);
+    EXPECT_EQ(data_.GetValue(1), 0.6);
+    EXPECT_EQ(data_.GetValue(2), 4.0e3);
+    EXPECT_EQ(host_.forces->Log().Calls(), (std::vector<Call>{{20, "2"}, {30, "4"}, {9, ""}}));
+    host_.forces->Log().Clear();
+    EXPECT_EQ(data_.GetValue(3), 0.0);  // past the table: no call
+    EXPECT_TRUE(host_.forces->Log().Calls().empty());
+    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_TRUE(data_.IsSegmentValue(1));
+    EXPECT_FALSE(data_.IsSegmentValue(0));
+    EXPECT_FALSE(data_.IsSegmentValue(3));
+}
+
+TEST_F(IntDataTablesTest, AFailedCallGivesTheEntrysFailureValue)
+{
+    const struct {
+        unsigned id;
+        int slot;
+        double value;
+    } cases[] = {{0, 20, 0.0}, {1, 30, -7.0}, {2, 9, 5.5}};
+    for (const auto& c : cases) {
+        data_.Clear();
+        host_.forces->Log().FailCall(c.slot, 0, E_FAIL);
+        EXPECT_EQ(data_.GetValue(c.id), c.value) << c.id;
+        EXPECT_EQ(data_.GetError(), 1) << c.id;
+    }
+}
+
+TEST_F(IntDataTablesTest, SectionPropertiesAndMaterialItemsAreTheMaps)
+{
+    EXPECT_EQ(data_.GetSectionValue(5, 0, 0), 130.0);
+    EXPECT_EQ(data_.GetSectionValue(7, 0, 0), 112.0);
+    EXPECT_EQ(host_.section->Log().Calls(), (std::vector<Call>{{11, ""}, {14, "1, 30"}, {11, ""}, {14, "1, 12"}}));
+    host_.section->Log().Clear();
+    for (int id : {4, 6, 8}) EXPECT_EQ(data_.GetSectionValue(id, 0, 0), 0.0) << id;  // none or code 0
+    EXPECT_TRUE(host_.section->Log().Calls().empty());
+
+    EXPECT_EQ(data_.GetMaterialValue(2), 9.0);
+    EXPECT_EQ(data_.GetMaterialValue(3), 2.0e11);
+    EXPECT_EQ(host_.member->Log().Calls(), (std::vector<Call>{{15, "3"}, {13, "19"}}));
+    host_.member->Log().Clear();
+    for (int item : {1, 4}) EXPECT_EQ(data_.GetMaterialValue(item), 0.0) << item;
+    EXPECT_TRUE(host_.member->Log().Calls().empty());
+    EXPECT_EQ(data_.GetError(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The tables steeljp hands the framework in its module definition, one file each.
+#pragma once
+
+#include "common/codefw/int_value_table.h"
+#include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
+
+namespace steeljp {
+
+// Fourteen warning lists by flag bit of the results record; no fallback list.
+extern const codefw::MessageListTable kMessageLists;
+
+// Value ids 0..63 (value_ids.h names those the checks ask).
+inline constexpr int kValueIdCount = 64;
+extern const codefw::ValueQuery kValueQueries[kValueIdCount];
+// The value table with the section-property and material-item maps.
+extern const codefw::HostValueTables kHostValues;
+
+// The fixed slot answers of its objects.
+extern const codefw::ObjectAnswers kObjectAnswers;
+
+}  // namespace steeljp

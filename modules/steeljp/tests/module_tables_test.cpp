@@ -1,0 +1,30 @@
+// steeljp's tables as its module definition hands them to the framework.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "common/codefw/code_module.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
+
+namespace {
+
+TEST(SteeljpTables, MessageListsTheirFlagBitsAndStrings)
+{
+    const std::array<modulecore::MessageListKind, 14> expected = {{
+        {0x2, 21214},    {0x4, 21392},    {0x10, 21301},   {0x20, 21352},   {0x40, 21353},
+        {0x80, 21356},   {0x100, 21357},  {0x200, 21358},  {0x400, 21359},  {0x800, 21360},
+        {0x1000, 21354}, {0x2000, 21355}, {0x4000, 21531}, {0x8000, 21595},
+    }};
+    const codefw::MessageListTable& table = codefw::ThisModuleDefinition().messages;
+    EXPECT_EQ(table.lists.data(), steeljp::kMessageLists.lists.data());
+    ASSERT_EQ(table.lists.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(table.lists[i].flagBit, expected[i].flagBit) << i;
+        EXPECT_EQ(table.lists[i].stringId, expected[i].stringId) << i;
+        EXPECT_EQ(table.lists[i].rule, modulecore::MessageRule::kAdd) << i;
+    }
+    EXPECT_FALSE(table.walk.compareAfterEmptyLists);
+    EXPECT_EQ(table.walk.fallback, modulecore::kNoMessageList);
+}
+
+}  // namespace

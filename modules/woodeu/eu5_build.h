@@ -1,0 +1,49 @@
+// The Eurocode 5 module of framework B as one build makes it: the class identifiers, discovery
+// entry, code GUID text and code id of the build, and everything else the woodeu module's own
+// (ProgIDs, description, resources, language libraries, report templates, bitmap module,
+// dialogs). woodeu and woodfi are two builds of it.
+#pragma once
+
+#include <array>
+
+#include "common/timberfw/timber_module.h"
+#include "platform/com/module.h"
+
+namespace woodeu {
+
+struct Eu5Classes {
+    CLSID code;
+    CLSID codeService;
+    CLSID membDef;
+    CLSID membCalc;
+    CLSID membRes;
+};
+
+// What one build differs in.
+struct Eu5Identity {
+    const char* groupName;     // the key under "COM Services"
+    const char* codeName;      // its "Code Name"
+    const char* shortName;     // the module file "<shortName>.dll"
+    Eu5Classes classes;        // the code class is the "GUID" of the discovery entry
+    const char* codeGuidText;  // slot 50 of the member definition, as stored definitions carry it
+    SHORT codeId;              // written into member records handed to the host's dialogs
+};
+
+// The tables of one build, made once in static storage by the module's ThisModuleDefinition().
+// They point into the identity, which lives as long.
+class Eu5Build {
+public:
+    explicit Eu5Build(const Eu5Identity& identity);
+    Eu5Build(const Eu5Build&) = delete;
+    Eu5Build& operator=(const Eu5Build&) = delete;
+
+    const timberfw::ModuleDefinition& Definition() const { return definition_; }
+
+private:
+    std::array<modulecore::ClassIdentity, 5> classes_;
+    modulecore::ModuleIdentity identity_;
+    std::array<platform::ObjectMapEntry, 5> objectMap_;
+    timberfw::ModuleDefinition definition_;
+};
+
+}  // namespace woodeu

@@ -1,0 +1,50 @@
+// A reader-writer lock for tables that are read far more often than changed, read by several
+// threads at once. A reader counts itself in its own slot, a cache line no other slot shares,
+// and checks that no writer is in, so readers on separate threads do not pass a lock word
+// between their cores; a writer announces itself and waits until every slot is empty. Threads
+// are given slots in the order they first read, so the first kSlots threads never share one;
+// later threads share slots, which stays correct. It meets the standard SharedMutex
+// requirements (std::shared_lock, std::unique_lock) for holds as short as a table lookup; it
+// is not recursive: a thread that holds it must not take it again.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+
+namespace platform::sync {
+
+class ReadMostlyMutex {
+public:
+    static constexpr std::size_t kSlots = 16;
+
+    ReadMostlyMutex() = default;
+    ReadMostlyMutex(const ReadMostlyMutex&) = delete;
+    ReadMostlyMutex& operator=(const ReadMostlyMutex&) = delete;
+
+    // Writers: one at a time, each waiting until the readers inside have left.
+    void lock();
+    bool try_lock();
+    void unlock();
+
+    // Readers: in at once unless a writer is in or waiting.
+    void lock_shared();
+    bool try_lock_shared();
+    void unlock_shared();
+
+private:
+    struct alignas(64) Slot {
+        std::atomic<unsigned> readers{0};
+    };
+    // The calling thread's slot, the same for the life of the thread.
+    static std::size_t ThreadSlot();
+    Slot& SlotOfThread() { return slots_[ThreadSlot()]; }
+    bool NoReaders() const;
+
+    std::array<Slot, kSlots> slots_;
+    alignas(64) std::atomic<bool> writing_{false};
+    std::mutex writers_;
+};
+
+}  // namespace platform::sync
