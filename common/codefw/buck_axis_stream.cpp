@@ -70,4 +70,18 @@ int ReadBuckAxisBlock(BuckAxisBlock& block, HostDataStream* stream)
     return reader.ok() ? 1 : 0;
 }
 
+int WriteBuckAxisBlocks(const BuckAxisBlock& y, const BuckAxisBlock& z, HostDataStream* stream)
+{
+    return WriteBuckAxisBlock(y, stream) == 1 && WriteBuckAxisBlock(z, stream) == 1 ? 1 : 0;
+}
+
+int ReadTrailingBuckAxisBlocks(BuckAxisBlock& y, BuckAxisBlock& z, HostDataStream* stream)
+{
+    LONG longsEnd = 1;
+    LONG doublesEnd = 1;
+    if (FAILED(stream->GetEndOfLongs(&longsEnd)) || FAILED(stream->GetEndOfDoubles(&doublesEnd))) return 0;
+    if (longsEnd != 0 || doublesEnd != 0) return 1;
+    return ReadBuckAxisBlock(y, stream) == 1 && ReadBuckAxisBlock(z, stream) == 1 ? 1 : 0;
+}
+
 }  // namespace codefw

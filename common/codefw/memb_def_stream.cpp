@@ -1,9 +1,9 @@
 #include "common/codefw/memb_def_stream.h"
 
-#include <limits>
 #include <utility>
 
 #include "common/codefw/buck_axis_stream.h"
+#include "common/codefw/definition_stream.h"
 #include "common/codefw/memb_def_items.h"
 #include "common/modulecore/data_stream_io.h"
 
@@ -14,7 +14,6 @@ namespace {
 using modulecore::StreamReader;
 using modulecore::StreamWriter;
 
-constexpr LONG kVersionMark = std::numeric_limits<LONG>::min();  // 0x80000000
 constexpr LONG kFormatVersion = 2;
 constexpr LONG kPointListMarker = 1919192;
 constexpr LONG kOlderPointListMarker = 1919191;
@@ -55,33 +54,11 @@ void SetReadDefaults(MembDefRecord& record, const TextSource& texts)
         record = unnamed;
 }
 
-// Asks the stream's two end-of-data questions: false when one fails; follow when both flags
-// are 0, that is when buckling-axis blocks follow.
-bool BlocksFollow(HostDataStream* stream, bool& follow)
-{
-    LONG longsEnd = 1;
-    LONG doublesEnd = 1;
-    if (FAILED(stream->GetEndOfLongs(&longsEnd)) || FAILED(stream->GetEndOfDoubles(&doublesEnd))) return false;
-    follow = longsEnd == 0 && doublesEnd == 0;
-    return true;
-}
-
-// The version of the record; an unmarked record is version 1 and channel 1 is rewound to its
-// first long. False when the stream fails.
-bool ReadVersion(StreamReader& reader, HostDataStream* stream, LONG& version)
-{
-    version = 1;
-    LONG first = 0;
-    if (!reader.Long(first).ok()) return false;
-    if (first == kVersionMark) return reader.Long(version).ok();
-    return SUCCEEDED(stream->Seek(STREAM_CHANNEL_LONGS, 0));
-}
-
 // Items up to the stiffener positions; false at the first failure.
 bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& record, double memberLength)
 {
     LONG version = 1;
-    if (!ReadVersion(reader, stream, version)) return false;
+    if (!ReadDefinitionVersion(reader, stream, version)) return false;
     ReadItems<MembDefItems::kHead>(reader, record);
     if (reader.ok() && version == 1) record.pointFlags |= kVersion1PointFlags;
     ReadItems<MembDefItems::kEditModes>(reader, record);
@@ -104,7 +81,7 @@ void ResolveRelativeLengths(MembDefRecord& record, double memberLength)
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 {
     StreamWriter writer(stream);
-    writer.Long(kVersionMark).Long(kFormatVersion);
+    WriteDefinitionVersion(writer, kFormatVersion);
     WriteItems<MembDefItems::kHead>(writer, record);
     WriteItems<MembDefItems::kEditModes>(writer, record);
     writer.Long(kPointListMarker);
@@ -112,9 +89,7 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
     WriteItems<MembDefItems::kParamLists>(writer, record);
     WriteItems<MembDefItems::kStiffeners>(writer, record);
     if (!writer.ok()) return 0;
-    return WriteBuckAxisBlock(record.buckAxisY, stream) == 1 && WriteBuckAxisBlock(record.buckAxisZ, stream) == 1
-               ? 1
-               : 0;
+    return WriteBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
 }
 
 int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
@@ -122,11 +97,7 @@ int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memb
     SetReadDefaults(record, texts);
     StreamReader reader(stream);
     if (!stream || !ReadHead(reader, stream, record, memberLength)) return 0;
-    bool follow = false;
-    if (!BlocksFollow(stream, follow)) return 0;
-    if (follow && (ReadBuckAxisBlock(record.buckAxisY, stream) != 1 || ReadBuckAxisBlock(record.buckAxisZ, stream) != 1))
-        return 0;
-    return 1;
+    return ReadTrailingBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
 }
 
 int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)

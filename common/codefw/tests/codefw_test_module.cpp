@@ -1,7 +1,8 @@
-// The test executable's module definition: the test classes it makes when a test registers them.
+// The test executable's module definition: the test classes it makes when a test registers them,
+// and the made-up variant record behind its definition object.
 #include "common/codefw/tests/codefw_test_module.h"
-#include "common/codefw/tests/codefw_test_record.h"
 #include "common/codefw/testing/test_module_definition.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr codefw::ObjectAnswers kAnswers{
 };
 
 constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses, kAnswers,
-                                                         &codefwtest::CreateTestRecord);
+                                                         &variantmodule::CreateVariantRecord);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/module_record.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
@@ -20,9 +21,9 @@ TEST_F(ObjectAnswersTest, TheDefinitionObjectAnswersTheTable)
 {
     ComPtr<IQDsnMembDef> def;
     ASSERT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, def.Out()), S_OK);
-    auto& record = codefw::RecordAs<codefw::MembDefRecord>(static_cast<codefw::CoNormMembDef*>(def.Get())->Record());
-    record.lbmType1 = 0;  // not the default load, which the table does not ask
-    record.isPipe = 4;
+    auto& record = static_cast<codefw::CoNormMembDef*>(def.Get())->Record();
+    codefw::RecordAs<variantmodule::VariantRecord>(record).loadY = 3;  // not the default load, which the table does not ask
+    const std::unique_ptr<codefw::DefinitionRecord> before = record.Clone();
     LONG l = -9;
     double a = 0.0, b = 0.0;
     EXPECT_EQ(def->GetNonDefaultLoad(&l), S_OK);
@@ -31,7 +32,7 @@ TEST_F(ObjectAnswersTest, TheDefinitionObjectAnswersTheTable)
     EXPECT_EQ(a, -1.0);
     EXPECT_EQ(b, -0.5);
     EXPECT_EQ(def->PutOption2(5), S_OK);
-    EXPECT_EQ(record.isPipe, 4);  // kept out of the record
+    EXPECT_TRUE(record.Equals(*before));  // kept out of the record
     EXPECT_EQ(def->GetOption2(&l), S_OK);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(def->Reserved44(0, &l), S_OK);
