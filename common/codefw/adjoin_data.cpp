@@ -1,5 +1,6 @@
 #include "common/codefw/adjoin_data.h"
 
+#include "common/codefw/definition_record.h"
 #include "common/codefw/memb_def_record.h"
 
 namespace codefw {
@@ -19,6 +20,15 @@ bool IsAdjoiningType(SHORT type)
 }
 
 // The braced flag 0 lets the frame sway.
+ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record)
+{
+    const auto i = static_cast<std::size_t>(axis == 0 ? 0 : 1);
+    const SHORT* type = record.lengthTypes[i];
+    const double* length = record.lengths[i];
+    const SHORT* braced = record.braced[i];
+    return {axis, type ? *type : SHORT{-1}, length ? *length : 0.0, braced && *braced == 0 ? 1 : 0};
+}
+
 ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record)
 {
     if (axis == 0) return {axis, record.buckTypeY, record.buckLengthY, record.paramShort1 == 0 ? 1 : 0};

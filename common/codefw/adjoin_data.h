@@ -9,6 +9,8 @@
 namespace codefw {
 
 struct MembDefRecord;
+template <bool Const>
+struct BasicRecordParts;
 
 // The buckling data of one axis from the member definition.
 struct ADJOIN_Input {
@@ -18,7 +20,9 @@ struct ADJOIN_Input {
     int sway = 0;                  // nonzero: the frame may sway (braced flag 0)
 };
 
-// The input of axis 0 (y) or 1 (z) from the record.
+// The input of axis 0 (y) or 1 (z) from the record; a record without the axis's type gives
+// type -1, without its length 0.0, without its braced flag a braced frame.
+ADJOIN_Input AdjoinInputOfAxis(int axis, const BasicRecordParts<true>& record);
 ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record);
 
 // Buckling types whose length factor comes from the adjoining members: 5 to 9 from the

@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/definition_record.h"
 
 namespace codefw {
 
 class CheckAccessors {
 public:
-    virtual const MembDefRecord* GetMembDef() = 0;
+    // The member's definition record; null when there is none. A module's checks reach their
+    // own struct through RecordAs (module_record.h).
+    virtual const DefinitionRecord* GetDefinition() = 0;
     virtual double GetValue(int id) = 0;
     virtual SHORT GetSectionShape() = 0;
     virtual int GetSectionKind() = 0;

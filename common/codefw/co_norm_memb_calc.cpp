@@ -28,8 +28,9 @@ LONG HostStatus(SHORT driverStatus)
 }  // namespace
 
 CoNormMembCalc::CoNormMembCalc()
-    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().messages,
-              ThisModule().Definition().hostValues)
+    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().createRecord,
+              ThisModule().Definition().messages, ThisModule().Definition().hostValues),
+      readRecord_(ThisModule().Definition().createRecord ? ThisModule().Definition().createRecord() : nullptr)
 {
 }
 

@@ -94,7 +94,7 @@ private:
     // a full read and when another definition is bound.
     platform::BStr heldName_;
     // What the held record was before the last full read: its storage takes the next one.
-    std::unique_ptr<MembDefRecord> readRecord_ = std::make_unique<MembDefRecord>();
+    std::unique_ptr<DefinitionRecord> readRecord_;  // null when the module has no record
     // The factors of the axes (y, z) that the last computation from adjoining members gave: the
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;

@@ -41,16 +41,10 @@ const StiffnessMode& StiffnessModeOf(LONG mode1)
     return kOtherStiffnessMode;
 }
 
-// The block of one axis of the record that the service is bound to, and the axis's factor.
-struct RecordAxis {
-    BuckAxisBlock* block;
-    double* factor;
-};
-
-RecordAxis AxisOf(MembDefRecord& record, int axis)
+// The type of a buckling axis, or -1 when the record keeps none.
+SHORT TypeOf(const RecordParts& parts, std::size_t axis)
 {
-    if (axis == 0) return {&record.buckAxisY, &record.buckFactorY};
-    return {&record.buckAxisZ, &record.buckFactorZ};
+    return parts.lengthTypes[axis] ? *parts.lengthTypes[axis] : SHORT{-1};
 }
 
 // Unbinds the service from the held record when the slot ends, whatever the path.
@@ -69,8 +63,8 @@ private:
 
 bool CoNormMembCalc::NeedsAdjoinService()
 {
-    const MembDefRecord& record = driver_.HeldMembDef();
-    return IsAdjoiningType(record.buckTypeY) || IsAdjoiningType(record.buckTypeZ);
+    const RecordParts& parts = driver_.DefinitionParts();
+    return IsAdjoiningType(TypeOf(parts, 0)) || IsAdjoiningType(TypeOf(parts, 1));
 }
 
 CoNormAdjoinService* CoNormMembCalc::AdjoinService()
@@ -92,13 +86,16 @@ double CoNormMembCalc::AxisStiffness(int propertyId, const BuckSettings& setting
 HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, HostBucklingData* tool,
                                         HostAdjoinModel* model)
 {
-    MembDefRecord& record = driver_.HeldMembDef();
-    const ADJOIN_Input input = AdjoinInputOfAxis(axis, record);
+    const RecordParts& parts = driver_.DefinitionParts();
+    const ADJOIN_Input input = AdjoinInputOfAxis(axis, AsConst(parts));
     if (!IsAdjoiningType(input.bucklingType)) return S_OK;
-    const RecordAxis bound = AxisOf(record, axis);
+    const auto i = static_cast<std::size_t>(axis);
+    BuckAxisBlock* block = parts.buckAxes[i];
+    double* boundFactor = parts.lengthFactors[i];
+    if (!block || !boundFactor) return E_FAIL;
     const bool fromModel = input.bucklingType == kTypeFromModel;
     AdjoinData* adjoining = nullptr;
-    service.SetInput(&input, bound.block, nullptr, fromModel ? &adjoining : nullptr);
+    service.SetInput(&input, block, nullptr, fromModel ? &adjoining : nullptr);
     if (fromModel) {
         INT_Data& data = driver_;
         const AdjoinMemberSection member{data.GetMemberNumber(), data.GetSectionValue(kInertiaFirst, 1, 0),
@@ -107,10 +104,10 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
         adjoining->modulus = data.GetMaterialValue(kModulusItem);
     }
     // The tool's data are the axis block; the service reads them back before it computes.
-    if (!WriteBuckAxisToHost(*bound.block, tool)) return E_FAIL;
+    if (!WriteBuckAxisToHost(*block, tool)) return E_FAIL;
     double factor = 0.0;
     if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
-    *bound.factor = factor;
+    *boundFactor = factor;
     adjoiningFactors_[static_cast<std::size_t>(axis)] = factor;
     return S_OK;
 }
@@ -126,16 +123,17 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         CoNormAdjoinService* service = AdjoinService();
         if (!service) return E_FAIL;
 
-        MembDefRecord& record = driver_.HeldMembDef();
+        const RecordParts& parts = driver_.DefinitionParts();
+        if (!parts.buckAxes[0] || !parts.buckAxes[1]) return E_FAIL;
         const bool values =
             SUCCEEDED(service->PutValue1(driver_.GetMemberLength())) &&
-            SUCCEEDED(service->PutValue2(AxisStiffness(kInertiaFirst, record.buckAxisY.settings))) &&
-            SUCCEEDED(service->PutValue3(AxisStiffness(kInertiaSecond, record.buckAxisZ.settings)));
+            SUCCEEDED(service->PutValue2(AxisStiffness(kInertiaFirst, parts.buckAxes[0]->settings))) &&
+            SUCCEEDED(service->PutValue3(AxisStiffness(kInertiaSecond, parts.buckAxes[1]->settings)));
         platform::ComPtr<HostBucklingData> tool;
         if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
 
         platform::ComPtr<HostAdjoinModel> model;
-        if (record.buckTypeY == kTypeFromModel || record.buckTypeZ == kTypeFromModel) {
+        if (TypeOf(parts, 0) == kTypeFromModel || TypeOf(parts, 1) == kTypeFromModel) {
             const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
             if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
         }

@@ -1,6 +1,7 @@
 // The member calculation object: the member definition it reads from the bound definition object.
 #include "common/codefw/co_norm_memb_calc.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -42,7 +43,8 @@ bool CoNormMembCalc::HoldsDefinitionNamed()
 bool CoNormMembCalc::IsHeldName(platform::BStr name)
 {
     if (heldName_.Get()) return SameText(name.Get(), heldName_.Get());
-    if (name.ToUtf8() != driver_.HeldMembDef().name) return false;
+    const std::string* held = driver_.DefinitionParts().name;
+    if (!held || name.ToUtf8() != *held) return false;
     heldName_ = std::move(name);
     return true;
 }
@@ -50,8 +52,9 @@ bool CoNormMembCalc::IsHeldName(platform::BStr name)
 bool CoNormMembCalc::RefreshBucklingLengths(double memberLength)
 {
     if (!HasMemberLength(memberLength)) return true;
-    MembDefRecord& record = driver_.HeldMembDef();
-    for (auto [axis, length] : {std::pair{kAxisY, &record.buckLengthY}, std::pair{kAxisZ, &record.buckLengthZ}}) {
+    const RecordParts& parts = driver_.DefinitionParts();
+    for (auto [axis, length] : {std::pair{kAxisY, parts.lengths[0]}, std::pair{kAxisZ, parts.lengths[1]}}) {
+        if (!length) continue;
         double factor = 0.0;
         if (FAILED(definition_->GetLengthFactor(axis, &factor))) return false;
         if (factor < 0.0) *length = -factor * memberLength;
@@ -63,9 +66,10 @@ bool CoNormMembCalc::RefreshBucklingLengths(double memberLength)
 // read succeeded.
 bool CoNormMembCalc::ReadDefinition(double memberLength)
 {
-    definitionRead_ = ReadDefinitionRecord(definition_.Get(), definitionSource_.Get(), *readRecord_, memberLength) == 1;
+    definitionRead_ = readRecord_ &&
+                      ReadDefinitionRecord(definition_.Get(), definitionSource_.Get(), *readRecord_, memberLength) == 1;
     if (!definitionRead_) return false;
-    driver_.SwapHeldMembDef(readRecord_);
+    driver_.SwapDefinition(readRecord_);
     heldName_.Attach(nullptr);
     RestoreAdjoiningFactors();
     return true;
@@ -73,11 +77,12 @@ bool CoNormMembCalc::ReadDefinition(double memberLength)
 
 void CoNormMembCalc::RestoreAdjoiningFactors()
 {
-    MembDefRecord& record = driver_.HeldMembDef();
-    const std::pair<SHORT, double*> axes[] = {{record.buckTypeY, &record.buckFactorY},
-                                              {record.buckTypeZ, &record.buckFactorZ}};
-    for (std::size_t axis = 0; axis < adjoiningFactors_.size(); ++axis)
-        if (adjoiningFactors_[axis] && IsAdjoiningType(axes[axis].first)) *axes[axis].second = *adjoiningFactors_[axis];
+    const RecordParts& parts = driver_.DefinitionParts();
+    for (std::size_t axis = 0; axis < adjoiningFactors_.size(); ++axis) {
+        const SHORT* type = parts.lengthTypes[axis];
+        double* factor = parts.lengthFactors[axis];
+        if (adjoiningFactors_[axis] && type && factor && IsAdjoiningType(*type)) *factor = *adjoiningFactors_[axis];
+    }
 }
 
 }  // namespace codefw

@@ -103,11 +103,11 @@ HRESULT CoNormMembDef::Save(HostDataStream* stream)
     return SavedRecord().Write(stream) ? S_OK : E_FAIL;
 }
 
-HRESULT CoNormMembDef::CopyRecord(MembDefRecord* into)
+HRESULT CoNormMembDef::CopyRecord(DefinitionRecord* into)
 {
     if (!into) return E_POINTER;
     return modulecore::Guarded([&] {
-        *into = RecordAs<MembDefRecord>(SavedRecord());
+        into->Assign(SavedRecord());
         return S_OK;
     });
 }

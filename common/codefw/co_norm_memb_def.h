@@ -79,7 +79,7 @@ public:
     HRESULT GetParamNames(HostDataStream* stream) override;
     HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) override;
 
-    HRESULT CopyRecord(MembDefRecord* into) override;
+    HRESULT CopyRecord(DefinitionRecord* into) override;
 
     // The definition itself, for the module's own objects that hold this one directly.
     const DefinitionRecord& Record() const { return *record_; }

@@ -2,6 +2,7 @@
 // the bound definition and host data.
 #include "common/codefw/co_norm_memb_res.h"
 
+#include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
 #include "common/modulecore/com_guard.h"
 #include "platform/com/bstr.h"
@@ -121,9 +122,11 @@ HRESULT CoNormMembRes::SetDefinition(IQDsnMembDef* definition)
         if (!definition) return E_FAIL;
         double memberLength = 0.0;
         if (FAILED(definition->GetMemberLength(&memberLength))) return E_FAIL;
-        MembDefRecord record;
-        if (!ReadDefinitionRecord(definition, RecordSourceOf(definition).Get(), record, memberLength)) return E_FAIL;
-        results_->SetDefinition(record, memberLength);
+        const CreateDefinitionRecordFn create = ThisModule().Definition().createRecord;
+        const std::unique_ptr<DefinitionRecord> record = create ? create() : nullptr;
+        if (!record || !ReadDefinitionRecord(definition, RecordSourceOf(definition).Get(), *record, memberLength))
+            return E_FAIL;
+        results_->SetDefinition(*record, memberLength);
         definition_ = platform::ComPtr<IQDsnMembDef>(definition);
         return S_OK;
     });

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "common/codefw/buck_axis_block.h"
 #include "common/modulecore/param_key_codes.h"
@@ -61,6 +62,12 @@ struct BasicRecordParts {
     std::array<Ptr<SHORT>, 2> loadTypes{};
     // The adjoining-members buckling blocks of y and z; null when the module has none.
     std::array<Ptr<BuckAxisBlock>, 2> buckAxes{};
+    // The braced flags of y and z (1 braced, 0 the frame may sway); null: braced.
+    std::array<Ptr<SHORT>, 2> braced{};
+    // Stiffener positions, relative to the member when stiffenersRelative is nonzero, else in m;
+    // null: no stiffeners, the member is one stretch.
+    Ptr<LONG> stiffenersRelative = nullptr;
+    Ptr<std::vector<double>> stiffenerPositions = nullptr;
 };
 
 using RecordParts = BasicRecordParts<false>;

@@ -1,6 +1,7 @@
 #include "common/codefw/definition_record_read.h"
 
-#include "common/codefw/memb_def_stream.h"
+#include <string>
+
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
 #include "platform/text/ascii_run.h"
@@ -25,19 +26,19 @@ platform::ComPtr<IMembDefRecordSource> RecordSourceOf(IQDsnMembDef* definition)
     return source;
 }
 
-int ReadDefinitionRecord(IQDsnMembDef* definition, IMembDefRecordSource* source, MembDefRecord& record,
+int ReadDefinitionRecord(IQDsnMembDef* definition, IMembDefRecordSource* source, DefinitionRecord& record,
                          double memberLength)
 {
     if (source) {
         if (FAILED(source->CopyRecord(&record))) return 0;
-        AsStreamed(record.name);
-        ResolveRelativeLengths(record, memberLength);
+        if (std::string* name = record.Parts().name) AsStreamed(*name);
+        record.ResolveRelativeLengths(memberLength);
         return 1;
     }
     if (!definition) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(definition->Save(stream.Get()))) return 0;
-    return ReadMembDefRecord(stream.Get(), record, memberLength);
+    return record.Read(stream.Get(), memberLength, {});
 }
 
 }  // namespace codefw

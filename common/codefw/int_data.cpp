@@ -7,7 +7,20 @@ constexpr LONG kItemMemberNumber = 3;
 constexpr LONG kItemHostItem = 9;
 constexpr int kErrIdMemberNumber = 64;
 constexpr int kErrIdHostItem = 65;
+RecordParts PartsOf(DefinitionRecord* record) { return record ? record->Parts() : RecordParts{}; }
+
 }  // namespace
+
+INT_Data::INT_Data(const HostValueTables& tables, CreateDefinitionRecordFn createRecord)
+    : tables_(&tables), record_(createRecord ? createRecord() : nullptr), parts_(PartsOf(record_.get()))
+{
+}
+
+void INT_Data::SwapDefinition(std::unique_ptr<DefinitionRecord>& other)
+{
+    record_.swap(other);
+    parts_ = PartsOf(record_.get());
+}
 
 void INT_Data::ReleaseHostData()
 {
@@ -23,7 +36,7 @@ void INT_Data::CopyHostData(const INT_Data& other)
     SetPointData(other.forces_.Get());
     SetSection(other.section_.Get());
     SetMaterial(other.member_.Get());
-    *record_ = *other.record_;
+    if (record_ && other.record_) record_->Assign(*other.record_);
     memberLength_ = other.memberLength_;
 }
 
@@ -83,29 +96,25 @@ HRESULT INT_Data::Query(const ValueQuery& query, double& value)
 }
 
 // Buckling about y and z spans the system lengths of the definition, the flanges the member.
+// A record without a length or factor of the subject gives 0.0.
 double INT_Data::SubjectLength(LONG subject) const
 {
-    switch (subject) {
-    case 1: return record_->buckLengthY;
-    case 2: return record_->buckLengthZ;
-    default: return memberLength_;
-    }
+    if (subject != 1 && subject != 2) return memberLength_;
+    const double* length = parts_.lengths[static_cast<std::size_t>(subject - 1)];
+    return length ? *length : 0.0;
 }
 
 double INT_Data::SubjectFactor(LONG subject) const
 {
-    switch (subject) {
-    case 1: return record_->buckFactorY;
-    case 2: return record_->buckFactorZ;
-    case 3: return record_->uppFlangeFactor;
-    default: return record_->lowFlangeFactor;
-    }
+    const std::size_t index = subject >= 1 && subject <= 3 ? static_cast<std::size_t>(subject - 1) : 3;
+    const double* factor = parts_.lengthFactors[index];
+    return factor ? *factor : 0.0;
 }
 
 SHORT INT_Data::GetPointListCount(int n) const
 {
-    if (n < 1 || n > kPointListCount) return 0;
-    return static_cast<SHORT>(PointCount(record_->points[static_cast<std::size_t>(n - 1)]));
+    if (n < 1 || n > modulecore::kPointListCount || !parts_.pointLists) return 0;
+    return static_cast<SHORT>(modulecore::PointCount((*parts_.pointLists)[static_cast<std::size_t>(n - 1)]));
 }
 
 SHORT INT_Data::IsPointListValid(int) const

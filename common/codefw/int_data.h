@@ -13,7 +13,7 @@
 #include "common/codefw/int_com_err.h"
 #include "common/codefw/int_data_section_cache.h"
 #include "common/codefw/int_value_table.h"
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/definition_record.h"
 #include "hostapi/host_forces_data.h"
 #include "hostapi/host_member_data.h"
 #include "hostapi/host_section_data.h"
@@ -23,8 +23,9 @@ namespace codefw {
 
 class INT_Data : public INT_ComErr {
 public:
-    // The tables outlive this object.
-    explicit INT_Data(const HostValueTables& tables) : tables_(&tables) {}
+    // The tables outlive this object; createRecord makes the module's definition record (none:
+    // no record is held, and nothing of a definition is read).
+    INT_Data(const HostValueTables& tables, CreateDefinitionRecordFn createRecord);
     INT_Data(const INT_Data&) = delete;
     INT_Data& operator=(const INT_Data&) = delete;
     ~INT_Data() { ReleaseHostData(); }
@@ -46,11 +47,14 @@ public:
     HostSectionData* GetSection() const { return section_.Get(); }
     HostMemberData* GetMaterial() const { return member_.Get(); }
 
-    MembDefRecord& GetMembDef() { return *record_; }
-    const MembDefRecord& GetMembDef() const { return *record_; }
+    // The held definition record; null when the module has none.
+    DefinitionRecord* Definition() { return record_.get(); }
+    const DefinitionRecord* Definition() const { return record_.get(); }
+    // The parts of the held record (all null without one).
+    const RecordParts& DefinitionParts() const { return parts_; }
     // Holds the record in `other` from now on and hands back the one held before, storage and
     // all: a whole record read afresh replaces the held one without a field copied.
-    void SwapMembDef(std::unique_ptr<MembDefRecord>& other) { record_.swap(other); }
+    void SwapDefinition(std::unique_ptr<DefinitionRecord>& other);
     double GetMemberLength() const { return memberLength_; }
     void SetMemberLength(double length) { memberLength_ = length; }
 
@@ -112,7 +116,8 @@ private:
     std::optional<double> PointPlace();
 
     const HostValueTables* tables_;
-    std::unique_ptr<MembDefRecord> record_ = std::make_unique<MembDefRecord>();
+    std::unique_ptr<DefinitionRecord> record_;
+    RecordParts parts_;  // of record_, taken again whenever the held record changes
     double memberLength_ = 0.0;
     platform::ComPtr<HostForcesData> forces_;
     platform::ComPtr<HostSectionData> section_;

@@ -9,8 +9,8 @@ constexpr LONG kCaseKindSimple = 1;
 constexpr int kErrIdCaseKind = 6;
 }  // namespace
 
-INT_ForCalculate::INT_ForCalculate(const HostValueTables& tables)
-    : INT_Data(tables), stream_(modulecore::CreateDataStream())
+INT_ForCalculate::INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord)
+    : INT_Data(tables, createRecord), stream_(modulecore::CreateDataStream())
 {
 }
 

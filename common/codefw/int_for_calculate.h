@@ -13,7 +13,7 @@ namespace codefw {
 class INT_ForCalculate : public INT_Data {
 public:
     // Creates the own stream (null when the host cannot make one).
-    explicit INT_ForCalculate(const HostValueTables& tables);
+    INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord);
 
     // Keeps the new object with a reference of its own and lets go of the one held before.
     void SetCaseData(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }

@@ -16,7 +16,10 @@ namespace codefw {
 class INT_ForResults : public INT_Data, public modulecore::UNIT_Basic {
 public:
     // A results object shows one state: each value text and unit name is made once.
-    explicit INT_ForResults(const HostValueTables& tables) : INT_Data(tables) { KeepUnitTexts(); }
+    INT_ForResults(const HostValueTables& tables, CreateDefinitionRecordFn createRecord) : INT_Data(tables, createRecord)
+    {
+        KeepUnitTexts();
+    }
     virtual ~INT_ForResults() { Reset(); }
 
     // Resets this object, then shares the other's host objects, context and unit service and

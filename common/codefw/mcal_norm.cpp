@@ -18,9 +18,9 @@ SHORT DriverStatus(int checkResult)
 
 }  // namespace
 
-MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages,
-                     const HostValueTables& hostValues)
-    : INT_ForCalculate(hostValues), messages_(messages.lists, messages.walk)
+MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, CreateDefinitionRecordFn createRecord,
+                     const MessageListTable& messages, const HostValueTables& hostValues)
+    : INT_ForCalculate(hostValues, createRecord), messages_(messages.lists, messages.walk)
 {
     if (createCheck) check_ = createCheck(*this);
 }

@@ -21,9 +21,10 @@ using MessageLists = modulecore::ItemLists;
 
 class MCAL_Norm final : public INT_ForCalculate, public CheckAccessors {
 public:
-    // Builds the module's checks over this driver; no factory leaves nothing checkable. The
-    // tables outlive the driver.
-    MCAL_Norm(CreateCodeCheckFn createCheck, const MessageListTable& messages, const HostValueTables& hostValues);
+    // Builds the module's checks over this driver and holds a record of the module's; no check
+    // factory leaves nothing checkable. The tables outlive the driver.
+    MCAL_Norm(CreateCodeCheckFn createCheck, CreateDefinitionRecordFn createRecord, const MessageListTable& messages,
+              const HostValueTables& hostValues);
     MCAL_Norm(const MCAL_Norm&) = delete;
     MCAL_Norm& operator=(const MCAL_Norm&) = delete;
     ~MCAL_Norm();
@@ -54,12 +55,8 @@ public:
     // The module's checks and their results record; null without a factory.
     CodeCheck* GetCheck() { return check_.get(); }
     const CodeCheck* GetCheck() const { return check_.get(); }
-    // The definition record that the checks read (INT_Data's, writable).
-    MembDefRecord& HeldMembDef() { return INT_Data::GetMembDef(); }
-    void SwapHeldMembDef(std::unique_ptr<MembDefRecord>& other) { INT_Data::SwapMembDef(other); }
-
     // CheckAccessors
-    const MembDefRecord* GetMembDef() override { return &INT_Data::GetMembDef(); }
+    const DefinitionRecord* GetDefinition() override { return INT_Data::Definition(); }
     double GetValue(int id) override { return INT_Data::GetValue(static_cast<unsigned>(id)); }
     SHORT GetSectionShape() override { return INT_Data::GetSectionShape(); }
     int GetSectionKind() override { return INT_Data::GetSectionKind(); }

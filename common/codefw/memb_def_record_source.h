@@ -4,7 +4,7 @@
 // through its stream.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/definition_record.h"
 #include "platform/com/unknown.h"
 
 namespace codefw {
@@ -13,8 +13,9 @@ struct IMembDefRecordSource : IUnknown {
     static constexpr IID iid = platform::MakeGuid("{CAF572B9-969F-4DE6-9B23-C193F8810C62}");
     using base_interface = IUnknown;
 
-    // The record exactly as Save would write it (lengths as stored).
-    virtual HRESULT CopyRecord(MembDefRecord* into) = 0;
+    // The record exactly as Save would write it (lengths as stored), into a record of the same
+    // module; another module's record fails (E_FAIL) and stays as it was.
+    virtual HRESULT CopyRecord(DefinitionRecord* into) = 0;
 };
 
 }  // namespace codefw

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/definition_record.h"
 #include "common/codefw/module_context.h"
 #include "hostapi/host_data_stream.h"
 #include "hostapi/host_forces_data.h"
@@ -38,7 +38,7 @@ public:
     virtual int InitUnits(LONG unitSystem) = 0;
 
     // The definition record (copied) and the member length (m) the texts are made for.
-    virtual void SetDefinition(const MembDefRecord& record, double memberLength) = 0;
+    virtual void SetDefinition(const DefinitionRecord& record, double memberLength) = 0;
 
     // Host data objects: each kept with a reference, the one held before let go.
     virtual void BindMember(HostMemberData* member) = 0;

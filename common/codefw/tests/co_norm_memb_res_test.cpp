@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/codefw/co_norm_memb_res.h"
+#include "common/codefw/module_record.h"
+#include "common/codefw/testing/variant_module/variant_stream.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "common/codefw/tests/fake_member_results.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
@@ -23,10 +25,27 @@
 
 namespace {
 
-using membdeftest::FakeMembDef;
 using membrestest::FakeMemberResults;
 using platform::BStr;
 using platform::ComPtr;
+
+using variantmodule::VariantRecord;
+
+// A definition object of no framework (read through its stream), holding the test module's record.
+struct VariantTraits {
+    using Record = VariantRecord;
+    static int Write(const Record& record, HostDataStream* stream)
+    {
+        return variantmodule::WriteVariantRecord(record, stream);
+    }
+    static double Length(const Record& record, LONG which) { return record.lengths[which == 1 ? 0 : 1]; }
+};
+using FakeMembDef = membdeftest::BasicFakeMembDef<VariantTraits>;
+
+const VariantRecord& Held(const FakeMemberResults& results)
+{
+    return codefw::RecordAs<VariantRecord>(*results.record);
+}
 
 // The container of the object made last, and the context every object of the test uses.
 FakeMemberResults* g_made = nullptr;
@@ -242,12 +261,13 @@ TEST_F(CoNormMembResTest, DefinitionIsKeptOnlyWhenItsReadSucceeds)
 {
     auto first = host::CreateHostObject<FakeMembDef>();
     first->record.name = "C1";
-    first->record.buckLengthY = -2.0;
+    first->record.lengths[0] = -2.0;
     first->memberLength = 4.0;
     const ULONG before = RefCount(first.Get());
     EXPECT_EQ(res_->SetDefinition(first.Get()), S_OK);
-    EXPECT_EQ(fake_->record.name, "C1");
-    EXPECT_EQ(fake_->record.buckLengthY, 8.0);  // -2 times 4 m
+    ASSERT_TRUE(fake_->record);
+    EXPECT_EQ(Held(*fake_).name, "C1");
+    EXPECT_EQ(Held(*fake_).lengths[0], 8.0);  // -2 times 4 m
     EXPECT_EQ(fake_->memberLength, 4.0);
     EXPECT_EQ(RefCount(first.Get()), before + 1);
     IQDsnMembDef* held = nullptr;
@@ -266,7 +286,7 @@ TEST_F(CoNormMembResTest, DefinitionIsKeptOnlyWhenItsReadSucceeds)
     for (std::size_t i = 0; i < failures.size(); ++i) {
         failures[i]();
         EXPECT_EQ(res_->SetDefinition(second.Get()), E_FAIL) << i;
-        EXPECT_EQ(fake_->record.name, "C1") << i;
+        EXPECT_EQ(Held(*fake_).name, "C1") << i;
         EXPECT_EQ(res_->GetDefinition(&held), S_OK);
         EXPECT_EQ(held, first.Get()) << i;
     }

@@ -1,6 +1,7 @@
-// A member definition object of a test: it saves its record with the member definition stream and
-// answers its name and length; a test can make Save, GetName and GetMemberLength fail or make Save
-// write a short stream. Every other slot answers E_NOTIMPL.
+// A member definition object of a test: it saves its record with the module's definition stream
+// and answers its name and length; a test can make Save, GetName and GetMemberLength fail or make
+// Save write a short stream. Every other slot answers E_NOTIMPL. Traits name the record, its
+// writer and its buckling lengths y (1) and z (2).
 #pragma once
 
 #include <string>
@@ -13,11 +14,12 @@
 
 namespace membdeftest {
 
-class FakeMembDef : public platform::ComClass<IQDsnMembDef> {
+template <class Traits>
+class BasicFakeMembDef : public platform::ComClass<IQDsnMembDef> {
 public:
     using Interface = IQDsnMembDef;
 
-    codefw::MembDefRecord record;
+    typename Traits::Record record;
     double memberLength = 4.0;
     HRESULT saveResult = S_OK;
     HRESULT nameResult = S_OK;
@@ -29,7 +31,7 @@ public:
     {
         ++saves;
         if (FAILED(saveResult)) return saveResult;
-        if (!shortSave) return codefw::WriteMembDefRecord(record, stream) ? S_OK : E_FAIL;
+        if (!shortSave) return Traits::Write(record, stream) ? S_OK : E_FAIL;
         stream->Reset();
         return stream->WriteLong(static_cast<LONG>(0x80000000u));
     }
@@ -47,7 +49,7 @@ public:
     }
     HRESULT GetLengthFactor(LONG which, double* value) override
     {
-        *value = which == 1 ? record.buckLengthY : record.buckLengthZ;
+        *value = Traits::Length(record, which);
         return S_OK;
     }
 
@@ -103,5 +105,13 @@ public:
     HRESULT GetParamNames(HostDataStream*) override { return E_NOTIMPL; }
     HRESULT ParamByName(BSTR, LONG, HostDataStream*) override { return E_NOTIMPL; }
 };
+
+struct MembDefTraits {
+    using Record = codefw::MembDefRecord;
+    static int Write(const Record& record, HostDataStream* stream) { return codefw::WriteMembDefRecord(record, stream); }
+    static double Length(const Record& record, LONG which) { return which == 1 ? record.buckLengthY : record.buckLengthZ; }
+};
+
+using FakeMembDef = BasicFakeMembDef<MembDefTraits>;
 
 }  // namespace membdeftest

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/codefw/member_results.h"
@@ -18,7 +19,7 @@ public:
     IQDsnMembRes* owner = nullptr;
     platform::ComPtr<HostUnitService> units;
     LONG unitSystem = 0;
-    codefw::MembDefRecord record;
+    std::unique_ptr<codefw::DefinitionRecord> record;  // a copy of the last one set
     double memberLength = -1.0;
     int definitionsSet = 0;
     platform::ComPtr<HostMemberData> member;
@@ -47,9 +48,9 @@ public:
         unitSystem = system;
         return initUnitsResult;
     }
-    void SetDefinition(const codefw::MembDefRecord& r, double length) override
+    void SetDefinition(const codefw::DefinitionRecord& r, double length) override
     {
-        record = r;
+        record = r.Clone();
         memberLength = length;
         ++definitionsSet;
     }

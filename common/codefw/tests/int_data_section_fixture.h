@@ -15,7 +15,8 @@ namespace codefwtest {
 
 class IntDataSectionTest : public ::testing::Test {
 protected:
-    explicit IntDataSectionTest(const codefw::HostValueTables& tables = kTestHostValues) : data_(tables) {}
+    // The section's values need no definition record.
+    explicit IntDataSectionTest(const codefw::HostValueTables& tables = kTestHostValues) : data_(tables, nullptr) {}
 
     const host::CallLogging logging_;  // the tests read the calls the host objects received
 

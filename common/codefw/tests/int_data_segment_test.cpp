@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/codefw/int_data.h"
+#include "common/codefw/module_record.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_host_values.h"
 #include "host/objects/call_log.h"
@@ -13,6 +15,36 @@ namespace {
 using codefw::INT_Data;
 using host::Call;
 using host::ForcesData;
+
+// A record with stiffeners and point lists, and nothing else.
+struct Stiffened {
+    LONG relative = 0;
+    std::vector<double> positions;
+    modulecore::PointLists points{};
+    bool operator==(const Stiffened&) const = default;
+};
+
+constexpr modulecore::ParamKeyAccess<Stiffened> kNoKeys{{}};
+
+const codefw::RecordDescription<Stiffened> kStiffened{
+    .initialise = [](LONG, Stiffened& r, const codefw::TextSource&) { r = {}; },
+    .write = [](const Stiffened&, HostDataStream*) { return 0; },
+    .read = [](HostDataStream*, Stiffened&, double, const codefw::TextSource&) { return 0; },
+    .resolveRelativeLengths = [](Stiffened&, double) {},
+    .hasKnownCodes = [](const Stiffened&) { return true; },
+    .keys = kNoKeys,
+    .parts = [](Stiffened& r) {
+        return codefw::RecordParts{
+            .pointLists = &r.points, .stiffenersRelative = &r.relative, .stiffenerPositions = &r.positions};
+    },
+};
+
+std::unique_ptr<codefw::DefinitionRecord> CreateStiffened()
+{
+    return std::make_unique<codefw::ModuleRecord<Stiffened>>(kStiffened);
+}
+
+Stiffened& RecordOf(INT_Data& data) { return codefw::RecordAs<Stiffened>(*data.Definition()); }
 
 struct StretchCase {
     double x;                        // the point's relative position
@@ -25,11 +57,11 @@ struct StretchCase {
 double StretchOf(const StretchCase& c)
 {
     const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(c.x));
-    INT_Data data(codefwtest::kTestHostValues);
+    INT_Data data(codefwtest::kTestHostValues, &CreateStiffened);
     data.SetPointData(host.forces.Get());
     data.SetMemberLength(c.length);
-    data.GetMembDef().stiffenerPositions = c.stiffeners;
-    data.GetMembDef().stiffenersRelative = c.relative;
+    RecordOf(data).positions = c.stiffeners;
+    RecordOf(data).relative = c.relative;
     return data.GetSegmentLength();
 }
 
@@ -64,10 +96,10 @@ TEST(IntDataSegmentTest, WithoutAPositionThePointIsPlacedByItsIndex)
     model->points.resize(5, model->points[0]);
     const host::MemberHostObjects host = inttest::HostOver(model);
     host.forces->SelectPoint(2);
-    INT_Data data(codefwtest::kTestHostValues);
+    INT_Data data(codefwtest::kTestHostValues, &CreateStiffened);
     data.SetPointData(host.forces.Get());
     data.SetMemberLength(6.0);
-    data.GetMembDef().stiffenerPositions = {1.5};
+    RecordOf(data).positions = {1.5};
     EXPECT_DOUBLE_EQ(data.GetSegmentLength(), 4.5);
     EXPECT_EQ(host.forces->Log().Calls(), (std::vector<Call>{{15, ""}, {17, "6"}, {17, "7"}}));
 
@@ -83,24 +115,37 @@ TEST(IntDataSegmentTest, AHostThatCannotPlaceThePointGivesTheMemberLength)
     for (int slot : {int(ForcesData::SlotGetPointPosition), int(ForcesData::SlotGetPointInfo)}) {
         const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(-1.0));
         host.forces->Log().FailCall(slot, 0, E_FAIL);
-        INT_Data data(codefwtest::kTestHostValues);
+        INT_Data data(codefwtest::kTestHostValues, &CreateStiffened);
         data.SetPointData(host.forces.Get());
         data.SetMemberLength(6.0);
-        data.GetMembDef().stiffenerPositions = {1.5};
+        RecordOf(data).positions = {1.5};
         EXPECT_EQ(data.GetSegmentLength(), 6.0) << slot;
         EXPECT_EQ(data.GetError(), 1) << slot;
     }
-    INT_Data unbound(codefwtest::kTestHostValues);
+    INT_Data unbound(codefwtest::kTestHostValues, &CreateStiffened);
     unbound.SetMemberLength(6.0);
     EXPECT_EQ(unbound.GetSegmentLength(), 0.0);
     EXPECT_EQ(unbound.GetError(), 0);
 }
 
+TEST(IntDataSegmentTest, ARecordWithoutStiffenersOrWithoutRecordIsOneStretch)
+{
+    // The variant record keeps no stiffeners; a module without a record keeps nothing at all.
+    const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(0.5));
+    for (codefw::CreateDefinitionRecordFn create : {&variantmodule::CreateVariantRecord, codefw::CreateDefinitionRecordFn{}}) {
+        INT_Data data(codefwtest::kTestHostValues, create);
+        data.SetPointData(host.forces.Get());
+        data.SetMemberLength(6.0);
+        EXPECT_EQ(data.GetSegmentLength(), 6.0);
+        EXPECT_EQ(data.GetPointListCount(1), 0);
+    }
+}
+
 TEST(IntDataSegmentTest, PointListCountsOfTheRecord)
 {
-    INT_Data data(codefwtest::kTestHostValues);
-    data.GetMembDef().points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
-    data.GetMembDef().points[2] = {{-1.0, 0.7}};
+    INT_Data data(codefwtest::kTestHostValues, &CreateStiffened);
+    RecordOf(data).points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
+    RecordOf(data).points[2] = {{-1.0, 0.7}};
     const struct {
         int list;
         SHORT count;

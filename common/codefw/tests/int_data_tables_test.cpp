@@ -6,6 +6,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/tests/int_test_host.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "host/objects/call_log.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
 
     const host::CallLogging logging_;
     host::MemberHostObjects host_;
-    INT_Data data_{kTables};
+    INT_Data data_{kTables, &variantmodule::CreateVariantRecord};
 };
 
 TEST_F(IntDataTablesTest, ValuesAreTheTablesQueries)

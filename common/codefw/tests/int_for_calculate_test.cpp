@@ -8,6 +8,7 @@
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_host_values.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
 TEST_F(IntForCalculateTest, CaseValuesAreNumbersOneAndTwo)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetCaseReal1(), -200.0);
     EXPECT_EQ(data.GetCaseReal2(), 0.9);
@@ -45,7 +46,7 @@ TEST_F(IntForCalculateTest, CaseValuesAreNumbersOneAndTwo)
 TEST_F(IntForCalculateTest, ACombinationIsNotOfKindOne)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel({}, 2));
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.IsCaseKind1(), 0);
     EXPECT_EQ(data.GetError(), 0);
@@ -67,7 +68,7 @@ TEST_F(IntForCalculateTest, FailedCaseCallsSetTheFlagAndGiveZero)
     for (const auto& c : cases) {
         const host::MemberHostObjects host = inttest::HostOver(CaseModel());
         host.calcParams->Log().FailCall(c.slot, 0, E_FAIL);
-        INT_ForCalculate data(codefwtest::kTestHostValues);
+        INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
         data.SetCaseData(host.calcParams.Get());
         EXPECT_EQ(c.query(data), 0.0) << c.slot;
         EXPECT_EQ(data.GetError(), 1) << c.slot;
@@ -76,7 +77,7 @@ TEST_F(IntForCalculateTest, FailedCaseCallsSetTheFlagAndGiveZero)
 
 TEST_F(IntForCalculateTest, WithoutParametersEverythingIsZeroAndNoError)
 {
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     EXPECT_EQ(data.GetCaseReal1(), 0.0);
     EXPECT_EQ(data.GetCaseReal2(), 0.0);
     EXPECT_EQ(data.GetCaseInt1(), 0);
@@ -90,7 +91,7 @@ TEST_F(IntForCalculateTest, WithoutParametersEverythingIsZeroAndNoError)
 TEST_F(IntForCalculateTest, ConfigurationIntegersComeThroughTheOwnStream)
 {
     const host::MemberHostObjects host = inttest::HostOver(CaseModel({7, 9}));
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     ASSERT_NE(data.GetOwnStream(), nullptr);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetConfigInt0(), 7);
@@ -103,7 +104,7 @@ TEST_F(IntForCalculateTest, AHostThatWroteFewerItemsGivesZeroWithoutError)
 {
     for (const std::vector<LONG>& longs : {std::vector<LONG>{7}, std::vector<LONG>{}}) {
         const host::MemberHostObjects host = inttest::HostOver(CaseModel(longs));
-        INT_ForCalculate data(codefwtest::kTestHostValues);
+        INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
         data.SetCaseData(host.calcParams.Get());
         EXPECT_EQ(data.GetConfigInt1(), 0) << longs.size();
         EXPECT_EQ(data.GetConfigInt0(), longs.empty() ? 0 : 7);
@@ -115,7 +116,7 @@ TEST_F(IntForCalculateTest, WithoutAnOwnStreamTheConfigurationIsAnError)
 {
     WithoutHostClasses();
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     ASSERT_EQ(data.GetOwnStream(), nullptr);
     data.SetCaseData(host.calcParams.Get());
     EXPECT_EQ(data.GetConfigInt1(), 0);
@@ -127,7 +128,7 @@ TEST_F(IntForCalculateTest, AFailedReadOfTheStreamIsAnError)
 {
     classes_->KeepCreated();
     const host::MemberHostObjects host = inttest::HostOver(CaseModel());
-    INT_ForCalculate data(codefwtest::kTestHostValues);
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     data.SetCaseData(host.calcParams.Get());
     ASSERT_EQ(classes_->Streams().size(), 1u);
     classes_->Streams()[0]->Log().FailCall(host::DataStream::SlotReadLong, 0, E_FAIL);

@@ -4,6 +4,7 @@
 
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_host_values.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
@@ -27,16 +28,16 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
     const host::MemberHostObjects host = inttest::HostOver(inttest::OnePointAt(0.0));
     auto units = host::CreateHostObject<host::UnitService>();
     codefw::ModuleContext context;
-    INT_ForResults source(codefwtest::kTestHostValues);
+    INT_ForResults source(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     source.SetPointData(host.forces.Get());
     source.SetSection(host.section.Get());
     source.SetMaterial(host.member.Get());
     source.SetContext(&context);
     source.SetUnitService(units.Get());
     source.SetMemberLength(6.5);
-    source.GetMembDef().name = "B2";
+    *source.DefinitionParts().name = "B2";
 
-    INT_ForResults view(codefwtest::kTestHostValues);
+    INT_ForResults view(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     view.Assign(source);
     EXPECT_EQ(view.GetPointData(), host.forces.Get());
     EXPECT_EQ(view.GetSection(), host.section.Get());
@@ -44,7 +45,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
     EXPECT_EQ(view.GetContext(), &context);
     EXPECT_EQ(view.GetUnitService(), units.Get());
     EXPECT_EQ(view.GetMemberLength(), 6.5);
-    EXPECT_EQ(view.GetMembDef().name, "B2");
+    EXPECT_EQ(*view.DefinitionParts().name, "B2");
     EXPECT_EQ(OtherRefs(units.Get()), 2u);
     EXPECT_EQ(OtherRefs(host.forces.Get()), 2u);
 
@@ -58,7 +59,7 @@ TEST(IntForResultsTest, AssignSharesTheHostObjectsAndCopiesTheDefinition)
 TEST(IntForResultsTest, InitUnitsAsksTheServiceForTheSystem)
 {
     const host::CallLogging logging;
-    INT_ForResults results(codefwtest::kTestHostValues);
+    INT_ForResults results(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     EXPECT_EQ(results.InitUnits(1), 0);  // no service
     auto units = host::CreateHostObject<host::UnitService>();
     results.SetUnitService(units.Get());
@@ -71,7 +72,7 @@ TEST(IntForResultsTest, InitUnitsAsksTheServiceForTheSystem)
 TEST(IntForResultsTest, UnitFailuresSetTheFlag)
 {
     auto units = host::CreateHostObject<host::UnitService>();
-    INT_ForResults results(codefwtest::kTestHostValues);
+    INT_ForResults results(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     results.SetUnitService(units.Get());
     EXPECT_EQ(results.FormatValueWithUnit(1, 0.3), "300");  // a section dimension in mm
     EXPECT_EQ(results.GetError(), 0);
@@ -89,7 +90,7 @@ TEST(IntForResultsTest, UnitFailuresSetTheFlag)
 
 TEST(IntForResultsTest, TextsNeedAContextWithItsLibraryLoaded)
 {
-    INT_ForResults results(codefwtest::kTestHostValues);
+    INT_ForResults results(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord);
     EXPECT_EQ(results.LoadText(21214), "");
     codefw::ModuleContext context;
     results.SetContext(&context);

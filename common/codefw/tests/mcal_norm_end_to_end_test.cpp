@@ -11,6 +11,7 @@
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/test_message_lists.h"
 #include "common/codefw/tests/test_host_values.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_json.h"
 #include "platform/testing/test_paths.h"
@@ -73,14 +74,15 @@ TEST_F(McalNormEndToEndTest, BeamColumnAtEachPoint)
     auto model =
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "beam_column_three_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
-    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists, codefwtest::kTestHostValues);
+    MCAL_Norm driver(&CreateAxialCheck, &variantmodule::CreateVariantRecord, codefwtest::kTestMessageLists,
+                     codefwtest::kTestHostValues);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());
     driver.SetCaseData(host.calcParams.Get());
     // As the definition read leaves them: 4 m, buckling lengths -1 become 1 x 4 m.
     driver.SetMemberLength(4.0);
-    driver.HeldMembDef().buckLengthZ = 4.0;
+    *driver.DefinitionParts().lengths[1] = 4.0;
     auto& check = static_cast<AxialCheck&>(*driver.GetCheck());
 
     const struct {
@@ -122,7 +124,8 @@ TEST_F(McalNormEndToEndTest, AHostFailureMakesThePointNotCheckable)
         std::make_shared<const host::MemberModel>(host::LoadMemberFile(kMembers / "tension_angle_two_points.json"));
     const host::MemberHostObjects host = host::CreateMemberHostObjects(model);
     host.member->Log().FailCall(host::MemberData::SlotGetMaterialReal, 0, E_FAIL);
-    MCAL_Norm driver(&CreateAxialCheck, codefwtest::kTestMessageLists, codefwtest::kTestHostValues);
+    MCAL_Norm driver(&CreateAxialCheck, &variantmodule::CreateVariantRecord, codefwtest::kTestMessageLists,
+                     codefwtest::kTestHostValues);
     driver.SetPointData(host.forces.Get());
     driver.SetSection(host.section.Get());
     driver.SetMaterial(host.member.Get());

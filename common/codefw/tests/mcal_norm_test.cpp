@@ -12,6 +12,7 @@
 #include "common/codefw/tests/test_message_lists.h"
 #include "common/codefw/tests/test_host_values.h"
 #include "common/codefw/not_checkable.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
 #include "host/objects/forces_data.h"
 
 namespace {
@@ -73,7 +74,8 @@ protected:
     void SetUp() override
     {
         HostExchangeTest::SetUp();
-        driver_ = std::make_unique<MCAL_Norm>(&CreateStub, kTestMessageLists, kTestHostValues);
+        driver_ = std::make_unique<MCAL_Norm>(&CreateStub, &variantmodule::CreateVariantRecord, kTestMessageLists,
+                                              kTestHostValues);
     }
     void BindItem(LONG itemNumber)
     {
@@ -112,7 +114,7 @@ TEST_F(McalNormTest, SelectionAndRatioGoToTheCheck)
 
 TEST_F(McalNormTest, WithoutChecksNothingIsCheckable)
 {
-    MCAL_Norm driver(nullptr, kTestMessageLists, kTestHostValues);
+    MCAL_Norm driver(nullptr, &variantmodule::CreateVariantRecord, kTestMessageLists, kTestHostValues);
     EXPECT_EQ(driver.GetCheck(), nullptr);
     EXPECT_EQ(driver.Calculate(), 0);
     EXPECT_EQ(driver.GetRatio(), 0.0);
@@ -159,7 +161,7 @@ TEST_F(McalNormTest, TheModulesTableDecidesTheListsRulesAndWalk)
     constexpr modulecore::MessageListKind kinds[] = {
         {0x8, 910, modulecore::MessageRule::kSet}, {0x20, 911}, {0x40, 912}};
     const codefw::MessageListTable table{.lists = kinds, .walk = {.compareAfterEmptyLists = true, .fallback = 2}};
-    MCAL_Norm driver(&CreateStub, table, kTestHostValues);
+    MCAL_Norm driver(&CreateStub, &variantmodule::CreateVariantRecord, table, kTestHostValues);
     auto model = inttest::OnePointAt(0.0);
     model->itemNumber = 40;
     host_ = inttest::HostOver(model);
@@ -202,10 +204,10 @@ TEST_F(McalNormTest, AccessorsForwardToTheHostDataAccess)
     driver_->SetMaterial(host_.member.Get());
     driver_->SetCaseData(host_.calcParams.Get());
     driver_->SetMemberLength(4.5);
-    driver_->HeldMembDef().points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
+    (*driver_->DefinitionParts().pointLists)[0] = {{0.5, 1.0}, {-1.0, 1.0}};
 
     CheckAccessors& a = Stub(*driver_).accessors;
-    EXPECT_EQ(a.GetMembDef(), &driver_->HeldMembDef());
+    EXPECT_EQ(a.GetDefinition(), driver_->Definition());
     EXPECT_EQ(a.GetValue(0), 2.0e5);
     EXPECT_EQ(a.GetValue2(), 3.0e4);
     EXPECT_EQ(a.GetValue(-1), 0.0);
@@ -279,8 +281,8 @@ TEST_F(McalNormTest, ARelativeLengthOnAMemberWithoutLengthIsNotCheckable)
     for (double memberLength : {0.0, 1e-12}) {
         BindItem(40);
         driver_->SetMemberLength(memberLength);
-        driver_->HeldMembDef().buckLengthY = -1.0;
-        driver_->HeldMembDef().buckLengthZ = 3.0;
+        *driver_->DefinitionParts().lengths[0] = -1.0;
+        *driver_->DefinitionParts().lengths[1] = 3.0;
         Stub(*driver_).result = 1;
         Stub(*driver_).reads = {5};
         EXPECT_EQ(driver_->Calculate(), 3) << "z has its own length";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/memb_def_record.h"
 #include "common/codeui/framework_dialogs.h"
 #include "common/codeui/tests/framework_dialog_fixture.h"
 #include "platform/ui/test_driver.h"

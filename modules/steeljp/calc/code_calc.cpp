@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/module_record.h"
 #include "modules/steeljp/calc/allowable_stresses.h"
 #include "modules/steeljp/calc/buckling.h"
 #include "modules/steeljp/calc/calc_constants.h"
@@ -83,8 +84,9 @@ void MessageFlagsOfPoint(CheckState& state)
 int CODE_Calc::CheckMember()
 {
     result_.Reset();
-    const codefw::MembDefRecord* def = in_.GetMembDef();
-    if (def == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
+    const codefw::DefinitionRecord* held = in_.GetDefinition();
+    if (held == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
+    const codefw::MembDefRecord* def = &codefw::RecordAs<codefw::MembDefRecord>(*held);
     const SHORT shape = in_.GetSectionShape();
     if (IsUnsupportedShape(shape)) return NotCheckableStatus(NotCheckable::UnsupportedShape);
 

@@ -27,6 +27,9 @@ codefw::RecordParts PartsOf(MembDefRecord& r)
         .options = {&r.deflOption, &r.isPipe},
         .loadTypes = {&r.lbmType1, &r.lbmType2},
         .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
+        .braced = {&r.paramShort1, &r.paramShort2},
+        .stiffenersRelative = &r.stiffenersRelative,
+        .stiffenerPositions = &r.stiffenerPositions,
     };
 }
 

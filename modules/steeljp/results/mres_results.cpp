@@ -16,9 +16,9 @@ bool IsItemNumber(int item)
 
 }  // namespace
 
-void MRES_Results::SetDefinition(const codefw::MembDefRecord& record, double memberLength)
+void MRES_Results::SetDefinition(const codefw::DefinitionRecord& record, double memberLength)
 {
-    GetMembDef() = record;
+    Definition()->Assign(record);
     SetMemberLength(memberLength);
 }
 

@@ -17,7 +17,7 @@ public:
     void SetOwner(IQDsnMembRes* owner) override { owner_ = owner; }
     void SetUnitService(HostUnitService* units) override { INT_ForResults::SetUnitService(units); }
     int InitUnits(LONG unitSystem) override { return INT_ForResults::InitUnits(unitSystem); }
-    void SetDefinition(const codefw::MembDefRecord& record, double memberLength) override;
+    void SetDefinition(const codefw::DefinitionRecord& record, double memberLength) override;
 
     void BindMember(HostMemberData* member) override { SetMaterial(member); }
     void BindSection(HostSectionData* section) override { INT_Data::SetSection(section); }

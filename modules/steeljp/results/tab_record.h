@@ -4,6 +4,9 @@
 #pragma once
 
 #include "common/codefw/int_for_results.h"
+#include "common/codefw/memb_def_record.h"
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/calc/code_result.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
 
@@ -11,7 +14,14 @@ namespace steeljp {
 
 class TAB_Record : public codefw::INT_ForResults {
 public:
-    TAB_Record() : codefw::INT_ForResults(kHostValues) {}
+    TAB_Record() : codefw::INT_ForResults(kHostValues, &CreateDefinitionRecord) {}
+
+    // The member definition as steeljp's own struct.
+    codefw::MembDefRecord& GetMembDef() { return codefw::RecordAs<codefw::MembDefRecord>(*Definition()); }
+    const codefw::MembDefRecord& GetMembDef() const
+    {
+        return codefw::RecordAs<codefw::MembDefRecord>(*Definition());
+    }
 
     CODE_Result& GetResultRecord() { return record_; }
     const CODE_Result& GetResultRecord() const { return record_; }

@@ -30,6 +30,8 @@
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 #include "platform/testing/test_paths.h"
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 
 namespace steeljp_test {
 namespace {
@@ -174,13 +176,14 @@ public:
 
     const std::vector<Read>& Reads() const { return reads_; }
 
-    const codefw::MembDefRecord* GetMembDef() override
+    const codefw::DefinitionRecord* GetDefinition() override
     {
-        const codefw::MembDefRecord* def = in_.GetMembDef();
-        Keep("GetMembDef", def != nullptr ? 1.0 : 0.0);
-        if (def != nullptr)
-            for (const DefinitionField& f : kDefinitionFields) Keep(std::string("def.") + f.name, f.get(*def));
-        return def;
+        const codefw::DefinitionRecord* held = in_.GetDefinition();
+        Keep("GetMembDef", held != nullptr ? 1.0 : 0.0);
+        if (held != nullptr)
+            for (const DefinitionField& f : kDefinitionFields)
+                Keep(std::string("def.") + f.name, f.get(codefw::RecordAs<codefw::MembDefRecord>(*held)));
+        return held;
     }
     double GetValue(int id) override { return Keep("GetValue", id, in_.GetValue(id)); }
     SHORT GetSectionShape() override { return Keep("GetSectionShape", in_.GetSectionShape()); }
@@ -267,7 +270,7 @@ protected:
         ASSERT_EQ(def->Save(stream.Get()), S_OK);
         double length = 0.0;
         ASSERT_EQ(def->GetMemberLength(&length), S_OK);
-        ASSERT_EQ(codefw::ReadMembDefRecord(stream.Get(), driver.HeldMembDef(), length), 1);
+        ASSERT_EQ(driver.Definition()->Read(stream.Get(), length, {}), 1);
         driver.SetMemberLength(length);
     }
 
@@ -297,7 +300,8 @@ TEST_F(CalcDriverJson, DriverFindsTheWholeCheckResultsOfEachMemberFile)
         SCOPED_TRACE(c.file);
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, &steeljp::CreateDefinitionRecord, steeljp::kMessageLists,
+                         steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
 
         EXPECT_EQ(driver.Calculate(), c.driverStatus);
@@ -337,7 +341,8 @@ TEST_F(CalcDriverJson, ChecksReadTheWholeCheckValuesFromEachMemberFile)
 
         const auto model = Load(c.file);
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        MCAL_Norm driver(&steeljp::CreateAijCheck, steeljp::kMessageLists, steeljp::kHostValues);
+        MCAL_Norm driver(&steeljp::CreateAijCheck, &steeljp::CreateDefinitionRecord, steeljp::kMessageLists,
+                         steeljp::kHostValues);
         ASSERT_NO_FATAL_FAILURE(BindMember(driver, objects, *model));
         RecordingAccessors fromHost(driver);
         steeljp::CODE_Calc overHost(fromHost);

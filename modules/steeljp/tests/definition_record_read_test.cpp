@@ -14,9 +14,11 @@
 #include "common/codefw/tests/memb_def_test_support.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 
 namespace {
 
+using codefw::DefinitionRecord;
 using codefw::MembDefRecord;
 using codefw::ReadDefinitionRecord;
 using codefw::RecordSourceOf;
@@ -33,6 +35,8 @@ protected:
         return made;
     }
 };
+
+const MembDefRecord& Of(const DefinitionRecord& record) { return codefw::RecordAs<MembDefRecord>(record); }
 
 MembDefRecord Defaults(LONG memberType, const char* name)
 {
@@ -66,11 +70,12 @@ TEST_F(DefinitionRecordReadTest, OwnObjectGivesTheRecordItsStreamGives)
         ASSERT_TRUE(own) << c.what;
         const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
         ASSERT_TRUE(source) << c.what;
-        MembDefRecord direct, streamed;
-        EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), direct, c.memberLength), 1) << c.what;
-        EXPECT_EQ(ReadDefinitionRecord(own.Get(), nullptr, streamed, c.memberLength), 1) << c.what;
-        EXPECT_TRUE(direct == streamed) << c.what;
-        EXPECT_EQ(direct.stiffenerPositions, c.record.stiffenerPositions) << c.what;
+        const std::unique_ptr<DefinitionRecord> direct = steeljp::CreateDefinitionRecord();
+        const std::unique_ptr<DefinitionRecord> streamed = steeljp::CreateDefinitionRecord();
+        EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), *direct, c.memberLength), 1) << c.what;
+        EXPECT_EQ(ReadDefinitionRecord(own.Get(), nullptr, *streamed, c.memberLength), 1) << c.what;
+        EXPECT_TRUE(direct->Equals(*streamed)) << c.what;
+        EXPECT_EQ(Of(*direct).stiffenerPositions, c.record.stiffenerPositions) << c.what;
     }
 }
 
@@ -78,12 +83,12 @@ TEST_F(DefinitionRecordReadTest, RelativeLengthsAreResolvedAgainstTheMemberLengt
 {
     MembDefRecord record = membdeftest::SampleRecord();  // y -0.7, z 4.5 m
     const ComPtr<IQDsnMembDef> own = OwnDefinition(record);
-    MembDefRecord read;
-    ASSERT_EQ(ReadDefinitionRecord(own.Get(), RecordSourceOf(own.Get()).Get(), read, 6.0), 1);
-    EXPECT_DOUBLE_EQ(read.buckLengthY, 4.2);  // 0.7 * 6 m
-    EXPECT_EQ(read.buckLengthZ, 4.5);
-    ASSERT_EQ(ReadDefinitionRecord(own.Get(), RecordSourceOf(own.Get()).Get(), read, 0.0), 1);
-    EXPECT_EQ(read.buckLengthY, -0.7);  // no member length: kept relative
+    const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
+    ASSERT_EQ(ReadDefinitionRecord(own.Get(), RecordSourceOf(own.Get()).Get(), *read, 6.0), 1);
+    EXPECT_DOUBLE_EQ(Of(*read).buckLengthY, 4.2);  // 0.7 * 6 m
+    EXPECT_EQ(Of(*read).buckLengthZ, 4.5);
+    ASSERT_EQ(ReadDefinitionRecord(own.Get(), RecordSourceOf(own.Get()).Get(), *read, 0.0), 1);
+    EXPECT_EQ(Of(*read).buckLengthY, -0.7);  // no member length: kept relative
 }
 
 TEST_F(DefinitionRecordReadTest, AnyOtherObjectIsReadThroughItsStream)
@@ -92,17 +97,19 @@ TEST_F(DefinitionRecordReadTest, AnyOtherObjectIsReadThroughItsStream)
     other->record = membdeftest::SampleRecord();
     EXPECT_FALSE(RecordSourceOf(other.Get()));
     EXPECT_FALSE(RecordSourceOf(nullptr));
-    MembDefRecord read;
-    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, read, 0.0), 1);
+    const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
+    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, *read, 0.0), 1);
     EXPECT_EQ(other->saves, 1);
-    EXPECT_TRUE(read == other->record);
+    EXPECT_TRUE(Of(*read) == other->record);
 
+    // A failed read leaves what was read before.
     other->shortSave = true;
-    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, read, 0.0), 0);
+    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, *read, 0.0), 0);
+    EXPECT_TRUE(Of(*read) == other->record);
     other->shortSave = false;
     WithoutHostClasses();  // no stream to read through
-    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, read, 0.0), 0);
-    EXPECT_EQ(ReadDefinitionRecord(nullptr, nullptr, read, 0.0), 0);
+    EXPECT_EQ(ReadDefinitionRecord(other.Get(), nullptr, *read, 0.0), 0);
+    EXPECT_EQ(ReadDefinitionRecord(nullptr, nullptr, *read, 0.0), 0);
 }
 
 TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
@@ -110,9 +117,9 @@ TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
     const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
     WithoutHostClasses();
     const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
-    MembDefRecord read;
-    EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), read, 0.0), 1);
-    EXPECT_EQ(read.name, "Stütze B2");
+    const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
+    EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), *read, 0.0), 1);
+    EXPECT_EQ(Of(*read).name, "Stütze B2");
     EXPECT_EQ(source->CopyRecord(nullptr), E_POINTER);
 }
 

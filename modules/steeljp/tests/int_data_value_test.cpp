@@ -9,6 +9,8 @@
 #include "common/codefw/tests/int_test_host.h"
 #include "host/objects/call_log.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 
 namespace {
 
@@ -83,13 +85,14 @@ protected:
     void Bind(const host::MemberHostObjects& objects)
     {
         data_.SetPointData(objects.forces.Get());
-        data_.GetMembDef().buckLengthY = 8.0;
-        data_.GetMembDef().buckLengthZ = 6.0;
-        data_.GetMembDef().buckFactorZ = 0.7;
-        data_.GetMembDef().uppFlangeFactor = 0.8;
+        Def().buckLengthY = 8.0;
+        Def().buckLengthZ = 6.0;
+        Def().buckFactorZ = 0.7;
+        Def().uppFlangeFactor = 0.8;
         data_.SetMemberLength(10.0);
     }
-    INT_Data data_{steeljp::kHostValues};
+    codefw::MembDefRecord& Def() { return codefw::RecordAs<codefw::MembDefRecord>(*data_.Definition()); }
+    INT_Data data_{steeljp::kHostValues, &steeljp::CreateDefinitionRecord};
 };
 
 TEST_F(IntDataValueTest, EachIdIsOneCallOfItsSlot)
@@ -139,8 +142,8 @@ TEST_F(IntDataValueTest, ANoFactorOfTheHostTakesTheRecordsFactor)
     model->subjects[4][0].factor = 0.0;
     const host::MemberHostObjects host = inttest::HostOver(model);
     Bind(host);
-    data_.GetMembDef().buckFactorY = 1.3;
-    data_.GetMembDef().lowFlangeFactor = 0.6;
+    Def().buckFactorY = 1.3;
+    Def().lowFlangeFactor = 0.6;
     EXPECT_EQ(data_.GetValue(60), 1.3);
     EXPECT_EQ(data_.GetValue(63), 0.6);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/codefw/definition_record_read.h"
+#include "common/codefw/module_record.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
@@ -18,6 +19,7 @@
 #include "host/objects/member_json.h"
 #include "host/objects/section_data.h"
 #include "hostapi/iqdsn_client.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
@@ -117,7 +119,9 @@ protected:
     {
         auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
         const ComPtr<codefw::IMembDefRecordSource> source = codefw::RecordSourceOf(def_.Get());
-        EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(&foreign->record)));
+        const std::unique_ptr<codefw::DefinitionRecord> copy = steeljp::CreateDefinitionRecord();
+        EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(copy.get())));
+        foreign->record = codefw::RecordAs<codefw::MembDefRecord>(*copy);
         foreign->memberLength = model_->definition.memberLength;
         return foreign;
     }

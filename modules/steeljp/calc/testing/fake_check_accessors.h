@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/memb_def_record.h"
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 
 namespace steeljp::testing {
 
@@ -19,7 +22,17 @@ public:
     static constexpr int kSectionCount = 40;
     static constexpr int kMaterialCount = 15;
 
-    codefw::MembDefRecord def;
+    FakeCheckAccessors() = default;
+    // def refers into this object's own record.
+    FakeCheckAccessors(const FakeCheckAccessors&) = delete;
+    FakeCheckAccessors& operator=(const FakeCheckAccessors&) = delete;
+
+private:
+    std::unique_ptr<codefw::DefinitionRecord> held_ = CreateDefinitionRecord();
+
+public:
+    // The definition the checks read, steeljp's struct inside the held record.
+    codefw::MembDefRecord& def = codefw::RecordAs<codefw::MembDefRecord>(*held_);
     bool hasDefinition = true;
     bool hasCaseData = true;
     SHORT shape = 0;
@@ -51,7 +64,7 @@ public:
     }
     void Material(int item, double v) { material_[Index(item, kMaterialCount)] = v; }
 
-    const codefw::MembDefRecord* GetMembDef() override { return hasDefinition ? &def : nullptr; }
+    const codefw::DefinitionRecord* GetDefinition() override { return hasDefinition ? held_.get() : nullptr; }
     double GetValue(int id) override { return Read(values_, id); }
     SHORT GetSectionShape() override { return shape; }
     int GetSectionKind() override { return 1; }

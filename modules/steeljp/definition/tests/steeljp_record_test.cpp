@@ -134,8 +134,12 @@ TEST(SteeljpRecordTest, PartsReachTheStructFields)
     EXPECT_EQ(parts.lengthFactors[3], &r.lowFlangeFactor);
     EXPECT_EQ(parts.buckAxes[0], &r.buckAxisY);
     EXPECT_EQ(parts.buckAxes[1], &r.buckAxisZ);
+    EXPECT_EQ(parts.braced[1], &r.paramShort2);
+    EXPECT_EQ(parts.stiffenerPositions, &r.stiffenerPositions);
     const DefinitionRecord& constant = *record;
     EXPECT_EQ(constant.Parts().deflValues[1], &r.deflValue2);
+    EXPECT_EQ(constant.Parts().braced[0], &r.paramShort1);
+    EXPECT_EQ(constant.Parts().stiffenersRelative, &r.stiffenersRelative);
 }
 
 TEST(SteeljpRecordTest, KeysAndCodesAreTheModules)
