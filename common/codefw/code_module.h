@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/codefw/calc_config_table.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
@@ -30,6 +31,7 @@ struct ModuleDefinition {
     MessageListTable messages;  // none: points not checked are the only messages
     HostValueTables hostValues;  // none: every value, property and material item is 0.0
     ObjectAnswers answers{};     // the fixed slot answers
+    CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
 };
 
 class CodeModule : public modulecore::ModuleServer {

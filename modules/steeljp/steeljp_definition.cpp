@@ -70,6 +70,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .messages = steeljp::kMessageLists,
         .hostValues = steeljp::kHostValues,
         .answers = steeljp::kObjectAnswers,
+        .calcConfig = steeljp::kCalcConfig,
     };
     return definition;
 }

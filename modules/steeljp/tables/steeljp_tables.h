@@ -1,6 +1,7 @@
 // The tables steeljp hands the framework in its module definition, one file each.
 #pragma once
 
+#include "common/codefw/calc_config_table.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
@@ -18,5 +19,8 @@ extern const codefw::HostValueTables kHostValues;
 
 // The fixed slot answers of its objects.
 extern const codefw::ObjectAnswers kObjectAnswers;
+
+// Its calculation configuration's start value and own data.
+extern const codefw::CalcConfigTable kCalcConfig;
 
 }  // namespace steeljp

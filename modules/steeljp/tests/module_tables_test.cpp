@@ -27,4 +27,17 @@ TEST(SteeljpTables, MessageListsTheirFlagBitsAndStrings)
     EXPECT_EQ(table.walk.fallback, modulecore::kNoMessageList);
 }
 
+TEST(SteeljpTables, CalcConfigStartsAt250WithTwoLongsThenTwoDoublesOfOwnData)
+{
+    using R = codefw::CalcConfigRecord;
+    const codefw::CalcConfigTable& table = codefw::ThisModuleDefinition().calcConfig;
+    EXPECT_EQ(table.value1, 250.0);
+    EXPECT_EQ(R(table).value1, 250.0);
+    ASSERT_EQ(table.ownData.size(), 4u);
+    EXPECT_EQ(table.ownData[0].whole, &R::ownLong0);
+    EXPECT_EQ(table.ownData[1].whole, &R::ownLong1);
+    EXPECT_EQ(table.ownData[2].number, &R::ownDouble0);
+    EXPECT_EQ(table.ownData[3].number, &R::ownDouble1);
+}
+
 }  // namespace
