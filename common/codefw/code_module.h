@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/codefw/adjoining_types.h"
 #include "common/codefw/calc_config_table.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/int_value_table.h"
@@ -32,6 +33,7 @@ struct ModuleDefinition {
     HostValueTables hostValues;  // none: every value, property and material item is 0.0
     ObjectAnswers answers{};     // the fixed slot answers
     CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
+    AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -71,6 +71,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .hostValues = steeljp::kHostValues,
         .answers = steeljp::kObjectAnswers,
         .calcConfig = steeljp::kCalcConfig,
+        .adjoining = steeljp::kAdjoiningTypes,
     };
     return definition;
 }

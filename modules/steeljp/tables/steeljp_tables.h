@@ -1,6 +1,7 @@
 // The tables steeljp hands the framework in its module definition, one file each.
 #pragma once
 
+#include "common/codefw/adjoining_types.h"
 #include "common/codefw/calc_config_table.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/message_list_table.h"
@@ -22,5 +23,8 @@ extern const codefw::ObjectAnswers kObjectAnswers;
 
 // Its calculation configuration's start value and own data.
 extern const codefw::CalcConfigTable kCalcConfig;
+
+// Its buckling types from adjoining members and their design chart families.
+extern const codefw::AdjoiningTypes kAdjoiningTypes;
 
 }  // namespace steeljp
