@@ -11,6 +11,7 @@
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
+#include "common/codefw/picture_coefficients.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -34,6 +35,7 @@ struct ModuleDefinition {
     ObjectAnswers answers{};     // the fixed slot answers
     CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
     AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
+    PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -72,6 +72,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .answers = steeljp::kObjectAnswers,
         .calcConfig = steeljp::kCalcConfig,
         .adjoining = steeljp::kAdjoiningTypes,
+        .pictureCoefficients = steeljp::kPictureCoefficients,
     };
     return definition;
 }

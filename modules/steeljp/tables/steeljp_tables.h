@@ -6,6 +6,7 @@
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
+#include "common/codefw/picture_coefficients.h"
 
 namespace steeljp {
 
@@ -26,5 +27,8 @@ extern const codefw::CalcConfigTable kCalcConfig;
 
 // Its buckling types from adjoining members and their design chart families.
 extern const codefw::AdjoiningTypes kAdjoiningTypes;
+
+// The coefficients of its picture choices.
+extern const codefw::PictureCoefficients kPictureCoefficients;
 
 }  // namespace steeljp
