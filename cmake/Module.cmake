@@ -72,6 +72,10 @@ function(codecheck_add_test_targets)
   endif()
 endfunction()
 
+# GoogleTest's line when a filter or shard left it nothing to run: such a run fails (GoogleTest 1.12
+# has no flag for that).
+set(CODECHECK_RAN_NO_TEST "\\[  PASSED  \\] 0 tests\\.")
+
 # The executable's tests as <count> CTest tests "<name>_shard_<i>_of_<count>", i being the
 # GTEST_SHARD_INDEX that reruns it: each process runs every count-th test and LeakSanitizer
 # checks it at exit; GoogleTest's output names a failing case. A shard that ran no test fails
@@ -84,7 +88,7 @@ function(codecheck_add_test_shards name count)
     add_test(NAME ${test} COMMAND ${name})
     set_tests_properties(${test} PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}"
-      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\."
+      FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}"
       LABELS "${ARG_LABELS}")
   endforeach()
 endfunction()
@@ -304,7 +308,7 @@ function(codecheck_add_hostile_run name)
               --examples=${PROJECT_SOURCE_DIR}/examples/${source} ${code} --gtest_filter=*.${member})
     # Hundreds of checks: a busy machine may take several times the minute it takes alone.
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile TIMEOUT 900
-                                            FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\.")
+                                            FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}")
   endforeach()
   add_dependencies(hostile_input_run ${name})
 endfunction()

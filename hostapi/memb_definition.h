@@ -7,7 +7,7 @@
 // meaning are host data, copied with the record and never interpreted. Every field starts
 // initialised: numbers and host blocks at zero, strings, vectors and lists empty, no packed
 // data. Strings are UTF-8 std::string (the host's CString); point lists are those of
-// modulecore/point_lists.h (first = position, second = value). Records are plain values:
+// point_lists.h (first = position, second = value). Records are plain values:
 // copies are deep (assignment is the host's Assign), and a record owns its packed data.
 #pragma once
 
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "common/modulecore/calc_points_settings.h"
-#include "common/modulecore/point_lists.h"
+#include "hostapi/calc_points_settings.h"
+#include "hostapi/point_lists.h"
 #include "platform/com/types.h"
 
 // The three channels of a host data stream held in memory.
@@ -50,7 +50,7 @@ struct MEMB_CodeData {
     SHORT PointFlags = 0;
     std::array<SHORT, 4> AuxShortsF{};
     std::array<LONG, 16> HostLongsD{};
-    modulecore::PointLists PointLists{};  // PointList1 to PointList4 of the host: [0] to [3]
+    hostapi::PointLists PointLists{};  // PointList1 to PointList4 of the host: [0] to [3]
     std::array<LONG, 3> HostLongsE{};
     std::array<BYTE, 72> HostBlockF{};
     std::array<LONG, 4> HostLongsG{};
@@ -217,7 +217,7 @@ struct DSNQ_CalcConfigData : DSNQ_OptimParam, DSNQ_ForcesParam {
     std::array<LONG, 2> ConfigLongsD{1, 1};
     LONG ConfigLong13 = 1;
     LONG ConfigLong4 = 0;
-    modulecore::CalcPointsSettings PointsSettings;  // longs 5 to 12, then the indexed doubles
+    hostapi::CalcPointsSettings PointsSettings;  // longs 5 to 12, then the indexed doubles
     std::array<LONG, 3> ConfigLongsE{};
     DataStreamImage ConfigImage;
     LONG HostObjectLong = 0;

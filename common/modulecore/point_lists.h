@@ -4,28 +4,19 @@
 // host counts them; list n is index n - 1.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <vector>
 
+#include "hostapi/point_lists.h"
 #include "platform/com/types.h"
 
 namespace modulecore {
 
-inline constexpr int kPointListCount = 4;
+using hostapi::kPointListCount;
 inline constexpr int kPointOptionCount = 3;
 
-// One entry of a point list: an internal point and the value of the interval ending there, or,
-// as the last entry, position -1.0 and the value of the interval after the last point.
-struct PointPair {
-    double position = -1.0;
-    double value = -1.0;
-
-    bool operator==(const PointPair&) const = default;
-};
-
-using PointList = std::vector<PointPair>;
-using PointLists = std::array<PointList, kPointListCount>;
+using hostapi::PointList;
+using hostapi::PointLists;
+using hostapi::PointPair;
 
 // Internal points of a list: its entries less the closing one, 0 when empty.
 inline std::size_t PointCount(const PointList& list)

@@ -9,7 +9,7 @@ namespace timberfw {
 namespace {
 
 using R = DSNQ_CalcConfigData;
-using P = modulecore::CalcPointsSettings;
+using P = hostapi::CalcPointsSettings;
 
 template <auto... Path>
 constexpr modulecore::RecordField<R> F = modulecore::Field<R, Path...>();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/codecheck/code_object.h"
+#include "host/codecheck/code_readings.h"
 #include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/loaded_library.h"
 #include "host/codecheck/presentation_reading.h"
@@ -19,11 +21,11 @@ using CodeCalcCreateFn = COCAL_CalcInterface* (*)();
 
 // What CalculMember answers.
 constexpr StatusWord kCalcStatusWords[] = {
-    {1, "passed"},
-    {0, "failed"},
-    {-1, "slenderness limit reached"},
-    {-2, "not checkable"},
-    {-3, "section not checked"},
+    {1, "passed", Outcome::Passed},
+    {0, "failed", Outcome::Failed},
+    {-1, "slenderness limit reached", Outcome::Failed},
+    {-2, "not checkable", Outcome::NotChecked},
+    {-3, "section not checked", Outcome::NotChecked},
 };
 
 constexpr double kNewtonsPerKilonewton = 1000.0;
@@ -93,12 +95,15 @@ private:
 
 }  // namespace
 
-bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-                            CheckListener& listener)
+MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                                                       CheckListener& listener)
 {
     const host::CalcMemberValues& member = *model->calcMember;
     const LoadedLibrary module(moduleFile_);
-    if (!module.Get()) throw std::runtime_error("cannot load " + moduleFile_ + ": " + platform::LastLoadError());
+    if (!module.Get())
+        throw std::runtime_error("cannot load " + moduleFile_ + " from codecheck's folder " +
+                                 options.languageDirectory + ": " + platform::LastLoadError() + "; " +
+                                 BuildHint(moduleFile_));
     host::CalcRecords records(member);
     // Made after the library and the records, so it is deleted before either goes.
     const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module.Get(), moduleFile_);
@@ -106,6 +111,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
     const host::CalcModuleCode* code = host::FindCalcModuleCode(model->code);
     if (!code) throw std::runtime_error(model->code + " is not checked through a factory export");
     PresentationReading presentation(options, *code);
+    const GoverningLines* governing = FindGoverningLines(model->code);
 
     CheckedMember checked{model->code, member.name, model->definition.memberLength};
     checked.statusWords = kCalcStatusWords;
@@ -120,6 +126,7 @@ bool CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, cons
         // One presentation of the calculation gives its messages and, when asked, its items and report.
         const std::unique_ptr<CALC_ResultsPresentationInterface> results(calc->CreateDetailedResults());
         if (results) messages = CalcMessages(*results);
+        if (results && governing) point.governingCheck = ReadGoverningCheck(*results, *governing);
         if (presentation.Wanted()) presentation.Read(results.get(), point);
         return point;
     };

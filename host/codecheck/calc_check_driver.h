@@ -20,8 +20,8 @@ public:
 
     // Throws std::runtime_error for a module that cannot be loaded, makes no object or no
     // presentation, and for a results dialog or report template that cannot be read.
-    bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-               CheckListener& listener) override;
+    MemberSummary Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                        CheckListener& listener) override;
 
 private:
     std::string moduleFile_;

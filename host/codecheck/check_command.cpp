@@ -3,18 +3,22 @@
 #include <charconv>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "host/codecheck/calc_check_driver.h"
 #include "host/codecheck/check_driver.h"
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/check_table.h"
 #include "host/codecheck/command_line.h"
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
+#include "host/codecheck/member_definition.h"
+#include "host/codecheck/member_file.h"
+#include "host/codecheck/unit_warnings.h"
 #include "host/objects/application_state.h"
 #include "host/objects/calc_member.h"
-#include "host/objects/member_json.h"
 
 namespace codecheck {
 namespace {
@@ -22,7 +26,7 @@ namespace {
 struct CheckArguments {
     std::string code;
     bool json = false;
-    std::string memberFile;
+    std::vector<std::string> memberFiles;
     CheckOptions options;
 };
 
@@ -45,9 +49,10 @@ LONG LanguageNumber(const std::string& text)
 CheckArguments ParseArguments(const CommandContext& context)
 {
     CheckArguments parsed;
-    parsed.memberFile = context.args.at(0);
+    parsed.memberFiles = context.args;
     parsed.code = OptionValue(context, "--code", "");
     parsed.options.language = LanguageNumber(OptionValue(context, "--language", "1"));
+    parsed.options.languageDirectory = context.languageDirectory;
     const std::string format = OptionValue(context, "--format", "text");
     if (format != "text" && format != "json") throw UsageError("--format '" + format + "': expected text or json");
     parsed.json = format == "json";
@@ -56,10 +61,18 @@ CheckArguments ParseArguments(const CommandContext& context)
     return parsed;
 }
 
-// The code of --code, else the one the member file names, else the only one installed.
+// The code of --code, else the one the member file names, else the only one installed. A file
+// that names a code other than --code is refused.
 InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, const std::string& file)
 {
-    if (!option.empty() || model.code.empty()) return ChooseCode(option);
+    if (!option.empty()) {
+        InstalledCode code = ChooseCode(option);
+        if (!model.code.empty() && model.code != option)
+            throw std::runtime_error(file + ": the file's code is '" + model.code + "', but --code names '" + option +
+                                     "'; leave --code out or name the file's code");
+        return code;
+    }
+    if (model.code.empty()) return ChooseCode(option);
     try {
         return ChooseCode(model.code);
     } catch (const std::runtime_error& error) {
@@ -68,26 +81,67 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
 }
 
 // The driver of a member file of a code checked through a factory export: its own code alone.
-std::unique_ptr<CheckDriver> CalcDriverOf(const CheckArguments& arguments, const host::MemberModel& model)
+std::unique_ptr<CheckDriver> CalcDriverOf(const std::string& code, const std::string& file,
+                                          const host::MemberModel& model)
 {
-    if (!arguments.code.empty() && arguments.code != model.code)
-        throw std::runtime_error(arguments.memberFile + ": a member file of " + model.code +
-                                 " is checked to it alone, not to '" + arguments.code + "'");
+    if (!code.empty() && code != model.code)
+        throw std::runtime_error(file + ": a member file of " + model.code + " is checked to it alone, not to '" +
+                                 code + "'");
     return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
 }
 
 // The driver of the member's code: a member of a code checked through a factory export takes
 // that module's path; any other code is found installed, and the host holds its member.
-std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, std::shared_ptr<const host::MemberModel> model,
-                                      const CommandContext& context, const CheckOptions& options)
+std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file,
+                                      std::shared_ptr<const host::MemberModel> model, const CommandContext& context)
 {
-    if (model->calcMember) return CalcDriverOf(arguments, *model);
+    if (model->calcMember) return CalcDriverOf(arguments.code, file, *model);
     if (host::FindCalcModuleCode(arguments.code))
-        throw std::runtime_error(arguments.memberFile + ": " + arguments.code +
+        throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
-    const InstalledCode code = CodeOf(arguments.code, *model, arguments.memberFile);
+    const InstalledCode code = CodeOf(arguments.code, *model, file);
     if (context.applications) context.applications->AddMember(std::move(model));
-    return DriverFor(code, options);
+    return DriverFor(code, arguments.options);
+}
+
+MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file, const CommandContext& context,
+                        std::ostream& out)
+{
+    auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
+    WarnOfUnits(*model, file, context.err);
+    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
+    const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(out) : TextPrinter(out);
+    try {
+        return driver->Check(std::move(model), arguments.options, *printer);
+    } catch (const DefinitionError& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+}
+
+// Several files: each member printed as it is checked (a JSON member whole, once checked), a
+// file that fails reported on stderr, then the table.
+int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
+{
+    std::vector<MemberRow> rows;
+    std::vector<std::string> documents;
+    for (const std::string& file : arguments.memberFiles) {
+        std::ostringstream document;
+        try {
+            const MemberSummary summary = CheckFile(arguments, file, context, arguments.json ? document : context.out);
+            rows.push_back(RowOf(file, summary));
+            if (arguments.json) documents.push_back(document.str());
+            else context.out << '\n';
+        } catch (const std::runtime_error& error) {
+            context.out.flush();
+            context.err << "codecheck: " << error.what() << '\n';
+            rows.push_back(ErrorRow(file, error.what()));
+        }
+    }
+    if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out);
+    else PrintTable(rows, context.out);
+    int worst = kExitSuccess;
+    for (const MemberRow& row : rows) worst = std::max(worst, ExitCodeOf(row));
+    return worst;
 }
 
 }  // namespace
@@ -95,12 +149,9 @@ std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, std::shar
 int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
-    auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(arguments.memberFile));
-    CheckOptions options = arguments.options;
-    options.languageDirectory = context.languageDirectory;
-    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, model, context, options);
-    const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(context.out) : TextPrinter(context.out);
-    return driver->Check(std::move(model), options, *printer) ? kExitSuccess : kExitNotPassed;
+    if (arguments.memberFiles.size() > 1) return CheckFiles(arguments, context);
+    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out);
+    return summary.Passed() ? kExitSuccess : kExitNotPassed;
 }
 
 }  // namespace codecheck

@@ -27,19 +27,21 @@ constexpr KindDriver kKindDrivers[] = {
 
 }  // namespace
 
-bool ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
+MemberSummary ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
                     const std::function<PointResult(std::size_t)>& checkPoint,
                     const std::function<std::vector<CheckMessage>()>& messages)
 {
     listener.Started(member);
-    CheckVerdict verdict;
+    MemberSummary summary(member);
     for (std::size_t i = 0; i < points; ++i) {
         const PointResult point = checkPoint(i);
-        verdict.Add(point);
+        summary.Add(point);
         listener.PointChecked(point);
     }
-    listener.Finished(messages(), verdict.AllPassed());
-    return verdict.AllPassed();
+    const std::vector<CheckMessage> said = messages();
+    summary.AddMessages(said);
+    listener.Finished(said, summary);
+    return summary;
 }
 
 std::unique_ptr<CheckDriver> DriverFor(const InstalledCode& code, const CheckOptions& options)

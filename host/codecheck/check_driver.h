@@ -11,6 +11,7 @@
 
 #include "host/codecheck/check_run.h"
 #include "host/codecheck/installed_codes.h"
+#include "host/codecheck/member_summary.h"
 #include "host/objects/member_model.h"
 
 namespace codecheck {
@@ -20,15 +21,15 @@ public:
     virtual ~CheckDriver() = default;
 
     // Runs every point of the member through the module, in order, handing each to the listener
-    // as it is checked, then the module's messages; whether every point passed. Throws
+    // as it is checked, then the module's messages; what the member's check came to. Throws
     // std::runtime_error with one line naming the step that failed.
-    virtual bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-                       CheckListener& listener) = 0;
+    virtual MemberSummary Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                                CheckListener& listener) = 0;
 };
 
 // What every driver does around its points: the member to the listener, each point as it is
-// checked, then the messages and the verdict; whether every point passed.
-bool ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
+// checked, then the messages and the summary, which it answers.
+MemberSummary ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
                     const std::function<PointResult(std::size_t)>& checkPoint,
                     const std::function<std::vector<CheckMessage>()>& messages);
 

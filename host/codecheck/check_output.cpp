@@ -6,27 +6,14 @@
 #include <ostream>
 
 #include "host/codecheck/calc_state_flags.h"
+#include "host/codecheck/member_summary.h"
+#include "host/codecheck/summary_output.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The member's own word for the status, else a COM module's; notChecked is the word of -2.
-std::string WordOfStatus(LONG status, const CheckedMember& member)
-{
-    for (const StatusWord& word : member.statusWords)
-        if (word.status == status) return word.word;
-    switch (status) {
-    case 1: return "passed";
-    case 0: return "failed";
-    case -3: return "limit slenderness reached";
-    default: return member.notChecked;
-    }
-}
-
-std::string Ratio(double ratio) { return platform::text::Format("%.4f", ratio); }
 
 const char* PassWord(LONG passed) { return passed == 1 ? "passed" : "failed"; }
 
@@ -47,7 +34,7 @@ void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
         out << ": " << DeflectionStateWord(checks) << '\n';
         return;
     }
-    out << ": ratio " << Ratio(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
+    out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
         << PassWord(checks.passedLimits) << '\n';
 }
 
@@ -236,7 +223,10 @@ Json PointJson(const PointResult& point, const CheckedMember& member)
 {
     Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
-              {"verdict", WordOfStatus(point.status, member)}, {"ratio", point.ratio}, {"lines", point.lines}};
+              {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
+              {"ratio", point.ratio}, {"lines", point.lines}};
+    if (point.governingCheck)
+        json["governingCheck"] = {{"text", point.governingCheck->text}, {"clause", point.governingCheck->clause}};
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
     if (point.deflections) json["deflections"] = DeflectionsJson(*point.deflections);
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
@@ -265,19 +255,6 @@ Json Units()
             {"moment", "N·m"}};
 }
 
-// Every line after the first indented by depth spaces: a value dumped on its own, placed where
-// the whole document's dump would put it. Dumped strings hold no raw line break.
-std::string Indented(const std::string& dumped, std::size_t depth)
-{
-    std::string placed;
-    placed.reserve(dumped.size());
-    for (char c : dumped) {
-        placed += c;
-        if (c == '\n') placed.append(depth, ' ');
-    }
-    return placed;
-}
-
 class TextCheckPrinter : public CheckListener {
 public:
     explicit TextCheckPrinter(std::ostream& out) : out_(out) {}
@@ -288,11 +265,12 @@ public:
         out_ << "code: " << member.code << '\n'
              << "member: " << member.name << '\n'
              << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
+        if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
     }
     void PointChecked(const PointResult& point) override
     {
         out_ << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
-                                       WordOfStatus(point.status, member_).c_str(), Ratio(point.ratio).c_str());
+                                       WordOfStatus(point.status, member_).c_str(), RatioText(point.ratio).c_str());
         if (point.calcState) PrintCalcState(point.status, *point.calcState, out_);
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
@@ -304,10 +282,10 @@ public:
         if (!point.dialog.empty()) PrintDialog(point.dialog, out_);
         if (!point.report.empty()) PrintReport(point, out_);
     }
-    void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override
+    void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
         for (const CheckMessage& message : messages) PrintMessage(message, out_);
-        out_ << "verdict: " << (allPassed ? "passed" : "failed") << '\n';
+        PrintSummary(summary, out_);
     }
 
 private:
@@ -325,17 +303,20 @@ public:
     {
         member_ = member;
         out_ << "{\n  \"code\": " << Json(member.code).dump() << ",\n  \"member\": " << Json(member.name).dump()
-             << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << Indented(Units().dump(2), 2)
+             << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2)
              << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
     {
-        out_ << (points_++ ? ",\n    " : "\n    ") << Indented(PointJson(point, member_).dump(2), 4);
+        out_ << (points_++ ? ",\n    " : "\n    ") << IndentedJson(PointJson(point, member_).dump(2), 4);
     }
-    void Finished(const std::vector<CheckMessage>& messages, bool allPassed) override
+    void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
-        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << Indented(MessagesJson(messages).dump(2), 2)
-             << ",\n  \"passed\": " << (allPassed ? "true" : "false") << "\n}\n";
+        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << IndentedJson(MessagesJson(messages).dump(2), 2);
+        const Json members = SummaryJson(summary);
+        for (const auto& [key, value] : members.items())
+            out_ << ",\n  " << Json(key).dump() << ": " << IndentedJson(value.dump(2), 2);
+        out_ << "\n}\n";
     }
 
 private:
@@ -345,6 +326,19 @@ private:
 };
 
 }  // namespace
+
+// Every line after the first indented by depth spaces: a value dumped on its own, placed where
+// the whole document's dump would put it. Dumped strings hold no raw line break.
+std::string IndentedJson(const std::string& dumped, std::size_t depth)
+{
+    std::string placed;
+    placed.reserve(dumped.size());
+    for (char c : dumped) {
+        placed += c;
+        if (c == '\n') placed.append(depth, ' ');
+    }
+    return placed;
+}
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 

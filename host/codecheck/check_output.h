@@ -3,7 +3,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "host/codecheck/check_run.h"
 
@@ -11,11 +13,18 @@ namespace codecheck {
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // The JSON document is the one nlohmann's dump(2) writes of the whole run: {"code", "member",
-// "memberLength", "units", "points": [...], "messages", "passed"}; each point carries its place and
-// forces as the text does, and for a module of deflection checks its "deflections"; for a module
-// checked through a factory export its "state", and with --items its "items" (each with
-// "active"), "profileLines", "materialLines" (when there are any) and "dialog"; a message with a
-// kind is {"text", "kind": "note" or "stopped"}, one without is its text.
+// "memberLength", "units", "points": [...], "messages", then the summary: "ratio",
+// "governingPoint", "governingCheck", "notChecked", "verdict" and "passed"}; each point carries its
+// place and forces as the text does, its status as a number and a word ("verdict"), its
+// "outcome" with its deflections and the "governingCheck" the module names; for a module of
+// deflection checks its "deflections"; for a module checked through a factory export its "state",
+// and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
+// are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
+// without is its text.
 std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out);
+
+// Every line after the first indented by depth spaces: a value dumped on its own, placed where
+// the whole document's dump would put it. Dumped strings hold no raw line break.
+std::string IndentedJson(const std::string& dumped, std::size_t depth);
 
 }  // namespace codecheck

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/codecheck/buckling_length.h"
+#include "host/codecheck/governing_check.h"
 #include "host/codecheck/report_template.h"
 #include "host/objects/member_model.h"
 #include "platform/com/types.h"
@@ -101,30 +102,22 @@ struct PointResult {
     std::optional<DeflectionChecks> deflections;
     // For a module checked through a factory export.
     std::optional<CalcStateReport> calcState;
+    // The check whose ratio is the point's, as the module names it; none when it names none.
+    std::optional<NamedCheck> governingCheck;
 
     // Passed: its status and, where checked, its deflections.
     bool Passed() const { return status == 1 && (!deflections || deflections->Passed()); }
 };
 
-// Whether a member passed, as its points come: every point passed, and there was one.
-class CheckVerdict {
-public:
-    void Add(const PointResult& point)
-    {
-        ++points_;
-        if (!point.Passed()) failed_ = true;
-    }
-    bool AllPassed() const { return points_ > 0 && !failed_; }
+// What a status means for the member's verdict: no check, or a check made that passed or failed.
+// A status word that gives no outcome means no check.
+enum class Outcome { NotChecked, Passed, Failed };
 
-private:
-    std::size_t points_ = 0;
-    bool failed_ = false;
-};
-
-// A status of a module's calculation and the printout's word for it.
+// A status of a module's calculation, the printout's word for it and what it means.
 struct StatusWord {
     LONG status;
     const char* word;
+    Outcome outcome;
 };
 
 // The member a check is about, as the printout names it.
@@ -136,6 +129,9 @@ struct CheckedMember {
     std::string notChecked = "not checkable";
     // The words of a module whose statuses mean other things; they win over those above.
     std::span<const StatusWord> statusWords{};
+    // The definition's parameter values the check used, defaults included ("TimbClass 1, ...");
+    // empty when the module lists none.
+    std::string parameters{};
 };
 
 // A message of the module after the points: its text, and its kind where the module gives one
@@ -145,15 +141,18 @@ struct CheckMessage {
     LONG kind = 0;
 };
 
+class MemberSummary;
+
 // Takes a member check as it runs: the code and member, each point as soon as it is checked,
-// then the module's messages and the verdict. A long member is never held whole.
+// then the module's messages and the member's summary. A long member is never held whole.
+
 class CheckListener {
 public:
     virtual ~CheckListener() = default;
 
     virtual void Started(const CheckedMember& member) = 0;
     virtual void PointChecked(const PointResult& point) = 0;
-    virtual void Finished(const std::vector<CheckMessage>& messages, bool allPassed) = 0;
+    virtual void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) = 0;
 };
 
 }  // namespace codecheck

@@ -1,5 +1,7 @@
 #include "host/codecheck/code_object.h"
 
+#include <filesystem>
+
 #include <stdexcept>
 
 #include "host/codecheck/require.h"
@@ -16,14 +18,26 @@ std::string ModuleFile(const std::string& guid)
     return server.QueryString(nullptr).value_or("(a class without its file)");
 }
 
+std::string BuildHint(const std::string& moduleFile)
+{
+    const std::filesystem::path path(moduleFile);
+    return "build it: cmake --preset release && cmake --build --preset release --target " + path.stem().string() +
+           " (scripts/run-example builds every module of the examples)";
+}
+
 platform::ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
 {
     GUID clsid{};
     if (!platform::ParseGuid(code.guid, clsid))
         throw std::runtime_error("the entry of '" + code.codeName + "' names no class: '" + code.guid + "'");
     platform::ComPtr<IQDsnClient> client;
-    Require(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, client.OutVoid()),
-            "creating the code object of '" + code.codeName + "' from " + ModuleFile(code.guid));
+    const std::string file = ModuleFile(code.guid);
+    const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, client.OutVoid());
+    if (FAILED(hr) && !std::filesystem::exists(file))
+        throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: its module " + file +
+                                 " is not there (" + HResultText(hr) + "); " + BuildHint(file) +
+                                 ", then register it again");
+    Require(hr, "creating the code object of '" + code.codeName + "' from " + file);
     return client;
 }
 

@@ -1,6 +1,7 @@
 // What codecheck reads of a code beyond what every module answers, by code name: the result
 // items that show the buckling length about y, printed for a member whose host holds
-// adjoining-members data. A code without an entry is read only through the common answers.
+// adjoining-members data, and the lines of a presentation that name the governing check. A code
+// without an entry is read only through the common answers.
 #pragma once
 
 #include <string_view>
@@ -17,5 +18,17 @@ struct CodeReadings {
 
 // Null for a code codecheck reads nothing more of.
 const CodeReadings* FindCodeReadings(std::string_view codeName);
+
+// The lines of a framework-C presentation that name its governing check, each shown with its
+// value in column 2.
+struct GoverningLines {
+    std::string_view codeName;
+    LONG standard;  // "NEN 6771"
+    LONG clause;    // "Lateral-torsional buckling"
+    LONG formula;   // "M;s;d / (ωkip M;u;d)"
+};
+
+// Null for a code whose presentation names no governing check.
+const GoverningLines* FindGoverningLines(std::string_view codeName);
 
 }  // namespace codecheck

@@ -60,8 +60,8 @@ private:
 
 }  // namespace
 
-bool ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-                           CheckListener& listener)
+MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                                                      CheckListener& listener)
 {
     Session session(Link(), model, options);
     return ListenToPoints(

@@ -12,8 +12,8 @@ class ComCheckDriver : public ComDriver {
 public:
     using ComDriver::ComDriver;
 
-    bool Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-               CheckListener& listener) override;
+    MemberSummary Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                        CheckListener& listener) override;
 };
 
 }  // namespace codecheck

@@ -71,6 +71,7 @@ void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
     results->BindSection(objects_.section.Get());
     results->BindForces(objects_.forces.Get());
     point.lines = ReadVerificationLines(results);
+    point.governingCheck = GoverningLine(point.lines, point.ratio);
     if (options_.items) point.items = ReadItems(results);
     if (options_.report) {
         BStr name;
@@ -96,7 +97,9 @@ std::vector<CheckMessage> ComMember::Messages(bool withKinds) const
 
 CheckedMember ComMember::Checked() const
 {
-    return {link_.Code().codeName, model_->definition.name, model_->definition.memberLength, "not checkable"};
+    CheckedMember member{link_.Code().codeName, model_->definition.name, model_->definition.memberLength};
+    member.parameters = ParameterValuesText(definition_.Get());
+    return member;
 }
 
 }  // namespace codecheck

@@ -11,6 +11,7 @@ constexpr OptionSpec kOptions[] = {
     {"--format", "text|json", "the printout: text for a person (the default), json for tools"},
     {"--items", "", "also print the result items of every point"},
     {"--report", "", "also print every field of the module's report template"},
+    {"--keys", "", "list the parameter keys of the code's member definition, as the module names them"},
 };
 
 // Short spellings of long options.

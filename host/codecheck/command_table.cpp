@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
+constexpr std::string_view kInfoOptions[] = {"--keys"};
 constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report"};
 
 constexpr CommandSpec kCommands[] = {
@@ -24,15 +25,21 @@ constexpr CommandSpec kCommands[] = {
      "Removes the modules' registration (their DllUnregisterServer).", UnregisterCommand},
     {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
      "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
-    {"info", "CODE_NAME", 1, 1, {}, RegistryUse::Reads, "what an installed code's module says of itself",
+    {"info", "CODE_NAME", 1, 1, kInfoOptions, RegistryUse::Reads, "what an installed code's module says of itself",
      "Creates the code object of an installed code, hands it the host client and prints what the\n"
-     "module says of itself: its file, kind and code, and its unit of each quantity.",
+     "module says of itself: its file, kind and code, and its unit of each quantity. With --keys,\n"
+     "the keys of the parameters of its member definition instead, one a line, as the module\n"
+     "names them (the keys a member file's definition.parameters takes).",
      InfoCommand},
-    {"check", "MEMBER.json", 1, 1, kCheckOptions, RegistryUse::Reads, "check a member point by point",
+    {"check", "MEMBER.json...", 1, kAny, kCheckOptions, RegistryUse::Reads, "check members point by point",
      "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
      "host application makes: for each point its forces, status, governing ratio and verification\n"
-     "lines (for a timber module its deflection checks), then the module's messages and the\n"
-     "verdict. The code is that of --code, else the one the file names, else the only one installed.\n"
+     "lines (for a timber module its deflection checks), then the module's messages, the governing\n"
+     "point and check, the points not checked and why, and the verdict (passed, failed, not checked).\n"
+     "The code is that of --code, else the one the file names, else the only one installed; a file\n"
+     "that names another code than --code is refused. Several files are checked one after another,\n"
+     "then a table gives each member's file, code, governing ratio and verdict; the exit code is the\n"
+     "worst of them.\n"
      "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
      "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
      "presentation and the host's results dialog as the presentation fills it, --report the fields\n"

@@ -8,8 +8,8 @@
 
 namespace codecheck {
 
-// "0x80070005 ERROR_ACCESS_DENIED (access denied)"; the number alone for a result it does not
-// know.
+// "ERROR_ACCESS_DENIED", "E_FAIL": the name alone, which a person can look up; the number
+// ("0x8004D001") for a result it does not know.
 std::string HResultText(HRESULT hr);
 
 }  // namespace codecheck

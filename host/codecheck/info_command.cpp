@@ -2,10 +2,13 @@
 
 #include <ostream>
 
+#include "host/codecheck/code_link.h"
 #include "host/codecheck/code_object.h"
 #include "host/codecheck/installed_codes.h"
+#include "host/codecheck/member_definition.h"
 #include "host/codecheck/require.h"
 #include "host/codecheck/unit_quantities.h"
+#include "host/objects/calc_member.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "hostapi/iqdsn_client.h"
@@ -53,11 +56,32 @@ void PrintModule(const InstalledCode& entry, IQDsnClient* code, std::ostream& ou
     PrintUnits(code, out);
 }
 
+// The keys of a member definition of the default member type, as the module lists them.
+int PrintKeys(const InstalledCode& entry, const CommandContext& context)
+{
+    CheckOptions options;
+    options.languageDirectory = context.languageDirectory;
+    const CodeLink link(entry, options);
+    platform::ComPtr<IQDsnCodeService> service;
+    Require(link.Client()->CreateCodeService(service.Out()), "creating the code service");
+    platform::ComPtr<IQDsnMembDef> definition;
+    Require(service->CreateMemberDefinition(host::DefinitionValues{}.memberType, definition.Out()),
+            "creating the member definition");
+    const std::vector<std::string> keys = ParameterKeys(definition.Get());
+    if (keys.empty()) return Fail(context, "the module of '" + entry.codeName + "' lists no parameter keys");
+    for (const std::string& key : keys) context.out << key << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int InfoCommand(const CommandContext& context)
 {
+    if (host::FindCalcModuleCode(context.args.at(0)))
+        return Fail(context, context.args.at(0) + " is not registered and has no parameter keys: its member files "
+                                                   "give the definition field by field (docs/member-format.md)");
     const InstalledCode entry = ChooseCode(context.args.at(0));
+    if (context.options.contains("--keys")) return PrintKeys(entry, context);
     platform::ComPtr<IQDsnClient> code = CreateCodeObject(entry);
     auto site = host::CreateHostObject<host::ClientSite>();
     if (!site) return Fail(context, "cannot create the host client");

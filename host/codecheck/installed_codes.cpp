@@ -28,12 +28,6 @@ std::string CodeNames(const std::vector<InstalledCode>& codes)
     return names;
 }
 
-std::string NothingInstalled()
-{
-    return "no code is installed in the registry '" + platform::registry::FilePath() +
-           "'; register a module first: codecheck register MODULE";
-}
-
 }  // namespace
 
 InstalledCodes ReadInstalledCodes()
@@ -65,6 +59,12 @@ std::optional<InstalledCode> FindInstalledCode(const std::vector<InstalledCode>&
     for (const InstalledCode& code : codes)
         if (code.codeName == codeName) return code;
     return std::nullopt;
+}
+
+std::string NothingInstalled()
+{
+    return "no code is installed in the registry '" + platform::registry::FilePath() +
+           "'; register a module first: codecheck register MODULE";
 }
 
 std::string RegistryFailure(long error)

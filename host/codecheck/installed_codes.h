@@ -22,6 +22,8 @@ struct InstalledCodes {
 };
 
 InstalledCodes ReadInstalledCodes();
+// "no code is installed in the registry '...'; register a module first: ...".
+std::string NothingInstalled();
 // The registry's own words for a failed read.
 std::string RegistryFailure(long error);
 std::optional<InstalledCode> FindInstalledCode(const std::vector<InstalledCode>& codes, const std::string& codeName);

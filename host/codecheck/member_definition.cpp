@@ -1,5 +1,7 @@
 #include "host/codecheck/member_definition.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "host/codecheck/require.h"
@@ -14,30 +16,24 @@ namespace {
 
 using platform::BStr;
 
-// Whether the module lists key among the parameters it supports.
-bool ListsParameter(IQDsnMembDef* definition, const std::string& key)
+std::string KeyList(const std::vector<std::string>& keys)
 {
-    auto names = host::CreateHostObject<host::DataStream>();
-    if (FAILED(definition->GetParamNames(names.Get()))) return false;
-    LONG count = 0;
-    names->GetCount(STREAM_CHANNEL_STRINGS, &count);
-    names->Seek(STREAM_CHANNEL_STRINGS, 0);
-    for (LONG i = 0; i < count; ++i) {
-        BStr name;
-        if (FAILED(names->ReadString(name.Out()))) return false;
-        if (name.ToUtf8() == key) return true;
-    }
-    return false;
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    return list;
 }
 
-// Why the module refused a parameter: a value outside the key's codes, a key it does not have,
-// or, for a key it has, a number that is not whole (it travelled as a double only) where the key
-// takes a long, or values by type that are not what the key reads.
-std::string RefusalReason(IQDsnMembDef* definition, const host::DefinitionParameter& parameter, HRESULT hr)
+// Why the module refused a parameter: a value outside the key's codes (named, where whole
+// numbers are), a key it does not have (its keys listed), or, for a key it has, a number that
+// is not whole (it travelled as a double only) where the key takes a long, or values by type that
+// are not what the key reads.
+std::string RefusalReason(IQDsnMembDef* definition, const host::DefinitionParameter& parameter, HRESULT hr,
+                          const std::string& allowed)
 {
-    if (hr == E_INVALIDARG) return ": outside the key's codes";
-    if (!ListsParameter(definition, parameter.key))
-        return ": it has no parameter of that name (" + HResultText(hr) + ")";
+    if (hr == E_INVALIDARG) return ": outside the key's codes" + (allowed.empty() ? "" : " (it takes " + allowed + ")");
+    const std::vector<std::string> keys = ParameterKeys(definition);
+    if (std::find(keys.begin(), keys.end(), parameter.key) == keys.end())
+        return ": the module has no parameter of that name; its keys: " + KeyList(keys);
     if (hr == E_FAIL && !parameter.whole)
         return parameter.typed ? ": not the values the key reads" : ": a whole number was expected";
     return " (" + HResultText(hr) + ")";
@@ -58,14 +54,52 @@ std::string ListText(const std::vector<T>& values, const Text& text)
     return list + "]";
 }
 
-void PutParameter(IQDsnMembDef* definition, const host::DefinitionParameter& parameter)
+HRESULT Put(IQDsnMembDef* definition, const std::string& key, const host::StreamValues& values)
 {
     auto stream = host::CreateHostObject<host::DataStream>();
-    host::WriteValues(stream.Get(), host::ValuesToSend(parameter));
-    const HRESULT hr = definition->ParamByName(BStr(parameter.key).Get(), 1, stream.Get());
+    host::WriteValues(stream.Get(), values);
+    return definition->ParamByName(BStr(key).Get(), 1, stream.Get());
+}
+
+void PutParameter(IQDsnCodeService* service, IQDsnMembDef* definition, const host::DefinitionValues& values,
+                  const host::DefinitionParameter& parameter)
+{
+    const HRESULT hr = Put(definition, parameter.key, host::ValuesToSend(parameter));
     if (SUCCEEDED(hr)) return;
-    throw std::runtime_error("definition.parameters." + parameter.key + ": the module refused the value " +
-                             ParameterText(parameter) + RefusalReason(definition, parameter, hr));
+    const bool codes = hr == E_INVALIDARG && service && !parameter.typed;
+    const std::string allowed = codes ? AllowedCodesText(service, values.memberType, parameter.key) : "";
+    throw DefinitionError("definition.parameters." + parameter.key + ": the module refused the value " +
+                             ParameterText(parameter) + RefusalReason(definition, parameter, hr, allowed));
+}
+
+// The value the definition holds for key, as a file writes it; none when the module answers none.
+std::optional<std::string> HeldValue(IQDsnMembDef* definition, const std::string& key)
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    if (FAILED(definition->ParamByName(BStr(key).Get(), 0, stream.Get()))) return std::nullopt;
+    host::StreamValues held;
+    if (FAILED(host::ReadLongs(stream.Get(), held.longs)) || FAILED(host::ReadDoubles(stream.Get(), held.doubles)))
+        return std::nullopt;
+    if (held.longs.empty() && held.doubles.empty()) return std::nullopt;
+    const bool oneWhole = held.longs.size() == 1 && held.doubles.size() <= 1 &&
+                          (held.doubles.empty() || held.doubles[0] == held.longs[0]);
+    if (oneWhole) return std::to_string(held.longs[0]);
+    if (held.longs.empty() && held.doubles.size() == 1) return host::NumberText(held.doubles[0]);
+    return ParameterText(host::DefinitionParameter(key, std::move(held)));
+}
+
+// "0 to 3, 5": runs of consecutive codes.
+std::string RunsText(const std::vector<LONG>& codes)
+{
+    std::string text;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
+        text += (text.empty() ? "" : ", ") + std::to_string(codes[i]) +
+                (j > i ? " to " + std::to_string(codes[j]) : std::string());
+        i = j + 1;
+    }
+    return text;
 }
 
 }  // namespace
@@ -81,21 +115,59 @@ std::string ParameterText(const host::DefinitionParameter& parameter)
     return DoubleText(parameter.value);
 }
 
+std::vector<std::string> ParameterKeys(IQDsnMembDef* definition)
+{
+    auto names = host::CreateHostObject<host::DataStream>();
+    std::vector<std::string> keys;
+    if (FAILED(definition->GetParamNames(names.Get()))) return keys;
+    LONG count = 0;
+    names->GetCount(STREAM_CHANNEL_STRINGS, &count);
+    names->Seek(STREAM_CHANNEL_STRINGS, 0);
+    for (LONG i = 0; i < count; ++i) {
+        BStr name;
+        if (FAILED(names->ReadString(name.Out()))) break;
+        keys.push_back(name.ToUtf8());
+    }
+    return keys;
+}
+
+std::string ParameterValuesText(IQDsnMembDef* definition)
+{
+    std::string text;
+    for (const std::string& key : ParameterKeys(definition))
+        if (const std::optional<std::string> value = HeldValue(definition, key))
+            text += (text.empty() ? "" : ", ") + key + " " + *value;
+    return text;
+}
+
+std::string AllowedCodesText(IQDsnCodeService* service, LONG memberType, const std::string& key)
+{
+    constexpr LONG kLowest = -1;
+    constexpr LONG kHighest = 64;
+    platform::ComPtr<IQDsnMembDef> scratch;
+    if (FAILED(service->CreateMemberDefinition(memberType, scratch.Out()))) return {};
+    std::vector<LONG> codes;
+    for (LONG code = kLowest; code <= kHighest; ++code)
+        if (SUCCEEDED(Put(scratch.Get(), key, {{code}, {static_cast<double>(code)}}))) codes.push_back(code);
+    return RunsText(codes);
+}
+
 platform::ComPtr<IQDsnMembDef> CreateDefinition(IQDsnCodeService* service, const host::DefinitionValues& values)
 {
     platform::ComPtr<IQDsnMembDef> definition;
     Require(service->CreateMemberDefinition(values.memberType, definition.Out()), "creating the member definition");
-    FillDefinition(definition.Get(), values);
+    FillDefinition(definition.Get(), values, service);
     return definition;
 }
 
-void FillDefinition(IQDsnMembDef* definition, const host::DefinitionValues& values)
+void FillDefinition(IQDsnMembDef* definition, const host::DefinitionValues& values, IQDsnCodeService* service)
 {
     Require(definition->PutName(BStr(values.name).Get()), "naming the member definition");
     Require(definition->PutMemberLength(values.memberLength), "setting the member length");
     Require(definition->PutLengthFactor(1, values.bucklingLengthY), "setting the buckling length about y");
     Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
-    for (const host::DefinitionParameter& parameter : values.parameters) PutParameter(definition, parameter);
+    for (const host::DefinitionParameter& parameter : values.parameters)
+        PutParameter(service, definition, values, parameter);
 }
 
 }  // namespace codecheck

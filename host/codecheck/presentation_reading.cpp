@@ -79,6 +79,22 @@ void ReadPresentationItems(Presentation& presentation, FwcResultsDialog& dialog,
     point.dialog = dialog.Fill(presentation);
 }
 
+std::optional<NamedCheck> ReadGoverningCheck(Presentation& presentation, const GoverningLines& lines)
+{
+    constexpr SHORT kValueColumn = 2;
+    const auto value = [&presentation](LONG line) -> std::optional<std::string> {
+        const auto number = static_cast<SHORT>(line);
+        if (line > presentation.GetMaxLineNo() || !presentation.IsLineActive(number)) return std::nullopt;
+        return std::string(presentation.GetLineComponent(number, kValueColumn).GetString());
+    };
+    const std::optional<std::string> formula = value(lines.formula);
+    if (!formula || formula->empty()) return std::nullopt;
+    std::string clause = value(lines.standard).value_or("");
+    const std::string section = value(lines.clause).value_or("");
+    if (!section.empty()) clause += (clause.empty() ? "" : ", ") + section;
+    return NamedCheck{*formula, clause};
+}
+
 std::string ReportTemplateOf(Presentation& presentation, const std::string& codeTemplate)
 {
     const CString named = presentation.RtfFileName();

@@ -4,10 +4,12 @@
 // number the presentation answers is asked, shown or not; a negative last number asks none.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/codecheck/check_run.h"
+#include "host/codecheck/code_readings.h"
 #include "host/codecheck/report_template.h"
 
 class CALC_ResultsPresentationInterface;
@@ -31,6 +33,11 @@ std::vector<ReportAnswer> ReadPresentationReport(CALC_ResultsPresentationInterfa
 // host's results dialog as the presentation fills it.
 void ReadPresentationItems(CALC_ResultsPresentationInterface& presentation, FwcResultsDialog& dialog,
                            PointResult& point);
+
+// The governing check as the presentation's lines name it: the formula, and the standard and
+// clause; none when the lines are not shown or give no formula.
+std::optional<NamedCheck> ReadGoverningCheck(CALC_ResultsPresentationInterface& presentation,
+                                             const GoverningLines& lines);
 
 // The file name of the report template: the one the presentation names (RtfFileName), else the
 // host's template of the code.

@@ -18,8 +18,8 @@ std::optional<CaseSetObject> CaseSetOf(const ComMember& member)
 
 }  // namespace
 
-bool TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
-                              CheckListener& listener)
+MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
+                                                         CheckListener& listener)
 {
     ComMember member(Link(), model, options);
     member.Bind();

@@ -130,7 +130,7 @@ SegmentValues ReadSegment(const JsonField& field)
     segment.to = to.Number();
     if (segment.from < 0.0 || segment.to > 1.0 || segment.from > segment.to)
         to.Fail("a segment must lie within 0 to 1 and end after it starts");
-    segment.factor = field.NumberOr("factor", 0.0);
+    segment.factor = field.NumberOr("factor", -1.0);
     if (field.Has("moments")) ReadMoments(field.Member("moments"), segment);
     if (field.Has("coded")) segment.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
     return segment;

@@ -83,7 +83,7 @@ struct CaseValues {
 struct SegmentValues {
     double from = 0.0;
     double to = 1.0;
-    double factor = 0.0;  // length factor; 0: the host has none
+    double factor = -1.0;  // length factor; negative: the host has none (the definition's counts), 0: no buckling
     double startMoment = 0.0;
     double endMoment = 0.0;
     double maxMoment = 0.0;

@@ -111,7 +111,7 @@ TEST_F(ForcesDataTest, SegmentsAreThoseThatHoldThePoint)
         double from, to, factor;
     } const cases[] = {
         {0, 2, S_OK, 0.0, 0.5, 1.0},  {1, 2, S_OK, 0.0, 0.5, 1.0},  // on the brace: the first segment
-        {2, 2, S_OK, 0.5, 1.0, 0.7},  {2, 1, S_OK, 0.0, 1.0, 0.0},  // no segments: the whole member
+        {2, 2, S_OK, 0.5, 1.0, 0.7},  {2, 1, S_OK, 0.0, 1.0, -1.0},  // no segments: the whole member, no factor
         {2, 3, E_FAIL, 0, 0, 0},      {0, 7, E_INVALIDARG, 0, 0, 0}, {0, 0, E_INVALIDARG, 0, 0, 0},
     };
     for (const auto& c : cases) {

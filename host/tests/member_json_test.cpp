@@ -96,7 +96,7 @@ TEST(MemberJsonTest, LeftOutValuesTakeTheirDefaults)
     EXPECT_EQ(m.itemNumber, 1);
     EXPECT_EQ(m.section.kind, 0);
     EXPECT_EQ(m.calcParams->kind, 1);  // no case: a simple load case
-    EXPECT_EQ(m.subjects.at(1)[0].factor, 0.0);
+    EXPECT_EQ(m.subjects.at(1)[0].factor, -1.0);  // none given: the definition's factor counts, never "no buckling"
     EXPECT_EQ(m.points[1].forces.axial, 0.0);
     EXPECT_EQ(m.points[0].axes[0].reals[0], 1.0);
 }

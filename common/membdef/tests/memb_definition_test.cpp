@@ -43,7 +43,7 @@ TEST(MembDefinitionRecords, FreshDefinitionHasNoPackedDataEmptyListsAndNoName)
     EXPECT_EQ(record.GetBufferSize(), 0);
     EXPECT_EQ(record.GetPackedText(), "");
     EXPECT_EQ(record.Name, "");
-    for (const modulecore::PointList& list : record.CodeData.PointLists) EXPECT_TRUE(list.empty());
+    for (const hostapi::PointList& list : record.CodeData.PointLists) EXPECT_TRUE(list.empty());
     EXPECT_TRUE(record.CodeData.IntBracesY.empty());
     EXPECT_TRUE(record.CodeData.CurveInts.empty());
     EXPECT_TRUE(record.CodeData.CurveValues.empty());

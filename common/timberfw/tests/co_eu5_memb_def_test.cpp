@@ -272,7 +272,7 @@ TEST_F(MembDefPoints, ImportKeepsPointsAbove0AndTheEditorsFlags)
     Definition().CodeData.PointFlags = 0x0F;
     Definition().CodeData.PointLists[2] = {{0.5, 1.0}};
     ASSERT_EQ(def_->ImportPoints(editor_.Get()), S_OK);
-    EXPECT_EQ(Definition().CodeData.PointLists[0], (modulecore::PointList{{2.0, 1.0}, {5.0, 2.0}, {-1.0, 2.5}}));
+    EXPECT_EQ(Definition().CodeData.PointLists[0], (hostapi::PointList{{2.0, 1.0}, {5.0, 2.0}, {-1.0, 2.5}}));
     EXPECT_TRUE(Definition().CodeData.PointLists[2].empty());
     EXPECT_EQ(Definition().CodeData.PointFlags, 0x1 | 0x10 | 0x1000 | 0x800);
     LONG count = 0;

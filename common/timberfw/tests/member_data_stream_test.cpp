@@ -244,9 +244,9 @@ TEST_F(MemberDataStream, OldStreamWithoutMarkerReadsTheOldLayout)
     ASSERT_EQ(Read(old, read), 1);
     EXPECT_EQ(read.Name, "old");
     EXPECT_EQ(read.CodeData.IntBracesBits, 3);
-    EXPECT_EQ(read.CodeData.PointLists[0], (modulecore::PointList{{0.25, 0.5}, {1.25, 0.5}}));
-    EXPECT_EQ(read.CodeData.PointLists[1], (modulecore::PointList{{1.5, 0.0}}));
-    EXPECT_EQ(read.CodeData.PointLists[2], (modulecore::PointList{{0.75, 1.5}}));
+    EXPECT_EQ(read.CodeData.PointLists[0], (hostapi::PointList{{0.25, 0.5}, {1.25, 0.5}}));
+    EXPECT_EQ(read.CodeData.PointLists[1], (hostapi::PointList{{1.5, 0.0}}));
+    EXPECT_EQ(read.CodeData.PointLists[2], (hostapi::PointList{{0.75, 1.5}}));
     EXPECT_TRUE(read.CodeData.PointLists[3].empty());
     EXPECT_EQ(read.CodeData.IntBracesY, (std::vector<double>{2.0}));
     EXPECT_TRUE(read.CodeData.IntBracesZ.empty());

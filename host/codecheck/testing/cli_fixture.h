@@ -74,6 +74,18 @@ protected:
     fs::path Out() const { return dir_ / "out.txt"; }
     fs::path Err() const { return dir_ / "err.txt"; }
 
+    // The member file changed one way (change takes its document, a Json of nlohmann's), written
+    // into the test's folder as name; its path.
+    template <class Json, class Change>
+    std::string ChangedMember(const fs::path& file, Change change, const std::string& name = "member.json") const
+    {
+        Json member = Json::parse(ReadFile(file));
+        change(member);
+        const fs::path path = dir_ / name;
+        std::ofstream(path) << member.dump(2);
+        return path.string();
+    }
+
     static std::string Exe() { return test_paths::FromBin(CODECHECK_EXE); }
     static std::string Module() { return test_paths::FromBin(CLI_MODULE); }
 

@@ -9,6 +9,7 @@
 
 #include "host/codecheck/calc_state_flags.h"
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/member_summary.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(CalcStateFlagsTest, EachBitHasItsMeaningLowestFirst)
 
 class CalcStatePrintout : public ::testing::Test {
 protected:
-    static constexpr StatusWord kWords[] = {{-1, "slenderness limit reached"}, {-3, "section not checked"}};
+    static constexpr StatusWord kWords[] = {{-1, "slenderness limit reached", codecheck::Outcome::Failed},
+                                            {-3, "section not checked", codecheck::Outcome::NotChecked}};
 
     std::string Print(std::unique_ptr<codecheck::CheckListener> printer, LONG status)
     {
@@ -52,7 +54,9 @@ protected:
         member.statusWords = kWords;
         printer->Started(member);
         printer->PointChecked(point);
-        printer->Finished({}, false);
+        codecheck::MemberSummary summary(member);
+        summary.Add(point);
+        printer->Finished({}, summary);
         return out_.str();
     }
 
@@ -69,7 +73,9 @@ TEST_F(CalcStatePrintout, TextGivesTheModulesWordsAndTheFlags)
               "  status -3; flags 0x00008006 (no lateral buckling; no compression or no flexural buckling checked; "
               "section shape not supported); unsupported 1\n"
               "  place x = 0.25 L = 2 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 0 N·m, Mz = 0 N·m\n"
-              "verdict: failed\n");
+              "governing: none, no point was checked\n"
+              "not checked: 1 point (1), because: the module gave no reason\n"
+              "verdict: not checked\n");
 }
 
 TEST_F(CalcStatePrintout, JsonCarriesTheStateAsData)
@@ -77,6 +83,7 @@ TEST_F(CalcStatePrintout, JsonCarriesTheStateAsData)
     const auto point = nlohmann::json::parse(Print(codecheck::JsonPrinter(out_), -1)).at("points").at(0);
     EXPECT_EQ(point.at("status"), -1);
     EXPECT_EQ(point.at("verdict"), "slenderness limit reached");
+    EXPECT_EQ(point.at("outcome"), "failed");  // a check made: the slenderness is beyond the limit
     EXPECT_EQ(point.at("state").at("flags"), 0x8006);
     EXPECT_EQ(point.at("state").at("flagsHex"), "0x00008006");
     EXPECT_EQ(point.at("state").at("flagMeanings").size(), 3u);

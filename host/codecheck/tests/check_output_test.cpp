@@ -1,6 +1,7 @@
 // The printouts of a timber member's run, written point by point: the deflection checks under a
 // point, status -2 in the module's words and never "passed", and messages with their kinds.
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/member_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,15 @@ protected:
 
     std::string Print(std::unique_ptr<codecheck::CheckListener> printer)
     {
-        printer->Started({"EC5", "B1", 4.0, "not checked"});
-        printer->PointChecked(passed_);
-        printer->PointChecked(stopped_);
-        printer->Finished(messages_, false);
+        const codecheck::CheckedMember member{"EC5", "B1", 4.0, "not checked"};
+        codecheck::MemberSummary summary(member);
+        printer->Started(member);
+        for (const PointResult* point : {&passed_, &stopped_}) {
+            summary.Add(*point);
+            printer->PointChecked(*point);
+        }
+        summary.AddMessages(messages_);
+        printer->Finished(messages_, summary);
         return out_.str();
     }
 
@@ -59,6 +65,8 @@ TEST_F(TimberPrintout, TextShowsDeflectionsNotCheckedAndMessageKinds)
               "  place x = 1 L = 4 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 0 N·m, Mz = 0 N·m\n"
               "message (note): Lateral buckling not checked for members: 1\n"
               "message (stopped): Fire design: not checked: 1\n"
+              "governing: point 1 at 0.5 (x = 2 m), ratio 1.1250, failed; check deflections over load-case set 3\n"
+              "not checked: 1 point (2), because: Fire design: not checked: 1\n"
               "verdict: failed\n");
 }
 
@@ -105,9 +113,10 @@ TEST_F(TimberPrintout, MessagesWithoutKindsStayTexts)
 {
     std::ostringstream out;
     auto printer = codecheck::JsonPrinter(out);
-    printer->Started({"AIJ-ASD 05", "C1", 4.0});
+    const codecheck::CheckedMember member{"AIJ-ASD 05", "C1", 4.0};
+    printer->Started(member);
     printer->PointChecked(stopped_);
-    printer->Finished({{"a", 0}}, false);
+    printer->Finished({{"a", 0}}, codecheck::MemberSummary(member));
     const auto json = nlohmann::json::parse(out.str());
     EXPECT_EQ(json.at("messages"), nlohmann::json::parse(R"(["a"])"));
     EXPECT_EQ(json.at("points")[0].at("verdict"), "not checkable");

@@ -63,11 +63,11 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
         std::string message;
     } cases[] = {
         {"register", dir_ / "missing" / "registry.txt", "",
-         "failed: 0x80070003 ERROR_PATH_NOT_FOUND (the registry file's folder does not exist)\n"},
+         "failed: ERROR_PATH_NOT_FOUND\n"},
         {"unregister", dir_ / "malformed.txt", malformed,
-         "failed: 0x800703F1 ERROR_BADDB (the registry file is malformed or unreadable) (" +
+         "failed: ERROR_BADDB (" +
              (dir_ / "malformed.txt").string() + ":2: not a key, value or comment line)\n"},
-        {"register", dir_ / "malformed.txt", malformed, "failed: 0x800703F1 ERROR_BADDB"},
+        {"register", dir_ / "malformed.txt", malformed, "failed: ERROR_BADDB"},
     };
     for (const Case& c : cases) {
         registry_ = c.registry;
@@ -98,7 +98,7 @@ TEST_F(CodecheckCli, AModuleThatCannotCheckExitsTwoNamingTheStep)
         "points": [{"position": 0.0, "forces": {}}]})";
     CliRun run = Codecheck("check '" + (dir_ / "member.json").string() + "'");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("codecheck: creating the code service failed: 0x80040154"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("codecheck: creating the code service failed: REGDB_E_CLASSNOTREG\n"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
 }

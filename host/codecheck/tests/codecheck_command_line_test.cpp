@@ -13,7 +13,7 @@ using codecheck_test::CodecheckCli;
 namespace fs = std::filesystem;
 
 constexpr const char* kCheckSynopsis =
-    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] MEMBER.json";
+    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] MEMBER.json...";
 
 // The smallest member the file reader takes.
 constexpr const char* kMember = R"({"definition": {"name": "x", "memberLength": 1.0},
@@ -39,7 +39,7 @@ TEST_F(CodecheckCommandLine, HelpGoesToStandardOutputWithExitZero)
         std::string expected;  // a line the help holds
     } cases[] = {
         {"--help", "usage: codecheck [--registry FILE] COMMAND [ARGS]\n"},
-        {"-h", "  check MEMBER.json     check a member point by point\n"},
+        {"-h", "  check MEMBER.json...  check members point by point\n"},
         {"help", "Exit codes: 0 success (check: every point passed), 1 a check that did not pass"},
         {"help check", std::string(kCheckSynopsis) + "\n"},
         {"check --help", "  --format text|json   the printout: text for a person (the default), json for tools\n"},
@@ -84,10 +84,10 @@ TEST_F(CodecheckCommandLine, UsageErrorsNameTheWrongArgumentAndExitTwo)
         {"--frob list", "codecheck: unknown option '--frob'"},
         {"list extra", "codecheck: list takes no argument, but 'extra' follows; usage: codecheck list"},
         {"list --items", "codecheck: list does not take --items; usage: codecheck list"},
-        {"info", "codecheck: info needs a CODE_NAME; usage: codecheck info CODE_NAME"},
+        {"info", "codecheck: info needs a CODE_NAME; usage: codecheck info [--keys] CODE_NAME"},
         {"info a b", "codecheck: info takes one CODE_NAME, but 'b' follows"},
         {"register", "codecheck: register needs at least one MODULE; usage: codecheck register MODULE..."},
-        {"check", "codecheck: check needs a MEMBER.json; " + std::string(kCheckSynopsis)},
+        {"check", "codecheck: check needs at least one MEMBER.json; " + std::string(kCheckSynopsis)},
         {"check --format xml " + member, "codecheck: --format 'xml': expected text or json; " + std::string(kCheckSynopsis)},
         {"check " + member + " --format", "codecheck: --format needs a value (text|json); " + std::string(kCheckSynopsis)},
         {"check --language two " + member, "codecheck: --language 'two': expected a language number, 1 or above"},
@@ -113,7 +113,7 @@ TEST_F(CodecheckCommandLine, EveryCommandExitsZeroOnSuccessAndTwoOnAnError)
         std::string args;
         int exitCode;
     } cases[] = {
-        {"list", 0},
+        {"list", 0},  // says on stderr that nothing is installed
         {"check " + member, 2},  // nothing installed
         {"register " + missing, 2},
         {"register " + module, 0},
@@ -128,11 +128,12 @@ TEST_F(CodecheckCommandLine, EveryCommandExitsZeroOnSuccessAndTwoOnAnError)
     for (const auto& c : cases) {
         const CliRun run = Codecheck(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args << ": " << run.err;
-        EXPECT_EQ(Lines(run.err), c.exitCode == 0 ? 0u : 1u) << c.args << ": " << run.err;
+        const bool saysNothingInstalled = c.args == "list" && &c == &cases[0];
+        EXPECT_EQ(Lines(run.err), c.exitCode == 0 && !saysNothingInstalled ? 0u : 1u) << c.args << ": " << run.err;
     }
 }
 
-TEST_F(CodecheckCommandLine, InfoAndCheckTellToRegisterWhenNothingIsInstalled)
+TEST_F(CodecheckCommandLine, InfoCheckAndListTellToRegisterWhenNothingIsInstalled)
 {
     const std::string member = WriteMember(kMember);
     const std::string hint = "no code is installed in the registry '" + registry_.string() +
@@ -142,6 +143,11 @@ TEST_F(CodecheckCommandLine, InfoAndCheckTellToRegisterWhenNothingIsInstalled)
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_TRUE(run.err.ends_with(hint)) << args << ": " << run.err;
     }
+    // list has done its work: an empty list, and why on stderr.
+    const CliRun list = Codecheck("list");
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out, "");
+    EXPECT_EQ(list.err, "codecheck: " + hint);
     ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
     const CliRun other = Codecheck("info 'Other Code'");
     EXPECT_EQ(other.err, "codecheck: no installed code named 'Other Code' (installed: 'Test Module')\n");

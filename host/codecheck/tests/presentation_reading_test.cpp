@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/member_summary.h"
 #include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/presentation_reading.h"
 #include "host/libs/fwc/tests/presentation_records.h"
@@ -109,9 +110,10 @@ TEST(PresentationLines, EveryLineFromZeroToTheLastIsAskedAndPrintedAsAnswered)
 
     std::ostringstream json;
     const auto printer = codecheck::JsonPrinter(json);
-    printer->Started({"steelnl", "B1", 6.0});
+    const codecheck::CheckedMember member{"steelnl", "B1", 6.0};
+    printer->Started(member);
     printer->PointChecked(point);
-    printer->Finished({}, false);
+    printer->Finished({}, codecheck::MemberSummary(member));
     const auto line1 = nlohmann::json::parse(json.str()).at("points").at(0).at("items").at(1);
     EXPECT_EQ(line1, nlohmann::json::parse(
                          R"({"item": 1, "kind": 11, "active": 0, "columns": ["L1C1", "L1C2", "L1C3", "L1C4", "L1C5"]})"));

@@ -27,13 +27,9 @@ const std::string kExample = test_paths::FromBin(EXAMPLES_DIR) + "ipe300_beam_co
 class CodecheckSteelnl : public CodecheckCli {
 protected:
     // The example changed one way, written into the test's folder.
-    std::string ChangedExample(const std::function<void(json&)>& change)
+    std::string ChangedExample(const std::function<void(json&)>& change) const
     {
-        json member = json::parse(codecheck_test::ReadFile(kExample));
-        change(member);
-        const std::string path = (dir_ / "member.json").string();
-        std::ofstream(path) << member.dump(2);
-        return path;
+        return ChangedMember<json>(kExample, change);
     }
 };
 
@@ -53,6 +49,9 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
               "  place x = 0.5 L = 3 m; forces N = 150000 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 45000 N·m, "
               "Mz = 3000 N·m\n"
               "message: The bending moments about y are divided by the lateral buckling factor\n"
+              "governing: point 1 at 0.5 (x = 3 m), ratio 1.1313, failed; check Nc;s;d / Nc;u;d + ny / (ny - 1) "
+              "χz My;equ;s;d / (ωkip My;u;d) + nz / (nz - 1) (Nc;s;d e0;z + Mz;equ;s;d) / Mz;u;d "
+              "[NEN 6771, Flexural buckling with bending]\n"
               "verdict: failed\n");
 
     CliRun json = Codecheck("check --format json '" + kExample + "'");
@@ -75,6 +74,10 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
     EXPECT_EQ(document.at("messages"), json::array({"The bending moments about y are divided by the lateral "
                                                     "buckling factor"}));
     EXPECT_EQ(document.at("passed"), false);
+    EXPECT_EQ(document.at("verdict"), "failed");
+    EXPECT_NEAR(document.at("ratio").get<double>(), 1.131310, 1.131310 * 2e-6);
+    EXPECT_EQ(document.at("governingPoint"), json::parse(R"({"point": 1, "position": 0.5, "status": "failed"})"));
+    EXPECT_EQ(document.at("governingCheck").at("clause"), "NEN 6771, Flexural buckling with bending");
 }
 
 // A member the library refuses: not checkable, with the validation's message.
@@ -85,7 +88,10 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
                            }) + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nmessage: The buckling length is below 9.9 mm\nverdict: failed\n"), std::string::npos)
+    EXPECT_NE(run.out.find("\nmessage: The buckling length is below 9.9 mm\ngoverning: none, no point was checked\n"
+                           "not checked: 1 point (1), because: The buckling length is below 9.9 mm\n"
+                           "verdict: not checked\n"),
+              std::string::npos)
         << run.out;
 }
 
@@ -262,7 +268,10 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     EXPECT_NE(text.out.find("\n    1933: "), std::string::npos) << text.out;
     EXPECT_TRUE(text.out.ends_with("\n    value MsgForcAct: " + report.back().at("text").get<std::string>() +
                                    "\nmessage: The bending moments about y are divided by the lateral buckling "
-                                   "factor\nverdict: failed\n"))
+                                   "factor\ngoverning: point 1 at 0.5 (x = 3 m), ratio 1.1313, failed; check Nc;s;d / "
+                                   "Nc;u;d + ny / (ny - 1) χz My;equ;s;d / (ωkip My;u;d) + nz / (nz - 1) (Nc;s;d e0;z "
+                                   "+ Mz;equ;s;d) / Mz;u;d [NEN 6771, Flexural buckling with bending]\n"
+                                   "verdict: failed\n"))
         << text.out;
 }
 

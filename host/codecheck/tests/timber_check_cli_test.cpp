@@ -71,16 +71,27 @@ TEST_F(CodecheckTimber, AStoppedCheckIsNotCheckedAndDoesNotPass)
     EXPECT_NE(run.out.find("message (stopped): Fire design of circular sections is not available; not checked: 3\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("verdict: failed\n"), std::string::npos) << run.out;
+    // Not checked, named apart from a failure, with the reason the stopped check gave.
+    EXPECT_NE(run.out.find("governing: none, no point was checked\n"
+                           "not checked: 1 point (1), because: Fire design of circular sections is not available; "
+                           "not checked: 3\n"
+                           "verdict: not checked\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_EQ(run.out.find("passed"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("failed"), std::string::npos) << run.out;
 
     CliRun json = Codecheck("check --format json '" + Fixture("round_post_in_fire.json") + "'");
     EXPECT_EQ(json.exitCode, 1) << json.err;
     const auto document = nlohmann::json::parse(json.out);
     EXPECT_EQ(document.at("points").at(0).at("status"), -2);
     EXPECT_EQ(document.at("points").at(0).at("verdict"), "not checked");
+    EXPECT_EQ(document.at("points").at(0).at("outcome"), "not checked");
     EXPECT_EQ(document.at("messages").at(0).at("kind"), "stopped");
     EXPECT_EQ(document.at("passed"), false);
+    EXPECT_EQ(document.at("verdict"), "not checked");
+    EXPECT_EQ(document.at("notChecked"), nlohmann::json::parse(R"({"points": [1], "reasons": [
+        "Fire design of circular sections is not available; not checked: 3"]})"));
 }
 
 // Only language 1 is installed beside woodeu: the results' language is tried before anything is
@@ -94,15 +105,22 @@ TEST_F(CodecheckTimber, ALanguageThatIsNotInstalledStopsBeforeThePrintout)
         << run.err;
 }
 
-// The file's code chooses the module among those installed; --code still wins over it.
+// The file's code chooses the module among those installed; --code naming another code is
+// refused, naming both.
 TEST_F(CodecheckTimber, TheMemberFileNamesItsCode)
 {
     ASSERT_EQ(Codecheck("register '" + kSteeljp + "'").exitCode, 0);
     CliRun run = Codecheck("check '" + Fixture("round_post_in_fire.json") + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("code: EC5\n"), std::string::npos) << run.out;
+    CliRun same = Codecheck("check --code EC5 '" + Fixture("round_post_in_fire.json") + "'");
+    EXPECT_EQ(same.exitCode, 1) << same.err;
     CliRun other = Codecheck("check --code 'AIJ-ASD 05' '" + Fixture("round_post_in_fire.json") + "'");
-    EXPECT_NE(other.out.find("code: AIJ-ASD 05\n"), std::string::npos) << other.out << other.err;
+    EXPECT_EQ(other.exitCode, 2);
+    EXPECT_EQ(other.out, "");
+    EXPECT_EQ(other.err, "codecheck: " + Fixture("round_post_in_fire.json") +
+                             ": the file's code is 'EC5', but --code names 'AIJ-ASD 05'; leave --code out or name "
+                             "the file's code\n");
 }
 
 TEST_F(CodecheckTimber, ACodeTheFileNamesThatIsNotInstalledIsAnError)

@@ -45,15 +45,22 @@ void ExpectNoMadeUpLine(const std::string& out)
         EXPECT_EQ(out.find(word), std::string::npos) << word << '\n' << out;
 }
 
-// Every point of the member is not checked, with the stopped run's message, and the member
-// fails.
+// Every point of the member is not checked, with the stopped run's message, and the member is
+// not checked for that reason: never passed, and not named failed.
 void ExpectNotChecked(const CliRun& run, const std::string& message)
 {
     EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
     EXPECT_EQ(run.out.find(": passed, ratio"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("message (stopped): " + message), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("verdict: failed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("governing: none, no point was checked\nnot checked: "), std::string::npos) << run.out;
+    // Why: the points' "not checkable" lines, else the stopped run's message.
+    const std::size_t because = run.out.find("), because: ");
+    ASSERT_NE(because, std::string::npos) << run.out;
+    const std::string reasons = run.out.substr(because, run.out.find('\n', because) - because);
+    EXPECT_TRUE(reasons.find("not checkable (") != std::string::npos || reasons.find(message) != std::string::npos)
+        << reasons;
+    EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
     ExpectNoMadeUpLine(run.out);
 }
 
@@ -269,7 +276,10 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
                   std::string::npos)
             << run.out;
         EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("verdict: failed\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("deflections not checkable (a limit L/n or a deflection that cannot be evaluated)\n"
+                               "verdict: not checked\n"),
+                  std::string::npos)
+            << run.out;
         ExpectNoMadeUpLine(run.out);
     }
 }
@@ -319,7 +329,8 @@ TEST_F(TimberHostileInput, DeflectionsBesideTheStrengthRun)
         CliRun run = Check(member);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
         EXPECT_NE(run.out.find(c.lines), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find(c.exitCode == 0 ? "verdict: passed\n" : "verdict: failed\n"), std::string::npos);
+        EXPECT_NE(run.out.find(c.exitCode == 0 ? "verdict: passed\n" : "verdict: not checked\n"), std::string::npos)
+            << run.out;
     }
 }
 

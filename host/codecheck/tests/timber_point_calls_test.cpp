@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/codecheck/member_summary.h"
 #include "host/codecheck/tests/fake_member_calc.h"
 #include "host/codecheck/tests/fake_results.h"
 #include "host/objects/host_object.h"
@@ -75,7 +76,7 @@ TEST_F(TimberPointCalls, AResultsObjectThatCannotBeMadeNamesItsStep)
         CalculateTimberPoint(*calc_.Get(), &cases_, point_);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("creating the results failed: 0x80004005", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("creating the results failed: E_FAIL", 0), 0u) << error.what();
     }
     EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 22, 23, 24, 26, 25}));
 }
@@ -87,7 +88,7 @@ TEST_F(TimberPointCalls, AFailedCalculationNamesItsStep)
         CalculateTimberPoint(*calc_.Get(), &cases_, point_);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("calculating the point failed: 0x80004005", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("calculating the point failed: E_FAIL", 0), 0u) << error.what();
     }
     EXPECT_EQ(calc_->slots, (std::vector<int>{18}));
 }
@@ -150,9 +151,9 @@ TEST(TimberPointVerdict, StatusAndBothDeflectionChecks)
             point.deflections = codecheck::DeflectionChecks{1, c.passedSet, c.passedLimits, 0.0,
                                                             codecheck::DeflectionState::Checked, ""};
         EXPECT_EQ(point.Passed(), c.passed) << c.status << ' ' << c.withDeflections << c.passedSet << c.passedLimits;
-        codecheck::CheckVerdict verdict;
-        verdict.Add(point);
-        EXPECT_EQ(verdict.AllPassed(), c.passed);
+        codecheck::MemberSummary summary(codecheck::CheckedMember{"EC5", "B1", 4.0});
+        summary.Add(point);
+        EXPECT_EQ(summary.Passed(), c.passed);
     }
 }
 

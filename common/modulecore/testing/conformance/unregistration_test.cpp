@@ -1,8 +1,10 @@
 // DllUnregisterServer of one module removes its discovery entry and its class keys and leaves
-// every other module registered; unregistering again is no failure.
+// every other module registered, ProgIDs shared with another build included; unregistering again
+// is no failure.
 #include "common/modulecore/testing/conformance/modules_fixture.h"
 #include "common/modulecore/testing/registry_reader.h"
 #include "hostapi/com_services.h"
+#include "platform/com/guid.h"
 
 namespace conformance {
 namespace {
@@ -23,8 +25,11 @@ TEST_F(Unregistration, RemovesTheModulesEntryAndClassesOnly)
         EXPECT_TRUE(moduletest::ClassesServedBy(module->Path()).empty());
         EXPECT_FALSE(moduletest::KeyExists(HKEY_LOCAL_MACHINE, entryKey));
         EXPECT_TRUE(moduletest::KeyExists(HKEY_LOCAL_MACHINE, hostapi::kComServicesKey));
+        // A ProgID that another build of the same code shares stays while it leads to that one.
         for (const moduletest::RegisteredClass& c : classes)
-            EXPECT_FALSE(moduletest::KeyExists(HKEY_CLASSES_ROOT, c.progId)) << c.progId;
+            EXPECT_NE(moduletest::ReadString(HKEY_CLASSES_ROOT, c.progId + "\\CLSID", nullptr).value_or(""),
+                      platform::GuidToString(c.clsid))
+                << c.progId;
         EXPECT_EQ(module->Exports().unregisterServer(), S_OK);
     }
 }

@@ -82,13 +82,9 @@ protected:
     }
 
     // The base member with one change, written to a file of the test.
-    std::string Write(const std::string& name, const std::function<void(Json&)>& change)
+    std::string Write(const std::string& name, const std::function<void(Json&)>& change) const
     {
-        Json member = Json::parse(codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + kBase));
-        change(member);
-        const std::filesystem::path file = dir_ / (name + ".json");
-        std::ofstream(file) << member.dump(2);
-        return file.string();
+        return ChangedMember<Json>(test_paths::FromBin(EXAMPLES_DIR) + kBase, change, name + ".json");
     }
 };
 
@@ -104,12 +100,21 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
             << text.out;
         EXPECT_NE(text.out.find("message: Not checkable because " + std::string(c.reason) + ": 1\n"), std::string::npos)
             << text.out;
-        EXPECT_NE(text.out.find("verdict: failed\n"), std::string::npos);
+        // Not checked, and why, apart from a failed check.
+        EXPECT_NE(text.out.find("not checked: 1 point (1), because: Not checkable: " + std::string(c.reason) +
+                                "\nverdict: not checked\n"),
+                  std::string::npos)
+            << text.out;
 
         const CliRun json = Codecheck("check --format json '" + file + "'");
         const Json printed = Json::parse(json.out);
         EXPECT_EQ(printed["points"][0]["status"], -2);
+        EXPECT_EQ(printed["points"][0]["outcome"], "not checked");
         EXPECT_EQ(printed["passed"], false);
+        EXPECT_EQ(printed["verdict"], "not checked");
+        EXPECT_EQ(printed["ratio"], nullptr);
+        EXPECT_EQ(printed["governingPoint"], nullptr);
+        EXPECT_EQ(printed["notChecked"]["points"], Json::array({1}));
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(CodecheckWords, ALanguageThatIsNotInstalledIsNamedWithTheFileAndTheLangua
     std::string folder = test_paths::BinDir();
     folder.pop_back();  // without its closing '/'
     EXPECT_EQ(run.err.rfind("codecheck: the language library for language 2 (steeljp_002.dll looked for in " + folder +
-                                ") is not installed; installed: 1 (0x",
+                                ") is not installed; installed: 1 (E_FAIL)\n",
                             0),
               0u)
         << run.err;
@@ -72,11 +72,12 @@ TEST_F(CodecheckWords, AKeyTheModuleDoesNotHaveIsNamed)
         Changed("beam_column_h300", [](Json& m) { m["definition"]["parameters"]["Colour"] = 1; });
     const CliRun run = Codecheck("check " + member);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.rfind("codecheck: definition.parameters.Colour: the module refused the value 1: it has no "
-                            "parameter of that name (0x",
-                            0),
-              0u)
-        << run.err;
+    // The file named, and the keys the module has listed.
+    EXPECT_EQ(run.err, "codecheck: " + (dir_ / "member.json").string() +
+                           ": definition.parameters.Colour: the module refused the value 1: the module has no "
+                           "parameter of that name; its keys: Anetto, IsPipe, CoefY, CoefZ, SuppCondY, SuppCondZ, "
+                           "LaterBuck, LoadY, LowFlange, LowFlangeCoef, UppFlange, UppFlangeCoef, Excenticity, Wynb, "
+                           "Wznb\n");
 }
 
 TEST_F(CodecheckWords, FrameDataTheModuleNeedsAndDoesNotGetIsNamed)
@@ -88,13 +89,13 @@ TEST_F(CodecheckWords, FrameDataTheModuleNeedsAndDoesNotGetIsNamed)
         std::string message;
     } cases[] = {
         {"no frame", [](Json& m) { m.erase("frame"); },
-         failed + "the member file gives no \"frame\" of the members adjoining the member (0x"},
+         failed + "the member file gives no \"frame\" of the members adjoining the member (E_FAIL)\n"},
         {"plane y missing",
          [](Json& m) {
              m["frame"]["z"] = m["frame"]["y"];
              m["frame"].erase("y");
          },
-         failed + "the member file's \"frame\" does not model the plane \"y\" the module asked for (0x"},
+         failed + "the member file's \"frame\" does not model the plane \"y\" the module asked for (E_FAIL)\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = Codecheck("check " + Changed("frame_column_type13", c.change));

@@ -1,5 +1,7 @@
 // woodeu and its Finnish-annex build woodfi registered together: both listed, and a woodeu
 // example member checked through each gives the same printout but for the code it names.
+#include <nlohmann/json.hpp>
+
 #include "host/codecheck/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
@@ -22,6 +24,12 @@ protected:
     }
 
     static std::string Member(const std::string& name) { return test_paths::FromBin(EXAMPLES_DIR) + name; }
+
+    // The member file under woodfi's code name, written into the test's folder.
+    std::string WoodfiMember(const std::string& name) const
+    {
+        return ChangedMember<nlohmann::ordered_json>(Member(name), [](auto& m) { m["code"] = kWoodfiCode; }, name);
+    }
 };
 
 TEST_F(CodecheckFinnishBuild, BothGroupsAreListed)
@@ -49,13 +57,14 @@ TEST_F(CodecheckFinnishBuild, AWoodeuMemberGivesWoodeusPrintoutThroughEachBuild)
     for (const SameCase& c : cases) {
         SCOPED_TRACE(c.member);
         const std::string member = "'" + Member(std::string(c.member) + ".json") + "'";
+        const std::string woodfiMember = "'" + WoodfiMember(std::string(c.member) + ".json") + "'";
         const std::string expected = ReadFile(Member(std::string(c.member) + ".expected.txt"));
         const std::string codeLine = "code: EC5\n";
         ASSERT_EQ(expected.rfind(codeLine, 0), 0U);
 
         CliRun woodeu = Codecheck(std::string("check ") + c.args + " " + member);
         EXPECT_EQ(woodeu.out, expected) << woodeu.err;
-        CliRun woodfi = Codecheck(std::string("check --code '") + kWoodfiCode + "' " + c.args + " " + member);
+        CliRun woodfi = Codecheck(std::string("check ") + c.args + " " + woodfiMember);
         EXPECT_EQ(woodfi.exitCode, woodeu.exitCode) << woodfi.err;
         EXPECT_EQ(woodfi.out, std::string("code: ") + kWoodfiCode + "\n" + expected.substr(codeLine.size()));
     }

@@ -1,0 +1,85 @@
+#include "host/codecheck/summary_output.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string NamedCheckText(const std::optional<NamedCheck>& check)
+{
+    if (!check) return "the module names no check";
+    return "check " + check->text + (check->clause.empty() ? "" : " [" + check->clause + "]");
+}
+
+std::string PointNumbers(const std::vector<std::size_t>& indices)
+{
+    std::string text;
+    for (std::size_t index : indices) text += (text.empty() ? "" : ", ") + std::to_string(index + 1);
+    return text;
+}
+
+std::string Reasons(const std::vector<std::string>& reasons)
+{
+    if (reasons.empty()) return "the module gave no reason";
+    std::string text;
+    for (const std::string& reason : reasons) text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
+void PrintGoverning(const MemberSummary& summary, std::ostream& out)
+{
+    const std::optional<GoverningPoint>& point = summary.Governing();
+    if (!point) {
+        out << "governing: none, no point was checked\n";
+        return;
+    }
+    out << platform::text::Format("governing: point %zu at %g (x = %g m), ratio %s, %s; ", point->index + 1,
+                                  point->position, point->position * summary.Member().length,
+                                  RatioText(point->ratio).c_str(), point->status.c_str())
+        << NamedCheckText(point->check) << '\n';
+}
+
+Json NumberOrNull(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
+
+}  // namespace
+
+std::string RatioText(double ratio)
+{
+    return std::isfinite(ratio) ? platform::text::Format("%.4f", ratio) : std::string("out of range");
+}
+
+void PrintSummary(const MemberSummary& summary, std::ostream& out)
+{
+    PrintGoverning(summary, out);
+    const std::vector<std::size_t>& notChecked = summary.NotChecked();
+    if (!notChecked.empty())
+        out << "not checked: " << notChecked.size() << (notChecked.size() == 1 ? " point (" : " points (")
+            << PointNumbers(notChecked) << "), because: " << Reasons(summary.Reasons()) << '\n';
+    out << "verdict: " << OutcomeWord(summary.Verdict()) << '\n';
+}
+
+Json SummaryJson(const MemberSummary& summary)
+{
+    const std::optional<GoverningPoint>& point = summary.Governing();
+    Json json;
+    json["ratio"] = point ? NumberOrNull(point->ratio) : Json(nullptr);
+    json["governingPoint"] =
+        point ? Json{{"point", point->index + 1}, {"position", point->position}, {"status", point->status}}
+              : Json(nullptr);
+    json["governingCheck"] = point && point->check
+                                 ? Json{{"text", point->check->text}, {"clause", point->check->clause}}
+                                 : Json(nullptr);
+    Json points = Json::array();
+    for (std::size_t index : summary.NotChecked()) points.push_back(index + 1);
+    json["notChecked"] = {{"points", points}, {"reasons", summary.Reasons()}};
+    json["verdict"] = OutcomeWord(summary.Verdict());
+    json["passed"] = summary.Passed();
+    return json;
+}
+
+}  // namespace codecheck

@@ -1,0 +1,22 @@
+// The summary after a member's points, as text and as members of the JSON document.
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/member_summary.h"
+
+namespace codecheck {
+
+// "governing: point 2 at 0.5 (x = 2 m), ratio 0.7312, passed; check Sig_m,y,d/f m,y,d [5.1.6b]",
+// "not checked: 2 points (3, 4), because: ..." when any was not, and "verdict: ...".
+void PrintSummary(const MemberSummary& summary, std::ostream& out);
+
+// {"ratio", "governingPoint", "governingCheck", "notChecked", "verdict", "passed"}; a value the
+// member has none of is null.
+nlohmann::ordered_json SummaryJson(const MemberSummary& summary);
+
+// "1.1313", or "out of range" for a ratio that is not finite.
+std::string RatioText(double ratio);
+
+}  // namespace codecheck

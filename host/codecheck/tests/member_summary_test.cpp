@@ -1,0 +1,158 @@
+// What a member's check comes to: the check a verification line names, the governing point over
+// strength and deflections, and a verdict that tells a failure from a point not checked.
+#include "host/codecheck/member_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "host/codecheck/summary_output.h"
+
+namespace {
+
+using codecheck::CheckedMember;
+using codecheck::DeflectionChecks;
+using codecheck::DeflectionState;
+using codecheck::MemberSummary;
+using codecheck::Outcome;
+using codecheck::PointResult;
+
+// Lines as the modules write them: steeljp's, woodeu's and a line of two checks.
+TEST(GoverningCheck, ReadsTheRatioTextAndClauseOfALine)
+{
+    const struct {
+        const char* line;
+        double ratio;
+        const char* text;
+        const char* clause;
+    } cases[] = {
+        {"Sig,t/f,t = 0.860477 < 1   [5.5]", 0.860477, "Sig,t/f,t", "5.5"},
+        {"Tau z,d/f v,d = 0.54/1.53846 = 0.351 < 1    [5.1.7.1]", 0.351, "Tau z,d/f v,d", "5.1.7.1"},
+        {"Sig_c,0,d/(kc,y*f c,0,d) + Sig_m,y,d/f m,y,d = 5.95/(0.98*15.36) + 8.27/17.01 =   0.880877   < 1  [5.2.1f]",
+         0.880877, "Sig_c,0,d/(kc,y*f c,0,d) + Sig_m,y,d/f m,y,d", "5.2.1f"},
+        {"c,Sig,by/f,by = 1.6595 > 1   [6.1]", 1.6595, "c,Sig,by/f,by", "6.1"},
+        {"A/B = 0.5 \u2264 1", 0.5, "A/B", ""},
+    };
+    for (const auto& c : cases) {
+        const auto check = codecheck::LineCheck(c.line);
+        ASSERT_TRUE(check) << c.line;
+        EXPECT_EQ(*codecheck::LineRatio(c.line), c.ratio) << c.line;
+        EXPECT_EQ(check->text, c.text);
+        EXPECT_EQ(check->clause, c.clause);
+    }
+    for (const char* line : {"No check of this kind is required", "Not checkable: no area", "A/B = n/a < 1 [5.5]", ""})
+        EXPECT_FALSE(codecheck::LineCheck(line)) << line;
+}
+
+// The check whose ratio is the point's, also when it is the second of a line; a width-thickness
+// line (8.3 < 15.7) never stands in for it.
+TEST(GoverningCheck, TheLineOfThePointsRatioGoverns)
+{
+    const std::vector<std::string> lines = {
+        "Flange : b/tf = 8.33333 < 15.6538 = (b/tf),max [8]     The width-thickness ratios are within their limits",
+        "Sig,max/f,t = 0.538482 < 1   [5.5];     sqrt(Sig,fl^2 + 3.0*Tau,z^2)/f,t = 0.526424 < 1   [5.5]",
+        "Sig,c/MinVal(f,cy;f,cz) + c,Sig,by/f,by = 0.653863 < 1   [6.1]",
+    };
+    EXPECT_EQ(codecheck::GoverningLine(lines, 0.653863)->text, "Sig,c/MinVal(f,cy;f,cz) + c,Sig,by/f,by");
+    const auto second = codecheck::GoverningLine(lines, 0.526424);
+    EXPECT_EQ(second->text, "sqrt(Sig,fl^2 + 3.0*Tau,z^2)/f,t");
+    EXPECT_EQ(second->clause, "5.5");
+    EXPECT_FALSE(codecheck::GoverningLine({"Not checkable: no area"}, 0.0));
+}
+
+class Summary : public ::testing::Test {
+protected:
+    static PointResult Point(std::size_t index, LONG status, double ratio)
+    {
+        PointResult point;
+        point.index = index;
+        point.position = 0.5 * static_cast<double>(index);
+        point.status = status;
+        point.ratio = ratio;
+        return point;
+    }
+
+    std::string Printed() const
+    {
+        std::ostringstream out;
+        codecheck::PrintSummary(summary_, out);
+        return out.str();
+    }
+
+    MemberSummary summary_{CheckedMember{"EC5", "B1", 4.0, "not checked"}};
+};
+
+// Failed wins over not checked; not checked alone is its own verdict, never "failed"; no point
+// at all is not checked.
+TEST_F(Summary, VerdictTellsFailedFromNotChecked)
+{
+    const struct {
+        std::vector<LONG> statuses;
+        Outcome verdict;
+    } cases[] = {
+        {{1, 1}, Outcome::Passed},     {{1, 0}, Outcome::Failed},      {{1, -3}, Outcome::Failed},
+        {{-2, 0}, Outcome::Failed},    {{1, -2}, Outcome::NotChecked}, {{-2, -2}, Outcome::NotChecked},
+        {{1, 7}, Outcome::NotChecked}, {{}, Outcome::NotChecked},
+    };
+    for (const auto& c : cases) {
+        MemberSummary summary(CheckedMember{"AIJ-ASD 05", "C1", 4.0});
+        for (std::size_t i = 0; i < c.statuses.size(); ++i) summary.Add(Point(i, c.statuses[i], 0.5));
+        EXPECT_EQ(summary.Verdict(), c.verdict) << ::testing::PrintToString(c.statuses);
+        EXPECT_EQ(summary.Passed(), c.verdict == Outcome::Passed);
+    }
+}
+
+// A point's checked deflections govern where their ratio is the larger, and fail the point; a
+// not-checkable point never governs, and its line says why.
+TEST_F(Summary, GoverningOverStrengthAndDeflections)
+{
+    PointResult strength = Point(0, 1, 0.7312);
+    strength.governingCheck = codecheck::NamedCheck{"Sig_m,y,d/f m,y,d", "5.1.6b"};
+    PointResult deflected = Point(1, 1, 0.3510);
+    deflected.deflections = DeflectionChecks{1, 1, 0, 1.25, DeflectionState::Checked, ""};
+    PointResult stopped = Point(2, -2, 9.0);
+    stopped.lines = {"Tau z,d/f v,d: not checkable (the area is 0)"};
+    for (const PointResult* point : {&strength, &deflected, &stopped}) summary_.Add(*point);
+    EXPECT_EQ(Printed(),
+              "governing: point 2 at 0.5 (x = 2 m), ratio 1.2500, failed; check deflections over load-case set 1\n"
+              "not checked: 1 point (3), because: Tau z,d/f v,d: not checkable (the area is 0)\n"
+              "verdict: failed\n");
+    const auto json = codecheck::SummaryJson(summary_);
+    EXPECT_EQ(json.at("ratio"), 1.25);
+    EXPECT_EQ(json.at("governingPoint").at("point"), 2);
+    EXPECT_EQ(json.at("notChecked").at("points"), nlohmann::ordered_json::array({3}));
+    EXPECT_EQ(json.at("verdict"), "failed");
+}
+
+// Where no point says why, the messages of stopped checks are the reasons; with no checked point
+// there is no governing point and no ratio.
+TEST_F(Summary, NothingCheckedNamesTheStoppedMessages)
+{
+    summary_.Add(Point(0, -2, 0.0));
+    summary_.AddMessages({{"Lateral buckling not checked", 1}, {"Fire design: not checked: 1", 2}});
+    EXPECT_EQ(Printed(),
+              "governing: none, no point was checked\n"
+              "not checked: 1 point (1), because: Fire design: not checked: 1\n"
+              "verdict: not checked\n");
+    const auto json = codecheck::SummaryJson(summary_);
+    EXPECT_TRUE(json.at("ratio").is_null());
+    EXPECT_TRUE(json.at("governingPoint").is_null());
+    EXPECT_TRUE(json.at("governingCheck").is_null());
+    EXPECT_EQ(json.at("passed"), false);
+}
+
+// A ratio that is not finite governs and is said to be out of range, never a number.
+TEST_F(Summary, ARatioThatIsNotFiniteGovernsAndShowsNoNumber)
+{
+    summary_.Add(Point(0, 0, 0.9));
+    summary_.Add(Point(1, 0, std::numeric_limits<double>::infinity()));
+    summary_.Add(Point(2, 0, 1.5));
+    EXPECT_EQ(Printed(),
+              "governing: point 2 at 0.5 (x = 2 m), ratio out of range, failed; the module names no check\n"
+              "verdict: failed\n");
+    EXPECT_TRUE(codecheck::SummaryJson(summary_).at("ratio").is_null());
+}
+
+}  // namespace
