@@ -25,10 +25,6 @@ struct ADJOIN_Input {
 ADJOIN_Input AdjoinInputOfAxis(int axis, const BasicRecordParts<true>& record);
 ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record);
 
-// Buckling types whose length factor comes from the adjoining members: 5 to 9 from the
-// buckling-axis block, 13 from the host's model of the frame.
-bool IsAdjoiningType(SHORT type);
-
 // One element of an adjoining member, walked from the node outwards.
 struct AdjoinElement {
     int chainEnd = 0;         // nonzero: the chain ends at this element's far point

@@ -14,9 +14,6 @@
 namespace codefw {
 namespace {
 
-// The buckling type whose adjoining members come from the host's model of the frame.
-constexpr SHORT kTypeFromModel = 13;
-
 // Section properties of the second moments about the first and second axis; material value of
 // the modulus of elasticity.
 constexpr int kInertiaFirst = 21;
@@ -64,7 +61,8 @@ private:
 bool CoNormMembCalc::NeedsAdjoinService()
 {
     const RecordParts& parts = driver_.DefinitionParts();
-    return IsAdjoiningType(TypeOf(parts, 0)) || IsAdjoiningType(TypeOf(parts, 1));
+    const AdjoiningTypes& adjoining = ThisModuleDefinition().adjoining;
+    return IsAdjoiningType(adjoining, TypeOf(parts, 0)) || IsAdjoiningType(adjoining, TypeOf(parts, 1));
 }
 
 CoNormAdjoinService* CoNormMembCalc::AdjoinService()
@@ -88,12 +86,13 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 {
     const RecordParts& parts = driver_.DefinitionParts();
     const ADJOIN_Input input = AdjoinInputOfAxis(axis, AsConst(parts));
-    if (!IsAdjoiningType(input.bucklingType)) return S_OK;
+    const AdjoiningTypes& types = ThisModuleDefinition().adjoining;
+    if (!IsAdjoiningType(types, input.bucklingType)) return S_OK;
     const auto i = static_cast<std::size_t>(axis);
     BuckAxisBlock* block = parts.buckAxes[i];
     double* boundFactor = parts.lengthFactors[i];
     if (!block || !boundFactor) return E_FAIL;
-    const bool fromModel = input.bucklingType == kTypeFromModel;
+    const bool fromModel = input.bucklingType == types.fromModel;
     AdjoinData* adjoining = nullptr;
     service.SetInput(&input, block, nullptr, fromModel ? &adjoining : nullptr);
     if (fromModel) {
@@ -113,7 +112,8 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 }
 
 // An axis that needs the service fails the slot when the definition, the service, the host's
-// buckling data or (type 13) the host's model cannot be had, rather than leave its factor stale.
+// buckling data or (the type from the model) the host's model cannot be had, rather than leave
+// its factor stale.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
@@ -133,7 +133,8 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
 
         platform::ComPtr<HostAdjoinModel> model;
-        if (TypeOf(parts, 0) == kTypeFromModel || TypeOf(parts, 1) == kTypeFromModel) {
+        const SHORT fromModel = ThisModuleDefinition().adjoining.fromModel;
+        if (TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) {
             const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
             if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
         }

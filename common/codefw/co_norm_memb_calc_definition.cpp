@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/codefw/adjoin_data.h"
+#include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
 #include "platform/com/bstr.h"
 
@@ -78,10 +79,12 @@ bool CoNormMembCalc::ReadDefinition(double memberLength)
 void CoNormMembCalc::RestoreAdjoiningFactors()
 {
     const RecordParts& parts = driver_.DefinitionParts();
+    const AdjoiningTypes& adjoining = ThisModuleDefinition().adjoining;
     for (std::size_t axis = 0; axis < adjoiningFactors_.size(); ++axis) {
         const SHORT* type = parts.lengthTypes[axis];
         double* factor = parts.lengthFactors[axis];
-        if (adjoiningFactors_[axis] && type && factor && IsAdjoiningType(*type)) *factor = *adjoiningFactors_[axis];
+        if (adjoiningFactors_[axis] && type && factor && IsAdjoiningType(adjoining, *type))
+            *factor = *adjoiningFactors_[axis];
     }
 }
 

@@ -23,7 +23,7 @@ const ObjectAnswers& Answers() { return ThisModule().Definition().answers; }
 bool CoNormMembDef::UsesAdjoining(LONG which) const
 {
     const SHORT* type = record_->Parts().lengthTypes[which == 1 ? 0 : 1];
-    return type && IsAdjoiningType(*type);
+    return type && IsAdjoiningType(ThisModuleDefinition().adjoining, *type);
 }
 
 // Both load types 1 is the default load; a record without them keeps the default.

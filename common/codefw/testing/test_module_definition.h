@@ -13,9 +13,12 @@ inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-0
 class TestModuleDefinition {
 public:
     // classes: those the tests need, each with its role; answers: the objects' fixed answers;
+    // adjoining: the buckling types from adjoining members; pictures: the coefficients of choices;
     // createRecord: the definition record (none: no definition object).
     constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {},
                                             const codefw::ObjectAnswers& answers = {},
+                                            const codefw::AdjoiningTypes& adjoining = {},
+                                            const codefw::PictureCoefficients& pictures = {},
                                             codefw::CreateDefinitionRecordFn createRecord = nullptr)
         : identity_{
               .classes = classes,
@@ -30,7 +33,9 @@ public:
           },
           definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}},
                       .createRecord = createRecord,
-                      .answers = answers}
+                      .answers = answers,
+                      .adjoining = adjoining,
+                      .pictureCoefficients = pictures}
     {
     }
     // The definition refers to the identity held here.
