@@ -1,23 +1,24 @@
 // Slot 8 of the code service: the member definition dialog, opened modeless on a copy of the
 // host's definition. The dialog hands the edited definition to the host itself.
 #include "common/codefw/co_norm_code_service.h"
+
+#include <memory>
+
 #include "common/codefw/code_module.h"
 #include "common/codefw/code_service_dialogs.h"
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/data_stream_io.h"
 
 namespace codefw {
 namespace {
 
-// The host's definition as a record; false when it could not be read whole.
-bool ReadHostDefinition(IQDsnMembDef* definition, const ModuleContext& context, MembDefRecord& record)
+// The host's definition as a record of the module; false when it could not be read whole.
+bool ReadHostDefinition(IQDsnMembDef* definition, const ModuleContext& context, DefinitionRecord& record)
 {
     constexpr double kLengthsAsStored = -1.0;  // relative buckling lengths stay factors
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(definition->Save(stream.Get()))) return false;
-    return TryReadMembDefRecord(stream.Get(), record, kLengthsAsStored, ContextTexts(context)) != 0;
+    return record.Read(stream.Get(), kLengthsAsStored, ContextTexts(context)) != 0;
 }
 
 }  // namespace
@@ -30,10 +31,11 @@ HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG value, LONG parent, I
         if (!module.EnsureLanguage()) return E_FAIL;
         const CodeServiceDialogs* dialogs = ThisModuleDefinition().dialogs;
         if (dialogs == nullptr || dialogs->openMemberDefinition == nullptr) return E_FAIL;
-        MembDefRecord record;
-        if (!ReadHostDefinition(definition, module.Context(), record)) return E_FAIL;
+        const CreateDefinitionRecordFn create = ThisModuleDefinition().createRecord;
+        const std::unique_ptr<DefinitionRecord> record = create ? create() : nullptr;
+        if (!record || !ReadHostDefinition(definition, module.Context(), *record)) return E_FAIL;
         const HWND parentWindow = platform::ui::HwndFromParam(static_cast<ULONG>(parent));
-        return dialogs->openMemberDefinition(value, parentWindow, record, module.Context()) ? S_OK : E_FAIL;
+        return dialogs->openMemberDefinition(value, parentWindow, *record, module.Context()) ? S_OK : E_FAIL;
     });
 }
 

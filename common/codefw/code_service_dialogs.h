@@ -9,12 +9,12 @@ namespace codefw {
 
 struct CalcConfigRecord;
 class ModuleContext;
-struct MembDefRecord;
+class DefinitionRecord;
 
 struct CodeServiceDialogs {
     // Opens the member-definition dialog modeless on a copy of record; the dialog reports the
     // edited definition to the host itself. true when its window was created.
-    bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const MembDefRecord& record,
+    bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const DefinitionRecord& record,
                                  ModuleContext& context) = nullptr;
     // Runs the manual-verification dialog modal over the host's verification object; how it
     // ended: 0 not shown, 1 cancelled, 2 confirmed, 3 ended by its other button.

@@ -8,7 +8,8 @@ namespace codeui {
 // The table a module puts into its module definition.
 const codefw::CodeServiceDialogs& FrameworkDialogs();
 
-bool OpenMemberDefinitionDialog(LONG dialogValue, HWND parent, const codefw::MembDefRecord& record,
+// The dialog edits steeljp's struct: a record of another module throws std::logic_error.
+bool OpenMemberDefinitionDialog(LONG dialogValue, HWND parent, const codefw::DefinitionRecord& record,
                                 codefw::ModuleContext& context);
 INT_PTR RunManualVerificationDialog(HWND parent, codefw::ModuleContext& context, IUnknown* verification);
 INT_PTR RunCalcConfigurationDialog(HWND parent, codefw::CalcConfigRecord& record, codefw::ModuleContext& context);

@@ -5,6 +5,7 @@
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/module_record.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_host_values.h"
@@ -24,24 +25,15 @@ struct Stiffened {
     bool operator==(const Stiffened&) const = default;
 };
 
-constexpr modulecore::ParamKeyAccess<Stiffened> kNoKeys{{}};
-
-const codefw::RecordDescription<Stiffened> kStiffened{
-    .initialise = [](LONG, Stiffened& r, const codefw::TextSource&) { r = {}; },
-    .write = [](const Stiffened&, HostDataStream*) { return 0; },
-    .read = [](HostDataStream*, Stiffened&, double, const codefw::TextSource&) { return 0; },
-    .resolveRelativeLengths = [](Stiffened&, double) {},
-    .hasKnownCodes = [](const Stiffened&) { return true; },
-    .keys = kNoKeys,
-    .parts = [](Stiffened& r) {
-        return codefw::RecordParts{
-            .pointLists = &r.points, .stiffenersRelative = &r.relative, .stiffenerPositions = &r.positions};
-    },
-};
+codefw::RecordParts StiffenedParts(Stiffened& r)
+{
+    return {.pointLists = &r.points, .stiffenersRelative = &r.relative, .stiffenerPositions = &r.positions};
+}
 
 std::unique_ptr<codefw::DefinitionRecord> CreateStiffened()
 {
-    return std::make_unique<codefw::ModuleRecord<Stiffened>>(kStiffened);
+    return std::make_unique<codefw::ModuleRecord<Stiffened>>(
+        codefwtest::PartsOnlyDescription<Stiffened, &StiffenedParts>());
 }
 
 Stiffened& RecordOf(INT_Data& data) { return codefw::RecordAs<Stiffened>(*data.Definition()); }

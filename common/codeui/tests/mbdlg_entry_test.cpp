@@ -1,12 +1,14 @@
 // Opening the member definition dialog from the code service's entry: it needs the language
 // library and template 1500; controls the template lacks besides the exchanged ones are skipped.
 #include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codeui/framework_dialogs.h"
 #include "common/codeui/tests/framework_dialog_fixture.h"
+#include "common/codeui/tests/memb_def_handle.h"
 #include "platform/ui/test_driver.h"
 
 namespace codeui::testing {
@@ -27,10 +29,19 @@ protected:
 TEST_F(MembDefDialogEntry, NoneOpensWithoutLibraryOrTemplate)
 {
     const std::size_t windows = platform::ui::WindowCount();
-    codefw::MembDefRecord record;
-    EXPECT_FALSE(OpenMemberDefinitionDialog(0, HWND(), record, context_));  // no template 1500
+    const auto record = codeuitest::HandleOf({});
+    EXPECT_FALSE(OpenMemberDefinitionDialog(0, HWND(), *record, context_));  // no template 1500
     context_.FreeLibrary();
-    EXPECT_FALSE(OpenMemberDefinitionDialog(0, HWND(), record, context_));
+    EXPECT_FALSE(OpenMemberDefinitionDialog(0, HWND(), *record, context_));
+    EXPECT_EQ(platform::ui::WindowCount(), windows);
+}
+
+// A record of another module is refused loudly, never read as this dialog's struct.
+TEST_F(MembDefDialogEntry, AnotherModulesRecordIsRefused)
+{
+    const codefwtest::ForeignRecord other(codefwtest::ForeignDescription());
+    const std::size_t windows = platform::ui::WindowCount();
+    EXPECT_THROW(OpenMemberDefinitionDialog(0, HWND(), other, context_), std::logic_error);
     EXPECT_EQ(platform::ui::WindowCount(), windows);
 }
 
@@ -60,7 +71,7 @@ TEST_F(MembDefDialogEntry, TemplateWithoutPicturesOrLabels)
     codefw::MembDefRecord record;
     record.name = "Column";
     record.buckLengthZ = 2.5;
-    ASSERT_TRUE(OpenMemberDefinitionDialog(3, HWND(), record, context_));
+    ASSERT_TRUE(OpenMemberDefinitionDialog(3, HWND(), *codeuitest::HandleOf(record), context_));
     platform::ui::PumpMessages();
     const HWND dialog = GetActiveWindow();
     ASSERT_TRUE(IsWindow(dialog));

@@ -10,6 +10,7 @@
 
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/module_record.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/tests/fake_memb_def.h"
 #include "common/codefw/tests/memb_def_test_support.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
@@ -121,6 +122,18 @@ TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
     EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), *read, 0.0), 1);
     EXPECT_EQ(Of(*read).name, "Stütze B2");
     EXPECT_EQ(source->CopyRecord(nullptr), E_POINTER);
+}
+
+TEST_F(DefinitionRecordReadTest, AnotherModulesRecordTakesNothing)
+{
+    const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
+    const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
+    ASSERT_TRUE(source);
+    codefwtest::ForeignRecord other(codefwtest::ForeignDescription());
+    other.value.value = 2.5;
+    EXPECT_EQ(source->CopyRecord(&other), E_FAIL);
+    EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), other, 0.0), 0);
+    EXPECT_EQ(other.value.value, 2.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/tests/memb_def_test_support.h"
 
 namespace {
@@ -16,24 +17,6 @@ using codefw::RecordAs;
 using membdeftest::ContentsOf;
 using membdeftest::SampleRecord;
 using membdeftest::StreamWith;
-
-// A record of some other module, to show that one module's struct is never read as another's.
-struct OtherStruct {
-    double value = 0.0;
-    bool operator==(const OtherStruct&) const = default;
-};
-
-constexpr modulecore::ParamKeyAccess<OtherStruct> kNoKeys{{}};
-
-const codefw::RecordDescription<OtherStruct> kOther{
-    .initialise = [](LONG, OtherStruct& r, const codefw::TextSource&) { r = {}; },
-    .write = [](const OtherStruct&, HostDataStream*) { return 0; },
-    .read = [](HostDataStream*, OtherStruct&, double, const codefw::TextSource&) { return 0; },
-    .resolveRelativeLengths = [](OtherStruct&, double) {},
-    .hasKnownCodes = [](const OtherStruct&) { return true; },
-    .keys = kNoKeys,
-    .parts = [](OtherStruct&) { return codefw::RecordParts{}; },
-};
 
 std::unique_ptr<DefinitionRecord> SampleHandle()
 {
@@ -63,8 +46,8 @@ TEST(SteeljpRecordTest, CloneIsDeepAndComparesEqualUntilChanged)
 TEST(SteeljpRecordTest, AnotherModulesRecordIsRefusedNeverReinterpreted)
 {
     const std::unique_ptr<DefinitionRecord> record = SampleHandle();
-    codefw::ModuleRecord<OtherStruct> other(kOther);
-    EXPECT_THROW(RecordAs<OtherStruct>(*record), std::logic_error);
+    const codefwtest::ForeignRecord other(codefwtest::ForeignDescription());
+    EXPECT_THROW(RecordAs<codefwtest::ForeignStruct>(*record), std::logic_error);
     EXPECT_THROW(RecordAs<MembDefRecord>(other), std::logic_error);
     EXPECT_THROW(record->Assign(other), std::logic_error);
     EXPECT_EQ(RecordAs<MembDefRecord>(*record), SampleRecord());
