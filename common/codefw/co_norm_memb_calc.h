@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "common/codefw/definition_record_source.h"
 #include "common/codefw/mcal_norm.h"
-#include "common/codefw/memb_def_record_source.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "platform/com/bstr.h"
@@ -99,7 +99,7 @@ private:
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;
     platform::ComPtr<IQDsnMembDef> definition_;
-    platform::ComPtr<IMembDefRecordSource> definitionSource_;  // when the definition is this framework's
+    platform::ComPtr<IDefinitionRecordSource> definitionSource_;  // when the definition is this framework's
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes
 };
 

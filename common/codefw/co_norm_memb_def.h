@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "common/codefw/definition_record.h"
-#include "common/codefw/memb_def_record_source.h"
+#include "common/codefw/definition_record_source.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comobject.h"
 
 namespace codefw {
 
-class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IMembDefRecordSource> {
+class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IDefinitionRecordSource> {
 public:
     // Makes the module's record; fails when the module has none.
     HRESULT FinalConstruct();

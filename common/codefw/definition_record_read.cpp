@@ -19,14 +19,14 @@ void AsStreamed(std::string& name)
 
 }  // namespace
 
-platform::ComPtr<IMembDefRecordSource> RecordSourceOf(IQDsnMembDef* definition)
+platform::ComPtr<IDefinitionRecordSource> RecordSourceOf(IQDsnMembDef* definition)
 {
-    platform::ComPtr<IMembDefRecordSource> source;
-    if (!definition || FAILED(definition->QueryInterface(IMembDefRecordSource::iid, source.OutVoid()))) source.Reset();
+    platform::ComPtr<IDefinitionRecordSource> source;
+    if (!definition || FAILED(definition->QueryInterface(IDefinitionRecordSource::iid, source.OutVoid()))) source.Reset();
     return source;
 }
 
-int ReadDefinitionRecord(IQDsnMembDef* definition, IMembDefRecordSource* source, DefinitionRecord& record,
+int ReadDefinitionRecord(IQDsnMembDef* definition, IDefinitionRecordSource* source, DefinitionRecord& record,
                          double memberLength)
 {
     if (source) {

@@ -69,7 +69,7 @@ TEST_F(DefinitionRecordReadTest, OwnObjectGivesTheRecordItsStreamGives)
     for (const Case& c : cases) {
         const ComPtr<IQDsnMembDef> own = OwnDefinition(c.record);
         ASSERT_TRUE(own) << c.what;
-        const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
+        const ComPtr<codefw::IDefinitionRecordSource> source = RecordSourceOf(own.Get());
         ASSERT_TRUE(source) << c.what;
         const std::unique_ptr<DefinitionRecord> direct = steeljp::CreateDefinitionRecord();
         const std::unique_ptr<DefinitionRecord> streamed = steeljp::CreateDefinitionRecord();
@@ -117,7 +117,7 @@ TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
 {
     const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
     WithoutHostClasses();
-    const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
+    const ComPtr<codefw::IDefinitionRecordSource> source = RecordSourceOf(own.Get());
     const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
     EXPECT_EQ(ReadDefinitionRecord(own.Get(), source.Get(), *read, 0.0), 1);
     EXPECT_EQ(Of(*read).name, "Stütze B2");
@@ -127,7 +127,7 @@ TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
 TEST_F(DefinitionRecordReadTest, AnotherModulesRecordTakesNothing)
 {
     const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
-    const ComPtr<codefw::IMembDefRecordSource> source = RecordSourceOf(own.Get());
+    const ComPtr<codefw::IDefinitionRecordSource> source = RecordSourceOf(own.Get());
     ASSERT_TRUE(source);
     codefwtest::ForeignRecord other(codefwtest::ForeignDescription());
     other.value.value = 2.5;

@@ -118,7 +118,7 @@ protected:
     ComPtr<membdeftest::FakeMembDef> ForeignDefinition()
     {
         auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
-        const ComPtr<codefw::IMembDefRecordSource> source = codefw::RecordSourceOf(def_.Get());
+        const ComPtr<codefw::IDefinitionRecordSource> source = codefw::RecordSourceOf(def_.Get());
         const std::unique_ptr<codefw::DefinitionRecord> copy = steeljp::CreateDefinitionRecord();
         EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(copy.get())));
         foreign->record = codefw::RecordAs<codefw::MembDefRecord>(*copy);

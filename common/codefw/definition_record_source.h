@@ -9,7 +9,7 @@
 
 namespace codefw {
 
-struct IMembDefRecordSource : IUnknown {
+struct IDefinitionRecordSource : IUnknown {
     static constexpr IID iid = platform::MakeGuid("{CAF572B9-969F-4DE6-9B23-C193F8810C62}");
     using base_interface = IUnknown;
 
