@@ -105,15 +105,21 @@ public:
     virtual modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream) = 0;
     virtual int GetByKey(std::string_view name, HostDataStream* stream) const = 0;
 
-    RecordParts Parts() { return PartsOf(); }
-    ConstRecordParts Parts() const { return AsConst(const_cast<DefinitionRecord*>(this)->PartsOf()); }
+    // Taken once when the record is made: the framework's slots and the checks' host data reach
+    // the parts without a call.
+    const RecordParts& Parts() { return parts_; }
+    ConstRecordParts Parts() const { return AsConst(parts_); }
 
 protected:
     DefinitionRecord() = default;
     DefinitionRecord(const DefinitionRecord&) = default;
-    DefinitionRecord& operator=(const DefinitionRecord&) = default;
+    DefinitionRecord& operator=(const DefinitionRecord&) = delete;
 
-    virtual RecordParts PartsOf() = 0;
+    // The parts of this record's own struct; a copy takes its own.
+    void SetParts(const RecordParts& parts) { parts_ = parts; }
+
+private:
+    RecordParts parts_;
 };
 
 // Makes a new record of the module with the defaults its struct starts with.

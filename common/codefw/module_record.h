@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "common/codefw/definition_record.h"
@@ -28,7 +29,16 @@ struct RecordDescription {
 template <class Struct>
 class ModuleRecord final : public DefinitionRecord {
 public:
-    explicit ModuleRecord(const RecordDescription<Struct>& description) : description_(&description) {}
+    explicit ModuleRecord(const RecordDescription<Struct>& description) : description_(&description)
+    {
+        SetParts(description_->parts(value));
+    }
+    // The parts point into this copy's own struct.
+    ModuleRecord(const ModuleRecord& other) : DefinitionRecord(other), value(other.value), description_(other.description_)
+    {
+        SetParts(description_->parts(value));
+    }
+    ModuleRecord& operator=(const ModuleRecord&) = delete;
 
     Struct value;
 
@@ -69,16 +79,13 @@ public:
         return description_->keys.GetByKey(name, stream, value);
     }
 
-    // The module record behind a handle; a record of another module throws std::logic_error.
+    // The module record behind a handle; a record of another module throws std::logic_error. The
+    // class is final: the exact type is the whole test.
     static const ModuleRecord& Of(const DefinitionRecord& record)
     {
-        const auto* same = dynamic_cast<const ModuleRecord*>(&record);
-        if (!same) throw std::logic_error("definition record of another module");
-        return *same;
+        if (typeid(record) != typeid(ModuleRecord)) throw std::logic_error("definition record of another module");
+        return static_cast<const ModuleRecord&>(record);
     }
-
-protected:
-    RecordParts PartsOf() override { return description_->parts(value); }
 
 private:
     const RecordDescription<Struct>* description_;

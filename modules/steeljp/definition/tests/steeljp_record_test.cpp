@@ -36,6 +36,9 @@ TEST(SteeljpRecordTest, CloneIsDeepAndComparesEqualUntilChanged)
     const std::unique_ptr<DefinitionRecord> record = SampleHandle();
     const std::unique_ptr<DefinitionRecord> copy = record->Clone();
     EXPECT_TRUE(copy->Equals(*record));
+    // The copy's parts are its own struct's.
+    EXPECT_EQ(copy->Parts().pointLists, &RecordAs<MembDefRecord>(*copy).points);
+    EXPECT_EQ(copy->Parts().buckAxes[1], &RecordAs<MembDefRecord>(*copy).buckAxisZ);
     RecordAs<MembDefRecord>(*copy).points[0].clear();
     EXPECT_FALSE(copy->Equals(*record));
     EXPECT_EQ(RecordAs<MembDefRecord>(*record).points[0].size(), 3u);
