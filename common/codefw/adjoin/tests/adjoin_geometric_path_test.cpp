@@ -8,17 +8,18 @@
 
 #include <vector>
 
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
-using steeljp::ADJOIN_Service;
-using steeljp::AdjoinChain;
-using steeljp::AdjoinData;
-using steeljp::AdjoinElement;
-using steeljp::EndFixity;
-using steeljp::EndRatio;
-using steeljp::MemberFrame;
+using codefw::ADJOIN_Service;
+using codefw::AdjoinChain;
+using codefw::AdjoinData;
+using codefw::AdjoinElement;
+using codefw::EndFixity;
+using codefw::EndRatio;
+using codefw::MemberFrame;
 
 constexpr double kGeometricE = 2e11;
 constexpr double kGeometricTight = 1e-9;
@@ -59,7 +60,7 @@ AdjoinData Column()
 
 double Factor(const AdjoinData& d, int sway)
 {
-    ADJOIN_Service s;
+    ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 13;
     s.input.sway = sway;
     return s.GeometricBucklingFactor(d);
@@ -238,7 +239,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
         {"negative beam", {negative}, 0, 0, false, 0.0},
         {"negative beam with a column", {negative, kColumnBelow}, 0, 0, false, 0.0},
     };
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     const MemberFrame member{{0.0, 4.0}, 2e-5, kGeometricE};
     for (const RatioCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +254,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
 // Without own stiffness and without columns the sum of columns is 0: the ratio is 0.
 TEST(AdjoinGeometricPath, EndWithoutColumnStiffnessReadsAsPinned)
 {
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     const MemberFrame member{{0.0, 4.0}, 0.0, kGeometricE};
     const EndRatio r = s.EndStiffnessRatio({Beam(0.0)}, 0, 0, {0.0, 0.0}, member);
     EXPECT_TRUE(r.success);
@@ -262,13 +263,14 @@ TEST(AdjoinGeometricPath, EndWithoutColumnStiffnessReadsAsPinned)
 
 TEST(AdjoinGeometricPath, RatioFromSums)
 {
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Computed), 3.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 0.0, EndFixity::Computed), 0.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 1e-12, EndFixity::Computed), 0.0);
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::RatioFromSums(6e-12, 2e-12, EndFixity::Computed), 3.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Pinned), 0.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Fixed), 1000.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(0.0, 0.0, EndFixity::Fixed), 1000.0);
+    const ADJOIN_Service s(adjointest::kTableFrom5);
+    EXPECT_DOUBLE_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Computed), 3.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 0.0, EndFixity::Computed), 0.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 1e-12, EndFixity::Computed), 0.0);
+    EXPECT_DOUBLE_EQ(s.RatioFromSums(6e-12, 2e-12, EndFixity::Computed), 3.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Pinned), 0.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Fixed), 1000.0);
+    EXPECT_EQ(s.RatioFromSums(0.0, 0.0, EndFixity::Fixed), 1000.0);
 }
 
 }  // namespace
