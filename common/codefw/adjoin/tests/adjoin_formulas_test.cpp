@@ -11,11 +11,13 @@
 
 #include "common/codefw/adjoin/adjoin_formulas.h"
 #include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_chain_end.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace adjoin_formulas_test {
 namespace {
 
+using adjointest::ChainEnd;
 using codefw::AdjoinChain;
 using codefw::AdjoinData;
 using codefw::AdjoinElement;
@@ -44,20 +46,6 @@ public:
 
 constexpr double kModulus = 2e11;
 
-AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
-{
-    AdjoinElement e;
-    e.chainEnd = 1;
-    e.x = x;
-    e.y = y;
-    e.inertia = inertia;
-    e.modulus = kModulus;
-    e.supportX = sx;
-    e.supportY = sy;
-    e.supportRotation = sr;
-    return e;
-}
-
 // Fixed by its support at the bottom; at the top what the case puts there.
 AdjoinData Column(std::vector<AdjoinChain> top, int topRelease = 0)
 {
@@ -72,9 +60,9 @@ AdjoinData Column(std::vector<AdjoinChain> top, int topRelease = 0)
     return d;
 }
 
-const AdjoinChain kPinnedBeam{End(6.0, 4.0, 1.2e-4, 1, 1, 0)};    // I/L = 2e-5
-const AdjoinChain kStiffBeam{End(6.0, 4.0, 1.2e-1, 1, 1, 0)};     // I/L = 2e-2
-const AdjoinChain kColumnAbove{End(0.0, 8.0, 8e-5, 1, 1, 1)};     // I/L = 2e-5
+const AdjoinChain kPinnedBeam{ChainEnd(6.0, 4.0, 1.2e-4, 1, 1, 0)};    // I/L = 2e-5
+const AdjoinChain kStiffBeam{ChainEnd(6.0, 4.0, 1.2e-1, 1, 1, 0)};     // I/L = 2e-2
+const AdjoinChain kColumnAbove{ChainEnd(0.0, 8.0, 8e-5, 1, 1, 1)};     // I/L = 2e-5
 
 TEST(AdjoinFormulas, RestraintByTheModulesTable)
 {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_chain_end.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
+using adjointest::ChainEnd;
 using codefw::ADJOIN_Service;
 using codefw::AdjoinChain;
 using codefw::AdjoinData;
@@ -24,27 +26,13 @@ using codefw::MemberFrame;
 constexpr double kGeometricE = 2e11;
 constexpr double kGeometricTight = 1e-9;
 
-AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
-{
-    AdjoinElement e;
-    e.chainEnd = 1;
-    e.x = x;
-    e.y = y;
-    e.inertia = inertia;
-    e.modulus = kGeometricE;
-    e.supportX = sx;
-    e.supportY = sy;
-    e.supportRotation = sr;
-    return e;
-}
-
 // A pinned beam from the node at height y.
 AdjoinChain Beam(double y)
 {
-    return {End(6.0, y, 1.2e-4, 1, 1, 0)};
+    return {ChainEnd(6.0, y, 1.2e-4, 1, 1, 0)};
 }
 
-const AdjoinChain kColumnBelow{End(0.0, -4.0, 8e-5, 1, 1, 1)};
+const AdjoinChain kColumnBelow{ChainEnd(0.0, -4.0, 8e-5, 1, 1, 1)};
 
 // The column with rigid, unsupported ends and nothing adjoining.
 AdjoinData Column()

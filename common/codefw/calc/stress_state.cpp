@@ -1,0 +1,12 @@
+#include "common/codefw/calc/stress_state.h"
+
+namespace codefw {
+
+SHORT DetermineStressState(std::span<double* const> pointStresses, StressClassification& classification)
+{
+    for (double* field : pointStresses) *field = 0.0;
+    const SHORT state = classification.Classify();
+    return state >= 0 && state <= kNoForceCase ? state : kNoForceCase;
+}
+
+}  // namespace codefw
