@@ -11,7 +11,7 @@
 
 #include "common/codefw/adjoin/adjoin_formulas.h"
 #include "common/codefw/adjoin/adjoin_service.h"
-#include "common/codefw/testing/adjoin_chain_end.h"
+#include "common/codefw/testing/adjoin_frames.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace adjoin_formulas_test {
@@ -49,11 +49,7 @@ constexpr double kModulus = 2e11;
 // Fixed by its support at the bottom; at the top what the case puts there.
 AdjoinData Column(std::vector<AdjoinChain> top, int topRelease = 0)
 {
-    AdjoinData d;
-    d.endY = 4.0;
-    d.stiffness = 8e-5;
-    d.modulus = kModulus;
-    d.startRelease = 0;
+    AdjoinData d = adjointest::UprightColumn();
     d.startSupport = 2;
     d.endRelease = topRelease;
     d.endMembers = std::move(top);

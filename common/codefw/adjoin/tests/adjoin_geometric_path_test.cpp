@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "common/codefw/adjoin/adjoin_service.h"
-#include "common/codefw/testing/adjoin_chain_end.h"
+#include "common/codefw/testing/adjoin_frames.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
 using adjointest::ChainEnd;
+using adjointest::UprightColumn;
 using codefw::ADJOIN_Service;
 using codefw::AdjoinChain;
 using codefw::AdjoinData;
@@ -33,18 +34,6 @@ AdjoinChain Beam(double y)
 }
 
 const AdjoinChain kColumnBelow{ChainEnd(0.0, -4.0, 8e-5, 1, 1, 1)};
-
-// The column with rigid, unsupported ends and nothing adjoining.
-AdjoinData Column()
-{
-    AdjoinData d;
-    d.endY = 4.0;
-    d.stiffness = 8e-5;
-    d.modulus = kGeometricE;
-    d.startRelease = 0;
-    d.endRelease = 0;
-    return d;
-}
 
 double Factor(const AdjoinData& d, int sway)
 {
@@ -81,7 +70,7 @@ TEST(AdjoinGeometricPath, FixedFactorsWhenNoEndIsComputed)
     };
     for (const EndsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdjoinData d = Column();
+        AdjoinData d = UprightColumn();
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endRelease = c.endRelease;
@@ -94,7 +83,7 @@ TEST(AdjoinGeometricPath, FixedFactorsWhenNoEndIsComputed)
 // A hinged end stays pinned whatever adjoins it: a beam at the top does not count.
 TEST(AdjoinGeometricPath, HingedEndIgnoresItsMembers)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startRelease = 1;
     d.endRelease = 1;
     d.endMembers.push_back(Beam(4.0));
@@ -106,7 +95,7 @@ TEST(AdjoinGeometricPath, HingedEndIgnoresItsMembers)
 // dropped. Both fixed: 0.5 and 1.0.
 TEST(AdjoinGeometricPath, FixedSupportOverridesItsMembers)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startSupport = 2;
     d.endSupport = 2;
     d.endMembers.push_back(Beam(4.0));
@@ -138,7 +127,7 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
     };
     for (const OneEndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdjoinData d = Column();
+        AdjoinData d = UprightColumn();
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endMembers.push_back(Beam(4.0));
@@ -152,7 +141,7 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
 // 0.61 + 0.001·0.04/990 = 0.61000004. Sway: ChartSwayFixed(0, 3) as before.
 TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startY = 4.0;
     d.endY = 0.0;
     d.startMembers.push_back(Beam(4.0));
@@ -166,7 +155,7 @@ TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
 // ChartSwayGeneral(0.6, 3): 2.408, 2.04; + 2·0.368/3 = 2.2853333.
 TEST(AdjoinGeometricPath, BothEndsComputed)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startMembers = {Beam(0.0), kColumnBelow};
     d.endMembers = {Beam(4.0)};
     EXPECT_NEAR(Factor(d, 0), 0.8126666667, kGeometricTight);
@@ -181,7 +170,7 @@ TEST(AdjoinGeometricPath, BothEndsComputed)
 // Both nodes at one point: no direction, no length; the factor of an unresolved member.
 TEST(AdjoinGeometricPath, MemberOfNoLength)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.endY = 0.0;
     d.startSupport = 2;
     d.endSupport = 2;
