@@ -10,14 +10,6 @@ constexpr int kSupportNone = 0;  // support code of a free node
 
 }  // namespace
 
-bool IsAdjoiningType(SHORT type)
-{
-    switch (type) {
-    case 5: case 6: case 7: case 8: case 9: case 13: return true;
-    default: return false;
-    }
-}
-
 // The braced flag 0 lets the frame sway.
 ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record)
 {

@@ -21,10 +21,6 @@ struct ADJOIN_Input {
 // The input of axis 0 (y) or 1 (z) from the record.
 ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record);
 
-// Buckling types whose length factor comes from the adjoining members: 5 to 9 from the
-// buckling-axis block, 13 from the host's model of the frame.
-bool IsAdjoiningType(SHORT type);
-
 // One element of an adjoining member, walked from the node outwards.
 struct AdjoinElement {
     int chainEnd = 0;         // nonzero: the chain ends at this element's far point

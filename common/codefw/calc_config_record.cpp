@@ -1,8 +1,10 @@
 #include "common/codefw/calc_config_record.h"
 
+#include "common/codefw/calc_config_table.h"
+
 namespace codefw {
 
-CalcConfigRecord::CalcConfigRecord()
+CalcConfigRecord::CalcConfigRecord(const CalcConfigTable& table) : value1(table.value1)
 {
     SetDefaults();
     points.Clear();

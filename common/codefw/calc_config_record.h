@@ -20,8 +20,11 @@ struct CalcConfigEntry {
     std::string text;
 };
 
+struct CalcConfigTable;
+
 struct CalcConfigRecord {
-    CalcConfigRecord();
+    // The record as the module's table starts it (ModuleDefinition::calcConfig).
+    explicit CalcConfigRecord(const CalcConfigTable& table);
 
     // Host longs 15 to 20: 1 each.
     void SetDefaults();
@@ -29,10 +32,10 @@ struct CalcConfigRecord {
     std::array<LONG, 6> options15to20{};
     SHORT pointCount = 3;
     double value2 = 1.0;
-    double value1 = 250.0;
+    double value1 = 0.0;
     LONG option1 = 1;
     LONG option3 = 1;
-    LONG ownLong0 = 0;  // channel 1 of the module's own data
+    LONG ownLong0 = 0;  // the module's own data where its table puts it (calc_config_table.h)
     LONG ownLong1 = 0;
     LONG option13 = 1;
     LONG option4 = 0;
@@ -41,7 +44,7 @@ struct CalcConfigRecord {
     LONG selectedGroup = 0;
     LONG selectedPosition = 0;  // 1-based
     std::vector<CalcConfigEntry> entries;
-    double ownDouble0 = 0.0;  // channel 2 of the module's own data
+    double ownDouble0 = 0.0;  // the module's own data, as ownLong0
     double ownDouble1 = 0.0;
 };
 

@@ -2,6 +2,7 @@
 #include "common/codefw/co_norm_adjoin_service.h"
 
 #include "common/codefw/buck_axis_host.h"
+#include "common/codefw/code_module.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "platform/ui/cwnd.h"
@@ -11,21 +12,6 @@ namespace {
 
 constexpr LONG kHostAxisFirst = 1;
 constexpr LONG kHostAxisSecond = 2;
-
-// The design chart family by buckling type; any type not listed is 10.
-struct DiagramKindRow {
-    SHORT bucklingType;
-    LONG kind;
-};
-constexpr DiagramKindRow kDiagramKinds[] = {{5, 3}, {6, 3}, {7, 6}, {8, 6}};
-constexpr LONG kOtherDiagramKind = 10;
-
-LONG DiagramKindOf(SHORT bucklingType)
-{
-    for (const DiagramKindRow& row : kDiagramKinds)
-        if (row.bucklingType == bucklingType) return row.kind;
-    return kOtherDiagramKind;
-}
 
 }  // namespace
 
@@ -39,7 +25,8 @@ HRESULT CoNormAdjoinService::GetAxis(LONG* axis)
 
 HRESULT CoNormAdjoinService::GetDiagramKind(LONG* kind)
 {
-    return modulecore::Give(kind, DiagramKindOf(computation_->input.bucklingType));
+    return modulecore::Give(kind,
+                            DiagramKindOf(ThisModuleDefinition().adjoining, computation_->input.bucklingType));
 }
 
 HRESULT CoNormAdjoinService::GetBucklingData(HostBucklingData** data)

@@ -23,11 +23,12 @@ LONG EditConfiguration(LONG parent, HostCalcConfig* config)
     if (!module.EnsureLanguage()) return kNotWritten;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream) return kNotWritten;
-    CalcConfigRecord record;
-    if (!ReadCalcConfig(config, stream.Get(), record)) return kNotWritten;
+    const CalcConfigTable& table = ThisModuleDefinition().calcConfig;
+    CalcConfigRecord record(table);
+    if (!ReadCalcConfig(table, config, stream.Get(), record)) return kNotWritten;
     // Whatever the user did, the record goes back: the points dialog writes it on its own OK.
     dialogs->runCalcConfiguration(platform::ui::HwndFromParam(static_cast<ULONG>(parent)), record, module.Context());
-    return WriteCalcConfig(record, config, stream.Get()) ? kWritten : kNotWritten;
+    return WriteCalcConfig(table, record, config, stream.Get()) ? kWritten : kNotWritten;
 }
 
 }  // namespace

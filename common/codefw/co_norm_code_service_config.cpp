@@ -40,22 +40,25 @@ constexpr modulecore::ConfigLongField<R> kConfigLongs[] = {
 };
 static_assert(modulecore::AllConfigLongs<R>(kConfigLongs));
 
-// The module's own data in the stream the host keeps: two longs, then two doubles.
-constexpr modulecore::RecordField<R> kOwnData[] = {F<&R::ownLong0>, F<&R::ownLong1>, F<&R::ownDouble0>,
-                                                   F<&R::ownDouble1>};
-
-// The first two values of each channel of the module's own data; further ones are skipped.
-bool ReadOwnData(HostDataStream* stream, CalcConfigRecord& record)
+// The values the stream holds in each channel fill the table's fields of that channel in order; a
+// field of neither channel fails the read.
+bool ReadOwnData(modulecore::FieldTable<R> ownData, HostDataStream* stream, CalcConfigRecord& record)
 {
     LONG longs = 0;
     LONG doubles = 0;
     if (FAILED(stream->GetCount(STREAM_CHANNEL_LONGS, &longs)) ||
         FAILED(stream->GetCount(STREAM_CHANNEL_DOUBLES, &doubles)))
         return false;
-    if (longs > 0 && FAILED(stream->ReadLong(&record.ownLong0))) return false;
-    if (longs > 1 && FAILED(stream->ReadLong(&record.ownLong1))) return false;
-    if (doubles > 0 && FAILED(stream->ReadDouble(&record.ownDouble0))) return false;
-    if (doubles > 1 && FAILED(stream->ReadDouble(&record.ownDouble1))) return false;
+    modulecore::StreamReader reader(stream, modulecore::StreamStart::kCurrentPosition);
+    for (const modulecore::RecordField<R>& field : ownData) {
+        const LONG channel = modulecore::ChannelOf(field.kind);
+        LONG* left = channel == STREAM_CHANNEL_LONGS ? &longs : channel == STREAM_CHANNEL_DOUBLES ? &doubles : nullptr;
+        if (!left) return false;
+        if (*left <= 0) continue;
+        --*left;
+        field.read(reader, record);
+        if (!reader.ok()) return false;
+    }
     return true;
 }
 
@@ -78,19 +81,21 @@ bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
 
 // Clears the host's points, resets the stream, appends the points, then writes the module's own
 // data into the stream and hands it over.
-bool WritePointsAndOwnData(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
+bool WritePointsAndOwnData(modulecore::FieldTable<R> ownData, const CalcConfigRecord& record,
+                           HostCalcConfig* config, HostDataStream* stream)
 {
     if (FAILED(config->ClearPoints())) return false;
     modulecore::StreamWriter writer(stream);
     if (!writer.ok()) return false;
     if (!modulecore::AppendConfigPoints(record.points.positions, config)) return false;
-    modulecore::WriteFields<R>(writer, record, kOwnData);
+    modulecore::WriteFields<R>(writer, record, ownData);
     return writer.ok() && SUCCEEDED(config->PutModuleData(stream));
 }
 
 }  // namespace
 
-int ReadCalcConfig(HostCalcConfig* config, HostDataStream* stream, CalcConfigRecord& record)
+int ReadCalcConfig(const CalcConfigTable& table, HostCalcConfig* config, HostDataStream* stream,
+                   CalcConfigRecord& record)
 {
     if (!config || !stream) return 0;
     LONG pointEntries = 0;
@@ -100,12 +105,13 @@ int ReadCalcConfig(HostCalcConfig* config, HostDataStream* stream, CalcConfigRec
         SUCCEEDED(config->GetPointCount(&record.pointCount)) && SUCCEEDED(config->GetDouble(2, &record.value2)) &&
         SUCCEEDED(config->GetDouble(1, &record.value1)) && SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
         SUCCEEDED(config->GetModuleData(stream)) && modulecore::StreamReader(stream).ok() &&
-        modulecore::GetConfigPoints(config, pointEntries, record.points.positions) && ReadOwnData(stream, record) &&
-        ReadEntries(config, record);
+        modulecore::GetConfigPoints(config, pointEntries, record.points.positions) &&
+        ReadOwnData(table.ownData, stream, record) && ReadEntries(config, record);
     return read ? 1 : 0;
 }
 
-int WriteCalcConfig(const CalcConfigRecord& record, HostCalcConfig* config, HostDataStream* stream)
+int WriteCalcConfig(const CalcConfigTable& table, const CalcConfigRecord& record, HostCalcConfig* config,
+                    HostDataStream* stream)
 {
     if (!config || !stream) return 0;
     const bool written = modulecore::PutConfigLongs<R>(record, config, kConfigLongs) &&
@@ -113,7 +119,7 @@ int WriteCalcConfig(const CalcConfigRecord& record, HostCalcConfig* config, Host
                          SUCCEEDED(config->PutDouble(2, record.value2)) &&
                          SUCCEEDED(config->PutDouble(1, record.value1)) &&
                          SUCCEEDED(config->PutSelection(record.selectedGroup, record.selectedPosition)) &&
-                         WritePointsAndOwnData(record, config, stream);
+                         WritePointsAndOwnData(table.ownData, record, config, stream);
     return written ? 1 : 0;
 }
 

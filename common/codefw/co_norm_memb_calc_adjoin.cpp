@@ -14,9 +14,6 @@
 namespace codefw {
 namespace {
 
-// The buckling type whose adjoining members come from the host's model of the frame.
-constexpr SHORT kTypeFromModel = 13;
-
 // Section properties of the second moments about the first and second axis; material value of
 // the modulus of elasticity.
 constexpr int kInertiaFirst = 21;
@@ -70,7 +67,8 @@ private:
 bool CoNormMembCalc::NeedsAdjoinService()
 {
     const MembDefRecord& record = driver_.HeldMembDef();
-    return IsAdjoiningType(record.buckTypeY) || IsAdjoiningType(record.buckTypeZ);
+    const AdjoiningTypes& adjoining = ThisModuleDefinition().adjoining;
+    return IsAdjoiningType(adjoining, record.buckTypeY) || IsAdjoiningType(adjoining, record.buckTypeZ);
 }
 
 CoNormAdjoinService* CoNormMembCalc::AdjoinService()
@@ -94,9 +92,10 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 {
     MembDefRecord& record = driver_.HeldMembDef();
     const ADJOIN_Input input = AdjoinInputOfAxis(axis, record);
-    if (!IsAdjoiningType(input.bucklingType)) return S_OK;
+    const AdjoiningTypes& types = ThisModuleDefinition().adjoining;
+    if (!IsAdjoiningType(types, input.bucklingType)) return S_OK;
     const RecordAxis bound = AxisOf(record, axis);
-    const bool fromModel = input.bucklingType == kTypeFromModel;
+    const bool fromModel = input.bucklingType == types.fromModel;
     AdjoinData* adjoining = nullptr;
     service.SetInput(&input, bound.block, nullptr, fromModel ? &adjoining : nullptr);
     if (fromModel) {
@@ -116,7 +115,8 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 }
 
 // An axis that needs the service fails the slot when the definition, the service, the host's
-// buckling data or (type 13) the host's model cannot be had, rather than leave its factor stale.
+// buckling data or (the type from the model) the host's model cannot be had, rather than leave
+// its factor stale.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
@@ -135,7 +135,8 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
 
         platform::ComPtr<HostAdjoinModel> model;
-        if (record.buckTypeY == kTypeFromModel || record.buckTypeZ == kTypeFromModel) {
+        const SHORT fromModel = ThisModuleDefinition().adjoining.fromModel;
+        if (record.buckTypeY == fromModel || record.buckTypeZ == fromModel) {
             const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
             if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
         }

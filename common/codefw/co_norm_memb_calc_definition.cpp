@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/codefw/adjoin_data.h"
+#include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
 #include "platform/com/bstr.h"
 
@@ -76,8 +77,10 @@ void CoNormMembCalc::RestoreAdjoiningFactors()
     MembDefRecord& record = driver_.HeldMembDef();
     const std::pair<SHORT, double*> axes[] = {{record.buckTypeY, &record.buckFactorY},
                                               {record.buckTypeZ, &record.buckFactorZ}};
+    const AdjoiningTypes& adjoining = ThisModuleDefinition().adjoining;
     for (std::size_t axis = 0; axis < adjoiningFactors_.size(); ++axis)
-        if (adjoiningFactors_[axis] && IsAdjoiningType(axes[axis].first)) *axes[axis].second = *adjoiningFactors_[axis];
+        if (adjoiningFactors_[axis] && IsAdjoiningType(adjoining, axes[axis].first))
+            *axes[axis].second = *adjoiningFactors_[axis];
 }
 
 }  // namespace codefw

@@ -21,7 +21,7 @@ const ObjectAnswers& Answers() { return ThisModule().Definition().answers; }
 
 bool CoNormMembDef::UsesAdjoining(LONG which) const
 {
-    return IsAdjoiningType(which == 1 ? record_.buckTypeY : record_.buckTypeZ);
+    return IsAdjoiningType(ThisModuleDefinition().adjoining, which == 1 ? record_.buckTypeY : record_.buckTypeZ);
 }
 
 HRESULT CoNormMembDef::GetNonDefaultLoad(LONG* nonDefault)

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include "common/codefw/adjoining_types.h"
+#include "common/codefw/calc_config_table.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
+#include "common/codefw/picture_coefficients.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -30,6 +33,9 @@ struct ModuleDefinition {
     MessageListTable messages;  // none: points not checked are the only messages
     HostValueTables hostValues;  // none: every value, property and material item is 0.0
     ObjectAnswers answers{};     // the fixed slot answers
+    CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
+    AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
+    PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
 };
 
 class CodeModule : public modulecore::ModuleServer {

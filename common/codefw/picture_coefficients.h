@@ -1,29 +1,35 @@
-// The coefficient of each choice of a picture kind (kinds 0, 3, 7 and 8), ended by the
-// largest double, which is never an entry. Kinds 7 and 8 share one list with two entries a
-// choice, at 2i and 2i + 1.
+// The coefficient of each choice of the picture kinds that have one (the module's table). Kinds
+// whose choices carry two entries (the internal-point layouts) share a list, at 2i and 2i + 1.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "platform/com/types.h"
 
 namespace codefw {
 
-inline constexpr double kCoefficientEnd = std::numeric_limits<double>::max();
-
 // Markers among the entries; callers never store them as factors.
-inline constexpr double kCoefficientNoFixedFactor = -1.0;                            // kind 0
-inline constexpr double kCoefficientUserFactor = std::numeric_limits<double>::lowest();  // kind 3
+inline constexpr double kCoefficientNoFixedFactor = -1.0;                                // buckling
+inline constexpr double kCoefficientUserFactor = std::numeric_limits<double>::lowest();  // flange length
 inline constexpr double kCoefficientUnbounded = std::bit_cast<double>(std::uint64_t{0x7E45798EE2308C39});
-inline constexpr double kCoefficientInternalPoints = -1e12;                          // kind 3
+inline constexpr double kCoefficientInternalPoints = -1e12;                              // flange length
 
-// Null for a kind without list.
-const double* PictureCoefficientList(int kind);
+struct PictureCoefficientList {
+    int kind;
+    std::span<const double> entries;  // by choice index
+};
 
-// The coefficient of a choice: 1.0 for a kind without list or an index outside it. Without the
-// raw flag, a lateral-buckling length entry of -1e11 also reads as 1.0.
+struct PictureCoefficients {
+    std::span<const PictureCoefficientList> lists;
+    int plainOneKind = -1;  // the kind whose entry -1e11 reads as 1.0 unless the raw value is asked
+};
+
+// The coefficient of a choice: 1.0 for a kind without list or an index outside it.
+double PictureCoefficient(const PictureCoefficients& table, int kind, SHORT index, bool raw);
+// The same from the module's table (ModuleDefinition::pictureCoefficients).
 double PictureCoefficient(int kind, SHORT index, bool raw);
 
 // The markers of the lists, which a caller never keeps as a factor.

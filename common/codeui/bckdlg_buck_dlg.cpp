@@ -1,5 +1,6 @@
 #include "common/codeui/bckdlg_buck_dlg.h"
 
+#include "common/codefw/code_module.h"
 #include "common/codefw/picture_kind.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/point_list_clear.h"
@@ -11,10 +12,14 @@ namespace codeui {
 namespace {
 
 constexpr SHORT kPointsCase = codefw::kBuckTypeFromPoints;
-constexpr SHORT kFirstAdjoinCase = 5;
-constexpr SHORT kLastAdjoinCase = 9;
-
 bool IsAxisZ(SHORT axis) { return axis == 1; }
+
+// The adjoining types the user edits in the host's tool: all but the one taken from the model.
+bool IsToolCase(SHORT selection)
+{
+    const codefw::AdjoiningTypes& adjoining = codefw::ThisModuleDefinition().adjoining;
+    return selection != adjoining.fromModel && codefw::IsAdjoiningType(adjoining, selection);
+}
 
 }  // namespace
 
@@ -112,7 +117,7 @@ int BCKDLG_BuckDlg::OnSelectBucklingType()
         return 1;
     }
     ClearAxisPoints();
-    if (selection_ < kFirstAdjoinCase || selection_ > kLastAdjoinCase) return 0;
+    if (!IsToolCase(selection_)) return 0;
     RunAdjoinTool();
     return 1;
 }

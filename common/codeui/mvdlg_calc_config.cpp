@@ -3,6 +3,7 @@
 // host's configuration around the torsion and configuration dialogs.
 #include <utility>
 
+#include "common/codefw/code_module.h"
 #include "common/codeui/cnfdlg_calc_conf_dlg.h"
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
 #include "common/codeui/trsdlg_torsion_dlg.h"
@@ -90,7 +91,7 @@ int MVDLG_ManualVerivDlg::WriteCalcConfig(const codefw::CalcConfigRecord& config
 // which is written back at once however the torsion dialog ended.
 void MVDLG_ManualVerivDlg::OnTorsion()
 {
-    codefw::CalcConfigRecord config;
+    codefw::CalcConfigRecord config(codefw::ThisModuleDefinition().calcConfig);
     if (ReadCalcConfig(config) != 1) return;
     TRSDLG_TorsionDlg torsion(this, context_);
     torsion.torsionMoment = forceValues_[kTorsionIndex];
@@ -105,7 +106,7 @@ void MVDLG_ManualVerivDlg::OnTorsion()
 
 void MVDLG_ManualVerivDlg::OnConfiguration()
 {
-    codefw::CalcConfigRecord config;
+    codefw::CalcConfigRecord config(codefw::ThisModuleDefinition().calcConfig);
     if (ReadCalcConfig(config) != 1) return;
     CNFDLG_CalcConfDlg dialog(parentWindow_, &config, context_, kNonzeroVariant);
     dialog.Run();

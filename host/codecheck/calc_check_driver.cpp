@@ -8,6 +8,7 @@
 #include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/loaded_library.h"
 #include "host/codecheck/presentation_reading.h"
+#include "host/objects/calc_definition_text.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/calc_records.h"
 #include "hostapi/fwc/calc_interface.h"
@@ -115,6 +116,7 @@ MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> mo
 
     CheckedMember checked{model->code, member.name, model->definition.memberLength};
     checked.statusWords = kCalcStatusWords;
+    checked.parameters = host::CalcDefinitionText(records.definition.CodeCalc);
     std::vector<CheckMessage> messages;
     const auto checkPoint = [&](std::size_t) {
         PointResult point;

@@ -7,6 +7,9 @@
 #include <string>
 #include <variant>
 
+#include "host/objects/calc_definition_text.h"
+#include "host/objects/number_text.h"
+
 namespace host {
 namespace {
 
@@ -200,7 +203,24 @@ CalcStateValues ReadState(const JsonField& field)
     return state;
 }
 
+// A field's value as the record holds it: whole numbers as they stand, others as the host prints them.
+template <class Record>
+std::string FieldValueText(const Field<Record>& f, const Record& record)
+{
+    if (auto number = std::get_if<double Record::*>(&f.target)) return NumberText(record.**number);
+    if (auto whole = std::get_if<SHORT Record::*>(&f.target)) return std::to_string(record.**whole);
+    return record.*std::get<std::string Record::*>(f.target);
+}
+
 }  // namespace
+
+std::string CalcDefinitionText(const MEMB_CodeCalcData& definition)
+{
+    std::string text;
+    for (const Field<Definition>& f : kDefinitionFields)
+        text += (text.empty() ? "" : ", ") + std::string(f.key) + " " + FieldValueText(f, definition);
+    return text;
+}
 
 CalcMemberValues ReadCalcMember(const JsonField& root)
 {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/objects/calc_definition_text.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/member_json.h"
 #include "host/tests/member_json_test_support.h"
@@ -106,6 +107,33 @@ TEST(CalcMemberJsonTest, LeftOutValuesKeepTheRecordsDefaults)
     EXPECT_EQ(m.state.limitValue, 0.0);
     EXPECT_FALSE(m.state.stopOnLimit);
     EXPECT_EQ(m.state.verifKind, 0);
+}
+
+// The echo names every definition field under its file key, the file's values and the defaults
+// of those it leaves out, so it reads back as the same definition.
+TEST(CalcMemberJsonTest, TheDefinitionTextEchoesEveryFieldUnderItsFileKey)
+{
+    json file = MinimalSteelnlMember();
+    file["definition"]["lengthY"] = 4.25;
+    file["definition"]["option2"] = 3;
+    const MemberModel model = host::ParseMemberJson(file.dump(), "m.json");
+    const std::string text = host::CalcDefinitionText(CalcMemberOf(model).definition);
+    EXPECT_EQ(text.rfind("lengthY 4.25, lengthZ 5, bucklingTypeY 1, ", 0), 0u) << text;
+    EXPECT_NE(text.find(", option2 3, codeNumber 0, referenceLength 0"), std::string::npos) << text;
+
+    json echoed = MinimalSteelnlMember();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(", ", at), text.size());
+        const std::string item = text.substr(at, end - at);
+        const std::string key = item.substr(0, item.find(' '));
+        echoed["definition"][key] = json::parse(item.substr(key.size() + 1));
+        at = end + 2;
+    }
+    const MemberModel backModel = host::ParseMemberJson(echoed.dump(), "m.json");
+    const CalcMemberValues& back = CalcMemberOf(backModel);
+    EXPECT_EQ(host::CalcDefinitionText(back.definition), text);
+    EXPECT_EQ(back.definition.LengthY, 4.25);
+    EXPECT_EQ(back.definition.Option2, 3);
 }
 
 // L = LengthY; a negative LengthY -f is f times ReferenceLength.

@@ -70,6 +70,9 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .messages = steeljp::kMessageLists,
         .hostValues = steeljp::kHostValues,
         .answers = steeljp::kObjectAnswers,
+        .calcConfig = steeljp::kCalcConfig,
+        .adjoining = steeljp::kAdjoiningTypes,
+        .pictureCoefficients = steeljp::kPictureCoefficients,
     };
     return definition;
 }

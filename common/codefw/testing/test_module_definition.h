@@ -12,9 +12,12 @@ inline constexpr CLSID kNoClass = platform::MakeGuid("{00000000-0000-0000-0000-0
 
 class TestModuleDefinition {
 public:
-    // classes: those the tests need, each with its role; answers: the objects' fixed answers.
+    // classes: those the tests need, each with its role; answers: the objects' fixed answers;
+    // adjoining: the buckling types from adjoining members; pictures: the coefficients of choices.
     constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {},
-                                            const codefw::ObjectAnswers& answers = {})
+                                            const codefw::ObjectAnswers& answers = {},
+                                            const codefw::AdjoiningTypes& adjoining = {},
+                                            const codefw::PictureCoefficients& pictures = {})
         : identity_{
               .classes = classes,
               .groupName = name,
@@ -26,7 +29,10 @@ public:
               .shortName = name,
               .reportName = name,
           },
-          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}}, .answers = answers}
+          definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}},
+                      .answers = answers,
+                      .adjoining = adjoining,
+                      .pictureCoefficients = pictures}
     {
     }
     // The definition refers to the identity held here.

@@ -109,7 +109,7 @@ TEST_F(AdjoinEditCallTest, ToolEditsTheFirstAxisOfTheRecord)
 
     EXPECT_TRUE(view_.ran);
     EXPECT_EQ(view_.axis, 1);
-    EXPECT_EQ(view_.kind, 3);
+    EXPECT_EQ(view_.kind, 4);  // the test module's chart of type 6
     EXPECT_EQ(view_.input.axis, 0);
     EXPECT_EQ(view_.input.bucklingType, 6);
     EXPECT_EQ(view_.input.bucklingLength, 5.0);
@@ -130,7 +130,7 @@ TEST_F(AdjoinEditCallTest, ToolEditsTheSecondAxisOfTheRecord)
     EXPECT_EQ(tool_->ItemAt(1).value1, 9.0);
     EXPECT_EQ(call.Run(), 1);
     EXPECT_EQ(view_.axis, 2);
-    EXPECT_EQ(view_.kind, 6);
+    EXPECT_EQ(view_.kind, 2);  // of type 8
     EXPECT_EQ(view_.input.bucklingType, 8);
     EXPECT_EQ(view_.input.bucklingLength, 2.5);
     EXPECT_EQ(view_.input.sway, 0);

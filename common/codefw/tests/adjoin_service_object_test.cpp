@@ -60,8 +60,9 @@ TEST_F(AdjoinServiceObject, AxisAndDiagramKindOfTheBoundInput)
         LONG hostAxis;
         LONG kind;
     } cases[] = {
-        {0, -1, 1, 10}, {1, 5, 2, 3}, {0, 6, 1, 3}, {1, 7, 2, 6}, {0, 8, 1, 6},
-        {0, 9, 1, 10},  {1, 13, 2, 10}, {0, 4, 1, 10}, {0, 14, 1, 10},
+        // The test module's charts (codefw_test_module.cpp): 6 gives 4, 8 gives 2, any other 12.
+        {0, -1, 1, 12}, {1, 6, 2, 4},   {0, 8, 1, 2},   {1, 11, 2, 12},
+        {0, 5, 1, 12},  {1, 7, 2, 12},  {0, 13, 1, 12}, {0, 14, 1, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "axis " << c.axis << " type " << c.type);

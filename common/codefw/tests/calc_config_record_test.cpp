@@ -8,6 +8,7 @@
 
 #include "common/codefw/calc_config_record.h"
 #include "common/codefw/co_norm_code_service_config.h"
+#include "common/codefw/testing/calc_config_test_table.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using codefw::CalcConfigRecord;
+using R = CalcConfigRecord;
+constexpr const codefw::CalcConfigTable& kTable = codefwtest::kTwoAndTwoCalcConfig;
 
 class FakeCalcConfig : public platform::ComClass<HostCalcConfig> {
 public:
@@ -168,12 +171,12 @@ protected:
 
 TEST(CalcConfigRecordTest, Defaults)
 {
-    const CalcConfigRecord r;
+    const CalcConfigRecord r(kTable);
     for (LONG option : r.options15to20)
         EXPECT_EQ(option, 1);
     EXPECT_EQ(r.pointCount, 3);
     EXPECT_EQ(r.value2, 1.0);
-    EXPECT_EQ(r.value1, 250.0);
+    EXPECT_EQ(r.value1, 125.0);  // the table's
     EXPECT_EQ(r.option1, 1);
     EXPECT_EQ(r.option3, 1);
     EXPECT_EQ(r.option13, 1);
@@ -207,8 +210,8 @@ TEST(CalcConfigRecordTest, ClearZeroesThePointLongsOnly)
 
 TEST_F(CalcConfigTest, ReadsEveryFieldInTheHostsOrder)
 {
-    CalcConfigRecord r;
-    ASSERT_EQ(codefw::ReadCalcConfig(config_.Get(), stream_.Get(), r), 1);
+    CalcConfigRecord r(kTable);
+    ASSERT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), stream_.Get(), r), 1);
     EXPECT_EQ(r.option1, 101);
     EXPECT_EQ(r.option3, 103);
     EXPECT_EQ(r.option4, 104);
@@ -246,8 +249,8 @@ TEST_F(CalcConfigTest, NoOwnDataLeavesTheOwnValuesAtTheirDefaults)
 {
     config_->ownLongs.clear();
     config_->ownDoubles.clear();
-    CalcConfigRecord r;
-    ASSERT_EQ(codefw::ReadCalcConfig(config_.Get(), stream_.Get(), r), 1);
+    CalcConfigRecord r(kTable);
+    ASSERT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), stream_.Get(), r), 1);
     EXPECT_EQ(r.ownLong0, 0);
     EXPECT_EQ(r.ownLong1, 0);
     EXPECT_EQ(r.ownDouble0, 0.0);
@@ -259,8 +262,8 @@ TEST_F(CalcConfigTest, TheFirstFailedHostCallStopsTheRead)
         config_->log.Clear();
         config_->log.ClearFaults();
         config_->log.FailCall(slot, 1, E_FAIL);
-        CalcConfigRecord r;
-        EXPECT_EQ(codefw::ReadCalcConfig(config_.Get(), stream_.Get(), r), 0) << slot;
+        CalcConfigRecord r(kTable);
+        EXPECT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), stream_.Get(), r), 0) << slot;
         const auto& calls = config_->log.Calls();
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back().slot, slot);
@@ -269,24 +272,24 @@ TEST_F(CalcConfigTest, TheFirstFailedHostCallStopsTheRead)
     config_->log.Clear();
     config_->log.ClearFaults();
     config_->log.FailCall(10, 1, E_FAIL);
-    CalcConfigRecord r;
-    EXPECT_EQ(codefw::ReadCalcConfig(config_.Get(), stream_.Get(), r), 0);
+    CalcConfigRecord r(kTable);
+    EXPECT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), stream_.Get(), r), 0);
     EXPECT_EQ(r.pointCount, 3);
     EXPECT_TRUE(r.points.positions.empty());
-    EXPECT_EQ(codefw::ReadCalcConfig(nullptr, stream_.Get(), r), 0);
-    EXPECT_EQ(codefw::ReadCalcConfig(config_.Get(), nullptr, r), 0);
+    EXPECT_EQ(codefw::ReadCalcConfig(kTable, nullptr, stream_.Get(), r), 0);
+    EXPECT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), nullptr, r), 0);
 }
 
 TEST_F(CalcConfigTest, WritesBackWhatItRead)
 {
-    CalcConfigRecord r;
-    ASSERT_EQ(codefw::ReadCalcConfig(config_.Get(), stream_.Get(), r), 1);
+    CalcConfigRecord r(kTable);
+    ASSERT_EQ(codefw::ReadCalcConfig(kTable, config_.Get(), stream_.Get(), r), 1);
     r.option4 = 0;
     r.points.positions = {0.1, 0.2, 0.3};
     r.selectedPosition = 1;
     r.ownLong1 = 9;
     config_->log.Clear();
-    ASSERT_EQ(codefw::WriteCalcConfig(r, config_.Get(), stream_.Get()), 1);
+    ASSERT_EQ(codefw::WriteCalcConfig(kTable, r, config_.Get(), stream_.Get()), 1);
     EXPECT_EQ(config_->longs[4], 0);
     EXPECT_EQ(config_->longs[2], 102);  // never written
     EXPECT_EQ(config_->longs[20], 120);
@@ -306,13 +309,50 @@ TEST_F(CalcConfigTest, WritesBackWhatItRead)
 
 TEST_F(CalcConfigTest, AFailedWriteStopsAndKeepsWhatWasWritten)
 {
-    const CalcConfigRecord r;
+    const CalcConfigRecord r(kTable);
     config_->log.FailCall(11, 1, E_FAIL);
-    EXPECT_EQ(codefw::WriteCalcConfig(r, config_.Get(), stream_.Get()), 0);
+    EXPECT_EQ(codefw::WriteCalcConfig(kTable, r, config_.Get(), stream_.Get()), 0);
     EXPECT_EQ(config_->longs[1], 1);   // written before
     EXPECT_EQ(config_->pointCount, 3);  // written before
     EXPECT_EQ(config_->group, 7);      // not reached
     EXPECT_EQ(config_->log.CountOf(19), 0);
+}
+
+// The own data follows the module's table, not a fixed layout: here a double, then a long.
+TEST_F(CalcConfigTest, OwnDataGoesWhereTheTablePutsIt)
+{
+    constexpr modulecore::RecordField<R> kDoubleThenLong[] = {
+        modulecore::Field<R, &R::ownDouble1>(),
+        modulecore::Field<R, &R::ownLong1>(),
+    };
+    const codefw::CalcConfigTable table{.value1 = -1.0, .ownData = kDoubleThenLong};
+    CalcConfigRecord r(table);
+    EXPECT_EQ(r.value1, -1.0);
+    ASSERT_EQ(codefw::ReadCalcConfig(table, config_.Get(), stream_.Get(), r), 1);
+    EXPECT_EQ(r.ownLong0, 0);
+    EXPECT_EQ(r.ownLong1, 1);
+    EXPECT_EQ(r.ownDouble0, 0.0);
+    EXPECT_EQ(r.ownDouble1, 4.5);
+    r.ownLong1 = 8;
+    r.ownDouble1 = 2.5;
+    ASSERT_EQ(codefw::WriteCalcConfig(table, r, config_.Get(), stream_.Get()), 1);
+    EXPECT_EQ(config_->ownLongs, std::vector<LONG>{8});
+    EXPECT_EQ(config_->ownDoubles, std::vector<double>{2.5});
+}
+
+// A table without own data reads none and hands back an empty stream.
+TEST_F(CalcConfigTest, NoOwnDataInTheTableExchangesNone)
+{
+    const codefw::CalcConfigTable table{};
+    CalcConfigRecord r(table);
+    r.ownLong0 = 6;
+    ASSERT_EQ(codefw::ReadCalcConfig(table, config_.Get(), stream_.Get(), r), 1);
+    EXPECT_EQ(r.ownLong0, 6);
+    EXPECT_EQ(r.ownDouble0, 0.0);
+    ASSERT_EQ(codefw::WriteCalcConfig(table, r, config_.Get(), stream_.Get()), 1);
+    EXPECT_EQ(config_->log.CountOf(19), 1);
+    EXPECT_TRUE(config_->ownLongs.empty());
+    EXPECT_TRUE(config_->ownDoubles.empty());
 }
 
 }  // namespace

@@ -24,7 +24,13 @@ constexpr codefw::ObjectAnswers kAnswers{
     .specialFlag = 1,
 };
 
-constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses, kAnswers);
+// Made-up buckling types from adjoining members, 11 from the host's model, and their charts.
+constexpr SHORT kAdjoiningTypes[] = {6, 8, 11};
+constexpr codefw::DiagramKindRow kDiagramKinds[] = {{6, 4}, {8, 2}};
+constexpr codefw::AdjoiningTypes kAdjoining{
+    .types = kAdjoiningTypes, .fromModel = 11, .diagramKinds = kDiagramKinds, .otherDiagramKind = 12};
+
+constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses, kAnswers, kAdjoining);
 
 }  // namespace
 

@@ -59,8 +59,8 @@ TEST_F(IntPsEditPictures, SixBitmapsOfferThreeChoices)
         EXPECT_EQ(count, 3);
         double first = 0.0, second = 0.0;
         EXPECT_EQ(service_->GetIntervalData(which, 3, &first, &second), S_OK);
-        EXPECT_EQ(first, 0.7);
-        EXPECT_EQ(second, 0.7);
+        EXPECT_EQ(first, 0.3);  // the test module's third layout
+        EXPECT_EQ(second, 0.6);
         EXPECT_EQ(service_->GetIntervalData(which, 4, &first, &second), E_FAIL);
         HBITMAP normal, selected;
         EXPECT_EQ(service_->GetInterval(which, 4, &normal, &selected, nullptr, nullptr), E_FAIL);

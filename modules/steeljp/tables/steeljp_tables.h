@@ -1,9 +1,12 @@
 // The tables steeljp hands the framework in its module definition, one file each.
 #pragma once
 
+#include "common/codefw/adjoining_types.h"
+#include "common/codefw/calc_config_table.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
+#include "common/codefw/picture_coefficients.h"
 
 namespace steeljp {
 
@@ -18,5 +21,14 @@ extern const codefw::HostValueTables kHostValues;
 
 // The fixed slot answers of its objects.
 extern const codefw::ObjectAnswers kObjectAnswers;
+
+// Its calculation configuration's start value and own data.
+extern const codefw::CalcConfigTable kCalcConfig;
+
+// Its buckling types from adjoining members and their design chart families.
+extern const codefw::AdjoiningTypes kAdjoiningTypes;
+
+// The coefficients of its picture choices.
+extern const codefw::PictureCoefficients kPictureCoefficients;
 
 }  // namespace steeljp

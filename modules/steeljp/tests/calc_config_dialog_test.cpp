@@ -9,6 +9,7 @@
 #include "common/codefw/module_context.h"
 #include "common/codeui/cnfdlg_calc_conf_dlg.h"
 #include "common/codeui/pntdlg_calc_points_dlg.h"
+#include "modules/steeljp/tables/steeljp_tables.h"
 #include "modules/steeljp/tests/calc_config_fixture.h"
 
 namespace steeljp_test {
@@ -298,7 +299,7 @@ TEST_F(CalcConfigDialogs, TheVerificationsTemplateLeavesWhatItDoesNotShow)
     codefw::ModuleContext context;
     ASSERT_EQ(context.SetHostClient(site_.Get()), 1);
     ASSERT_TRUE(context.EnsureLanguageLibrary("steeljp", "steeljp"));
-    codefw::CalcConfigRecord record;
+    codefw::CalcConfigRecord record(steeljp::kCalcConfig);
     record.pointCount = 9;
     record.selectedGroup = 4;
     record.selectedPosition = 2;
@@ -325,7 +326,7 @@ TEST_F(CalcConfigDialogs, TheVerificationsTemplateLeavesWhatItDoesNotShow)
 TEST_F(CalcConfigDialogs, WithoutTheLanguageLibraryNeitherDialogShows)
 {
     codefw::ModuleContext notLoaded;
-    codefw::CalcConfigRecord record;
+    codefw::CalcConfigRecord record(steeljp::kCalcConfig);
     record.points.positions = {0.5};
     int shown = 0;
     platform::ui::ScopedScriptedUser user([&](CDialog& dialog) {

@@ -27,4 +27,34 @@ TEST(SteeljpTables, MessageListsTheirFlagBitsAndStrings)
     EXPECT_EQ(table.walk.fallback, modulecore::kNoMessageList);
 }
 
+TEST(SteeljpTables, CalcConfigStartsAt250WithTwoLongsThenTwoDoublesOfOwnData)
+{
+    using R = codefw::CalcConfigRecord;
+    const codefw::CalcConfigTable& table = codefw::ThisModuleDefinition().calcConfig;
+    EXPECT_EQ(table.value1, 250.0);
+    EXPECT_EQ(R(table).value1, 250.0);
+    ASSERT_EQ(table.ownData.size(), 4u);
+    EXPECT_EQ(table.ownData[0].whole, &R::ownLong0);
+    EXPECT_EQ(table.ownData[1].whole, &R::ownLong1);
+    EXPECT_EQ(table.ownData[2].number, &R::ownDouble0);
+    EXPECT_EQ(table.ownData[3].number, &R::ownDouble1);
+}
+
+TEST(SteeljpTables, AdjoiningTypesFiveToNineAndThirteenFromTheModel)
+{
+    const codefw::AdjoiningTypes& table = codefw::ThisModuleDefinition().adjoining;
+    for (SHORT type = -1; type <= 15; ++type) {
+        const bool adjoining = (type >= 5 && type <= 9) || type == 13;
+        EXPECT_EQ(codefw::IsAdjoiningType(table, type), adjoining) << type;
+    }
+    EXPECT_EQ(table.fromModel, 13);
+    // Pinned far ends chart 3, fixed ones chart 6, the rest 10.
+    const struct {
+        SHORT type;
+        LONG kind;
+    } charts[] = {{-1, 10}, {4, 10}, {5, 3}, {6, 3}, {7, 6}, {8, 6}, {9, 10}, {13, 10}, {14, 10}};
+    for (const auto& c : charts)
+        EXPECT_EQ(codefw::DiagramKindOf(table, c.type), c.kind) << c.type;
+}
+
 }  // namespace

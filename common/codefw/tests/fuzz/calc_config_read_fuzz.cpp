@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/codefw/co_norm_code_service_config.h"
+#include "common/codefw/testing/calc_config_test_table.h"
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "host/objects/calc_config.h"
 #include "platform/testing/fuzz/fuzz_require.h"
@@ -27,6 +28,7 @@ constexpr std::size_t kMaxEntries = 4;
 constexpr std::size_t kMaxText = 32;
 constexpr LONG kUnexchangedLong = 2;
 constexpr std::size_t kOwnValuesWritten = 2;
+constexpr const codefw::CalcConfigTable& kTable = codefwtest::kTwoAndTwoCalcConfig;  // two a channel
 
 template <class T>
 std::vector<T> TakeList(FuzzBytes& bytes, std::size_t most)
@@ -116,7 +118,7 @@ void CheckRead(const codefw::CalcConfigRecord& record, const CalcConfig::State& 
 {
     platform::ComPtr<CalcConfig> config = host::MakeHostObject<CalcConfig>();
     platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(codefw::WriteCalcConfig(record, config.Get(), stream.Get()) == 1);
+    Require(codefw::WriteCalcConfig(kTable, record, config.Get(), stream.Get()) == 1);
     const CalcConfig::State& back = config->Data();
     for (LONG index = 1; index <= CalcConfig::kLongCount; ++index) {
         const auto i = static_cast<std::size_t>(index - 1);
@@ -143,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config->Data() = TakeState(bytes);
     TakeFaults(bytes, config->Log(), stream->Log());
 
-    codefw::CalcConfigRecord record;
-    if (codefw::ReadCalcConfig(config.Get(), stream.Get(), record) == 1) CheckRead(record, config->Data());
+    codefw::CalcConfigRecord record(kTable);
+    if (codefw::ReadCalcConfig(kTable, config.Get(), stream.Get(), record) == 1) CheckRead(record, config->Data());
     return 0;
 }

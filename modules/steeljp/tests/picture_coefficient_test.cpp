@@ -1,3 +1,4 @@
+// steeljp's coefficient lists as the picture catalogue gives them to the dialogs.
 #include <bit>
 #include <cstdint>
 #include <limits>

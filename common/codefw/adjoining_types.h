@@ -1,0 +1,26 @@
+// The buckling types whose length factor a module takes from the members adjoining the column's
+// ends, and the design chart family it reports to the host for each.
+#pragma once
+
+#include <span>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+struct DiagramKindRow {
+    SHORT bucklingType;
+    LONG kind;
+};
+
+struct AdjoiningTypes {
+    std::span<const SHORT> types;  // from the buckling-axis block, or from the model below
+    SHORT fromModel = -1;          // the one taken from the host's model of the frame; -1: none
+    std::span<const DiagramKindRow> diagramKinds;
+    LONG otherDiagramKind = 0;     // a type not listed
+};
+
+bool IsAdjoiningType(const AdjoiningTypes& table, SHORT type);
+LONG DiagramKindOf(const AdjoiningTypes& table, SHORT bucklingType);
+
+}  // namespace codefw

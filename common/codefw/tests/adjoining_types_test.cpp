@@ -1,0 +1,65 @@
+// The buckling types from adjoining members and their charts come from the module's table.
+#include <gtest/gtest.h>
+
+#include "common/codefw/adjoining_types.h"
+#include "common/codefw/co_norm_memb_def.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+
+namespace {
+
+using codefw::AdjoiningTypes;
+using platform::ComPtr;
+
+class AdjoiningTypesObject : public hostexchange::HostExchangeTest {};
+
+TEST(AdjoiningTypes, TheTableDecidesWhichTypesTakeAdjoiningMembers)
+{
+    constexpr SHORT kTypes[] = {2, 30};
+    constexpr codefw::DiagramKindRow kCharts[] = {{30, 7}};
+    const AdjoiningTypes table{.types = kTypes, .fromModel = 30, .diagramKinds = kCharts, .otherDiagramKind = 1};
+    const struct {
+        SHORT type;
+        bool adjoining;
+        LONG chart;
+    } cases[] = {{2, true, 1}, {30, true, 7}, {-1, false, 1}, {0, false, 1}, {5, false, 1}, {13, false, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(codefw::IsAdjoiningType(table, c.type), c.adjoining) << c.type;
+        EXPECT_EQ(codefw::DiagramKindOf(table, c.type), c.chart) << c.type;
+    }
+}
+
+// A module without the table has no type that takes adjoining members.
+TEST(AdjoiningTypes, NoTableNoAdjoiningType)
+{
+    const AdjoiningTypes none{};
+    for (SHORT type : {0, 5, 7, 13})
+        EXPECT_FALSE(codefw::IsAdjoiningType(none, type)) << type;
+    EXPECT_EQ(none.fromModel, -1);
+}
+
+// The definition object's axes ask the module's table: the test executable's types 6, 8 and 11.
+TEST_F(AdjoiningTypesObject, TheDefinitionObjectAsksTheModulesTable)
+{
+    ComPtr<IQDsnMembDef> def;
+    ASSERT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, def.Out()), S_OK);
+    auto& record = static_cast<codefw::CoNormMembDef*>(def.Get())->Record();
+    const struct {
+        SHORT type;
+        LONG uses;
+    } cases[] = {{6, 1}, {11, 1}, {5, 0}, {7, 0}, {13, 0}};
+    for (const auto& c : cases) {
+        record.buckTypeY = record.buckTypeZ = c.type;
+        for (LONG axis : {1, 2}) {
+            LONG uses = -1;
+            LONG applies = -1;
+            EXPECT_EQ(def->GetUsesAdjoining(axis, &uses), S_OK);
+            EXPECT_EQ(def->GetAxisApplies(axis, &applies), S_OK);
+            EXPECT_EQ(uses, c.uses) << c.type << " axis " << axis;
+            EXPECT_EQ(applies, 1 - c.uses) << c.type << " axis " << axis;
+        }
+    }
+}
+
+}  // namespace
