@@ -2,9 +2,9 @@
 //
 // Several threads share it: the library held is swapped under a read-mostly lock, and a reader
 // copies it (Resources) beside other readers and reads on without the lock, or keeps a
-// LanguageView that looks again only when the library changed. Loading the library already held keeps it loaded instead of freeing and
-// loading it again. The loaded flag is true exactly while a library is held, so after a failed
-// load the next caller tries again.
+// LanguageView that looks again only when the library changed. Loading the library already held
+// keeps it loaded instead of freeing and loading it again. The loaded flag is true exactly while
+// a library is held, so after a failed load the next caller tries again.
 #pragma once
 
 #include <atomic>
