@@ -5,8 +5,7 @@ namespace codefw {
 SHORT DetermineStressState(std::span<double* const> pointStresses, StressClassification& classification)
 {
     for (double* field : pointStresses) *field = 0.0;
-    const SHORT state = classification.Classify();
-    return state >= 0 && state <= kNoForceCase ? state : kNoForceCase;
+    return classification.Classify();
 }
 
 }  // namespace codefw

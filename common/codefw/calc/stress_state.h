@@ -20,7 +20,7 @@ protected:
     ~StressClassification() = default;
 };
 
-// Never fails: a case outside 0..8 reads as no force.
+// The case the classification answers, as it answers it.
 SHORT DetermineStressState(std::span<double* const> pointStresses, StressClassification& classification);
 
 }  // namespace codefw

@@ -1,5 +1,5 @@
 // The stress state: the module's point-stress fields are cleared before its classification
-// runs, its answer comes back, and an answer outside 0..8 reads as no force.
+// runs, and its answer comes back as it gave it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -40,18 +40,16 @@ TEST(StressState, FieldsClearedBeforeTheClassification)
     EXPECT_EQ(kept, 7.0);   // a field not listed is not touched
 }
 
-TEST(StressState, AnswerOutsideTheCasesReadsAsNoForce)
+// Not bounded here: an answer outside the cases is the module's to find, and must not turn a
+// point with forces into one without.
+TEST(StressState, TheClassificationsAnswerComesBackUnchanged)
 {
-    const struct {
-        SHORT answer;
-        SHORT state;
-    } cases[] = {{0, 0}, {7, 7}, {8, 8}, {9, 8}, {-1, 8}, {1000, 8}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+    for (const SHORT answer : {SHORT{0}, SHORT{7}, SHORT{8}, SHORT{9}, SHORT{-1}}) {
+        SCOPED_TRACE(answer);
         double field = 1.0;
         double* const fields[] = {&field};
-        Recording classification(fields, c.answer);
-        EXPECT_EQ(codefw::DetermineStressState(fields, classification), c.state);
+        Recording classification(fields, answer);
+        EXPECT_EQ(codefw::DetermineStressState(fields, classification), answer);
     }
 }
 
