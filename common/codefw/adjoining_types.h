@@ -18,6 +18,10 @@ struct AdjoiningTypes {
     SHORT fromModel = -1;          // the one taken from the host's model of the frame; -1: none
     std::span<const DiagramKindRow> diagramKinds;
     LONG otherDiagramKind = 0;     // a type not listed
+    // Types of the block whose column has a pinned or a fixed far end; the other types of the
+    // block take both ends from the adjoining members.
+    std::span<const SHORT> pinnedFarEnd;
+    std::span<const SHORT> fixedFarEnd;
 };
 
 bool IsAdjoiningType(const AdjoiningTypes& table, SHORT type);

@@ -1,11 +1,14 @@
 #include "common/modulecore/language_library.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace modulecore {
 
 int LanguageLibrary::Load(const std::string& path)
 {
     {
-        const std::lock_guard lock(mutex_);
+        const std::shared_lock lock(mutex_);
         if (held_ && held_->Path() == path) return kResourceDone;
     }
     // Read outside the lock; the old library is let go after the new one is held, so readers
@@ -30,13 +33,13 @@ LanguageLibrary::Held LanguageLibrary::Swap(Held next)
 
 HMODULE LanguageLibrary::Handle() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return held_ ? held_->Handle() : nullptr;
 }
 
 LanguageLibrary::Held LanguageLibrary::Resources() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return held_;
 }
 
@@ -80,7 +83,7 @@ int LanguageLibrary::GetStoredTemplate(int id)
 
 const DialogTemplate* LanguageLibrary::LastTemplate() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return lastTemplate_;
 }
 

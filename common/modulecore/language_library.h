@@ -1,20 +1,20 @@
 // A module's language resource library: its dialog templates and strings by number.
 //
-// Several threads share it: the library held is swapped under a lock, and a reader copies it
-// (Resources) and reads on without one, or keeps a LanguageView that looks again only when the
-// library changed. Loading the library already held keeps it loaded instead of freeing and
-// loading it again. The loaded flag is true exactly while a library is held, so after a failed
-// load the next caller tries again.
+// Several threads share it: the library held is swapped under a read-mostly lock, and a reader
+// copies it (Resources) beside other readers and reads on without the lock, or keeps a
+// LanguageView that looks again only when the library changed. Loading the library already held
+// keeps it loaded instead of freeing and loading it again. The loaded flag is true exactly while
+// a library is held, so after a failed load the next caller tries again.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "common/modulecore/language_resources.h"
 #include "common/modulecore/resource_result.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace modulecore {
 
@@ -59,7 +59,7 @@ private:
     // Keeps a template found in a library as the last one, while that library is held.
     int KeepLastTemplate(const Held& from, int result, const DialogTemplate* found);
 
-    mutable std::mutex mutex_;
+    mutable platform::sync::ReadMostlyMutex mutex_;
     Held held_;
     const DialogTemplate* lastTemplate_ = nullptr;
     std::atomic<bool> loaded_{false};

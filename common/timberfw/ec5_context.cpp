@@ -13,6 +13,7 @@ void EC5_Context::Init(EC5_HostData* hostData, LangDllHolder* holder, EC5_CalcRe
     holder_ = holder;
     record_ = record;
     definition_ = definition;
+    language_ = modulecore::LanguageView(holder != nullptr ? &holder->Library() : nullptr);
 }
 
 EC5_Context EC5_Context::ForTexts()
@@ -39,7 +40,8 @@ std::string EC5_Context::LanguageDllName(LONG language) const
 std::string EC5_Context::LoadResText(UINT id) const
 {
     std::string text;
-    if (holder_ && holder_->IsLoaded()) holder_->LoadResString(id, text);
+    if (!holder_ || !holder_->IsLoaded()) return text;
+    if (const modulecore::LanguageResources* library = language_.Current()) library->LoadResString(id, text);
     return text;
 }
 

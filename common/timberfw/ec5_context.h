@@ -1,11 +1,14 @@
 // The small context that the results side and the dialogs of a framework-B module read texts,
 // units and data through: the host data, the results record, the member definition and the
 // language library, none owned. An object that only needs texts uses a context that holds the
-// module's language library alone (ForTexts).
+// module's language library alone (ForTexts). A context serves one object (one thread at a
+// time): it reads texts from the library it holds, which follows the module's whenever that
+// changes, so threads reading their own results never meet on a lock.
 #pragma once
 
 #include <string>
 
+#include "common/modulecore/language_view.h"
 #include "common/timberfw/lang_dll_holder.h"
 
 struct MEMB_Definition;
@@ -61,6 +64,7 @@ private:
     EC5_CalcRecord* record_ = nullptr;
     MEMB_Definition* definition_ = nullptr;
     const DialogTemplate* template_ = nullptr;
+    mutable modulecore::LanguageView language_;
 };
 
 }  // namespace timberfw

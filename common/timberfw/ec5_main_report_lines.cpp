@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/modulecore/safe_format.h"
+#include "common/modulecore/value_line.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
@@ -92,9 +93,9 @@ std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!FireDesign(context)) return {};
     const double modulus = FireModulusOf(ReportRecord(context), axis);
-    const std::string line = SafeFormat("%s = %s %s", {Text(context, axis.fireModulusSymbol),
-                                                       KindValueText(context, kKindModulus, modulus),
-                                                       context.UnitLabel(kKindModulus)});
+    const std::string line = modulecore::ValueLine(Text(context, axis.fireModulusSymbol),
+                                                   KindValueText(context, kKindModulus, modulus),
+                                                   context.UnitLabel(kKindModulus));
     return MarkedNotCheckable(context, line);
 }
 

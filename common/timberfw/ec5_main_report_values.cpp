@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/modulecore/safe_format.h"
+#include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
@@ -169,7 +169,7 @@ constexpr ValueKey kValueKeys[] = {
 // "symbol = value" of a fire row, whether the table shows it or not.
 std::string FireRowLine(const EC5_Context& context, SHORT row)
 {
-    return modulecore::SafeFormat("%s = %s", {ResultCellText(context, row, 1), ResultCellText(context, row, 2)});
+    return modulecore::ValueLine(ResultCellText(context, row, 1), ResultCellText(context, row, 2));
 }
 
 std::string KeyLine(const EC5_Context& context, const ValueKey& key)

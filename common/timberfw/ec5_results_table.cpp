@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
@@ -120,9 +121,10 @@ std::string ColumnText(const RowInputs& in, const ResultRow& row, SHORT column)
 std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
 {
     if (IsResultRowVisible(context, row) == 0) return {};
-    std::string line = ResultCellText(context, row, kColumnSymbol) + " = " + ResultCellText(context, row, kColumnValue);
-    if (withUnit) line += " " + ResultCellText(context, row, kColumnUnit);
-    return line;
+    const std::string symbol = ResultCellText(context, row, kColumnSymbol);
+    const std::string value = ResultCellText(context, row, kColumnValue);
+    if (withUnit) return modulecore::ValueLine(symbol, value, ResultCellText(context, row, kColumnUnit));
+    return modulecore::ValueLine(symbol, value);
 }
 
 struct NamedLine {

@@ -8,7 +8,6 @@
 #include "common/codefw/code_module.h"
 #include "common/codeui/co_norm_int_ps_edit_service.h"
 #include "common/codeui/framework_dialogs.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/results/mres_results.h"

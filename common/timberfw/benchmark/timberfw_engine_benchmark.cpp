@@ -92,7 +92,7 @@ void BM_EngineRunsWithDeflectionsOverTwoPoints(benchmark::State& state)
 }
 BENCHMARK(BM_EngineRunsWithDeflectionsOverTwoPoints);
 
-BENCHMARK(codecheck_bench::ArithmeticControl);
+BENCHMARK(bench_control::RunArithmetic)->Name("ArithmeticControl");
 
 }  // namespace
 

@@ -74,6 +74,28 @@ TEST_F(EC5ContextLanguage, AMissingLibraryIsNotLoadedAndTheSwitchFails)
     EXPECT_EQ(context.LoadResText(21500), "Deflection");
 }
 
+// A context that already read a text follows the library the module holds: a switch made
+// through another object and a free reach it at its next text.
+TEST_F(EC5ContextLanguage, AContextFollowsTheLibraryTheModuleHolds)
+{
+    Write("timberfw_001.dll");
+    Write("timberfw_002.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21500 \"Durchbiegung\"\nEND\n");
+    BindHost();
+    EC5_Context reader = EC5_Context::ForTexts();
+    ASSERT_EQ(reader.SwitchLanguage(1), S_OK);
+    EXPECT_EQ(reader.LoadResText(21500), "Deflection");
+
+    EC5_Context other = EC5_Context::ForTexts();
+    ASSERT_EQ(other.SwitchLanguage(2), S_OK);
+    EXPECT_EQ(reader.LoadResText(21500), "Durchbiegung");
+
+    timberfw::ThisModule().Language().FreeLibrary();
+    EXPECT_EQ(reader.LoadResText(21500), "") << "no library held, no text";
+
+    ASSERT_EQ(other.SwitchLanguage(1), S_OK);
+    EXPECT_EQ(reader.LoadResText(21500), "Deflection");
+}
+
 TEST(EC5ContextInit, KeepsWhatItIsGivenWithTheHolderSecond)
 {
     timberfw::LangDllHolder holder("timberfw");

@@ -63,16 +63,6 @@ bool AllSizes(const SectionValues& sec)
 
 }  // namespace
 
-bool IsPresent(double value)
-{
-    return std::fabs(value) > kPresent;
-}
-
-double QuotientOrZero(double a, double b)
-{
-    return b > kMinDivisor ? a / b : 0.0;
-}
-
 Forces ReadForces(codefw::CheckAccessors& in)
 {
     return {in.GetValue(kValueN), in.GetValue(kValueMy), in.GetValue(kValueMz), in.GetValue(kValueQy),

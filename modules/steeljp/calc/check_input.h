@@ -1,6 +1,7 @@
 // Reading the forces and the section of the point once, and refusing what cannot be checked.
 #pragma once
 
+#include "common/codefw/calc/check_arithmetic.h"
 #include "modules/steeljp/calc/check_state.h"
 #include "modules/steeljp/tables/value_ids.h"
 
@@ -25,10 +26,8 @@ void ReadSection(codefw::CheckAccessors& in, SectionRead& read);
 // ratio not above 1e-12 or unphysically large: the point cannot be checked.
 void ValidateInput(CheckState& state);
 
-// Present: above 1e-6 in magnitude.
-bool IsPresent(double value);
-
-// a / b, or 0.0 when b is at or below 1e-12 (geometry factors of stresses that vanish then).
-double QuotientOrZero(double a, double b);
+// Present: above 1e-6 in magnitude; a / b, or 0.0 when b is at or below 1e-12.
+using codefw::IsPresent;
+using codefw::QuotientOrZero;
 
 }  // namespace steeljp

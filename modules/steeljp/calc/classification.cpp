@@ -1,8 +1,9 @@
 #include "modules/steeljp/calc/classification.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
+#include "common/codefw/calc/stress_state.h"
 #include "modules/steeljp/calc/calc_constants.h"
 
 namespace steeljp {
@@ -46,13 +47,17 @@ const ShapeRange* Find(const ShapeRange (&table)[N], SHORT shape)
     return found == std::end(table) ? nullptr : found;
 }
 
-// The force-sign patterns, one array per force, indexed by the row (= the stress state).
-constexpr char kZero = 0;
-constexpr std::array<char, 8> kPatternMy = {kZero, 'x', kZero, 'x', kZero, 'x', kZero, 'x'};
-constexpr std::array<char, 8> kPatternMz = {kZero, kZero, 'x', 'x', kZero, kZero, 'x', 'x'};
-constexpr std::array<char, 8> kPatternN = {'-', kZero, kZero, kZero, '+', 'x', 'x', 'x'};
+// The force-sign patterns (My, Mz, N), the row being the stress state.
+constexpr char kZero = codefw::kSignZero;
+constexpr codefw::ForcePatternRow kPatternRows[] = {
+    {kZero, kZero, '-'}, {'x', kZero, kZero}, {kZero, 'x', kZero}, {'x', 'x', kZero},
+    {kZero, kZero, '+'}, {'x', kZero, 'x'},   {kZero, 'x', 'x'},   {'x', 'x', 'x'},
+};
+static_assert(std::size(kPatternRows) == codefw::kNoForceCase);
 
 }  // namespace
+
+constinit const codefw::ForcePatternTable kForcePatterns{.rows = kPatternRows, .tolerance = kSignTolerance};
 
 bool IsUnsupportedShape(SHORT shape)
 {
@@ -70,26 +75,6 @@ SHORT MapShapeToFamily(SHORT shape)
 {
     const ShapeRange* range = Find(kFamilies, shape);
     return range ? range->value : kNoFamily;
-}
-
-SHORT MatchSign(double x, char c)
-{
-    switch (c) {
-    case kZero: return -kSignTolerance < x && x < kSignTolerance;
-    case '-': return x < -kSignTolerance;
-    case '+': return x > kSignTolerance;
-    case 'x': return x < -kSignTolerance || x > kSignTolerance;
-    default: return 0;
-    }
-}
-
-SHORT MatchForcePattern(double My, double Mz, double N)
-{
-    for (SHORT row = 0; row < kNoForcePattern; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (MatchSign(My, kPatternMy[i]) && MatchSign(Mz, kPatternMz[i]) && MatchSign(N, kPatternN[i])) return row;
-    }
-    return kNoForcePattern;
 }
 
 bool IsShape(SHORT shape, std::initializer_list<SHORT> codes)

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "common/codefw/calc/force_pattern.h"
 #include "platform/com/types.h"
 
 namespace steeljp {
@@ -16,7 +17,6 @@ inline constexpr SHORT kShape48 = 48;
 inline constexpr SHORT kShape55 = 55;
 // The group whose host shear stress for Qz is taken over the web, Qz / (tw hw).
 inline constexpr SHORT kGroupWebShear = 1;
-inline constexpr SHORT kNoForcePattern = 8;  // also the stress state "no force"
 
 // Shape codes the module does not check: 62-74, 78-81, 85-87, and none (below 0).
 bool IsUnsupportedShape(SHORT shape);
@@ -25,10 +25,9 @@ SHORT SectionGroup(SHORT shape);
 // Family 0..21, or -1.
 SHORT MapShapeToFamily(SHORT shape);
 
-// c = 0: |x| < 0.0001; '-': x < -0.0001; '+': x > 0.0001; 'x': |x| > 0.0001; other: no match.
-SHORT MatchSign(double x, char c);
-// First row 0..7 of the force-sign pattern table whose My, Mz and N all match; 8 when none.
-SHORT MatchForcePattern(double My, double Mz, double N);
+// The force-sign patterns of the stress states 0..7 (My, Mz, N) within 0.0001; 8 when none
+// matches, also the stress state "no force".
+extern const codefw::ForcePatternTable kForcePatterns;
 
 // Shape-code sets on which several checks branch.
 bool IsShape(SHORT shape, std::initializer_list<SHORT> codes);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/force_pattern.h"
+#include "common/codefw/calc/stress_state.h"
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
 #include "modules/steeljp/calc/classification.h"
@@ -79,6 +81,16 @@ void HostShearStresses(CheckState& state)
     if (state.group == kGroupWebShear) res.tauZHost = QuotientOrZero(state.force.Qz, sec.tw * sec.hw);
 }
 
+// The stress routine of the checks as the framework's classification hook.
+class StressComponents final : public codefw::StressClassification {
+public:
+    explicit StressComponents(CheckState& state) : state_(state) {}
+    SHORT Classify() override { return ComputeStressComponents(state_); }
+
+private:
+    CheckState& state_;
+};
+
 }  // namespace
 
 double BendingPerInertia(double moment, double inertia)
@@ -89,16 +101,17 @@ double BendingPerInertia(double moment, double inertia)
 SHORT DetermineStressState(CheckState& state)
 {
     CODE_Result& res = state.res;
-    for (double* field : {&res.tauYHost, &res.tauZHost, &res.sigN, &res.sigNt, &res.sigBy1, &res.sigBz1, &res.sigBy2,
-                          &res.sigBz2, &res.sigBy1Dir, &res.sigBz1Dir, &res.sigBy2Dir, &res.sigBz2Dir})
-        *field = 0.0;
-    return ComputeStressComponents(state);
+    double* const pointStresses[] = {&res.tauYHost, &res.tauZHost, &res.sigN,      &res.sigNt,
+                                     &res.sigBy1,   &res.sigBz1,   &res.sigBy2,    &res.sigBz2,
+                                     &res.sigBy1Dir, &res.sigBz1Dir, &res.sigBy2Dir, &res.sigBz2Dir};
+    StressComponents classification(state);
+    return codefw::DetermineStressState(pointStresses, classification);
 }
 
 SHORT ComputeStressComponents(CheckState& state)
 {
     const Forces& f = state.force;
-    const SHORT pattern = MatchForcePattern(f.My, f.Mz, f.N);
+    const SHORT pattern = codefw::MatchForcePattern(kForcePatterns, f.My, f.Mz, f.N);
     if (HasAxialForce(pattern)) AxialStress(state, pattern);
     if (const int axes = BendingOfPattern(pattern); axes != 0) BendingStresses(state, axes);
     HostShearStresses(state);

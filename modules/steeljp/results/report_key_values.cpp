@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/modulecore/name_index.h"
-#include "common/modulecore/safe_format.h"
+#include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/report_keys.h"
 #include "modules/steeljp/results/result_item.h"
 #include "modules/steeljp/results/rtf_results.h"
@@ -102,17 +102,16 @@ constexpr std::array kValueKeys{
 std::string ItemCells(RTF_Results& results, SHORT item, SHORT columns)
 {
     if (columns == 1) return results.GetItemText(item, 1);
-    if (columns == 2) return modulecore::SafeFormat("%s = %s", {results.GetItemText(item, 1), results.GetItemText(item, 2)});
-    return modulecore::SafeFormat("%s = %s %s", {results.GetItemText(item, 1), results.GetItemText(item, 2),
-                                                 results.GetItemText(item, 3)});
+    if (columns == 2) return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2), results.GetItemText(item, 3));
 }
 
 std::string SectionModulusLine(RTF_Results& results, const ValueKey& key)
 {
     const CODE_Result& r = results.GetResultRecord();
     const double smaller = std::min(r.*key.first, r.*key.second);
-    return modulecore::SafeFormat("%s = %s %s", {results.LoadText(key.id), ValueText(results, kUnitSectionModulus, smaller),
-                                                 results.UnitName(kUnitSectionModulus)});
+    return modulecore::ValueLine(results.LoadText(key.id), ValueText(results, kUnitSectionModulus, smaller),
+                                 results.UnitName(kUnitSectionModulus));
 }
 
 // A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a

@@ -1,6 +1,6 @@
 // Value lines: one result item as "symbol = value unit", or "symbol = value" for a quantity
 // without a unit.
-#include "common/modulecore/safe_format.h"
+#include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {
@@ -21,9 +21,9 @@ void RES_Results::ItemLine(SHORT item, bool withUnit, std::string& line)
     line.clear();
     if (!IsItemPresent(item)) return;
     if (withUnit)
-        line = modulecore::SafeFormat("%s = %s %s", {GetItemText(item, 1), GetItemText(item, 2), GetItemText(item, 3)});
+        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2), GetItemText(item, 3));
     else
-        line = modulecore::SafeFormat("%s = %s", {GetItemText(item, 1), GetItemText(item, 2)});
+        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2));
 }
 
 void RES_Results::GetLineItem43(std::string& line) { ItemLine(43, kUnit, line); }

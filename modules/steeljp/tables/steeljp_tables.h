@@ -1,6 +1,9 @@
 // The tables steeljp hands the framework in its module definition, one file each.
 #pragma once
 
+#include <memory>
+
+#include "common/codefw/adjoin_computation.h"
 #include "common/codefw/adjoining_types.h"
 #include "common/codefw/calc_config_table.h"
 #include "common/codefw/int_value_table.h"
@@ -27,6 +30,8 @@ extern const codefw::CalcConfigTable kCalcConfig;
 
 // Its buckling types from adjoining members and their design chart families.
 extern const codefw::AdjoiningTypes kAdjoiningTypes;
+// The framework's computation from adjoining members on those types and the chart formulas.
+std::unique_ptr<codefw::AdjoinComputation> CreateAdjoinService();
 
 // The coefficients of its picture choices.
 extern const codefw::PictureCoefficients kPictureCoefficients;

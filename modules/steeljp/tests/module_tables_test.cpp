@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace {
@@ -55,6 +57,17 @@ TEST(SteeljpTables, AdjoiningTypesFiveToNineAndThirteenFromTheModel)
     } charts[] = {{-1, 10}, {4, 10}, {5, 3}, {6, 3}, {7, 6}, {8, 6}, {9, 10}, {13, 10}, {14, 10}};
     for (const auto& c : charts)
         EXPECT_EQ(codefw::DiagramKindOf(table, c.type), c.kind) << c.type;
+}
+
+// On the ratio path types 5 and 7 pin the column's far end, 6 and 8 fix it, and 9 takes it from
+// the items: the framework's table of chart cases on steeljp's numbers.
+TEST(SteeljpTables, AdjoiningTypesPinOrFixTheFarEnd)
+{
+    const codefw::AdjoiningTypes& table = codefw::ThisModuleDefinition().adjoining;
+    EXPECT_EQ(adjointest::TypesWith(table, adjointest::FarEnd::Pinned), (std::vector<SHORT>{5, 7}));
+    EXPECT_EQ(adjointest::TypesWith(table, adjointest::FarEnd::Fixed), (std::vector<SHORT>{6, 8}));
+    EXPECT_EQ(adjointest::TypesWith(table, adjointest::FarEnd::Items), (std::vector<SHORT>{9}));
+    adjointest::ExpectFactorsByFarEnd(table);
 }
 
 }  // namespace

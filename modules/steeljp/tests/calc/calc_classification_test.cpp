@@ -62,7 +62,7 @@ TEST(Classification, MatchSignUsesTheTolerance00001Strictly)
 {
     for (const SignCase& c : kSigns) {
         SCOPED_TRACE(testing::Message() << c.x << " '" << c.c << "'");
-        EXPECT_EQ(steeljp::MatchSign(c.x, c.c), c.match);
+        EXPECT_EQ(codefw::MatchSign(c.x, c.c, steeljp::kForcePatterns.tolerance), c.match);
     }
 }
 
@@ -80,7 +80,7 @@ TEST(Classification, StressStateIsTheFirstMatchingPatternRow)
 {
     for (const PatternCase& c : kPatterns) {
         SCOPED_TRACE(testing::Message() << c.My << ", " << c.Mz << ", " << c.N);
-        EXPECT_EQ(steeljp::MatchForcePattern(c.My, c.Mz, c.N), c.state);
+        EXPECT_EQ(codefw::MatchForcePattern(steeljp::kForcePatterns, c.My, c.Mz, c.N), c.state);
     }
 }
 

@@ -1,27 +1,29 @@
 // Buckling length factor of a member about one axis from the stiffness of the members that
 // adjoin its ends: end stiffness ratios read on one of four design charts.
 //
-// Chart path (no AdjoinData; buckling types 5 to 9): the ratios come from the six items of
-// `block` (two beams and a column beyond each end, as the user entered them) and from the
-// member's own length and second moment. Geometric path (AdjoinData attached; type 13): the
-// ratios come from the host's model of the members adjoining each end node.
+// Ratio path (no AdjoinData; the module's types from the buckling-axis block): the ratios come
+// from the six items of `block` (two beams and a column beyond each end, as the user entered
+// them) and from the member's own length and second moment. Geometric path (AdjoinData
+// attached; the module's type from the host's model): the ratios come from the host's model of
+// the members adjoining each end node.
+//
+// The module's type table says which types pin or fix the column's far end on the ratio path;
+// its formulas give the restraint of each far-end code, the column factor and the ratios of a
+// fixed end. A module whose factor follows other formulas overrides RatioPathFactor and
+// FactorFromEnds and keeps the walk of the adjoining members.
 //
 // The computation never fails and always gives a finite factor: a chart value, or a fixed
 // value of the geometric path when neither end has a computed ratio.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
+#include "common/codefw/adjoin/adjoin_formulas.h"
 #include "common/codefw/adjoin_computation.h"
+#include "common/codefw/adjoining_types.h"
 
-namespace steeljp {
-
-using codefw::ADJOIN_Input;
-using codefw::AdjoinChain;
-using codefw::AdjoinData;
-using codefw::AdjoinElement;
+namespace codefw {
 
 // A point or a vector in the plane of the buckling axis.
 struct PlaneVector {
@@ -55,13 +57,24 @@ struct WeightedMeanResult {
 
 enum class EndFixity { Computed, Pinned, Fixed };
 
-// The module's computation; without an attached model (GetAdjoinData) the chart path applies.
-class ADJOIN_Service : public codefw::AdjoinComputation {
+// State of an end on the geometric path: its ratio is computed, or it is pinned, fixed, or
+// could not be resolved.
+enum class EndState { Failed = -1, Computed = 0, Pinned = 1, Fixed = 2 };
+
+// One end of the member on the geometric path: its state and the ratio that stands for it.
+struct MemberEnd {
+    EndState state = EndState::Computed;
+    double ratio = 0.0;
+};
+
+class ADJOIN_Service : public AdjoinComputation {
 public:
-    ADJOIN_Service();
+    // Neither table is copied: both outlive the service (a module's tables are static).
+    explicit ADJOIN_Service(const AdjoiningTypes& types,
+                            const AdjoinFormulas& formulas = kChartFormulas);
     ~ADJOIN_Service() override;
 
-    // The geometric path when a model is attached, else the chart path.
+    // The geometric path when a model is attached, else the ratio path.
     double ComputeBucklingFactor() const override;
 
     // Stiffness coefficient of a beam by the condition of its far end (kFarEnd* codes).
@@ -74,9 +87,6 @@ public:
     static double ChartBraced(double r1, double r2);
     static double ChartSwayGeneral(double r1, double r2);
 
-    // The value at x on the line through (x1, y1) and (x2, y2); y1 when x1 and x2 coincide.
-    static double Interpolate(double y1, double y2, double x1, double x2, double x);
-
     // Direction tests within a tolerance angle in degrees; false when either vector is null.
     static bool IsParallel(double ax, double ay, double bx, double by, double toleranceDeg);
     static bool IsPerpendicular(double ax, double ay, double bx, double by, double toleranceDeg);
@@ -86,16 +96,27 @@ public:
     static WeightedMeanResult WeightedMean(std::span<const double> lengths,
                                            std::span<const double> values, int last);
 
+    // The ratio path without a model; the charts by the module's types unless overridden.
+    virtual double RatioPathFactor() const;
     double ChartBucklingFactor() const;
+
     double GeometricBucklingFactor(const AdjoinData& data) const;
+    // The factor from the two ends of the geometric path; the fixed factors and the charts
+    // unless overridden.
+    virtual double FactorFromEnds(MemberEnd start, MemberEnd end) const;
+
     EndRatio EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release, int support,
                                PlaneVector node, const MemberFrame& member) const;
     Contribution MemberContribution(const AdjoinChain& chain, PlaneVector node,
                                     const MemberFrame& member) const;
-    static double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity);
+    double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity) const;
+
+    const AdjoiningTypes& Types() const { return types_; }
+    const AdjoinFormulas& Formulas() const { return formulas_; }
+
+private:
+    const AdjoiningTypes& types_;
+    const AdjoinFormulas& formulas_;
 };
 
-// The module's computation for its adjoin service object.
-std::unique_ptr<codefw::AdjoinComputation> CreateAdjoinService();
-
-}  // namespace steeljp
+}  // namespace codefw

@@ -1,9 +1,10 @@
 // From the host's model of the adjoining members through the reader to the factor.
 #include <gtest/gtest.h>
 
+#include "common/codefw/adjoin/adjoin_service.h"
 #include "common/codefw/adjoin_model_reader.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 #include "common/codefw/testing/fake_adjoin_model.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(AdjoinModelReader, ModelToFactor)
     platform::ComPtr<HostAdjoinModel> holder;
     FakeAdjoinModel* model = CreateFake<FakeAdjoinModel>(holder);
     SetFrame(*model);
-    steeljp::ADJOIN_Service s;
+    codefw::ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 13;
     AdjoinData& d = s.AttachAdjoinData();
     ASSERT_EQ(ReadAdjoinData(0, kSection, model, d), 1);

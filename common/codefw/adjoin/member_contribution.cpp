@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
-#include "modules/steeljp/adjoin/stiffness_groups.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/stiffness_groups.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 // A member is classed by its first element's direction against the member's.
@@ -135,12 +135,12 @@ double SupportFarEnd(const ADJOIN_Service& s, const AdjoinElement& e, PlaneVecto
 
 // Beam and column stiffness of the walked member from its mean stiffness and length.
 Contribution StiffnessContribution(MemberClass cls, const WeightedMeanResult& groups,
-                                   double farEnd, PlaneVector d, PlaneVector w)
+                                   double farEnd, double columnFactor, PlaneVector d, PlaneVector w)
 {
     const double sm = groups.mean;
     const double lt = groups.total;
     if (!(lt > kComparisonTolerance)) return {};  // no length: the member adds nothing
-    if (cls == MemberClass::Parallel) return {0.0, kColumnFactor * sm / lt};
+    if (cls == MemberClass::Parallel) return {0.0, columnFactor * sm / lt};
     if (cls == MemberClass::Perpendicular) return {farEnd * sm / lt, 0.0};
 
     // Oblique: the stiffness splits by the angle of the line from the node to the reached
@@ -153,7 +153,7 @@ Contribution StiffnessContribution(MemberClass cls, const WeightedMeanResult& gr
     if (lr * cosA > kComparisonTolerance && lr * sinA > kComparisonTolerance)
         return {farEnd * sm / (lr * sinA), sm / (lr * cosA)};
     // The reached point lies along or across the member: count it as such.
-    if (sinA < cosA) return {0.0, kColumnFactor * sm / lt};
+    if (sinA < cosA) return {0.0, columnFactor * sm / lt};
     return {farEnd * sm / lt, 0.0};
 }
 
@@ -169,8 +169,8 @@ Contribution ADJOIN_Service::MemberContribution(const AdjoinChain& chain, PlaneV
     const bool chainEnds = chain[walk.stopped].chainEnd != 0 || walk.stopped == chain.size() - 1;
     if (chainEnds) walk.farEnd = SupportFarEnd(*this, chain[walk.stopped], walk.v, walk.cls);
     // The stiffness of the walked part.
-    return StiffnessContribution(walk.cls, walk.groups.Mean(), walk.farEnd, member.d,
-                                 Minus(walk.reached, node));
+    return StiffnessContribution(walk.cls, walk.groups.Mean(), walk.farEnd,
+                                 Formulas().columnFactor, member.d, Minus(walk.reached, node));
 }
 
-}  // namespace steeljp
+}  // namespace codefw

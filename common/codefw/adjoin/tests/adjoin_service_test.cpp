@@ -1,16 +1,17 @@
 // The service's state: defaults, the attached adjoining-member model and which path computes.
 #include <gtest/gtest.h>
 
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
-using steeljp::ADJOIN_Service;
-using steeljp::AdjoinData;
+using codefw::ADJOIN_Service;
+using codefw::AdjoinData;
 
 TEST(AdjoinService, ConstructionDefaults)
 {
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     EXPECT_EQ(s.memberLength, 0.0);
     EXPECT_EQ(s.stiffnessY, 0.0);
     EXPECT_EQ(s.stiffnessZ, 0.0);
@@ -31,7 +32,7 @@ TEST(AdjoinService, ClearedModelHasHingedEndsWithoutSupports)
     d.endSupport = 2;
     d.stiffness = 3.0;
     d.modulus = 4.0;
-    d.startMembers.push_back({steeljp::AdjoinElement{}});
+    d.startMembers.push_back({codefw::AdjoinElement{}});
     d.endMembers.push_back({});
     d.Clear();
     EXPECT_EQ(d, AdjoinData{});
@@ -49,7 +50,7 @@ TEST(AdjoinService, ClearedModelHasHingedEndsWithoutSupports)
 
 TEST(AdjoinService, AttachKeepsOneModelUntilDropped)
 {
-    ADJOIN_Service s;
+    ADJOIN_Service s(adjointest::kTableFrom5);
     AdjoinData& first = s.AttachAdjoinData();
     first.stiffness = 5.0;
     AdjoinData& again = s.AttachAdjoinData();
@@ -74,7 +75,7 @@ TEST(AdjoinService, EndRestraintFactorByFarEndCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code << " sway " << c.sway);
-        ADJOIN_Service s;
+        ADJOIN_Service s(adjointest::kTableFrom5);
         s.input.sway = c.sway;
         EXPECT_EQ(s.EndRestraintFactor(c.code), c.expected);
     }
@@ -84,7 +85,7 @@ TEST(AdjoinService, EndRestraintFactorByFarEndCode)
 // geometric path (a model of zero length: 100.0); dropping it goes back to the charts.
 TEST(AdjoinService, AttachedModelSelectsTheGeometricPath)
 {
-    ADJOIN_Service s;
+    ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 9;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 0.999984, 1e-9);
     s.AttachAdjoinData();
@@ -96,7 +97,7 @@ TEST(AdjoinService, AttachedModelSelectsTheGeometricPath)
 // A service whose model comes from elsewhere (the COM object may override the getter).
 class BorrowingService : public ADJOIN_Service {
 public:
-    explicit BorrowingService(const AdjoinData* data) : data_(data) {}
+    explicit BorrowingService(const AdjoinData* data) : ADJOIN_Service(adjointest::kTableFrom5), data_(data) {}
     const AdjoinData* GetAdjoinData() const override { return data_; }
 
 private:

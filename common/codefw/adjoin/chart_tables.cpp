@@ -1,6 +1,6 @@
-#include "modules/steeljp/adjoin/chart_tables.h"
+#include "common/codefw/adjoin/chart_tables.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 // clang-format off
@@ -64,4 +64,4 @@ Chart SwayFixedChart() { return kSwayFixed; }
 Chart BracedChart() { return kBraced; }
 Chart SwayGeneralChart() { return kSwayGeneral; }
 
-}  // namespace steeljp
+}  // namespace codefw

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
 
-namespace steeljp {
+namespace codefw {
 
 class StiffnessGroups {
 public:
@@ -24,4 +24,4 @@ private:
     int count_ = 0;
 };
 
-}  // namespace steeljp
+}  // namespace codefw

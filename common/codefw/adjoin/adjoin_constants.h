@@ -1,7 +1,7 @@
 // Constants of the buckling length factor from adjoining members.
 #pragma once
 
-namespace steeljp {
+namespace codefw {
 
 // A length or second moment counts only above this.
 inline constexpr double kStiffnessTolerance = 1e-7;
@@ -12,23 +12,14 @@ inline constexpr double kComparisonTolerance = 1e-12;
 inline constexpr double kAngleTolerance = 15.0;
 inline constexpr double kObliqueAngleTolerance = 30.0;
 
-// End stiffness ratios: beam stiffness over column stiffness at an end.
+// End stiffness ratio of a pinned end: no beam stiffness.
 inline constexpr double kPinnedRatio = 0.0;
-inline constexpr double kFixedRatio = 1000.0;
-// The charts read ratios inside (0, 1000): the floor, and the ceilings of the column (first)
-// and the row (second) argument.
+// The charts read ratios inside (0, 1000): a ratio from 1000 up reads as a fixed end; the
+// floor, and the ceilings of the column (first) and the row (second) argument.
+inline constexpr double kChartFixedRatio = 1000.0;
 inline constexpr double kRatioFloor = 0.0001;
 inline constexpr double kColumnRatioCeiling = 999.9999;
 inline constexpr double kRowRatioCeiling = 999.999;
-
-// Stiffness coefficient of an adjoining column (4EI/L).
-inline constexpr double kColumnFactor = 4.0;
-
-// Far-end codes of EndRestraintFactor.
-inline constexpr short kFarEndFree = 0;
-inline constexpr short kFarEndPinned = 1;
-inline constexpr short kFarEndFixed = 2;
-inline constexpr short kFarEndBySway = 4;  // 6EI/L when the frame sways, 2EI/L when braced
 
 // Codes of the host model.
 inline constexpr int kReleased = 1;        // release code of a hinged end
@@ -43,4 +34,4 @@ inline constexpr int kMaxStiffnessGroups = 10;
 // of a member that is a mechanism.
 inline constexpr double kUnresolvedFactor = 100.0;
 
-}  // namespace steeljp
+}  // namespace codefw

@@ -8,11 +8,11 @@
 #include <limits>
 #include <vector>
 
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_service.h"
 
 namespace {
 
-using steeljp::ADJOIN_Service;
+using codefw::ADJOIN_Service;
 using ChartFn = double (*)(double, double);
 
 constexpr double kExact = 1e-12;
@@ -166,18 +166,6 @@ TEST(AdjoinCharts, RatiosAtOrAbove1000ReadAsTheCeilings)
     // 0.54 + 0.1·0.02/950 = 0.540002105, 0.50 + 0.1·0.01/950 = 0.500001053;
     // 0.500001053 + 0.1·0.040001053/990 = 0.500005093.
     EXPECT_NEAR(ADJOIN_Service::ChartBraced(999.9, 999.9), 0.500005093, 1e-9);
-}
-
-TEST(AdjoinCharts, InterpolateEitherWay)
-{
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::Interpolate(1.0, 3.0, 0.0, 2.0, 0.5), 1.5);  // rising
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::Interpolate(3.0, 1.0, 0.0, 2.0, 0.5), 2.5);  // falling
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::Interpolate(2.0, 2.0, 0.0, 1.0, 0.3), 2.0);  // level
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::Interpolate(1.0, 3.0, 0.0, 2.0, 2.0), 3.0);  // at x2
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::Interpolate(3.0, 1.0, 0.0, 2.0, 0.0), 3.0);  // at x1
-    // A band of no width gives its first value instead of dividing by zero.
-    EXPECT_EQ(ADJOIN_Service::Interpolate(4.0, 7.0, 1.0, 1.0, 1.0), 4.0);
-    EXPECT_EQ(ADJOIN_Service::Interpolate(4.0, 7.0, 1.0, 1.0 + 1e-13, 1.0), 4.0);
 }
 
 }  // namespace

@@ -8,58 +8,36 @@
 
 #include <vector>
 
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_frames.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
-using steeljp::ADJOIN_Service;
-using steeljp::AdjoinChain;
-using steeljp::AdjoinData;
-using steeljp::AdjoinElement;
-using steeljp::EndFixity;
-using steeljp::EndRatio;
-using steeljp::MemberFrame;
+using adjointest::ChainEnd;
+using adjointest::UprightColumn;
+using codefw::ADJOIN_Service;
+using codefw::AdjoinChain;
+using codefw::AdjoinData;
+using codefw::AdjoinElement;
+using codefw::EndFixity;
+using codefw::EndRatio;
+using codefw::MemberFrame;
 
 constexpr double kGeometricE = 2e11;
 constexpr double kGeometricTight = 1e-9;
 
-AdjoinElement End(double x, double y, double inertia, int sx, int sy, int sr)
-{
-    AdjoinElement e;
-    e.chainEnd = 1;
-    e.x = x;
-    e.y = y;
-    e.inertia = inertia;
-    e.modulus = kGeometricE;
-    e.supportX = sx;
-    e.supportY = sy;
-    e.supportRotation = sr;
-    return e;
-}
-
 // A pinned beam from the node at height y.
 AdjoinChain Beam(double y)
 {
-    return {End(6.0, y, 1.2e-4, 1, 1, 0)};
+    return {ChainEnd(6.0, y, 1.2e-4, 1, 1, 0)};
 }
 
-const AdjoinChain kColumnBelow{End(0.0, -4.0, 8e-5, 1, 1, 1)};
-
-// The column with rigid, unsupported ends and nothing adjoining.
-AdjoinData Column()
-{
-    AdjoinData d;
-    d.endY = 4.0;
-    d.stiffness = 8e-5;
-    d.modulus = kGeometricE;
-    d.startRelease = 0;
-    d.endRelease = 0;
-    return d;
-}
+const AdjoinChain kColumnBelow{ChainEnd(0.0, -4.0, 8e-5, 1, 1, 1)};
 
 double Factor(const AdjoinData& d, int sway)
 {
-    ADJOIN_Service s;
+    ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 13;
     s.input.sway = sway;
     return s.GeometricBucklingFactor(d);
@@ -92,7 +70,7 @@ TEST(AdjoinGeometricPath, FixedFactorsWhenNoEndIsComputed)
     };
     for (const EndsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdjoinData d = Column();
+        AdjoinData d = UprightColumn();
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endRelease = c.endRelease;
@@ -105,7 +83,7 @@ TEST(AdjoinGeometricPath, FixedFactorsWhenNoEndIsComputed)
 // A hinged end stays pinned whatever adjoins it: a beam at the top does not count.
 TEST(AdjoinGeometricPath, HingedEndIgnoresItsMembers)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startRelease = 1;
     d.endRelease = 1;
     d.endMembers.push_back(Beam(4.0));
@@ -117,7 +95,7 @@ TEST(AdjoinGeometricPath, HingedEndIgnoresItsMembers)
 // dropped. Both fixed: 0.5 and 1.0.
 TEST(AdjoinGeometricPath, FixedSupportOverridesItsMembers)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startSupport = 2;
     d.endSupport = 2;
     d.endMembers.push_back(Beam(4.0));
@@ -149,7 +127,7 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
     };
     for (const OneEndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdjoinData d = Column();
+        AdjoinData d = UprightColumn();
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endMembers.push_back(Beam(4.0));
@@ -163,7 +141,7 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
 // 0.61 + 0.001·0.04/990 = 0.61000004. Sway: ChartSwayFixed(0, 3) as before.
 TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startY = 4.0;
     d.endY = 0.0;
     d.startMembers.push_back(Beam(4.0));
@@ -177,7 +155,7 @@ TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
 // ChartSwayGeneral(0.6, 3): 2.408, 2.04; + 2·0.368/3 = 2.2853333.
 TEST(AdjoinGeometricPath, BothEndsComputed)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.startMembers = {Beam(0.0), kColumnBelow};
     d.endMembers = {Beam(4.0)};
     EXPECT_NEAR(Factor(d, 0), 0.8126666667, kGeometricTight);
@@ -192,7 +170,7 @@ TEST(AdjoinGeometricPath, BothEndsComputed)
 // Both nodes at one point: no direction, no length; the factor of an unresolved member.
 TEST(AdjoinGeometricPath, MemberOfNoLength)
 {
-    AdjoinData d = Column();
+    AdjoinData d = UprightColumn();
     d.endY = 0.0;
     d.startSupport = 2;
     d.endSupport = 2;
@@ -238,7 +216,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
         {"negative beam", {negative}, 0, 0, false, 0.0},
         {"negative beam with a column", {negative, kColumnBelow}, 0, 0, false, 0.0},
     };
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     const MemberFrame member{{0.0, 4.0}, 2e-5, kGeometricE};
     for (const RatioCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +231,7 @@ TEST(AdjoinGeometricPath, EndStiffnessRatio)
 // Without own stiffness and without columns the sum of columns is 0: the ratio is 0.
 TEST(AdjoinGeometricPath, EndWithoutColumnStiffnessReadsAsPinned)
 {
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     const MemberFrame member{{0.0, 4.0}, 0.0, kGeometricE};
     const EndRatio r = s.EndStiffnessRatio({Beam(0.0)}, 0, 0, {0.0, 0.0}, member);
     EXPECT_TRUE(r.success);
@@ -262,13 +240,14 @@ TEST(AdjoinGeometricPath, EndWithoutColumnStiffnessReadsAsPinned)
 
 TEST(AdjoinGeometricPath, RatioFromSums)
 {
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Computed), 3.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 0.0, EndFixity::Computed), 0.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 1e-12, EndFixity::Computed), 0.0);
-    EXPECT_DOUBLE_EQ(ADJOIN_Service::RatioFromSums(6e-12, 2e-12, EndFixity::Computed), 3.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Pinned), 0.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(6.0, 2.0, EndFixity::Fixed), 1000.0);
-    EXPECT_EQ(ADJOIN_Service::RatioFromSums(0.0, 0.0, EndFixity::Fixed), 1000.0);
+    const ADJOIN_Service s(adjointest::kTableFrom5);
+    EXPECT_DOUBLE_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Computed), 3.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 0.0, EndFixity::Computed), 0.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 1e-12, EndFixity::Computed), 0.0);
+    EXPECT_DOUBLE_EQ(s.RatioFromSums(6e-12, 2e-12, EndFixity::Computed), 3.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Pinned), 0.0);
+    EXPECT_EQ(s.RatioFromSums(6.0, 2.0, EndFixity::Fixed), 1000.0);
+    EXPECT_EQ(s.RatioFromSums(0.0, 0.0, EndFixity::Fixed), 1000.0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "modules/steeljp/adjoin/stiffness_groups.h"
+#include "common/codefw/adjoin/stiffness_groups.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 // Relative difference in percent below the comparison tolerance; two stiffnesses that cancel
@@ -50,4 +50,4 @@ WeightedMeanResult ADJOIN_Service::WeightedMean(std::span<const double> lengths,
     return result;
 }
 
-}  // namespace steeljp
+}  // namespace codefw

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-namespace steeljp {
+namespace codefw {
 
 inline constexpr int kChartColumnCount = 16;
 inline constexpr double kChartPercent = 100.0;
@@ -27,4 +27,4 @@ Chart SwayFixedChart();    // sway frame, second end fixed
 Chart BracedChart();       // braced frame
 Chart SwayGeneralChart();  // sway frame, both ends restrained
 
-}  // namespace steeljp
+}  // namespace codefw

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 double Radians(double degrees)
@@ -36,4 +36,4 @@ bool ADJOIN_Service::IsParallel(double ax, double ay, double bx, double by, doub
     return std::fabs(ax * by - ay * bx) / lengths < std::sin(Radians(toleranceDeg));
 }
 
-}  // namespace steeljp
+}  // namespace codefw

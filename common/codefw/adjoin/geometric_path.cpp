@@ -2,17 +2,11 @@
 // the member's end nodes.
 #include <cmath>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
-
-// State of an end: its ratio is computed, or it is pinned, fixed, or could not be resolved.
-constexpr int kEndComputed = 0;
-constexpr int kEndPinned = 1;
-constexpr int kEndFixed = 2;
-constexpr int kEndFailed = -1;
 
 struct FixedFactorRow {
     int stateSum;
@@ -38,20 +32,21 @@ double FixedFactor(int stateSum, bool sway)
 }
 
 // Each rule overrides the ones before it.
-int EndState(const EndRatio& ratio, bool hasMembers, int release, int support)
+EndState StateOf(const EndRatio& ratio, bool hasMembers, int release, int support)
 {
-    int state = kEndComputed;
-    if (!hasMembers && support != kSupportNone) state = kEndPinned;
-    if (!ratio.success) state = kEndFailed;
-    if (support == kSupportFixed) state = kEndFixed;
-    if (release == kReleased) state = kEndPinned;
+    EndState state = EndState::Computed;
+    if (!hasMembers && support != kSupportNone) state = EndState::Pinned;
+    if (!ratio.success) state = EndState::Failed;
+    if (support == kSupportFixed) state = EndState::Fixed;
+    if (release == kReleased) state = EndState::Pinned;
     return state;
 }
 
-double ChartRatio(int state, const EndRatio& ratio)
+// The ratio that stands for an end in the charts.
+double StandingRatio(EndState state, const EndRatio& ratio, double fixedRatio)
 {
-    if (state == kEndComputed) return ratio.ratio;
-    if (state == kEndFixed) return kFixedRatio;
+    if (state == EndState::Computed) return ratio.ratio;
+    if (state == EndState::Fixed) return fixedRatio;
     return kPinnedRatio;
 }
 
@@ -71,25 +66,30 @@ double ADJOIN_Service::GeometricBucklingFactor(const AdjoinData& data) const
                                              data.startSupport, {data.startX, data.startY}, member);
     const EndRatio end = EndStiffnessRatio(data.endMembers, data.endRelease, data.endSupport,
                                            {data.endX, data.endY}, member);
-    const int startState =
-        EndState(start, !data.startMembers.empty(), data.startRelease, data.startSupport);
-    const int endState = EndState(end, !data.endMembers.empty(), data.endRelease, data.endSupport);
-    const bool sway = input.sway != 0;
+    const EndState startState =
+        StateOf(start, !data.startMembers.empty(), data.startRelease, data.startSupport);
+    const EndState endState =
+        StateOf(end, !data.endMembers.empty(), data.endRelease, data.endSupport);
+    const double fixedRatio = Formulas().fixedRatio;
+    return FactorFromEnds({startState, StandingRatio(startState, start, fixedRatio)},
+                          {endState, StandingRatio(endState, end, fixedRatio)});
+}
 
+double ADJOIN_Service::FactorFromEnds(MemberEnd start, MemberEnd end) const
+{
+    const bool sway = input.sway != 0;
     // Neither end computed: a fixed factor.
-    if (startState != kEndComputed && endState != kEndComputed)
-        return FixedFactor(startState + endState, sway);
+    if (start.state != EndState::Computed && end.state != EndState::Computed)
+        return FixedFactor(static_cast<int>(start.state) + static_cast<int>(end.state), sway);
 
     // At least one end computed: the chart by the frame and the other end.
-    const double rStart = ChartRatio(startState, start);
-    const double rEnd = ChartRatio(endState, end);
-    if (!sway) return ChartBraced(rStart, rEnd);
-    const double computed = startState == kEndComputed ? rStart : rEnd;
-    if (startState == kEndPinned || endState == kEndPinned)
+    if (!sway) return ChartBraced(start.ratio, end.ratio);
+    const double computed = start.state == EndState::Computed ? start.ratio : end.ratio;
+    if (start.state == EndState::Pinned || end.state == EndState::Pinned)
         return ChartSwayPinned(kPinnedRatio, computed);
-    if (startState == kEndFixed || endState == kEndFixed)
+    if (start.state == EndState::Fixed || end.state == EndState::Fixed)
         return ChartSwayFixed(kPinnedRatio, computed);
-    return ChartSwayGeneral(rStart, rEnd);
+    return ChartSwayGeneral(start.ratio, end.ratio);
 }
 
 EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release,
@@ -119,11 +119,13 @@ EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& membe
     return {true, RatioFromSums(sumBeam, sumColumn, fixity)};
 }
 
-double ADJOIN_Service::RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity)
+double ADJOIN_Service::RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity) const
 {
     if (fixity == EndFixity::Pinned) return kPinnedRatio;
-    if (fixity == EndFixity::Fixed) return kFixedRatio;
-    return sumColumn > kComparisonTolerance ? sumBeam / sumColumn : kPinnedRatio;
+    if (fixity == EndFixity::Fixed) return Formulas().fixedRatio;
+    if (!(sumColumn > kComparisonTolerance)) return kPinnedRatio;
+    const double ratio = sumBeam / sumColumn;
+    return ratio > Formulas().ratioCap ? Formulas().ratioCap : ratio;
 }
 
-}  // namespace steeljp
+}  // namespace codefw

@@ -3,18 +3,21 @@
 #include <cmath>
 #include <cstddef>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
-#include "modules/steeljp/adjoin/chart_tables.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/chart_tables.h"
+#include "common/modulecore/interpolate.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
+
+using modulecore::Interpolate;
 
 // A pinned end (or no number at all) reads as the floor, a fixed end as the ceiling.
 double ClampRatio(double r, double ceiling)
 {
     if (!(r > 0.0)) return kRatioFloor;
-    if (r >= kFixedRatio) return ceiling;
+    if (r >= kChartFixedRatio) return ceiling;
     return r;
 }
 
@@ -44,22 +47,14 @@ double ChartLookup(Chart chart, double r1, double r2)
     const double x2 = kChartColumnGrid[c];
     const ChartRow& lower = chart[j - 1];
     const ChartRow& upper = chart[j];
-    const double e1 = ADJOIN_Service::Interpolate(lower.percent[c - 1] / kChartPercent,
-                                                  lower.percent[c] / kChartPercent, x1, x2, r1);
-    const double e2 = ADJOIN_Service::Interpolate(upper.percent[c - 1] / kChartPercent,
-                                                  upper.percent[c] / kChartPercent, x1, x2, r1);
-    return ADJOIN_Service::Interpolate(e1, e2, lower.grid, upper.grid, r2);
+    const double e1 = Interpolate(lower.percent[c - 1] / kChartPercent,
+                                  lower.percent[c] / kChartPercent, x1, x2, r1);
+    const double e2 = Interpolate(upper.percent[c - 1] / kChartPercent,
+                                  upper.percent[c] / kChartPercent, x1, x2, r1);
+    return Interpolate(e1, e2, lower.grid, upper.grid, r2);
 }
 
 }  // namespace
-
-double ADJOIN_Service::Interpolate(double y1, double y2, double x1, double x2, double x)
-{
-    const double width = x2 - x1;
-    if (std::fabs(width) <= kComparisonTolerance) return y1;
-    if (y1 < y2) return y1 + (x - x1) * (y2 - y1) / width;
-    return y2 + (x2 - x) * (y1 - y2) / width;
-}
 
 double ADJOIN_Service::ChartSwayPinned(double r1, double r2)
 {
@@ -81,4 +76,4 @@ double ADJOIN_Service::ChartSwayGeneral(double r1, double r2)
     return ChartLookup(SwayGeneralChart(), r1, r2);
 }
 
-}  // namespace steeljp
+}  // namespace codefw

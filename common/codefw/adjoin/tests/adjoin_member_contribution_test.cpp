@@ -7,17 +7,16 @@
 #include <cmath>
 #include <vector>
 
-#include "modules/steeljp/adjoin/adjoin_service.h"
-#include "modules/steeljp/calc/testing/expect_near.h"
+#include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_type_cases.h"
 
 namespace {
 
-using steeljp::ADJOIN_Service;
-using steeljp::AdjoinChain;
-using steeljp::AdjoinElement;
-using steeljp::Contribution;
-using steeljp::MemberFrame;
-using steeljp::testing::Near;
+using codefw::ADJOIN_Service;
+using codefw::AdjoinChain;
+using codefw::AdjoinElement;
+using codefw::Contribution;
+using codefw::MemberFrame;
 
 constexpr double kElasticModulus = 2e11;
 const MemberFrame kMember{{0.0, 4.0}, 2e-5, kElasticModulus};
@@ -52,6 +51,12 @@ AdjoinElement With(AdjoinElement e, int AdjoinElement::*field, int value)
     return e;
 }
 
+// 1e-6 of the value worked by hand, or 1e-6 where it is 0.
+double RelativeTolerance(double expected)
+{
+    return expected == 0.0 ? 1e-6 : 1e-6 * std::fabs(expected);
+}
+
 struct ContributionCase {
     const char* name;
     AdjoinChain chain;
@@ -62,10 +67,10 @@ struct ContributionCase {
 void ExpectContribution(const ContributionCase& c, const MemberFrame& member = kMember)
 {
     SCOPED_TRACE(c.name);
-    const ADJOIN_Service s;
+    const ADJOIN_Service s(adjointest::kTableFrom5);
     const Contribution got = s.MemberContribution(c.chain, {0.0, 0.0}, member);
-    EXPECT_TRUE(Near(got.beam, c.beam, 1e-6));
-    EXPECT_TRUE(Near(got.column, c.column, 1e-6));
+    EXPECT_NEAR(got.beam, c.beam, RelativeTolerance(c.beam));
+    EXPECT_NEAR(got.column, c.column, RelativeTolerance(c.column));
 }
 
 const AdjoinElement kBeam = Element(6.0, 0.0, 1.2e-4);  // I/L = 2e-5

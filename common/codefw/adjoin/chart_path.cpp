@@ -1,26 +1,24 @@
 // Chart path: the end stiffness ratios from the beams and columns the user entered in the six
 // items of the block. Items 0 and 1 are the beams at the first end and item 2 the column
 // beyond it; items 3, 4 and 5 the same at the second end.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 
-#include "modules/steeljp/adjoin/adjoin_constants.h"
-#include "modules/steeljp/adjoin/adjoin_service.h"
+#include "common/codefw/adjoin/adjoin_constants.h"
+#include "common/codefw/adjoin/adjoin_service.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 constexpr std::size_t kColumnItemA = 2;
 constexpr std::size_t kColumnItemB = 5;
 
-// Buckling types whose second end is pinned or fixed; the other types leave it to the items.
-bool SecondEndPinned(SHORT type)
+// Whether the type is one of the listed ones.
+bool Lists(std::span<const SHORT> types, SHORT type)
 {
-    return type == 5 || type == 7;
-}
-bool SecondEndFixed(SHORT type)
-{
-    return type == 6 || type == 8;
+    return std::ranges::find(types, type) != types.end();
 }
 
 bool IsColumnItem(std::size_t i)
@@ -38,10 +36,10 @@ double StiffnessOf(double secondMoment, double length)
 
 // Beam stiffness over column stiffness; with no column stiffness the end reads as fixed when
 // a beam restrains it and as pinned when nothing does.
-double EndRatioOf(double beams, double columns)
+double EndRatioOf(double beams, double columns, double fixedRatio)
 {
     if (columns > kComparisonTolerance) return beams / columns;
-    return beams > 0.0 ? kFixedRatio : kPinnedRatio;
+    return beams > 0.0 ? fixedRatio : kPinnedRatio;
 }
 
 }  // namespace
@@ -61,26 +59,28 @@ double ADJOIN_Service::ChartBucklingFactor() const
     // The member's own stiffness about the axis.
     const double kc = StiffnessOf(input.axis == 0 ? stiffnessY : stiffnessZ, memberLength);
 
-    // Stiffness of each item, beams by their far end, columns as 4EI/L.
+    // Stiffness of each item, beams by their far end, columns by the column factor.
     std::array<double, codefw::kBuckItemCount> s{};
     for (std::size_t i = 0; i < codefw::kBuckItemCount; ++i)
         s[i] = StiffnessOf(block.itemValue2[i], block.itemValue1[i]) *
-               (IsColumnItem(i) ? kColumnFactor : farEndFactor(i));
+               (IsColumnItem(i) ? Formulas().columnFactor : farEndFactor(i));
 
     // The ratios of the first and the second end.
-    const double rA = EndRatioOf(s[0] + s[1], kc + s[kColumnItemA]);
-    double rB = EndRatioOf(s[3] + s[4], kc + s[kColumnItemB]);
+    const double fixedRatio = Formulas().fixedRatio;
+    const double rA = EndRatioOf(s[0] + s[1], kc + s[kColumnItemA], fixedRatio);
+    double rB = EndRatioOf(s[3] + s[4], kc + s[kColumnItemB], fixedRatio);
 
-    // The chart by the frame and the condition of the second end.
-    const SHORT type = input.bucklingType;
+    // The chart by the frame and the condition of the second end, by the module's types.
+    const bool pinned = Lists(Types().pinnedFarEnd, input.bucklingType);
+    const bool fixed = Lists(Types().fixedFarEnd, input.bucklingType);
     if (input.sway == 0) {
-        if (SecondEndPinned(type)) rB = kPinnedRatio;
-        if (SecondEndFixed(type)) rB = kFixedRatio;
+        if (pinned) rB = kPinnedRatio;
+        if (fixed) rB = fixedRatio;
         return ChartBraced(rB, rA);
     }
-    if (SecondEndPinned(type)) return ChartSwayPinned(kPinnedRatio, rA);
-    if (SecondEndFixed(type)) return ChartSwayFixed(kPinnedRatio, rA);
+    if (pinned) return ChartSwayPinned(kPinnedRatio, rA);
+    if (fixed) return ChartSwayFixed(kPinnedRatio, rA);
     return ChartSwayGeneral(rB, rA);
 }
 
-}  // namespace steeljp
+}  // namespace codefw

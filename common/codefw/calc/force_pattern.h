@@ -1,0 +1,31 @@
+// The force case of a point: the first row of a module's table of sign codes that My, Mz and N
+// all match.
+#pragma once
+
+#include <span>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+// Sign codes: zero matches |x| below the tolerance, '-' and '+' one side beyond it, 'x' either
+// side beyond it; any other code never matches.
+inline constexpr char kSignZero = 0;
+
+struct ForcePatternRow {
+    char my;
+    char mz;
+    char n;
+};
+
+struct ForcePatternTable {
+    std::span<const ForcePatternRow> rows;  // the row index is the force case
+    double tolerance = 0.0;                 // a force counts as zero strictly below it
+};
+
+// 1 when x matches the code within the tolerance, else 0.
+SHORT MatchSign(double x, char code, double tolerance);
+// The index of the first row whose three codes all match; the row count when none does.
+SHORT MatchForcePattern(const ForcePatternTable& table, double My, double Mz, double N);
+
+}  // namespace codefw
