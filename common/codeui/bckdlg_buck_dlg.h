@@ -5,6 +5,8 @@
 // hand over to the host's tool or editor, which edits the definition in place.
 #pragma once
 
+#include <memory>
+
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
@@ -59,7 +61,8 @@ private:
     bool endedForTool_ = false;
     SHORT axis_;
     SHORT selection_ = 0;
-    codefw::MembDefRecord workingRecord_;
+    std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
+    codefw::MembDefRecord& workingRecord_;               // its struct
     moduleui::MIcm menu_;
     codefw::MembDefRecord* callerRecord_;
     CWnd* parentWindow_;
