@@ -2,7 +2,8 @@
 // menu of fifteen pictures, and whether the frame is braced in that direction. The dialog
 // edits a working copy and copies it back on acceptance. The cases whose factor comes from the
 // adjoining members (5 to 9) and the lengths from internal points (14) close the dialog and
-// hand over to the host's tool or editor, which edits the definition in place.
+// hand over to the host's tool or editor, which edits the working copy; the caller gets it after
+// the run.
 #pragma once
 
 #include <memory>
