@@ -1,7 +1,6 @@
 #include "common/codefw/adjoin_data.h"
 
 #include "common/codefw/definition_record.h"
-#include "common/codefw/memb_def_record.h"
 
 namespace codefw {
 namespace {
@@ -19,12 +18,6 @@ ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record)
     const double* length = record.lengths[i];
     const SHORT* braced = record.braced[i];
     return {axis, type ? *type : SHORT{-1}, length ? *length : 0.0, braced && *braced == 0 ? 1 : 0};
-}
-
-ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record)
-{
-    if (axis == 0) return {axis, record.buckTypeY, record.buckLengthY, record.paramShort1 == 0 ? 1 : 0};
-    return {axis, record.buckTypeZ, record.buckLengthZ, record.paramShort2 == 0 ? 1 : 0};
 }
 
 void AdjoinData::Clear()

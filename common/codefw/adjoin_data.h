@@ -8,22 +8,20 @@
 
 namespace codefw {
 
-struct MembDefRecord;
 template <bool Const>
 struct BasicRecordParts;
 
 // The buckling data of one axis from the member definition.
 struct ADJOIN_Input {
     int axis = 0;                  // 0: first axis (y), 1: second axis (z)
-    SHORT bucklingType = -1;       // buckTypeY or buckTypeZ
-    double bucklingLength = 0.0;   // buckLengthY or buckLengthZ; not read by the computation
+    SHORT bucklingType = -1;       // the axis's length choice
+    double bucklingLength = 0.0;   // the axis's length; not read by the computation
     int sway = 0;                  // nonzero: the frame may sway (braced flag 0)
 };
 
 // The input of axis 0 (y) or 1 (z) from the record; a record without the axis's type gives
 // type -1, without its length 0.0, without its braced flag a braced frame.
 ADJOIN_Input AdjoinInputOfAxis(int axis, const BasicRecordParts<true>& record);
-ADJOIN_Input AdjoinInputOfAxis(int axis, const MembDefRecord& record);
 
 // One element of an adjoining member, walked from the node outwards.
 struct AdjoinElement {

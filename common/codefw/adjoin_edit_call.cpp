@@ -1,5 +1,7 @@
 #include "common/codefw/adjoin_edit_call.h"
 
+#include <cstddef>
+
 #include "common/codefw/adjoin_service_access.h"
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_adjoin_service.h"
@@ -14,7 +16,7 @@ AdjoinEditCall::~AdjoinEditCall()
     Release();
 }
 
-void AdjoinEditCall::Setup(CWnd* owner, int axis, MembDefRecord* record)
+void AdjoinEditCall::Setup(CWnd* owner, int axis, DefinitionRecord* record)
 {
     Release();
     if (!serviceClass_.clsid) return;
@@ -29,10 +31,12 @@ void AdjoinEditCall::Setup(CWnd* owner, int axis, MembDefRecord* record)
     if (FAILED(service_->GetBucklingData(tool.Out())) || !tool) return;
     if (!own_ || !record) return;
     const int bound = axis == 1 ? 1 : 0;
-    const ADJOIN_Input input = AdjoinInputOfAxis(bound, *record);
-    BuckAxisBlock& block = bound == 0 ? record->buckAxisY : record->buckAxisZ;
-    WriteBuckAxisToHost(block, tool.Get());
-    own_->SetInput(&input, &block, owner, nullptr);
+    const RecordParts& parts = record->Parts();
+    BuckAxisBlock* block = parts.buckAxes[static_cast<std::size_t>(bound)];
+    if (!block) return;
+    const ADJOIN_Input input = AdjoinInputOfAxis(bound, AsConst(parts));
+    WriteBuckAxisToHost(*block, tool.Get());
+    own_->SetInput(&input, block, owner, nullptr);
 }
 
 LONG AdjoinEditCall::Run()

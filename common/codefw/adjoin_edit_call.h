@@ -1,10 +1,10 @@
 // The buckling dialog's call of the host's adjoining-members tool for one axis of the caller's
-// member definition: Setup binds a new adjoin service to that axis of the record and to the
-// owner window, Run runs the tool (which writes the edited data back into the record through
+// member definition: Setup binds a new adjoin service to that axis's buckling block of the record
+// and to the owner window, Run runs the tool (which writes the edited data back into the record through
 // the service's Show), Release lets the service go. A stack object; the destructor releases.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/definition_record.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "platform/com/comptr.h"
 
@@ -30,9 +30,9 @@ public:
     AdjoinEditCall& operator=(const AdjoinEditCall&) = delete;
 
     // Creates the service and, when it is this module's own and the host tool is there, sends
-    // the record's block of axis (0 y, 1 z) to the tool and binds the service to that block
-    // and owner. Nothing is bound otherwise.
-    void Setup(CWnd* owner, int axis, MembDefRecord* record);
+    // the record's buckling block of axis (0 y, 1 z) to the tool and binds the service to that
+    // block and owner. Nothing is bound otherwise, nor for a record without the axis's block.
+    void Setup(CWnd* owner, int axis, DefinitionRecord* record);
     // The tool's run (CoNormAdjoinService::Run): 1 ran, 0 failed, E_FAIL when the host tool
     // cannot be reached; 1 when there is no service of this module.
     LONG Run();

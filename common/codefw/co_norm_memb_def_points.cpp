@@ -17,11 +17,7 @@ using modulecore::IsPointOption;
 using modulecore::SetFlagBits;
 
 // Whether the length choice of list which (1..4) takes its lengths from the list's points.
-bool UsesPoints(const RecordParts& parts, LONG which)
-{
-    const SHORT* type = parts.lengthTypes[which - 1];
-    return type && *type == (which <= 2 ? kBuckTypeFromPoints : kFlangeTypeFromPoints);
-}
+bool UsesPoints(const RecordParts& parts, LONG which) { return ChoosesPoints(parts, which - 1); }
 
 // The list which (1..4), or null when which is no list or the record keeps no points.
 PointList* ListOf(const RecordParts& parts, LONG which)

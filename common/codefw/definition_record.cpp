@@ -1,5 +1,7 @@
 #include "common/codefw/definition_record.h"
 
+#include <cstddef>
+
 #include "common/codefw/module_context.h"
 
 namespace codefw {
@@ -28,6 +30,7 @@ ConstRecordParts AsConst(const RecordParts& p)
         .deflValues = {p.deflValues[0], p.deflValues[1]},
         .lengthTypes = {p.lengthTypes[0], p.lengthTypes[1], p.lengthTypes[2], p.lengthTypes[3]},
         .lengthFactors = {p.lengthFactors[0], p.lengthFactors[1], p.lengthFactors[2], p.lengthFactors[3]},
+        .pointsChoices = p.pointsChoices,
         .options = {p.options[0], p.options[1]},
         .loadTypes = {p.loadTypes[0], p.loadTypes[1]},
         .buckAxes = {p.buckAxes[0], p.buckAxes[1]},
@@ -35,6 +38,13 @@ ConstRecordParts AsConst(const RecordParts& p)
         .stiffenersRelative = p.stiffenersRelative,
         .stiffenerPositions = p.stiffenerPositions,
     };
+}
+
+bool ChoosesPoints(const RecordParts& parts, int subject)
+{
+    const SHORT* type = parts.lengthTypes[static_cast<std::size_t>(subject)];
+    const SHORT choice = parts.pointsChoices[static_cast<std::size_t>(subject)];
+    return type && choice != kNoPointsChoice && *type == choice;
 }
 
 }  // namespace codefw

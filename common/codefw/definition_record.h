@@ -34,6 +34,8 @@ inline bool HasMemberLength(double length) { return length > 1e-12; }
 // flange. Subject k is index k - 1.
 inline constexpr int kSubjectCount = 4;
 
+inline constexpr SHORT kNoPointsChoice = -1;
+
 // Pointers into one record for the parts the framework's slots touch; null where the module's
 // record has no such part. Valid while the record lives.
 template <bool Const>
@@ -57,6 +59,10 @@ struct BasicRecordParts {
     // The length choice (picture index) of each subject and the factor it implies.
     std::array<Ptr<SHORT>, kSubjectCount> lengthTypes{};
     std::array<Ptr<double>, kSubjectCount> lengthFactors{};
+    // The module's length choice of each subject that takes its lengths from the subject's point
+    // list (a value, not a field of the record); kNoPointsChoice: none.
+    std::array<SHORT, kSubjectCount> pointsChoices{kNoPointsChoice, kNoPointsChoice, kNoPointsChoice,
+                                                   kNoPointsChoice};
     // The host's options 1 and 2, and the two lateral-load types.
     std::array<Ptr<LONG>, 2> options{};
     std::array<Ptr<SHORT>, 2> loadTypes{};
@@ -74,6 +80,9 @@ using RecordParts = BasicRecordParts<false>;
 using ConstRecordParts = BasicRecordParts<true>;
 
 ConstRecordParts AsConst(const RecordParts& parts);
+
+// Whether subject k's (0..3) length choice is the one that takes the subject's point list.
+bool ChoosesPoints(const RecordParts& parts, int subject);
 
 class DefinitionRecord {
 public:

@@ -1,9 +1,11 @@
 #include "common/codeui/bckdlg_buck_dlg.h"
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/module_record.h"
 #include "common/codefw/picture_kind.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/point_list_clear.h"
+#include "common/codeui/working_copy.h"
 #include "common/moduleui/picture_menu.h"
 #include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
@@ -28,7 +30,8 @@ BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, codefw::Me
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       axis_(axis),
-      workingRecord_(record != nullptr ? *record : codefw::MembDefRecord{}),
+      working_(WorkingCopyOf(record)),
+      workingRecord_(codefw::RecordAs<codefw::MembDefRecord>(*working_)),
       callerRecord_(record),
       parentWindow_(parent),
       moduleContext_(context)

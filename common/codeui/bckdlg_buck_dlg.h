@@ -2,8 +2,11 @@
 // menu of fifteen pictures, and whether the frame is braced in that direction. The dialog
 // edits a working copy and copies it back on acceptance. The cases whose factor comes from the
 // adjoining members (5 to 9) and the lengths from internal points (14) close the dialog and
-// hand over to the host's tool or editor, which edits the definition in place.
+// hand over to the host's tool or editor, which edits the working copy; the caller gets it after
+// the run.
 #pragma once
+
+#include <memory>
 
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
@@ -59,7 +62,8 @@ private:
     bool endedForTool_ = false;
     SHORT axis_;
     SHORT selection_ = 0;
-    codefw::MembDefRecord workingRecord_;
+    std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
+    codefw::MembDefRecord& workingRecord_;               // its struct
     moduleui::MIcm menu_;
     codefw::MembDefRecord* callerRecord_;
     CWnd* parentWindow_;

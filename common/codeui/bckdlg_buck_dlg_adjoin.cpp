@@ -6,8 +6,8 @@
 
 namespace codeui {
 
-// The case is the caller's before the tool starts; the tool writes the axis's buckling data
-// straight into the caller's record.
+// The case is the caller's before the tool starts; the tool writes the axis's buckling data into
+// the working copy, which goes to the caller after the run.
 void BCKDLG_BuckDlg::RunAdjoinTool()
 {
     CopyToCaller();
@@ -16,10 +16,11 @@ void BCKDLG_BuckDlg::RunAdjoinTool()
         return;
     }
     codefw::AdjoinEditCall call;
-    call.Setup(parentWindow_, axis_, callerRecord_);
+    call.Setup(parentWindow_, axis_, working_.get());
     EndForTool();
     call.Run();
     call.Release();
+    CopyToCaller();
 }
 
 }  // namespace codeui

@@ -10,7 +10,7 @@ namespace codeui {
 void BCKDLG_BuckDlg::RunPointsEditor()
 {
     codefw::IntPointsEditCall call;
-    call.Setup(ownerId_, axis_, &workingRecord_, moduleContext_);
+    call.Setup(ownerId_, axis_, working_.get(), moduleContext_);
     EndForTool();
     call.Run();
     CopyToCaller();

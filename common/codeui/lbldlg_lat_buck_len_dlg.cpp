@@ -1,9 +1,11 @@
 #include "common/codeui/lbldlg_lat_buck_len_dlg.h"
 
+#include "common/codefw/module_record.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/point_list_clear.h"
+#include "common/codeui/working_copy.h"
 #include "common/moduleui/picture_menu.h"
 #include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
@@ -32,7 +34,8 @@ LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange
       ownerId_(ownerId),
       flange_(flange),
       parentWindow_(parent),
-      workingRecord_(record != nullptr ? *record : codefw::MembDefRecord{}),
+      working_(WorkingCopyOf(record)),
+      workingRecord_(codefw::RecordAs<codefw::MembDefRecord>(*working_)),
       callerRecord_(record),
       moduleContext_(context)
 {

@@ -4,6 +4,8 @@
 // it back on OK and after the editor; Cancel leaves the caller's definition as it was.
 #pragma once
 
+#include <memory>
+
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
@@ -55,7 +57,8 @@ private:
     int flange_;
     moduleui::MIcm menu_;
     CWnd* parentWindow_;
-    codefw::MembDefRecord workingRecord_;
+    std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
+    codefw::MembDefRecord& workingRecord_;               // its struct
     codefw::MembDefRecord* callerRecord_;
     codefw::ModuleContext* moduleContext_;
     bool closed_ = false;  // ended for the points editor: later picture messages are stale

@@ -14,7 +14,7 @@ constexpr int kLowerFlangeList = 3;
 int LBLDLG_LatBuckLenDlg::OnSelectLengthType()
 {
     codefw::IntPointsEditCall call;
-    call.Setup(ownerId_, flange_ == 0 ? kUpperFlangeList : kLowerFlangeList, &workingRecord_, moduleContext_);
+    call.Setup(ownerId_, flange_ == 0 ? kUpperFlangeList : kLowerFlangeList, working_.get(), moduleContext_);
     int closed = 0;
     if (selection_ == codefw::kFlangeTypeFromPoints) {
         UpdateData(TRUE);

@@ -1,6 +1,6 @@
 // The buckling dialog's call of the host's adjoining-members tool: a service of the test's
 // module registered in the process, the reference host's buckling-data object with a scripted
-// tool, and the caller's record and window.
+// tool, and the caller's record (its buckling part only) and window.
 #include "common/codefw/adjoin_edit_call.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/codefw/adjoin_service_access.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/tests/adjoin_service_fixture.h"
 #include "platform/registry/registry.h"
 
@@ -19,12 +20,37 @@ using adjointest::AdjoinServiceTest;
 using adjointest::MakeOwnerWindow;
 using adjointest::RefCount;
 using codefw::AdjoinEditCall;
-using codefw::MembDefRecord;
 using host::BucklingData;
 using platform::ComPtr;
 
 constexpr CLSID kForeignClsid = platform::MakeGuid("{3B8E2A61-4C1D-4F7E-A2B3-5D6C7E8F9013}");
 constexpr CLSID kUnknownClsid = platform::MakeGuid("{3B8E2A61-4C1D-4F7E-A2B3-5D6C7E8F9014}");
+
+// The buckling part of a record: per axis its length choice, length, braced flag and block.
+struct BucklingStruct {
+    SHORT typeY = 0, typeZ = 0;
+    double lengthY = 0.0, lengthZ = 0.0;
+    SHORT bracedY = 1, bracedZ = 1;
+    codefw::BuckAxisBlock buckAxisY, buckAxisZ;
+    bool operator==(const BucklingStruct&) const = default;
+};
+
+codefw::RecordParts BucklingPartOf(BucklingStruct& r)
+{
+    return {.lengths = {&r.lengthY, &r.lengthZ, nullptr, nullptr},
+            .lengthTypes = {&r.typeY, &r.typeZ, nullptr, nullptr},
+            .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
+            .braced = {&r.bracedY, &r.bracedZ}};
+}
+
+codefw::RecordParts NoZBlockPartOf(BucklingStruct& r)
+{
+    codefw::RecordParts parts = BucklingPartOf(r);
+    parts.buckAxes[1] = nullptr;
+    return parts;
+}
+
+using BucklingRecord = codefw::ModuleRecord<BucklingStruct>;
 
 // What the scripted tool saw of the service while it ran.
 struct ToolView {
@@ -47,12 +73,12 @@ protected:
         platform::registry::SetFilePath(dir_ + "/registry.txt");
         ASSERT_NO_FATAL_FAILURE(RegisterServiceClass(&moduleKey_));
 
-        record_.buckTypeY = 6;
-        record_.buckLengthY = 5.0;
-        record_.paramShort1 = 0;
-        record_.buckTypeZ = 8;
-        record_.buckLengthZ = 2.5;
-        record_.paramShort2 = 1;
+        record_.typeY = 6;
+        record_.lengthY = 5.0;
+        record_.bracedY = 0;
+        record_.typeZ = 8;
+        record_.lengthZ = 2.5;
+        record_.bracedZ = 1;
         record_.buckAxisY.itemHasValues[0] = 1;
         record_.buckAxisY.itemValue1[0] = 6.0;
         record_.buckAxisY.itemValue2[0] = 1.2e-4;
@@ -89,7 +115,8 @@ protected:
     }
 
     std::string dir_;
-    MembDefRecord record_;
+    BucklingRecord handle_{codefwtest::PartsOnlyDescription<BucklingStruct, &BucklingPartOf>()};
+    BucklingStruct& record_ = handle_.value;
     std::unique_ptr<CWnd> window_ = MakeOwnerWindow();
     ToolView view_;
     ComPtr<IQDsnAdjoinService> kept_;
@@ -99,9 +126,9 @@ protected:
 TEST_F(AdjoinEditCallTest, ToolEditsTheFirstAxisOfTheRecord)
 {
     ScriptTool(7.0);
-    const MembDefRecord before = record_;
+    const BucklingStruct before = record_;
     AdjoinEditCall call({&kServiceClsid, &moduleKey_});
-    call.Setup(window_.get(), 0, &record_);
+    call.Setup(window_.get(), 0, &handle_);
     EXPECT_EQ(tool_->ItemAt(1).value1, 6.0);
     EXPECT_EQ(tool_->ItemAt(1).value2, 1.2e-4);
     EXPECT_EQ(tool_->ItemAt(1).kindB, 1);
@@ -124,9 +151,9 @@ TEST_F(AdjoinEditCallTest, ToolEditsTheFirstAxisOfTheRecord)
 TEST_F(AdjoinEditCallTest, ToolEditsTheSecondAxisOfTheRecord)
 {
     ScriptTool(4.0);
-    const MembDefRecord before = record_;
+    const BucklingStruct before = record_;
     AdjoinEditCall call({&kServiceClsid, &moduleKey_});
-    call.Setup(window_.get(), 1, &record_);
+    call.Setup(window_.get(), 1, &handle_);
     EXPECT_EQ(tool_->ItemAt(1).value1, 9.0);
     EXPECT_EQ(call.Run(), 1);
     EXPECT_EQ(view_.axis, 2);
@@ -145,13 +172,13 @@ TEST_F(AdjoinEditCallTest, ReleaseDetachesTheRecordAndTheWindow)
     ScriptTool(7.0);
     {
         AdjoinEditCall call({&kServiceClsid, &moduleKey_});
-        call.Setup(window_.get(), 0, &record_);
+        call.Setup(window_.get(), 0, &handle_);
         ASSERT_EQ(call.Run(), 1);
         ASSERT_TRUE(kept_);
         call.Release();
     }
     EXPECT_EQ(RefCount(kept_.Get()), 1u);
-    const MembDefRecord before = record_;
+    const BucklingStruct before = record_;
     window_->ShowWindow(SW_HIDE);
     tool_->ItemAt(1).value1 = 11.0;
     EXPECT_EQ(kept_->Show(1), S_OK);
@@ -179,12 +206,12 @@ TEST_F(AdjoinEditCallTest, OnlyThisModulesServiceIsBound)
         {"no service", {&kUnknownClsid, &moduleKey_}},
         {"no class", {nullptr, &moduleKey_}},
     };
-    const MembDefRecord before = record_;
+    const BucklingStruct before = record_;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tool_->Log().Clear();
         AdjoinEditCall call(c.serviceClass);
-        call.Setup(window_.get(), 0, &record_);
+        call.Setup(window_.get(), 0, &handle_);
         EXPECT_EQ(call.Run(), 1);
         call.Release();
         EXPECT_EQ(tool_->Log().CountOf(BucklingData::SlotClear), 0);
@@ -195,13 +222,28 @@ TEST_F(AdjoinEditCallTest, OnlyThisModulesServiceIsBound)
     CoRevokeClassObject(foreignCookie);
 }
 
+// A record without the axis's buckling block binds nothing: the tool gets no data and its edit
+// goes nowhere.
+TEST_F(AdjoinEditCallTest, RecordWithoutTheAxisBlockBindsNothing)
+{
+    ScriptTool(7.0);
+    BucklingRecord noZ{codefwtest::PartsOnlyDescription<BucklingStruct, &NoZBlockPartOf>()};
+    noZ.value = record_;
+    AdjoinEditCall call({&kServiceClsid, &moduleKey_});
+    call.Setup(window_.get(), 1, &noZ);
+    EXPECT_EQ(tool_->Log().CountOf(BucklingData::SlotClear), 0);
+    call.Run();
+    call.Release();
+    EXPECT_EQ(noZ.value, record_);
+}
+
 // This module's service without the host's tool: nothing is bound and Run fails.
 TEST_F(AdjoinEditCallTest, WithoutTheHostToolRunFails)
 {
     ScriptTool(7.0);
     site_->SetBucklingData(nullptr);
     AdjoinEditCall call({&kServiceClsid, &moduleKey_});
-    call.Setup(window_.get(), 0, &record_);
+    call.Setup(window_.get(), 0, &handle_);
     EXPECT_EQ(call.Run(), E_FAIL);
     EXPECT_FALSE(view_.ran);
     EXPECT_TRUE(window_->IsWindowVisible());

@@ -1,5 +1,6 @@
 // A run of the host's points editor on a member definition: the reference host's client site and
-// editor, and a fake edit service registered as the module's class.
+// editor, a fake edit service registered as the module's class, and a record with only a points
+// part and made-up points choices.
 #include "common/codefw/int_points_edit_call.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/tests/fake_int_ps_edit_service.h"
+#include "common/modulecore/point_lists.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
@@ -22,11 +25,42 @@
 namespace {
 
 using codefw::IntPointsEditCall;
-using codefw::MembDefRecord;
-using codefw::PointList;
+using modulecore::PointList;
 using codefwtest::FakeIntPsEditService;
 using codefwtest::FakeServiceClass;
 using host::PointsEditor;
+
+// Length types 7, 7, 0, 0 to start; 9 takes an axis's points, 4 a flange's.
+struct PointsStruct {
+    std::array<SHORT, 4> types{7, 7, 0, 0};
+    LONG pointFlags = 255;
+    std::array<SHORT, 4> pointEditMode{};
+    std::array<PointList, 4> points{};
+    bool operator==(const PointsStruct&) const = default;
+};
+
+codefw::RecordParts PointsPartOf(PointsStruct& r)
+{
+    return {.pointFlags = &r.pointFlags,
+            .pointEditModes = &r.pointEditMode,
+            .pointLists = &r.points,
+            .lengthTypes = {&r.types[0], &r.types[1], &r.types[2], &r.types[3]},
+            .pointsChoices = {9, 9, 4, 4}};
+}
+
+codefw::RecordParts NoModesPartOf(PointsStruct& r)
+{
+    codefw::RecordParts parts = PointsPartOf(r);
+    parts.pointEditModes = nullptr;
+    return parts;
+}
+
+using PointsRecord = codefw::ModuleRecord<PointsStruct>;
+
+const codefw::RecordDescription<PointsStruct>& PointsDescription()
+{
+    return codefwtest::PartsOnlyDescription<PointsStruct, &PointsPartOf>();
+}
 
 class IntPointsEditCallTest : public ::testing::Test {
 protected:
@@ -53,7 +87,7 @@ protected:
     int RunCall(int listKind, LONG member = 17)
     {
         IntPointsEditCall call;
-        call.Setup(member, listKind, &definition_, &context_);
+        call.Setup(member, listKind, &record_, &context_);
         const int result = call.Run();
         call.Release();
         return result;
@@ -63,7 +97,8 @@ protected:
     platform::ComPtr<host::ClientSite> site_ = host::CreateHostObject<host::ClientSite>();
     platform::ComPtr<PointsEditor> editor_ = host::CreateHostObject<PointsEditor>();
     codefw::ModuleContext context_;
-    MembDefRecord definition_;
+    PointsRecord record_{PointsDescription()};
+    PointsStruct& definition_ = record_.value;
 };
 
 TEST_F(IntPointsEditCallTest, EditedPointsFlagsAndModesComeBackAndSwitchTheTypes)
@@ -94,10 +129,10 @@ TEST_F(IntPointsEditCallTest, EditedPointsFlagsAndModesComeBackAndSwitchTheTypes
     // Options 1 of all four as loaded, option 2 of list 2; only list 1 has points, so only it
     // is enabled.
     EXPECT_EQ(definition_.pointFlags, 0xF0 | 0x200 | 0x1);
-    EXPECT_EQ(definition_.buckTypeY, 14);
-    EXPECT_EQ(definition_.buckTypeZ, 14);
-    EXPECT_EQ(definition_.uppFlangeType, 0);  // option 1 but no points
-    EXPECT_EQ(definition_.lowFlangeType, 0);
+    EXPECT_EQ(definition_.types[0], 9);
+    EXPECT_EQ(definition_.types[1], 9);
+    EXPECT_EQ(definition_.types[2], 0);  // option 1 but no points
+    EXPECT_EQ(definition_.types[3], 0);
     EXPECT_EQ(definition_.pointEditMode, (std::array<SHORT, 4>{0, 2, 0, 8}));
     EXPECT_EQ(editor_->Log().ArgsOf(PointsEditor::SlotRun), std::vector<std::string>{"1, 1"});
     ASSERT_EQ(services.Created().size(), 1u);
@@ -110,7 +145,7 @@ TEST_F(IntPointsEditCallTest, LoadsTheDefinitionIntoTheEditorAtSetup)
     definition_.pointFlags = 0x1 | 0x4 | 0x40 | 0x2000;
     definition_.points[2] = {{0.5, 0.7}, {-1.0, 1.0}};
     IntPointsEditCall call;
-    call.Setup(3, 2, &definition_, &context_);
+    call.Setup(3, 2, &record_, &context_);
     EXPECT_EQ(editor_->ListAt(3).entries, (std::vector<PointsEditor::Entry>{{0.5, 0.7}, {-1.0, 1.0}}));
     EXPECT_EQ(editor_->ListAt(3).enabled, 0x4);
     EXPECT_EQ(editor_->ListAt(3).options, (std::array<LONG, 3>{0x40, 0, 0}));
@@ -160,7 +195,7 @@ TEST_F(IntPointsEditCallTest, FailedEditorRunKeepsThePointsAsLoaded)
     EXPECT_EQ(RunCall(0), 1);
     EXPECT_EQ(definition_.points[0], (PointList{{0.4, 1.0}, {-1.0, 0.7}}));
     EXPECT_EQ(definition_.pointFlags, 255);
-    EXPECT_EQ(definition_.buckTypeY, 14);  // switched from the points as loaded
+    EXPECT_EQ(definition_.types[0], 9);  // switched from the points as loaded
 }
 
 TEST_F(IntPointsEditCallTest, EmptyLowerFlangeListWithOptionTwoSwitchesTheLowerFlange)
@@ -169,10 +204,10 @@ TEST_F(IntPointsEditCallTest, EmptyLowerFlangeListWithOptionTwoSwitchesTheLowerF
     ASSERT_EQ(services.Status(), S_OK);
     definition_.pointFlags = 0x800;
     EXPECT_EQ(RunCall(3), 1);  // no tool: the host run fails, the loaded definition stays
-    EXPECT_EQ(definition_.lowFlangeType, 6);
-    EXPECT_EQ(definition_.uppFlangeType, 0);
-    EXPECT_EQ(definition_.buckTypeY, 7);
-    EXPECT_EQ(definition_.buckTypeZ, 7);
+    EXPECT_EQ(definition_.types[3], 4);
+    EXPECT_EQ(definition_.types[2], 0);
+    EXPECT_EQ(definition_.types[0], 7);
+    EXPECT_EQ(definition_.types[1], 7);
 }
 
 TEST_F(IntPointsEditCallTest, FailedOwnerOrModeCallSkipsTheEditor)
@@ -190,7 +225,7 @@ TEST_F(IntPointsEditCallTest, FailedOwnerOrModeCallSkipsTheEditor)
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " call " << c.nth);
         FakeServiceClass services([&](FakeIntPsEditService& service) { service.Log().FailCall(c.slot, c.nth, E_FAIL); });
         ASSERT_EQ(services.Status(), S_OK);
-        definition_ = MembDefRecord{};
+        definition_ = PointsStruct{};
         definition_.points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
         definition_.pointEditMode = {4, 4, 4, 4};
         editor_->Log().Clear();
@@ -201,7 +236,7 @@ TEST_F(IntPointsEditCallTest, FailedOwnerOrModeCallSkipsTheEditor)
         EXPECT_EQ(RunCall(0), 1);
         EXPECT_EQ(editor_->Log().CountOf(PointsEditor::SlotRun), 0);
         EXPECT_EQ(definition_.points[0], (PointList{{0.5, 1.0}, {-1.0, 1.0}}));
-        EXPECT_EQ(definition_.buckTypeY, 14);  // switched from the definition as loaded
+        EXPECT_EQ(definition_.types[0], 9);  // switched from the definition as loaded
         // The modes are read back whatever was sent.
         EXPECT_EQ(definition_.pointEditMode, c.modes);
     }
@@ -211,7 +246,7 @@ TEST_F(IntPointsEditCallTest, NoRunWithoutEditorOrService)
 {
     definition_.points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
     definition_.pointEditMode = {1, 2, 3, 4};
-    const MembDefRecord loaded = definition_;
+    const PointsStruct loaded = definition_;
     editor_->SetTool([](LONG, LONG, IQDsnIntPsEditService*, PointsEditor&) { return S_OK; });
 
     EXPECT_EQ(RunCall(0), 0);  // no service class
@@ -226,7 +261,7 @@ TEST_F(IntPointsEditCallTest, NoRunWithoutEditorOrService)
 
     codefw::ModuleContext noHost;
     IntPointsEditCall call;
-    call.Setup(1, 0, &definition_, &noHost);
+    call.Setup(1, 0, &record_, &noHost);
     EXPECT_EQ(call.Run(), 0);
     EXPECT_EQ(definition_, loaded);
 }
@@ -237,11 +272,11 @@ TEST_F(IntPointsEditCallTest, NoRunAfterReleaseOrWhenTheEditorRefusedTheDefiniti
     ASSERT_EQ(services.Status(), S_OK);
     definition_.pointEditMode = {1, 2, 3, 4};
     definition_.points[1] = {{0.5, 1.0}, {-1.0, 1.0}};
-    const MembDefRecord loaded = definition_;
+    const PointsStruct loaded = definition_;
     editor_->SetTool([](LONG, LONG, IQDsnIntPsEditService*, PointsEditor&) { return S_OK; });
 
     IntPointsEditCall released;
-    released.Setup(1, 1, &definition_, &context_);
+    released.Setup(1, 1, &record_, &context_);
     released.Release();
     EXPECT_EQ(released.Run(), 0);
     EXPECT_EQ(definition_, loaded);
@@ -269,42 +304,59 @@ TEST_F(IntPointsEditCallTest, UnreadableEditorResultKeepsTheDefinition)
     EXPECT_EQ(definition_.pointFlags, 255);
 }
 
-TEST(IntPointsTypes, SwitchToPointsByOptionAndFirstPoint)
+// The switch on the test record's made-up choices; a subject without a points choice, or a record
+// without a points part, keeps its type.
+TEST(IntPointsTypes, SwitchToTheRecordsPointsChoices)
 {
     const PointList onePoint{{0.5, 1.0}, {-1.0, 1.0}};
-    const PointList pointAtZero{{0.0, 1.0}, {-1.0, 1.0}};
     struct Case {
         LONG flags;
-        int list;  // 1..4 gets points, 0 none
-        PointList points;
-        SHORT y, z, upper, lower;
+        int list;  // 1..4 gets a point, 0 none
+        std::array<SHORT, 4> choices;
+        std::array<SHORT, 4> types;
     };
     const Case cases[] = {
-        {0x10, 1, onePoint, 14, 7, 0, 0},
-        {0x10, 0, {}, 7, 7, 0, 0},
-        {0x10, 1, pointAtZero, 7, 7, 0, 0},
-        {0x100, 0, {}, 14, 7, 0, 0},
-        {0x1000, 0, {}, 14, 7, 0, 0},
-        {0x20, 2, onePoint, 7, 14, 0, 0},
-        {0x200 | 0x4000, 0, {}, 7, 14, 6, 0},
-        {0x40, 3, onePoint, 7, 7, 6, 0},
-        {0x80, 4, onePoint, 7, 7, 0, 6},
-        {0x800, 0, {}, 7, 7, 0, 6},
-        {0x8000, 0, {}, 7, 7, 0, 6},
-        {0x0F, 1, onePoint, 7, 7, 0, 0},  // enabled only
-        {0x20, 1, onePoint, 7, 7, 0, 0},  // option of another list
+        {0x10 | 0x200 | 0x4000 | 0x8000, 1, {9, 9, 4, 4}, {9, 9, 4, 4}},
+        {0x10 | 0x200 | 0x4000 | 0x8000, 1, {9, codefw::kNoPointsChoice, 4, codefw::kNoPointsChoice}, {9, 7, 4, 0}},
+        {0x40, 3, {9, 9, 11, 4}, {7, 7, 11, 0}},
+        {0x80, 4, {9, 9, 4, 4}, {7, 7, 0, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << "flags 0x" << c.flags << " list " << c.list);
-        MembDefRecord definition;
+        PointsStruct definition;
         definition.pointFlags = c.flags;
-        if (c.list > 0) definition.points[static_cast<std::size_t>(c.list - 1)] = c.points;
-        codefw::SwitchTypesToPoints(definition);
-        EXPECT_EQ(definition.buckTypeY, c.y);
-        EXPECT_EQ(definition.buckTypeZ, c.z);
-        EXPECT_EQ(definition.uppFlangeType, c.upper);
-        EXPECT_EQ(definition.lowFlangeType, c.lower);
+        if (c.list > 0) definition.points[static_cast<std::size_t>(c.list - 1)] = onePoint;
+        codefw::RecordParts parts = PointsPartOf(definition);
+        parts.pointsChoices = c.choices;
+        codefw::SwitchTypesToPoints(parts);
+        EXPECT_EQ(definition.types, c.types);
     }
+    PointsStruct definition;
+    definition.pointFlags = 0x100;
+    codefw::RecordParts noPoints = PointsPartOf(definition);
+    noPoints.pointLists = nullptr;
+    codefw::SwitchTypesToPoints(noPoints);
+    EXPECT_EQ(definition.types, (std::array<SHORT, 4>{7, 7, 0, 0}));
+}
+
+// A record without edit modes sends none to the service and keeps none, and still switches.
+TEST_F(IntPointsEditCallTest, RecordWithoutEditModesSendsAndKeepsNone)
+{
+    FakeServiceClass services;
+    ASSERT_EQ(services.Status(), S_OK);
+    PointsRecord record{codefwtest::PartsOnlyDescription<PointsStruct, &NoModesPartOf>()};
+    record.value.pointEditMode = {1, 2, 3, 4};
+    record.value.pointFlags = 0x100;
+    editor_->SetTool([](LONG, LONG, IQDsnIntPsEditService* service, PointsEditor&) { return service->PutMode(1, 6); });
+    IntPointsEditCall call;
+    call.Setup(5, 0, &record, &context_);
+    EXPECT_EQ(call.Run(), 1);
+    call.Release();
+    ASSERT_EQ(services.Created().size(), 1u);
+    EXPECT_EQ(services.Created()[0]->Log().CountOf(FakeIntPsEditService::SlotPutMode), 1);  // the editor's only
+    EXPECT_EQ(services.Created()[0]->Log().CountOf(FakeIntPsEditService::SlotGetMode), 0);
+    EXPECT_EQ(record.value.pointEditMode, (std::array<SHORT, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(record.value.types[0], 9);
 }
 
 }  // namespace

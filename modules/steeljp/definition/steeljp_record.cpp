@@ -24,6 +24,8 @@ codefw::RecordParts PartsOf(MembDefRecord& r)
         .deflValues = {&r.deflValue1, &r.deflValue2},
         .lengthTypes = {&r.buckTypeY, &r.buckTypeZ, &r.uppFlangeType, &r.lowFlangeType},
         .lengthFactors = {&r.buckFactorY, &r.buckFactorZ, &r.uppFlangeFactor, &r.lowFlangeFactor},
+        .pointsChoices = {codefw::kBuckTypeFromPoints, codefw::kBuckTypeFromPoints, codefw::kFlangeTypeFromPoints,
+                          codefw::kFlangeTypeFromPoints},
         .options = {&r.deflOption, &r.isPipe},
         .loadTypes = {&r.lbmType1, &r.lbmType2},
         .buckAxes = {&r.buckAxisY, &r.buckAxisZ},

@@ -1,18 +1,23 @@
 // A points-editor run from the module's side to the host's and back: the edit call creates the
 // registered module's service, the reference host's editor runs a user who picks an interval
-// choice by its pictures and coefficients, and the definition gets the edited points.
+// choice by its pictures and coefficients, and steeljp's record gets the edited points and its
+// points choices.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/codefw/int_points_edit_call.h"
 #include "common/codefw/module_context.h"
+#include "common/codefw/module_record.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
+#include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/ui/gdi.h"
 
@@ -59,9 +64,10 @@ TEST_F(IntPointsEditCallModule, UpperFlangePointsFromAnIntervalChoice)
         return service->PutMode(list, 3);
     });
 
-    codefw::MembDefRecord definition;
+    const std::unique_ptr<codefw::DefinitionRecord> record = steeljp::CreateDefinitionRecord();
+    const codefw::MembDefRecord& definition = codefw::RecordAs<codefw::MembDefRecord>(*record);
     codefw::IntPointsEditCall call;
-    call.Setup(1203, 2, &definition, &context_);
+    call.Setup(1203, 2, record.get(), &context_);
     EXPECT_EQ(call.Run(), 1);
     call.Release();
 
@@ -75,6 +81,46 @@ TEST_F(IntPointsEditCallModule, UpperFlangePointsFromAnIntervalChoice)
     EXPECT_EQ(definition.buckTypeY, 7);
     EXPECT_EQ(definition.pointEditMode, (std::array<SHORT, 4>{0, 0, 2, 0}));
     EXPECT_EQ(platform::ui::GdiObjectCount(), objectsBefore);
+}
+
+// steeljp's points choices: 14 for either axis, 6 for either flange.
+TEST(SteeljpPointsTypes, SwitchToPointsByOptionAndFirstPoint)
+{
+    const PointList onePoint{{0.5, 1.0}, {-1.0, 1.0}};
+    const PointList pointAtZero{{0.0, 1.0}, {-1.0, 1.0}};
+    struct Case {
+        LONG flags;
+        int list;  // 1..4 gets points, 0 none
+        PointList points;
+        SHORT y, z, upper, lower;
+    };
+    const Case cases[] = {
+        {0x10, 1, onePoint, 14, 7, 0, 0},
+        {0x10, 0, {}, 7, 7, 0, 0},
+        {0x10, 1, pointAtZero, 7, 7, 0, 0},
+        {0x100, 0, {}, 14, 7, 0, 0},
+        {0x1000, 0, {}, 14, 7, 0, 0},
+        {0x20, 2, onePoint, 7, 14, 0, 0},
+        {0x200 | 0x4000, 0, {}, 7, 14, 6, 0},
+        {0x40, 3, onePoint, 7, 7, 6, 0},
+        {0x80, 4, onePoint, 7, 7, 0, 6},
+        {0x800, 0, {}, 7, 7, 0, 6},
+        {0x8000, 0, {}, 7, 7, 0, 6},
+        {0x0F, 1, onePoint, 7, 7, 0, 0},  // enabled only
+        {0x20, 1, onePoint, 7, 7, 0, 0},  // option of another list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << "flags 0x" << c.flags << " list " << c.list);
+        const std::unique_ptr<codefw::DefinitionRecord> record = steeljp::CreateDefinitionRecord();
+        codefw::MembDefRecord& definition = codefw::RecordAs<codefw::MembDefRecord>(*record);
+        definition.pointFlags = c.flags;
+        if (c.list > 0) definition.points[static_cast<std::size_t>(c.list - 1)] = c.points;
+        codefw::SwitchTypesToPoints(record->Parts());
+        EXPECT_EQ(definition.buckTypeY, c.y);
+        EXPECT_EQ(definition.buckTypeZ, c.z);
+        EXPECT_EQ(definition.uppFlangeType, c.upper);
+        EXPECT_EQ(definition.lowFlangeType, c.lower);
+    }
 }
 
 }  // namespace

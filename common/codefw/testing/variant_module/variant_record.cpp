@@ -19,6 +19,9 @@ struct CodeRun {
 };
 
 constexpr SHORT kNoHostEquivalent = 1000;
+// The buckling and flange length types that take their lengths from the point lists.
+constexpr SHORT kBucklingFromPoints = 13;
+constexpr SHORT kFlangeFromPoints = 5;
 
 constexpr CodeRun kCodeRuns[] = {
     {&VariantRecord::suppCondY, 0, 13}, {&VariantRecord::suppCondY, kNoHostEquivalent, kNoHostEquivalent},
@@ -57,6 +60,7 @@ codefw::RecordParts PartsOf(VariantRecord& r)
         .deflValues = {&r.modeValue1, &r.modeValue2},
         .lengthTypes = {&r.suppCondY, &r.suppCondZ, &r.uppFlange, &r.lowFlange},
         .lengthFactors = {&r.coefY, &r.coefZ, &r.uppFlangeCoef, &r.lowFlangeCoef},
+        .pointsChoices = {kBucklingFromPoints, kBucklingFromPoints, kFlangeFromPoints, kFlangeFromPoints},
         .options = {&r.optionFlag, nullptr},
         .loadTypes = {&r.loadY, &r.loadZ},
         .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
