@@ -7,7 +7,10 @@ constexpr LONG kItemMemberNumber = 3;
 constexpr LONG kItemHostItem = 9;
 constexpr int kErrIdMemberNumber = 64;
 constexpr int kErrIdHostItem = 65;
-RecordParts PartsOf(DefinitionRecord* record) { return record ? record->Parts() : RecordParts{}; }
+const RecordParts kNoParts{};
+
+// The record keeps its parts; the data access points at them, so a new record costs no copy.
+const RecordParts* PartsOf(DefinitionRecord* record) { return record ? &record->Parts() : &kNoParts; }
 
 }  // namespace
 
@@ -100,21 +103,21 @@ HRESULT INT_Data::Query(const ValueQuery& query, double& value)
 double INT_Data::SubjectLength(LONG subject) const
 {
     if (subject != 1 && subject != 2) return memberLength_;
-    const double* length = parts_.lengths[static_cast<std::size_t>(subject - 1)];
+    const double* length = parts_->lengths[static_cast<std::size_t>(subject - 1)];
     return length ? *length : 0.0;
 }
 
 double INT_Data::SubjectFactor(LONG subject) const
 {
     const std::size_t index = subject >= 1 && subject <= 3 ? static_cast<std::size_t>(subject - 1) : 3;
-    const double* factor = parts_.lengthFactors[index];
+    const double* factor = parts_->lengthFactors[index];
     return factor ? *factor : 0.0;
 }
 
 SHORT INT_Data::GetPointListCount(int n) const
 {
-    if (n < 1 || n > modulecore::kPointListCount || !parts_.pointLists) return 0;
-    return static_cast<SHORT>(modulecore::PointCount((*parts_.pointLists)[static_cast<std::size_t>(n - 1)]));
+    if (n < 1 || n > modulecore::kPointListCount || !parts_->pointLists) return 0;
+    return static_cast<SHORT>(modulecore::PointCount((*parts_->pointLists)[static_cast<std::size_t>(n - 1)]));
 }
 
 SHORT INT_Data::IsPointListValid(int) const

@@ -51,7 +51,7 @@ public:
     DefinitionRecord* Definition() { return record_.get(); }
     const DefinitionRecord* Definition() const { return record_.get(); }
     // The parts of the held record (all null without one).
-    const RecordParts& DefinitionParts() const { return parts_; }
+    const RecordParts& DefinitionParts() const { return *parts_; }
     // Holds the record in `other` from now on and hands back the one held before, storage and
     // all: a whole record read afresh replaces the held one without a field copied.
     void SwapDefinition(std::unique_ptr<DefinitionRecord>& other);
@@ -117,7 +117,7 @@ private:
 
     const HostValueTables* tables_;
     std::unique_ptr<DefinitionRecord> record_;
-    RecordParts parts_;  // of record_, taken again whenever the held record changes
+    const RecordParts* parts_;  // record_'s own, or none; taken again whenever the held record changes
     double memberLength_ = 0.0;
     platform::ComPtr<HostForcesData> forces_;
     platform::ComPtr<HostSectionData> section_;

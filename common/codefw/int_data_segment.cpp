@@ -41,8 +41,8 @@ double INT_Data::GetSegmentLength()
     const std::optional<double> place = PointPlace();
     if (!place) return length;
     const double x = *place;
-    const std::vector<double>* positions = parts_.stiffenerPositions;
-    const double divisor = parts_.stiffenersRelative && *parts_.stiffenersRelative ? 1.0 : length;
+    const std::vector<double>* positions = parts_->stiffenerPositions;
+    const double divisor = parts_->stiffenersRelative && *parts_->stiffenersRelative ? 1.0 : length;
     double lastAccepted = 0.0;
     double previous = 0.0;
     // No stiffener stands on a member without length: the whole member is one stretch.

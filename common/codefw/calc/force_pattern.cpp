@@ -2,17 +2,6 @@
 
 namespace codefw {
 
-SHORT MatchSign(double x, char code, double tolerance)
-{
-    switch (code) {
-    case kSignZero: return -tolerance < x && x < tolerance;
-    case '-': return x < -tolerance;
-    case '+': return x > tolerance;
-    case 'x': return x < -tolerance || x > tolerance;
-    default: return 0;
-    }
-}
-
 SHORT MatchForcePattern(const ForcePatternTable& table, double My, double Mz, double N)
 {
     SHORT row = 0;

@@ -24,7 +24,16 @@ struct ForcePatternTable {
 };
 
 // 1 when x matches the code within the tolerance, else 0.
-SHORT MatchSign(double x, char code, double tolerance);
+inline SHORT MatchSign(double x, char code, double tolerance)
+{
+    switch (code) {
+    case kSignZero: return -tolerance < x && x < tolerance;
+    case '-': return x < -tolerance;
+    case '+': return x > tolerance;
+    case 'x': return x < -tolerance || x > tolerance;
+    default: return 0;
+    }
+}
 // The index of the first row whose three codes all match; the row count when none does.
 SHORT MatchForcePattern(const ForcePatternTable& table, double My, double Mz, double N);
 
