@@ -4,6 +4,7 @@
 #include "common/codefw/adjoining_types.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/module_record.h"
+#include "common/codefw/testing/axis_adjoining_cases.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "platform/com/comobject.h"
@@ -48,21 +49,8 @@ TEST_F(AdjoiningTypesObject, TheDefinitionObjectAsksTheModulesTable)
     ASSERT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, def.Out()), S_OK);
     auto& record =
         codefw::RecordAs<variantmodule::VariantRecord>(static_cast<codefw::CoNormMembDef*>(def.Get())->Record());
-    const struct {
-        SHORT type;
-        LONG uses;
-    } cases[] = {{6, 1}, {11, 1}, {5, 0}, {7, 0}, {13, 0}};
-    for (const auto& c : cases) {
-        record.suppCondY = record.suppCondZ = c.type;
-        for (LONG axis : {1, 2}) {
-            LONG uses = -1;
-            LONG applies = -1;
-            EXPECT_EQ(def->GetUsesAdjoining(axis, &uses), S_OK);
-            EXPECT_EQ(def->GetAxisApplies(axis, &applies), S_OK);
-            EXPECT_EQ(uses, c.uses) << c.type << " axis " << axis;
-            EXPECT_EQ(applies, 1 - c.uses) << c.type << " axis " << axis;
-        }
-    }
+    constexpr codefwtest::AxisAdjoiningCase cases[] = {{6, 1}, {11, 1}, {5, 0}, {7, 0}, {13, 0}};
+    codefwtest::ExpectAxesTakeAdjoining(*def.Get(), record, cases);
 }
 
 }  // namespace

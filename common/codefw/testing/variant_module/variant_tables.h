@@ -1,0 +1,19 @@
+// The tables the variant module hands the framework: its message lists, its buckling types from
+// adjoining members and its fixed slot answers.
+#pragma once
+
+#include "common/codefw/adjoining_types.h"
+#include "common/codefw/message_list_table.h"
+#include "common/codefw/object_answers.h"
+
+namespace variantmodule {
+
+// Three warning lists by flag bit of the results record; no fallback list.
+extern const codefw::MessageListTable kVariantMessageLists;
+
+// Types 4 to 8 from the buckling-axis block, 12 from the host's model of the frame.
+extern const codefw::AdjoiningTypes kVariantAdjoiningTypes;
+
+extern const codefw::ObjectAnswers kVariantAnswers;
+
+}  // namespace variantmodule

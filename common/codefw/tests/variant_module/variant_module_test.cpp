@@ -1,0 +1,107 @@
+// The variant module's objects answer from its own tables, not the first module's (steeljp):
+// its message lists, its buckling types from adjoining members and its fixed slot answers.
+#include <gtest/gtest.h>
+
+#include "common/codefw/co_norm_code.h"
+#include "common/codefw/co_norm_memb_calc.h"
+#include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/code_module.h"
+#include "common/codefw/module_record.h"
+#include "common/codefw/testing/axis_adjoining_cases.h"
+#include "common/codefw/testing/variant_module/variant_record.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
+#include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
+
+namespace {
+
+using platform::ComPtr;
+
+class VariantModule : public hostexchange::HostExchangeTest {
+protected:
+    void SetUp() override
+    {
+        HostExchangeTest::SetUp();
+        ASSERT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, def_.Out()), S_OK);
+    }
+    variantmodule::VariantRecord& Record()
+    {
+        return codefw::RecordAs<variantmodule::VariantRecord>(static_cast<codefw::CoNormMembDef*>(def_.Get())->Record());
+    }
+
+    ComPtr<IQDsnMembDef> def_;
+};
+
+// The three lists by flag bit and string; steeljp has fourteen, bits 0x2 to 0x8000, strings from 21214.
+TEST(VariantModuleTables, ItsThreeMessageListsAreItsOwn)
+{
+    const auto& messages = codefw::ThisModuleDefinition().messages;
+    ASSERT_EQ(messages.lists.size(), 3u);
+    const struct {
+        LONG bit;
+        UINT string;
+    } own[] = {{0x1, 31001}, {0x8, 31002}, {0x10000, 31003}};
+    constexpr LONG kSteeljpBits = 0xFFF6;  // 0x2, 0x4 and 0x10 to 0x8000
+    for (size_t i = 0; i < messages.lists.size(); ++i) {
+        EXPECT_EQ(messages.lists[i].flagBit, own[i].bit) << i;
+        EXPECT_EQ(messages.lists[i].stringId, own[i].string) << i;
+        EXPECT_EQ(messages.lists[i].flagBit & kSteeljpBits, 0) << i;
+        EXPECT_FALSE(messages.lists[i].stringId >= 21214 && messages.lists[i].stringId <= 21595) << i;
+    }
+    EXPECT_EQ(messages.walk.fallback, modulecore::kNoMessageList);
+}
+
+// Buckling types 4 to 8 and 12 take the adjoining members on both axes; steeljp's 9 and 13 do not.
+TEST_F(VariantModule, ItsAdjoiningTypesAreItsOwn)
+{
+    constexpr codefwtest::AxisAdjoiningCase cases[] = {{3, 0}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
+                                                        {8, 1}, {9, 0}, {11, 0}, {12, 1}, {13, 0}};
+    codefwtest::ExpectAxesTakeAdjoining(*def_.Get(), Record(), cases);
+    EXPECT_EQ(codefw::ThisModuleDefinition().adjoining.fromModel, 12);
+}
+
+// Each slot where the variant differs from steeljp: the variant's answer and steeljp's.
+TEST_F(VariantModule, ItsSlotAnswersAreItsOwn)
+{
+    double first = 0.0, second = 0.0;
+    EXPECT_EQ(def_->GetDefaultPointPositions(&first, &second), S_OK);
+    EXPECT_EQ(first, 0.25);  // steeljp 1/3
+    EXPECT_EQ(second, 0.75);  // steeljp 2/3
+
+    // No pipe flag in the record: a put keeps nothing and the answer stays 0 (steeljp keeps it).
+    const std::unique_ptr<codefw::DefinitionRecord> before =
+        static_cast<codefw::CoNormMembDef*>(def_.Get())->Record().Clone();
+    LONG option2 = -1;
+    EXPECT_EQ(def_->PutOption2(1), S_OK);
+    EXPECT_EQ(def_->GetOption2(&option2), S_OK);
+    EXPECT_EQ(option2, 0);
+    EXPECT_TRUE(static_cast<codefw::CoNormMembDef*>(def_.Get())->Record().Equals(*before));
+
+    for (LONG flange : {3, 4}) {
+        LONG applies = -1;
+        EXPECT_EQ(def_->GetAxisApplies(flange, &applies), S_OK);
+        EXPECT_EQ(applies, 0) << flange;  // steeljp 1
+    }
+
+    ComPtr<IQDsnClient> code;
+    ASSERT_EQ(platform::ComObject<codefw::CoNormCode>::Create(nullptr, code.Out()), S_OK);
+    LONG special = -1;
+    EXPECT_EQ(code->GetSpecialFlag(&special), S_OK);
+    EXPECT_EQ(special, 1);  // steeljp 0
+}
+
+// The slots the variant shares with steeljp still come from its table.
+TEST_F(VariantModule, ItsSharedAnswersComeFromItsTable)
+{
+    LONG value = -1;
+    EXPECT_EQ(def_->GetMaterialKind(&value), S_OK);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(def_->GetSupportsLoadLevel(0, &value), S_OK);
+    EXPECT_EQ(value, 1);
+    ComPtr<IQDsnMembCalc> calc;
+    ASSERT_EQ(platform::ComObject<codefw::CoNormMembCalc>::Create(nullptr, calc.Out()), S_OK);
+    EXPECT_EQ(calc->CanReport(&value), S_OK);
+    EXPECT_EQ(value, 1);
+}
+
+}  // namespace
