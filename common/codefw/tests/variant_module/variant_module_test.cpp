@@ -9,7 +9,11 @@
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/axis_adjoining_cases.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
+#include "common/modulecore/testing/key_docs.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
+#include "platform/com/bstr.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
@@ -31,6 +35,28 @@ protected:
 
     ComPtr<IQDsnMembDef> def_;
 };
+
+const codefw::DefinitionRecord& RecordOf(const ComPtr<IQDsnMembDef>& def)
+{
+    return static_cast<codefw::CoNormMembDef*>(def.Get())->Record();
+}
+
+// One keyed value put or got through the definition object, as the host does it.
+HRESULT PutKey(IQDsnMembDef& def, const char* name, const ComPtr<host::DataStream>& value)
+{
+    return def.ParamByName(platform::BStr(name).Get(), 1, value.Get());
+}
+
+// The long a get wrote; -99999 when the get failed or wrote none.
+LONG GetKey(IQDsnMembDef& def, const char* name)
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    LONG value = -99999;
+    if (FAILED(def.ParamByName(platform::BStr(name).Get(), 0, stream.Get()))) return value;
+    stream->Seek(STREAM_CHANNEL_LONGS, 0);
+    stream->ReadLong(&value);
+    return value;
+}
 
 // The three lists by flag bit and string; steeljp has fourteen, bits 0x2 to 0x8000, strings from 21214.
 TEST(VariantModuleTables, ItsThreeMessageListsAreItsOwn)
@@ -102,6 +128,75 @@ TEST_F(VariantModule, ItsSharedAnswersComeFromItsTable)
     ASSERT_EQ(platform::ComObject<codefw::CoNormMembCalc>::Create(nullptr, calc.Out()), S_OK);
     EXPECT_EQ(calc->CanReport(&value), S_OK);
     EXPECT_EQ(value, 1);
+}
+
+// Saved through the host's stream and loaded into a fresh object: the same record, with the
+// keyed changes kept (host 16 is type 9, which goes back to the host as 15).
+TEST_F(VariantModule, ASavedDefinitionReloadsIntoAFreshObject)
+{
+    ASSERT_EQ(PutKey(*def_.Get(), "SuppCondY", moduletest::StreamWithLong(16)), S_OK);
+    auto factor = host::CreateHostObject<host::DataStream>();
+    factor->WriteDouble(1.15);
+    ASSERT_EQ(PutKey(*def_.Get(), "gammaM1", factor), S_OK);
+    auto saved = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(def_->Save(saved.Get()), S_OK);
+
+    ComPtr<IQDsnMembDef> fresh;
+    ASSERT_EQ(platform::ComObject<codefw::CoNormMembDef>::Create(nullptr, fresh.Out()), S_OK);
+    ASSERT_FALSE(RecordOf(fresh).Equals(RecordOf(def_)));
+    ASSERT_EQ(fresh->Load(saved.Get()), S_OK);
+    EXPECT_TRUE(RecordOf(fresh).Equals(RecordOf(def_)));
+    const auto& loaded = codefw::RecordAs<variantmodule::VariantRecord>(RecordOf(fresh));
+    EXPECT_EQ(loaded.suppCondY, 9);
+    EXPECT_EQ(loaded.gammaM1, 1.15);
+    EXPECT_EQ(GetKey(*fresh.Get(), "SuppCondY"), 15);
+}
+
+// Keys by name answer from the variant's key table and codes, in order on one definition.
+TEST_F(VariantModule, KeysAnswerFromItsOwnTable)
+{
+    auto names = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(def_->GetParamNames(names.Get()), S_OK);
+    EXPECT_EQ(moduletest::ListedKeyNames(*names.Get()),
+              (std::vector<std::string>{"Anetto", "Thermique", "CoefY", "CoefZ", "SuppCondY", "SuppCondZ",
+                                        "LaterBuck", "LoadLevel", "LoadLevelValue", "LoadY", "LoadZ", "LowFlange",
+                                        "LowFlangeCoef", "UppFlange", "UppFlangeCoef", "gammaM1", "gammaM2"}));
+
+    // The host value put and the host value got back. Every value is taken: one without a row is
+    // the key's fallback code (steeljp refuses LaterBuck 7 and SuppCondY 32).
+    const struct {
+        const char* key;
+        LONG put;
+        LONG got;
+    } cases[] = {
+        {"SuppCondY", 16, 15},  // type 9
+        {"SuppCondY", 32, 31},  // type 1000, no host equivalent
+        {"LaterBuck", 2, 0},    // code 1
+        {"LaterBuck", 7, 3},    // code 0
+        {"LoadY", 8, 0},        // code 1
+        {"LowFlange", 1, 5},    // code 3
+        {"LoadLevel", 4, 4},
+        {"LoadLevel", 5, 0},    // code 0
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PutKey(*def_.Get(), c.key, moduletest::StreamWithLong(c.put)), S_OK) << c.key << " " << c.put;
+        EXPECT_EQ(GetKey(*def_.Get(), c.key), c.got) << c.key << " " << c.put;
+    }
+
+    // steeljp's pipe flag is a known key the variant does not keep: a put stores nothing, a get
+    // writes nothing. A name outside the table fails both ways.
+    const std::unique_ptr<codefw::DefinitionRecord> before = RecordOf(def_).Clone();
+    EXPECT_EQ(PutKey(*def_.Get(), "IsPipe", moduletest::StreamWithLong(1)), S_OK);
+    EXPECT_TRUE(RecordOf(def_).Equals(*before));
+    auto pipe = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(def_->ParamByName(platform::BStr("IsPipe").Get(), 0, pipe.Get()), S_OK);
+    for (LONG channel : {STREAM_CHANNEL_LONGS, STREAM_CHANNEL_DOUBLES, STREAM_CHANNEL_STRINGS}) {
+        LONG count = -1;
+        pipe->GetCount(channel, &count);
+        EXPECT_EQ(count, 0) << channel;
+    }
+    EXPECT_EQ(PutKey(*def_.Get(), "NoSuchKey", moduletest::StreamWithLong(1)), E_FAIL);
+    EXPECT_EQ(GetKey(*def_.Get(), "NoSuchKey"), -99999);
 }
 
 }  // namespace
