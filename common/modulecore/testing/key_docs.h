@@ -138,4 +138,14 @@ inline platform::ComPtr<host::DataStream> StreamWithLong(LONG value)
     return stream;
 }
 
+// The first long a stream holds, read from its start; kNoLong when it holds none.
+inline constexpr LONG kNoLong = -99999;
+inline LONG FirstLong(host::DataStream& stream)
+{
+    LONG value = kNoLong;
+    stream.Seek(STREAM_CHANNEL_LONGS, 0);
+    stream.ReadLong(&value);
+    return value;
+}
+
 }  // namespace moduletest

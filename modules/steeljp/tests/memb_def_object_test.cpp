@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <utility>
 
+#include "common/modulecore/testing/key_docs.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/call_log.h"
 #include "host/objects/data_stream.h"
@@ -53,11 +54,8 @@ protected:
     LONG GetKey(const char* name)
     {
         stream_->Reset();
-        if (FAILED(def_->ParamByName(platform::BStr(name).Get(), 0, stream_.Get()))) return -99999;
-        LONG value = -99999;
-        stream_->Seek(STREAM_CHANNEL_LONGS, 0);
-        stream_->ReadLong(&value);
-        return value;
+        if (FAILED(def_->ParamByName(platform::BStr(name).Get(), 0, stream_.Get()))) return moduletest::kNoLong;
+        return moduletest::FirstLong(*stream_.Get());
     }
 
     // Saves the definition and loads it back with buckFactorY replaced: a factor of the user's

@@ -51,11 +51,8 @@ HRESULT PutKey(IQDsnMembDef& def, const char* name, const ComPtr<host::DataStrea
 LONG GetKey(IQDsnMembDef& def, const char* name)
 {
     auto stream = host::CreateHostObject<host::DataStream>();
-    LONG value = -99999;
-    if (FAILED(def.ParamByName(platform::BStr(name).Get(), 0, stream.Get()))) return value;
-    stream->Seek(STREAM_CHANNEL_LONGS, 0);
-    stream->ReadLong(&value);
-    return value;
+    if (FAILED(def.ParamByName(platform::BStr(name).Get(), 0, stream.Get()))) return moduletest::kNoLong;
+    return moduletest::FirstLong(*stream.Get());
 }
 
 // The three lists by flag bit and string; steeljp has fourteen, bits 0x2 to 0x8000, strings from 21214.

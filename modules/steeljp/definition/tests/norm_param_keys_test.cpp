@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/modulecore/testing/key_docs.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "platform/com/bstr.h"
@@ -160,10 +161,7 @@ protected:
     {
         stream->Reset();
         EXPECT_EQ(GetByKey(name, stream.Get(), record), 1) << name;
-        LONG value = -99999;
-        stream->Seek(STREAM_CHANNEL_LONGS, 0);
-        stream->ReadLong(&value);
-        return value;
+        return moduletest::FirstLong(*stream.Get());
     }
 
     platform::ComPtr<DataStream> stream = host::CreateHostObject<DataStream>();
