@@ -186,9 +186,9 @@ struct LongCase {
 TEST(VariantRecordTest, SetByKeyTakesTheModulesCodes)
 {
     const LongCase cases[] = {
-        {"SuppCondY", &VariantRecord::suppCondY, 16, 9},   {"SuppCondY", &VariantRecord::suppCondY, 40, 1000},
+        {"SuppCondY", &VariantRecord::suppCondY, 16, 9},   {"SuppCondY", &VariantRecord::suppCondY, 23, 1000},
         {"SuppCondZ", &VariantRecord::suppCondZ, 30, 13},  {"LaterBuck", &VariantRecord::laterBuck, 2, 1},
-        {"LaterBuck", &VariantRecord::laterBuck, 3, 0},    {"LoadLevel", &VariantRecord::loadLevel, 7, 0},
+        {"LaterBuck", &VariantRecord::laterBuck, 3, 0},    {"LoadLevel", &VariantRecord::loadLevel, 4, 4},
         {"LoadY", &VariantRecord::loadY, 6, 3},            {"LoadZ", &VariantRecord::loadZ, 11, 1},
         {"LowFlange", &VariantRecord::lowFlange, 5, 3},    {"UppFlange", &VariantRecord::uppFlange, 7, 5},
     };
@@ -197,6 +197,24 @@ TEST(VariantRecordTest, SetByKeyTakesTheModulesCodes)
         EXPECT_EQ(record->SetByKey(c.key, moduletest::StreamWithLong(c.host).Get()), modulecore::kParamPutDone)
             << c.key << " " << c.host;
         EXPECT_EQ(RecordAs<VariantRecord>(*record).*c.field, c.code) << c.key << " " << c.host;
+    }
+}
+
+// A host value outside the key's vocabulary is refused and leaves the record as it was.
+TEST(VariantRecordTest, SetByKeyRefusesValuesOutsideTheHostsVocabulary)
+{
+    const LongCase cases[] = {
+        {"SuppCondY", &VariantRecord::suppCondY, 32, 0}, {"SuppCondZ", &VariantRecord::suppCondZ, -1, 0},
+        {"LaterBuck", &VariantRecord::laterBuck, 4, 0},  {"LoadLevel", &VariantRecord::loadLevel, 5, 0},
+        {"LoadY", &VariantRecord::loadY, 12, 0},         {"LowFlange", &VariantRecord::lowFlange, 8, 0},
+        {"UppFlange", &VariantRecord::uppFlange, -3, 0},
+    };
+    for (const LongCase& c : cases) {
+        std::unique_ptr<DefinitionRecord> record = variantmodule::CreateVariantRecord();
+        const std::unique_ptr<DefinitionRecord> before = record->Clone();
+        EXPECT_EQ(record->SetByKey(c.key, moduletest::StreamWithLong(c.host).Get()), modulecore::kParamPutRefused)
+            << c.key << " " << c.host;
+        EXPECT_TRUE(record->Equals(*before)) << c.key << " " << c.host;
     }
 }
 

@@ -23,8 +23,11 @@ constexpr modulecore::ParamKeyBinding<R> Double(LONG id)
     return modulecore::DoubleParam<R, Field>(id);
 }
 
-// Host support conditions onto buckling types; any other host value is 1000, a type without a
-// host equivalent.
+// Each put map takes the host's vocabulary of its key (a closed range); a value outside it is
+// refused. The get maps take any code a record may hold.
+
+// Host support conditions 0..31 onto buckling types; a condition without a row is 1000, a type
+// without a host equivalent.
 constexpr ParamCodeRow kSupportPut[] = {
     {0, 0},  {1, 0},  {2, 2},  {3, 2},  {4, 2},  {5, 1},   {6, 1},   {7, 1},   {8, 3},   {9, 3},   {10, 4},
     {11, 5}, {12, 6}, {13, 7}, {14, 8}, {15, 9}, {16, 9},  {17, 10}, {18, 10}, {28, 11}, {29, 12}, {30, 13},
@@ -33,27 +36,27 @@ constexpr ParamCodeRow kSupportGet[] = {
     {0, 0},  {1, 5},  {2, 2},   {3, 8},   {4, 10},  {5, 11},  {6, 12},
     {7, 13}, {8, 14}, {9, 15},  {10, 17}, {11, 28}, {12, 29}, {13, 30},
 };
-constexpr ParamCodeMap kSupportOnPut{kAnyParamCode, kSupportPut, 1000};
+constexpr ParamCodeMap kSupportOnPut{{0, 31}, kSupportPut, 1000};
 constexpr ParamCodeMap kSupportOnGet{kAnyParamCode, kSupportGet, 31};
 
 constexpr ParamCodeRow kLaterBuckPut[] = {{0, 1}, {1, 1}, {2, 1}};
 constexpr ParamCodeRow kLaterBuckGet[] = {{1, 0}};
-constexpr ParamCodeMap kLaterBuckOnPut{kAnyParamCode, kLaterBuckPut, 0};
+constexpr ParamCodeMap kLaterBuckOnPut{{0, 3}, kLaterBuckPut, 0};
 constexpr ParamCodeMap kLaterBuckOnGet{kAnyParamCode, kLaterBuckGet, 3};
 
 constexpr ParamCodeRow kLevel[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
-constexpr ParamCodeMap kLevelOnPut{kAnyParamCode, kLevel, 0};
+constexpr ParamCodeMap kLevelOnPut{{0, 4}, kLevel, 0};
 constexpr ParamCodeMap kLevelOnGet{kAnyParamCode, kLevel, 2};
 
 constexpr ParamCodeRow kLoadPut[] = {{0, 1}, {1, 0}, {2, 2}, {3, 2}, {4, 1}, {5, 1},
                                      {6, 3}, {7, 2}, {8, 1}, {9, 1}, {10, 0}};
 constexpr ParamCodeRow kLoadGet[] = {{0, 1}, {1, 0}, {2, 2}, {3, 6}};
-constexpr ParamCodeMap kLoadOnPut{kAnyParamCode, kLoadPut, 1};
+constexpr ParamCodeMap kLoadOnPut{{0, 11}, kLoadPut, 1};
 constexpr ParamCodeMap kLoadOnGet{kAnyParamCode, kLoadGet, 11};
 
 constexpr ParamCodeRow kFlangePut[] = {{0, 0}, {1, 3}, {2, 3}, {3, 1}, {4, 2}, {6, 4}, {7, 5}};
 constexpr ParamCodeRow kFlangeGet[] = {{0, 0}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}};
-constexpr ParamCodeMap kFlangeOnPut{kAnyParamCode, kFlangePut, 3};
+constexpr ParamCodeMap kFlangeOnPut{{0, 7}, kFlangePut, 3};
 constexpr ParamCodeMap kFlangeOnGet{kAnyParamCode, kFlangeGet, 6};
 
 constexpr std::array kBindings = {

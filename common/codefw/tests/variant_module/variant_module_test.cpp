@@ -159,25 +159,35 @@ TEST_F(VariantModule, KeysAnswerFromItsOwnTable)
                                         "LaterBuck", "LoadLevel", "LoadLevelValue", "LoadY", "LoadZ", "LowFlange",
                                         "LowFlangeCoef", "UppFlange", "UppFlangeCoef", "gammaM1", "gammaM2"}));
 
-    // The host value put and the host value got back. Every value is taken: one without a row is
-    // the key's fallback code (steeljp refuses LaterBuck 7 and SuppCondY 32).
+    // The host value put and the host value got back. A value of the key's vocabulary without a
+    // row is the key's fallback code.
     const struct {
         const char* key;
         LONG put;
         LONG got;
     } cases[] = {
         {"SuppCondY", 16, 15},  // type 9
-        {"SuppCondY", 32, 31},  // type 1000, no host equivalent
+        {"SuppCondY", 23, 31},  // type 1000, no host equivalent
         {"LaterBuck", 2, 0},    // code 1
-        {"LaterBuck", 7, 3},    // code 0
+        {"LaterBuck", 3, 3},    // code 0
         {"LoadY", 8, 0},        // code 1
         {"LowFlange", 1, 5},    // code 3
         {"LoadLevel", 4, 4},
-        {"LoadLevel", 5, 0},    // code 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PutKey(*def_.Get(), c.key, moduletest::StreamWithLong(c.put)), S_OK) << c.key << " " << c.put;
         EXPECT_EQ(GetKey(*def_.Get(), c.key), c.got) << c.key << " " << c.put;
+    }
+
+    // A value outside the key's vocabulary is refused and changes nothing.
+    const std::unique_ptr<codefw::DefinitionRecord> kept = RecordOf(def_).Clone();
+    const struct {
+        const char* key;
+        LONG put;
+    } refused[] = {{"SuppCondY", 32}, {"LaterBuck", 7}, {"LoadLevel", 5}};
+    for (const auto& c : refused) {
+        EXPECT_EQ(PutKey(*def_.Get(), c.key, moduletest::StreamWithLong(c.put)), E_INVALIDARG) << c.key << " " << c.put;
+        EXPECT_TRUE(RecordOf(def_).Equals(*kept)) << c.key << " " << c.put;
     }
 
     // steeljp's pipe flag is a known key the variant does not keep: a put stores nothing, a get
