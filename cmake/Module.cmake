@@ -9,6 +9,15 @@ set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
 set(CODECHECK_UNITY_BATCH 8)
 
+# The sources of libraries and modules too (CODECHECK_UNITY_LIBS): a first build is then about a
+# fifth of the translation units, and the tests run the code as the release build compiles it.
+# scripts/check-unity-names (the unity_names test) keeps a batch's file-scope names apart.
+option(CODECHECK_UNITY_LIBS "Compile library and module sources in unity batches" ON)
+if(CODECHECK_UNITY_LIBS)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
+endif()
+
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
 # for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
 # that the tests share no process-wide state: then they run as n processes (see below).
@@ -36,10 +45,17 @@ function(codecheck_add_test name)
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${labels})
 endfunction()
 
+# Sources compiled on their own, outside the unity batches: a file whose using-directive at
+# namespace scope would reach the files after it in a batch, or whose calls into a host library
+# would make every process that links one of its batch's neighbours load that library.
+function(codecheck_compile_alone)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(codecheck_unity_batches target)
-  if(CODECHECK_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
-  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${CODECHECK_UNITY_TESTS}
+                                             UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
 endfunction()
 
 # The thread test of a module (host/codecheck/testing/threads): the example members named

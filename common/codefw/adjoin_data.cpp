@@ -1,14 +1,9 @@
 #include "common/codefw/adjoin_data.h"
 
+#include "common/codefw/adjoin/adjoin_constants.h"
 #include "common/codefw/definition_record.h"
 
 namespace codefw {
-namespace {
-
-constexpr int kReleased = 1;     // release code of a hinged end
-constexpr int kSupportNone = 0;  // support code of a free node
-
-}  // namespace
 
 // The braced flag 0 lets the frame sway.
 ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record)

@@ -15,7 +15,7 @@ constexpr LONG kCapable = 1;
 HRESULT Give(LONG* out, LONG value) { return modulecore::Give(out, value); }
 
 // Driver statuses 1, 2 and 3 become the host's -3, 0 and 1; anything else is -2.
-LONG HostStatus(SHORT driverStatus)
+LONG HostStatusOfDriver(SHORT driverStatus)
 {
     switch (driverStatus) {
     case 1: return -3;
@@ -80,7 +80,7 @@ HRESULT CoNormMembCalc::Calculate(LONG* status)
     return modulecore::Guarded([&] {
         if (!status) return E_POINTER;
         const bool definitionRead = PrepareDefinition();
-        *status = HostStatus(driver_.Calculate(definitionRead));
+        *status = HostStatusOfDriver(driver_.Calculate(definitionRead));
         return S_OK;
     });
 }

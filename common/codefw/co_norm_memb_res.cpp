@@ -14,7 +14,7 @@ namespace {
 using modulecore::Give;
 
 // The record's status as the host reads it: -3 limit slenderness reached, 1 passed, else 0.
-LONG HostStatus(LONG recordStatus)
+LONG HostStatusOfRecord(LONG recordStatus)
 {
     switch (recordStatus) {
     case -1: return -3;
@@ -67,7 +67,7 @@ HRESULT CoNormMembRes::GetStatus(LONG which, LONG* status)
 {
     if (!status) return E_POINTER;
     switch (which) {
-    case 0: return Give(status, HostStatus(results_->GetStatus()));
+    case 0: return Give(status, HostStatusOfRecord(results_->GetStatus()));
     case 1: return Give<LONG>(status, 1);
     case 2: return Give<LONG>(status, -2);
     default: return E_FAIL;

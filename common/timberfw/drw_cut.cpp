@@ -6,20 +6,20 @@ namespace timberfw {
 namespace {
 
 using namespace drw;
-using Field = DRW_UnitField<EC5_NotchInput>;
+using CutField = DRW_UnitField<EC5_NotchInput>;
 
-constexpr Field kFields[] = {
+constexpr CutField kCutFields[] = {
     {kXEdit, kLengthKind, kXLabel, &EC5_NotchInput::X},
     {kHeEdit, kSectionKind, kHeLabel, &EC5_NotchInput::He},
     {kSlopeEdit, kLengthKind, kSlopeLabel, &EC5_NotchInput::SlopeLength},
 };
-constexpr int kWhenOn[] = {kRightAngledRadio, kInclinedRadio, kXEdit, kHeEdit};
+constexpr int kCutWhenOn[] = {kRightAngledRadio, kInclinedRadio, kXEdit, kHeEdit};
 constexpr int kSlope[] = {kSlopeEdit, kSlopeLabel};
 
 }  // namespace
 
 DRW_Cut::DRW_Cut(const LangDllHolder* holder, EC5_NotchInput* part, CWnd* parent)
-    : DRW_FieldPage(kCutTemplate, parent, holder, kCutPicture, kCutBitmap, part, kFields)
+    : DRW_FieldPage(kCutTemplate, parent, holder, kCutPicture, kCutBitmap, part, kCutFields)
 {
 }
 
@@ -36,7 +36,7 @@ void DRW_Cut::DoDataExchange(CDataExchange* exchange)
     ExchangeFields(exchange);
     DDX_Radio(exchange, kRightAngledRadio, local_.Case);
     BindPicture(exchange);
-    EnableControls(kWhenOn, local_.Enabled);
+    EnableControls(kCutWhenOn, local_.Enabled);
     EnableSlope(local_.Enabled && local_.Case == kNotchInclined);
 }
 

@@ -10,47 +10,47 @@
 namespace timberfw {
 namespace {
 
-using R = EC5_CalcRecord;
+using StreamedRecord = EC5_CalcRecord;
 using M = EC5_Messages;
-using Field = modulecore::RecordField<R>;
+using Field = modulecore::RecordField<StreamedRecord>;
 
 template <auto Member>
-constexpr Field F = modulecore::Field<R, Member>();
+constexpr Field F = modulecore::Field<StreamedRecord, Member>();
 template <auto Member>
-constexpr Field Defl = modulecore::Field<R, &R::Messages, Member>();
+constexpr Field Defl = modulecore::Field<StreamedRecord, &StreamedRecord::Messages, Member>();
 
 // The fields in the writer's order; each channel keeps its own order, so the reader walks the
 // same blocks in another order and meets every field at the same position of its channel.
 constexpr std::array<Field, 151> kFields = {
     // D1-D56: RatioLimit travels before Wy and Wz although it follows them in the record
-    F<&R::TauYd>, F<&R::TauZd>, F<&R::ReservedD3>, F<&R::ReservedD4>, F<&R::SigT0d>, F<&R::SigN0d>,
-    F<&R::SigMyd1>, F<&R::SigMzd1>, F<&R::SigMyd2>, F<&R::SigMzd2>, F<&R::LatMcrit>, F<&R::LatSigMcrit>,
-    F<&R::ReservedD13>, F<&R::BetaC>, F<&R::Ky>, F<&R::Kz>, F<&R::Kc>, F<&R::Kcy>, F<&R::Kcz>, F<&R::BuckLy>,
-    F<&R::BuckLz>, F<&R::BuckLefy>, F<&R::BuckLefz>, F<&R::BuckLay>, F<&R::BuckLaz>, F<&R::LambdaY>,
-    F<&R::LambdaZ>, F<&R::LatLambdaRel>, F<&R::LatLef>, F<&R::SigCrY>, F<&R::SigCrZ>, F<&R::LamRelY>,
-    F<&R::LamRelZ>, F<&R::KCrit>, F<&R::Kmod>, F<&R::KhY>, F<&R::KhZ>, F<&R::KhT>, F<&R::Km>, F<&R::Ft0d>,
-    F<&R::Fc0d>, F<&R::FmYd>, F<&R::FmZd>, F<&R::Fvd>, F<&R::SigMyGov>, F<&R::SigMzGov>, F<&R::MaxRatio>,
-    F<&R::RatioAxial>, F<&R::RatioCombined>, F<&R::RatioCombinedBuck>, F<&R::RatioLatBuck>, F<&R::RatioShearZ>,
-    F<&R::RatioShearY>, F<&R::RatioLimit>, F<&R::Wy>, F<&R::Wz>,
+    F<&StreamedRecord::TauYd>, F<&StreamedRecord::TauZd>, F<&StreamedRecord::ReservedD3>, F<&StreamedRecord::ReservedD4>, F<&StreamedRecord::SigT0d>, F<&StreamedRecord::SigN0d>,
+    F<&StreamedRecord::SigMyd1>, F<&StreamedRecord::SigMzd1>, F<&StreamedRecord::SigMyd2>, F<&StreamedRecord::SigMzd2>, F<&StreamedRecord::LatMcrit>, F<&StreamedRecord::LatSigMcrit>,
+    F<&StreamedRecord::ReservedD13>, F<&StreamedRecord::BetaC>, F<&StreamedRecord::Ky>, F<&StreamedRecord::Kz>, F<&StreamedRecord::Kc>, F<&StreamedRecord::Kcy>, F<&StreamedRecord::Kcz>, F<&StreamedRecord::BuckLy>,
+    F<&StreamedRecord::BuckLz>, F<&StreamedRecord::BuckLefy>, F<&StreamedRecord::BuckLefz>, F<&StreamedRecord::BuckLay>, F<&StreamedRecord::BuckLaz>, F<&StreamedRecord::LambdaY>,
+    F<&StreamedRecord::LambdaZ>, F<&StreamedRecord::LatLambdaRel>, F<&StreamedRecord::LatLef>, F<&StreamedRecord::SigCrY>, F<&StreamedRecord::SigCrZ>, F<&StreamedRecord::LamRelY>,
+    F<&StreamedRecord::LamRelZ>, F<&StreamedRecord::KCrit>, F<&StreamedRecord::Kmod>, F<&StreamedRecord::KhY>, F<&StreamedRecord::KhZ>, F<&StreamedRecord::KhT>, F<&StreamedRecord::Km>, F<&StreamedRecord::Ft0d>,
+    F<&StreamedRecord::Fc0d>, F<&StreamedRecord::FmYd>, F<&StreamedRecord::FmZd>, F<&StreamedRecord::Fvd>, F<&StreamedRecord::SigMyGov>, F<&StreamedRecord::SigMzGov>, F<&StreamedRecord::MaxRatio>,
+    F<&StreamedRecord::RatioAxial>, F<&StreamedRecord::RatioCombined>, F<&StreamedRecord::RatioCombinedBuck>, F<&StreamedRecord::RatioLatBuck>, F<&StreamedRecord::RatioShearZ>,
+    F<&StreamedRecord::RatioShearY>, F<&StreamedRecord::RatioLimit>, F<&StreamedRecord::Wy>, F<&StreamedRecord::Wz>,
     // L1-L9
-    F<&R::FinalResults>, F<&R::SlendernessExceeded>, F<&R::BuckYActive>, F<&R::BuckZActive>, F<&R::GovernIndex>,
-    F<&R::ForceCase>, F<&R::CombinedIndex>, F<&R::CombinedBuckIndex>, F<&R::CheckFlags>,
+    F<&StreamedRecord::FinalResults>, F<&StreamedRecord::SlendernessExceeded>, F<&StreamedRecord::BuckYActive>, F<&StreamedRecord::BuckZActive>, F<&StreamedRecord::GovernIndex>,
+    F<&StreamedRecord::ForceCase>, F<&StreamedRecord::CombinedIndex>, F<&StreamedRecord::CombinedBuckIndex>, F<&StreamedRecord::CheckFlags>,
     // D57-D78
-    F<&R::RatioTaperAlpha>, F<&R::RatioTaper0>, F<&R::RatioTaper>, F<&R::RatioApexBend>, F<&R::RatioApexT90>,
-    F<&R::SigM0d>, F<&R::SigMAlphad>, F<&R::SigMApexd>, F<&R::SigT90d>, F<&R::FmAlphad>, F<&R::Fc90d>,
-    F<&R::Ft90d>, F<&R::Kls>, F<&R::Kvol>, F<&R::Kr>, F<&R::Kl>, F<&R::Kp>, F<&R::Kdis>, F<&R::Alpha>, F<&R::Hap>,
-    F<&R::Rin>, F<&R::LamT>,
+    F<&StreamedRecord::RatioTaperAlpha>, F<&StreamedRecord::RatioTaper0>, F<&StreamedRecord::RatioTaper>, F<&StreamedRecord::RatioApexBend>, F<&StreamedRecord::RatioApexT90>,
+    F<&StreamedRecord::SigM0d>, F<&StreamedRecord::SigMAlphad>, F<&StreamedRecord::SigMApexd>, F<&StreamedRecord::SigT90d>, F<&StreamedRecord::FmAlphad>, F<&StreamedRecord::Fc90d>,
+    F<&StreamedRecord::Ft90d>, F<&StreamedRecord::Kls>, F<&StreamedRecord::Kvol>, F<&StreamedRecord::Kr>, F<&StreamedRecord::Kl>, F<&StreamedRecord::Kp>, F<&StreamedRecord::Kdis>, F<&StreamedRecord::Alpha>, F<&StreamedRecord::Hap>,
+    F<&StreamedRecord::Rin>, F<&StreamedRecord::LamT>,
     // L10-L18
-    F<&R::IsFire>, F<&R::FireSideProt2>, F<&R::FireSideProt0>, F<&R::FireSideProt1>, F<&R::FireSideProt3>,
-    F<&R::FireReducedProps>, F<&R::FireRoundCorners>, F<&R::FireUserRate>, F<&R::MoisFull>,
+    F<&StreamedRecord::IsFire>, F<&StreamedRecord::FireSideProt2>, F<&StreamedRecord::FireSideProt0>, F<&StreamedRecord::FireSideProt1>, F<&StreamedRecord::FireSideProt3>,
+    F<&StreamedRecord::FireReducedProps>, F<&StreamedRecord::FireRoundCorners>, F<&StreamedRecord::FireUserRate>, F<&StreamedRecord::MoisFull>,
     // D79-D127
-    F<&R::FireRateInput>, F<&R::FireTime>, F<&R::FireCornerR>, F<&R::FireDef>, F<&R::FirePerimeter>,
-    F<&R::FireBetaN>, F<&R::FireBeta0>, F<&R::FireDchar>, F<&R::FireB1>, F<&R::FireH1>, F<&R::FireA1>,
-    F<&R::FireAv1a>, F<&R::FireAv1b>, F<&R::FireGap1>, F<&R::FirePartB1a>, F<&R::FirePartB1b>, F<&R::FireB2>,
-    F<&R::FireH2>, F<&R::FireA2>, F<&R::FireGap2>, F<&R::FirePartB2a>, F<&R::FirePartB2b>, F<&R::FireIy1>,
-    F<&R::FireIz1>, F<&R::FireEz1a>, F<&R::FireEz1b>, F<&R::FireEy1a>, F<&R::FireEy1b>, F<&R::FireIy2>,
-    F<&R::FireIz2>, F<&R::FireEz2a>, F<&R::FireEz2b>, F<&R::FireEy2a>, F<&R::FireEy2b>, F<&R::KmodFiC>,
-    F<&R::KmodFiT>, F<&R::KmodFiM>, F<&R::Kfi>, F<&R::Itor>, Defl<&M::DeflFinY>, Defl<&M::DeflFinYLoad>,
+    F<&StreamedRecord::FireRateInput>, F<&StreamedRecord::FireTime>, F<&StreamedRecord::FireCornerR>, F<&StreamedRecord::FireDef>, F<&StreamedRecord::FirePerimeter>,
+    F<&StreamedRecord::FireBetaN>, F<&StreamedRecord::FireBeta0>, F<&StreamedRecord::FireDchar>, F<&StreamedRecord::FireB1>, F<&StreamedRecord::FireH1>, F<&StreamedRecord::FireA1>,
+    F<&StreamedRecord::FireAv1a>, F<&StreamedRecord::FireAv1b>, F<&StreamedRecord::FireGap1>, F<&StreamedRecord::FirePartB1a>, F<&StreamedRecord::FirePartB1b>, F<&StreamedRecord::FireB2>,
+    F<&StreamedRecord::FireH2>, F<&StreamedRecord::FireA2>, F<&StreamedRecord::FireGap2>, F<&StreamedRecord::FirePartB2a>, F<&StreamedRecord::FirePartB2b>, F<&StreamedRecord::FireIy1>,
+    F<&StreamedRecord::FireIz1>, F<&StreamedRecord::FireEz1a>, F<&StreamedRecord::FireEz1b>, F<&StreamedRecord::FireEy1a>, F<&StreamedRecord::FireEy1b>, F<&StreamedRecord::FireIy2>,
+    F<&StreamedRecord::FireIz2>, F<&StreamedRecord::FireEz2a>, F<&StreamedRecord::FireEz2b>, F<&StreamedRecord::FireEy2a>, F<&StreamedRecord::FireEy2b>, F<&StreamedRecord::KmodFiC>,
+    F<&StreamedRecord::KmodFiT>, F<&StreamedRecord::KmodFiM>, F<&StreamedRecord::Kfi>, F<&StreamedRecord::Itor>, Defl<&M::DeflFinY>, Defl<&M::DeflFinYLoad>,
     Defl<&M::DeflInstY>, Defl<&M::DeflInstYLoad>, Defl<&M::DispX>, Defl<&M::DeflFinZ>, Defl<&M::DeflFinZLoad>,
     Defl<&M::DeflInstZ>, Defl<&M::DeflInstZLoad>, Defl<&M::DispY>,
     // S1-S6
@@ -58,9 +58,9 @@ constexpr std::array<Field, 151> kFields = {
     Defl<&M::CaseTextInstZ>, Defl<&M::CaseTextDispY>,
 };
 
-static_assert(modulecore::CountInChannel<R>(kFields, STREAM_CHANNEL_LONGS) == 18);
-static_assert(modulecore::CountInChannel<R>(kFields, STREAM_CHANNEL_DOUBLES) == 127);
-static_assert(modulecore::CountInChannel<R>(kFields, STREAM_CHANNEL_STRINGS) == 6);
+static_assert(modulecore::CountInChannel<StreamedRecord>(kFields, STREAM_CHANNEL_LONGS) == 18);
+static_assert(modulecore::CountInChannel<StreamedRecord>(kFields, STREAM_CHANNEL_DOUBLES) == 127);
+static_assert(modulecore::CountInChannel<StreamedRecord>(kFields, STREAM_CHANNEL_STRINGS) == 6);
 
 // A run of the table in one channel: where it starts and how many fields it holds.
 struct Block {

@@ -36,7 +36,7 @@ struct DeflectionCheck {
     double EC5_DeflectionMaxima::*base;
 };
 
-constexpr DeflectionCheck kChecks[] = {
+constexpr DeflectionCheck kDeflectionChecks[] = {
     {Axis::Y, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
      &EC5_DeflectionMaxima::BaseFinalY},
     {Axis::Y, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
@@ -117,7 +117,7 @@ std::optional<double> AskedRatio(const MEMB_Definition& definition, const Deflec
 // Every check asked can be evaluated: the deflections of this run never pass otherwise.
 bool AllAskedCheckable(const MEMB_Definition& definition, const EC5_Messages& messages)
 {
-    return std::ranges::all_of(kChecks, [&](const DeflectionCheck& check) {
+    return std::ranges::all_of(kDeflectionChecks, [&](const DeflectionCheck& check) {
         return !Has(definition, check.axis, check.bit) || AskedRatio(definition, check, messages.*check.value);
     });
 }
@@ -280,7 +280,7 @@ int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
 {
     if (definition_ == nullptr) return 0;
     int result = caseCodesValid_ ? 1 : 0;
-    for (const DeflectionCheck& check : kChecks) {
+    for (const DeflectionCheck& check : kDeflectionChecks) {
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
             record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
         if (!Has(*definition_, check.axis, check.bit)) continue;
@@ -298,7 +298,7 @@ double EC5_CalcEngine::MaxDeflectionRatio()
 {
     if (definition_ == nullptr) return 0.0;
     double ratio = 0.0;
-    for (const DeflectionCheck& check : kChecks) {
+    for (const DeflectionCheck& check : kDeflectionChecks) {
         if (!Has(*definition_, check.axis, check.bit)) continue;
         const std::optional<double> a = AskedRatio(*definition_, check, record_.Messages.*check.value);
         if (a && std::fabs(*a) > std::fabs(ratio)) ratio = *a;

@@ -7,7 +7,7 @@ namespace timberfw {
 namespace {
 constexpr int kSlotUnitMode = 8;
 constexpr int kSlotFactor = 9;
-constexpr int kSlotName = 10;
+constexpr int kUnitNameSlot = 10;
 constexpr int kSlotFormat = 11;
 constexpr LONG kModeBuiltin = 0;
 }  // namespace
@@ -27,7 +27,7 @@ double EC5_HostData::GetUnitFactor(LONG kind)
 
 std::string EC5_HostData::UnitLabelText(LONG kind)
 {
-    return ReadHost<std::string>(*this, units_.Get(), kErrUnits, kSlotName, [&](HostUnitService& units, std::string& text) {
+    return ReadHost<std::string>(*this, units_.Get(), kErrUnits, kUnitNameSlot, [&](HostUnitService& units, std::string& text) {
         return ReadHostText(text, [&](BSTR* name) { return units.GetName(kind, name); });
     });
 }

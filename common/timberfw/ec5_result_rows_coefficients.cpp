@@ -19,7 +19,7 @@ constexpr TextCell FireFactorReference(const char* annex)
     return Pick(Choice::kReduced, Lit(annex), Lit("[EC5-1-2 , 4.2]"));
 }
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kCoefficientRows[] = {
     {63, kRowHeading, Text(21281), {}, kNoUnit, {}, {}, Shown::kAlways},
     Factor(64, 21115, &EC5_CalcRecord::KhT, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(65, 21121, &EC5_CalcRecord::KhY, 21116, Text(21136), Shown::kResultsNoFire),
@@ -46,6 +46,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> CoefficientRows() { return kRows; }
+std::span<const ResultRow> CoefficientRows() { return kCoefficientRows; }
 
 }  // namespace timberfw

@@ -44,7 +44,7 @@ constexpr ResultRow Verdict(SHORT code, int lineKind, Shown shown)
     return {code, kRowFullWidth, {}, {}, kNoUnit, {}, {}, shown, lineKind};
 }
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kDeflectionRows[] = {
     {106, kRowHeading, Text(21184), {}, kNoUnit, {}, {}, Shown::kAnyDeflection},
     Deflection(107, 21204, InitialY, 21218, Shown::kInitialDeflection),
     Deflection(108, 21205, InitialZ, 21219, Shown::kInitialDeflection),
@@ -72,6 +72,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> DeflectionRows() { return kRows; }
+std::span<const ResultRow> DeflectionRows() { return kDeflectionRows; }
 
 }  // namespace timberfw

@@ -32,7 +32,7 @@ constexpr ResultRow SideProtection(SHORT code, UINT symbol, Choice side)
             kNoUnit, Text(21367),     kMethodReference, Shown::kFire};
 }
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kFireRows[] = {
     {14, kRowHeading, Text(21351), {}, kNoUnit, {}, {}, Shown::kFire},
     {15, kRowFiveColumns, Text(21352), {}, kNoUnit, Pick(Choice::kFireMethod, 21353, 21354, 21355), kMethodReference,
      Shown::kFire},
@@ -72,6 +72,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> FireRows() { return kRows; }
+std::span<const ResultRow> FireRows() { return kFireRows; }
 
 }  // namespace timberfw

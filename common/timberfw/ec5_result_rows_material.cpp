@@ -20,7 +20,7 @@ constexpr ResultRow Material(SHORT code, UINT symbol, LONG datum, UINT descripti
             Shown::kAlways};
 }
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kMaterialRows[] = {
     {0, kRowTitles, {}, {}, kNoUnit, {}, {}, Shown::kAlways},  // its cells are the column headings
     {1, kRowFiveColumns, Text("gM"), PlainComputed(MaterialFactor), kNoUnit, Text(24579), Text("[2.3.3.2]"),
      Shown::kAlways},
@@ -43,6 +43,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> MaterialRows() { return kRows; }
+std::span<const ResultRow> MaterialRows() { return kMaterialRows; }
 
 }  // namespace timberfw

@@ -39,7 +39,7 @@ constexpr ResultRow Heading(SHORT code, SHORT group, UINT text, Shown shown)
     return {code, group, Text(text), {}, kNoUnit, {}, {}, shown};
 }
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kStabilityRows[] = {
     Heading(82, kRowHeading, 21064, Shown::kBuckling),
     Heading(83, kRowFullWidth, 21067, Shown::kBucklingY),
     WithKind(84, 21070, KindComputed(BucklingLengthY, 5), 21079, 21127, Shown::kBucklingY),
@@ -73,6 +73,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> StabilityRows() { return kRows; }
+std::span<const ResultRow> StabilityRows() { return kStabilityRows; }
 
 }  // namespace timberfw

@@ -46,7 +46,7 @@ constexpr ResultRow Stress(SHORT code, TextCell symbol, double EC5_CalcRecord::*
 constexpr TextCell kBendingReference = Pick(Choice::kFire, 21426, 21122);
 constexpr TextCell kBendingStrengthReference = Pick(Choice::kFire, 21427, 21122);
 
-constexpr ResultRow kRows[] = {
+constexpr ResultRow kStressRows[] = {
     {36, kRowHeading, Text(21022), {}, kNoUnit, {}, {}, Shown::kResults},
     {37, kRowFourColumns, Text(21018), {}, kNoUnit, {}, {}, Shown::kNever},
     Force(38, 21023, AxialForce, 6, 21028, Shown::kResultsN),
@@ -91,6 +91,6 @@ constexpr ResultRow kRows[] = {
 
 }  // namespace
 
-std::span<const ResultRow> StressRows() { return kRows; }
+std::span<const ResultRow> StressRows() { return kStressRows; }
 
 }  // namespace timberfw

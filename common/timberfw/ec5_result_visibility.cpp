@@ -56,7 +56,7 @@ bool Buckling(const RowInputs& in, bool y, bool z)
            ((y && in.record.BuckYActive == 1) || (z && in.record.BuckZActive == 1));
 }
 
-bool Deflection(const RowInputs& in, int check) { return IsDeflectionActive(in.context, check); }
+bool DeflectionShown(const RowInputs& in, int check) { return IsDeflectionActive(in.context, check); }
 
 using Condition = bool (*)(const RowInputs&);
 
@@ -93,17 +93,17 @@ constexpr std::array<Condition, 34> kConditions = {
                (in.record.CheckFlags & kFlagNoLateralBuckling) == 0;
     },
     [](const RowInputs& in) { return in.definition.CodeData.CheckSwitch != 0; },
-    [](const RowInputs& in) { return Deflection(in, kCheckFinalY); },
-    [](const RowInputs& in) { return Deflection(in, kCheckFinalZ); },
-    [](const RowInputs& in) { return Deflection(in, kCheckInstY); },
-    [](const RowInputs& in) { return Deflection(in, kCheckInstZ); },
-    [](const RowInputs& in) { return Deflection(in, kCheckDispX); },
-    [](const RowInputs& in) { return Deflection(in, kCheckDispY); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckFinalY); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckFinalZ); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckInstY); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckInstZ); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckDispX); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckDispY); },
     [](const RowInputs& in) {
-        return Deflection(in, kCheckFinalY) || Deflection(in, kCheckFinalZ) || Deflection(in, kCheckInstY) ||
-               Deflection(in, kCheckInstZ);
+        return DeflectionShown(in, kCheckFinalY) || DeflectionShown(in, kCheckFinalZ) || DeflectionShown(in, kCheckInstY) ||
+               DeflectionShown(in, kCheckInstZ);
     },
-    [](const RowInputs& in) { return Deflection(in, kCheckDispX) || Deflection(in, kCheckDispY); },
+    [](const RowInputs& in) { return DeflectionShown(in, kCheckDispX) || DeflectionShown(in, kCheckDispY); },
 };
 static_assert(static_cast<std::size_t>(Shown::kAnyDisplacement) + 1 == kConditions.size());
 

@@ -108,7 +108,7 @@ constexpr Head kHeads[] = {
 };
 
 // What selects a head besides the force case.
-struct Choice {
+struct HeadChoice {
     SHORT forceCase;
     Axial axial;
     Form form;
@@ -121,7 +121,7 @@ bool Fits(T wanted, T actual)
     return wanted == T::Any || wanted == actual;
 }
 
-const Head* FindHead(const Choice& c)
+const Head* FindHead(const HeadChoice& c)
 {
     const auto* found = std::find_if(std::begin(kHeads), std::end(kHeads), [&](const Head& h) {
         return h.forceCase == c.forceCase && Fits(h.axial, c.axial) && Fits(h.form, c.form) && Fits(h.parity, c.parity);
@@ -225,7 +225,7 @@ void BendingAxialLines(const EC5_Context& context, std::string& out)
     out.clear();
     const EC5_CalcRecord* record = context.Record();
     if (record == nullptr) return;
-    Choice choice{record->ForceCase, Axial::Any, CombinationForm(*record), GoverningParity(*record)};
+    HeadChoice choice{record->ForceCase, Axial::Any, CombinationForm(*record), GoverningParity(*record)};
     if (NeedsAxialForce(choice.forceCase)) {
         EC5_HostData* host = context.HostData();
         if (host == nullptr) return;

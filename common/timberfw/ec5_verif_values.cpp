@@ -13,8 +13,8 @@
 namespace timberfw {
 
 namespace {
-constexpr int kKindStress = 9;
-constexpr int kKindPlain = 10;
+constexpr int kUnitKindStress = 9;
+constexpr int kUnitKindPlain = 10;
 
 // The reasons of "%s: not checkable (%s)" by stopping bit, the first set one named.
 struct StopReason {
@@ -28,7 +28,7 @@ constexpr StopReason kStopReasons[] = {
 }  // namespace
 
 EC5_VerifValues::EC5_VerifValues(const EC5_Context& context, const EC5_CalcRecord& record)
-    : context_(context), record_(record), stressFactor_(context.UnitFactor(kKindStress))
+    : context_(context), record_(record), stressFactor_(context.UnitFactor(kUnitKindStress))
 {
 }
 
@@ -38,12 +38,12 @@ std::string EC5_VerifValues::Stress(double x) const { return SignedStress(std::f
 
 std::string EC5_VerifValues::SignedStress(double x) const
 {
-    return context_.FormatValueUnit(kKindStress, x * stressFactor_);
+    return context_.FormatValueUnit(kUnitKindStress, x * stressFactor_);
 }
 
 std::string EC5_VerifValues::Factor(double x) const { return SignedFactor(std::fabs(x)); }
 
-std::string EC5_VerifValues::SignedFactor(double x) const { return context_.FormatValueUnit(kKindPlain, x); }
+std::string EC5_VerifValues::SignedFactor(double x) const { return context_.FormatValueUnit(kUnitKindPlain, x); }
 
 std::string EC5_VerifValues::Quotient(double x) const { return std::isfinite(x) ? SignedFactor(x) : std::string(); }
 

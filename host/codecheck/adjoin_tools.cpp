@@ -10,7 +10,7 @@ namespace codecheck {
 namespace {
 
 template <class T>
-platform::ComPtr<T> Make()
+platform::ComPtr<T> MakeHostObject()
 {
     platform::ComPtr<T> made = host::CreateHostObject<T>();
     if (!made) throw std::runtime_error("cannot create the adjoining-members tools");
@@ -40,10 +40,10 @@ AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const
 {
     AdjoinTools tools;
     if (!model || (!model->frame && model->bucklingData.empty())) return tools;
-    tools.data = Make<host::BucklingData>();
+    tools.data = MakeHostObject<host::BucklingData>();
     site.SetBucklingData(tools.data.Get());
     if (model->frame) {
-        tools.model = Make<host::AdjoinModel>();
+        tools.model = MakeHostObject<host::AdjoinModel>();
         tools.model->Log().StartLogging();  // a few calls per member, read when the factor fails
         tools.model->SetModel(model);
         site.SetAdjoinModel(tools.model.Get());

@@ -13,7 +13,7 @@
 namespace codecheck {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using CheckJson = nlohmann::ordered_json;
 
 const char* PassWord(LONG passed) { return passed == 1 ? "passed" : "failed"; }
 
@@ -38,11 +38,11 @@ void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
         << PassWord(checks.passedLimits) << '\n';
 }
 
-Json DeflectionsJson(const DeflectionChecks& checks)
+CheckJson DeflectionsJson(const DeflectionChecks& checks)
 {
     if (checks.state != DeflectionState::Checked) {
         const bool asked = checks.state == DeflectionState::NotCheckable;
-        Json json{{"caseSet", checks.caseSet}, {"state", asked ? "not checkable" : "not asked"}};
+        CheckJson json{{"caseSet", checks.caseSet}, {"state", asked ? "not checkable" : "not asked"}};
         if (!checks.reason.empty()) json["reason"] = checks.reason;
         return json;
     }
@@ -67,16 +67,16 @@ void PrintMessage(const CheckMessage& message, std::ostream& out)
 }
 
 // A message without a kind is its text, as for every module of framework A.
-Json MessageJson(const CheckMessage& message)
+CheckJson MessageJson(const CheckMessage& message)
 {
     const char* kind = MessageKindWord(message.kind);
     if (!kind) return message.text;
     return {{"text", message.text}, {"kind", kind}};
 }
 
-Json MessagesJson(const std::vector<CheckMessage>& messages)
+CheckJson MessagesJson(const std::vector<CheckMessage>& messages)
 {
-    Json json = Json::array();
+    CheckJson json = CheckJson::array();
     for (const CheckMessage& message : messages) json.push_back(MessageJson(message));
     return json;
 }
@@ -88,10 +88,10 @@ void PrintBucklingLength(const BucklingLength& length, std::ostream& out)
     out << '\n';
 }
 
-Json BucklingLengthJson(const BucklingLength& length)
+CheckJson BucklingLengthJson(const BucklingLength& length)
 {
-    Json json{{"length", length.length}, {"effective", length.effective}};
-    json["factor"] = length.factor ? Json(*length.factor) : Json(nullptr);
+    CheckJson json{{"length", length.length}, {"effective", length.effective}};
+    json["factor"] = length.factor ? CheckJson(*length.factor) : CheckJson(nullptr);
     return json;
 }
 
@@ -149,9 +149,9 @@ void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ost
     out << '\n';
 }
 
-Json ForcesJson(const host::ForceValues& forces)
+CheckJson ForcesJson(const host::ForceValues& forces)
 {
-    Json json = Json::object();
+    CheckJson json = CheckJson::object();
     for (const ForceField& field : kForceFields) json[field.name] = forces.*field.value;
     return json;
 }
@@ -179,17 +179,17 @@ void PrintCalcState(LONG status, const CalcStateReport& state, std::ostream& out
     out << "); unsupported " << state.unsupported << '\n';
 }
 
-Json CalcStateJson(const CalcStateReport& state)
+CheckJson CalcStateJson(const CalcStateReport& state)
 {
     return {{"flags", state.flags}, {"flagsHex", FlagsHex(state.flags)}, {"flagMeanings", StateFlagMeanings(state.flags)},
             {"unsupported", state.unsupported}};
 }
 
-Json ItemsJson(const std::vector<ItemRow>& rows)
+CheckJson ItemsJson(const std::vector<ItemRow>& rows)
 {
-    Json items = Json::array();
+    CheckJson items = CheckJson::array();
     for (const ItemRow& row : rows) {
-        Json json{{"item", row.item}, {"kind", row.kind}};
+        CheckJson json{{"item", row.item}, {"kind", row.kind}};
         if (row.active) json["active"] = *row.active;
         json["columns"] = row.columns;
         items.push_back(json);
@@ -207,11 +207,11 @@ void PrintDialog(const std::vector<DialogControlText>& controls, std::ostream& o
             << '\n';
 }
 
-Json DialogJson(const std::vector<DialogControlText>& controls)
+CheckJson DialogJson(const std::vector<DialogControlText>& controls)
 {
-    Json json = Json::array();
+    CheckJson json = CheckJson::array();
     for (const DialogControlText& control : controls) {
-        Json field{{"control", control.control}};
+        CheckJson field{{"control", control.control}};
         if (!control.field.empty()) field["field"] = control.field;
         field["text"] = control.text;
         json.push_back(field);
@@ -219,9 +219,9 @@ Json DialogJson(const std::vector<DialogControlText>& controls)
     return json;
 }
 
-Json PointJson(const PointResult& point, const CheckedMember& member)
+CheckJson PointJson(const PointResult& point, const CheckedMember& member)
 {
-    Json json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
+    CheckJson json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
               {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
               {"ratio", point.ratio}, {"lines", point.lines}};
@@ -235,9 +235,9 @@ Json PointJson(const PointResult& point, const CheckedMember& member)
     if (!point.materialLines.empty()) json["materialLines"] = ItemsJson(point.materialLines);
     if (!point.dialog.empty()) json["dialog"] = DialogJson(point.dialog);
     if (!point.report.empty()) {
-        Json report = Json::array();
+        CheckJson report = CheckJson::array();
         for (const ReportAnswer& answer : point.report) {
-            Json field{{"kind", ReportFieldKindName(answer.field.kind)}, {"key", answer.field.key},
+            CheckJson field{{"kind", ReportFieldKindName(answer.field.kind)}, {"key", answer.field.key},
                        {"result", answer.result}};
             if (answer.field.kind == ReportFieldKind::Value || answer.field.kind == ReportFieldKind::Text)
                 field["text"] = answer.text;
@@ -249,7 +249,7 @@ Json PointJson(const PointResult& point, const CheckedMember& member)
 }
 
 // What the numbers of the JSON printout are in.
-Json Units()
+CheckJson Units()
 {
     return {{"memberLength", "m"}, {"position", "fraction of memberLength (0 start, 1 end)"}, {"force", "N"},
             {"moment", "N·m"}};
@@ -302,8 +302,8 @@ public:
     void Started(const CheckedMember& member) override
     {
         member_ = member;
-        out_ << "{\n  \"code\": " << Json(member.code).dump() << ",\n  \"member\": " << Json(member.name).dump()
-             << ",\n  \"memberLength\": " << Json(member.length).dump() << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2)
+        out_ << "{\n  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
+             << ",\n  \"memberLength\": " << CheckJson(member.length).dump() << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2)
              << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
@@ -313,9 +313,9 @@ public:
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
         out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << IndentedJson(MessagesJson(messages).dump(2), 2);
-        const Json members = SummaryJson(summary);
+        const CheckJson members = SummaryJson(summary);
         for (const auto& [key, value] : members.items())
-            out_ << ",\n  " << Json(key).dump() << ": " << IndentedJson(value.dump(2), 2);
+            out_ << ",\n  " << CheckJson(key).dump() << ": " << IndentedJson(value.dump(2), 2);
         out_ << "\n}\n";
     }
 

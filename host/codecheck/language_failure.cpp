@@ -22,7 +22,7 @@ struct NumberedName {
     std::string suffix;
 };
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsAsciiDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The last run of digits of the name; none when it has none.
 std::optional<NumberedName> SplitAtNumber(const std::string& name)
@@ -30,7 +30,7 @@ std::optional<NumberedName> SplitAtNumber(const std::string& name)
     const std::size_t end = name.find_last_of("0123456789");
     if (end == std::string::npos) return std::nullopt;
     std::size_t start = end;
-    while (start > 0 && IsDigit(name[start - 1])) --start;
+    while (start > 0 && IsAsciiDigit(name[start - 1])) --start;
     return NumberedName{name.substr(0, start), name.substr(end + 1)};
 }
 
@@ -46,7 +46,7 @@ std::set<long> InstalledLanguages(const fs::path& folder, const NumberedName& pa
             continue;
         const std::string digits =
             name.substr(pattern.prefix.size(), name.size() - pattern.prefix.size() - pattern.suffix.size());
-        if (digits.size() < 10 && std::all_of(digits.begin(), digits.end(), IsDigit)) languages.insert(std::stol(digits));
+        if (digits.size() < 10 && std::all_of(digits.begin(), digits.end(), IsAsciiDigit)) languages.insert(std::stol(digits));
     }
     return languages;
 }

@@ -37,7 +37,7 @@ std::vector<ItemRow> ReadLines(Presentation& presentation, const LineSlots& slot
     return rows;
 }
 
-ReportAnswer AnswerField(Presentation& presentation, const ReportField& field)
+ReportAnswer AnswerFromPresentation(Presentation& presentation, const ReportField& field)
 {
     ReportAnswer answer{field, 0, {}};
     const CString key(field.key.c_str());
@@ -67,7 +67,7 @@ std::vector<ReportAnswer> ReadPresentationReport(Presentation& presentation, con
 {
     std::vector<ReportAnswer> answers;
     answers.reserve(report.fields.size());
-    for (const ReportField& field : report.fields) answers.push_back(AnswerField(presentation, field));
+    for (const ReportField& field : report.fields) answers.push_back(AnswerFromPresentation(presentation, field));
     return answers;
 }
 

@@ -19,7 +19,7 @@ std::string ReportValue(IQDsnMembRes* results, const std::string& key, LONG& han
     return first.ToUtf8();
 }
 
-ReportAnswer AnswerField(IQDsnMembRes* results, const ReportField& field)
+ReportAnswer AnswerFromResults(IQDsnMembRes* results, const ReportField& field)
 {
     ReportAnswer answer{field, 0, {}};
     const BStr key(field.key);
@@ -76,7 +76,7 @@ std::vector<ItemRow> ReadItems(IQDsnMembRes* results)
 std::vector<ReportAnswer> ReadReport(IQDsnMembRes* results, const ReportTemplate& report)
 {
     std::vector<ReportAnswer> answers;
-    for (const ReportField& field : report.fields) answers.push_back(AnswerField(results, field));
+    for (const ReportField& field : report.fields) answers.push_back(AnswerFromResults(results, field));
     return answers;
 }
 

@@ -8,7 +8,7 @@
 namespace codecheck {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 std::string NamedCheckText(const std::optional<NamedCheck>& check)
 {
@@ -44,7 +44,7 @@ void PrintGoverning(const MemberSummary& summary, std::ostream& out)
         << NamedCheckText(point->check) << '\n';
 }
 
-Json NumberOrNull(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
+OrderedJson NumberOrNull(double value) { return std::isfinite(value) ? OrderedJson(value) : OrderedJson(nullptr); }
 
 }  // namespace
 
@@ -63,18 +63,18 @@ void PrintSummary(const MemberSummary& summary, std::ostream& out)
     out << "verdict: " << OutcomeWord(summary.Verdict()) << '\n';
 }
 
-Json SummaryJson(const MemberSummary& summary)
+OrderedJson SummaryJson(const MemberSummary& summary)
 {
     const std::optional<GoverningPoint>& point = summary.Governing();
-    Json json;
-    json["ratio"] = point ? NumberOrNull(point->ratio) : Json(nullptr);
+    OrderedJson json;
+    json["ratio"] = point ? NumberOrNull(point->ratio) : OrderedJson(nullptr);
     json["governingPoint"] =
-        point ? Json{{"point", point->index + 1}, {"position", point->position}, {"status", point->status}}
-              : Json(nullptr);
+        point ? OrderedJson{{"point", point->index + 1}, {"position", point->position}, {"status", point->status}}
+              : OrderedJson(nullptr);
     json["governingCheck"] = point && point->check
-                                 ? Json{{"text", point->check->text}, {"clause", point->check->clause}}
-                                 : Json(nullptr);
-    Json points = Json::array();
+                                 ? OrderedJson{{"text", point->check->text}, {"clause", point->check->clause}}
+                                 : OrderedJson(nullptr);
+    OrderedJson points = OrderedJson::array();
     for (std::size_t index : summary.NotChecked()) points.push_back(index + 1);
     json["notChecked"] = {{"points", points}, {"reasons", summary.Reasons()}};
     json["verdict"] = OutcomeWord(summary.Verdict());

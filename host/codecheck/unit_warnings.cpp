@@ -32,7 +32,7 @@ constexpr CodedRange kMaterialRanges[] = {
     {18, {"fc90k", "timber", 1e5, 1e9}},        {19, {"fvk", "timber", 1e5, 1e9}},
 };
 
-constexpr const char* kSiUnits = "the file takes N/m² (Pa): 235 N/mm² is written 2.35e8; forces are in N, "
+constexpr const char* kSiUnitsHint = "the file takes N/m² (Pa): 235 N/mm² is written 2.35e8; forces are in N, "
                                  "moments in N·m";
 constexpr const char* kHostUnits = "a steelnl file takes kPa: 235 N/mm² is written 235000; forces are in kN, "
                                    "moments in kN·m";
@@ -77,7 +77,7 @@ std::vector<std::string> UnitWarnings(const host::MemberModel& model)
         const auto found = model.material.reals.find(coded.code);
         if (found == model.material.reals.end() || !Outside(found->second, coded.range)) continue;
         warnings.push_back(Warning(std::string("material.reals.") + coded.range.field, found->second, "N/m²",
-                                   coded.range, kSiUnits));
+                                   coded.range, kSiUnitsHint));
     }
     return warnings;
 }

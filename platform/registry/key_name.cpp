@@ -8,7 +8,7 @@ namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsControl(char c)
+bool IsControlChar(char c)
 {
     auto const byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
@@ -35,7 +35,7 @@ std::size_t NameHash::operator()(std::string_view name) const
 bool IsValidKeyName(std::string_view name)
 {
     return !name.empty() && name.size() <= kMaxKeyNameLength &&
-           std::ranges::none_of(name, [](char c) { return c == '\\' || IsControl(c); });
+           std::ranges::none_of(name, [](char c) { return c == '\\' || IsControlChar(c); });
 }
 
 bool IsValidValueName(std::string_view name) { return name.size() <= kMaxValueNameLength; }

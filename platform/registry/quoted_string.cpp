@@ -17,7 +17,7 @@ constexpr std::array<NamedEscape, 5> kNamedEscapes{{
     {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'},
 }};
 
-bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 void AppendEscaped(std::string& out, char c)
 {
@@ -29,7 +29,7 @@ void AppendEscaped(std::string& out, char c)
         }
     }
     auto const byte = static_cast<unsigned char>(c);
-    if (!IsControl(byte)) {
+    if (!IsControlByte(byte)) {
         out += c;
         return;
     }

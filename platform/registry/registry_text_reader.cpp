@@ -14,7 +14,7 @@ using LineError = std::optional<std::string>;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kQuotedNameLimit = 40;
 
-bool IsControl(char c)
+bool IsControlButTab(char c)
 {
     auto const byte = static_cast<unsigned char>(c);
     return (byte < 0x20 && c != '\t') || byte == 0x7F;
@@ -37,7 +37,7 @@ public:
 
     LineError ReadLine(std::string_view line)
     {
-        if (std::ranges::any_of(line, IsControl)) return "control character in line";
+        if (std::ranges::any_of(line, IsControlButTab)) return "control character in line";
         if (IsBlank(line) || line.starts_with(';')) return std::nullopt;
         if (line.starts_with('[')) return ReadKeyLine(line);
         if (line.starts_with('@') || line.starts_with('"')) return ReadValueLine(line);

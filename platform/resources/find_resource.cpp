@@ -41,7 +41,7 @@ const ImageType* FindImageType(int type)
     return nullptr;
 }
 
-HRSRC Find(HMODULE module, LPCSTR name, LPCSTR type)
+HRSRC FindInModule(HMODULE module, LPCSTR name, LPCSTR type)
 {
     const dynlib::ScriptPtr script = dynlib::ResourcesOf(module);
     if (!script) {
@@ -69,7 +69,7 @@ HRSRC Find(HMODULE module, LPCSTR name, LPCSTR type)
 HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type)
 {
     try {
-        return platform::resources::Find(module, name, type);
+        return platform::resources::FindInModule(module, name, type);
     } catch (...) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;

@@ -11,7 +11,7 @@ namespace platform::resources {
 namespace {
 
 template <class Resource>
-const Resource* Find(const std::map<int, Resource>& table, int id)
+const Resource* FindById(const std::map<int, Resource>& table, int id)
 {
     const auto found = table.find(id);
     return found != table.end() ? &found->second : nullptr;
@@ -35,7 +35,7 @@ const std::string* LibraryResources::String(UINT id) const
     return found != strings_.end() && found->first == wanted ? found->second : nullptr;
 }
 
-const DialogTemplate* LibraryResources::Dialog(int id) const { return script_ ? Find(script_->dialogs, id) : nullptr; }
+const DialogTemplate* LibraryResources::Dialog(int id) const { return script_ ? FindById(script_->dialogs, id) : nullptr; }
 
 const DialogTemplate* LibraryResources::Dialog(LPCSTR name) const
 {

@@ -11,12 +11,6 @@
 namespace platform::ui::driver {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 std::string ClassOf(HWND window)
 {
     char name[256] = {};
@@ -34,7 +28,7 @@ bool Reachable(HWND window)
     return true;
 }
 
-bool ReachableOf(HWND window, const char* className) { return Reachable(window) && SameName(ClassOf(window), className); }
+bool ReachableOf(HWND window, const char* className) { return Reachable(window) && SameClassName(ClassOf(window), className); }
 
 void Input(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -9,14 +9,6 @@
 namespace platform::ui {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 const std::vector<WindowClass>& SystemClasses()
 {
     static const std::vector<WindowClass> classes = {
@@ -62,10 +54,10 @@ public:
         const std::lock_guard lock(mutex_);
         if (const auto own = Locate(name, instance); own != classes_.end()) return *own;
         for (const WindowClass& system : SystemClasses()) {
-            if (SameName(system.name, name)) return system;
+            if (SameClassName(system.name, name)) return system;
         }
         const auto any = std::find_if(classes_.begin(), classes_.end(),
-                                      [&](const WindowClass& c) { return SameName(c.name, name); });
+                                      [&](const WindowClass& c) { return SameClassName(c.name, name); });
         if (any != classes_.end()) return *any;
         return std::nullopt;
     }
@@ -74,7 +66,7 @@ private:
     std::vector<WindowClass>::const_iterator Locate(std::string_view name, HINSTANCE instance) const
     {
         return std::find_if(classes_.begin(), classes_.end(), [&](const WindowClass& c) {
-            return c.instance == instance && SameName(c.name, name);
+            return c.instance == instance && SameClassName(c.name, name);
         });
     }
 
@@ -87,6 +79,14 @@ private:
 std::optional<WindowClass> FindWindowClass(std::string_view name, HINSTANCE instance)
 {
     return ClassRegistry::Instance().Find(name, instance);
+}
+
+bool SameClassName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
 }
 
 }  // namespace platform::ui

@@ -21,6 +21,9 @@ struct WindowClass {
 // A module's class for its instance first, then a system class, then any class of that name.
 std::optional<WindowClass> FindWindowClass(std::string_view name, HINSTANCE instance);
 
+// Window class names compare without regard to ASCII case.
+bool SameClassName(std::string_view a, std::string_view b);
+
 // The procedures of the system classes.
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

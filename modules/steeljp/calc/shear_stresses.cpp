@@ -41,14 +41,14 @@ ShearAreas Shapes1And3(SHORT, const SectionValues& s)
     return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
-ShearAreas Shapes6To9(SHORT, const SectionValues& s)  // 6, 8, 9, 82, 83
+ShearAreas ShearShapes6To9(SHORT, const SectionValues& s)  // 6, 8, 9, 82, 83
 {
     const double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
     const double Sy = std::fabs(s.ez2 - s.hw / 2.0) * 2.0 * s.tw * s.hw;
     return {ItOverS(1.0, s.Iz, s.tf, Sz), ItOverS(2.0, s.Iy, s.tw, Sy)};
 }
 
-ShearAreas Shapes10To25(SHORT shape, const SectionValues& s)  // 10-15, 20-25, 30, 39, 40, 47, 76
+ShearAreas ShearShapes10To25(SHORT shape, const SectionValues& s)  // 10-15, 20-25, 30, 39, 40, 47, 76
 {
     double Sz = std::fabs(s.b / 2.0 - s.b8 / 2.0) * 2.0 * s.tf * s.b8;
     if (shape == 25) Sz *= kShape25Factor;
@@ -56,7 +56,7 @@ ShearAreas Shapes10To25(SHORT shape, const SectionValues& s)  // 10-15, 20-25, 3
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
-ShearAreas Shapes16To19(SHORT, const SectionValues& s)  // 16-19, 77
+ShearAreas ShearShapes16To19(SHORT, const SectionValues& s)  // 16-19, 77
 {
     const double Sz = (s.A / 2.0) * (s.b / 4.0);
     const double Sy = 2.0 * s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
@@ -93,21 +93,21 @@ ShearAreas Shape59(SHORT, const SectionValues& s)
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
-ShearAreas Shapes31To44(SHORT, const SectionValues& s)  // 31, 35, 42, 43, 44, 53, 60, 75
+ShearAreas ShearShapes31To44(SHORT, const SectionValues& s)  // 31, 35, 42, 43, 44, 53, 60, 75
 {
     const double Sz = 2.0 * s.tf * Sq(s.ey1 - s.tw) / 2.0 + s.h * s.tw * (s.ey1 - s.tw / 2.0);
     const double Sy = 2.0 * s.tw * Sq(s.ez1 - s.tf) / 2.0 + s.b * s.tf * (s.ez1 - s.tf / 2.0);
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(2.0, s.Iy, s.tw, Sy)};
 }
 
-ShearAreas Shapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
+ShearAreas ShearShapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
 {
     const double S = (Cube(s.b / 2.0) - Cube((s.b - 2.0 * s.tw) / 2.0)) * 2.0 / 3.0;
     const double area = ItOverS(2.0, s.Iz, s.tw, S);
     return {area, area};
 }
 
-ShearAreas Shape48(SHORT, const SectionValues& s)
+ShearAreas ShearShape48(SHORT, const SectionValues& s)
 {
     const double Sz =
         std::fabs(s.b2 / 2.0 - s.b9 / 2.0) * s.tf2 * s.b9 + std::fabs(s.b / 2.0 - s.b8 / 2.0) * s.tf * s.b8;
@@ -122,14 +122,14 @@ struct ShapeRule {
 };
 
 constexpr ShapeRule kRules[] = {
-    {1, 1, Shapes1And3},    {3, 3, Shapes1And3},     {6, 6, Shapes6To9},      {8, 9, Shapes6To9},
-    {82, 83, Shapes6To9},   {10, 15, Shapes10To25},  {20, 25, Shapes10To25},  {30, 30, Shapes10To25},
-    {39, 40, Shapes10To25}, {47, 47, Shapes10To25},  {76, 76, Shapes10To25},  {16, 19, Shapes16To19},
-    {77, 77, Shapes16To19}, {26, 29, Shapes26To29},  {32, 33, Shapes32And33}, {49, 49, Shapes32And33},
+    {1, 1, Shapes1And3},    {3, 3, Shapes1And3},     {6, 6, ShearShapes6To9},      {8, 9, ShearShapes6To9},
+    {82, 83, ShearShapes6To9},   {10, 15, ShearShapes10To25},  {20, 25, ShearShapes10To25},  {30, 30, ShearShapes10To25},
+    {39, 40, ShearShapes10To25}, {47, 47, ShearShapes10To25},  {76, 76, ShearShapes10To25},  {16, 19, ShearShapes16To19},
+    {77, 77, ShearShapes16To19}, {26, 29, Shapes26To29},  {32, 33, Shapes32And33}, {49, 49, Shapes32And33},
     {37, 38, Shapes37And38}, {50, 50, Shapes37And38}, {52, 52, Shapes37And38}, {58, 58, Shapes37And38},
-    {59, 59, Shape59},      {31, 31, Shapes31To44},  {35, 35, Shapes31To44},  {42, 44, Shapes31To44},
-    {53, 53, Shapes31To44}, {60, 60, Shapes31To44},  {75, 75, Shapes31To44},  {36, 36, Shapes36To57},
-    {46, 46, Shapes36To57}, {54, 54, Shapes36To57},  {57, 57, Shapes36To57},  {48, 48, Shape48},
+    {59, 59, Shape59},      {31, 31, ShearShapes31To44},  {35, 35, ShearShapes31To44},  {42, 44, ShearShapes31To44},
+    {53, 53, ShearShapes31To44}, {60, 60, ShearShapes31To44},  {75, 75, ShearShapes31To44},  {36, 36, ShearShapes36To57},
+    {46, 46, ShearShapes36To57}, {54, 54, ShearShapes36To57},  {57, 57, ShearShapes36To57},  {48, 48, ShearShape48},
 };
 
 ShearAreas ShearAreasOf(SHORT shape, const SectionValues& s)

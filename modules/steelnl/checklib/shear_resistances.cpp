@@ -18,7 +18,7 @@ struct ShearAreas {
 
 using ShearAreaRule = ShearAreas (*)(const NLIB_Section&);
 
-ShearAreas RolledShape(const NLIB_Section& s)
+ShearAreas RolledShapeAreas(const NLIB_Section& s)
 {
     const float av = RolledShearArea(s);
     return {{4.0f / 3.0f * s.B * s.T2, (s.H - 2.0f * s.T2) * s.T1}, {2.0f * s.B * s.T2, av}, av, true};
@@ -39,14 +39,14 @@ ShearAreas Channel(const NLIB_Section& s)
 }
 
 // The walls parallel to the shear carry it, in proportion to their length.
-ShearAreas Box(const NLIB_Section& s)
+ShearAreas BoxAreas(const NLIB_Section& s)
 {
     const float y = s.Area * GuardedRatio(s.B, s.B + s.H);
     const float z = s.Area * GuardedRatio(s.H, s.H + s.B);
     return {{y, z}, {y, z}, 0.0f, false};
 }
 
-ShearAreas Tube(const NLIB_Section& s)
+ShearAreas TubeAreas(const NLIB_Section& s)
 {
     const float elastic = s.Area / 2.0f;
     const float plastic = 2.0f * s.Area / 3.14159265f;
@@ -67,12 +67,12 @@ struct ShearRow {
 // The shapes of their own; the rolled I/H shapes go by their properties, the rest by General.
 constexpr ShearRow kShearRows[] = {
     {kTypeAngle1, AngleOrTee}, {kTypeAngle2, AngleOrTee}, {kTypeChannel, Channel}, {kTypeTee1, AngleOrTee},
-    {kTypeTee2, AngleOrTee},   {kTypeBox, Box},           {kTypeTube, Tube},
+    {kTypeTee2, AngleOrTee},   {kTypeBox, BoxAreas},           {kTypeTube, TubeAreas},
 };
 
 ShearAreaRule RuleOf(int16_t type)
 {
-    if (HasRolledShapeRules(type)) return RolledShape;
+    if (HasRolledShapeRules(type)) return RolledShapeAreas;
     for (const ShearRow& row : kShearRows) {
         if (row.type == type) return row.rule;
     }
