@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "common/codefw/testing/foreign_record.h"
-#include "common/codefw/tests/memb_def_test_support.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using codefw::DefinitionRecord;
 using codefw::MembDefRecord;
 using codefw::RecordAs;
 using membdeftest::ContentsOf;
-using membdeftest::SampleRecord;
+using steeljp_test::SampleRecord;
 using membdeftest::StreamWith;
 
 std::unique_ptr<DefinitionRecord> SampleHandle()

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/codefw/module_context.h"
-#include "common/codefw/tests/memb_def_test_support.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(MembDefRecordTest, MemberTypesSetTheirDefaults)
 
 TEST(MembDefRecordTest, InitReplacesEveryField)
 {
-    MembDefRecord r = membdeftest::SampleRecord();
+    MembDefRecord r = steeljp_test::SampleRecord();
     InitMembDefRecord(1, r, NameText);
 
     MembDefRecord expected;
@@ -102,7 +102,7 @@ TEST(MembDefRecordTest, NameStaysEmptyWithoutTexts)
 
 TEST(MembDefRecordTest, CopiesShareNoStorage)
 {
-    const MembDefRecord source = membdeftest::SampleRecord();
+    const MembDefRecord source = steeljp_test::SampleRecord();
     MembDefRecord copy = source;
     ASSERT_EQ(copy, source);
     copy.points[0][1].position = 0.6;
