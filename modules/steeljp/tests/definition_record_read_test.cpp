@@ -20,7 +20,7 @@
 namespace {
 
 using codefw::DefinitionRecord;
-using codefw::MembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::ReadDefinitionRecord;
 using codefw::RecordSourceOf;
 using platform::ComPtr;
@@ -42,7 +42,7 @@ const MembDefRecord& Of(const DefinitionRecord& record) { return codefw::RecordA
 MembDefRecord Defaults(LONG memberType, const char* name)
 {
     MembDefRecord record;
-    codefw::InitMembDefRecord(memberType, record, {});
+    steeljp::InitMembDefRecord(memberType, record, {});
     record.name = name;
     return record;
 }

@@ -121,7 +121,7 @@ protected:
         const ComPtr<codefw::IDefinitionRecordSource> source = codefw::RecordSourceOf(def_.Get());
         const std::unique_ptr<codefw::DefinitionRecord> copy = steeljp::CreateDefinitionRecord();
         EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(copy.get())));
-        foreign->record = codefw::RecordAs<codefw::MembDefRecord>(*copy);
+        foreign->record = codefw::RecordAs<steeljp::MembDefRecord>(*copy);
         foreign->memberLength = model_->definition.memberLength;
         return foreign;
     }

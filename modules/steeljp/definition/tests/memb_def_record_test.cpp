@@ -1,4 +1,4 @@
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 
 namespace {
 
-using codefw::InitMembDefRecord;
-using codefw::MembDefRecord;
+using steeljp::InitMembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::TextSource;
 
 // Names 21026..21028 as a language library would give them.
@@ -39,7 +39,7 @@ TEST(MembDefRecordTest, DefaultsAreThoseOfTheTables)
     EXPECT_EQ(r.buckAxisZ.itemKindA[5], 1);
     EXPECT_EQ(r.buckAxisZ.itemKindB[5], 2);
     EXPECT_EQ(r.buckAxisY.settings, (codefw::BuckSettings{2, 2, 1.0, 1.0, 0.5, 0.5, 1}));
-    EXPECT_EQ(codefw::PointPair{}, (codefw::PointPair{-1.0, -1.0}));
+    EXPECT_EQ(modulecore::PointPair{}, (modulecore::PointPair{-1.0, -1.0}));
 }
 
 TEST(MembDefRecordTest, MemberTypesSetTheirDefaults)

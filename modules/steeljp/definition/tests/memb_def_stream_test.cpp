@@ -1,4 +1,4 @@
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 
 namespace {
 
-using codefw::MembDefRecord;
-using codefw::ReadMembDefRecord;
-using codefw::TryReadMembDefRecord;
-using codefw::WriteMembDefRecord;
+using steeljp::MembDefRecord;
+using steeljp::ReadMembDefRecord;
+using steeljp::TryReadMembDefRecord;
+using steeljp::WriteMembDefRecord;
 using membdeftest::Bits;
 using membdeftest::Channels;
 using membdeftest::ContentsOf;
@@ -249,10 +249,10 @@ TEST(MembDefStreamTest, OldPointListsAreElevenRowsOfFourPairs)
     ASSERT_EQ(Read(old, read), 1);
     EXPECT_EQ(read.paramShort4, 9);
     for (int list = 1; list <= 4; ++list) {
-        const codefw::PointList& points = read.points[list - 1];
+        const modulecore::PointList& points = read.points[list - 1];
         ASSERT_EQ(points.size(), 11u) << list;
-        EXPECT_EQ(points.front(), (codefw::PointPair{1 + list / 10.0, -1 - list / 10.0})) << list;
-        EXPECT_EQ(points.back(), (codefw::PointPair{11 + list / 10.0, -11 - list / 10.0})) << list;
+        EXPECT_EQ(points.front(), (modulecore::PointPair{1 + list / 10.0, -1 - list / 10.0})) << list;
+        EXPECT_EQ(points.back(), (modulecore::PointPair{11 + list / 10.0, -11 - list / 10.0})) << list;
     }
     EXPECT_TRUE(read.paramList1.empty());
     EXPECT_EQ(read.buckAxisY, codefw::BuckAxisBlock{});
@@ -366,7 +366,7 @@ TEST(MembDefStreamTest, ReaderStartsFromMemberType2)
     MembDefRecord read = steeljp_test::SampleRecord();
     EXPECT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0, [](UINT id) { return "text " + std::to_string(id); }), 0);
     MembDefRecord expected;
-    codefw::InitMembDefRecord(2, expected, [](UINT id) { return "text " + std::to_string(id); });
+    steeljp::InitMembDefRecord(2, expected, [](UINT id) { return "text " + std::to_string(id); });
     EXPECT_EQ(expected.name, "text 21026");
     EXPECT_EQ(read, expected);
 }

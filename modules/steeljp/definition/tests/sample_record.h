@@ -1,15 +1,15 @@
 // A steeljp definition record whose every field differs from its default.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/tests/memb_def_test_support.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 namespace steeljp_test {
 
 // Every field away from its default; the lists not empty.
-inline codefw::MembDefRecord SampleRecord()
+inline steeljp::MembDefRecord SampleRecord()
 {
-    codefw::MembDefRecord r;
+    steeljp::MembDefRecord r;
     r.buckTypeY = 14, r.buckTypeZ = 5, r.paramShort1 = 0, r.paramShort2 = -2;
     r.buckFactorY = 0.7, r.buckFactorZ = 2.1;
     r.loadType = 0, r.paramShort3 = -32768, r.loadLevel = 2, r.paramDouble1 = 1.25;

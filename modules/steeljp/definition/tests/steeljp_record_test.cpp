@@ -12,7 +12,7 @@
 namespace {
 
 using codefw::DefinitionRecord;
-using codefw::MembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::RecordAs;
 using membdeftest::ContentsOf;
 using steeljp_test::SampleRecord;
