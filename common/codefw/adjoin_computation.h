@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/codefw/adjoin_data.h"
-#include "common/codefw/memb_def_record.h"
+#include "common/codefw/buck_axis_block.h"
 
 namespace codefw {
 

@@ -2,7 +2,6 @@
 #include "common/codefw/co_norm_memb_def.h"
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/picture_kind.h"

@@ -2,8 +2,8 @@
 // points and buckling data with the host's tools.
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_memb_def.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/modulecore/flag_bits.h"
+#include "common/modulecore/point_lists.h"
 #include "common/modulecore/points_editor_exchange.h"
 #include "hostapi/host_buckling_data.h"
 #include "hostapi/host_points_editor.h"
@@ -14,6 +14,11 @@ namespace {
 
 using modulecore::IsPointList;
 using modulecore::IsPointOption;
+using modulecore::PointCount;
+using modulecore::PointEnabledBit;
+using modulecore::PointList;
+using modulecore::PointOptionBit;
+using modulecore::PointPair;
 using modulecore::SetFlagBits;
 
 // Whether the length choice of list which (1..4) takes its lengths from the list's points.

@@ -13,7 +13,7 @@
 namespace codeui {
 namespace {
 
-constexpr SHORT kPointsCase = codefw::kBuckTypeFromPoints;
+constexpr SHORT kPointsCase = steeljp::kBuckTypeFromPoints;
 bool IsAxisZ(SHORT axis) { return axis == 1; }
 
 // The adjoining types the user edits in the host's tool: all but the one taken from the model.
@@ -25,13 +25,13 @@ bool IsToolCase(SHORT selection)
 
 }  // namespace
 
-BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, codefw::MembDefRecord* record,
+BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, steeljp::MembDefRecord* record,
                                codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       axis_(axis),
       working_(WorkingCopyOf(record)),
-      workingRecord_(codefw::RecordAs<codefw::MembDefRecord>(*working_)),
+      workingRecord_(codefw::RecordAs<steeljp::MembDefRecord>(*working_)),
       callerRecord_(record),
       parentWindow_(parent),
       moduleContext_(context)

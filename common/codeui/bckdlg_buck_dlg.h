@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm.h"
@@ -23,7 +23,7 @@ public:
 
     // axis 0: y, 1: z. record (the caller's, written on acceptance) and parent stay the
     // caller's and outlive the dialog; ownerId is the member number the points editor works for.
-    BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, codefw::MembDefRecord* record,
+    BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, steeljp::MembDefRecord* record,
                    codefw::ModuleContext* context);
     ~BCKDLG_BuckDlg() override = default;
 
@@ -40,7 +40,7 @@ public:
     // dialog and runs the host's tool. 1 when the dialog was closed.
     int OnSelectBucklingType();
 
-    const codefw::MembDefRecord& WorkingRecord() const { return workingRecord_; }
+    const steeljp::MembDefRecord& WorkingRecord() const { return workingRecord_; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -63,9 +63,9 @@ private:
     SHORT axis_;
     SHORT selection_ = 0;
     std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
-    codefw::MembDefRecord& workingRecord_;               // its struct
+    steeljp::MembDefRecord& workingRecord_;               // its struct
     moduleui::MIcm menu_;
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
     CWnd* parentWindow_;
     codefw::ModuleContext* moduleContext_;
 };

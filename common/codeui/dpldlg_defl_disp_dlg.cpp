@@ -36,7 +36,7 @@ LONG Switch(int value) { return value != 0 ? 1 : 0; }
 
 }  // namespace
 
-DPLDLG_DeflDispDlg::DPLDLG_DeflDispDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
+DPLDLG_DeflDispDlg::DPLDLG_DeflDispDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {
 }
@@ -83,7 +83,7 @@ void DPLDLG_DeflDispDlg::DoDataExchange(CDataExchange* exchange)
 void DPLDLG_DeflDispDlg::TransferData(int direction)
 {
     if (callerRecord_ == nullptr) return;
-    codefw::MembDefRecord& record = *callerRecord_;
+    steeljp::MembDefRecord& record = *callerRecord_;
     if (direction == 1) {
         for (std::size_t k = 0; k < limitOn_.size(); ++k) {
             record.limitOn[k] = Switch(limitOn_[k]);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/picture_button.h"
@@ -20,7 +20,7 @@ public:
     static constexpr int kDeflCheck = 2169;
 
     // record is the caller's and outlives the dialog.
-    DPLDLG_DeflDispDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    DPLDLG_DeflDispDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
     ~DPLDLG_DeflDispDlg() override = default;
 
     BOOL OnInitDialog() override;
@@ -38,9 +38,9 @@ protected:
 
 private:
     // Entry k at index k - 1.
-    std::array<int, codefw::kLimitCount> limitOn_{};
-    std::array<double, codefw::kLimitCount> limitValue_{};
-    std::array<CEdit, codefw::kLimitCount> limitEdits_;
+    std::array<int, steeljp::kLimitCount> limitOn_{};
+    std::array<double, steeljp::kLimitCount> limitValue_{};
+    std::array<CEdit, steeljp::kLimitCount> limitEdits_;
     int deflCheckOn_ = 0;
     int deflOption_ = 0;
     int deflCheckExtra_ = 0;
@@ -52,7 +52,7 @@ private:
     CStatic unitLabel2_;
     moduleui::PictureButton displacementPicture_;  // 2152
     moduleui::PictureButton deflectionPicture_;    // 2161
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
 };
 
 }  // namespace codeui

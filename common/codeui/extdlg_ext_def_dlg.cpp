@@ -11,14 +11,14 @@ constexpr int kEccentricityCheck = 2180;
 constexpr int kPipeCheck = 2179;
 
 // The record's factors in the order of the edits.
-std::array<double*, 3> Factors(codefw::MembDefRecord& record)
+std::array<double*, 3> Factors(steeljp::MembDefRecord& record)
 {
     return {&record.netAreaFactor, &record.netModulusFactorY, &record.netModulusFactorZ};
 }
 
 }  // namespace
 
-EXTDLG_ExtDefDlg::EXTDLG_ExtDefDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
+EXTDLG_ExtDefDlg::EXTDLG_ExtDefDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {
 }
@@ -47,7 +47,7 @@ void EXTDLG_ExtDefDlg::DoDataExchange(CDataExchange* exchange)
 void EXTDLG_ExtDefDlg::TransferData(int direction)
 {
     if (callerRecord_ == nullptr) return;
-    codefw::MembDefRecord& record = *callerRecord_;
+    steeljp::MembDefRecord& record = *callerRecord_;
     const std::array<double*, kFactorCount> fields = Factors(record);
     if (direction == 1) {
         for (std::size_t i = 0; i < kFactorCount; ++i) *fields[i] = factors_[i];

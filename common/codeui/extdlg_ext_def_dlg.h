@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/cedit.h"
@@ -17,7 +17,7 @@ public:
     static constexpr int kTemplateId = 11539;
 
     // record is the caller's and outlives the dialog.
-    EXTDLG_ExtDefDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    EXTDLG_ExtDefDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
     ~EXTDLG_ExtDefDlg() override = default;
 
     BOOL OnInitDialog() override;
@@ -36,7 +36,7 @@ private:
     int eccentricity_ = 0;
     int isPipe_ = 0;
     std::array<CEdit, kFactorCount> factorEdits_;
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
 };
 
 }  // namespace codeui

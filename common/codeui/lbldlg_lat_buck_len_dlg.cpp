@@ -28,25 +28,25 @@ double CaseFactor(SHORT type)
 
 }  // namespace
 
-LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, codefw::MembDefRecord* record,
+LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, steeljp::MembDefRecord* record,
                                            codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),
       flange_(flange),
       parentWindow_(parent),
       working_(WorkingCopyOf(record)),
-      workingRecord_(codefw::RecordAs<codefw::MembDefRecord>(*working_)),
+      workingRecord_(codefw::RecordAs<steeljp::MembDefRecord>(*working_)),
       callerRecord_(record),
       moduleContext_(context)
 {
 }
 
-SHORT& LBLDLG_LatBuckLenDlg::FlangeType(codefw::MembDefRecord& record) const
+SHORT& LBLDLG_LatBuckLenDlg::FlangeType(steeljp::MembDefRecord& record) const
 {
     return flange_ == 0 ? record.uppFlangeType : record.lowFlangeType;
 }
 
-double& LBLDLG_LatBuckLenDlg::FlangeFactor(codefw::MembDefRecord& record) const
+double& LBLDLG_LatBuckLenDlg::FlangeFactor(steeljp::MembDefRecord& record) const
 {
     return flange_ == 0 ? record.uppFlangeFactor : record.lowFlangeFactor;
 }

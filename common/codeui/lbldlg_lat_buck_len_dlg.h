@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm.h"
@@ -21,7 +21,7 @@ public:
 
     // ownerId: the member the points editor works for; flange 0 upper, 1 lower. record is the
     // caller's and outlives the dialog.
-    LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, codefw::MembDefRecord* record,
+    LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, steeljp::MembDefRecord* record,
                          codefw::ModuleContext* context);
 
     BOOL OnInitDialog() override;
@@ -42,8 +42,8 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
 
 private:
-    SHORT& FlangeType(codefw::MembDefRecord& record) const;
-    double& FlangeFactor(codefw::MembDefRecord& record) const;
+    SHORT& FlangeType(steeljp::MembDefRecord& record) const;
+    double& FlangeFactor(steeljp::MembDefRecord& record) const;
     int PointList() const;  // 3 upper, 4 lower
     void EnableFactor(BOOL enable);
     void ClearFlangePoints();
@@ -58,8 +58,8 @@ private:
     moduleui::MIcm menu_;
     CWnd* parentWindow_;
     std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
-    codefw::MembDefRecord& workingRecord_;               // its struct
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord& workingRecord_;               // its struct
+    steeljp::MembDefRecord* callerRecord_;
     codefw::ModuleContext* moduleContext_;
     bool closed_ = false;  // ended for the points editor: later picture messages are stale
 };

@@ -16,7 +16,7 @@ int LBLDLG_LatBuckLenDlg::OnSelectLengthType()
     codefw::IntPointsEditCall call;
     call.Setup(ownerId_, flange_ == 0 ? kUpperFlangeList : kLowerFlangeList, working_.get(), moduleContext_);
     int closed = 0;
-    if (selection_ == codefw::kFlangeTypeFromPoints) {
+    if (selection_ == steeljp::kFlangeTypeFromPoints) {
         UpdateData(TRUE);
         TransferData(1);
         EndDialog(IDOK);

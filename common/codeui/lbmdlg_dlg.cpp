@@ -9,19 +9,19 @@ constexpr PictureChoiceDlg::Layout kLatBuckMethodLayout{LBMDLG_Dlg::kTemplateId,
                                            PictureChoiceDlg::Decoration::IconAndCaption,
                                            PictureChoiceDlg::HelpKey::ModuleHelp};
 
-SHORT codefw::MembDefRecord::*Field(int which)
+SHORT steeljp::MembDefRecord::*Field(int which)
 {
-    return which == 0 ? &codefw::MembDefRecord::lbmType1 : &codefw::MembDefRecord::lbmType2;
+    return which == 0 ? &steeljp::MembDefRecord::lbmType1 : &steeljp::MembDefRecord::lbmType2;
 }
 
 }  // namespace
 
-LBMDLG_Dlg::LBMDLG_Dlg(CWnd* parent, int which, codefw::MembDefRecord* record, codefw::ModuleContext* context)
+LBMDLG_Dlg::LBMDLG_Dlg(CWnd* parent, int which, steeljp::MembDefRecord* record, codefw::ModuleContext* context)
     : PictureChoiceDlg(kLatBuckMethodLayout, Field(which), parent, record, context)
 {
 }
 
-SHORT LBMDLG_Dlg::ShownChoice(SHORT stored, const codefw::MembDefRecord&) const
+SHORT LBMDLG_Dlg::ShownChoice(SHORT stored, const steeljp::MembDefRecord&) const
 {
     return stored >= codefw::kNoChoiceIndex ? SHORT{0} : stored;
 }

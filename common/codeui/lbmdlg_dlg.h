@@ -13,11 +13,11 @@ public:
     static constexpr int kMenuControl = 1041;
 
     // which 0: lbmType1, 1: lbmType2. record is the caller's and outlives the dialog.
-    LBMDLG_Dlg(CWnd* parent, int which, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    LBMDLG_Dlg(CWnd* parent, int which, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
 protected:
     // A no-choice value shows as the first.
-    SHORT ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const override;
+    SHORT ShownChoice(SHORT stored, const steeljp::MembDefRecord& record) const override;
 };
 
 }  // namespace codeui

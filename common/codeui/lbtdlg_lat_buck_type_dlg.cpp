@@ -11,9 +11,9 @@ constexpr PictureChoiceDlg::Layout kLatBuckTypeLayout{LBTDLG_LatBuckTypeDlg::kTe
 
 }  // namespace
 
-LBTDLG_LatBuckTypeDlg::LBTDLG_LatBuckTypeDlg(CWnd* parent, codefw::MembDefRecord* record,
+LBTDLG_LatBuckTypeDlg::LBTDLG_LatBuckTypeDlg(CWnd* parent, steeljp::MembDefRecord* record,
                                              codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLatBuckTypeLayout, &codefw::MembDefRecord::latBuckType, parent, record, context)
+    : PictureChoiceDlg(kLatBuckTypeLayout, &steeljp::MembDefRecord::latBuckType, parent, record, context)
 {
 }
 

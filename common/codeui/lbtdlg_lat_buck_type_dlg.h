@@ -13,7 +13,7 @@ public:
     static constexpr int kMenuControl = 1672;
 
     // record is the caller's and outlives the dialog.
-    LBTDLG_LatBuckTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    LBTDLG_LatBuckTypeDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 };
 
 }  // namespace codeui

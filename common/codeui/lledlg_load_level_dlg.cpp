@@ -11,8 +11,8 @@ constexpr PictureChoiceDlg::Layout kLoadLevelLayout{LLEDLG_LoadLevelDlg::kTempla
 
 }  // namespace
 
-LLEDLG_LoadLevelDlg::LLEDLG_LoadLevelDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLoadLevelLayout, &codefw::MembDefRecord::loadLevel, parent, record, context)
+LLEDLG_LoadLevelDlg::LLEDLG_LoadLevelDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context)
+    : PictureChoiceDlg(kLoadLevelLayout, &steeljp::MembDefRecord::loadLevel, parent, record, context)
 {
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr int kMenuControl = 1274;
 
     // record is the caller's and outlives the dialog.
-    LLEDLG_LoadLevelDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    LLEDLG_LoadLevelDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
     // 1 when the dialog was shown, however it ended (the caller then refreshes its picture); 0
     // without a loaded language library or template, or when the dialog could not be shown.

@@ -11,12 +11,12 @@ constexpr PictureChoiceDlg::Layout kLoadTypeLayout{LTPDLG_LoadTypeDlg::kTemplate
 
 }  // namespace
 
-LTPDLG_LoadTypeDlg::LTPDLG_LoadTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLoadTypeLayout, &codefw::MembDefRecord::loadType, parent, record, context)
+LTPDLG_LoadTypeDlg::LTPDLG_LoadTypeDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context)
+    : PictureChoiceDlg(kLoadTypeLayout, &steeljp::MembDefRecord::loadType, parent, record, context)
 {
 }
 
-SHORT LTPDLG_LoadTypeDlg::ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const
+SHORT LTPDLG_LoadTypeDlg::ShownChoice(SHORT stored, const steeljp::MembDefRecord& record) const
 {
     return record.latBuckType == 1 && stored >= 2 ? SHORT{1} : stored;
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int kMenuControl = 1275;
 
     // record is the caller's and outlives the dialog.
-    LTPDLG_LoadTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    LTPDLG_LoadTypeDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
     // 1 when the dialog was shown, however it ended (the caller then refreshes its picture); 0
     // without a loaded language library or template, or when the dialog could not be shown.
@@ -22,7 +22,7 @@ public:
 
 protected:
     // A type of 2 or more shows as type 1 when lateral buckling of type 1 is checked.
-    SHORT ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const override;
+    SHORT ShownChoice(SHORT stored, const steeljp::MembDefRecord& record) const override;
 };
 
 }  // namespace codeui

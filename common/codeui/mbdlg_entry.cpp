@@ -10,7 +10,7 @@ namespace codeui {
 bool OpenMemberDefinitionDialog(LONG dialogValue, HWND parent, const codefw::DefinitionRecord& record,
                                 codefw::ModuleContext& context)
 {
-    const codefw::MembDefRecord& own = codefw::RecordAs<codefw::MembDefRecord>(record);
+    const steeljp::MembDefRecord& own = codefw::RecordAs<steeljp::MembDefRecord>(record);
     auto dialog = std::make_unique<MBDLG_MembDefDlg>(dialogValue, parent, own, &context);
     if (dialog->Run(0) == 0 || !IsWindow(dialog->m_hWnd)) return false;
     dialog.release()->DeleteWithWindow();

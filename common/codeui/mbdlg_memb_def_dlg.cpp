@@ -46,7 +46,7 @@ const MBDLG_MembDefDlg::Command MBDLG_MembDefDlg::kCommands[] = {
     {BN_CLICKED, kDeflectionButton, &MBDLG_MembDefDlg::OnDeflectionLimits},
 };
 
-MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, codefw::MembDefRecord record,
+MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, steeljp::MembDefRecord record,
                                    codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, nullptr, LanguageOf(context), FrameworkDialogPolicy()),
       ownerId_(ownerId),

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/codefw/picture_kind.h"
 #include "common/moduleui/ctrl_cdialog.h"
@@ -24,7 +24,7 @@ public:
 
     // ownerId goes on to the buckling and lateral-buckling length dialogs; parentWindow (may
     // be null) owns the window; context outlives the dialog.
-    MBDLG_MembDefDlg(int ownerId, HWND parentWindow, codefw::MembDefRecord record, codefw::ModuleContext* context);
+    MBDLG_MembDefDlg(int ownerId, HWND parentWindow, steeljp::MembDefRecord record, codefw::ModuleContext* context);
     ~MBDLG_MembDefDlg() override = default;
 
     // The owner window's object becomes the parent, then the base run.
@@ -48,7 +48,7 @@ public:
     // Hands the definition to the host: 1 done, 0 at the first failed step.
     int StoreDefinition();
 
-    const codefw::MembDefRecord& Record() const { return record_; }
+    const steeljp::MembDefRecord& Record() const { return record_; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -142,7 +142,7 @@ private:
     HWND parentWindow_;
     std::string upperLabelFormat_;
     std::string lowerLabelFormat_;
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
     codefw::ModuleContext* moduleContext_;
     bool deleteWithWindow_ = false;
 };

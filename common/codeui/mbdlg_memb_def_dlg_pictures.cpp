@@ -36,7 +36,7 @@ void MBDLG_MembDefDlg::ShowBucklingPictures(int axis, bool accepted)
     if (axis == 0) ShowBucklingPicture(record_.buckTypeY, record_.buckFactorY, buckY_, accepted);
     else ShowBucklingPicture(record_.buckTypeZ, record_.buckFactorZ, buckZ_, accepted);
     const SHORT type = axis == 0 ? record_.buckTypeY : record_.buckTypeZ;
-    if (type != codefw::kBuckTypeFromPoints) return;
+    if (type != steeljp::kBuckTypeFromPoints) return;
     if (axis == 0) ShowBucklingPicture(record_.buckTypeZ, record_.buckFactorZ, buckZ_, accepted);
     else ShowBucklingPicture(record_.buckTypeY, record_.buckFactorY, buckY_, accepted);
 }

@@ -2,7 +2,7 @@
 // definition on OK, and the window's end. A name the host refuses, an answer not to replace,
 // or a failed hand-over keep the dialog open with the user's entries.
 #include "common/codefw/co_norm_code_service_classes.h"
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "common/codeui/mbdlg_memb_def_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/safe_format.h"
@@ -73,7 +73,7 @@ int MBDLG_MembDefDlg::CheckDefinitionName()
 int MBDLG_MembDefDlg::StoreDefinition()
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (!stream || codefw::WriteMembDefRecord(record_, stream.Get()) == 0) return 0;
+    if (!stream || steeljp::WriteMembDefRecord(record_, stream.Get()) == 0) return 0;
     HRESULT hr = S_OK;
     platform::ComPtr<IQDsnMembDef> definition =
         CreateObject<IQDsnMembDef>(codefw::ModuleClassId(codefw::ModuleClass::MembDef), hr);

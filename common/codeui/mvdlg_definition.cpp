@@ -2,7 +2,7 @@
 // chosen definition read into the record by stream, and the record written back.
 #include <string>
 
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
@@ -47,7 +47,7 @@ int MVDLG_ManualVerivDlg::LoadDefinition(IQDsnMembDefData* data)
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(data->Save(stream.Get()))) return 0;
     const codefw::TextSource texts = context_ ? codefw::ContextTexts(*context_) : codefw::TextSource{};
-    return codefw::TryReadMembDefRecord(stream.Get(), record_, kKeepLengthFactors, texts);
+    return steeljp::TryReadMembDefRecord(stream.Get(), record_, kKeepLengthFactors, texts);
 }
 
 // A record that could not be written whole is not handed to the host's definition.
@@ -55,7 +55,7 @@ int MVDLG_ManualVerivDlg::StoreDefinitionData()
 {
     if (!definitionData_) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (!stream || codefw::WriteMembDefRecord(record_, stream.Get()) != 1) return 0;
+    if (!stream || steeljp::WriteMembDefRecord(record_, stream.Get()) != 1) return 0;
     return SUCCEEDED(definitionData_->Load(stream.Get())) ? 1 : 0;
 }
 

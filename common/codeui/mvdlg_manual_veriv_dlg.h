@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "common/codefw/calc_config_record.h"
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm.h"
@@ -70,7 +70,7 @@ public:
     int WriteCalcConfig(const codefw::CalcConfigRecord& config);
 
     const std::array<double, kForceCount>& ForceValues() const { return forceValues_; }
-    const codefw::MembDefRecord& Record() const { return record_; }
+    const steeljp::MembDefRecord& Record() const { return record_; }
     LONG CurrentDefinition() const { return currentDefinition_; }
 
 protected:
@@ -99,7 +99,7 @@ private:
     platform::ComPtr<IQDsnMembDefData> definitionData_;
     platform::ComPtr<HostManualForces> forcesData_;
     platform::ComPtr<HostCalcConfig> configData_;
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
     codefw::ModuleContext* context_;
     moduleui::MIcm loadTypePicture_;   // 1205
     moduleui::MIcm loadLevelPicture_;  // 1208

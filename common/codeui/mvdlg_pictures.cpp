@@ -14,14 +14,14 @@ struct MVDLG_ManualVerivDlg::PictureControl {
     int id;
     moduleui::MIcm MVDLG_ManualVerivDlg::*control;
     int kind;
-    SHORT codefw::MembDefRecord::*field;
+    SHORT steeljp::MembDefRecord::*field;
 };
 
 const MVDLG_ManualVerivDlg::PictureControl MVDLG_ManualVerivDlg::kPictures[] = {
-    {kLoadTypePicture, &MVDLG_ManualVerivDlg::loadTypePicture_, kPictureLoadType, &codefw::MembDefRecord::loadType},
-    {kLbm1Picture, &MVDLG_ManualVerivDlg::lbm1Picture_, kPictureLatBuckMethod, &codefw::MembDefRecord::lbmType1},
-    {kLoadLevelPicture, &MVDLG_ManualVerivDlg::loadLevelPicture_, kPictureLoadLevel, &codefw::MembDefRecord::loadLevel},
-    {kLbm2Picture, &MVDLG_ManualVerivDlg::lbm2Picture_, kPictureLatBuckMethod, &codefw::MembDefRecord::lbmType2},
+    {kLoadTypePicture, &MVDLG_ManualVerivDlg::loadTypePicture_, kPictureLoadType, &steeljp::MembDefRecord::loadType},
+    {kLbm1Picture, &MVDLG_ManualVerivDlg::lbm1Picture_, kPictureLatBuckMethod, &steeljp::MembDefRecord::lbmType1},
+    {kLoadLevelPicture, &MVDLG_ManualVerivDlg::loadLevelPicture_, kPictureLoadLevel, &steeljp::MembDefRecord::loadLevel},
+    {kLbm2Picture, &MVDLG_ManualVerivDlg::lbm2Picture_, kPictureLatBuckMethod, &steeljp::MembDefRecord::lbmType2},
 };
 
 void MVDLG_ManualVerivDlg::AttachPictures()

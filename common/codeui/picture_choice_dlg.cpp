@@ -7,8 +7,8 @@
 
 namespace codeui {
 
-PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT codefw::MembDefRecord::*field, CWnd* parent,
-                                   codefw::MembDefRecord* record, codefw::ModuleContext* context)
+PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT steeljp::MembDefRecord::*field, CWnd* parent,
+                                   steeljp::MembDefRecord* record, codefw::ModuleContext* context)
     : CTRL_CDialog(layout.templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       layout_(layout),
       field_(field),
@@ -23,7 +23,7 @@ int PictureChoiceDlg::RunShown()
     return moduleui::RunShownModal(*this, TemplateId(), parentWindow_, LanguageOf(moduleContext_));
 }
 
-SHORT PictureChoiceDlg::ShownChoice(SHORT stored, const codefw::MembDefRecord&) const { return stored; }
+SHORT PictureChoiceDlg::ShownChoice(SHORT stored, const steeljp::MembDefRecord&) const { return stored; }
 
 void PictureChoiceDlg::DoDataExchange(CDataExchange* exchange)
 {

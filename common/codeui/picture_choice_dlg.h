@@ -4,7 +4,7 @@
 // field they choose, how the window is decorated and where F1 goes.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm.h"
@@ -36,11 +36,11 @@ public:
 protected:
     // field is the record's value the menu chooses. record is the caller's and outlives the
     // dialog.
-    PictureChoiceDlg(const Layout& layout, SHORT codefw::MembDefRecord::*field, CWnd* parent,
-                     codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    PictureChoiceDlg(const Layout& layout, SHORT steeljp::MembDefRecord::*field, CWnd* parent,
+                     steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
     // The menu item that shows a stored value: the value itself unless a dialog has a rule.
-    virtual SHORT ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const;
+    virtual SHORT ShownChoice(SHORT stored, const steeljp::MembDefRecord& record) const;
     // 1 when the dialog was shown, however it ended; 0 without a loaded language library or
     // template, or when the dialog could not be shown.
     int RunShown();
@@ -49,12 +49,12 @@ protected:
 
 private:
     Layout layout_;
-    SHORT codefw::MembDefRecord::*field_;
+    SHORT steeljp::MembDefRecord::*field_;
     int initialised_ = 0;
     SHORT selection_ = 0;
     moduleui::MIcm menu_;
     CWnd* parentWindow_;
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
     codefw::ModuleContext* moduleContext_;
 };
 

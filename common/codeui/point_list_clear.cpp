@@ -2,10 +2,10 @@
 
 namespace codeui {
 
-void ClearPointList(codefw::MembDefRecord& record, int list)
+void ClearPointList(steeljp::MembDefRecord& record, int list)
 {
     record.points[static_cast<std::size_t>(list - 1)].clear();
-    for (int option = 1; option <= 3; ++option) record.pointFlags &= ~codefw::PointOptionBit(list, option);
+    for (int option = 1; option <= 3; ++option) record.pointFlags &= ~modulecore::PointOptionBit(list, option);
 }
 
 }  // namespace codeui

@@ -22,7 +22,7 @@ std::string TrimBlanks(const std::string& text)
 
 }  // namespace
 
-STFFDLG_StiffenersDlg::STFFDLG_StiffenersDlg(CWnd* parent, codefw::MembDefRecord* record,
+STFFDLG_StiffenersDlg::STFFDLG_StiffenersDlg(CWnd* parent, steeljp::MembDefRecord* record,
                                              codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), callerRecord_(record)
 {

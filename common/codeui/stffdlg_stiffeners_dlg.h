@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 
@@ -22,7 +22,7 @@ public:
     static constexpr int kOptionCheck = 1097;
 
     // record is the caller's and outlives the dialog.
-    STFFDLG_StiffenersDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    STFFDLG_StiffenersDlg(CWnd* parent, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
     // The modal run's result.
     int RunModal() { return Run(1); }
@@ -50,7 +50,7 @@ private:
     int relativeChoice_ = 0;
     int stiffenerOption_ = 1;
     CEdit positionsEdit_;
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
 };
 
 }  // namespace codeui

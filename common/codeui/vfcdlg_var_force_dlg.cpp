@@ -18,7 +18,7 @@ constexpr std::array<CasePicture, VFCDLG_VarForceDlg::kPictureCount> kCasePictur
 
 }  // namespace
 
-VFCDLG_VarForceDlg::VFCDLG_VarForceDlg(CWnd* parent, int which, codefw::MembDefRecord* record,
+VFCDLG_VarForceDlg::VFCDLG_VarForceDlg(CWnd* parent, int which, steeljp::MembDefRecord* record,
                                        codefw::ModuleContext* context)
     : CTRL_CDialog(kTemplateId, parent, LanguageOf(context), FrameworkDialogPolicy()), which_(which), callerRecord_(record)
 {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/picture_button.h"
@@ -19,7 +19,7 @@ public:
 
     // which 0: axis y (varForceCaseY), 1: axis z (varForceCaseZ). record is the caller's and
     // outlives the dialog.
-    VFCDLG_VarForceDlg(CWnd* parent, int which, codefw::MembDefRecord* record, codefw::ModuleContext* context);
+    VFCDLG_VarForceDlg(CWnd* parent, int which, steeljp::MembDefRecord* record, codefw::ModuleContext* context);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -38,7 +38,7 @@ private:
     int caseChoice_ = 0;
     int which_;
     std::array<moduleui::PictureButton, kPictureCount> pictures_;
-    codefw::MembDefRecord* callerRecord_;
+    steeljp::MembDefRecord* callerRecord_;
 };
 
 }  // namespace codeui

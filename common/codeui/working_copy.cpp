@@ -7,12 +7,12 @@
 
 namespace codeui {
 
-std::unique_ptr<codefw::DefinitionRecord> WorkingCopyOf(const codefw::MembDefRecord* record)
+std::unique_ptr<codefw::DefinitionRecord> WorkingCopyOf(const steeljp::MembDefRecord* record)
 {
     const codefw::CreateDefinitionRecordFn create = codefw::ThisModuleDefinition().createRecord;
     if (!create) throw std::logic_error("the module makes no definition record");
     std::unique_ptr<codefw::DefinitionRecord> copy = create();
-    codefw::MembDefRecord& value = codefw::RecordAs<codefw::MembDefRecord>(*copy);
+    steeljp::MembDefRecord& value = codefw::RecordAs<steeljp::MembDefRecord>(*copy);
     if (record) value = *record;
     return copy;
 }

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "common/codefw/definition_record.h"
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 namespace codeui {
 
 // A copy of record, or the struct's defaults without one. A module that makes no record, or a
 // record of another struct, throws std::logic_error.
-std::unique_ptr<codefw::DefinitionRecord> WorkingCopyOf(const codefw::MembDefRecord* record);
+std::unique_ptr<codefw::DefinitionRecord> WorkingCopyOf(const steeljp::MembDefRecord* record);
 
 }  // namespace codeui

@@ -5,19 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/memb_def_test_support.h"
+#include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/host_object.h"
 
 namespace {
 
 using codefw::BuckAxisBlock;
-using codefw::MembDefRecord;
 using host::BucklingData;
 using host::Call;
 using hostexchange::CallsUpTo;
 using hostexchange::NthOfItsSlot;
+
+// The two blocks a definition holds, y and z.
+struct AxisBlocks {
+    BuckAxisBlock buckAxisY;
+    BuckAxisBlock buckAxisZ;
+};
 
 class BuckAxisHostTest : public hostexchange::HostExchangeTest {
 protected:
@@ -59,7 +64,7 @@ const std::vector<Call> kSentCalls = {
 
 TEST_F(BuckAxisHostTest, WriteSendsTheBlockInTheHostsOrder)
 {
-    MembDefRecord record;
+    AxisBlocks record;
     record.buckAxisY = SentBlock();
     ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 1);
     EXPECT_EQ(host_->Log().Calls(), kSentCalls);
@@ -73,7 +78,7 @@ TEST_F(BuckAxisHostTest, WriteSendsTheBlockInTheHostsOrder)
 
 TEST_F(BuckAxisHostTest, SendsTheBlockItIsGiven)
 {
-    MembDefRecord record;
+    AxisBlocks record;
     record.buckAxisZ = SentBlock();
     host_->Log().Clear();
     ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisZ, host_.Get()), 1);
@@ -85,7 +90,7 @@ TEST_F(BuckAxisHostTest, SendsTheBlockItIsGiven)
 
 TEST_F(BuckAxisHostTest, WriteStopsAtTheFirstFailedOperation)
 {
-    MembDefRecord record;
+    AxisBlocks record;
     record.buckAxisY = SentBlock();
     for (std::size_t failed = 0; failed < kSentCalls.size(); ++failed) {
         auto host = host::CreateHostObject<BucklingData>();
@@ -98,7 +103,7 @@ TEST_F(BuckAxisHostTest, WriteStopsAtTheFirstFailedOperation)
 TEST_F(BuckAxisHostTest, WriteFailsWhenNoListStreamCanBeMade)
 {
     WithoutHostClasses();
-    MembDefRecord record;
+    AxisBlocks record;
     record.buckAxisY = SentBlock();
     EXPECT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisY, host_.Get()), 0);
     EXPECT_EQ(host_->Log().Calls(), CallsUpTo(kSentCalls, 11));  // item 2's kinds were sent
@@ -193,7 +198,7 @@ TEST_F(BuckAxisHostTest, BlockComesBackAsItWent)
     // Consistent: values flagged exactly where an item has no list and a positive value.
     BuckAxisBlock sent = SentBlock();
     sent.itemHasValues[3] = 0, sent.itemValue1[3] = 0.0, sent.itemValue2[3] = 0.0;
-    MembDefRecord record;
+    AxisBlocks record;
     record.buckAxisZ = sent;
     ASSERT_EQ(codefw::WriteBuckAxisToHost(record.buckAxisZ, host_.Get()), 1);
     BuckAxisBlock read;

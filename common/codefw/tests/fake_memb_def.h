@@ -1,13 +1,11 @@
 // A member definition object of a test: it saves its record with the module's definition stream
 // and answers its name and length; a test can make Save, GetName and GetMemberLength fail or make
-// Save write a short stream. Every other slot answers E_NOTIMPL. Traits name the record, its
-// writer and its buckling lengths y (1) and z (2).
+// Save write a short stream. Every other slot answers E_NOTIMPL. Traits name a module's record,
+// its writer and its buckling lengths y (1) and z (2).
 #pragma once
 
 #include <string>
 
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comobject.h"
@@ -105,13 +103,5 @@ public:
     HRESULT GetParamNames(HostDataStream*) override { return E_NOTIMPL; }
     HRESULT ParamByName(BSTR, LONG, HostDataStream*) override { return E_NOTIMPL; }
 };
-
-struct MembDefTraits {
-    using Record = codefw::MembDefRecord;
-    static int Write(const Record& record, HostDataStream* stream) { return codefw::WriteMembDefRecord(record, stream); }
-    static double Length(const Record& record, LONG which) { return which == 1 ? record.buckLengthY : record.buckLengthZ; }
-};
-
-using FakeMembDef = BasicFakeMembDef<MembDefTraits>;
 
 }  // namespace membdeftest

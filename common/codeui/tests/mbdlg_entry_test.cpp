@@ -68,7 +68,7 @@ TEST_F(MembDefDialogEntry, TemplateWithoutPicturesOrLabels)
                 "END\n");
     RegisterHostClasses();  // the unit service
     const std::size_t windows = platform::ui::WindowCount();
-    codefw::MembDefRecord record;
+    steeljp::MembDefRecord record;
     record.name = "Column";
     record.buckLengthZ = 2.5;
     ASSERT_TRUE(OpenMemberDefinitionDialog(3, HWND(), *codeuitest::HandleOf(record), context_));

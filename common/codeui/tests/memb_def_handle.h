@@ -4,25 +4,25 @@
 
 #include <memory>
 
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "common/codefw/module_record.h"
 
 namespace codeuitest {
 
-using MembDefHandle = codefw::ModuleRecord<codefw::MembDefRecord>;
+using MembDefHandle = codefw::ModuleRecord<steeljp::MembDefRecord>;
 
-inline std::unique_ptr<MembDefHandle> HandleOf(const codefw::MembDefRecord& value)
+inline std::unique_ptr<MembDefHandle> HandleOf(const steeljp::MembDefRecord& value)
 {
-    static constexpr modulecore::ParamKeyAccess<codefw::MembDefRecord> kNoKeys{{}};
-    static const codefw::RecordDescription<codefw::MembDefRecord> kDescription{
-        .initialise = &codefw::InitMembDefRecord,
-        .write = &codefw::WriteMembDefRecord,
-        .read = &codefw::ReadMembDefRecord,
-        .resolveRelativeLengths = &codefw::ResolveRelativeLengths,
-        .hasKnownCodes = [](const codefw::MembDefRecord&) { return true; },
+    static constexpr modulecore::ParamKeyAccess<steeljp::MembDefRecord> kNoKeys{{}};
+    static const codefw::RecordDescription<steeljp::MembDefRecord> kDescription{
+        .initialise = &steeljp::InitMembDefRecord,
+        .write = &steeljp::WriteMembDefRecord,
+        .read = &steeljp::ReadMembDefRecord,
+        .resolveRelativeLengths = &steeljp::ResolveRelativeLengths,
+        .hasKnownCodes = [](const steeljp::MembDefRecord&) { return true; },
         .keys = kNoKeys,
-        .parts = [](codefw::MembDefRecord&) { return codefw::RecordParts{}; },
+        .parts = [](steeljp::MembDefRecord&) { return codefw::RecordParts{}; },
     };
     auto handle = std::make_unique<MembDefHandle>(kDescription);
     handle->value = value;

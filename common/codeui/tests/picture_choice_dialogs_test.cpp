@@ -91,7 +91,7 @@ protected:
         return control != nullptr ? control->GetSelection() : -2;
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(PictureChoiceDialogs, ValueGoesToTheFieldOfWhich)

@@ -21,17 +21,17 @@ using modulecore::PointLists;
 
 // The part of a member definition that goes to the editor and comes back, with the defaults of
 // a new definition: every list enabled and option 1 set on each.
-struct MembDefRecord {
+struct PointsRecord {
     LONG pointFlags = 255;
     PointLists points{};
 
-    bool operator==(const MembDefRecord&) const = default;
+    bool operator==(const PointsRecord&) const = default;
 };
 
 // A definition with its flags and every list away from the defaults.
-MembDefRecord SampleRecord()
+PointsRecord SampleRecord()
 {
-    MembDefRecord r;
+    PointsRecord r;
     r.pointFlags = 0x1235;
     r.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
     r.points[2] = {{0.4, 0.6}, {-1.0, 0.65}};
@@ -39,23 +39,23 @@ MembDefRecord SampleRecord()
     return r;
 }
 
-int WriteCalcPointOptions(const MembDefRecord& r, HostPointsEditor* editor)
+int WriteCalcPointOptions(const PointsRecord& r, HostPointsEditor* editor)
 {
     return modulecore::WriteCalcPointOptions(r.pointFlags, editor);
 }
-void WriteCalcPointLists(const MembDefRecord& r, HostPointsEditor* editor)
+void WriteCalcPointLists(const PointsRecord& r, HostPointsEditor* editor)
 {
     modulecore::WriteCalcPointLists(r.pointFlags, r.points, editor);
 }
-int WriteCalcPoints(const MembDefRecord& r, HostPointsEditor* editor)
+int WriteCalcPoints(const PointsRecord& r, HostPointsEditor* editor)
 {
     return modulecore::WriteCalcPoints(r.pointFlags, r.points, editor);
 }
-int ReadCalcPoints(HostPointsEditor* editor, MembDefRecord& r)
+int ReadCalcPoints(HostPointsEditor* editor, PointsRecord& r)
 {
     return modulecore::ReadCalcPoints(editor, r.pointFlags, r.points);
 }
-int TryReadCalcPoints(HostPointsEditor* editor, MembDefRecord& r)
+int TryReadCalcPoints(HostPointsEditor* editor, PointsRecord& r)
 {
     return modulecore::TryReadCalcPoints(editor, r.pointFlags, r.points);
 }
@@ -69,9 +69,9 @@ protected:
 
 // pointFlags 0x1235: lists 1 and 3 enabled; option 1 of lists 1 and 2, option 2 of list 2,
 // option 3 of list 1. Two points in list 1, one in list 3.
-MembDefRecord SentRecord()
+PointsRecord SentRecord()
 {
-    MembDefRecord r;
+    PointsRecord r;
     r.pointFlags = 0x1235;
     r.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
     r.points[2] = {{0.4, 0.6}, {-1.0, 0.65}};
@@ -184,11 +184,11 @@ protected:
 
 TEST_F(PointsFromHostTest, ReadTakesFlagsAndPoints)
 {
-    MembDefRecord record = SampleRecord();
+    PointsRecord record = SampleRecord();
     ASSERT_EQ(ReadCalcPoints(editor_.Get(), record), 1);
     EXPECT_EQ(editor_->Log().Calls(), ExpectedCalls());
 
-    MembDefRecord expected = SampleRecord();
+    PointsRecord expected = SampleRecord();
     // Options: 0x10 and 0x1000 of list 1, 0x200 of list 2, 0x8000 of list 4; enabled: list 1.
     expected.pointFlags = 0x9211;
     expected.points[0] = {{0.25, 1.0}, {0.5, 0.8}, {-1.0, 0.7}};
@@ -224,7 +224,7 @@ TEST_F(PointsFromHostTest, FailedOptionReadFailsAndTheKeptFormChangesNothing)
         editor_->Log().Clear();
         editor_->Log().ClearFaults();
         editor_->Log().FailCall(PointsEditor::SlotGetOption, static_cast<int>(failed + 1), E_FAIL);
-        MembDefRecord record = SampleRecord();
+        PointsRecord record = SampleRecord();
         EXPECT_EQ(ReadCalcPoints(editor_.Get(), record), 0) << failed;
         EXPECT_EQ(editor_->Log().Calls(), CallsUpTo(calls, failed)) << failed;
 
@@ -233,7 +233,7 @@ TEST_F(PointsFromHostTest, FailedOptionReadFailsAndTheKeptFormChangesNothing)
         EXPECT_EQ(TryReadCalcPoints(editor_.Get(), record), 0) << failed;
         EXPECT_EQ(record, SampleRecord()) << failed;
     }
-    MembDefRecord record;
+    PointsRecord record;
     EXPECT_EQ(ReadCalcPoints(nullptr, record), 0);
 }
 
@@ -255,7 +255,7 @@ TEST_F(PointsFromHostTest, FailedListCallsLeaveThatListShort)
         editor_->Log().Clear();
         editor_->Log().ClearFaults();
         editor_->Log().FailCall(c.slot, c.nth, E_FAIL);
-        MembDefRecord record;
+        PointsRecord record;
         ASSERT_EQ(ReadCalcPoints(editor_.Get(), record), 1) << c.slot;
         EXPECT_EQ(record.points[0], c.list1) << c.slot;
         EXPECT_EQ(record.pointFlags & 0x1, c.enabledBit) << c.slot;
@@ -265,14 +265,14 @@ TEST_F(PointsFromHostTest, FailedListCallsLeaveThatListShort)
 
 TEST_F(PointsHostTest, ThreePointsGoAsFourEntriesAndComeBackAlike)
 {
-    MembDefRecord sent;
+    PointsRecord sent;
     sent.pointFlags = 0x0042;  // list 2 enabled, option 1 of list 3
     sent.points[1] = {{0.2, 1.0}, {0.5, 0.9}, {0.75, 0.8}, {-1.0, 0.7}};
     ASSERT_EQ(WriteCalcPoints(sent, editor_.Get()), 1);
     ASSERT_EQ(editor_->ListAt(2).entries.size(), 4u);
     EXPECT_EQ(editor_->ListAt(2).entries[3].position, -1.0);
 
-    MembDefRecord read;
+    PointsRecord read;
     ASSERT_EQ(ReadCalcPoints(editor_.Get(), read), 1);
     EXPECT_EQ(read.points, sent.points);
     EXPECT_EQ(read.pointFlags, sent.pointFlags);

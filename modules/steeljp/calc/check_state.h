@@ -6,9 +6,9 @@
 #include <array>
 
 #include "common/codefw/check_accessors.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/not_checkable.h"
 #include "modules/steeljp/calc/code_result.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 namespace steeljp {
 
@@ -85,14 +85,14 @@ struct SectionRead {
 };
 
 struct CheckState {
-    CheckState(codefw::CheckAccessors& accessors, const codefw::MembDefRecord& definition, CODE_Result& record,
+    CheckState(codefw::CheckAccessors& accessors, const MembDefRecord& definition, CODE_Result& record,
                const SectionRead& section)
         : in(accessors), def(definition), res(record), sec(section.values), section(section)
     {
     }
 
     codefw::CheckAccessors& in;
-    const codefw::MembDefRecord& def;
+    const MembDefRecord& def;
     CODE_Result& res;
     const SectionValues& sec;
     const SectionRead& section;

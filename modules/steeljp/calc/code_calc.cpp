@@ -45,7 +45,7 @@ SHORT AxisChecked(CheckState& state, bool asked, double inertia)
 
 void BucklingSwitches(CheckState& state)
 {
-    const codefw::MembDefRecord& def = state.def;
+    const MembDefRecord& def = state.def;
     const bool askedY = AxisAsked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
     const bool askedZ = AxisAsked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
     state.res.buckY = AxisChecked(state, askedY, state.sec.flag1.Iy);
@@ -86,7 +86,7 @@ int CODE_Calc::CheckMember()
     result_.Reset();
     const codefw::DefinitionRecord* held = in_.GetDefinition();
     if (held == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
-    const codefw::MembDefRecord* def = &codefw::RecordAs<codefw::MembDefRecord>(*held);
+    const MembDefRecord* def = &codefw::RecordAs<MembDefRecord>(*held);
     const SHORT shape = in_.GetSectionShape();
     if (IsUnsupportedShape(shape)) return NotCheckableStatus(NotCheckable::UnsupportedShape);
 

@@ -28,7 +28,7 @@ double LargestCornerStress(const CODE_Result& res)
 // flange's own factor, or the host's internal points.
 double LengthOfFlange(CheckState& state, SHORT flange)
 {
-    const codefw::MembDefRecord& def = state.def;
+    const MembDefRecord& def = state.def;
     const bool upper = flange == kUpperFlange;
     const SHORT type = upper ? def.uppFlangeType : def.lowFlangeType;
     const double factor = upper ? def.uppFlangeFactor : def.lowFlangeFactor;

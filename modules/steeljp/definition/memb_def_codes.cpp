@@ -8,7 +8,6 @@ namespace steeljp {
 namespace {
 
 using codefw::kNoChoiceIndex;
-using codefw::MembDefRecord;
 
 // One run of codes a field may hold; a field with several runs has a row for each.
 struct CodeRun {

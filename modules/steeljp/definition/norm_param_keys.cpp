@@ -7,8 +7,6 @@
 namespace steeljp {
 namespace {
 
-using codefw::MembDefRecord;
-
 using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;

@@ -3,11 +3,11 @@
 // Of the key table, ids 4, 6, 8, 9, 11, 12, 15, 18, 24 to 27, 98, 170 and 171 are supported.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
 #include "common/modulecore/param_key_access.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 namespace steeljp {
 
-const modulecore::ParamKeyAccess<codefw::MembDefRecord>& MembDefKeys();
+const modulecore::ParamKeyAccess<MembDefRecord>& MembDefKeys();
 
 }  // namespace steeljp

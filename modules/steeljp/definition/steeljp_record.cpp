@@ -1,13 +1,11 @@
 #include "modules/steeljp/definition/steeljp_record.h"
 
-#include "common/codefw/memb_def_stream.h"
 #include "modules/steeljp/definition/memb_def_codes.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "modules/steeljp/definition/norm_param_keys.h"
 
 namespace steeljp {
 namespace {
-
-using codefw::MembDefRecord;
 
 codefw::RecordParts PartsOf(MembDefRecord& r)
 {
@@ -24,8 +22,7 @@ codefw::RecordParts PartsOf(MembDefRecord& r)
         .deflValues = {&r.deflValue1, &r.deflValue2},
         .lengthTypes = {&r.buckTypeY, &r.buckTypeZ, &r.uppFlangeType, &r.lowFlangeType},
         .lengthFactors = {&r.buckFactorY, &r.buckFactorZ, &r.uppFlangeFactor, &r.lowFlangeFactor},
-        .pointsChoices = {codefw::kBuckTypeFromPoints, codefw::kBuckTypeFromPoints, codefw::kFlangeTypeFromPoints,
-                          codefw::kFlangeTypeFromPoints},
+        .pointsChoices = {kBuckTypeFromPoints, kBuckTypeFromPoints, kFlangeTypeFromPoints, kFlangeTypeFromPoints},
         .options = {&r.deflOption, &r.isPipe},
         .loadTypes = {&r.lbmType1, &r.lbmType2},
         .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
@@ -40,10 +37,10 @@ codefw::RecordParts PartsOf(MembDefRecord& r)
 std::unique_ptr<codefw::DefinitionRecord> CreateDefinitionRecord()
 {
     static const codefw::RecordDescription<MembDefRecord> description{
-        .initialise = &codefw::InitMembDefRecord,
-        .write = &codefw::WriteMembDefRecord,
-        .read = &codefw::ReadMembDefRecord,
-        .resolveRelativeLengths = &codefw::ResolveRelativeLengths,
+        .initialise = &InitMembDefRecord,
+        .write = &WriteMembDefRecord,
+        .read = &ReadMembDefRecord,
+        .resolveRelativeLengths = &ResolveRelativeLengths,
         .hasKnownCodes = &HasKnownCodes,
         .keys = MembDefKeys(),
         .parts = &PartsOf,

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "common/codefw/definition_record.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 namespace steeljp {
 
-using SteeljpRecord = codefw::ModuleRecord<codefw::MembDefRecord>;
+using SteeljpRecord = codefw::ModuleRecord<MembDefRecord>;
 
 // A new record with the defaults of the struct.
 std::unique_ptr<codefw::DefinitionRecord> CreateDefinitionRecord();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "common/codefw/int_for_results.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/calc/code_result.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
@@ -17,10 +17,10 @@ public:
     TAB_Record() : codefw::INT_ForResults(kHostValues, &CreateDefinitionRecord) {}
 
     // The member definition as steeljp's own struct.
-    codefw::MembDefRecord& GetMembDef() { return codefw::RecordAs<codefw::MembDefRecord>(*Definition()); }
-    const codefw::MembDefRecord& GetMembDef() const
+    MembDefRecord& GetMembDef() { return codefw::RecordAs<MembDefRecord>(*Definition()); }
+    const MembDefRecord& GetMembDef() const
     {
-        return codefw::RecordAs<codefw::MembDefRecord>(*Definition());
+        return codefw::RecordAs<MembDefRecord>(*Definition());
     }
 
     CODE_Result& GetResultRecord() { return record_; }

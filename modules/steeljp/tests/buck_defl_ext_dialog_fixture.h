@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/testing/test_paths.h"

@@ -33,13 +33,13 @@ protected:
         ParameterDialogTest::TearDown();
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(BuckDeflExtHelp, HelpButtonOpensTheDialogsTopic)
 {
     struct Case {
-        std::function<std::unique_ptr<moduleui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)> make;
+        std::function<std::unique_ptr<moduleui::CTRL_CDialog>(steeljp::MembDefRecord*, codefw::ModuleContext*)> make;
         DWORD_PTR context;
     };
     const Case cases[] = {
@@ -62,7 +62,7 @@ TEST_F(BuckDeflExtHelp, HelpButtonOpensTheDialogsTopic)
         EXPECT_EQ(calls[0].command, HH_HELP_CONTEXT);
         EXPECT_EQ(calls[0].data, c.context) << "template " << dialog->TemplateId();
     }
-    EXPECT_EQ(record_, codefw::MembDefRecord{});
+    EXPECT_EQ(record_, steeljp::MembDefRecord{});
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ protected:
     }
 
     // A definition with one point in each axis list and every point option set.
-    static codefw::MembDefRecord WithPoints()
+    static steeljp::MembDefRecord WithPoints()
     {
-        codefw::MembDefRecord record;
+        steeljp::MembDefRecord record;
         record.points[0] = {{0.5, 1.0}, {-1.0, 0.7}};
         record.points[1] = {{0.25, 1.0}, {-1.0, 1.0}};
         record.pointFlags = 0xFFFF;
@@ -44,7 +44,7 @@ protected:
 
     int ChosenCase(const DialogDriver& d) { return PictureOf(d, kMenu)->GetSelection(); }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(BuckDialog, MenuShowsTheFifteenCasesWithTheRecordsCaseChosen)
@@ -104,7 +104,7 @@ TEST_F(BuckDialog, OrdinaryCaseStoresItsFactorAndEmptiesTheAxissPoints)
                           {10, 1.0}, {11, 1.0}, {12, 1.0}, {13, -1.0}};
     for (const Case& c : cases) {
         record_ = WithPoints();
-        const codefw::MembDefRecord before = record_;
+        const steeljp::MembDefRecord before = record_;
         EXPECT_EQ(Run(0, [&](DialogDriver& d) {
                       ASSERT_TRUE(ClickCase(d, c.item));
                       EXPECT_TRUE(d.Visible(IDOK)) << "the dialog stays open";
@@ -124,7 +124,7 @@ TEST_F(BuckDialog, OrdinaryCaseStoresItsFactorAndEmptiesTheAxissPoints)
 
 TEST_F(BuckDialog, CaseAboutZEmptiesListTwoOnly)
 {
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run(1, [](DialogDriver& d) {
                   ASSERT_TRUE(ClickCase(d, 2));
                   d.Ok();
@@ -142,7 +142,7 @@ TEST_F(BuckDialog, CaseAboutZEmptiesListTwoOnly)
 TEST_F(BuckDialog, CancelAfterSeveralClicksLeavesTheRecord)
 {
     record_.buckFactorY = 0.85;  // a factor typed elsewhere survives
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run(0, [](DialogDriver& d) {
                   ASSERT_TRUE(ClickCase(d, 1));
                   ASSERT_TRUE(ClickCase(d, 4));
@@ -165,7 +165,7 @@ TEST_F(BuckDialog, BracedFlagFollowsTheRadioGroup)
     };
     const Case cases[] = {{0, kSway, 0, 1}, {1, kSway, 1, 0}, {0, kBraced, 1, 1}};
     for (const Case& c : cases) {
-        record_ = codefw::MembDefRecord{};
+        record_ = steeljp::MembDefRecord{};
         EXPECT_EQ(Run(c.axis, [&](DialogDriver& d) {
                       ASSERT_TRUE(d.ClickRadio(c.button));
                       d.Ok();
@@ -208,7 +208,7 @@ TEST_F(BuckDialog, AdjoiningMembersCaseWithoutToolIsStoredAndCloses)
 // the points are kept.
 TEST_F(BuckDialog, PointsCaseWithoutEditorIsStoredAndCloses)
 {
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run(1, [](DialogDriver& d) { ASSERT_TRUE(ClickCase(d, 14)); }), IDOK);
     EXPECT_EQ(record_.buckTypeZ, 14);
     EXPECT_DOUBLE_EQ(record_.buckFactorZ, 1.0);
@@ -219,7 +219,7 @@ TEST_F(BuckDialog, PointsCaseWithoutEditorIsStoredAndCloses)
 TEST_F(BuckDialog, WithoutLanguageLibraryNothingRuns)
 {
     context_.FreeLibrary();
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run(0, [](DialogDriver&) { ADD_FAILURE() << "no dialog should show"; }), 0);
     EXPECT_EQ(record_, before);
 }

@@ -69,7 +69,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
     platform::ComPtr<host::BucklingData> bucklingData_;
     platform::ComPtr<host::PointsEditor> editor_;
     std::unique_ptr<CWnd> owner_;
@@ -90,13 +90,13 @@ TEST_F(BuckDialogTools, AdjoiningMembersCasesRunTheHostsTool)
     };
     const Case cases[] = {{0, 5, 1, 3}, {0, 6, 1, 3}, {0, 7, 1, 6}, {1, 8, 2, 6}, {1, 9, 2, 10}, {1, 5, 2, 3}};
     for (const Case& c : cases) {
-        record_ = codefw::MembDefRecord{};
+        record_ = steeljp::MembDefRecord{};
         record_.buckTypeY = record_.buckTypeZ = 0;
         codefw::BuckAxisBlock& block = c.axis == 0 ? record_.buckAxisY : record_.buckAxisZ;
         block.itemHasValues[0] = 1;
         block.itemValue1[0] = 4.5;  // length of the first adjoining member, given explicitly
         record_.points[c.axis] = {{0.5, 1.0}, {-1.0, 1.0}};
-        const codefw::MembDefRecord before = record_;
+        const steeljp::MembDefRecord before = record_;
         int runs = 0;
         bucklingData_->SetTool([&](IQDsnAdjoinService* service, host::BucklingData& data) {
             ++runs;
@@ -173,9 +173,9 @@ TEST_F(BuckDialogTools, PointsCaseRunsTheHostsEditorOnTheAxissList)
         LONG list;
     };
     for (const Case& c : {Case{0, 1}, Case{1, 2}}) {
-        record_ = codefw::MembDefRecord{};
+        record_ = steeljp::MembDefRecord{};
         record_.buckTypeY = record_.buckTypeZ = 2;
-        const codefw::MembDefRecord before = record_;
+        const steeljp::MembDefRecord before = record_;
         std::vector<LONG> lists;
         LONG owner = 0;
         editor_->SetTool([&](LONG list, LONG, IQDsnIntPsEditService* service, host::PointsEditor& editor) {
@@ -190,7 +190,7 @@ TEST_F(BuckDialogTools, PointsCaseRunsTheHostsEditorOnTheAxissList)
         EXPECT_EQ(Run(c.axis, [](DialogDriver& d) { ASSERT_TRUE(ClickToolsCase(d, 14)); }), IDOK);
         EXPECT_EQ(lists, std::vector<LONG>{c.list});
         EXPECT_EQ(owner, 17);
-        const codefw::PointList expected{{2.0, 0.7}, {-1.0, 1.0}};
+        const modulecore::PointList expected{{2.0, 0.7}, {-1.0, 1.0}};
         EXPECT_EQ(record_.points[static_cast<std::size_t>(c.list - 1)], expected) << "axis " << c.axis;
         EXPECT_EQ(c.axis == 0 ? record_.buckTypeY : record_.buckTypeZ, 14);
         EXPECT_EQ(c.axis == 0 ? record_.buckTypeZ : record_.buckTypeY, 2);

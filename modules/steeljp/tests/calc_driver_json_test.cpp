@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/codefw/mcal_norm.h"
-#include "common/codefw/memb_def_stream.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
@@ -24,6 +23,7 @@
 #include "modules/steeljp/calc/testing/expect_near.h"
 #include "modules/steeljp/calc/testing/fake_check_accessors.h"
 #include "modules/steeljp/calc/testing/sample_members.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
 #include "modules/steeljp/tests/module_fixture.h"
@@ -149,24 +149,24 @@ std::ostream& operator<<(std::ostream& out, const Read& read)
 // send the member calculation to the adjoining members for its factor.
 struct DefinitionField {
     const char* name;
-    double (*get)(const codefw::MembDefRecord&);
+    double (*get)(const steeljp::MembDefRecord&);
 };
 
 const DefinitionField kDefinitionFields[] = {
-    {"buckTypeY is 11", [](const codefw::MembDefRecord& d) -> double { return d.buckTypeY == 11; }},
-    {"buckTypeZ is 11", [](const codefw::MembDefRecord& d) -> double { return d.buckTypeZ == 11; }},
-    {"buckFactorY", [](const codefw::MembDefRecord& d) { return d.buckFactorY; }},
-    {"buckFactorZ", [](const codefw::MembDefRecord& d) { return d.buckFactorZ; }},
-    {"loadType", [](const codefw::MembDefRecord& d) -> double { return d.loadType; }},
-    {"latBuckType", [](const codefw::MembDefRecord& d) -> double { return d.latBuckType; }},
-    {"uppFlangeType", [](const codefw::MembDefRecord& d) -> double { return d.uppFlangeType; }},
-    {"uppFlangeFactor", [](const codefw::MembDefRecord& d) { return d.uppFlangeFactor; }},
-    {"lowFlangeType", [](const codefw::MembDefRecord& d) -> double { return d.lowFlangeType; }},
-    {"lowFlangeFactor", [](const codefw::MembDefRecord& d) { return d.lowFlangeFactor; }},
-    {"netAreaFactor", [](const codefw::MembDefRecord& d) { return d.netAreaFactor; }},
-    {"netModulusFactorY", [](const codefw::MembDefRecord& d) { return d.netModulusFactorY; }},
-    {"netModulusFactorZ", [](const codefw::MembDefRecord& d) { return d.netModulusFactorZ; }},
-    {"eccentricity", [](const codefw::MembDefRecord& d) -> double { return d.eccentricity; }},
+    {"buckTypeY is 11", [](const steeljp::MembDefRecord& d) -> double { return d.buckTypeY == 11; }},
+    {"buckTypeZ is 11", [](const steeljp::MembDefRecord& d) -> double { return d.buckTypeZ == 11; }},
+    {"buckFactorY", [](const steeljp::MembDefRecord& d) { return d.buckFactorY; }},
+    {"buckFactorZ", [](const steeljp::MembDefRecord& d) { return d.buckFactorZ; }},
+    {"loadType", [](const steeljp::MembDefRecord& d) -> double { return d.loadType; }},
+    {"latBuckType", [](const steeljp::MembDefRecord& d) -> double { return d.latBuckType; }},
+    {"uppFlangeType", [](const steeljp::MembDefRecord& d) -> double { return d.uppFlangeType; }},
+    {"uppFlangeFactor", [](const steeljp::MembDefRecord& d) { return d.uppFlangeFactor; }},
+    {"lowFlangeType", [](const steeljp::MembDefRecord& d) -> double { return d.lowFlangeType; }},
+    {"lowFlangeFactor", [](const steeljp::MembDefRecord& d) { return d.lowFlangeFactor; }},
+    {"netAreaFactor", [](const steeljp::MembDefRecord& d) { return d.netAreaFactor; }},
+    {"netModulusFactorY", [](const steeljp::MembDefRecord& d) { return d.netModulusFactorY; }},
+    {"netModulusFactorZ", [](const steeljp::MembDefRecord& d) { return d.netModulusFactorZ; }},
+    {"eccentricity", [](const steeljp::MembDefRecord& d) -> double { return d.eccentricity; }},
 };
 
 // Passes every accessor call on and keeps what it answered.
@@ -182,7 +182,7 @@ public:
         Keep("GetMembDef", held != nullptr ? 1.0 : 0.0);
         if (held != nullptr)
             for (const DefinitionField& f : kDefinitionFields)
-                Keep(std::string("def.") + f.name, f.get(codefw::RecordAs<codefw::MembDefRecord>(*held)));
+                Keep(std::string("def.") + f.name, f.get(codefw::RecordAs<steeljp::MembDefRecord>(*held)));
         return held;
     }
     double GetValue(int id) override { return Keep("GetValue", id, in_.GetValue(id)); }

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
 #include "hostapi/iqdsn_client.h"
+#include "modules/steeljp/definition/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/bstr.h"
@@ -84,9 +84,9 @@ TEST_F(CodeServiceObject, DefinitionsCarryTheDefaultsOfTheirMemberType)
         ASSERT_TRUE(def);
         ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
         ASSERT_EQ(def->Save(stream.Get()), S_OK);
-        codefw::MembDefRecord read, expected;
-        ASSERT_EQ(codefw::ReadMembDefRecord(stream.Get(), read, 0.0), 1);
-        codefw::InitMembDefRecord(c.type, expected, names);
+        steeljp::MembDefRecord read, expected;
+        ASSERT_EQ(steeljp::ReadMembDefRecord(stream.Get(), read, 0.0), 1);
+        steeljp::InitMembDefRecord(c.type, expected, names);
         EXPECT_EQ(read.name, c.name) << c.type;
         EXPECT_TRUE(read == expected) << c.type;
     }

@@ -11,16 +11,16 @@
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/foreign_record.h"
-#include "common/codefw/tests/fake_memb_def.h"
-#include "common/codefw/tests/memb_def_test_support.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/host_object.h"
 #include "modules/steeljp/definition/steeljp_record.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
+#include "modules/steeljp/tests/fake_steeljp_memb_def.h"
 
 namespace {
 
 using codefw::DefinitionRecord;
-using codefw::MembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::ReadDefinitionRecord;
 using codefw::RecordSourceOf;
 using platform::ComPtr;
@@ -42,16 +42,16 @@ const MembDefRecord& Of(const DefinitionRecord& record) { return codefw::RecordA
 MembDefRecord Defaults(LONG memberType, const char* name)
 {
     MembDefRecord record;
-    codefw::InitMembDefRecord(memberType, record, {});
+    steeljp::InitMembDefRecord(memberType, record, {});
     record.name = name;
     return record;
 }
 
 TEST_F(DefinitionRecordReadTest, OwnObjectGivesTheRecordItsStreamGives)
 {
-    MembDefRecord relativeBoth = membdeftest::SampleRecord();
+    MembDefRecord relativeBoth = steeljp_test::SampleRecord();
     relativeBoth.buckLengthZ = -1.5;
-    MembDefRecord oddName = membdeftest::SampleRecord();
+    MembDefRecord oddName = steeljp_test::SampleRecord();
     oddName.name = "B\xff" "1";  // not UTF-8: the stream hands it back with U+FFFD
     struct Case {
         const char* what;
@@ -59,8 +59,8 @@ TEST_F(DefinitionRecordReadTest, OwnObjectGivesTheRecordItsStreamGives)
         double memberLength;
     };
     const std::vector<Case> cases = {
-        {"every field set, lengths kept", membdeftest::SampleRecord(), 0.0},
-        {"every field set, -0.7 of 6 m", membdeftest::SampleRecord(), 6.0},
+        {"every field set, lengths kept", steeljp_test::SampleRecord(), 0.0},
+        {"every field set, -0.7 of 6 m", steeljp_test::SampleRecord(), 6.0},
         {"both lengths relative", relativeBoth, 4.0},
         {"type 3 defaults", Defaults(3, "C1"), 3.0},
         {"type 4 defaults", Defaults(4, ""), 3.0},
@@ -82,7 +82,7 @@ TEST_F(DefinitionRecordReadTest, OwnObjectGivesTheRecordItsStreamGives)
 
 TEST_F(DefinitionRecordReadTest, RelativeLengthsAreResolvedAgainstTheMemberLength)
 {
-    MembDefRecord record = membdeftest::SampleRecord();  // y -0.7, z 4.5 m
+    MembDefRecord record = steeljp_test::SampleRecord();  // y -0.7, z 4.5 m
     const ComPtr<IQDsnMembDef> own = OwnDefinition(record);
     const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
     ASSERT_EQ(ReadDefinitionRecord(own.Get(), RecordSourceOf(own.Get()).Get(), *read, 6.0), 1);
@@ -94,8 +94,8 @@ TEST_F(DefinitionRecordReadTest, RelativeLengthsAreResolvedAgainstTheMemberLengt
 
 TEST_F(DefinitionRecordReadTest, AnyOtherObjectIsReadThroughItsStream)
 {
-    auto other = host::CreateHostObject<membdeftest::FakeMembDef>();
-    other->record = membdeftest::SampleRecord();
+    auto other = host::CreateHostObject<steeljp_test::FakeMembDef>();
+    other->record = steeljp_test::SampleRecord();
     EXPECT_FALSE(RecordSourceOf(other.Get()));
     EXPECT_FALSE(RecordSourceOf(nullptr));
     const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
@@ -115,7 +115,7 @@ TEST_F(DefinitionRecordReadTest, AnyOtherObjectIsReadThroughItsStream)
 
 TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
 {
-    const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
+    const ComPtr<IQDsnMembDef> own = OwnDefinition(steeljp_test::SampleRecord());
     WithoutHostClasses();
     const ComPtr<codefw::IDefinitionRecordSource> source = RecordSourceOf(own.Get());
     const std::unique_ptr<DefinitionRecord> read = steeljp::CreateDefinitionRecord();
@@ -126,7 +126,7 @@ TEST_F(DefinitionRecordReadTest, OwnObjectNeedsNoHostStream)
 
 TEST_F(DefinitionRecordReadTest, AnotherModulesRecordTakesNothing)
 {
-    const ComPtr<IQDsnMembDef> own = OwnDefinition(membdeftest::SampleRecord());
+    const ComPtr<IQDsnMembDef> own = OwnDefinition(steeljp_test::SampleRecord());
     const ComPtr<codefw::IDefinitionRecordSource> source = RecordSourceOf(own.Get());
     ASSERT_TRUE(source);
     codefwtest::ForeignRecord other(codefwtest::ForeignDescription());

@@ -29,7 +29,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(DeflDialog, OpensWithTheRecordsValuesInTheUsersUnits)
@@ -122,7 +122,7 @@ TEST_F(DeflDialog, OkWritesEveryField)
 
 TEST_F(DeflDialog, CancelKeepsTheDefaultLimits)
 {
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run([](DialogDriver& d) {
                   for (int k = 0; k < 4; ++k) {
                       ASSERT_TRUE(d.SetCheck(kLimitCheck[k], 1));

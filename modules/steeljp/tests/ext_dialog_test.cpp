@@ -24,7 +24,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(ExtDialog, OpensWithTheRecordsValues)
@@ -32,7 +32,7 @@ TEST_F(ExtDialog, OpensWithTheRecordsValues)
     record_.netAreaFactor = 0.85;
     record_.netModulusFactorZ = 0.75;
     record_.isPipe = 1;
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run([](DialogDriver& d) {
                   EXPECT_EQ(d.Caption(), "Extended definition - AIJ-ASD 05");
                   EXPECT_EQ(d.Text(kNetArea), "0.85");
@@ -61,7 +61,7 @@ TEST_F(ExtDialog, FactorsNotAbove0AreStoredAs1)
         {kNetModulusZ, "0.65", 0.65},
     };
     for (const Case& c : cases) {
-        record_ = codefw::MembDefRecord{};
+        record_ = steeljp::MembDefRecord{};
         record_.netAreaFactor = record_.netModulusFactorY = record_.netModulusFactorZ = 0.5;
         EXPECT_EQ(Run([&](DialogDriver& d) {
                       ASSERT_TRUE(d.Type(c.control, c.text));
@@ -103,7 +103,7 @@ TEST_F(ExtDialog, NonzeroSwitchShowsSetAndIsStoredAs1)
 TEST_F(ExtDialog, CancelLeavesTheRecordUnchanged)
 {
     record_.netAreaFactor = 0.9;
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run([](DialogDriver& d) {
                   ASSERT_TRUE(d.Type(kNetArea, "0.7"));
                   ASSERT_TRUE(d.Type(kNetModulusY, "0"));
@@ -117,7 +117,7 @@ TEST_F(ExtDialog, CancelLeavesTheRecordUnchanged)
 TEST_F(ExtDialog, WithoutLanguageLibraryNothingRuns)
 {
     context_.FreeLibrary();
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run([](DialogDriver&) { ADD_FAILURE() << "no dialog should show"; }), 0);
     EXPECT_EQ(record_, before);
 }

@@ -91,7 +91,7 @@ protected:
         Def().uppFlangeFactor = 0.8;
         data_.SetMemberLength(10.0);
     }
-    codefw::MembDefRecord& Def() { return codefw::RecordAs<codefw::MembDefRecord>(*data_.Definition()); }
+    steeljp::MembDefRecord& Def() { return codefw::RecordAs<steeljp::MembDefRecord>(*data_.Definition()); }
     INT_Data data_{steeljp::kHostValues, &steeljp::CreateDefinitionRecord};
 };
 

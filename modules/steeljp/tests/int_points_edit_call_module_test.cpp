@@ -24,7 +24,7 @@
 namespace steeljp_test {
 namespace {
 
-using codefw::PointList;
+using modulecore::PointList;
 using host::PointsEditor;
 
 class IntPointsEditCallModule : public ModuleTest {
@@ -65,7 +65,7 @@ TEST_F(IntPointsEditCallModule, UpperFlangePointsFromAnIntervalChoice)
     });
 
     const std::unique_ptr<codefw::DefinitionRecord> record = steeljp::CreateDefinitionRecord();
-    const codefw::MembDefRecord& definition = codefw::RecordAs<codefw::MembDefRecord>(*record);
+    const steeljp::MembDefRecord& definition = codefw::RecordAs<steeljp::MembDefRecord>(*record);
     codefw::IntPointsEditCall call;
     call.Setup(1203, 2, record.get(), &context_);
     EXPECT_EQ(call.Run(), 1);
@@ -112,7 +112,7 @@ TEST(SteeljpPointsTypes, SwitchToPointsByOptionAndFirstPoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << "flags 0x" << c.flags << " list " << c.list);
         const std::unique_ptr<codefw::DefinitionRecord> record = steeljp::CreateDefinitionRecord();
-        codefw::MembDefRecord& definition = codefw::RecordAs<codefw::MembDefRecord>(*record);
+        steeljp::MembDefRecord& definition = codefw::RecordAs<steeljp::MembDefRecord>(*record);
         definition.pointFlags = c.flags;
         if (c.list > 0) definition.points[static_cast<std::size_t>(c.list - 1)] = c.points;
         codefw::SwitchTypesToPoints(record->Parts());

@@ -21,9 +21,9 @@ constexpr int kOwner = 17;
 
 // Flange points of both flanges and every option of both flanges set, so that what a case
 // clears shows against what it keeps.
-codefw::MembDefRecord RecordWithFlangePoints()
+steeljp::MembDefRecord RecordWithFlangePoints()
 {
-    codefw::MembDefRecord record;
+    steeljp::MembDefRecord record;
     record.uppFlangeType = 6;
     record.lowFlangeType = 6;
     record.uppFlangeFactor = 0.0;
@@ -42,7 +42,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_ = RecordWithFlangePoints();
+    steeljp::MembDefRecord record_ = RecordWithFlangePoints();
 };
 
 // Factors of the length cases 0.5 to 2.0 (the coefficients of the cases); the unbounded case 5
@@ -62,7 +62,7 @@ TEST_F(LatBuckLengthDialog, FixedCaseStoresItsFactorAndEmptiesOnlyItsFlangesPoin
     for (const FixedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "flange " << c.flange << " type " << c.type);
         record_ = RecordWithFlangePoints();
-        const codefw::MembDefRecord before = record_;
+        const steeljp::MembDefRecord before = record_;
         EXPECT_EQ(Run(c.flange, [&](DialogDriver& d) {
                       ASSERT_TRUE(ClickItem(d, kLengthMenu, c.type));
                       EXPECT_FALSE(d.Enabled(kFactor));
@@ -131,7 +131,7 @@ TEST_F(LatBuckLengthDialog, CancelLeavesTheCallersRecord)
 {
     record_.uppFlangeType = 4;
     record_.uppFlangeFactor = 1.6;
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run(kUpper, [&](DialogDriver& d) {
                   ASSERT_TRUE(d.Type(kFactor, "2.4"));
                   ASSERT_TRUE(ClickItem(d, kLengthMenu, 2));
@@ -209,7 +209,7 @@ TEST_F(LatBuckLengthPoints, InternalPointsCaseClosesTheDialogAndRunsTheEditorOnT
     EXPECT_EQ(runLists, std::vector<LONG>{3});
     EXPECT_EQ(record_.uppFlangeType, 6);
     EXPECT_DOUBLE_EQ(record_.uppFlangeFactor, 1.0);
-    EXPECT_EQ(record_.points[2], (codefw::PointList{{3.0, 0.7}, {-1.0, 1.0}}));
+    EXPECT_EQ(record_.points[2], (modulecore::PointList{{3.0, 0.7}, {-1.0, 1.0}}));
     EXPECT_EQ(record_.pointFlags & 0x40, 0x40);
 }
 

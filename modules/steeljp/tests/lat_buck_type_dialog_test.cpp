@@ -24,7 +24,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(LatBuckTypeDialog, ShowsTheStoredTypeAndStoresTheChosenOne)
@@ -90,7 +90,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 // The module has no pictures of this kind: the menu is empty, and OK keeps both values

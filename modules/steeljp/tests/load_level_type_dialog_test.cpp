@@ -31,7 +31,7 @@ protected:
         return RunWith([&] { return dialog.RunModal(); }, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(LoadDialogs, RunWithoutLanguageLibraryAnswersZeroAndShowsNothing)

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "common/codefw/memb_def_stream.h"
 #include "common/codeui/lbmdlg_dlg.h"
 #include "common/codeui/lledlg_load_level_dlg.h"
 #include "common/codeui/ltpdlg_load_type_dlg.h"
 #include "common/codeui/mvdlg_manual_veriv_dlg.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/manual_verification.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 #include "platform/com/classfactory.h"
@@ -32,10 +32,10 @@ const std::vector<int> kUniformLoad = {11187, 11186};  // load type 0
 const std::vector<int> kOtherLoad = {19071, 19072};    // load type 1
 const std::vector<int> kManualNoChoice = {11178, 11179};
 
-codefw::MembDefRecord RecordWith(SHORT loadType, const std::string& name = "Verified")
+steeljp::MembDefRecord RecordWith(SHORT loadType, const std::string& name = "Verified")
 {
-    codefw::MembDefRecord record;
-    codefw::InitMembDefRecord(2, record, {});
+    steeljp::MembDefRecord record;
+    steeljp::InitMembDefRecord(2, record, {});
     record.name = name;
     record.loadType = loadType;
     return record;
@@ -61,26 +61,26 @@ protected:
     }
 
     // A definition object of the module, made through its class object, holding record.
-    platform::ComPtr<IQDsnMembDefData> Definition(const codefw::MembDefRecord& record)
+    platform::ComPtr<IQDsnMembDefData> Definition(const steeljp::MembDefRecord& record)
     {
         platform::ComPtr<IClassFactory> factory;
         EXPECT_EQ(getClassObject_(steeljp::CLSID_NormMembDef, IClassFactory::iid, factory.OutVoid()), S_OK);
         platform::ComPtr<IQDsnMembDefData> data;
         EXPECT_EQ(factory->CreateInstance(nullptr, IQDsnMembDefData::iid, data.OutVoid()), S_OK);
         platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(codefw::WriteMembDefRecord(record, stream.Get()), 1);
+        EXPECT_EQ(steeljp::WriteMembDefRecord(record, stream.Get()), 1);
         EXPECT_EQ(data->Load(stream.Get()), S_OK);
         return data;
     }
 
-    codefw::MembDefRecord StoredOwn()
+    steeljp::MembDefRecord StoredOwn()
     {
         platform::ComPtr<IQDsnMembDefData> data;
         EXPECT_EQ(verification_->GetDefinitionData(data.Out()), S_OK);
         platform::ComPtr<host::DataStream> stream = host::CreateHostObject<host::DataStream>();
         EXPECT_EQ(data->Save(stream.Get()), S_OK);
-        codefw::MembDefRecord record;
-        EXPECT_EQ(codefw::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
+        steeljp::MembDefRecord record;
+        EXPECT_EQ(steeljp::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
         return record;
     }
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/memb_def_record.h"
 #include "host/objects/manual_verification.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/memb_def_stream_support.h"
@@ -29,10 +29,10 @@ inline constexpr int kTorsionValue1Edit = 1049;
 inline constexpr int kTorsionValue2Edit = 1052;
 
 // A definition record that tells the definitions apart.
-inline codefw::MembDefRecord NamedRecord(const std::string& name, SHORT loadType, SHORT loadLevel)
+inline steeljp::MembDefRecord NamedRecord(const std::string& name, SHORT loadType, SHORT loadLevel)
 {
-    codefw::MembDefRecord record;
-    codefw::InitMembDefRecord(2, record, {});
+    steeljp::MembDefRecord record;
+    steeljp::InitMembDefRecord(2, record, {});
     record.name = name;
     record.loadType = loadType;
     record.loadLevel = loadLevel;
@@ -65,7 +65,7 @@ protected:
     }
 
     // A definition of the module holding record.
-    platform::ComPtr<IQDsnMembDefData> Definition(const codefw::MembDefRecord& record)
+    platform::ComPtr<IQDsnMembDefData> Definition(const steeljp::MembDefRecord& record)
     {
         platform::ComPtr<IQDsnMembDef> created;
         EXPECT_EQ(service_->CreateMemberDefinition(2, created.Out()), S_OK);
@@ -76,9 +76,9 @@ protected:
     }
 
     // The record a definition holds now.
-    static codefw::MembDefRecord Stored(IQDsnMembDefData* data) { return SavedRecord(data); }
+    static steeljp::MembDefRecord Stored(IQDsnMembDefData* data) { return SavedRecord(data); }
 
-    codefw::MembDefRecord StoredOwn()
+    steeljp::MembDefRecord StoredOwn()
     {
         platform::ComPtr<IQDsnMembDefData> data;
         EXPECT_EQ(verification_->GetDefinitionData(data.Out()), S_OK);
@@ -111,7 +111,7 @@ protected:
     host::CalcConfig::State& Config() { return verification_->Config()->Data(); }
 
     platform::ComPtr<host::ManualVerification> verification_;
-    codefw::MembDefRecord own_;
+    steeljp::MembDefRecord own_;
     std::size_t shown_ = 0;
     std::size_t windowsBefore_ = 0;
 };

@@ -203,7 +203,7 @@ TEST_F(ManualVerificationTest, AnotherDefinitionReplacesTheRecordButNotTheForces
               }}),
               1);
     EXPECT_EQ(verification_->Log().ArgsOf(Slot::SlotGetDefinition), std::vector<std::string>{"11"});
-    const codefw::MembDefRecord stored = StoredOwn();
+    const steeljp::MembDefRecord stored = StoredOwn();
     EXPECT_EQ(stored, NamedRecord("B1", 0, 0));
     EXPECT_EQ(Forces().section[4], 7000.0);
     EXPECT_EQ(verification_->Current(), 11);

@@ -9,12 +9,12 @@
 #include "common/codefw/adjoin_service_access.h"
 #include "common/codefw/testing/fake_adjoin_model.h"
 #include "common/codefw/tests/adjoin_foreign_service.h"
-#include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
+#include "modules/steeljp/tests/fake_steeljp_memb_def.h"
 #include "platform/com/classfactory.h"
 #include "platform/com/cocreate.h"
 #include "platform/testing/ref_count.h"
@@ -122,7 +122,7 @@ protected:
     }
 
     ComPtr<IQDsnMembCalc> calc_;
-    ComPtr<membdeftest::FakeMembDef> def_ = host::CreateHostObject<membdeftest::FakeMembDef>();
+    ComPtr<steeljp_test::FakeMembDef> def_ = host::CreateHostObject<steeljp_test::FakeMembDef>();
     ComPtr<host::BucklingData> buckling_ = host::CreateHostObject<host::BucklingData>();
     ComPtr<HostAdjoinModel> adjoinModelHolder_;
     FakeAdjoinModel* adjoinModel_ = nullptr;

@@ -9,7 +9,6 @@
 
 #include "common/codefw/definition_record_read.h"
 #include "common/codefw/module_record.h"
-#include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/call_log.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
@@ -22,6 +21,7 @@
 #include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
+#include "modules/steeljp/tests/fake_steeljp_memb_def.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 
@@ -115,13 +115,13 @@ protected:
 
     // A definition object of another implementation holding the file's definition (made
     // first), as stored: the module reads it through a host stream.
-    ComPtr<membdeftest::FakeMembDef> ForeignDefinition()
+    ComPtr<steeljp_test::FakeMembDef> ForeignDefinition()
     {
-        auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
+        auto foreign = host::CreateHostObject<steeljp_test::FakeMembDef>();
         const ComPtr<codefw::IDefinitionRecordSource> source = codefw::RecordSourceOf(def_.Get());
         const std::unique_ptr<codefw::DefinitionRecord> copy = steeljp::CreateDefinitionRecord();
         EXPECT_TRUE(source && SUCCEEDED(source->CopyRecord(copy.get())));
-        foreign->record = codefw::RecordAs<codefw::MembDefRecord>(*copy);
+        foreign->record = codefw::RecordAs<steeljp::MembDefRecord>(*copy);
         foreign->memberLength = model_->definition.memberLength;
         return foreign;
     }
@@ -232,7 +232,7 @@ TEST_F(MembCalcObject, DefinitionIsReadOnceWhileItsNameStays)
 TEST_F(MembCalcObject, AnotherDefinitionObjectIsReadThroughOneStreamPerRead)
 {
     ASSERT_NO_FATAL_FAILURE(BindAtFoot());
-    const ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    const ComPtr<steeljp_test::FakeMembDef> foreign = ForeignDefinition();
     ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
     Calculated c = Calculate();
     EXPECT_NEAR(c.ratio, kRatioAtFoot, 1e-6);
@@ -256,7 +256,7 @@ TEST_F(MembCalcObject, AnotherDefinitionObjectIsReadThroughOneStreamPerRead)
 TEST_F(MembCalcObject, AFailedReadMakesThePointNotCheckable)
 {
     ASSERT_NO_FATAL_FAILURE(BindAtFoot());
-    const ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    const ComPtr<steeljp_test::FakeMembDef> foreign = ForeignDefinition();
     ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
     EXPECT_NEAR(Calculate().ratio, kRatioAtFoot, 1e-6);
 
@@ -367,7 +367,7 @@ TEST_F(MembCalcObject, AfterTheModuleReleasedItsObjectsTheHostHoldsNothing)
     hostClasses_ = std::make_unique<host::HostClasses>();
     objects_ = host::CreateMemberHostObjects(model_);
     ASSERT_NO_FATAL_FAILURE(BindAtFoot());
-    ComPtr<membdeftest::FakeMembDef> foreign = ForeignDefinition();
+    ComPtr<steeljp_test::FakeMembDef> foreign = ForeignDefinition();
     ASSERT_EQ(calc_->SetDefinition(foreign.Get()), S_OK);
 
     // One definition read through a stream per name: B1 (the file's), then C2; the second

@@ -88,7 +88,7 @@ TEST_F(MembDefDialogClose, NameThatMayNotBeReplacedIsRefused)
 TEST_F(MembDefDialogClose, RefusedNameIsShownAsItIs)
 {
     Library().AddName("50%d %s", false);
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) { r.name = "50%d %s"; }));
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) { r.name = "50%d %s"; }));
     ASSERT_TRUE(Ok());
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"A member definition named \"50%d %s\" already exists and may not be replaced."});
@@ -167,9 +167,9 @@ TEST_F(MembDefDialogClose, TheOwnerWindowTakesTheDialogWithIt)
 
 TEST_F(MembDefDialogClose, EachCallOpensItsOwnDialog)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) { r.name = "First"; }));
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) { r.name = "First"; }));
     const HWND first = dialog_;
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) { r.name = "Second"; }));
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) { r.name = "Second"; }));
     EXPECT_NE(first, dialog_);
     ASSERT_TRUE(DialogDriver(first).Ok());
     ASSERT_EQ(StoredCount(), 1u);

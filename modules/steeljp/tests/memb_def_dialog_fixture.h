@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "modules/steeljp/tests/dialog_test_support.h"
 #include "modules/steeljp/tests/memb_def_stream_support.h"
@@ -45,7 +45,7 @@ inline constexpr int kStiffeners = 1292;
 inline constexpr int kDeflection = 2181;
 }  // namespace mbdlg
 
-using RecordEdit = std::function<void(codefw::MembDefRecord&)>;
+using RecordEdit = std::function<void(steeljp::MembDefRecord&)>;
 
 // Clicks the centre of item i of a parameter dialog's menu: 30 × 30 pictures, margin 6.
 inline bool ClickMenuItem(const DialogDriver& d, int menu, int item, int columns)
@@ -71,7 +71,7 @@ protected:
 
     host::MemberDefLibrary& Library() { return hostClasses_->MemberDefDialogs().Library(); }
 
-    static codefw::MembDefRecord Read(IQDsnMembDef* definition) { return SavedRecord(definition); }
+    static steeljp::MembDefRecord Read(IQDsnMembDef* definition) { return SavedRecord(definition); }
 
     // A definition of member type 2 as the module makes it, changed by edit.
     platform::ComPtr<IQDsnMembDef> Definition(const RecordEdit& edit = {})
@@ -79,7 +79,7 @@ protected:
         platform::ComPtr<IQDsnMembDef> definition;
         EXPECT_EQ(service_->CreateMemberDefinition(2, definition.Out()), S_OK);
         if (!definition || !edit) return definition;
-        codefw::MembDefRecord record = Read(definition.Get());
+        steeljp::MembDefRecord record = Read(definition.Get());
         edit(record);
         LoadRecord(definition.Get(), record);
         return definition;
@@ -102,7 +102,7 @@ protected:
 
     // The definitions handed to the host, in order.
     std::size_t StoredCount() { return Library().Definitions().size(); }
-    codefw::MembDefRecord LastStored() { return Read(Library().Definitions().back().Get()); }
+    steeljp::MembDefRecord LastStored() { return Read(Library().Definitions().back().Get()); }
 
     // Clicks the one picture of a picture control; a parameter dialog it opens is played by
     // actions (none: the test fails when one is run).
@@ -122,7 +122,7 @@ protected:
     std::vector<int> PictureIds(int id) const { return ShownPictureIds(Dialog().Item(id)); }
 
     HWND dialog_;
-    codefw::MembDefRecord before_;  // the definition the dialog was opened on
+    steeljp::MembDefRecord before_;  // the definition the dialog was opened on
     std::size_t windowsBefore_ = 0;
 };
 

@@ -97,7 +97,7 @@ TEST_F(MembDefDialogParams, EveryParameterDialogChangesTheStoredDefinition)
     ASSERT_TRUE(Ok());
     EXPECT_FALSE(IsWindow(dialog_));
     ASSERT_EQ(StoredCount(), 1u);
-    const codefw::MembDefRecord stored = LastStored();
+    const steeljp::MembDefRecord stored = LastStored();
     EXPECT_EQ(stored.name, "Girder G1");
     EXPECT_EQ(stored.buckLengthY, -0.8);
     EXPECT_EQ(stored.buckLengthZ, 4.5);
@@ -125,7 +125,7 @@ TEST_F(MembDefDialogParams, EveryParameterDialogChangesTheStoredDefinition)
 // (no pictured type) and the one of a pictured type.
 TEST_F(MembDefDialogParams, CancelledBucklingDialogKeepsTheFactors)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.buckTypeY = 3;
         r.buckTypeZ = 2;
         r.buckFactorZ = 0.7;
@@ -162,7 +162,7 @@ TEST_F(MembDefDialogParams, ChosenBucklingTypeReplacesTheTypedFactor)
 TEST_F(MembDefDialogParams, LateralBucklingTypeOneLimitsTheLoadType)
 {
     for (const UserActions& user : {Cancel(), Choose(kLatBuckTypeMenu, 1)}) {
-        ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+        ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
             r.latBuckType = 1;
             r.loadType = 2;
         }));
@@ -179,7 +179,7 @@ TEST_F(MembDefDialogParams, LateralBucklingTypeOneLimitsTheLoadType)
 // Choosing type 0 in the lateral-buckling type dialog clears the box, so OK keeps the choice.
 TEST_F(MembDefDialogParams, LateralBucklingTypeZeroClearsTheBox)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) { r.latBuckType = 1; }));
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) { r.latBuckType = 1; }));
     ASSERT_TRUE(ClickPicture(kLatBuckType, Choose(kLatBuckTypeMenu, 0)));
     EXPECT_EQ(Dialog().CheckState(kLateral), BST_UNCHECKED);
     ASSERT_TRUE(Ok());
@@ -217,7 +217,7 @@ TEST_F(MembDefDialogParams, InternalPointsCaseRunsTheEditorAndRefreshesBothAxes)
         return S_OK;
     });
     ASSERT_TRUE(Open(
-        [](codefw::MembDefRecord& r) {
+        [](steeljp::MembDefRecord& r) {
             r.buckTypeZ = 2;
             r.buckFactorZ = 0.6;
         },
@@ -232,7 +232,7 @@ TEST_F(MembDefDialogParams, InternalPointsCaseRunsTheEditorAndRefreshesBothAxes)
     ASSERT_EQ(StoredCount(), 1u);
     EXPECT_EQ(LastStored().buckTypeY, 14);
     EXPECT_EQ(LastStored().buckFactorZ, 0.7);
-    EXPECT_EQ(LastStored().points[0], (codefw::PointList{{2.0, 0.7}, {-1.0, 1.0}}));
+    EXPECT_EQ(LastStored().points[0], (modulecore::PointList{{2.0, 0.7}, {-1.0, 1.0}}));
     site_->SetPointsEditor(nullptr);
 }
 

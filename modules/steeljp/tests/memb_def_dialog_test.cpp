@@ -24,7 +24,7 @@ class MembDefDialog : public MembDefDialogTest {};
 
 TEST_F(MembDefDialog, ShowsTheDefinitionItWasOpenedOn)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.name = "Column C3";
         r.buckLengthY = -0.8;
         r.buckLengthZ = 3.5;
@@ -57,7 +57,7 @@ TEST_F(MembDefDialog, ShowsTheDefinitionItWasOpenedOn)
 // no-choice picture, so that the control is still there to be clicked.
 TEST_F(MembDefDialog, ChoicesWithoutPictureShowTheNoChoicePicture)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.latBuckType = 2;
         r.loadType = -3;
         r.buckTypeY = 15;
@@ -70,7 +70,7 @@ TEST_F(MembDefDialog, ChoicesWithoutPictureShowTheNoChoicePicture)
 
 TEST_F(MembDefDialog, OkWithoutChangesHandsTheSameDefinitionToTheHost)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.name = "Beam B7";
         r.buckLengthY = 4.25;
         r.buckLengthZ = -0.5;
@@ -88,7 +88,7 @@ TEST_F(MembDefDialog, OkWithoutChangesHandsTheSameDefinitionToTheHost)
 
 TEST_F(MembDefDialog, TheLengthModeChangesTheUnitNotTheValue)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.buckLengthY = -0.8;
         r.buckLengthZ = 3.5;
     }));
@@ -130,7 +130,7 @@ TEST_F(MembDefDialog, TypedLengthsTakeTheSignOfTheirMode)
 
 TEST_F(MembDefDialog, NegativeFactorShowsItsTextAndIsKept)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.buckTypeY = 5;  // from the adjoining members
         r.buckFactorY = -1.0;
         r.buckTypeZ = 1000;
@@ -149,7 +149,7 @@ TEST_F(MembDefDialog, NegativeFactorShowsItsTextAndIsKept)
 // no-choice picture and 1.0; the negative-factor text gives way to that 1.0.
 TEST_F(MembDefDialog, FocusingTheFactorMakesItTheUsers)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.buckTypeY = 5;
         r.buckFactorY = -1.0;
     }));
@@ -168,7 +168,7 @@ TEST_F(MembDefDialog, FocusingTheFactorMakesItTheUsers)
 // The edit keeps what it shows; the factor typed there is stored with no pictured type.
 TEST_F(MembDefDialog, TypedFactorIsStoredWithoutPicturedType)
 {
-    ASSERT_TRUE(Open([](codefw::MembDefRecord& r) {
+    ASSERT_TRUE(Open([](steeljp::MembDefRecord& r) {
         r.buckTypeZ = 2;
         r.buckFactorZ = 0.7;
     }));
@@ -199,7 +199,7 @@ TEST_F(MembDefDialog, FlangeLabelsShowTheFactorOfTheFlangeType)
         {99, 1.0, "Upper flange: L"},  // past the table: 1.0
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(Open([&](codefw::MembDefRecord& r) {
+        ASSERT_TRUE(Open([&](steeljp::MembDefRecord& r) {
             r.uppFlangeType = c.type;
             r.uppFlangeFactor = c.factor;
             r.lowFlangeType = 2;
@@ -218,7 +218,7 @@ TEST_F(MembDefDialog, LateralBucklingBoxSetsTheType)
         SHORT expected;
     } cases[] = {{0, BST_CHECKED, 1}, {1, BST_UNCHECKED, 0}, {2, BST_UNCHECKED, 0}, {0, BST_UNCHECKED, 0}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(Open([&](codefw::MembDefRecord& r) { r.latBuckType = c.stored; }));
+        ASSERT_TRUE(Open([&](steeljp::MembDefRecord& r) { r.latBuckType = c.stored; }));
         ASSERT_TRUE(Dialog().SetCheck(kLateral, c.box));
         ASSERT_TRUE(Ok());
         ASSERT_EQ(StoredCount(), 1u);

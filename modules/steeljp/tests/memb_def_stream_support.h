@@ -4,30 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/memb_def_record.h"
-#include "common/codefw/memb_def_stream.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/definition/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 
 namespace steeljp_test {
 
 // The record a definition (member definition or its data) saves.
 template <class Definition>
-codefw::MembDefRecord SavedRecord(Definition* definition)
+steeljp::MembDefRecord SavedRecord(Definition* definition)
 {
-    codefw::MembDefRecord record;
+    steeljp::MembDefRecord record;
     auto stream = host::CreateHostObject<host::DataStream>();
     EXPECT_EQ(definition->Save(stream.Get()), S_OK);
-    EXPECT_EQ(codefw::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
+    EXPECT_EQ(steeljp::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
     return record;
 }
 
 // The definition loads record.
 template <class Definition>
-void LoadRecord(Definition* definition, const codefw::MembDefRecord& record)
+void LoadRecord(Definition* definition, const steeljp::MembDefRecord& record)
 {
     auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(codefw::WriteMembDefRecord(record, stream.Get()), 1);
+    EXPECT_EQ(steeljp::WriteMembDefRecord(record, stream.Get()), 1);
     EXPECT_EQ(definition->Load(stream.Get()), S_OK);
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/codefw/tests/fake_memb_def.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_classes.h"
@@ -14,6 +13,7 @@
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
+#include "modules/steeljp/tests/fake_steeljp_memb_def.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
 
@@ -121,7 +121,7 @@ TEST_F(MembResObject, DefinitionIsHeldOnceItWasRead)
 
     // A definition object of another implementation is read through a host stream: without one
     // it cannot be read, and the definition held stays. The module's own needs none.
-    auto foreign = host::CreateHostObject<membdeftest::FakeMembDef>();
+    auto foreign = host::CreateHostObject<steeljp_test::FakeMembDef>();
     ComPtr<IQDsnMembDef> other;
     ASSERT_EQ(service_->CreateMemberDefinition(3, other.Out()), S_OK);
     hostClasses_.reset();

@@ -20,7 +20,7 @@ using PictureChoiceF1 = LateralLoadsDialogTest;
 
 TEST_F(PictureChoiceF1, OnlyTheLateralBucklingDialogsShowPopupHelp)
 {
-    using Make = std::function<std::unique_ptr<moduleui::CTRL_CDialog>(codefw::MembDefRecord*, codefw::ModuleContext*)>;
+    using Make = std::function<std::unique_ptr<moduleui::CTRL_CDialog>(steeljp::MembDefRecord*, codefw::ModuleContext*)>;
     const struct Case {
         const char* dialog;
         Make make;
@@ -38,7 +38,7 @@ TEST_F(PictureChoiceF1, OnlyTheLateralBucklingDialogsShowPopupHelp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
         platform::ui::ClearUiRecords();
-        codefw::MembDefRecord record;
+        steeljp::MembDefRecord record;
         const std::unique_ptr<moduleui::CTRL_CDialog> dialog = c.make(&record, &context_);
         EXPECT_EQ(RunModal(*dialog, [](DialogDriver& d) {
                       HELPINFO info;

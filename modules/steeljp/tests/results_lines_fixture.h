@@ -116,7 +116,7 @@ protected:
     }
 
     steeljp::CODE_Result& Rec() { return results.GetResultRecord(); }
-    codefw::MembDefRecord& Def() { return results.GetMembDef(); }
+    steeljp::MembDefRecord& Def() { return results.GetMembDef(); }
 
     std::string Line(LineOp op)
     {

@@ -31,7 +31,7 @@ protected:
         return RunWith([&] { return dialog.RunModal(); }, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(StiffenersDialog, ShowsThePositionsTwoBlanksApart)
@@ -114,7 +114,7 @@ TEST_F(StiffenersDialog, CancelLeavesTheRecord)
     record_.stiffenersRelative = 0;
     record_.stiffenerPositions = {1.0, 2.0};
     record_.stiffenerMode = 1;
-    const codefw::MembDefRecord before = record_;
+    const steeljp::MembDefRecord before = record_;
     EXPECT_EQ(Run([&](DialogDriver& d) {
                   d.ClickRadio(kRelative);
                   d.Type(kPositions, "0.5");

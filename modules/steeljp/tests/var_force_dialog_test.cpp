@@ -22,7 +22,7 @@ protected:
         return RunModal(dialog, actions);
     }
 
-    codefw::MembDefRecord record_;
+    steeljp::MembDefRecord record_;
 };
 
 TEST_F(VarForceDialog, ChosenCaseGoesToTheAxisField)

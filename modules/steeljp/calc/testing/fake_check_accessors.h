@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "common/codefw/check_accessors.h"
-#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 #include "modules/steeljp/definition/steeljp_record.h"
 
 namespace steeljp::testing {
@@ -32,7 +32,7 @@ private:
 
 public:
     // The definition the checks read, steeljp's struct inside the held record.
-    codefw::MembDefRecord& def = codefw::RecordAs<codefw::MembDefRecord>(*held_);
+    MembDefRecord& def = codefw::RecordAs<MembDefRecord>(*held_);
     bool hasDefinition = true;
     bool hasCaseData = true;
     SHORT shape = 0;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using codefw::MembDefRecord;
+using steeljp::MembDefRecord;
 using host::DataStream;
 
 modulecore::ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, MembDefRecord& record)

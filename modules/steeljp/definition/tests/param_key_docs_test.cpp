@@ -20,7 +20,7 @@ TEST(SteeljpKeysPage, GivesTheCodesTheModuleTakes)
 {
     moduletest::ExpectDocumentedCodes(moduletest::ReadDocumentedKeys(CODECHECK_DOCS_DIR, kSteeljpKeysPage),
                                       [](const std::string& name, LONG value) {
-                                          codefw::MembDefRecord record;
+                                          steeljp::MembDefRecord record;
                                           return steeljp::MembDefKeys().SetByKey(name, moduletest::StreamWithLong(value).Get(),
                                                                                  record);
                                       });

@@ -7,15 +7,15 @@
 #include <stdexcept>
 
 #include "common/codefw/testing/foreign_record.h"
-#include "common/codefw/tests/memb_def_test_support.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
 
 namespace {
 
 using codefw::DefinitionRecord;
-using codefw::MembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::RecordAs;
 using membdeftest::ContentsOf;
-using membdeftest::SampleRecord;
+using steeljp_test::SampleRecord;
 using membdeftest::StreamWith;
 
 std::unique_ptr<DefinitionRecord> SampleHandle()

@@ -16,7 +16,7 @@
 #include "common/modulecore/text_source.h"
 #include "platform/com/types.h"
 
-namespace codefw {
+namespace steeljp {
 
 using modulecore::kPointListCount;
 using modulecore::PointCount;
@@ -91,8 +91,8 @@ struct MembDefRecord : MembDefPoints {
     std::array<LONG, kLimitCount> limitOn{0, 0, 0, 0};
     std::array<double, kLimitCount> limitValue{150.0, 150.0, 250.0, 250.0};
     LONG paramInt1 = 0;
-    BuckAxisBlock buckAxisY;
-    BuckAxisBlock buckAxisZ;
+    codefw::BuckAxisBlock buckAxisY;
+    codefw::BuckAxisBlock buckAxisZ;
 
     // Field by field; doubles compare as numbers (a NaN field never compares equal).
     bool operator==(const MembDefRecord&) const = default;
@@ -102,4 +102,4 @@ struct MembDefRecord : MembDefPoints {
 // texts and stays empty when texts has none.
 void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource& texts);
 
-}  // namespace codefw
+}  // namespace steeljp

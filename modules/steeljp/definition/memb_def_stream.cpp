@@ -1,13 +1,13 @@
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 
 #include <utility>
 
 #include "common/codefw/buck_axis_stream.h"
 #include "common/codefw/definition_stream.h"
-#include "common/codefw/memb_def_items.h"
 #include "common/modulecore/data_stream_io.h"
+#include "modules/steeljp/definition/memb_def_items.h"
 
-namespace codefw {
+namespace steeljp {
 
 namespace {
 
@@ -58,7 +58,7 @@ void SetReadDefaults(MembDefRecord& record, const TextSource& texts)
 bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& record, double memberLength)
 {
     LONG version = 1;
-    if (!ReadDefinitionVersion(reader, stream, version)) return false;
+    if (!codefw::ReadDefinitionVersion(reader, stream, version)) return false;
     ReadItems<MembDefItems::kHead>(reader, record);
     if (reader.ok() && version == 1) record.pointFlags |= kVersion1PointFlags;
     ReadItems<MembDefItems::kEditModes>(reader, record);
@@ -73,7 +73,7 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
 
 void ResolveRelativeLengths(MembDefRecord& record, double memberLength)
 {
-    if (!HasMemberLength(memberLength)) return;
+    if (!codefw::HasMemberLength(memberLength)) return;
     for (double* length : {&record.buckLengthY, &record.buckLengthZ})
         if (*length < 0.0) *length = -1.0 * memberLength * *length;
 }
@@ -81,7 +81,7 @@ void ResolveRelativeLengths(MembDefRecord& record, double memberLength)
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
 {
     StreamWriter writer(stream);
-    WriteDefinitionVersion(writer, kFormatVersion);
+    codefw::WriteDefinitionVersion(writer, kFormatVersion);
     WriteItems<MembDefItems::kHead>(writer, record);
     WriteItems<MembDefItems::kEditModes>(writer, record);
     writer.Long(kPointListMarker);
@@ -89,7 +89,7 @@ int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)
     WriteItems<MembDefItems::kParamLists>(writer, record);
     WriteItems<MembDefItems::kStiffeners>(writer, record);
     if (!writer.ok()) return 0;
-    return WriteBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
+    return codefw::WriteBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
 }
 
 int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
@@ -97,7 +97,7 @@ int ReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memb
     SetReadDefaults(record, texts);
     StreamReader reader(stream);
     if (!stream || !ReadHead(reader, stream, record, memberLength)) return 0;
-    return ReadTrailingBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
+    return codefw::ReadTrailingBuckAxisBlocks(record.buckAxisY, record.buckAxisZ, stream);
 }
 
 int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength, const TextSource& texts)
@@ -108,4 +108,4 @@ int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double m
     return 1;
 }
 
-}  // namespace codefw
+}  // namespace steeljp

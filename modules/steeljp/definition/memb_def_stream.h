@@ -2,10 +2,10 @@
 // and the reading of the older layouts.
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
 #include "hostapi/host_data_stream.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
-namespace codefw {
+namespace steeljp {
 
 // Resets the stream and writes the record: 1 written, 0 at the first failed stream operation.
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream);
@@ -23,4 +23,4 @@ void ResolveRelativeLengths(MembDefRecord& record, double memberLength);
 int TryReadMembDefRecord(HostDataStream* stream, MembDefRecord& record, double memberLength,
                          const TextSource& texts = {});
 
-}  // namespace codefw
+}  // namespace steeljp

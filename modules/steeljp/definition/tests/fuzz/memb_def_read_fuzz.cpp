@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/codefw/memb_def_stream.h"
 #include "common/modulecore/testing/fuzz/stream_input.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 #include "platform/testing/fuzz/fuzz_require.h"
 
 namespace {
@@ -16,21 +16,21 @@ using fuzzing::Require;
 
 constexpr double kLengthsAsStored = -1.0;
 
-fuzzing::StreamContents Written(const codefw::MembDefRecord& record)
+fuzzing::StreamContents Written(const steeljp::MembDefRecord& record)
 {
     platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(codefw::WriteMembDefRecord(record, stream.Get()) == 1);
+    Require(steeljp::WriteMembDefRecord(record, stream.Get()) == 1);
     return fuzzing::ContentsOf(stream.Get());
 }
 
 // A record read once writes, reads and writes again to the same contents.
-void CheckRoundTrip(const codefw::MembDefRecord& record)
+void CheckRoundTrip(const steeljp::MembDefRecord& record)
 {
     platform::ComPtr<host::DataStream> stream = host::MakeHostObject<host::DataStream>();
-    Require(codefw::WriteMembDefRecord(record, stream.Get()) == 1);
+    Require(steeljp::WriteMembDefRecord(record, stream.Get()) == 1);
     const fuzzing::StreamContents first = fuzzing::ContentsOf(stream.Get());
-    codefw::MembDefRecord reread;
-    Require(codefw::ReadMembDefRecord(stream.Get(), reread, kLengthsAsStored) == 1);
+    steeljp::MembDefRecord reread;
+    Require(steeljp::ReadMembDefRecord(stream.Get(), reread, kLengthsAsStored) == 1);
     Require(Written(reread) == first);
 }
 
@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double memberLength = bytes.Pick(kMemberLengths);
     platform::ComPtr<host::DataStream> stream = fuzzing::StreamOf(fuzzing::DecodeStreamInput(bytes));
 
-    codefw::MembDefRecord record;
+    steeljp::MembDefRecord record;
     record.name = "kept";
-    const codefw::MembDefRecord before = record;
-    if (codefw::TryReadMembDefRecord(stream.Get(), record, memberLength) == 1)
+    const steeljp::MembDefRecord before = record;
+    if (steeljp::TryReadMembDefRecord(stream.Get(), record, memberLength) == 1)
         CheckRoundTrip(record);
     else
         Require(record == before);

@@ -1,8 +1,8 @@
-#include "common/codefw/memb_def_items.h"
+#include "modules/steeljp/definition/memb_def_items.h"
 
 #include "common/modulecore/stream_fields.h"
 
-namespace codefw {
+namespace steeljp {
 namespace {
 
 using R = MembDefRecord;
@@ -85,4 +85,4 @@ template void ReadItems<MembDefItems::kPointLists>(modulecore::StreamReader&, Me
 template void ReadItems<MembDefItems::kParamLists>(modulecore::StreamReader&, MembDefRecord&);
 template void ReadItems<MembDefItems::kStiffeners>(modulecore::StreamReader&, MembDefRecord&);
 
-}  // namespace codefw
+}  // namespace steeljp

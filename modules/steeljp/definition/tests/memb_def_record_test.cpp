@@ -1,4 +1,4 @@
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,14 +8,14 @@
 #include <string>
 
 #include "common/codefw/module_context.h"
-#include "common/codefw/tests/memb_def_test_support.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
 
 namespace {
 
-using codefw::InitMembDefRecord;
-using codefw::MembDefRecord;
+using steeljp::InitMembDefRecord;
+using steeljp::MembDefRecord;
 using codefw::TextSource;
 
 // Names 21026..21028 as a language library would give them.
@@ -39,7 +39,7 @@ TEST(MembDefRecordTest, DefaultsAreThoseOfTheTables)
     EXPECT_EQ(r.buckAxisZ.itemKindA[5], 1);
     EXPECT_EQ(r.buckAxisZ.itemKindB[5], 2);
     EXPECT_EQ(r.buckAxisY.settings, (codefw::BuckSettings{2, 2, 1.0, 1.0, 0.5, 0.5, 1}));
-    EXPECT_EQ(codefw::PointPair{}, (codefw::PointPair{-1.0, -1.0}));
+    EXPECT_EQ(modulecore::PointPair{}, (modulecore::PointPair{-1.0, -1.0}));
 }
 
 TEST(MembDefRecordTest, MemberTypesSetTheirDefaults)
@@ -79,7 +79,7 @@ TEST(MembDefRecordTest, MemberTypesSetTheirDefaults)
 
 TEST(MembDefRecordTest, InitReplacesEveryField)
 {
-    MembDefRecord r = membdeftest::SampleRecord();
+    MembDefRecord r = steeljp_test::SampleRecord();
     InitMembDefRecord(1, r, NameText);
 
     MembDefRecord expected;
@@ -102,7 +102,7 @@ TEST(MembDefRecordTest, NameStaysEmptyWithoutTexts)
 
 TEST(MembDefRecordTest, CopiesShareNoStorage)
 {
-    const MembDefRecord source = membdeftest::SampleRecord();
+    const MembDefRecord source = steeljp_test::SampleRecord();
     MembDefRecord copy = source;
     ASSERT_EQ(copy, source);
     copy.points[0][1].position = 0.6;

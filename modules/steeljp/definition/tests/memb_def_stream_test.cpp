@@ -1,4 +1,4 @@
-#include "common/codefw/memb_def_stream.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "common/codefw/tests/memb_def_test_support.h"
 #include "host/objects/call_log.h"
+#include "modules/steeljp/definition/tests/sample_record.h"
 
 namespace {
 
-using codefw::MembDefRecord;
-using codefw::ReadMembDefRecord;
-using codefw::TryReadMembDefRecord;
-using codefw::WriteMembDefRecord;
+using steeljp::MembDefRecord;
+using steeljp::ReadMembDefRecord;
+using steeljp::TryReadMembDefRecord;
+using steeljp::WriteMembDefRecord;
 using membdeftest::Bits;
 using membdeftest::Channels;
 using membdeftest::ContentsOf;
@@ -89,7 +89,7 @@ TEST(MembDefStreamTest, DefaultRecordWritesTheItemTable)
 
 TEST(MembDefStreamTest, SampleRecordWritesItsFieldsInTableOrder)
 {
-    const Channels written = Written(membdeftest::SampleRecord());
+    const Channels written = Written(steeljp_test::SampleRecord());
     const std::vector<LONG> head(written.longs.begin(), written.longs.begin() + 36);
     const std::vector<LONG> expectedHead = {
         kMark, 2,
@@ -130,7 +130,7 @@ TEST(MembDefStreamTest, WriterResetsTheStreamFirst)
 
 TEST(MembDefStreamTest, RecordsReadBackEqual)
 {
-    for (const MembDefRecord& record : {MembDefRecord{}, membdeftest::SampleRecord()}) {
+    for (const MembDefRecord& record : {MembDefRecord{}, steeljp_test::SampleRecord()}) {
         MembDefRecord read;
         read.paramInt1 = 99;
         EXPECT_EQ(Read(Written(record), read), 1);
@@ -140,7 +140,7 @@ TEST(MembDefStreamTest, RecordsReadBackEqual)
 
 TEST(MembDefStreamTest, SampleRecordListsTravelWithTheirCounts)
 {
-    const Channels written = Written(membdeftest::SampleRecord());
+    const Channels written = Written(steeljp_test::SampleRecord());
     // From the marker: lists 1..4 hold 3, 0, 2, 0 entries; paramShort4 11; paramList1 2 and
     // paramList2 1 values; stiffenersRelative 1; two stiffener positions.
     const std::vector<LONG> tail(written.longs.begin() + 36, written.longs.begin() + 46);
@@ -154,7 +154,7 @@ TEST(MembDefStreamTest, DoublesTravelBitForBit)
     const double nan = std::bit_cast<double>(std::uint64_t{0x7FF8000000000123});
     const double negativeNan = std::bit_cast<double>(std::uint64_t{0xFFF4000000000001});
     const double denormal = std::numeric_limits<double>::denorm_min();
-    MembDefRecord record = membdeftest::SampleRecord();
+    MembDefRecord record = steeljp_test::SampleRecord();
     record.buckLengthY = nan;
     record.buckLengthZ = -0.0;
     record.limitValue[3] = negativeNan;
@@ -196,7 +196,7 @@ TEST(MembDefStreamTest, MemberLengthTurnsFactorsIntoLengths)
     };
     for (const Case& c : cases) {
         MembDefRecord read;
-        ASSERT_EQ(Read(Written(membdeftest::SampleRecord()), read, c.memberLength), 1);
+        ASSERT_EQ(Read(Written(steeljp_test::SampleRecord()), read, c.memberLength), 1);
         EXPECT_DOUBLE_EQ(read.buckLengthY, c.lengthY) << c.memberLength;
         EXPECT_EQ(read.buckLengthZ, c.lengthZ) << c.memberLength;
     }
@@ -229,12 +229,12 @@ TEST(MembDefStreamTest, UnmarkedRecordIsVersion1)
 
 TEST(MembDefStreamTest, OlderPointListMarkerReadsAlike)
 {
-    Channels channels = Written(membdeftest::SampleRecord());
+    Channels channels = Written(steeljp_test::SampleRecord());
     ASSERT_EQ(channels.longs[36], 1919192);
     channels.longs[36] = 1919191;
     MembDefRecord read;
     ASSERT_EQ(Read(channels, read), 1);
-    EXPECT_EQ(read, membdeftest::SampleRecord());
+    EXPECT_EQ(read, steeljp_test::SampleRecord());
 }
 
 TEST(MembDefStreamTest, OldPointListsAreElevenRowsOfFourPairs)
@@ -249,10 +249,10 @@ TEST(MembDefStreamTest, OldPointListsAreElevenRowsOfFourPairs)
     ASSERT_EQ(Read(old, read), 1);
     EXPECT_EQ(read.paramShort4, 9);
     for (int list = 1; list <= 4; ++list) {
-        const codefw::PointList& points = read.points[list - 1];
+        const modulecore::PointList& points = read.points[list - 1];
         ASSERT_EQ(points.size(), 11u) << list;
-        EXPECT_EQ(points.front(), (codefw::PointPair{1 + list / 10.0, -1 - list / 10.0})) << list;
-        EXPECT_EQ(points.back(), (codefw::PointPair{11 + list / 10.0, -11 - list / 10.0})) << list;
+        EXPECT_EQ(points.front(), (modulecore::PointPair{1 + list / 10.0, -1 - list / 10.0})) << list;
+        EXPECT_EQ(points.back(), (modulecore::PointPair{11 + list / 10.0, -11 - list / 10.0})) << list;
     }
     EXPECT_TRUE(read.paramList1.empty());
     EXPECT_EQ(read.buckAxisY, codefw::BuckAxisBlock{});
@@ -260,12 +260,12 @@ TEST(MembDefStreamTest, OldPointListsAreElevenRowsOfFourPairs)
 
 TEST(MembDefStreamTest, RecordWithoutBlocksKeepsDefaultBlocks)
 {
-    Channels channels = Written(membdeftest::SampleRecord());
+    Channels channels = Written(steeljp_test::SampleRecord());
     channels.longs.resize(46);  // up to the stiffener positions
     channels.doubles.resize(channels.doubles.size() - 32);
     MembDefRecord read;
     ASSERT_EQ(Read(channels, read), 1);
-    MembDefRecord expected = membdeftest::SampleRecord();
+    MembDefRecord expected = steeljp_test::SampleRecord();
     expected.buckAxisY = expected.buckAxisZ = codefw::BuckAxisBlock{};
     EXPECT_EQ(read, expected);
 }
@@ -298,7 +298,7 @@ TEST(MembDefStreamTest, NegativeCountsReadAsEmptyLists)
     std::vector<LONG> tail = {-5, 0, 0, std::numeric_limits<LONG>::min(), 3, -1, 0, 0, -2};
     const Channels channels{Join<LONG>({{kMark, 2}, kHeadLongs, {1919192}, tail, kBlockLongs, kBlockLongs}),
                             DefaultRecordChannels().doubles, {""}};
-    MembDefRecord read = membdeftest::SampleRecord();
+    MembDefRecord read = steeljp_test::SampleRecord();
     ASSERT_EQ(Read(channels, read), 1);
     EXPECT_EQ(read, MembDefRecord{});
 }
@@ -316,7 +316,7 @@ TEST(MembDefStreamTest, CountBeyondTheDataFails)
 // without blocks.
 TEST(MembDefStreamTest, TruncatedStreamsFailAndLeaveTheTargetUnchanged)
 {
-    const Channels full = Written(membdeftest::SampleRecord());
+    const Channels full = Written(steeljp_test::SampleRecord());
     const std::size_t longsBeforeBlocks = 46;
     const std::size_t doublesBeforeBlocks = full.doubles.size() - 32;
     const MembDefRecord before = [] {
@@ -350,7 +350,7 @@ TEST(MembDefStreamTest, TruncatedStreamsFailAndLeaveTheTargetUnchanged)
 
 TEST(MembDefStreamTest, FailedReadKeepsTheFieldsReadSoFar)
 {
-    Channels channels = Written(membdeftest::SampleRecord());
+    Channels channels = Written(steeljp_test::SampleRecord());
     channels.doubles.resize(4);  // lengths and two limit values
     MembDefRecord read;
     ASSERT_EQ(Read(channels, read), 0);
@@ -363,10 +363,10 @@ TEST(MembDefStreamTest, FailedReadKeepsTheFieldsReadSoFar)
 TEST(MembDefStreamTest, ReaderStartsFromMemberType2)
 {
     auto stream = StreamWith({});
-    MembDefRecord read = membdeftest::SampleRecord();
+    MembDefRecord read = steeljp_test::SampleRecord();
     EXPECT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0, [](UINT id) { return "text " + std::to_string(id); }), 0);
     MembDefRecord expected;
-    codefw::InitMembDefRecord(2, expected, [](UINT id) { return "text " + std::to_string(id); });
+    steeljp::InitMembDefRecord(2, expected, [](UINT id) { return "text " + std::to_string(id); });
     EXPECT_EQ(expected.name, "text 21026");
     EXPECT_EQ(read, expected);
 }
@@ -374,13 +374,13 @@ TEST(MembDefStreamTest, ReaderStartsFromMemberType2)
 TEST(MembDefStreamTest, ReaderSeeksEveryChannelToItsStart)
 {
     const host::CallLogging logging;
-    auto stream = StreamWith(Written(membdeftest::SampleRecord()));
+    auto stream = StreamWith(Written(steeljp_test::SampleRecord()));
     LONG skipped = 0;
     stream->ReadLong(&skipped);
     stream->Seek(STREAM_CHANNEL_DOUBLES, 3);
     MembDefRecord read;
     ASSERT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0), 1);
-    EXPECT_EQ(read, membdeftest::SampleRecord());
+    EXPECT_EQ(read, steeljp_test::SampleRecord());
     const std::vector<host::Call> calls = stream->Log().Calls();
     const std::vector<host::Call> first(calls.begin() + 2, calls.begin() + 5);
     const std::vector<host::Call> seeks = {
@@ -446,10 +446,10 @@ TEST(MembDefStreamTest, GarbageNeverReadsPastTheStream)
             garbage.doubles.push_back(std::bit_cast<double>((std::uint64_t{static_cast<ULONG>(anyLong(random))} << 32) |
                                                             static_cast<ULONG>(anyLong(random))));
         garbage.strings = {"x"};
-        MembDefRecord target = membdeftest::SampleRecord();
+        MembDefRecord target = steeljp_test::SampleRecord();
         auto stream = StreamWith(garbage);
         if (TryReadMembDefRecord(stream.Get(), target, 3.0) == 0) {
-            EXPECT_EQ(target, membdeftest::SampleRecord()) << round;
+            EXPECT_EQ(target, steeljp_test::SampleRecord()) << round;
         }
     }
 }

@@ -3,10 +3,10 @@
 // buckling-axis blocks are the stream's own, memb_def_stream.cpp).
 #pragma once
 
-#include "common/codefw/memb_def_record.h"
 #include "common/modulecore/data_stream_io.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
-namespace codefw {
+namespace steeljp {
 
 enum class MembDefItems {
     kHead,        // the name, then the fields that travel as one value each, from the buckling
@@ -24,4 +24,4 @@ void WriteItems(modulecore::StreamWriter& writer, const MembDefRecord& record);
 template <MembDefItems Items>
 void ReadItems(modulecore::StreamReader& reader, MembDefRecord& record);
 
-}  // namespace codefw
+}  // namespace steeljp

@@ -1,9 +1,9 @@
-#include "common/codefw/memb_def_record.h"
+#include "modules/steeljp/definition/memb_def_record.h"
 
 #include <utility>
 
 
-namespace codefw {
+namespace steeljp {
 
 namespace {
 
@@ -62,4 +62,4 @@ void InitMembDefRecord(LONG memberType, MembDefRecord& record, const TextSource&
     record = std::move(built);
 }
 
-}  // namespace codefw
+}  // namespace steeljp
