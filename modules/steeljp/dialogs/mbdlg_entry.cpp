@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "common/codefw/module_record.h"
-#include "common/codeui/framework_dialogs.h"
-#include "common/codeui/mbdlg_memb_def_dlg.h"
+#include "modules/steeljp/dialogs/service_dialogs.h"
+#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
 
 namespace codeui {
 

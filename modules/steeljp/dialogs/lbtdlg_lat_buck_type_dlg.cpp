@@ -1,4 +1,4 @@
-#include "common/codeui/lbtdlg_lat_buck_type_dlg.h"
+#include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
 
 #include "common/codefw/picture_kind.h"
 

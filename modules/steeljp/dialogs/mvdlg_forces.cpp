@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 
 namespace codeui {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/lbmdlg_dlg.h"
-#include "common/codeui/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
 #include "common/codeui/tests/framework_dialog_fixture.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"

@@ -1,4 +1,4 @@
-#include "common/codeui/vfcdlg_var_force_dlg.h"
+#include "modules/steeljp/dialogs/vfcdlg_var_force_dlg.h"
 
 #include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"

@@ -1,8 +1,8 @@
-#include "common/codeui/framework_dialogs.h"
+#include "modules/steeljp/dialogs/service_dialogs.h"
 
 namespace codeui {
 
-const codefw::CodeServiceDialogs& FrameworkDialogs()
+const codefw::CodeServiceDialogs& ServiceDialogs()
 {
     static constexpr codefw::CodeServiceDialogs dialogs{
         .openMemberDefinition = &OpenMemberDefinitionDialog,

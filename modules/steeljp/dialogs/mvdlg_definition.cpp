@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/codefw/memb_def_stream.h"
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
 

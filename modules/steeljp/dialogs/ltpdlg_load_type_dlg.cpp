@@ -1,4 +1,4 @@
-#include "common/codeui/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
 
 #include "common/codefw/picture_kind.h"
 

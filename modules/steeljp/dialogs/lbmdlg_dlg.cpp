@@ -1,4 +1,4 @@
-#include "common/codeui/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
 
 #include "common/codefw/picture_kind.h"
 

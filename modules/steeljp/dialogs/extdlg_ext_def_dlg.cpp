@@ -1,4 +1,4 @@
-#include "common/codeui/extdlg_ext_def_dlg.h"
+#include "modules/steeljp/dialogs/extdlg_ext_def_dlg.h"
 
 #include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"

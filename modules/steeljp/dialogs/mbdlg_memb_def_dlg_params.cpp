@@ -3,12 +3,12 @@
 // after Cancel alike; 0 only when it could not be shown.
 #include "common/codeui/bckdlg_buck_dlg.h"
 #include "common/codeui/dpldlg_defl_disp_dlg.h"
-#include "common/codeui/extdlg_ext_def_dlg.h"
+#include "modules/steeljp/dialogs/extdlg_ext_def_dlg.h"
 #include "common/codeui/lbldlg_lat_buck_len_dlg.h"
-#include "common/codeui/lbtdlg_lat_buck_type_dlg.h"
-#include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/ltpdlg_load_type_dlg.h"
-#include "common/codeui/mbdlg_memb_def_dlg.h"
+#include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
 #include "common/codeui/stffdlg_stiffeners_dlg.h"
 
 namespace codeui {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/foreign_record.h"
-#include "common/codeui/framework_dialogs.h"
+#include "modules/steeljp/dialogs/service_dialogs.h"
 #include "common/codeui/tests/framework_dialog_fixture.h"
-#include "common/codeui/tests/memb_def_handle.h"
+#include "modules/steeljp/dialogs/tests/memb_def_handle.h"
 #include "platform/ui/test_driver.h"
 
 namespace codeui::testing {

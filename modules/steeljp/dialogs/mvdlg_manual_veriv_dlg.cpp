@@ -1,4 +1,4 @@
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 
 #include "common/codeui/framework_dialog_policy.h"
 #include "platform/ui/data_exchange.h"

@@ -1,4 +1,4 @@
-#include "common/codeui/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
 
 #include "common/codefw/picture_kind.h"
 

@@ -1,5 +1,5 @@
-#include "common/codeui/framework_dialogs.h"
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/service_dialogs.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 
 namespace codeui {
 

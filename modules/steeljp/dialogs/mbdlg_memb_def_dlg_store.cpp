@@ -3,7 +3,7 @@
 // or a failed hand-over keep the dialog open with the user's entries.
 #include "common/codefw/co_norm_code_service_classes.h"
 #include "common/codefw/memb_def_stream.h"
-#include "common/codeui/mbdlg_memb_def_dlg.h"
+#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/safe_format.h"
 #include "common/moduleui/module_ui_identity.h"

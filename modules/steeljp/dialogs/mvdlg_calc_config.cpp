@@ -5,8 +5,8 @@
 
 #include "common/codefw/code_module.h"
 #include "common/codeui/cnfdlg_calc_conf_dlg.h"
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
-#include "common/codeui/trsdlg_torsion_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/trsdlg_torsion_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 
 namespace codeui {

@@ -1,7 +1,7 @@
 // The pictures of the member definition dialog: one-item picture controls that show a chosen
 // type and open its parameter dialog when clicked, and the flange labels.
 #include "common/codefw/picture_coefficients.h"
-#include "common/codeui/mbdlg_memb_def_dlg.h"
+#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
 #include "common/modulecore/safe_format.h"
 #include "common/moduleui/choice_picture.h"
 #include "common/moduleui/picture_table.h"

@@ -1,10 +1,10 @@
 // The picture controls of the manual verification: the record's load type, load level and
 // lateral-buckling methods, each opening its parameter dialog on the record when clicked.
 #include "common/codefw/picture_kind.h"
-#include "common/codeui/lbmdlg_dlg.h"
-#include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/ltpdlg_load_type_dlg.h"
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 #include "common/moduleui/choice_picture.h"
 
 namespace codeui {

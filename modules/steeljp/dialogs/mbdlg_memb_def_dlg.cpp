@@ -1,4 +1,4 @@
-#include "common/codeui/mbdlg_memb_def_dlg.h"
+#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
 
 #include <cmath>
 #include <utility>
