@@ -7,6 +7,7 @@
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
 #include "common/codeui/co_norm_int_ps_edit_service.h"
+#include "modules/steeljp/dialogs/dialog_profiles.h"
 #include "modules/steeljp/dialogs/service_dialogs.h"
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/definition/steeljp_record.h"
@@ -68,6 +69,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createAdjoin = &steeljp::CreateAdjoinService,
         .createRecord = &steeljp::CreateDefinitionRecord,
         .dialogs = &codeui::ServiceDialogs(),
+        .dialogProfiles = steeljp::kDialogProfiles,
         .messages = steeljp::kMessageLists,
         .hostValues = steeljp::kHostValues,
         .answers = steeljp::kObjectAnswers,

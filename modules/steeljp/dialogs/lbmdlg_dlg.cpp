@@ -1,6 +1,6 @@
 #include "modules/steeljp/dialogs/lbmdlg_dlg.h"
 
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace codeui {
 namespace {
@@ -9,19 +9,20 @@ constexpr PictureChoiceDlg::Layout kLatBuckMethodLayout{LBMDLG_Dlg::kTemplateId,
                                            PictureChoiceDlg::Decoration::IconAndCaption,
                                            PictureChoiceDlg::HelpKey::ModuleHelp};
 
-SHORT codefw::MembDefRecord::*Field(int which)
+SHORT* Field(int which, codefw::MembDefRecord* record)
 {
-    return which == 0 ? &codefw::MembDefRecord::lbmType1 : &codefw::MembDefRecord::lbmType2;
+    if (record == nullptr) return nullptr;
+    return which == 0 ? &record->lbmType1 : &record->lbmType2;
 }
 
 }  // namespace
 
 LBMDLG_Dlg::LBMDLG_Dlg(CWnd* parent, int which, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLatBuckMethodLayout, Field(which), parent, record, context)
+    : PictureChoiceDlg(kLatBuckMethodLayout, Field(which, record), parent, context)
 {
 }
 
-SHORT LBMDLG_Dlg::ShownChoice(SHORT stored, const codefw::MembDefRecord&) const
+SHORT LBMDLG_Dlg::ShownChoice(SHORT stored) const
 {
     return stored >= codefw::kNoChoiceIndex ? SHORT{0} : stored;
 }

@@ -2,6 +2,7 @@
 // menu; OK writes it to the caller's definition, a double click on a picture accepts it.
 #pragma once
 
+#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
@@ -17,7 +18,7 @@ public:
 
 protected:
     // A no-choice value shows as the first.
-    SHORT ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const override;
+    SHORT ShownChoice(SHORT stored) const override;
 };
 
 }  // namespace codeui

@@ -1,6 +1,6 @@
 #include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
 
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace codeui {
 namespace {
@@ -13,7 +13,7 @@ constexpr PictureChoiceDlg::Layout kLatBuckTypeLayout{LBTDLG_LatBuckTypeDlg::kTe
 
 LBTDLG_LatBuckTypeDlg::LBTDLG_LatBuckTypeDlg(CWnd* parent, codefw::MembDefRecord* record,
                                              codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLatBuckTypeLayout, &codefw::MembDefRecord::latBuckType, parent, record, context)
+    : PictureChoiceDlg(kLatBuckTypeLayout, record ? &record->latBuckType : nullptr, parent, context)
 {
 }
 

@@ -2,6 +2,7 @@
 // the caller's definition, a double click on a picture accepts it.
 #pragma once
 
+#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 

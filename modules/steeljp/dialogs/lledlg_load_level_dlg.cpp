@@ -1,6 +1,6 @@
 #include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
 
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace codeui {
 namespace {
@@ -12,7 +12,7 @@ constexpr PictureChoiceDlg::Layout kLoadLevelLayout{LLEDLG_LoadLevelDlg::kTempla
 }  // namespace
 
 LLEDLG_LoadLevelDlg::LLEDLG_LoadLevelDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLoadLevelLayout, &codefw::MembDefRecord::loadLevel, parent, record, context)
+    : PictureChoiceDlg(kLoadLevelLayout, record ? &record->loadLevel : nullptr, parent, context)
 {
 }
 

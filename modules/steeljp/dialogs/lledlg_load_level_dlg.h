@@ -3,6 +3,7 @@
 // module's context help.
 #pragma once
 
+#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
@@ -15,10 +16,6 @@ public:
 
     // record is the caller's and outlives the dialog.
     LLEDLG_LoadLevelDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
-
-    // 1 when the dialog was shown, however it ended (the caller then refreshes its picture); 0
-    // without a loaded language library or template, or when the dialog could not be shown.
-    int RunModal() { return RunShown(); }
 };
 
 }  // namespace codeui

@@ -1,6 +1,6 @@
 #include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
 
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace codeui {
 namespace {
@@ -12,13 +12,13 @@ constexpr PictureChoiceDlg::Layout kLoadTypeLayout{LTPDLG_LoadTypeDlg::kTemplate
 }  // namespace
 
 LTPDLG_LoadTypeDlg::LTPDLG_LoadTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context)
-    : PictureChoiceDlg(kLoadTypeLayout, &codefw::MembDefRecord::loadType, parent, record, context)
+    : PictureChoiceDlg(kLoadTypeLayout, record ? &record->loadType : nullptr, parent, context), record_(record)
 {
 }
 
-SHORT LTPDLG_LoadTypeDlg::ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const
+SHORT LTPDLG_LoadTypeDlg::ShownChoice(SHORT stored) const
 {
-    return record.latBuckType == 1 && stored >= 2 ? SHORT{1} : stored;
+    return record_->latBuckType == 1 && stored >= 2 ? SHORT{1} : stored;
 }
 
 }  // namespace codeui

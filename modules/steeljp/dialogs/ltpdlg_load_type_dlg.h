@@ -3,6 +3,7 @@
 // module's context help; the window takes the code name in its caption but no module icon.
 #pragma once
 
+#include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
 #include "common/codeui/picture_choice_dlg.h"
 
@@ -16,13 +17,12 @@ public:
     // record is the caller's and outlives the dialog.
     LTPDLG_LoadTypeDlg(CWnd* parent, codefw::MembDefRecord* record, codefw::ModuleContext* context);
 
-    // 1 when the dialog was shown, however it ended (the caller then refreshes its picture); 0
-    // without a loaded language library or template, or when the dialog could not be shown.
-    int RunModal() { return RunShown(); }
-
 protected:
     // A type of 2 or more shows as type 1 when lateral buckling of type 1 is checked.
-    SHORT ShownChoice(SHORT stored, const codefw::MembDefRecord& record) const override;
+    SHORT ShownChoice(SHORT stored) const override;
+
+private:
+    const codefw::MembDefRecord* record_;
 };
 
 }  // namespace codeui

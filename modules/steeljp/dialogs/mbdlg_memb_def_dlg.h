@@ -12,7 +12,7 @@
 
 #include "common/codefw/memb_def_record.h"
 #include "common/codefw/module_context.h"
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm.h"
 

@@ -1,15 +1,15 @@
 // The parameter dialogs the member definition dialog opens on its own record, and what it
 // shows again when one of them returns. A parameter dialog's run answers nonzero after OK and
 // after Cancel alike; 0 only when it could not be shown.
-#include "common/codeui/bckdlg_buck_dlg.h"
-#include "common/codeui/dpldlg_defl_disp_dlg.h"
+#include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
+#include "modules/steeljp/dialogs/dpldlg_defl_disp_dlg.h"
 #include "modules/steeljp/dialogs/extdlg_ext_def_dlg.h"
-#include "common/codeui/lbldlg_lat_buck_len_dlg.h"
+#include "modules/steeljp/dialogs/lbldlg_lat_buck_len_dlg.h"
 #include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
 #include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
 #include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
 #include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
-#include "common/codeui/stffdlg_stiffeners_dlg.h"
+#include "modules/steeljp/dialogs/stffdlg_stiffeners_dlg.h"
 
 namespace codeui {
 namespace {

@@ -1,6 +1,6 @@
 // The picture controls of the manual verification: the record's load type, load level and
 // lateral-buckling methods, each opening its parameter dialog on the record when clicked.
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 #include "modules/steeljp/dialogs/lbmdlg_dlg.h"
 #include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
 #include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"

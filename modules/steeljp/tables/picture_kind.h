@@ -1,8 +1,10 @@
-// The picture kinds: the parameters of a member that are chosen by picture. A choice is
+// steeljp's picture kinds: the parameters of a member that are chosen by picture. A choice is
 // stored as an index into its kind.
 #pragma once
 
-namespace codefw {
+#include "common/codefw/picture_coefficients.h"
+
+namespace steeljp {
 inline namespace picture_kinds {
 
 enum PictureKind : int {
@@ -15,17 +17,16 @@ enum PictureKind : int {
     kPictureLoadType = 6,
     kPicturePointsAxis = 7,       // internal-point layouts about y and z
     kPicturePointsFlange = 8,     // internal-point layouts of the flanges
-    kPictureNoChoice = 9,         // shown for a choice index of kNoChoiceIndex or more
+    kPictureNoChoice = 9,         // shown for a choice index of codefw::kNoChoiceIndex or more
 };
 
 inline constexpr int kPictureKindCount = 10;
-inline constexpr int kNoChoiceIndex = 1000;
 
 }  // namespace picture_kinds
+}  // namespace steeljp
 
-}  // namespace codefw
-
-// The dialogs and picture tables name the kinds as their own.
+// steeljp's dialogs name the kinds as their own.
 namespace codeui {
-using namespace codefw::picture_kinds;
+using namespace steeljp::picture_kinds;
+using codefw::kNoChoiceIndex;
 }  // namespace codeui

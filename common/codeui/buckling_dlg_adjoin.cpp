@@ -1,6 +1,6 @@
 // The hand-over of the buckling dialog to the host's adjoining-members tool: the dialog ends
 // first, then the tool runs inside the dialog's message handler.
-#include "common/codeui/bckdlg_buck_dlg.h"
+#include "common/codeui/buckling_dlg.h"
 
 #include "common/codefw/adjoin_edit_call.h"
 
@@ -8,10 +8,10 @@ namespace codeui {
 
 // The case is the caller's before the tool starts; the tool writes the axis's buckling data into
 // the working copy, which goes to the caller after the run.
-void BCKDLG_BuckDlg::RunAdjoinTool()
+void BucklingDlg::RunAdjoinTool()
 {
     CopyToCaller();
-    if (callerRecord_ == nullptr) {
+    if (!HasCaller()) {
         EndForTool();
         return;
     }

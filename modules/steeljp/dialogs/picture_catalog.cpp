@@ -1,9 +1,9 @@
-#include "common/codeui/framework_pictures.h"
+#include "modules/steeljp/dialogs/picture_catalog.h"
 
 #include "common/codefw/picture_coefficients.h"
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
-namespace codeui {
+namespace steeljp {
 namespace {
 
 constexpr SHORT kBucklingIds[] = {
@@ -31,11 +31,11 @@ constexpr const SHORT* kLists[kPictureKindCount] = {
 
 }  // namespace
 
-const moduleui::PictureCatalog kFrameworkPictures{
+const moduleui::PictureCatalog kPictureCatalog{
     .idLists = kLists,
     .coefficient = &codefw::PictureCoefficient,
     .noChoiceKind = kPictureNoChoice,
-    .noChoiceIndex = kNoChoiceIndex,
+    .noChoiceIndex = codefw::kNoChoiceIndex,
 };
 
-}  // namespace codeui
+}  // namespace steeljp

@@ -1,7 +1,7 @@
 // The internal-points case of the lateral-buckling length dialog: the dialog closes and the
 // host's points editor edits the flange's point list.
 #include "common/codefw/int_points_edit_call.h"
-#include "common/codeui/lbldlg_lat_buck_len_dlg.h"
+#include "common/codeui/flange_length_dlg.h"
 
 namespace codeui {
 namespace {
@@ -11,12 +11,12 @@ constexpr int kLowerFlangeList = 3;
 
 }  // namespace
 
-int LBLDLG_LatBuckLenDlg::OnSelectLengthType()
+int FlangeLengthDlg::OnSelectLengthType()
 {
     codefw::IntPointsEditCall call;
     call.Setup(ownerId_, flange_ == 0 ? kUpperFlangeList : kLowerFlangeList, working_.get(), moduleContext_);
     int closed = 0;
-    if (selection_ == codefw::kFlangeTypeFromPoints) {
+    if (ChoosesPoints(selection_)) {
         UpdateData(TRUE);
         TransferData(1);
         EndDialog(IDOK);

@@ -1,0 +1,82 @@
+#include "modules/steeljp/dialogs/dialog_profiles.h"
+
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/tables/picture_kind.h"
+#include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
+#include "modules/steeljp/dialogs/dpldlg_defl_disp_dlg.h"
+#include "modules/steeljp/dialogs/lbldlg_lat_buck_len_dlg.h"
+#include "modules/steeljp/dialogs/stffdlg_stiffeners_dlg.h"
+
+namespace steeljp {
+
+using codeui::BCKDLG_BuckDlg;
+using codeui::LBLDLG_LatBuckLenDlg;
+using codeui::STFFDLG_StiffenersDlg;
+
+constinit const codefw::BucklingProfile kBucklingProfile{
+    .templateId = BCKDLG_BuckDlg::kTemplateId,
+    .menuControl = BCKDLG_BuckDlg::kMenuControl,
+    .bracedRadio = BCKDLG_BuckDlg::kBracedRadio,
+    .pictureKind = kPictureBuckling,
+};
+
+constinit const codefw::FlangeLengthProfile kFlangeLengthProfile{
+    .templateId = LBLDLG_LatBuckLenDlg::kTemplateId,
+    .menuControl = LBLDLG_LatBuckLenDlg::kMenuControl,
+    .factorEdit = LBLDLG_LatBuckLenDlg::kFactorEdit,
+    .pictureKind = kPictureLatBuckLength,
+};
+
+namespace {
+
+constexpr codefw::DeflectionLimitControls kLimits[] = {{3, 2155, 2154}, {4, 2158, 2157}, {1, 2164, 2163}, {2, 2167, 2166}};
+constexpr int kAbsoluteCheckControls[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
+
+SHORT* StiffenerMode(codefw::DefinitionRecord& record)
+{
+    return &codefw::RecordAs<codefw::MembDefRecord>(record).stiffenerMode;
+}
+
+}  // namespace
+
+constinit const codefw::DeflectionProfile kDeflectionProfile{
+    .templateId = codeui::DPLDLG_DeflDispDlg::kTemplateId,
+    .limits = kLimits,
+    .checkSwitch = codeui::DPLDLG_DeflDispDlg::kDeflCheck,
+    .optionCheck = 2159,
+    .choiceRadio = 2170,
+    .value1 = 2172,
+    .unit1 = 2173,
+    .value2 = 2175,
+    .unit2 = 2176,
+    .displacementPicture = 2152,
+    .displacementBitmap = 1003,
+    .deflectionPicture = 2161,
+    .deflectionBitmap = 1004,
+    .absoluteCheckControls = kAbsoluteCheckControls,
+};
+
+constinit const codefw::StiffenersProfile kStiffenersProfile{
+    .templateId = STFFDLG_StiffenersDlg::kTemplateId,
+    .lengthsRadio = STFFDLG_StiffenersDlg::kLengthsRadio,
+    .relativeRadio = STFFDLG_StiffenersDlg::kRelativeRadio,
+    .positionsEdit = STFFDLG_StiffenersDlg::kPositionsEdit,
+    .unitLabel = STFFDLG_StiffenersDlg::kUnitLabel,
+    .optionCheck = STFFDLG_StiffenersDlg::kOptionCheck,
+    .option = &StiffenerMode,
+};
+
+constinit const codefw::PointsEditProfile kPointsEditProfile{
+    .axisKind = kPicturePointsAxis,
+    .flangeKind = kPicturePointsFlange,
+};
+
+constinit const codefw::DialogProfiles kDialogProfiles{
+    .buckling = &kBucklingProfile,
+    .flangeLength = &kFlangeLengthProfile,
+    .deflection = &kDeflectionProfile,
+    .stiffeners = &kStiffenersProfile,
+    .pointsEdit = &kPointsEditProfile,
+};
+
+}  // namespace steeljp
