@@ -9,6 +9,7 @@
 namespace codefw {
 
 class DefinitionRecord;
+struct CalcConfigRecord;
 
 // A picture-choice dialog's window: CaptionOnly takes the code name into the caption and no
 // module icon; DefaultHandling leaves F1 to the default handling, not the module's help.
@@ -80,6 +81,28 @@ struct StiffenersProfile {
     SHORT* (*option)(DefinitionRecord& record) = nullptr;
 };
 
+// The calculation configuration: the module's on-off options as check boxes, the report options
+// (exchanged last) apart, and the controls of the point count, the two values, the two-way
+// choice, the host's entries and the calculation-points button.
+struct CalcConfigCheck {
+    int controlId;
+    bool required;      // the data exchange fails without it
+    bool reportOption;  // exchanged after the others
+    LONG& (*field)(CalcConfigRecord& record);
+};
+struct CalcConfigProfile {
+    int templateCalculation;   // opened by the code service
+    int templateVerification;  // opened from the manual verification
+    std::span<const CalcConfigCheck> checks;  // in the order of the data exchange
+    int countSpin;
+    int countEdit;
+    int value2Edit;
+    int value1Edit;
+    int choiceRadio;
+    int entryCombo;
+    int pointsButton;
+};
+
 // The internal-point layouts the points editor shows: lists 1 and 2 (about y and z), 3 and 4
 // (the flanges).
 struct PointsEditProfile {
@@ -93,6 +116,7 @@ struct DialogProfiles {
     const FlangeLengthProfile* flangeLength = nullptr;
     const DeflectionProfile* deflection = nullptr;
     const StiffenersProfile* stiffeners = nullptr;
+    const CalcConfigProfile* calcConfig = nullptr;
     const PointsEditProfile* pointsEdit = nullptr;
 };
 

@@ -10,6 +10,7 @@ extern const codefw::BucklingProfile kBucklingProfile;
 extern const codefw::FlangeLengthProfile kFlangeLengthProfile;
 extern const codefw::DeflectionProfile kDeflectionProfile;
 extern const codefw::StiffenersProfile kStiffenersProfile;
+extern const codefw::CalcConfigProfile kCalcConfigProfile;
 
 // The table the module puts into its definition.
 extern const codefw::DialogProfiles kDialogProfiles;
