@@ -4,7 +4,6 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/picture_coefficients.h"
-#include "common/codefw/picture_kind.h"
 #include "platform/com/bstr.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
@@ -55,13 +54,13 @@ double* LengthOf(const RecordParts& parts, LONG which)
 void TakeBucklingFactor(SHORT type, double& factor)
 {
     if (type == kHostSupportWithoutEquivalent) return;
-    const double f = PictureCoefficient(kPictureBuckling, type, false);
+    const double f = PictureCoefficient(ThisModuleDefinition().pictureCoefficients.bucklingKind, type, false);
     if (f > 0.0 && !IsCoefficientMarker(f)) factor = f;
 }
 
 void TakeFlangeFactor(SHORT type, double& factor)
 {
-    const double f = PictureCoefficient(kPictureLatBuckLength, type, true);
+    const double f = PictureCoefficient(ThisModuleDefinition().pictureCoefficients.flangeLengthKind, type, true);
     if (!IsCoefficientMarker(f)) factor = f;
 }
 

@@ -8,6 +8,7 @@
 #include "common/codefw/calc_config_table.h"
 #include "common/codefw/code_check.h"
 #include "common/codefw/definition_record.h"
+#include "common/codefw/dialog_profiles.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
@@ -32,6 +33,7 @@ struct ModuleDefinition {
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
     CreateDefinitionRecordFn createRecord = nullptr;   // the module's record; none: no definition object
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
+    DialogProfiles dialogProfiles;                     // none: the shared dialogs are not offered
     MessageListTable messages;  // none: points not checked are the only messages
     HostValueTables hostValues;  // none: every value, property and material item is 0.0
     ObjectAnswers answers{};     // the fixed slot answers

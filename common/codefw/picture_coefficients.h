@@ -11,6 +11,10 @@
 
 namespace codefw {
 
+// A stored choice of this index or more is no choice of the module's pictures (a host support
+// condition without picture).
+inline constexpr int kNoChoiceIndex = 1000;
+
 // Markers among the entries; callers never store them as factors.
 inline constexpr double kCoefficientNoFixedFactor = -1.0;                                // buckling
 inline constexpr double kCoefficientUserFactor = std::numeric_limits<double>::lowest();  // flange length
@@ -25,6 +29,10 @@ struct PictureCoefficientList {
 struct PictureCoefficients {
     std::span<const PictureCoefficientList> lists;
     int plainOneKind = -1;  // the kind whose entry -1e11 reads as 1.0 unless the raw value is asked
+    // The kinds of the buckling case and of the flange length case, whose coefficients the
+    // definition object takes as factors; -1: the module has none (every factor becomes 1.0).
+    int bucklingKind = -1;
+    int flangeLengthKind = -1;
 };
 
 // The coefficient of a choice: 1.0 for a kind without list or an index outside it.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 
+#include "common/codefw/code_module.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/codeui/pntdlg_calc_points_dlg.h"
 
@@ -13,43 +13,17 @@ namespace {
 
 using codefw::CalcConfigRecord;
 
-constexpr int kTemplateCalculation = 12060;
-constexpr int kTemplateVerification = 1015;
-
-constexpr int kCountSpin = 1097;
-constexpr int kCountEdit = 1098;
-constexpr int kValue2Edit = 1007;
-constexpr int kValue1Edit = 1099;
-constexpr int kOption13Radio = 1053;
-constexpr int kEntryCombo = 2210;
-constexpr int kPointsButton = 12066;
-
 constexpr int kCountMinimum = 2;
 constexpr int kCountMaximum = 1000;
 constexpr int kCountReplacement = 3;
 
-struct CheckBox {
-    int controlId;
-    bool required;  // the data exchange fails without it
-    bool reportOption;  // options 15 to 20 go last
-    LONG& (*field)(CalcConfigRecord&);
-};
-
-// In the order of the data exchange.
-constexpr CheckBox kCheckBoxes[] = {
-    {2314, false, false, [](CalcConfigRecord& r) -> LONG& { return r.option4; }},
-    {1052, true, false, [](CalcConfigRecord& r) -> LONG& { return r.option1; }},
-    {1101, true, false, [](CalcConfigRecord& r) -> LONG& { return r.ownLong0; }},
-    {2187, false, false, [](CalcConfigRecord& r) -> LONG& { return r.option14; }},
-    {2065, false, false, [](CalcConfigRecord& r) -> LONG& { return r.option3; }},
-    {2397, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[0]; }},
-    {2398, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[1]; }},
-    {2399, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[2]; }},
-    {2401, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[3]; }},
-    {2402, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[4]; }},
-    {2403, false, true, [](CalcConfigRecord& r) -> LONG& { return r.options15to20[5]; }},
-};
-static_assert(std::size(kCheckBoxes) == 11);
+// A module without a profile has no template: the dialog is not shown.
+const codefw::CalcConfigProfile& ModuleProfile()
+{
+    static constexpr codefw::CalcConfigProfile kNone{};
+    const codefw::CalcConfigProfile* profile = codefw::ThisModuleDefinition().dialogProfiles.calcConfig;
+    return profile ? *profile : kNone;
+}
 
 bool IsChoice(LONG value) { return value == 0 || value == 1; }
 
@@ -57,11 +31,13 @@ bool IsChoice(LONG value) { return value == 0 || value == 1; }
 
 CNFDLG_CalcConfDlg::CNFDLG_CalcConfDlg(HWND parentWindow, CalcConfigRecord* record, codefw::ModuleContext* context,
                                        int variant)
-    : CTRL_CDialog(variant != 0 ? kTemplateVerification : kTemplateCalculation, nullptr, LanguageOf(context),
-                   FrameworkDialogPolicy()),
+    : CTRL_CDialog(variant != 0 ? ModuleProfile().templateVerification : ModuleProfile().templateCalculation, nullptr,
+                   LanguageOf(context), FrameworkDialogPolicy()),
+      profile_(ModuleProfile()),
       parentWindow_(parentWindow),
       record_(record),
-      context_(context)
+      context_(context),
+      checks_(profile_.checks.size(), 0)
 {
 }
 
@@ -73,22 +49,22 @@ int CNFDLG_CalcConfDlg::Run()
 
 void CNFDLG_CalcConfDlg::DoDataExchange(CDataExchange* exchange)
 {
-    if (Has(kCountSpin)) DDX_Control(exchange, kCountSpin, countSpin_);
+    if (Has(profile_.countSpin)) DDX_Control(exchange, profile_.countSpin, countSpin_);
     // The edit objects first, so that even the first exchange shows the values through the units.
-    DDX_Control(exchange, kValue2Edit, value2Edit_);
-    DDX_UnitValue(exchange, kValue2Edit, value2_);
-    DDX_Control(exchange, kValue1Edit, value1Edit_);
-    DDX_UnitValue(exchange, kValue1Edit, value1_);
+    DDX_Control(exchange, profile_.value2Edit, value2Edit_);
+    DDX_UnitValue(exchange, profile_.value2Edit, value2_);
+    DDX_Control(exchange, profile_.value1Edit, value1Edit_);
+    DDX_UnitValue(exchange, profile_.value1Edit, value1_);
     ExchangeChecks(exchange, false);
-    DDX_Radio(exchange, kOption13Radio, option13Choice_);
-    if (Has(kEntryCombo)) DDX_Control(exchange, kEntryCombo, entries_);
+    DDX_Radio(exchange, profile_.choiceRadio, option13Choice_);
+    if (Has(profile_.entryCombo)) DDX_Control(exchange, profile_.entryCombo, entries_);
     ExchangeChecks(exchange, true);
 }
 
 void CNFDLG_CalcConfDlg::ExchangeChecks(CDataExchange* exchange, bool reportOptions)
 {
-    for (std::size_t i = 0; i < std::size(kCheckBoxes); ++i) {
-        const CheckBox& box = kCheckBoxes[i];
+    for (std::size_t i = 0; i < profile_.checks.size(); ++i) {
+        const codefw::CalcConfigCheck& box = profile_.checks[i];
         if (box.reportOption != reportOptions || (!box.required && !Has(box.controlId))) continue;
         DDX_Check(exchange, box.controlId, checks_[i]);
     }
@@ -98,8 +74,8 @@ BOOL CNFDLG_CalcConfDlg::OnInitDialog()
 {
     CTRL_CDialog::OnInitDialog();
     SetUpCount();
-    SetUnitType(kValue2Edit, kDimensionless);
-    SetUnitType(kValue1Edit, kDimensionless);
+    SetUnitType(profile_.value2Edit, kDimensionless);
+    SetUnitType(profile_.value1Edit, kDimensionless);
     FillEntries();
     TransferData(0);
     UpdateData(FALSE);
@@ -108,9 +84,9 @@ BOOL CNFDLG_CalcConfDlg::OnInitDialog()
 
 void CNFDLG_CalcConfDlg::SetUpCount()
 {
-    if (!Has(kCountSpin)) return;
-    SendDlgItemMessage(kCountSpin, UDM_SETRANGE, 0, MAKELPARAM(kCountMaximum, kCountMinimum));
-    SendDlgItemMessage(kCountSpin, UDM_SETBASE, 10);
+    if (!Has(profile_.countSpin)) return;
+    SendDlgItemMessage(profile_.countSpin, UDM_SETRANGE, 0, MAKELPARAM(kCountMaximum, kCountMinimum));
+    SendDlgItemMessage(profile_.countSpin, UDM_SETBASE, 10);
 }
 
 // The entries of one group follow one another, so the box keeps the order they come in.
@@ -141,9 +117,9 @@ void CNFDLG_CalcConfDlg::TransferData(int toRecord)
 void CNFDLG_CalcConfDlg::LoadRecord()
 {
     const CalcConfigRecord& r = *record_;
-    if (Has(kCountSpin)) {
+    if (Has(profile_.countSpin)) {
         const LPARAM position = MAKELPARAM(static_cast<WORD>(r.pointCount), 0);
-        SendDlgItemMessage(kCountSpin, UDM_SETPOS, 0, position);
+        SendDlgItemMessage(profile_.countSpin, UDM_SETPOS, 0, position);
     }
     TransferChecks(0, false);
     if (IsChoice(r.option13)) option13Choice_ = r.option13;
@@ -156,8 +132,8 @@ void CNFDLG_CalcConfDlg::LoadRecord()
 void CNFDLG_CalcConfDlg::SaveRecord()
 {
     CalcConfigRecord& r = *record_;
-    if (Has(kCountSpin)) {
-        const auto position = static_cast<std::uintptr_t>(SendDlgItemMessage(kCountSpin, UDM_GETPOS));
+    if (Has(profile_.countSpin)) {
+        const auto position = static_cast<std::uintptr_t>(SendDlgItemMessage(profile_.countSpin, UDM_GETPOS));
         r.pointCount = static_cast<SHORT>(LOWORD(position));
     }
     TransferChecks(1, false);
@@ -171,8 +147,8 @@ void CNFDLG_CalcConfDlg::SaveRecord()
 // A box the template lacks passes its option through unchanged.
 void CNFDLG_CalcConfDlg::TransferChecks(int toRecord, bool reportOptions)
 {
-    for (std::size_t i = 0; i < std::size(kCheckBoxes); ++i) {
-        const CheckBox& box = kCheckBoxes[i];
+    for (std::size_t i = 0; i < profile_.checks.size(); ++i) {
+        const codefw::CalcConfigCheck& box = profile_.checks[i];
         if (box.reportOption != reportOptions || !Has(box.controlId)) continue;
         LONG& field = box.field(*record_);
         if (toRecord == 0) {
@@ -225,22 +201,22 @@ void CNFDLG_CalcConfDlg::SaveEntry()
 void CNFDLG_CalcConfDlg::OnCountKillFocus()
 {
     CString text;
-    GetDlgItemText(kCountEdit, text);
+    GetDlgItemText(profile_.countEdit, text);
     const long long count = std::strtoll(text.Str().c_str(), nullptr, 10);
     if (count >= kCountMinimum && count <= kCountMaximum) return;
     CString replacement;
     replacement.Format("%d", kCountReplacement);
-    SetDlgItemText(kCountEdit, replacement);
+    SetDlgItemText(profile_.countEdit, replacement);
 }
 
 BOOL CNFDLG_CalcConfDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kCountEdit && HIWORD(wParam) == EN_KILLFOCUS) {
+    if (LOWORD(wParam) == profile_.countEdit && HIWORD(wParam) == EN_KILLFOCUS) {
         OnCountKillFocus();
         return TRUE;
     }
     CTRL_CDialog::OnCommand(wParam, lParam);
-    if (LOWORD(wParam) == kPointsButton && HIWORD(wParam) == BN_CLICKED) {
+    if (LOWORD(wParam) == profile_.pointsButton && HIWORD(wParam) == BN_CLICKED) {
         PNTDLG_CalcPointsDlg points(this, &record_->points, context_);
         points.RunModal();
     }

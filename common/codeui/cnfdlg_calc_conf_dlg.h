@@ -1,12 +1,14 @@
 // CNFDLG_CalcConfDlg: the calculation configuration of the module. It edits its caller's record
 // directly: on-off options, a two-way choice, two values, the point count and the choice of an
-// option entry the host offers; its button 12066 opens the calculation points. The caller reads
-// the record from the host before and writes it back after, whatever the run gave.
+// option entry the host offers; its points button opens the calculation points. The caller reads
+// the record from the host before and writes it back after, whatever the run gave. The templates
+// and controls are the module's profile (DialogProfiles::calcConfig).
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "common/codefw/calc_config_record.h"
+#include "common/codefw/dialog_profiles.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "platform/ui/afxwin.h"
@@ -15,8 +17,8 @@ namespace codeui {
 
 class CNFDLG_CalcConfDlg : public moduleui::CTRL_CDialog {
 public:
-    // variant 0: template 12060 (opened by the code service); nonzero: 1015 (opened from the
-    // manual verification). record and context outlive the dialog.
+    // variant 0: the profile's template of the code service; nonzero: its template of the manual
+    // verification. record and context outlive the dialog.
     CNFDLG_CalcConfDlg(HWND parentWindow, codefw::CalcConfigRecord* record, codefw::ModuleContext* context,
                        int variant);
     ~CNFDLG_CalcConfDlg() override = default;
@@ -26,14 +28,15 @@ public:
     int Run();
 
     BOOL OnInitDialog() override;
-    // The base's commands, then 12066 opens the calculation points on the record's points.
+    // The base's commands, then the points button opens the calculation points on the record's
+    // points.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
 
     // 0: record to dialog; 1: dialog to record.
     void TransferData(int toRecord);
-    // A point count outside 2..1000 in 1098 becomes 3.
+    // A point count outside 2..1000 in the count edit becomes 3.
     void OnCountKillFocus();
 
 protected:
@@ -49,24 +52,25 @@ private:
     void FillEntries();
     void LoadRecord();
     void SaveRecord();
-    // The check boxes of the options, the report options (15 to 20) apart.
+    // The check boxes of the options, the report options apart.
     void ExchangeChecks(CDataExchange* exchange, bool reportOptions);
     void TransferChecks(int toRecord, bool reportOptions);
     void LoadEntry();
     void SaveEntry();
     LONG EntryGroup(int index) const;
 
+    const codefw::CalcConfigProfile& profile_;
     HWND parentWindow_;
     codefw::CalcConfigRecord* record_;
     codefw::ModuleContext* context_;
-    int option13Choice_ = 0;  // radio group 1053
+    std::vector<int> checks_;  // in the order of the profile's check boxes
+    int option13Choice_ = 0;   // the two-way choice
     double value2_ = 0.0;
     double value1_ = 0.0;
-    std::array<int, 11> checks_{};  // in the order of the check-box table
-    CSpinButtonCtrl countSpin_;     // 1097
-    CEdit value2Edit_;              // 1007
-    CEdit value1Edit_;              // 1099
-    CComboBox entries_;             // 2210
+    CSpinButtonCtrl countSpin_;
+    CEdit value2Edit_;
+    CEdit value1Edit_;
+    CComboBox entries_;
 };
 
 }  // namespace codeui

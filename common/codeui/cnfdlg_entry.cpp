@@ -1,5 +1,5 @@
 #include "common/codeui/cnfdlg_calc_conf_dlg.h"
-#include "common/codeui/framework_dialogs.h"
+#include "common/codeui/cnfdlg_entry.h"
 
 namespace codeui {
 

@@ -3,16 +3,21 @@
 #include <cstddef>
 #include <tuple>
 
-#include "common/codefw/picture_kind.h"
+#include "common/codefw/code_module.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 
 namespace codeui {
 namespace {
 
-// Lists 1 and 2 (about y and z) show the axis layouts, 3 and 4 those of the flanges.
-constexpr int kListPictureKind[CoNormIntPsEditService::kListCount] = {
-    kPicturePointsAxis, kPicturePointsAxis, kPicturePointsFlange, kPicturePointsFlange};
+// Lists 1 and 2 (about y and z) show the module's axis layouts, 3 and 4 those of the flanges;
+// kind -1 (no list) for a module without them.
+int ListPictureKind(int list)
+{
+    const codefw::PointsEditProfile* profile = codefw::ThisModuleDefinition().dialogProfiles.pointsEdit;
+    if (!profile) return -1;
+    return list < 2 ? profile->axisKind : profile->flangeKind;
+}
 
 }  // namespace
 
@@ -24,7 +29,7 @@ int CoNormIntPsEditService::ListIndex(LONG which)
 HRESULT CoNormIntPsEditService::FinalConstruct()
 {
     return modulecore::Guarded([&] {
-        for (int i = 0; i < kListCount; ++i) pictureSize_ = lists_[static_cast<std::size_t>(i)].Load(kListPictureKind[i]);
+        for (int i = 0; i < kListCount; ++i) pictureSize_ = lists_[static_cast<std::size_t>(i)].Load(ListPictureKind(i));
         return S_OK;
     });
 }

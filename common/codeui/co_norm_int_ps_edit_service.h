@@ -1,7 +1,8 @@
 // The module's internal-points edit service: what the host's points editor shows for each of
-// the four point lists (the interval pictures and their coefficient pairs, kind 7 about y and z,
-// kind 8 for the flanges), the editing mode of each list and the member it edits. The editor
-// takes over the bitmaps it asks for; the service deletes the others when it goes.
+// the four point lists (the interval pictures and their coefficient pairs, of the kinds the
+// module's points-edit profile names about y and z and for the flanges), the editing mode of
+// each list and the member it edits. The editor takes over the bitmaps it asks for; the service
+// deletes the others when it goes.
 #pragma once
 
 #include <array>

@@ -7,13 +7,11 @@
 
 namespace codeui {
 
-PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT steeljp::MembDefRecord::*field, CWnd* parent,
-                                   steeljp::MembDefRecord* record, codefw::ModuleContext* context)
+PictureChoiceDlg::PictureChoiceDlg(const Layout& layout, SHORT* value, CWnd* parent, codefw::ModuleContext* context)
     : CTRL_CDialog(layout.templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
       layout_(layout),
-      field_(field),
+      value_(value),
       parentWindow_(parent),
-      callerRecord_(record),
       moduleContext_(context)
 {
 }
@@ -23,7 +21,7 @@ int PictureChoiceDlg::RunShown()
     return moduleui::RunShownModal(*this, TemplateId(), parentWindow_, LanguageOf(moduleContext_));
 }
 
-SHORT PictureChoiceDlg::ShownChoice(SHORT stored, const steeljp::MembDefRecord&) const { return stored; }
+SHORT PictureChoiceDlg::ShownChoice(SHORT stored) const { return stored; }
 
 void PictureChoiceDlg::DoDataExchange(CDataExchange* exchange)
 {
@@ -33,12 +31,11 @@ void PictureChoiceDlg::DoDataExchange(CDataExchange* exchange)
 
 void PictureChoiceDlg::TransferData(int toRecord)
 {
-    if (callerRecord_ == nullptr) return;
-    SHORT& stored = callerRecord_->*field_;
+    if (value_ == nullptr) return;
     if (toRecord == 0)
-        selection_ = ShownChoice(stored, *callerRecord_);
+        selection_ = ShownChoice(*value_);
     else if (selection_ >= 0)
-        stored = selection_;
+        *value_ = selection_;
 }
 
 BOOL PictureChoiceDlg::OnInitDialog()

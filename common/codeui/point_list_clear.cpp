@@ -2,10 +2,11 @@
 
 namespace codeui {
 
-void ClearPointList(steeljp::MembDefRecord& record, int list)
+void ClearPointList(const codefw::RecordParts& parts, int list)
 {
-    record.points[static_cast<std::size_t>(list - 1)].clear();
-    for (int option = 1; option <= 3; ++option) record.pointFlags &= ~modulecore::PointOptionBit(list, option);
+    if (parts.pointLists) (*parts.pointLists)[static_cast<std::size_t>(list - 1)].clear();
+    if (!parts.pointFlags) return;
+    for (int option = 1; option <= 3; ++option) *parts.pointFlags &= ~modulecore::PointOptionBit(list, option);
 }
 
 }  // namespace codeui

@@ -7,7 +7,8 @@
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
 #include "common/codeui/co_norm_int_ps_edit_service.h"
-#include "common/codeui/framework_dialogs.h"
+#include "modules/steeljp/dialogs/dialog_profiles.h"
+#include "modules/steeljp/dialogs/service_dialogs.h"
 #include "modules/steeljp/calc/code_calc.h"
 #include "modules/steeljp/definition/steeljp_record.h"
 #include "modules/steeljp/results/mres_results.h"
@@ -67,7 +68,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steeljp::CreateMemberResults,
         .createAdjoin = &steeljp::CreateAdjoinService,
         .createRecord = &steeljp::CreateDefinitionRecord,
-        .dialogs = &codeui::FrameworkDialogs(),
+        .dialogs = &codeui::ServiceDialogs(),
+        .dialogProfiles = steeljp::kDialogProfiles,
         .messages = steeljp::kMessageLists,
         .hostValues = steeljp::kHostValues,
         .answers = steeljp::kObjectAnswers,

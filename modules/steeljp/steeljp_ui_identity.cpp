@@ -1,6 +1,6 @@
 // The steeljp module as its dialogs name it, with framework A's picture kinds. The module finds
 // its own bitmaps and icon by its file name, so the file must keep that name.
-#include "common/codeui/framework_pictures.h"
+#include "modules/steeljp/dialogs/picture_catalog.h"
 #include "common/moduleui/module_ui_identity.h"
 #include "modules/steeljp/steeljp_names.h"
 
@@ -11,7 +11,7 @@ const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
         .dllName = steeljp::kDllName,
         .codeName = steeljp::kCodeName,
         .shortName = steeljp::kShortName,
-        .pictures = &codeui::kFrameworkPictures,
+        .pictures = &steeljp::kPictureCatalog,
     };
     return identity;
 }

@@ -14,12 +14,14 @@ class TestModuleDefinition {
 public:
     // classes: those the tests need, each with its role; answers: the objects' fixed answers;
     // adjoining: the buckling types from adjoining members; pictures: the coefficients of choices;
-    // createRecord: the definition record (none: no definition object).
+    // createRecord: the definition record (none: no definition object); profiles: the shared
+    // dialogs' profiles.
     constexpr explicit TestModuleDefinition(const char* name, std::span<const modulecore::ClassIdentity> classes = {},
                                             const codefw::ObjectAnswers& answers = {},
                                             const codefw::AdjoiningTypes& adjoining = {},
                                             const codefw::PictureCoefficients& pictures = {},
-                                            codefw::CreateDefinitionRecordFn createRecord = nullptr)
+                                            codefw::CreateDefinitionRecordFn createRecord = nullptr,
+                                            const codefw::DialogProfiles& profiles = {})
         : identity_{
               .classes = classes,
               .groupName = name,
@@ -33,6 +35,7 @@ public:
           },
           definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}},
                       .createRecord = createRecord,
+                      .dialogProfiles = profiles,
                       .answers = answers,
                       .adjoining = adjoining,
                       .pictureCoefficients = pictures}

@@ -13,7 +13,7 @@ namespace {
 
 using codeui::CoNormIntPsEditService;
 
-// The first three choices of kinds 7 and 8; 19089 is missing, so the lists count 7.
+// The first three axis and flange layouts; 19089 is missing, so the lists count 7.
 constexpr const char* kThreeChoices = "RESOURCE-SCRIPT 1\n"
                                       "BITMAP 19083 \"points 1\" 30 30\n"
                                       "BITMAP 19084 \"points 1 selected\" 30 30\n"
@@ -21,7 +21,7 @@ constexpr const char* kThreeChoices = "RESOURCE-SCRIPT 1\n"
                                       "BITMAP 19086 \"points 2 selected\" 30 30\n"
                                       "BITMAP 19087 \"points 3\" 30 30\n"
                                       "BITMAP 19088 \"points 3 selected\" 30 36\n";
-// The first picture of kinds 7 and 8 missing: nothing loads.
+// The first layout picture missing: nothing loads.
 constexpr const char* kNoChoice = "RESOURCE-SCRIPT 1\n"
                                   "BITMAP 19084 \"points 1 selected\" 30 30\n";
 

@@ -6,9 +6,17 @@
 
 namespace {
 
-steeljp::MembDefRecord FullLists()
+// The points part of a record: its four lists and its flag word.
+struct PointsPart {
+    modulecore::PointLists points;
+    LONG pointFlags = 0;
+
+    codefw::RecordParts Parts() { return {.pointFlags = &pointFlags, .pointLists = &points}; }
+};
+
+PointsPart FullLists()
 {
-    steeljp::MembDefRecord record;
+    PointsPart record;
     for (modulecore::PointList& list : record.points) list = {{0.5, 2.0}, {-1.0, 3.0}};
     record.pointFlags = 0xFFFF;  // lists 1..4 enabled, options 1..3 of every list set
     return record;
@@ -27,8 +35,8 @@ TEST(PointListClear, EmptiesOneListAndClearsItsOptions)
         {4, 0xFFFF & ~0x8880},  // bits 7, 11, 15
     };
     for (const Case& c : cases) {
-        steeljp::MembDefRecord record = FullLists();
-        codeui::ClearPointList(record, c.list);
+        PointsPart record = FullLists();
+        codeui::ClearPointList(record.Parts(), c.list);
         EXPECT_EQ(record.pointFlags, c.flags) << "list " << c.list;
         for (int list = 1; list <= modulecore::kPointListCount; ++list)
             EXPECT_EQ(record.points[static_cast<std::size_t>(list - 1)].size(), list == c.list ? 0u : 2u)

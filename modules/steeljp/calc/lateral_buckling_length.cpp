@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/codefw/picture_coefficients.h"
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 #include "modules/steeljp/calc/calc_constants.h"
 #include "modules/steeljp/calc/check_input.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
@@ -32,7 +32,7 @@ double LengthOfFlange(CheckState& state, SHORT flange)
     const bool upper = flange == kUpperFlange;
     const SHORT type = upper ? def.uppFlangeType : def.lowFlangeType;
     const double factor = upper ? def.uppFlangeFactor : def.lowFlangeFactor;
-    const double c = codefw::PictureCoefficient(kPictureCoefficients, codefw::kPictureLatBuckLength, type, false);
+    const double c = codefw::PictureCoefficient(kPictureCoefficients, steeljp::kPictureLatBuckLength, type, false);
     if (c == codefw::kCoefficientUserFactor) return factor * state.memberLength;
     if (c == codefw::kCoefficientInternalPoints)
         return upper ? state.in.GetValue(kValueUpperSegment) * state.in.GetValue(kValueUpperLengthFactor)

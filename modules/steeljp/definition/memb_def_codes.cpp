@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/codefw/picture_kind.h"
+#include "common/codefw/picture_coefficients.h"
 
 namespace steeljp {
 namespace {

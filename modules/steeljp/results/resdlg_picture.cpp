@@ -20,7 +20,7 @@ bool PairPosition(int choice, SHORT& position)
 
 ResultPicture ChoiceOrNone(int kind, int choice)
 {
-    if (choice >= codefw::kNoChoiceIndex) return {codefw::kPictureNoChoice, 0};
+    if (choice >= codefw::kNoChoiceIndex) return {steeljp::kPictureNoChoice, 0};
     return {kind, choice};
 }
 

@@ -2,7 +2,7 @@
 // an icon-menu control on a placeholder of the dialog.
 #pragma once
 
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 #include "common/moduleui/micm.h"
 #include "platform/ui/cwnd.h"
 

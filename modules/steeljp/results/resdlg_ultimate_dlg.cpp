@@ -38,10 +38,10 @@ void RESDLG_UltimateDlg::ShowBucklingPictures()
 {
     SHORT type = 0;
     GetBuckTypeY(type);
-    if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(codefw::kPictureBuckling, type), 1))
+    if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(steeljp::kPictureBuckling, type), 1))
         EnableItem(*this, kBuckYControl, FALSE);
     GetBuckTypeZ(type);
-    if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(codefw::kPictureBuckling, type), 0))
+    if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(steeljp::kPictureBuckling, type), 0))
         EnableItem(*this, kBuckZControl, FALSE);
 }
 
@@ -51,12 +51,12 @@ void RESDLG_UltimateDlg::ShowLateralBucklingPictures()
 {
     SHORT off = 1;
     IsLatBuckOff(off);
-    ShowResultPicture(latBuck_, *this, kLatBuckControl, {codefw::kPictureLatBuckType, off}, 1);
+    ShowResultPicture(latBuck_, *this, kLatBuckControl, {steeljp::kPictureLatBuckType, off}, 1);
     if (off != 0) {
         ShowItem(*this, kLoadTypeControl, SW_HIDE);
         return;
     }
-    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, {codefw::kPictureLoadType, GetMembDef().loadType}, 1)) {
+    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, {steeljp::kPictureLoadType, GetMembDef().loadType}, 1)) {
         ShowItem(*this, kLoadTypeControl, SW_SHOWNORMAL);
         EnableItem(*this, kLoadTypeControl, FALSE);
     }

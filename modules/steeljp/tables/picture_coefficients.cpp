@@ -1,6 +1,6 @@
 // steeljp's coefficients by picture choice: buckling support cases, flange lateral-buckling
 // lengths (the kind with the plain-one rule) and the internal-point layouts of both pictures.
-#include "common/codefw/picture_kind.h"
+#include "modules/steeljp/tables/picture_kind.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
 
 namespace steeljp {
@@ -17,15 +17,17 @@ constexpr double kLatBuckLengthFactors[] = {
 constexpr double kPointLayoutFactors[] = {1.0, 1.0, 0.7, 1.0, 0.7, 0.7, 0.7, 2.0, 0.7, 2.0, 1.0, 2.0};
 
 constexpr codefw::PictureCoefficientList kLists[] = {
-    {codefw::kPictureBuckling, kBucklingFactors},
-    {codefw::kPictureLatBuckLength, kLatBuckLengthFactors},
-    {codefw::kPicturePointsAxis, kPointLayoutFactors},
-    {codefw::kPicturePointsFlange, kPointLayoutFactors},
+    {kPictureBuckling, kBucklingFactors},
+    {kPictureLatBuckLength, kLatBuckLengthFactors},
+    {kPicturePointsAxis, kPointLayoutFactors},
+    {kPicturePointsFlange, kPointLayoutFactors},
 };
 
 }  // namespace
 
 constinit const codefw::PictureCoefficients kPictureCoefficients{.lists = kLists,
-                                                                 .plainOneKind = codefw::kPictureLatBuckLength};
+                                                                 .plainOneKind = kPictureLatBuckLength,
+                                                                 .bucklingKind = kPictureBuckling,
+                                                                 .flangeLengthKind = kPictureLatBuckLength};
 
 }  // namespace steeljp

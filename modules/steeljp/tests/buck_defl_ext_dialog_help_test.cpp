@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/code_module.h"
-#include "common/codeui/bckdlg_buck_dlg.h"
-#include "common/codeui/dpldlg_defl_disp_dlg.h"
-#include "common/codeui/extdlg_ext_def_dlg.h"
+#include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
+#include "modules/steeljp/dialogs/dpldlg_defl_disp_dlg.h"
+#include "modules/steeljp/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 #include "platform/ui/help.h"
 

@@ -2,7 +2,7 @@
 // braced flag, on a working copy that reaches the caller's record on acceptance only.
 #include <gtest/gtest.h>
 
-#include "common/codeui/bckdlg_buck_dlg.h"
+#include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 
 namespace steeljp_test {

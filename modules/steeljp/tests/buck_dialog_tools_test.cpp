@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/code_module.h"
-#include "common/codeui/bckdlg_buck_dlg.h"
+#include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_adjoin_service.h"

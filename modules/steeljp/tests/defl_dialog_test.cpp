@@ -2,7 +2,7 @@
 // absolute deflection check, written to the caller's record on OK only. Deflections show in mm.
 #include <gtest/gtest.h>
 
-#include "common/codeui/dpldlg_defl_disp_dlg.h"
+#include "modules/steeljp/dialogs/dpldlg_defl_disp_dlg.h"
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 
 namespace steeljp_test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/extdlg_ext_def_dlg.h"
+#include "modules/steeljp/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 
 namespace steeljp_test {

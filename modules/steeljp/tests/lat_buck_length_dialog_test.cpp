@@ -3,7 +3,7 @@
 // the dialog and lets the host's points editor edit the flange's list.
 #include <gtest/gtest.h>
 
-#include "common/codeui/lbldlg_lat_buck_len_dlg.h"
+#include "modules/steeljp/dialogs/lbldlg_lat_buck_len_dlg.h"
 #include "host/objects/points_editor.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 

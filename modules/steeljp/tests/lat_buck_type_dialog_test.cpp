@@ -2,8 +2,8 @@
 // menus that write one field of the caller's record on OK.
 #include <gtest/gtest.h>
 
-#include "common/codeui/lbmdlg_dlg.h"
-#include "common/codeui/lbtdlg_lat_buck_type_dlg.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 
 namespace {

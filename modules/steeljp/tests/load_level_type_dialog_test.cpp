@@ -2,8 +2,8 @@
 // answers whether the dialog was shown, not how it ended.
 #include <gtest/gtest.h>
 
-#include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 #include "platform/ui/help.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "common/codeui/lbmdlg_dlg.h"
-#include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/ltpdlg_load_type_dlg.h"
-#include "common/codeui/mvdlg_manual_veriv_dlg.h"
+#include "modules/steeljp/definition/memb_def_stream.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/manual_verification.h"
-#include "modules/steeljp/definition/memb_def_stream.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 #include "platform/com/classfactory.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codeui/lbmdlg_dlg.h"
-#include "common/codeui/lbtdlg_lat_buck_type_dlg.h"
-#include "common/codeui/lledlg_load_level_dlg.h"
-#include "common/codeui/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lbtdlg_lat_buck_type_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 #include "platform/ui/help.h"
 

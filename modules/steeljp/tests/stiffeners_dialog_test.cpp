@@ -3,7 +3,7 @@
 // in m (unit system 1).
 #include <gtest/gtest.h>
 
-#include "common/codeui/stffdlg_stiffeners_dlg.h"
+#include "modules/steeljp/dialogs/stffdlg_stiffeners_dlg.h"
 #include "host/objects/observing_class_factory.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"

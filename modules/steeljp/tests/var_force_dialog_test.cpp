@@ -2,7 +2,7 @@
 // only illustrate the cases.
 #include <gtest/gtest.h>
 
-#include "common/codeui/vfcdlg_var_force_dlg.h"
+#include "modules/steeljp/dialogs/vfcdlg_var_force_dlg.h"
 #include "modules/steeljp/tests/lateral_loads_dialog_fixture.h"
 
 namespace {

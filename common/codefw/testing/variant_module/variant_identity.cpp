@@ -1,9 +1,11 @@
 // The variant module's identity: its own classes, made up, served by the framework's objects
-// over its record and tables. It has no checks, results, adjoin service or dialogs.
+// over its record and tables. It has no checks, results, adjoin service or dialog classes; the
+// framework's shared dialogs run on its profiles.
 #include "common/codefw/co_norm_code.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/code_module.h"
+#include "common/codefw/testing/variant_module/variant_dialogs.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 #include "common/codefw/testing/variant_module/variant_tables.h"
 
@@ -49,9 +51,11 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
     static const ModuleDefinition definition{
         .server = {.identity = variantmodule::kIdentity, .objectMap = variantmodule::kObjectMap, .ownResources = {}},
         .createRecord = &variantmodule::CreateVariantRecord,
+        .dialogProfiles = variantmodule::kVariantDialogProfiles,
         .messages = variantmodule::kVariantMessageLists,
         .answers = variantmodule::kVariantAnswers,
         .adjoining = variantmodule::kVariantAdjoiningTypes,
+        .pictureCoefficients = variantmodule::kVariantPictureCoefficients,
     };
     return definition;
 }

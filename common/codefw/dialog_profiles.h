@@ -1,0 +1,123 @@
+// The module's profile of each dialog the framework shares among its modules: the template, the
+// controls, the picture kind it chooses from. Plain data the module puts into its definition.
+#pragma once
+
+#include <span>
+
+#include "platform/com/types.h"
+
+namespace codefw {
+
+class DefinitionRecord;
+struct CalcConfigRecord;
+
+// A picture-choice dialog's window: CaptionOnly takes the code name into the caption and no
+// module icon; DefaultHandling leaves F1 to the default handling, not the module's help.
+enum class ChoiceDecoration { IconAndCaption, CaptionOnly };
+enum class ChoiceHelp { ModuleHelp, DefaultHandling };
+
+// One value of a member definition chosen from a picture menu.
+struct PictureChoiceProfile {
+    int templateId;
+    int menuControl;
+    int pictureKind;
+    ChoiceDecoration decoration;
+    ChoiceHelp help;
+};
+
+// The buckling case of one axis from a picture menu, and the braced flag where the module has
+// one. The case that takes the axis's point list and the adjoining-members cases are the
+// record's and the module's (RecordParts::pointsChoices, AdjoiningTypes).
+struct BucklingProfile {
+    int templateId;
+    int menuControl;
+    int bracedRadio;  // first of: may sway, braced; 0: no braced group
+    int pictureKind;
+};
+
+// The lateral-buckling length of one flange: a case from a picture menu, or a typed factor for
+// the case whose coefficient is the user-factor marker.
+struct FlangeLengthProfile {
+    int templateId;
+    int menuControl;
+    int factorEdit;
+    int pictureKind;
+};
+
+// The deflection limits L / n of the record's subjects, each with its switch and divisor, and the
+// absolute deflection check with its option, its choice of two and two values.
+struct DeflectionLimitControls {
+    int subject;  // 1..4
+    int check;
+    int edit;
+};
+struct DeflectionProfile {
+    int templateId;
+    std::span<const DeflectionLimitControls> limits;  // in exchange order
+    int checkSwitch;   // the absolute check
+    int optionCheck;   // the host's option 1; 0: none
+    int choiceRadio;   // first of two
+    int value1;
+    int unit1;
+    int value2;
+    int unit2;
+    int displacementPicture;  // picture buttons and their bitmaps
+    UINT displacementBitmap;
+    int deflectionPicture;
+    UINT deflectionBitmap;
+    std::span<const int> absoluteCheckControls;  // enabled with the absolute check
+};
+
+// The stiffeners: their positions as one line of numbers, lengths or relative positions, and the
+// module's stiffener option where it has one.
+struct StiffenersProfile {
+    int templateId;
+    int lengthsRadio;  // first of the group; relativeRadio the second
+    int relativeRadio;
+    int positionsEdit;
+    int unitLabel;
+    int optionCheck;  // 0: none
+    // The option's field in a record of the module; null: none.
+    SHORT* (*option)(DefinitionRecord& record) = nullptr;
+};
+
+// The calculation configuration: the module's on-off options as check boxes, the report options
+// (exchanged last) apart, and the controls of the point count, the two values, the two-way
+// choice, the host's entries and the calculation-points button.
+struct CalcConfigCheck {
+    int controlId;
+    bool required;      // the data exchange fails without it
+    bool reportOption;  // exchanged after the others
+    LONG& (*field)(CalcConfigRecord& record);
+};
+struct CalcConfigProfile {
+    int templateCalculation;   // opened by the code service
+    int templateVerification;  // opened from the manual verification
+    std::span<const CalcConfigCheck> checks;  // in the order of the data exchange
+    int countSpin;
+    int countEdit;
+    int value2Edit;
+    int value1Edit;
+    int choiceRadio;
+    int entryCombo;
+    int pointsButton;
+};
+
+// The internal-point layouts the points editor shows: lists 1 and 2 (about y and z), 3 and 4
+// (the flanges).
+struct PointsEditProfile {
+    int axisKind;
+    int flangeKind;
+};
+
+// Null where the module has no such dialog.
+struct DialogProfiles {
+    const BucklingProfile* buckling = nullptr;
+    const FlangeLengthProfile* flangeLength = nullptr;
+    const DeflectionProfile* deflection = nullptr;
+    const StiffenersProfile* stiffeners = nullptr;
+    const CalcConfigProfile* calcConfig = nullptr;
+    const PointsEditProfile* pointsEdit = nullptr;
+};
+
+}  // namespace codefw

@@ -1,0 +1,156 @@
+#include "common/codeui/buckling_dlg.h"
+
+#include "common/codefw/code_module.h"
+#include "common/codefw/picture_coefficients.h"
+#include "common/codeui/framework_dialog_policy.h"
+#include "common/codeui/point_list_clear.h"
+#include "common/codeui/working_copy.h"
+#include "common/moduleui/picture_menu.h"
+#include "common/moduleui/picture_table.h"
+#include "platform/ui/data_exchange.h"
+
+namespace codeui {
+namespace {
+
+// The adjoining types the user edits in the host's tool: all but the one taken from the model.
+bool IsToolCase(SHORT selection)
+{
+    const codefw::AdjoiningTypes& adjoining = codefw::ThisModuleDefinition().adjoining;
+    return selection != adjoining.fromModel && codefw::IsAdjoiningType(adjoining, selection);
+}
+
+}  // namespace
+
+BucklingDlg::BucklingDlg(const codefw::BucklingProfile& profile, int ownerId, CWnd* parent, SHORT axis,
+                         codefw::DefinitionRecord* record, codefw::ModuleContext* context)
+    : BucklingDlg(profile, ownerId, parent, axis, WorkingCopyOf(record), context)
+{
+    callerRecord_ = record;
+}
+
+BucklingDlg::BucklingDlg(const codefw::BucklingProfile& profile, int ownerId, CWnd* parent, SHORT axis,
+                         std::unique_ptr<codefw::DefinitionRecord> working, codefw::ModuleContext* context)
+    : CTRL_CDialog(profile.templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
+      profile_(profile),
+      ownerId_(ownerId),
+      axis_(axis),
+      working_(std::move(working)),
+      parentWindow_(parent),
+      moduleContext_(context)
+{
+    selection_ = *working_->Parts().lengthTypes[Subject()];
+}
+
+BOOL BucklingDlg::OnInitDialog()
+{
+    CTRL_CDialog::OnInitDialog();
+    initialised_ = 1;
+    moduleui::AttachPictureMenu(menu_, *this, profile_.menuControl, profile_.pictureKind);
+    TransferData(0);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void BucklingDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CTRL_CDialog::DoDataExchange(exchange);
+    if (profile_.bracedRadio != 0) {
+        // A group with no button checked keeps the flag it had.
+        int braced = bracedChoice_;
+        DDX_Radio(exchange, profile_.bracedRadio, braced);
+        if (braced >= 0) bracedChoice_ = braced;
+    }
+    DDX_PictureSelection(exchange, profile_.menuControl, selection_);
+}
+
+void BucklingDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, SHORT& selection)
+{
+    if (initialised_ == 0) return;
+    CWnd* item = GetDlgItem(controlId);
+    auto* control = item != nullptr ? dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+    if (control == nullptr) return;
+    if (exchange->m_bSaveAndValidate) {
+        const int chosen = control->GetSelection();
+        if (chosen >= 0) selection = static_cast<SHORT>(chosen);
+        return;
+    }
+    control->SelectItem(selection, moduleui::kIcmSet);
+}
+
+void BucklingDlg::TransferData(int direction)
+{
+    const codefw::RecordParts& parts = working_->Parts();
+    SHORT& type = *parts.lengthTypes[Subject()];
+    double& factor = *parts.lengthFactors[Subject()];
+    SHORT* braced = parts.braced[Subject()];
+    if (direction == 1) {
+        type = selection_;
+        factor = moduleui::PictureTable::Coefficient(profile_.pictureKind, selection_, false);
+        if (braced) *braced = static_cast<SHORT>(bracedChoice_);
+        return;
+    }
+    // A host support condition without a picture here shows as the first case.
+    selection_ = type >= codefw::kNoChoiceIndex ? SHORT{0} : type;
+    if (braced) bracedChoice_ = *braced;
+}
+
+LRESULT BucklingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool picture = message == moduleui::ICM_NOTIFY_SELECT || message == moduleui::ICM_NOTIFY_DBLCLK;
+    if (picture && endedForTool_) return 0;
+    if (message == moduleui::ICM_NOTIFY_SELECT) return OnPictureSelect();
+    if (message == moduleui::ICM_NOTIFY_DBLCLK) return OnPictureDblClk();
+    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT BucklingDlg::OnPictureSelect()
+{
+    UpdateData(TRUE);
+    if (OnSelectBucklingType() == 0) UpdateData(FALSE);
+    return 0;
+}
+
+LRESULT BucklingDlg::OnPictureDblClk()
+{
+    if (OnSelectBucklingType() == 0) OnOK();
+    return 0;
+}
+
+int BucklingDlg::OnSelectBucklingType()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    if (codefw::ChoosesPoints(working_->Parts(), static_cast<int>(Subject()))) {
+        RunPointsEditor();
+        return 1;
+    }
+    ClearAxisPoints();
+    if (!IsToolCase(selection_)) return 0;
+    RunAdjoinTool();
+    return 1;
+}
+
+void BucklingDlg::ClearAxisPoints() { ClearPointList(working_->Parts(), static_cast<int>(Subject()) + 1); }
+
+void BucklingDlg::EndForTool()
+{
+    endedForTool_ = true;
+    CDialog::OnOK();
+}
+
+void BucklingDlg::OnOK()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    CopyToCaller();
+    CDialog::OnOK();
+}
+
+void BucklingDlg::Deliver(const codefw::DefinitionRecord& working)
+{
+    if (callerRecord_ != nullptr) callerRecord_->Assign(working);
+}
+
+void BucklingDlg::CopyToCaller() { Deliver(*working_); }
+
+}  // namespace codeui

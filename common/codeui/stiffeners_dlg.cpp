@@ -1,0 +1,152 @@
+#include "common/codeui/stiffeners_dlg.h"
+
+#include <cmath>
+#include <utility>
+
+#include "common/codeui/framework_dialog_policy.h"
+#include "common/modulecore/number_lists.h"
+#include "common/moduleui/code_name_caption.h"
+#include "platform/ui/data_exchange.h"
+
+namespace codeui {
+namespace {
+
+constexpr int kMemberLengthUnit = 5;
+constexpr const char* kBlanks = " \t";
+
+std::string TrimBlanksAndTabs(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+StiffenersDlg::StiffenersDlg(const codefw::StiffenersProfile& profile, CWnd* parent, codefw::DefinitionRecord* record,
+                             codefw::ModuleContext* context)
+    : CTRL_CDialog(profile.templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
+      profile_(profile),
+      record_(record)
+{
+}
+
+StiffenersDlg::StiffenersDlg(const codefw::StiffenersProfile& profile, CWnd* parent,
+                             std::unique_ptr<codefw::DefinitionRecord> own, codefw::ModuleContext* context)
+    : StiffenersDlg(profile, parent, own.get(), context)
+{
+    own_ = std::move(own);
+}
+
+void StiffenersDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, profile_.positionsEdit, positionsEdit_);
+    DDX_Radio(exchange, profile_.lengthsRadio, relativeChoice_);
+    if (profile_.optionCheck != 0) DDX_Check(exchange, profile_.optionCheck, stiffenerOption_);
+}
+
+double StiffenersDlg::PositionScale(bool relative)
+{
+    if (relative) return 1.0;
+    double scale = 1.0;
+    ParseUnitValue(kMemberLengthUnit, "1.0", scale);
+    return scale > 0.0 && std::isfinite(scale) ? scale : 1.0;
+}
+
+std::string StiffenersDlg::FormatPositions(const std::vector<double>& positions, bool relative)
+{
+    const double scale = PositionScale(relative);
+    std::vector<double> shown;
+    shown.reserve(positions.size());
+    for (double position : positions) shown.push_back(position / scale);
+    std::string text;
+    modulecore::FormatDoubleList(shown, text);
+    return text;
+}
+
+// Blanks around the numbers are no positions: an empty text is an empty list.
+std::vector<double> StiffenersDlg::ParsePositions(const std::string& text, bool relative)
+{
+    std::vector<double> positions;
+    const std::string numbers = TrimBlanksAndTabs(text);
+    if (numbers.empty()) return positions;
+    modulecore::ParseDoubleList(numbers, positions);
+    const double scale = PositionScale(relative);
+    for (double& position : positions) position *= scale;
+    return positions;
+}
+
+void StiffenersDlg::TransferData(int toRecord)
+{
+    const codefw::RecordParts* parts = record_ ? &record_->Parts() : nullptr;
+    if (!parts || !parts->stiffenersRelative || !parts->stiffenerPositions) return;
+    SHORT* option = profile_.option ? profile_.option(*record_) : nullptr;
+    if (toRecord != 0) {
+        CString text;
+        GetDlgItemText(profile_.positionsEdit, text);
+        *parts->stiffenersRelative = relativeChoice_ != 0 ? 1 : 0;
+        *parts->stiffenerPositions = ParsePositions(text.Str(), relativeChoice_ != 0);
+        if (option) *option = static_cast<SHORT>(stiffenerOption_);
+        return;
+    }
+    relativeChoice_ = *parts->stiffenersRelative != 0 ? 1 : 0;
+    SetDlgItemText(profile_.positionsEdit, FormatPositions(*parts->stiffenerPositions, relativeChoice_ != 0).c_str());
+    if (option) stiffenerOption_ = *option;
+}
+
+// No module icon: only the caption takes the code name.
+BOOL StiffenersDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    moduleui::AppendCodeNameToCaption(*this);
+    TransferData(0);
+    if (relativeChoice_ != 0)
+        OnRelative();
+    else
+        OnAbsolute();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void StiffenersDlg::OnAbsolute()
+{
+    SetUnitType(profile_.positionsEdit, kMemberLengthUnit);
+    SetUnitLabel(profile_.unitLabel, kMemberLengthUnit);
+}
+
+void StiffenersDlg::OnRelative()
+{
+    SetUnitType(profile_.positionsEdit, kDimensionless);
+    SetUnitLabel(profile_.unitLabel, kDimensionless);
+}
+
+BOOL StiffenersDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == profile_.lengthsRadio) {
+        OnAbsolute();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == profile_.relativeRadio) {
+        OnRelative();
+        return TRUE;
+    }
+    return CTRL_CDialog::OnCommand(wParam, lParam);
+}
+
+// The message map skips the base's: F1 is not the module's context help here.
+LRESULT StiffenersDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_HELP) return CDialog::WindowProc(message, wParam, lParam);
+    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+}
+
+void StiffenersDlg::OnOK()
+{
+    UpdateData(TRUE);
+    TransferData(1);
+    if (record_ != nullptr) Deliver(*record_);
+    CDialog::OnOK();
+}
+
+}  // namespace codeui
