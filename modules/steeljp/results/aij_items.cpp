@@ -17,13 +17,15 @@ constexpr int kForce = 7;
 constexpr int kMoment = 8;
 constexpr int kStress = 9;
 
-constexpr SHORT H = kItemKindHeading;
-constexpr SHORT S = kItemKindSubHeading;
-constexpr SHORT C = kItemKindClause;
-constexpr SHORT F = kItemKindForce;
-constexpr SHORT X = kItemKindNone;
+constexpr SHORT H = codefw::kItemKindHeading;
+constexpr SHORT S = codefw::kItemKindSubHeading;
+constexpr SHORT C = codefw::kItemKindClause;
+constexpr SHORT F = codefw::kItemKindForce;
+constexpr SHORT X = codefw::kItemKindNone;
 
-constexpr ItemRow kItems[] = {
+// Written in the scope of the table constructors.
+struct Items : ItemTable {
+static constexpr ItemRow kRows[] = {
     // Material values (1-4)
     {C, Always(), {Lit("F"), Fld(&R::F, kStress), UnitOf(kStress), Str(21566), Str(21565)}},
     {C, Never(), {Lit("f,s"), Fld(&R::fs, kStress), UnitOf(kStress), Str(21046), Lit("5.1.(2)")}},
@@ -193,17 +195,12 @@ constexpr ItemRow kItems[] = {
     Heading(H, When(AnyForce), Dash()),
     {F, When(AnyForce), {Lit("UF"), Fld(&R::governingRatio, kNone), Txt(UnityVerdict), Str(21040), Dash()}},
 };
+};
 
-static_assert(std::size(kItems) == kAijItemCount);
+static_assert(std::size(Items::kRows) == kAijItemCount);
 
 }  // namespace
 
-std::span<const ItemRow> AijItems() { return kItems; }
-
-const ItemRow* AijItem(SHORT item)
-{
-    if (item < 1 || item > kAijItemCount) return nullptr;
-    return &kItems[item - 1];
-}
+std::span<const ItemRow> AijItems() { return Items::kRows; }
 
 }  // namespace steeljp

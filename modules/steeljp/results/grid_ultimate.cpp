@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "modules/steeljp/results/tab_ultimate.h"
 
 namespace steeljp {
 
@@ -41,7 +40,9 @@ std::string ModulusZDescription(TAB_Record& r) { return ByFibres(r, kFibreZ1, kF
 double ModulusY(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wy1 : r.GetResultRecord().reserved45; }
 double ModulusZ(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wz1 : r.GetResultRecord().reserved46; }
 
-constexpr GridRow kRows[] = {
+// Written in the scope of the table constructors.
+struct Grid : ItemTable {
+static constexpr GridRow kRows[] = {
     /* 3 */ {Dash(), Dash(), Dash(), Str(21241)},
     /* 4 */ {Dash(), Dash(), Dash(), Str(21242)},
     /* 5 */ {Str(21462), Dash(), Dash(), Dash()},
@@ -61,38 +62,12 @@ constexpr GridRow kRows[] = {
     /* 19 */ {Str(21468), Fld(&R::Wy2, kModulus), UnitOf(kModulus), Str(21337)},
     /* 20 */ {Str(21466), Fld(&R::Wz2, kModulus), UnitOf(kModulus), Str(21338)},
 };
+};
 
-static_assert(std::size(kRows) == kGridLastRow - kGridFirstRow + 1);
+static_assert(std::size(Grid::kRows) == kGridLastRow - kGridFirstRow + 1);
 
 }  // namespace
 
-std::span<const GridRow> UltimateGridRows() { return kRows; }
-
-const ItemCell* UltimateGridCell(LONG row, LONG column)
-{
-    if (row < kGridFirstRow || row > kGridLastRow || column < 1 || column > kGridColumnCount) return nullptr;
-    const ItemCell& cell = kRows[row - kGridFirstRow][static_cast<std::size_t>(column - 1)];
-    return cell.source == ItemCell::Source::Empty ? nullptr : &cell;
-}
-
-SHORT TAB_Ultimate::GetTableSize(LONG& count) const
-{
-    count = 0;
-    return 0;
-}
-
-LONG TAB_Ultimate::GetColumnInfo(LONG, LONG& flag) const
-{
-    flag = 0;
-    return 1;
-}
-
-std::string TAB_Ultimate::GetCellText(LONG row, LONG column, LONG& outRow, LONG& emptyFlag)
-{
-    outRow = row;
-    const ItemCell* cell = UltimateGridCell(row, column);
-    emptyFlag = cell ? 0 : 1;
-    return cell ? CellText(*cell, *this) : std::string();
-}
+std::span<const GridRow> UltimateGridRows() { return Grid::kRows; }
 
 }  // namespace steeljp

@@ -2,7 +2,6 @@
 // dimensions. A cell without an entry has no content.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "modules/steeljp/results/result_item.h"
@@ -11,13 +10,10 @@ namespace steeljp {
 
 inline constexpr LONG kGridFirstRow = 3;
 inline constexpr LONG kGridLastRow = 20;
-inline constexpr LONG kGridColumnCount = 4;
 
-using GridRow = std::array<ItemCell, kGridColumnCount>;
+using GridRow = codefw::GridRow<AijResults>;
 
 // Rows 3..20 in order.
 std::span<const GridRow> UltimateGridRows();
-// The entry of a cell; null for a cell without one.
-const ItemCell* UltimateGridCell(LONG row, LONG column);
 
 }  // namespace steeljp

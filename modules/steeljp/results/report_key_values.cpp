@@ -7,7 +7,6 @@
 #include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/report_keys.h"
 #include "modules/steeljp/results/result_item.h"
-#include "modules/steeljp/results/rtf_results.h"
 
 namespace steeljp {
 
@@ -23,15 +22,43 @@ constexpr int kTextMemberPasses = 21030;
 constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
 constexpr ValueKey Line(std::string_view name, void (R::*op)(std::string&)) { return {name, Source::Line, 0, op}; }
 constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
-constexpr ValueKey Modulus(std::string_view name, int id, double CODE_Result::*a, double CODE_Result::*b)
+constexpr ValueKey Answer(std::string_view name, std::string (*answer)(R&))
 {
-    return {name, Source::SectionModulus, id, nullptr, a, b};
+    return {name, Source::Answer, 0, nullptr, answer};
+}
+
+// "%s = %s %s" of the symbol, the smaller of the axis's two moduli and its unit.
+std::string SectionModulusLine(R& results, int symbol, double a, double b)
+{
+    return modulecore::ValueLine(results.LoadText(symbol), ValueText(results, kUnitSectionModulus, std::min(a, b)),
+                                 results.UnitName(kUnitSectionModulus));
+}
+
+std::string SectionModulusY(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    return SectionModulusLine(results, 21463, r.Wy1, r.Wy2);
+}
+
+std::string SectionModulusZ(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    return SectionModulusLine(results, 21465, r.Wz1, r.Wz2);
+}
+
+// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
+// failed one or a ratio that is not finite reads as failed.
+std::string PassOrFail(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
+    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
 }
 
 constexpr std::array kValueKeys{
     Text("CodeName", 21299),
-    Modulus("SecModY", 21463, &CODE_Result::Wy1, &CODE_Result::Wy2),
-    Modulus("SecModZ", 21465, &CODE_Result::Wz1, &CODE_Result::Wz2),
+    Answer("SecModY", &SectionModulusY),
+    Answer("SecModZ", &SectionModulusZ),
     Text("Material", 21041),
     ValueKey{"MaterialName", Source::MaterialName},
     Item("MatRy", Source::ItemWithUnit, 1),
@@ -96,32 +123,14 @@ constexpr std::array kValueKeys{
     Line("VerifLine4", &R::GetVerifLine4),
     Line("VerifLine5", &R::GetVerifLine5),
     Line("VerifLine6", &R::GetVerifLine6),
-    ValueKey{"MemPassOrFail", Source::PassOrFail},
+    Answer("MemPassOrFail", &PassOrFail),
 };
 
-std::string ItemCells(RTF_Results& results, SHORT item, SHORT columns)
-{
-    if (columns == 1) return results.GetItemText(item, 1);
-    if (columns == 2) return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
-    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2), results.GetItemText(item, 3));
-}
-
-std::string SectionModulusLine(RTF_Results& results, const ValueKey& key)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const double smaller = std::min(r.*key.first, r.*key.second);
-    return modulecore::ValueLine(results.LoadText(key.id), ValueText(results, kUnitSectionModulus, smaller),
-                                 results.UnitName(kUnitSectionModulus));
-}
-
-// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
-// failed one or a ratio that is not finite reads as failed.
-std::string PassOrFail(RTF_Results& results)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
-    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
-}
+// Text keys: the template's own word stays, or the material's name replaces it.
+constexpr codefw::TextKey kTextKeys[] = {
+    {"Material", codefw::TextKey::Answer::Keep},
+    {"MaterialName", codefw::TextKey::Answer::MaterialName},
+};
 
 }  // namespace
 
@@ -134,21 +143,11 @@ const ValueKey* FindValueKey(std::string_view key)
     return found ? &kValueKeys[*found] : nullptr;
 }
 
-std::string ValueKeyLine(RTF_Results& results, const ValueKey& key)
-{
-    const SHORT item = static_cast<SHORT>(key.id);
-    std::string line;
-    switch (key.source) {
-    case Source::String: line = results.LoadText(key.id); break;
-    case Source::Line: (results.*key.line)(line); break;
-    case Source::ItemWithUnit: line = ItemCells(results, item, 3); break;
-    case Source::ItemValue: line = ItemCells(results, item, 2); break;
-    case Source::ItemSymbol: line = ItemCells(results, item, 1); break;
-    case Source::SectionModulus: line = SectionModulusLine(results, key); break;
-    case Source::MaterialName: line = results.GetMaterialName(); break;
-    case Source::PassOrFail: line = PassOrFail(results); break;
-    }
-    return line;
-}
+const codefw::ReportKeys<RES_Results> RES_Results::kReportKeys{
+    .findCondition = &FindConditionKey,
+    .findValue = &FindValueKey,
+    .textKeys = kTextKeys,
+    .tableRows = 0,
+};
 
 }  // namespace steeljp

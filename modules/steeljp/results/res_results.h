@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/codefw/results/report_keys.h"
 #include "modules/steeljp/results/tab_results.h"
 
 namespace steeljp {
@@ -14,6 +15,9 @@ namespace steeljp {
 class RES_Results : public TAB_Results {
 public:
     RES_Results() = default;
+
+    // The report keys of these lines (report_keys.h).
+    static const codefw::ReportKeys<RES_Results> kReportKeys;
 
     // Value lines: empty when the item is absent.
     void GetLineItem43(std::string& line);

@@ -1,9 +1,12 @@
 #include "modules/steeljp/results/resdlg_ultimate_dlg.h"
 
-#include "modules/steeljp/results/resdlg_picture.h"
+#include "common/codefw/results/result_picture.h"
 
 namespace steeljp {
 namespace {
+
+using codefw::ChoiceOrNone;
+using codefw::ShowResultPicture;
 
 constexpr int kBuckYControl = 1005;
 constexpr int kLatBuckControl = 1006;
@@ -21,8 +24,6 @@ void ShowItem(CWnd& dialog, int id, int command)
 }
 
 }  // namespace
-
-RESDLG_UltimateDlg::RESDLG_UltimateDlg(const TAB_Record& results) { TAB_Record::Assign(results); }
 
 BOOL RESDLG_UltimateDlg::OnInitDialog()
 {
@@ -60,12 +61,6 @@ void RESDLG_UltimateDlg::ShowLateralBucklingPictures()
         ShowItem(*this, kLoadTypeControl, SW_SHOWNORMAL);
         EnableItem(*this, kLoadTypeControl, FALSE);
     }
-}
-
-void RESDLG_UltimateDlg::PostNcDestroy()
-{
-    CDialog::PostNcDestroy();
-    if (deleteWithWindow_) delete this;
 }
 
 }  // namespace steeljp

@@ -6,28 +6,24 @@
 // after the results it was opened from are gone.
 #pragma once
 
+#include <span>
+
+#include "common/codefw/results/results_dialog.h"
 #include "common/moduleui/micm.h"
 #include "modules/steeljp/results/res_results.h"
-#include "platform/ui/afxwin.h"
 
 namespace steeljp {
 
-class RESDLG_UltimateDlg final : public CDialog, public RES_Results {
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+std::span<const codefw::LineControl<RES_Results>> UltimateDialogLines();
+
+class RESDLG_UltimateDlg final : public codefw::ResultsDialog<RES_Results> {
 public:
     // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const TAB_Record& results);
+    explicit RESDLG_UltimateDlg(const TAB_Record& results) : ResultsDialog(results, UltimateDialogLines()) {}
     ~RESDLG_UltimateDlg() override = default;
 
-    // Once its window is made, the object frees itself when the window is destroyed; before
-    // that its creator owns it.
-    void DeleteWithWindow() { deleteWithWindow_ = true; }
-
     BOOL OnInitDialog() override;
-
-protected:
-    // Loading writes every line into its control; saving changes nothing.
-    void DoDataExchange(CDataExchange* exchange) override;
-    void PostNcDestroy() override;
 
 private:
     void ShowBucklingPictures();
@@ -37,7 +33,6 @@ private:
     moduleui::MIcm buckZ_;     // 1007
     moduleui::MIcm latBuck_;   // 1006
     moduleui::MIcm loadType_;  // 1294
-    bool deleteWithWindow_ = false;
 };
 
 }  // namespace steeljp

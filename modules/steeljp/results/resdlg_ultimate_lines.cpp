@@ -6,10 +6,7 @@
 namespace steeljp {
 namespace {
 
-struct LineControl {
-    int id;
-    void (RES_Results::*line)(std::string&);
-};
+using LineControl = codefw::LineControl<RES_Results>;
 
 // Left column top to bottom, then the right column.
 constexpr LineControl kLineControls[] = {
@@ -40,17 +37,6 @@ constexpr LineControl kLineControls[] = {
 
 }  // namespace
 
-void RESDLG_UltimateDlg::DoDataExchange(CDataExchange* exchange)
-{
-    CDialog::DoDataExchange(exchange);
-    if (exchange->m_bSaveAndValidate) return;
-    for (const LineControl& control : kLineControls) {
-        CWnd* item = GetDlgItem(control.id);
-        if (item == nullptr) continue;  // a template without the control
-        std::string line;
-        (this->*control.line)(line);
-        item->SetWindowText(line.c_str());
-    }
-}
+std::span<const codefw::LineControl<RES_Results>> UltimateDialogLines() { return kLineControls; }
 
 }  // namespace steeljp

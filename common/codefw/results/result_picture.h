@@ -6,7 +6,7 @@
 #include "common/moduleui/micm.h"
 #include "platform/ui/cwnd.h"
 
-namespace steeljp {
+namespace codefw {
 
 struct ResultPicture {
     int kind = 0;
@@ -21,4 +21,4 @@ ResultPicture ChoiceOrNone(int kind, int choice);
 // choice is missing or the choice is outside its kind.
 bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow);
 
-}  // namespace steeljp
+}  // namespace codefw

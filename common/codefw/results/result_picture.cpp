@@ -1,11 +1,11 @@
-#include "modules/steeljp/results/resdlg_picture.h"
+#include "common/codefw/results/result_picture.h"
 
 #include <limits>
 #include <utility>
 
 #include "common/moduleui/picture_table.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 // The list position of a choice's first picture; false when it does not fit a position.
@@ -20,7 +20,7 @@ bool PairPosition(int choice, SHORT& position)
 
 ResultPicture ChoiceOrNone(int kind, int choice)
 {
-    if (choice >= codefw::kNoChoiceIndex) return {codefw::kPictureNoChoice, 0};
+    if (choice >= kNoChoiceIndex) return {kPictureNoChoice, 0};
     return {kind, choice};
 }
 
@@ -42,4 +42,4 @@ bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, con
     return true;
 }
 
-}  // namespace steeljp
+}  // namespace codefw
