@@ -1,0 +1,191 @@
+// The report-key protocol and the results object over the variant module's results: keys from a
+// small key table of the test's own lines, and the object's answers in both lattice shapes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/codefw/results/item_line.h"
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/tests/variant_results_host.h"
+#include "common/codefw/testing/variant_module/variant_results.h"
+#include "host/objects/data_stream.h"
+
+namespace {
+
+using variantmodule::VariantChain;
+using variantmodule::VariantTwoTables;
+using variantresults_test::VariantResultsHost;
+
+// The test's lines: one value line and the key tables below.
+template <class M>
+class KeyLines : public codefw::TAB_Results<M> {
+public:
+    static const codefw::ReportKeys<KeyLines> kReportKeys;
+    void GetLineWidth(std::string& line) { codefw::ItemLine(*this, 2, true, line); }
+};
+
+template <class M>
+struct KeyTables {
+    using Lines = KeyLines<M>;
+    using Value = codefw::ValueKey<Lines>;
+    using Source = typename Value::Source;
+
+    static constexpr codefw::ConditionKey<Lines> kConditions[] = {
+        {"Wide", [](Lines& r) { return std::string(r.GetResultRecord().width > 0.01 ? "ON" : "OFF"); }},
+        {"Status", [](Lines& r) { return "S" + std::to_string(r.GetResultRecord().status); }},
+    };
+    static constexpr Value kValues[] = {
+        {"Title", Source::String, variantmodule::results_text::kUltimateHeading},
+        {"WidthLine", Source::Line, 0, &Lines::GetLineWidth},
+        {"Width", Source::ItemWithUnit, 2},
+        {"Unity", Source::ItemValue, 3},
+        {"Sym", Source::ItemSymbol, 2},
+        {"Mat", Source::MaterialName},
+        {"Verdict", Source::Answer, 0, nullptr,
+         [](Lines& r) { return r.LoadText(r.GetResultRecord().status == 1 ? 31120 : 31121); }},
+    };
+    static constexpr codefw::TextKey kTexts[] = {
+        {"Material", codefw::TextKey::Answer::Keep},
+        {"MaterialName", codefw::TextKey::Answer::MaterialName},
+    };
+
+    template <class Entry, std::size_t N>
+    static const Entry* Find(const Entry (&entries)[N], std::string_view key)
+    {
+        const auto found = std::find_if(entries, entries + N, [&](const Entry& e) { return e.name == key; });
+        return found == entries + N ? nullptr : found;
+    }
+    static const codefw::ConditionKey<Lines>* FindCondition(std::string_view key) { return Find(kConditions, key); }
+    static const Value* FindValue(std::string_view key) { return Find(kValues, key); }
+};
+
+template <class M>
+const codefw::ReportKeys<KeyLines<M>> KeyLines<M>::kReportKeys{
+    &KeyTables<M>::FindCondition, &KeyTables<M>::FindValue, KeyTables<M>::kTexts, 0};
+
+template <class M>
+class KeyDialog final : public codefw::ResultsDialog<KeyLines<M>> {
+public:
+    explicit KeyDialog(const codefw::TAB_Record<M>& results) : codefw::ResultsDialog<KeyLines<M>>(results, {}) {}
+};
+
+template <class M>
+using Object = codefw::MRES_Results<codefw::RTF_Results<KeyLines<M>>, KeyDialog<M>>;
+
+// Width 12.5 mm, ratio 0.8, status 1.
+TEST(ResultKeysTest, KeysAnswerFromTheModulesTables)
+{
+    VariantResultsHost<codefw::RTF_Results<KeyLines<VariantTwoTables>>> host;
+    ASSERT_TRUE(host.Loaded());
+    host.Record().width = 0.0125;
+    host.Record().ratio = 0.8;
+    auto& r = host.results;
+
+    const struct {
+        const char* text;
+        int result;
+        const char* textAfter;
+    } conditions[] = {
+        {"Wide=ON", 1, ""},   {"Wide=OFF", 0, ""},    {"Status=S1", 1, ""},
+        {"Other=", 1, "Other="},  // unknown: answers empty, text stays
+        {"Other=ON", 0, "Other=ON"},  {"Wide", 0, "Wide"},  // no '='
+    };
+    for (const auto& c : conditions) {
+        std::string text = c.text;
+        EXPECT_EQ(r.GetConditionKey(text), c.result) << c.text;
+        EXPECT_EQ(text, c.textAfter) << c.text;
+    }
+
+    const struct {
+        const char* key;
+        const char* line;
+    } values[] = {{"Title", "Resistance"}, {"WidthLine", "b = 12.5 mm"}, {"Width", "b = 12.5 mm"},
+                  {"Unity", "UF = 0.8"},   {"Sym", "b"},                 {"Mat", ""},
+                  {"Verdict", "passed"}};
+    for (const auto& v : values) {
+        std::string line = "old";
+        std::string second = "kept";
+        EXPECT_EQ(r.GetValueKey(v.key, line, second), 1) << v.key;
+        EXPECT_EQ(line, v.line) << v.key;
+        EXPECT_EQ(second, "kept");
+    }
+    std::string line = "old";
+    std::string second;
+    EXPECT_EQ(r.GetValueKey("width", line, second), 0);  // keys compare exactly
+    EXPECT_EQ(line, "old");
+
+    std::string text = "Material";
+    EXPECT_EQ(r.GetTextKey(text), 1);
+    EXPECT_EQ(text, "Material");
+    text = "MaterialName";
+    EXPECT_EQ(r.GetTextKey(text), 1);
+    EXPECT_EQ(text, "");  // no material bound
+    text = "Name";
+    EXPECT_EQ(r.GetTextKey(text), 0);
+    EXPECT_EQ(text, "Name");
+    EXPECT_EQ(r.GetTableKey("Rows"), 0);
+}
+
+// The object answers the host's slots from the schema: counts, items by number, both tables, and
+// the record's status, values and stream.
+TEST(ResultsObjectTest, AnswersBothShapes)
+{
+    VariantResultsHost<Object<VariantTwoTables>> two;
+    VariantResultsHost<Object<VariantChain>> chain;
+    ASSERT_TRUE(two.Loaded());
+    codefw::MemberResults& a = two.results;
+    codefw::MemberResults& b = chain.results;
+    EXPECT_EQ(a.GetItemCount(), 6);
+    EXPECT_EQ(b.GetItemCount(), 102);
+    EXPECT_EQ(a.GetItemKind(6), 7);
+    EXPECT_EQ(b.GetItemKind(101), 1);
+    EXPECT_EQ(b.GetItemKind(102 + 65536), 0);  // not a 16-bit item number: no wrap to 102
+    EXPECT_EQ(b.GetItemText(101 + 65536, 1), "");
+    EXPECT_EQ(b.GetItemText(101, 1), "Group 5");
+
+    LONG count = -7;
+    EXPECT_EQ(a.GetTableSize(codefw::ResultTable::Service, count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(b.GetTableSize(codefw::ResultTable::Service, count), 0);
+    EXPECT_EQ(count, 1);
+    LONG flag = -7;
+    EXPECT_EQ(b.GetColumnInfo(codefw::ResultTable::Ultimate, 19, flag), 0);  // equal slendernesses
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(a.GetColumnInfo(codefw::ResultTable::Ultimate, 19, flag), 1);
+    EXPECT_EQ(flag, 0);
+
+    auto& record = two.Record();
+    record.status = -2;
+    record.slenderY = 80.0;
+    record.slenderZ = 120.0;
+    record.ratio = 1.5;
+    record.limit = 0.95;
+    record.width = 0.0125;
+    EXPECT_EQ(a.GetStatus(), -2);
+    EXPECT_EQ(a.GetValue(0), 80.0);
+    EXPECT_EQ(a.GetValue(1), 120.0);
+    EXPECT_EQ(a.GetValue(2), 1.5);
+    EXPECT_EQ(a.GetValue(3), 0.95);
+
+    auto stream = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(a.Save(stream.Get()), 1);
+    ASSERT_EQ(b.Load(stream.Get()), 1);
+    EXPECT_EQ(b.GetStatus(), -2);
+    EXPECT_EQ(b.GetValue(2), 1.5);
+    EXPECT_EQ(b.GetItemText(2, 2), "12.5");
+}
+
+TEST(ResultsObjectTest, ResultsDialogNeedsAContextAndItsTemplate)
+{
+    Object<VariantTwoTables> alone;
+    EXPECT_EQ(alone.ShowResultsDialog(HWND{}), HWND{});  // no context
+    VariantResultsHost<Object<VariantTwoTables>> host;
+    ASSERT_TRUE(host.Loaded());
+    EXPECT_EQ(host.results.ShowResultsDialog(HWND{}), HWND{});  // the library has no such template
+    EXPECT_EQ(host.results.LastResultsDialog(), HWND{});
+    EXPECT_EQ(host.results.ShowServiceDialog(HWND{}), HWND{});
+}
+
+}  // namespace
