@@ -13,35 +13,45 @@ namespace codefw {
 
 namespace results_detail {
 
+// One list of items numbered from `first`: outside it an item is absent, of kind 0 and without
+// text.
 template <class M>
-const ItemRow<M>* RowOf(std::span<const ItemRow<M>> rows, LONG first, LONG item)
-{
-    if (item < first || item >= first + static_cast<LONG>(rows.size())) return nullptr;
-    return &rows[static_cast<std::size_t>(item - first)];
-}
+struct ItemList {
+    std::span<const ItemRow<M>> rows;
+    LONG first;
+
+    const ItemRow<M>* Row(LONG item) const
+    {
+        if (item < first || item >= first + static_cast<LONG>(rows.size())) return nullptr;
+        return &rows[static_cast<std::size_t>(item - first)];
+    }
+    int Present(LONG item, TAB_Record<M>& results) const
+    {
+        const ItemRow<M>* row = Row(item);
+        return row && ItemApplies(row->presence, results) ? 1 : 0;
+    }
+    SHORT Kind(LONG item) const
+    {
+        const ItemRow<M>* row = Row(item);
+        return row ? row->kind : kItemKindNone;
+    }
+    std::string Text(LONG item, SHORT column, TAB_Record<M>& results) const
+    {
+        const ItemRow<M>* row = Row(item);
+        return row ? RowText(*row, results, column) : std::string();
+    }
+};
 
 }  // namespace results_detail
 
 template <class M>
 class TAB_Ultimate : public virtual TAB_Record<M> {
 public:
-    // Outside 1..n an item is absent, of kind 0 and without text.
+    // Items 1..n.
     SHORT GetItemCount() const { return static_cast<SHORT>(M::kSchema.ultimateItems.size()); }
-    int IsItemPresent(SHORT item)
-    {
-        const ItemRow<M>* row = Row(item);
-        return row && ItemApplies(row->presence, *this) ? 1 : 0;
-    }
-    SHORT GetItemKind(SHORT item) const
-    {
-        const ItemRow<M>* row = Row(item);
-        return row ? row->kind : kItemKindNone;
-    }
-    std::string GetItemText(SHORT item, SHORT column)
-    {
-        const ItemRow<M>* row = Row(item);
-        return row ? RowText(*row, *this, column) : std::string();
-    }
+    int IsItemPresent(SHORT item) { return Items().Present(item, *this); }
+    SHORT GetItemKind(SHORT item) const { return Items().Kind(item); }
+    std::string GetItemText(SHORT item, SHORT column) { return Items().Text(item, column, *this); }
 
     // Grid table 1 reports 0 by 0; the cell writer still answers the schema's rows.
     SHORT GetTableSize(LONG& count) const
@@ -76,28 +86,16 @@ public:
     }
 
 private:
-    static const ItemRow<M>* Row(SHORT item) { return results_detail::RowOf(M::kSchema.ultimateItems, 1, item); }
+    static results_detail::ItemList<M> Items() { return {M::kSchema.ultimateItems, 1}; }
 };
 
 template <class M>
 class TAB_Service : public virtual TAB_Record<M> {
 public:
     SHORT GetItemCount() const { return static_cast<SHORT>(M::kSchema.serviceItems.size()); }
-    int IsItemPresent(SHORT item)
-    {
-        const ItemRow<M>* row = Row(item);
-        return row && ItemApplies(row->presence, *this) ? 1 : 0;
-    }
-    SHORT GetItemKind(SHORT item) const
-    {
-        const ItemRow<M>* row = Row(item);
-        return row ? row->kind : kItemKindNone;
-    }
-    std::string GetItemText(SHORT item, SHORT column)
-    {
-        const ItemRow<M>* row = Row(item);
-        return row ? RowText(*row, *this, column) : std::string();
-    }
+    int IsItemPresent(SHORT item) { return Items().Present(item, *this); }
+    SHORT GetItemKind(SHORT item) const { return Items().Kind(item); }
+    std::string GetItemText(SHORT item, SHORT column) { return Items().Text(item, column, *this); }
 
     // Grid table 2 as the lattice's shape answers it; every cell is empty and outRow is not written.
     SHORT GetTableSize(LONG& count) const
@@ -119,10 +117,9 @@ public:
 
 private:
     // Serviceability items are numbered on after the ultimate ones.
-    static const ItemRow<M>* Row(SHORT item)
+    static results_detail::ItemList<M> Items()
     {
-        const LONG first = static_cast<LONG>(M::kSchema.ultimateItems.size()) + 1;
-        return results_detail::RowOf(M::kSchema.serviceItems, first, item);
+        return {M::kSchema.serviceItems, static_cast<LONG>(M::kSchema.ultimateItems.size()) + 1};
     }
 };
 

@@ -116,8 +116,7 @@ constinit const codefw::ResultsSchema<VariantChain> VariantChain::kSchema{
     .gridColumnInfo = &ChainColumnInfo,
 };
 
-namespace {
-constexpr codefw::ResultsObjectSpec<VariantResult> kVariantObject{
+constinit const codefw::ResultsObjectSpec<VariantResult> VariantResultsBase::kObject{
     .read = &ReadVariantResult,
     .write = &WriteVariantResult,
     .status = &VariantResult::status,
@@ -125,9 +124,5 @@ constexpr codefw::ResultsObjectSpec<VariantResult> kVariantObject{
     .languageName = "codefw",
     .resultsDialogTemplate = 4242,  // not in the tests' library
 };
-}  // namespace
-
-constinit const codefw::ResultsObjectSpec<VariantResult> VariantTwoTables::kObject = kVariantObject;
-constinit const codefw::ResultsObjectSpec<VariantResult> VariantChain::kObject = kVariantObject;
 
 }  // namespace variantmodule

@@ -50,22 +50,21 @@ inline constexpr int kGridWidth = 31114;
 inline constexpr int kChainHeadings = 31130;  // 31130 + k / 20 for headings k = 1, 21, ..., 101
 }  // namespace results_text
 
-struct VariantTwoTables {
+// What both schemas share: the record, the definition and the results object's reading.
+struct VariantResultsBase {
     using Record = VariantResult;
     using Definition = VariantRecord;
     static constexpr const codefw::HostValueTables& kHostValues = kVariantResultsHostValues;
     static constexpr codefw::CreateDefinitionRecordFn kCreateRecord = &CreateVariantRecord;
-    static const codefw::ResultsSchema<VariantTwoTables> kSchema;
     static const codefw::ResultsObjectSpec<VariantResult> kObject;
 };
 
-struct VariantChain {
-    using Record = VariantResult;
-    using Definition = VariantRecord;
-    static constexpr const codefw::HostValueTables& kHostValues = kVariantResultsHostValues;
-    static constexpr codefw::CreateDefinitionRecordFn kCreateRecord = &CreateVariantRecord;
+struct VariantTwoTables : VariantResultsBase {
+    static const codefw::ResultsSchema<VariantTwoTables> kSchema;
+};
+
+struct VariantChain : VariantResultsBase {
     static const codefw::ResultsSchema<VariantChain> kSchema;
-    static const codefw::ResultsObjectSpec<VariantResult> kObject;
 };
 
 }  // namespace variantmodule
