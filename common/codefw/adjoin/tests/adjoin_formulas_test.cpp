@@ -38,7 +38,7 @@ class FrameFormulaService : public ADJOIN_Service {
 public:
     FrameFormulaService() : ADJOIN_Service(adjointest::kTableFrom5, kFrameFormulas) {}
     double RatioPathFactor() const override { return BracedFormula(0.0, Formulas().fixedRatio); }
-    double FactorFromEnds(MemberEnd start, MemberEnd end) const override
+    double FactorFromEnds(MemberEnd start, MemberEnd end, const codefw::WalkSwitches&) const override
     {
         return BracedFormula(start.ratio, end.ratio);
     }
