@@ -11,6 +11,7 @@
 #include "common/codefw/results/tests/variant_results_host.h"
 #include "common/codefw/testing/variant_module/variant_results.h"
 #include "host/objects/data_stream.h"
+#include "platform/ui/window_api.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class KeyLines : public codefw::TAB_Results<M> {
 public:
     static const codefw::ReportKeys<KeyLines> kReportKeys;
     void GetLineWidth(std::string& line) { codefw::ItemLine(*this, 2, true, line); }
+    void GetLineUnity(std::string& line) { codefw::ItemLine(*this, 3, false, line); }
 };
 
 template <class M>
@@ -65,10 +67,18 @@ template <class M>
 const codefw::ReportKeys<KeyLines<M>> KeyLines<M>::kReportKeys{
     &KeyTables<M>::FindCondition, &KeyTables<M>::FindValue, KeyTables<M>::kTexts, 0};
 
+// Control 102 is not in the template.
+template <class M>
+constexpr codefw::LineControl<KeyLines<M>> kDialogLines[] = {
+    {100, &KeyLines<M>::GetLineWidth}, {101, &KeyLines<M>::GetLineUnity}, {102, &KeyLines<M>::GetLineWidth}};
+
 template <class M>
 class KeyDialog final : public codefw::ResultsDialog<KeyLines<M>> {
 public:
-    explicit KeyDialog(const codefw::TAB_Record<M>& results) : codefw::ResultsDialog<KeyLines<M>>(results, {}) {}
+    explicit KeyDialog(const codefw::TAB_Record<M>& results)
+        : codefw::ResultsDialog<KeyLines<M>>(results, kDialogLines<M>)
+    {
+    }
 };
 
 template <class M>
@@ -177,15 +187,50 @@ TEST(ResultsObjectTest, AnswersBothShapes)
     EXPECT_EQ(b.GetItemText(2, 2), "12.5");
 }
 
-TEST(ResultsObjectTest, ResultsDialogNeedsAContextAndItsTemplate)
+std::string TextOf(HWND dialog, int id)
 {
-    Object<VariantTwoTables> alone;
-    EXPECT_EQ(alone.ShowResultsDialog(HWND{}), HWND{});  // no context
+    char text[128] = {};
+    GetWindowText(GetDlgItem(dialog, id), text, sizeof text);
+    return text;
+}
+
+// The dialog shows its lines from its own copy of the results: a later change of the object's
+// record does not reach it. Width 12.5 mm, ratio 0.8.
+TEST(ResultsObjectTest, ResultsDialogShowsItsLines)
+{
     VariantResultsHost<Object<VariantTwoTables>> host;
     ASSERT_TRUE(host.Loaded());
-    EXPECT_EQ(host.results.ShowResultsDialog(HWND{}), HWND{});  // the library has no such template
-    EXPECT_EQ(host.results.LastResultsDialog(), HWND{});
+    host.Record().width = 0.0125;
+    host.Record().ratio = 0.8;
+    const HWND window = host.results.ShowResultsDialog(HWND{});
+    ASSERT_NE(window, HWND{});
+    EXPECT_EQ(host.results.LastResultsDialog(), window);
+    EXPECT_EQ(TextOf(window, 100), "b = 12.5 mm");
+    EXPECT_EQ(TextOf(window, 101), "UF = 0.8");
+
+    host.Record().width = 0.3;
+    auto* dialog = dynamic_cast<KeyDialog<VariantTwoTables>*>(CWnd::FromHandlePermanent(window));
+    ASSERT_NE(dialog, nullptr);
+    dialog->UpdateData(FALSE);
+    EXPECT_EQ(TextOf(window, 100), "b = 12.5 mm");
+    DestroyWindow(window);  // the dialog frees itself
     EXPECT_EQ(host.results.ShowServiceDialog(HWND{}), HWND{});
+}
+
+// No context, or a context whose library cannot be loaded: no dialog, and the last one stays.
+TEST(ResultsObjectTest, ResultsDialogNeedsAContextAndItsLibrary)
+{
+    Object<VariantTwoTables> alone;
+    EXPECT_EQ(alone.ShowResultsDialog(HWND{}), HWND{});
+    codefw::ModuleContext context;
+    auto site = host::CreateHostObject<host::ClientSite>();
+    site->SetLanguageDirectory(test_paths::FromBin(CODEFW_TEST_LANGUAGE_DIR) + "none/");
+    context.SetHostClient(site.Get());
+    alone.SetContext(&context);
+    EXPECT_EQ(alone.ShowResultsDialog(HWND{}), HWND{});
+    EXPECT_FALSE(context.IsLoaded());
+    EXPECT_EQ(alone.LastResultsDialog(), HWND{});
+    context.SetHostClient(nullptr);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ constinit const codefw::ResultsObjectSpec<VariantResult> VariantResultsBase::kOb
     .status = &VariantResult::status,
     .values = {&VariantResult::slenderY, &VariantResult::slenderZ, &VariantResult::ratio, &VariantResult::limit},
     .languageName = "codefw",
-    .resultsDialogTemplate = 4242,  // not in the tests' library
+    .resultsDialogTemplate = 4242,
 };
 
 }  // namespace variantmodule
