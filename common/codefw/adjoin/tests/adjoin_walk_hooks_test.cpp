@@ -13,6 +13,7 @@
 
 #include "common/codefw/adjoin/adjoin_formulas.h"
 #include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_frame_formulas.h"
 #include "common/codefw/testing/adjoin_frames.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
@@ -28,14 +29,8 @@ using codefw::MemberEnd;
 using codefw::MemberFrame;
 using codefw::WalkSwitches;
 
-constexpr codefw::RestraintRow kFreeOnly[] = {{codefw::kFarEndFree, 0.0, 0.0}};
-constexpr codefw::AdjoinFormulas kFrameFormulas{
-    .restraint = kFreeOnly, .otherRestraint = 1.0, .columnFactor = 1.0, .fixedRatio = 50.0, .ratioCap = 50.0};
-
-double BracedFormula(double n, double p)
-{
-    return std::sqrt((1.0 + 0.46 * (n + p) + 0.18 * n * p) / (1.0 + 0.93 * (n + p) + 0.71 * n * p));
-}
+using adjointest::BracedFormula;
+using adjointest::kFrameFormulas;
 
 class FrameService : public ADJOIN_Service {
 public:
