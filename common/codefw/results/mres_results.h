@@ -1,106 +1,69 @@
 // The complete results of one checked member as the member results object asks for them: items
-// and grid tables, verification lines and report keys over one results record. Rtf is the
-// module's report-key class (RTF_Results over its lines), Dialog its results dialog; the record's
-// stream, status, values and the dialog's template come from the module's schema.
+// and grid tables, verification lines and report keys over the module's results (its class of
+// lines, made from its results description), and its results dialog.
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <string>
 
 #include "common/codefw/member_results.h"
-#include "common/codefw/results/results_dialog.h"
-#include "common/codefw/results/tab_tables.h"
+#include "common/codefw/results/report_keys.h"
 
 namespace codefw {
 
-template <class Rtf, class Dialog>
-class MRES_Results final : public Rtf, public MemberResults {
+class MRES_Results : public MemberResults {
 public:
-    using M = typename Rtf::Module;
-    using Ultimate = TAB_Ultimate<M>;
-    using Service = TAB_Service<M>;
+    // The module's description outlives this object.
+    explicit MRES_Results(const ResultsModule& module);
 
-    void SetContext(ModuleContext* context) override { INT_ForResults::SetContext(context); }
+    // The module's results behind this object.
+    RTF_Results& Results() { return *results_; }
+    const RTF_Results& Results() const { return *results_; }
+
+    void SetContext(ModuleContext* context) override { results_->SetContext(context); }
     void SetOwner(IQDsnMembRes* owner) override { owner_ = owner; }
-    void SetUnitService(HostUnitService* units) override { INT_ForResults::SetUnitService(units); }
-    int InitUnits(LONG unitSystem) override { return INT_ForResults::InitUnits(unitSystem); }
-    void SetDefinition(const DefinitionRecord& record, double memberLength) override
-    {
-        this->Definition()->Assign(record);
-        this->SetMemberLength(memberLength);
-    }
+    void SetUnitService(HostUnitService* units) override { results_->SetUnitService(units); }
+    int InitUnits(LONG unitSystem) override { return results_->InitUnits(unitSystem); }
+    void SetDefinition(const DefinitionRecord& record, double memberLength) override;
 
-    void BindMember(HostMemberData* member) override { this->SetMaterial(member); }
-    void BindSection(HostSectionData* section) override { INT_Data::SetSection(section); }
-    void BindForces(HostForcesData* forces) override { this->SetPointData(forces); }
-    HostMemberData* GetMember() const override { return this->GetMaterial(); }
-    HostSectionData* GetSection() const override { return INT_Data::GetSection(); }
-    HostForcesData* GetForces() const override { return this->GetPointData(); }
+    void BindMember(HostMemberData* member) override { results_->SetMaterial(member); }
+    void BindSection(HostSectionData* section) override { results_->SetSection(section); }
+    void BindForces(HostForcesData* forces) override { results_->SetPointData(forces); }
+    HostMemberData* GetMember() const override { return results_->GetMaterial(); }
+    HostSectionData* GetSection() const override { return results_->GetSection(); }
+    HostForcesData* GetForces() const override { return results_->GetPointData(); }
 
-    int Load(HostDataStream* stream) override { return Spec().read(stream, this->GetResultRecord()); }
-    int Save(HostDataStream* stream) const override { return Spec().write(this->GetResultRecord(), stream); }
-    LONG GetStatus() const override { return this->GetResultRecord().*Spec().status; }
-    double GetValue(int which) const override
-    {
-        return this->GetResultRecord().*Spec().values[which >= 0 && which < 3 ? which : 3];
-    }
+    int Load(HostDataStream* stream) override { return results_->Record().Read(stream); }
+    int Save(HostDataStream* stream) const override { return results_->Record().Write(stream); }
+    LONG GetStatus() const override { return results_->Record().Status(); }
+    // Values 0..2; any other number the limit ratio.
+    double GetValue(int which) const override { return results_->Record().Value(which >= 0 && which < 3 ? which : 3); }
 
-    int GetItemCount() const override { return Rtf::GetItemCount(); }
-    int IsItemPresent(int item) override
-    {
-        return IsItemNumber(item) ? Rtf::IsItemPresent(static_cast<SHORT>(item)) : 0;
-    }
-    int GetItemKind(int item) override { return IsItemNumber(item) ? Rtf::GetItemKind(static_cast<SHORT>(item)) : 0; }
-    std::string GetItemText(int item, int column) override
-    {
-        if (!IsItemNumber(item) || !IsItemNumber(column)) return {};
-        return Rtf::GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column));
-    }
+    int GetItemCount() const override { return results_->GetItemCount(); }
+    int IsItemPresent(int item) override;
+    int GetItemKind(int item) override;
+    std::string GetItemText(int item, int column) override;
 
-    LONG GetTableSize(ResultTable table, LONG& count) override
-    {
-        return table == ResultTable::Ultimate ? Ultimate::GetTableSize(count) : Service::GetTableSize(count);
-    }
-    LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override
-    {
-        return table == ResultTable::Ultimate ? Ultimate::GetColumnInfo(column, flag)
-                                              : Service::GetColumnInfo(column, flag);
-    }
-    std::string GetCellText(ResultTable table, LONG row, LONG column, LONG& outRow, LONG& empty) override
-    {
-        return table == ResultTable::Ultimate ? Ultimate::GetCellText(row, column, outRow, empty)
-                                              : Service::GetCellText(row, column, outRow, empty);
-    }
+    LONG GetTableSize(ResultTable table, LONG& count) override;
+    LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override;
+    std::string GetCellText(ResultTable table, LONG row, LONG column, LONG& outRow, LONG& empty) override;
 
-    LONG GetTableKey(const std::string& key) override { return Rtf::GetTableKey(key); }
-    LONG GetConditionKey(std::string& text) override { return Rtf::GetConditionKey(text); }
-    LONG GetTextKey(std::string& text) override { return Rtf::GetTextKey(text); }
+    LONG GetTableKey(const std::string& key) override { return results_->GetTableKey(key); }
+    LONG GetConditionKey(std::string& text) override { return results_->GetConditionKey(text); }
+    LONG GetTextKey(std::string& text) override { return results_->GetTextKey(text); }
     LONG GetValueKey(const std::string& key, std::string& line, std::string& second) override
     {
-        return Rtf::GetValueKey(key, line, second);
+        return results_->GetValueKey(key, line, second);
     }
 
-    HWND ShowResultsDialog(HWND parent) override
-    {
-        const HWND window =
-            codefw::ShowResultsDialog<Dialog>(*this, Spec().languageName, Spec().resultsDialogTemplate, parent);
-        if (window) lastDialog_ = window;
-        return window;
-    }
+    HWND ShowResultsDialog(HWND parent) override;
     HWND ShowServiceDialog(HWND) override { return HWND{}; }  // no serviceability dialog
     // The window of the results dialog opened last: a handle, so that a dialog the user closed
     // answers nothing instead of leaving a pointer to freed memory.
     HWND LastResultsDialog() const { return lastDialog_; }
 
 private:
-    static const ResultsObjectSpec<typename M::Record>& Spec() { return M::kObject; }
-    // Item numbers travel as 16-bit values; any other number is outside both tables.
-    static bool IsItemNumber(int item)
-    {
-        return item >= std::numeric_limits<SHORT>::min() && item <= std::numeric_limits<SHORT>::max();
-    }
-
+    std::unique_ptr<RTF_Results> results_;
     IQDsnMembRes* owner_ = nullptr;  // the object that embeds this one; no reference
     HWND lastDialog_{};
 };

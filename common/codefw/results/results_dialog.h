@@ -7,26 +7,25 @@
 #include <span>
 #include <string>
 
-#include "common/codefw/module_context.h"
+#include "common/codefw/results/report_keys.h"
 #include "platform/ui/afxwin.h"
 
 namespace codefw {
 
-template <class Lines>
 struct LineControl {
     int id;
-    void (Lines::*line)(std::string&);
+    ResultLineFn line;
 };
 
-template <class Lines>
-class ResultsDialog : public CDialog, public Lines {
+class ResultsDialog : public CDialog {
 public:
-    // Copies the results: definition, record, host data and unit service.
-    template <class Results>
-    ResultsDialog(const Results& results, std::span<const LineControl<Lines>> controls) : controls_(controls)
-    {
-        Lines::Assign(results);
-    }
+    // Copies the results (definition, record, host data and unit service) into results of the
+    // same module.
+    ResultsDialog(const RTF_Results& results, std::span<const LineControl> controls);
+
+    // The dialog's own copy.
+    RTF_Results& Results() { return *results_; }
+    const RTF_Results& Results() const { return *results_; }
 
     // Once its window is made, the object frees itself when the window is destroyed; before
     // that its creator owns it.
@@ -34,51 +33,19 @@ public:
 
 protected:
     // Loading writes every line into its control; saving changes nothing.
-    void DoDataExchange(CDataExchange* exchange) override
-    {
-        CDialog::DoDataExchange(exchange);
-        if (exchange->m_bSaveAndValidate) return;
-        for (const LineControl<Lines>& control : controls_) {
-            CWnd* item = GetDlgItem(control.id);
-            if (item == nullptr) continue;  // a template without the control
-            std::string line;
-            (this->*control.line)(line);
-            item->SetWindowText(line.c_str());
-        }
-    }
-    void PostNcDestroy() override
-    {
-        CDialog::PostNcDestroy();
-        if (deleteWithWindow_) delete this;
-    }
+    void DoDataExchange(CDataExchange* exchange) override;
+    void PostNcDestroy() override;
 
 private:
-    std::span<const LineControl<Lines>> controls_;
+    std::unique_ptr<RTF_Results> results_;
+    std::span<const LineControl> controls_;
     bool deleteWithWindow_ = false;
 };
 
-// Opens the dialog modeless from the language library's template under parent, loading the
-// library (named languageName, language 0) when none is held. The dialog works on its own copy
-// of the results and frees itself with its window; earlier dialogs stay open. Its window, null
-// on failure.
-template <class Dialog, class Results>
-HWND ShowResultsDialog(Results& results, const char* languageName, int templateId, HWND parent)
-{
-    ModuleContext* context = results.GetContext();
-    if (context == nullptr) return HWND{};
-    if (!context->IsLoaded()) {
-        context->SetResourceNames(languageName, languageName, 0);
-        context->LoadLanguageLibrary();
-        if (!context->IsLoaded()) return HWND{};
-    }
-    CWnd* parentWindow = parent ? CWnd::FromHandlePermanent(parent) : nullptr;
-    auto dialog = std::make_unique<Dialog>(results);
-    const DialogTemplate* found = context->DialogTemplateOf(templateId);
-    if (!found || !dialog->CreateIndirect(found, parentWindow)) return HWND{};
-    dialog->UpdateData(FALSE);
-    Dialog* shown = dialog.release();
-    shown->DeleteWithWindow();
-    return shown->m_hWnd;
-}
+// Opens the module's results dialog modeless from the language library's template under parent,
+// loading the library (the module's language name, language 0) when none is held. The dialog
+// works on its own copy of the results and frees itself with its window; earlier dialogs stay
+// open. Its window; null on failure or for a module without a results dialog.
+HWND ShowResultsDialog(RTF_Results& results, HWND parent);
 
 }  // namespace codefw

@@ -18,7 +18,7 @@ constexpr int kFibreY2 = 19;
 constexpr int kFibreZ1 = 16;
 constexpr int kFibreZ2 = 17;
 
-bool FirstSet(TAB_Record& results) { return results.GetResultRecord().gridSelector == 0; }
+bool FirstSet(TAB_Record& results) { return AijRecord(results).gridSelector == 0; }
 
 bool Differ(TAB_Record& results, int id1, int id2)
 {
@@ -37,8 +37,8 @@ std::string ModulusYDescription(TAB_Record& r) { return ByFibres(r, kFibreY1, kF
 std::string ModulusZSymbol(TAB_Record& r) { return ByFibres(r, kFibreZ1, kFibreZ2, 21465, 21467, 21554); }
 std::string ModulusZDescription(TAB_Record& r) { return ByFibres(r, kFibreZ1, kFibreZ2, 21246, 21336, 21553); }
 
-double ModulusY(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wy1 : r.GetResultRecord().reserved45; }
-double ModulusZ(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wz1 : r.GetResultRecord().reserved46; }
+double ModulusY(TAB_Record& r) { return FirstSet(r) ? AijRecord(r).Wy1 : AijRecord(r).reserved45; }
+double ModulusZ(TAB_Record& r) { return FirstSet(r) ? AijRecord(r).Wz1 : AijRecord(r).reserved46; }
 
 // Written in the scope of the table constructors.
 struct Grid : ItemTable {
@@ -59,8 +59,8 @@ static constexpr GridRow kRows[] = {
     /* 16 */ {Dash(), Dash(), Dash(), Str(21247)},
     /* 17 */ {Dash(), Dash(), Dash(), Str(21248)},
     /* 18 */ {Dash(), Dash(), Dash(), Dash()},
-    /* 19 */ {Str(21468), Fld(&R::Wy2, kModulus), UnitOf(kModulus), Str(21337)},
-    /* 20 */ {Str(21466), Fld(&R::Wz2, kModulus), UnitOf(kModulus), Str(21338)},
+    /* 19 */ {Str(21468), Fld<&R::Wy2>(kModulus), UnitOf(kModulus), Str(21337)},
+    /* 20 */ {Str(21466), Fld<&R::Wz2>(kModulus), UnitOf(kModulus), Str(21338)},
 };
 };
 

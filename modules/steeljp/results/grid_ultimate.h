@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "common/codefw/results/results_schema.h"
 #include "modules/steeljp/results/result_item.h"
 
 namespace steeljp {
@@ -11,7 +12,7 @@ namespace steeljp {
 inline constexpr LONG kGridFirstRow = 3;
 inline constexpr LONG kGridLastRow = 20;
 
-using GridRow = codefw::GridRow<AijResults>;
+using GridRow = codefw::GridRow;
 
 // Rows 3..20 in order.
 std::span<const GridRow> UltimateGridRows();

@@ -1,16 +1,21 @@
 // The complete results of one checked member: the framework's results object over steeljp's
-// lines, report keys and results dialog.
+// results description.
 #pragma once
 
 #include <memory>
 
 #include "common/codefw/results/mres_results.h"
-#include "modules/steeljp/results/resdlg_ultimate_dlg.h"
-#include "modules/steeljp/results/rtf_results.h"
+#include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {
 
-using MRES_Results = codefw::MRES_Results<RTF_Results, RESDLG_UltimateDlg>;
+class MRES_Results final : public codefw::MRES_Results {
+public:
+    MRES_Results() : codefw::MRES_Results(kAijResults) {}
+
+    // steeljp's lines behind the object.
+    RES_Results& Lines() { return static_cast<RES_Results&>(Results()); }
+};
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults();
 

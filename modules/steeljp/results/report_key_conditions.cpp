@@ -75,48 +75,57 @@ std::string LineShown(RES_Results& results)
 }
 
 constexpr std::array kConditionKeys{
-    ConditionKey{"IsWebCtrl", [](RES_Results& r) { return OnOff(r.GetResultRecord().webCheck > 0.0); }},
-    ConditionKey{"IsFlangeCtrl", [](RES_Results& r) { return OnOff(r.GetResultRecord().flangeCheck > 0.0); }},
-    ConditionKey{"IsOmegaCalc", [](RES_Results&) { return OnOff(false); }},
+    ConditionKey{"IsWebCtrl", AnswerOf<[](RES_Results& r) { return OnOff(r.GetResultRecord().webCheck > 0.0); }>},
+    ConditionKey{"IsFlangeCtrl",
+                 AnswerOf<[](RES_Results& r) { return OnOff(r.GetResultRecord().flangeCheck > 0.0); }>},
+    ConditionKey{"IsOmegaCalc", AnswerOf<[](RES_Results&) { return OnOff(false); }>},
     ConditionKey{"Buckling",
-                 [](RES_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      const bool none = BuckTypeY(r) == kBuckTypeNone && BuckTypeZ(r) == kBuckTypeNone;
                      return OnOff(!none && !NoFlexuralBuckling(r));
-                 }},
-    ConditionKey{"BuckY", [](RES_Results& r) { return "BuckTypeY" + std::to_string(BuckTypeY(r)); }},
-    ConditionKey{"BuckZ", [](RES_Results& r) { return "BuckTypeZ" + std::to_string(BuckTypeZ(r)); }},
+                 }>},
+    ConditionKey{"BuckY", AnswerOf<[](RES_Results& r) { return "BuckTypeY" + std::to_string(BuckTypeY(r)); }>},
+    ConditionKey{"BuckZ", AnswerOf<[](RES_Results& r) { return "BuckTypeZ" + std::to_string(BuckTypeZ(r)); }>},
     ConditionKey{"LoadCaseY",
-                 [](RES_Results& r) { return OnOff(BuckTypeY(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
-    ConditionKey{"LoadY", [](RES_Results& r) { return "LoadTypeY" + std::to_string(LoadTypeY(r)); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return OnOff(BuckTypeY(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r));
+                 }>},
+    ConditionKey{"LoadY", AnswerOf<[](RES_Results& r) { return "LoadTypeY" + std::to_string(LoadTypeY(r)); }>},
     ConditionKey{"LoadCaseZ",
-                 [](RES_Results& r) { return OnOff(BuckTypeZ(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
-    ConditionKey{"LoadZ", [](RES_Results& r) { return "LoadTypeZ" + std::to_string(LoadTypeZ(r)); }},
-    ConditionKey{"LaterBuck", [](RES_Results& r) { return OnOff(LateralBuckling(r)); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return OnOff(BuckTypeZ(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r));
+                 }>},
+    ConditionKey{"LoadZ", AnswerOf<[](RES_Results& r) { return "LoadTypeZ" + std::to_string(LoadTypeZ(r)); }>},
+    ConditionKey{"LaterBuck", AnswerOf<[](RES_Results& r) { return OnOff(LateralBuckling(r)); }>},
     ConditionKey{"LatBT",
-                 [](RES_Results& r) { return std::string(LateralBuckling(r) ? "LatBuckType1" : "LatBuckType0"); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return std::string(LateralBuckling(r) ? "LatBuckType1" : "LatBuckType0");
+                 }>},
     ConditionKey{"LoadType",
-                 [](RES_Results& r) { return std::string(r.GetMembDef().loadType != 0 ? "LType2" : "LType1"); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return std::string(r.GetMembDef().loadType != 0 ? "LType2" : "LType1");
+                 }>},
     ConditionKey{"StrIsLine1",
-                 [](RES_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(r, {&RES_Results::GetLineSigc, &RES_Results::GetLinecSigby,
                                               &RES_Results::GetLineItem53, &RES_Results::GetLineItem55}));
-                 }},
+                 }>},
     ConditionKey{"StrIsLine2",
-                 [](RES_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(
                          r, {&RES_Results::GetLineItem52, &RES_Results::GetLineItem54, &RES_Results::GetLineItem56}));
-                 }},
+                 }>},
     ConditionKey{"StrIsLine3",
-                 [](RES_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(r, {&RES_Results::GetLineItem57, &RES_Results::GetLineSigfl}));
-                 }},
-    ConditionKey{"IsFc", &LineShown<&RES_Results::GetLineItem61>},
-    ConditionKey{"IsVerifLine1", &LineShown<&RES_Results::GetVerifLine1>},
-    ConditionKey{"IsVerifLine2", &LineShown<&RES_Results::GetVerifLine2>},
-    ConditionKey{"IsVerifLine3", &LineShown<&RES_Results::GetVerifLine3>},
-    ConditionKey{"IsVerifLine4", &LineShown<&RES_Results::GetVerifLine4>},
-    ConditionKey{"IsVerifLine5", &LineShown<&RES_Results::GetVerifLine5>},
-    ConditionKey{"IsVerifLine6", &LineShown<&RES_Results::GetVerifLine6>},
+                 }>},
+    ConditionKey{"IsFc", AnswerOf<&LineShown<&RES_Results::GetLineItem61>>},
+    ConditionKey{"IsVerifLine1", AnswerOf<&LineShown<&RES_Results::GetVerifLine1>>},
+    ConditionKey{"IsVerifLine2", AnswerOf<&LineShown<&RES_Results::GetVerifLine2>>},
+    ConditionKey{"IsVerifLine3", AnswerOf<&LineShown<&RES_Results::GetVerifLine3>>},
+    ConditionKey{"IsVerifLine4", AnswerOf<&LineShown<&RES_Results::GetVerifLine4>>},
+    ConditionKey{"IsVerifLine5", AnswerOf<&LineShown<&RES_Results::GetVerifLine5>>},
+    ConditionKey{"IsVerifLine6", AnswerOf<&LineShown<&RES_Results::GetVerifLine6>>},
 };
 
 }  // namespace

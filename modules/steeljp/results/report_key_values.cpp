@@ -20,11 +20,16 @@ constexpr int kTextMemberFails = 21029;
 constexpr int kTextMemberPasses = 21030;
 
 constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
-constexpr ValueKey Line(std::string_view name, void (R::*op)(std::string&)) { return {name, Source::Line, 0, op}; }
-constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
-constexpr ValueKey Answer(std::string_view name, std::string (*answer)(R&))
+template <void (R::*Op)(std::string&)>
+constexpr ValueKey Line(std::string_view name)
 {
-    return {name, Source::Answer, 0, nullptr, answer};
+    return {name, Source::Line, 0, &LineOf<Op>};
+}
+constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
+template <std::string (*F)(R&)>
+constexpr ValueKey Answer(std::string_view name)
+{
+    return {name, Source::Answer, 0, nullptr, &AnswerOf<F>};
 }
 
 // "%s = %s %s" of the symbol, the smaller of the axis's two moduli and its unit.
@@ -57,8 +62,8 @@ std::string PassOrFail(R& results)
 
 constexpr std::array kValueKeys{
     Text("CodeName", 21299),
-    Answer("SecModY", &SectionModulusY),
-    Answer("SecModZ", &SectionModulusZ),
+    Answer<&SectionModulusY>("SecModY"),
+    Answer<&SectionModulusZ>("SecModZ"),
     Text("Material", 21041),
     ValueKey{"MaterialName", Source::MaterialName},
     Item("MatRy", Source::ItemWithUnit, 1),
@@ -72,58 +77,58 @@ constexpr std::array kValueKeys{
     Item("FlangeSlend", Source::ItemValue, 14),
     Item("FlangeLimSlend", Source::ItemValue, 15),
     Text("InternalForces", 21058),
-    Line("ForN", &R::GetLineItem43),
-    Line("MomMy", &R::GetLineItem44),
-    Line("MomMz", &R::GetLineItem45),
-    Line("ForQy", &R::GetLineItem46),
-    Line("ForQz", &R::GetLineForQz),
+    Line<&R::GetLineItem43>("ForN"),
+    Line<&R::GetLineItem44>("MomMy"),
+    Line<&R::GetLineItem45>("MomMz"),
+    Line<&R::GetLineItem46>("ForQy"),
+    Line<&R::GetLineForQz>("ForQz"),
     Text("Stresses", 21078),
-    Line("Sigc", &R::GetLineSigc),
-    Line("Sigt", &R::GetLineItem60),
-    Line("cSigby", &R::GetLinecSigby),
-    Line("tSigby", &R::GetLineItem52),
-    Line("cSigbz", &R::GetLineItem53),
-    Line("tSigbz", &R::GetLineItem54),
-    Line("Tauy", &R::GetLineItem55),
-    Line("Tauz", &R::GetLineItem56),
-    Line("Sigmax", &R::GetLineItem57),
-    Line("Sigfl", &R::GetLineSigfl),
+    Line<&R::GetLineSigc>("Sigc"),
+    Line<&R::GetLineItem60>("Sigt"),
+    Line<&R::GetLinecSigby>("cSigby"),
+    Line<&R::GetLineItem52>("tSigby"),
+    Line<&R::GetLineItem53>("cSigbz"),
+    Line<&R::GetLineItem54>("tSigbz"),
+    Line<&R::GetLineItem55>("Tauy"),
+    Line<&R::GetLineItem56>("Tauz"),
+    Line<&R::GetLineItem57>("Sigmax"),
+    Line<&R::GetLineSigfl>("Sigfl"),
     Text("AllowStresses", 21594),
-    Line("ftc", &R::GetLineItem61),
-    Line("fby", &R::GetLinefby),
-    Line("fbz", &R::GetLineItem65),
-    Line("fs", &R::GetLinefs),
-    Line("LbuckLb", &R::GetLineLbuckLb),
-    Line("LbuckMe", &R::GetLineLbuckMe),
-    Line("LbuckPLamb", &R::GetLineItem21),
-    Line("LbuckVb", &R::GetLineLbuckVb),
-    Line("LbuckC", &R::GetLineLbuckC),
-    Line("LbuckLamb", &R::GetLineItem20),
-    Line("LbuckELamb", &R::GetLineItem22),
-    Line("LbuckFby", &R::GetLineLbuckFby),
+    Line<&R::GetLineItem61>("ftc"),
+    Line<&R::GetLinefby>("fby"),
+    Line<&R::GetLineItem65>("fbz"),
+    Line<&R::GetLinefs>("fs"),
+    Line<&R::GetLineLbuckLb>("LbuckLb"),
+    Line<&R::GetLineLbuckMe>("LbuckMe"),
+    Line<&R::GetLineItem21>("LbuckPLamb"),
+    Line<&R::GetLineLbuckVb>("LbuckVb"),
+    Line<&R::GetLineLbuckC>("LbuckC"),
+    Line<&R::GetLineItem20>("LbuckLamb"),
+    Line<&R::GetLineItem22>("LbuckELamb"),
+    Line<&R::GetLineLbuckFby>("LbuckFby"),
     Text("AboutY", 21031),
-    Line("BuckLy", &R::GetLineItem27),
-    Line("BuckLefy", &R::GetLineItem28),
-    Line("BuckLamy", &R::GetLineBuckLamy),
-    Line("BuckAy", &R::GetLineItem31),
-    Line("BuckVy", &R::GetLineItem32),
-    Line("BuckFcy", &R::GetLineBuckFcy),
+    Line<&R::GetLineItem27>("BuckLy"),
+    Line<&R::GetLineItem28>("BuckLefy"),
+    Line<&R::GetLineBuckLamy>("BuckLamy"),
+    Line<&R::GetLineItem31>("BuckAy"),
+    Line<&R::GetLineItem32>("BuckVy"),
+    Line<&R::GetLineBuckFcy>("BuckFcy"),
     Text("AboutZ", 21032),
-    Line("BuckLz", &R::GetLineItem35),
-    Line("BuckLefz", &R::GetLineItem36),
-    Line("BuckLamz", &R::GetLineItem37),
-    Line("BuckAz", &R::GetLineBuckAz),
-    Line("BuckVz", &R::GetLineItem40),
-    Line("BuckFcz", &R::GetLineBuckFcz),
+    Line<&R::GetLineItem35>("BuckLz"),
+    Line<&R::GetLineItem36>("BuckLefz"),
+    Line<&R::GetLineItem37>("BuckLamz"),
+    Line<&R::GetLineBuckAz>("BuckAz"),
+    Line<&R::GetLineItem40>("BuckVz"),
+    Line<&R::GetLineBuckFcz>("BuckFcz"),
     Text("SectCheck", 21037),
     Text("BuckCheck", 21038),
-    Line("VerifLine1", &R::GetVerifLine1),
-    Line("VerifLine2", &R::GetVerifLine2),
-    Line("VerifLine3", &R::GetVerifLine3),
-    Line("VerifLine4", &R::GetVerifLine4),
-    Line("VerifLine5", &R::GetVerifLine5),
-    Line("VerifLine6", &R::GetVerifLine6),
-    Answer("MemPassOrFail", &PassOrFail),
+    Line<&R::GetVerifLine1>("VerifLine1"),
+    Line<&R::GetVerifLine2>("VerifLine2"),
+    Line<&R::GetVerifLine3>("VerifLine3"),
+    Line<&R::GetVerifLine4>("VerifLine4"),
+    Line<&R::GetVerifLine5>("VerifLine5"),
+    Line<&R::GetVerifLine6>("VerifLine6"),
+    Answer<&PassOrFail>("MemPassOrFail"),
 };
 
 // Text keys: the template's own word stays, or the material's name replaces it.
@@ -143,7 +148,7 @@ const ValueKey* FindValueKey(std::string_view key)
     return found ? &kValueKeys[*found] : nullptr;
 }
 
-const codefw::ReportKeys<RES_Results> RES_Results::kReportKeys{
+const codefw::ReportKeys kAijReportKeys{
     .findCondition = &FindConditionKey,
     .findValue = &FindValueKey,
     .textKeys = kTextKeys,

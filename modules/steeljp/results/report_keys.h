@@ -10,8 +10,8 @@
 
 namespace steeljp {
 
-using ConditionKey = codefw::ConditionKey<RES_Results>;
-using ValueKey = codefw::ValueKey<RES_Results>;
+using ConditionKey = codefw::ConditionKey;
+using ValueKey = codefw::ValueKey;
 
 // In the order in which a key is looked up.
 std::span<const ConditionKey> ConditionKeys();
@@ -20,5 +20,15 @@ std::span<const ValueKey> ValueKeys();
 // The first entry named key, or null.
 const ConditionKey* FindConditionKey(std::string_view key);
 const ValueKey* FindValueKey(std::string_view key);
+
+// The tables as the framework reads them.
+extern const codefw::ReportKeys kAijReportKeys;
+
+// An answer over RES_Results (a function or a lambda without captures) as the tables take it.
+template <auto Answer>
+std::string AnswerOf(codefw::RTF_Results& results)
+{
+    return Answer(static_cast<RES_Results&>(results));
+}
 
 }  // namespace steeljp

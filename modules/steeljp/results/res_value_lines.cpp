@@ -1,6 +1,5 @@
 // Value lines: one result item as "symbol = value unit", or "symbol = value" for a quantity
 // without a unit.
-#include "common/codefw/results/item_line.h"
 #include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {

@@ -38,10 +38,10 @@ BOOL RESDLG_UltimateDlg::OnInitDialog()
 void RESDLG_UltimateDlg::ShowBucklingPictures()
 {
     SHORT type = 0;
-    GetBuckTypeY(type);
+    Lines().GetBuckTypeY(type);
     if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(codefw::kPictureBuckling, type), 1))
         EnableItem(*this, kBuckYControl, FALSE);
-    GetBuckTypeZ(type);
+    Lines().GetBuckTypeZ(type);
     if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(codefw::kPictureBuckling, type), 0))
         EnableItem(*this, kBuckZControl, FALSE);
 }
@@ -51,13 +51,14 @@ void RESDLG_UltimateDlg::ShowBucklingPictures()
 void RESDLG_UltimateDlg::ShowLateralBucklingPictures()
 {
     SHORT off = 1;
-    IsLatBuckOff(off);
+    Lines().IsLatBuckOff(off);
     ShowResultPicture(latBuck_, *this, kLatBuckControl, {codefw::kPictureLatBuckType, off}, 1);
     if (off != 0) {
         ShowItem(*this, kLoadTypeControl, SW_HIDE);
         return;
     }
-    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, {codefw::kPictureLoadType, GetMembDef().loadType}, 1)) {
+    const codefw::ResultPicture loadType{codefw::kPictureLoadType, Lines().GetMembDef().loadType};
+    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, loadType, 1)) {
         ShowItem(*this, kLoadTypeControl, SW_SHOWNORMAL);
         EnableItem(*this, kLoadTypeControl, FALSE);
     }

@@ -2,8 +2,8 @@
 // shows in its results window: the value and verification lines in static texts and four
 // pictures (buckling about y and z, lateral buckling, load type). It edits nothing.
 //
-// The dialog is itself a results object over its own copy of the results, so it may stay open
-// after the results it was opened from are gone.
+// The dialog holds its own copy of the results, so it may stay open after the results it was
+// opened from are gone.
 #pragma once
 
 #include <span>
@@ -15,13 +15,16 @@
 namespace steeljp {
 
 // The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
-std::span<const codefw::LineControl<RES_Results>> UltimateDialogLines();
+std::span<const codefw::LineControl> UltimateDialogLines();
 
-class RESDLG_UltimateDlg final : public codefw::ResultsDialog<RES_Results> {
+class RESDLG_UltimateDlg final : public codefw::ResultsDialog {
 public:
     // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const TAB_Record& results) : ResultsDialog(results, UltimateDialogLines()) {}
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialog(results, UltimateDialogLines()) {}
     ~RESDLG_UltimateDlg() override = default;
+
+    // The dialog's own copy of the lines.
+    RES_Results& Lines() { return static_cast<RES_Results&>(Results()); }
 
     BOOL OnInitDialog() override;
 

@@ -1,4 +1,4 @@
-// steeljp's result items over the framework's item protocol: the row and cell types over its
+// steeljp's result items over the framework's item protocol: the table constructors over its
 // results record, and the language strings of its verdicts.
 #pragma once
 
@@ -14,12 +14,49 @@ inline constexpr int kSlenderFailed = 21236;  // limit slenderness exceeded
 inline constexpr int kLimitNotMet = 21298;    // width-thickness limit exceeded
 }  // namespace verdict_text
 
-using ItemRow = codefw::ItemRow<AijResults>;
-using ItemCell = codefw::ItemCell<AijResults>;
-// The table constructors (Always(), Lit(), Fld(), ...) for tables written in a class derived
-// from it.
-using ItemTable = codefw::Rows<AijResults>;
+using ItemRow = codefw::ItemRow;
+using ItemCell = codefw::ItemCell;
 using codefw::kPresentAbove;
 using codefw::Verdict;
+
+// The table constructors (Always(), Lit(), Fld<&CODE_Result::x>(), ...) for tables written in a
+// class derived from it; those named by a field read it from steeljp's record.
+struct ItemTable : codefw::ItemRows {
+    template <auto F>  // a double field of CODE_Result
+    static double Field(codefw::TAB_Record& results)
+    {
+        return AijRecord(results).*F;
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Cell Fld(int unitKind)
+    {
+        return Val(&Field<F>, unitKind);
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Presence Positive()
+    {
+        return ItemRows::Positive(&Field<F>);
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Presence Above()
+    {
+        return ItemRows::Above(&Field<F>);
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Presence AbsAbove()
+    {
+        return ItemRows::AbsAbove(&Field<F>);
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Presence NotZero()
+    {
+        return ItemRows::NotZero(&Field<F>);
+    }
+    template <auto F>  // a double field of CODE_Result
+    static constexpr Cell Judge(Verdict verdict)
+    {
+        return ItemRows::Judge(verdict, &Field<F>);
+    }
+};
 
 }  // namespace steeljp

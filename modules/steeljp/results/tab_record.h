@@ -1,4 +1,4 @@
-// The one virtual base of steeljp's results tables (the framework's, over steeljp's results).
+// The one virtual base of steeljp's results tables (the framework's), with steeljp's record.
 #pragma once
 
 #include "common/codefw/results/tab_record.h"
@@ -6,6 +6,6 @@
 
 namespace steeljp {
 
-using TAB_Record = codefw::TAB_Record<AijResults>;
+using TAB_Record = codefw::TAB_Record;
 
 }  // namespace steeljp

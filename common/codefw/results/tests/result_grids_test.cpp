@@ -3,14 +3,14 @@
 // 0 with count 1, every column flagged).
 #include <gtest/gtest.h>
 
-#include "common/codefw/results/tab_tables.h"
+#include "common/codefw/results/tab_results.h"
 #include "common/codefw/results/tests/variant_results_host.h"
 #include "common/codefw/testing/variant_module/variant_results.h"
 
 namespace {
 
-using variantmodule::VariantChain;
-using variantmodule::VariantTwoTables;
+using variantmodule::kChainResults;
+using variantmodule::kTwoTablesResults;
 using variantresults_test::VariantResultsHost;
 
 struct CellCase {
@@ -20,8 +20,7 @@ struct CellCase {
     LONG empty;
 };
 
-template <class M>
-void ExpectUltimateCells(VariantResultsHost<codefw::TAB_Results<M>>& host, std::span<const CellCase> cases)
+void ExpectUltimateCells(VariantResultsHost<codefw::TAB_Results>& host, std::span<const CellCase> cases)
 {
     for (const CellCase& c : cases) {
         LONG outRow = -7;
@@ -36,7 +35,7 @@ void ExpectUltimateCells(VariantResultsHost<codefw::TAB_Results<M>>& host, std::
 // Grid rows 5 and 6 of the two-table schema; width 12.5 mm.
 TEST(ResultGridsTest, TwoTablesGrids)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantTwoTables>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.0125;
     auto& r = host.results;
@@ -71,7 +70,7 @@ TEST(ResultGridsTest, TwoTablesGrids)
 // table 2 one empty column.
 TEST(ResultGridsTest, SingleChainGrids)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantChain>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kChainResults);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.3;
     auto& r = host.results;

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "common/codefw/results/item_line.h"
-#include "common/codefw/results/tab_tables.h"
+#include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/tab_results.h"
 #include "common/codefw/results/tests/variant_results_host.h"
 #include "common/codefw/testing/variant_module/variant_results.h"
 
 namespace {
 
-using variantmodule::VariantChain;
-using variantmodule::VariantTwoTables;
+using variantmodule::kChainResults;
+using variantmodule::kTwoTablesResults;
 using variantresults_test::VariantResultsHost;
 
 struct ItemCase {
@@ -24,8 +24,7 @@ struct ItemCase {
     std::array<const char*, 5> columns;
 };
 
-template <class M>
-void ExpectItems(VariantResultsHost<codefw::TAB_Results<M>>& host, std::span<const ItemCase> cases)
+void ExpectItems(VariantResultsHost<codefw::TAB_Results>& host, std::span<const ItemCase> cases)
 {
     for (const ItemCase& c : cases) {
         EXPECT_EQ(host.results.IsItemPresent(c.item), c.present) << "item " << c.item;
@@ -39,7 +38,7 @@ void ExpectItems(VariantResultsHost<codefw::TAB_Results<M>>& host, std::span<con
 // Width 12.5 mm, ratio 0.8, no stress, deflection 3 mm.
 TEST(ResultItemsTest, TwoTablesNumberTheServiceItemsOnAfterTheUltimateOnes)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantTwoTables>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.0125;
     host.Record().ratio = 0.8;
@@ -70,7 +69,7 @@ TEST(ResultItemsTest, TwoTablesNumberTheServiceItemsOnAfterTheUltimateOnes)
 // Verdicts of the ratio row: up to 1.0 passes; above, or a ratio that is not finite, fails.
 TEST(ResultItemsTest, VerdictColumnFollowsTheRatio)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantTwoTables>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
     ASSERT_TRUE(host.Loaded());
     const struct {
         double ratio;
@@ -89,7 +88,7 @@ TEST(ResultItemsTest, VerdictColumnFollowsTheRatio)
 // stress rows at the other odd numbers; titles 309..313. Width 300 mm, no stress.
 TEST(ResultItemsTest, SingleChainHoldsOneHundredAndTwoItems)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantChain>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kChainResults);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.3;
     EXPECT_EQ(host.results.GetItemCount(), 102);
@@ -123,7 +122,7 @@ TEST(ResultItemsTest, SingleChainHoldsOneHundredAndTwoItems)
 
 TEST(ResultItemsTest, ItemLineOfAPresentItem)
 {
-    VariantResultsHost<codefw::TAB_Results<VariantTwoTables>> host;
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.0125;
     host.Record().ratio = 0.8;

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
-#include "common/codefw/results/item_line.h"
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/results_dialog.h"
 #include "common/codefw/results/tests/variant_results_host.h"
 #include "common/codefw/testing/variant_module/variant_results.h"
 #include "host/objects/data_stream.h"
@@ -15,38 +16,43 @@
 
 namespace {
 
-using variantmodule::VariantChain;
-using variantmodule::VariantTwoTables;
+using variantmodule::VariantRecordOf;
 using variantresults_test::VariantResultsHost;
 
 // The test's lines: one value line and the key tables below.
-template <class M>
-class KeyLines : public codefw::TAB_Results<M> {
+class KeyLines : public codefw::RTF_Results {
 public:
-    static const codefw::ReportKeys<KeyLines> kReportKeys;
+    explicit KeyLines(const codefw::ResultsModule& module)
+        : TAB_Record(module), TAB_Ultimate(module), TAB_Service(module), RTF_Results(module)
+    {
+    }
     void GetLineWidth(std::string& line) { codefw::ItemLine(*this, 2, true, line); }
     void GetLineUnity(std::string& line) { codefw::ItemLine(*this, 3, false, line); }
 };
 
-template <class M>
-struct KeyTables {
-    using Lines = KeyLines<M>;
-    using Value = codefw::ValueKey<Lines>;
-    using Source = typename Value::Source;
+template <void (KeyLines::*Op)(std::string&)>
+void LineOf(codefw::RTF_Results& results, std::string& line)
+{
+    (static_cast<KeyLines&>(results).*Op)(line);
+}
 
-    static constexpr codefw::ConditionKey<Lines> kConditions[] = {
-        {"Wide", [](Lines& r) { return std::string(r.GetResultRecord().width > 0.01 ? "ON" : "OFF"); }},
-        {"Status", [](Lines& r) { return "S" + std::to_string(r.GetResultRecord().status); }},
+struct KeyTables {
+    using Value = codefw::ValueKey;
+    using Source = Value::Source;
+
+    static constexpr codefw::ConditionKey kConditions[] = {
+        {"Wide", [](codefw::RTF_Results& r) { return std::string(VariantRecordOf(r).width > 0.01 ? "ON" : "OFF"); }},
+        {"Status", [](codefw::RTF_Results& r) { return "S" + std::to_string(VariantRecordOf(r).status); }},
     };
     static constexpr Value kValues[] = {
         {"Title", Source::String, variantmodule::results_text::kUltimateHeading},
-        {"WidthLine", Source::Line, 0, &Lines::GetLineWidth},
+        {"WidthLine", Source::Line, 0, &LineOf<&KeyLines::GetLineWidth>},
         {"Width", Source::ItemWithUnit, 2},
         {"Unity", Source::ItemValue, 3},
         {"Sym", Source::ItemSymbol, 2},
         {"Mat", Source::MaterialName},
         {"Verdict", Source::Answer, 0, nullptr,
-         [](Lines& r) { return r.LoadText(r.GetResultRecord().status == 1 ? 31120 : 31121); }},
+         [](codefw::RTF_Results& r) { return r.LoadText(VariantRecordOf(r).status == 1 ? 31120 : 31121); }},
     };
     static constexpr codefw::TextKey kTexts[] = {
         {"Material", codefw::TextKey::Answer::Keep},
@@ -59,35 +65,44 @@ struct KeyTables {
         const auto found = std::find_if(entries, entries + N, [&](const Entry& e) { return e.name == key; });
         return found == entries + N ? nullptr : found;
     }
-    static const codefw::ConditionKey<Lines>* FindCondition(std::string_view key) { return Find(kConditions, key); }
+    static const codefw::ConditionKey* FindCondition(std::string_view key) { return Find(kConditions, key); }
     static const Value* FindValue(std::string_view key) { return Find(kValues, key); }
 };
 
-template <class M>
-const codefw::ReportKeys<KeyLines<M>> KeyLines<M>::kReportKeys{
-    &KeyTables<M>::FindCondition, &KeyTables<M>::FindValue, KeyTables<M>::kTexts, 0};
+const codefw::ReportKeys kKeys{&KeyTables::FindCondition, &KeyTables::FindValue, KeyTables::kTexts, 0};
 
 // Control 102 is not in the template.
-template <class M>
-constexpr codefw::LineControl<KeyLines<M>> kDialogLines[] = {
-    {100, &KeyLines<M>::GetLineWidth}, {101, &KeyLines<M>::GetLineUnity}, {102, &KeyLines<M>::GetLineWidth}};
+constexpr codefw::LineControl kDialogLines[] = {{100, &LineOf<&KeyLines::GetLineWidth>},
+                                                {101, &LineOf<&KeyLines::GetLineUnity>},
+                                                {102, &LineOf<&KeyLines::GetLineWidth>}};
 
-template <class M>
-class KeyDialog final : public codefw::ResultsDialog<KeyLines<M>> {
+class KeyDialog final : public codefw::ResultsDialog {
 public:
-    explicit KeyDialog(const codefw::TAB_Record<M>& results)
-        : codefw::ResultsDialog<KeyLines<M>>(results, kDialogLines<M>)
-    {
-    }
+    explicit KeyDialog(const codefw::RTF_Results& results) : ResultsDialog(results, kDialogLines) {}
 };
 
-template <class M>
-using Object = codefw::MRES_Results<codefw::RTF_Results<KeyLines<M>>, KeyDialog<M>>;
+// The variant's results of either shape with the test's lines, keys and dialog.
+codefw::ResultsModule Keyed(codefw::ResultsModule module)
+{
+    module.reportKeys = &kKeys;
+    module.createResults = [](const codefw::ResultsModule& m) -> std::unique_ptr<codefw::RTF_Results> {
+        return std::make_unique<KeyLines>(m);
+    };
+    module.createDialog = [](const codefw::RTF_Results& r) -> std::unique_ptr<codefw::ResultsDialog> {
+        return std::make_unique<KeyDialog>(r);
+    };
+    return module;
+}
+
+const codefw::ResultsModule kKeyedTwoTables = Keyed(variantmodule::kTwoTablesResults);
+const codefw::ResultsModule kKeyedChain = Keyed(variantmodule::kChainResults);
+
+using Object = codefw::MRES_Results;
 
 // Width 12.5 mm, ratio 0.8, status 1.
 TEST(ResultKeysTest, KeysAnswerFromTheModulesTables)
 {
-    VariantResultsHost<codefw::RTF_Results<KeyLines<VariantTwoTables>>> host;
+    VariantResultsHost<KeyLines> host(kKeyedTwoTables);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.0125;
     host.Record().ratio = 0.8;
@@ -142,8 +157,8 @@ TEST(ResultKeysTest, KeysAnswerFromTheModulesTables)
 // the record's status, values and stream.
 TEST(ResultsObjectTest, AnswersBothShapes)
 {
-    VariantResultsHost<Object<VariantTwoTables>> two;
-    VariantResultsHost<Object<VariantChain>> chain;
+    VariantResultsHost<Object> two(kKeyedTwoTables);
+    VariantResultsHost<Object> chain(kKeyedChain);
     ASSERT_TRUE(two.Loaded());
     codefw::MemberResults& a = two.results;
     codefw::MemberResults& b = chain.results;
@@ -198,7 +213,7 @@ std::string TextOf(HWND dialog, int id)
 // record does not reach it. Width 12.5 mm, ratio 0.8.
 TEST(ResultsObjectTest, ResultsDialogShowsItsLines)
 {
-    VariantResultsHost<Object<VariantTwoTables>> host;
+    VariantResultsHost<Object> host(kKeyedTwoTables);
     ASSERT_TRUE(host.Loaded());
     host.Record().width = 0.0125;
     host.Record().ratio = 0.8;
@@ -209,7 +224,7 @@ TEST(ResultsObjectTest, ResultsDialogShowsItsLines)
     EXPECT_EQ(TextOf(window, 101), "UF = 0.8");
 
     host.Record().width = 0.3;
-    auto* dialog = dynamic_cast<KeyDialog<VariantTwoTables>*>(CWnd::FromHandlePermanent(window));
+    auto* dialog = dynamic_cast<KeyDialog*>(CWnd::FromHandlePermanent(window));
     ASSERT_NE(dialog, nullptr);
     dialog->UpdateData(FALSE);
     EXPECT_EQ(TextOf(window, 100), "b = 12.5 mm");
@@ -220,7 +235,7 @@ TEST(ResultsObjectTest, ResultsDialogShowsItsLines)
 // No context, or a context whose library cannot be loaded: no dialog, and the last one stays.
 TEST(ResultsObjectTest, ResultsDialogNeedsAContextAndItsLibrary)
 {
-    Object<VariantTwoTables> alone;
+    Object alone(kKeyedTwoTables);
     EXPECT_EQ(alone.ShowResultsDialog(HWND{}), HWND{});
     codefw::ModuleContext context;
     auto site = host::CreateHostObject<host::ClientSite>();

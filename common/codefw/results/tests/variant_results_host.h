@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "common/codefw/module_context.h"
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/testing/variant_module/variant_results.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/unit_service.h"
@@ -15,7 +19,7 @@ namespace variantresults_test {
 template <class Results>
 class VariantResultsHost {
 public:
-    VariantResultsHost()
+    explicit VariantResultsHost(const codefw::ResultsModule& module) : results(module)
     {
         site_->SetLanguageDirectory(test_paths::FromBin(CODEFW_TEST_LANGUAGE_DIR));
         context_.SetHostClient(site_.Get());
@@ -25,7 +29,7 @@ public:
     }
     ~VariantResultsHost()
     {
-        results.Reset();
+        Tables().Reset();
         context_.FreeLibrary();
         context_.SetHostClient(nullptr);
     }
@@ -33,7 +37,15 @@ public:
     VariantResultsHost& operator=(const VariantResultsHost&) = delete;
 
     bool Loaded() const { return loaded_; }
-    auto& Record() { return results.GetResultRecord(); }
+    variantmodule::VariantResult& Record() { return variantmodule::VariantRecordOf(Tables()); }
+    // The results tables, of the object itself or behind it.
+    codefw::TAB_Record& Tables()
+    {
+        if constexpr (std::is_base_of_v<codefw::TAB_Record, Results>)
+            return results;
+        else
+            return results.Results();
+    }
 
     Results results;
 

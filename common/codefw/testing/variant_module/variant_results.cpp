@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "common/codefw/results/tab_record.h"
 #include "common/modulecore/data_stream_io.h"
 
 namespace variantmodule {
@@ -18,28 +17,67 @@ constexpr int kLength = 1;  // unit kind of section dimensions
 
 constexpr codefw::VerdictTexts kVerdicts{kPassed, kFailed, kLimitNotMet, kSlenderFailed};
 
+// The table constructors, with those over the record's fields.
+struct Rows : codefw::ItemRows {
+    template <auto F>
+    static double Field(codefw::TAB_Record& results)
+    {
+        return VariantRecordOf(results).*F;
+    }
+    template <auto F>
+    static constexpr Cell Fld(int unitKind)
+    {
+        return Val(&Field<F>, unitKind);
+    }
+    template <auto F>
+    static constexpr Presence Positive()
+    {
+        return ItemRows::Positive(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence Above()
+    {
+        return ItemRows::Above(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence AbsAbove()
+    {
+        return ItemRows::AbsAbove(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence NotZero()
+    {
+        return ItemRows::NotZero(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Cell Judge(codefw::Verdict verdict)
+    {
+        return ItemRows::Judge(verdict, &Field<F>);
+    }
+};
+
 // Written in the scope of the table constructors.
-struct TwoTables : codefw::Rows<VariantTwoTables> {
+struct TwoTables : Rows {
     static constexpr Row kUltimate[] = {
         Heading(codefw::kItemKindHeading, Always(), Str(kUltimateHeading)),
-        {codefw::kItemKindClause, Positive(&R::width),
-         {Lit("b"), Fld(&R::width, kLength), UnitOf(kLength), Str(kWidth), Lit("(3.1)")}},
-        {codefw::kItemKindClause, Above(&R::ratio),
-         {Lit("UF"), Fld(&R::ratio, kNone), Judge(codefw::Verdict::V1, &R::ratio), Str(kRatio), Lit("(6.2)")}},
-        {codefw::kItemKindForce, AbsAbove(&R::stress), {Lit("s"), Dash(), Dash(), Dash(), Dash()}},
+        {codefw::kItemKindClause, Positive<&R::width>(),
+         {Lit("b"), Fld<&R::width>(kLength), UnitOf(kLength), Str(kWidth), Lit("(3.1)")}},
+        {codefw::kItemKindClause, Above<&R::ratio>(),
+         {Lit("UF"), Fld<&R::ratio>(kNone), Judge<&R::ratio>(codefw::Verdict::V1), Str(kRatio), Lit("(6.2)")}},
+        {codefw::kItemKindForce, AbsAbove<&R::stress>(), {Lit("s"), Dash(), Dash(), Dash(), Dash()}},
     };
     static constexpr Row kService[] = {
         Heading(codefw::kItemKindHeading, Always(), Str(kServiceHeading)),
-        {codefw::kItemKindClause, NotZero(&R::deflection),
-         {Lit("w"), Fld(&R::deflection, kLength), UnitOf(kLength), Dash(), Lit("(7.1)")}},
+        {codefw::kItemKindClause, NotZero<&R::deflection>(),
+         {Lit("w"), Fld<&R::deflection>(kLength), UnitOf(kLength), Dash(), Lit("(7.1)")}},
     };
-    static constexpr codefw::GridRow<VariantTwoTables> kGrid[] = {
-        {Str(kGridWidth), Fld(&R::width, kLength), UnitOf(kLength), Dash()},
+    static constexpr codefw::GridRow kGrid[] = {
+        {Str(kGridWidth), Fld<&R::width>(kLength), UnitOf(kLength), Dash()},
         {Dash(), Dash(), Dash(), Lit("end")},
     };
 };
 
-using ChainRows = codefw::Rows<VariantChain>;
+using ChainRows = Rows;
 
 // Item k: a heading for k = 1, 21, ..., 101; a width row for even k; a stress row otherwise.
 constexpr ChainRows::Row ChainRow(int k)
@@ -47,9 +85,11 @@ constexpr ChainRows::Row ChainRow(int k)
     using C = ChainRows;
     if (k % 20 == 1) return C::Heading(codefw::kItemKindHeading, C::Always(), C::Str(kChainHeadings + k / 20));
     if (k % 2 == 0)
-        return {codefw::kItemKindClause, C::Positive(&R::width),
-                {C::Lit("b"), C::Fld(&R::width, kLength), C::UnitOf(kLength), C::Str(kWidth), C::Lit("(4.1)")}};
-    return {codefw::kItemKindForce, C::AbsAbove(&R::stress), {C::Lit("s"), C::Dash(), C::Dash(), C::Dash(), C::Dash()}};
+        return {codefw::kItemKindClause, C::Positive<&R::width>(),
+                {C::Lit("b"), C::Fld<&R::width>(kLength), C::UnitOf(kLength), C::Str(kWidth), C::Lit("(4.1)")}};
+    return {codefw::kItemKindForce,
+            C::AbsAbove<&R::stress>(),
+            {C::Lit("s"), C::Dash(), C::Dash(), C::Dash(), C::Dash()}};
 }
 
 constexpr std::array<ChainRows::Row, 102> ChainItems()
@@ -61,14 +101,14 @@ constexpr std::array<ChainRows::Row, 102> ChainItems()
 
 constexpr std::array<ChainRows::Row, 102> kChainItems = ChainItems();
 
-constexpr codefw::GridRow<VariantChain> kChainGrid[] = {
-    {ChainRows::Str(kGridWidth), ChainRows::Fld(&R::width, kLength), ChainRows::UnitOf(kLength), ChainRows::Dash()},
+constexpr codefw::GridRow kChainGrid[] = {
+    {ChainRows::Str(kGridWidth), ChainRows::Fld<&R::width>(kLength), ChainRows::UnitOf(kLength), ChainRows::Dash()},
 };
 
 // Columns 19 and 20 apply only while the two slendernesses differ.
-LONG ChainColumnInfo(codefw::TAB_Record<VariantChain>& results, LONG column, LONG& flag)
+LONG ChainColumnInfo(codefw::TAB_Record& results, LONG column, LONG& flag)
 {
-    const R& r = results.GetResultRecord();
+    const R& r = VariantRecordOf(results);
     const bool applies = (column != 19 && column != 20) || r.slenderY != r.slenderZ;
     flag = applies ? 0 : 1;
     return applies ? 1 : 0;
@@ -95,7 +135,9 @@ int ReadVariantResult(HostDataStream* stream, VariantResult& record)
     return 1;
 }
 
-constinit const codefw::ResultsSchema<VariantTwoTables> VariantTwoTables::kSchema{
+namespace {
+
+constinit const codefw::ResultsSchema kTwoTablesSchema{
     .shape = codefw::LatticeShape::TwoTables,
     .ultimateItems = TwoTables::kUltimate,
     .serviceItems = TwoTables::kService,
@@ -105,7 +147,7 @@ constinit const codefw::ResultsSchema<VariantTwoTables> VariantTwoTables::kSchem
     .gridFirstRow = 5,
 };
 
-constinit const codefw::ResultsSchema<VariantChain> VariantChain::kSchema{
+constinit const codefw::ResultsSchema kChainSchema{
     .shape = codefw::LatticeShape::SingleChain,
     .ultimateItems = kChainItems,
     .serviceItems = {},
@@ -116,11 +158,51 @@ constinit const codefw::ResultsSchema<VariantChain> VariantChain::kSchema{
     .gridColumnInfo = &ChainColumnInfo,
 };
 
-constinit const codefw::ResultsObjectSpec<VariantResult> VariantResultsBase::kObject{
-    .read = &ReadVariantResult,
-    .write = &WriteVariantResult,
-    .status = &VariantResult::status,
-    .values = {&VariantResult::slenderY, &VariantResult::slenderZ, &VariantResult::ratio, &VariantResult::limit},
+std::unique_ptr<codefw::ResultsRecord> CreateVariantResult() { return std::make_unique<VariantResultRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreatePlainResults(const codefw::ResultsModule& module)
+{
+    return std::make_unique<codefw::RTF_Results>(module);
+}
+
+}  // namespace
+
+bool VariantResultRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const VariantResultRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+double VariantResultRecord::Value(int which) const
+{
+    static constexpr double VariantResult::*kValues[] = {&VariantResult::slenderY, &VariantResult::slenderZ,
+                                                         &VariantResult::ratio, &VariantResult::limit};
+    return which >= 0 && which < 4 ? value.*kValues[which] : 0.0;
+}
+
+VariantResult& VariantRecordOf(codefw::TAB_Record& results)
+{
+    return static_cast<VariantResultRecord&>(results.Record()).value;
+}
+
+constinit const codefw::ResultsModule kTwoTablesResults{
+    .hostValues = &kVariantResultsHostValues,
+    .createDefinition = &CreateVariantRecord,
+    .createRecord = &CreateVariantResult,
+    .schema = &kTwoTablesSchema,
+    .createResults = &CreatePlainResults,
+    .languageName = "codefw",
+    .resultsDialogTemplate = 4242,
+};
+
+constinit const codefw::ResultsModule kChainResults{
+    .hostValues = &kVariantResultsHostValues,
+    .createDefinition = &CreateVariantRecord,
+    .createRecord = &CreateVariantResult,
+    .schema = &kChainSchema,
+    .createResults = &CreatePlainResults,
     .languageName = "codefw",
     .resultsDialogTemplate = 4242,
 };

@@ -6,6 +6,7 @@
 
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/results/code_result_text.h"
+#include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 
@@ -50,21 +51,26 @@ inline constexpr int kGridWidth = 31114;
 inline constexpr int kChainHeadings = 31130;  // 31130 + k / 20 for headings k = 1, 21, ..., 101
 }  // namespace results_text
 
-// What both schemas share: the record, the definition and the results object's reading.
-struct VariantResultsBase {
-    using Record = VariantResult;
-    using Definition = VariantRecord;
-    static constexpr const codefw::HostValueTables& kHostValues = kVariantResultsHostValues;
-    static constexpr codefw::CreateDefinitionRecordFn kCreateRecord = &CreateVariantRecord;
-    static const codefw::ResultsObjectSpec<VariantResult> kObject;
+// The variant's results record as the framework holds it.
+class VariantResultRecord final : public codefw::ResultsRecord {
+public:
+    bool CopyFrom(const codefw::ResultsRecord& other) override;
+    void ResetFields() override { value.Reset(); }
+    int Read(HostDataStream* stream) override { return ReadVariantResult(stream, value); }
+    int Write(HostDataStream* stream) const override { return WriteVariantResult(value, stream); }
+    LONG Status() const override { return value.status; }
+    double Value(int which) const override;
+    codefw::CODE_ResultText& Text() override { return value.text; }
+
+    VariantResult value;
 };
 
-struct VariantTwoTables : VariantResultsBase {
-    static const codefw::ResultsSchema<VariantTwoTables> kSchema;
-};
+// The variant's record behind results of either schema.
+VariantResult& VariantRecordOf(codefw::TAB_Record& results);
 
-struct VariantChain : VariantResultsBase {
-    static const codefw::ResultsSchema<VariantChain> kSchema;
-};
+// The two results descriptions: the same record, each with its schema; plain results without
+// report keys or a dialog.
+extern const codefw::ResultsModule kTwoTablesResults;
+extern const codefw::ResultsModule kChainResults;
 
 }  // namespace variantmodule

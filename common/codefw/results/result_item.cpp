@@ -1,0 +1,65 @@
+#include "common/codefw/results/result_item.h"
+
+#include <cmath>
+
+#include "common/codefw/results/results_schema.h"
+#include "common/codefw/results/tab_record.h"
+
+namespace codefw {
+
+bool ItemApplies(const ItemPresence& presence, TAB_Record& results)
+{
+    using Rule = ItemPresence::Rule;
+    switch (presence.rule) {
+    case Rule::Always: return true;
+    case Rule::Never: return false;
+    case Rule::Positive: return presence.value(results) > 0.0;
+    case Rule::Above: return presence.value(results) > kPresentAbove;
+    case Rule::AbsAbove: return std::fabs(presence.value(results)) > kPresentAbove;
+    case Rule::NotZero: return std::fabs(presence.value(results)) > 0.0;
+    case Rule::Test: return presence.test(results);
+    }
+    return false;
+}
+
+std::string ValueText(TAB_Record& results, int unitKind, double value)
+{
+    if (!std::isfinite(value)) return {};
+    return results.FormatValueWithUnit(unitKind, value, 1.0);
+}
+
+std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio)
+{
+    // A ratio that is not finite fails every comparison and so never passes.
+    const VerdictTexts& texts = results.Schema().verdicts;
+    switch (verdict) {
+    case Verdict::V1: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.failed);
+    case Verdict::V2: return results.LoadText(ratio < 1.000001 ? texts.passed : texts.limitNotMet);
+    case Verdict::V3: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.slenderFailed);
+    }
+    return {};
+}
+
+std::string CellText(const ItemCell& cell, TAB_Record& results)
+{
+    using Source = ItemCell::Source;
+    switch (cell.source) {
+    case Source::Empty: return {};
+    case Source::Literal: return cell.literal;
+    case Source::String: return results.LoadText(cell.stringId);
+    case Source::Value: return ValueText(results, cell.unitKind, cell.value(results));
+    case Source::Unit: return results.UnitName(cell.unitKind);
+    case Source::Verdict: return VerdictText(results, cell.verdict, cell.value(results));
+    case Source::Text: return cell.text(results);
+    }
+    return {};
+}
+
+std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column)
+{
+    if (row.kind == kItemKindHeading || row.kind == kItemKindSubHeading) return CellText(row.columns[0], results);
+    if (column < 1 || column > kItemColumnCount) return {};
+    return CellText(row.columns[static_cast<std::size_t>(column - 1)], results);
+}
+
+}  // namespace codefw
