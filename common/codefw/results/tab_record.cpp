@@ -3,7 +3,7 @@
 namespace codefw {
 
 TAB_Record::TAB_Record(const ResultsModule& module)
-    : INT_ForResults(*module.hostValues, module.createDefinition), module_(&module), record_(module.createRecord())
+    : INT_ForResults(*module.hostValues, module.createDefinition), module_(&module), schema_(module.schema), record_(module.createRecord())
 {
 }
 

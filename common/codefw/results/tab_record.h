@@ -19,7 +19,7 @@ public:
     explicit TAB_Record(const ResultsModule& module);
 
     const ResultsModule& Module() const { return *module_; }
-    const ResultsSchema& Schema() const { return *module_->schema; }
+    const ResultsSchema& Schema() const { return *schema_; }
     ResultsRecord& Record() { return *record_; }
     const ResultsRecord& Record() const { return *record_; }
 
@@ -31,6 +31,7 @@ public:
 
 private:
     const ResultsModule* module_;
+    const ResultsSchema* schema_;  // the module's, kept for the item calls
     std::unique_ptr<ResultsRecord> record_;
 };
 

@@ -44,6 +44,13 @@ ItemList ServiceItems(const ResultsSchema& schema)
 
 constexpr SHORT kTitleItem = 0;
 
+// The list an item of the whole numbering belongs to: items above the ultimate count belong to
+// the serviceability part.
+ItemList ListOf(const ResultsSchema& schema, SHORT item)
+{
+    return item <= static_cast<LONG>(schema.ultimateItems.size()) ? UltimateItems(schema) : ServiceItems(schema);
+}
+
 }  // namespace
 
 SHORT TAB_Ultimate::GetItemCount() const { return static_cast<SHORT>(Schema().ultimateItems.size()); }
@@ -117,27 +124,26 @@ SHORT TAB_Results::GetItemCount() const
     return static_cast<SHORT>(TAB_Ultimate::GetItemCount() + TAB_Service::GetItemCount());
 }
 
-// Items above the ultimate count belong to the serviceability part.
 int TAB_Results::IsItemPresent(SHORT item)
 {
     if (item == kTitleItem) return 1;
-    return item <= TAB_Ultimate::GetItemCount() ? TAB_Ultimate::IsItemPresent(item) : TAB_Service::IsItemPresent(item);
+    return ListOf(Schema(), item).Present(item, *this);
 }
 
 SHORT TAB_Results::GetItemKind(SHORT item) const
 {
     if (item == kTitleItem) return kItemKindTitles;
-    return item <= TAB_Ultimate::GetItemCount() ? TAB_Ultimate::GetItemKind(item) : TAB_Service::GetItemKind(item);
+    return ListOf(Schema(), item).Kind(item);
 }
 
 std::string TAB_Results::GetItemText(SHORT item, SHORT column)
 {
+    const ResultsSchema& schema = Schema();
     if (item == kTitleItem) {
         if (column < 1 || column > kItemColumnCount) return {};
-        return LoadText(Schema().firstColumnTitle + column - 1);
+        return LoadText(schema.firstColumnTitle + column - 1);
     }
-    return item <= TAB_Ultimate::GetItemCount() ? TAB_Ultimate::GetItemText(item, column)
-                                                : TAB_Service::GetItemText(item, column);
+    return ListOf(schema, item).Text(item, column, *this);
 }
 
 }  // namespace codefw

@@ -248,4 +248,27 @@ TEST(ResultsObjectTest, ResultsDialogNeedsAContextAndItsLibrary)
     context.SetHostClient(nullptr);
 }
 
+// Results of a module without report keys or a results dialog: every key is unknown and no
+// dialog opens, though the library is loaded; the items still answer.
+TEST(ResultsObjectTest, NoKeysAndNoDialogWithoutThemInTheDescription)
+{
+    VariantResultsHost<Object> host(variantmodule::kTwoTablesResults);
+    ASSERT_TRUE(host.Loaded());
+    codefw::MemberResults& r = host.results;
+    std::string text = "Wide=";
+    EXPECT_EQ(r.GetConditionKey(text), 1);  // unknown: answers empty, text stays
+    EXPECT_EQ(text, "Wide=");
+    text = "Wide=ON";
+    EXPECT_EQ(r.GetConditionKey(text), 0);
+    std::string line = "old";
+    std::string second;
+    EXPECT_EQ(r.GetValueKey("Title", line, second), 0);
+    EXPECT_EQ(line, "old");
+    text = "Material";
+    EXPECT_EQ(r.GetTextKey(text), 0);
+    EXPECT_EQ(r.GetTableKey("Rows"), 0);
+    EXPECT_EQ(r.ShowResultsDialog(HWND{}), HWND{});
+    EXPECT_EQ(r.GetItemText(2, 1), "b");
+}
+
 }  // namespace
