@@ -10,7 +10,10 @@
 // The module's type table says which types pin or fix the column's far end on the ratio path;
 // its formulas give the restraint of each far-end code, the column factor and the ratios of a
 // fixed end. A module whose factor follows other formulas overrides RatioPathFactor and
-// FactorFromEnds and keeps the walk of the adjoining members.
+// FactorFromEnds and keeps the walk of the adjoining members; a module whose walk differs hooks
+// into it: the stiffness of each element (SegmentInertia), the switches the walk sets
+// (StartSwitches, OnParallelMember) and the adjustment of each computed end ratio
+// (AdjustEndRatio). The defaults are the chart formulas' walk.
 //
 // The computation never fails and always gives a finite factor: a chart value, or a fixed
 // value of the geometric path when neither end has a computed ratio.
@@ -56,6 +59,16 @@ struct WeightedMeanResult {
 };
 
 enum class EndFixity { Computed, Pinned, Fixed };
+
+// What a module's walk may set while it runs, read by its own hooks; the chart formulas' walk
+// sets and reads none of it.
+struct WalkSwitches {
+    bool frame = true;     // the adjoining members are taken as one frame
+    bool spanFree = true;  // the spans beyond the ends are free
+    double spans = 1.0;    // number of spans of the frame
+    int endCode = 0;       // the module's code of the ends' conditions
+    int endMarker = 0;     // the end being evaluated: 0 the start, 1 the end
+};
 
 // State of an end on the geometric path: its ratio is computed, or it is pinned, fixed, or
 // could not be resolved.
@@ -103,13 +116,30 @@ public:
     double GeometricBucklingFactor(const AdjoinData& data) const;
     // The factor from the two ends of the geometric path; the fixed factors and the charts
     // unless overridden.
-    virtual double FactorFromEnds(MemberEnd start, MemberEnd end) const;
+    virtual double FactorFromEnds(MemberEnd start, MemberEnd end, const WalkSwitches& switches) const;
 
+    // Each without switches walks with the default ones.
     EndRatio EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release, int support,
                                PlaneVector node, const MemberFrame& member) const;
+    EndRatio EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release, int support,
+                               PlaneVector node, const MemberFrame& member, WalkSwitches& switches) const;
     Contribution MemberContribution(const AdjoinChain& chain, PlaneVector node,
                                     const MemberFrame& member) const;
+    Contribution MemberContribution(const AdjoinChain& chain, PlaneVector node, const MemberFrame& member,
+                                    WalkSwitches& switches) const;
     double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity) const;
+    double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity, const WalkSwitches& switches) const;
+
+    // Hooks of the walk.
+    // The switches a geometric computation starts with.
+    virtual WalkSwitches StartSwitches(const AdjoinData&) const { return {}; }
+    // The second moment an element adds to its stiffness group, its length beside it; by
+    // default scaled by its modulus against the member's.
+    virtual double SegmentInertia(const AdjoinElement& element, double length, const MemberFrame& member) const;
+    // Called once an adjoining member is found to continue the column.
+    virtual void OnParallelMember(WalkSwitches&) const {}
+    // A computed end ratio (beams over columns) before the cap; by default as it is.
+    virtual double AdjustEndRatio(double ratio, const WalkSwitches&) const { return ratio; }
 
     const AdjoiningTypes& Types() const { return types_; }
     const AdjoinFormulas& Formulas() const { return formulas_; }

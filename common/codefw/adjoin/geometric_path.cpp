@@ -62,20 +62,23 @@ double ADJOIN_Service::GeometricBucklingFactor(const AdjoinData& data) const
     const MemberFrame member{d, data.stiffness / length, data.modulus};
 
     // The restraint and the state of each end.
-    const EndRatio start = EndStiffnessRatio(data.startMembers, data.startRelease,
-                                             data.startSupport, {data.startX, data.startY}, member);
+    WalkSwitches switches = StartSwitches(data);
+    switches.endMarker = 0;
+    const EndRatio start = EndStiffnessRatio(data.startMembers, data.startRelease, data.startSupport,
+                                             {data.startX, data.startY}, member, switches);
+    switches.endMarker = 1;
     const EndRatio end = EndStiffnessRatio(data.endMembers, data.endRelease, data.endSupport,
-                                           {data.endX, data.endY}, member);
+                                           {data.endX, data.endY}, member, switches);
     const EndState startState =
         StateOf(start, !data.startMembers.empty(), data.startRelease, data.startSupport);
     const EndState endState =
         StateOf(end, !data.endMembers.empty(), data.endRelease, data.endSupport);
     const double fixedRatio = Formulas().fixedRatio;
     return FactorFromEnds({startState, StandingRatio(startState, start, fixedRatio)},
-                          {endState, StandingRatio(endState, end, fixedRatio)});
+                          {endState, StandingRatio(endState, end, fixedRatio)}, switches);
 }
 
-double ADJOIN_Service::FactorFromEnds(MemberEnd start, MemberEnd end) const
+double ADJOIN_Service::FactorFromEnds(MemberEnd start, MemberEnd end, const WalkSwitches&) const
 {
     const bool sway = input.sway != 0;
     // Neither end computed: a fixed factor.
@@ -96,6 +99,14 @@ EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& membe
                                            int support, PlaneVector node,
                                            const MemberFrame& member) const
 {
+    WalkSwitches switches;
+    return EndStiffnessRatio(members, release, support, node, member, switches);
+}
+
+EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release, int support,
+                                           PlaneVector node, const MemberFrame& member,
+                                           WalkSwitches& switches) const
+{
     EndFixity fixity = EndFixity::Computed;
     double sumBeam = 0.0;
     double sumColumn = 0.0;
@@ -107,7 +118,7 @@ EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& membe
             fixity = support == kSupportFixed ? EndFixity::Fixed : EndFixity::Pinned;
         }
         for (const AdjoinChain& chain : members) {
-            const Contribution c = MemberContribution(chain, node, member);
+            const Contribution c = MemberContribution(chain, node, member, switches);
             sumBeam += c.beam;
             sumColumn += c.column;
         }
@@ -116,15 +127,21 @@ EndRatio ADJOIN_Service::EndStiffnessRatio(const std::vector<AdjoinChain>& membe
         if (noStiffness && fixity == EndFixity::Computed) return {false, 0.0};
     }
     sumColumn += member.kc;
-    return {true, RatioFromSums(sumBeam, sumColumn, fixity)};
+    return {true, RatioFromSums(sumBeam, sumColumn, fixity, switches)};
 }
 
 double ADJOIN_Service::RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity) const
 {
+    return RatioFromSums(sumBeam, sumColumn, fixity, WalkSwitches{});
+}
+
+double ADJOIN_Service::RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity,
+                                     const WalkSwitches& switches) const
+{
     if (fixity == EndFixity::Pinned) return kPinnedRatio;
     if (fixity == EndFixity::Fixed) return Formulas().fixedRatio;
     if (!(sumColumn > kComparisonTolerance)) return kPinnedRatio;
-    const double ratio = sumBeam / sumColumn;
+    const double ratio = AdjustEndRatio(sumBeam / sumColumn, switches);
     return ratio > Formulas().ratioCap ? Formulas().ratioCap : ratio;
 }
 

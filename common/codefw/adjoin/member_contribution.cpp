@@ -29,13 +29,6 @@ double Length(PlaneVector v)
     return std::hypot(v.x, v.y);
 }
 
-// The element's second moment scaled by its modulus against the member's.
-double ScaledInertia(const AdjoinElement& e, double memberModulus)
-{
-    const double f = memberModulus > kComparisonTolerance ? e.modulus / memberModulus : 1.0;
-    return f * e.inertia;
-}
-
 MemberClass ClassOf(PlaneVector d, PlaneVector v)
 {
     if (ADJOIN_Service::IsPerpendicular(d.x, d.y, v.x, v.y, kAngleTolerance))
@@ -81,7 +74,7 @@ Walk WalkChain(const ADJOIN_Service& s, const AdjoinChain& chain, PlaneVector no
     Walk walk;
     walk.v = Minus(FarPoint(first), node);
     walk.reached = FarPoint(first);
-    walk.groups.Add(ScaledInertia(first, member.modulus), Length(walk.v));
+    walk.groups.Add(s.SegmentInertia(first, Length(walk.v), member), Length(walk.v));
     const PlaneVector u = walk.v;
     walk.cls = ClassOf(member.d, u);
     walk.farEnd = s.EndRestraintFactor(kFarEndFixed);
@@ -111,7 +104,7 @@ Walk WalkChain(const ADJOIN_Service& s, const AdjoinChain& chain, PlaneVector no
             walk.reached = previous;
             return walk;
         }
-        if (!walk.groups.Add(ScaledInertia(next, member.modulus), Length(walk.v))) return walk;
+        if (!walk.groups.Add(s.SegmentInertia(next, Length(walk.v), member), Length(walk.v))) return walk;
     }
 }
 
@@ -159,12 +152,26 @@ Contribution StiffnessContribution(MemberClass cls, const WeightedMeanResult& gr
 
 }  // namespace
 
+double ADJOIN_Service::SegmentInertia(const AdjoinElement& e, double, const MemberFrame& member) const
+{
+    const double f = member.modulus > kComparisonTolerance ? e.modulus / member.modulus : 1.0;
+    return f * e.inertia;
+}
+
 Contribution ADJOIN_Service::MemberContribution(const AdjoinChain& chain, PlaneVector node,
                                                 const MemberFrame& member) const
+{
+    WalkSwitches switches;
+    return MemberContribution(chain, node, member, switches);
+}
+
+Contribution ADJOIN_Service::MemberContribution(const AdjoinChain& chain, PlaneVector node, const MemberFrame& member,
+                                                WalkSwitches& switches) const
 {
     // A member hinged at the node adds nothing.
     if (chain.empty() || chain.front().startRelease == kReleased) return {};
     Walk walk = WalkChain(*this, chain, node, member);
+    if (walk.cls == MemberClass::Parallel) OnParallelMember(switches);
     // The last element of a chain without an end mark counts as its end.
     const bool chainEnds = chain[walk.stopped].chainEnd != 0 || walk.stopped == chain.size() - 1;
     if (chainEnds) walk.farEnd = SupportFarEnd(*this, chain[walk.stopped], walk.v, walk.cls);

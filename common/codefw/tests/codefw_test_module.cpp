@@ -3,6 +3,7 @@
 #include "common/codefw/tests/codefw_test_module.h"
 #include "common/codefw/testing/test_module_definition.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
+#include "common/moduleui/module_ui_identity.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ constexpr codefw::AdjoiningTypes kAdjoining{
 constinit const codefwtest::TestModuleDefinition kModule("codefw", kClasses, kAnswers, kAdjoining, {},
                                                          &variantmodule::CreateVariantRecord);
 
+// No icon, no bitmaps, no picture kinds.
+constexpr moduleui::ModuleUiIdentity kUi{.iconId = 0, .dllName = "", .codeName = "", .shortName = "codefw"};
+
 }  // namespace
 
 const codefw::ModuleDefinition& codefw::ThisModuleDefinition() { return kModule.Get(); }
+const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity() { return kUi; }

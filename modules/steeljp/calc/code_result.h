@@ -6,26 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "common/codefw/results/code_result_text.h"
 #include "platform/com/types.h"
 
 namespace steeljp {
 
-// The text block that follows the plain fields. The storage of textValue1 and textValue2
-// carries the host's point selection (point_selection.h); the checks leave the block alone.
-struct CODE_ResultText {
-    double textValue1 = 0.0;
-    double textValue2 = 0.0;
-    double textValue3 = 0.0;
-    double textValue4 = 0.0;
-    double textValue5 = 0.0;
-    double textValue6 = 0.0;
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-
-    void Clear() { *this = CODE_ResultText{}; }
-};
+// The text block that follows the plain fields (the framework's).
+using CODE_ResultText = codefw::CODE_ResultText;
 
 // The fields that Reset restores; fields marked "left at" are written by no check.
 struct CODE_ResultFields {

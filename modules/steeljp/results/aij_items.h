@@ -12,7 +12,5 @@ inline constexpr SHORT kAijItemCount = 98;
 
 // Rows for items 1..98 in item order.
 std::span<const ItemRow> AijItems();
-// The row of an item; null outside 1..98.
-const ItemRow* AijItem(SHORT item);
 
 }  // namespace steeljp

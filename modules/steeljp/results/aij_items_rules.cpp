@@ -9,7 +9,7 @@ namespace steeljp::aij {
 namespace {
 
 bool Counts(double value) { return std::fabs(value) > kPresentAbove; }
-const CODE_Result& Record(TAB_Record& results) { return results.GetResultRecord(); }
+const CODE_Result& Record(TAB_Record& results) { return AijRecord(results); }
 bool FlagY(TAB_Record& results) { return Record(results).buckY == 1; }
 bool FlagZ(TAB_Record& results) { return Record(results).buckZ == 1; }
 bool Compression(TAB_Record& results) { return Record(results).sigN > 0.0; }
@@ -29,7 +29,7 @@ bool WidthThicknessChecked(TAB_Record& results)
 
 bool LateralBucklingChecked(TAB_Record& results)
 {
-    return results.GetMembDef().latBuckType != 0 && (Record(results).flags & kFlagNoLateralBuckling) == 0;
+    return AijMembDef(results).latBuckType != 0 && (Record(results).flags & kFlagNoLateralBuckling) == 0;
 }
 
 bool CompressionBuckled(TAB_Record& results)
@@ -82,7 +82,7 @@ bool SlendernessChecked(TAB_Record& results) { return Record(results).slenderLim
 
 double WebDepth(TAB_Record& results) { return Record(results).webRatio * Record(results).tw; }
 double FlangeWidth(TAB_Record& results) { return Record(results).flangeRatio * Record(results).tf; }
-double BuckLengthY(TAB_Record& results) { return results.GetMembDef().buckLengthY; }
-double BuckLengthZ(TAB_Record& results) { return results.GetMembDef().buckLengthZ; }
+double BuckLengthY(TAB_Record& results) { return AijMembDef(results).buckLengthY; }
+double BuckLengthZ(TAB_Record& results) { return AijMembDef(results).buckLengthZ; }
 
 }  // namespace steeljp::aij

@@ -22,7 +22,7 @@ struct AxisRatios {
 
 AxisRatios Ratios(TAB_Record& results)
 {
-    const CODE_Result& r = results.GetResultRecord();
+    const CODE_Result& r = AijRecord(results);
     return {r.buckY == 1, r.buckZ == 1, AxisRatio(r.lamY, r.lamYMax), AxisRatio(r.lamZ, r.lamZMax)};
 }
 

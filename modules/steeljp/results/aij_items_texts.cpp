@@ -18,7 +18,7 @@ constexpr int kTextWebRatio = 21262;
 // The axial term of the buckling interactions, by the axes whose buckling is checked.
 std::string_view AxialTerm(TAB_Record& results)
 {
-    const CODE_Result& r = results.GetResultRecord();
+    const CODE_Result& r = AijRecord(results);
     const bool y = r.buckY == 1;
     const bool z = r.buckZ == 1;
     if (y && z) return "Sig,c/MinVal(f,cy;f,cz)";
@@ -55,20 +55,20 @@ std::string WebCheckDescription(TAB_Record& results)
 
 std::string EquivalentStressFormula(TAB_Record& results)
 {
-    return results.GetResultRecord().eqStressSide != 0 ? "sqrt(Sig,fl^2 + 3.0*Tau,y^2)/f,t"
+    return AijRecord(results).eqStressSide != 0 ? "sqrt(Sig,fl^2 + 3.0*Tau,y^2)/f,t"
                                                        : "sqrt(Sig,fl^2 + 3.0*Tau,z^2)/f,t";
 }
 
 std::string AxialBucklingFormula(TAB_Record& results)
 {
-    const CODE_Result& r = results.GetResultRecord();
+    const CODE_Result& r = AijRecord(results);
     if (r.buckY == 1 && r.buckZ == 1) return "Sig,c/MinVal(f,cy;f,cz)";
     return r.buckY == 1 ? "Sig,c/f,cy" : "Sig,c/f,cz";
 }
 
 std::string BiaxialBendingFormula(TAB_Record& results)
 {
-    if (!(results.GetResultRecord().ufbMyMz > 0.0)) return {};
+    if (!(AijRecord(results).ufbMyMz > 0.0)) return {};
     return "MaxVal(c,Sig,by/f,by + c,Sig,bz/f,bz ; t,Sig,by/f,t + t,Sig,bz/f,t)";
 }
 
@@ -82,7 +82,7 @@ std::string AxialBiaxialFormula(TAB_Record& results)
 
 std::string UnityVerdict(TAB_Record& results)
 {
-    switch (results.GetResultRecord().status) {
+    switch (AijRecord(results).status) {
     case kStatusPassed: return results.LoadText(verdict_text::kPassed);
     case kStatusFailed: return results.LoadText(verdict_text::kFailed);
     case kStatusSlendernessLimit: return results.LoadText(verdict_text::kSlenderFailed);

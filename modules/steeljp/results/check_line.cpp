@@ -22,7 +22,7 @@ constexpr SHORT kColumnClause = 5;
 std::string Comparison(TAB_Results& results, SHORT item, double ratio, std::string_view pattern,
                        std::string_view clause)
 {
-    const double limit = results.GetResultRecord().limitRatio;
+    const double limit = AijRecord(results).limitRatio;
     const char comparison[2] = {ComparisonChar(ratio, limit), '\0'};
     return modulecore::SafeFormat(pattern, {results.GetItemText(item, kColumnFormula),
                                             results.GetItemText(item, kColumnValue), comparison,

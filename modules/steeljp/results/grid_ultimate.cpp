@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "modules/steeljp/results/tab_ultimate.h"
 
 namespace steeljp {
 
@@ -19,7 +18,7 @@ constexpr int kFibreY2 = 19;
 constexpr int kFibreZ1 = 16;
 constexpr int kFibreZ2 = 17;
 
-bool FirstSet(TAB_Record& results) { return results.GetResultRecord().gridSelector == 0; }
+bool FirstSet(TAB_Record& results) { return AijRecord(results).gridSelector == 0; }
 
 bool Differ(TAB_Record& results, int id1, int id2)
 {
@@ -38,10 +37,12 @@ std::string ModulusYDescription(TAB_Record& r) { return ByFibres(r, kFibreY1, kF
 std::string ModulusZSymbol(TAB_Record& r) { return ByFibres(r, kFibreZ1, kFibreZ2, 21465, 21467, 21554); }
 std::string ModulusZDescription(TAB_Record& r) { return ByFibres(r, kFibreZ1, kFibreZ2, 21246, 21336, 21553); }
 
-double ModulusY(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wy1 : r.GetResultRecord().reserved45; }
-double ModulusZ(TAB_Record& r) { return FirstSet(r) ? r.GetResultRecord().Wz1 : r.GetResultRecord().reserved46; }
+double ModulusY(TAB_Record& r) { return FirstSet(r) ? AijRecord(r).Wy1 : AijRecord(r).reserved45; }
+double ModulusZ(TAB_Record& r) { return FirstSet(r) ? AijRecord(r).Wz1 : AijRecord(r).reserved46; }
 
-constexpr GridRow kRows[] = {
+// Written in the scope of the table constructors.
+struct Grid : ItemTable {
+static constexpr GridRow kRows[] = {
     /* 3 */ {Dash(), Dash(), Dash(), Str(21241)},
     /* 4 */ {Dash(), Dash(), Dash(), Str(21242)},
     /* 5 */ {Str(21462), Dash(), Dash(), Dash()},
@@ -58,41 +59,15 @@ constexpr GridRow kRows[] = {
     /* 16 */ {Dash(), Dash(), Dash(), Str(21247)},
     /* 17 */ {Dash(), Dash(), Dash(), Str(21248)},
     /* 18 */ {Dash(), Dash(), Dash(), Dash()},
-    /* 19 */ {Str(21468), Fld(&R::Wy2, kModulus), UnitOf(kModulus), Str(21337)},
-    /* 20 */ {Str(21466), Fld(&R::Wz2, kModulus), UnitOf(kModulus), Str(21338)},
+    /* 19 */ {Str(21468), Fld<&R::Wy2>(kModulus), UnitOf(kModulus), Str(21337)},
+    /* 20 */ {Str(21466), Fld<&R::Wz2>(kModulus), UnitOf(kModulus), Str(21338)},
+};
 };
 
-static_assert(std::size(kRows) == kGridLastRow - kGridFirstRow + 1);
+static_assert(std::size(Grid::kRows) == kGridLastRow - kGridFirstRow + 1);
 
 }  // namespace
 
-std::span<const GridRow> UltimateGridRows() { return kRows; }
-
-const ItemCell* UltimateGridCell(LONG row, LONG column)
-{
-    if (row < kGridFirstRow || row > kGridLastRow || column < 1 || column > kGridColumnCount) return nullptr;
-    const ItemCell& cell = kRows[row - kGridFirstRow][static_cast<std::size_t>(column - 1)];
-    return cell.source == ItemCell::Source::Empty ? nullptr : &cell;
-}
-
-SHORT TAB_Ultimate::GetTableSize(LONG& count) const
-{
-    count = 0;
-    return 0;
-}
-
-LONG TAB_Ultimate::GetColumnInfo(LONG, LONG& flag) const
-{
-    flag = 0;
-    return 1;
-}
-
-std::string TAB_Ultimate::GetCellText(LONG row, LONG column, LONG& outRow, LONG& emptyFlag)
-{
-    outRow = row;
-    const ItemCell* cell = UltimateGridCell(row, column);
-    emptyFlag = cell ? 0 : 1;
-    return cell ? CellText(*cell, *this) : std::string();
-}
+std::span<const GridRow> UltimateGridRows() { return Grid::kRows; }
 
 }  // namespace steeljp

@@ -2,22 +2,19 @@
 // dimensions. A cell without an entry has no content.
 #pragma once
 
-#include <array>
 #include <span>
 
+#include "common/codefw/results/results_schema.h"
 #include "modules/steeljp/results/result_item.h"
 
 namespace steeljp {
 
 inline constexpr LONG kGridFirstRow = 3;
 inline constexpr LONG kGridLastRow = 20;
-inline constexpr LONG kGridColumnCount = 4;
 
-using GridRow = std::array<ItemCell, kGridColumnCount>;
+using GridRow = codefw::GridRow;
 
 // Rows 3..20 in order.
 std::span<const GridRow> UltimateGridRows();
-// The entry of a cell; null for a cell without one.
-const ItemCell* UltimateGridCell(LONG row, LONG column);
 
 }  // namespace steeljp

@@ -5,7 +5,6 @@
 
 #include "common/modulecore/name_index.h"
 #include "modules/steeljp/results/report_keys.h"
-#include "modules/steeljp/results/rtf_results.h"
 
 namespace steeljp {
 
@@ -18,7 +17,7 @@ constexpr SHORT kBuckTypeNoLoad = 13;
 
 std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
-bool AnyLine(RTF_Results& results, std::initializer_list<LineOp> ops)
+bool AnyLine(RES_Results& results, std::initializer_list<LineOp> ops)
 {
     std::string line;
     for (LineOp op : ops) {
@@ -28,19 +27,19 @@ bool AnyLine(RTF_Results& results, std::initializer_list<LineOp> ops)
     return false;
 }
 
-bool NoFlexuralBuckling(const RTF_Results& results)
+bool NoFlexuralBuckling(const RES_Results& results)
 {
     return (results.GetResultRecord().flags & kFlagNoFlexuralBuckling) != 0;
 }
 
-SHORT BuckTypeY(const RTF_Results& results)
+SHORT BuckTypeY(const RES_Results& results)
 {
     SHORT type = 0;
     results.GetBuckTypeY(type);
     return type;
 }
 
-SHORT BuckTypeZ(const RTF_Results& results)
+SHORT BuckTypeZ(const RES_Results& results)
 {
     SHORT type = 0;
     results.GetBuckTypeZ(type);
@@ -48,21 +47,21 @@ SHORT BuckTypeZ(const RTF_Results& results)
 }
 
 // Load types print from 0: -1 (no part) is 0.
-int LoadTypeY(const RTF_Results& results)
+int LoadTypeY(const RES_Results& results)
 {
     SHORT type = 0;
     results.GetLoadTypeY(type);
     return type + 1;
 }
 
-int LoadTypeZ(const RTF_Results& results)
+int LoadTypeZ(const RES_Results& results)
 {
     SHORT type = 0;
     results.GetLoadTypeZ(type);
     return type + 1;
 }
 
-bool LateralBuckling(const RTF_Results& results)
+bool LateralBuckling(const RES_Results& results)
 {
     SHORT off = 1;
     results.IsLatBuckOff(off);
@@ -70,54 +69,63 @@ bool LateralBuckling(const RTF_Results& results)
 }
 
 template <LineOp op>
-std::string LineShown(RTF_Results& results)
+std::string LineShown(RES_Results& results)
 {
     return OnOff(AnyLine(results, {op}));
 }
 
 constexpr std::array kConditionKeys{
-    ConditionKey{"IsWebCtrl", [](RTF_Results& r) { return OnOff(r.GetResultRecord().webCheck > 0.0); }},
-    ConditionKey{"IsFlangeCtrl", [](RTF_Results& r) { return OnOff(r.GetResultRecord().flangeCheck > 0.0); }},
-    ConditionKey{"IsOmegaCalc", [](RTF_Results&) { return OnOff(false); }},
+    ConditionKey{"IsWebCtrl", AnswerOf<[](RES_Results& r) { return OnOff(r.GetResultRecord().webCheck > 0.0); }>},
+    ConditionKey{"IsFlangeCtrl",
+                 AnswerOf<[](RES_Results& r) { return OnOff(r.GetResultRecord().flangeCheck > 0.0); }>},
+    ConditionKey{"IsOmegaCalc", AnswerOf<[](RES_Results&) { return OnOff(false); }>},
     ConditionKey{"Buckling",
-                 [](RTF_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      const bool none = BuckTypeY(r) == kBuckTypeNone && BuckTypeZ(r) == kBuckTypeNone;
                      return OnOff(!none && !NoFlexuralBuckling(r));
-                 }},
-    ConditionKey{"BuckY", [](RTF_Results& r) { return "BuckTypeY" + std::to_string(BuckTypeY(r)); }},
-    ConditionKey{"BuckZ", [](RTF_Results& r) { return "BuckTypeZ" + std::to_string(BuckTypeZ(r)); }},
+                 }>},
+    ConditionKey{"BuckY", AnswerOf<[](RES_Results& r) { return "BuckTypeY" + std::to_string(BuckTypeY(r)); }>},
+    ConditionKey{"BuckZ", AnswerOf<[](RES_Results& r) { return "BuckTypeZ" + std::to_string(BuckTypeZ(r)); }>},
     ConditionKey{"LoadCaseY",
-                 [](RTF_Results& r) { return OnOff(BuckTypeY(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
-    ConditionKey{"LoadY", [](RTF_Results& r) { return "LoadTypeY" + std::to_string(LoadTypeY(r)); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return OnOff(BuckTypeY(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r));
+                 }>},
+    ConditionKey{"LoadY", AnswerOf<[](RES_Results& r) { return "LoadTypeY" + std::to_string(LoadTypeY(r)); }>},
     ConditionKey{"LoadCaseZ",
-                 [](RTF_Results& r) { return OnOff(BuckTypeZ(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r)); }},
-    ConditionKey{"LoadZ", [](RTF_Results& r) { return "LoadTypeZ" + std::to_string(LoadTypeZ(r)); }},
-    ConditionKey{"LaterBuck", [](RTF_Results& r) { return OnOff(LateralBuckling(r)); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return OnOff(BuckTypeZ(r) != kBuckTypeNoLoad && !NoFlexuralBuckling(r));
+                 }>},
+    ConditionKey{"LoadZ", AnswerOf<[](RES_Results& r) { return "LoadTypeZ" + std::to_string(LoadTypeZ(r)); }>},
+    ConditionKey{"LaterBuck", AnswerOf<[](RES_Results& r) { return OnOff(LateralBuckling(r)); }>},
     ConditionKey{"LatBT",
-                 [](RTF_Results& r) { return std::string(LateralBuckling(r) ? "LatBuckType1" : "LatBuckType0"); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return std::string(LateralBuckling(r) ? "LatBuckType1" : "LatBuckType0");
+                 }>},
     ConditionKey{"LoadType",
-                 [](RTF_Results& r) { return std::string(r.GetMembDef().loadType != 0 ? "LType2" : "LType1"); }},
+                 AnswerOf<[](RES_Results& r) {
+                     return std::string(r.GetMembDef().loadType != 0 ? "LType2" : "LType1");
+                 }>},
     ConditionKey{"StrIsLine1",
-                 [](RTF_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(r, {&RES_Results::GetLineSigc, &RES_Results::GetLinecSigby,
                                               &RES_Results::GetLineItem53, &RES_Results::GetLineItem55}));
-                 }},
+                 }>},
     ConditionKey{"StrIsLine2",
-                 [](RTF_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(
                          r, {&RES_Results::GetLineItem52, &RES_Results::GetLineItem54, &RES_Results::GetLineItem56}));
-                 }},
+                 }>},
     ConditionKey{"StrIsLine3",
-                 [](RTF_Results& r) {
+                 AnswerOf<[](RES_Results& r) {
                      return OnOff(AnyLine(r, {&RES_Results::GetLineItem57, &RES_Results::GetLineSigfl}));
-                 }},
-    ConditionKey{"IsFc", &LineShown<&RES_Results::GetLineItem61>},
-    ConditionKey{"IsVerifLine1", &LineShown<&RES_Results::GetVerifLine1>},
-    ConditionKey{"IsVerifLine2", &LineShown<&RES_Results::GetVerifLine2>},
-    ConditionKey{"IsVerifLine3", &LineShown<&RES_Results::GetVerifLine3>},
-    ConditionKey{"IsVerifLine4", &LineShown<&RES_Results::GetVerifLine4>},
-    ConditionKey{"IsVerifLine5", &LineShown<&RES_Results::GetVerifLine5>},
-    ConditionKey{"IsVerifLine6", &LineShown<&RES_Results::GetVerifLine6>},
+                 }>},
+    ConditionKey{"IsFc", AnswerOf<&LineShown<&RES_Results::GetLineItem61>>},
+    ConditionKey{"IsVerifLine1", AnswerOf<&LineShown<&RES_Results::GetVerifLine1>>},
+    ConditionKey{"IsVerifLine2", AnswerOf<&LineShown<&RES_Results::GetVerifLine2>>},
+    ConditionKey{"IsVerifLine3", AnswerOf<&LineShown<&RES_Results::GetVerifLine3>>},
+    ConditionKey{"IsVerifLine4", AnswerOf<&LineShown<&RES_Results::GetVerifLine4>>},
+    ConditionKey{"IsVerifLine5", AnswerOf<&LineShown<&RES_Results::GetVerifLine5>>},
+    ConditionKey{"IsVerifLine6", AnswerOf<&LineShown<&RES_Results::GetVerifLine6>>},
 };
 
 }  // namespace

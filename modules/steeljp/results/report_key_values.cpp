@@ -7,31 +7,63 @@
 #include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/report_keys.h"
 #include "modules/steeljp/results/result_item.h"
-#include "modules/steeljp/results/rtf_results.h"
 
 namespace steeljp {
 
 namespace {
 
 using Source = ValueKey::Source;
-using Res = RES_Results;
+using R = RES_Results;
 
 constexpr int kUnitSectionModulus = 3;
 constexpr int kTextMemberFails = 21029;
 constexpr int kTextMemberPasses = 21030;
 
 constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
-constexpr ValueKey Line(std::string_view name, void (Res::*op)(std::string&)) { return {name, Source::Line, 0, op}; }
-constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
-constexpr ValueKey Modulus(std::string_view name, int id, double CODE_Result::*a, double CODE_Result::*b)
+template <void (R::*Op)(std::string&)>
+constexpr ValueKey Line(std::string_view name)
 {
-    return {name, Source::SectionModulus, id, nullptr, a, b};
+    return {name, Source::Line, 0, &LineOf<Op>};
+}
+constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
+template <std::string (*F)(R&)>
+constexpr ValueKey Answer(std::string_view name)
+{
+    return {name, Source::Answer, 0, nullptr, &AnswerOf<F>};
+}
+
+// "%s = %s %s" of the symbol, the smaller of the axis's two moduli and its unit.
+std::string SectionModulusLine(R& results, int symbol, double a, double b)
+{
+    return modulecore::ValueLine(results.LoadText(symbol), ValueText(results, kUnitSectionModulus, std::min(a, b)),
+                                 results.UnitName(kUnitSectionModulus));
+}
+
+std::string SectionModulusY(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    return SectionModulusLine(results, 21463, r.Wy1, r.Wy2);
+}
+
+std::string SectionModulusZ(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    return SectionModulusLine(results, 21465, r.Wz1, r.Wz2);
+}
+
+// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
+// failed one or a ratio that is not finite reads as failed.
+std::string PassOrFail(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
+    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
 }
 
 constexpr std::array kValueKeys{
     Text("CodeName", 21299),
-    Modulus("SecModY", 21463, &CODE_Result::Wy1, &CODE_Result::Wy2),
-    Modulus("SecModZ", 21465, &CODE_Result::Wz1, &CODE_Result::Wz2),
+    Answer<&SectionModulusY>("SecModY"),
+    Answer<&SectionModulusZ>("SecModZ"),
     Text("Material", 21041),
     ValueKey{"MaterialName", Source::MaterialName},
     Item("MatRy", Source::ItemWithUnit, 1),
@@ -45,83 +77,65 @@ constexpr std::array kValueKeys{
     Item("FlangeSlend", Source::ItemValue, 14),
     Item("FlangeLimSlend", Source::ItemValue, 15),
     Text("InternalForces", 21058),
-    Line("ForN", &Res::GetLineItem43),
-    Line("MomMy", &Res::GetLineItem44),
-    Line("MomMz", &Res::GetLineItem45),
-    Line("ForQy", &Res::GetLineItem46),
-    Line("ForQz", &Res::GetLineForQz),
+    Line<&R::GetLineItem43>("ForN"),
+    Line<&R::GetLineItem44>("MomMy"),
+    Line<&R::GetLineItem45>("MomMz"),
+    Line<&R::GetLineItem46>("ForQy"),
+    Line<&R::GetLineForQz>("ForQz"),
     Text("Stresses", 21078),
-    Line("Sigc", &Res::GetLineSigc),
-    Line("Sigt", &Res::GetLineItem60),
-    Line("cSigby", &Res::GetLinecSigby),
-    Line("tSigby", &Res::GetLineItem52),
-    Line("cSigbz", &Res::GetLineItem53),
-    Line("tSigbz", &Res::GetLineItem54),
-    Line("Tauy", &Res::GetLineItem55),
-    Line("Tauz", &Res::GetLineItem56),
-    Line("Sigmax", &Res::GetLineItem57),
-    Line("Sigfl", &Res::GetLineSigfl),
+    Line<&R::GetLineSigc>("Sigc"),
+    Line<&R::GetLineItem60>("Sigt"),
+    Line<&R::GetLinecSigby>("cSigby"),
+    Line<&R::GetLineItem52>("tSigby"),
+    Line<&R::GetLineItem53>("cSigbz"),
+    Line<&R::GetLineItem54>("tSigbz"),
+    Line<&R::GetLineItem55>("Tauy"),
+    Line<&R::GetLineItem56>("Tauz"),
+    Line<&R::GetLineItem57>("Sigmax"),
+    Line<&R::GetLineSigfl>("Sigfl"),
     Text("AllowStresses", 21594),
-    Line("ftc", &Res::GetLineItem61),
-    Line("fby", &Res::GetLinefby),
-    Line("fbz", &Res::GetLineItem65),
-    Line("fs", &Res::GetLinefs),
-    Line("LbuckLb", &Res::GetLineLbuckLb),
-    Line("LbuckMe", &Res::GetLineLbuckMe),
-    Line("LbuckPLamb", &Res::GetLineItem21),
-    Line("LbuckVb", &Res::GetLineLbuckVb),
-    Line("LbuckC", &Res::GetLineLbuckC),
-    Line("LbuckLamb", &Res::GetLineItem20),
-    Line("LbuckELamb", &Res::GetLineItem22),
-    Line("LbuckFby", &Res::GetLineLbuckFby),
+    Line<&R::GetLineItem61>("ftc"),
+    Line<&R::GetLinefby>("fby"),
+    Line<&R::GetLineItem65>("fbz"),
+    Line<&R::GetLinefs>("fs"),
+    Line<&R::GetLineLbuckLb>("LbuckLb"),
+    Line<&R::GetLineLbuckMe>("LbuckMe"),
+    Line<&R::GetLineItem21>("LbuckPLamb"),
+    Line<&R::GetLineLbuckVb>("LbuckVb"),
+    Line<&R::GetLineLbuckC>("LbuckC"),
+    Line<&R::GetLineItem20>("LbuckLamb"),
+    Line<&R::GetLineItem22>("LbuckELamb"),
+    Line<&R::GetLineLbuckFby>("LbuckFby"),
     Text("AboutY", 21031),
-    Line("BuckLy", &Res::GetLineItem27),
-    Line("BuckLefy", &Res::GetLineItem28),
-    Line("BuckLamy", &Res::GetLineBuckLamy),
-    Line("BuckAy", &Res::GetLineItem31),
-    Line("BuckVy", &Res::GetLineItem32),
-    Line("BuckFcy", &Res::GetLineBuckFcy),
+    Line<&R::GetLineItem27>("BuckLy"),
+    Line<&R::GetLineItem28>("BuckLefy"),
+    Line<&R::GetLineBuckLamy>("BuckLamy"),
+    Line<&R::GetLineItem31>("BuckAy"),
+    Line<&R::GetLineItem32>("BuckVy"),
+    Line<&R::GetLineBuckFcy>("BuckFcy"),
     Text("AboutZ", 21032),
-    Line("BuckLz", &Res::GetLineItem35),
-    Line("BuckLefz", &Res::GetLineItem36),
-    Line("BuckLamz", &Res::GetLineItem37),
-    Line("BuckAz", &Res::GetLineBuckAz),
-    Line("BuckVz", &Res::GetLineItem40),
-    Line("BuckFcz", &Res::GetLineBuckFcz),
+    Line<&R::GetLineItem35>("BuckLz"),
+    Line<&R::GetLineItem36>("BuckLefz"),
+    Line<&R::GetLineItem37>("BuckLamz"),
+    Line<&R::GetLineBuckAz>("BuckAz"),
+    Line<&R::GetLineItem40>("BuckVz"),
+    Line<&R::GetLineBuckFcz>("BuckFcz"),
     Text("SectCheck", 21037),
     Text("BuckCheck", 21038),
-    Line("VerifLine1", &Res::GetVerifLine1),
-    Line("VerifLine2", &Res::GetVerifLine2),
-    Line("VerifLine3", &Res::GetVerifLine3),
-    Line("VerifLine4", &Res::GetVerifLine4),
-    Line("VerifLine5", &Res::GetVerifLine5),
-    Line("VerifLine6", &Res::GetVerifLine6),
-    ValueKey{"MemPassOrFail", Source::PassOrFail},
+    Line<&R::GetVerifLine1>("VerifLine1"),
+    Line<&R::GetVerifLine2>("VerifLine2"),
+    Line<&R::GetVerifLine3>("VerifLine3"),
+    Line<&R::GetVerifLine4>("VerifLine4"),
+    Line<&R::GetVerifLine5>("VerifLine5"),
+    Line<&R::GetVerifLine6>("VerifLine6"),
+    Answer<&PassOrFail>("MemPassOrFail"),
 };
 
-std::string ItemCells(RTF_Results& results, SHORT item, SHORT columns)
-{
-    if (columns == 1) return results.GetItemText(item, 1);
-    if (columns == 2) return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
-    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2), results.GetItemText(item, 3));
-}
-
-std::string SectionModulusLine(RTF_Results& results, const ValueKey& key)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const double smaller = std::min(r.*key.first, r.*key.second);
-    return modulecore::ValueLine(results.LoadText(key.id), ValueText(results, kUnitSectionModulus, smaller),
-                                 results.UnitName(kUnitSectionModulus));
-}
-
-// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
-// failed one or a ratio that is not finite reads as failed.
-std::string PassOrFail(RTF_Results& results)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
-    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
-}
+// Text keys: the template's own word stays, or the material's name replaces it.
+constexpr codefw::TextKey kTextKeys[] = {
+    {"Material", codefw::TextKey::Answer::Keep},
+    {"MaterialName", codefw::TextKey::Answer::MaterialName},
+};
 
 }  // namespace
 
@@ -134,21 +148,11 @@ const ValueKey* FindValueKey(std::string_view key)
     return found ? &kValueKeys[*found] : nullptr;
 }
 
-std::string ValueKeyLine(RTF_Results& results, const ValueKey& key)
-{
-    const SHORT item = static_cast<SHORT>(key.id);
-    std::string line;
-    switch (key.source) {
-    case Source::String: line = results.LoadText(key.id); break;
-    case Source::Line: (results.*key.line)(line); break;
-    case Source::ItemWithUnit: line = ItemCells(results, item, 3); break;
-    case Source::ItemValue: line = ItemCells(results, item, 2); break;
-    case Source::ItemSymbol: line = ItemCells(results, item, 1); break;
-    case Source::SectionModulus: line = SectionModulusLine(results, key); break;
-    case Source::MaterialName: line = results.GetMaterialName(); break;
-    case Source::PassOrFail: line = PassOrFail(results); break;
-    }
-    return line;
-}
+const codefw::ReportKeys kAijReportKeys{
+    .findCondition = &FindConditionKey,
+    .findValue = &FindValueKey,
+    .textKeys = kTextKeys,
+    .tableRows = 0,
+};
 
 }  // namespace steeljp

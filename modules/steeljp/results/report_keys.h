@@ -1,41 +1,17 @@
-// The keys of the report template as data: condition keys with their answers, value keys with
-// the sources of their lines, and text keys.
+// steeljp's keys of the report template as data: condition keys with their answers and value
+// keys with the sources of their lines, over the framework's key protocol.
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
+#include "common/codefw/results/report_keys.h"
 #include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {
 
-class RTF_Results;
-
-struct ConditionKey {
-    std::string_view name;
-    std::string (*answer)(RTF_Results& results);
-};
-
-// Where the line of a value key comes from.
-struct ValueKey {
-    enum class Source : unsigned char {
-        String,         // language string `id`
-        Line,           // a line operation of RES_Results
-        ItemWithUnit,   // "%s = %s %s" of item `id`, columns 1, 2, 3
-        ItemValue,      // "%s = %s" of item `id`, columns 1, 2
-        ItemSymbol,     // item `id`, column 1
-        SectionModulus, // "%s = %s %s" of language string `id`, the smaller modulus, its unit
-        MaterialName,   // the host's material name
-        PassOrFail,     // the verdict of the point
-    };
-    std::string_view name;
-    Source source;
-    int id = 0;
-    void (RES_Results::*line)(std::string&) = nullptr;
-    double CODE_Result::*first = nullptr;  // SectionModulus: the two moduli of the axis
-    double CODE_Result::*second = nullptr;
-};
+using ConditionKey = codefw::ConditionKey;
+using ValueKey = codefw::ValueKey;
 
 // In the order in which a key is looked up.
 std::span<const ConditionKey> ConditionKeys();
@@ -45,7 +21,14 @@ std::span<const ValueKey> ValueKeys();
 const ConditionKey* FindConditionKey(std::string_view key);
 const ValueKey* FindValueKey(std::string_view key);
 
-// The line of a value key.
-std::string ValueKeyLine(RTF_Results& results, const ValueKey& key);
+// The tables as the framework reads them.
+extern const codefw::ReportKeys kAijReportKeys;
+
+// An answer over RES_Results (a function or a lambda without captures) as the tables take it.
+template <auto Answer>
+std::string AnswerOf(codefw::RTF_Results& results)
+{
+    return Answer(static_cast<RES_Results&>(results));
+}
 
 }  // namespace steeljp

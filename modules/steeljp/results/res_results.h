@@ -7,13 +7,23 @@
 
 #include <string>
 
+#include "common/codefw/results/report_keys.h"
 #include "modules/steeljp/results/tab_results.h"
 
 namespace steeljp {
 
-class RES_Results : public TAB_Results {
+class RES_Results : public codefw::RTF_Results {
 public:
-    RES_Results() = default;
+    // The most derived class passes steeljp's description to every base of the lattice.
+    RES_Results()
+        : TAB_Record(kAijResults), TAB_Ultimate(kAijResults), TAB_Service(kAijResults), RTF_Results(kAijResults)
+    {
+    }
+
+    CODE_Result& GetResultRecord() { return AijRecord(*this); }
+    const CODE_Result& GetResultRecord() const { return AijRecord(*this); }
+    steeljp::MembDefRecord& GetMembDef() { return AijMembDef(*this); }
+    const steeljp::MembDefRecord& GetMembDef() const { return AijMembDef(*this); }
 
     // Value lines: empty when the item is absent.
     void GetLineItem43(std::string& line);
@@ -85,5 +95,12 @@ private:
     // The verdict text appended to verification line 1.
     std::string WidthThicknessClass();
 };
+
+// A line operation of RES_Results as the framework's tables take it.
+template <void (RES_Results::*Op)(std::string&)>
+void LineOf(codefw::RTF_Results& results, std::string& line)
+{
+    (static_cast<RES_Results&>(results).*Op)(line);
+}
 
 }  // namespace steeljp

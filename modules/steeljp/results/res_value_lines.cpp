@@ -1,6 +1,5 @@
 // Value lines: one result item as "symbol = value unit", or "symbol = value" for a quantity
 // without a unit.
-#include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {
@@ -18,12 +17,7 @@ constexpr SHORT kItemLtbFby = 24;
 
 void RES_Results::ItemLine(SHORT item, bool withUnit, std::string& line)
 {
-    line.clear();
-    if (!IsItemPresent(item)) return;
-    if (withUnit)
-        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2), GetItemText(item, 3));
-    else
-        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2));
+    codefw::ItemLine(static_cast<TAB_Results&>(*this), item, withUnit, line);
 }
 
 void RES_Results::GetLineItem43(std::string& line) { ItemLine(43, kUnit, line); }

@@ -50,7 +50,7 @@ std::string CaseLine(TAB_Results& results, const std::array<MemberCaseRow, N>& r
 {
     if (memberCase < 1 || static_cast<std::size_t>(memberCase) > N) return {};
     const MemberCaseRow& row = rows[static_cast<std::size_t>(memberCase - 1)];
-    return CheckLine(results, row.item, results.GetResultRecord().*row.ratio);
+    return CheckLine(results, row.item, AijRecord(results).*row.ratio);
 }
 
 }  // namespace

@@ -1,14 +1,26 @@
 #include "modules/steeljp/results/resdlg_ultimate_dlg.h"
 
-#include "modules/steeljp/results/resdlg_picture.h"
+#include "common/codefw/picture_coefficients.h"
+#include "common/codefw/results/result_picture.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace steeljp {
 namespace {
+
+using codefw::ResultPicture;
+using codefw::ShowResultPicture;
 
 constexpr int kBuckYControl = 1005;
 constexpr int kLatBuckControl = 1006;
 constexpr int kBuckZControl = 1007;
 constexpr int kLoadTypeControl = 1294;
+
+// A stored choice of the no-choice index or more shows the no-choice picture.
+ResultPicture ChoiceOrNone(int kind, int choice)
+{
+    if (choice >= codefw::kNoChoiceIndex) return {kPictureNoChoice, 0};
+    return {kind, choice};
+}
 
 void EnableItem(CWnd& dialog, int id, BOOL enable)
 {
@@ -21,8 +33,6 @@ void ShowItem(CWnd& dialog, int id, int command)
 }
 
 }  // namespace
-
-RESDLG_UltimateDlg::RESDLG_UltimateDlg(const TAB_Record& results) { TAB_Record::Assign(results); }
 
 BOOL RESDLG_UltimateDlg::OnInitDialog()
 {
@@ -37,11 +47,11 @@ BOOL RESDLG_UltimateDlg::OnInitDialog()
 void RESDLG_UltimateDlg::ShowBucklingPictures()
 {
     SHORT type = 0;
-    GetBuckTypeY(type);
-    if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(steeljp::kPictureBuckling, type), 1))
+    Lines().GetBuckTypeY(type);
+    if (ShowResultPicture(buckY_, *this, kBuckYControl, ChoiceOrNone(kPictureBuckling, type), 1))
         EnableItem(*this, kBuckYControl, FALSE);
-    GetBuckTypeZ(type);
-    if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(steeljp::kPictureBuckling, type), 0))
+    Lines().GetBuckTypeZ(type);
+    if (ShowResultPicture(buckZ_, *this, kBuckZControl, ChoiceOrNone(kPictureBuckling, type), 0))
         EnableItem(*this, kBuckZControl, FALSE);
 }
 
@@ -50,22 +60,17 @@ void RESDLG_UltimateDlg::ShowBucklingPictures()
 void RESDLG_UltimateDlg::ShowLateralBucklingPictures()
 {
     SHORT off = 1;
-    IsLatBuckOff(off);
-    ShowResultPicture(latBuck_, *this, kLatBuckControl, {steeljp::kPictureLatBuckType, off}, 1);
+    Lines().IsLatBuckOff(off);
+    ShowResultPicture(latBuck_, *this, kLatBuckControl, {kPictureLatBuckType, off}, 1);
     if (off != 0) {
         ShowItem(*this, kLoadTypeControl, SW_HIDE);
         return;
     }
-    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, {steeljp::kPictureLoadType, GetMembDef().loadType}, 1)) {
+    const codefw::ResultPicture loadType{kPictureLoadType, Lines().GetMembDef().loadType};
+    if (ShowResultPicture(loadType_, *this, kLoadTypeControl, loadType, 1)) {
         ShowItem(*this, kLoadTypeControl, SW_SHOWNORMAL);
         EnableItem(*this, kLoadTypeControl, FALSE);
     }
-}
-
-void RESDLG_UltimateDlg::PostNcDestroy()
-{
-    CDialog::PostNcDestroy();
-    if (deleteWithWindow_) delete this;
 }
 
 }  // namespace steeljp

@@ -2,32 +2,31 @@
 // shows in its results window: the value and verification lines in static texts and four
 // pictures (buckling about y and z, lateral buckling, load type). It edits nothing.
 //
-// The dialog is itself a results object over its own copy of the results, so it may stay open
-// after the results it was opened from are gone.
+// The dialog holds its own copy of the results, so it may stay open after the results it was
+// opened from are gone.
 #pragma once
 
+#include <span>
+
+#include "common/codefw/results/results_dialog.h"
 #include "common/moduleui/micm.h"
 #include "modules/steeljp/results/res_results.h"
-#include "platform/ui/afxwin.h"
 
 namespace steeljp {
 
-class RESDLG_UltimateDlg final : public CDialog, public RES_Results {
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+std::span<const codefw::LineControl> UltimateDialogLines();
+
+class RESDLG_UltimateDlg final : public codefw::ResultsDialog {
 public:
     // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const TAB_Record& results);
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialog(results, UltimateDialogLines()) {}
     ~RESDLG_UltimateDlg() override = default;
 
-    // Once its window is made, the object frees itself when the window is destroyed; before
-    // that its creator owns it.
-    void DeleteWithWindow() { deleteWithWindow_ = true; }
+    // The dialog's own copy of the lines.
+    RES_Results& Lines() { return static_cast<RES_Results&>(Results()); }
 
     BOOL OnInitDialog() override;
-
-protected:
-    // Loading writes every line into its control; saving changes nothing.
-    void DoDataExchange(CDataExchange* exchange) override;
-    void PostNcDestroy() override;
 
 private:
     void ShowBucklingPictures();
@@ -37,7 +36,6 @@ private:
     moduleui::MIcm buckZ_;     // 1007
     moduleui::MIcm latBuck_;   // 1006
     moduleui::MIcm loadType_;  // 1294
-    bool deleteWithWindow_ = false;
 };
 
 }  // namespace steeljp

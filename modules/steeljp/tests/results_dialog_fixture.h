@@ -73,9 +73,9 @@ protected:
     {
         steeljp::CODE_Calc calc(a);
         ASSERT_EQ(calc.CheckMember(), status);
-        results_->GetResultRecord() = calc.Result();
-        results_->GetMembDef() = a.def;
-        results_->SetMemberLength(a.memberLength);
+        results_->Lines().GetResultRecord() = calc.Result();
+        results_->Lines().GetMembDef() = a.def;
+        results_->Lines().SetMemberLength(a.memberLength);
         SetForces(f);
     }
 

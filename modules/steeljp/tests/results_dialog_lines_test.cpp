@@ -57,7 +57,7 @@ protected:
         for (const LineControl& control : kLines) {
             ASSERT_TRUE(dialog.Has(control.id)) << control.id;
             std::string line = "stale";
-            ((*results_).*control.line)(line);
+            (results_->Lines().*control.line)(line);
             EXPECT_EQ(dialog.Text(control.id), line) << control.id << " " << control.name;
             nonEmpty += line.empty() ? 0 : 1;
         }
@@ -127,10 +127,10 @@ TEST_F(ResultsDialogLines, SavingChangesNothing)
     steeljp::RESDLG_UltimateDlg* dialog = DialogOf(window);
     ASSERT_NE(dialog, nullptr);
     const std::string before = platform::ui::driver::DescribeControls(window);
-    const double ratio = dialog->GetResultRecord().governingRatio;
+    const double ratio = dialog->Lines().GetResultRecord().governingRatio;
     EXPECT_TRUE(dialog->UpdateData(TRUE));
     EXPECT_EQ(platform::ui::driver::DescribeControls(window), before);
-    EXPECT_EQ(dialog->GetResultRecord().governingRatio, ratio);
+    EXPECT_EQ(dialog->Lines().GetResultRecord().governingRatio, ratio);
 }
 
 // The dialog keeps its own copy of the record and definition: the container may change or go.
@@ -140,8 +140,8 @@ TEST_F(ResultsDialogLines, DialogOutlivesTheContainer)
     const HWND window = Open();
     ASSERT_TRUE(window);
     const std::string before = platform::ui::driver::DescribeControls(window);
-    results_->GetResultRecord().Reset();
-    results_->GetMembDef().buckTypeY = 3;
+    results_->Lines().GetResultRecord().Reset();
+    results_->Lines().GetMembDef().buckTypeY = 3;
     results_.reset();
     ASSERT_TRUE(DialogOf(window)->UpdateData(FALSE));
     EXPECT_EQ(platform::ui::driver::DescribeControls(window), before);

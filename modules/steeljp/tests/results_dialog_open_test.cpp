@@ -132,8 +132,8 @@ TEST_F(ResultsDialogOpen, TemplateWithFewerControls)
     const HWND window = Open();
     ASSERT_TRUE(window);
     std::string sigc, verif2;
-    results_->GetLineSigc(sigc);
-    results_->GetVerifLine2(verif2);
+    results_->Lines().GetLineSigc(sigc);
+    results_->Lines().GetVerifLine2(verif2);
     EXPECT_EQ(DialogDriver(window).Text(1101), sigc);
     EXPECT_EQ(DialogDriver(window).Text(2335), verif2);
     EXPECT_FALSE(sigc.empty());

@@ -82,7 +82,7 @@ TEST_F(ResultsDialogPictures, TensionMember)
 TEST_F(ResultsDialogPictures, NoChoiceShowsTheNoChoicePicture)
 {
     CheckBeamColumn();
-    results_->GetMembDef().buckTypeY = 1000;
+    results_->Lines().GetMembDef().buckTypeY = 1000;
     const HWND window = Open();
     ASSERT_TRUE(window);
     EXPECT_EQ(PictureIds(window, kBuckY), (Ids{11178, 11179}));
@@ -93,8 +93,8 @@ TEST_F(ResultsDialogPictures, NoChoiceShowsTheNoChoicePicture)
 TEST_F(ResultsDialogPictures, ChoiceOutsideItsKindIsLeftOut)
 {
     CheckBeamColumn();
-    results_->GetMembDef().buckTypeY = 15;
-    results_->GetMembDef().loadType = -1;
+    results_->Lines().GetMembDef().buckTypeY = 15;
+    results_->Lines().GetMembDef().loadType = -1;
     const std::size_t objects = platform::ui::GdiObjectCount();
     const HWND window = Open();
     ASSERT_TRUE(window);

@@ -12,7 +12,7 @@
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/unit_service.h"
-#include "modules/steeljp/results/tab_results.h"
+#include "modules/steeljp/results/res_results.h"
 #include "platform/testing/test_paths.h"
 
 namespace steeljp_test {
@@ -52,7 +52,7 @@ public:
     std::string Text(SHORT item, SHORT column) { return tables.GetItemText(item, column); }
     std::string String(int id) const { return tables.LoadText(id); }
 
-    steeljp::TAB_Results tables;
+    steeljp::RES_Results tables;
 
 private:
     std::shared_ptr<host::MemberModel> model_ = std::make_shared<host::MemberModel>();

@@ -172,7 +172,7 @@ TEST(ResultsItemsProtocol, AnAssignedViewAnswersTheSame)
     host.Record().status = 0;
     host.Record().governingRatio = 1.25;
     host.Forces().momentY = 40e3;
-    steeljp::TAB_Results view;
+    steeljp::RES_Results view;
     view.Assign(host.tables);
     for (SHORT item = 0; item <= 98; ++item) {
         EXPECT_EQ(view.IsItemPresent(item), host.tables.IsItemPresent(item)) << item;

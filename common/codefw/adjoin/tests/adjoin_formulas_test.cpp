@@ -11,6 +11,7 @@
 
 #include "common/codefw/adjoin/adjoin_formulas.h"
 #include "common/codefw/adjoin/adjoin_service.h"
+#include "common/codefw/testing/adjoin_frame_formulas.h"
 #include "common/codefw/testing/adjoin_frames.h"
 #include "common/codefw/testing/adjoin_type_cases.h"
 
@@ -25,20 +26,14 @@ using codefw::AdjoinFormulas;
 using codefw::ADJOIN_Service;
 using codefw::MemberEnd;
 
-constexpr codefw::RestraintRow kFreeOnly[] = {{codefw::kFarEndFree, 0.0, 0.0}};
-constexpr AdjoinFormulas kFrameFormulas{
-    .restraint = kFreeOnly, .otherRestraint = 1.0, .columnFactor = 1.0, .fixedRatio = 50.0, .ratioCap = 50.0};
-
-double BracedFormula(double n, double p)
-{
-    return std::sqrt((1.0 + 0.46 * (n + p) + 0.18 * n * p) / (1.0 + 0.93 * (n + p) + 0.71 * n * p));
-}
+using adjointest::BracedFormula;
+using adjointest::kFrameFormulas;
 
 class FrameFormulaService : public ADJOIN_Service {
 public:
     FrameFormulaService() : ADJOIN_Service(adjointest::kTableFrom5, kFrameFormulas) {}
     double RatioPathFactor() const override { return BracedFormula(0.0, Formulas().fixedRatio); }
-    double FactorFromEnds(MemberEnd start, MemberEnd end) const override
+    double FactorFromEnds(MemberEnd start, MemberEnd end, const codefw::WalkSwitches&) const override
     {
         return BracedFormula(start.ratio, end.ratio);
     }

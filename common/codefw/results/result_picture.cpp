@@ -1,11 +1,11 @@
-#include "modules/steeljp/results/resdlg_picture.h"
+#include "common/codefw/results/result_picture.h"
 
 #include <limits>
 #include <utility>
 
 #include "common/moduleui/picture_table.h"
 
-namespace steeljp {
+namespace codefw {
 namespace {
 
 // The list position of a choice's first picture; false when it does not fit a position.
@@ -17,12 +17,6 @@ bool PairPosition(int choice, SHORT& position)
 }
 
 }  // namespace
-
-ResultPicture ChoiceOrNone(int kind, int choice)
-{
-    if (choice >= codefw::kNoChoiceIndex) return {steeljp::kPictureNoChoice, 0};
-    return {kind, choice};
-}
 
 bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow)
 {
@@ -42,4 +36,4 @@ bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, con
     return true;
 }
 
-}  // namespace steeljp
+}  // namespace codefw

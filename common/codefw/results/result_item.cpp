@@ -1,20 +1,22 @@
-#include "modules/steeljp/results/result_item.h"
+#include "common/codefw/results/result_item.h"
 
 #include <cmath>
 
-namespace steeljp {
+#include "common/codefw/results/results_schema.h"
+#include "common/codefw/results/tab_record.h"
+
+namespace codefw {
 
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results)
 {
     using Rule = ItemPresence::Rule;
-    const CODE_Result& r = results.GetResultRecord();
     switch (presence.rule) {
     case Rule::Always: return true;
     case Rule::Never: return false;
-    case Rule::Positive: return r.*presence.field > 0.0;
-    case Rule::Above: return r.*presence.field > kPresentAbove;
-    case Rule::AbsAbove: return std::fabs(r.*presence.field) > kPresentAbove;
-    case Rule::NotZero: return std::fabs(r.*presence.field) > 0.0;
+    case Rule::Positive: return presence.value(results) > 0.0;
+    case Rule::Above: return presence.value(results) > kPresentAbove;
+    case Rule::AbsAbove: return std::fabs(presence.value(results)) > kPresentAbove;
+    case Rule::NotZero: return std::fabs(presence.value(results)) > 0.0;
     case Rule::Test: return presence.test(results);
     }
     return false;
@@ -29,10 +31,11 @@ std::string ValueText(TAB_Record& results, int unitKind, double value)
 std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio)
 {
     // A ratio that is not finite fails every comparison and so never passes.
+    const VerdictTexts& texts = results.Schema().verdicts;
     switch (verdict) {
-    case Verdict::V1: return results.LoadText(ratio <= 1.0 ? verdict_text::kPassed : verdict_text::kFailed);
-    case Verdict::V2: return results.LoadText(ratio < 1.000001 ? verdict_text::kPassed : verdict_text::kLimitNotMet);
-    case Verdict::V3: return results.LoadText(ratio <= 1.0 ? verdict_text::kPassed : verdict_text::kSlenderFailed);
+    case Verdict::V1: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.failed);
+    case Verdict::V2: return results.LoadText(ratio < 1.000001 ? texts.passed : texts.limitNotMet);
+    case Verdict::V3: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.slenderFailed);
     }
     return {};
 }
@@ -44,10 +47,9 @@ std::string CellText(const ItemCell& cell, TAB_Record& results)
     case Source::Empty: return {};
     case Source::Literal: return cell.literal;
     case Source::String: return results.LoadText(cell.stringId);
-    case Source::Field: return ValueText(results, cell.unitKind, results.GetResultRecord().*cell.field);
     case Source::Value: return ValueText(results, cell.unitKind, cell.value(results));
     case Source::Unit: return results.UnitName(cell.unitKind);
-    case Source::Verdict: return VerdictText(results, cell.verdict, results.GetResultRecord().*cell.field);
+    case Source::Verdict: return VerdictText(results, cell.verdict, cell.value(results));
     case Source::Text: return cell.text(results);
     }
     return {};
@@ -60,4 +62,4 @@ std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column)
     return CellText(row.columns[static_cast<std::size_t>(column - 1)], results);
 }
 
-}  // namespace steeljp
+}  // namespace codefw

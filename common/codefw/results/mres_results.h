@@ -1,0 +1,71 @@
+// The complete results of one checked member as the member results object asks for them: items
+// and grid tables, verification lines and report keys over the module's results (its class of
+// lines, made from its results description), and its results dialog.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/codefw/member_results.h"
+#include "common/codefw/results/report_keys.h"
+
+namespace codefw {
+
+class MRES_Results : public MemberResults {
+public:
+    // The module's description outlives this object.
+    explicit MRES_Results(const ResultsModule& module);
+
+    // The module's results behind this object.
+    RTF_Results& Results() { return *results_; }
+    const RTF_Results& Results() const { return *results_; }
+
+    void SetContext(ModuleContext* context) override { results_->SetContext(context); }
+    void SetOwner(IQDsnMembRes* owner) override { owner_ = owner; }
+    void SetUnitService(HostUnitService* units) override { results_->SetUnitService(units); }
+    int InitUnits(LONG unitSystem) override { return results_->InitUnits(unitSystem); }
+    void SetDefinition(const DefinitionRecord& record, double memberLength) override;
+
+    void BindMember(HostMemberData* member) override { results_->SetMaterial(member); }
+    void BindSection(HostSectionData* section) override { results_->SetSection(section); }
+    void BindForces(HostForcesData* forces) override { results_->SetPointData(forces); }
+    HostMemberData* GetMember() const override { return results_->GetMaterial(); }
+    HostSectionData* GetSection() const override { return results_->GetSection(); }
+    HostForcesData* GetForces() const override { return results_->GetPointData(); }
+
+    int Load(HostDataStream* stream) override { return results_->Record().Read(stream); }
+    int Save(HostDataStream* stream) const override { return results_->Record().Write(stream); }
+    LONG GetStatus() const override { return results_->Record().Status(); }
+    // Values 0..2; any other number the limit ratio.
+    double GetValue(int which) const override { return results_->Record().Value(which >= 0 && which < 3 ? which : 3); }
+
+    int GetItemCount() const override { return results_->GetItemCount(); }
+    int IsItemPresent(int item) override;
+    int GetItemKind(int item) override;
+    std::string GetItemText(int item, int column) override;
+
+    LONG GetTableSize(ResultTable table, LONG& count) override;
+    LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override;
+    std::string GetCellText(ResultTable table, LONG row, LONG column, LONG& outRow, LONG& empty) override;
+
+    LONG GetTableKey(const std::string& key) override { return results_->GetTableKey(key); }
+    LONG GetConditionKey(std::string& text) override { return results_->GetConditionKey(text); }
+    LONG GetTextKey(std::string& text) override { return results_->GetTextKey(text); }
+    LONG GetValueKey(const std::string& key, std::string& line, std::string& second) override
+    {
+        return results_->GetValueKey(key, line, second);
+    }
+
+    HWND ShowResultsDialog(HWND parent) override;
+    HWND ShowServiceDialog(HWND) override { return HWND{}; }  // no serviceability dialog
+    // The window of the results dialog opened last: a handle, so that a dialog the user closed
+    // answers nothing instead of leaving a pointer to freed memory.
+    HWND LastResultsDialog() const { return lastDialog_; }
+
+private:
+    std::unique_ptr<RTF_Results> results_;
+    IQDsnMembRes* owner_ = nullptr;  // the object that embeds this one; no reference
+    HWND lastDialog_{};
+};
+
+}  // namespace codefw

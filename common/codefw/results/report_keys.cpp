@@ -1,0 +1,84 @@
+#include "common/codefw/results/report_keys.h"
+
+#include "common/modulecore/value_line.h"
+
+namespace codefw {
+namespace {
+
+const ReportKeys kNoKeys{
+    .findCondition = [](std::string_view) -> const ConditionKey* { return nullptr; },
+    .findValue = [](std::string_view) -> const ValueKey* { return nullptr; },
+    .textKeys = {},
+    .tableRows = 0,
+};
+
+const ReportKeys& KeysOf(const ResultsModule& module) { return module.reportKeys ? *module.reportKeys : kNoKeys; }
+
+}  // namespace
+
+LONG RTF_Results::GetTableKey(const std::string&) { return KeysOf(Module()).tableRows; }
+
+int RTF_Results::GetConditionKey(std::string& text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) return 0;
+    const std::string key = text.substr(0, equals);
+    const std::string expected = text.substr(equals + 1);
+    std::string answer;
+    if (const ConditionKey* entry = KeysOf(Module()).findCondition(key)) {
+        answer = entry->answer(*this);
+        text.clear();
+    }
+    // An unknown key answers empty, so it matches an empty expectation.
+    return expected == answer ? 1 : 0;
+}
+
+int RTF_Results::GetTextKey(std::string& text)
+{
+    for (const TextKey& key : KeysOf(Module()).textKeys) {
+        if (text != key.name) continue;
+        if (key.answer == TextKey::Answer::MaterialName) text = GetMaterialName();
+        return 1;
+    }
+    return 0;
+}
+
+int RTF_Results::GetValueKey(const std::string& key, std::string& line, std::string&)
+{
+    const ValueKey* entry = KeysOf(Module()).findValue(key);
+    if (!entry) return 0;
+    line = ValueKeyLine(*entry);
+    return 1;
+}
+
+std::string RTF_Results::ValueKeyLine(const ValueKey& key)
+{
+    using Source = ValueKey::Source;
+    const SHORT item = static_cast<SHORT>(key.id);
+    std::string line;
+    switch (key.source) {
+    case Source::String: line = LoadText(key.id); break;
+    case Source::Line: key.line(*this, line); break;
+    case Source::ItemWithUnit:
+        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2), GetItemText(item, 3));
+        break;
+    case Source::ItemValue: line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2)); break;
+    case Source::ItemSymbol: line = GetItemText(item, 1); break;
+    case Source::MaterialName: line = GetMaterialName(); break;
+    case Source::Answer: line = key.answer(*this); break;
+    }
+    return line;
+}
+
+void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
+{
+    line.clear();
+    if (!results.IsItemPresent(item)) return;
+    if (withUnit)
+        line = modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2),
+                                     results.GetItemText(item, 3));
+    else
+        line = modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+}
+
+}  // namespace codefw

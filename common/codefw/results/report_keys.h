@@ -1,0 +1,83 @@
+// The report-key protocol over a module's key tables: condition keys with their answers, value
+// keys with the sources of their lines, and text keys. RTF_Results answers them for the module's
+// results; the module's class of result lines derives from it, and the entries' functions take
+// it as RTF_Results. Keys and answers compare exactly (case-sensitive); nothing is kept between
+// calls.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/codefw/results/tab_results.h"
+
+namespace codefw {
+
+class RTF_Results;
+
+using ResultLineFn = void (*)(RTF_Results& results, std::string& line);
+using ResultAnswerFn = std::string (*)(RTF_Results& results);
+
+struct ConditionKey {
+    std::string_view name;
+    ResultAnswerFn answer;
+};
+
+// Where the line of a value key comes from.
+struct ValueKey {
+    enum class Source : unsigned char {
+        String,        // language string `id`
+        Line,          // a line operation of the module
+        ItemWithUnit,  // "%s = %s %s" of item `id`, columns 1, 2, 3
+        ItemValue,     // "%s = %s" of item `id`, columns 1, 2
+        ItemSymbol,    // item `id`, column 1
+        MaterialName,  // the host's material name
+        Answer,        // a function of the module
+    };
+    std::string_view name;
+    Source source;
+    int id = 0;
+    ResultLineFn line = nullptr;
+    ResultAnswerFn answer = nullptr;
+};
+
+// A text key answers 1; Keep leaves the template's own word, MaterialName puts the material's.
+struct TextKey {
+    enum class Answer : unsigned char { Keep, MaterialName };
+    std::string_view name;
+    Answer answer;
+};
+
+struct ReportKeys {
+    // The first entry named key, or null.
+    const ConditionKey* (*findCondition)(std::string_view key);
+    const ValueKey* (*findValue)(std::string_view key);
+    std::span<const TextKey> textKeys;
+    LONG tableRows = 0;  // rows of every table block
+};
+
+class RTF_Results : public TAB_Results {
+public:
+    explicit RTF_Results(const ResultsModule& module)
+        : TAB_Record(module), TAB_Ultimate(module), TAB_Service(module), TAB_Results(module)
+    {
+    }
+
+    // Rows of a table block.
+    LONG GetTableKey(const std::string& key);
+    // text is "Key=Expected": 1 when the answer for Key is Expected, else 0. The text is emptied
+    // when Key is known; without '=' the answer is 0 and the text stays.
+    int GetConditionKey(std::string& text);
+    // 1 for a known key, whose text may be replaced; else 0 and the text stays.
+    int GetTextKey(std::string& text);
+    // 1 and the key's line for a known key; else 0 and line stays. second is never written.
+    int GetValueKey(const std::string& key, std::string& line, std::string& second);
+    // The line of a value key.
+    std::string ValueKeyLine(const ValueKey& key);
+};
+
+// The line of one present result item: "symbol = value unit" of columns 1, 2 and 3, or
+// "symbol = value" of columns 1 and 2; empty when the item is absent.
+void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line);
+
+}  // namespace codefw

@@ -1,0 +1,52 @@
+#include "common/codefw/results/results_dialog.h"
+
+#include "common/codefw/module_context.h"
+
+namespace codefw {
+
+ResultsDialog::ResultsDialog(const RTF_Results& results, std::span<const LineControl> controls)
+    : results_(results.Module().createResults(results.Module())), controls_(controls)
+{
+    results_->Assign(results);
+}
+
+void ResultsDialog::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    if (exchange->m_bSaveAndValidate) return;
+    for (const LineControl& control : controls_) {
+        CWnd* item = GetDlgItem(control.id);
+        if (item == nullptr) continue;  // a template without the control
+        std::string line;
+        control.line(*results_, line);
+        item->SetWindowText(line.c_str());
+    }
+}
+
+void ResultsDialog::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    if (deleteWithWindow_) delete this;
+}
+
+HWND ShowResultsDialog(RTF_Results& results, HWND parent)
+{
+    const ResultsModule& module = results.Module();
+    ModuleContext* context = results.GetContext();
+    if (context == nullptr || module.createDialog == nullptr) return HWND{};
+    if (!context->IsLoaded()) {
+        context->SetResourceNames(module.languageName, module.languageName, 0);
+        context->LoadLanguageLibrary();
+        if (!context->IsLoaded()) return HWND{};
+    }
+    CWnd* parentWindow = parent ? CWnd::FromHandlePermanent(parent) : nullptr;
+    std::unique_ptr<ResultsDialog> dialog = module.createDialog(results);
+    const DialogTemplate* found = context->DialogTemplateOf(module.resultsDialogTemplate);
+    if (!found || !dialog->CreateIndirect(found, parentWindow)) return HWND{};
+    dialog->UpdateData(FALSE);
+    ResultsDialog* shown = dialog.release();
+    shown->DeleteWithWindow();
+    return shown->m_hWnd;
+}
+
+}  // namespace codefw

@@ -1,0 +1,51 @@
+// The results dialog runner: a modeless page over its own copy of the results whose static texts
+// show the module's lines, one line operation per control. It edits nothing. A module derives its
+// dialog from it for its pictures; the line table is the module's.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "common/codefw/results/report_keys.h"
+#include "platform/ui/afxwin.h"
+
+namespace codefw {
+
+struct LineControl {
+    int id;
+    ResultLineFn line;
+};
+
+class ResultsDialog : public CDialog {
+public:
+    // Copies the results (definition, record, host data and unit service) into results of the
+    // same module.
+    ResultsDialog(const RTF_Results& results, std::span<const LineControl> controls);
+
+    // The dialog's own copy.
+    RTF_Results& Results() { return *results_; }
+    const RTF_Results& Results() const { return *results_; }
+
+    // Once its window is made, the object frees itself when the window is destroyed; before
+    // that its creator owns it.
+    void DeleteWithWindow() { deleteWithWindow_ = true; }
+
+protected:
+    // Loading writes every line into its control; saving changes nothing.
+    void DoDataExchange(CDataExchange* exchange) override;
+    void PostNcDestroy() override;
+
+private:
+    std::unique_ptr<RTF_Results> results_;
+    std::span<const LineControl> controls_;
+    bool deleteWithWindow_ = false;
+};
+
+// Opens the module's results dialog modeless from the language library's template under parent,
+// loading the library (the module's language name, language 0) when none is held. The dialog
+// works on its own copy of the results and frees itself with its window; earlier dialogs stay
+// open. Its window; null on failure or for a module without a results dialog.
+HWND ShowResultsDialog(RTF_Results& results, HWND parent);
+
+}  // namespace codefw

@@ -1,0 +1,33 @@
+// A module's results as the framework's results classes take them: plain data that the module
+// defines once and every results object of the module points to.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/definition_record.h"
+#include "common/codefw/int_value_table.h"
+
+namespace codefw {
+
+class ResultsRecord;
+class RTF_Results;
+class ResultsDialog;
+struct ResultsSchema;
+struct ReportKeys;
+
+// Every entry is needed except those that say what their absence means.
+struct ResultsModule {
+    const HostValueTables* hostValues = nullptr;
+    CreateDefinitionRecordFn createDefinition = nullptr;
+    std::unique_ptr<ResultsRecord> (*createRecord)() = nullptr;
+    const ResultsSchema* schema = nullptr;
+    const ReportKeys* reportKeys = nullptr;  // none: every key is unknown
+    // The module's results with its lines, over this description.
+    std::unique_ptr<RTF_Results> (*createResults)(const ResultsModule& module) = nullptr;
+    // Its results dialog over a copy of results; none: the module shows no results dialog.
+    std::unique_ptr<ResultsDialog> (*createDialog)(const RTF_Results& results) = nullptr;
+    const char* languageName = "";  // of the language library the dialog loads when none is held
+    int resultsDialogTemplate = 0;
+};
+
+}  // namespace codefw

@@ -1,0 +1,29 @@
+// A module's results record as the framework sees it: status, the four values the host asks
+// for, the stream, the reset and the text block. The module wraps its own struct in a class
+// derived from this one; only the module's code sees the struct.
+#pragma once
+
+#include "common/codefw/results/code_result_text.h"
+#include "hostapi/host_data_stream.h"
+#include "platform/com/types.h"
+
+namespace codefw {
+
+class ResultsRecord {
+public:
+    virtual ~ResultsRecord() = default;
+
+    // Copies a record of the same kind; false, with nothing copied, for another kind.
+    virtual bool CopyFrom(const ResultsRecord& other) = 0;
+    // The fields to their defaults; the text block stays.
+    virtual void ResetFields() = 0;
+    // 1 done; a failed read leaves the record as it was.
+    virtual int Read(HostDataStream* stream) = 0;
+    virtual int Write(HostDataStream* stream) const = 0;
+    virtual LONG Status() const = 0;
+    // 0 slenderness y, 1 slenderness z, 2 governing ratio, 3 limit ratio.
+    virtual double Value(int which) const = 0;
+    virtual CODE_ResultText& Text() = 0;
+};
+
+}  // namespace codefw

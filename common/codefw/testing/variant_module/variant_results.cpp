@@ -1,0 +1,210 @@
+// The variant module's results schemas. Made up for the tests: each answer the tests expect is
+// worked from these rows by hand.
+#include "common/codefw/testing/variant_module/variant_results.h"
+
+#include <array>
+
+#include "common/modulecore/data_stream_io.h"
+
+namespace variantmodule {
+namespace {
+
+using Res = VariantResult;
+using namespace results_text;
+
+constexpr int kNone = 0;    // unit kind of ratios
+constexpr int kLength = 1;  // unit kind of section dimensions
+
+constexpr codefw::VerdictTexts kVerdicts{kPassed, kFailed, kLimitNotMet, kSlenderFailed};
+
+// The table constructors, with those over the record's fields.
+struct Rows : codefw::ItemRows {
+    template <auto F>
+    static double Field(codefw::TAB_Record& results)
+    {
+        return VariantRecordOf(results).*F;
+    }
+    template <auto F>
+    static constexpr Cell Fld(int unitKind)
+    {
+        return Val(&Field<F>, unitKind);
+    }
+    template <auto F>
+    static constexpr Presence Positive()
+    {
+        return ItemRows::Positive(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence Above()
+    {
+        return ItemRows::Above(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence AbsAbove()
+    {
+        return ItemRows::AbsAbove(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence NotZero()
+    {
+        return ItemRows::NotZero(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Cell Judge(codefw::Verdict verdict)
+    {
+        return ItemRows::Judge(verdict, &Field<F>);
+    }
+};
+
+// Written in the scope of the table constructors.
+struct TwoTables : Rows {
+    static constexpr Row kUltimate[] = {
+        Heading(codefw::kItemKindHeading, Always(), Str(kUltimateHeading)),
+        {codefw::kItemKindClause, Positive<&Res::width>(),
+         {Lit("b"), Fld<&Res::width>(kLength), UnitOf(kLength), Str(kWidth), Lit("(3.1)")}},
+        {codefw::kItemKindClause, Above<&Res::ratio>(),
+         {Lit("UF"), Fld<&Res::ratio>(kNone), Judge<&Res::ratio>(codefw::Verdict::V1), Str(kRatio), Lit("(6.2)")}},
+        {codefw::kItemKindForce, AbsAbove<&Res::stress>(), {Lit("s"), Dash(), Dash(), Dash(), Dash()}},
+    };
+    static constexpr Row kService[] = {
+        Heading(codefw::kItemKindHeading, Always(), Str(kServiceHeading)),
+        {codefw::kItemKindClause, NotZero<&Res::deflection>(),
+         {Lit("w"), Fld<&Res::deflection>(kLength), UnitOf(kLength), Dash(), Lit("(7.1)")}},
+    };
+    static constexpr codefw::GridRow kGrid[] = {
+        {Str(kGridWidth), Fld<&Res::width>(kLength), UnitOf(kLength), Dash()},
+        {Dash(), Dash(), Dash(), Lit("end")},
+    };
+};
+
+using ChainRows = Rows;
+
+// Item k: a heading for k = 1, 21, ..., 101; a width row for even k; a stress row otherwise.
+constexpr ChainRows::Row ChainRow(int k)
+{
+    using C = ChainRows;
+    if (k % 20 == 1) return C::Heading(codefw::kItemKindHeading, C::Always(), C::Str(kChainHeadings + k / 20));
+    if (k % 2 == 0)
+        return {codefw::kItemKindClause, C::Positive<&Res::width>(),
+                {C::Lit("b"), C::Fld<&Res::width>(kLength), C::UnitOf(kLength), C::Str(kWidth), C::Lit("(4.1)")}};
+    return {codefw::kItemKindForce,
+            C::AbsAbove<&Res::stress>(),
+            {C::Lit("s"), C::Dash(), C::Dash(), C::Dash(), C::Dash()}};
+}
+
+constexpr std::array<ChainRows::Row, 102> ChainItems()
+{
+    std::array<ChainRows::Row, 102> rows{};
+    for (int k = 1; k <= 102; ++k) rows[static_cast<std::size_t>(k - 1)] = ChainRow(k);
+    return rows;
+}
+
+constexpr std::array<ChainRows::Row, 102> kChainItems = ChainItems();
+
+constexpr codefw::GridRow kChainGrid[] = {
+    {ChainRows::Str(kGridWidth), ChainRows::Fld<&Res::width>(kLength), ChainRows::UnitOf(kLength), ChainRows::Dash()},
+};
+
+// Columns 19 and 20 apply only while the two slendernesses differ.
+LONG ChainColumnInfo(codefw::TAB_Record& results, LONG column, LONG& flag)
+{
+    const Res& r = VariantRecordOf(results);
+    const bool applies = (column != 19 && column != 20) || r.slenderY != r.slenderZ;
+    flag = applies ? 0 : 1;
+    return applies ? 1 : 0;
+}
+
+}  // namespace
+
+int WriteVariantResult(const VariantResult& r, HostDataStream* stream)
+{
+    modulecore::StreamWriter writer(stream);
+    writer.Long(r.status).Double(r.ratio).Double(r.limit).Double(r.slenderY).Double(r.slenderZ).Double(r.width);
+    writer.Double(r.stress).Double(r.deflection);
+    return writer.ok() ? 1 : 0;
+}
+
+int ReadVariantResult(HostDataStream* stream, VariantResult& record)
+{
+    VariantResult r = record;
+    modulecore::StreamReader reader(stream);
+    reader.Long(r.status).Double(r.ratio).Double(r.limit).Double(r.slenderY).Double(r.slenderZ).Double(r.width);
+    reader.Double(r.stress).Double(r.deflection);
+    if (!reader.ok()) return 0;
+    record = r;
+    return 1;
+}
+
+namespace {
+
+constinit const codefw::ResultsSchema kTwoTablesSchema{
+    .shape = codefw::LatticeShape::TwoTables,
+    .ultimateItems = TwoTables::kUltimate,
+    .serviceItems = TwoTables::kService,
+    .firstColumnTitle = kTwoTablesTitles,
+    .verdicts = kVerdicts,
+    .gridRows = TwoTables::kGrid,
+    .gridFirstRow = 5,
+};
+
+constinit const codefw::ResultsSchema kChainSchema{
+    .shape = codefw::LatticeShape::SingleChain,
+    .ultimateItems = kChainItems,
+    .serviceItems = {},
+    .firstColumnTitle = kChainTitles,
+    .verdicts = kVerdicts,
+    .gridRows = kChainGrid,
+    .gridFirstRow = 2,
+    .gridColumnInfo = &ChainColumnInfo,
+};
+
+std::unique_ptr<codefw::ResultsRecord> CreateVariantResult() { return std::make_unique<VariantResultRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreatePlainResults(const codefw::ResultsModule& module)
+{
+    return std::make_unique<codefw::RTF_Results>(module);
+}
+
+}  // namespace
+
+bool VariantResultRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const VariantResultRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+double VariantResultRecord::Value(int which) const
+{
+    static constexpr double VariantResult::*kValues[] = {&VariantResult::slenderY, &VariantResult::slenderZ,
+                                                         &VariantResult::ratio, &VariantResult::limit};
+    return which >= 0 && which < 4 ? value.*kValues[which] : 0.0;
+}
+
+VariantResult& VariantRecordOf(codefw::TAB_Record& results)
+{
+    return static_cast<VariantResultRecord&>(results.Record()).value;
+}
+
+constinit const codefw::ResultsModule kTwoTablesResults{
+    .hostValues = &kVariantResultsHostValues,
+    .createDefinition = &CreateVariantRecord,
+    .createRecord = &CreateVariantResult,
+    .schema = &kTwoTablesSchema,
+    .createResults = &CreatePlainResults,
+    .languageName = "codefw",
+    .resultsDialogTemplate = 4242,
+};
+
+constinit const codefw::ResultsModule kChainResults{
+    .hostValues = &kVariantResultsHostValues,
+    .createDefinition = &CreateVariantRecord,
+    .createRecord = &CreateVariantResult,
+    .schema = &kChainSchema,
+    .createResults = &CreatePlainResults,
+    .languageName = "codefw",
+    .resultsDialogTemplate = 4242,
+};
+
+}  // namespace variantmodule

@@ -1,0 +1,48 @@
+// How steeljp's results plug into the framework's results lattice: its results record as the
+// framework holds it, typed access to that record and to the member definition, and the
+// results description (aij_schema.cpp).
+#pragma once
+
+#include "modules/steeljp/definition/memb_def_record.h"
+#include "common/codefw/module_record.h"
+#include "common/codefw/results/results_module.h"
+#include "common/codefw/results/tab_record.h"
+#include "modules/steeljp/calc/code_result.h"
+
+namespace steeljp {
+
+class AijResultRecord final : public codefw::ResultsRecord {
+public:
+    bool CopyFrom(const codefw::ResultsRecord& other) override;
+    void ResetFields() override { value.Reset(); }
+    int Read(HostDataStream* stream) override;
+    int Write(HostDataStream* stream) const override;
+    LONG Status() const override { return value.status; }
+    double Value(int which) const override;
+    codefw::CODE_ResultText& Text() override { return value.text; }
+
+    CODE_Result value;
+};
+
+// steeljp's record and member definition behind any of its results objects.
+inline CODE_Result& AijRecord(codefw::TAB_Record& results)
+{
+    return static_cast<AijResultRecord&>(results.Record()).value;
+}
+inline const CODE_Result& AijRecord(const codefw::TAB_Record& results)
+{
+    return static_cast<const AijResultRecord&>(results.Record()).value;
+}
+inline steeljp::MembDefRecord& AijMembDef(codefw::TAB_Record& results)
+{
+    return codefw::RecordAs<steeljp::MembDefRecord>(*results.Definition());
+}
+inline const steeljp::MembDefRecord& AijMembDef(const codefw::TAB_Record& results)
+{
+    return codefw::RecordAs<steeljp::MembDefRecord>(*results.Definition());
+}
+
+// Items, grid table 1, texts, report keys, lines and dialog.
+extern const codefw::ResultsModule kAijResults;
+
+}  // namespace steeljp
