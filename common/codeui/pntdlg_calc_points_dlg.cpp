@@ -104,13 +104,7 @@ double PNTDLG_CalcPointsDlg::PositionScale()
 
 std::string PNTDLG_CalcPointsDlg::FormatPositions(const std::vector<double>& positions)
 {
-    const double scale = PositionScale();
-    std::vector<double> shown;
-    shown.reserve(positions.size());
-    for (double position : positions) shown.push_back(position / scale);
-    std::string text;
-    modulecore::FormatDoubleList(shown, text);
-    return text;
+    return modulecore::FormatScaledList(positions, PositionScale());
 }
 
 void PNTDLG_CalcPointsDlg::ParsePositions(const std::string& text, std::vector<double>& positions)

@@ -56,13 +56,7 @@ double StiffenersDlg::PositionScale(bool relative)
 
 std::string StiffenersDlg::FormatPositions(const std::vector<double>& positions, bool relative)
 {
-    const double scale = PositionScale(relative);
-    std::vector<double> shown;
-    shown.reserve(positions.size());
-    for (double position : positions) shown.push_back(position / scale);
-    std::string text;
-    modulecore::FormatDoubleList(shown, text);
-    return text;
+    return modulecore::FormatScaledList(positions, PositionScale(relative));
 }
 
 // Blanks around the numbers are no positions: an empty text is an empty list.

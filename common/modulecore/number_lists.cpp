@@ -26,6 +26,16 @@ void FormatDoubleList(const std::vector<double>& values, std::string& text)
     }
 }
 
+std::string FormatScaledList(const std::vector<double>& values, double divisor)
+{
+    std::vector<double> shown;
+    shown.reserve(values.size());
+    for (double value : values) shown.push_back(value / divisor);
+    std::string text;
+    FormatDoubleList(shown, text);
+    return text;
+}
+
 void ParseDoubleList(const std::string& text, std::vector<double>& values)
 {
     values.clear();

@@ -4,6 +4,7 @@
 
 using modulecore::FormatDoubleList;
 using modulecore::FormatIntList;
+using modulecore::FormatScaledList;
 using modulecore::ParseDoubleList;
 
 TEST(ParseDoubleList, CommaIsADecimalPointAndBlanksSeparate)
@@ -33,6 +34,13 @@ TEST(FormatDoubleList, TwoBlanksBetweenValues)
     EXPECT_EQ(text, "0.5  2");
     FormatDoubleList({}, text);
     EXPECT_EQ(text, "");
+}
+
+// Positions of 1.5 m and 3 m shown in mm.
+TEST(FormatScaledList, DividesEachValueBeforeFormatting)
+{
+    EXPECT_EQ(FormatScaledList({1.5, 3.0}, 0.001), "1500  3000");
+    EXPECT_EQ(FormatScaledList({}, 0.001), "");
 }
 
 TEST(FormatIntList, StopsAfterTenValues)
