@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "common/codefw/adjoin_data.h"
 #include "common/codefw/definition_record_source.h"
 #include "common/codefw/mcal_norm.h"
 #include "hostapi/iqdsn_adjoin_service.h"
@@ -98,6 +99,9 @@ private:
     // The factors of the axes (y, z) that the last computation from adjoining members gave: the
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;
+    // Which axes' factors the last full read found given rather than left to the adjoining
+    // members; a module whose adjoin input carries them reads them in slot 17.
+    FactorGivenFlags factorGiven_ = kFactorsGivenBeforeRead;
     platform::ComPtr<IQDsnMembDef> definition_;
     platform::ComPtr<IDefinitionRecordSource> definitionSource_;  // when the definition is this framework's
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes

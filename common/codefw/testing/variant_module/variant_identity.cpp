@@ -56,6 +56,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .answers = variantmodule::kVariantAnswers,
         .adjoining = variantmodule::kVariantAdjoiningTypes,
         .pictureCoefficients = variantmodule::kVariantPictureCoefficients,
+        .driver = {.adjoinInputFlag = AdjoinInputFlag::factorGivenAtRead},
     };
     return definition;
 }
