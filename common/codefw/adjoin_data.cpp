@@ -1,5 +1,7 @@
 #include "common/codefw/adjoin_data.h"
 
+#include <cstddef>
+
 #include "common/codefw/adjoin/adjoin_constants.h"
 #include "common/codefw/definition_record.h"
 
@@ -13,6 +15,25 @@ ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record)
     const double* length = record.lengths[i];
     const SHORT* braced = record.braced[i];
     return {axis, type ? *type : SHORT{-1}, length ? *length : 0.0, braced && *braced == 0 ? 1 : 0};
+}
+
+FactorGivenFlags FactorGivenOfRecord(const ConstRecordParts& record)
+{
+    constexpr double kLeftToAdjoining = -1.0;
+    FactorGivenFlags flags = kFactorsGivenBeforeRead;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const double* factor = record.lengthFactors[i];
+        if (factor && *factor == kLeftToAdjoining) flags[i] = 0;
+    }
+    return flags;
+}
+
+ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record, AdjoinInputFlag rule,
+                               const FactorGivenFlags& factorGiven)
+{
+    ADJOIN_Input input = AdjoinInputOfAxis(axis, record);
+    if (rule == AdjoinInputFlag::factorGivenAtRead) input.sway = factorGiven[axis == 0 ? 0 : 1];
+    return input;
 }
 
 void AdjoinData::Clear()

@@ -2,6 +2,7 @@
 // two ends, as a module's adjoin service computes from them.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/com/types.h"
@@ -22,6 +23,24 @@ struct ADJOIN_Input {
 // The input of axis 0 (y) or 1 (z) from the record; a record without the axis's type gives
 // type -1, without its length 0.0, without its braced flag a braced frame.
 ADJOIN_Input AdjoinInputOfAxis(int axis, const BasicRecordParts<true>& record);
+
+// Where the flag of an axis's input comes from.
+enum class AdjoinInputFlag : unsigned char {
+    swayFromBraced,     // 1 when the axis's braced flag is 0: the frame may sway
+    factorGivenAtRead,  // the axis's factor-given flag of the last full read of the definition
+};
+
+// The factor-given flags of y and z: 1 before any read.
+using FactorGivenFlags = std::array<int, 2>;
+inline constexpr FactorGivenFlags kFactorsGivenBeforeRead{1, 1};
+
+// The flags of a record read afresh: 0 where the axis's factor is the marker -1.0 (the factor
+// is left to the adjoining members), 1 where it holds any other value or the record keeps none.
+FactorGivenFlags FactorGivenOfRecord(const BasicRecordParts<true>& record);
+
+// The input of an axis with its flag as the rule takes it.
+ADJOIN_Input AdjoinInputOfAxis(int axis, const BasicRecordParts<true>& record, AdjoinInputFlag rule,
+                               const FactorGivenFlags& factorGiven);
 
 // One element of an adjoining member, walked from the node outwards.
 struct AdjoinElement {

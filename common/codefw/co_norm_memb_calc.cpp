@@ -98,10 +98,6 @@ HRESULT CoNormMembCalc::SelectPoint(LONG first, LONG second, LONG third, LONG fo
     return S_OK;
 }
 
-HRESULT CoNormMembCalc::CheckSection(IUnknown*, LONG* result) { return result ? S_OK : E_POINTER; }
-HRESULT CoNormMembCalc::CheckDeflections(double, double, LONG* result) { return result ? S_OK : E_POINTER; }
-HRESULT CoNormMembCalc::GetDeflectionRatio(double* ratio) { return ratio ? S_OK : E_POINTER; }
-
 HRESULT CoNormMembCalc::CreateResults(IQDsnMembRes** results)
 {
     return modulecore::Guarded([&] {

@@ -4,8 +4,10 @@
 // every point calculated.
 //
 // Framework A's answers: it calculates, takes adjoining members, designs groups, optimises and
-// reports (slots 7 to 10 and 12 answer 1); it needs no forces of all points (20: 0); it has no
-// deflection checks (22 to 24: S_OK, the out value untouched); slot 26 with 1 collects the
+// reports (slots 7 to 10 and 12 answer 1); it needs no forces of all points (20: 0); without the
+// module's deflection slots it has no deflection checks (22 to 24: S_OK, the out value
+// untouched), with them slots 22 and 23 answer 1 and 24 the deflection ratio of the results
+// (co_norm_memb_calc_deflections.cpp); slot 26 with 1 collects the
 // warnings of the point calculated last and makes the next calculation read the whole
 // definition again; every message is a note (29: 1). It holds a reference on the definition
 // and on each bound data object.
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "common/codefw/adjoin_data.h"
 #include "common/codefw/definition_record_source.h"
 #include "common/codefw/mcal_norm.h"
 #include "hostapi/iqdsn_adjoin_service.h"
@@ -98,6 +101,11 @@ private:
     // The factors of the axes (y, z) that the last computation from adjoining members gave: the
     // definition object keeps only their marker, and a full read must not lose them.
     std::array<std::optional<double>, 2> adjoiningFactors_;
+    // Which axes' factors the last full read found given rather than left to the adjoining
+    // members; a module whose adjoin input carries them reads them in slot 17.
+    FactorGivenFlags factorGiven_ = kFactorsGivenBeforeRead;
+    // The identifier of the host's case set that slot 22 saw last (0 before).
+    LONG lastCaseSet_ = 0;
     platform::ComPtr<IQDsnMembDef> definition_;
     platform::ComPtr<IDefinitionRecordSource> definitionSource_;  // when the definition is this framework's
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes

@@ -85,8 +85,10 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
                                         HostAdjoinModel* model)
 {
     const RecordParts& parts = driver_.DefinitionParts();
-    const ADJOIN_Input input = AdjoinInputOfAxis(axis, AsConst(parts));
-    const AdjoiningTypes& types = ThisModuleDefinition().adjoining;
+    const ModuleDefinition& module = ThisModuleDefinition();
+    const ADJOIN_Input input =
+        AdjoinInputOfAxis(axis, AsConst(parts), module.driver.adjoinInputFlag, factorGiven_);
+    const AdjoiningTypes& types = module.adjoining;
     if (!IsAdjoiningType(types, input.bucklingType)) return S_OK;
     const auto i = static_cast<std::size_t>(axis);
     BuckAxisBlock* block = parts.buckAxes[i];

@@ -72,6 +72,7 @@ bool CoNormMembCalc::ReadDefinition(double memberLength)
     if (!definitionRead_) return false;
     driver_.SwapDefinition(readRecord_);
     heldName_.Attach(nullptr);
+    factorGiven_ = FactorGivenOfRecord(AsConst(driver_.DefinitionParts()));
     RestoreAdjoiningFactors();
     return true;
 }

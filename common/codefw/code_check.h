@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/codefw/check_accessors.h"
+#include "common/codefw/deflection_ratio.h"
 #include "hostapi/host_data_stream.h"
 
 namespace codefw {
@@ -30,6 +31,11 @@ public:
     virtual void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) = 0;
     // The results record into a host data stream: 1 done, 0 failed.
     virtual int WriteResults(HostDataStream* stream) const = 0;
+    // The deflection values 1 to 4 that the results record keeps for the deflection slots; a
+    // module without deflection slots keeps none.
+    virtual DeflectionValues DeflectionResults() const { return {}; }
+    // Clears the deflection part of the results record when the host's cases change.
+    virtual void ClearDeflectionResults() {}
 };
 
 using CreateCodeCheckFn = std::unique_ptr<CodeCheck> (*)(CheckAccessors& accessors);

@@ -9,6 +9,7 @@
 #include "common/codefw/code_check.h"
 #include "common/codefw/definition_record.h"
 #include "common/codefw/dialog_profiles.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/member_results.h"
 #include "common/codefw/message_list_table.h"
@@ -40,6 +41,7 @@ struct ModuleDefinition {
     CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
     AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
     PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
+    DriverHooks driver{};        // where the calculation object departs from the framework's course
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -56,6 +56,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .answers = variantmodule::kVariantAnswers,
         .adjoining = variantmodule::kVariantAdjoiningTypes,
         .pictureCoefficients = variantmodule::kVariantPictureCoefficients,
+        .driver = {.adjoinInputFlag = AdjoinInputFlag::factorGivenAtRead,
+                   .deflections = &variantmodule::kVariantDeflectionSlots},
     };
     return definition;
 }

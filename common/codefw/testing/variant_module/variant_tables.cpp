@@ -46,4 +46,7 @@ constinit const codefw::ObjectAnswers kVariantAnswers{
     .specialFlag = 1,
 };
 
+// Deflection values 1 to 4 pair with the limits of subjects 3, 4, 1 and 2.
+constinit const codefw::DeflectionSlots kVariantDeflectionSlots{.subjectOfValue = {3, 4, 1, 2}};
+
 }  // namespace variantmodule

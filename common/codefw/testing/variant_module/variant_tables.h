@@ -1,8 +1,9 @@
 // The tables the variant module hands the framework: its message lists, its buckling types from
-// adjoining members and its fixed slot answers.
+// adjoining members, its fixed slot answers and its deflection slots.
 #pragma once
 
 #include "common/codefw/adjoining_types.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
 
@@ -15,5 +16,6 @@ extern const codefw::MessageListTable kVariantMessageLists;
 extern const codefw::AdjoiningTypes kVariantAdjoiningTypes;
 
 extern const codefw::ObjectAnswers kVariantAnswers;
+extern const codefw::DeflectionSlots kVariantDeflectionSlots;
 
 }  // namespace variantmodule

@@ -1,0 +1,28 @@
+#include "common/codefw/deflection_ratio.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "common/codefw/driver_hooks.h"
+
+namespace codefw {
+
+std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
+                                         const ConstRecordParts& record, const DeflectionSlots& slots)
+{
+    if (!record.limitOn) return 0.0;
+    double kept = 0.0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const int subject = slots.subjectOfValue[k];
+        if (subject < 1 || subject > kSubjectCount) return std::nullopt;
+        const auto s = static_cast<std::size_t>(subject - 1);
+        if ((*record.limitOn)[s] == 0) continue;
+        if (!record.limitValue || !HasMemberLength(memberLength) || !((*record.limitValue)[s] > 0.0))
+            return std::nullopt;
+        const double ratio = values[k] / (memberLength / (*record.limitValue)[s]);
+        if (std::fabs(kept) < std::fabs(ratio)) kept = ratio;
+    }
+    return kept;
+}
+
+}  // namespace codefw

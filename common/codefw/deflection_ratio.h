@@ -1,0 +1,23 @@
+// The deflection ratio a member calculation reports: each deflection value over the limit L/n
+// of the subject it pairs with, the one of largest magnitude with its sign.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "common/codefw/definition_record.h"
+
+namespace codefw {
+
+struct DeflectionSlots;
+
+using DeflectionValues = std::array<double, kSubjectCount>;
+
+// Walks the values in order; a value whose subject's limit is off gives nothing, and a later
+// ratio replaces the kept one only when its magnitude is larger. 0.0 when no limit is on; none
+// when a limit that is on cannot be formed (no member length, a divisor not above 0, or a record
+// without divisors).
+std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
+                                         const ConstRecordParts& record, const DeflectionSlots& slots);
+
+}  // namespace codefw
