@@ -14,6 +14,15 @@ const ReportKeys kNoKeys{
 
 const ReportKeys& KeysOf(const ResultsModule& module) { return module.reportKeys ? *module.reportKeys : kNoKeys; }
 
+// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2.
+std::string ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit)
+{
+    if (withUnit)
+        return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2),
+                                     results.GetItemText(item, 3));
+    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+}
+
 }  // namespace
 
 LONG RTF_Results::GetTableKey(const std::string&) { return KeysOf(Module()).tableRows; }
@@ -59,10 +68,8 @@ std::string RTF_Results::ValueKeyLine(const ValueKey& key)
     switch (key.source) {
     case Source::String: line = LoadText(key.id); break;
     case Source::Line: key.line(*this, line); break;
-    case Source::ItemWithUnit:
-        line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2), GetItemText(item, 3));
-        break;
-    case Source::ItemValue: line = modulecore::ValueLine(GetItemText(item, 1), GetItemText(item, 2)); break;
+    case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); break;
+    case Source::ItemValue: line = ItemCellsLine(*this, item, false); break;
     case Source::ItemSymbol: line = GetItemText(item, 1); break;
     case Source::MaterialName: line = GetMaterialName(); break;
     case Source::Answer: line = key.answer(*this); break;
@@ -73,12 +80,7 @@ std::string RTF_Results::ValueKeyLine(const ValueKey& key)
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
     line.clear();
-    if (!results.IsItemPresent(item)) return;
-    if (withUnit)
-        line = modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2),
-                                     results.GetItemText(item, 3));
-    else
-        line = modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+    if (results.IsItemPresent(item)) line = ItemCellsLine(results, item, withUnit);
 }
 
 }  // namespace codefw

@@ -114,6 +114,47 @@ struct ItemRows {
     }
 };
 
+// The constructors over the double fields of a module's results record, which recordOf reaches
+// (Fld<&Record::x>(kind), Positive<&Record::x>(), ...). Instantiated only in a module's tables.
+template <class Record, Record& (*recordOf)(TAB_Record&)>
+struct FieldItemRows : ItemRows {
+    template <auto F>
+    static double Field(TAB_Record& results)
+    {
+        return recordOf(results).*F;
+    }
+    template <auto F>
+    static constexpr Cell Fld(int unitKind)
+    {
+        return Val(&Field<F>, unitKind);
+    }
+    template <auto F>
+    static constexpr Presence Positive()
+    {
+        return ItemRows::Positive(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence Above()
+    {
+        return ItemRows::Above(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence AbsAbove()
+    {
+        return ItemRows::AbsAbove(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Presence NotZero()
+    {
+        return ItemRows::NotZero(&Field<F>);
+    }
+    template <auto F>
+    static constexpr Cell Judge(Verdict verdict)
+    {
+        return ItemRows::Judge(verdict, &Field<F>);
+    }
+};
+
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results);
 // The display text of a value; empty for a value that is not finite.
 std::string ValueText(TAB_Record& results, int unitKind, double value);

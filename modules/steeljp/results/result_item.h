@@ -21,42 +21,6 @@ using codefw::Verdict;
 
 // The table constructors (Always(), Lit(), Fld<&CODE_Result::x>(), ...) for tables written in a
 // class derived from it; those named by a field read it from steeljp's record.
-struct ItemTable : codefw::ItemRows {
-    template <auto F>  // a double field of CODE_Result
-    static double Field(codefw::TAB_Record& results)
-    {
-        return AijRecord(results).*F;
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Cell Fld(int unitKind)
-    {
-        return Val(&Field<F>, unitKind);
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Presence Positive()
-    {
-        return ItemRows::Positive(&Field<F>);
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Presence Above()
-    {
-        return ItemRows::Above(&Field<F>);
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Presence AbsAbove()
-    {
-        return ItemRows::AbsAbove(&Field<F>);
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Presence NotZero()
-    {
-        return ItemRows::NotZero(&Field<F>);
-    }
-    template <auto F>  // a double field of CODE_Result
-    static constexpr Cell Judge(Verdict verdict)
-    {
-        return ItemRows::Judge(verdict, &Field<F>);
-    }
-};
+struct ItemTable : codefw::FieldItemRows<CODE_Result, &AijRecord> {};
 
 }  // namespace steeljp

@@ -20,7 +20,7 @@
 #include "host/objects/host_object.h"
 #include "host/objects/member_data.h"
 #include "host/objects/unit_service.h"
-#include "modules/steeljp/results/rtf_results.h"
+#include "modules/steeljp/results/res_results.h"
 
 namespace steeljp_test {
 
@@ -125,7 +125,7 @@ protected:
         return line;
     }
 
-    steeljp::RTF_Results results;
+    steeljp::RES_Results results;
 
 private:
     std::filesystem::path dir_;

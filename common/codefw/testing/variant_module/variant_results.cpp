@@ -18,43 +18,7 @@ constexpr int kLength = 1;  // unit kind of section dimensions
 constexpr codefw::VerdictTexts kVerdicts{kPassed, kFailed, kLimitNotMet, kSlenderFailed};
 
 // The table constructors, with those over the record's fields.
-struct Rows : codefw::ItemRows {
-    template <auto F>
-    static double Field(codefw::TAB_Record& results)
-    {
-        return VariantRecordOf(results).*F;
-    }
-    template <auto F>
-    static constexpr Cell Fld(int unitKind)
-    {
-        return Val(&Field<F>, unitKind);
-    }
-    template <auto F>
-    static constexpr Presence Positive()
-    {
-        return ItemRows::Positive(&Field<F>);
-    }
-    template <auto F>
-    static constexpr Presence Above()
-    {
-        return ItemRows::Above(&Field<F>);
-    }
-    template <auto F>
-    static constexpr Presence AbsAbove()
-    {
-        return ItemRows::AbsAbove(&Field<F>);
-    }
-    template <auto F>
-    static constexpr Presence NotZero()
-    {
-        return ItemRows::NotZero(&Field<F>);
-    }
-    template <auto F>
-    static constexpr Cell Judge(codefw::Verdict verdict)
-    {
-        return ItemRows::Judge(verdict, &Field<F>);
-    }
-};
+using Rows = codefw::FieldItemRows<VariantResult, &VariantRecordOf>;
 
 // Written in the scope of the table constructors.
 struct TwoTables : Rows {
@@ -77,12 +41,11 @@ struct TwoTables : Rows {
     };
 };
 
-using ChainRows = Rows;
 
 // Item k: a heading for k = 1, 21, ..., 101; a width row for even k; a stress row otherwise.
-constexpr ChainRows::Row ChainRow(int k)
+constexpr Rows::Row ChainRow(int k)
 {
-    using C = ChainRows;
+    using C = Rows;
     if (k % 20 == 1) return C::Heading(codefw::kItemKindHeading, C::Always(), C::Str(kChainHeadings + k / 20));
     if (k % 2 == 0)
         return {codefw::kItemKindClause, C::Positive<&Res::width>(),
@@ -92,17 +55,17 @@ constexpr ChainRows::Row ChainRow(int k)
             {C::Lit("s"), C::Dash(), C::Dash(), C::Dash(), C::Dash()}};
 }
 
-constexpr std::array<ChainRows::Row, 102> ChainItems()
+constexpr std::array<Rows::Row, 102> ChainItems()
 {
-    std::array<ChainRows::Row, 102> rows{};
+    std::array<Rows::Row, 102> rows{};
     for (int k = 1; k <= 102; ++k) rows[static_cast<std::size_t>(k - 1)] = ChainRow(k);
     return rows;
 }
 
-constexpr std::array<ChainRows::Row, 102> kChainItems = ChainItems();
+constexpr std::array<Rows::Row, 102> kChainItems = ChainItems();
 
 constexpr codefw::GridRow kChainGrid[] = {
-    {ChainRows::Str(kGridWidth), ChainRows::Fld<&Res::width>(kLength), ChainRows::UnitOf(kLength), ChainRows::Dash()},
+    {Rows::Str(kGridWidth), Rows::Fld<&Res::width>(kLength), Rows::UnitOf(kLength), Rows::Dash()},
 };
 
 // Columns 19 and 20 apply only while the two slendernesses differ.
