@@ -27,8 +27,10 @@ HRESULT CoNormMembCalc::CheckSection(IUnknown* host, LONG* result)
         LONG caseSet = 0;
         if (FAILED(cases->GetIdentifier(&caseSet))) return E_FAIL;
         if (caseSet != lastCaseSet_) {
+            // A failed read hands the host no option of the record held before, and the next
+            // call with this case set tries again.
+            if (!PrepareDefinition()) return E_FAIL;
             lastCaseSet_ = caseSet;
-            PrepareDefinition();
             if (CodeCheck* check = driver_.GetCheck()) check->ClearDeflectionResults();
         }
         const LONG* option = driver_.DefinitionParts().options[0];
@@ -45,16 +47,17 @@ HRESULT CoNormMembCalc::CheckDeflections(double, double, LONG* result)
     return S_OK;
 }
 
-// Without checks there are no deflections to answer from.
+// Without checks, or before a calculation has given deflections, there is no ratio to answer.
 HRESULT CoNormMembCalc::GetDeflectionRatio(double* ratio)
 {
     if (!ratio) return E_POINTER;
     const DeflectionSlots* slots = ModuleDeflectionSlots();
     if (!slots) return S_OK;
     const CodeCheck* check = driver_.GetCheck();
-    if (!check) return E_FAIL;
-    const std::optional<double> value = MaxDeflectionRatio(driver_.GetMemberLength(), check->DeflectionResults(),
-                                                           AsConst(driver_.DefinitionParts()), *slots);
+    const std::optional<DeflectionValues> values = check ? check->DeflectionResults() : std::nullopt;
+    if (!values) return E_FAIL;
+    const std::optional<double> value =
+        MaxDeflectionRatio(driver_.GetMemberLength(), *values, AsConst(driver_.DefinitionParts()), *slots);
     if (!value) return E_FAIL;
     *ratio = *value;
     return S_OK;

@@ -31,9 +31,10 @@ public:
     virtual void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) = 0;
     // The results record into a host data stream: 1 done, 0 failed.
     virtual int WriteResults(HostDataStream* stream) const = 0;
-    // The deflection values 1 to 4 that the results record keeps for the deflection slots; a
-    // module without deflection slots keeps none.
-    virtual DeflectionValues DeflectionResults() const { return {}; }
+    // The deflection values 1 to 4 that the results record keeps for the deflection slots; none
+    // before a calculation has given them (and after ClearDeflectionResults), and none in a
+    // module without deflection slots.
+    virtual std::optional<DeflectionValues> DeflectionResults() const { return std::nullopt; }
     // Clears the deflection part of the results record when the host's cases change.
     virtual void ClearDeflectionResults() {}
 };

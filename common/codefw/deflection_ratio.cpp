@@ -20,6 +20,7 @@ std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionVa
         if (!record.limitValue || !HasMemberLength(memberLength) || !((*record.limitValue)[s] > 0.0))
             return std::nullopt;
         const double ratio = values[k] / (memberLength / (*record.limitValue)[s]);
+        if (!std::isfinite(ratio)) return std::nullopt;
         if (std::fabs(kept) < std::fabs(ratio)) kept = ratio;
     }
     return kept;

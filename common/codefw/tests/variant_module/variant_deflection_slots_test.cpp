@@ -4,6 +4,7 @@
 // values 1 to 4 paired with the limits of subjects 3, 4, 1 and 2.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -144,6 +145,10 @@ TEST(VariantDeflectionRatio, LargestMagnitudeInTheVariantsPairing)
         {"later and larger", {0, 1, 1, 0}, {150, 250, 300, 150}, {0.01, 0.0, 0.0, -0.03}, 6.0, -1.25},
         {"no member length", {1, 0, 0, 0}, {150, 150, 200, 200}, {0.0, 0.0, 0.01, 0.0}, 0.0, std::nullopt},
         {"divisor 0", {0, 0, 1, 0}, {150, 150, 0, 200}, {0.01, 0.0, 0.0, 0.0}, 6.0, std::nullopt},
+        // Value 1 (subject 3) is not a number: no ratio, not a skipped one.
+        {"value not a number", {0, 0, 1, 0}, {150, 150, 150, 200}, {std::nan(""), 0.0, 0.0, 0.0}, 6.0, std::nullopt},
+        // 1e300 / (6 / 1e10) overflows.
+        {"overflow", {0, 0, 1, 0}, {150, 150, 1e10, 200}, {1e300, 0.0, 0.0, 0.0}, 6.0, std::nullopt},
     };
     for (const Case& c : cases) {
         const auto handle = variantmodule::CreateVariantRecord();
