@@ -4,6 +4,7 @@
 
 #include "common/codefw/adjoin/adjoin_constants.h"
 #include "common/codefw/definition_record.h"
+#include "common/codefw/picture_coefficients.h"
 
 namespace codefw {
 
@@ -19,11 +20,10 @@ ADJOIN_Input AdjoinInputOfAxis(int axis, const ConstRecordParts& record)
 
 FactorGivenFlags FactorGivenOfRecord(const ConstRecordParts& record)
 {
-    constexpr double kLeftToAdjoining = -1.0;
     FactorGivenFlags flags = kFactorsGivenBeforeRead;
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const double* factor = record.lengthFactors[i];
-        if (factor && *factor == kLeftToAdjoining) flags[i] = 0;
+        if (factor && *factor == kCoefficientNoFixedFactor) flags[i] = 0;
     }
     return flags;
 }

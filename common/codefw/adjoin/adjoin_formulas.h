@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "common/codefw/adjoin/adjoin_constants.h"
 #include "platform/com/types.h"
 
 namespace codefw {
@@ -21,7 +22,7 @@ struct AdjoinFormulas {
     std::span<const RestraintRow> restraint;
     double otherRestraint = 1.0;  // a code not listed
     double columnFactor = 4.0;    // an adjoining column as 4EI/L
-    double fixedRatio = 1000.0;   // end stiffness ratio of a fixed end
+    double fixedRatio = kChartFixedRatio;  // end stiffness ratio of a fixed end
     double ratioCap = std::numeric_limits<double>::infinity();  // a computed ratio above is cut
 };
 

@@ -64,9 +64,7 @@ enum class EndFixity { Computed, Pinned, Fixed };
 // sets and reads none of it.
 struct WalkSwitches {
     bool frame = true;     // the adjoining members are taken as one frame
-    bool spanFree = true;  // the spans beyond the ends are free
     double spans = 1.0;    // number of spans of the frame
-    int endCode = 0;       // the module's code of the ends' conditions
     int endMarker = 0;     // the end being evaluated: 0 the start, 1 the end
 };
 
