@@ -38,6 +38,7 @@ BucklingDlg::BucklingDlg(const codefw::BucklingProfile& profile, int ownerId, CW
       parentWindow_(parent),
       moduleContext_(context)
 {
+    RequireLengthChoice(*working_, Subject());
     selection_ = *working_->Parts().lengthTypes[Subject()];
 }
 

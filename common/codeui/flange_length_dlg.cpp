@@ -44,6 +44,7 @@ FlangeLengthDlg::FlangeLengthDlg(const codefw::FlangeLengthProfile& profile, int
       working_(std::move(working)),
       moduleContext_(context)
 {
+    RequireLengthChoice(*working_, Subject());
 }
 
 void FlangeLengthDlg::DoDataExchange(CDataExchange* exchange)

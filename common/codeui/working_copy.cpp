@@ -14,4 +14,11 @@ std::unique_ptr<codefw::DefinitionRecord> WorkingCopyOf(const codefw::Definition
     return create();
 }
 
+void RequireLengthChoice(const codefw::DefinitionRecord& working, std::size_t subject)
+{
+    const codefw::ConstRecordParts parts = working.Parts();
+    if (subject >= parts.lengthTypes.size() || !parts.lengthTypes[subject] || !parts.lengthFactors[subject])
+        throw std::logic_error("the module's record has no length choice for the dialog's subject");
+}
+
 }  // namespace codeui
