@@ -43,12 +43,14 @@ struct HostBucklingData : IDispatch {
     virtual HRESULT PutFactor2(double factor) = 0;
     virtual HRESULT GetFactor4(double* factor, LONG* option) = 0;
     virtual HRESULT PutFactor4(double factor, LONG option) = 0;
-    virtual HRESULT Reserved31() = 0;
-    virtual HRESULT Reserved32() = 0;
-    virtual HRESULT Reserved33() = 0;
-    virtual HRESULT Reserved34() = 0;
-    virtual HRESULT Reserved35() = 0;
-    virtual HRESULT Reserved36() = 0;
+    // 31 to 36: the three axis options of a module whose block keeps them (1 after Clear), each
+    // read and written; a module without them never calls these.
+    virtual HRESULT GetAxisOption1(LONG* option) = 0;
+    virtual HRESULT PutAxisOption1(LONG option) = 0;
+    virtual HRESULT GetAxisOption2(LONG* option) = 0;
+    virtual HRESULT PutAxisOption2(LONG option) = 0;
+    virtual HRESULT GetAxisOption3(LONG* option) = 0;
+    virtual HRESULT PutAxisOption3(LONG option) = 0;
     // 37: runs the adjoining-members tool for this axis; the tool talks back through service,
     // which the caller keeps.
     virtual HRESULT RunTool(IQDsnAdjoinService* service) = 0;

@@ -35,8 +35,9 @@ void AdjoinEditCall::Setup(CWnd* owner, int axis, DefinitionRecord* record)
     BuckAxisBlock* block = parts.buckAxes[static_cast<std::size_t>(bound)];
     if (!block) return;
     const ADJOIN_Input input = AdjoinInputOfAxis(bound, AsConst(parts));
-    WriteBuckAxisToHost(*block, tool.Get());
-    own_->SetInput(&input, block, owner, nullptr);
+    AxisOptions* options = parts.axisOptions[static_cast<std::size_t>(bound)];
+    WriteBuckAxisToHost(*block, tool.Get(), options);
+    own_->SetInput(&input, block, owner, nullptr, options);
 }
 
 LONG AdjoinEditCall::Run()

@@ -107,29 +107,58 @@ bool GetSettings(HostBucklingData* host, BuckSettings& s)
            GetFactorAndOption(host, &HostBucklingData::GetFactor4, s.factor4, s.option);
 }
 
+// The host's slots of the three axis options, in the order they travel.
+using AxisOptionPut = HRESULT (HostBucklingData::*)(LONG);
+using AxisOptionGet = HRESULT (HostBucklingData::*)(LONG*);
+constexpr AxisOptionPut kAxisOptionPuts[kAxisOptionCount] = {
+    &HostBucklingData::PutAxisOption1, &HostBucklingData::PutAxisOption2, &HostBucklingData::PutAxisOption3};
+constexpr AxisOptionGet kAxisOptionGets[kAxisOptionCount] = {
+    &HostBucklingData::GetAxisOption1, &HostBucklingData::GetAxisOption2, &HostBucklingData::GetAxisOption3};
+
+bool PutAxisOptions(HostBucklingData* host, const AxisOptions* options)
+{
+    if (!options) return true;
+    for (int i = 0; i < kAxisOptionCount; ++i)
+        if (FAILED((host->*kAxisOptionPuts[i])((*options)[i]))) return false;
+    return true;
+}
+
+bool GetAxisOptions(HostBucklingData* host, AxisOptions* options)
+{
+    if (!options) return true;
+    for (int i = 0; i < kAxisOptionCount; ++i)
+        if (!GetOne((*options)[i], [&](LONG* v) { return (host->*kAxisOptionGets[i])(v); })) return false;
+    return true;
+}
+
 }  // namespace
 
-int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host)
+int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host, const AxisOptions* options)
 {
     if (!host) return 0;
-    if (FAILED(host->Clear()) || !PutSettings(host, block.settings)) return 0;
+    if (FAILED(host->Clear()) || !PutSettings(host, block.settings) || !PutAxisOptions(host, options)) return 0;
     StreamPtr stream;
     for (int i = 0; i < kBuckItemCount; ++i)
         if (!PutItem(host, block, i, stream)) return 0;
     return 1;
 }
 
-int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block)
+int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block, AxisOptions* options)
 {
     if (!host) return 0;
     for (int i = 0; i < kBuckItemCount; ++i)
         if (!GetItem(host, block, i)) return 0;
-    return GetSettings(host, block.settings) ? 1 : 0;
+    return GetSettings(host, block.settings) && GetAxisOptions(host, options) ? 1 : 0;
 }
 
-int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block)
+int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block, AxisOptions* options)
 {
-    return modulecore::ReadKept(block, [host](BuckAxisBlock& copy) { return ReadBuckAxisFromHost(host, copy); });
+    AxisOptions keptOptions = options ? *options : kClearedAxisOptions;
+    const int result = modulecore::ReadKept(block, [&](BuckAxisBlock& copy) {
+        return ReadBuckAxisFromHost(host, copy, options ? &keptOptions : nullptr);
+    });
+    if (result == 1 && options) *options = keptOptions;
+    return result;
 }
 
 }  // namespace codefw

@@ -17,13 +17,13 @@ inline constexpr LONG BuckListCode(int i)
     return i + 7;
 }
 
-// Clears the host object and sends block: 1 done, 0 at the first failed operation or when no
-// list stream can be made.
-int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host);
-// Reads the host's data into block: 1 done, 0 at the first failed operation (the fields read
-// so far are kept).
-int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block);
-// As ReadBuckAxisFromHost, but block changes only when the whole read succeeded.
-int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block);
+// Clears the host object and sends block: the settings, then the axis options when given, then
+// the items. 1 done, 0 at the first failed operation or when no list stream can be made.
+int WriteBuckAxisToHost(const BuckAxisBlock& block, HostBucklingData* host, const AxisOptions* options = nullptr);
+// Reads the host's data into block: the items, the settings, then the axis options when given.
+// 1 done, 0 at the first failed operation (the fields read so far are kept).
+int ReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block, AxisOptions* options = nullptr);
+// As ReadBuckAxisFromHost, but block and options change only when the whole read succeeded.
+int TryReadBuckAxisFromHost(HostBucklingData* host, BuckAxisBlock& block, AxisOptions* options = nullptr);
 
 }  // namespace codefw

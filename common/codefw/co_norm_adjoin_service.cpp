@@ -44,7 +44,7 @@ HRESULT CoNormAdjoinService::Show(LONG refresh)
     return modulecore::Guarded([&] {
         if (ownerWindow_) ownerWindow_->ShowWindow(SW_SHOW);
         // The edited data reach the caller's record only when read whole.
-        if (refresh != 0 && hostTool_ && ownerBlock_) TryReadBuckAxisFromHost(hostTool_.Get(), *ownerBlock_);
+        if (refresh != 0 && hostTool_ && ownerBlock_) TryReadBuckAxisFromHost(hostTool_.Get(), *ownerBlock_, ownerOptions_);
         return S_OK;
     });
 }

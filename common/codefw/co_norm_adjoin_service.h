@@ -53,9 +53,10 @@ public:
     CoNormAdjoinService* ServiceFor(const void* moduleKey) override;
 
     // Binds the service to one axis: copies input (kept when null), remembers the caller's
-    // block and window (neither owned; null for none). With out, gives the adjoining-member
-    // record (made when there is none); without, drops it.
-    void SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow, AdjoinData** out);
+    // block, its axis options and window (none owned; null for none). With out, gives the
+    // adjoining-member record (made when there is none); without, drops it.
+    void SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow, AdjoinData** out,
+                  AxisOptions* ownerOptions = nullptr);
     // Reaches the host's buckling-data object through the host client unless it is held;
     // whether it is held afterwards.
     bool ConnectHost();
@@ -74,6 +75,7 @@ private:
     AdjoinServiceModule module_;
     std::unique_ptr<AdjoinComputation> computation_;
     BuckAxisBlock* ownerBlock_ = nullptr;
+    AxisOptions* ownerOptions_ = nullptr;
     platform::ComPtr<HostBucklingData> hostTool_;
     CWnd* ownerWindow_ = nullptr;
 };

@@ -20,10 +20,11 @@ CoNormAdjoinService* CoNormAdjoinService::ServiceFor(const void* moduleKey)
 }
 
 void CoNormAdjoinService::SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow,
-                                   AdjoinData** out)
+                                   AdjoinData** out, AxisOptions* ownerOptions)
 {
     if (input) computation_->input = *input;
     ownerBlock_ = ownerBlock;
+    ownerOptions_ = ownerOptions;
     ownerWindow_ = ownerWindow;
     if (out)
         *out = &computation_->AttachAdjoinData();

@@ -96,7 +96,8 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     if (!block || !boundFactor) return E_FAIL;
     const bool fromModel = input.bucklingType == types.fromModel;
     AdjoinData* adjoining = nullptr;
-    service.SetInput(&input, block, nullptr, fromModel ? &adjoining : nullptr);
+    AxisOptions* options = parts.axisOptions[i];
+    service.SetInput(&input, block, nullptr, fromModel ? &adjoining : nullptr, options);
     if (fromModel) {
         INT_Data& data = driver_;
         const AdjoinMemberSection member{data.GetMemberNumber(), data.GetSectionValue(kInertiaFirst, 1, 0),
@@ -105,7 +106,7 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
         adjoining->modulus = data.GetMaterialValue(kModulusItem);
     }
     // The tool's data are the axis block; the service reads them back before it computes.
-    if (!WriteBuckAxisToHost(*block, tool)) return E_FAIL;
+    if (!WriteBuckAxisToHost(*block, tool, options)) return E_FAIL;
     double factor = 0.0;
     if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
     *boundFactor = factor;

@@ -1,5 +1,7 @@
 // The member definition object: the internal-point lists, their flags, and the exchanges of
 // points and buckling data with the host's tools.
+#include <cstddef>
+
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/modulecore/flag_bits.h"
@@ -135,9 +137,10 @@ HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
-    const BuckAxisBlock* block = record_->Parts().buckAxes[which == 1 ? 0 : 1];
+    const std::size_t axis = which == 1 ? 0 : 1;
+    const BuckAxisBlock* block = record_->Parts().buckAxes[axis];
     if (!host || !block) return E_FAIL;
-    return WriteBuckAxisToHost(*block, host.Get()) ? S_OK : E_FAIL;
+    return WriteBuckAxisToHost(*block, host.Get(), record_->Parts().axisOptions[axis]) ? S_OK : E_FAIL;
 }
 
 HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
@@ -145,9 +148,10 @@ HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
-    BuckAxisBlock* block = record_->Parts().buckAxes[which == 1 ? 0 : 1];
+    const std::size_t axis = which == 1 ? 0 : 1;
+    BuckAxisBlock* block = record_->Parts().buckAxes[axis];
     if (!host || !block) return E_FAIL;
-    return TryReadBuckAxisFromHost(host.Get(), *block) ? S_OK : E_FAIL;
+    return TryReadBuckAxisFromHost(host.Get(), *block, record_->Parts().axisOptions[axis]) ? S_OK : E_FAIL;
 }
 
 }  // namespace codefw

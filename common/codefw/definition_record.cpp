@@ -34,6 +34,7 @@ ConstRecordParts AsConst(const RecordParts& p)
         .options = {p.options[0], p.options[1]},
         .loadTypes = {p.loadTypes[0], p.loadTypes[1]},
         .buckAxes = {p.buckAxes[0], p.buckAxes[1]},
+        .axisOptions = {p.axisOptions[0], p.axisOptions[1]},
         .braced = {p.braced[0], p.braced[1]},
         .stiffenersRelative = p.stiffenersRelative,
         .stiffenerPositions = p.stiffenerPositions,

@@ -68,6 +68,8 @@ struct BasicRecordParts {
     std::array<Ptr<SHORT>, 2> loadTypes{};
     // The adjoining-members buckling blocks of y and z; null when the module has none.
     std::array<Ptr<BuckAxisBlock>, 2> buckAxes{};
+    // The axis options kept beside the blocks of y and z; null when the module keeps none.
+    std::array<Ptr<AxisOptions>, 2> axisOptions{};
     // The braced flags of y and z (1 braced, 0 the frame may sway); null: braced.
     std::array<Ptr<SHORT>, 2> braced{};
     // Stiffener positions, relative to the member when stiffenersRelative is nonzero, else in m;

@@ -66,11 +66,6 @@ HRESULT BucklingData::PutFactorAndOption(int slot, double& factor, double value,
     }, value, option);
 }
 
-HRESULT BucklingData::Unsupported(int slot)
-{
-    return log_.Serve(slot, [] { return E_NOTIMPL; });
-}
-
 HRESULT BucklingData::Clear()
 {
     return log_.Serve(SlotClear, [&] {
@@ -185,12 +180,30 @@ HRESULT BucklingData::PutFactor4(double factor, LONG option)
     return PutFactorAndOption(SlotPutFactor4, settings_.factor4, factor, option);
 }
 
-HRESULT BucklingData::Reserved31() { return Unsupported(SlotReserved31); }
-HRESULT BucklingData::Reserved32() { return Unsupported(SlotReserved32); }
-HRESULT BucklingData::Reserved33() { return Unsupported(SlotReserved33); }
-HRESULT BucklingData::Reserved34() { return Unsupported(SlotReserved34); }
-HRESULT BucklingData::Reserved35() { return Unsupported(SlotReserved35); }
-HRESULT BucklingData::Reserved36() { return Unsupported(SlotReserved36); }
+HRESULT BucklingData::GetAxisOption1(LONG* option)
+{
+    return GetSetting(SlotGetAxisOption1, settings_.axisOptions[0], option);
+}
+HRESULT BucklingData::PutAxisOption1(LONG option)
+{
+    return PutSetting(SlotPutAxisOption1, settings_.axisOptions[0], option);
+}
+HRESULT BucklingData::GetAxisOption2(LONG* option)
+{
+    return GetSetting(SlotGetAxisOption2, settings_.axisOptions[1], option);
+}
+HRESULT BucklingData::PutAxisOption2(LONG option)
+{
+    return PutSetting(SlotPutAxisOption2, settings_.axisOptions[1], option);
+}
+HRESULT BucklingData::GetAxisOption3(LONG* option)
+{
+    return GetSetting(SlotGetAxisOption3, settings_.axisOptions[2], option);
+}
+HRESULT BucklingData::PutAxisOption3(LONG option)
+{
+    return PutSetting(SlotPutAxisOption3, settings_.axisOptions[2], option);
+}
 
 HRESULT BucklingData::RunTool(IQDsnAdjoinService* service)
 {

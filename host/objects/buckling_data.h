@@ -5,8 +5,8 @@
 // also rewinds the item's read position) and then code c (the next element; past the end
 // E_FAIL). PutListValue adds one element; PutList replaces the list by channel 1 of the
 // stream. Clear restores the defaults below. Other codes answer E_INVALIDARG, null out pointers
-// E_POINTER. Interface arguments are not written into the call log. The reserved slots answer
-// E_NOTIMPL.
+// E_POINTER. Interface arguments are not written into the call log. The three axis options
+// (slots 31 to 36) are settings like the others.
 //
 // The tool run (slot 37) runs the script the host set, as its adjoining-members tool would: the
 // script gets the module's service, which it may call back, and this object; its result is the
@@ -53,12 +53,12 @@ public:
         SlotPutFactor2,
         SlotGetFactor4,
         SlotPutFactor4,
-        SlotReserved31,
-        SlotReserved32,
-        SlotReserved33,
-        SlotReserved34,
-        SlotReserved35,
-        SlotReserved36,
+        SlotGetAxisOption1,
+        SlotPutAxisOption1,
+        SlotGetAxisOption2,
+        SlotPutAxisOption2,
+        SlotGetAxisOption3,
+        SlotPutAxisOption3,
         SlotRunTool,
     };
 
@@ -80,6 +80,7 @@ public:
         double factor3 = 0.5;
         double factor4 = 0.5;
         LONG option = 1;
+        std::array<LONG, 3> axisOptions{1, 1, 1};  // slots 31 to 36
     };
 
     // The adjoining-members tool: what it does with the service and the data while it runs.
@@ -118,12 +119,12 @@ public:
     HRESULT PutFactor2(double factor) override;
     HRESULT GetFactor4(double* factor, LONG* option) override;
     HRESULT PutFactor4(double factor, LONG option) override;
-    HRESULT Reserved31() override;
-    HRESULT Reserved32() override;
-    HRESULT Reserved33() override;
-    HRESULT Reserved34() override;
-    HRESULT Reserved35() override;
-    HRESULT Reserved36() override;
+    HRESULT GetAxisOption1(LONG* option) override;
+    HRESULT PutAxisOption1(LONG option) override;
+    HRESULT GetAxisOption2(LONG* option) override;
+    HRESULT PutAxisOption2(LONG option) override;
+    HRESULT GetAxisOption3(LONG* option) override;
+    HRESULT PutAxisOption3(LONG option) override;
     HRESULT RunTool(IQDsnAdjoinService* service) override;
 
 private:
@@ -141,7 +142,6 @@ private:
     HRESULT PutSetting(int slot, T& field, T value);
     HRESULT GetFactorAndOption(int slot, double factor, double* factorOut, LONG* optionOut);
     HRESULT PutFactorAndOption(int slot, double& factor, double value, LONG option);
-    HRESULT Unsupported(int slot);
 
     std::array<Item, kItemCount> items_{};
     Settings settings_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -146,15 +147,31 @@ TEST_F(HostBucklingDataTest, NullOutPointersGiveEPointer)
     for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i](), E_POINTER) << "call " << i;
 }
 
-TEST_F(HostBucklingDataTest, ToolRunAndReservedSlotsAreNotImplemented)
+TEST_F(HostBucklingDataTest, ToolRunWithoutAToolIsNotImplemented)
 {
     data_->Log().StartLogging();
     EXPECT_EQ(data_->RunTool(nullptr), E_NOTIMPL);
-    EXPECT_EQ(data_->Reserved31(), E_NOTIMPL);
-    EXPECT_EQ(data_->Reserved36(), E_NOTIMPL);
-    EXPECT_EQ(data_->Log().Calls(), (std::vector<host::Call>{{BucklingData::SlotRunTool, ""},
-                                                             {BucklingData::SlotReserved31, ""},
-                                                             {BucklingData::SlotReserved36, ""}}));
+    EXPECT_EQ(data_->Log().Calls(), (std::vector<host::Call>{{BucklingData::SlotRunTool, ""}}));
+}
+
+TEST_F(HostBucklingDataTest, AxisOptionsAreKeptEachInItsSlotAndClearedToOne)
+{
+    data_->Log().StartLogging();
+    EXPECT_EQ(data_->PutAxisOption1(0), S_OK);
+    EXPECT_EQ(data_->PutAxisOption2(-4), S_OK);
+    EXPECT_EQ(data_->PutAxisOption3(7), S_OK);
+    EXPECT_EQ(data_->AxisSettings().axisOptions, (std::array<LONG, 3>{0, -4, 7}));
+    LONG first = 9, second = 9, third = 9;
+    EXPECT_EQ(data_->GetAxisOption1(&first), S_OK);
+    EXPECT_EQ(data_->GetAxisOption2(&second), S_OK);
+    EXPECT_EQ(data_->GetAxisOption3(&third), S_OK);
+    EXPECT_EQ((std::array<LONG, 3>{first, second, third}), (std::array<LONG, 3>{0, -4, 7}));
+    // Slots 31 to 36: gets odd, each put one above its get.
+    EXPECT_EQ(data_->Log().Calls(), (std::vector<host::Call>{{32, "0"}, {34, "-4"}, {36, "7"},
+                                                             {31, ""}, {33, ""}, {35, ""}}));
+    EXPECT_EQ(data_->GetAxisOption2(nullptr), E_POINTER);
+    EXPECT_EQ(data_->Clear(), S_OK);
+    EXPECT_EQ(data_->AxisSettings().axisOptions, (std::array<LONG, 3>{1, 1, 1}));
 }
 
 TEST_F(HostBucklingDataTest, InjectedFailureStoresNothing)

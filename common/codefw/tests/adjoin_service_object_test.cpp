@@ -198,6 +198,36 @@ TEST_F(AdjoinServiceObject, ShowRefreshesTheOwnerBlock)
     EXPECT_EQ(block, kept);
 }
 
+// A caller whose block keeps axis options gets them refreshed with the block, and whole or not
+// at all; a binding without them asks the host for none.
+TEST_F(AdjoinServiceObject, ShowRefreshesTheOwnersAxisOptions)
+{
+    BuckAxisBlock block;
+    codefw::AxisOptions options{1, 1, 1};
+    Own(service_)->SetInput(nullptr, &block, nullptr, nullptr, &options);
+    ASSERT_TRUE(Own(service_)->ConnectHost());
+    tool_->AxisSettings().axisOptions = {0, 4, 1};
+    tool_->ItemAt(1).value1 = 2.0;
+    EXPECT_EQ(service_->Show(1), S_OK);
+    EXPECT_EQ(options, (codefw::AxisOptions{0, 4, 1}));
+    EXPECT_EQ(block.itemValue1[0], 2.0);
+
+    tool_->AxisSettings().axisOptions = {7, 7, 7};
+    tool_->ItemAt(1).value1 = 3.0;
+    tool_->Log().FailCall(BucklingData::SlotGetAxisOption3, 0, E_FAIL);
+    EXPECT_EQ(service_->Show(1), S_OK);
+    EXPECT_EQ(options, (codefw::AxisOptions{0, 4, 1}));
+    EXPECT_EQ(block.itemValue1[0], 2.0);
+
+    tool_->Log().ClearFaults();
+    tool_->Log().Clear();
+    Own(service_)->SetInput(nullptr, &block, nullptr, nullptr);
+    EXPECT_EQ(service_->Show(1), S_OK);
+    EXPECT_EQ(block.itemValue1[0], 3.0);
+    EXPECT_EQ(tool_->Log().CountOf(BucklingData::SlotGetAxisOption1), 0);
+    EXPECT_EQ(options, (codefw::AxisOptions{0, 4, 1}));
+}
+
 TEST_F(AdjoinServiceObject, SetInputGivesOrDropsTheAdjoiningRecord)
 {
     AdjoinData* first = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,69 @@ TEST_F(BuckAxisHostTest, BlockComesBackAsItWent)
     BuckAxisBlock read;
     ASSERT_EQ(codefw::TryReadBuckAxisFromHost(host_.Get(), read), 1);
     EXPECT_EQ(read, sent);
+}
+
+// The axis options of a module that keeps them travel after the settings, in slots 32, 34, 36
+// (written) and 31, 33, 35 (read); without them the exchange is the one above.
+TEST_F(BuckAxisHostTest, AxisOptionsAreSentAfterTheSettings)
+{
+    const codefw::AxisOptions options{0, 2, -3};
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(SentBlock(), host_.Get(), &options), 1);
+    std::vector<Call> expected(kSentCalls.begin(), kSentCalls.begin() + 7);
+    expected.insert(expected.end(), {{32, "0"}, {34, "2"}, {36, "-3"}});
+    expected.insert(expected.end(), kSentCalls.begin() + 7, kSentCalls.end());
+    EXPECT_EQ(host_->Log().Calls(), expected);
+    EXPECT_EQ(host_->AxisSettings().axisOptions, (std::array<LONG, 3>{0, 2, -3}));
+
+    for (std::size_t failed = 7; failed < 10; ++failed) {
+        auto host = host::CreateHostObject<BucklingData>();
+        host->Log().FailCall(expected[failed].slot, 1, E_FAIL);
+        EXPECT_EQ(codefw::WriteBuckAxisToHost(SentBlock(), host.Get(), &options), 0) << failed;
+        EXPECT_EQ(host->Log().Calls(), CallsUpTo(expected, failed)) << failed;
+    }
+}
+
+TEST_F(BuckAxisFromHostTest, AxisOptionsAreReadAfterTheSettings)
+{
+    host_->AxisSettings().axisOptions = {0, 7, 1};
+    BuckAxisBlock block = before_;
+    codefw::AxisOptions options{5, 5, 5};
+    ASSERT_EQ(codefw::ReadBuckAxisFromHost(host_.Get(), block, &options), 1);
+    std::vector<Call> expected = ExpectedCalls();
+    expected.insert(expected.end(), {{31, ""}, {33, ""}, {35, ""}});
+    EXPECT_EQ(host_->Log().Calls(), expected);
+    EXPECT_EQ(options, (codefw::AxisOptions{0, 7, 1}));
+    EXPECT_EQ(block.settings, (codefw::BuckSettings{5, 6, 0.1, 0.2, 0.3, 0.4, 9}));
+
+    // A failed option read fails the read; the kept form changes neither the block nor the options.
+    const std::size_t settingsEnd = expected.size() - 3;
+    for (std::size_t failed = settingsEnd; failed < expected.size(); ++failed) {
+        host_->Log().Clear();
+        host_->Log().ClearFaults();
+        host_->Log().FailCall(expected[failed].slot, 1, E_FAIL);
+        block = before_;
+        options = {5, 5, 5};
+        EXPECT_EQ(codefw::TryReadBuckAxisFromHost(host_.Get(), block, &options), 0) << failed;
+        EXPECT_EQ(host_->Log().Calls(), CallsUpTo(expected, failed)) << failed;
+        EXPECT_EQ(block, before_) << failed;
+        EXPECT_EQ(options, (codefw::AxisOptions{5, 5, 5})) << failed;
+    }
+}
+
+TEST_F(BuckAxisHostTest, BlockAndOptionsComeBackAsTheyWent)
+{
+    BuckAxisBlock sent = SentBlock();
+    sent.itemHasValues[3] = 0, sent.itemValue1[3] = 0.0, sent.itemValue2[3] = 0.0;
+    const codefw::AxisOptions options{0, 1, 0};
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(sent, host_.Get(), &options), 1);
+    BuckAxisBlock read;
+    codefw::AxisOptions readOptions = codefw::kClearedAxisOptions;
+    ASSERT_EQ(codefw::TryReadBuckAxisFromHost(host_.Get(), read, &readOptions), 1);
+    EXPECT_EQ(read, sent);
+    EXPECT_EQ(readOptions, options);
+    // A module without options leaves the host's as the clearing left them.
+    ASSERT_EQ(codefw::WriteBuckAxisToHost(sent, host_.Get()), 1);
+    EXPECT_EQ(host_->AxisSettings().axisOptions, (std::array<LONG, 3>{1, 1, 1}));
 }
 
 }  // namespace
