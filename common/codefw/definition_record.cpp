@@ -41,6 +41,11 @@ ConstRecordParts AsConst(const RecordParts& p)
     };
 }
 
+void ResolveRelativeLength(double& length, double memberLength)
+{
+    if (HasMemberLength(memberLength) && length < 0.0) length = -1.0 * memberLength * length;
+}
+
 bool ChoosesPoints(const RecordParts& parts, int subject)
 {
     const SHORT* type = parts.lengthTypes[static_cast<std::size_t>(subject)];

@@ -30,6 +30,9 @@ TextSource ContextTexts(const ModuleContext& context);
 // A member length at or below 1e-12 m is no length: a relative length -f stays unresolved.
 inline bool HasMemberLength(double length) { return length > 1e-12; }
 
+// With a member length, a relative length -f becomes f * memberLength; any other stays.
+void ResolveRelativeLength(double& length, double memberLength);
+
 // Subjects of lengths, limits and length choices: 1, 2 the axes y, z; 3, 4 the upper and lower
 // flange. Subject k is index k - 1.
 inline constexpr int kSubjectCount = 4;
