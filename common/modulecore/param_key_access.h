@@ -21,8 +21,12 @@ class ParamKeyAccess {
 public:
     constexpr explicit ParamKeyAccess(std::span<const ParamKeyBinding<Record>> bindings) : bindings_(bindings) {}
 
-    // 1 for a supported id, else 0.
-    int IsKeySupported(LONG id) const { return Find(id) != nullptr ? 1 : 0; }
+    // 1 for a supported id, else 0; a key bound but unlisted is not supported to the host.
+    int IsKeySupported(LONG id) const
+    {
+        const ParamKeyBinding<Record>* key = Find(id);
+        return key != nullptr && key->listed ? 1 : 0;
+    }
 
     // Writes the name of every supported row in table order as a string; the caller resets the
     // stream first. 1, or 0 at the first failed write.
@@ -37,7 +41,8 @@ public:
     }
 
     // Reads the key's value from the stream into the record. A host value outside the domain of
-    // the key's put map is refused and leaves the record as it was.
+    // the key's put map, or one the key does not admit, is refused and leaves the record as it
+    // was.
     ParamPutResult SetByKey(std::string_view name, HostDataStream* stream, Record& record) const
     {
         const ParamKeyBinding<Record>* key = nullptr;
@@ -45,7 +50,7 @@ public:
         if (key == nullptr) return kParamPutDone;
         ParamValue value;
         if (!ReadParamValue(stream, key->kind, value)) return kParamPutFailed;
-        if (!Convert(key->onPut, value)) return kParamPutRefused;
+        if (!Convert(key->onPut, value) || (key->admits && !key->admits(value))) return kParamPutRefused;
         return key->set(record, value) ? kParamPutDone : kParamPutFailed;
     }
 

@@ -28,7 +28,20 @@ struct ParamKeyBinding {
     bool (*set)(Record&, const ParamValue&);
     const ParamCodeMap* onPut = nullptr;  // host value -> module code; refuses values outside it
     const ParamCodeMap* onGet = nullptr;  // module code -> host value
+    // Whether the key is named in the key list and answered as supported; an unlisted key is set
+    // and read all the same.
+    bool listed = true;
+    // A value read that the key refuses (false), beyond what onPut checks; null: none refused.
+    bool (*admits)(const ParamValue&) = nullptr;
 };
+
+// The binding, set and read by name but left out of the key list.
+template <class Record>
+constexpr ParamKeyBinding<Record> Unlisted(ParamKeyBinding<Record> binding)
+{
+    binding.listed = false;
+    return binding;
+}
 
 template <class Record, auto Field>
 using ParamFieldType = std::remove_cvref_t<decltype(std::declval<Record&>().*Field)>;
@@ -99,6 +112,26 @@ constexpr ParamKeyBinding<Record> DoubleThenBitParam(LONG id)
             [](Record& record, const ParamValue& value) {
                 record.*Value = value.asDouble;
                 SetFlagBits(record.*Bits, Mask, value.asLong == 1);
+                return true;
+            }};
+}
+
+// A list of doubles, then, when the list is not empty, an integer field as a whole long. An
+// empty list leaves the field alone.
+template <class Record, auto List, auto Field>
+constexpr ParamKeyBinding<Record> CountedDoublesThenLongParam(LONG id)
+{
+    static_assert(std::is_same_v<ParamFieldType<Record, List>, std::vector<double>>);
+    static_assert(std::is_same_v<ParamFieldType<Record, Field>, LONG>);
+    return {id, ParamValueKind::CountedDoublesThenLong,
+            [](const Record& record, ParamValue& value) {
+                value.list = record.*List;
+                value.asLong = record.*Field;
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                record.*List = value.list;
+                if (!value.list.empty()) record.*Field = value.asLong;
                 return true;
             }};
 }
