@@ -78,30 +78,29 @@ OwnConfigItem ReadOwnItem(HostCalcParams& params, HostDataStream* stream, LONG c
 
 }  // namespace
 
-int INT_ForCalculate::GetConfigInt(int index)
+// The item the host holds, else the start value; a failed call is an error and 0.
+template <class T, class Start>
+T INT_ForCalculate::ConfigItem(LONG channel, int index, Start start, int errorId)
 {
-    if (!params_ || index < 0) return OwnLongStart(*config_, index);
-    LONG value = 0;
-    switch (ReadOwnItem(*params_.Get(), stream_.Get(), STREAM_CHANNEL_LONGS, index, value)) {
+    if (!params_ || index < 0) return start(*config_, index);
+    T value{};
+    switch (ReadOwnItem(*params_.Get(), stream_.Get(), channel, index, value)) {
     case OwnConfigItem::kHeld: return value;
-    case OwnConfigItem::kNotHeld: return OwnLongStart(*config_, index);
+    case OwnConfigItem::kNotHeld: return start(*config_, index);
     case OwnConfigItem::kFailed: break;
     }
-    SetError(kErrCase, kErrIdConfigLong + index);
-    return 0;
+    SetError(kErrCase, errorId);
+    return T{};
+}
+
+int INT_ForCalculate::GetConfigInt(int index)
+{
+    return ConfigItem<LONG>(STREAM_CHANNEL_LONGS, index, &OwnLongStart, kErrIdConfigLong + index);
 }
 
 double INT_ForCalculate::GetConfigReal(int index)
 {
-    if (!params_ || index < 0) return OwnDoubleStart(*config_, index);
-    double value = 0.0;
-    switch (ReadOwnItem(*params_.Get(), stream_.Get(), STREAM_CHANNEL_DOUBLES, index, value)) {
-    case OwnConfigItem::kHeld: return value;
-    case OwnConfigItem::kNotHeld: return OwnDoubleStart(*config_, index);
-    case OwnConfigItem::kFailed: break;
-    }
-    SetError(kErrCase, kErrIdConfigDouble + index);
-    return 0.0;
+    return ConfigItem<double>(STREAM_CHANNEL_DOUBLES, index, &OwnDoubleStart, kErrIdConfigDouble + index);
 }
 
 }  // namespace codefw

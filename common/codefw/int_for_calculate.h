@@ -43,6 +43,8 @@ public:
 private:
     double GetCaseReal(LONG number, int errorId);
     int GetCaseInt(LONG number, int errorId);
+    template <class T, class Start>
+    T ConfigItem(LONG channel, int index, Start start, int errorId);
 
     const CalcConfigTable* config_;
     platform::ComPtr<HostDataStream> stream_;

@@ -5,93 +5,109 @@
 namespace steelru {
 namespace {
 
-using SnipRecord = CODE_Result;
+using SnipRes = CODE_Result;
 using SnipText = CODE_ResultText;
-using SnipField = modulecore::RecordField<SnipRecord>;
+using SnipField = modulecore::RecordField<SnipRes>;
 
 template <auto... Path>
-constexpr SnipField F = modulecore::Field<SnipRecord, Path...>();
+constexpr SnipField Snip = modulecore::Field<SnipRes, Path...>();
 
 // A 16-bit field: written sign-extended, read back only when the long fits.
 template <auto Member>
-constexpr SnipField S = [] {
-    SnipField field = modulecore::Field<SnipRecord, Member>();
-    field.read = [](modulecore::StreamReader& reader, SnipRecord& record) { reader.ExactShort(record.*Member); };
+constexpr SnipField SnipShort = [] {
+    SnipField field = modulecore::Field<SnipRes, Member>();
+    field.read = [](modulecore::StreamReader& reader, SnipRes& record) { reader.ExactShort(record.*Member); };
     return field;
 }();
 
 // The text block carries the point selection as raw bits: no number to check.
 template <auto Member>
-constexpr SnipField Text = modulecore::UncheckedField<SnipRecord, &SnipRecord::ResultText, Member>();
+constexpr SnipField SnipTextField = modulecore::UncheckedField<SnipRes, &SnipRes::ResultText, Member>();
 
 constexpr SnipField kSnipFields[] = {
     // longs
-    F<&SnipRecord::Status>, F<&SnipRecord::MisesPoint>, F<&SnipRecord::SlendernessChecked>, F<&SnipRecord::Flags>, S<&SnipRecord::SectionFamily>,
-    S<&SnipRecord::StressState>, S<&SnipRecord::BucklingOnY>, S<&SnipRecord::BucklingOnZ>, S<&SnipRecord::GoverningFibreY>, S<&SnipRecord::GoverningFibreZ>,
-    S<&SnipRecord::CompressedFlange>, S<&SnipRecord::StrengthIndex>, S<&SnipRecord::StrengthCase>, S<&SnipRecord::StabilityIndex>, S<&SnipRecord::StabilityCase>,
+    Snip<&SnipRes::Status>, Snip<&SnipRes::MisesPoint>, Snip<&SnipRes::SlendernessChecked>, Snip<&SnipRes::Flags>,
+    SnipShort<&SnipRes::SectionFamily>, SnipShort<&SnipRes::StressState>, SnipShort<&SnipRes::BucklingOnY>,
+    SnipShort<&SnipRes::BucklingOnZ>, SnipShort<&SnipRes::GoverningFibreY>, SnipShort<&SnipRes::GoverningFibreZ>,
+    SnipShort<&SnipRes::CompressedFlange>, SnipShort<&SnipRes::StrengthIndex>, SnipShort<&SnipRes::StrengthCase>,
+    SnipShort<&SnipRes::StabilityIndex>, SnipShort<&SnipRes::StabilityCase>,
     // doubles 1: the values the host asks for
-    F<&SnipRecord::SlendernessY>, F<&SnipRecord::SlendernessZ>, F<&SnipRecord::Ratio>, F<&SnipRecord::RatioLimit>,
+    Snip<&SnipRes::SlendernessY>, Snip<&SnipRes::SlendernessZ>, Snip<&SnipRes::Ratio>, Snip<&SnipRes::RatioLimit>,
     // 2: stresses, element 5 before element 4
-    F<&SnipRecord::Stresses, 0>, F<&SnipRecord::Stresses, 1>, F<&SnipRecord::Stresses, 2>, F<&SnipRecord::Stresses, 3>, F<&SnipRecord::Stresses, 5>,
-    F<&SnipRecord::Stresses, 4>, F<&SnipRecord::Stresses, 6>, F<&SnipRecord::Stresses, 7>, F<&SnipRecord::Stresses, 8>, F<&SnipRecord::Stresses, 9>,
-    F<&SnipRecord::Stresses, 10>, F<&SnipRecord::Stresses, 11>, F<&SnipRecord::Stresses, 12>, F<&SnipRecord::Stresses, 13>,
+    Snip<&SnipRes::Stresses, 0>, Snip<&SnipRes::Stresses, 1>, Snip<&SnipRes::Stresses, 2>,
+    Snip<&SnipRes::Stresses, 3>, Snip<&SnipRes::Stresses, 5>, Snip<&SnipRes::Stresses, 4>,
+    Snip<&SnipRes::Stresses, 6>, Snip<&SnipRes::Stresses, 7>, Snip<&SnipRes::Stresses, 8>,
+    Snip<&SnipRes::Stresses, 9>, Snip<&SnipRes::Stresses, 10>, Snip<&SnipRes::Stresses, 11>,
+    Snip<&SnipRes::Stresses, 12>, Snip<&SnipRes::Stresses, 13>,
     // 3
-    F<&SnipRecord::Spare1>, F<&SnipRecord::WebRatio>, F<&SnipRecord::WebRatio2>, F<&SnipRecord::LoadedFlangeValue>, F<&SnipRecord::WarpingConstant>,
-    F<&SnipRecord::TorsionConstant>, F<&SnipRecord::FlangeRatio>, F<&SnipRecord::FlangeRatio2>, F<&SnipRecord::FlangeRatio3>,
+    Snip<&SnipRes::Spare1>, Snip<&SnipRes::WebRatio>, Snip<&SnipRes::WebRatio2>, Snip<&SnipRes::LoadedFlangeValue>,
+    Snip<&SnipRes::WarpingConstant>, Snip<&SnipRes::TorsionConstant>, Snip<&SnipRes::FlangeRatio>,
+    Snip<&SnipRes::FlangeRatio2>, Snip<&SnipRes::FlangeRatio3>,
     // 4
-    F<&SnipRecord::Ry>, F<&SnipRecord::Ru>, F<&SnipRecord::Rs>, F<&SnipRecord::Elasticity>, F<&SnipRecord::ShearModulus>, F<&SnipRecord::ModulusY1>,
-    F<&SnipRecord::GammaCStrength>, F<&SnipRecord::GammaCStability>, F<&SnipRecord::ModulusY2>, F<&SnipRecord::ModulusY>, F<&SnipRecord::ModulusZ1>,
-    F<&SnipRecord::ModulusZ2>, F<&SnipRecord::ModulusZ>,
+    Snip<&SnipRes::Ry>, Snip<&SnipRes::Ru>, Snip<&SnipRes::Rs>, Snip<&SnipRes::Elasticity>,
+    Snip<&SnipRes::ShearModulus>, Snip<&SnipRes::ModulusY1>, Snip<&SnipRes::GammaCStrength>,
+    Snip<&SnipRes::GammaCStability>, Snip<&SnipRes::ModulusY2>, Snip<&SnipRes::ModulusY>, Snip<&SnipRes::ModulusZ1>,
+    Snip<&SnipRes::ModulusZ2>, Snip<&SnipRes::ModulusZ>,
     // 5: strength ratios 0 to 8, 13 to 20, then the shear ratios
-    F<&SnipRecord::StrengthRatios, 0>, F<&SnipRecord::StrengthRatios, 1>, F<&SnipRecord::StrengthRatios, 2>, F<&SnipRecord::StrengthRatios, 3>,
-    F<&SnipRecord::StrengthRatios, 4>, F<&SnipRecord::StrengthRatios, 5>, F<&SnipRecord::StrengthRatios, 6>, F<&SnipRecord::StrengthRatios, 7>,
-    F<&SnipRecord::StrengthRatios, 8>, F<&SnipRecord::StrengthRatios, 13>, F<&SnipRecord::StrengthRatios, 14>, F<&SnipRecord::StrengthRatios, 15>,
-    F<&SnipRecord::StrengthRatios, 16>, F<&SnipRecord::StrengthRatios, 17>, F<&SnipRecord::StrengthRatios, 18>, F<&SnipRecord::StrengthRatios, 19>,
-    F<&SnipRecord::StrengthRatios, 20>, F<&SnipRecord::StrengthAux, 0>, F<&SnipRecord::StrengthAux, 1>,
+    Snip<&SnipRes::StrengthRatios, 0>, Snip<&SnipRes::StrengthRatios, 1>, Snip<&SnipRes::StrengthRatios, 2>,
+    Snip<&SnipRes::StrengthRatios, 3>, Snip<&SnipRes::StrengthRatios, 4>, Snip<&SnipRes::StrengthRatios, 5>,
+    Snip<&SnipRes::StrengthRatios, 6>, Snip<&SnipRes::StrengthRatios, 7>, Snip<&SnipRes::StrengthRatios, 8>,
+    Snip<&SnipRes::StrengthRatios, 13>, Snip<&SnipRes::StrengthRatios, 14>, Snip<&SnipRes::StrengthRatios, 15>,
+    Snip<&SnipRes::StrengthRatios, 16>, Snip<&SnipRes::StrengthRatios, 17>, Snip<&SnipRes::StrengthRatios, 18>,
+    Snip<&SnipRes::StrengthRatios, 19>, Snip<&SnipRes::StrengthRatios, 20>, Snip<&SnipRes::StrengthAux, 0>,
+    Snip<&SnipRes::StrengthAux, 1>,
     // 6
-    F<&SnipRecord::StabilityRatios, 0>, F<&SnipRecord::StabilityRatios, 1>, F<&SnipRecord::StabilityRatios, 2>, F<&SnipRecord::StabilityRatios, 3>,
-    F<&SnipRecord::StabilityRatios, 4>, F<&SnipRecord::StabilityRatios, 5>, F<&SnipRecord::StabilityAux, 0>, F<&SnipRecord::StabilityAux, 1>,
-    F<&SnipRecord::StabilityAux, 2>, F<&SnipRecord::StabilityAux, 3>, F<&SnipRecord::StabilityAux, 4>,
+    Snip<&SnipRes::StabilityRatios, 0>, Snip<&SnipRes::StabilityRatios, 1>, Snip<&SnipRes::StabilityRatios, 2>,
+    Snip<&SnipRes::StabilityRatios, 3>, Snip<&SnipRes::StabilityRatios, 4>, Snip<&SnipRes::StabilityRatios, 5>,
+    Snip<&SnipRes::StabilityAux, 0>, Snip<&SnipRes::StabilityAux, 1>, Snip<&SnipRes::StabilityAux, 2>,
+    Snip<&SnipRes::StabilityAux, 3>, Snip<&SnipRes::StabilityAux, 4>,
     // 7
-    F<&SnipRecord::LtbValues, 0>, F<&SnipRecord::LtbValues, 1>, F<&SnipRecord::LtbValues, 2>, F<&SnipRecord::LtbValues, 3>, F<&SnipRecord::LtbValues, 4>,
-    F<&SnipRecord::LtbValues, 5>, F<&SnipRecord::LtbValues, 6>, F<&SnipRecord::LtbValues, 7>, F<&SnipRecord::LtbValues, 8>,
-    F<&SnipRecord::EccentricityY, 0>, F<&SnipRecord::EccentricityY, 1>, F<&SnipRecord::EccentricityY, 2>, F<&SnipRecord::EccentricityY, 3>,
-    F<&SnipRecord::EccentricityY, 4>, F<&SnipRecord::EccentricityY, 5>, F<&SnipRecord::EccentricityZ, 0>, F<&SnipRecord::EccentricityZ, 1>,
-    F<&SnipRecord::EccentricityZ, 2>, F<&SnipRecord::EccentricityZ, 3>, F<&SnipRecord::EccentricityZ, 4>, F<&SnipRecord::EccentricityZ, 5>,
+    Snip<&SnipRes::LtbValues, 0>, Snip<&SnipRes::LtbValues, 1>, Snip<&SnipRes::LtbValues, 2>,
+    Snip<&SnipRes::LtbValues, 3>, Snip<&SnipRes::LtbValues, 4>, Snip<&SnipRes::LtbValues, 5>,
+    Snip<&SnipRes::LtbValues, 6>, Snip<&SnipRes::LtbValues, 7>, Snip<&SnipRes::LtbValues, 8>,
+    Snip<&SnipRes::EccentricityY, 0>, Snip<&SnipRes::EccentricityY, 1>, Snip<&SnipRes::EccentricityY, 2>,
+    Snip<&SnipRes::EccentricityY, 3>, Snip<&SnipRes::EccentricityY, 4>, Snip<&SnipRes::EccentricityY, 5>,
+    Snip<&SnipRes::EccentricityZ, 0>, Snip<&SnipRes::EccentricityZ, 1>, Snip<&SnipRes::EccentricityZ, 2>,
+    Snip<&SnipRes::EccentricityZ, 3>, Snip<&SnipRes::EccentricityZ, 4>, Snip<&SnipRes::EccentricityZ, 5>,
     // 8
-    F<&SnipRecord::LambdaY>, F<&SnipRecord::LambdaZ>, F<&SnipRecord::PhiAux>, F<&SnipRecord::LambdaBarY>, F<&SnipRecord::LambdaBarZ>, F<&SnipRecord::PhiMin>, F<&SnipRecord::PhiY>,
-    F<&SnipRecord::PhiZ>, F<&SnipRecord::SectionProp10>, F<&SnipRecord::SectionProp11>, F<&SnipRecord::SectionProp13>,
+    Snip<&SnipRes::LambdaY>, Snip<&SnipRes::LambdaZ>, Snip<&SnipRes::PhiAux>, Snip<&SnipRes::LambdaBarY>,
+    Snip<&SnipRes::LambdaBarZ>, Snip<&SnipRes::PhiMin>, Snip<&SnipRes::PhiY>, Snip<&SnipRes::PhiZ>,
+    Snip<&SnipRes::SectionProp10>, Snip<&SnipRes::SectionProp11>, Snip<&SnipRes::SectionProp13>,
     // 9
-    F<&SnipRecord::TableArgs, 0>, F<&SnipRecord::TableArgs, 1>, F<&SnipRecord::ShearDivisors, 0>, F<&SnipRecord::ShearDivisors, 1>, F<&SnipRecord::PlasticN>,
-    F<&SnipRecord::PlasticCx>, F<&SnipRecord::PlasticCy>, F<&SnipRecord::FibreFactors, 0>, F<&SnipRecord::FibreFactors, 1>, F<&SnipRecord::MisesSigma>,
-    F<&SnipRecord::LimitSlendernessY>, F<&SnipRecord::LimitSlendernessZ>, F<&SnipRecord::GammaN>,
+    Snip<&SnipRes::TableArgs, 0>, Snip<&SnipRes::TableArgs, 1>, Snip<&SnipRes::ShearDivisors, 0>,
+    Snip<&SnipRes::ShearDivisors, 1>, Snip<&SnipRes::PlasticN>, Snip<&SnipRes::PlasticCx>, Snip<&SnipRes::PlasticCy>,
+    Snip<&SnipRes::FibreFactors, 0>, Snip<&SnipRes::FibreFactors, 1>, Snip<&SnipRes::MisesSigma>,
+    Snip<&SnipRes::LimitSlendernessY>, Snip<&SnipRes::LimitSlendernessZ>, Snip<&SnipRes::GammaN>,
     // 10: the local-stability and local plastic ratios
-    F<&SnipRecord::StrengthRatios, 11>, F<&SnipRecord::StrengthRatios, 12>, F<&SnipRecord::StrengthRatios, 9>, F<&SnipRecord::StrengthRatios, 21>,
-    F<&SnipRecord::StrengthRatios, 10>, F<&SnipRecord::StrengthRatios, 22>,
+    Snip<&SnipRes::StrengthRatios, 11>, Snip<&SnipRes::StrengthRatios, 12>, Snip<&SnipRes::StrengthRatios, 9>,
+    Snip<&SnipRes::StrengthRatios, 21>, Snip<&SnipRes::StrengthRatios, 10>, Snip<&SnipRes::StrengthRatios, 22>,
     // 11
-    F<&SnipRecord::Spare4>, F<&SnipRecord::WebCritical, 0>, F<&SnipRecord::WebCritical, 2>, F<&SnipRecord::WebCritical, 1>, F<&SnipRecord::WebCritical, 3>,
-    F<&SnipRecord::WebLimits, 0>, F<&SnipRecord::WebLimits, 1>, F<&SnipRecord::WebLimits, 2>, F<&SnipRecord::WebLimits, 3>, F<&SnipRecord::WebLimits, 4>,
-    F<&SnipRecord::WebLimits, 5>, F<&SnipRecord::WebLimits, 6>,
+    Snip<&SnipRes::Spare4>, Snip<&SnipRes::WebCritical, 0>, Snip<&SnipRes::WebCritical, 2>,
+    Snip<&SnipRes::WebCritical, 1>, Snip<&SnipRes::WebCritical, 3>, Snip<&SnipRes::WebLimits, 0>,
+    Snip<&SnipRes::WebLimits, 1>, Snip<&SnipRes::WebLimits, 2>, Snip<&SnipRes::WebLimits, 3>,
+    Snip<&SnipRes::WebLimits, 4>, Snip<&SnipRes::WebLimits, 5>, Snip<&SnipRes::WebLimits, 6>,
     // 12: the text block
-    Text<&SnipText::textValue1>, Text<&SnipText::textValue2>, Text<&SnipText::textValue3>, Text<&SnipText::textValue4>, Text<&SnipText::textValue5>,
-    Text<&SnipText::textValue6>, Text<&SnipText::text1>, Text<&SnipText::text2>, Text<&SnipText::text3>, Text<&SnipText::text4>,
+    SnipTextField<&SnipText::textValue1>, SnipTextField<&SnipText::textValue2>, SnipTextField<&SnipText::textValue3>,
+    SnipTextField<&SnipText::textValue4>, SnipTextField<&SnipText::textValue5>, SnipTextField<&SnipText::textValue6>,
+    SnipTextField<&SnipText::text1>, SnipTextField<&SnipText::text2>, SnipTextField<&SnipText::text3>,
+    SnipTextField<&SnipText::text4>,
 };
 
-static_assert(modulecore::CountInChannel<SnipRecord>(kSnipFields, STREAM_CHANNEL_LONGS) == kResultLongCount);
-static_assert(modulecore::CountInChannel<SnipRecord>(kSnipFields, STREAM_CHANNEL_DOUBLES) == kResultDoubleCount);
-static_assert(modulecore::CountInChannel<SnipRecord>(kSnipFields, STREAM_CHANNEL_STRINGS) == kResultStringCount);
+static_assert(modulecore::CountInChannel<SnipRes>(kSnipFields, STREAM_CHANNEL_LONGS) == kResultLongCount);
+static_assert(modulecore::CountInChannel<SnipRes>(kSnipFields, STREAM_CHANNEL_DOUBLES) == kResultDoubleCount);
+static_assert(modulecore::CountInChannel<SnipRes>(kSnipFields, STREAM_CHANNEL_STRINGS) == kResultStringCount);
 
 }  // namespace
 
 int WriteResultsRecord(const CODE_Result& record, HostDataStream* stream)
 {
-    return modulecore::WriteRecordFields<SnipRecord>(record, stream, kSnipFields);
+    return modulecore::WriteRecordFields<SnipRes>(record, stream, kSnipFields);
 }
 
 int ReadResultsRecord(HostDataStream* stream, CODE_Result& record)
 {
     // The fields a stream does not carry keep what the record held.
-    return modulecore::ReadRecordFields<SnipRecord>(stream, kSnipFields, record, record);
+    return modulecore::ReadRecordFields<SnipRes>(stream, kSnipFields, record, record);
 }
 
 }  // namespace steelru

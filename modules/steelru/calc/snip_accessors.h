@@ -43,8 +43,8 @@ public:
     double SegmentLength() { return in_.GetSegmentLength(); }
     int IsCaseKind1() { return in_.IsCaseKind1(); }
 
-    // Whether a user limit read since the last ClearRefused was no whole number of slenderness
-    // (not finite, not above 0 or too large for an int): it then read as 0, and the point that
+    // Whether a user limit read since the last ClearRefused was no slenderness an int holds (not
+    // finite, below 1 once truncated, or beyond an int): it then read as 0, and the point that
     // used it is not checkable.
     bool LimitRefused() const { return limitRefused_; }
     void ClearRefused() { limitRefused_ = false; }
