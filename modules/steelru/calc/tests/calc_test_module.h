@@ -2,6 +2,8 @@
 // configuration, with a check made up for the tests in place of the SNiP checks.
 #pragma once
 
+#include <memory>
+
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
 
