@@ -17,8 +17,10 @@ struct HostMemberData : IDispatch {
     virtual HRESULT Reserved11() = 0;
     virtual HRESULT Reserved12() = 0;
     // 13: a material real by host code (a datum number, to timber modules): 2 modulus of
-    // elasticity E (timber: E0,mean), 4 yield strength fy; timber strengths 15 fm,k, 16 ft,0,k,
-    // 5 fc,0,k, 19 fv,k, 17 ft,90,k, 18 fc,90,k, 11 E0,05, 3 Gmean, 9 unit weight (N/m³).
+    // elasticity E (timber: E0,mean), 4 yield strength fy, 7 ultimate strength fu; timber
+    // strengths 15 fm,k, 16 ft,0,k, 5 fc,0,k, 19 fv,k, 17 ft,90,k, 18 fc,90,k, 11 E0,05, 3 Gmean,
+    // 9 unit weight (N/m³). steelru takes code 4 (its material item 3) as the design strength Ry
+    // as the host gives it: no partial factor is applied to it.
     virtual HRESULT GetMaterialReal(LONG code, double* value) = 0;
     virtual HRESULT Reserved14() = 0;
     // 15: a member or material integer by host code; timber: 1 material kind (0 solid, 1 glued

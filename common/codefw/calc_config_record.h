@@ -37,6 +37,8 @@ struct CalcConfigRecord {
     LONG option3 = 1;
     LONG ownLong0 = 0;  // the module's own data where its table puts it (calc_config_table.h)
     LONG ownLong1 = 0;
+    LONG ownLong2 = 0;
+    LONG ownLong3 = 0;
     LONG option13 = 1;
     LONG option4 = 0;
     CalcPointsSettings points;
@@ -46,6 +48,13 @@ struct CalcConfigRecord {
     std::vector<CalcConfigEntry> entries;
     double ownDouble0 = 0.0;  // the module's own data, as ownLong0
     double ownDouble1 = 0.0;
+    double ownDouble2 = 0.0;
 };
+
+// Item index of the module's own longs (doubles) as a new record of the table holds it: the
+// start value of the table's index-th own field of that channel; an index beyond them the
+// table's value for items it has not.
+LONG OwnLongStart(const CalcConfigTable& table, int index);
+double OwnDoubleStart(const CalcConfigTable& table, int index);
 
 }  // namespace codefw

@@ -1,7 +1,9 @@
 // Where the framework-A modules' calculation configurations differ: the value double item 1
-// starts with, and which fields of the record the module's own data in the host's stream fills.
+// starts with and whether it is exchanged with the host, which fields of the record the
+// module's own data in the host's stream fills, and the start values of that data.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "common/codefw/calc_config_record.h"
@@ -11,9 +13,20 @@ namespace codefw {
 
 struct CalcConfigTable {
     double value1 = 0.0;  // before the host's value is read
+    bool exchangesValue1 = true;  // false: double item 1 is neither read from nor written to the host
     // The module's own data, each channel in table order; a channel's further values are read and
     // dropped, a channel that holds fewer leaves the rest at their start values. None: no own data.
     std::span<const modulecore::RecordField<CalcConfigRecord>> ownData;
+    // Start values of the own longs ownLong0..3 and doubles ownDouble0..2 of a new record.
+    std::array<LONG, 4> ownLongStarts{};
+    std::array<double, 3> ownDoubleStarts{};
+    // What an own item beyond the fields of ownData reads as.
+    LONG longBeyond = 0;
+    double doubleBeyond = 0.0;
 };
+
+// A module without a configuration of its own: double item 1 starts at 0.0, no own data, every
+// own item 0.
+inline constexpr CalcConfigTable kNoCalcConfig{};
 
 }  // namespace codefw

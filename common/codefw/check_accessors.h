@@ -19,6 +19,8 @@ public:
     virtual SHORT GetSectionShape() = 0;
     virtual int GetSectionKind() = 0;
     virtual double GetSectionValue(int id, int flag) = 0;
+    // A property of the section about one axis (0 y, 1 z), as the host gives it per axis.
+    virtual double GetSectionAxisValue(int id, int axis) = 0;
     // Stays the same, and not 0, exactly while every section value reads as it read before (the
     // same constant section still bound, no call failed): a check may then keep the values it
     // read. 0 when the values may differ from point to point.
@@ -35,6 +37,10 @@ public:
     virtual SHORT IsPointListValid(int list) = 0;
     virtual int GetConfigInt0() = 0;
     virtual int GetConfigInt1() = 0;
+    // Item index of the module's own calculation configuration (its longs, its doubles); an
+    // item the host does not hold has the start value of the module's configuration.
+    virtual int GetConfigInt(int index) = 0;
+    virtual double GetConfigReal(int index) = 0;
     virtual double GetSegmentLength() = 0;
     virtual double GetValue2() = 0;
     virtual int IsCaseKind1() = 0;

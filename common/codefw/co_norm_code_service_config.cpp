@@ -103,7 +103,8 @@ int ReadCalcConfig(const CalcConfigTable& table, HostCalcConfig* config, HostDat
         modulecore::GetConfigLongs<R>(config, kConfigLongs, record) &&
         SUCCEEDED(config->GetSelection(&record.selectedGroup, &record.selectedPosition)) &&
         SUCCEEDED(config->GetPointCount(&record.pointCount)) && SUCCEEDED(config->GetDouble(2, &record.value2)) &&
-        SUCCEEDED(config->GetDouble(1, &record.value1)) && SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
+        (!table.exchangesValue1 || SUCCEEDED(config->GetDouble(1, &record.value1))) &&
+        SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
         SUCCEEDED(config->GetModuleData(stream)) && modulecore::StreamReader(stream).ok() &&
         modulecore::GetConfigPoints(config, pointEntries, record.points.positions) &&
         ReadOwnData(table.ownData, stream, record) && ReadEntries(config, record);
@@ -117,7 +118,7 @@ int WriteCalcConfig(const CalcConfigTable& table, const CalcConfigRecord& record
     const bool written = modulecore::PutConfigLongs<R>(record, config, kConfigLongs) &&
                          SUCCEEDED(config->PutPointCount(record.pointCount)) &&
                          SUCCEEDED(config->PutDouble(2, record.value2)) &&
-                         SUCCEEDED(config->PutDouble(1, record.value1)) &&
+                         (!table.exchangesValue1 || SUCCEEDED(config->PutDouble(1, record.value1))) &&
                          SUCCEEDED(config->PutSelection(record.selectedGroup, record.selectedPosition)) &&
                          WritePointsAndOwnData(table.ownData, record, config, stream);
     return written ? 1 : 0;

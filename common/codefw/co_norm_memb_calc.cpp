@@ -29,7 +29,8 @@ LONG HostStatusOfDriver(SHORT driverStatus)
 
 CoNormMembCalc::CoNormMembCalc()
     : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().createRecord,
-              ThisModule().Definition().messages, ThisModule().Definition().hostValues),
+              ThisModule().Definition().messages, ThisModule().Definition().hostValues,
+              ThisModule().Definition().calcConfig),
       readRecord_(ThisModule().Definition().createRecord ? ThisModule().Definition().createRecord() : nullptr)
 {
 }

@@ -86,6 +86,9 @@ public:
     }
     // ConstantSectionValues::Version while no call of this point has failed, else 0.
     std::uint64_t SectionVersion() const { return GetError() ? 0 : constantSection_.Version(); }
+    // A property about axis 0 (y) or 1 (z), as the host's views 6 and 7 give it; never kept. Another
+    // axis sets the error flag and gives 0.
+    double GetSectionAxisValue(int id, int axis);
     std::string GetMaterialName();
     double GetMaterialValue(int item);
 

@@ -10,6 +10,8 @@ namespace {
 constexpr int kErrIdShape = 1;
 constexpr int kErrIdKind = 0;
 constexpr int kErrIdMaterialName = 0;
+// The host's views of a property about y and about z (modes 6 and 7).
+constexpr LONG kAxisModeY = 6;
 
 // A constant section has one view; a variable one is asked for its end or its point.
 LONG SectionMode(LONG kind, int flag1, int flag2)
@@ -57,7 +59,7 @@ bool INT_Data::ReadSectionProperty(LONG mode, LONG code, int id, double& value)
 double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 {
     const LONG code = tables_->sectionProperties.CodeOf(id);
-    if (!section_ || code == 0) return 0.0;
+    if (!section_ || !SectionPropertyMap::IsAsked(code)) return 0.0;
     LONG kind = 0;
     if (!ReadSectionKind(kind)) return 0.0;
     double value = 0.0;
@@ -68,7 +70,7 @@ double INT_Data::GetSectionValue(int id, int flag1, int flag2)
 double INT_Data::AskSectionValue(int id, int flag1, int flag2)
 {
     const LONG code = tables_->sectionProperties.CodeOf(id);
-    if (!section_ || code == 0) return 0.0;
+    if (!section_ || !SectionPropertyMap::IsAsked(code)) return 0.0;
     // Nothing is kept while a call of this point has failed: the next point asks afresh.
     if (GetError()) return GetSectionValue(id, flag1, flag2);
     if (!constantSection_.IsConstant()) {
@@ -86,6 +88,20 @@ double INT_Data::AskSectionValue(int id, int flag1, int flag2)
     return value;
 }
 
+double INT_Data::GetSectionAxisValue(int id, int axis)
+{
+    const LONG code = tables_->sectionProperties.CodeOf(id);
+    if (!section_ || !SectionPropertyMap::IsAsked(code)) return 0.0;
+    // Only the two axes have a view: another axis reads no value at all.
+    if (axis != 0 && axis != 1) {
+        SetError(kErrSection, id);
+        return 0.0;
+    }
+    double value = 0.0;
+    ReadSectionProperty(kAxisModeY + axis, code, id, value);
+    return value;
+}
+
 std::string INT_Data::GetMaterialName()
 {
     if (!member_) return {};
@@ -100,7 +116,7 @@ std::string INT_Data::GetMaterialName()
 double INT_Data::GetMaterialValue(int item)
 {
     const std::optional<MaterialQuery> query = tables_->materialItems.QueryOf(item);
-    if (!member_ || !query) return 0.0;
+    if (!member_ || !query || query->code == 0) return 0.0;
     double value = 0.0;
     HRESULT hr = S_OK;
     if (query->integer) {

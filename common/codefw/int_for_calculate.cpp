@@ -7,10 +7,13 @@ namespace codefw {
 namespace {
 constexpr LONG kCaseKindSimple = 1;
 constexpr int kErrIdCaseKind = 6;
+constexpr int kErrIdConfigLong = 4;     // + the index
+constexpr int kErrIdConfigDouble = 40;  // + the index
 }  // namespace
 
-INT_ForCalculate::INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord)
-    : INT_Data(tables, createRecord), stream_(modulecore::CreateDataStream())
+INT_ForCalculate::INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord,
+                                   const CalcConfigTable& config)
+    : INT_Data(tables, createRecord), config_(&config), stream_(modulecore::CreateDataStream())
 {
 }
 
@@ -52,30 +55,52 @@ int INT_ForCalculate::IsCaseKind1()
     return kind == kCaseKindSimple ? 1 : 0;
 }
 
-HRESULT INT_ForCalculate::ReadConfigLong(int index, LONG& count, LONG& value)
+namespace {
+
+// Whether the host's own data held the item, and its value when it did.
+enum class OwnConfigItem { kHeld, kNotHeld, kFailed };
+
+HRESULT ReadOwnConfigValue(HostDataStream& stream, LONG& value) { return stream.ReadLong(&value); }
+HRESULT ReadOwnConfigValue(HostDataStream& stream, double& value) { return stream.ReadDouble(&value); }
+
+// Lets the host write its own data into the stream, then reads item index of the channel.
+template <class T>
+OwnConfigItem ReadOwnItem(HostCalcParams& params, HostDataStream* stream, LONG channel, int index, T& value)
 {
-    if (!stream_) return E_FAIL;
-    HRESULT hr = params_->GetModuleData(stream_.Get());
-    LONG written = 0;
-    if (SUCCEEDED(hr)) hr = stream_->GetCount(STREAM_CHANNEL_LONGS, &written);
-    if (FAILED(hr)) return hr;
-    count = written;
-    if (count < index + 1) return E_FAIL;
-    hr = stream_->Seek(STREAM_CHANNEL_LONGS, index);
-    if (SUCCEEDED(hr)) hr = stream_->ReadLong(&value);
-    return hr;
+    if (!stream) return OwnConfigItem::kFailed;
+    LONG count = 0;
+    if (FAILED(params.GetModuleData(stream)) || FAILED(stream->GetCount(channel, &count))) return OwnConfigItem::kFailed;
+    if (count < index + 1) return OwnConfigItem::kNotHeld;
+    HRESULT hr = stream->Seek(channel, index);
+    if (SUCCEEDED(hr)) hr = ReadOwnConfigValue(*stream, value);
+    return SUCCEEDED(hr) ? OwnConfigItem::kHeld : OwnConfigItem::kFailed;
 }
 
-int INT_ForCalculate::GetConfigInt(int index, int errId)
+}  // namespace
+
+// The item the host holds, else the start value; a failed call is an error and 0.
+template <class T, class Start>
+T INT_ForCalculate::ConfigItem(LONG channel, int index, Start start, int errorId)
 {
-    if (!params_ || index < 0) return 0;
-    LONG count = index + 1;
-    LONG value = 0;
-    if (SUCCEEDED(ReadConfigLong(index, count, value))) return value;
-    // A host that holds fewer items has the defaults of a new configuration: 0.
-    if (count < index + 1) return 0;
-    SetError(kErrCase, errId);
-    return 0;
+    if (!params_ || index < 0) return start(*config_, index);
+    T value{};
+    switch (ReadOwnItem(*params_.Get(), stream_.Get(), channel, index, value)) {
+    case OwnConfigItem::kHeld: return value;
+    case OwnConfigItem::kNotHeld: return start(*config_, index);
+    case OwnConfigItem::kFailed: break;
+    }
+    SetError(kErrCase, errorId);
+    return T{};
+}
+
+int INT_ForCalculate::GetConfigInt(int index)
+{
+    return ConfigItem<LONG>(STREAM_CHANNEL_LONGS, index, &OwnLongStart, kErrIdConfigLong + index);
+}
+
+double INT_ForCalculate::GetConfigReal(int index)
+{
+    return ConfigItem<double>(STREAM_CHANNEL_DOUBLES, index, &OwnDoubleStart, kErrIdConfigDouble + index);
 }
 
 }  // namespace codefw

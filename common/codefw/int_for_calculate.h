@@ -1,9 +1,10 @@
 // The host data access of one calculation: INT_Data plus the host's calculation parameters
 // (case values) and the calculation configuration, which the host writes into a data stream of
-// this object's own. Case and configuration queries give 0 without a call while no parameters
-// object is bound.
+// this object's own. Case queries give 0 and configuration items the start values of the module's
+// configuration, without a call, while no parameters object is bound.
 #pragma once
 
+#include "common/codefw/calc_config_table.h"
 #include "common/codefw/int_data.h"
 #include "hostapi/host_calc_params.h"
 #include "hostapi/host_data_stream.h"
@@ -12,8 +13,10 @@ namespace codefw {
 
 class INT_ForCalculate : public INT_Data {
 public:
-    // Creates the own stream (null when the host cannot make one).
-    INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord);
+    // Creates the own stream (null when the host cannot make one). The configuration table
+    // outlives this object.
+    INT_ForCalculate(const HostValueTables& tables, CreateDefinitionRecordFn createRecord,
+                     const CalcConfigTable& config = kNoCalcConfig);
 
     // Keeps the new object with a reference of its own and lets go of the one held before.
     void SetCaseData(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }
@@ -28,17 +31,22 @@ public:
     // 1 when the current case is of kind 1 (a simple load case), else 0.
     int IsCaseKind1();
 
-    // Long index of the module's own configuration data; 0 when the host holds fewer.
-    int GetConfigInt(int index, int errId);
-    int GetConfigInt0() { return GetConfigInt(0, 4); }
-    int GetConfigInt1() { return GetConfigInt(1, 5); }
+    // Long (double) index of the module's own configuration data, which the host writes into the
+    // own stream at each call. An index the host holds no value for has the start value of the
+    // module's configuration (OwnLongStart); no own stream or a failed call sets the error flag
+    // and gives 0.
+    int GetConfigInt(int index);
+    double GetConfigReal(int index);
+    int GetConfigInt0() { return GetConfigInt(0); }
+    int GetConfigInt1() { return GetConfigInt(1); }
 
 private:
     double GetCaseReal(LONG number, int errorId);
     int GetCaseInt(LONG number, int errorId);
-    // The long at index of what the host wrote; count is what it wrote when known.
-    HRESULT ReadConfigLong(int index, LONG& count, LONG& value);
+    template <class T, class Start>
+    T ConfigItem(LONG channel, int index, Start start, int errorId);
 
+    const CalcConfigTable* config_;
     platform::ComPtr<HostDataStream> stream_;
     platform::ComPtr<HostCalcParams> params_;  // released before the stream
 };

@@ -54,21 +54,28 @@ constexpr ValueQuery Factor(LONG subject, double failureValue)
 }
 }  // namespace value_queries
 
+// The host code of a section property the host does not have: answered 0 without a call.
+inline constexpr LONG kSectionCodeNotAvailable = -1000;
+
 // Host codes of the section property ids from firstId on; 0 for an id without one.
 struct SectionPropertyMap {
     int firstId = 0;
     std::span<const LONG> codes;
+    // True: an id outside the codes is its own host code; false: it has none.
+    bool othersUnchanged = false;
 
-    // 0 for an id outside the map.
     LONG CodeOf(int id) const
     {
         const int at = id - firstId;
-        return at < 0 || at >= static_cast<int>(codes.size()) ? 0 : codes[static_cast<std::size_t>(at)];
+        if (at < 0 || at >= static_cast<int>(codes.size())) return othersUnchanged ? id : 0;
+        return codes[static_cast<std::size_t>(at)];
     }
+    // Whether a code is asked of the host: not 0 (no code) nor kSectionCodeNotAvailable.
+    static constexpr bool IsAsked(LONG code) { return code != 0 && code != kSectionCodeNotAvailable; }
 };
 
 // How a material item is asked of the host: a real (HostMemberData slot 13) or an integer
-// (slot 15) of a host code.
+// (slot 15) of a host code; code 0 is an item the module does not ask, 0.0 without a call.
 struct MaterialQuery {
     bool integer;
     LONG code;

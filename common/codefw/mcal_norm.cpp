@@ -19,8 +19,9 @@ SHORT DriverStatus(int checkResult)
 }  // namespace
 
 MCAL_Norm::MCAL_Norm(CreateCodeCheckFn createCheck, CreateDefinitionRecordFn createRecord,
-                     const MessageListTable& messages, const HostValueTables& hostValues)
-    : INT_ForCalculate(hostValues, createRecord), messages_(messages.lists, messages.walk)
+                     const MessageListTable& messages, const HostValueTables& hostValues,
+                     const CalcConfigTable& calcConfig)
+    : INT_ForCalculate(hostValues, createRecord, calcConfig), messages_(messages.lists, messages.walk)
 {
     if (createCheck) check_ = createCheck(*this);
 }

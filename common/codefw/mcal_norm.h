@@ -24,7 +24,7 @@ public:
     // Builds the module's checks over this driver and holds a record of the module's; no check
     // factory leaves nothing checkable. The tables outlive the driver.
     MCAL_Norm(CreateCodeCheckFn createCheck, CreateDefinitionRecordFn createRecord, const MessageListTable& messages,
-              const HostValueTables& hostValues);
+              const HostValueTables& hostValues, const CalcConfigTable& calcConfig = kNoCalcConfig);
     MCAL_Norm(const MCAL_Norm&) = delete;
     MCAL_Norm& operator=(const MCAL_Norm&) = delete;
     ~MCAL_Norm();
@@ -63,6 +63,7 @@ public:
     // A constant section's values are asked of the host once while it stays bound.
     double GetSectionValue(int id, int flag) override { return INT_Data::GetSectionValueCached(id, flag, 0); }
     std::uint64_t SectionVersion() override { return INT_Data::SectionVersion(); }
+    double GetSectionAxisValue(int id, int axis) override { return INT_Data::GetSectionAxisValue(id, axis); }
     double GetMaterialValue(int item) override { return INT_Data::GetMaterialValue(item); }
     bool HasCaseData() override { return GetCaseData() != nullptr; }
     double GetCaseReal2() override { return INT_ForCalculate::GetCaseReal2(); }
@@ -71,8 +72,10 @@ public:
     int GetCaseInt2() override { return INT_ForCalculate::GetCaseInt2(); }
     SHORT GetPointListCount(int list) override { return INT_Data::GetPointListCount(list); }
     SHORT IsPointListValid(int list) override { return INT_Data::IsPointListValid(list); }
-    int GetConfigInt0() override { return INT_ForCalculate::GetConfigInt0(); }
-    int GetConfigInt1() override { return INT_ForCalculate::GetConfigInt1(); }
+    int GetConfigInt0() override { return INT_ForCalculate::GetConfigInt(0); }
+    int GetConfigInt1() override { return INT_ForCalculate::GetConfigInt(1); }
+    int GetConfigInt(int index) override { return INT_ForCalculate::GetConfigInt(index); }
+    double GetConfigReal(int index) override { return INT_ForCalculate::GetConfigReal(index); }
     double GetSegmentLength() override { return INT_Data::GetSegmentLength(); }
     double GetValue2() override { return INT_Data::GetValue2(); }
     int IsCaseKind1() override { return INT_ForCalculate::IsCaseKind1(); }

@@ -55,6 +55,16 @@ public:
         if (ok_ && Check(stream_->ReadLong(&read)).ok_) value = static_cast<SHORT>(read);
         return *this;
     }
+    // A long that must fit 16 bits: one that does not is refused, and the read fails.
+    StreamReader& ExactShort(SHORT& value)
+    {
+        LONG read = 0;
+        if (ok_ && Check(stream_->ReadLong(&read)).ok_) {
+            if (read < -32768 || read > 32767) ok_ = false;
+            else value = static_cast<SHORT>(read);
+        }
+        return *this;
+    }
     StreamReader& Double(double& value)
     {
         double read = 0.0;

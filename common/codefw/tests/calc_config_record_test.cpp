@@ -356,3 +356,69 @@ TEST_F(CalcConfigTest, NoOwnDataInTheTableExchangesNone)
 }
 
 }  // namespace
+
+namespace {
+
+// A made-up module whose own data is four longs and three doubles with start values of its own,
+// and whose double item 1 stays with the module.
+constexpr modulecore::RecordField<R> kFourAndThree[] = {
+    modulecore::Field<R, &R::ownLong0>(),   modulecore::Field<R, &R::ownLong1>(),
+    modulecore::Field<R, &R::ownLong2>(),   modulecore::Field<R, &R::ownLong3>(),
+    modulecore::Field<R, &R::ownDouble0>(), modulecore::Field<R, &R::ownDouble1>(),
+    modulecore::Field<R, &R::ownDouble2>(),
+};
+constexpr codefw::CalcConfigTable kFourAndThreeTable{.value1 = 7.0,
+                                                     .exchangesValue1 = false,
+                                                     .ownData = kFourAndThree,
+                                                     .ownLongStarts = {3, 0, 5, 2},
+                                                     .ownDoubleStarts = {11.5, 0.0, -2.0},
+                                                     .longBeyond = 9,
+                                                     .doubleBeyond = 0.25};
+
+TEST(CalcConfigRecordTest, ANewRecordTakesTheTablesStartValues)
+{
+    const CalcConfigRecord r(kFourAndThreeTable);
+    EXPECT_EQ(r.ownLong0, 3);
+    EXPECT_EQ(r.ownLong2, 5);
+    EXPECT_EQ(r.ownLong3, 2);
+    EXPECT_EQ(r.ownDouble0, 11.5);
+    EXPECT_EQ(r.ownDouble2, -2.0);
+    EXPECT_EQ(r.value1, 7.0);
+}
+
+// Item k of a channel is the table's k-th own field of that channel; beyond them the table's
+// value for items it has not.
+TEST(CalcConfigRecordTest, OwnItemStartsFollowTheTable)
+{
+    EXPECT_EQ(codefw::OwnLongStart(kFourAndThreeTable, 0), 3);
+    EXPECT_EQ(codefw::OwnLongStart(kFourAndThreeTable, 2), 5);
+    EXPECT_EQ(codefw::OwnLongStart(kFourAndThreeTable, 4), 9);
+    EXPECT_EQ(codefw::OwnLongStart(kFourAndThreeTable, -1), 9);
+    EXPECT_EQ(codefw::OwnDoubleStart(kFourAndThreeTable, 2), -2.0);
+    EXPECT_EQ(codefw::OwnDoubleStart(kFourAndThreeTable, 3), 0.25);
+    // Interleaved in the table, each channel in its own order: the second long is ownLong1.
+    EXPECT_EQ(codefw::OwnLongStart(kTable, 1), 0);
+    EXPECT_EQ(codefw::OwnDoubleStart(kTable, 2), 0.0);
+    EXPECT_EQ(codefw::OwnLongStart(codefw::kNoCalcConfig, 0), 0);
+}
+
+TEST_F(CalcConfigTest, DoubleItemOneStaysWithAModuleThatKeepsIt)
+{
+    CalcConfigRecord r(kFourAndThreeTable);
+    ASSERT_EQ(codefw::ReadCalcConfig(kFourAndThreeTable, config_.Get(), stream_.Get(), r), 1);
+    EXPECT_EQ(r.value1, 7.0);
+    EXPECT_EQ(r.value2, 0.9);
+    EXPECT_EQ(config_->log.ArgsOf(12), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(r.ownLong2, 3);  // the host's third long
+    EXPECT_EQ(r.ownLong3, 2);  // the host wrote three: the start value stays
+    EXPECT_EQ(r.ownDouble2, 6.5);
+    r.value1 = 99.0;
+    config_->log.Clear();
+    ASSERT_EQ(codefw::WriteCalcConfig(kFourAndThreeTable, r, config_.Get(), stream_.Get()), 1);
+    EXPECT_EQ(config_->doubles[1], 300.0);
+    EXPECT_EQ(config_->log.CountOf(11), 1);
+    EXPECT_EQ(config_->ownLongs, (std::vector<LONG>{1, 2, 3, 2}));
+    EXPECT_EQ(config_->ownDoubles, (std::vector<double>{4.5, 5.5, 6.5}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/modulecore/stream_fields.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/tests/test_host_values.h"
@@ -133,6 +134,78 @@ TEST_F(IntForCalculateTest, AFailedReadOfTheStreamIsAnError)
     ASSERT_EQ(classes_->Streams().size(), 1u);
     classes_->Streams()[0]->Log().FailCall(host::DataStream::SlotReadLong, 0, E_FAIL);
     EXPECT_EQ(data.GetConfigInt0(), 0);
+    EXPECT_EQ(data.GetError(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A made-up module's own data: longs starting 4 and 6, doubles 2.5 and 8.0; further items 3 and
+// 0.75.
+constexpr modulecore::RecordField<codefw::CalcConfigRecord> kStartsOwnData[] = {
+    modulecore::Field<codefw::CalcConfigRecord, &codefw::CalcConfigRecord::ownLong0>(),
+    modulecore::Field<codefw::CalcConfigRecord, &codefw::CalcConfigRecord::ownLong1>(),
+    modulecore::Field<codefw::CalcConfigRecord, &codefw::CalcConfigRecord::ownDouble0>(),
+    modulecore::Field<codefw::CalcConfigRecord, &codefw::CalcConfigRecord::ownDouble1>(),
+};
+constexpr codefw::CalcConfigTable kStartsTable{.ownData = kStartsOwnData,
+                                               .ownLongStarts = {4, 6, 0, 0},
+                                               .ownDoubleStarts = {2.5, 8.0, 0.0},
+                                               .longBeyond = 3,
+                                               .doubleBeyond = 0.75};
+
+class IntForCalculateItemsTest : public hostexchange::HostExchangeTest {
+protected:
+    host::MemberHostObjects HostWith(std::vector<LONG> longs, std::vector<double> doubles)
+    {
+        auto model = inttest::OnePointAt(0.0);
+        model->calcParams = host::CaseValues{1, {}, {}, {std::move(longs), std::move(doubles)}};
+        return inttest::HostOver(model);
+    }
+};
+
+TEST_F(IntForCalculateItemsTest, ItemsTheHostHoldsComeFromTheOwnStream)
+{
+    const host::MemberHostObjects host = HostWith({7, 9}, {1.5, -4.0});
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord, kStartsTable);
+    data.SetCaseData(host.calcParams.Get());
+    EXPECT_EQ(data.GetConfigInt(1), 9);
+    EXPECT_EQ(data.GetConfigReal(0), 1.5);
+    EXPECT_EQ(data.GetConfigReal(1), -4.0);
+    EXPECT_EQ(host.calcParams->Log().CountOf(CalcParams::SlotGetModuleData), 3);
+    EXPECT_EQ(data.GetError(), 0);
+}
+
+// Fewer items, no parameters bound or an index outside: the start values, and no error.
+TEST_F(IntForCalculateItemsTest, ItemsTheHostHasNotAreTheStartValues)
+{
+    const host::MemberHostObjects host = HostWith({7}, {});
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord, kStartsTable);
+    data.SetCaseData(host.calcParams.Get());
+    EXPECT_EQ(data.GetConfigInt(0), 7);
+    EXPECT_EQ(data.GetConfigInt(1), 6);
+    EXPECT_EQ(data.GetConfigInt(2), 3);
+    EXPECT_EQ(data.GetConfigReal(0), 2.5);
+    EXPECT_EQ(data.GetConfigReal(2), 0.75);
+    EXPECT_EQ(data.GetConfigInt(-1), 3);
+    EXPECT_EQ(data.GetError(), 0);
+
+    INT_ForCalculate unbound(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord, kStartsTable);
+    EXPECT_EQ(unbound.GetConfigInt(0), 4);
+    EXPECT_EQ(unbound.GetConfigReal(1), 8.0);
+    EXPECT_EQ(unbound.GetError(), 0);
+}
+
+TEST_F(IntForCalculateItemsTest, AFailedReadOfADoubleIsAnErrorAndZero)
+{
+    classes_->KeepCreated();
+    const host::MemberHostObjects host = HostWith({7}, {1.5});
+    INT_ForCalculate data(codefwtest::kTestHostValues, &variantmodule::CreateVariantRecord, kStartsTable);
+    data.SetCaseData(host.calcParams.Get());
+    ASSERT_EQ(classes_->Streams().size(), 1u);
+    classes_->Streams()[0]->Log().FailCall(host::DataStream::SlotReadDouble, 0, E_FAIL);
+    EXPECT_EQ(data.GetConfigReal(0), 0.0);
     EXPECT_EQ(data.GetError(), 1);
 }
 

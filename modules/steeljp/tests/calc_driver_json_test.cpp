@@ -192,6 +192,10 @@ public:
     {
         return Keep("GetSectionValue", id, flag, in_.GetSectionValue(id, flag));
     }
+    double GetSectionAxisValue(int id, int axis) override
+    {
+        return Keep("GetSectionAxisValue", id, axis, in_.GetSectionAxisValue(id, axis));
+    }
     double GetMaterialValue(int item) override { return Keep("GetMaterialValue", item, in_.GetMaterialValue(item)); }
     bool HasCaseData() override { return Keep("HasCaseData", in_.HasCaseData()); }
     double GetCaseReal2() override { return Keep("GetCaseReal2", in_.GetCaseReal2()); }
@@ -202,6 +206,8 @@ public:
     SHORT IsPointListValid(int list) override { return Keep("IsPointListValid", list, in_.IsPointListValid(list)); }
     int GetConfigInt0() override { return Keep("GetConfigInt0", in_.GetConfigInt0()); }
     int GetConfigInt1() override { return Keep("GetConfigInt1", in_.GetConfigInt1()); }
+    int GetConfigInt(int index) override { return Keep("GetConfigInt", index, in_.GetConfigInt(index)); }
+    double GetConfigReal(int index) override { return Keep("GetConfigReal", index, in_.GetConfigReal(index)); }
     double GetSegmentLength() override { return Keep("GetSegmentLength", in_.GetSegmentLength()); }
     double GetValue2() override { return Keep("GetValue2", in_.GetValue2()); }
     int IsCaseKind1() override { return Keep("IsCaseKind1", in_.IsCaseKind1()); }

@@ -69,6 +69,7 @@ public:
     SHORT GetSectionShape() override { return shape; }
     int GetSectionKind() override { return 1; }
     double GetSectionValue(int id, int flag) override { return Read(section_[flag != 0], id); }
+    double GetSectionAxisValue(int, int) override { return 0.0; }  // steeljp's checks do not ask it
     // A new version after every change of a section value, as a host binds another section.
     std::uint64_t SectionVersion() override { return sectionVersion_; }
     double GetMaterialValue(int item) override { return Read(material_, item); }
@@ -81,6 +82,8 @@ public:
     SHORT IsPointListValid(int) override { return 0; }
     int GetConfigInt0() override { return configInt0; }
     int GetConfigInt1() override { return 0; }
+    int GetConfigInt(int index) override { return index == 0 ? configInt0 : 0; }
+    double GetConfigReal(int) override { return 0.0; }
     double GetSegmentLength() override { return memberLength; }
     double GetValue2() override { return GetValue(2); }
     int IsCaseKind1() override { return 0; }

@@ -1,0 +1,44 @@
+// steelru's checks of one calculation point for the calculation driver. Until the SNiP checks are
+// built every point is not checkable for that reason: the record says so and never passes.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/check_accessors.h"
+#include "common/codefw/code_check.h"
+#include "common/codefw/not_checkable.h"
+#include "modules/steelru/calc/code_result.h"
+#include "modules/steelru/calc/snip_accessors.h"
+
+namespace steelru {
+
+// "The SNiP checks are not available in this version": the first of the module's reasons.
+inline constexpr LONG kReasonChecksNotBuilt = codefw::kFirstModuleReason;
+
+class SnipCheck final : public codefw::CodeCheck {
+public:
+    explicit SnipCheck(codefw::CheckAccessors& accessors) : in_(accessors), access_(accessors, result_) {}
+
+    // Resets the record, takes the admissible ratio of the case and answers not checkable (-2).
+    int CheckMember() override;
+    double GoverningRatio() const override { return result_.Ratio; }
+    LONG MessageFlags() const override { return result_.Flags; }
+    LONG NotCheckableText() const override { return result_.NotCheckableReason(); }
+    int MarkNotCheckable(LONG reason) override;
+    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
+    int WriteResults(HostDataStream* stream) const override;
+
+    const CODE_Result& Result() const { return result_; }
+
+private:
+    // Status -2 and the reason into the record as it stands.
+    int NotCheckable(LONG reason);
+
+    codefw::CheckAccessors& in_;
+    CODE_Result result_;
+    SnipAccessors access_;
+};
+
+std::unique_ptr<codefw::CodeCheck> CreateSnipCheck(codefw::CheckAccessors& accessors);
+
+}  // namespace steelru

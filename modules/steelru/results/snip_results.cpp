@@ -1,0 +1,71 @@
+// steelru's results description: its record, the smallest schema the framework takes (the row
+// of column titles, no items, no grid), plain results without report keys or a results dialog.
+#include "modules/steelru/results/snip_results.h"
+
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/results_schema.h"
+#include "modules/steelru/calc/result_stream.h"
+#include "modules/steelru/tables/host_tables.h"
+
+namespace steelru {
+namespace {
+
+constexpr int kFirstColumnTitle = 21000;  // 21000..21004
+
+const codefw::ResultsSchema kSnipSchema{
+    .shape = codefw::LatticeShape::TwoTables,
+    .ultimateItems = {},
+    .serviceItems = {},
+    .firstColumnTitle = kFirstColumnTitle,
+    .verdicts = {},
+    .gridRows = {},
+    .gridFirstRow = 0,
+};
+
+std::unique_ptr<codefw::ResultsRecord> CreateSnipRecord() { return std::make_unique<SnipResultRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreateSnipLines(const codefw::ResultsModule& module)
+{
+    return std::make_unique<codefw::RTF_Results>(module);
+}
+
+}  // namespace
+
+bool SnipResultRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const SnipResultRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+int SnipResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
+int SnipResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
+
+double SnipResultRecord::Value(int which) const
+{
+    static constexpr double CODE_Result::*kSnipValues[] = {&CODE_Result::SlendernessY, &CODE_Result::SlendernessZ,
+                                                           &CODE_Result::Ratio, &CODE_Result::RatioLimit};
+    return which >= 0 && which < 4 ? value.*kSnipValues[which] : 0.0;
+}
+
+// The definition record (steelru::CreateDefinitionRecord) comes in with the module's record.
+constinit const codefw::ResultsModule kSnipResults{
+    .hostValues = &kHostValues,
+    .createDefinition = nullptr,
+    .createRecord = &CreateSnipRecord,
+    .schema = &kSnipSchema,
+    .reportKeys = nullptr,
+    .createResults = &CreateSnipLines,
+    .createDialog = nullptr,
+    .languageName = "stlr",
+    .resultsDialogTemplate = 12063,
+};
+
+std::unique_ptr<codefw::MemberResults> CreateMemberResults()
+{
+    return std::make_unique<codefw::MRES_Results>(kSnipResults);
+}
+
+}  // namespace steelru

@@ -1,0 +1,94 @@
+// steelru's member results over the SNiP record: loading and saving through its stream, the
+// status and the four values the host asks for, and the title row the schema holds so far.
+#include <gtest/gtest.h>
+
+#include "common/modulecore/tests/stream_channels.h"
+#include "host/objects/data_stream.h"
+#include "modules/steelru/calc/result_stream.h"
+#include "modules/steelru/results/snip_results.h"
+
+namespace {
+
+using steelru::CODE_Result;
+
+platform::ComPtr<host::DataStream> StreamOf(const CODE_Result& record)
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(steelru::WriteResultsRecord(record, stream.Get()), 1);
+    return stream;
+}
+
+CODE_Result CheckedRecord()
+{
+    CODE_Result r;
+    r.Status = -1;
+    r.SlendernessY = 85.5;
+    r.SlendernessZ = 121.25;
+    r.Ratio = 0.875;
+    r.RatioLimit = 0.95;
+    r.Flags = 0x100;
+    return r;
+}
+
+TEST(SnipMemberResults, LoadGivesTheStatusAndTheFourValues)
+{
+    const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
+    ASSERT_NE(results, nullptr);
+    auto stream = StreamOf(CheckedRecord());
+    ASSERT_EQ(results->Load(stream.Get()), 1);
+    EXPECT_EQ(results->GetStatus(), -1);
+    EXPECT_EQ(results->GetValue(0), 85.5);
+    EXPECT_EQ(results->GetValue(1), 121.25);
+    EXPECT_EQ(results->GetValue(2), 0.875);
+    EXPECT_EQ(results->GetValue(3), 0.95);
+}
+
+TEST(SnipMemberResults, SaveWritesTheRecordItLoaded)
+{
+    const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
+    auto loaded = StreamOf(CheckedRecord());
+    ASSERT_EQ(results->Load(loaded.Get()), 1);
+    auto saved = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(results->Save(saved.Get()), 1);
+    const hostexchange::Channels a = hostexchange::ContentsOf(loaded.Get());
+    const hostexchange::Channels b = hostexchange::ContentsOf(saved.Get());
+    EXPECT_EQ(b.longs, a.longs);
+    EXPECT_EQ(hostexchange::Bits(b.doubles), hostexchange::Bits(a.doubles));
+    EXPECT_EQ(b.strings, a.strings);
+}
+
+TEST(SnipMemberResults, AFailedLoadKeepsTheRecordLoadedBefore)
+{
+    const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
+    auto good = StreamOf(CheckedRecord());
+    ASSERT_EQ(results->Load(good.Get()), 1);
+    hostexchange::Channels cut = hostexchange::ContentsOf(StreamOf(CODE_Result{}).Get());
+    cut.doubles.pop_back();
+    auto shortStream = hostexchange::StreamWith(cut);
+    EXPECT_EQ(results->Load(shortStream.Get()), 0);
+    EXPECT_EQ(results->GetStatus(), -1);
+    EXPECT_EQ(results->GetValue(2), 0.875);
+}
+
+// A point not checkable keeps its status -2, which is no pass.
+TEST(SnipMemberResults, ANotCheckablePointKeepsItsStatus)
+{
+    const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
+    CODE_Result r;
+    r.Status = -2;
+    auto stream = StreamOf(r);
+    ASSERT_EQ(results->Load(stream.Get()), 1);
+    EXPECT_EQ(results->GetStatus(), -2);
+}
+
+// No result items yet: the title row only.
+TEST(SnipMemberResults, TheSchemaHoldsTheTitleRowOnly)
+{
+    const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
+    EXPECT_EQ(results->GetItemCount(), 0);
+    EXPECT_EQ(results->IsItemPresent(0), 1);
+    EXPECT_EQ(results->IsItemPresent(1), 0);
+    EXPECT_EQ(results->GetItemText(1, 1), "");
+}
+
+}  // namespace
