@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+namespace steelru::formulas {
+
+// True when the out-of-plane factor c is bounded by cmax: lambdaBar_z at least 3.14 and a
+// family of doubly symmetric or closed sections.
+bool OutOfPlaneBoundApplies(double lambdaBarZ, int family);
+
+// What cmax reads of the section, the member and its forces.
+struct CmaxInput {
+    double h = 0.0;           // distance between the flanges' centres
+    double torsion = 0.0;     // St Venant torsion constant It
+    double lambdaZ = 0.0;     // slenderness about z
+    double area = 0.0;
+    double iy = 0.0;
+    double iz = 0.0;
+    double moment = 0.0;      // moment of the out-of-plane check
+    double axialForce = 0.0;
+};
+
+// cmax of doubly symmetric I-sections and channels (groups 1 and 9 but shape 48). No value where
+// A·h², mu or N²·h² is at or below 1e-12.
+std::optional<double> CmaxDoublySymmetric(const CmaxInput& in);
+
+// The flanges of unequal-flange I-sections and tees, with their fibre distances d18 (flange 1)
+// and d19 (flange 2) and the section height.
+struct MonosymmetricFlanges {
+    double b1 = 0.0;
+    double t1 = 0.0;
+    double b2 = 0.0;
+    double t2 = 0.0;
+    double d18 = 0.0;
+    double d19 = 0.0;
+    double height = 0.0;
+    double webHeight = 0.0;   // used as h of shape 48
+    bool tee = false;         // group 7: one flange, the other counted without second moment
+};
+
+// cmax of unequal-flange I-sections and tees (group 7 and shape 48); in.h is not read, h is
+// taken from the flanges. No value where a divisor of the formula is at or below 1e-12.
+std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const MonosymmetricFlanges& f);
+
+}  // namespace steelru::formulas
