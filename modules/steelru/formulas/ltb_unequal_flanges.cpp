@@ -19,12 +19,13 @@ struct FlangeOrder {
 
 FlangeOrder OrderFlanges(const UnequalFlangeLtbInput& in)
 {
-    const double i1 = in.b1 * in.b1 * in.b1 * in.t1 / 12.0;
-    const double i2 = in.b2 * in.b2 * in.b2 * in.t2 / 12.0;
-    const double h1 = in.d18 - in.t1 / 2.0;
-    const double h2 = in.d19 - in.t2 / 2.0;
-    if (in.d19 > in.d18) return {true, in.b1, h1, h2, i1, i2};
-    return {false, in.b2, h2, h1, i2, i1};
+    const FlangePair& f = in.flanges;
+    const double i1 = FlangeSecondMoment(f.b1, f.t1);
+    const double i2 = FlangeSecondMoment(f.b2, f.t2);
+    const double h1 = f.d18 - f.t1 / 2.0;
+    const double h2 = f.d19 - f.t2 / 2.0;
+    if (f.d19 > f.d18) return {true, f.b1, h1, h2, i1, i2};
+    return {false, f.b2, h2, h1, i2, i1};
 }
 
 struct CAndD {
@@ -98,7 +99,7 @@ std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInp
     const double common = (in.iz / in.iy) * psi * 2.0 * in.h / (in.lef * in.lef) * in.e / in.ry;
     const double phi1 = common * f.hA;
     double phi2 = common * f.hB;
-    const double slenderness = BandRatio(in.lef, in.b2);
+    const double slenderness = BandRatio(in.lef, in.flanges.b2);
     if (n > 0.7 && slenderness >= 5.0 && slenderness <= 25.0) {
         phi2 = std::min(phi2 * (1.025 - 0.015 * slenderness), 0.95);
     }

@@ -2,18 +2,15 @@
 
 #include <optional>
 
+#include "modules/steelru/formulas/flange_pair.h"
+
 namespace steelru::formulas {
 
 // What the lateral-torsional buckling factor of unequal-flange I-sections and tees reads.
 struct UnequalFlangeLtbInput {
     bool tee = false;        // group 7: the section acts with one flange (n = 1)
     bool welded = false;     // shape 48: C from the flanges' torsion term
-    double b1 = 0.0;         // flange 1 width and thickness, its extreme fibre d18
-    double t1 = 0.0;
-    double b2 = 0.0;
-    double t2 = 0.0;
-    double d18 = 0.0;
-    double d19 = 0.0;
+    FlangePair flanges;
     double h = 0.0;
     double lef = 0.0;
     double torsion = 0.0;    // It

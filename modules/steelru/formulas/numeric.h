@@ -42,6 +42,12 @@ double BandValue(std::span<const Knot> knots, double x);
 // The moment of the larger magnitude, with its sign; of equal magnitudes the first.
 double LargerMoment(double first, double second);
 
+// A rectangle h x b whose area A fills it: a solid section, not a box.
+constexpr bool IsSolidRectangle(double h, double b, double area)
+{
+    return h * b - area <= kAbsent;
+}
+
 // True when the code (a family, group or shape code) is in the set.
 constexpr bool IsOneOf(int code, std::initializer_list<int> set)
 {

@@ -34,17 +34,18 @@ std::optional<double> CmaxDoublySymmetric(const CmaxInput& in)
     return BoundFormula(delta, 16.0 * in.moment * in.moment / (mu * nh2));
 }
 
-std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const MonosymmetricFlanges& f)
+std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const MonosymmetricFlanges& m)
 {
+    const FlangePair& f = m.flanges;
     const bool firstIsFlange1 = f.d19 > f.d18;
     const double h1 = firstIsFlange1 ? f.d18 - f.t1 : f.d19 - f.t2;
     const double h2 = firstIsFlange1 ? f.d19 - f.t2 : f.d18 - f.t1;
-    const double b = (firstIsFlange1 || f.tee) ? f.b1 : f.b2;
-    const double i1Flange1 = f.b1 * f.b1 * f.b1 * f.t1 / 12.0;
-    const double i1Flange2 = f.b2 * f.b2 * f.b2 * f.t2 / 12.0;
-    const double i1 = firstIsFlange1 ? i1Flange1 : i1Flange2;
-    const double i2 = f.tee ? 0.0 : (firstIsFlange1 ? i1Flange2 : i1Flange1);
-    const double h = f.tee ? f.height - 0.5 * f.t1 : f.webHeight;
+    const double b = (firstIsFlange1 || m.tee) ? f.b1 : f.b2;
+    const double iFlange1 = FlangeSecondMoment(f.b1, f.t1);
+    const double iFlange2 = FlangeSecondMoment(f.b2, f.t2);
+    const double i1 = firstIsFlange1 ? iFlange1 : iFlange2;
+    const double i2 = m.tee ? 0.0 : (firstIsFlange1 ? iFlange2 : iFlange1);
+    const double h = m.tee ? m.height - 0.5 * f.t1 : m.webHeight;
     const double ah2 = in.area * h * h;
     if (!IsDivisor(in.iz * h) || !IsDivisor(ah2) || !IsDivisor(i1 + i2) || !IsDivisor(h)) {
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "modules/steelru/formulas/flange_pair.h"
+
 namespace steelru::formulas {
 
 // True when the out-of-plane factor c is bounded by cmax: lambdaBar_z at least 3.14 and a
@@ -24,15 +26,9 @@ struct CmaxInput {
 // A·h², mu or N²·h² is at or below 1e-12.
 std::optional<double> CmaxDoublySymmetric(const CmaxInput& in);
 
-// The flanges of unequal-flange I-sections and tees, with their fibre distances d18 (flange 1)
-// and d19 (flange 2) and the section height.
+// The flanges of unequal-flange I-sections and tees and the section height.
 struct MonosymmetricFlanges {
-    double b1 = 0.0;
-    double t1 = 0.0;
-    double b2 = 0.0;
-    double t2 = 0.0;
-    double d18 = 0.0;
-    double d19 = 0.0;
+    FlangePair flanges;
     double height = 0.0;
     double webHeight = 0.0;   // used as h of shape 48
     bool tee = false;         // group 7: one flange, the other counted without second moment

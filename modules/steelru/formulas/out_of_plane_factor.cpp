@@ -25,11 +25,6 @@ std::optional<double> RootPhiCOverPhiZ(const OutOfPlaneInput& in)
     return std::sqrt(q);
 }
 
-double FlangeSecondMoment(double width, double thickness)
-{
-    return width * width * width * thickness / 12.0;
-}
-
 std::optional<double> SlenderBeta(const OutOfPlaneInput& in)
 {
     if (in.lambdaBarY <= kOutOfPlaneSlenderness) return 1.0;

@@ -2,23 +2,14 @@
 
 #include <optional>
 
-namespace steelru::formulas {
+#include "modules/steelru/formulas/flange_pair.h"
 
-// The two flanges as the out-of-plane factor orders them: flange 1 is compressed under a
-// positive My when its extreme fibre d18 is nearer the centroid than d19 of flange 2.
-struct FlangePair {
-    double b1 = 0.0;
-    double t1 = 0.0;
-    double b2 = 0.0;
-    double t2 = 0.0;
-    double d18 = 0.0;
-    double d19 = 0.0;
-};
+namespace steelru::formulas {
 
 struct OutOfPlaneInput {
     double m = 0.0;            // relative eccentricity of the bending plane
     bool pairedWalls = false;  // closed and paired sections (groups 2 and 3)
-    FlangePair flanges;
+    FlangePair flanges;        // ordered by which is compressed under a positive My
     double my = 0.0;
     double phiZ = 1.0;
     double phiB = 1.0;         // lateral-torsional buckling factor

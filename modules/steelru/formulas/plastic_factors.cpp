@@ -13,11 +13,6 @@ constexpr Knot kBoxCy[] = {{0.25, 1.07}, {0.5, 1.12}, {1.0, 1.19}, {2.0, 1.26}};
 
 constexpr double kSolidRectangleCx = 1.47;
 
-bool IsSolidRectangle(const PlasticInput& in)
-{
-    return in.h * in.b - in.area <= kAbsent;
-}
-
 bool InTable(int family)
 {
     return family >= 3 && family <= 20;
@@ -27,7 +22,7 @@ double Cx(const PlasticInput& in, const WorkingAreas& w)
 {
     const double rho = BandRatio(w.flange, w.web);
     if (IsOneOf(in.family, {3, 6, 7, 20})) return 1.6;
-    if (IsOneOf(in.family, {11, 14, 15}) && IsSolidRectangle(in)) return kSolidRectangleCx;
+    if (IsOneOf(in.family, {11, 14, 15}) && IsSolidRectangle(in.h, in.b, in.area)) return kSolidRectangleCx;
     if (IsOneOf(in.family, {4, 5, 9, 10, 11, 14, 15, 17})) return BandValue(kDoublySymmetricCx, rho);
     if (IsOneOf(in.family, {8, 19})) return BandValue(kChannelCx, BandRatio(w.web, w.flange));
     if (in.family == 18) return BandValue(kUnequalFlangeCx, rho);
@@ -64,7 +59,7 @@ double PlasticExponentN(const PlasticInput& in)
     if (IsOneOf(in.family, {4, 10, 17}) && state == 6) return 3.0;
     if (IsOneOf(in.family, {6, 20}) && state == 5) return myNotPositive ? 3.0 : 1.0;
     if (IsOneOf(in.family, {8, 19}) && state == 6) return in.mz >= -kAbsent ? 3.0 : 1.0;
-    if (IsOneOf(in.family, {11, 14, 15})) return IsSolidRectangle(in) ? 2.0 : 1.5;
+    if (IsOneOf(in.family, {11, 14, 15})) return IsSolidRectangle(in.h, in.b, in.area) ? 2.0 : 1.5;
     if (in.family == 18 && state == 5) return 2.0;
     return 1.5;
 }

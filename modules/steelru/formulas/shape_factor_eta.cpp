@@ -13,21 +13,16 @@ namespace {
 constexpr double kNoEta = -1.0;
 constexpr int kEtaBiaxialState = 7;
 
-bool IsSolidRectangle(const EtaInput& in)
-{
-    return in.h * in.b - in.area <= kAbsent;
-}
-
 // The rules of solid and box sections after Set I; the first rule that applies decides.
 double SolidAndBoxRules(const EtaInput& in, bool axisY, double etaSetI)
 {
     const double my = std::fabs(in.my);
     const double mz = std::fabs(in.mz);
     const bool narrowInPlane = axisY ? in.h < in.b : in.b < in.h;
-    if (narrowInPlane && IsSolidRectangle(in)) return 1.0;
+    if (narrowInPlane && IsSolidRectangle(in.h, in.b, in.area)) return 1.0;
     const bool momentTest = axisY ? my - mz <= kAbsent : std::fabs(my - mz) <= kAbsent;
     if (in.h == in.b && momentTest) return 1.0;
-    if (axisY && my - mz <= kAbsent && IsSolidRectangle(in)) {
+    if (axisY && my - mz <= kAbsent && IsSolidRectangle(in.h, in.b, in.area)) {
         return in.lambdaBar > 5.0 ? 0.85 : 0.75 + 0.02 * in.lambdaBar;
     }
     const bool thinWalls = BandRatio(in.tw, in.h) < 0.25 && BandRatio(in.tf, in.b) < 0.25;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru::formulas {
@@ -22,8 +23,8 @@ double Cube(double x)
 void UnequalFlanges(const TorsionSection& s, TorsionConstants& out)
 {
     const double d = s.h - s.tf / 2.0 - s.tf2 / 2.0;
-    const double i1 = s.tf * Cube(s.b) / 12.0;
-    const double i2 = s.tf2 * Cube(s.b2) / 12.0;
+    const double i1 = FlangeSecondMoment(s.b, s.tf);
+    const double i2 = FlangeSecondMoment(s.b2, s.tf2);
     const bool secondNearer = std::fabs(s.d19) < std::fabs(s.d18);
     const double a = secondNearer ? s.d19 - s.tf2 / 2.0 : s.d18 - s.tf / 2.0;
     const double iAlpha = secondNearer ? i1 : i2;

@@ -149,10 +149,7 @@ UnequalFlangeLtbInput Tee()
 {
     UnequalFlangeLtbInput in;
     in.tee = true;
-    in.b1 = 0.2;
-    in.t1 = 0.012;
-    in.d18 = 0.045;
-    in.d19 = 0.155;
+    in.flanges = {0.2, 0.012, 0.0, 0.0, 0.045, 0.155};
     in.h = 0.2;
     in.lef = 12.0;
     in.torsion = 3e-7;
@@ -199,12 +196,7 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     // My < 0: phi_b = 0.68 + 0.21 * 0.95 = 0.8795
     UnequalFlangeLtbInput in;
     in.welded = true;
-    in.b1 = 0.3;
-    in.t1 = 0.014;
-    in.b2 = 0.2;
-    in.t2 = 0.012;
-    in.d18 = 0.25;
-    in.d19 = 0.35;
+    in.flanges = {0.3, 0.014, 0.2, 0.012, 0.25, 0.35};
     in.h = 0.6;
     in.lef = 4.0;
     in.torsion = 8e-7;

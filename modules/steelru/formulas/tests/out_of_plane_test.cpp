@@ -146,15 +146,30 @@ TEST(CmaxMonosymmetric, TeeWorkedByHand)
     // cmax = 2 / (1 + 0.9998439 + sqrt(0.0000000 + 12.1875 * (0.2011061 - 0.2051282)²)) = 0.9931097
     const CmaxInput in{0.0, 2e-7, 80.0, 0.004, 1.2e-5, 6.8e-6, 2e3, 5e4};
     MonosymmetricFlanges f;
-    f.b1 = 0.2;
-    f.t1 = 0.01;
-    f.d18 = 0.05;
-    f.d19 = 0.15;
+    f.flanges = {0.2, 0.01, 0.0, 0.0, 0.05, 0.15};
     f.height = 0.2;
     f.tee = true;
     EXPECT_NEAR(*CmaxMonosymmetric(in, f), 0.9931097, 1e-7);
     f.height = 0.0;
     EXPECT_FALSE(CmaxMonosymmetric(in, f));
+}
+
+TEST(CmaxMonosymmetric, UnequalFlangesWithTheSecondFlangeFirst)
+{
+    // d19 = 0.25 <= d18 = 0.35: flange 2 is the first, h1 = 0.25 - 0.012 = 0.238,
+    // h2 = 0.35 - 0.014 = 0.336, b = b2 = 0.2; I1 = 0.2³ * 0.012 / 12 = 8e-6,
+    // I2 = 0.3³ * 0.014 / 12 = 3.15e-5; h = web height 0.57, A h² = 0.0038988.
+    // omega = (0.238 * 8e-6 - 0.336 * 3.15e-5) / (3.95e-5 * 0.57) = -0.3855208;
+    // rho = 4.395e-4 / 0.0038988 + omega² = 0.2613533;
+    // mu = 8 * 2.52e-10 / 1.56025e-9 + 0.156 * 8e-7 * 3600 / 0.0038988 = 1.4073361; delta = 0.7428311;
+    // n = 8e-6 / 3.95e-5 = 0.2025316; b/h = 0.3508772, beta' = 0.4535191 * (2n - 1) = -0.2698152;
+    // e = 0.1; B = 1 + 2 * (-0.2698152) * 0.1 / (0.2613533 * 0.57) = 0.6377623;
+    // cmax = 2 / (1 + 0.4737461 + sqrt(0.2769496 + 11.3690 * (-0.3855208 - 0.1754386)²)) = 0.5818972
+    const CmaxInput in{0.0, 8e-7, 60.0, 0.012, 4e-4, 3.95e-5, 5e4, 5e5};
+    MonosymmetricFlanges f;
+    f.flanges = {0.3, 0.014, 0.2, 0.012, 0.35, 0.25};
+    f.webHeight = 0.57;
+    EXPECT_NEAR(*CmaxMonosymmetric(in, f), 0.5818972, 1e-7);
 }
 
 }  // namespace
