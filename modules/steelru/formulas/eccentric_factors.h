@@ -22,7 +22,7 @@ struct DesignMomentInput {
 };
 
 // The design moment M of one axis by its moment-diagram code: the larger of the code's pair,
-// and for code 3 the moment at the point of the largest deflection. A code above 4 gives 0 (the
+// and for code 3 the moment at the point of the largest deflection. A code outside 0..4 gives 0 (the
 // caller refuses codes outside 0..4 where they enter); code 3 gives no value when |N|·W is at or
 // below 1e-12.
 std::optional<double> DesignMoment(const DesignMomentInput& in);

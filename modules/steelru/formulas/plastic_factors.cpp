@@ -18,7 +18,7 @@ bool InTable(int family)
     return family >= 3 && family <= 20;
 }
 
-double Cx(const PlasticInput& in, const WorkingAreas& w)
+double Cx(const TableSection& in, const WorkingAreas& w)
 {
     const double rho = BandRatio(w.flange, w.web);
     if (IsOneOf(in.family, {3, 6, 7, 20})) return 1.6;
@@ -29,7 +29,7 @@ double Cx(const PlasticInput& in, const WorkingAreas& w)
     return 1.26;  // families 12, 13, 16
 }
 
-double Cy(const PlasticInput& in, const WorkingAreas& w)
+double Cy(const TableSection& in, const WorkingAreas& w)
 {
     if (in.family == 5) return 1.0;
     if (IsOneOf(in.family, {8, 19})) return 1.6;
@@ -40,14 +40,14 @@ double Cy(const PlasticInput& in, const WorkingAreas& w)
 
 }  // namespace
 
-PlasticFactorResult PlasticFactorC(const PlasticInput& in, int axis)
+PlasticFactorResult PlasticFactorC(const TableSection& in, int axis)
 {
     const WorkingAreas w = PlasticWorkingAreas(in.family, in.flangeArea, in.webArea);
     if (!InTable(in.family)) return {1.0, w.flange, w.web};
     return {axis == 1 ? Cx(in, w) : Cy(in, w), w.flange, w.web};
 }
 
-double PlasticExponentN(const PlasticInput& in)
+double PlasticExponentN(const TableSection& in)
 {
     if (!InTable(in.family) || in.family == 5) return 1.0;
     const bool myNotPositive = in.my <= kAbsent;

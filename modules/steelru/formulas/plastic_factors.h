@@ -1,20 +1,8 @@
 #pragma once
 
-namespace steelru::formulas {
+#include "modules/steelru/formulas/table_section.h"
 
-// What the plastic factors c and the exponent n (SNiP table 66) read.
-struct PlasticInput {
-    int family = -1;
-    int shape = 0;
-    int stressState = -1;     // 5 compression with My, 6 with Mz
-    double flangeArea = 0.0;  // Af of the section group
-    double webArea = 0.0;     // Aw of the section group
-    double my = 0.0;
-    double mz = 0.0;
-    double h = 0.0;
-    double b = 0.0;
-    double area = 0.0;
-};
+namespace steelru::formulas {
 
 struct PlasticFactorResult {
     double c;
@@ -24,9 +12,9 @@ struct PlasticFactorResult {
 
 // cx (axis 1, bending about y) or cy (any other axis). Families outside 3..20 give 1.0. An
 // area ratio whose divisor is zero takes the table's top band.
-PlasticFactorResult PlasticFactorC(const PlasticInput& in, int axis);
+PlasticFactorResult PlasticFactorC(const TableSection& in, int axis);
 
 // The exponent n; families outside 3..20 and family 5 give 1.0.
-double PlasticExponentN(const PlasticInput& in);
+double PlasticExponentN(const TableSection& in);
 
 }  // namespace steelru::formulas

@@ -7,9 +7,9 @@ namespace {
 
 using namespace steelru::formulas;
 
-PlasticInput Plastic(int family, double af = 0.004, double aw = 0.004)
+TableSection Plastic(int family, double af = 0.004, double aw = 0.004)
 {
-    PlasticInput in;
+    TableSection in;
     in.family = family;
     in.shape = 0;
     in.stressState = 5;
@@ -70,7 +70,7 @@ TEST(PlasticFactorC, CyByFamilyRow)
 
 TEST(PlasticFactorC, SolidRectangleAndWorkingAreas)
 {
-    PlasticInput in = Plastic(14);
+    TableSection in = Plastic(14);
     in.h = 0.1;
     in.b = 0.2;
     in.area = 0.02;
@@ -99,7 +99,7 @@ TEST(PlasticExponentN, ByFamilyStressStateAndMomentSign)
         {5, 16, 5, 10, 0, 0.0098, 1.0}, {1, 1, 5, 10, 0, 0.0098, 1.0}, {21, 0, 5, 10, 0, 0.0098, 1.0},
     };
     for (const auto& c : cases) {
-        PlasticInput in = Plastic(c.family);
+        TableSection in = Plastic(c.family);
         in.shape = c.shape;
         in.stressState = c.state;
         in.my = c.my;

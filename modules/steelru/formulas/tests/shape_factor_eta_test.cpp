@@ -12,25 +12,35 @@ namespace {
 
 using namespace steelru::formulas;
 
-EtaInput Section(int family, int axis, double af = 0.004, double aw = 0.004)
+// One call of ShapeFactorEta: the section, the axis, m and lambdaBar.
+struct EtaCall {
+    TableSection s;
+    int axis;
+    double m;
+    double lambdaBar;
+};
+
+EtaCall Section(int family, int axis, double af = 0.004, double aw = 0.004)
 {
-    EtaInput in;
-    in.family = family;
-    in.axis = axis;
-    in.shape = 0;
-    in.stressState = 5;
-    in.m = 3.0;
-    in.lambdaBar = 2.0;
-    in.flangeArea = af;
-    in.webArea = aw;
-    in.my = 10.0;
-    in.mz = 0.0;
-    in.h = 0.3;
-    in.b = 0.2;
-    in.tw = 0.01;
-    in.tf = 0.01;
-    in.area = 0.0098;  // h·b - A = 0.0502: not solid
-    return in;
+    TableSection s;
+    s.family = family;
+    s.shape = 0;
+    s.stressState = 5;
+    s.flangeArea = af;
+    s.webArea = aw;
+    s.my = 10.0;
+    s.mz = 0.0;
+    s.h = 0.3;
+    s.b = 0.2;
+    s.tw = 0.01;
+    s.tf = 0.01;
+    s.area = 0.0098;  // h·b - A = 0.0502: not solid
+    return {s, axis, 3.0, 2.0};
+}
+
+EtaResult Eta(const EtaCall& c)
+{
+    return ShapeFactorEta(c.s, c.axis, c.m, c.lambdaBar);
 }
 
 TEST(ShapeFactorEta, FamilyAndAxisSelectTheSet)
@@ -82,12 +92,12 @@ TEST(ShapeFactorEta, FamilyAndAxisSelectTheSet)
         {2, 2, 5, 6, 0, 10, 1.0, 0.004, 0.004},
     };
     for (const auto& c : cases) {
-        EtaInput in = Section(c.family, c.axis);
-        in.shape = c.shape;
-        in.stressState = c.state;
-        in.my = c.my;
-        in.mz = c.mz;
-        const EtaResult r = ShapeFactorEta(in);
+        EtaCall in = Section(c.family, c.axis);
+        in.s.shape = c.shape;
+        in.s.stressState = c.state;
+        in.s.my = c.my;
+        in.s.mz = c.mz;
+        const EtaResult r = Eta(in);
         EXPECT_NEAR(r.eta, c.eta, 1e-12) << c.family << " axis " << c.axis << " shape " << c.shape;
         EXPECT_NEAR(r.flangeArea, c.workingAf, 1e-15) << c.family << " axis " << c.axis;
         EXPECT_NEAR(r.webArea, c.workingAw, 1e-15) << c.family << " axis " << c.axis;
@@ -97,18 +107,18 @@ TEST(ShapeFactorEta, FamilyAndAxisSelectTheSet)
 TEST(ShapeFactorEta, FlangeFactorOfWideFlangeSectionsAboutZ)
 {
     // Set I at rho = 0.002/0.004 = 0.5: 1.37. k = (b/4)/(h/2) = b/(2h).
-    EtaInput in = Section(5, 2);
-    in.b = 0.06;  // k = 0.06 / 0.6 = 0.1: 1.37 * (1 - 0.08)
-    EXPECT_NEAR(ShapeFactorEta(in).eta, 1.2604, 1e-12);
-    in.b = 0.15;  // k = 0.25, capped at 0.15: 1.37 * (1 - 0.12)
-    EXPECT_NEAR(ShapeFactorEta(in).eta, 1.2056, 1e-12);
-    in.family = 9;
-    EXPECT_NEAR(ShapeFactorEta(in).eta, 1.2056, 1e-12);
+    EtaCall in = Section(5, 2);
+    in.s.b = 0.06;  // k = 0.06 / 0.6 = 0.1: 1.37 * (1 - 0.08)
+    EXPECT_NEAR(Eta(in).eta, 1.2604, 1e-12);
+    in.s.b = 0.15;  // k = 0.25, capped at 0.15: 1.37 * (1 - 0.12)
+    EXPECT_NEAR(Eta(in).eta, 1.2056, 1e-12);
+    in.s.family = 9;
+    EXPECT_NEAR(Eta(in).eta, 1.2056, 1e-12);
     in.axis = 1;  // no flange factor about y
-    EXPECT_NEAR(ShapeFactorEta(in).eta, 1.37, 1e-12);
+    EXPECT_NEAR(Eta(in).eta, 1.37, 1e-12);
     in.axis = 2;
-    in.h = 0.0;  // no height to measure the flange by: eta unreduced
-    EXPECT_NEAR(ShapeFactorEta(in).eta, 1.37, 1e-12);
+    in.s.h = 0.0;  // no height to measure the flange by: eta unreduced
+    EXPECT_NEAR(Eta(in).eta, 1.37, 1e-12);
 }
 
 TEST(ShapeFactorEta, SolidAndBoxRules)
@@ -138,23 +148,23 @@ TEST(ShapeFactorEta, SolidAndBoxRules)
         {15, 2, 0.2, 0.15, 0.01, 0.045, 0.01, 0, 10, 2, 1.16},
     };
     for (const auto& c : cases) {
-        EtaInput in = Section(c.family, c.axis);
-        in.h = c.h;
-        in.b = c.b;
-        in.tw = c.tw;
-        in.tf = c.tf;
-        in.area = c.area;
-        in.my = c.my;
-        in.mz = c.mz;
+        EtaCall in = Section(c.family, c.axis);
+        in.s.h = c.h;
+        in.s.b = c.b;
+        in.s.tw = c.tw;
+        in.s.tf = c.tf;
+        in.s.area = c.area;
+        in.s.my = c.my;
+        in.s.mz = c.mz;
         in.lambdaBar = c.lambdaBar;
-        EXPECT_NEAR(ShapeFactorEta(in).eta, c.eta, 1e-12) << c.family << " axis " << c.axis << " h " << c.h << " b " << c.b;
+        EXPECT_NEAR(Eta(in).eta, c.eta, 1e-12) << c.family << " axis " << c.axis << " h " << c.h << " b " << c.b;
     }
 }
 
 TEST(ShapeFactorEta, AZeroWebAreaTakesTheTopBand)
 {
     // rho unbounded: Set I eta3 about y
-    EXPECT_NEAR(ShapeFactorEta(Section(4, 1, 0.004, 0.0)).eta, 1.48, 1e-12);
+    EXPECT_NEAR(Eta(Section(4, 1, 0.004, 0.0)).eta, 1.48, 1e-12);
 }
 
 }  // namespace
