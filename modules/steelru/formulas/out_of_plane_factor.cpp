@@ -1,5 +1,6 @@
 #include "modules/steelru/formulas/out_of_plane_factor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/steelru/formulas/numeric.h"
@@ -101,6 +102,11 @@ std::optional<double> OutOfPlaneFactorC(const OutOfPlaneInput& in)
 double OutOfPlaneMoment(double ma, double mb)
 {
     return 0.5 * std::fabs(mb) > std::fabs(ma) ? 0.5 * mb : ma;
+}
+
+double OutOfPlaneMomentMagnitude(double ma, double mb)
+{
+    return std::max(std::fabs(ma), 0.5 * std::fabs(mb));
 }
 
 std::optional<double> PhiExy(double phiE, double c)

@@ -36,6 +36,10 @@ std::optional<double> OutOfPlaneFactorC(const OutOfPlaneInput& in);
 // larger end moment Mb: 0.5·Mb when that is larger in magnitude, else Ma.
 double OutOfPlaneMoment(double ma, double mb);
 
+// The same for closed and paired sections bent about z, as a magnitude: the larger of |Ma| and
+// 0.5·|Mb|.
+double OutOfPlaneMomentMagnitude(double ma, double mb);
+
 // phi_exy of compression with bending about both axes; the exponent is 0.333, not 1/3. No value
 // when c is not positive.
 std::optional<double> PhiExy(double phiE, double c);

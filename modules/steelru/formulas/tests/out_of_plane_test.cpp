@@ -100,6 +100,8 @@ TEST(OutOfPlaneMoment, HalfTheEndMomentWhenThatIsLarger)
     EXPECT_EQ(OutOfPlaneMoment(10.0, 30.0), 15.0);
     EXPECT_EQ(OutOfPlaneMoment(10.0, -30.0), -15.0);
     EXPECT_EQ(OutOfPlaneMoment(20.0, 30.0), 20.0);
+    EXPECT_EQ(OutOfPlaneMomentMagnitude(-10.0, -30.0), 15.0);
+    EXPECT_EQ(OutOfPlaneMomentMagnitude(-20.0, 30.0), 20.0);
 }
 
 TEST(PhiExy, OfFactorC)
