@@ -1,0 +1,22 @@
+#pragma once
+
+namespace steelru::formulas {
+
+// The two flanges of an I-section or tee: flange 1 (b1 x t1, extreme fibre at d18 from the
+// centroid) and flange 2 (b2 x t2, at d19).
+struct FlangePair {
+    double b1 = 0.0;
+    double t1 = 0.0;
+    double b2 = 0.0;
+    double t2 = 0.0;
+    double d18 = 0.0;
+    double d19 = 0.0;
+};
+
+// Second moment of a flange plate about the web: width³·thickness/12.
+constexpr double FlangeSecondMoment(double width, double thickness)
+{
+    return width * width * width * thickness / 12.0;
+}
+
+}  // namespace steelru::formulas
