@@ -9,12 +9,9 @@ std::string_view OwnResources()
 STRINGTABLE
   1 "SNiP II-23-81 code Data Dimensioning Object"
 END
-// Not shown: the dialog layouts are in the language library.
+// A placeholder, never shown: the dialog layouts are in the language library.
 DIALOG 1001 0 0 186 95
-  CAPTION "Dialog"
   STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
-  FONT 8 "MS Sans Serif"
-  CONTROL BUTTON 2 "Cancel" 129 74 50 14 BS_PUSHBUTTON | WS_TABSTOP
 END
 // Picture buttons and sketches of every picture kind: 30 x 30, 16 colours. Headless, a picture
 // is named by its id. No icon: the dialogs show none of the module's.

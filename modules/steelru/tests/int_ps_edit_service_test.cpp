@@ -8,11 +8,12 @@
 #include "modules/steelru/steelru_classes.h"
 #include "modules/steelru/tests/module_fixture.h"
 #include "platform/com/comptr.h"
-#include "platform/ui/gdi.h"
+#include "platform/testing/bitmap_ids.h"
 
 namespace steelru_test {
 namespace {
 
+using bitmaptest::ResourceId;
 using platform::ComPtr;
 
 constexpr LONG kLayouts = 6;
@@ -23,12 +24,6 @@ constexpr std::pair<int, int> kLayoutIds[kLayouts] = {
 // The list's coefficients taken in pairs.
 constexpr std::pair<double, double> kLayoutIntervals[kLayouts] = {
     {1.0, 1.0}, {0.7, 1.0}, {0.7, 0.7}, {0.7, 2.0}, {0.7, 2.0}, {1.0, 2.0}};
-
-int ResourceId(HBITMAP bitmap)
-{
-    const auto resource = platform::ui::BitmapResource(bitmap);
-    return resource ? resource->id : 0;
-}
 
 class SteelruPointsEditor : public ModuleTest {
 protected:

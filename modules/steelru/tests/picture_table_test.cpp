@@ -9,6 +9,7 @@
 #include "common/moduleui/module_ui_identity.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steelru/tests/module_fixture.h"
+#include "platform/testing/bitmap_ids.h"
 #include "platform/ui/gdi.h"
 
 namespace {
@@ -32,12 +33,8 @@ std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
 // The resource ids of the bitmaps, which it deletes.
 std::vector<int> TakeIds(const std::vector<HBITMAP>& bitmaps)
 {
-    std::vector<int> ids;
-    for (HBITMAP bitmap : bitmaps) {
-        const auto resource = platform::ui::BitmapResource(bitmap);
-        ids.push_back(resource ? resource->id : 0);
-        if (bitmap) DeleteObject(bitmap);
-    }
+    const std::vector<int> ids = bitmaptest::ResourceIds(bitmaps);
+    bitmaptest::DeleteAll(bitmaps);
     return ids;
 }
 
