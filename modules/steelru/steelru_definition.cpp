@@ -40,16 +40,15 @@ constexpr modulecore::ModuleIdentity kIdentity{
     .reportName = kReportName,
 };
 
-// Classes without a creation function are registered but not creatable yet: the definition, the
-// results and the adjoin service need the record, the results and the adjoining-members
-// computation of the module definition below.
+// Classes without a creation function are registered but not creatable yet: each needs its entry
+// of the module definition below.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
     {&CLSID_NormCodeService, &platform::ComObject<codefw::CoNormCodeService>::CreateInstance, nullptr},
-    {&CLSID_NormMembDef, nullptr, nullptr},  // platform::ComObject<codefw::CoNormMembDef>
+    {&CLSID_NormMembDef, nullptr, nullptr},  // codefw::CoNormMembDef, with createRecord
     {&CLSID_NormMembCalc, &platform::ComObject<codefw::CoNormMembCalc>::CreateInstance, nullptr},
-    {&CLSID_NormMembRes, nullptr, nullptr},  // platform::ComObject<codefw::CoNormMembRes>
-    {&CLSID_NormAdjoinService, nullptr, nullptr},  // platform::ComObject<codefw::CoNormAdjoinService>
+    {&CLSID_NormMembRes, nullptr, nullptr},  // codefw::CoNormMembRes, with createResults
+    {&CLSID_NormAdjoinService, nullptr, nullptr},  // codefw::CoNormAdjoinService, with createAdjoin
     {&CLSID_NormIntPsEditService, &platform::ComObject<codeui::CoNormIntPsEditService>::CreateInstance, nullptr},
 };
 
@@ -73,7 +72,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .calcConfig = {},   // steelru::kCalcConfig (tables/host_tables.h)
         .adjoining = {},    // steelru::kAdjoiningTypes (adjoin/snip_adjoin.h)
         .pictureCoefficients = steelru::kPictureCoefficients,
-        .driver = {},       // .adjoinInputFlag = AdjoinInputFlag::factorGivenAtRead
+        .driver = {},       // .adjoinInputFlag = AdjoinInputFlag::factorGivenAtRead, with createAdjoin
     };
     return definition;
 }
