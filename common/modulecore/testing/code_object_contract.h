@@ -7,6 +7,7 @@
 //         static constexpr const char* kName = "steeljp";
 //         static constexpr const char* kEntry = "SOFTWARE\\Kelvast\\COM Services\\...";
 //         static constexpr LONG kModuleKind = 1;
+//         static constexpr LONG kSpecialFlag = 1;  // where the module's flag is not 0
 //     };
 //     namespace moduletest {
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Steeljp, CodeObjectContract, SteeljpCode);
@@ -52,7 +53,17 @@ protected:
 };
 
 template <class Module>
-class CodeObjectContract : public CodeObjectTest<Module> {};
+class CodeObjectContract : public CodeObjectTest<Module> {
+protected:
+    // The special flag the host reads once: 0 unless the module states its own.
+    static constexpr LONG ExpectedSpecialFlag()
+    {
+        if constexpr (requires { Module::kSpecialFlag; })
+            return Module::kSpecialFlag;
+        else
+            return 0;
+    }
+};
 
 TYPED_TEST_SUITE_P(CodeObjectContract);
 
@@ -91,7 +102,7 @@ TYPED_TEST_P(CodeObjectContract, ModuleKindAndFlag)
     EXPECT_EQ(this->code_->GetModuleKind(&kind), S_OK);
     EXPECT_EQ(kind, TypeParam::kModuleKind);
     EXPECT_EQ(this->code_->GetSpecialFlag(&flag), S_OK);
-    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(flag, this->ExpectedSpecialFlag());
 }
 
 TYPED_TEST_P(CodeObjectContract, NullOutPointersAreRefused)

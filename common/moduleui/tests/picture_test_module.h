@@ -9,6 +9,7 @@
 
 #include "common/moduleui/picture_catalog.h"
 #include "platform/resources/resources.h"
+#include "platform/testing/bitmap_ids.h"
 #include "platform/ui/gdi.h"
 
 namespace moduleui::testing {
@@ -70,21 +71,7 @@ protected:
 };
 
 // The resource ids of the bitmaps, 0 for a null handle.
-inline std::vector<int> ResourceIds(const std::vector<HBITMAP>& bitmaps)
-{
-    std::vector<int> ids;
-    for (HBITMAP bitmap : bitmaps) {
-        const auto resource = platform::ui::BitmapResource(bitmap);
-        ids.push_back(resource ? resource->id : 0);
-    }
-    return ids;
-}
-
-inline void DeleteAll(const std::vector<HBITMAP>& bitmaps)
-{
-    for (HBITMAP bitmap : bitmaps) {
-        if (bitmap) DeleteObject(bitmap);
-    }
-}
+using bitmaptest::DeleteAll;
+using bitmaptest::ResourceIds;
 
 }  // namespace moduleui::testing

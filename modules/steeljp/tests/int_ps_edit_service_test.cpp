@@ -13,23 +13,19 @@
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/com/comptr.h"
+#include "platform/testing/bitmap_ids.h"
 #include "platform/ui/gdi.h"
 
 namespace steeljp_test {
 namespace {
 
+using bitmaptest::ResourceId;
 using platform::ComPtr;
 
 // Kinds 7 and 8 list 19083 to 19094 in pairs; 19093 is not among the module's bitmaps, so
 // positions 0..9 load and the list counts 11: five choices.
 constexpr LONG kChoices = 5;
 constexpr int kLoadedPerList = 10;
-
-int ResourceId(HBITMAP bitmap)
-{
-    const auto resource = platform::ui::BitmapResource(bitmap);
-    return resource ? resource->id : 0;
-}
 
 class IntPsEditService : public ModuleTest {
 protected:

@@ -5,6 +5,7 @@
 
 #include "modules/steeljp/tests/module_fixture.h"
 #include "platform/resources/resources.h"
+#include "platform/testing/bitmap_ids.h"
 #include "platform/ui/gdi.h"
 
 namespace {
@@ -35,15 +36,8 @@ TEST_F(ModuleBitmaps, SixtyEightBitmapsOfThirtyByThirty)
     const std::vector<int> ids = ModuleBitmapIds();
     ASSERT_EQ(ids.size(), 68u);
     for (int id : ids) {
-        SCOPED_TRACE(id);
-        HBITMAP bitmap = LoadBitmap(module_, MAKEINTRESOURCE(static_cast<WORD>(id)));
-        ASSERT_TRUE(bitmap);
-        BITMAP info;
-        ASSERT_NE(GetObject(bitmap, sizeof info, &info), 0);
-        EXPECT_EQ(info.bmWidth, 30);
-        EXPECT_EQ(info.bmHeight, 30);
-        EXPECT_EQ(platform::ui::BitmapResource(bitmap)->name, "picture " + std::to_string(id));
-        EXPECT_TRUE(DeleteObject(bitmap));
+        const bitmaptest::LoadedBitmap expected{{30, 30}, "picture " + std::to_string(id)};
+        EXPECT_EQ(bitmaptest::LoadAndRead(module_, id), expected) << id;
     }
 }
 

@@ -7,21 +7,13 @@
 #include "common/moduleui/module_ui_identity.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steeljp/tests/module_fixture.h"
+#include "platform/testing/bitmap_ids.h"
 #include "platform/ui/gdi.h"
 
 namespace {
 
+using bitmaptest::ResourceIds;
 using moduleui::PictureTable;
-
-std::vector<int> ResourceIds(const std::vector<HBITMAP>& bitmaps)
-{
-    std::vector<int> ids;
-    for (HBITMAP bitmap : bitmaps) {
-        const auto resource = platform::ui::BitmapResource(bitmap);
-        ids.push_back(resource ? resource->id : 0);
-    }
-    return ids;
-}
 
 int Loaded(const std::vector<HBITMAP>& bitmaps)
 {
