@@ -4,12 +4,18 @@
 // geometric path, the host's model of the adjoining members.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/buck_axis_block.h"
 
 namespace codefw {
+
+// The three options of a buckling axis that a module may keep beside its block: frame kind,
+// span count and end code.
+using AdjoinAxisOptions = std::array<LONG, 3>;
+inline constexpr AdjoinAxisOptions kAdjoinAxisOptionsCleared{1, 1, 1};
 
 class AdjoinComputation {
 public:
@@ -34,6 +40,8 @@ public:
     double stiffnessZ = 0.0;
     ADJOIN_Input input;
     BuckAxisBlock block;
+    // Read from the host's tool with the block by a module that keeps them; else as cleared.
+    AdjoinAxisOptions axisOptions = kAdjoinAxisOptionsCleared;
 
 private:
     std::unique_ptr<AdjoinData> adjoinData_;
