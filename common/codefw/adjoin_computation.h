@@ -4,18 +4,12 @@
 // geometric path, the host's model of the adjoining members.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/buck_axis_block.h"
 
 namespace codefw {
-
-// The three options of a buckling axis that a module may keep beside its block: frame kind,
-// span count and end code.
-using AdjoinAxisOptions = std::array<LONG, 3>;
-inline constexpr AdjoinAxisOptions kAdjoinAxisOptionsCleared{1, 1, 1};
 
 class AdjoinComputation {
 public:
@@ -40,8 +34,9 @@ public:
     double stiffnessZ = 0.0;
     ADJOIN_Input input;
     BuckAxisBlock block;
-    // Read from the host's tool with the block by a module that keeps them; else as cleared.
-    AdjoinAxisOptions axisOptions = kAdjoinAxisOptionsCleared;
+    // The axis options (frame kind, span count, end code), read from the host's tool with the
+    // block by a module that keeps them; else as cleared.
+    AxisOptions axisOptions = kClearedAxisOptions;
 
 private:
     std::unique_ptr<AdjoinData> adjoinData_;

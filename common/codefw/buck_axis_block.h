@@ -24,6 +24,12 @@ struct BuckSettings {
     bool operator==(const BuckSettings&) const = default;
 };
 
+// Three switches of an axis that some modules keep beside their block (1 after clearing); they
+// travel to and from the host's buckling data after the settings, not in the definition stream.
+inline constexpr int kAxisOptionCount = 3;
+using AxisOptions = std::array<LONG, kAxisOptionCount>;
+inline constexpr AxisOptions kClearedAxisOptions{1, 1, 1};
+
 struct BuckAxisBlock {
     std::array<LONG, kBuckItemCount> itemHasValues{0, 0, 0, 0, 0, 0};
     std::array<SHORT, kBuckItemCount> itemKindA{1, 1, 1, 1, 1, 1};
