@@ -21,7 +21,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Sway, general (F = 0): n > 0.2: sqrt(n + 0.28)(p + 0.63) / sqrt(n p (p + 0.9) + 0.1 n);
 // else sqrt(n + 0.22)(p + 0.68) / sqrt(0.68 p (p + 0.9)(n + 0.08) + 0.1 n).
 // Sway, supported (F = 1): type 1: 2 sqrt(1 + 0.38/n); type 2: sqrt((n + 0.56)/(n + 0.14)); else 1.
-TEST(ColumnEffectiveLengthFactor, FormulasWorkedByHand)
+TEST(SteelruColumnFactor, FormulasWorkedByHand)
 {
     const struct {
         const char* what;
@@ -57,7 +57,7 @@ TEST(ColumnEffectiveLengthFactor, FormulasWorkedByHand)
 }
 
 // No restraint: n and p both below 1e-7 in any frame, and n below it in a sway frame, give 100.
-TEST(ColumnEffectiveLengthFactor, UnrestrainedColumnGives100)
+TEST(SteelruColumnFactor, UnrestrainedColumnGives100)
 {
     const struct {
         const char* what;
@@ -81,7 +81,7 @@ TEST(ColumnEffectiveLengthFactor, UnrestrainedColumnGives100)
 
 // A ratio outside [0, 50] is brought into it and NaN reads as 0, so every argument gives a
 // finite factor: the values are those of the cases above.
-TEST(ColumnEffectiveLengthFactor, RatiosOutsideTheRangeGiveAFiniteFactor)
+TEST(SteelruColumnFactor, RatiosOutsideTheRangeGiveAFiniteFactor)
 {
     EXPECT_NEAR(ColumnEffectiveLengthFactor(kNaN, 50.0, 0, false, false), 0.7108187, 1e-7);
     EXPECT_NEAR(ColumnEffectiveLengthFactor(80.0, kInf, 0, false, false), 0.5156720, 1e-7);
@@ -106,7 +106,7 @@ WalkSwitches Switches(bool frame, double spans, int endCode, int endMarker, bool
 // (e 2, m 0), e 1 and (e 0, m 1); sway general with one span halved alike; with k spans
 // r k/(k + 1) (3·3/4 = 2.25), doubled at (e 2, m 1) and (e 0, m 0); sway supported r k/(k + 1)
 // for more than one span.
-TEST(EndStiffnessRatio, FrameAdjustments)
+TEST(SteelruEndRatio, FrameAdjustments)
 {
     const struct {
         const char* what;
@@ -139,7 +139,7 @@ TEST(EndStiffnessRatio, FrameAdjustments)
 
 // A fixed end is 50; no column stiffness gives 50 with beams and 0 without; the ratio is cut
 // at 50 and a negative or NaN one is 0.
-TEST(EndStiffnessRatio, FixedEndNoColumnAndCaps)
+TEST(SteelruEndRatio, FixedEndNoColumnAndCaps)
 {
     const WalkSwitches oneFrame = Switches(true, 1.0, 0, 0, false);
     const WalkSwitches doubling = Switches(true, 3.0, 0, 0, false);

@@ -45,7 +45,7 @@ AdjoinData Supported(int startSupport, int endSupport)
 }
 
 // Neither end has members: the factor of the two supports.
-TEST(ColumnGeometricPath, EndsHeldBySupportsAlone)
+TEST(SteelruGeometricPath, EndsHeldBySupportsAlone)
 {
     const struct {
         const char* what;
@@ -66,7 +66,7 @@ TEST(ColumnGeometricPath, EndsHeldBySupportsAlone)
 }
 
 // A column hinged at its top to a fixed bottom: the hinge is a pinned end whatever adjoins it.
-TEST(ColumnGeometricPath, HingedEndIsPinned)
+TEST(SteelruGeometricPath, HingedEndIsPinned)
 {
     AdjoinData d = Supported(kFixed, 0);
     d.endRelease = 1;
@@ -80,7 +80,7 @@ TEST(ColumnGeometricPath, HingedEndIsPinned)
 // Braced: B(1, 50) = sqrt(33.46 / 83.93); sway, fixed far end: sqrt(1.56 / 1.14); with three
 // spans, sway: r = 1·3/4, sqrt(1.31 / 0.89). A beam of half the column's modulus counts half:
 // r = 0.5, B(0.5, 50) = sqrt(28.73 / 65.715).
-TEST(ColumnGeometricPath, FixedBottomBeamAtTheTop)
+TEST(SteelruGeometricPath, FixedBottomBeamAtTheTop)
 {
     AdjoinData d = Supported(kFixed, 0);
     d.endMembers = {kTopBeam};
@@ -101,7 +101,7 @@ TEST(ColumnGeometricPath, FixedBottomBeamAtTheTop)
 // e = 1: halved to 0.25 in both frames.
 // Braced: B(0.25, 1) = sqrt(1.62 / 2.34); sway, n = 0.25 > 0.2:
 // sqrt(0.53)·1.13 / sqrt(0.25·0.5·1.4 + 0.025).
-TEST(ColumnGeometricPath, FrameWithBeamsAtBothEnds)
+TEST(SteelruGeometricPath, FrameWithBeamsAtBothEnds)
 {
     AdjoinData d = adjointest::UprightColumn();
     d.startMembers = {kBottomBeam};
@@ -114,7 +114,7 @@ TEST(ColumnGeometricPath, FrameWithBeamsAtBothEnds)
 // sqrt(2)/2, L' = L sin cos / (sin + cos) = 1.5; it adds I/(L' cos) = 1.2e-4/1.06066 =
 // 1.131371e-4 as a column and as much as a beam: r = 1.131371e-4 / 1.331371e-4 = 0.849779.
 // Fixed bottom, braced: B(0.849779, 50).
-TEST(ColumnGeometricPath, InclinedMember)
+TEST(SteelruGeometricPath, InclinedMember)
 {
     AdjoinData d = Supported(kFixed, 0);
     d.endMembers = {AdjoinChain{ChainEnd(3.0, 7.0, 1.2e-4, 1, 1, 0)}};
@@ -125,7 +125,7 @@ TEST(ColumnGeometricPath, InclinedMember)
 // fails and reads as pinned beside the fixed bottom (0.7 / 2.0); a column without stiffness
 // makes the beam's end 50 (B(50, 50) braced); nodes at one point give 100; stiffnesses that
 // are not numbers give a finite factor.
-TEST(ColumnGeometricPath, DegenerateEnds)
+TEST(SteelruGeometricPath, DegenerateEnds)
 {
     AdjoinData cantilever = Supported(kFixed, 0);
     cantilever.endMembers = {AdjoinChain{ChainEnd(6.0, 4.0, 1.2e-4, 0, 0, 0)}};

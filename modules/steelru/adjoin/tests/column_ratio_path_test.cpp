@@ -38,14 +38,14 @@ std::unique_ptr<codefw::AdjoinComputation> Column(int axis, SHORT type, int sway
 
 // B(n, p) = sqrt((1 + 0.46(n + p) + 0.18 n p) / (1 + 0.93(n + p) + 0.71 n p)); S(n, p) the
 // general sway formula for n > 0.2: sqrt(n + 0.28)(p + 0.63) / sqrt(n p (p + 0.9) + 0.1 n).
-TEST(ColumnRatioPath, TypesAndFramesWorkedByHand)
+TEST(SteelruRatioPath, TypesAndFramesWorkedByHand)
 {
     const struct {
         const char* what;
         int axis;
         SHORT type;
         int sway;
-        codefw::AdjoinAxisOptions options;
+        codefw::AxisOptions options;
         double mu;
     } cases[] = {
         // B(1, 2/3) = sqrt(1.886667 / 3.023333)
@@ -81,7 +81,7 @@ TEST(ColumnRatioPath, TypesAndFramesWorkedByHand)
 
 // Nothing restrains the column: n = p = 0 gives 100 in every frame; a type that fixes the far
 // end still gives a braced factor, B(0, 50) = sqrt(24/47.5).
-TEST(ColumnRatioPath, EmptyItemsAndNoStiffness)
+TEST(SteelruRatioPath, EmptyItemsAndNoStiffness)
 {
     const struct {
         const char* what;
@@ -105,7 +105,7 @@ TEST(ColumnRatioPath, EmptyItemsAndNoStiffness)
 // A value counts only above 1e-7: a column 4 long with I = 1e-8 has no stiffness of its own,
 // so n = 3/1 = 3 and p = 2/1 = 2: B(3, 2) = sqrt(4.38 / 9.91).
 // Beams alone at an end (items with no column) give 50: B(50, 50).
-TEST(ColumnRatioPath, ValuesAtTheTolerance)
+TEST(SteelruRatioPath, ValuesAtTheTolerance)
 {
     auto column = Column(0, 10, 0);
     column->stiffnessY = 1e-8;
