@@ -5,6 +5,7 @@
 #include <span>
 #include <cstddef>
 
+#include "common/codefw/adjoin/adjoin_constants.h"
 #include "modules/steelru/adjoin/column_formulas.h"
 #include "modules/steelru/adjoin/column_service.h"
 
@@ -26,11 +27,11 @@ constexpr EndCodeRow kEndCodes[] = {{2, 1}, {3, 2}};
 // The block type that takes both ends from the items.
 constexpr SHORT kBothEndsFromItems = 10;
 
-// A quotient of stiffnesses whose terms count only above 1e-7.
+// A quotient of stiffnesses whose terms count only above the stiffness tolerance.
 double ItemStiffness(double secondMoment, double length)
 {
-    constexpr double kTolerance = 1e-7;
-    if (secondMoment > kTolerance && length > kTolerance) return secondMoment / length;
+    if (secondMoment > codefw::kStiffnessTolerance && length > codefw::kStiffnessTolerance)
+        return secondMoment / length;
     return 0.0;
 }
 

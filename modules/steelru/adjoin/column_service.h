@@ -21,10 +21,9 @@ public:
     double RatioFromSums(double sumBeam, double sumColumn, codefw::EndFixity fixity,
                          const codefw::WalkSwitches& switches) const override;
 
+private:
     // The switches of the ratio path from the axis options and the buckling type.
     codefw::WalkSwitches RatioPathSwitches() const;
-
-private:
     bool Sway() const { return input.sway != 0; }
 };
 
