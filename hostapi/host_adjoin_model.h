@@ -33,7 +33,8 @@ struct HostAdjoinModel : IDispatch {
     // 18, 19: the number of members adjoining the start or end node.
     virtual HRESULT GetStartMemberCount(LONG* count) = 0;
     virtual HRESULT GetEndMemberCount(LONG* count) = 0;
-    virtual HRESULT Reserved20() = 0;
+    // 20: the number of spans of the frame in the selected plane (1 or more).
+    virtual HRESULT GetSpanCount(LONG* count) = 0;
     // 21, 22: adjoining member index (1..count) of the start or end node as an element chain;
     // the out chain carries one reference that the caller releases.
     virtual HRESULT GetStartMember(LONG index, HostAdjoinChain** chain) = 0;

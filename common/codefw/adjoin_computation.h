@@ -34,6 +34,9 @@ public:
     double stiffnessZ = 0.0;
     ADJOIN_Input input;
     BuckAxisBlock block;
+    // The axis options (frame kind, span count, end code), read from the host's tool with the
+    // block by a module that keeps them; else as cleared.
+    AxisOptions axisOptions = kClearedAxisOptions;
 
 private:
     std::unique_ptr<AdjoinData> adjoinData_;

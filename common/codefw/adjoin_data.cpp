@@ -46,6 +46,7 @@ void AdjoinData::Clear()
     endRelease = kReleased;
     startSupport = kSupportNone;
     endSupport = kSupportNone;
+    spans = 1;
     stiffness = 0.0;
     modulus = 0.0;
     startMembers.clear();

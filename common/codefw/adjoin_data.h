@@ -67,7 +67,8 @@ using AdjoinChain = std::vector<AdjoinElement>;
 struct AdjoinData {
     AdjoinData() { Clear(); }
 
-    // Coordinates 0.0, both ends hinged, no supports, no stiffness, no adjoining members.
+    // Coordinates 0.0, both ends hinged, no supports, one span, no stiffness, no adjoining
+    // members.
     void Clear();
 
     double startX;
@@ -78,6 +79,7 @@ struct AdjoinData {
     int endRelease;
     int startSupport;   // 0 none, 2 fixed, any other value pinned
     int endSupport;
+    int spans;          // spans of the frame in the plane, for a module that reads them
     double stiffness;   // second moment of area about the buckling axis
     double modulus;     // modulus of elasticity of the member
     std::vector<AdjoinChain> startMembers;

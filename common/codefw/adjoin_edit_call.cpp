@@ -34,7 +34,8 @@ void AdjoinEditCall::Setup(CWnd* owner, int axis, DefinitionRecord* record)
     const RecordParts& parts = record->Parts();
     BuckAxisBlock* block = parts.buckAxes[static_cast<std::size_t>(bound)];
     if (!block) return;
-    const ADJOIN_Input input = AdjoinInputOfAxis(bound, AsConst(parts));
+    const ADJOIN_Input input =
+        AdjoinInputOfAxis(bound, AsConst(parts), serviceClass_.inputFlag, FactorGivenOfRecord(AsConst(parts)));
     AxisOptions* options = parts.axisOptions[static_cast<std::size_t>(bound)];
     WriteBuckAxisToHost(*block, tool.Get(), options);
     own_->SetInput(&input, block, owner, nullptr, options);

@@ -4,6 +4,7 @@
 // the service's Show), Release lets the service go. A stack object; the destructor releases.
 #pragma once
 
+#include "common/codefw/adjoin_data.h"
 #include "common/codefw/definition_record.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "platform/com/comptr.h"
@@ -14,15 +15,17 @@ namespace codefw {
 
 class CoNormAdjoinService;
 
-// The adjoin service class that a call creates, and the key of the module it must belong to.
+// The adjoin service class that a call creates, the key of the module it must belong to, and
+// the rule of the flag of the input it hands the service.
 struct AdjoinServiceClass {
     const CLSID* clsid = nullptr;
     const void* moduleKey = nullptr;
+    AdjoinInputFlag inputFlag = AdjoinInputFlag::swayFromBraced;
 };
 
 class AdjoinEditCall {
 public:
-    // This module's adjoin service.
+    // This module's adjoin service, with its flag rule (AdjoiningTypes::editCallFlag).
     AdjoinEditCall();
     explicit AdjoinEditCall(const AdjoinServiceClass& serviceClass);
     ~AdjoinEditCall();
@@ -32,6 +35,8 @@ public:
     // Creates the service and, when it is this module's own and the host tool is there, sends
     // the record's buckling block of axis (0 y, 1 z) to the tool and binds the service to that
     // block and owner. Nothing is bound otherwise, nor for a record without the axis's block.
+    // Under the factor-given rule the flag is the record's as it stands (0 where the axis's
+    // factor is the marker -1.0).
     void Setup(CWnd* owner, int axis, DefinitionRecord* record);
     // The tool's run (CoNormAdjoinService::Run): 1 ran, 0 failed, E_FAIL when the host tool
     // cannot be reached; 1 when there is no service of this module.

@@ -6,6 +6,10 @@
 
 namespace codefw {
 
-AdjoinEditCall::AdjoinEditCall() : AdjoinEditCall({&ModuleClassId(ModuleClass::AdjoinService), &ThisModule()}) {}
+AdjoinEditCall::AdjoinEditCall()
+    : AdjoinEditCall({&ModuleClassId(ModuleClass::AdjoinService), &ThisModule(),
+                      ThisModuleDefinition().adjoining.editCallFlag})
+{
+}
 
 }  // namespace codefw

@@ -89,7 +89,7 @@ int ReadAdjoinElements(HostAdjoinChain* chain, AdjoinChain& elements)
 }
 
 int ReadAdjoinData(int axis, const AdjoinMemberSection& member, HostAdjoinModel* model,
-                   AdjoinData& data)
+                   AdjoinData& data, bool readSpans)
 {
     data.Clear();
     if (!model) return 0;
@@ -108,6 +108,7 @@ int ReadAdjoinData(int axis, const AdjoinMemberSection& member, HostAdjoinModel*
         ReadLong(model->GetStartSupport(&v), v, data.startSupport) &&
         ReadLong(model->GetEndSupport(&v), v, data.endSupport);
     if (!ends) return 0;
+    if (readSpans && !ReadLong(model->GetSpanCount(&v), v, data.spans)) return 0;
     data.stiffness = AxisStiffness(axis, aligned != 0, angle, member);
 
     const bool start = ReadMembers(

@@ -19,9 +19,10 @@ struct AdjoinMemberSection {
 };
 
 // Fills data for axis 0 (y) or 1 (z); 1 read, 0 failed. The caller keeps model, and sets the
-// member's modulus after a successful read.
+// member's modulus after a successful read. With readSpans the span count (slot 20) is read
+// after the end nodes; without, it stays 1 and the slot is not called.
 int ReadAdjoinData(int axis, const AdjoinMemberSection& member, HostAdjoinModel* model,
-                   AdjoinData& data);
+                   AdjoinData& data, bool readSpans = false);
 
 // Replaces elements by the chain's elements; 1 read, 0 failed. The caller keeps chain.
 int ReadAdjoinElements(HostAdjoinChain* chain, AdjoinChain& elements);

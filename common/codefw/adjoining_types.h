@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "common/codefw/adjoin_data.h"
 #include "platform/com/types.h"
 
 namespace codefw {
@@ -22,6 +23,11 @@ struct AdjoiningTypes {
     // block take both ends from the adjoining members.
     std::span<const SHORT> pinnedFarEnd;
     std::span<const SHORT> fixedFarEnd;
+    // Whether the model of the frame is asked for its span count (host slot 20).
+    bool readsSpanCount = false;
+    // The flag of the input the buckling dialog's adjoin edit call hands the service: today's
+    // braced-flag rule, or the factor-given flags of the record as the dialog holds it.
+    AdjoinInputFlag editCallFlag = AdjoinInputFlag::swayFromBraced;
 };
 
 bool IsAdjoiningType(const AdjoiningTypes& table, SHORT type);

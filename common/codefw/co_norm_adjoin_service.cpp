@@ -77,8 +77,10 @@ HRESULT CoNormAdjoinService::GetLengthFactor(double* factor)
     return modulecore::Guarded([&] {
         if (!factor) return E_POINTER;
         if (!ConnectHost()) return E_FAIL;
-        // A failed read leaves the block as it was; the factor is computed all the same.
-        TryReadBuckAxisFromHost(hostTool_.Get(), computation_->block);
+        // A failed read leaves the block as it was; the factor is computed all the same. A module
+        // whose record keeps axis options reads them with the block.
+        TryReadBuckAxisFromHost(hostTool_.Get(), computation_->block,
+                                ownerOptions_ ? &computation_->axisOptions : nullptr);
         *factor = computation_->ComputeBucklingFactor();
         return S_OK;
     });

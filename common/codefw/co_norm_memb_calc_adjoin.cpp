@@ -102,7 +102,7 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
         INT_Data& data = driver_;
         const AdjoinMemberSection member{data.GetMemberNumber(), data.GetSectionValue(kInertiaFirst, 1, 0),
                                          data.GetSectionValue(kInertiaSecond, 1, 0)};
-        if (!adjoining || !ReadAdjoinData(axis, member, model, *adjoining)) return E_FAIL;
+        if (!adjoining || !ReadAdjoinData(axis, member, model, *adjoining, types.readsSpanCount)) return E_FAIL;
         adjoining->modulus = data.GetMaterialValue(kModulusItem);
     }
     // The tool's data are the axis block; the service reads them back before it computes.

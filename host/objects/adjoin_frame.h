@@ -43,6 +43,7 @@ struct AdjoinNodeValues {
 struct AdjoinPlaneValues {
     LONG aligned = 1;    // the section's principal axes lie along the plane's axes
     double angle = 0.0;  // between them when they do not
+    LONG spans = 1;      // spans of the frame in the plane
     AdjoinNodeValues start;
     AdjoinNodeValues end;
 };

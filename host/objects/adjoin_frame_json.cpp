@@ -7,6 +7,8 @@ namespace {
 
 constexpr LONG kHostAxisY = 1;
 constexpr LONG kHostAxisZ = 2;
+// A frame's spans as the file may give them.
+constexpr LONG kMaxSpans = 1000;
 
 double Positive(const JsonField& field, std::string_view key)
 {
@@ -76,10 +78,11 @@ AdjoinNodeValues ReadNode(const JsonField& field)
 
 AdjoinPlaneValues ReadPlane(const JsonField& field)
 {
-    field.ExpectObject({"aligned", "angle", "start", "end"});
+    field.ExpectObject({"aligned", "angle", "spans", "start", "end"});
     AdjoinPlaneValues plane;
     plane.aligned = field.IntegerOr("aligned", plane.aligned, 0, 1);
     plane.angle = field.NumberOr("angle", plane.angle);
+    plane.spans = field.IntegerOr("spans", plane.spans, 1, kMaxSpans);
     plane.start = ReadNode(field.Member("start"));
     const JsonField end = field.Member("end");
     plane.end = ReadNode(end);

@@ -112,9 +112,9 @@ HRESULT AdjoinModel::CountOf(int slot, End end, LONG* count)
 HRESULT AdjoinModel::GetStartMemberCount(LONG* count) { return CountOf(SlotGetStartMemberCount, End::Start, count); }
 HRESULT AdjoinModel::GetEndMemberCount(LONG* count) { return CountOf(SlotGetEndMemberCount, End::End, count); }
 
-HRESULT AdjoinModel::Reserved20()
+HRESULT AdjoinModel::GetSpanCount(LONG* count)
 {
-    return log_.Serve(SlotReserved20, [] { return E_NOTIMPL; });
+    return Answer(SlotGetSpanCount, count, [](const AdjoinPlaneValues& p) { return p.spans; });
 }
 
 HRESULT AdjoinModel::GiveChain(int slot, End end, LONG index, HostAdjoinChain** chain)

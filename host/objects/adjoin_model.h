@@ -4,7 +4,7 @@
 // member other than the model's, a plane the frame does not model, or a model without a frame,
 // and answers E_INVALIDARG for another axis code. A failed selection forgets the previous one.
 // The other slots answer for the selection and E_FAIL without one; a member index outside
-// 1..count answers E_INVALIDARG, null out pointers E_POINTER, the reserved slot E_NOTIMPL.
+// 1..count answers E_INVALIDARG, null out pointers E_POINTER.
 // Every chain is made once with the model and handed out with a reference of its own, so a test
 // can inject faults into a chain and see its calls; the chain's out argument is not logged.
 #pragma once
@@ -39,7 +39,7 @@ public:
         SlotGetEndSupport,
         SlotGetStartMemberCount,
         SlotGetEndMemberCount,
-        SlotReserved20,
+        SlotGetSpanCount,
         SlotGetStartMember,
         SlotGetEndMember,
     };
@@ -66,7 +66,7 @@ public:
     HRESULT GetEndSupport(LONG* support) override;
     HRESULT GetStartMemberCount(LONG* count) override;
     HRESULT GetEndMemberCount(LONG* count) override;
-    HRESULT Reserved20() override;
+    HRESULT GetSpanCount(LONG* count) override;
     HRESULT GetStartMember(LONG index, HostAdjoinChain** chain) override;
     HRESULT GetEndMember(LONG index, HostAdjoinChain** chain) override;
 

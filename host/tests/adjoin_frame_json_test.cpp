@@ -41,6 +41,7 @@ TEST(AdjoinFrameJsonTest, FrameHoldsWhatTheFileSaysAndLeftOutValuesTakeTheirDefa
     const host::AdjoinPlaneValues& plane = m.frame->planes.at(1);  // "y" is host axis 1
     EXPECT_EQ(plane.aligned, 1);
     EXPECT_EQ(plane.angle, 0.0);
+    EXPECT_EQ(plane.spans, 1);
     EXPECT_EQ(plane.start.support, 1);
     EXPECT_EQ(plane.start.release, 0);
     EXPECT_EQ(plane.end.release, 1);
@@ -106,6 +107,8 @@ TEST(AdjoinFrameJsonTest, InvalidFrameSectionsNameTheField)
         {"plane without end", [](json& d) { d["frame"]["y"].erase("end"); },
          "bad.json: frame.y: missing field \"end\""},
         {"aligned 2", [](json& d) { d["frame"]["y"]["aligned"] = 2; }, "bad.json: frame.y.aligned: expected 0 to 1"},
+        {"spans 0", [](json& d) { d["frame"]["y"]["spans"] = 0; }, "bad.json: frame.y.spans: expected 1 to 1000"},
+        {"spans 1.5", [](json& d) { d["frame"]["y"]["spans"] = 1.5; }, "bad.json: frame.y.spans: expected a whole number, found a number"},
         {"angle a text", [](json& d) { d["frame"]["y"]["angle"] = "45"; },
          "bad.json: frame.y.angle: expected a number, found a string"},
         {"node without x", [](json& d) { d["frame"]["y"]["start"].erase("x"); },

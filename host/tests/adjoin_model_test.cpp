@@ -17,6 +17,7 @@ namespace {
 // The slot numbers the module calls by.
 static_assert(AdjoinModel::SlotSelectMember == 7 && AdjoinModel::SlotGetAngle == 13);
 static_assert(AdjoinModel::SlotGetStartMemberCount == 18 && AdjoinModel::SlotGetEndMember == 22);
+static_assert(AdjoinModel::SlotGetSpanCount == 20);
 static_assert(AdjoinChain::SlotGetElementCount == 7 && AdjoinChain::SlotGetSupport == 18);
 
 constexpr LONG kMember = 21;
@@ -40,6 +41,7 @@ std::shared_ptr<host::MemberModel> Model()
     host::AdjoinPlaneValues y;
     y.aligned = 0;
     y.angle = 0.25;
+    y.spans = 3;
     y.start = {0.0, 0.0, 0, 2, {}};
     y.end = {0.0, 4.0, 0, 0, {}};
     host::AdjoinElementValues left = Element(-6.0, 0.0, 4.0e-4);
@@ -103,8 +105,12 @@ TEST_F(HostAdjoinModelTest, SelectedPlaneAnswersItsNodesReleasesSupportsAndCount
     EXPECT_EQ(n, 2);
     EXPECT_EQ(model_->GetEndMemberCount(&n), S_OK);
     EXPECT_EQ(n, 1);
+    EXPECT_EQ(model_->GetSpanCount(&n), S_OK);
+    EXPECT_EQ(n, 3);
 
     ASSERT_EQ(model_->SelectMember(2, kMember), S_OK);
+    EXPECT_EQ(model_->GetSpanCount(&n), S_OK);
+    EXPECT_EQ(n, 1);  // a plane that gives none: one span
     EXPECT_EQ(model_->GetEndRelease(&n), S_OK);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(model_->GetEndSupport(&n), S_OK);
@@ -144,16 +150,16 @@ TEST_F(HostAdjoinModelTest, SlotsWithoutSelectionFailAndNullOutPointersGiveEPoin
     platform::ComPtr<HostAdjoinChain> chain;
     EXPECT_EQ(model_->GetStartX(&v), E_FAIL);
     EXPECT_EQ(model_->GetEndMemberCount(&n), E_FAIL);
+    EXPECT_EQ(model_->GetSpanCount(&n), E_FAIL);
     EXPECT_EQ(model_->GetEndMember(1, chain.Out()), E_FAIL);
     ASSERT_EQ(model_->SelectMember(1, kMember), S_OK);
     const std::vector<std::function<HRESULT()>> calls = {
         [&] { return model_->GetAligned(nullptr); },       [&] { return model_->GetStartY(nullptr); },
         [&] { return model_->GetAngle(nullptr); },         [&] { return model_->GetStartRelease(nullptr); },
         [&] { return model_->GetEndSupport(nullptr); },    [&] { return model_->GetStartMemberCount(nullptr); },
-        [&] { return model_->GetStartMember(1, nullptr); },
+        [&] { return model_->GetStartMember(1, nullptr); }, [&] { return model_->GetSpanCount(nullptr); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i](), E_POINTER) << "call " << i;
-    EXPECT_EQ(model_->Reserved20(), E_NOTIMPL);
 }
 
 TEST_F(HostAdjoinModelTest, ChainsAnswerTheirElementsAsWritten)

@@ -66,6 +66,8 @@ struct WalkSwitches {
     bool frame = true;     // the adjoining members are taken as one frame
     double spans = 1.0;    // number of spans of the frame
     int endMarker = 0;     // the end being evaluated: 0 the start, 1 the end
+    bool supportedEnd = false;  // an end of the column is held by its support alone
+    int endCode = 0;       // the module's code of how the column's ends are counted
 };
 
 // State of an end on the geometric path: its ratio is computed, or it is pinned, fixed, or
@@ -76,6 +78,7 @@ enum class EndState { Failed = -1, Computed = 0, Pinned = 1, Fixed = 2 };
 struct MemberEnd {
     EndState state = EndState::Computed;
     double ratio = 0.0;
+    int support = 0;  // the node's support code
 };
 
 class ADJOIN_Service : public AdjoinComputation {
@@ -115,6 +118,9 @@ public:
     // The factor from the two ends of the geometric path; the fixed factors and the charts
     // unless overridden.
     virtual double FactorFromEnds(MemberEnd start, MemberEnd end, const WalkSwitches& switches) const;
+    // The fixed factor of two ends neither of which has a computed ratio, by the sum of their
+    // states; a combination without one gives the unresolved factor.
+    static double FixedEndsFactor(MemberEnd start, MemberEnd end, bool sway);
 
     // Each without switches walks with the default ones.
     EndRatio EndStiffnessRatio(const std::vector<AdjoinChain>& members, int release, int support,
@@ -126,7 +132,10 @@ public:
     Contribution MemberContribution(const AdjoinChain& chain, PlaneVector node, const MemberFrame& member,
                                     WalkSwitches& switches) const;
     double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity) const;
-    double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity, const WalkSwitches& switches) const;
+    // The ratio of an end from its sums; by default the fixed or pinned ratio, or beams over
+    // columns adjusted (AdjustEndRatio) and cut at the cap.
+    virtual double RatioFromSums(double sumBeam, double sumColumn, EndFixity fixity,
+                                 const WalkSwitches& switches) const;
 
     // Hooks of the walk.
     // The switches a geometric computation starts with.

@@ -74,8 +74,13 @@ double ADJOIN_Service::GeometricBucklingFactor(const AdjoinData& data) const
     const EndState endState =
         StateOf(end, !data.endMembers.empty(), data.endRelease, data.endSupport);
     const double fixedRatio = Formulas().fixedRatio;
-    return FactorFromEnds({startState, StandingRatio(startState, start, fixedRatio)},
-                          {endState, StandingRatio(endState, end, fixedRatio)}, switches);
+    return FactorFromEnds({startState, StandingRatio(startState, start, fixedRatio), data.startSupport},
+                          {endState, StandingRatio(endState, end, fixedRatio), data.endSupport}, switches);
+}
+
+double ADJOIN_Service::FixedEndsFactor(MemberEnd start, MemberEnd end, bool sway)
+{
+    return FixedFactor(static_cast<int>(start.state) + static_cast<int>(end.state), sway);
 }
 
 double ADJOIN_Service::FactorFromEnds(MemberEnd start, MemberEnd end, const WalkSwitches&) const
@@ -83,7 +88,7 @@ double ADJOIN_Service::FactorFromEnds(MemberEnd start, MemberEnd end, const Walk
     const bool sway = input.sway != 0;
     // Neither end computed: a fixed factor.
     if (start.state != EndState::Computed && end.state != EndState::Computed)
-        return FixedFactor(static_cast<int>(start.state) + static_cast<int>(end.state), sway);
+        return FixedEndsFactor(start, end, sway);
 
     // At least one end computed: the chart by the frame and the other end.
     if (!sway) return ChartBraced(start.ratio, end.ratio);

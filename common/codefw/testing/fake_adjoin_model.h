@@ -140,7 +140,7 @@ public:
     {
         return Give(19, v, static_cast<LONG>(data.endMembers.size()));
     }
-    HRESULT Reserved20() override { return E_NOTIMPL; }
+    HRESULT GetSpanCount(LONG* v) override { return Give(20, v, data.spans); }
     HRESULT GetStartMember(LONG index, HostAdjoinChain** chain) override
     {
         return Chain(21, index, data.startMembers, chain);

@@ -26,11 +26,13 @@ using platform::ComPtr;
 constexpr CLSID kForeignClsid = platform::MakeGuid("{3B8E2A61-4C1D-4F7E-A2B3-5D6C7E8F9013}");
 constexpr CLSID kUnknownClsid = platform::MakeGuid("{3B8E2A61-4C1D-4F7E-A2B3-5D6C7E8F9014}");
 
-// The buckling part of a record: per axis its length choice, length, braced flag and block.
+// The buckling part of a record: per axis its length choice, length, braced flag, factor and
+// block.
 struct BucklingStruct {
     SHORT typeY = 0, typeZ = 0;
     double lengthY = 0.0, lengthZ = 0.0;
     SHORT bracedY = 1, bracedZ = 1;
+    double coefY = 1.0, coefZ = 1.0;
     codefw::BuckAxisBlock buckAxisY, buckAxisZ;
     bool operator==(const BucklingStruct&) const = default;
 };
@@ -39,6 +41,7 @@ codefw::RecordParts BucklingPartOf(BucklingStruct& r)
 {
     return {.lengths = {&r.lengthY, &r.lengthZ, nullptr, nullptr},
             .lengthTypes = {&r.typeY, &r.typeZ, nullptr, nullptr},
+            .lengthFactors = {&r.coefY, &r.coefZ, nullptr, nullptr},
             .buckAxes = {&r.buckAxisY, &r.buckAxisZ},
             .braced = {&r.bracedY, &r.bracedZ}};
 }
@@ -163,6 +166,41 @@ TEST_F(AdjoinEditCallTest, ToolEditsTheSecondAxisOfTheRecord)
     EXPECT_EQ(view_.input.sway, 0);
     EXPECT_EQ(record_.buckAxisZ.itemValue1[0], 4.0);
     EXPECT_EQ(record_.buckAxisY, before.buckAxisY);
+}
+
+// The flag of the input by the module's rule: the braced flag (the factors unread), or whether
+// the axis's own factor is given (anything but -1.0), read from the record as the call finds it.
+TEST_F(AdjoinEditCallTest, InputFlagFollowsTheRule)
+{
+    using codefw::AdjoinInputFlag;
+    const struct {
+        const char* what;
+        AdjoinInputFlag rule;
+        int axis;
+        double coefY, coefZ;
+        int sway;
+    } cases[] = {
+        {"braced rule, y unbraced", AdjoinInputFlag::swayFromBraced, 0, -1.0, -1.0, 1},
+        {"braced rule, z braced", AdjoinInputFlag::swayFromBraced, 1, 2.0, 2.0, 0},
+        {"y factor left to the members", AdjoinInputFlag::factorGivenAtRead, 0, -1.0, 2.0, 0},
+        {"y factor given", AdjoinInputFlag::factorGivenAtRead, 0, 0.7, -1.0, 1},
+        {"z factor given, y not", AdjoinInputFlag::factorGivenAtRead, 1, -1.0, 2.0, 1},
+        {"z factor left to the members, y given", AdjoinInputFlag::factorGivenAtRead, 1, 2.0, -1.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view_ = {};
+        ScriptTool(7.0);
+        record_.coefY = c.coefY;
+        record_.coefZ = c.coefZ;
+        AdjoinEditCall call({&kServiceClsid, &moduleKey_, c.rule});
+        call.Setup(window_.get(), c.axis, &handle_);
+        ASSERT_EQ(call.Run(), 1);
+        EXPECT_EQ(view_.input.axis, c.axis);
+        EXPECT_EQ(view_.input.sway, c.sway);
+        call.Release();
+        kept_.Reset();
+    }
 }
 
 // After Release a tool that kept the service writes into nothing and shows nothing; the call

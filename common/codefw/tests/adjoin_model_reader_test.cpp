@@ -147,6 +147,36 @@ TEST(AdjoinModelReader, StiffnessAboutTheAxis)
         EXPECT_NEAR(d.stiffness, c.stiffness, 1e-17);
     }
 }
+// The span count is asked for (slot 20, after the end nodes) only by a reader that wants it;
+// otherwise it stays at one, whatever the host holds; a failed slot 20 fails the read.
+TEST(AdjoinModelReader, SpanCountOnlyWhenAsked)
+{
+    const struct {
+        const char* what;
+        bool readSpans;
+        int failSlot;
+        int result;
+        int spans;
+        std::vector<int> calls;
+    } cases[] = {
+        {"not asked", false, 0, 1, 1, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 21, 19, 22}},
+        {"asked", true, 0, 1, 3, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 18, 21, 21, 19, 22}},
+        {"asked, failing", true, 20, 0, 1, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ComPtr<HostAdjoinModel> holder;
+        FakeAdjoinModel* model = CreateFake<FakeAdjoinModel>(holder);
+        SetThreeMembers(*model);
+        model->data.spans = 3;
+        model->failSlot = c.failSlot;
+        AdjoinData d;
+        d.spans = 7;  // cleared by the read
+        EXPECT_EQ(ReadAdjoinData(0, kSection, model, d, c.readSpans), c.result);
+        EXPECT_EQ(d.spans, c.spans);
+        EXPECT_EQ(model->calls, c.calls);
+    }
+}
 
 TEST(AdjoinModelReader, NoAdjoiningMembersReadsEmptyLists)
 {

@@ -25,6 +25,8 @@ using codefw::AdjoinChain;
 using codefw::AdjoinData;
 using codefw::AdjoinElement;
 using codefw::ADJOIN_Service;
+using codefw::EndFixity;
+using codefw::EndState;
 using codefw::MemberEnd;
 using codefw::MemberFrame;
 using codefw::WalkSwitches;
@@ -105,6 +107,61 @@ TEST(AdjoinWalkHooks, GeometricPathStartsWithTheModulesSwitches)
     d.endMembers = {kPinnedBeam, kColumnAbove};
     EXPECT_NEAR(SpanService().GeometricBucklingFactor(d), 0.6566935, 1e-7);
     EXPECT_NEAR(FrameService().GeometricBucklingFactor(d), 0.6612041, 1e-7);
+}
+
+// A module's own end ratio in place of beams over columns, and the ends as its factor sees them.
+class EndsService : public FrameService {
+public:
+    using ADJOIN_Service::RatioFromSums;
+    double RatioFromSums(double, double, EndFixity fixity, const WalkSwitches&) const override
+    {
+        return fixity == EndFixity::Computed ? 7.0 : -1.0;
+    }
+    double FactorFromEnds(MemberEnd start, MemberEnd end, const WalkSwitches&) const override
+    {
+        seen[0] = start;
+        seen[1] = end;
+        return 0.0;
+    }
+    mutable MemberEnd seen[2];
+};
+
+// Pinned bottom with a beam (computed, by the module's ratio), fixed top without members (the
+// formulas' fixed ratio 50): each end carries its node's support code.
+TEST(AdjoinWalkHooks, FactorSeesTheModulesRatiosAndTheSupports)
+{
+    AdjoinData d = adjointest::UprightColumn();
+    d.startSupport = 1;
+    d.endSupport = 2;
+    d.startMembers = {AdjoinChain{ChainEnd(6.0, 0.0, 1.2e-4, 1, 1, 0)}};
+    const EndsService s;
+    EXPECT_EQ(s.GeometricBucklingFactor(d), 0.0);
+    EXPECT_EQ(s.seen[0].state, EndState::Computed);
+    EXPECT_EQ(s.seen[0].ratio, 7.0);
+    EXPECT_EQ(s.seen[0].support, 1);
+    EXPECT_EQ(s.seen[1].state, EndState::Fixed);
+    EXPECT_EQ(s.seen[1].ratio, 50.0);
+    EXPECT_EQ(s.seen[1].support, 2);
+}
+
+// The fixed factors a module's own factor may fall back on, by the two end states.
+TEST(AdjoinWalkHooks, FixedEndsFactor)
+{
+    const struct {
+        EndState start, end;
+        double braced, sway;
+    } cases[] = {
+        {EndState::Fixed, EndState::Fixed, 0.5, 1.0},
+        {EndState::Pinned, EndState::Fixed, 0.7, 2.0},
+        {EndState::Fixed, EndState::Failed, 0.7, 2.0},
+        {EndState::Pinned, EndState::Pinned, 1.0, 100.0},
+        {EndState::Failed, EndState::Failed, 100.0, 100.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.start) * 10 + static_cast<int>(c.end));
+        EXPECT_EQ(ADJOIN_Service::FixedEndsFactor({c.start}, {c.end}, false), c.braced);
+        EXPECT_EQ(ADJOIN_Service::FixedEndsFactor({c.start}, {c.end}, true), c.sway);
+    }
 }
 
 }  // namespace
