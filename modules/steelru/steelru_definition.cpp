@@ -8,9 +8,14 @@
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
 #include "common/codeui/co_norm_int_ps_edit_service.h"
+#include "modules/steelru/adjoin/snip_adjoin.h"
+#include "modules/steelru/calc/snip_check.h"
+#include "modules/steelru/definition/steelru_record.h"
+#include "modules/steelru/results/snip_results.h"
 #include "modules/steelru/steelru_classes.h"
 #include "modules/steelru/steelru_names.h"
 #include "modules/steelru/steelru_resources.h"
+#include "modules/steelru/tables/host_tables.h"
 #include "modules/steelru/tables/steelru_tables.h"
 
 namespace steelru {
@@ -40,15 +45,13 @@ constexpr modulecore::ModuleIdentity kIdentity{
     .reportName = kReportName,
 };
 
-// Classes without a creation function are registered but not creatable yet: each needs its entry
-// of the module definition below.
 const platform::ObjectMapEntry kObjectMap[] = {
     {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
     {&CLSID_NormCodeService, &platform::ComObject<codefw::CoNormCodeService>::CreateInstance, nullptr},
-    {&CLSID_NormMembDef, nullptr, nullptr},  // codefw::CoNormMembDef, with createRecord
+    {&CLSID_NormMembDef, &platform::ComObject<codefw::CoNormMembDef>::CreateInstance, nullptr},
     {&CLSID_NormMembCalc, &platform::ComObject<codefw::CoNormMembCalc>::CreateInstance, nullptr},
-    {&CLSID_NormMembRes, nullptr, nullptr},  // codefw::CoNormMembRes, with createResults
-    {&CLSID_NormAdjoinService, nullptr, nullptr},  // codefw::CoNormAdjoinService, with createAdjoin
+    {&CLSID_NormMembRes, &platform::ComObject<codefw::CoNormMembRes>::CreateInstance, nullptr},
+    {&CLSID_NormAdjoinService, &platform::ComObject<codefw::CoNormAdjoinService>::CreateInstance, nullptr},
     {&CLSID_NormIntPsEditService, &platform::ComObject<codeui::CoNormIntPsEditService>::CreateInstance, nullptr},
 };
 
@@ -61,18 +64,20 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .server = {.identity = steelru::kIdentity,
                    .objectMap = steelru::kObjectMap,
                    .ownResources = steelru::OwnResources()},
-        .createCheck = nullptr,    // steelru::CreateSnipCheck (calc/snip_check.h)
-        .createResults = nullptr,  // steelru::CreateMemberResults (results/snip_results.h)
-        .createAdjoin = nullptr,   // steelru::CreateAdjoinService (adjoin/snip_adjoin.h)
-        .createRecord = nullptr,   // steelru::CreateDefinitionRecord (definition/steelru_record.h)
+        .createCheck = &steelru::CreateSnipCheck,
+        .createResults = &steelru::CreateMemberResults,
+        .createAdjoin = &steelru::CreateAdjoinService,
+        .createRecord = &steelru::CreateDefinitionRecord,
         .dialogProfiles = steelru::kDialogProfiles,
-        .messages = {},     // steelru::kMessageLists (tables/host_tables.h)
-        .hostValues = {},   // steelru::kHostValues (tables/host_tables.h)
+        .messages = steelru::kMessageLists,
+        .hostValues = steelru::kHostValues,
         .answers = steelru::kObjectAnswers,
-        .calcConfig = {},   // steelru::kCalcConfig (tables/host_tables.h)
-        .adjoining = {},    // steelru::kAdjoiningTypes (adjoin/snip_adjoin.h)
+        .calcConfig = steelru::kCalcConfig,
+        .adjoining = steelru::kAdjoiningTypes,
         .pictureCoefficients = steelru::kPictureCoefficients,
-        .driver = {},       // .adjoinInputFlag = AdjoinInputFlag::factorGivenAtRead, with createAdjoin
+        // The y and z flags of the adjoin service's input: whether the factor was given at the
+        // last full read of the definition.
+        .driver = {.adjoinInputFlag = codefw::AdjoinInputFlag::factorGivenAtRead},
     };
     return definition;
 }

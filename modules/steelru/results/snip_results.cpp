@@ -6,6 +6,7 @@
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
 #include "modules/steelru/calc/result_stream.h"
+#include "modules/steelru/definition/steelru_record.h"
 #include "modules/steelru/tables/host_tables.h"
 
 namespace steelru {
@@ -50,10 +51,9 @@ double SnipResultRecord::Value(int which) const
     return which >= 0 && which < 4 ? value.*kSnipValues[which] : 0.0;
 }
 
-// The definition record (steelru::CreateDefinitionRecord) comes in with the module's record.
 constinit const codefw::ResultsModule kSnipResults{
     .hostValues = &kHostValues,
-    .createDefinition = nullptr,
+    .createDefinition = &CreateDefinitionRecord,
     .createRecord = &CreateSnipRecord,
     .schema = &kSnipSchema,
     .reportKeys = nullptr,
