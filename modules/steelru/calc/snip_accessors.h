@@ -41,6 +41,8 @@ public:
     int PlasticAllowed() { return in_.GetConfigInt(kItemPlasticAllowed); }
 
     double SegmentLength() { return in_.GetSegmentLength(); }
+    // The member length kept beside the definition: the base of the lateral-buckling length.
+    double MemberLength() { return in_.GetMemberLength(); }
     int IsCaseKind1() { return in_.IsCaseKind1(); }
 
     // Whether a user limit read since the last ClearRefused was no slenderness an int holds (not

@@ -9,11 +9,9 @@
 #include "common/codefw/not_checkable.h"
 #include "modules/steelru/calc/code_result.h"
 #include "modules/steelru/calc/snip_accessors.h"
+#include "modules/steelru/calc/snip_reasons.h"
 
 namespace steelru {
-
-// "The SNiP checks are not available in this version": the first of the module's reasons.
-inline constexpr LONG kReasonChecksNotBuilt = codefw::kFirstModuleReason;
 
 class SnipCheck final : public codefw::CodeCheck {
 public:

@@ -1,0 +1,67 @@
+#include "modules/steelru/calc/input_point.h"
+
+#include "common/codefw/module_record.h"
+
+namespace steelru {
+namespace {
+
+void InputPointReadSection(SnipAccessors& access, SectionValues& section)
+{
+    for (int id = 0; id < SectionValues::kCount; ++id) {
+        section.start[static_cast<std::size_t>(id)] = access.SectionValue(id, 0);
+    }
+    // Only the second moments and the area are read at the end.
+    for (const int id : {kSecIy, kSecIz, kSecArea}) section.end[static_cast<std::size_t>(id)] = access.SectionValue(id, 1);
+}
+
+void InputPointReadConfig(SnipAccessors& access, PointInput& in)
+{
+    in.compressionLimitKind = access.CompressionLimitKind();
+    in.compressionLimitValue = access.CompressionLimitValue();
+    in.tensionLimitKind = access.TensionLimitKind();
+    in.tensionLimitValue = access.TensionLimitValue();
+    in.dynamicLoads = access.DynamicLoads() != 0;
+    in.gammaN = access.GammaN();
+    in.plasticAllowed = access.PlasticAllowed() != 0;
+}
+
+SectionPart InputPointReadPart(SnipAccessors& access, int part)
+{
+    return {access.SectionAxisValue(kSecHeight, part), access.SectionAxisValue(kSecWidth, part),
+            access.SectionAxisValue(kSecWeb, part),    access.SectionAxisValue(kSecFlange, part),
+            access.SectionAxisValue(kSecRoot, part),   access.SectionAxisValue(kSecFibreZ1, part)};
+}
+
+}  // namespace
+
+void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
+{
+    in = PointInput{};
+    if (const codefw::DefinitionRecord* held = access.MemberDefinition()) {
+        in.definition = codefw::RecordAs<MembDefRecord>(*held);
+    }
+    in.shape = access.SectionShape();
+    in.forces = {access.Value(kValN), access.Value(kValMy), access.Value(kValMz), access.Value(kValQy),
+                 access.Value(kValQz)};
+    InputPointReadSection(access, in.section);
+    if (IsTwoPartShape(in.shape)) in.parts = {InputPointReadPart(access, 0), InputPointReadPart(access, 1)};
+    in.elasticity = access.MaterialValue(1);
+    in.nominalYield = access.MaterialValue(3);
+    in.nominalUltimate = access.MaterialValue(4);
+    in.lengthY = access.Value(kValLengthY);
+    in.lengthZ = access.Value(kValLengthZ);
+    in.hostFactorY = access.Value(kValFactorY);
+    in.hostFactorZ = access.Value(kValFactorZ);
+    in.flangeLengthUpper = access.Value(kValFlangeLengthUpper);
+    in.flangeLengthLower = access.Value(kValFlangeLengthLower);
+    in.flangeFactorUpper = access.Value(kValFlangeFactorUpper);
+    in.flangeFactorLower = access.Value(kValFlangeFactorLower);
+    in.memberLength = access.MemberLength();
+    InputPointReadConfig(access, in);
+    if (hasCaseData) {
+        in.ratioLimit = access.RatioLimit();
+        in.slendernessCheckOn = access.SlendernessCheckOn() != 0;
+    }
+}
+
+}  // namespace steelru

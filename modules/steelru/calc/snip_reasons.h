@@ -1,0 +1,24 @@
+// Why a point of the SNiP checks could not be checked: language strings of the module, from the
+// framework's first module reason on.
+#pragma once
+
+#include "common/codefw/not_checkable.h"
+
+namespace steelru {
+
+// The checks are not built into this version.
+inline constexpr LONG kReasonChecksNotBuilt = codefw::kFirstModuleReason;
+// A section value a check divides by is zero, negative or no number.
+inline constexpr LONG kReasonInvalidSection = codefw::kFirstModuleReason + 1;
+// The material's strengths or modulus are zero, negative or no number.
+inline constexpr LONG kReasonInvalidMaterial = codefw::kFirstModuleReason + 2;
+// A working-condition or reliability factor is zero, negative or no number.
+inline constexpr LONG kReasonInvalidFactor = codefw::kFirstModuleReason + 3;
+// A check with a demand could not be evaluated (a zero divisor, a value that is no number).
+inline constexpr LONG kReasonNotEvaluable = codefw::kFirstModuleReason + 4;
+// The user's limit slenderness is no whole number of at least 1.
+inline constexpr LONG kReasonUserLimit = codefw::kFirstModuleReason + 5;
+// A force at the point is no finite number.
+inline constexpr LONG kReasonInvalidForces = codefw::kFirstModuleReason + 6;
+
+}  // namespace steelru
