@@ -9,7 +9,8 @@
 namespace steelru::formulas {
 namespace {
 
-constexpr double kPhiEFloor = 1e-3;
+// phi_e·1000 where the extrapolation above the last row runs out: phi_e = 0.001.
+constexpr double kPhiEFloor = 1.0;
 constexpr double kMefFloor = 0.1;
 
 struct Grid {

@@ -6,7 +6,7 @@ namespace steelru::formulas {
 // Between rows and columns the table is interpolated in straight lines; outside the columns
 // it is read along the edge column, extrapolated in lambdaBar above the last row and held at
 // the first row below it; outside the rows (eccentricity inside) the edge row is read. The
-// result is not below 1e-3 (phi_e 1e-6), where extrapolation would run out of the table.
+// result is not below 1 (phi_e 0.001), where extrapolation would run out of the table.
 double PhiETable(double lambdaBar, double mef);
 
 // m_ef of a member loaded by end moments for the conditional slenderness, the eccentricity m

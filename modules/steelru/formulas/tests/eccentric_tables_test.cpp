@@ -32,10 +32,13 @@ TEST(PhiETable, TablePointsAndStraightLinesBetweenThem)
     }
 }
 
-TEST(PhiETable, ExtrapolationFloorsAtATinyPhi)
+TEST(PhiETable, ExtrapolationFloorsAtPhiEOfOneThousandth)
 {
-    // column 20 above row 14 falls by 1 per unit: 26 - 86 < 0 at lambdaBar = 100
-    EXPECT_EQ(PhiETable(100, 25), 1e-3);
+    // column 20 above row 14 falls by 1 per unit: 26 - 86 < 0 at lambdaBar = 100 -> floor 1
+    EXPECT_EQ(PhiETable(100, 25), 1.0);
+    // 26 - (38.5 - 14) = 1.5 stays above the floor; 26 - (39.5 - 14) = 0.5 is raised to 1
+    EXPECT_NEAR(PhiETable(38.5, 25), 1.5, 1e-9);
+    EXPECT_EQ(PhiETable(39.5, 25), 1.0);
 }
 
 TEST(MefTable, TheFourTablesByEndMomentRatio)
