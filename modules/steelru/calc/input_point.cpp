@@ -17,9 +17,14 @@ void InputPointReadSection(SnipAccessors& access, SectionValues& section)
 void InputPointReadConfig(SnipAccessors& access, PointInput& in)
 {
     in.compressionLimitKind = access.CompressionLimitKind();
+    access.ClearRefused();
     in.compressionLimitValue = access.CompressionLimitValue();
+    in.compressionValueRefused = access.LimitRefused();
+    access.ClearRefused();
     in.tensionLimitKind = access.TensionLimitKind();
     in.tensionLimitValue = access.TensionLimitValue();
+    in.tensionValueRefused = access.LimitRefused();
+    access.ClearRefused();
     in.dynamicLoads = access.DynamicLoads() != 0;
     in.gammaN = access.GammaN();
     in.plasticAllowed = access.PlasticAllowed() != 0;
@@ -32,6 +37,11 @@ SectionPart InputPointReadPart(SnipAccessors& access, int part)
             access.SectionAxisValue(kSecRoot, part),   access.SectionAxisValue(kSecFibreZ1, part)};
 }
 
+int InputPointRestraints(SnipAccessors& access, int list)
+{
+    return access.IsPointListValid(list) != 0 ? access.PointListCount(list) : 0;
+}
+
 }  // namespace
 
 void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
@@ -41,8 +51,8 @@ void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
         in.definition = codefw::RecordAs<MembDefRecord>(*held);
     }
     in.shape = access.SectionShape();
-    in.forces = {access.Value(kValN), access.Value(kValMy), access.Value(kValMz), access.Value(kValQy),
-                 access.Value(kValQz)};
+    for (int id = 0; id < kPointValueCount; ++id) in.values[static_cast<std::size_t>(id)] = access.Value(id);
+    in.forces = {in.values[kValN], in.values[kValMy], in.values[kValMz], in.values[kValQy], in.values[kValQz]};
     InputPointReadSection(access, in.section);
     if (IsTwoPartShape(in.shape)) in.parts = {InputPointReadPart(access, 0), InputPointReadPart(access, 1)};
     in.elasticity = access.MaterialValue(1);
@@ -57,6 +67,10 @@ void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
     in.flangeFactorUpper = access.Value(kValFlangeFactorUpper);
     in.flangeFactorLower = access.Value(kValFlangeFactorLower);
     in.memberLength = access.MemberLength();
+    in.segmentLength = access.SegmentLength();
+    in.singleMoment = access.IsCaseKind1() != 0;
+    in.flangeRestraintsUpper = InputPointRestraints(access, 3);
+    in.flangeRestraintsLower = InputPointRestraints(access, 4);
     InputPointReadConfig(access, in);
     if (hasCaseData) {
         in.ratioLimit = access.RatioLimit();

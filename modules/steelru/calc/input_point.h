@@ -87,9 +87,13 @@ enum SnipValueId : int {
     kValFlangeFactorLower = 36,
 };
 
+// The point's values by id 0..28: the forces and the moments along the member.
+inline constexpr int kPointValueCount = 29;
+
 struct PointInput {
     SHORT shape = 0;
     PointForces forces;
+    std::array<double, kPointValueCount> values{};
     SectionValues section;
     SectionParts parts{};  // only for the two-part shapes
     double elasticity = 0.0;       // material item 1
@@ -113,6 +117,12 @@ struct PointInput {
     double gammaN = 1.0;
     bool plasticAllowed = false;
     double memberLength = 0.0;
+    double segmentLength = 0.0;    // the segment that holds the point
+    bool singleMoment = false;     // the case gives one moment per axis (ids 15 and 16)
+    int flangeRestraintsUpper = 0; // points of the flange lists 3 and 4; 0 for a list not valid
+    int flangeRestraintsLower = 0;
+    bool compressionValueRefused = false;  // the user limits were no slenderness an int holds
+    bool tensionValueRefused = false;
     MembDefRecord definition;      // the record's defaults when the host holds none
 };
 

@@ -20,5 +20,7 @@ inline constexpr LONG kReasonNotEvaluable = codefw::kFirstModuleReason + 4;
 inline constexpr LONG kReasonUserLimit = codefw::kFirstModuleReason + 5;
 // A force at the point is no finite number.
 inline constexpr LONG kReasonInvalidForces = codefw::kFirstModuleReason + 6;
+// The checks have no rule for the section's shape.
+inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 7;
 
 }  // namespace steelru

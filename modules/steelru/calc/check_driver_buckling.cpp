@@ -1,0 +1,63 @@
+#include "modules/steelru/calc/check_driver_buckling.h"
+
+#include <cmath>
+
+#include "modules/steelru/formulas/buckling_phi.h"
+#include "modules/steelru/formulas/numeric.h"
+
+namespace steelru {
+namespace {
+
+using formulas::kAbsent;
+
+double CheckDriverFactor(double host, double definition)
+{
+    return host < -kAbsent ? definition : host;
+}
+
+bool CheckDriverAxisOn(double factor, double endInertia, SHORT buckType)
+{
+    return !(std::fabs(factor) < kAbsent) && !(std::fabs(endInertia) < formulas::kZeroDivisor) &&
+           buckType != kNoBucklingType;
+}
+
+}  // namespace
+
+LengthFactors BucklingSwitches(const PointInput& in, CODE_Result& r)
+{
+    LengthFactors f{CheckDriverFactor(in.hostFactorY, in.definition.CoefY),
+                    CheckDriverFactor(in.hostFactorZ, in.definition.CoefZ)};
+    if (!CheckDriverAxisOn(f.y, in.section.AtEnd(kSecIy), in.definition.BuckTypeY)) {
+        r.BucklingOnY = 0;
+        f.y = 1.0;
+    }
+    if (!CheckDriverAxisOn(f.z, in.section.AtEnd(kSecIz), in.definition.BuckTypeZ)) {
+        r.BucklingOnZ = 0;
+        f.z = 1.0;
+    }
+    return f;
+}
+
+void BucklingFactorPhi(const PointInput& in, double ryOverE, CODE_Result& r)
+{
+    // The host's raw factors: its braced and sway codes -1 and -2 act as 1 and 2.
+    const double area = in.section.AtEnd(kSecArea);
+    const double iy = formulas::RadiusOfGyration(in.section.AtEnd(kSecIy), area);
+    const double iz = formulas::RadiusOfGyration(in.section.AtEnd(kSecIz), area);
+    r.LambdaY = formulas::Slenderness(in.lengthY, in.hostFactorY, iy);
+    r.LambdaZ = formulas::Slenderness(in.lengthZ, in.hostFactorZ, iz);
+    const bool onY = r.BucklingOnY != 0;
+    const bool onZ = r.BucklingOnZ != 0;
+    if (in.forces.n < kAbsent || (!onY && !onZ)) return;
+    r.LambdaBarY = formulas::ConditionalSlenderness(r.LambdaY, ryOverE);
+    r.LambdaBarZ = formulas::ConditionalSlenderness(r.LambdaZ, ryOverE);
+    const double phiY = formulas::BucklingPhi(r.LambdaBarY, ryOverE);
+    const double phiZ = formulas::BucklingPhi(r.LambdaBarZ, ryOverE);
+    const formulas::GoverningPhi g = formulas::SelectGoverningPhi(r.LambdaBarY, phiY, onY, r.LambdaBarZ, phiZ, onZ);
+    r.PhiY = g.phiY;
+    r.PhiZ = g.phiZ;
+    r.PhiAux = g.lambdaBar;
+    r.PhiMin = g.phi;
+}
+
+}  // namespace steelru
