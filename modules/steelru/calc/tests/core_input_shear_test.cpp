@@ -1,0 +1,91 @@
+// Mid-height shear stresses tau = Q alpha / D, D = I t / S, worked by hand.
+#include <gtest/gtest.h>
+
+#include "modules/steelru/calc/input_shear.h"
+
+namespace {
+
+using steelru::SectionValues;
+
+TEST(CoreInputShear, AngleDivisorsFromTheFirstMoments)
+{
+    // Shape 1: Dy = Iz tf / (|d16 - p8/2| tf p8) = 2e-6·0.01/(0.02·0.01·0.02) = 0.005;
+    // Dz = Iy tw / (|d18 - p3/2| tw p3) = 4e-6·0.008/(0.03·0.008·0.04) = 0.003333.
+    SectionValues s;
+    s.start[22] = 2e-6;
+    s.start[11] = 0.01;
+    s.start[16] = 0.03;
+    s.start[8] = 0.02;
+    s.start[21] = 4e-6;
+    s.start[10] = 0.008;
+    s.start[18] = 0.05;
+    s.start[3] = 0.04;
+    const steelru::ShearDivisorPair d = steelru::MidHeightShearDivisors(1, s, {});
+    EXPECT_NEAR(d.y, 0.005, 1e-15);
+    EXPECT_NEAR(d.z, 4e-6 / 1.2e-3, 1e-15);
+}
+
+TEST(CoreInputShear, TubeDivisorFromItsWall)
+{
+    // Shape 36: (2/3)((b/2)^3 - ((b-2tw)/2)^3) = (2/3)(1.25e-4 - 9.1125e-5) = 2.258333e-5;
+    // D = 2·Iz·tw / that = 2·1e-6·0.005/2.258333e-5 = 4.428044e-4, the same for both.
+    SectionValues s;
+    s.start[5] = 0.1;
+    s.start[10] = 0.005;
+    s.start[22] = 1e-6;
+    const steelru::ShearDivisorPair d = steelru::MidHeightShearDivisors(36, s, {});
+    EXPECT_NEAR(d.y, 1e-8 / (2.0 / 3.0 * 3.3875e-5), 1e-15);
+    EXPECT_DOUBLE_EQ(d.z, d.y);
+}
+
+TEST(CoreInputShear, RolledIBeamAndItsShape25Variant)
+{
+    // Dz of shape 10, with kappa = 1 - pi/4: (h/2 - tf - r)·2r²κ + b tf (d18 - tf/2) + tw (d18 - tf)²/2
+    // = (0.1-0.0085-0.009)·2·8.1e-5·0.2146018 + 0.1·0.0085·0.09575 + 0.0052·0.0915²/2
+    // = 2.86815e-6 + 8.13875e-5 + 2.176785e-5 = 1.060235e-4 (S); D = 1.84e-5·0.0052/S.
+    SectionValues s;
+    s.start[2] = 0.2;
+    s.start[5] = 0.1;
+    s.start[10] = 0.0052;
+    s.start[11] = 0.0085;
+    s.start[15] = 0.009;
+    s.start[18] = 0.1;
+    s.start[21] = 1.84e-5;
+    s.start[22] = 1.15e-6;
+    s.start[8] = 0.02;
+    const double sz = 0.0825 * 2 * 8.1e-5 * 0.21460183660255172 + 0.1 * 0.0085 * 0.09575 + 0.0052 * 0.0915 * 0.0915 / 2;
+    const steelru::ShearDivisorPair d10 = steelru::MidHeightShearDivisors(10, s, {});
+    EXPECT_NEAR(d10.z, 1.84e-5 * 0.0052 / sz, 1e-12);
+    EXPECT_NEAR(sz, 1.060235e-4, 1e-10);
+    // Dy = 2 Iz tf / (|b/2 - p8/2|·2 tf p8) = 2·1.15e-6·0.0085/(0.04·2·0.0085·0.02) = 1.955e-8/1.36e-5 = 1.4375e-3.
+    EXPECT_NEAR(d10.y, 1.4375e-3, 1e-15);
+    const steelru::ShearDivisorPair d25 = steelru::MidHeightShearDivisors(25, s, {});
+    EXPECT_NEAR(d25.y, 1.4375e-3 / 0.8, 1e-15);
+}
+
+TEST(CoreInputShear, StressesFromDivisorsOrTheMeanStress)
+{
+    // Shapes without a rule take the shear areas 24 and 25: tau = Q alpha / A = 1000·1.2/0.004 = 3e5.
+    steelru::PointInput in;
+    in.section.start[24] = 0.004;
+    in.section.start[25] = 0.0;
+    in.forces.qy = 1000.0;
+    in.forces.qz = 500.0;
+    in.definition.ShearAlfa = 1.2;
+    steelru::CODE_Result r;
+    r.Stresses[1] = 77.0;  // the mean stress where the divisor is not above 0
+    steelru::MidHeightShearStresses(0, in, r);
+    EXPECT_DOUBLE_EQ(r.ShearDivisors[0], 0.004);
+    EXPECT_DOUBLE_EQ(r.Stresses[2], 3e5);
+    EXPECT_DOUBLE_EQ(r.Stresses[3], 77.0);
+}
+
+TEST(CoreInputShear, ZeroFirstMomentGivesNoDivisor)
+{
+    SectionValues s;  // everything 0: the first moments vanish
+    const steelru::ShearDivisorPair d = steelru::MidHeightShearDivisors(10, s, {});
+    EXPECT_EQ(d.y, 0.0);
+    EXPECT_EQ(d.z, 0.0);
+}
+
+}  // namespace
