@@ -34,7 +34,9 @@ constexpr int kStabilityPhiBIndex = 4;          // LtbValues[4]: phi_b
 StabilityValue StabilityQuotient(const StabilityCase& c, double demand, double divisor)
 {
     if (std::fabs(demand) <= kAbsent) return 0.0;
-    if (!(divisor > kZeroDivisor) || !(c.resistance > kZeroDivisor)) return std::nullopt;
+    if (!(divisor > kZeroDivisor) || !(c.resistance > kZeroDivisor) || !std::isfinite(c.resistance)) {
+        return std::nullopt;
+    }
     const double ratio = std::fabs(demand) / divisor / c.resistance;
     if (!std::isfinite(ratio)) return std::nullopt;
     return ratio;
