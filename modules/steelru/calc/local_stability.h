@@ -9,6 +9,11 @@
 
 namespace steelru {
 
+// Message bits of the web checks in Flags.
+inline constexpr LONG kFlagWebPanelSlender = 0x10;  // web panel above the slenderness of 6
+inline constexpr LONG kFlagWebPanelLong = 0x20;     // web panel without stiffeners to check
+inline constexpr LONG kFlagPlasticWebSlender = 0x40;
+
 // Web limit: WebLimits [0], [1], [4], [5], [6] (and [2], [3] for boxes); may set Flags 0x100.
 // Reads WebLimits [2], [3] (conditional slendernesses) and [6] (A) as the preparation left them.
 StrengthFault WebSlendernessLimit(const StrengthInput& in, CODE_Result& result);

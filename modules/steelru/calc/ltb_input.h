@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modules/steelru/calc/code_result.h"
+#include "modules/steelru/calc/stability_flags.h"
 #include "modules/steelru/formulas/torsion_constants.h"
 
 namespace steelru {

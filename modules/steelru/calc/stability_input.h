@@ -5,13 +5,9 @@
 #pragma once
 
 #include "modules/steelru/calc/code_result.h"
+#include "modules/steelru/calc/stability_flags.h"
 
 namespace steelru {
-
-// Flag bits of CODE_ResultFields::Flags that the stability steps set.
-inline constexpr LONG kFlagEccentricFactorMissing = 0x4;   // phi_e missing, m_ef above 20, delta <= 0.01
-inline constexpr LONG kFlagOutOfPlaneFactorMissing = 0x8;  // the out-of-plane factor c missing
-inline constexpr LONG kFlagLtbNotNeeded = 0x80;            // flange-width rule: no LTB check needed
 
 // Section values by the host's property ids (start of the member).
 struct StabilitySection {

@@ -104,6 +104,7 @@ enum class StrengthFault {
     None,
     DesignStrength,  // Ry, Rs, E or a factor at or below zero
     SectionValue,    // an area, modulus, thickness or plate ratio at or below zero
+    PanelLength,     // the web panel length a at or below zero
 };
 
 // The larger of the governing normal and shear ratios, or the fault that stopped the check.

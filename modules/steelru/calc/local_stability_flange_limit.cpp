@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "modules/steelru/calc/local_stability.h"
+#include "modules/steelru/calc/local_stability_parts.h"
+#include "modules/steelru/formulas/numeric.h"
+
+namespace steelru {
+
+namespace {
+
+using formulas::IsOneOf;
+using formulas::kAbsent;
+
+// h/tw from which the flange of a plastically designed beam takes the formula limits.
+constexpr double kPlasticDepthRatio = 2.7;
+
+// One row of the flange limits of compressed members: a + b·lambdaBar, a equal to L or not.
+struct FlangeLine {
+    double aAtBase;
+    double bAtBase;
+    double aElsewhere;
+    double bElsewhere;
+};
+
+constexpr FlangeLine kFlangeIorChannel{0.36, 0.10, 0.54, 0.15};
+constexpr FlangeLine kFlangeAngleOrTee{0.4, 0.07, 0.5, 0.18};
+constexpr FlangeLine kFlangeOutstand{0.43, 0.08, 0.43, 0.08};
+
+double LineValue(const FlangeLine& line, bool atBase, double lambdaBar)
+{
+    return atBase ? line.aAtBase + line.bAtBase * lambdaBar : line.aElsewhere + line.bElsewhere * lambdaBar;
+}
+
+// Box flanges of an eccentrically compressed member (m above 0.3).
+void BoxFlangeLimit(const StrengthInput& in, CODE_Result& result)
+{
+    const int state = in.member.stressState;
+    if (state < 5 || state > 7) return;
+    const StrengthSection& s = in.section;
+    const bool useY = state == 5 || (state == 7 && s.flangeRatio > s.webRatio);
+    const double m = std::fabs(useY ? in.member.eccentricityY : in.member.eccentricityZ);
+    const double lambdaBar = in.member.lambdaBar;
+    const double t = lambdaBar <= 2.0 + 0.04 * m ? 1.0 : (0.4 + 0.3 * lambdaBar) * (1.0 - 0.01 * m);
+    if (m <= 0.3) return;
+    double& limit = result.WebLimits[5];
+    limit = m >= 1.0 ? t : formulas::Interpolate(limit, t, 0.3, 1.0, m);
+}
+
+// Flanges of members in bending only; false when h/tw cannot be formed for plastic design.
+bool BendingFlangeLimit(const StrengthInput& in, double k, double* limit)
+{
+    const bool atBase = PanelIsBaseLength(in.member);
+    if (!in.plastic.allowed) {
+        *limit = atBase ? 0.5 : 0.75;
+        return true;
+    }
+    if (!formulas::IsDivisor(in.section.webThickness)) return false;
+    const double u = in.section.depth / in.section.webThickness;
+    if (u >= kPlasticDepthRatio / k) {
+        *limit = atBase ? std::min(0.11 * u * k, 0.5) : std::min(0.16 * u * k, 0.75);
+    } else {
+        *limit = atBase ? 0.3 : 0.45;
+    }
+    return true;
+}
+
+// Flanges of compressed members; the outstand row is applied last and wins.
+void CompressionFlangeLimit(const StrengthInput& in, double* limit)
+{
+    const StrengthSection& s = in.section;
+    const bool atBase = PanelIsBaseLength(in.member);
+    const double lambdaBar = std::clamp(in.member.lambdaBar, 0.8, 4.0);
+    if (IsOneOf(s.group, {1, 2, 7, 9})) {
+        *limit = LineValue(kFlangeIorChannel, atBase, lambdaBar);
+    } else if (IsOneOf(s.shapeCode, {1, 2, 5, 6, 7, 71, 84})) {
+        *limit = LineValue(kFlangeAngleOrTee, atBase, lambdaBar);
+    }
+    if (s.group == 8 || IsOneOf(s.shapeCode, {3, 4, 8, 9, 68, 69, 70, 81, 82, 83, 85, 86})) {
+        *limit = LineValue(kFlangeOutstand, atBase, lambdaBar);
+    }
+}
+
+}  // namespace
+
+StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& result)
+{
+    const StrengthSection& s = in.section;
+    if (s.group == 4 || s.group == 5) return StrengthFault::None;
+    if (s.group == 3) {
+        BoxFlangeLimit(in, result);
+        return StrengthFault::None;
+    }
+    const int state = in.member.stressState;
+    const bool bending = state >= 1 && state <= 3;
+    const bool compressed = state >= 4 && state <= 7 && in.forces.N > kAbsent;
+    if (!bending && !compressed) return StrengthFault::None;
+    const double k = PlateFactorK(in.material);
+    if (k <= 0.0) return StrengthFault::DesignStrength;
+    result.WebLimits[1] = s.flangeRatio;
+    double& limit = result.WebLimits[5];
+    if (compressed) {
+        CompressionFlangeLimit(in, &limit);
+        return StrengthFault::None;
+    }
+    return BendingFlangeLimit(in, k, &limit) ? StrengthFault::None : StrengthFault::SectionValue;
+}
+
+}  // namespace steelru
