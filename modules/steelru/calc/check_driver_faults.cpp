@@ -19,6 +19,7 @@ LONG StrengthReason(StrengthFault fault)
     switch (fault) {
     case StrengthFault::DesignStrength: return kReasonInvalidMaterial;
     case StrengthFault::SectionValue: return kReasonInvalidSection;
+    case StrengthFault::PanelLength: return kReasonPanelLength;
     case StrengthFault::None: break;
     }
     return codefw::kReasonNone;

@@ -1,5 +1,7 @@
 #include "modules/steelru/calc/input_point.h"
 
+#include <typeinfo>
+
 #include "common/codefw/module_record.h"
 
 namespace steelru {
@@ -44,10 +46,11 @@ int InputPointRestraints(SnipAccessors& access, int list)
 
 }  // namespace
 
-void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
+bool ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
 {
     in = PointInput{};
     if (const codefw::DefinitionRecord* held = access.MemberDefinition()) {
+        if (typeid(*held) != typeid(codefw::ModuleRecord<MembDefRecord>)) return false;
         in.definition = codefw::RecordAs<MembDefRecord>(*held);
     }
     in.shape = access.SectionShape();
@@ -76,6 +79,7 @@ void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in)
         in.ratioLimit = access.RatioLimit();
         in.slendernessCheckOn = access.SlendernessCheckOn() != 0;
     }
+    return true;
 }
 
 }  // namespace steelru

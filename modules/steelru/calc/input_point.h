@@ -127,7 +127,8 @@ struct PointInput {
 };
 
 // Reads the point. Without case data the record's ratio limit stands and the limit slenderness
-// is not checked.
-void ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in);
+// is not checked; without a held definition the record's defaults stand. False when the held
+// definition is another module's record.
+bool ReadPointInput(SnipAccessors& access, bool hasCaseData, PointInput& in);
 
 }  // namespace steelru

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/codefw/calc/point_selection.h"
+#include "modules/steelru/calc/check_driver.h"
 #include "modules/steelru/calc/result_stream.h"
 
 namespace steelru {
@@ -11,13 +12,13 @@ int SnipCheck::CheckMember()
 {
     result_.Reset();
     result_.SetNotCheckableReason(codefw::kReasonNone);
-    // Without calculation parameters the record's own admissible ratio stands; a limit that is
-    // no finite number never reaches the record.
-    if (in_.HasCaseData()) {
-        const double limit = access_.RatioLimit();
-        if (std::isfinite(limit)) result_.RatioLimit = limit;
+    // Nothing thrown leaves the reset record's status standing as a pass.
+    try {
+        if (!ReadPointInput(access_, in_.HasCaseData(), input_)) return MarkNotCheckable(codefw::kReasonUnreadDefinition);
+        return CheckPoint(input_, result_);
+    } catch (...) {
+        return MarkNotCheckable(kReasonNotEvaluable);
     }
-    return NotCheckable(kReasonChecksNotBuilt);
 }
 
 int SnipCheck::MarkNotCheckable(LONG reason)

@@ -1,5 +1,5 @@
-// steelru's checks of one calculation point for the calculation driver. Until the SNiP checks are
-// built every point is not checkable for that reason: the record says so and never passes.
+// steelru's checks of one calculation point for the calculation driver: the SNiP checks over the
+// point's data read once through the accessors, into the results record.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "common/codefw/code_check.h"
 #include "common/codefw/not_checkable.h"
 #include "modules/steelru/calc/code_result.h"
+#include "modules/steelru/calc/input_point.h"
 #include "modules/steelru/calc/snip_accessors.h"
 #include "modules/steelru/calc/snip_reasons.h"
 
@@ -17,7 +18,8 @@ class SnipCheck final : public codefw::CodeCheck {
 public:
     explicit SnipCheck(codefw::CheckAccessors& accessors) : in_(accessors), access_(accessors, result_) {}
 
-    // Resets the record, takes the admissible ratio of the case and answers not checkable (-2).
+    // Resets the record, reads the point and checks it: 1 passed, 0 failed, -1 a plate or the
+    // limit slenderness failed, -2 not checkable (the reason kept in the record).
     int CheckMember() override;
     double GoverningRatio() const override { return result_.Ratio; }
     LONG MessageFlags() const override { return result_.Flags; }
@@ -35,6 +37,7 @@ private:
     codefw::CheckAccessors& in_;
     CODE_Result result_;
     SnipAccessors access_;
+    PointInput input_;
 };
 
 std::unique_ptr<codefw::CodeCheck> CreateSnipCheck(codefw::CheckAccessors& accessors);

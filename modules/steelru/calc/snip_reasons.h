@@ -22,5 +22,7 @@ inline constexpr LONG kReasonUserLimit = codefw::kFirstModuleReason + 5;
 inline constexpr LONG kReasonInvalidForces = codefw::kFirstModuleReason + 6;
 // The checks have no rule for the section's shape.
 inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 7;
+// The web panel at the point has no length above 0.
+inline constexpr LONG kReasonPanelLength = codefw::kFirstModuleReason + 8;
 
 }  // namespace steelru

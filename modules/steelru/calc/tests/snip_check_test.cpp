@@ -1,5 +1,6 @@
-// steelru's check until the SNiP checks come: every point not checkable for that reason, its
-// record carrying the reason, the admissible ratio and the point selection to the results.
+// steelru's check through the host's objects: a point without a section is not checkable for that
+// reason, its record carrying the reason, the admissible ratio and the point selection to the
+// results.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +11,7 @@
 #include "host/objects/calc_params.h"
 #include "modules/steelru/calc/result_stream.h"
 #include "modules/steelru/calc/tests/snip_driver_fixture.h"
+#include "modules/steelru/definition/steelru_record.h"
 #include "platform/com/comobject.h"
 
 namespace {
@@ -19,18 +21,24 @@ using steelru::SnipCheck;
 
 class SnipCheckTest : public steelru::testing::SnipDriverTest {
 protected:
+    // steelru's record, whose lengths are relative to a member of 6 m.
+    void BindSteelru()
+    {
+        Bind(&steelru::CreateSnipCheck, &steelru::CreateDefinitionRecord);
+        driver_->SetMemberLength(6.0);
+    }
     SnipCheck& Check() { return static_cast<SnipCheck&>(*driver_->GetCheck()); }
 };
 
-TEST_F(SnipCheckTest, EveryPointIsNotCheckableForItsReasonNeverPassed)
+TEST_F(SnipCheckTest, APointWithoutSectionIsNotCheckableForItsReasonNeverPassed)
 {
     model_->calcParams = host::CaseValues{1, {}, {{2, 0.9}}, {}};
-    Bind();
+    BindSteelru();
     EXPECT_EQ(driver_->Calculate(), 0);  // not checkable
     const CODE_Result& r = Check().Result();
     EXPECT_EQ(r.Status, -2);
-    EXPECT_EQ(r.NotCheckableReason(), 21720);
-    EXPECT_EQ(Check().NotCheckableText(), steelru::kReasonChecksNotBuilt);
+    EXPECT_EQ(r.NotCheckableReason(), 21721);
+    EXPECT_EQ(Check().NotCheckableText(), steelru::kReasonInvalidSection);
     EXPECT_EQ(r.RatioLimit, 0.9);
     EXPECT_EQ(r.Ratio, 0.0);
     EXPECT_EQ(r.Flags, 0);
@@ -39,7 +47,7 @@ TEST_F(SnipCheckTest, EveryPointIsNotCheckableForItsReasonNeverPassed)
 
 TEST_F(SnipCheckTest, WithoutCaseDataTheRecordsRatioLimitStands)
 {
-    Bind();
+    BindSteelru();
     EXPECT_EQ(driver_->Calculate(), 0);
     EXPECT_EQ(Check().Result().RatioLimit, 1.0);
 }
@@ -48,7 +56,7 @@ TEST_F(SnipCheckTest, WithoutCaseDataTheRecordsRatioLimitStands)
 TEST_F(SnipCheckTest, AFailedCaseReadGivesItsReason)
 {
     model_->calcParams = host::CaseValues{1, {}, {{2, 0.9}}, {}};
-    Bind();
+    BindSteelru();
     host_.calcParams->Log().FailCall(host::CalcParams::SlotGetCaseReal, 0, E_FAIL);
     EXPECT_EQ(driver_->Calculate(), 0);
     EXPECT_EQ(Check().Result().Status, -2);
@@ -60,7 +68,7 @@ TEST_F(SnipCheckTest, AFailedCaseReadGivesItsReason)
 // the doubles), the selection in its first two; the results side reads them back.
 TEST_F(SnipCheckTest, TheStreamCarriesStatusReasonAndSelection)
 {
-    Bind();
+    BindSteelru();
     driver_->SelectPoint(4, -7, 11, 70000);
     ASSERT_EQ(driver_->Calculate(), 0);
     auto stream = host::CreateHostObject<host::DataStream>();
@@ -69,13 +77,24 @@ TEST_F(SnipCheckTest, TheStreamCarriesStatusReasonAndSelection)
     ASSERT_EQ(written.longs.size(), 15u);
     ASSERT_EQ(written.doubles.size(), 139u);
     EXPECT_EQ(written.longs[0], -2);
-    EXPECT_EQ(written.doubles[135], 21720.0);
+    EXPECT_EQ(written.doubles[135], 21721.0);
 
     CODE_Result read;
     ASSERT_EQ(steelru::ReadResultsRecord(stream.Get(), read), 1);
     EXPECT_EQ(read.Status, -2);
-    EXPECT_EQ(read.NotCheckableReason(), steelru::kReasonChecksNotBuilt);
+    EXPECT_EQ(read.NotCheckableReason(), steelru::kReasonInvalidSection);
     EXPECT_EQ(steelru::SnipAccessors(*driver_, read).Selection(), (codefw::PointSelection{4, -7, 11, 70000}));
+}
+
+// A definition record of another module is no definition of this one: not checkable, never the
+// reset record's status 1.
+TEST_F(SnipCheckTest, ARecordOfAnotherModuleIsAnUnreadDefinition)
+{
+    model_->calcParams = host::CaseValues{1, {}, {{2, 0.9}}, {}};
+    Bind();
+    EXPECT_EQ(driver_->Calculate(), 0);
+    EXPECT_EQ(Check().Result().Status, -2);
+    EXPECT_EQ(Check().NotCheckableText(), codefw::kReasonUnreadDefinition);
 }
 
 TEST_F(SnipCheckTest, MarkNotCheckableResetsTheRecord)

@@ -20,11 +20,13 @@ class SnipDriverTest : public hostexchange::HostExchangeTest {
 protected:
     SnipDriverTest() { model_->points.resize(1); }
 
-    // The driver over the model as it stands, with the host's objects bound.
-    void Bind(codefw::CreateCodeCheckFn check = &CreateSnipCheck)
+    // The driver over the model as it stands, with the host's objects bound; the framework's
+    // test record unless the check needs steelru's own.
+    void Bind(codefw::CreateCodeCheckFn check = &CreateSnipCheck,
+              codefw::CreateDefinitionRecordFn record = &variantmodule::CreateVariantRecord)
     {
         host_ = host::CreateMemberHostObjects(model_);
-        driver_ = std::make_unique<codefw::MCAL_Norm>(check, &variantmodule::CreateVariantRecord, kMessageLists,
+        driver_ = std::make_unique<codefw::MCAL_Norm>(check, record, kMessageLists,
                                                       kHostValues, kCalcConfig);
         driver_->SetPointData(host_.forces.Get());
         driver_->SetSection(host_.section.Get());
