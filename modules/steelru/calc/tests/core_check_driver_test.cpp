@@ -1,0 +1,191 @@
+// Whole points through the SNiP checks on plain accessors, worked by hand from the formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "modules/steelru/calc/snip_check.h"
+#include "modules/steelru/calc/snip_reasons.h"
+#include "modules/steelru/calc/testing/core_fake_accessors.h"
+
+namespace {
+
+using steelru::CODE_Result;
+using steelru::testing::CoreFakeAccessors;
+
+// A rolled I (shape 10): h 0.2, b 0.1, tw 5.6 mm, tf 8.5 mm, r 12 mm, Iy 1.943e-5, Iz 1.42e-6,
+// A 2.849e-3; steel with Ry 245 MPa (no plate thicker than 10 mm: no reduction), E 2.06e11.
+void RolledI(CoreFakeAccessors& in)
+{
+    in.shape = 10;
+    in.Sections({{2, 0.2},       {5, 0.1},       {8, 0.05},      {10, 0.0056},  {11, 0.0085},
+                 {15, 0.012},    {16, 0.05},     {17, 0.05},     {18, 0.1},     {19, 0.1},
+                 {21, 1.943e-5}, {22, 1.42e-6},  {23, 2.849e-3}, {24, 1.7e-3},  {25, 1.0248e-3}});
+    in.Material(1, 2.06e11);
+    in.Material(3, 245e6);
+    in.Material(4, 370e6);
+    in.def.LaterBuck = 0;
+    in.memberLength = 6.0;
+    in.segmentLength = 6.0;
+}
+
+// Bending My = 40 kN·m with Qz = 100 kN, elastic (plastic checks not allowed):
+// UFS[My] = 40000/(1.943e-4·245e6) = 0.840274;
+// mid-height shear: S = 0.0795·2·1.44e-4·(1-pi/4) + 0.1·0.0085·0.09575 + 0.0056·0.0915²/2
+// = 1.097433e-4, D = Iy tw/S = 9.914772e-4, tau = 1.008596e8, UFS[Qz] = tau/(0.58·245e6) = 0.709779;
+// combined: sigma1 = 2.058672e8·(0.1-0.0085)/0.1 = 1.883685e8, sqrt(sigma1² + 3 tau²) = 2.569060e8,
+// UFS[Mises] = 2.569060e8/(1.15·245e6) = 0.911822, which governs.
+TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
+{
+    struct Case {
+        double limit;
+        int status;
+    };
+    for (const Case c : {Case{1.0, 1}, Case{0.9, 0}}) {
+        CoreFakeAccessors in;
+        RolledI(in);
+        in.ratioLimit = c.limit;
+        in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), c.status);
+        const CODE_Result& r = check.Result();
+        EXPECT_EQ(r.Status, c.status);
+        EXPECT_EQ(r.StressState, 1);
+        EXPECT_EQ(r.SectionFamily, 4);
+        EXPECT_NEAR(r.StrengthRatios[2], 0.840274, 1e-6);
+        EXPECT_NEAR(r.StrengthAux[1], 0.709779, 1e-6);
+        EXPECT_NEAR(r.StrengthRatios[8], 0.911822, 1e-6);
+        EXPECT_EQ(r.StrengthIndex, 9);
+        EXPECT_NEAR(r.Ratio, 0.911822, 1e-6);
+        EXPECT_EQ(r.StrengthRatios[15], 0.0);  // never the plastic check
+        // No buckling type about either axis: no flexural-buckling check.
+        EXPECT_EQ(r.Flags, steelru::kFlagNoFlexuralBuckling);
+        EXPECT_EQ(check.NotCheckableText(), 0);
+    }
+}
+
+// N = 300 kN, l_y = 3 m, l_z = 2.5 m: i_y = 0.082583, i_z = 0.022325, lambda 36.327 and 111.980;
+// sqrt(Ry/E) = 0.0344865: lambda bar 1.252796 and 3.861815;
+// phi_y = 1 - (0.073 - 5.53·1.18932e-3)·1.252796^1.5 = 0.906859 (8),
+// phi_z = 1.47 - 13k - (0.371 - 27.3k)·3.861815 + (0.0275 - 5.53k)·3.861815² = 0.459231 (9);
+// UFB[N] = 3e5/(0.459231·2.849e-3·245e6) = 0.935904, UFS[Nc] = 3e5/(2.849e-3·245e6) = 0.429796.
+// Limit slenderness, kind 0: alpha_y = 3e5/(2.849e-3·0.906859·245e6) = 0.4739 -> 0.5: 150; alpha_z = 0.935904: 180 - 56.154 = 123.846.
+TEST(CoreCheckDriver, ColumnAboutBothAxes)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.def.BuckTypeY = 0;
+    in.def.BuckTypeZ = 0;
+    in.def.LaterBuck = 1;  // asked for, without My: flag 0x2
+    in.slendernessCheckOn = 1;
+    in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), 1);
+    const CODE_Result& r = check.Result();
+    EXPECT_EQ(r.StressState, 4);
+    EXPECT_NEAR(r.SlendernessY, 36.327129, 1e-5);
+    EXPECT_NEAR(r.SlendernessZ, 111.980412, 1e-5);
+    EXPECT_NEAR(r.PhiY, 0.906859, 1e-6);
+    EXPECT_NEAR(r.PhiZ, 0.459231, 1e-6);
+    EXPECT_NEAR(r.StrengthRatios[0], 0.429796, 1e-6);
+    EXPECT_NEAR(r.Ratio, 0.935904, 1e-6);
+    EXPECT_NEAR(r.LimitSlendernessY, 150.0, 1e-9);
+    EXPECT_NEAR(r.LimitSlendernessZ, 123.845731, 1e-5);
+    EXPECT_EQ(r.SlendernessChecked, 1);
+    EXPECT_EQ(r.Flags, steelru::kFlagNoLateralBuckling);
+    EXPECT_DOUBLE_EQ(r.WebLimits[6], 2.849e-3);
+}
+
+// l_z = 3 m: lambda_z = 134.376, lambda bar 4.634 > 4.5: phi = 332/(4.634²·46.366) = 0.3334, so
+// alpha_z is cut to 1 and the limit is 120, which lambda_z passes: -1.
+TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.def.BuckTypeY = 0;
+    in.def.BuckTypeZ = 0;
+    in.slendernessCheckOn = 1;
+    in.Values({{0, 3e5}, {29, 3.0}, {30, 3.0}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), -1);
+    EXPECT_NEAR(check.Result().LimitSlendernessZ, 120.0, 1e-9);
+    EXPECT_NEAR(check.Result().SlendernessZ, 134.376494, 1e-5);
+    in.slendernessCheckOn = 0;
+    EXPECT_EQ(check.CheckMember(), 0);  // the buckling ratio alone exceeds 1
+}
+
+TEST(CoreCheckDriver, UnsupportedShapeIsNotCheckedAndStoresItsStatus)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.shape = 43;
+    in.Values({{1, 40000.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), -2);
+    EXPECT_EQ(check.Result().Status, -2);
+    EXPECT_EQ(check.Result().Flags, steelru::kFlagUnsupportedSection);
+    EXPECT_EQ(check.NotCheckableText(), steelru::kReasonUnsupportedShape);
+    EXPECT_EQ(check.Result().Ratio, 0.0);
+}
+
+// One nonsense value at a time: never a pass, the reason that names it.
+TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(CoreFakeAccessors&)> spoil;
+        LONG reason;
+    };
+    const Case cases[] = {
+        {"moment no number", [&](CoreFakeAccessors& a) { a.Values({{1, nan}}); }, steelru::kReasonInvalidForces},
+        {"infinite length", [](CoreFakeAccessors& a) { a.Values({{29, INFINITY}}); }, steelru::kReasonInvalidForces},
+        {"no area", [](CoreFakeAccessors& a) { a.Sections({{23, 0.0}}); }, steelru::kReasonInvalidSection},
+        {"no Iy under My", [](CoreFakeAccessors& a) { a.Sections({{21, 0.0}}); }, steelru::kReasonInvalidSection},
+        {"no fibre under My", [](CoreFakeAccessors& a) { a.Sections({{19, -0.1}}); }, steelru::kReasonInvalidSection},
+        {"web no number", [&](CoreFakeAccessors& a) { a.Sections({{10, nan}}); }, steelru::kReasonInvalidSection},
+        {"zero flange", [](CoreFakeAccessors& a) { a.Sections({{11, 0.0}}); }, steelru::kReasonInvalidSection},
+        {"no yield strength", [](CoreFakeAccessors& a) { a.Material(3, 0.0); }, steelru::kReasonInvalidMaterial},
+        {"no modulus", [](CoreFakeAccessors& a) { a.Material(1, -2e11); }, steelru::kReasonInvalidMaterial},
+        {"gamma c zero", [](CoreFakeAccessors& a) { a.def.gammaM0 = 0.0; }, steelru::kReasonInvalidFactor},
+        {"gamma n zero", [](CoreFakeAccessors& a) { a.configReals[2] = 0.0; }, steelru::kReasonInvalidFactor},
+        {"shear factor no number", [&](CoreFakeAccessors& a) { a.def.ShearAlfa = nan; }, steelru::kReasonInvalidFactor},
+        {"flange type unknown", [](CoreFakeAccessors& a) { a.def.LaterBuck = 1; a.def.UppFlange = 7; },
+         codefw::kReasonStoredCode},
+    };
+    for (const Case& c : cases) {
+        CoreFakeAccessors in;
+        RolledI(in);
+        in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+        c.spoil(in);
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), -2) << c.what;
+        EXPECT_EQ(check.Result().Status, -2) << c.what;
+        EXPECT_EQ(check.NotCheckableText(), c.reason) << c.what;
+        EXPECT_EQ(check.Result().Ratio, 0.0) << c.what;
+    }
+}
+
+// A user limit slenderness that no int holds is refused only where it is compared.
+TEST(CoreCheckDriver, RefusedUserLimitOnlyWhereCompared)
+{
+    struct Case {
+        int kind;
+        int status;
+    };
+    for (const Case c : {Case{9, -2}, Case{0, 1}}) {
+        CoreFakeAccessors in;
+        RolledI(in);
+        in.def.BuckTypeY = 0;
+        in.def.BuckTypeZ = 0;
+        in.slendernessCheckOn = 1;
+        in.configInts[0] = c.kind;
+        in.configReals[0] = 0.5;  // below 1
+        in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), c.status) << c.kind;
+    }
+}
+
+}  // namespace
