@@ -159,6 +159,38 @@ TEST(ReducedArea, SlenderWebInCentralCompression)
     }
 }
 
+TEST(ReducedArea, BoxInCentralCompression)
+{
+    // Box: webs hef/tw 40 (tw 0.01, hef 0.4), A 6e-3, lambdaBar 1.5: u0 = 1.3, u/k = 38.09 < 40.
+    // lambda_w = 40k = 1.365312; base 2.9 + 0.3 - 0.7·1.365312 = 2.244283;
+    // hred = 0.01·(1.3 - (1.365312/1.3 - 1)·(1.3 - 2.244283))/k = 0.394764;
+    // A - 2·0.01·(0.4 - 0.394764) = 5.895283e-3.
+    // Flanges b/t 30 (lambda_f 1.024 within 1.3) lose nothing; b/t 39 (lambda_f 1.331180):
+    // hredf = 0.012·(1.3 - (1.331180/1.3 - 1)·(1.3 - 2.268174))/k = 0.465202, and they lose
+    // 2·0.012·(0.468 - 0.465202) = 6.7152e-5.
+    const struct {
+        double flangeRatio;
+        double area;
+    } cases[] = {{30.0, 5.8952832442e-3}, {39.0, 5.8281316885e-3}};
+    for (const auto& c : cases) {
+        StrengthInput in = Tube();
+        in.section.group = 3;
+        in.section.family = 11;
+        in.section.shapeCode = 31;
+        in.section.webRatio = 40.0;
+        in.section.flangeRatio = c.flangeRatio;
+        in.section.webThickness = 0.01;
+        in.section.flangeThickness = 0.012;
+        in.forces.N = 1.0e5;
+        in.member.stressState = 4;
+        in.member.lambdaBar = 1.5;
+        CODE_Result r = PreparedRecord(in);
+        ASSERT_EQ(WebSlendernessLimit(in, r), StrengthFault::None) << c.flangeRatio;
+        EXPECT_NEAR(r.WebLimits[4], 1.3, 1e-12);
+        EXPECT_NEAR(r.WebLimits[6], c.area, 1e-12) << c.flangeRatio;
+    }
+}
+
 TEST(ReducedArea, KeepsAWhenTheWebIsWithinItsLimitOrTheAreaIsNotPhysical)
 {
     StrengthInput in = WeldedGirder();
