@@ -115,6 +115,43 @@ TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
     EXPECT_EQ(check.CheckMember(), 0);  // the buckling ratio alone exceeds 1
 }
 
+// A round tube (shape 34, family 12) d 0.2, t 8 mm: A = 4.8255e-3, I = 2.2274e-5, fibres 0.1; in
+// tension with My = 30 kN·m. sigma_My = 30000·0.1/2.2274e-5 = 1.346862e8.
+// N = -600 kN: |N|/(A Ry) = 0.507508 >= 0.1 opens the plastic interaction (c = 1.26, n = 1.5):
+// d = -0.507508^1.5 = -0.361547, b = 1.346862e8/(1.26·245e6) = 0.436301, corner |d - b| = 0.797848
+// (the elastic sum (1.243395e8 + 1.346862e8)/245e6 = 1.057 is not made).
+// N = -50 kN: 0.042 < 0.1, elastic: (5e4/4.8255e-3 + 1.346862e8)/245e6 = 0.592032.
+TEST(CoreCheckDriver, TubeInTensionWithBending)
+{
+    struct Case {
+        double n;
+        double ratio;
+        int element;  // UFS[NMypl] 18 or UFS[NMy] 5
+    };
+    for (const Case c : {Case{-6e5, 0.797848, 18}, Case{-5e4, 0.592032, 5}}) {
+        CoreFakeAccessors in;
+        in.shape = 34;
+        in.Sections({{2, 0.2}, {5, 0.2}, {10, 0.008}, {11, 0.008}, {16, 0.1}, {17, 0.1}, {18, 0.1}, {19, 0.1},
+                     {21, 2.2274e-5}, {22, 2.2274e-5}, {23, 4.8255e-3}});
+        in.Material(1, 2.06e11);
+        in.Material(3, 245e6);
+        in.Material(4, 370e6);
+        in.def.LaterBuck = 0;
+        in.memberLength = 4.0;
+        in.segmentLength = 4.0;
+        in.Values({{0, c.n}, {1, 30000.0}, {29, 4.0}, {30, 4.0}, {33, 1.0}, {34, 1.0}});
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), 1) << c.n;
+        const CODE_Result& r = check.Result();
+        EXPECT_EQ(r.StressState, 5);
+        EXPECT_EQ(r.SectionFamily, 12);
+        EXPECT_NEAR(r.StrengthRatios[static_cast<std::size_t>(c.element)], c.ratio, 1e-6) << c.n;
+        EXPECT_NEAR(r.Ratio, c.ratio, 1e-6) << c.n;
+        for (const double ratio : r.StabilityRatios) EXPECT_EQ(ratio, 0.0);  // tension: no buckling
+        EXPECT_EQ(r.Flags & steelru::kFlagNoFlexuralBuckling, steelru::kFlagNoFlexuralBuckling);
+    }
+}
+
 TEST(CoreCheckDriver, UnsupportedShapeIsNotCheckedAndStoresItsStatus)
 {
     CoreFakeAccessors in;
