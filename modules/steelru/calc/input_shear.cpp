@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru {
@@ -133,9 +134,8 @@ ShearDivisorPair MidHeightShearDivisors(int shape, const SectionValues& section,
 {
     const InputShearDims d = InputShearDimsOf(section);
     if (IsTwoPartShape(shape)) return InputShearTwoParts(d, parts);
-    for (const InputShearRow& row : kInputShearRows) {
-        if (shape >= row.first && shape <= row.last) return {row.y(d), row.z(d)};
-    }
+    const InputShearRow* row = FindShapeRun<InputShearRow>(kInputShearRows, shape);
+    if (row != nullptr) return {row->y(d), row->z(d)};
     return {section[kSecShearAreaY], section[kSecShearAreaZ]};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru {
@@ -83,14 +84,6 @@ constexpr PlateSlendernessRow kPlateSlendernessRows[] = {
     {85, 86, PlateFlangeTeeAngles, PlateWebOneFlange},
 };
 
-const PlateSlendernessRow* PlateSlendernessFind(int shape)
-{
-    for (const PlateSlendernessRow& row : kPlateSlendernessRows) {
-        if (shape >= row.first && shape <= row.last) return &row;
-    }
-    return nullptr;
-}
-
 PlateSlendernessDims PlateSlendernessDimsOf(const SectionValues& s)
 {
     return {s[kSecHeight], s[kSecWidth], s[kSecWidth2], s[kSecWeb], s[kSecFlange], s[kSecFlange2],
@@ -131,7 +124,7 @@ bool PlateSlendernessRatios(int shape, const SectionValues& s, const SectionPart
 {
     if (shape == 55) return PlateSlendernessBuiltUp(s, r);
     if (IsTwoPartShape(shape)) return PlateSlendernessTwoParts(s, parts, r);
-    const PlateSlendernessRow* row = PlateSlendernessFind(shape);
+    const PlateSlendernessRow* row = FindShapeRun<PlateSlendernessRow>(kPlateSlendernessRows, shape);
     if (row == nullptr) return true;
     const PlateSlendernessDims d = PlateSlendernessDimsOf(s);
     const double flange = row->flange(d);

@@ -56,10 +56,8 @@ constexpr SectionTablesRun kSectionTablesFamilies[] = {
 
 int SectionTablesFind(std::span<const SectionTablesRun> runs, int shape, int fallback)
 {
-    for (const SectionTablesRun& run : runs) {
-        if (shape >= run.first && shape <= run.last) return run.value;
-    }
-    return fallback;
+    const SectionTablesRun* run = FindShapeRun(runs, shape);
+    return run != nullptr ? run->value : fallback;
 }
 
 constexpr double kSectionTablesMaxGap = 0.02;

@@ -3,7 +3,20 @@
 // applies), and which shapes the checks support.
 #pragma once
 
+#include <span>
+
 namespace steelru {
+
+// The row of a table of runs of shape codes (fields first and last, inclusive) that holds the
+// shape; null when none does.
+template <class Row>
+const Row* FindShapeRun(std::span<const Row> rows, int shape)
+{
+    for (const Row& row : rows) {
+        if (shape >= row.first && shape <= row.last) return &row;
+    }
+    return nullptr;
+}
 
 inline constexpr int kUnsupportedFamily = -1;
 inline constexpr int kDefaultGroup = 5;

@@ -1,6 +1,5 @@
 #include "modules/steelru/calc/snip_check.h"
 
-#include <cmath>
 
 #include "common/codefw/calc/point_selection.h"
 #include "modules/steelru/calc/check_driver.h"
