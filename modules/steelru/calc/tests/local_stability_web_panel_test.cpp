@@ -57,7 +57,8 @@ TEST(WebPanel, CriticalFactorCcrOverDelta)
     const struct {
         double delta;
         double ccr;
-    } cases[] = {{0.5, 30.0}, {0.8, 30.0}, {0.9, 30.75}, {3.0, 33.95}, {5.0, 34.6}, {8.0, 34.85}, {10.0, 35.1}, {12.0, 35.5}};
+    } cases[] = {{0.5, 30.0},  {0.8, 30.0},  {0.9, 30.75}, {3.0, 33.95},
+                 {5.0, 34.6},  {8.0, 34.85}, {10.0, 35.1}, {12.0, 35.5}};
     for (const auto& c : cases) {
         StrengthInput in = GirderInBending();
         in.section.flangeThickness = in.section.flangeThickness2 = in.section.webThickness;
