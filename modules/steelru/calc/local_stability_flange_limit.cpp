@@ -90,7 +90,7 @@ StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& resul
     if (s.group == 4 || s.group == 5) return StrengthFault::None;
     if (s.group == 3) {
         BoxFlangeLimit(in, result);
-        return StrengthFault::None;
+        return std::isfinite(result.WebLimits[5]) ? StrengthFault::None : StrengthFault::SectionValue;
     }
     const int state = in.member.stressState;
     const bool bending = state >= 1 && state <= 3;
@@ -99,12 +99,15 @@ StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& resul
     const double k = PlateFactorK(in.material);
     if (k <= 0.0) return StrengthFault::DesignStrength;
     result.WebLimits[1] = s.flangeRatio;
-    double& limit = result.WebLimits[5];
+    double limit = result.WebLimits[5];
     if (compressed) {
         CompressionFlangeLimit(in, &limit);
-        return StrengthFault::None;
+    } else if (!BendingFlangeLimit(in, k, &limit)) {
+        return StrengthFault::SectionValue;
     }
-    return BendingFlangeLimit(in, k, &limit) ? StrengthFault::None : StrengthFault::SectionValue;
+    if (!std::isfinite(limit)) return StrengthFault::SectionValue;
+    result.WebLimits[5] = limit;
+    return StrengthFault::None;
 }
 
 }  // namespace steelru

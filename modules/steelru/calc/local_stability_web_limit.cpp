@@ -123,6 +123,8 @@ StrengthFault WebSlendernessLimit(const StrengthInput& in, CODE_Result& result)
     if (*loadCase != WebLoadCase::Central && (IsOneOf(s.group, {1, 2, 9, 3}))) {
         if (!PartlyTensionedWebLimit(in, *loadCase, limit, k, &limit)) return StrengthFault::SectionValue;
     }
+    // A slenderness or stress that is not a number gives no limit the checks could use.
+    if (!std::isfinite(limit)) return StrengthFault::SectionValue;
     limits[4] = limit;
     limits[6] = ReducedArea(in, *loadCase, web, limit, k, result);
     return StrengthFault::None;
