@@ -11,9 +11,6 @@
 namespace steelru {
 namespace {
 
-using formulas::IsOneOf;
-using formulas::LargerMoment;
-
 constexpr int kOutOfPlaneCodeFromDesign = 1;  // moment-diagram code 1: m and M of the design step
 constexpr int kOutOfPlaneShapeWelded = 48;     // unequal-flange welded I-section
 
@@ -55,8 +52,8 @@ std::optional<OutOfPlaneBending> OutOfPlaneMomentOf(const EccentricInput& in, co
         moment = OutOfPlaneValue(in, ids.single);
         if (magnitude) moment = std::fabs(moment);
     } else {
-        const double ma = LargerMoment(OutOfPlaneValue(in, ids.middle[0]), OutOfPlaneValue(in, ids.middle[1]));
-        const double mb = LargerMoment(OutOfPlaneValue(in, ids.end[0]), OutOfPlaneValue(in, ids.end[1]));
+        const double ma = formulas::LargerMoment(OutOfPlaneValue(in, ids.middle[0]), OutOfPlaneValue(in, ids.middle[1]));
+        const double mb = formulas::LargerMoment(OutOfPlaneValue(in, ids.end[0]), OutOfPlaneValue(in, ids.end[1]));
         moment = magnitude ? formulas::OutOfPlaneMomentMagnitude(ma, mb) : formulas::OutOfPlaneMoment(ma, mb);
     }
     const std::optional<double> m = OutOfPlaneEccentricity(in, moment, y ? r.ModulusY : r.ModulusZ);
@@ -78,7 +75,7 @@ std::optional<double> OutOfPlaneCmax(const EccentricInput& in, const CODE_Result
     const EccentricSection& s = in.section;
     const formulas::CmaxInput c{s.webHeight, r.TorsionConstant, r.LambdaZ, s.area, s.iy, s.iz, moment, in.n};
     const bool welded = in.shape == kOutOfPlaneShapeWelded;
-    if (IsOneOf(in.group, {1, 9}) && !welded) return formulas::CmaxDoublySymmetric(c);
+    if (formulas::IsOneOf(in.group, {1, 9}) && !welded) return formulas::CmaxDoublySymmetric(c);
     if (in.group == 7 || welded) {
         return formulas::CmaxMonosymmetric(c, {s.flanges, s.height, s.webHeight, in.group == 7});
     }
@@ -89,7 +86,7 @@ std::optional<double> OutOfPlaneCmax(const EccentricInput& in, const CODE_Result
 
 std::optional<double> EccentricOutOfPlaneC(const EccentricInput& in, const CODE_Result& r)
 {
-    if (!IsOneOf(in.group, {1, 2, 3, 7, 9})) return kEccentricNotAvailable;
+    if (!formulas::IsOneOf(in.group, {1, 2, 3, 7, 9})) return kEccentricNotAvailable;
     const EccentricSection& s = in.section;
     const int axis = OutOfPlaneAxis(r.StressState, s.iy, s.iz);
     if (axis == 0) return kEccentricNotAvailable;
@@ -98,10 +95,11 @@ std::optional<double> EccentricOutOfPlaneC(const EccentricInput& in, const CODE_
     if (!om) return std::nullopt;
     om->m *= y ? formulas::BiaxialIncreaseY(r.StressState, r.SectionFamily, in.shape, s.iy, s.iz)
                : formulas::BiaxialIncreaseZ(r.StressState, r.SectionFamily, s.iy, s.iz);
-    const bool pairedWalls = IsOneOf(in.group, {2, 3});
+    const bool pairedWalls = formulas::IsOneOf(in.group, {2, 3});
     // closed and paired sections whose y is not the stronger axis take the plane of z
     if (pairedWalls && s.iy <= s.iz) om = OutOfPlaneMomentOf(in, r, false, true);
     if (!om) return std::nullopt;
+    // beta pairs lambda_bar about y with phi_z whichever plane bends; kept so
     const formulas::OutOfPlaneInput factor{om->m,      pairedWalls,  s.flanges,   in.my,
                                            r.PhiZ,     r.LtbValues[4], r.LambdaBarY, in.ryOverE};
     const std::optional<double> c = formulas::OutOfPlaneFactorC(factor);

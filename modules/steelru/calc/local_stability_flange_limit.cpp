@@ -14,7 +14,7 @@ using formulas::IsOneOf;
 using formulas::kAbsent;
 
 // h/tw from which the flange of a plastically designed beam takes the formula limits.
-constexpr double kPlasticDepthRatio = 2.7;
+constexpr double kFlangePlasticDepthRatio = 2.7;
 
 // One row of the flange limits of compressed members: a + b·lambdaBar, a equal to L or not.
 struct FlangeLine {
@@ -28,7 +28,7 @@ constexpr FlangeLine kFlangeIorChannel{0.36, 0.10, 0.54, 0.15};
 constexpr FlangeLine kFlangeAngleOrTee{0.4, 0.07, 0.5, 0.18};
 constexpr FlangeLine kFlangeOutstand{0.43, 0.08, 0.43, 0.08};
 
-double LineValue(const FlangeLine& line, bool atBase, double lambdaBar)
+double FlangeLineValue(const FlangeLine& line, bool atBase, double lambdaBar)
 {
     return atBase ? line.aAtBase + line.bAtBase * lambdaBar : line.aElsewhere + line.bElsewhere * lambdaBar;
 }
@@ -58,7 +58,7 @@ bool BendingFlangeLimit(const StrengthInput& in, double k, double* limit)
     }
     if (!formulas::IsDivisor(in.section.webThickness)) return false;
     const double u = in.section.depth / in.section.webThickness;
-    if (u >= kPlasticDepthRatio / k) {
+    if (u >= kFlangePlasticDepthRatio / k) {
         *limit = atBase ? std::min(0.11 * u * k, 0.5) : std::min(0.16 * u * k, 0.75);
     } else {
         *limit = atBase ? 0.3 : 0.45;
@@ -73,12 +73,12 @@ void CompressionFlangeLimit(const StrengthInput& in, double* limit)
     const bool atBase = PanelIsBaseLength(in.member);
     const double lambdaBar = std::clamp(in.member.lambdaBar, 0.8, 4.0);
     if (IsOneOf(s.group, {1, 2, 7, 9})) {
-        *limit = LineValue(kFlangeIorChannel, atBase, lambdaBar);
+        *limit = FlangeLineValue(kFlangeIorChannel, atBase, lambdaBar);
     } else if (IsOneOf(s.shapeCode, {1, 2, 5, 6, 7, 71, 84})) {
-        *limit = LineValue(kFlangeAngleOrTee, atBase, lambdaBar);
+        *limit = FlangeLineValue(kFlangeAngleOrTee, atBase, lambdaBar);
     }
     if (s.group == 8 || IsOneOf(s.shapeCode, {3, 4, 8, 9, 68, 69, 70, 81, 82, 83, 85, 86})) {
-        *limit = LineValue(kFlangeOutstand, atBase, lambdaBar);
+        *limit = FlangeLineValue(kFlangeOutstand, atBase, lambdaBar);
     }
 }
 
@@ -90,7 +90,7 @@ StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& resul
     if (s.group == 4 || s.group == 5) return StrengthFault::None;
     if (s.group == 3) {
         BoxFlangeLimit(in, result);
-        return StrengthFault::None;
+        return std::isfinite(result.WebLimits[5]) ? StrengthFault::None : StrengthFault::SectionValue;
     }
     const int state = in.member.stressState;
     const bool bending = state >= 1 && state <= 3;
@@ -99,12 +99,15 @@ StrengthFault FlangeSlendernessLimit(const StrengthInput& in, CODE_Result& resul
     const double k = PlateFactorK(in.material);
     if (k <= 0.0) return StrengthFault::DesignStrength;
     result.WebLimits[1] = s.flangeRatio;
-    double& limit = result.WebLimits[5];
+    double limit = result.WebLimits[5];
     if (compressed) {
         CompressionFlangeLimit(in, &limit);
-        return StrengthFault::None;
+    } else if (!BendingFlangeLimit(in, k, &limit)) {
+        return StrengthFault::SectionValue;
     }
-    return BendingFlangeLimit(in, k, &limit) ? StrengthFault::None : StrengthFault::SectionValue;
+    if (!std::isfinite(limit)) return StrengthFault::SectionValue;
+    result.WebLimits[5] = limit;
+    return StrengthFault::None;
 }
 
 }  // namespace steelru

@@ -44,8 +44,7 @@ inline constexpr double kWebSlendernessCeiling = 6.0;
 
 // The web limit of a web partly in tension (alpha above 0.5); the table limit when the rule does
 // not apply. False when the section depth that spans a web is not positive.
-bool PartlyTensionedWebLimit(const StrengthInput& in, WebLoadCase loadCase, double tableLimit, double k,
-                             double* limit);
+bool PartlyTensionedWebLimit(const StrengthInput& in, WebLoadCase loadCase, double tableLimit, double k, double* limit);
 
 // The area of the stability checks when the web exceeds its limit u (WebLimits [6]); A otherwise.
 double ReducedArea(const StrengthInput& in, WebLoadCase loadCase, const WebPlate& web, double u, double k,

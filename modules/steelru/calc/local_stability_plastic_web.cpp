@@ -2,6 +2,7 @@
 
 #include "modules/steelru/calc/local_stability.h"
 #include "modules/steelru/calc/local_stability_parts.h"
+#include "modules/steelru/calc/strength_checks.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru {
@@ -10,13 +11,12 @@ namespace {
 
 using formulas::IsDivisor;
 
-// The plastic web check covers webs from this conditional slenderness, with shear up to 0.9 Rs
-// and flanges of at least a quarter of the web area.
+// The plastic web check covers webs from this conditional slenderness, with shear up to
+// kPlasticShearLimit·Rs and flanges of at least a quarter of the web area.
 constexpr double kPlasticWebFrom = 2.2;
-constexpr double kPlasticWebShear = 0.9;
 constexpr double kPlasticWebFlangeShare = 0.25;
 
-struct PlasticWeb {
+struct PlasticWebPlate {
     double lambdaW;
     double hef;
     double tw;
@@ -24,7 +24,7 @@ struct PlasticWeb {
     double moment;
 };
 
-PlasticWeb WebOf(const StrengthInput& in, WebAxis axis, double k)
+PlasticWebPlate PlasticWebPlateOf(const StrengthInput& in, WebAxis axis, double k)
 {
     const StrengthSection& s = in.section;
     if (axis == WebAxis::Y) {
@@ -44,13 +44,13 @@ StrengthOutcome PlasticWebCheck(const StrengthInput& in, WebAxis axis, CODE_Resu
     if (!WebCheckApplies(in.section, axis)) return {};
     const double k = PlateFactorK(in.material);
     if (k <= 0.0) return {0.0, StrengthFault::DesignStrength};
-    const PlasticWeb web = WebOf(in, axis, k);
+    const PlasticWebPlate web = PlasticWebPlateOf(in, axis, k);
     if (web.lambdaW > kWebSlendernessCeiling) {
         result.Flags |= kFlagLocalStability | kFlagPlasticWebSlender;
         return {};
     }
     const StrengthMaterial& m = in.material;
-    if (std::fabs(web.tau) > kPlasticWebShear * m.Rs || web.lambdaW < kPlasticWebFrom) return {};
+    if (std::fabs(web.tau) > kPlasticShearLimit * m.Rs || web.lambdaW < kPlasticWebFrom) return {};
     if (web.moment <= formulas::kAbsent) return {};
     const double af = in.plastic.flangeArea;
     const double aw = in.plastic.webArea;

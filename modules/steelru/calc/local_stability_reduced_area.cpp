@@ -12,19 +12,19 @@ using formulas::IsOneOf;
 
 // The effective depth hred of a plate of thickness t, conditional slenderness lambda and limit u
 // (SNiP 7.20*): u at the limit, falling towards `base` as lambda grows.
-double ReducedDepth(double t, double u, double lambda, double base, double k)
+double ReducedAreaDepth(double t, double u, double lambda, double base, double k)
 {
     return t * (u - (lambda / u - 1.0) * (u - base)) / k;
 }
 
 // The base of a box plate: 2.9 + 0.2·lambdaBar - 0.7·min(lambda, 2.3).
-double BoxBase(double lambdaBar, double lambda)
+double ReducedAreaBoxBase(double lambdaBar, double lambda)
 {
     return 2.9 + 0.2 * lambdaBar - 0.7 * std::min(lambda, 2.3);
 }
 
 // What the flanges of a box in central compression lose beyond their own limit.
-double BoxFlangeLoss(const StrengthInput& in, const WebPlate& web, double k, const CODE_Result& result)
+double ReducedAreaBoxFlangeLoss(const StrengthInput& in, const WebPlate& web, double k, const CODE_Result& result)
 {
     const auto& limits = result.WebLimits;
     const double uf = limits[5];
@@ -33,12 +33,12 @@ double BoxFlangeLoss(const StrengthInput& in, const WebPlate& web, double k, con
     if (uf <= 0.0 || lambdaF <= uf) return 0.0;
     const double t = web.otherThickness;
     const double bef = limits[1] * t;
-    const double hredf = ReducedDepth(t, uf, lambdaF, BoxBase(in.member.lambdaBar, lambdaF), k);
+    const double hredf = ReducedAreaDepth(t, uf, lambdaF, ReducedAreaBoxBase(in.member.lambdaBar, lambdaF), k);
     return 2.0 * t * std::max(bef - hredf, 0.0);
 }
 
-double AreaLess(const StrengthInput& in, WebLoadCase loadCase, const WebPlate& web, double u, double k,
-                const CODE_Result& result)
+double ReducedAreaLess(const StrengthInput& in, WebLoadCase loadCase, const WebPlate& web, double u, double k,
+                       const CODE_Result& result)
 {
     const StrengthSection& s = in.section;
     const double a = s.area;
@@ -49,12 +49,12 @@ double AreaLess(const StrengthInput& in, WebLoadCase loadCase, const WebPlate& w
 
     const double lambdaW = result.WebLimits[2];
     if (s.group == 3) {
-        const double hred = ReducedDepth(t, u, lambdaW, BoxBase(in.member.lambdaBar, lambdaW), k);
+        const double hred = ReducedAreaDepth(t, u, lambdaW, ReducedAreaBoxBase(in.member.lambdaBar, lambdaW), k);
         const double webs = a - 2.0 * t * (hef - hred);
-        return loadCase == WebLoadCase::Central ? webs - BoxFlangeLoss(in, web, k, result) : webs;
+        return loadCase == WebLoadCase::Central ? webs - ReducedAreaBoxFlangeLoss(in, web, k, result) : webs;
     }
     const double lambdaC = std::min(LambdaBarE(in.member, loadCase), 3.5);
-    const double hred = ReducedDepth(t, u, lambdaW, 1.2 + 0.15 * lambdaC, k);
+    const double hred = ReducedAreaDepth(t, u, lambdaW, 1.2 + 0.15 * lambdaC, k);
     const double webs = s.group == 2 || s.family == 9 ? 2.0 : 1.0;
     return a - webs * t * (hef - hred);
 }
@@ -66,7 +66,7 @@ double ReducedArea(const StrengthInput& in, WebLoadCase loadCase, const WebPlate
 {
     // A limit of 0 means the section has no web limit; a web within its limit keeps A.
     if (u <= 0.0 || u / k >= result.WebLimits[0]) return result.WebLimits[6];
-    const double reduced = AreaLess(in, loadCase, web, u, k, result);
+    const double reduced = ReducedAreaLess(in, loadCase, web, u, k, result);
     const double a = in.section.area;
     return reduced < formulas::kAbsent || reduced > a || !std::isfinite(reduced) ? a : reduced;
 }

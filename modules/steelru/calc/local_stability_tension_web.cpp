@@ -12,20 +12,20 @@ namespace {
 using formulas::kAbsent;
 
 // Normal stresses at the two ends of one web, across the length H.
-struct WebEnds {
+struct TensionWebEnds {
     double s1;
     double s2;
 };
 
 // The compressed edge stress sigma of a web and alpha = (sigma - sigma1)/sigma.
-struct WebGradient {
+struct TensionWebGradient {
     bool compressed = false;
     double sigma = 0.0;
     double alpha = 0.0;
 };
 
 // Stresses at the inner faces of the flanges (H less the flange and root radius from each end).
-WebGradient GradientOf(const WebEnds& ends, double h, double d)
+TensionWebGradient TensionWebGradientOf(const TensionWebEnds& ends, double h, double d)
 {
     const double e1 = ends.s2 + (ends.s1 - ends.s2) * (h - d) / h;
     const double e2 = ends.s2 + (ends.s1 - ends.s2) * d / h;
@@ -44,23 +44,23 @@ WebGradient GradientOf(const WebEnds& ends, double h, double d)
 }
 
 // Of the webs, the compressed one with the smaller alpha; the first of equals.
-WebGradient Governing(const std::array<WebGradient, 2>& webs, std::size_t count)
+TensionWebGradient GoverningTensionedWeb(const std::array<TensionWebGradient, 2>& webs, std::size_t count)
 {
-    WebGradient best;
+    TensionWebGradient best;
     for (std::size_t i = 0; i < count; ++i) {
         if (webs[i].compressed && (!best.compressed || webs[i].alpha < best.alpha)) best = webs[i];
     }
     return best;
 }
 
-bool YWebApplies(const StrengthInput& in, WebLoadCase loadCase)
+bool TensionYWebApplies(const StrengthInput& in, WebLoadCase loadCase)
 {
     const bool bendingY = loadCase == WebLoadCase::AboutY || loadCase == WebLoadCase::Biaxial;
     const StrengthSection& s = in.section;
     return bendingY && in.member.bucklingOnZ && s.inertiaZ < s.inertiaY && in.member.etaY != -1.0;
 }
 
-bool ZWebApplies(const StrengthInput& in, WebLoadCase loadCase)
+bool TensionZWebApplies(const StrengthInput& in, WebLoadCase loadCase)
 {
     const bool bendingZ = loadCase == WebLoadCase::AboutZ || loadCase == WebLoadCase::Biaxial;
     const StrengthSection& s = in.section;
@@ -68,7 +68,7 @@ bool ZWebApplies(const StrengthInput& in, WebLoadCase loadCase)
 }
 
 // The web limit k·hlim of formula 90 at alpha and sigma, with the shear stress tau.
-double TensionedLimit(const WebGradient& web, double tau, double e, double k)
+double TensionedLimit(const TensionWebGradient& web, double tau, double e, double k)
 {
     const double alpha = web.alpha;
     const double beta = 1.4 * (2.0 * alpha - 1.0) * tau / web.sigma;
@@ -79,33 +79,33 @@ double TensionedLimit(const WebGradient& web, double tau, double e, double k)
 
 }  // namespace
 
-bool PartlyTensionedWebLimit(const StrengthInput& in, WebLoadCase loadCase, double tableLimit, double k,
-                             double* limit)
+bool PartlyTensionedWebLimit(const StrengthInput& in, WebLoadCase loadCase, double tableLimit, double k, double* limit)
 {
     *limit = tableLimit;
     const StrengthSection& s = in.section;
     const StrengthStresses& st = in.stresses;
     const bool box = s.group == 3;
-    const bool yWeb = YWebApplies(in, loadCase);
-    if (!yWeb && !(box && ZWebApplies(in, loadCase))) return true;
+    const bool yWeb = TensionYWebApplies(in, loadCase);
+    if (!yWeb && !(box && TensionZWebApplies(in, loadCase))) return true;
 
     const double h = yWeb ? s.depth : s.flangeWidth;
     if (!formulas::IsDivisor(h)) return false;
     const double d = s.flangeThickness + s.rootRadius;
     const double s0 = st.sigmaN;
-    std::array<WebEnds, 2> ends{};
+    std::array<TensionWebEnds, 2> ends{};
     if (yWeb && !box) {
         ends[0] = {s0 + st.sigmaY1, s0 + st.sigmaY2};
     } else if (yWeb) {
-        ends = {WebEnds{s0 + st.sigmaY1 + st.sigmaZ1, s0 + st.sigmaY2 + st.sigmaZ1},
-                WebEnds{s0 + st.sigmaY1 + st.sigmaZ2, s0 + st.sigmaY2 + st.sigmaZ2}};
+        ends = {TensionWebEnds{s0 + st.sigmaY1 + st.sigmaZ1, s0 + st.sigmaY2 + st.sigmaZ1},
+                TensionWebEnds{s0 + st.sigmaY1 + st.sigmaZ2, s0 + st.sigmaY2 + st.sigmaZ2}};
     } else {
-        ends = {WebEnds{s0 + st.sigmaY1 + st.sigmaZ1, s0 + st.sigmaY1 + st.sigmaZ2},
-                WebEnds{s0 + st.sigmaY2 + st.sigmaZ2, s0 + st.sigmaY2 + st.sigmaZ1}};
+        ends = {TensionWebEnds{s0 + st.sigmaY1 + st.sigmaZ1, s0 + st.sigmaY1 + st.sigmaZ2},
+                TensionWebEnds{s0 + st.sigmaY2 + st.sigmaZ2, s0 + st.sigmaY2 + st.sigmaZ1}};
     }
     const std::size_t count = box ? 2 : 1;
-    const std::array<WebGradient, 2> webs{GradientOf(ends[0], h, d), GradientOf(ends[1], h, d)};
-    const WebGradient web = Governing(webs, count);
+    const std::array<TensionWebGradient, 2> webs{TensionWebGradientOf(ends[0], h, d),
+                                                 TensionWebGradientOf(ends[1], h, d)};
+    const TensionWebGradient web = GoverningTensionedWeb(webs, count);
     if (!web.compressed || web.alpha <= 0.5) return true;
 
     const double tau = yWeb ? st.tauZMean : st.tauYMean;

@@ -17,7 +17,7 @@ using formulas::kAbsent;
 constexpr double kTeeMinRatio = 1.0;
 constexpr double kTeeMaxRatio = 2.0;
 
-std::optional<WebLoadCase> LoadCaseOf(const StrengthInput& in)
+std::optional<WebLoadCase> WebLimitLoadCase(const StrengthInput& in)
 {
     const int state = in.member.stressState;
     if (state == 4) return WebLoadCase::Central;
@@ -26,14 +26,14 @@ std::optional<WebLoadCase> LoadCaseOf(const StrengthInput& in)
 }
 
 // Straight line from u0 at m = 0 to u1 at m = 1 and beyond.
-double EccentricityLimit(double u0, double u1, double m)
+double WebLimitByEccentricity(double u0, double u1, double m)
 {
     const double am = std::fabs(m);
     return am >= 1.0 ? u1 : u0 + (u1 - u0) * am;
 }
 
 // Of a box, the plate pair in the bending plane acts as web.
-WebPlate BoxWeb(const StrengthInput& in, WebLoadCase loadCase)
+WebPlate WebLimitBoxWeb(const StrengthInput& in, WebLoadCase loadCase)
 {
     const StrengthSection& s = in.section;
     const WebPlate webs{s.webRatio, s.webThickness, s.flangeRatio, s.flangeThickness, in.member.eccentricityY};
@@ -93,7 +93,7 @@ StrengthFault WebSlendernessLimit(const StrengthInput& in, CODE_Result& result)
     if (s.group == 6 || s.group == 10 || s.family == 0 || s.shapeCode == 57) return StrengthFault::None;
     auto& limits = result.WebLimits;
     limits[0] = s.webRatio;
-    const auto loadCase = LoadCaseOf(in);
+    const auto loadCase = WebLimitLoadCase(in);
     if (!loadCase) return StrengthFault::None;
     const double k = PlateFactorK(in.material);
     if (k <= 0.0) return StrengthFault::DesignStrength;
@@ -105,8 +105,8 @@ StrengthFault WebSlendernessLimit(const StrengthInput& in, CODE_Result& result)
     if (s.group == 8) {
         limit = u0;
     } else if (s.group == 3) {
-        web = BoxWeb(in, *loadCase);
-        limit = EccentricityLimit(u0, u1, web.m);
+        web = WebLimitBoxWeb(in, *loadCase);
+        limit = WebLimitByEccentricity(u0, u1, web.m);
         limits[0] = web.ratio;
         limits[1] = web.otherRatio;
         limits[2] = k * web.ratio;
@@ -118,11 +118,13 @@ StrengthFault WebSlendernessLimit(const StrengthInput& in, CODE_Result& result)
         limit = TeeStemLimit(in, hef);
         if (limit > 0.0 && limit / k < limits[0]) result.Flags |= kFlagLocalStability;
     } else {
-        limit = EccentricityLimit(u0, u1, in.member.eccentricityY);
+        limit = WebLimitByEccentricity(u0, u1, in.member.eccentricityY);
     }
     if (*loadCase != WebLoadCase::Central && (IsOneOf(s.group, {1, 2, 9, 3}))) {
         if (!PartlyTensionedWebLimit(in, *loadCase, limit, k, &limit)) return StrengthFault::SectionValue;
     }
+    // A slenderness or stress that is not a number gives no limit the checks could use.
+    if (!std::isfinite(limit)) return StrengthFault::SectionValue;
     limits[4] = limit;
     limits[6] = ReducedArea(in, *loadCase, web, limit, k, result);
     return StrengthFault::None;

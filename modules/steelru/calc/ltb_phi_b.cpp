@@ -10,8 +10,6 @@
 namespace steelru {
 namespace {
 
-using formulas::IsOneOf;
-
 // Element indices of LtbValues.
 enum LtbElement : int { kLtbAlpha = 0, kLtbPsi, kLtbPhi1, kLtbPhi2, kLtbPhiB, kLtbPhiBBraced, kLtbB, kLtbC, kLtbD };
 
@@ -37,13 +35,13 @@ LtbFlange LtbCompressed(const LtbInput& in, const CODE_Result& r)
 
 bool LtbWelded(int shape)
 {
-    return IsOneOf(shape, {30, 47, 48});
+    return formulas::IsOneOf(shape, {30, 47, 48});
 }
 
 // SNiP table 8*: true when lef/bc stays below the limit, so the member needs no check.
 bool LtbNotNeeded(const LtbInput& in, const CODE_Result& r, const LtbFlange& c)
 {
-    if (!IsOneOf(in.group, {1, 9})) return false;
+    if (!formulas::IsOneOf(in.group, {1, 9})) return false;
     const formulas::TorsionSection& s = in.section;
     const auto k = formulas::SelectFlangeWidthCoefficients(in.loadPosition, r.StressState, in.loadLevel);
     const std::optional<double> limit = formulas::FlangeWidthLimit(c.width, c.thickness, s.h, s.tf, s.tf2, in.ryOverE, k);
@@ -61,7 +59,7 @@ bool LtbDoublySymmetric(const LtbInput& in, CODE_Result& r, const LtbFlange& c, 
     const formulas::TorsionSection& s = in.section;
     const double lef = r.LoadedFlangeValue;
     const bool channel = in.group == kLtbChannelGroup;
-    // steelru's bracing codes end at 3: the braced rows (code 5) are kept for the record's sake
+    // steelru's bracing codes run 0..3, so code 5 never arrives; the braced rows are kept
     const bool braced = c.bracing == kLtbBracedCode;
     const double psi = formulas::LtbPsi(alpha, in.loadPosition, in.loadLevel, braced, c.restraints);
     const double hh = LtbWelded(in.shape) ? s.h - s.tf : s.h;
@@ -115,7 +113,7 @@ LtbFault LtbFactors(const LtbInput& in, CODE_Result& r, const LtbFlange& c)
     if (!alpha) return LtbFault::kZeroDivisor;
     r.LtbValues[kLtbAlpha] = *alpha;
     bool computed = true;
-    if (IsOneOf(in.group, {1, kLtbChannelGroup}) || in.shape == 47) {
+    if (formulas::IsOneOf(in.group, {1, kLtbChannelGroup}) || in.shape == 47) {
         computed = LtbDoublySymmetric(in, r, c, *alpha);
     } else if (in.group == kLtbTeeGroup || in.shape == kLtbUnequalShape) {
         computed = LtbUnequalFlanges(in, r, *alpha);

@@ -9,9 +9,6 @@
 namespace steelru {
 namespace {
 
-using formulas::kAbsent;
-using formulas::kZeroDivisor;
-
 // Positions of the single checks in StabilityRatios (group 1) and StabilityAux (group 2).
 enum StabilityGroup1 : int { kUfbMy = 0, kUfbN, kUfbEccY, kUfbEccZ, kUfbElasticY, kUfbElasticZ };
 enum StabilityGroup2 : int { kUfbOutY = 0, kUfbOutZ, kUfbReducedY, kUfbReducedZ, kUfbBiaxial };
@@ -83,7 +80,7 @@ void StabilityBiaxialAxisRules(StabilityRun& run)
 {
     CODE_Result& r = run.Result();
     const StabilitySection& s = run.Case().in.section;
-    if (r.StabilityAux[kUfbBiaxial] == 0.0 && run.Case().in.n > kAbsent) {
+    if (r.StabilityAux[kUfbBiaxial] == 0.0 && run.Case().in.n > formulas::kAbsent) {
         StabilityAllAxisChecks(run, kStabilityAxisY);
         StabilityAllAxisChecks(run, kStabilityAxisZ);
     }
@@ -149,12 +146,12 @@ double StabilityGoverning(CODE_Result& r)
 
 StabilityOutcome CheckMemberStability(const StabilityInput& in, CODE_Result& result)
 {
-    const bool factorsValid = result.GammaN > kZeroDivisor && std::isfinite(result.GammaN);
+    const bool factorsValid = result.GammaN > formulas::kZeroDivisor && std::isfinite(result.GammaN);
     const double resistance = factorsValid ? result.Ry * result.GammaCStability / result.GammaN : 0.0;
     StabilityRun run(in, result, resistance);
     StabilityRunState(run, result.StressState);
     if (run.Failed()) {
-        const bool resistanceValid = resistance > kZeroDivisor && std::isfinite(resistance);
+        const bool resistanceValid = resistance > formulas::kZeroDivisor && std::isfinite(resistance);
         return {0.0, resistanceValid ? StabilityFault::kZeroDivisor : StabilityFault::kDesignResistance};
     }
     return {StabilityGoverning(result), StabilityFault::kNone};

@@ -14,24 +14,44 @@ namespace {
 using formulas::kAbsent;
 
 // Elements of StrengthRatios.
-enum Element : int {
-    kNc = 0, kNt = 1, kMy = 2, kMz = 3, kMyMz = 4, kNMy = 5, kNMz = 6, kNMyMz = 7, kMises = 8,
-    kMisesLocY = 9, kMisesLocZ = 10, kLocStabWeb = 11, kLocStabFlange = 12, kQypl = 13, kQzpl = 14,
-    kMypl = 15, kMzpl = 16, kMyMzpl = 17, kNMypl = 18, kNMzpl = 19, kNMyMzpl = 20, kMyplLoc = 21, kMzplLoc = 22,
-    kNone = -1,
+enum StrengthElement : int {
+    kUfsNc = 0,
+    kUfsNt = 1,
+    kUfsMy = 2,
+    kUfsMz = 3,
+    kUfsMyMz = 4,
+    kUfsNMy = 5,
+    kUfsNMz = 6,
+    kUfsNMyMz = 7,
+    kUfsMises = 8,
+    kUfsMisesLocY = 9,
+    kUfsMisesLocZ = 10,
+    kUfsLocStabWeb = 11,
+    kUfsLocStabFlange = 12,
+    kUfsQypl = 13,
+    kUfsQzpl = 14,
+    kUfsMypl = 15,
+    kUfsMzpl = 16,
+    kUfsMyMzpl = 17,
+    kUfsNMypl = 18,
+    kUfsNMzpl = 19,
+    kUfsNMyMzpl = 20,
+    kUfsMyplLoc = 21,
+    kUfsMzplLoc = 22,
+    kUfsNone = -1,
 };
 
 // Steel above this yield strength is not designed with limited plastic strains.
-constexpr double kPlasticRyLimit = 5.3e8;
+constexpr double kStrengthPlasticRyLimit = 5.3e8;
 // |N|/(An·Ry) from which plastic interaction is used.
-constexpr double kAxialGate = 0.1;
+constexpr double kStrengthAxialGate = 0.1;
 // The shear gate of plastic bending about one axis admits what its c1 covers (up to 0.9 Rs);
 // the interaction states keep 0.5 Rs.
-constexpr double kBendingShearGate = 0.9;
-constexpr double kInteractionShearGate = 0.5;
+constexpr double kStrengthBendingShearGate = kPlasticShearLimit;
+constexpr double kStrengthInteractionShearGate = 0.5;
 
 // What one stress state checks.
-struct StateChecks {
+struct StrengthStateChecks {
     int elastic;       // element of the elastic corner check
     int plastic;       // element of the plastic check of the plastic branch
     bool gateY;        // plastic branch needs |tau_y,m| within the shear gate
@@ -44,24 +64,25 @@ struct StateChecks {
     bool panelZ;
 };
 
-constexpr std::array<StateChecks, 9> kStateChecks{{
-    {kNt, kNone, false, false, false, false, 0.0, false, false, false},
-    {kMy, kMypl, false, true, true, false, kBendingShearGate, true, true, false},
-    {kMz, kMzpl, true, false, true, false, kBendingShearGate, true, false, true},
-    {kMyMz, kMyMzpl, true, true, true, false, kInteractionShearGate, true, true, true},
-    {kNc, kNone, false, false, false, false, 0.0, false, false, false},
-    {kNMy, kNMypl, false, true, false, true, kInteractionShearGate, true, false, false},
-    {kNMz, kNMzpl, true, false, false, true, kInteractionShearGate, true, false, false},
-    {kNMyMz, kNMyMzpl, true, true, false, true, kInteractionShearGate, true, false, false},
-    {kNone, kNone, false, false, false, false, 0.0, false, false, false},
+constexpr std::array<StrengthStateChecks, 9> kStrengthStateChecks{{
+    {kUfsNt, kUfsNone, false, false, false, false, 0.0, false, false, false},
+    {kUfsMy, kUfsMypl, false, true, true, false, kStrengthBendingShearGate, true, true, false},
+    {kUfsMz, kUfsMzpl, true, false, true, false, kStrengthBendingShearGate, true, false, true},
+    {kUfsMyMz, kUfsMyMzpl, true, true, true, false, kStrengthInteractionShearGate, true, true, true},
+    {kUfsNc, kUfsNone, false, false, false, false, 0.0, false, false, false},
+    {kUfsNMy, kUfsNMypl, false, true, false, true, kStrengthInteractionShearGate, true, false, false},
+    {kUfsNMz, kUfsNMzpl, true, false, false, true, kStrengthInteractionShearGate, true, false, false},
+    {kUfsNMyMz, kUfsNMyMzpl, true, true, false, true, kStrengthInteractionShearGate, true, false, false},
+    {kUfsNone, kUfsNone, false, false, false, false, 0.0, false, false, false},
 }};
 
 // The strength ratios in the order of StrengthIndex 1..19.
-constexpr std::array<int, 19> kGoverningOrder{kNt,    kNc,    kMy,     kMz,    kMyMz,      kNMy,     kNMz,
-                                              kNMyMz, kMises, kMypl,   kMzpl,  kMyMzpl,    kNMypl,   kNMzpl,
-                                              kNMyMzpl, kMisesLocY, kMyplLoc, kMisesLocZ, kMzplLoc};
+constexpr std::array<int, 19> kStrengthGoverningOrder{
+    kUfsNt,      kUfsNc,        kUfsMy,      kUfsMz,        kUfsMyMz,   kUfsNMy,   kUfsNMz,
+    kUfsNMyMz,   kUfsMises,     kUfsMypl,    kUfsMzpl,      kUfsMyMzpl, kUfsNMypl, kUfsNMzpl,
+    kUfsNMyMzpl, kUfsMisesLocY, kUfsMyplLoc, kUfsMisesLocZ, kUfsMzplLoc};
 
-bool HasDemand(const StrengthInput& in)
+bool StrengthHasDemand(const StrengthInput& in)
 {
     const StrengthForces& f = in.forces;
     for (double v : {f.N, f.My, f.Mz, f.Qy, f.Qz}) {
@@ -70,7 +91,7 @@ bool HasDemand(const StrengthInput& in)
     return false;
 }
 
-bool ShearGateOpen(const StrengthInput& in, const StateChecks& row)
+bool StrengthShearGateOpen(const StrengthInput& in, const StrengthStateChecks& row)
 {
     const double bound = row.shearGate * in.material.Rs;
     const bool yOpen = !row.gateY || std::fabs(in.stresses.tauYMean) <= bound;
@@ -79,116 +100,124 @@ bool ShearGateOpen(const StrengthInput& in, const StateChecks& row)
 }
 
 // False when An does not divide a nonzero N: the caller reports it.
-bool AxialGateOpen(const StrengthInput& in, bool* open)
+bool StrengthAxialGateOpen(const StrengthInput& in, bool* open)
 {
     const double an = in.section.area * in.section.netAreaFactor;
     if (!formulas::IsDivisor(an)) return false;
-    *open = std::fabs(in.forces.N) / (an * in.material.Ry) >= kAxialGate;
+    *open = std::fabs(in.forces.N) / (an * in.material.Ry) >= kStrengthAxialGate;
     return true;
 }
 
-bool PlasticBranch(const StrengthInput& in, const StateChecks& row, bool* plastic)
+bool StrengthPlasticBranch(const StrengthInput& in, const StrengthStateChecks& row, bool* plastic)
 {
     *plastic = false;
-    if (row.plastic == kNone || in.material.Ry > kPlasticRyLimit) return true;
+    if (row.plastic == kUfsNone || in.material.Ry > kStrengthPlasticRyLimit) return true;
     if (row.asksConfig && !in.plastic.allowed) return true;
-    if (!ShearGateOpen(in, row)) return true;
+    if (!StrengthShearGateOpen(in, row)) return true;
     bool axialOpen = true;
-    if (row.axialGate && !AxialGateOpen(in, &axialOpen)) return false;
+    if (row.axialGate && !StrengthAxialGateOpen(in, &axialOpen)) return false;
     *plastic = axialOpen;
     return true;
 }
 
 // Runs one check and stores its ratio; false on a fault, which it keeps in *fault.
-bool Store(StrengthOutcome outcome, double& slot, StrengthFault* fault)
+bool StoreStrengthRatio(StrengthOutcome outcome, double& slot, StrengthFault* fault)
 {
-    if (outcome.fault == StrengthFault::None && !std::isfinite(outcome.ratio)) outcome = {0.0, StrengthFault::SectionValue};
+    if (outcome.fault == StrengthFault::None && !std::isfinite(outcome.ratio))
+        outcome = {0.0, StrengthFault::SectionValue};
     slot = outcome.fault == StrengthFault::None ? outcome.ratio : 0.0;
     *fault = outcome.fault;
     return outcome.fault == StrengthFault::None;
 }
 
-void StoreCorner(const CornerRatio& corner, CODE_Result& result)
+void StoreStrengthCorner(const CornerRatio& corner, CODE_Result& result)
 {
     result.GoverningFibreY = corner.fibreY;
     result.GoverningFibreZ = corner.fibreZ;
 }
 
-bool PlasticChecks(const StrengthInput& in, const StateChecks& row, CODE_Result& result, StrengthFault* fault)
+bool StrengthPlasticChecks(const StrengthInput& in, const StrengthStateChecks& row, CODE_Result& result,
+                           StrengthFault* fault)
 {
     auto& r = result.StrengthRatios;
-    if (row.plastic == kMypl) return Store(PlasticBendingCheck(in, 1, &result.FibreFactors[0]), r[kMypl], fault);
-    if (row.plastic == kMzpl) return Store(PlasticBendingCheck(in, 2, &result.FibreFactors[1]), r[kMzpl], fault);
+    if (row.plastic == kUfsMypl)
+        return StoreStrengthRatio(PlasticBendingCheck(in, 1, &result.FibreFactors[0]), r[kUfsMypl], fault);
+    if (row.plastic == kUfsMzpl)
+        return StoreStrengthRatio(PlasticBendingCheck(in, 2, &result.FibreFactors[1]), r[kUfsMzpl], fault);
     result.PlasticN = in.plastic.n;
     result.PlasticCx = in.plastic.cY;
     result.PlasticCy = in.plastic.cZ;
     CornerRatio corner;
-    if (!Store(PlasticInteractionCheck(in, &corner), r[row.plastic], fault)) return false;
-    StoreCorner(corner, result);
+    if (!StoreStrengthRatio(PlasticInteractionCheck(in, &corner), r[row.plastic], fault)) return false;
+    StoreStrengthCorner(corner, result);
     return true;
 }
 
-bool WebPlasticChecks(const StrengthInput& in, const StateChecks& row, CODE_Result& result, StrengthFault* fault)
+bool StrengthWebPlasticChecks(const StrengthInput& in, const StrengthStateChecks& row, CODE_Result& result,
+                              StrengthFault* fault)
 {
     auto& r = result.StrengthRatios;
-    if (row.panelY && !Store(PlasticWebCheck(in, WebAxis::Y, result), r[kMyplLoc], fault)) return false;
-    return !row.panelZ || Store(PlasticWebCheck(in, WebAxis::Z, result), r[kMzplLoc], fault);
+    if (row.panelY && !StoreStrengthRatio(PlasticWebCheck(in, WebAxis::Y, result), r[kUfsMyplLoc], fault)) return false;
+    return !row.panelZ || StoreStrengthRatio(PlasticWebCheck(in, WebAxis::Z, result), r[kUfsMzplLoc], fault);
 }
 
-bool ElasticChecks(const StrengthInput& in, const StateChecks& row, CODE_Result& result, StrengthFault* fault)
+bool StrengthElasticChecks(const StrengthInput& in, const StrengthStateChecks& row, CODE_Result& result,
+                           StrengthFault* fault)
 {
     CornerRatio corner;
-    if (!Store(ElasticCornerCheck(in, &corner), result.StrengthRatios[row.elastic], fault)) return false;
-    StoreCorner(corner, result);
+    if (!StoreStrengthRatio(ElasticCornerCheck(in, &corner), result.StrengthRatios[row.elastic], fault)) return false;
+    StoreStrengthCorner(corner, result);
     return true;
 }
 
-void MeanShearChecks(const StrengthInput& in, CODE_Result& result)
+void StrengthMeanShear(const StrengthInput& in, CODE_Result& result)
 {
-    result.StrengthRatios[kQypl] = ShearRatio(in, in.stresses.tauYMean);
-    result.StrengthRatios[kQzpl] = ShearRatio(in, in.stresses.tauZMean);
+    result.StrengthRatios[kUfsQypl] = ShearRatio(in, in.stresses.tauYMean);
+    result.StrengthRatios[kUfsQzpl] = ShearRatio(in, in.stresses.tauZMean);
 }
 
-void MidHeightShearChecks(const StrengthInput& in, CODE_Result& result)
+void StrengthMidHeightShear(const StrengthInput& in, CODE_Result& result)
 {
     result.StrengthAux[0] = ShearRatio(in, in.stresses.tauYMid);
     result.StrengthAux[1] = ShearRatio(in, in.stresses.tauZMid);
 }
 
 // The branch of the state with its shear ratios.
-bool StateBranch(const StrengthInput& in, const StateChecks& row, CODE_Result& result, StrengthFault* fault)
+bool StrengthStateBranch(const StrengthInput& in, const StrengthStateChecks& row, CODE_Result& result,
+                         StrengthFault* fault)
 {
     bool plastic = false;
-    if (!PlasticBranch(in, row, &plastic)) {
+    if (!StrengthPlasticBranch(in, row, &plastic)) {
         *fault = StrengthFault::SectionValue;
         return false;
     }
     if (plastic) {
-        MeanShearChecks(in, result);
-        return PlasticChecks(in, row, result, fault) && WebPlasticChecks(in, row, result, fault);
+        StrengthMeanShear(in, result);
+        return StrengthPlasticChecks(in, row, result, fault) && StrengthWebPlasticChecks(in, row, result, fault);
     }
-    if (row.elastic == kNone || row.elastic == kNt || row.elastic == kNc) {
-        MeanShearChecks(in, result);
+    if (row.elastic == kUfsNone || row.elastic == kUfsNt || row.elastic == kUfsNc) {
+        StrengthMeanShear(in, result);
     } else {
-        MidHeightShearChecks(in, result);
+        StrengthMidHeightShear(in, result);
     }
-    return row.elastic == kNone || ElasticChecks(in, row, result, fault);
+    return row.elastic == kUfsNone || StrengthElasticChecks(in, row, result, fault);
 }
 
-bool StateChecksRun(const StrengthInput& in, const StateChecks& row, CODE_Result& result, StrengthFault* fault)
+bool RunStrengthStateChecks(const StrengthInput& in, const StrengthStateChecks& row, CODE_Result& result,
+                            StrengthFault* fault)
 {
     auto& r = result.StrengthRatios;
-    if (!StateBranch(in, row, result, fault)) return false;
-    if (row.combined && !Store(CombinedStressCheck(in, result), r[kMises], fault)) return false;
-    if (row.panelY && !Store(WebPanelCheck(in, WebAxis::Y, result), r[kMisesLocY], fault)) return false;
-    if (row.panelZ && !Store(WebPanelCheck(in, WebAxis::Z, result), r[kMisesLocZ], fault)) return false;
-    return Store(WebLocalRatio(in, result), r[kLocStabWeb], fault) &&
-           Store(FlangeLocalRatio(in, result), r[kLocStabFlange], fault);
+    if (!StrengthStateBranch(in, row, result, fault)) return false;
+    if (row.combined && !StoreStrengthRatio(CombinedStressCheck(in, result), r[kUfsMises], fault)) return false;
+    if (row.panelY && !StoreStrengthRatio(WebPanelCheck(in, WebAxis::Y, result), r[kUfsMisesLocY], fault)) return false;
+    if (row.panelZ && !StoreStrengthRatio(WebPanelCheck(in, WebAxis::Z, result), r[kUfsMisesLocZ], fault)) return false;
+    return StoreStrengthRatio(WebLocalRatio(in, result), r[kUfsLocStabWeb], fault) &&
+           StoreStrengthRatio(FlangeLocalRatio(in, result), r[kUfsLocStabFlange], fault);
 }
 
 // The largest value by strict comparison in the given order, and its 1-based position (0 none).
 template <std::size_t Count>
-double Governing(const std::array<double, Count>& values, SHORT* index)
+double GoverningStrength(const std::array<double, Count>& values, SHORT* index)
 {
     double best = 0.0;
     *index = 0;
@@ -205,19 +234,20 @@ double Governing(const std::array<double, Count>& values, SHORT* index)
 
 StrengthOutcome CheckSectionResistance(const StrengthInput& in, CODE_Result& result)
 {
-    if (!HasDemand(in)) return {};
+    if (!StrengthHasDemand(in)) return {};
     if (!StrengthsUsable(in.material)) return {0.0, StrengthFault::DesignStrength};
     const int state = in.member.stressState;
-    if (state < 0 || state >= static_cast<int>(kStateChecks.size())) return {0.0, StrengthFault::SectionValue};
+    if (state < 0 || state >= static_cast<int>(kStrengthStateChecks.size())) return {0.0, StrengthFault::SectionValue};
     StrengthFault fault = StrengthFault::None;
-    if (!StateChecksRun(in, kStateChecks[static_cast<std::size_t>(state)], result, &fault)) return {0.0, fault};
+    if (!RunStrengthStateChecks(in, kStrengthStateChecks[static_cast<std::size_t>(state)], result, &fault))
+        return {0.0, fault};
 
-    std::array<double, kGoverningOrder.size()> normal{};
-    for (std::size_t i = 0; i < normal.size(); ++i) normal[i] = result.StrengthRatios[kGoverningOrder[i]];
-    const std::array<double, 4> shear{result.StrengthAux[0], result.StrengthAux[1], result.StrengthRatios[kQypl],
-                                      result.StrengthRatios[kQzpl]};
-    const double normalRatio = Governing(normal, &result.StrengthIndex);
-    const double shearRatio = Governing(shear, &result.StrengthCase);
+    std::array<double, kStrengthGoverningOrder.size()> normal{};
+    for (std::size_t i = 0; i < normal.size(); ++i) normal[i] = result.StrengthRatios[kStrengthGoverningOrder[i]];
+    const std::array<double, 4> shear{result.StrengthAux[0], result.StrengthAux[1], result.StrengthRatios[kUfsQypl],
+                                      result.StrengthRatios[kUfsQzpl]};
+    const double normalRatio = GoverningStrength(normal, &result.StrengthIndex);
+    const double shearRatio = GoverningStrength(shear, &result.StrengthCase);
     return {normalRatio > shearRatio ? normalRatio : shearRatio, StrengthFault::None};
 }
 

@@ -9,6 +9,9 @@
 
 namespace steelru {
 
+// Limited plastic strains are used up to a mean shear stress of 0.9 Rs.
+inline constexpr double kPlasticShearLimit = 0.9;
+
 // R1 = Ry·gammaC1/gammaN and Rs1 = Rs·gammaC1/gammaN.
 double DesignStrengthR1(const StrengthMaterial& m);
 double DesignShearRs1(const StrengthMaterial& m);

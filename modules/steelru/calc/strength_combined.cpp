@@ -16,19 +16,19 @@ using formulas::kAbsent;
 constexpr double kCombinedFactor = 1.15;
 
 // Sections whose two points see the y bending stress only.
-bool BendsAboutYOnly(int shape)
+bool CombinedBendsAboutYOnly(int shape)
 {
-    return IsOneOf(shape, {6, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 47,
-                           48, 69, 70, 82, 83, 85, 86});
+    return IsOneOf(shape, {6,  8,  9,  10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25,
+                           26, 27, 28, 29, 30, 32, 33, 47, 48, 69, 70, 82, 83, 85, 86});
 }
 
-bool UsesDepthFibre(int shape)
+bool CombinedUsesDepthFibre(int shape)
 {
     return IsOneOf(shape, {6, 8, 9, 85, 86});
 }
 
 // (d - t)/d: how far towards the fibre d the point at the plate's inner face lies.
-bool InnerFaceFactor(double d, double t, double* k)
+bool CombinedInnerFace(double d, double t, double* k)
 {
     if (!IsDivisor(d)) return false;
     *k = (d - t) / d;
@@ -36,31 +36,31 @@ bool InnerFaceFactor(double d, double t, double* k)
 }
 
 // ky and kz of the two points; a factor whose stress is absent is not needed and stays 0.
-bool PointFactors(const StrengthSection& s, bool needY, bool needZ, double* ky, double* kz)
+bool CombinedPointFactors(const StrengthSection& s, bool needY, bool needZ, double* ky, double* kz)
 {
     const int shape = s.shapeCode;
     const bool twoFlanges = IsOneOf(shape, {42, 44, 46, 47, 48, 61});
     const double t = twoFlanges ? std::max(s.flangeThickness, s.flangeThickness2) : s.flangeThickness;
-    const double dy = UsesDepthFibre(shape) ? s.fibreY1 : s.fibreY2;
-    if (needY && !InnerFaceFactor(dy, t, ky)) return false;
-    if (!needZ || UsesDepthFibre(shape)) {
+    const double dy = CombinedUsesDepthFibre(shape) ? s.fibreY1 : s.fibreY2;
+    if (needY && !CombinedInnerFace(dy, t, ky)) return false;
+    if (!needZ || CombinedUsesDepthFibre(shape)) {
         *kz = 0.0;
     } else if ((shape >= 16 && shape <= 19) || shape == 77) {
         *kz = 0.5;
-    } else if (!InnerFaceFactor(s.fibreZ2, s.webThickness, kz)) {
+    } else if (!CombinedInnerFace(s.fibreZ2, s.webThickness, kz)) {
         return false;
     }
     return true;
 }
 
-double PointStress(double sigma, double tau)
+double CombinedPointStress(double sigma, double tau)
 {
     if (std::fabs(sigma) <= kAbsent || std::fabs(tau) <= kAbsent) return 0.0;
     return std::sqrt(sigma * sigma + 3.0 * tau * tau);
 }
 
 // The bending stress of the fibre that adds most to the axial stress; the first of equals.
-double WorseFibre(double s0, double first, double second)
+double CombinedWorseFibre(double s0, double first, double second)
 {
     return std::fabs(s0 + second) > std::fabs(s0 + first) ? second : first;
 }
@@ -80,12 +80,12 @@ bool EquivalentStress(const StrengthSection& s, double s0, double sy, double sz,
 {
     double ky = 0.0;
     double kz = 0.0;
-    const bool yOnly = BendsAboutYOnly(s.shapeCode);
-    if (!PointFactors(s, std::fabs(sy) > kAbsent, !yOnly && std::fabs(sz) > kAbsent, &ky, &kz)) return false;
+    const bool yOnly = CombinedBendsAboutYOnly(s.shapeCode);
+    if (!CombinedPointFactors(s, std::fabs(sy) > kAbsent, !yOnly && std::fabs(sz) > kAbsent, &ky, &kz)) return false;
     const double sigma1 = std::fabs(s0) + (yOnly ? 0.0 : std::fabs(sz)) + std::fabs(sy) * ky;
     const double sigma2 = std::fabs(s0) + std::fabs(sy) + (yOnly ? 0.0 : std::fabs(sz) * kz);
-    const double eq1 = PointStress(sigma1, tauB);
-    const double eq2 = PointStress(sigma2, tauA);
+    const double eq1 = CombinedPointStress(sigma1, tauB);
+    const double eq2 = CombinedPointStress(sigma2, tauA);
     *out = eq1 > eq2 ? EquivalentStressResult{eq1, sigma1, 0} : EquivalentStressResult{eq2, sigma2, 1};
     return true;
 }
@@ -97,8 +97,8 @@ StrengthOutcome CombinedStressCheck(const StrengthInput& in, CODE_Result& result
     if (!CombinedApplies(in)) return {};
     const StrengthStresses& s = in.stresses;
     const double s0 = s.sigmaN;
-    const double sy = WorseFibre(s0, s.sigmaY1, s.sigmaY2);
-    const double sz = WorseFibre(s0, s.sigmaZ1, s.sigmaZ2);
+    const double sy = CombinedWorseFibre(s0, s.sigmaY1, s.sigmaY2);
+    const double sz = CombinedWorseFibre(s0, s.sigmaZ1, s.sigmaZ2);
     EquivalentStressResult eq;
     if (!EquivalentStress(in.section, s0, sy, sz, s.tauYMid, s.tauZMid, &eq)) return {0.0, StrengthFault::SectionValue};
     result.MisesPoint = eq.point;

@@ -19,7 +19,8 @@ double DesignShearRs1(const StrengthMaterial& m)
 
 bool StrengthsUsable(const StrengthMaterial& m)
 {
-    const bool finite = std::isfinite(m.Ry) && std::isfinite(m.Rs) && std::isfinite(m.gammaC1) && std::isfinite(m.gammaN);
+    const bool finite =
+        std::isfinite(m.Ry) && std::isfinite(m.Rs) && std::isfinite(m.gammaC1) && std::isfinite(m.gammaN);
     return finite && IsDivisor(m.Ry) && IsDivisor(m.Rs) && IsDivisor(m.gammaC1) && IsDivisor(m.gammaN);
 }
 

@@ -39,10 +39,10 @@ struct StrengthMaterial {
 // The section by name (section property ids in brackets) and its classification.
 struct StrengthSection {
     int shapeCode = 0;
-    int group = 0;    // 1..10
-    int family = -1;  // 0..21
-    double area = 0.0;           // [23] A
-    double netAreaFactor = 1.0;  // the definition's "Anetto"
+    int group = 0;                  // 1..10
+    int family = -1;                // 0..21
+    double area = 0.0;              // [23] A
+    double netAreaFactor = 1.0;     // the definition's "Anetto"
     double depth = 0.0;             // [2] h
     double flangeWidth = 0.0;       // [5] bf
     double flangeWidth2 = 0.0;      // [7] bf2
@@ -66,10 +66,10 @@ struct StrengthSection {
 
 // Table 66 and the plastic design switch.
 struct StrengthPlastic {
-    bool allowed = false;  // the configuration allows limited plastic strains
-    double cY = 1.0;       // PlasticFactorsC axis 1 (bending about y)
-    double cZ = 1.0;       // PlasticFactorsC axis 2
-    double n = 1.0;        // PlasticExponentN
+    bool allowed = false;     // the configuration allows limited plastic strains
+    double cY = 1.0;          // PlasticFactorsC axis 1 (bending about y)
+    double cZ = 1.0;          // PlasticFactorsC axis 2
+    double n = 1.0;           // PlasticExponentN
     double flangeArea = 0.0;  // Af and Aw of the last table lookup (TableArgs)
     double webArea = 0.0;
 };
@@ -79,9 +79,9 @@ struct StrengthMember {
     int stressState = 8;  // 0..8
     bool bucklingOnY = true;
     bool bucklingOnZ = true;
-    double lambdaBar = 0.0;   // overall conditional slenderness (PhiAux)
-    double lambdaBarY = 0.0;  // LambdaBarY
-    double lambdaBarZ = 0.0;  // LambdaBarZ
+    double lambdaBar = 0.0;      // overall conditional slenderness (PhiAux)
+    double lambdaBarY = 0.0;     // LambdaBarY
+    double lambdaBarZ = 0.0;     // LambdaBarZ
     double eccentricityY = 0.0;  // relative eccentricity m, EccentricityY[0]
     double eccentricityZ = 0.0;  // EccentricityZ[0]
     double etaY = -1.0;          // EccentricityY[3]; -1.0 not available

@@ -11,19 +11,18 @@ namespace {
 using formulas::IsDivisor;
 using formulas::kAbsent;
 
-// Mean shear stress up to which c1 = c, and above which plastic bending is not used.
+// Mean shear stress (times Rs) up to which c1 = c.
 constexpr double kPlasticShearFull = 0.5;
-constexpr double kPlasticShearLimit = 0.9;
 
 // c1 = 1.05·beta·c of bending with shear; a = 0.7 for I sections bent about y.
-double ShearReducedFactor(double c, double t, double a)
+double PlasticShearReducedFactor(double c, double t, double a)
 {
     const double beta = std::sqrt((1.0 - t * t) / (1.0 - a * t * t));
     return 1.05 * beta * c;
 }
 
 // stress / (c·R1); a stress without a factor to divide it gives false.
-bool RelativeStress(double stress, double c, double r1, double* term)
+bool PlasticRelativeStress(double stress, double c, double r1, double* term)
 {
     *term = 0.0;
     if (std::fabs(stress) <= kAbsent) return true;
@@ -43,7 +42,7 @@ StrengthOutcome PlasticBendingCheck(const StrengthInput& in, int axis, double* c
     if (tau > kPlasticShearLimit * rs) return {};
     const bool iSection = in.section.group == 1 || in.section.group == 9;
     const double a = aboutY && iSection ? 0.7 : 0.0;
-    *c1 = tau <= kPlasticShearFull * rs ? c : ShearReducedFactor(c, tau / rs, a);
+    *c1 = tau <= kPlasticShearFull * rs ? c : PlasticShearReducedFactor(c, tau / rs, a);
 
     const double moment = std::fabs(aboutY ? in.forces.My : in.forces.Mz);
     const StrengthSection& s = in.section;
@@ -66,8 +65,9 @@ StrengthOutcome PlasticInteractionCheck(const StrengthInput& in, CornerRatio* co
     const double cy = in.plastic.cY;
     const double cz = in.plastic.cZ;
     double by1 = 0.0, by2 = 0.0, bz1 = 0.0, bz2 = 0.0;
-    const bool usable = RelativeStress(s.sigmaY1, cy, r1, &by1) && RelativeStress(s.sigmaY2, cy, r1, &by2) &&
-                        RelativeStress(s.sigmaZ1, cz, r1, &bz1) && RelativeStress(s.sigmaZ2, cz, r1, &bz2);
+    const bool usable =
+        PlasticRelativeStress(s.sigmaY1, cy, r1, &by1) && PlasticRelativeStress(s.sigmaY2, cy, r1, &by2) &&
+        PlasticRelativeStress(s.sigmaZ1, cz, r1, &bz1) && PlasticRelativeStress(s.sigmaZ2, cz, r1, &bz2);
     if (!usable) return {0.0, StrengthFault::SectionValue};
     const int shape = in.section.shapeCode;
     const int family = in.section.family;

@@ -2,6 +2,9 @@
 // them. Steel 240: k = sqrt(240e6/206e9) = 0.0341328.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "modules/steelru/calc/local_stability.h"
 #include "modules/steelru/calc/local_stability_parts.h"
 #include "modules/steelru/calc/testing/strength_samples.h"
@@ -375,6 +378,35 @@ TEST(PlateRatios, WebAndFlangeAgainstTheirLimits)
         EXPECT_NEAR(FlangeLocalRatio(in, r).ratio, c.flangeRatio, 1e-9) << c.name;
         EXPECT_EQ((r.Flags & kFlagLocalStability) != 0, c.fails) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace steelru;
+using namespace steelru::strength_testing;
+
+// A slenderness that is not a number gives no limit: the point is not checkable.
+TEST(PlateLimits, SlendernessNotANumberIsAFault)
+{
+    StrengthInput in = WeldedGirder();
+    in.forces.N = 1.0e6;
+    in.member.stressState = 4;
+    in.member.lambdaBar = std::numeric_limits<double>::quiet_NaN();
+    CODE_Result r = PreparedRecord(in);
+    EXPECT_EQ(WebSlendernessLimit(in, r), StrengthFault::SectionValue);
+    EXPECT_EQ(FlangeSlendernessLimit(in, r), StrengthFault::SectionValue);
+    for (double v : r.WebLimits) EXPECT_TRUE(std::isfinite(v));
+
+    // Without E there is no conditional slenderness.
+    in = WeldedGirder();
+    in.forces.N = 1.0e6;
+    in.member.stressState = 4;
+    in.material.E = 0.0;
+    r = PreparedRecord(in);
+    EXPECT_EQ(WebSlendernessLimit(in, r), StrengthFault::DesignStrength);
+    EXPECT_EQ(FlangeSlendernessLimit(in, r), StrengthFault::DesignStrength);
 }
 
 }  // namespace

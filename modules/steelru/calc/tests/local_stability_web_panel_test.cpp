@@ -57,7 +57,8 @@ TEST(WebPanel, CriticalFactorCcrOverDelta)
     const struct {
         double delta;
         double ccr;
-    } cases[] = {{0.5, 30.0}, {0.8, 30.0}, {0.9, 30.75}, {3.0, 33.95}, {5.0, 34.6}, {8.0, 34.85}, {10.0, 35.1}, {12.0, 35.5}};
+    } cases[] = {{0.5, 30.0},  {0.8, 30.0},  {0.9, 30.75}, {3.0, 33.95},
+                 {5.0, 34.6},  {8.0, 34.85}, {10.0, 35.1}, {12.0, 35.5}};
     for (const auto& c : cases) {
         StrengthInput in = GirderInBending();
         in.section.flangeThickness = in.section.flangeThickness2 = in.section.webThickness;
@@ -131,6 +132,35 @@ TEST(WebPanel, WhichSectionsAndAxes)
         WebPanelCheck(in, c.axis, r);
         EXPECT_EQ(r.WebLimits[4] == 3.2, c.applies) << c.group << " " << c.family;
     }
+}
+
+TEST(WebPanel, BoxFlangesAboutZ)
+{
+    // About z the flanges act as web: tw = tf = 0.01, their flange tf = tw = 0.008, bf = h = 1.5,
+    // hef = 0.01·120 = 1.2, lambda_w = WebLimits[3] = 120k. delta = 0.8·(1.5/1.2)·0.8³ = 0.512:
+    // ccr = 30, sigma_cr = 30·Ry/lambda_w² = 429.167 MPa. a = 2.4: mu = 2, d = hef,
+    // tau_cr = 10.3·1.19·139.2/lambda_w² = 101.699 MPa. sigma = Mz·(0.62 - 0.008)/Iz = 153 MPa,
+    // tau_y,m = 40 MPa: sqrt((153/429.167)² + (40/101.699)²) = 0.530843.
+    StrengthInput in = WeldedGirder();
+    in.section.group = 3;
+    in.section.family = 11;
+    in.section.shapeCode = 31;
+    in.section.depth = 1.5;
+    in.section.flangeThickness = 0.01;
+    in.section.flangeRatio = 120.0;
+    in.section.fibreZ1 = in.section.fibreZ2 = 0.62;
+    in.section.inertiaZ = 2.0e-3;
+    in.forces = {0.0, 0.0, 5.0e5, 0.0, 0.0};
+    in.stresses.tauYMean = 4.0e7;
+    in.member.stressState = 2;
+    CODE_Result r = PreparedRecord(in);
+    const StrengthOutcome out = WebPanelCheck(in, WebAxis::Z, r);
+    ASSERT_EQ(out.fault, StrengthFault::None);
+    EXPECT_NEAR(r.WebCritical[3], 4.2916666667e8, 1.0);
+    EXPECT_NEAR(r.WebCritical[0], 1.0169905278e8, 1.0);
+    EXPECT_EQ(r.WebCritical[1], 0.0);
+    EXPECT_EQ(r.WebCritical[2], 0.0);
+    EXPECT_NEAR(out.ratio, 0.5308429467, 1e-9);
 }
 
 TEST(WebPanel, NoPanelLengthIsAFault)

@@ -121,8 +121,8 @@ TEST(SectionResistance, ShearOnlyGivesTheMeanShearRatios)
 
 TEST(SectionResistance, EqualRatiosKeepTheLowerIndex)
 {
-    // Compression 20 MPa with My giving the same 20 MPa at no corner: N alone in state 4 gives
-    // UFS[Nc]; tie it with the shear ratio to see the normal ratio does not win a tie.
+    // Compression of 20 MPa (UFS[Nc] = 20/240) and a mean shear stress with the same ratio: both
+    // governing indices are kept, and the result is that common value.
     StrengthInput in = RolledBeamInBending();
     in.forces = {1.0e5, 0.0, 0.0, 0.0, 1.0};
     in.stresses = {};

@@ -43,7 +43,8 @@ TEST(CornerSums, ByShapeAndFamily)
     for (const auto& c : cases) {
         const auto sums = CornerSums(1.0, 10.0, -20.0, 100.0, -200.0, c.shape, c.family);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_DOUBLE_EQ(sums[i], c.sums[i]) << "shape " << c.shape << " family " << c.family << " corner " << i + 1;
+            EXPECT_DOUBLE_EQ(sums[i], c.sums[i])
+                << "shape " << c.shape << " family " << c.family << " corner " << i + 1;
         }
     }
 }
