@@ -152,6 +152,35 @@ TEST(CoreCheckDriver, TubeInTensionWithBending)
     }
 }
 
+// A welded I (shape 30, a plate family) 1.0 x 0.25 m, tf 10 mm, tw 5.5 mm, Iy = 1.6565e-3, of a
+// steel with Ryn = 245 MPa: plates above 4 mm take 10 MPa off, Ry = 235 MPa. Its web ratio
+// (1.0 - 0.02)/0.0055 = 178.18 times sqrt(235e6/2.06e11) = 0.0337754 gives 6.0182 > 6, a web
+// that is not locally stable. Under My = 50 kN·m the strength is small, 50000·0.5/1.6565e-3/235e6
+// = 0.064222, and within the ratio limit; the plate failure still makes the status -1.
+TEST(CoreCheckDriver, SlenderWebFailsThePointWhateverItsRatio)
+{
+    CoreFakeAccessors in;
+    in.shape = 30;
+    in.Sections({{2, 1.0}, {5, 0.25}, {8, 0.25}, {10, 0.0055}, {11, 0.01}, {16, 0.125}, {17, 0.125}, {18, 0.5},
+                 {19, 0.5}, {21, 1.6565e-3}, {22, 2.6e-5}, {23, 0.01039}, {24, 0.005}, {25, 0.00539}});
+    in.Material(1, 2.06e11);
+    in.Material(3, 245e6);
+    in.Material(4, 370e6);
+    in.def.LaterBuck = 0;
+    in.memberLength = 6.0;
+    in.segmentLength = 6.0;
+    in.Values({{1, 50000.0}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), -1);
+    const CODE_Result& r = check.Result();
+    EXPECT_NEAR(r.WebRatio, 0.98 / 0.0055, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Ry, 235e6);
+    EXPECT_NEAR(r.WebLimits[2], 6.018160, 1e-6);
+    EXPECT_NEAR(r.StrengthRatios[2], 0.064222, 1e-6);
+    EXPECT_LE(r.Ratio, r.RatioLimit);
+    EXPECT_EQ(r.Flags & steelru::kFlagLocalStability, steelru::kFlagLocalStability);
+}
+
 TEST(CoreCheckDriver, UnsupportedShapeIsNotCheckedAndStoresItsStatus)
 {
     CoreFakeAccessors in;
