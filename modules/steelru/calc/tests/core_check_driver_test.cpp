@@ -181,6 +181,54 @@ TEST(CoreCheckDriver, SlenderWebFailsThePointWhateverItsRatio)
     EXPECT_EQ(r.Flags & steelru::kFlagLocalStability, steelru::kFlagLocalStability);
 }
 
+// A ratio equal to the admissible ratio passes; the next double below it fails.
+TEST(CoreCheckDriver, RatioEqualToTheLimitPasses)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    check.CheckMember();
+    const double ratio = check.Result().Ratio;
+    in.ratioLimit = ratio;
+    EXPECT_EQ(check.CheckMember(), 1);
+    in.ratioLimit = std::nextafter(ratio, 0.0);
+    EXPECT_EQ(check.CheckMember(), 0);
+}
+
+// Without axial force and with buckling checked about an axis: no limit slenderness, nothing
+// compared and no "no flexural buckling" message.
+TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.def.BuckTypeY = 0;
+    in.slendernessCheckOn = 1;
+    in.Values({{0, 1e-6}, {1, 40000.0}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), 1);
+    EXPECT_EQ(check.Result().Flags & steelru::kFlagNoFlexuralBuckling, 0);
+    EXPECT_EQ(check.Result().SlendernessChecked, 0);
+    EXPECT_EQ(check.Result().LimitSlendernessY, 0.0);
+}
+
+// The user's limit 199.9 is taken as 199, for both axes.
+TEST(CoreCheckDriver, UserLimitIsTakenAsAWholeNumber)
+{
+    CoreFakeAccessors in;
+    RolledI(in);
+    in.def.BuckTypeY = 0;
+    in.def.BuckTypeZ = 0;
+    in.slendernessCheckOn = 1;
+    in.configInts[0] = 9;
+    in.configReals[0] = 199.9;
+    in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), 1);
+    EXPECT_EQ(check.Result().LimitSlendernessY, 199.0);
+    EXPECT_EQ(check.Result().LimitSlendernessZ, 199.0);
+}
+
 TEST(CoreCheckDriver, UnsupportedShapeIsNotCheckedAndStoresItsStatus)
 {
     CoreFakeAccessors in;
