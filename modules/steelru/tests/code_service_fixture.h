@@ -4,22 +4,19 @@
 
 #include <memory>
 
-#include "host/objects/call_log.h"
-#include "host/objects/client_site.h"
+#include "common/modulecore/testing/code_service_test.h"
 #include "host/objects/data_stream.h"
-#include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/member_model.h"
-#include "hostapi/iqdsn_client.h"
-#include "hostapi/iqdsn_code_service.h"
+#include "hostapi/iqdsn_memb_calc.h"
+#include "hostapi/iqdsn_memb_def.h"
 #include "modules/steelru/definition/memb_def_record.h"
 #include "modules/steelru/definition/memb_def_stream.h"
 #include "modules/steelru/steelru_classes.h"
 #include "modules/steelru/tests/module_fixture.h"
 #include "platform/com/bstr.h"
 #include "platform/com/comptr.h"
-#include "platform/testing/test_paths.h"
 
 namespace steelru_test {
 
@@ -85,22 +82,12 @@ inline HRESULT PutDoubleKey(IQDsnMembDef* def, const char* key, double value)
     return def->ParamByName(platform::BStr(key).Get(), 1, stream.Get());
 }
 
-class CodeServiceTest : public ModuleTest {
+class CodeServiceTest : public moduletest::CodeServiceTest<SteelruFile, steelru::CLSID_NormCode> {
 protected:
     void SetUp() override
     {
-        ModuleTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        hostClasses_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(hostClasses_->Status(), S_OK);
-        site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        platform::ComPtr<IQDsnClient> code;
-        ASSERT_EQ(
-            CoCreateInstance(steelru::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()),
-            S_OK);
-        ASSERT_EQ(code->SetHost(site_.Get()), S_OK);
-        ASSERT_EQ(code->CreateCodeService(service_.Out()), S_OK);
+        moduletest::CodeServiceTest<SteelruFile, steelru::CLSID_NormCode>::SetUp();
+        if (HasFatalFailure()) return;
         model_ = ColumnModel();
         objects_ = host::CreateMemberHostObjects(model_);
     }
@@ -108,10 +95,8 @@ protected:
     // Derived fixtures let go of their own objects first.
     void TearDown() override
     {
-        service_.Reset();
         objects_ = {};
-        hostClasses_.reset();
-        ModuleTest::TearDown();
+        moduletest::CodeServiceTest<SteelruFile, steelru::CLSID_NormCode>::TearDown();
     }
 
     // A definition of the model's member type with its name and length.
@@ -133,12 +118,52 @@ protected:
         if (objects.calcParams) ASSERT_EQ(calc->BindCalcParams(objects.calcParams.Get()), S_OK);
     }
 
-    const host::CallLogging logging_;  // the tests read the calls the host objects received
-    std::unique_ptr<host::HostClasses> hostClasses_;
-    platform::ComPtr<host::ClientSite> site_;
-    platform::ComPtr<IQDsnCodeService> service_;
     std::shared_ptr<host::MemberModel> model_;
     host::MemberHostObjects objects_;
+};
+
+// A member calculation and a definition of the column made by the code service; a class object
+// the test registers in place of the module's is revoked at the end.
+class MembCalcTest : public CodeServiceTest {
+protected:
+    void SetUp() override
+    {
+        CodeServiceTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
+        def_ = MakeDefinition();
+        ASSERT_TRUE(def_);
+    }
+    void TearDown() override
+    {
+        calc_.Reset();
+        def_.Reset();
+        RevokeClass();
+        CodeServiceTest::TearDown();
+    }
+
+    void Bind()
+    {
+        ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+        ASSERT_NO_FATAL_FAILURE(BindHostData(calc_.Get(), objects_));
+    }
+
+    void RegisterClass(REFCLSID clsid, IClassFactory* factory)
+    {
+        ASSERT_EQ(cookie_, 0u);
+        ASSERT_EQ(CoRegisterClassObject(clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_), S_OK);
+    }
+    void RevokeClass()
+    {
+        if (cookie_ != 0) CoRevokeClassObject(cookie_);
+        cookie_ = 0;
+    }
+
+    platform::ComPtr<IQDsnMembCalc> calc_;
+    platform::ComPtr<IQDsnMembDef> def_;
+
+private:
+    DWORD cookie_ = 0;
 };
 
 }  // namespace steelru_test

@@ -2,11 +2,12 @@
 // type, new member calculations, and the calculation configuration, which steelru does not edit
 // until its configuration dialog comes.
 #include <array>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "host/objects/calc_config.h"
 #include "host/objects/host_object.h"
+#include "modules/steelru/definition/tests/member_type_defaults.h"
 #include "modules/steelru/tests/code_service_fixture.h"
 #include "platform/com/comptr.h"
 
@@ -17,36 +18,18 @@ using platform::ComPtr;
 
 class SteelruCodeService : public CodeServiceTest {};
 
-// The record a new definition saves, by member type: 3 a column, 4 a beam, any other a member.
-// Every type keeps the limits 150, 150, 200, 200, the base code 3 and the factors 1.0.
+// The record a new definition saves, by member type, named in the host's language; every type
+// keeps the limits 150, 150, 200, 200, the base code 3 and the factors 1.0.
 TEST_F(SteelruCodeService, DefinitionsCarryTheDefaultsOfTheirMemberType)
 {
-    struct Case {
-        LONG memberType;
-        const char* name;
-        SHORT buckType;
-        SHORT laterBuck;
-        SHORT loadY;
-        std::array<LONG, 4> switches;
-    };
-    const Case cases[] = {
-        {3, "Column", 13, 1, 1, {0, 0, 1, 1}}, {4, "Beam", 0, 0, 1, {1, 1, 0, 0}},
-        {2, "Member", 13, 0, 0, {0, 0, 0, 0}}, {1, "Member", 13, 0, 0, {0, 0, 0, 0}},
-        {0, "Member", 13, 0, 0, {0, 0, 0, 0}}, {-7, "Member", 13, 0, 0, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
+    const std::map<UINT, std::string> names = {{21026, "Member"}, {21027, "Beam"}, {21028, "Column"}};
+    for (const MemberTypeDefaults& c : kMemberTypeDefaults) {
         SCOPED_TRACE(c.memberType);
         ComPtr<IQDsnMembDef> def;
         ASSERT_EQ(service_->CreateMemberDefinition(c.memberType, def.Out()), S_OK);
         ASSERT_TRUE(def);
         const steelru::MembDefRecord r = SavedRecord(def.Get());
-        EXPECT_EQ(r.Name, c.name);
-        EXPECT_EQ(r.BuckTypeY, c.buckType);
-        EXPECT_EQ(r.BuckTypeZ, c.buckType);
-        EXPECT_EQ(r.LaterBuck, c.laterBuck);
-        EXPECT_EQ(r.LoadY, c.loadY);
-        EXPECT_EQ(r.LoadLevel, 0);
-        EXPECT_EQ(r.LimitSwitches, c.switches);
+        EXPECT_EQ(r, ExpectedRecord(c, names.at(c.nameText)));
         EXPECT_EQ(r.DeflectionLimits, (std::array<double, 4>{150.0, 150.0, 200.0, 200.0}));
         EXPECT_EQ(r.BaseCode, 3);
         EXPECT_EQ(r.CoefY, 1.0);

@@ -60,11 +60,11 @@ constexpr LONG kType10 = 14;
 constexpr LONG kType14 = 29;
 constexpr LONG kType13 = 28;
 
-class SteelruMembCalcAdjoin : public CodeServiceTest {
+class SteelruMembCalcAdjoin : public MembCalcTest {
 protected:
     void SetUp() override
     {
-        CodeServiceTest::SetUp();
+        MembCalcTest::SetUp();
         if (HasFatalFailure()) return;
         // The stiffness of the column alike in every view of the section.
         for (LONG mode = 2; mode <= host::kSectionModeCount; ++mode)
@@ -78,22 +78,16 @@ protected:
         ComPtr<IClassFactory> moduleFactory;
         ASSERT_EQ(getClassObject_(steelru::CLSID_NormAdjoinService, IClassFactory::iid, moduleFactory.OutVoid()), S_OK);
         keeping_->SetModuleFactory(moduleFactory.Get());
-        ASSERT_EQ(CoRegisterClassObject(steelru::CLSID_NormAdjoinService, keeping_.Get(), CLSCTX_INPROC_SERVER,
-                                        REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
-        ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
-        def_ = MakeDefinition();
-        ASSERT_TRUE(def_);
+        ASSERT_NO_FATAL_FAILURE(RegisterClass(steelru::CLSID_NormAdjoinService, keeping_.Get()));
     }
     void TearDown() override
     {
         calc_.Reset();
-        def_.Reset();
-        if (cookie_ != 0) CoRevokeClassObject(cookie_);
+        RevokeClass();
         keeping_.Reset();
         site_->SetAdjoinModel(nullptr);
         site_->SetBucklingData(nullptr);
-        CodeServiceTest::TearDown();
+        MembCalcTest::TearDown();
     }
 
     // About y: the foot (0, 0) fixed by its support, at the head (0, 4) one beam to (6, 4),
@@ -131,12 +125,6 @@ protected:
         ASSERT_EQ(def_->ImportBuckling(1, block.Get()), S_OK);
     }
 
-    void Bind()
-    {
-        ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-        ASSERT_NO_FATAL_FAILURE(BindHostData(calc_.Get(), objects_));
-    }
-
     // The factor of the axis the service computed last, as the service gives it again.
     double ServiceFactor()
     {
@@ -156,9 +144,6 @@ protected:
     ComPtr<host::AdjoinModel> adjoin_ = host::CreateHostObject<host::AdjoinModel>();
     ComPtr<host::BucklingData> buckling_ = host::CreateHostObject<host::BucklingData>();
     ComPtr<KeepingServiceFactory> keeping_ = host::CreateHostObject<KeepingServiceFactory>();
-    DWORD cookie_ = 0;
-    ComPtr<IQDsnMembCalc> calc_;
-    ComPtr<IQDsnMembDef> def_;
 };
 
 // Item 1 a beam of 6 m with 1.2e-4 m⁴ at the first end: n = 2e-5 / 2e-5 = 1; item 4 a beam of

@@ -35,29 +35,12 @@ std::uint64_t PairBits(LONG low, LONG high)
     return (std::uint64_t{static_cast<std::uint32_t>(high)} << 32) | static_cast<std::uint32_t>(low);
 }
 
-class SteelruMembCalc : public CodeServiceTest {
+class SteelruMembCalc : public MembCalcTest {
 protected:
-    void SetUp() override
-    {
-        CodeServiceTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
-        def_ = MakeDefinition();
-        ASSERT_TRUE(def_);
-    }
     void TearDown() override
     {
-        calc_.Reset();
-        def_.Reset();
         items_.clear();
-        if (cookie_ != 0) CoRevokeClassObject(cookie_);
-        CodeServiceTest::TearDown();
-    }
-
-    void Bind()
-    {
-        ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
-        ASSERT_NO_FATAL_FAILURE(BindHostData(calc_.Get(), objects_));
+        MembCalcTest::TearDown();
     }
 
     LONG Calculate()
@@ -99,16 +82,11 @@ protected:
         streams_ = host::CreateHostObject<host::ObservingClassFactory<host::DataStream>>();
         streams_->SetSetup(std::move(setup));
         streams_->KeepCreated();
-        ASSERT_EQ(CoRegisterClassObject(CLSID_HostDataStream, streams_.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                        &cookie_),
-                  S_OK);
+        ASSERT_NO_FATAL_FAILURE(RegisterClass(CLSID_HostDataStream, streams_.Get()));
     }
 
-    ComPtr<IQDsnMembCalc> calc_;
-    ComPtr<IQDsnMembDef> def_;
     std::vector<host::MemberHostObjects> items_;
     ComPtr<host::ObservingClassFactory<host::DataStream>> streams_;
-    DWORD cookie_ = 0;
 };
 
 TEST_F(SteelruMembCalc, FixedAnswersReportWithTwo)
@@ -282,8 +260,7 @@ TEST_F(SteelruMembCalc, AFailingStreamGivesNoResultsAndIsReleased)
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(kept[0]->AddRef(), 3u);
         kept[0]->Release();
-        CoRevokeClassObject(cookie_);
-        cookie_ = 0;
+        RevokeClass();
     }
     // The same factory without a fault: the results come.
     ASSERT_NO_FATAL_FAILURE(StreamsPreparedBy([](host::DataStream&) {}));

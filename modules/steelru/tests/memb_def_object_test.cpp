@@ -3,6 +3,7 @@
 // the factors Save takes from the buckling and flange cases, and a stream cut short.
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,25 +49,25 @@ protected:
         return def;
     }
 
-    // A keyed value read back as the host reads it; nullopt-like -99999 when the get fails.
-    LONG GetLong(const char* key)
+    // A keyed value read back as the host reads it, from the channel of its kind; -99999 when
+    // the get fails.
+    template <class T>
+    T GetKey(const char* key)
     {
         auto stream = host::CreateHostObject<host::DataStream>();
-        if (FAILED(def_->ParamByName(BStr(key).Get(), 0, stream.Get()))) return -99999;
-        LONG value = -99999;
-        stream->Seek(STREAM_CHANNEL_LONGS, 0);
-        stream->ReadLong(&value);
+        T value = T(-99999);
+        if (FAILED(def_->ParamByName(BStr(key).Get(), 0, stream.Get()))) return value;
+        if constexpr (std::is_same_v<T, LONG>) {
+            stream->Seek(STREAM_CHANNEL_LONGS, 0);
+            stream->ReadLong(&value);
+        } else {
+            stream->Seek(STREAM_CHANNEL_DOUBLES, 0);
+            stream->ReadDouble(&value);
+        }
         return value;
     }
-    double GetDouble(const char* key)
-    {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        if (FAILED(def_->ParamByName(BStr(key).Get(), 0, stream.Get()))) return -99999.0;
-        double value = -99999.0;
-        stream->Seek(STREAM_CHANNEL_DOUBLES, 0);
-        stream->ReadDouble(&value);
-        return value;
-    }
+    LONG GetLong(const char* key) { return GetKey<LONG>(key); }
+    double GetDouble(const char* key) { return GetKey<double>(key); }
 
     // n points put into list `which` (positions 0.1, 0.2, ...).
     void PutPoints(LONG which, int n)
