@@ -112,7 +112,8 @@ protected:
 
     // The definition's y axis of the given host condition and factor, z without buckling; the
     // block of y from the host's tool, items (length, second moment) from 1 on.
-    void DefineY(LONG condition, double factorY, const std::vector<std::pair<double, double>>& items = {})
+    void DefineY(LONG condition, double factorY, const std::vector<std::pair<double, double>>& items = {},
+                 LONG mode1 = 2, double factor1 = 1.0)
     {
         ASSERT_EQ(PutLongKey(def_.Get(), "SuppCondY", condition), S_OK);
         ASSERT_EQ(PutLongKey(def_.Get(), "SuppCondZ", kType13), S_OK);
@@ -122,6 +123,8 @@ protected:
             block->ItemAt(static_cast<LONG>(i + 1)).value1 = items[i].first;
             block->ItemAt(static_cast<LONG>(i + 1)).value2 = items[i].second;
         }
+        block->AxisSettings().mode1 = mode1;
+        block->AxisSettings().factor1 = factor1;
         ASSERT_EQ(def_->ImportBuckling(1, block.Get()), S_OK);
     }
 
@@ -158,6 +161,9 @@ protected:
 //     = 0.7835331; sway, the first end halved to n = 0.5 (> 0.2):
 //     sqrt(0.78) * 1.38 / sqrt(0.5 * 0.75 * 1.65 + 0.05) = 1.4903713.
 // The factor -1.0 read with the definition makes the axis braced; any other sways.
+// The axis settings' mode 3 scales the column's second moment by their first factor: with 2.0,
+// c = 4e-5 and n = 0.5; type 8 braced: sqrt((1 + 0.23) / (1 + 0.465)) = 0.9162917. Modes 2 and 4
+// take it as it is.
 TEST_F(SteelruMembCalcAdjoin, FactorsOfTheBlockTypesWorkedByHand)
 {
     const struct {
@@ -165,14 +171,19 @@ TEST_F(SteelruMembCalcAdjoin, FactorsOfTheBlockTypesWorkedByHand)
         double givenFactor;
         double factor;
         LONG diagramKind;
+        LONG mode1 = 2;
+        double factor1 = 1.0;
     } cases[] = {
-        {kType8, -1.0, 0.8697567, 7},  {kType8, 1.0, 2.3494680, 7},  {kType9, -1.0, 0.6313997, 7},
-        {kType9, 0.7, 1.1697953, 7},   {kType10, -1.0, 0.7835331, 11}, {kType10, 2.0, 1.4903713, 11},
+        {kType8, -1.0, 0.8697567, 7},        {kType8, 1.0, 2.3494680, 7},   {kType9, -1.0, 0.6313997, 7},
+        {kType9, 0.7, 1.1697953, 7},         {kType10, -1.0, 0.7835331, 11}, {kType10, 2.0, 1.4903713, 11},
+        {kType8, -1.0, 0.9162917, 7, 3, 2.0}, {kType8, -1.0, 0.8697567, 7, 4, 2.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("condition " + std::to_string(c.condition) + ", factor " + std::to_string(c.givenFactor));
+        SCOPED_TRACE("condition " + std::to_string(c.condition) + ", factor " + std::to_string(c.givenFactor) +
+                     ", mode " + std::to_string(c.mode1));
         def_ = MakeDefinition();
-        ASSERT_NO_FATAL_FAILURE(DefineY(c.condition, c.givenFactor, {{6.0, 1.2e-4}, {0, 0}, {0, 0}, {8.0, 1.2e-4}}));
+        ASSERT_NO_FATAL_FAILURE(
+            DefineY(c.condition, c.givenFactor, {{6.0, 1.2e-4}, {0, 0}, {0, 0}, {8.0, 1.2e-4}}, c.mode1, c.factor1));
         ASSERT_NO_FATAL_FAILURE(Bind());
         EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
         EXPECT_NEAR(ServiceFactor(), c.factor, 5e-8);
