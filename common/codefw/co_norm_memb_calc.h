@@ -10,7 +10,8 @@
 // (co_norm_memb_calc_deflections.cpp); slot 26 with 1 collects the
 // warnings of the point calculated last and makes the next calculation read the whole
 // definition again; every message is a note (29: 1). It holds a reference on the definition
-// and on each bound data object.
+// and on each bound data object. Beside the host's interface it answers IAdjoiningFactors with
+// the factors of its last slot 17, which its own copy of the record keeps.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/definition_record_source.h"
 #include "common/codefw/mcal_norm.h"
+#include "hostapi/adjoining_factors.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "platform/com/bstr.h"
@@ -34,7 +36,7 @@ namespace codefw {
 
 class CoNormAdjoinService;
 
-class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc> {
+class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc, IAdjoiningFactors> {
 public:
     CoNormMembCalc();
     CoNormMembCalc(const CoNormMembCalc&) = delete;
@@ -64,6 +66,9 @@ public:
     HRESULT GetMessageCount(LONG* count) override;
     HRESULT GetMessageText(LONG index, LONG language, BSTR* text) override;
     HRESULT GetMessageKind(LONG index, LONG* kind) override;
+
+    // The factors the last slot 17 computed, for the reference host's printout.
+    HRESULT GetAdjoiningFactor(LONG axis, double* factor) override;
 
 private:
     // Brings the held record up to the bound definition: a full read the first time (and after

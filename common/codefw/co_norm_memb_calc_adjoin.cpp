@@ -151,4 +151,15 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
     });
 }
 
+HRESULT CoNormMembCalc::GetAdjoiningFactor(LONG axis, double* factor)
+{
+    if (!factor) return E_POINTER;
+    *factor = 0.0;
+    if (axis != 1 && axis != 2) return E_INVALIDARG;
+    const std::optional<double>& computed = adjoiningFactors_[static_cast<std::size_t>(axis - 1)];
+    if (!computed) return S_FALSE;
+    *factor = *computed;
+    return S_OK;
+}
+
 }  // namespace codefw

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/objects/host_object.h"
+#include "hostapi/adjoining_factors.h"
 
 namespace codecheck {
 namespace {
@@ -61,6 +62,22 @@ void ImportToolItems(IQDsnMembDef* definition, const AdjoinTools& tools, const h
             throw std::runtime_error("handing the adjoining-members data of axis " + std::to_string(axis) +
                                      " to the member definition failed");
     }
+}
+
+std::vector<AdjoiningFactor> AdjoiningFactors(IQDsnMembCalc* calc, IQDsnMembDef* definition)
+{
+    std::vector<AdjoiningFactor> factors;
+    platform::ComPtr<IAdjoiningFactors> source;
+    if (FAILED(calc->QueryInterface(IAdjoiningFactors::iid, source.OutVoid())) || !source) return factors;
+    for (LONG axis : {1, 2}) {
+        LONG uses = 0;
+        if (FAILED(definition->GetUsesAdjoining(axis, &uses)) || uses != 1) continue;
+        AdjoiningFactor entry{axis == 1 ? 'y' : 'z', std::nullopt};
+        double factor = 0.0;
+        if (source->GetAdjoiningFactor(axis, &factor) == S_OK) entry.factor = factor;
+        factors.push_back(entry);
+    }
+    return factors;
 }
 
 std::string AdjoinFailure(const AdjoinTools& tools, const host::MemberModel& model)

@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "host/codecheck/check_run.h"
 #include "host/objects/adjoin_model.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/client_site.h"
 #include "host/objects/member_model.h"
+#include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comptr.h"
 
@@ -27,6 +30,11 @@ AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const
 // Hands the tool's items of each axis to the definition through the buckling-data object, as the
 // host does after its tool ran. Throws std::runtime_error when the definition refuses them.
 void ImportToolItems(IQDsnMembDef* definition, const AdjoinTools& tools, const host::MemberModel& model);
+
+// After slot 17: for each axis whose buckling length the definition takes from the adjoining
+// members (slot 56 answers 1), the factor the calculation reports through IAdjoiningFactors.
+// Empty when the calculation does not answer that interface.
+std::vector<AdjoiningFactor> AdjoiningFactors(IQDsnMembCalc* calc, IQDsnMembDef* definition);
 
 // Why the module could not compute its buckling lengths from the adjoining members, in words,
 // from what it asked the host's model of them: no frame, another member, a plane the frame does

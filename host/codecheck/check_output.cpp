@@ -136,6 +136,23 @@ std::string Number(double value)
     return std::isfinite(value) ? platform::text::Format("%g", value) : std::string("out of range");
 }
 
+// "buckling about y from the adjoining members: factor 0.727446", once per axis before the points.
+void PrintAdjoiningFactors(const std::vector<AdjoiningFactor>& factors, std::ostream& out)
+{
+    for (const AdjoiningFactor& entry : factors) {
+        out << "buckling about " << entry.axis << " from the adjoining members: ";
+        out << (entry.factor ? "factor " + Number(*entry.factor) : std::string("no factor reported")) << '\n';
+    }
+}
+
+CheckJson AdjoiningFactorsJson(const std::vector<AdjoiningFactor>& factors)
+{
+    CheckJson json = CheckJson::object();
+    for (const AdjoiningFactor& entry : factors)
+        json[std::string(1, entry.axis)] = entry.factor ? CheckJson(*entry.factor) : CheckJson(nullptr);
+    return json;
+}
+
 // "  place x = 0.5 L = 2 m; forces N = 200000 N, Vy = 0 N, ..."
 void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ostream& out)
 {
@@ -266,6 +283,7 @@ public:
              << "member: " << member.name << '\n'
              << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
         if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
+        PrintAdjoiningFactors(member.adjoiningFactors, out_);
     }
     void PointChecked(const PointResult& point) override
     {
@@ -303,8 +321,10 @@ public:
     {
         member_ = member;
         out_ << "{\n  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
-             << ",\n  \"memberLength\": " << CheckJson(member.length).dump() << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2)
-             << ",\n  \"points\": [";
+             << ",\n  \"memberLength\": " << CheckJson(member.length).dump();
+        if (!member.adjoiningFactors.empty())
+            out_ << ",\n  \"adjoiningFactors\": " << IndentedJson(AdjoiningFactorsJson(member.adjoiningFactors).dump(2), 2);
+        out_ << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2) << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
     {

@@ -13,7 +13,8 @@ namespace codecheck {
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // The JSON document is the one nlohmann's dump(2) writes of the whole run: {"code", "member",
-// "memberLength", "units", "points": [...], "messages", then the summary: "ratio",
+// "memberLength", for a member whose buckling length comes from the adjoining members its
+// "adjoiningFactors" ({"y": factor or null, ...}), "units", "points": [...], "messages", then the summary: "ratio",
 // "governingPoint", "governingCheck", "notChecked", "verdict" and "passed"}; each point carries its
 // place and forces as the text does, its status as a number and a word ("verdict"), its
 // "outcome" with its deflections and the "governingCheck" the module names; for a module of

@@ -120,6 +120,13 @@ struct StatusWord {
     Outcome outcome;
 };
 
+// The buckling length factor of one axis that the module computed from the members adjoining
+// the member's ends, once before the points; none when the module reported none for the axis.
+struct AdjoiningFactor {
+    char axis = 'y';  // 'y' or 'z'
+    std::optional<double> factor;
+};
+
 // The member a check is about, as the printout names it.
 struct CheckedMember {
     std::string code;
@@ -132,6 +139,9 @@ struct CheckedMember {
     // The definition's parameter values the check used, defaults included ("TimbClass 1, ...");
     // empty when the module lists none.
     std::string parameters{};
+    // The axes whose buckling length the definition takes from the adjoining members, each with
+    // the factor the module reported; empty for a module that reports none.
+    std::vector<AdjoiningFactor> adjoiningFactors{};
 };
 
 // A message of the module after the points: its text, and its kind where the module gives one

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/codecheck/adjoin_tools.h"
 #include "host/codecheck/code_readings.h"
@@ -29,6 +30,7 @@ public:
             throw std::runtime_error("computing the buckling lengths from the adjoining members failed: " +
                                      (why.empty() ? HResultText(hr) : why + " (" + HResultText(hr) + ")"));
         }
+        adjoiningFactors_ = AdjoiningFactors(member_.Calc(), member_.Definition());
         // The language is tried before anything is printed: a library that is missing leaves no
         // half printout.
         member_.ProbeLanguage();
@@ -52,10 +54,18 @@ public:
 
     const ComMember& Member() const { return member_; }
 
+    CheckedMember Checked() const
+    {
+        CheckedMember checked = member_.Checked();
+        checked.adjoiningFactors = adjoiningFactors_;
+        return checked;
+    }
+
 private:
     ComMember member_;
     const CodeReadings* readings_;
     AdjoinTools adjoin_;
+    std::vector<AdjoiningFactor> adjoiningFactors_;
 };
 
 }  // namespace
@@ -65,7 +75,7 @@ MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> mod
 {
     Session session(Link(), model, options);
     return ListenToPoints(
-        listener, session.Member().Checked(), model->points.size(),
+        listener, session.Checked(), model->points.size(),
         [&session](std::size_t index) { return session.CheckPoint(index); },
         [&session] { return session.Member().Messages(false); });
 }

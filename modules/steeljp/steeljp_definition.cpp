@@ -1,12 +1,6 @@
 // The identity of the steeljp module: its classes, its discovery entry and its object map.
-#include "common/codefw/co_norm_adjoin_service.h"
-#include "common/codefw/co_norm_code.h"
-#include "common/codefw/co_norm_code_service.h"
-#include "common/codefw/co_norm_memb_calc.h"
-#include "common/codefw/co_norm_memb_def.h"
-#include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/code_module.h"
-#include "common/codeui/co_norm_int_ps_edit_service.h"
+#include "common/codeui/framework_object_map.h"
 #include "modules/steeljp/dialogs/dialog_profiles.h"
 #include "modules/steeljp/dialogs/service_dialogs.h"
 #include "modules/steeljp/calc/code_calc.h"
@@ -44,16 +38,7 @@ constexpr modulecore::ModuleIdentity kIdentity{
     .reportName = kShortName,
 };
 
-// Classes without a creation function are registered but not creatable yet.
-const platform::ObjectMapEntry kObjectMap[] = {
-    {&CLSID_NormCode, &platform::ComObject<codefw::CoNormCode>::CreateInstance, nullptr},
-    {&CLSID_NormCodeService, &platform::ComObject<codefw::CoNormCodeService>::CreateInstance, nullptr},
-    {&CLSID_NormMembDef, &platform::ComObject<codefw::CoNormMembDef>::CreateInstance, nullptr},
-    {&CLSID_NormMembCalc, &platform::ComObject<codefw::CoNormMembCalc>::CreateInstance, nullptr},
-    {&CLSID_NormMembRes, &platform::ComObject<codefw::CoNormMembRes>::CreateInstance, nullptr},
-    {&CLSID_NormAdjoinService, &platform::ComObject<codefw::CoNormAdjoinService>::CreateInstance, nullptr},
-    {&CLSID_NormIntPsEditService, &platform::ComObject<codeui::CoNormIntPsEditService>::CreateInstance, nullptr},
-};
+const auto kObjectMap = codeui::FrameworkObjectMap(kClasses);
 
 }  // namespace
 }  // namespace steeljp

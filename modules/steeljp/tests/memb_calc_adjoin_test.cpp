@@ -12,6 +12,7 @@
 #include "host/objects/buckling_data.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
+#include "hostapi/adjoining_factors.h"
 #include "modules/steeljp/steeljp_classes.h"
 #include "modules/steeljp/tests/code_service_fixture.h"
 #include "modules/steeljp/tests/fake_steeljp_memb_def.h"
@@ -246,6 +247,35 @@ TEST_F(MembCalcAdjoin, ServiceThatCannotBeHad)
         CoRevokeClassObject(cookie_);
         cookie_ = 0;
     }
+}
+
+
+// The factors of the last slot 17, as the calculation reports them beside the host's interface:
+// none before it, the model's braced factor about y after it (0.63, above), none about z (no
+// flexural buckling), and none after a slot 17 that failed.
+TEST_F(MembCalcAdjoin, ReportsTheFactorsOfItsLastComputation)
+{
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    ComPtr<IAdjoiningFactors> factors;
+    ASSERT_EQ(calc_.As(factors), S_OK);
+    double factor = -1.0;
+    EXPECT_EQ(factors->GetAdjoiningFactor(1, &factor), S_FALSE);
+    EXPECT_EQ(factor, 0.0);
+
+    FrameAboutY(1);
+    ASSERT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
+    EXPECT_EQ(factors->GetAdjoiningFactor(1, &factor), S_OK);
+    EXPECT_NEAR(factor, 0.63, 1e-6);
+    factor = -1.0;
+    EXPECT_EQ(factors->GetAdjoiningFactor(2, &factor), S_FALSE);
+    EXPECT_EQ(factor, 0.0);
+    for (LONG axis : {0, 3}) EXPECT_EQ(factors->GetAdjoiningFactor(axis, &factor), E_INVALIDARG) << axis;
+    EXPECT_EQ(factors->GetAdjoiningFactor(1, nullptr), E_POINTER);
+
+    adjoinModel_->failSlot = 9;
+    def_->record.name = "C2";
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+    EXPECT_EQ(factors->GetAdjoiningFactor(1, &factor), S_FALSE);
 }
 
 }  // namespace

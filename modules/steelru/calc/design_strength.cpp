@@ -100,7 +100,8 @@ double LargestPlateThickness(int shape, const SectionValues& section)
 
 DesignStrengthOutcome DesignStrengths(const DesignStrengthInput& in, CODE_Result& result)
 {
-    if (!DesignStrengthPositive(in.nominalYield) || !DesignStrengthPositive(in.nominalUltimate) ||
+    // No check divides by the ultimate strength: it is kept as the host gives it, but a number.
+    if (!DesignStrengthPositive(in.nominalYield) || !std::isfinite(in.nominalUltimate) ||
         !DesignStrengthPositive(in.elasticity)) {
         return DesignStrengthOutcome::kInvalidMaterial;
     }

@@ -34,8 +34,9 @@ struct DesignStrengthInput {
 
 enum class DesignStrengthOutcome { kDone, kInvalidMaterial, kInvalidFactor };
 
-// Ry, Ru, Rs = 0.58 Ry, E, G and the three factors into the record. A strength or modulus, or a
-// factor, that is no finite number above 1e-12 writes nothing and says which it was.
+// Ry, Ru, Rs = 0.58 Ry, E, G and the three factors into the record. A yield strength, modulus
+// or factor that is no finite number above 1e-12, or an ultimate strength that is no number,
+// writes nothing and says which it was; no check divides by the ultimate strength.
 DesignStrengthOutcome DesignStrengths(const DesignStrengthInput& in, CODE_Result& result);
 
 }  // namespace steelru

@@ -26,6 +26,7 @@ enum SnipSectionId : int {
     kSecFibreZ2 = 17,
     kSecFibreY1 = 18,
     kSecFibreY2 = 19,
+    kSecTorsion = 20,
     kSecIy = 21,
     kSecIz = 22,
     kSecArea = 23,

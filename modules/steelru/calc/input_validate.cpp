@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "common/modulecore/physical_range.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/formulas/numeric.h"
 
@@ -11,32 +13,46 @@ namespace {
 
 using formulas::kAbsent;
 
+// Finite and within the physical range of a check's values.
 bool InputValidateFinite(double v)
 {
-    return std::isfinite(v);
+    return std::isfinite(v) && modulecore::IsPhysicalMagnitude(v);
+}
+
+// A section value is a size: not negative, within the physical range.
+bool InputValidateSize(double v)
+{
+    return InputValidateFinite(v) && v >= -formulas::kZeroDivisor;
 }
 
 bool InputValidateForces(const PointInput& in)
 {
     const bool values = std::all_of(in.values.begin(), in.values.end(), InputValidateFinite);
-    return values && std::isfinite(in.lengthY) && std::isfinite(in.lengthZ) && std::isfinite(in.hostFactorY) &&
-           std::isfinite(in.hostFactorZ) && std::isfinite(in.flangeLengthUpper) && std::isfinite(in.flangeLengthLower) &&
-           std::isfinite(in.flangeFactorUpper) && std::isfinite(in.flangeFactorLower);
+    const double lengths[] = {in.lengthY,           in.lengthZ,           in.hostFactorY,       in.hostFactorZ,
+                              in.flangeLengthUpper, in.flangeLengthLower, in.flangeFactorUpper, in.flangeFactorLower};
+    return values && std::all_of(std::begin(lengths), std::end(lengths), InputValidateFinite);
 }
 
 bool InputValidatePositive(double v)
 {
-    return std::isfinite(v) && v > formulas::kZeroDivisor;
+    return modulecore::IsPositiveQuantity(v);
 }
 
 bool InputValidateSection(const PointInput& in)
 {
     const SectionValues& s = in.section;
-    if (!std::all_of(s.start.begin(), s.start.end(), InputValidateFinite)) return false;
-    if (!std::all_of(s.end.begin(), s.end.end(), InputValidateFinite)) return false;
-    if (!InputValidatePositive(s[kSecArea]) || !InputValidatePositive(s.AtEnd(kSecArea))) return false;
+    if (!std::all_of(s.start.begin(), s.start.end(), InputValidateSize)) return false;
+    if (!std::all_of(s.end.begin(), s.end.end(), InputValidateSize)) return false;
+    // The area and both second moments at both ends: every buckling and stress check needs them.
+    for (const int id : {kSecArea, kSecIy, kSecIz}) {
+        if (!InputValidatePositive(s[id]) || !InputValidatePositive(s.AtEnd(id))) return false;
+    }
     const bool bendsY = std::fabs(in.forces.my) > kAbsent;
     const bool bendsZ = std::fabs(in.forces.mz) > kAbsent;
+    // A shear force needs the shear area it is divided by; lateral buckling the torsion constant.
+    if (std::fabs(in.forces.qy) > kAbsent && !InputValidatePositive(s[kSecShearAreaY])) return false;
+    if (std::fabs(in.forces.qz) > kAbsent && !InputValidatePositive(s[kSecShearAreaZ])) return false;
+    if (bendsY && in.definition.LaterBuck != 0 && !InputValidatePositive(s[kSecTorsion])) return false;
     if (bendsY && !(InputValidatePositive(s[kSecIy]) && InputValidatePositive(s[kSecFibreY1]) &&
                     InputValidatePositive(s[kSecFibreY2]))) {
         return false;
@@ -60,6 +76,10 @@ LONG ValidatePointInput(const PointInput& in)
 {
     if (!InputValidateForces(in)) return kReasonInvalidForces;
     if (!InputValidateSection(in)) return kReasonInvalidSection;
+    if (!InputValidatePositive(in.elasticity) || !InputValidatePositive(in.nominalYield) ||
+        !std::isfinite(in.nominalUltimate) || !modulecore::IsPhysicalMagnitude(in.nominalUltimate)) {
+        return kReasonInvalidMaterial;
+    }
     if (!std::isfinite(in.definition.ShearAlfa) || !std::isfinite(in.definition.Anetto) ||
         !std::isfinite(in.definition.CoefY) || !std::isfinite(in.definition.CoefZ) ||
         !std::isfinite(in.definition.UppFlangeCoef) || !std::isfinite(in.definition.LowFlangeCoef)) {

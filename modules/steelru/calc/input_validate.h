@@ -1,6 +1,8 @@
 // Refusing a point whose data no check can stand on: forces or section values that are no
-// finite numbers, an area that is not positive, bending about an axis without a second moment
-// or extreme fibres, a user limit slenderness that will be compared but is no whole number.
+// finite numbers within the physical range (below 1e12), a negative section value, an area or
+// second moment that is not positive, bending about an axis without extreme fibres, a shear force
+// without its shear area, lateral buckling without a torsion constant, a material that is not
+// positive, a user limit slenderness that will be compared but is no whole number.
 #pragma once
 
 #include "modules/steelru/calc/input_point.h"

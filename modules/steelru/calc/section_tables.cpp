@@ -61,6 +61,8 @@ int SectionTablesFind(std::span<const SectionTablesRun> runs, int shape, int fal
 }
 
 constexpr double kSectionTablesMaxGap = 0.02;
+constexpr int kFirstHostShape = 1;
+constexpr int kLastHostShape = 103;
 
 }  // namespace
 
@@ -76,6 +78,8 @@ int SectionFamily(int shape)
 
 bool IsShapeChecked(int shape, double gap1, double gap2)
 {
+    // Outside the host's range of shapes no section is known.
+    if (shape < kFirstHostShape || shape > kLastHostShape) return false;
     if (formulas::IsOneOf(shape, {43, 55, 62, 64, 65, 66, 67, 72, 73, 74})) return false;
     // A gap that is no number does not pass as a small one.
     if (formulas::IsOneOf(shape, {63, 68, 69, 70, 71, 84})) {

@@ -27,8 +27,9 @@ int SectionGroup(int shape);
 // Family 0..21; a code the table does not list gives -1.
 int SectionFamily(int shape);
 
-// Whether the checks take the shape: never the shapes without a SNiP rule, paired sections only
-// while both gaps between their parts (m) are at most 0.02.
+// Whether the checks take the shape: never a shape outside the host's range 1..103 nor the
+// shapes without a SNiP rule, paired sections only while both gaps between their parts (m) are
+// at most 0.02.
 bool IsShapeChecked(int shape, double gap1, double gap2);
 
 }  // namespace steelru

@@ -265,8 +265,22 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         {"gamma c zero", [](CoreFakeAccessors& a) { a.def.gammaM0 = 0.0; }, steelru::kReasonInvalidFactor},
         {"gamma n zero", [](CoreFakeAccessors& a) { a.configReals[2] = 0.0; }, steelru::kReasonInvalidFactor},
         {"shear factor no number", [&](CoreFakeAccessors& a) { a.def.ShearAlfa = nan; }, steelru::kReasonInvalidFactor},
-        {"flange type unknown", [](CoreFakeAccessors& a) { a.def.LaterBuck = 1; a.def.UppFlange = 7; },
+        {"flange type unknown",
+         [](CoreFakeAccessors& a) {
+             a.def.LaterBuck = 1;
+             a.def.UppFlange = 7;
+             a.Sections({{20, 1e-7}});
+         },
          codefw::kReasonStoredCode},
+        {"lateral buckling without torsion constant", [](CoreFakeAccessors& a) { a.def.LaterBuck = 1; },
+         steelru::kReasonInvalidSection},
+        {"no shear area under Qz", [](CoreFakeAccessors& a) { a.Sections({{25, 0.0}}); }, steelru::kReasonInvalidSection},
+        {"no Iz at all", [](CoreFakeAccessors& a) { a.Sections({{22, 1e-13}}); }, steelru::kReasonInvalidSection},
+        {"huge flange", [](CoreFakeAccessors& a) { a.Sections({{13, 1e308}}); }, steelru::kReasonInvalidSection},
+        {"negative root radius", [](CoreFakeAccessors& a) { a.Sections({{15, -0.012}}); }, steelru::kReasonInvalidSection},
+        {"huge modulus", [](CoreFakeAccessors& a) { a.Material(1, 1e308); }, steelru::kReasonInvalidMaterial},
+        {"huge moment", [](CoreFakeAccessors& a) { a.Values({{1, 1e308}}); }, steelru::kReasonInvalidForces},
+        {"shape outside the host's", [](CoreFakeAccessors& a) { a.shape = 104; }, steelru::kReasonUnsupportedShape},
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;

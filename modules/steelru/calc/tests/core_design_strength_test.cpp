@@ -88,6 +88,16 @@ TEST(CoreDesignStrength, StrengthsAndFactorsIntoTheRecord)
     EXPECT_DOUBLE_EQ(r.GammaN, 1.1);
 }
 
+// No check divides by Ru: an ultimate strength the host does not give is kept as 0.
+TEST(CoreDesignStrength, MissingUltimateStrengthIsNoReasonToStop)
+{
+    steelru::CODE_Result r;
+    const steelru::DesignStrengthInput in{245e6, 0.0, 2.06e11, 0.009, 4, 1.0, 1.0, 1.0};
+    EXPECT_EQ(steelru::DesignStrengths(in, r), DesignStrengthOutcome::kDone);
+    EXPECT_EQ(r.Ru, 0.0);
+    EXPECT_DOUBLE_EQ(r.Ry, 245e6);
+}
+
 TEST(CoreDesignStrength, NonsenseMaterialOrFactorsWriteNothing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -100,7 +110,7 @@ TEST(CoreDesignStrength, NonsenseMaterialOrFactorsWriteNothing)
                     {good, DesignStrengthOutcome::kInvalidMaterial}, {good, DesignStrengthOutcome::kInvalidFactor},
                     {good, DesignStrengthOutcome::kInvalidFactor},   {good, DesignStrengthOutcome::kInvalidFactor}};
     cases[0].in.nominalYield = 0.0;
-    cases[1].in.nominalUltimate = -1.0;
+    cases[1].in.nominalUltimate = nan;
     cases[2].in.elasticity = nan;
     cases[3].in.gammaCStrength = 0.0;
     cases[4].in.gammaCStability = 1e-13;

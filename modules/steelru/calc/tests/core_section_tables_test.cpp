@@ -54,6 +54,8 @@ TEST(CoreSectionTables, ShapeFilterRejectsShapesWithoutRuleAndWidePairs)
         {71, nan, 0.0, false},      // a gap that is no number is no small gap
         {10, 1.0, 1.0, true},       // gaps matter only for paired sections
         {75, 0.0, 0.0, true},       {87, 0.0, 0.0, true}, {41, 0.0, 0.0, true},
+        {0, 0.0, 0.0, false},       {104, 0.0, 0.0, false}, {-3, 0.0, 0.0, false},  // outside the host's shapes
+        {1, 0.0, 0.0, true},        {103, 0.0, 0.0, true},
     };
     for (const FilterCase& c : cases) {
         EXPECT_EQ(steelru::IsShapeChecked(c.shape, c.gap1, c.gap2), c.checked) << "shape " << c.shape;

@@ -21,9 +21,11 @@ using steelru::SnipCheck;
 
 class SnipCheckTest : public steelru::testing::SnipDriverTest {
 protected:
-    // steelru's record, whose lengths are relative to a member of 6 m.
+    // steelru's record, whose lengths are relative to a member of 6 m, and a rolled I shape
+    // without section values.
     void BindSteelru()
     {
+        model_->section.shapeIndex = 10;
         Bind(&steelru::CreateSnipCheck, &steelru::CreateDefinitionRecord);
         driver_->SetMemberLength(6.0);
     }

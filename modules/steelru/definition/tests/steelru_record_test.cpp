@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/codefw/testing/foreign_record.h"
+#include "modules/steelru/definition/tests/member_type_defaults.h"
 #include "modules/steelru/definition/tests/sample_record.h"
 
 namespace {
@@ -45,33 +46,11 @@ TEST(SteelruRecordTest, NewRecordHoldsTheStructDefaults)
 
 TEST(SteelruRecordTest, InitialiseGivesTheMemberTypeDefaults)
 {
-    struct Case {
-        LONG memberType;
-        const char* name;
-        SHORT buckType;
-        SHORT laterBuck;
-        SHORT loadY;
-        std::array<LONG, 4> limitSwitches;
-    };
-    const Case cases[] = {
-        {3, "type 21028", 13, 1, 1, {0, 0, 1, 1}},
-        {4, "type 21027", 0, 0, 1, {1, 1, 0, 0}},
-        {1, "type 21026", 13, 0, 0, {0, 0, 0, 0}},
-        {2, "type 21026", 13, 0, 0, {0, 0, 0, 0}},
-        {-1, "type 21026", 13, 0, 0, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
+    for (const steelru_test::MemberTypeDefaults& c : steelru_test::kMemberTypeDefaults) {
         const std::unique_ptr<DefinitionRecord> record = SampleHandle();
         record->Initialise(c.memberType, &TypeText);
         const MembDefRecord& r = RecordAs<MembDefRecord>(*record);
-        MembDefRecord expected;
-        expected.Name = c.name;
-        expected.BuckTypeY = expected.BuckTypeZ = c.buckType;
-        expected.LaterBuck = c.laterBuck;
-        expected.LoadY = c.loadY;
-        expected.LoadLevel = 0;
-        expected.LimitSwitches = c.limitSwitches;
-        EXPECT_EQ(r, expected) << c.memberType;
+        EXPECT_EQ(r, steelru_test::ExpectedRecord(c, TypeText(c.nameText))) << c.memberType;
     }
     // Without texts the name stays empty.
     const std::unique_ptr<DefinitionRecord> record = SampleHandle();
