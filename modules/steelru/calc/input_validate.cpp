@@ -47,6 +47,8 @@ bool InputValidateSection(const PointInput& in)
     for (const int id : {kSecArea, kSecIy, kSecIz}) {
         if (!InputValidatePositive(s[id]) || !InputValidatePositive(s.AtEnd(id))) return false;
     }
+    // Every section has a height and a width: the plate ratios and shear divisors are made of them.
+    if (!InputValidatePositive(s[kSecHeight]) || !InputValidatePositive(s[kSecWidth])) return false;
     const bool bendsY = std::fabs(in.forces.my) > kAbsent;
     const bool bendsZ = std::fabs(in.forces.mz) > kAbsent;
     // A shear force needs the shear area it is divided by; lateral buckling the torsion constant.

@@ -277,6 +277,8 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         {"no shear area under Qz", [](CoreFakeAccessors& a) { a.Sections({{25, 0.0}}); }, steelru::kReasonInvalidSection},
         {"no Iz at all", [](CoreFakeAccessors& a) { a.Sections({{22, 1e-13}}); }, steelru::kReasonInvalidSection},
         {"huge flange", [](CoreFakeAccessors& a) { a.Sections({{13, 1e308}}); }, steelru::kReasonInvalidSection},
+        {"no width", [](CoreFakeAccessors& a) { a.Sections({{5, 0.0}}); }, steelru::kReasonInvalidSection},
+        {"no height", [](CoreFakeAccessors& a) { a.Sections({{2, 1e-13}}); }, steelru::kReasonInvalidSection},
         {"negative root radius", [](CoreFakeAccessors& a) { a.Sections({{15, -0.012}}); }, steelru::kReasonInvalidSection},
         {"huge modulus", [](CoreFakeAccessors& a) { a.Material(1, 1e308); }, steelru::kReasonInvalidMaterial},
         {"huge moment", [](CoreFakeAccessors& a) { a.Values({{1, 1e308}}); }, steelru::kReasonInvalidForces},
