@@ -30,6 +30,17 @@ void RolledI(CoreFakeAccessors& in)
     in.segmentLength = 6.0;
 }
 
+// The same section as a column pinned about both axes, N = 300 kN, l_y = 3 m and l_z as given, its
+// limit slenderness checked.
+void RolledColumn(CoreFakeAccessors& in, double lengthZ)
+{
+    RolledI(in);
+    in.def.BuckTypeY = 0;
+    in.def.BuckTypeZ = 0;
+    in.slendernessCheckOn = 1;
+    in.Values({{0, 3e5}, {29, 3.0}, {30, lengthZ}, {33, 1.0}, {34, 1.0}});
+}
+
 // Bending My = 40 kN·m with Qz = 100 kN, elastic (plastic checks not allowed):
 // UFS[My] = 40000/(1.943e-4·245e6) = 0.840274;
 // mid-height shear: S = 0.0795·2·1.44e-4·(1-pi/4) + 0.1·0.0085·0.09575 + 0.0056·0.0915²/2
@@ -74,12 +85,8 @@ TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
 TEST(CoreCheckDriver, ColumnAboutBothAxes)
 {
     CoreFakeAccessors in;
-    RolledI(in);
-    in.def.BuckTypeY = 0;
-    in.def.BuckTypeZ = 0;
+    RolledColumn(in, 2.5);
     in.def.LaterBuck = 1;  // asked for, without My: flag 0x2
-    in.slendernessCheckOn = 1;
-    in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), 1);
     const CODE_Result& r = check.Result();
@@ -102,11 +109,7 @@ TEST(CoreCheckDriver, ColumnAboutBothAxes)
 TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
 {
     CoreFakeAccessors in;
-    RolledI(in);
-    in.def.BuckTypeY = 0;
-    in.def.BuckTypeZ = 0;
-    in.slendernessCheckOn = 1;
-    in.Values({{0, 3e5}, {29, 3.0}, {30, 3.0}, {33, 1.0}, {34, 1.0}});
+    RolledColumn(in, 3.0);
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), -1);
     EXPECT_NEAR(check.Result().LimitSlendernessZ, 120.0, 1e-9);
@@ -216,13 +219,9 @@ TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
 TEST(CoreCheckDriver, UserLimitIsTakenAsAWholeNumber)
 {
     CoreFakeAccessors in;
-    RolledI(in);
-    in.def.BuckTypeY = 0;
-    in.def.BuckTypeZ = 0;
-    in.slendernessCheckOn = 1;
+    RolledColumn(in, 2.5);
     in.configInts[0] = 9;
     in.configReals[0] = 199.9;
-    in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), 1);
     EXPECT_EQ(check.Result().LimitSlendernessY, 199.0);
@@ -306,13 +305,9 @@ TEST(CoreCheckDriver, RefusedUserLimitOnlyWhereCompared)
     };
     for (const Case c : {Case{9, -2}, Case{0, 1}}) {
         CoreFakeAccessors in;
-        RolledI(in);
-        in.def.BuckTypeY = 0;
-        in.def.BuckTypeZ = 0;
-        in.slendernessCheckOn = 1;
+        RolledColumn(in, 2.5);
         in.configInts[0] = c.kind;
         in.configReals[0] = 0.5;  // below 1
-        in.Values({{0, 3e5}, {29, 3.0}, {30, 2.5}, {33, 1.0}, {34, 1.0}});
         steelru::SnipCheck check(in);
         EXPECT_EQ(check.CheckMember(), c.status) << c.kind;
     }
