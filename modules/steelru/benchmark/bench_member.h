@@ -1,0 +1,41 @@
+// One steelru member as the host checks it: a code object of its own with its host client, host
+// data objects of its own over the example model, its definition made by a code service of its
+// own, and a calculation object bound to them.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "host/codecheck/bench/com_bench_host.h"
+#include "host/objects/member_host_objects.h"
+#include "hostapi/iqdsn_client.h"
+#include "modules/steeljp/tests/threads/member_texts.h"
+
+namespace steelru_bench {
+
+// What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
+using Failure = const char*;
+
+class BenchMember {
+public:
+    // Throws std::runtime_error naming the step that failed.
+    explicit BenchMember(const codecheck_bench::ComBenchHost& host);
+
+    // On the process's host, which the first call sets up; throws as the constructor does.
+    static std::unique_ptr<BenchMember> Make();
+
+    std::size_t PointCount() const { return model_->points.size(); }
+
+    // One point in the host's pattern: select (slot 21), calculate (18), ratio (19), then the
+    // point's messages (26), after which the next calculation reads the whole definition again.
+    // A point the module could not check fails too: every point of the example is checkable.
+    Failure CheckPoint(std::size_t index, double& ratio);
+
+private:
+    std::shared_ptr<const host::MemberModel> model_;
+    host::MemberHostObjects objects_;
+    platform::ComPtr<IQDsnClient> code_;
+    steeljp_threads::MemberCheck check_;
+};
+
+}  // namespace steelru_bench
