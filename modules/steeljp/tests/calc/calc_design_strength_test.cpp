@@ -67,7 +67,7 @@ TEST(DesignStrength, ShortTermRaisesFAndWithItLambda)
     FakeCheckAccessors a;
     steeljp::testing::SetH400(a);
     a.Value(0, 10e3);
-    a.configInt0 = 1;
+    a.configInts[0] = 1;
     steeljp::CODE_Calc calc(a);
     calc.CheckMember();
     const steeljp::CODE_Result& r = calc.Result();

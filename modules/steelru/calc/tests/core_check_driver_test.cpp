@@ -37,7 +37,7 @@ void RolledColumn(CoreFakeAccessors& in, double lengthZ)
     RolledI(in);
     in.def.BuckTypeY = 0;
     in.def.BuckTypeZ = 0;
-    in.slendernessCheckOn = 1;
+    in.caseInt1 = 1;
     in.Values({{0, 3e5}, {29, 3.0}, {30, lengthZ}, {33, 1.0}, {34, 1.0}});
 }
 
@@ -56,7 +56,7 @@ TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
     for (const Case c : {Case{1.0, 1}, Case{0.9, 0}}) {
         CoreFakeAccessors in;
         RolledI(in);
-        in.ratioLimit = c.limit;
+        in.caseReal2 = c.limit;
         in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
         steelru::SnipCheck check(in);
         EXPECT_EQ(check.CheckMember(), c.status);
@@ -114,7 +114,7 @@ TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
     EXPECT_EQ(check.CheckMember(), -1);
     EXPECT_NEAR(check.Result().LimitSlendernessZ, 120.0, 1e-9);
     EXPECT_NEAR(check.Result().SlendernessZ, 134.376494, 1e-5);
-    in.slendernessCheckOn = 0;
+    in.caseInt1 = 0;
     EXPECT_EQ(check.CheckMember(), 0);  // the buckling ratio alone exceeds 1
 }
 
@@ -193,9 +193,9 @@ TEST(CoreCheckDriver, RatioEqualToTheLimitPasses)
     steelru::SnipCheck check(in);
     check.CheckMember();
     const double ratio = check.Result().Ratio;
-    in.ratioLimit = ratio;
+    in.caseReal2 = ratio;
     EXPECT_EQ(check.CheckMember(), 1);
-    in.ratioLimit = std::nextafter(ratio, 0.0);
+    in.caseReal2 = std::nextafter(ratio, 0.0);
     EXPECT_EQ(check.CheckMember(), 0);
 }
 
@@ -206,7 +206,7 @@ TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
     CoreFakeAccessors in;
     RolledI(in);
     in.def.BuckTypeY = 0;
-    in.slendernessCheckOn = 1;
+    in.caseInt1 = 1;
     in.Values({{0, 1e-6}, {1, 40000.0}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), 1);
