@@ -36,7 +36,7 @@ inline void SetRolledColumn(CoreFakeAccessors& in, double lengthZ)
     SetRolledI(in);
     in.def.BuckTypeY = 0;
     in.def.BuckTypeZ = 0;
-    in.slendernessCheckOn = 1;
+    in.caseInt1 = 1;  // the limit slenderness checked
     in.Values({{0, 3e5}, {29, 3.0}, {30, lengthZ}, {33, 1.0}, {34, 1.0}});
 }
 

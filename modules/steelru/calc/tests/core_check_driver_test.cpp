@@ -7,39 +7,17 @@
 
 #include "modules/steelru/calc/snip_check.h"
 #include "modules/steelru/calc/snip_reasons.h"
-#include "modules/steelru/calc/testing/core_fake_accessors.h"
+#include "modules/steelru/calc/testing/rolled_i_members.h"
 
 namespace {
 
 using steelru::CODE_Result;
 using steelru::testing::CoreFakeAccessors;
 
-// A rolled I (shape 10): h 0.2, b 0.1, tw 5.6 mm, tf 8.5 mm, r 12 mm, Iy 1.943e-5, Iz 1.42e-6,
-// A 2.849e-3; steel with Ry 245 MPa (no plate thicker than 10 mm: no reduction), E 2.06e11.
-void RolledI(CoreFakeAccessors& in)
-{
-    in.shape = 10;
-    in.Sections({{2, 0.2},       {5, 0.1},       {8, 0.05},      {10, 0.0056},  {11, 0.0085},
-                 {15, 0.012},    {16, 0.05},     {17, 0.05},     {18, 0.1},     {19, 0.1},
-                 {21, 1.943e-5}, {22, 1.42e-6},  {23, 2.849e-3}, {24, 1.7e-3},  {25, 1.0248e-3}});
-    in.Material(1, 2.06e11);
-    in.Material(3, 245e6);
-    in.Material(4, 370e6);
-    in.def.LaterBuck = 0;
-    in.memberLength = 6.0;
-    in.segmentLength = 6.0;
-}
-
-// The same section as a column pinned about both axes, N = 300 kN, l_y = 3 m and l_z as given, its
-// limit slenderness checked.
-void RolledColumn(CoreFakeAccessors& in, double lengthZ)
-{
-    RolledI(in);
-    in.def.BuckTypeY = 0;
-    in.def.BuckTypeZ = 0;
-    in.caseInt1 = 1;
-    in.Values({{0, 3e5}, {29, 3.0}, {30, lengthZ}, {33, 1.0}, {34, 1.0}});
-}
+// The rolled I 200x100 (Ry 245 MPa, E 2.06e11) as the beam and the column of these cases.
+using steelru::testing::SetRolledBeamWithShear;
+using steelru::testing::SetRolledColumn;
+using steelru::testing::SetRolledI;
 
 // Bending My = 40 kN·m with Qz = 100 kN, elastic (plastic checks not allowed):
 // UFS[My] = 40000/(1.943e-4·245e6) = 0.840274;
@@ -55,9 +33,8 @@ TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
     };
     for (const Case c : {Case{1.0, 1}, Case{0.9, 0}}) {
         CoreFakeAccessors in;
-        RolledI(in);
+        SetRolledBeamWithShear(in);
         in.caseReal2 = c.limit;
-        in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
         steelru::SnipCheck check(in);
         EXPECT_EQ(check.CheckMember(), c.status);
         const CODE_Result& r = check.Result();
@@ -85,7 +62,7 @@ TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
 TEST(CoreCheckDriver, ColumnAboutBothAxes)
 {
     CoreFakeAccessors in;
-    RolledColumn(in, 2.5);
+    SetRolledColumn(in, 2.5);
     in.def.LaterBuck = 1;  // asked for, without My: flag 0x2
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), 1);
@@ -109,7 +86,7 @@ TEST(CoreCheckDriver, ColumnAboutBothAxes)
 TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
 {
     CoreFakeAccessors in;
-    RolledColumn(in, 3.0);
+    SetRolledColumn(in, 3.0);
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), -1);
     EXPECT_NEAR(check.Result().LimitSlendernessZ, 120.0, 1e-9);
@@ -188,8 +165,7 @@ TEST(CoreCheckDriver, SlenderWebFailsThePointWhateverItsRatio)
 TEST(CoreCheckDriver, RatioEqualToTheLimitPasses)
 {
     CoreFakeAccessors in;
-    RolledI(in);
-    in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+    SetRolledBeamWithShear(in);
     steelru::SnipCheck check(in);
     check.CheckMember();
     const double ratio = check.Result().Ratio;
@@ -204,7 +180,7 @@ TEST(CoreCheckDriver, RatioEqualToTheLimitPasses)
 TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
 {
     CoreFakeAccessors in;
-    RolledI(in);
+    SetRolledI(in);
     in.def.BuckTypeY = 0;
     in.caseInt1 = 1;
     in.Values({{0, 1e-6}, {1, 40000.0}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
@@ -219,7 +195,7 @@ TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
 TEST(CoreCheckDriver, UserLimitIsTakenAsAWholeNumber)
 {
     CoreFakeAccessors in;
-    RolledColumn(in, 2.5);
+    SetRolledColumn(in, 2.5);
     in.configInts[0] = 9;
     in.configReals[0] = 199.9;
     steelru::SnipCheck check(in);
@@ -231,7 +207,7 @@ TEST(CoreCheckDriver, UserLimitIsTakenAsAWholeNumber)
 TEST(CoreCheckDriver, UnsupportedShapeIsNotCheckedAndStoresItsStatus)
 {
     CoreFakeAccessors in;
-    RolledI(in);
+    SetRolledI(in);
     in.shape = 43;
     in.Values({{1, 40000.0}});
     steelru::SnipCheck check(in);
@@ -285,8 +261,7 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;
-        RolledI(in);
-        in.Values({{1, 40000.0}, {4, 1e5}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
+        SetRolledBeamWithShear(in);
         c.spoil(in);
         steelru::SnipCheck check(in);
         EXPECT_EQ(check.CheckMember(), -2) << c.what;
@@ -305,7 +280,7 @@ TEST(CoreCheckDriver, RefusedUserLimitOnlyWhereCompared)
     };
     for (const Case c : {Case{9, -2}, Case{0, 1}}) {
         CoreFakeAccessors in;
-        RolledColumn(in, 2.5);
+        SetRolledColumn(in, 2.5);
         in.configInts[0] = c.kind;
         in.configReals[0] = 0.5;  // below 1
         steelru::SnipCheck check(in);
