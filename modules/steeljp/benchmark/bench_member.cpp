@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
+#include "host/codecheck/bench/host_pattern_point.h"
 #include "modules/steeljp/steeljp_classes.h"
 
 namespace steeljp_bench {
 namespace {
-
-constexpr LONG kCollectMessages = 1;
-constexpr LONG kNotCheckable = -2;
 
 const codecheck_bench::ComBenchHost& ProcessHost()
 {
@@ -44,15 +42,7 @@ codecheck::ResultsBinding BenchMember::Binding() const
 
 Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
 {
-    if (!objects_.forces->SelectPoint(index)) return "the host selecting the point";
-    LONG status = 0;
-    if (FAILED(check_.calc->SelectPoint(static_cast<LONG>(index) + 1, static_cast<LONG>(PointCount()), 0, 0)))
-        return "selecting the point";
-    if (FAILED(check_.calc->Calculate(&status))) return "calculating the point";
-    if (status == kNotCheckable) return "a point the module could not check";
-    if (FAILED(check_.calc->GetRatio(&ratio))) return "reading the ratio";
-    if (FAILED(check_.calc->UpdateMessages(kCollectMessages))) return "collecting the messages";
-    return nullptr;
+    return codecheck_bench::CheckPointInHostPattern(objects_, *check_.calc.Get(), index, PointCount(), ratio);
 }
 
 Failure BenchMember::ReadFullResults(codecheck::TextTally& tally)

@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/codecheck/bench/host_pattern_point.h"
 #include "modules/steelru/steelru_classes.h"
 
 namespace steelru_bench {
 namespace {
-
-constexpr LONG kCollectMessages = 1;
-constexpr LONG kNotCheckable = -2;
 
 // The simply supported floor beam: shear at the ends, bending at mid-span.
 const codecheck_bench::ComBenchHost& ProcessHost()
@@ -33,15 +31,7 @@ std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<Bench
 
 Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
 {
-    if (!objects_.forces->SelectPoint(index)) return "the host selecting the point";
-    LONG status = 0;
-    if (FAILED(check_.calc->SelectPoint(static_cast<LONG>(index) + 1, static_cast<LONG>(PointCount()), 0, 0)))
-        return "selecting the point";
-    if (FAILED(check_.calc->Calculate(&status))) return "calculating the point";
-    if (status == kNotCheckable) return "a point the module could not check";
-    if (FAILED(check_.calc->GetRatio(&ratio))) return "reading the ratio";
-    if (FAILED(check_.calc->UpdateMessages(kCollectMessages))) return "collecting the messages";
-    return nullptr;
+    return codecheck_bench::CheckPointInHostPattern(objects_, *check_.calc.Get(), index, PointCount(), ratio);
 }
 
 }  // namespace steelru_bench

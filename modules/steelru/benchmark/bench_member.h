@@ -26,9 +26,8 @@ public:
 
     std::size_t PointCount() const { return model_->points.size(); }
 
-    // One point in the host's pattern: select (slot 21), calculate (18), ratio (19), then the
-    // point's messages (26), after which the next calculation reads the whole definition again.
-    // A point the module could not check fails too: every point of the example is checkable.
+    // One point in the host's pattern (codecheck_bench::CheckPointInHostPattern); every point of
+    // the example is checkable.
     Failure CheckPoint(std::size_t index, double& ratio);
 
 private:

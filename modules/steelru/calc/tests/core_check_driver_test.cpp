@@ -113,12 +113,7 @@ TEST(CoreCheckDriver, TubeInTensionWithBending)
         in.shape = 34;
         in.Sections({{2, 0.2}, {5, 0.2}, {10, 0.008}, {11, 0.008}, {16, 0.1}, {17, 0.1}, {18, 0.1}, {19, 0.1},
                      {21, 2.2274e-5}, {22, 2.2274e-5}, {23, 4.8255e-3}});
-        in.Material(1, 2.06e11);
-        in.Material(3, 245e6);
-        in.Material(4, 370e6);
-        in.def.LaterBuck = 0;
-        in.memberLength = 4.0;
-        in.segmentLength = 4.0;
+        steelru::testing::SetSteelAndLength(in, 4.0);
         in.Values({{0, c.n}, {1, 30000.0}, {29, 4.0}, {30, 4.0}, {33, 1.0}, {34, 1.0}});
         steelru::SnipCheck check(in);
         EXPECT_EQ(check.CheckMember(), 1) << c.n;
@@ -143,12 +138,7 @@ TEST(CoreCheckDriver, SlenderWebFailsThePointWhateverItsRatio)
     in.shape = 30;
     in.Sections({{2, 1.0}, {5, 0.25}, {8, 0.25}, {10, 0.0055}, {11, 0.01}, {16, 0.125}, {17, 0.125}, {18, 0.5},
                  {19, 0.5}, {21, 1.6565e-3}, {22, 2.6e-5}, {23, 0.01039}, {24, 0.005}, {25, 0.00539}});
-    in.Material(1, 2.06e11);
-    in.Material(3, 245e6);
-    in.Material(4, 370e6);
-    in.def.LaterBuck = 0;
-    in.memberLength = 6.0;
-    in.segmentLength = 6.0;
+    steelru::testing::SetSteelAndLength(in, 6.0);
     in.Values({{1, 50000.0}, {29, 6.0}, {30, 6.0}, {33, 1.0}, {34, 1.0}});
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), -1);
