@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/codefw/tests/record_stream_contract.h"
 #include "host/objects/call_log.h"
 #include "modules/steelru/definition/tests/sample_record.h"
 
@@ -335,53 +336,33 @@ TEST(SteelruStreamTest, FailedReadKeepsTheFieldsReadSoFarAndType2Defaults)
 
 TEST(SteelruStreamTest, ReaderSeeksEveryChannelToItsStart)
 {
-    const host::CallLogging logging;
-    auto stream = StreamWith(Written(steelru_test::SampleRecord()));
-    LONG skipped = 0;
-    stream->ReadLong(&skipped);
-    stream->Seek(STREAM_CHANNEL_DOUBLES, 3);
     MembDefRecord read;
-    ASSERT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0), 1);
+    membdeftest::ExpectReaderSeeksEveryChannelToItsStart(Written(steelru_test::SampleRecord()), [&](HostDataStream* stream) {
+        return ReadMembDefRecord(stream, read, -1.0);
+    });
     EXPECT_EQ(read, steelru_test::SampleRecord());
-    const std::vector<host::Call> calls = stream->Log().Calls();
-    const std::vector<host::Call> first(calls.begin() + 2, calls.begin() + 5);
-    const std::vector<host::Call> seeks = {
-        {host::DataStream::SlotSeek, "3, 0"}, {host::DataStream::SlotSeek, "1, 0"}, {host::DataStream::SlotSeek, "2, 0"}};
-    EXPECT_EQ(first, seeks);
 }
 
 TEST(SteelruStreamTest, FailedStreamOperationsGiveZero)
 {
-    struct Case {
-        int slot;
-        int nth;
-    };
-    const Case writeCases[] = {
+    using membdeftest::FailedCall;
+    const FailedCall writeCases[] = {
         {host::DataStream::SlotReset, 1},       {host::DataStream::SlotWriteLong, 1},
         {host::DataStream::SlotWriteLong, 27},  {host::DataStream::SlotWriteLong, 92},
         {host::DataStream::SlotWriteDouble, 49}, {host::DataStream::SlotWriteString, 1},
     };
-    for (const Case& c : writeCases) {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        stream->Log().FailCall(c.slot, c.nth, E_FAIL);
-        EXPECT_EQ(WriteMembDefRecord(MembDefRecord{}, stream.Get()), 0) << c.slot << " " << c.nth;
-    }
     // Stream operations 16 and 17 ask whether the blocks follow.
-    const Case readCases[] = {
+    const FailedCall readCases[] = {
         {host::DataStream::SlotSeek, 1},          {host::DataStream::SlotSeek, 3},
         {host::DataStream::SlotReadLong, 27},     {host::DataStream::SlotReadLong, 92},
         {host::DataStream::SlotReadDouble, 49},   {host::DataStream::SlotReadString, 1},
         {host::DataStream::SlotGetEndOfLongs, 1}, {host::DataStream::SlotGetEndOfDoubles, 1},
     };
-    for (const Case& c : readCases) {
-        auto stream = StreamWith(DefaultChannels(kRuHeadLongs, ""));
-        stream->Log().FailCall(c.slot, c.nth, E_FAIL);
-        MembDefRecord read;
-        EXPECT_EQ(ReadMembDefRecord(stream.Get(), read, -1.0), 0) << c.slot << " " << c.nth;
-    }
     MembDefRecord read;
-    EXPECT_EQ(WriteMembDefRecord(read, nullptr), 0);
-    EXPECT_EQ(ReadMembDefRecord(nullptr, read, -1.0), 0);
+    membdeftest::ExpectFailedStreamCallsGiveZero(
+        [](HostDataStream* stream) { return WriteMembDefRecord(MembDefRecord{}, stream); },
+        [&](HostDataStream* stream) { return ReadMembDefRecord(stream, read, -1.0); }, writeCases, readCases,
+        DefaultChannels(kRuHeadLongs, ""));
 }
 
 }  // namespace
