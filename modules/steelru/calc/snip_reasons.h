@@ -6,8 +6,6 @@
 
 namespace steelru {
 
-// The checks are not built into this version.
-inline constexpr LONG kReasonChecksNotBuilt = codefw::kFirstModuleReason;
 // A section value a check divides by is zero, negative or no number.
 inline constexpr LONG kReasonInvalidSection = codefw::kFirstModuleReason + 1;
 // The material's strengths or modulus are zero, negative or no number.

@@ -91,7 +91,7 @@ TEST_F(SteelruLanguage, NotCheckableTextsAndTheirReasons)
         EXPECT_FALSE(text.empty()) << id;
         EXPECT_EQ(text.find('%'), std::string::npos) << id << ": " << text;
     }
-    EXPECT_EQ(Text(21720), "the SNiP II-23-81 checks are not available in this version");
+    for (UINT id = 21721; id <= 21728; ++id) EXPECT_FALSE(Text(id).empty()) << id;
 }
 
 }  // namespace
