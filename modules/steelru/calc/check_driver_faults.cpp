@@ -40,6 +40,8 @@ LONG EccentricReason(EccentricFault fault)
     switch (fault) {
     case EccentricFault::kMomentCode: return codefw::kReasonStoredCode;
     case EccentricFault::kZeroDivisor: return kReasonNotEvaluable;
+    // the checks that divide by c or phi_exy find them 0 and answer for themselves
+    case EccentricFault::kOutOfPlaneFactor:
     case EccentricFault::kNone: break;
     }
     return codefw::kReasonNone;

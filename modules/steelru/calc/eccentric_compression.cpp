@@ -119,13 +119,16 @@ EccentricFault EccentricCompressionFactors(const EccentricInput& in, CODE_Result
                           formulas::BiaxialIncreaseZ(state, r.SectionFamily, s.iy, s.iz), r.EccentricityZ};
     if (!EccentricAxisFactors(in, r, y) || !EccentricAxisFactors(in, r, z)) return EccentricFault::kZeroDivisor;
     const std::optional<double> c = EccentricOutOfPlaneC(in, r);
-    if (!c) return EccentricFault::kZeroDivisor;
-    r.EccentricityY[5] = *c;
-    if (*c == kEccentricNotAvailable) return EccentricFault::kNone;
     const double phiE = s.iy >= s.iz ? r.EccentricityZ[4] : r.EccentricityY[4];
-    const std::optional<double> phiExy = formulas::PhiExy(phiE, *c);
-    if (!phiExy) return EccentricFault::kZeroDivisor;
-    r.EccentricityZ[5] = *phiExy;
+    const std::optional<double> phiExy =
+        c && *c != kEccentricNotAvailable ? formulas::PhiExy(phiE, *c) : std::optional<double>(1.0);
+    if (!c || !phiExy) {
+        r.EccentricityY[5] = 0.0;
+        r.EccentricityZ[5] = 0.0;
+        return EccentricFault::kOutOfPlaneFactor;
+    }
+    r.EccentricityY[5] = *c;
+    if (*c != kEccentricNotAvailable) r.EccentricityZ[5] = *phiExy;
     return EccentricFault::kNone;
 }
 

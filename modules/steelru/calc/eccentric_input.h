@@ -42,6 +42,9 @@ enum class EccentricFault {
     kNone,
     kMomentCode,    // a moment-diagram code outside 0..4 (a stored value that still arrived)
     kZeroDivisor,   // |N|·W, A·h² or another divisor at or below 1e-12 where a factor needs it
+    // c or phi_exy met such a divisor: every other factor stands, and c and phi_exy are 0, so a
+    // check that divides by them with a demand makes the point not checkable and no other does.
+    kOutOfPlaneFactor,
 };
 
 // EccentricityY and EccentricityZ (m, m_ef, M, eta, phi_e; c and phi_exy) of states 5 to 7

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/steelru/calc/snip_check.h"
+#include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/calc/testing/rolled_i_members.h"
 
 namespace {
@@ -50,6 +51,30 @@ TEST(CoreWholePoint, EccentricallyCompressedColumnThroughTable74)
     EXPECT_NEAR(r.StabilityRatios[2], 0.702328, 1e-6);  // UFB[NMy]
     EXPECT_EQ(r.StabilityIndex, 3);
     EXPECT_NEAR(r.Ratio, 0.702328, 1e-6);
+}
+
+// The same column from a host that gives no second flange and no distance between the flange
+// centres: the out-of-plane factor c cannot be had (its flange ratio divides by the second
+// flange). Held about z, no check uses c and the point is checked as above; free about z, the
+// out-of-plane check needs c and the point is not checkable.
+TEST(CoreWholePoint, OutOfPlaneFactorThatCannotBeHadMattersOnlyWhereACheckUsesIt)
+{
+    for (const SHORT typeZ : {SHORT{13}, SHORT{0}}) {
+        CoreFakeAccessors in;
+        steelru::testing::SetRolledI(in);
+        in.def.BuckTypeY = 0;
+        in.def.BuckTypeZ = typeZ;
+        in.Values({{0, 2e5}, {1, 15000.0}, {17, 15000.0}, {18, -10000.0}, {29, 5.5}, {30, 5.5}, {33, 1.0}, {34, 1.0}});
+        steelru::SnipCheck check(in);
+        const int status = check.CheckMember();
+        if (typeZ == 13) {
+            EXPECT_EQ(status, 1);
+            EXPECT_NEAR(check.Result().Ratio, 0.702328, 1e-6);
+        } else {
+            EXPECT_EQ(status, -2);
+            EXPECT_EQ(check.NotCheckableText(), steelru::kReasonNotEvaluable);
+        }
+    }
 }
 
 // The rolled I as a simply supported beam under My = 20 kN·m at mid-span, load position 1 at

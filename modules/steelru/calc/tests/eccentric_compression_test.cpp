@@ -251,8 +251,26 @@ TEST_F(EccentricColumnTest, RefusedCodesAndVanishedDivisors)
         EXPECT_EQ(fresh.EccentricityY, r.EccentricityY);
     }
     in.momentCodeZ = 0;
-    r.ModulusY = 0.0;
-    EXPECT_EQ(EccentricCompressionFactors(in, r), EccentricFault::kZeroDivisor);
+    CODE_Result noModulus = r;
+    noModulus.ModulusY = 0.0;
+    EXPECT_EQ(EccentricCompressionFactors(in, noModulus), EccentricFault::kZeroDivisor);
+}
+
+// Without a second flange the flange ratio of c divides by 0: m, m_ef and phi_e stand, and c and
+// phi_exy are 0, so only a check that divides by them finds the fault.
+TEST_F(EccentricColumnTest, OutOfPlaneFactorThatCannotBeHadLeavesTheOtherFactors)
+{
+    CODE_Result whole = r;
+    ASSERT_EQ(EccentricCompressionFactors(in, whole), EccentricFault::kNone);
+    ASSERT_GT(whole.EccentricityY[5], 0.0);  // c was had with both flanges
+    in.section.flanges = {};
+    ASSERT_EQ(EccentricCompressionFactors(in, r), EccentricFault::kOutOfPlaneFactor);
+    for (const int i : {0, 1, 2, 3, 4}) {
+        EXPECT_EQ(r.EccentricityY[static_cast<std::size_t>(i)], whole.EccentricityY[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(r.EccentricityZ[static_cast<std::size_t>(i)], whole.EccentricityZ[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(r.EccentricityY[5], 0.0);
+    EXPECT_EQ(r.EccentricityZ[5], 0.0);
 }
 
 }  // namespace
