@@ -73,9 +73,8 @@ bool ReadHead(StreamReader& reader, HostDataStream* stream, MembDefRecord& recor
 
 void ResolveRelativeLengths(MembDefRecord& record, double memberLength)
 {
-    if (!codefw::HasMemberLength(memberLength)) return;
-    for (double* length : {&record.buckLengthY, &record.buckLengthZ})
-        if (*length < 0.0) *length = -1.0 * memberLength * *length;
+    codefw::ResolveRelativeLength(record.buckLengthY, memberLength);
+    codefw::ResolveRelativeLength(record.buckLengthZ, memberLength);
 }
 
 int WriteMembDefRecord(const MembDefRecord& record, HostDataStream* stream)

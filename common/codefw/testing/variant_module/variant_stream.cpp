@@ -71,9 +71,7 @@ void ReadParamPart(modulecore::StreamReader& reader, VariantRecord& record)
 
 void ResolveVariantLengths(VariantRecord& record, double memberLength)
 {
-    if (!codefw::HasMemberLength(memberLength)) return;
-    for (double& length : record.lengths)
-        if (length < 0.0) length = -1.0 * memberLength * length;
+    for (double& length : record.lengths) codefw::ResolveRelativeLength(length, memberLength);
 }
 
 int WriteVariantRecord(const VariantRecord& record, HostDataStream* stream)
