@@ -79,6 +79,10 @@ struct StiffenersProfile {
     int optionCheck;  // 0: none
     // The option's field in a record of the module; null: none.
     SHORT* (*option)(DefinitionRecord& record) = nullptr;
+    // false: lengths are exchanged as typed, not in the display length unit.
+    bool lengthsInDisplayUnit = true;
+    // false: the caption stays as the template has it.
+    bool codeNameInCaption = true;
 };
 
 // The calculation configuration: the module's on-off options as check boxes, the report options

@@ -48,7 +48,7 @@ void StiffenersDlg::DoDataExchange(CDataExchange* exchange)
 
 double StiffenersDlg::PositionScale(bool relative)
 {
-    if (relative) return 1.0;
+    if (relative || !profile_.lengthsInDisplayUnit) return 1.0;
     double scale = 1.0;
     ParseUnitValue(kMemberLengthUnit, "1.0", scale);
     return scale > 0.0 && std::isfinite(scale) ? scale : 1.0;
@@ -89,11 +89,11 @@ void StiffenersDlg::TransferData(int toRecord)
     if (option) stiffenerOption_ = *option;
 }
 
-// No module icon: only the caption takes the code name.
+// No module icon: only the caption takes the code name, where the module's profile says so.
 BOOL StiffenersDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    moduleui::AppendCodeNameToCaption(*this);
+    if (profile_.codeNameInCaption) moduleui::AppendCodeNameToCaption(*this);
     TransferData(0);
     if (relativeChoice_ != 0)
         OnRelative();

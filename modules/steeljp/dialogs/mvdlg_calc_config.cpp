@@ -41,10 +41,10 @@ bool ReadOwnChannel(HostDataStream* stream, LONG channel, T& first, T& second, R
 // Reads into a copy of config, kept only when the whole read succeeded.
 int MVDLG_ManualVerivDlg::ReadCalcConfig(codefw::CalcConfigRecord& config)
 {
-    if (!configData_) return 0;
+    HostCalcConfig* host = ConfigData();
+    if (!host) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream) return 0;
-    HostCalcConfig* host = configData_.Get();
     codefw::CalcConfigRecord read = config;
     LONG entries = 0;
     if (FAILED(host->GetLong(kOption1, &read.option1)) || FAILED(host->GetLong(kOption3, &read.option3)) ||
@@ -68,10 +68,10 @@ int MVDLG_ManualVerivDlg::ReadCalcConfig(codefw::CalcConfigRecord& config)
 
 int MVDLG_ManualVerivDlg::WriteCalcConfig(const codefw::CalcConfigRecord& config)
 {
-    if (!configData_) return 0;
+    HostCalcConfig* host = ConfigData();
+    if (!host) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream) return 0;
-    HostCalcConfig* host = configData_.Get();
     if (FAILED(host->PutLong(kOption1, config.option1)) || FAILED(host->PutLong(kOption3, config.option3)) ||
         FAILED(host->PutLong(kOption13, config.option13)) || FAILED(host->PutDouble(kValue2, config.value2)))
         return 0;
@@ -93,12 +93,12 @@ void MVDLG_ManualVerivDlg::OnTorsion()
 {
     codefw::CalcConfigRecord config(codefw::ThisModuleDefinition().calcConfig);
     if (ReadCalcConfig(config) != 1) return;
-    TRSDLG_TorsionDlg torsion(this, context_);
-    torsion.torsionMoment = forceValues_[kTorsionIndex];
+    TRSDLG_TorsionDlg torsion(this, Context());
+    torsion.torsionMoment = ForceValue(kTorsionIndex);
     torsion.torsionValue1 = config.ownDouble0;
     torsion.torsionValue2 = config.ownDouble1;
     torsion.Run(1);
-    forceValues_[kTorsionIndex] = torsion.torsionMoment;
+    ForceValue(kTorsionIndex) = torsion.torsionMoment;
     config.ownDouble0 = torsion.torsionValue1;
     config.ownDouble1 = torsion.torsionValue2;
     WriteCalcConfig(config);
@@ -108,7 +108,7 @@ void MVDLG_ManualVerivDlg::OnConfiguration()
 {
     codefw::CalcConfigRecord config(codefw::ThisModuleDefinition().calcConfig);
     if (ReadCalcConfig(config) != 1) return;
-    CNFDLG_CalcConfDlg dialog(parentWindow_, &config, context_, kNonzeroVariant);
+    CNFDLG_CalcConfDlg dialog(ParentWindow(), &config, Context(), kNonzeroVariant);
     dialog.Run();
     WriteCalcConfig(config);
 }

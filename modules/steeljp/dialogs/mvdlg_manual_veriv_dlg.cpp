@@ -1,128 +1,58 @@
 #include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
 
-#include "common/codeui/framework_dialog_policy.h"
-#include "platform/ui/data_exchange.h"
+#include "common/codefw/module_record.h"
+#include "modules/steeljp/definition/steeljp_record.h"
+#include "modules/steeljp/dialogs/lbmdlg_dlg.h"
+#include "modules/steeljp/dialogs/lledlg_load_level_dlg.h"
+#include "modules/steeljp/dialogs/ltpdlg_load_type_dlg.h"
+#include "modules/steeljp/tables/picture_kind.h"
 
 namespace codeui {
 namespace {
 
-constexpr int kForceKind = 7;
-constexpr int kMomentKind = 8;
-constexpr int kForceUnitLabel = 1204;
-constexpr int kMomentUnitLabel = 1206;
-// The unit kind of each force edit, from 1193.
-constexpr int kEditUnitKinds[MVDLG_ManualVerivDlg::kEditCount] = {8, 8, 7, 7, 7, 8, 8, 8, 8, 8, 8};
+using steeljp::MembDefRecord;
 
-CWnd* ParentOf(HWND parentWindow)
-{
-    return parentWindow ? CWnd::FromHandlePermanent(parentWindow) : nullptr;
-}
+MembDefRecord& VerifiedStruct(codefw::DefinitionRecord& record) { return codefw::RecordAs<MembDefRecord>(record); }
 
-// A run that never showed the dialog (no template, no window) is not a pressed button.
-int EndCode(int modalResult)
-{
-    switch (modalResult) {
-    case IDOK: return MVDLG_ManualVerivDlg::kConfirmed;
-    case IDCANCEL: return MVDLG_ManualVerivDlg::kCancelled;
-    case 0:
-    case -1:
-    case IDABORT: return MVDLG_ManualVerivDlg::kNotShown;
-    default: return MVDLG_ManualVerivDlg::kOtherEnd;
-    }
-}
+const ManualVerivProfile kSteeljpVerification{
+    .pictures = {{
+        {MVDLG_ManualVerivDlg::kLoadTypePicture, kPictureLoadType,
+         [](codefw::DefinitionRecord& r) { return &VerifiedStruct(r).loadType; }},
+        {MVDLG_ManualVerivDlg::kLbm1Picture, kPictureLatBuckMethod,
+         [](codefw::DefinitionRecord& r) { return &VerifiedStruct(r).lbmType1; }},
+        {MVDLG_ManualVerivDlg::kLoadLevelPicture, kPictureLoadLevel,
+         [](codefw::DefinitionRecord& r) { return &VerifiedStruct(r).loadLevel; }},
+        {MVDLG_ManualVerivDlg::kLbm2Picture, kPictureLatBuckMethod,
+         [](codefw::DefinitionRecord& r) { return &VerifiedStruct(r).lbmType2; }},
+    }},
+    .showsNoChoice = true,
+};
 
 }  // namespace
 
 MVDLG_ManualVerivDlg::MVDLG_ManualVerivDlg(HWND parentWindow, codefw::ModuleContext* context,
                                            HostManualVerification* hostObject)
-    : CTRL_CDialog(kTemplateId, ParentOf(parentWindow), LanguageOf(context), FrameworkDialogPolicy()),
-      parentWindow_(parentWindow),
-      hostObject_(hostObject),
-      context_(context)
+    : ManualVerivDlg(kSteeljpVerification, parentWindow, context, hostObject, steeljp::CreateDefinitionRecord())
 {
 }
 
-bool MVDLG_ManualVerivDlg::ObtainHostObjects()
-{
-    if (hostObject_ == nullptr) return false;
-    return SUCCEEDED(hostObject_->GetDefinitionData(definitionData_.Out())) && definitionData_ &&
-           SUCCEEDED(hostObject_->GetForces(forcesData_.Out())) && forcesData_ &&
-           SUCCEEDED(hostObject_->GetCalcConfig(configData_.Out())) && configData_;
-}
+const MembDefRecord& MVDLG_ManualVerivDlg::Record() { return VerifiedStruct(Definition()); }
 
-int MVDLG_ManualVerivDlg::Run()
+int MVDLG_ManualVerivDlg::RunPictureDialog(int controlId)
 {
-    if (!ObtainHostObjects()) return kNotShown;
-    return EndCode(CTRL_CDialog::Run(1));
-}
-
-void MVDLG_ManualVerivDlg::DoDataExchange(CDataExchange* exchange)
-{
-    CTRL_CDialog::DoDataExchange(exchange);
-    for (std::size_t i = 0; i < kEditCount; ++i) {
-        const int id = kFirstForceEdit + static_cast<int>(i);
-        DDX_UnitValue(exchange, id, forceValues_[i]);
-        DDX_Control(exchange, id, edits_[i]);
+    MembDefRecord* record = &VerifiedStruct(Definition());
+    switch (controlId) {
+    case kLoadTypePicture: return LTPDLG_LoadTypeDlg(this, record, Context()).RunModal();
+    case kLbm1Picture: return LBMDLG_Dlg(this, 0, record, Context()).Run(1);
+    case kLoadLevelPicture: return LLEDLG_LoadLevelDlg(this, record, Context()).RunModal();
+    case kLbm2Picture: return LBMDLG_Dlg(this, 1, record, Context()).Run(1);
+    default: return 0;
     }
 }
 
-BOOL MVDLG_ManualVerivDlg::OnInitDialog()
+void MVDLG_ManualVerivDlg::OnOwnCommand(int id)
 {
-    CTRL_CDialog::OnInitDialog();
-    SetUnitLabel(kForceUnitLabel, kForceKind);
-    SetUnitLabel(kMomentUnitLabel, kMomentKind);
-    for (std::size_t i = 0; i < kEditCount; ++i) SetUnitType(kFirstForceEdit + static_cast<int>(i), kEditUnitKinds[i]);
-    FillDefinitionList();
-    TransferData(0);
-    UpdateData(FALSE);
-    AttachPictures();
-    return TRUE;
-}
-
-// The steps report their own failures to nobody: what could not be read stays as it was.
-void MVDLG_ManualVerivDlg::TransferData(int toHost)
-{
-    if (toHost == 0) {
-        ReadForces();
-        LoadDefinition(definitionData_.Get());
-        return;
-    }
-    WriteForces();
-    StoreDefinitionData();
-    if (hostObject_ != nullptr) hostObject_->PutCurrentDefinition(currentDefinition_);
-}
-
-// Nothing reaches the host while a field cannot be read.
-void MVDLG_ManualVerivDlg::OnOK()
-{
-    if (!UpdateData(TRUE)) return;
-    TransferData(1);
-    CDialog::OnOK();
-}
-
-BOOL MVDLG_ManualVerivDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (LOWORD(wParam)) {
-    case kTorsionButton: OnTorsion(); break;
-    case kConfigButton: OnConfiguration(); break;
-    case kOtherEndButton:
-        if (UpdateData(TRUE)) {
-            TransferData(1);
-            EndDialog(kOtherEndResult);
-        }
-        break;
-    case kDefinitionCombo:
-        if (HIWORD(wParam) == CBN_SELCHANGE) OnDefinitionSelected();
-        break;
-    default: break;
-    }
-    return CTRL_CDialog::OnCommand(wParam, lParam);
-}
-
-LRESULT MVDLG_ManualVerivDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == moduleui::ICM_NOTIFY_SELECT) return OnPictureSelected(static_cast<int>(wParam));
-    return CTRL_CDialog::WindowProc(message, wParam, lParam);
+    if (id == kTorsionButton) OnTorsion();
 }
 
 }  // namespace codeui

@@ -2,8 +2,7 @@
 // definition on OK, and the window's end. A name the host refuses, an answer not to replace,
 // or a failed hand-over keep the dialog open with the user's entries.
 #include "common/codefw/co_norm_code_service_classes.h"
-#include "modules/steeljp/definition/memb_def_stream.h"
-#include "modules/steeljp/dialogs/mbdlg_memb_def_dlg.h"
+#include "common/codeui/memb_def_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "common/modulecore/safe_format.h"
 #include "common/moduleui/module_ui_identity.h"
@@ -45,7 +44,7 @@ NameCheck AskHost(const std::string& name)
 
 }  // namespace
 
-void MBDLG_MembDefDlg::OnOK()
+void MembDefDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     TransferData(1);
@@ -57,23 +56,24 @@ void MBDLG_MembDefDlg::OnOK()
     EndAndDestroy(IDOK);
 }
 
-void MBDLG_MembDefDlg::OnCancel() { EndAndDestroy(IDCANCEL); }
+void MembDefDlg::OnCancel() { EndAndDestroy(IDCANCEL); }
 
-int MBDLG_MembDefDlg::CheckDefinitionName()
+int MembDefDlg::CheckDefinitionName()
 {
-    switch (AskHost(record_.name)) {
+    const std::string& name = *record_->Parts().name;
+    switch (AskHost(name)) {
     case NameCheck::Free: return 1;
     case NameCheck::Replaceable: return ShowMessage(Text(kReplaceQuestion), MB_YESNO) == IDYES ? 1 : 0;
-    case NameCheck::Taken: ShowMessage(modulecore::SafeFormat(Text(kNameTakenText), {record_.name})); return 0;
+    case NameCheck::Taken: ShowMessage(modulecore::SafeFormat(Text(kNameTakenText), {name})); return 0;
     case NameCheck::Failed: ShowMessage(Text(kNotStoredText)); return 0;  // the user learns why OK did nothing
     }
     return 0;
 }
 
-int MBDLG_MembDefDlg::StoreDefinition()
+int MembDefDlg::StoreDefinition()
 {
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (!stream || steeljp::WriteMembDefRecord(record_, stream.Get()) == 0) return 0;
+    if (!stream || record_->Write(stream.Get()) == 0) return 0;
     HRESULT hr = S_OK;
     platform::ComPtr<IQDsnMembDef> definition =
         CreateObject<IQDsnMembDef>(codefw::ModuleClassId(codefw::ModuleClass::MembDef), hr);
@@ -84,19 +84,19 @@ int MBDLG_MembDefDlg::StoreDefinition()
     return SUCCEEDED(hr) ? 1 : 0;
 }
 
-int MBDLG_MembDefDlg::ShowMessage(const std::string& text, UINT type)
+int MembDefDlg::ShowMessage(const std::string& text, UINT type)
 {
     return MessageBox(text.c_str(), moduleui::GetCodeName(), type);
 }
 
 // A modeless dialog that ends goes: its window is destroyed and the object freed with it.
-void MBDLG_MembDefDlg::EndAndDestroy(int result)
+void MembDefDlg::EndAndDestroy(int result)
 {
     EndDialog(result);
     DestroyWindow();
 }
 
-void MBDLG_MembDefDlg::PostNcDestroy()
+void MembDefDlg::PostNcDestroy()
 {
     CTRL_CDialog::PostNcDestroy();
     if (deleteWithWindow_) delete this;

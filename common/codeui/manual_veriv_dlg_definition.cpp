@@ -2,8 +2,7 @@
 // chosen definition read into the record by stream, and the record written back.
 #include <string>
 
-#include "modules/steeljp/definition/memb_def_stream.h"
-#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
+#include "common/codeui/manual_veriv_dlg.h"
 #include "common/modulecore/data_stream_io.h"
 #include "platform/com/bstr.h"
 
@@ -15,7 +14,7 @@ constexpr double kKeepLengthFactors = -1.0;
 
 }  // namespace
 
-int MVDLG_ManualVerivDlg::FillDefinitionList()
+int ManualVerivDlg::FillDefinitionList()
 {
     if (hostObject_ == nullptr) return 0;
     LONG count = 0;
@@ -41,25 +40,25 @@ int MVDLG_ManualVerivDlg::FillDefinitionList()
     return 1;
 }
 
-int MVDLG_ManualVerivDlg::LoadDefinition(IQDsnMembDefData* data)
+int ManualVerivDlg::LoadDefinition(IQDsnMembDefData* data)
 {
     if (data == nullptr) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream || FAILED(data->Save(stream.Get()))) return 0;
     const codefw::TextSource texts = context_ ? codefw::ContextTexts(*context_) : codefw::TextSource{};
-    return steeljp::TryReadMembDefRecord(stream.Get(), record_, kKeepLengthFactors, texts);
+    return record_->Read(stream.Get(), kKeepLengthFactors, texts);
 }
 
 // A record that could not be written whole is not handed to the host's definition.
-int MVDLG_ManualVerivDlg::StoreDefinitionData()
+int ManualVerivDlg::StoreDefinitionData()
 {
     if (!definitionData_) return 0;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
-    if (!stream || steeljp::WriteMembDefRecord(record_, stream.Get()) != 1) return 0;
+    if (!stream || record_->Write(stream.Get()) != 1) return 0;
     return SUCCEEDED(definitionData_->Load(stream.Get())) ? 1 : 0;
 }
 
-void MVDLG_ManualVerivDlg::OnDefinitionSelected()
+void ManualVerivDlg::OnDefinitionSelected()
 {
     const LRESULT selected = SendDlgItemMessage(kDefinitionCombo, CB_GETCURSEL);
     if (selected < 0) return;
@@ -72,7 +71,7 @@ void MVDLG_ManualVerivDlg::OnDefinitionSelected()
     if (hostObject_ == nullptr || FAILED(hostObject_->GetDefinition(id, data.Out())) || !data) return;
     if (LoadDefinition(data.Get()) != 1) return;
     // Every picture follows the new definition, not only its load type.
-    for (int control : {kLoadTypePicture, kLbm1Picture, kLoadLevelPicture, kLbm2Picture}) RefreshPicture(control);
+    for (const VerifPicture& picture : profile_.pictures) RefreshPicture(picture.id);
     UpdateData(FALSE);
 }
 

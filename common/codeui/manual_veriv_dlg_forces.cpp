@@ -3,13 +3,13 @@
 #include <array>
 #include <cstddef>
 
-#include "modules/steeljp/dialogs/mvdlg_manual_veriv_dlg.h"
+#include "common/codeui/manual_veriv_dlg.h"
 
 namespace codeui {
 namespace {
 
 // Entries of forceValues for the section forces N, Vy, Vz, Mx, My, Mz.
-constexpr std::size_t kSectionIndexes[6] = {4, 2, 3, MVDLG_ManualVerivDlg::kTorsionIndex, 0, 1};
+constexpr std::size_t kSectionIndexes[6] = {4, 2, 3, ManualVerivDlg::kTorsionIndex, 0, 1};
 // Entries for the triple and the quintuple of directions 1 and 2.
 constexpr std::size_t kTripleIndexes[2][3] = {{5, 7, 12}, {6, 8, 13}};
 constexpr std::size_t kQuintupleIndexes[2][5] = {{14, 15, 9, 16, 17}, {18, 19, 10, 20, 21}};
@@ -21,7 +21,7 @@ using Indexes = const std::size_t (&)[N];
 
 // Each call reads into a copy, kept only when the call succeeded: a host that fails a call
 // leaves the values it would have given as they were.
-int MVDLG_ManualVerivDlg::ReadForces()
+int ManualVerivDlg::ReadForces()
 {
     if (!forcesData_) return 0;
     std::array<double, kForceCount> f = forceValues_;
@@ -45,7 +45,7 @@ int MVDLG_ManualVerivDlg::ReadForces()
     return 1;
 }
 
-int MVDLG_ManualVerivDlg::WriteForces()
+int ManualVerivDlg::WriteForces()
 {
     if (!forcesData_) return 0;
     const auto& f = forceValues_;

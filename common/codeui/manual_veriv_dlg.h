@@ -1,0 +1,124 @@
+// ManualVerivDlg: the manual verification of a member with forces the user types in. The user
+// picks one of the host's member definitions, edits the section forces and direction values,
+// the definition's choices shown by the four pictures through their parameter dialogs, and the
+// calculation configuration. The dialog runs no check: it writes the data back into the host's
+// objects and tells the host how it was closed. The module's profile names the pictures; its
+// subclass runs the parameter dialogs and edits the configuration.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "common/codefw/definition_record.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
+#include "hostapi/host_manual_verification.h"
+#include "platform/com/comptr.h"
+#include "platform/ui/afxwin.h"
+
+namespace codeui {
+
+// One picture control of the dialog: the record's field it shows in a picture kind.
+struct VerifPicture {
+    int id;
+    int kind;
+    SHORT* (*field)(codefw::DefinitionRecord& record);
+};
+
+struct ManualVerivProfile {
+    std::array<VerifPicture, 4> pictures;  // in the order they are attached
+    // A field of the no-choice index or more: true shows the no-choice picture, false none.
+    bool showsNoChoice;
+};
+
+class ManualVerivDlg : public moduleui::CTRL_CDialog {
+public:
+    static constexpr int kTemplateId = 12009;
+    static constexpr int kDefinitionCombo = 1192;
+    static constexpr int kFirstForceEdit = 1193;  // to 1203
+    static constexpr int kOtherEndButton = 1901;
+    static constexpr int kConfigButton = 1973;
+    static constexpr int kOtherEndResult = 1000;
+    static constexpr std::size_t kForceCount = 22;
+    static constexpr std::size_t kEditCount = 11;
+    static constexpr std::size_t kTorsionIndex = 11;
+
+    // How the dialog ended, as Run reports it.
+    enum RunResult : int { kNotShown = 0, kCancelled = 1, kConfirmed = 2, kOtherEnd = 3 };
+
+    // Modal over the host's objects: kNotShown when the host cannot give its definition data,
+    // forces or configuration, or when the dialog could not be shown.
+    int Run();
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // 0: forces and definition from the host; 1: back to the host, with the current definition.
+    void TransferData(int toHost);
+    // Section forces and direction values, into / out of forceValues: 1, or 0 at the first
+    // failed host call.
+    int ReadForces();
+    int WriteForces();
+    // The definition of a data object into the record (kept only when the whole read
+    // succeeded) / the record into definitionData: 1 on success.
+    int LoadDefinition(IQDsnMembDefData* data);
+    int StoreDefinitionData();
+    // The host's definitions into combo 1192, the current one selected: 1, or 0 at the first
+    // failed host call.
+    int FillDefinitionList();
+
+    const std::array<double, kForceCount>& ForceValues() const { return forceValues_; }
+    codefw::DefinitionRecord& Definition() { return *record_; }
+    LONG CurrentDefinition() const { return currentDefinition_; }
+
+protected:
+    // parentWindow may be null; profile, context and the host's object outlive the dialog;
+    // record is the dialog's own, of the module.
+    ManualVerivDlg(const ManualVerivProfile& profile, HWND parentWindow, codefw::ModuleContext* context,
+                   HostManualVerification* hostObject, std::unique_ptr<codefw::DefinitionRecord> record);
+
+    // The parameter dialog of a picture over Definition(): nonzero when it was shown, accepted
+    // or not; 0 when not shown or for a control without one.
+    virtual int RunPictureDialog(int controlId) = 0;
+    // The configuration command.
+    virtual void OnConfiguration() = 0;
+    // A command of the module's own, before the framework's handling.
+    virtual void OnOwnCommand(int /*id*/) {}
+
+    void DoDataExchange(CDataExchange* exchange) override;
+
+    codefw::ModuleContext* Context() const { return context_; }
+    HWND ParentWindow() const { return parentWindow_; }
+    HostCalcConfig* ConfigData() const { return configData_.Get(); }
+    double& ForceValue(std::size_t index) { return forceValues_[index]; }
+
+private:
+    // Only the modal run above: the base's run by mode is not a way into this dialog.
+    using moduleui::CTRL_CDialog::Run;
+    bool ObtainHostObjects();
+    void OnDefinitionSelected();
+    LRESULT OnPictureSelected(int controlId);
+
+    void AttachPictures();
+    // The picture of the control shows the record's choice again, unselected.
+    void RefreshPicture(int controlId);
+
+    const ManualVerivProfile& profile_;
+    std::array<CEdit, kEditCount> edits_;
+    std::array<double, kForceCount> forceValues_{};
+    HWND parentWindow_;
+    LONG currentDefinition_ = 0;
+    HostManualVerification* hostObject_;
+    platform::ComPtr<IQDsnMembDefData> definitionData_;
+    platform::ComPtr<HostManualForces> forcesData_;
+    platform::ComPtr<HostCalcConfig> configData_;
+    std::unique_ptr<codefw::DefinitionRecord> record_;
+    codefw::ModuleContext* context_;
+    std::array<moduleui::MIcm, 4> pictures_;  // as the profile's pictures
+};
+
+}  // namespace codeui

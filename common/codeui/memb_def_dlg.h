@@ -1,0 +1,190 @@
+// MembDefDlg: the modeless dialog in which the user edits one member definition: its name, the
+// buckling lengths, types and factors of both axes, lateral buckling, the flange lateral-buckling
+// lengths, the load level and the load type. It works on its own copy of the definition, opens
+// the module's parameter dialogs on that copy, and on OK checks the name with the host and hands
+// the definition over. A refused name or a failed hand-over keeps it open.
+//
+// The module's profile names the picture kinds and its fields; a module's subclass runs its
+// parameter dialogs. Once its window is made the dialog frees itself when the window is
+// destroyed: OK and Cancel destroy it, and so does the destruction of its owner window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/codefw/definition_record.h"
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
+
+namespace codeui {
+
+// The module's pictures and fields of the member definition dialog.
+struct MembDefProfile {
+    int bucklingKind;      // pictures 1282 and 1284
+    int flangeLengthKind;  // the coefficients of labels 1731 and 1732
+    int loadLevelKind;     // picture 1550
+    int loadTypeKind;      // picture 1551
+    int noChoiceKind;      // shown for a buckling type the user's factor replaced
+    SHORT* (*loadLevel)(codefw::DefinitionRecord& record);
+    SHORT* (*loadType)(codefw::DefinitionRecord& record);
+    // The field of check box 1016: 0 off; a checked box keeps a nonzero value.
+    SHORT* (*lateralBuckling)(codefw::DefinitionRecord& record);
+};
+
+class MembDefDlg : public moduleui::CTRL_CDialog {
+public:
+    static constexpr int kTemplateId = 1500;
+
+    // The owner window's object becomes the parent, then the base run.
+    int Run(int modal) override;
+    // From now on the object frees itself when its window is destroyed; before, its creator
+    // owns it.
+    void DeleteWithWindow() { deleteWithWindow_ = true; }
+
+    // 0: record to dialog members, 1: dialog members to record.
+    void TransferData(int toRecord);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // 1 when the host lets the definition be stored under its name (after asking the user
+    // where it may be replaced).
+    int CheckDefinitionName();
+    // Hands the definition to the host: 1 done, 0 at the first failed step.
+    int StoreDefinition();
+
+    codefw::DefinitionRecord& Definition() { return *record_; }
+    const codefw::DefinitionRecord& Definition() const { return *record_; }
+
+protected:
+    // ownerId goes on to the buckling and lateral-buckling length dialogs; parentWindow (may
+    // be null) owns the window; profile and context outlive the dialog.
+    MembDefDlg(const MembDefProfile& profile, int ownerId, HWND parentWindow,
+               std::unique_ptr<codefw::DefinitionRecord> record, codefw::ModuleContext* context);
+
+    // The module's parameter dialogs over Definition(): their run's result, nonzero after OK
+    // and after Cancel alike, 0 when the dialog could not be shown. axis 0: y, 1: z; flange 0:
+    // upper, 1: lower.
+    virtual int RunBucklingDialog(int axis) = 0;
+    virtual int RunLoadLevelDialog() = 0;
+    virtual int RunLoadTypeDialog() = 0;
+    virtual int RunFlangeLengthDialog(int flange) = 0;
+    virtual void RunExtendedDialog() = 0;
+    virtual void RunStiffenersDialog() = 0;
+    virtual void RunDeflectionDialog() = 0;
+    // Pictures a module has beyond the profile's: attached after the others, and a click on
+    // one of them.
+    virtual void AttachOwnPictures() {}
+    virtual void OnOwnPicture(int /*controlId*/) {}
+
+    void DoDataExchange(CDataExchange* exchange) override;
+    void PostNcDestroy() override;
+
+    int OwnerId() const { return ownerId_; }
+    codefw::ModuleContext* Context() const { return moduleContext_; }
+    const MembDefProfile& Profile() const { return profile_; }
+    // The box 1016 as the user left it (BST_CHECKED or not); set it with SetLateralBuckling.
+    int LateralBuckling() const { return lateralBuckling_; }
+    void SetLateralBuckling(int checked);
+    void FocusOn(int controlId);
+    void ShowTypePicture(moduleui::MIcm& control, int kind, int index);
+    moduleui::MIcm& LoadTypeControl() { return loadType_; }
+
+    static constexpr int kLateralBucklingCheck = 1016;
+
+private:
+    // A command of the dialog's own: notification code and control id, and its handler.
+    struct Command {
+        UINT notification;
+        int id;
+        void (MembDefDlg::*handler)();
+    };
+    static const Command kCommands[];
+
+    SHORT& BuckType(int axis) { return *record_->Parts().lengthTypes[axis]; }
+    double& BuckFactor(int axis) { return *record_->Parts().lengthFactors[axis]; }
+    void OnCoefYSetFocus() { OnCoefSetFocus(0, coefY_, kCoefEditY, buckY_); }
+    void OnCoefZSetFocus() { OnCoefSetFocus(1, coefZ_, kCoefEditZ, buckZ_); }
+    void OnLengthAbsoluteY() { SetLengthMode(kLengthEditY, kLengthLabelY, kUnitLength); }
+    void OnLengthRelativeY() { SetLengthMode(kLengthEditY, kLengthLabelY, kUnitFactor); }
+    void OnLengthAbsoluteZ() { SetLengthMode(kLengthEditZ, kLengthLabelZ, kUnitLength); }
+    void OnLengthRelativeZ() { SetLengthMode(kLengthEditZ, kLengthLabelZ, kUnitFactor); }
+    void OnCoefSetFocus(int axis, double& coef, int editId, moduleui::MIcm& picture);
+    void SetLengthMode(int editId, int labelId, int unitKind);
+    // The coefficient edit: its value, or the negative-factor text while loading a negative one.
+    void ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef);
+
+    // Pictures
+    void SetupPictureControl(int controlId, int kind, int index, moduleui::MIcm& control);
+    void RefreshPictureControl(moduleui::MIcm& control);
+    // The picture of an axis's buckling type; after an accepted dialog the factor follows the
+    // type's fixed coefficient.
+    void ShowBucklingPicture(int axis, bool takeCoefficient);
+    void ShowBucklingPictures(int axis, bool accepted);
+    void ReadLabelFormat(int labelId, std::string& format) const;
+    void UpdateFlangeLabel(int controlId);
+    void UpdateFlangeLabels();
+    LRESULT OnPictureSelected(int controlId);
+
+    // Parameter dialogs
+    void OnBucklingPicture(int axis);
+    void OnLoadLevelPicture();
+    void OnLoadTypePicture();
+    void OnFlangeLength(int flange);
+    void OnUpperFlangeLength() { OnFlangeLength(0); }
+    void OnLowerFlangeLength() { OnFlangeLength(1); }
+    void OnExtendedDefinition() { RunExtendedDialog(); }
+    void OnStiffeners() { RunStiffenersDialog(); }
+    void OnDeflectionLimits() { RunDeflectionDialog(); }
+
+    // Closing
+    // A message box over the dialog; the button pressed.
+    int ShowMessage(const std::string& text, UINT type = MB_OK);
+    void EndAndDestroy(int result);
+    std::string Text(UINT id) const;
+
+    static constexpr int kLengthEditY = 1279;
+    static constexpr int kLengthEditZ = 1280;
+    static constexpr int kCoefEditY = 1281;
+    static constexpr int kCoefEditZ = 1283;
+    static constexpr int kBuckPictureY = 1282;
+    static constexpr int kBuckPictureZ = 1284;
+    static constexpr int kLoadLevelPicture = 1550;
+    static constexpr int kLoadTypePicture = 1551;
+    static constexpr int kUpperFlangeLabel = 1731;
+    static constexpr int kLowerFlangeLabel = 1732;
+    static constexpr int kLengthLabelY = 1940;
+    static constexpr int kLengthLabelZ = 1916;
+    static constexpr int kUnitFactor = 0;
+    static constexpr int kUnitLength = 5;
+
+    const MembDefProfile& profile_;
+    double lengthY_ = 0.0;
+    double lengthZ_ = 0.0;
+    double coefY_ = 0.0;
+    double coefZ_ = 0.0;
+    CEdit lengthEditY_;
+    CEdit lengthEditZ_;
+    CEdit coefEditY_;
+    CEdit coefEditZ_;
+    int lengthModeY_ = 0;
+    int lengthModeZ_ = 0;
+    int lateralBuckling_ = 0;
+    moduleui::MIcm buckY_;
+    moduleui::MIcm buckZ_;
+    moduleui::MIcm loadLevel_;
+    moduleui::MIcm loadType_;
+    int ownerId_;
+    HWND parentWindow_;
+    std::string upperLabelFormat_;
+    std::string lowerLabelFormat_;
+    std::unique_ptr<codefw::DefinitionRecord> record_;
+    codefw::ModuleContext* moduleContext_;
+    bool deleteWithWindow_ = false;
+};
+
+}  // namespace codeui

@@ -1,0 +1,52 @@
+#include "modules/steelru/dialogs/mbdlg_memb_def_dlg.h"
+
+#include "common/codefw/module_record.h"
+#include "modules/steelru/definition/memb_def_record.h"
+#include "modules/steelru/dialogs/parameter_dialogs.h"
+#include "modules/steelru/tables/picture_kind.h"
+
+namespace steelru {
+namespace {
+
+MembDefRecord& FieldsOf(codefw::DefinitionRecord& record) { return codefw::RecordAs<MembDefRecord>(record); }
+
+}  // namespace
+
+constinit const codeui::MembDefProfile kMembDefProfile{
+    .bucklingKind = kPictureBuckling,
+    .flangeLengthKind = kPictureFlangeLength,
+    .loadLevelKind = kPictureLoadLevel,
+    .loadTypeKind = kPictureLoadType,
+    .noChoiceKind = kPictureNoChoice,
+    .loadLevel = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LoadLevel; },
+    .loadType = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LoadY; },
+    .lateralBuckling = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LaterBuck; },
+};
+
+MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, const codefw::DefinitionRecord& record,
+                                   codefw::ModuleContext* context)
+    : MembDefDlg(kMembDefProfile, ownerId, parentWindow, record.Clone(), context)
+{
+}
+
+int MBDLG_MembDefDlg::RunBucklingDialog(int axis)
+{
+    return steelru::RunBucklingDialog(this, OwnerId(), axis, Definition(), Context());
+}
+
+int MBDLG_MembDefDlg::RunLoadLevelDialog() { return steelru::RunLoadLevelDialog(this, Definition(), Context()); }
+
+int MBDLG_MembDefDlg::RunLoadTypeDialog() { return steelru::RunLoadTypeDialog(this, Definition(), Context()); }
+
+int MBDLG_MembDefDlg::RunFlangeLengthDialog(int flange)
+{
+    return steelru::RunFlangeLengthDialog(this, OwnerId(), flange, Definition(), Context());
+}
+
+void MBDLG_MembDefDlg::RunExtendedDialog() { steelru::RunExtendedDialog(this, Definition(), Context()); }
+
+void MBDLG_MembDefDlg::RunStiffenersDialog() { steelru::RunStiffenersDialog(this, Definition(), Context()); }
+
+void MBDLG_MembDefDlg::RunDeflectionDialog() { steelru::RunDeflectionDialog(this, Definition(), Context()); }
+
+}  // namespace steelru

@@ -1,0 +1,157 @@
+// steelru's member definition dialog over a definition the host hands to the code service: its
+// pictures by kind and index, the lateral-buckling box, the buckling factor edits, the flange
+// labels, the stiffeners it opens, and what OK and Cancel hand back to the host.
+#include <gtest/gtest.h>
+
+#include "modules/steelru/tests/memb_def_dialog_fixture.h"
+
+namespace steelru_test {
+namespace {
+
+using namespace mbdlg;
+
+class MembDefDialog : public MembDefDialogTest {};
+
+TEST_F(MembDefDialog, ShowsTheDefinitionWithSteelrusPictures)
+{
+    ASSERT_TRUE(Open([](steelru::MembDefRecord& r) {
+        r.Name = "Column K2";
+        r.BuckLengthY = -0.8;
+        r.BuckLengthZ = 3.5;
+        r.BuckTypeY = 3;
+        r.BuckTypeZ = 1000;
+        r.CoefZ = 0.85;
+        r.LaterBuck = 1;
+        r.LoadLevel = 1;
+        r.LoadY = 2;
+    }));
+    const DialogDriver d = Dialog();
+    EXPECT_EQ(d.Caption(), "Member definition - SNiP II-23-81");
+    EXPECT_EQ(d.Text(kName), "Column K2");
+    EXPECT_EQ(d.CheckState(kRelativeY), BST_CHECKED);
+    EXPECT_EQ(d.Text(kLengthY), "0.8");
+    EXPECT_EQ(d.CheckState(kAbsoluteZ), BST_CHECKED);
+    EXPECT_EQ(d.Text(kLengthZ), "3.5");
+    EXPECT_EQ(d.Text(kCoefZ), "0.85");
+    EXPECT_EQ(d.CheckState(kLateral), BST_CHECKED);
+    EXPECT_EQ(PictureIds(kBuckY), kBuckling3);
+    EXPECT_EQ(PictureIds(kBuckZ), kNoChoice);  // 1000: the kind-8 empty choice
+    EXPECT_EQ(PictureIds(kLoadLevel), kLoadLevel1);
+    EXPECT_EQ(PictureIds(kLoadType), kLoadType2);
+    EXPECT_FALSE(d.Has(1552));  // no lateral-buckling type picture
+}
+
+TEST_F(MembDefDialog, OkHandsTheDefinitionToTheHostAndCancelNothing)
+{
+    ASSERT_TRUE(Open([](steelru::MembDefRecord& r) {
+        r.Name = "Beam B4";
+        r.BuckTypeZ = 1000;
+        r.CoefZ = 0.65;
+        r.LaterBuck = 1;
+        r.StiffenerList = {0.5, 1.5};
+    }));
+    ASSERT_TRUE(Ok());
+    EXPECT_FALSE(IsWindow(dialog_));
+    ASSERT_EQ(StoredCount(), 1u);
+    EXPECT_EQ(LastStored(), before_);
+
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Dialog().Type(kName, "Changed"));
+    ASSERT_TRUE(Dialog().Cancel());
+    EXPECT_FALSE(IsWindow(dialog_));
+    EXPECT_EQ(StoredCount(), 1u);
+}
+
+// The box stores LaterBuck as 0 or 1.
+TEST_F(MembDefDialog, LateralBucklingBoxStoresTheSwitch)
+{
+    const struct {
+        SHORT stored;
+        int box;
+        SHORT expected;
+    } cases[] = {{1, BST_UNCHECKED, 0}, {0, BST_CHECKED, 1}, {1, BST_CHECKED, 1}, {0, BST_UNCHECKED, 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Open([&](steelru::MembDefRecord& r) { r.LaterBuck = c.stored; }));
+        ASSERT_TRUE(Dialog().SetCheck(kLateral, c.box));
+        ASSERT_TRUE(Ok());
+        EXPECT_EQ(LastStored().LaterBuck, c.expected) << c.stored << " " << c.box;
+        Library().ReleaseDefinitions();
+    }
+}
+
+// Focusing the factor of a pictured type (kind 0, type 1: 0.7) makes it the user's: type 1000,
+// the empty-choice picture and 1.0; a negative factor shows its text until then.
+TEST_F(MembDefDialog, FocusingTheFactorMakesItTheUsers)
+{
+    ASSERT_TRUE(Open([](steelru::MembDefRecord& r) {
+        r.BuckTypeY = 9;  // adjoining members, radio coding
+        r.CoefY = -1.0;
+        r.BuckTypeZ = 1;
+        r.CoefZ = 0.7;
+    }));
+    EXPECT_EQ(Dialog().Text(kCoefY), "Adjoining");
+    ASSERT_TRUE(Dialog().Focus(kCoefY));
+    EXPECT_EQ(Dialog().Text(kCoefY), "1");
+    EXPECT_EQ(PictureIds(kBuckY), kNoChoice);
+    ASSERT_TRUE(Dialog().Focus(kCoefZ));
+    ASSERT_TRUE(Dialog().Type(kCoefZ, "0,9"));
+    ASSERT_TRUE(Ok());
+    const steelru::MembDefRecord stored = LastStored();
+    EXPECT_EQ(stored.BuckTypeY, 1000);
+    EXPECT_EQ(stored.CoefY, 1.0);
+    EXPECT_EQ(stored.BuckTypeZ, 1000);
+    EXPECT_EQ(stored.CoefZ, 0.9);
+}
+
+// Kind 2: type 0 is 1.0 (printed as nothing), 1 the user's factor, 2 unbraced, 3 bracing points.
+TEST_F(MembDefDialog, FlangeLabelsShowTheFactorOfTheFlangeType)
+{
+    const struct {
+        SHORT type;
+        double coef;
+        const char* upper;
+    } cases[] = {
+        {0, 1.0, "Upper flange: L"},       {1, 1.25, "Upper flange: 1.25L"},
+        {1, 0.0, ""},                      {2, 1.0, "Unbraced"},
+        {3, 1.0, "Lengths between bracing points"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Open([&](steelru::MembDefRecord& r) {
+            r.UppFlange = c.type;
+            r.UppFlangeCoef = c.coef;
+            r.LowFlange = 1;
+            r.LowFlangeCoef = 2.5;
+        }));
+        EXPECT_EQ(Dialog().Text(kUpperLabel), c.upper) << c.type << " " << c.coef;
+        EXPECT_EQ(Dialog().Text(kLowerLabel), "Lower flange: 2.5L");
+        ASSERT_TRUE(Dialog().Cancel());
+    }
+}
+
+// The stiffeners dialog (template 1011) edits the dialog's copy: its caption is the template's,
+// it has no option, and its numbers pass as typed; OK of the definition stores them.
+TEST_F(MembDefDialog, StiffenersDialogEditsTheDefinition)
+{
+    ASSERT_TRUE(Open([](steelru::MembDefRecord& r) {
+        r.StiffenerCode = 0;
+        r.StiffenerList = {0.5, 1.25, 3.0};
+    }));
+    ASSERT_TRUE(PressWith(kStiffeners, [](DialogDriver& s) {
+        EXPECT_EQ(s.Caption(), "Web stiffeners");
+        EXPECT_FALSE(s.Has(1097));
+        EXPECT_EQ(s.Text(2147), "0.5  1.25  3");
+        EXPECT_EQ(s.CheckState(2142), BST_CHECKED);
+        EXPECT_EQ(s.Text(1026), "m");
+        ASSERT_TRUE(s.ClickRadio(2143));
+        EXPECT_EQ(s.Text(1026), "");  // dimensionless, the numbers stay
+        EXPECT_EQ(s.Text(2147), "0.5  1.25  3");
+        ASSERT_TRUE(s.Type(2147, "0,25 0.75"));
+        s.Ok();
+    }));
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(LastStored().StiffenerList, (std::vector<double>{0.25, 0.75}));
+    EXPECT_EQ(LastStored().StiffenerCode, 1);
+}
+
+}  // namespace
+}  // namespace steelru_test
