@@ -99,14 +99,6 @@ bool ReadOwnConfigData(const CalcConfigTable& table, HostDataStream* stream, Cal
     return stream && ReadOwnData(table.ownData, stream, record);
 }
 
-bool WriteOwnConfigData(const CalcConfigTable& table, const CalcConfigRecord& record, HostDataStream* stream)
-{
-    if (!stream) return false;
-    modulecore::StreamWriter writer(stream);
-    modulecore::WriteFields<R>(writer, record, table.ownData);
-    return writer.ok();
-}
-
 int ReadCalcConfig(const CalcConfigTable& table, HostCalcConfig* config, HostDataStream* stream,
                    CalcConfigRecord& record)
 {

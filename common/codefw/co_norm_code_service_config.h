@@ -21,8 +21,4 @@ int WriteCalcConfig(const CalcConfigTable& table, const CalcConfigRecord& record
 // each channel in table order: false at the first failed read (the fields read so far are kept).
 bool ReadOwnConfigData(const CalcConfigTable& table, HostDataStream* stream, CalcConfigRecord& record);
 
-// Resets the stream and writes the table's fields of the record into it: false when a write
-// failed.
-bool WriteOwnConfigData(const CalcConfigTable& table, const CalcConfigRecord& record, HostDataStream* stream);
-
 }  // namespace codefw

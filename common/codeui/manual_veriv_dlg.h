@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "common/codefw/calc_config_record.h"
 #include "common/codefw/definition_record.h"
 #include "common/codefw/module_context.h"
 #include "common/moduleui/ctrl_cdialog.h"
@@ -17,6 +18,10 @@
 #include "hostapi/host_manual_verification.h"
 #include "platform/com/comptr.h"
 #include "platform/ui/afxwin.h"
+
+namespace modulecore {
+class StreamWriter;
+}
 
 namespace codeui {
 
@@ -70,6 +75,10 @@ public:
     // The host's definitions into combo 1192, the current one selected: 1, or 0 at the first
     // failed host call.
     int FillDefinitionList();
+    // The configuration fields that this dialog edits: 1, or 0 at the first failure (a failed
+    // read keeps config as it was).
+    int ReadCalcConfig(codefw::CalcConfigRecord& config);
+    int WriteCalcConfig(const codefw::CalcConfigRecord& config);
 
     const std::array<double, kForceCount>& ForceValues() const { return forceValues_; }
     codefw::DefinitionRecord& Definition() { return *record_; }
@@ -88,12 +97,15 @@ protected:
     virtual void OnConfiguration() = 0;
     // A command of the module's own, before the framework's handling.
     virtual void OnOwnCommand(int /*id*/) {}
+    // The module's own data of the configuration stream, laid out by default as the module's
+    // configuration table says: false when it could not be read.
+    virtual bool ReadOwnConfig(HostDataStream* stream, codefw::CalcConfigRecord& config);
+    virtual void WriteOwnConfig(modulecore::StreamWriter& writer, const codefw::CalcConfigRecord& config);
 
     void DoDataExchange(CDataExchange* exchange) override;
 
     codefw::ModuleContext* Context() const { return context_; }
     HWND ParentWindow() const { return parentWindow_; }
-    HostCalcConfig* ConfigData() const { return configData_.Get(); }
     double& ForceValue(std::size_t index) { return forceValues_[index]; }
 
 private:

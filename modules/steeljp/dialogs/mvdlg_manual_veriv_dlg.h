@@ -20,16 +20,14 @@ public:
     // parentWindow may be null; context and the host's object outlive the dialog.
     MVDLG_ManualVerivDlg(HWND parentWindow, codefw::ModuleContext* context, HostManualVerification* hostObject);
 
-    // The configuration fields that this dialog edits: 1, or 0 at the first failure.
-    int ReadCalcConfig(codefw::CalcConfigRecord& config);
-    int WriteCalcConfig(const codefw::CalcConfigRecord& config);
-
     const steeljp::MembDefRecord& Record();
 
 protected:
     int RunPictureDialog(int controlId) override;
     void OnConfiguration() override;
     void OnOwnCommand(int id) override;
+    bool ReadOwnConfig(HostDataStream* stream, codefw::CalcConfigRecord& config) override;
+    void WriteOwnConfig(modulecore::StreamWriter& writer, const codefw::CalcConfigRecord& config) override;
 
 private:
     void OnTorsion();

@@ -3,7 +3,6 @@
 // over the limit slenderness, gamma n and the plastic checks.
 #pragma once
 
-#include "common/codefw/calc_config_record.h"
 #include "common/codeui/manual_veriv_dlg.h"
 
 namespace steelru {
@@ -21,9 +20,6 @@ public:
     // The configuration the manual verification edits, read from the host, edited in the
     // configuration dialog and written back however that ended. Nothing is reported on failure.
     void EditConfiguration();
-    // The part of the configuration this dialog edits: 1, or 0 at the first failed host call.
-    int ReadConfiguration(codefw::CalcConfigRecord& config, HostDataStream* stream);
-    int WriteConfiguration(const codefw::CalcConfigRecord& config, HostDataStream* stream);
 
 protected:
     int RunPictureDialog(int controlId) override;
