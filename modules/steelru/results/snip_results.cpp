@@ -2,6 +2,9 @@
 // of column titles, no items, no grid), plain results without report keys or a results dialog.
 #include "modules/steelru/results/snip_results.h"
 
+#include "modules/steelru/results/report_keys.h"
+#include "modules/steelru/results/res_results.h"
+
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
@@ -28,7 +31,7 @@ std::unique_ptr<codefw::ResultsRecord> CreateSnipRecord() { return std::make_uni
 
 std::unique_ptr<codefw::RTF_Results> CreateSnipLines(const codefw::ResultsModule& module)
 {
-    return std::make_unique<codefw::RTF_Results>(module);
+    return std::make_unique<RES_Results>(module);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ constinit const codefw::ResultsModule kSnipResults{
     .createDefinition = &CreateDefinitionRecord,
     .createRecord = &CreateSnipRecord,
     .schema = &kSnipSchema,
-    .reportKeys = nullptr,
+    .reportKeys = &kSnipReportKeys,
     .createResults = &CreateSnipLines,
     .createDialog = nullptr,
     .languageName = "stlr",
