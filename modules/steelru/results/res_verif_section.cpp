@@ -1,6 +1,7 @@
 // Verification lines of the section: local stability of web and flange (1), the governing
 // strength check (2) and the shear checks (3).
 #include <array>
+#include <cmath>
 
 #include "common/codefw/results/check_line.h"
 #include "common/modulecore/safe_format.h"
@@ -81,6 +82,8 @@ std::string RES_Results::LocalStabilityConclusion()
     const CODE_Result& r = GetResultRecord();
     const double rw = r.StrengthRatios[kWebRatio];
     const double rf = r.StrengthRatios[kFlangeRatio];
+    // A ratio that is no number is within no limit: no conclusion reads as satisfied.
+    if (!std::isfinite(rw) || !std::isfinite(rf)) return {};
     const double m = rw > rf ? rw : rf;
     if (m < kLocalLimit) return LoadText(kTextWithinLimits);
     if (rf > kLocalLimit && !FamilyOf(r.SectionFamily, {11, 14, 15})) return LoadText(kTextPlateExceeded);

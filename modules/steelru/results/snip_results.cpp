@@ -1,9 +1,7 @@
 // steelru's results description: its record, two tables (127 ultimate items, no serviceability
-// items), the cells of grid table 1, the texts of the column titles and verdicts.
+// items), the cells of grid table 1, the texts of the column titles and verdicts, the lines and
+// report keys.
 #include "modules/steelru/results/snip_results.h"
-
-#include "modules/steelru/results/report_keys.h"
-#include "modules/steelru/results/res_results.h"
 
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
@@ -11,6 +9,8 @@
 #include "modules/steelru/calc/result_stream.h"
 #include "modules/steelru/definition/steelru_record.h"
 #include "modules/steelru/results/snip_items.h"
+#include "modules/steelru/results/report_keys.h"
+#include "modules/steelru/results/res_results.h"
 #include "modules/steelru/results/snip_items_rules.h"
 #include "modules/steelru/tables/host_tables.h"
 

@@ -50,6 +50,7 @@ const std::vector<LineCase> kLine1 = {
      "S21262: (hef/t)/Lam,uw = 6.5 > 1.0;    S21297: (bef/tf)/Lam,uf = 0.5 < 1.0  [7]    S21300"},
     {"web over 6 with N and My", [](CODE_Result& r) { Plates(r), r.StrengthRatios[11] = 6.5; },
      "S21262: (hef/t)/Lam,uw = 6.5 > 1.0;    S21297: (bef/tf)/Lam,uf = 0.5 < 1.0  [7]    S21285"},
+    // No conclusion that reads as satisfied for a ratio that is no number.
     {"ratio not finite", [](CODE_Result& r) { Plates(r), r.StrengthRatios[11] = std::nan(""); },
      "S21262: (hef/t)/Lam,uw =  > 1.0;    S21297: (bef/tf)/Lam,uf = 0.5 < 1.0  [7]    "},
 };
