@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "common/codefw/results/check_line.h"
 #include "modules/steeljp/results/tab_results.h"
 
 namespace steeljp {
 
-// '<' only when both numbers are finite and value < limit: a value that is not finite never
-// reads as within its limit.
-char ComparisonChar(double value, double limit);
+using codefw::ComparisonChar;
 
 // "formula = value c limit   clause" of an item, comparing ratio with the record's limitRatio.
 std::string CheckLine(TAB_Results& results, SHORT item, double ratio);

@@ -1,5 +1,6 @@
 // Value lines: one result item as "symbol = value unit", or "symbol = value" for a quantity
 // without a unit.
+#include "common/codefw/results/check_line.h"
 #include "modules/steeljp/results/res_results.h"
 
 namespace steeljp {
@@ -28,7 +29,7 @@ void RES_Results::GetLineForQz(std::string& line) { ItemLine(47, kUnit, line); }
 
 void RES_Results::GetLineSigc(std::string& line)
 {
-    ItemLine(IsItemPresent(kItemSigC) ? kItemSigC : kItemSigT, kUnit, line);
+    codefw::FirstItemLine(*this, kItemSigC, kItemSigT, kUnit, line);
 }
 
 void RES_Results::GetLineItem60(std::string& line) { ItemLine(60, kUnit, line); }

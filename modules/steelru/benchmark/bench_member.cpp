@@ -19,19 +19,33 @@ const codecheck_bench::ComBenchHost& ProcessHost()
 
 }  // namespace
 
-BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host) : model_(host.Model())
+BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host) : model_(host.Model()), language_(host.Language())
 {
     if (!host.Error().empty()) throw std::runtime_error(host.Error());
     objects_ = host::CreateMemberHostObjects(model_);
     code_ = host.CreateCode();
     check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
+    templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
+    // Every value key has its line but those of checks the point at mid-span does not need.
+    codecheck::ExpectValues(templates_.front(), {MAY_BE_EMPTY});
 }
 
 std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<BenchMember>(ProcessHost()); }
 
+codecheck::ResultsBinding BenchMember::Binding() const
+{
+    return {language_,          check_.units.Get(),     check_.definition.Get(),
+            objects_.member.Get(), objects_.section.Get(), objects_.forces.Get()};
+}
+
 Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
 {
     return codecheck_bench::CheckPointInHostPattern(objects_, *check_.calc.Get(), index, PointCount(), ratio);
+}
+
+Failure BenchMember::ReadFullResults(codecheck::TextTally& tally)
+{
+    return codecheck::ReadCalculationResults(*check_.calc.Get(), Binding(), templates_, tally);
 }
 
 }  // namespace steelru_bench

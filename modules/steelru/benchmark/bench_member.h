@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "host/codecheck/bench/com_bench_host.h"
+#include "host/codecheck/full_results_reading.h"
+#include "host/codecheck/text_content.h"
 #include "host/objects/member_host_objects.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/steeljp/tests/threads/member_texts.h"
@@ -15,6 +18,9 @@ namespace steelru_bench {
 
 // What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
 using Failure = const char*;
+
+// The point whose full results the benchmarks read: mid-span, where the bending checks run.
+inline constexpr std::size_t kPointAtMidSpan = 1;
 
 class BenchMember {
 public:
@@ -30,11 +36,20 @@ public:
     // the example is checkable.
     Failure CheckPoint(std::size_t index, double& ratio);
 
+    // The full results of the point calculated last, as the host shows them: a results object
+    // made ready (language library, units, definition, host data), then every result item, both
+    // grid tables and every field of "steelru.rtf".
+    Failure ReadFullResults(codecheck::TextTally& tally);
+
 private:
+    codecheck::ResultsBinding Binding() const;
+
     std::shared_ptr<const host::MemberModel> model_;
+    LONG language_;
     host::MemberHostObjects objects_;
     platform::ComPtr<IQDsnClient> code_;
     steeljp_threads::MemberCheck check_;
+    std::vector<codecheck::KeptReportFields> templates_;
 };
 
 }  // namespace steelru_bench

@@ -1,14 +1,16 @@
-// steelru's member results: the framework's results object over the SNiP results record. The
-// result items, lines and report keys come with the SNiP checks; until then the results answer
-// the record's status and values and a title row only.
+// steelru's member results: the framework's results object over the SNiP results record, with
+// typed access to that record and to the member definition behind any of its results objects.
 #pragma once
 
 #include <memory>
 
 #include "common/codefw/member_results.h"
+#include "common/codefw/module_record.h"
 #include "common/codefw/results/results_module.h"
 #include "common/codefw/results/results_record.h"
+#include "common/codefw/results/tab_record.h"
 #include "modules/steelru/calc/code_result.h"
+#include "modules/steelru/definition/memb_def_record.h"
 
 namespace steelru {
 
@@ -27,6 +29,24 @@ public:
     CODE_Result value;
 };
 
+inline CODE_Result& SnipRecord(codefw::TAB_Record& results)
+{
+    return static_cast<SnipResultRecord&>(results.Record()).value;
+}
+inline const CODE_Result& SnipRecord(const codefw::TAB_Record& results)
+{
+    return static_cast<const SnipResultRecord&>(results.Record()).value;
+}
+inline MembDefRecord& SnipMembDef(codefw::TAB_Record& results)
+{
+    return codefw::RecordAs<MembDefRecord>(*results.Definition());
+}
+inline const MembDefRecord& SnipMembDef(const codefw::TAB_Record& results)
+{
+    return codefw::RecordAs<MembDefRecord>(*results.Definition());
+}
+
+// The 127 result items, the grid cells, the texts of the column titles and verdicts.
 extern const codefw::ResultsModule kSnipResults;
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults();

@@ -1,5 +1,5 @@
 // steelru's member results over the SNiP record: loading and saving through its stream, the
-// status and the four values the host asks for, and the title row the schema holds so far.
+// status and the four values the host asks for, and the numbering of its items.
 #include <gtest/gtest.h>
 
 #include "common/modulecore/tests/stream_channels.h"
@@ -81,14 +81,15 @@ TEST(SnipMemberResults, ANotCheckablePointKeepsItsStatus)
     EXPECT_EQ(results->GetStatus(), -2);
 }
 
-// No result items yet: the title row only.
-TEST(SnipMemberResults, TheSchemaHoldsTheTitleRowOnly)
+// The title row, then 127 ultimate items; nothing from 128 on. Item 1 (Ry) is always present.
+TEST(SnipMemberResults, ItemsAreNumberedUpTo127)
 {
     const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
-    EXPECT_EQ(results->GetItemCount(), 0);
+    EXPECT_EQ(results->GetItemCount(), 127);
     EXPECT_EQ(results->IsItemPresent(0), 1);
-    EXPECT_EQ(results->IsItemPresent(1), 0);
-    EXPECT_EQ(results->GetItemText(1, 1), "");
+    EXPECT_EQ(results->IsItemPresent(1), 1);
+    EXPECT_EQ(results->IsItemPresent(128), 0);
+    EXPECT_EQ(results->GetItemText(128, 1), "");
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// Value keys: the module's own keys in lookup order, then the value lines of RES_Results; and
+// the text keys.
+#include <array>
+#include <optional>
+
+#include "common/modulecore/name_index.h"
+#include "modules/steelru/results/report_keys.h"
+#include "modules/steelru/results/value_lines.h"
+
+namespace steelru {
+namespace key_values {
+namespace {
+
+using ValueKey = codefw::ValueKey;
+using Source = ValueKey::Source;
+using R = RES_Results;
+
+constexpr int kTextMemberFails = 21029;
+constexpr int kTextMemberPasses = 21030;
+
+constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
+constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
+template <void (R::*Op)(std::string&)>
+constexpr ValueKey Line(std::string_view name)
+{
+    return {name, Source::Line, 0, &LineOf<Op>};
+}
+
+// A point passes only with status 1 and a governing ratio up to 1.0: a point stopped by a limit,
+// a failed one, one not checked or a ratio that is not finite reads as failed.
+std::string PassOrFail(R& results)
+{
+    const CODE_Result& r = results.GetResultRecord();
+    const bool passed = r.Status == kStatusPassed && r.Ratio <= 1.0;
+    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
+}
+
+// The material keys read their items without a presence test, as the template expects.
+constexpr std::array kValueKeys{
+    Text("CodeName", 21299),
+    Text("MSG_5_27_NOCHECK", 21216),
+    Text("MSG_5_30_NOCHECK", 21218),
+    Text("Material", 21041),
+    ValueKey{"MaterialName", Source::MaterialName},
+    Item("MatRy", Source::ItemWithUnit, 1),
+    Item("MatRs", Source::ItemWithUnit, 2),
+    Item("MatRu", Source::ItemWithUnit, 3),
+    Item("MatE", Source::ItemWithUnit, 4),
+    Item("MatGu", Source::ItemValue, 6),
+    Item("MatGc1", Source::ItemValue, 7),
+    Item("MatGc2", Source::ItemValue, 8),
+    Item("MatGn", Source::ItemValue, 9),
+    Item("WebName", Source::ItemSymbol, 11),
+    Item("WebSlend", Source::ItemValue, 14),
+    Item("WebLimSlend", Source::ItemValue, 15),
+    Item("FlangeName", Source::ItemSymbol, 19),
+    Item("FlangeSlend", Source::ItemValue, 22),
+    Item("FlangeLimSlend", Source::ItemValue, 23),
+    Text("InternalForces", 21058),
+    Text("Stresses", 21078),
+    Text("AboutY", 21031),
+    Text("AboutZ", 21032),
+    Text("SectCheck", 21037),
+    Text("BuckCheck", 21038),
+    ValueKey{"MemPassOrFail", Source::Answer, 0, nullptr, &AnswerOf<&PassOrFail>},
+    Line<&R::GetVerifLine1>("VerifLine1"),
+    Line<&R::GetVerifLine2>("VerifLine2"),
+    Line<&R::GetVerifLine3>("VerifLine3"),
+    Line<&R::GetVerifLine4>("VerifLine4"),
+    Line<&R::GetVerifLine5>("VerifLine5"),
+    Line<&R::GetVerifLine6>("VerifLine6"),
+};
+
+// Text keys: the template's own word stays, or the material's name replaces it.
+constexpr codefw::TextKey kTextKeys[] = {
+    {"Material", codefw::TextKey::Answer::Keep},
+    {"MaterialName", codefw::TextKey::Answer::MaterialName},
+};
+
+}  // namespace
+}  // namespace key_values
+
+const codefw::ValueKey* FindValueKey(std::string_view key)
+{
+    static constexpr auto kIndex = modulecore::IndexByName(key_values::kValueKeys);
+    if (const std::optional<std::size_t> found = kIndex.Find(key)) return &key_values::kValueKeys[*found];
+    return FindValueLineKey(key);
+}
+
+const codefw::ReportKeys kSnipReportKeys{
+    .findCondition = &FindConditionKey,
+    .findValue = &FindValueKey,
+    .textKeys = key_values::kTextKeys,
+    .tableRows = 0,
+};
+
+}  // namespace steelru
