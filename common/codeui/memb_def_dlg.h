@@ -30,6 +30,8 @@ struct MembDefProfile {
     SHORT* (*loadType)(codefw::DefinitionRecord& record);
     // The field of check box 1016: 0 off; a checked box keeps a nonzero value.
     SHORT* (*lateralBuckling)(codefw::DefinitionRecord& record);
+    // The language text that says a definition could not be stored.
+    UINT notStoredText;
 };
 
 class MembDefDlg : public moduleui::CTRL_CDialog {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr UINT kReplaceQuestion = 21212;
 constexpr UINT kNameTakenText = 21025;
-constexpr UINT kNotStoredText = 21213;
 
 template <class I>
 platform::ComPtr<I> CreateObject(REFCLSID clsid, HRESULT& hr)
@@ -50,7 +49,7 @@ void MembDefDlg::OnOK()
     TransferData(1);
     if (CheckDefinitionName() != 1) return;
     if (StoreDefinition() != 1) {
-        ShowMessage(Text(kNotStoredText));
+        ShowMessage(Text(profile_.notStoredText));
         return;
     }
     EndAndDestroy(IDOK);
@@ -65,7 +64,7 @@ int MembDefDlg::CheckDefinitionName()
     case NameCheck::Free: return 1;
     case NameCheck::Replaceable: return ShowMessage(Text(kReplaceQuestion), MB_YESNO) == IDYES ? 1 : 0;
     case NameCheck::Taken: ShowMessage(modulecore::SafeFormat(Text(kNameTakenText), {name})); return 0;
-    case NameCheck::Failed: ShowMessage(Text(kNotStoredText)); return 0;  // the user learns why OK did nothing
+    case NameCheck::Failed: ShowMessage(Text(profile_.notStoredText)); return 0;  // the user learns why OK did nothing
     }
     return 0;
 }

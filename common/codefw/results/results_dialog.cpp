@@ -39,10 +39,12 @@ HWND ShowResultsDialog(RTF_Results& results, HWND parent)
         context->LoadLanguageLibrary();
         if (!context->IsLoaded()) return HWND{};
     }
+    // The dialog is made only for a template it can be created from.
+    const DialogTemplate* found = context->DialogTemplateOf(module.resultsDialogTemplate);
+    if (!found) return HWND{};
     CWnd* parentWindow = parent ? CWnd::FromHandlePermanent(parent) : nullptr;
     std::unique_ptr<ResultsDialog> dialog = module.createDialog(results);
-    const DialogTemplate* found = context->DialogTemplateOf(module.resultsDialogTemplate);
-    if (!found || !dialog->CreateIndirect(found, parentWindow)) return HWND{};
+    if (!dialog->CreateIndirect(found, parentWindow)) return HWND{};
     dialog->UpdateData(FALSE);
     ResultsDialog* shown = dialog.release();
     shown->DeleteWithWindow();

@@ -33,6 +33,7 @@ const MembDefProfile kSteeljpMembDef{
     .loadLevel = [](codefw::DefinitionRecord& r) { return &StructOf(r).loadLevel; },
     .loadType = [](codefw::DefinitionRecord& r) { return &StructOf(r).loadType; },
     .lateralBuckling = [](codefw::DefinitionRecord& r) { return &StructOf(r).latBuckType; },
+    .notStoredText = 21213,
 };
 
 std::unique_ptr<codefw::DefinitionRecord> RecordOf(const MembDefRecord& own)

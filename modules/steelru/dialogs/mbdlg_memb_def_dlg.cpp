@@ -21,6 +21,8 @@ constinit const codeui::MembDefProfile kMembDefProfile{
     .loadLevel = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LoadLevel; },
     .loadType = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LoadY; },
     .lateralBuckling = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LaterBuck; },
+    // 21213 is a table reference of the result items here.
+    .notStoredText = 21211,
 };
 
 MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, const codefw::DefinitionRecord& record,

@@ -3,6 +3,8 @@
 // report keys.
 #include "modules/steelru/results/snip_results.h"
 
+#include "modules/steelru/results/resdlg_ultimate_dlg.h"
+
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
@@ -68,7 +70,7 @@ constinit const codefw::ResultsModule kSnipResults{
     .schema = &kSnipSchema,
     .reportKeys = &kSnipReportKeys,
     .createResults = &CreateSnipLines,
-    .createDialog = nullptr,
+    .createDialog = &CreateUltimateDialog,
     .languageName = "stlr",
     .resultsDialogTemplate = 12063,
 };

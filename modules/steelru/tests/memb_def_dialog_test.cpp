@@ -62,6 +62,22 @@ TEST_F(MembDefDialog, OkHandsTheDefinitionToTheHostAndCancelNothing)
     EXPECT_EQ(StoredCount(), 1u);
 }
 
+// A failed hand-over keeps the dialog open and says so with steelru's own text (its 21213 is a
+// result item's table reference).
+TEST_F(MembDefDialog, FailedHandOverSaysNothingWasStored)
+{
+    Library().Log().FailCall(host::MemberDefDialog::SlotTakeDefinition, 0, E_FAIL);
+    ASSERT_TRUE(Open());
+    platform::ui::ClearUiRecords();
+    ASSERT_TRUE(Ok());
+    EXPECT_TRUE(IsWindow(dialog_));
+    ASSERT_EQ(platform::ui::MessageBoxes().size(), 1u);
+    EXPECT_EQ(platform::ui::MessageBoxes()[0].text, "The member definition could not be stored.");
+    Library().Log().ClearFaults();
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(StoredCount(), 1u);
+}
+
 // The box stores LaterBuck as 0 or 1.
 TEST_F(MembDefDialog, LateralBucklingBoxStoresTheSwitch)
 {

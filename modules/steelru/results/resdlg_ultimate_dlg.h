@@ -1,0 +1,41 @@
+// The detailed ultimate-limit-state results of one checked member, as a modeless page the host
+// shows in its results window: 47 value and verification lines in static texts and six pictures
+// (buckling type and moment diagram about y and z, lateral buckling and the load level). It
+// edits nothing, and holds its own copy of the results.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "common/codefw/results/results_dialog.h"
+#include "common/moduleui/micm.h"
+#include "modules/steelru/results/res_results.h"
+
+namespace steelru {
+
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+std::span<const codefw::LineControl> UltimateDialogLines();
+
+class RESDLG_UltimateDlg final : public codefw::ResultsDialog {
+public:
+    // Copies the results: definition, record, host data and unit service.
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialog(results, UltimateDialogLines()) {}
+    ~RESDLG_UltimateDlg() override = default;
+
+    // The dialog's own copy of the lines.
+    RES_Results& Lines() { return static_cast<RES_Results&>(Results()); }
+
+    BOOL OnInitDialog() override;
+
+private:
+    struct PictureRow;
+    static const PictureRow kPictures[];
+
+    std::array<moduleui::MIcm, 6> pictures_;  // as kPictures
+};
+
+// The module's results dialog over a copy of results.
+std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results);
+
+}  // namespace steelru
