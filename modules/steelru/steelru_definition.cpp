@@ -5,6 +5,7 @@
 #include "modules/steelru/adjoin/snip_adjoin.h"
 #include "modules/steelru/calc/snip_check.h"
 #include "modules/steelru/definition/steelru_record.h"
+#include "modules/steelru/dialogs/service_dialogs.h"
 #include "modules/steelru/results/snip_results.h"
 #include "modules/steelru/steelru_classes.h"
 #include "modules/steelru/steelru_names.h"
@@ -54,6 +55,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steelru::CreateMemberResults,
         .createAdjoin = &steelru::CreateAdjoinService,
         .createRecord = &steelru::CreateDefinitionRecord,
+        .dialogs = &steelru::ServiceDialogs(),
         .dialogProfiles = steelru::kDialogProfiles,
         .messages = steelru::kMessageLists,
         .hostValues = steelru::kHostValues,

@@ -1,0 +1,11 @@
+// steelru's code-level dialogs as the code service opens them.
+#pragma once
+
+#include "common/codefw/code_service_dialogs.h"
+
+namespace steelru {
+
+// The table the module puts into its module definition.
+const codefw::CodeServiceDialogs& ServiceDialogs();
+
+}  // namespace steelru
