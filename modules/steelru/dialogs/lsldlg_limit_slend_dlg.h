@@ -31,8 +31,6 @@ public:
     void OnCancel() override;
 
     const LimitSlendSettings& Working() const { return copy_; }
-    // The page of a tab (0 compression, 1 tension); null when its template is missing.
-    CTRL_CDialog* Page(int index) const;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -42,6 +40,8 @@ private:
     void CreatePages();
     void ShowPage(int index);
     void InsertTab(int index, UINT captionId);
+    // The page of a tab (0 compression, 1 tension); null when its template is missing.
+    CTRL_CDialog* Page(int index) const;
 
     codefw::ModuleContext* context_;
     LimitSlendSettings* caller_;

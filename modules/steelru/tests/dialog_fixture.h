@@ -75,6 +75,14 @@ inline std::vector<int> ShownPictureIds(const DialogDriver& driver, int control)
     return ids;
 }
 
+// The child dialog (a tab page) of a dialog that holds control; a driver of no window when none.
+inline DialogDriver PageWith(const DialogDriver& dialog, int control)
+{
+    for (const platform::ui::driver::ControlInfo& child : dialog.Controls())
+        if (DialogDriver(child.window).Has(control)) return DialogDriver(child.window);
+    return DialogDriver(HWND{});
+}
+
 class DialogTest : public ModuleTest {
 protected:
     void SetUp() override

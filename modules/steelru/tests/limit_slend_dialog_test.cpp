@@ -62,10 +62,7 @@ protected:
     // The page drivers of the dialog the user sees: 0 compression, 1 tension.
     static DialogDriver PageOf(const DialogDriver& dialog, int index)
     {
-        auto* shown = dynamic_cast<LSLDLG_LimitSlendDlg*>(CWnd::FromHandlePermanent(dialog.Dialog()));
-        EXPECT_NE(shown, nullptr);
-        EXPECT_NE(shown->Page(index), nullptr);
-        return DialogDriver(shown->Page(index)->m_hWnd);
+        return PageWith(dialog, index == 0 ? kCompressionValue : kTensionValue);
     }
 
     int Run(LimitSlendSettings* settings, const UserActions& actions)
