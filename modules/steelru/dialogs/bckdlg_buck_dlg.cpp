@@ -6,10 +6,8 @@ namespace steelru {
 
 BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, MembDefRecord* record,
                                codefw::ModuleContext* context)
-    : OnStruct(record, kBucklingProfile, ownerId, parent, axis, codeui::StructWorkingCopy(record), context)
+    : StructBucklingDlg(kBucklingProfile, ownerId, parent, axis, record, context)
 {
 }
-
-const MembDefRecord& BCKDLG_BuckDlg::WorkingRecord() const { return codefw::RecordAs<MembDefRecord>(Working()); }
 
 }  // namespace steelru

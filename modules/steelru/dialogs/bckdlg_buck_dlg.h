@@ -4,22 +4,16 @@
 // on OK and before and after the host's tool or editor.
 #pragma once
 
-#include "common/codeui/buckling_dlg.h"
-#include "common/codeui/struct_caller.h"
+#include "common/codeui/struct_dialogs.h"
 #include "modules/steelru/definition/memb_def_record.h"
 
 namespace steelru {
 
-class BCKDLG_BuckDlg : public codeui::OnStruct<MembDefRecord, codeui::BucklingDlg> {
+class BCKDLG_BuckDlg : public codeui::StructBucklingDlg<MembDefRecord> {
 public:
     // axis 0: y, 1: z. record (the caller's) and parent outlive the dialog; ownerId is the
     // member number the points editor works for.
     BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, MembDefRecord* record, codefw::ModuleContext* context);
-
-    const MembDefRecord& WorkingRecord() const;
-
-protected:
-    bool HasCaller() const override { return callerStruct_ != nullptr; }
 };
 
 }  // namespace steelru

@@ -6,7 +6,7 @@ namespace steelru {
 
 LBLDLG_LatBuckLenDlg::LBLDLG_LatBuckLenDlg(int ownerId, CWnd* parent, int flange, MembDefRecord* record,
                                            codefw::ModuleContext* context)
-    : OnStruct(record, kFlangeLengthProfile, ownerId, parent, flange, codeui::StructWorkingCopy(record), context)
+    : StructFlangeLengthDlg(kFlangeLengthProfile, ownerId, parent, flange, record, context)
 {
 }
 

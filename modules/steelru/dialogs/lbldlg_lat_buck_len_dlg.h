@@ -3,13 +3,12 @@
 // the working copy on OK and after the points editor.
 #pragma once
 
-#include "common/codeui/flange_length_dlg.h"
-#include "common/codeui/struct_caller.h"
+#include "common/codeui/struct_dialogs.h"
 #include "modules/steelru/definition/memb_def_record.h"
 
 namespace steelru {
 
-class LBLDLG_LatBuckLenDlg : public codeui::OnStruct<MembDefRecord, codeui::FlangeLengthDlg> {
+class LBLDLG_LatBuckLenDlg : public codeui::StructFlangeLengthDlg<MembDefRecord> {
 public:
     // ownerId: the member the points editor works for; flange 0 upper, 1 lower. record is the
     // caller's and outlives the dialog.
