@@ -33,6 +33,9 @@ struct BucklingProfile {
     int menuControl;
     int bracedRadio;  // first of: may sway, braced; 0: no braced group
     int pictureKind;
+    // Where the module codes a case without a fixed factor by a pair of buttons instead: first
+    // of the pair, whose first button stores -2.0 and second -1.0; 0: no such pair.
+    int factorRadio = 0;
 };
 
 // The lateral-buckling length of one flange: a case from a picture menu, or a typed factor for
@@ -105,6 +108,8 @@ struct CalcConfigProfile {
     int choiceRadio;
     int entryCombo;
     int pointsButton;
+    // The field value1Edit shows; null: value1.
+    double& (*value1Field)(CalcConfigRecord& record) = nullptr;
 };
 
 // The internal-point layouts the points editor shows: lists 1 and 2 (about y and z), 3 and 4

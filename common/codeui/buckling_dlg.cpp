@@ -19,6 +19,10 @@ bool IsToolCase(SHORT selection)
     return selection != adjoining.fromModel && codefw::IsAdjoiningType(adjoining, selection);
 }
 
+// The factor pair's coding of a case without a fixed factor.
+constexpr double kFirstButtonFactor = -2.0;
+constexpr double kSecondButtonFactor = -1.0;
+
 }  // namespace
 
 BucklingDlg::BucklingDlg(const codefw::BucklingProfile& profile, int ownerId, CWnd* parent, SHORT axis,
@@ -48,6 +52,7 @@ BOOL BucklingDlg::OnInitDialog()
     initialised_ = 1;
     moduleui::AttachPictureMenu(menu_, *this, profile_.menuControl, profile_.pictureKind);
     TransferData(0);
+    EnableCoefficientEdits();
     UpdateData(FALSE);
     return TRUE;
 }
@@ -60,6 +65,11 @@ void BucklingDlg::DoDataExchange(CDataExchange* exchange)
         int braced = bracedChoice_;
         DDX_Radio(exchange, profile_.bracedRadio, braced);
         if (braced >= 0) bracedChoice_ = braced;
+    }
+    if (profile_.factorRadio != 0) {
+        int choice = factorChoice_;
+        DDX_Radio(exchange, profile_.factorRadio, choice);
+        if (choice >= 0) factorChoice_ = choice;
     }
     DDX_PictureSelection(exchange, profile_.menuControl, selection_);
 }
@@ -87,12 +97,24 @@ void BucklingDlg::TransferData(int direction)
     if (direction == 1) {
         type = selection_;
         factor = moduleui::PictureTable::Coefficient(profile_.pictureKind, selection_, false);
+        if (profile_.factorRadio != 0 && factor < 0.0) factor = factorChoice_ == 1 ? kSecondButtonFactor : kFirstButtonFactor;
         if (braced) *braced = static_cast<SHORT>(bracedChoice_);
         return;
     }
     // A host support condition without a picture here shows as the first case.
     selection_ = type >= codefw::kNoChoiceIndex ? SHORT{0} : type;
     if (braced) bracedChoice_ = *braced;
+    if (profile_.factorRadio != 0) factorChoice_ = factor == kSecondButtonFactor ? 1 : 0;
+}
+
+void BucklingDlg::EnableCoefficientEdits()
+{
+    if (profile_.factorRadio == 0) return;
+    CWnd* first = GetDlgItem(profile_.factorRadio);
+    CWnd* second = GetDlgItem(profile_.factorRadio + 1);
+    if (first == nullptr || second == nullptr) return;
+    first->EnableWindow(TRUE);
+    second->EnableWindow(TRUE);
 }
 
 LRESULT BucklingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -107,6 +129,7 @@ LRESULT BucklingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT BucklingDlg::OnPictureSelect()
 {
     UpdateData(TRUE);
+    EnableCoefficientEdits();
     if (OnSelectBucklingType() == 0) UpdateData(FALSE);
     return 0;
 }

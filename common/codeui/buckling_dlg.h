@@ -37,6 +37,8 @@ public:
     // Stores the choice; for the adjoining-members and internal-points cases also closes the
     // dialog and runs the host's tool. 1 when the dialog was closed.
     int OnSelectBucklingType();
+    // The profile's pair of factor buttons, both enabled whenever both exist.
+    void EnableCoefficientEdits();
 
     const codefw::DefinitionRecord& Working() const { return *working_; }
 
@@ -66,6 +68,7 @@ private:
 
     const codefw::BucklingProfile& profile_;
     int bracedChoice_ = 1;  // 0: the frame may sway, 1: braced
+    int factorChoice_ = 0;  // the profile's factor pair: 0 stores -2.0, 1 stores -1.0
     int ownerId_;
     int initialised_ = 0;
     bool endedForTool_ = false;

@@ -112,11 +112,17 @@ void CNFDLG_CalcConfDlg::TransferData(int toRecord)
     } else {
         SaveRecord();
     }
+    TransferOwnData(toRecord);
+}
+
+double& CNFDLG_CalcConfDlg::Value1Field(CalcConfigRecord& record) const
+{
+    return profile_.value1Field ? profile_.value1Field(record) : record.value1;
 }
 
 void CNFDLG_CalcConfDlg::LoadRecord()
 {
-    const CalcConfigRecord& r = *record_;
+    CalcConfigRecord& r = *record_;
     if (Has(profile_.countSpin)) {
         const LPARAM position = MAKELPARAM(static_cast<WORD>(r.pointCount), 0);
         SendDlgItemMessage(profile_.countSpin, UDM_SETPOS, 0, position);
@@ -124,7 +130,7 @@ void CNFDLG_CalcConfDlg::LoadRecord()
     TransferChecks(0, false);
     if (IsChoice(r.option13)) option13Choice_ = r.option13;
     value2_ = r.value2;
-    value1_ = r.value1;
+    value1_ = Value1Field(r);
     if (HasEntryBox()) LoadEntry();
     TransferChecks(0, true);
 }
@@ -139,7 +145,7 @@ void CNFDLG_CalcConfDlg::SaveRecord()
     TransferChecks(1, false);
     if (IsChoice(option13Choice_)) r.option13 = option13Choice_;
     r.value2 = value2_;
-    r.value1 = value1_;
+    Value1Field(r) = value1_;
     if (HasEntryBox()) SaveEntry();
     TransferChecks(1, true);
 }

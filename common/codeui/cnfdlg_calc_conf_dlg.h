@@ -34,13 +34,15 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    // 0: record to dialog; 1: dialog to record.
+    // 0: record to dialog; 1: dialog to record; the module's own part last.
     void TransferData(int toRecord);
     // A point count outside 2..1000 in the count edit becomes 3.
     void OnCountKillFocus();
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
+    // The part of the record a module's dialog keeps beside the controls, as TransferData.
+    virtual void TransferOwnData(int /*toRecord*/) {}
 
 private:
     // Only the modal run above: the base's run by mode is not a way into this dialog.
@@ -58,6 +60,7 @@ private:
     void LoadEntry();
     void SaveEntry();
     LONG EntryGroup(int index) const;
+    double& Value1Field(codefw::CalcConfigRecord& record) const;
 
     const codefw::CalcConfigProfile& profile_;
     HWND parentWindow_;

@@ -32,6 +32,9 @@ struct MembDefProfile {
     SHORT* (*lateralBuckling)(codefw::DefinitionRecord& record);
     // The language text that says a definition could not be stored.
     UINT notStoredText;
+    // true: the buckling factor follows a pictured type's own factor after a buckling or flange
+    // dialog left with Cancel too; false: only after OK.
+    bool factorAfterCancel;
 };
 
 class MembDefDlg : public moduleui::CTRL_CDialog {

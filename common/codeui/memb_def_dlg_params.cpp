@@ -13,7 +13,7 @@ void MembDefDlg::OnBucklingPicture(int axis)
     FocusOn(axis == 0 ? kBuckPictureY : kBuckPictureZ);
     const int result = RunBucklingDialog(axis);
     if (result == 0) return;
-    ShowBucklingPictures(axis, result == IDOK);
+    ShowBucklingPictures(axis, result == IDOK || profile_.factorAfterCancel);
     TransferData(0);
     UpdateData(FALSE);
     UpdateFlangeLabels();
@@ -41,7 +41,7 @@ void MembDefDlg::OnFlangeLength(int flange)
     TransferData(0);
     UpdateData(FALSE);
     UpdateFlangeLabels();
-    const bool accepted = result == IDOK;
+    const bool accepted = result == IDOK || profile_.factorAfterCancel;
     ShowBucklingPicture(1, accepted);
     ShowBucklingPicture(0, accepted);
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "modules/steeljp/definition/memb_def_record.h"
-#include "common/codeui/buckling_dlg.h"
-#include "modules/steeljp/dialogs/struct_caller.h"
+#include "common/codeui/struct_dialogs.h"
 
 namespace codeui {
 
-class BCKDLG_BuckDlg : public steeljp::OnStruct<BucklingDlg> {
+class BCKDLG_BuckDlg : public StructBucklingDlg<steeljp::MembDefRecord> {
 public:
     static constexpr int kTemplateId = 11537;
     static constexpr int kBracedRadio = 2008;  // first of: may sway, braced
@@ -19,11 +18,6 @@ public:
     // caller's and outlive the dialog; ownerId is the member number the points editor works for.
     BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, steeljp::MembDefRecord* record,
                    codefw::ModuleContext* context);
-
-    const steeljp::MembDefRecord& WorkingRecord() const;
-
-protected:
-    bool HasCaller() const override { return callerStruct_ != nullptr; }
 };
 
 }  // namespace codeui

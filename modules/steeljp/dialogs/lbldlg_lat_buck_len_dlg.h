@@ -4,12 +4,11 @@
 #pragma once
 
 #include "modules/steeljp/definition/memb_def_record.h"
-#include "common/codeui/flange_length_dlg.h"
-#include "modules/steeljp/dialogs/struct_caller.h"
+#include "common/codeui/struct_dialogs.h"
 
 namespace codeui {
 
-class LBLDLG_LatBuckLenDlg : public steeljp::OnStruct<FlangeLengthDlg> {
+class LBLDLG_LatBuckLenDlg : public StructFlangeLengthDlg<steeljp::MembDefRecord> {
 public:
     static constexpr int kTemplateId = 11506;
     static constexpr int kMenuControl = 1044;

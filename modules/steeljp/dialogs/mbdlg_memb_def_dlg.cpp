@@ -34,6 +34,7 @@ const MembDefProfile kSteeljpMembDef{
     .loadType = [](codefw::DefinitionRecord& r) { return &StructOf(r).loadType; },
     .lateralBuckling = [](codefw::DefinitionRecord& r) { return &StructOf(r).latBuckType; },
     .notStoredText = 21213,
+    .factorAfterCancel = false,
 };
 
 std::unique_ptr<codefw::DefinitionRecord> RecordOf(const MembDefRecord& own)

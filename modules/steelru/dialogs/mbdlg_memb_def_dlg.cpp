@@ -1,9 +1,12 @@
 #include "modules/steelru/dialogs/mbdlg_memb_def_dlg.h"
 
 #include "common/codefw/module_record.h"
+#include "common/codeui/stiffeners_dlg.h"
 #include "modules/steelru/definition/memb_def_record.h"
+#include "modules/steelru/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steelru/dialogs/parameter_dialogs.h"
 #include "modules/steelru/tables/picture_kind.h"
+#include "modules/steelru/tables/steelru_tables.h"
 
 namespace steelru {
 namespace {
@@ -23,6 +26,7 @@ constinit const codeui::MembDefProfile kMembDefProfile{
     .lateralBuckling = [](codefw::DefinitionRecord& r) { return &FieldsOf(r).LaterBuck; },
     // 21213 is a table reference of the result items here.
     .notStoredText = 21211,
+    .factorAfterCancel = true,
 };
 
 MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, const codefw::DefinitionRecord& record,
@@ -33,22 +37,31 @@ MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, const codefw:
 
 int MBDLG_MembDefDlg::RunBucklingDialog(int axis)
 {
-    return steelru::RunBucklingDialog(this, OwnerId(), axis, Definition(), Context());
+    return steelru::RunBucklingDialog(OwnerId(), this, static_cast<SHORT>(axis), &FieldsOf(Definition()), Context());
 }
 
-int MBDLG_MembDefDlg::RunLoadLevelDialog() { return steelru::RunLoadLevelDialog(this, Definition(), Context()); }
+int MBDLG_MembDefDlg::RunLoadLevelDialog() { return steelru::RunLoadLevelDialog(this, &FieldsOf(Definition()), Context()); }
 
-int MBDLG_MembDefDlg::RunLoadTypeDialog() { return steelru::RunLoadTypeDialog(this, Definition(), Context()); }
+int MBDLG_MembDefDlg::RunLoadTypeDialog() { return steelru::RunLoadTypeDialog(this, &FieldsOf(Definition()), Context()); }
 
 int MBDLG_MembDefDlg::RunFlangeLengthDialog(int flange)
 {
-    return steelru::RunFlangeLengthDialog(this, OwnerId(), flange, Definition(), Context());
+    return steelru::RunFlangeLengthDialog(OwnerId(), this, flange, &FieldsOf(Definition()), Context());
 }
 
-void MBDLG_MembDefDlg::RunExtendedDialog() { steelru::RunExtendedDialog(this, Definition(), Context()); }
+void MBDLG_MembDefDlg::RunExtendedDialog()
+{
+    EXTDLG_ExtDefDlg dialog(this, &FieldsOf(Definition()), Context());
+    dialog.Run(1);
+}
 
-void MBDLG_MembDefDlg::RunStiffenersDialog() { steelru::RunStiffenersDialog(this, Definition(), Context()); }
+void MBDLG_MembDefDlg::RunStiffenersDialog()
+{
+    codeui::StiffenersDlg dialog(*kDialogProfiles.stiffeners, this, &Definition(), Context());
+    dialog.RunModal();
+}
 
-void MBDLG_MembDefDlg::RunDeflectionDialog() { steelru::RunDeflectionDialog(this, Definition(), Context()); }
+// The deflection limits have no profile of steelru's yet: the button shows nothing.
+void MBDLG_MembDefDlg::RunDeflectionDialog() {}
 
 }  // namespace steelru

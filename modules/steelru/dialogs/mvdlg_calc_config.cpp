@@ -4,15 +4,21 @@
 // dialog of the manual verification and written back however that ended.
 #include "common/codefw/code_module.h"
 #include "modules/steelru/dialogs/mvdlg_manual_veriv_dlg.h"
-#include "modules/steelru/dialogs/parameter_dialogs.h"
+#include "modules/steelru/dialogs/cnfdlg_calc_conf_dlg.h"
 
 namespace steelru {
+namespace {
+
+constexpr int kFromVerification = 1;  // template 1015
+
+}  // namespace
 
 void MVDLG_ManualVerivDlg::EditConfiguration()
 {
     codefw::CalcConfigRecord config(codefw::ThisModuleDefinition().calcConfig);
     if (ReadCalcConfig(config) != 1) return;
-    RunVerificationConfigDialog(ParentWindow(), config, Context());
+    CNFDLG_CalcConfDlg dialog(ParentWindow(), &config, Context(), kFromVerification);
+    dialog.Run();
     WriteCalcConfig(config);
 }
 

@@ -35,11 +35,12 @@ MVDLG_ManualVerivDlg::MVDLG_ManualVerivDlg(HWND parentWindow, codefw::ModuleCont
 
 int MVDLG_ManualVerivDlg::RunPictureDialog(int controlId)
 {
+    MembDefRecord* record = &VerifiedFields(Definition());
     switch (controlId) {
-    case kLoadTypePicture: return RunLoadTypeDialog(this, Definition(), Context());
-    case kLoadLevelPicture: return RunLoadLevelDialog(this, Definition(), Context());
-    case kCoeffNoYPicture: return RunMomentFactorDialog(this, 0, Definition(), Context());
-    case kCoeffNoZPicture: return RunMomentFactorDialog(this, 1, Definition(), Context());
+    case kLoadTypePicture: return RunLoadTypeDialog(this, record, Context());
+    case kLoadLevelPicture: return RunLoadLevelDialog(this, record, Context());
+    case kCoeffNoYPicture: return RunMomentFactorDialog(this, 0, record, Context());
+    case kCoeffNoZPicture: return RunMomentFactorDialog(this, 1, record, Context());
     default: return 0;
     }
 }

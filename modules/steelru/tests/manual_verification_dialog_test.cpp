@@ -2,6 +2,7 @@
 // by kind and index, a member picked in the list redrawing them, and the configuration command
 // with steelru's own data. A scripted user plays the dialogs in turn; one without a script is
 // cancelled.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace steelru_test {
 namespace {
 
-using steeljp_test::DialogScript;
+// What the user does in one dialog; it ends the dialog itself.
+using DialogScript = std::function<void(const DialogDriver& dialog)>;
 using ConfigSlot = host::CalcConfig::Slot;
 
 constexpr int kLoadTypePicture = 1205;
@@ -56,12 +58,12 @@ protected:
         config.longs[12] = 0;  // option 13
         config.doubles = {250.0, 1.1};
         config.points = {0.25, 0.5};
-        windowsBefore_ = steeljp_test::StartWindowCount();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
-        steeljp_test::ExpectNoWindowsLeft(windowsBefore_);
+        ExpectNoWindowsLeft(windowsBefore_);
         verification_.Reset();
         CodeServiceTest::TearDown();
     }
@@ -96,18 +98,16 @@ protected:
     std::size_t windowsBefore_ = 0;
 };
 
-std::vector<int> Pictures(const DialogDriver& d, int id) { return steeljp_test::ShownPictureIds(d.Item(id)); }
-
 // A CoeffNoZ of 1000 shows no picture; there is no torsion command.
 TEST_F(ManualVerification, ShowsThePicturesOfTheDefinition)
 {
     EXPECT_EQ(Verify({[](const DialogDriver& d) {
                   EXPECT_EQ(d.Caption(), "Manual verification - SNiP II-23-81");
                   EXPECT_EQ(d.Text(1192), "1 Beam B1");
-                  EXPECT_EQ(Pictures(d, kLoadTypePicture), kLoadType2);
-                  EXPECT_EQ(Pictures(d, kLoadLevelPicture), kLoadLevel0);
-                  EXPECT_EQ(Pictures(d, kCoeffNoYPicture), kMoment3);
-                  EXPECT_EQ(Pictures(d, kCoeffNoZPicture), kNoPicture);
+                  EXPECT_EQ(ShownPictureIds(d, kLoadTypePicture), kLoadType2);
+                  EXPECT_EQ(ShownPictureIds(d, kLoadLevelPicture), kLoadLevel0);
+                  EXPECT_EQ(ShownPictureIds(d, kCoeffNoYPicture), kMoment3);
+                  EXPECT_EQ(ShownPictureIds(d, kCoeffNoZPicture), kNoPicture);
                   EXPECT_FALSE(d.Has(1045));
                   d.Ok();
               }}),
@@ -118,11 +118,37 @@ TEST_F(ManualVerification, AnotherMemberRedrawsAllFourPictures)
 {
     Verify({[](const DialogDriver& d) {
         ASSERT_TRUE(d.SelectComboEntry(1192, 1));
-        EXPECT_EQ(Pictures(d, kLoadTypePicture), kLoadType0);
-        EXPECT_EQ(Pictures(d, kCoeffNoYPicture), kMoment1);
-        EXPECT_EQ(Pictures(d, kCoeffNoZPicture), kMoment3);
+        EXPECT_EQ(ShownPictureIds(d, kLoadTypePicture), kLoadType0);
+        EXPECT_EQ(ShownPictureIds(d, kCoeffNoYPicture), kMoment1);
+        EXPECT_EQ(ShownPictureIds(d, kCoeffNoZPicture), kMoment3);
         d.Cancel();
     }});
+}
+
+// A picture opens its dialog over the record: a moment diagram chosen with OK shows at once, a
+// load type left with Cancel leaves its picture.
+TEST_F(ManualVerification, PicturesOpenTheirDialogs)
+{
+    Verify({[](const DialogDriver& d) {
+                EXPECT_TRUE(d.ClickAt(kCoeffNoYPicture, 5, 5));
+                EXPECT_EQ(ShownPictureIds(d, kCoeffNoYPicture), kMoment1);
+                EXPECT_TRUE(d.ClickAt(kLoadTypePicture, 5, 5));
+                EXPECT_EQ(ShownPictureIds(d, kLoadTypePicture), kLoadType2);
+                d.Ok();
+            },
+            [](const DialogDriver& moment) {
+                EXPECT_TRUE(ClickItem(moment, 1044, 1));
+                moment.Ok();
+            },
+            [](const DialogDriver& loadType) {
+                EXPECT_TRUE(ClickItem(loadType, 1275, 0));
+                loadType.Cancel();
+            }});
+    platform::ComPtr<IQDsnMembDefData> data;
+    ASSERT_EQ(verification_->GetDefinitionData(data.Out()), S_OK);
+    const steelru::MembDefRecord stored = SavedRecord(data.Get());
+    EXPECT_EQ(stored.CoeffNoY, 1);
+    EXPECT_EQ(stored.LoadY, 2);
 }
 
 // The configuration goes back whatever the configuration dialog did: options 1, 3 and 13, value

@@ -8,15 +8,28 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/module_context.h"
 #include "host/objects/client_site.h"
-#include "modules/steeljp/tests/dialog_test_support.h"
-#include "platform/testing/test_paths.h"
 #include "modules/steelru/tests/code_service_fixture.h"
+#include "modules/steelru/tests/dialog_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace steelru_test {
 
-using steeljp_test::DialogDriver;
-using steeljp_test::UserActions;
+// The windows open as a test starts, with the records of earlier tests cleared; at its end the
+// queued messages are dropped and every window made since must be gone.
+inline std::size_t StartWindowCount()
+{
+    const std::size_t count = platform::ui::WindowCount();
+    platform::ui::ClearUiRecords();
+    return count;
+}
+
+inline void ExpectNoWindowsLeft(std::size_t before)
+{
+    platform::ui::ClearMessageQueue();
+    EXPECT_EQ(platform::ui::WindowCount(), before) << "windows left behind";
+}
 
 // Controls of template 1500.
 namespace mbdlg {
@@ -54,13 +67,13 @@ protected:
     void SetUp() override
     {
         CodeServiceTest::SetUp();
-        windowsBefore_ = steeljp_test::StartWindowCount();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
         if (IsWindow(dialog_)) DestroyWindow(dialog_);
-        steeljp_test::ExpectNoWindowsLeft(windowsBefore_);
+        ExpectNoWindowsLeft(windowsBefore_);
         Library().ReleaseDefinitions();
         CodeServiceTest::TearDown();
     }
@@ -97,11 +110,11 @@ protected:
 
     bool PressWith(int id, const UserActions& actions)
     {
-        const platform::ui::ScopedScriptedUser user(steeljp_test::PlayedBy(actions));
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return Dialog().Press(id);
     }
 
-    std::vector<int> PictureIds(int id) const { return steeljp_test::ShownPictureIds(Dialog().Item(id)); }
+    std::vector<int> PictureIds(int id) const { return ShownPictureIds(Dialog(), id); }
 
     HWND dialog_{};
     steelru::MembDefRecord before_;

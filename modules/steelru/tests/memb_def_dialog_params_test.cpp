@@ -14,7 +14,6 @@
 namespace steelru_test {
 namespace {
 
-using namespace mbdlg;
 using Edit = std::function<int(steelru::MembDefRecord&)>;
 
 class PlayedMembDef final : public codeui::MembDefDlg {
@@ -91,13 +90,13 @@ TEST_F(MembDefDialogParams, InternalPointsForYRedrawsBothAxesAndKeepsTypedFactor
         r.BuckTypeY = 15;
         return IDOK;
     };
-    ASSERT_TRUE(Click(kBuckY));
+    ASSERT_TRUE(Click(mbdlg::kBuckY));
     EXPECT_EQ(played_->lastAxis, 0);
-    EXPECT_EQ(PictureIds(kBuckY), kBuckling15);
-    EXPECT_EQ(PictureIds(kBuckZ), kNoChoice);
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), kBuckling15);
+    EXPECT_EQ(PictureIds(mbdlg::kBuckZ), kNoChoice);
     EXPECT_EQ(played_->Fields().CoefY, 1.0);  // picture 15: 1.0
     EXPECT_EQ(played_->Fields().CoefZ, 0.8);
-    EXPECT_EQ(Dialog().Text(kCoefZ), "0.8");
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefZ), "0.8");
 }
 
 // A factor typed into 1281 (type 1000) survives a buckling dialog left with Cancel.
@@ -107,14 +106,14 @@ TEST_F(MembDefDialogParams, TypedFactorSurvivesACancelledBucklingDialog)
         r.BuckTypeY = 2;
         r.CoefY = 0.5;
     });
-    ASSERT_TRUE(Dialog().Focus(kCoefY));
-    ASSERT_TRUE(Dialog().Type(kCoefY, "0.6"));
+    ASSERT_TRUE(Dialog().Focus(mbdlg::kCoefY));
+    ASSERT_TRUE(Dialog().Type(mbdlg::kCoefY, "0.6"));
     played_->buckling = [](steelru::MembDefRecord&) { return IDCANCEL; };
-    ASSERT_TRUE(Click(kBuckY));
+    ASSERT_TRUE(Click(mbdlg::kBuckY));
     EXPECT_EQ(played_->Fields().BuckTypeY, 1000);
     EXPECT_EQ(played_->Fields().CoefY, 0.6);
-    EXPECT_EQ(Dialog().Text(kCoefY), "0.6");
-    EXPECT_EQ(PictureIds(kBuckY), kNoChoice);
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefY), "0.6");
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), kNoChoice);
 }
 
 // After OK the factor follows the picture's (kind 0: type 1 is 0.7); the radio coding's
@@ -134,38 +133,52 @@ TEST_F(MembDefDialogParams, AcceptedBucklingTypeSetsTheFactor)
             r.CoefZ = c.stored;
             return IDOK;
         };
-        ASSERT_TRUE(Click(kBuckZ));
+        ASSERT_TRUE(Click(mbdlg::kBuckZ));
         EXPECT_EQ(played_->lastAxis, 1);
         EXPECT_EQ(played_->Fields().CoefZ, c.factor) << c.type;
-        EXPECT_EQ(Dialog().Text(kCoefZ), c.shown);
+        EXPECT_EQ(Dialog().Text(mbdlg::kCoefZ), c.shown);
         played_->DestroyWindow();
     }
+}
+
+// After Cancel as after OK, a pictured type's own factor replaces a stored one that differs
+// (kind 0, type 1: 0.7).
+TEST_F(MembDefDialogParams, CancelledBucklingDialogTakesThePicturedFactor)
+{
+    OpenPlayed([](steelru::MembDefRecord& r) {
+        r.BuckTypeY = 1;
+        r.CoefY = 0.9;
+    });
+    played_->buckling = [](steelru::MembDefRecord&) { return IDCANCEL; };
+    ASSERT_TRUE(Click(mbdlg::kBuckY));
+    EXPECT_EQ(played_->Fields().CoefY, 0.7);
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefY), "0.7");
 }
 
 TEST_F(MembDefDialogParams, LoadLevelPictureFollowsTheDialogOnlyWhenItChanged)
 {
     OpenPlayed([](steelru::MembDefRecord& r) { r.LoadLevel = 0; });
     played_->loadLevel = [](steelru::MembDefRecord&) { return IDCANCEL; };
-    ASSERT_TRUE(Click(kLoadLevel));
-    EXPECT_EQ(PictureIds(kLoadLevel), kLoadLevel0);
+    ASSERT_TRUE(Click(mbdlg::kLoadLevel));
+    EXPECT_EQ(PictureIds(mbdlg::kLoadLevel), kLoadLevel0);
     played_->loadLevel = [](steelru::MembDefRecord& r) {
         r.LoadLevel = 1;
         return IDOK;
     };
-    ASSERT_TRUE(Click(kLoadLevel));
-    EXPECT_EQ(PictureIds(kLoadLevel), kLoadLevel1);
+    ASSERT_TRUE(Click(mbdlg::kLoadLevel));
+    EXPECT_EQ(PictureIds(mbdlg::kLoadLevel), kLoadLevel1);
 }
 
 TEST_F(MembDefDialogParams, FlangeDialogRedrawsTheLabels)
 {
     OpenPlayed([](steelru::MembDefRecord& r) { r.UppFlange = 0; });
-    EXPECT_EQ(Dialog().Text(kUpperLabel), "Upper flange: L");
+    EXPECT_EQ(Dialog().Text(mbdlg::kUpperLabel), "Upper flange: L");
     played_->flange = [](steelru::MembDefRecord& r) {
         r.UppFlange = 2;
         return IDOK;
     };
     ASSERT_TRUE(Dialog().Press(1287));
-    EXPECT_EQ(Dialog().Text(kUpperLabel), "Unbraced");
+    EXPECT_EQ(Dialog().Text(mbdlg::kUpperLabel), "Unbraced");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace steelru_test {
 namespace {
 
-using namespace mbdlg;
 
 class MembDefDialog : public MembDefDialogTest {};
 
@@ -27,17 +26,17 @@ TEST_F(MembDefDialog, ShowsTheDefinitionWithSteelrusPictures)
     }));
     const DialogDriver d = Dialog();
     EXPECT_EQ(d.Caption(), "Member definition - SNiP II-23-81");
-    EXPECT_EQ(d.Text(kName), "Column K2");
-    EXPECT_EQ(d.CheckState(kRelativeY), BST_CHECKED);
-    EXPECT_EQ(d.Text(kLengthY), "0.8");
-    EXPECT_EQ(d.CheckState(kAbsoluteZ), BST_CHECKED);
-    EXPECT_EQ(d.Text(kLengthZ), "3.5");
-    EXPECT_EQ(d.Text(kCoefZ), "0.85");
-    EXPECT_EQ(d.CheckState(kLateral), BST_CHECKED);
-    EXPECT_EQ(PictureIds(kBuckY), kBuckling3);
-    EXPECT_EQ(PictureIds(kBuckZ), kNoChoice);  // 1000: the kind-8 empty choice
-    EXPECT_EQ(PictureIds(kLoadLevel), kLoadLevel1);
-    EXPECT_EQ(PictureIds(kLoadType), kLoadType2);
+    EXPECT_EQ(d.Text(mbdlg::kName), "Column K2");
+    EXPECT_EQ(d.CheckState(mbdlg::kRelativeY), BST_CHECKED);
+    EXPECT_EQ(d.Text(mbdlg::kLengthY), "0.8");
+    EXPECT_EQ(d.CheckState(mbdlg::kAbsoluteZ), BST_CHECKED);
+    EXPECT_EQ(d.Text(mbdlg::kLengthZ), "3.5");
+    EXPECT_EQ(d.Text(mbdlg::kCoefZ), "0.85");
+    EXPECT_EQ(d.CheckState(mbdlg::kLateral), BST_CHECKED);
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), kBuckling3);
+    EXPECT_EQ(PictureIds(mbdlg::kBuckZ), kNoChoice);  // 1000: the kind-8 empty choice
+    EXPECT_EQ(PictureIds(mbdlg::kLoadLevel), kLoadLevel1);
+    EXPECT_EQ(PictureIds(mbdlg::kLoadType), kLoadType2);
     EXPECT_FALSE(d.Has(1552));  // no lateral-buckling type picture
 }
 
@@ -56,7 +55,7 @@ TEST_F(MembDefDialog, OkHandsTheDefinitionToTheHostAndCancelNothing)
     EXPECT_EQ(LastStored(), before_);
 
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(Dialog().Type(kName, "Changed"));
+    ASSERT_TRUE(Dialog().Type(mbdlg::kName, "Changed"));
     ASSERT_TRUE(Dialog().Cancel());
     EXPECT_FALSE(IsWindow(dialog_));
     EXPECT_EQ(StoredCount(), 1u);
@@ -88,7 +87,7 @@ TEST_F(MembDefDialog, LateralBucklingBoxStoresTheSwitch)
     } cases[] = {{1, BST_UNCHECKED, 0}, {0, BST_CHECKED, 1}, {1, BST_CHECKED, 1}, {0, BST_UNCHECKED, 0}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Open([&](steelru::MembDefRecord& r) { r.LaterBuck = c.stored; }));
-        ASSERT_TRUE(Dialog().SetCheck(kLateral, c.box));
+        ASSERT_TRUE(Dialog().SetCheck(mbdlg::kLateral, c.box));
         ASSERT_TRUE(Ok());
         EXPECT_EQ(LastStored().LaterBuck, c.expected) << c.stored << " " << c.box;
         Library().ReleaseDefinitions();
@@ -105,12 +104,12 @@ TEST_F(MembDefDialog, FocusingTheFactorMakesItTheUsers)
         r.BuckTypeZ = 1;
         r.CoefZ = 0.7;
     }));
-    EXPECT_EQ(Dialog().Text(kCoefY), "Adjoining");
-    ASSERT_TRUE(Dialog().Focus(kCoefY));
-    EXPECT_EQ(Dialog().Text(kCoefY), "1");
-    EXPECT_EQ(PictureIds(kBuckY), kNoChoice);
-    ASSERT_TRUE(Dialog().Focus(kCoefZ));
-    ASSERT_TRUE(Dialog().Type(kCoefZ, "0,9"));
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefY), "Adjoining");
+    ASSERT_TRUE(Dialog().Focus(mbdlg::kCoefY));
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefY), "1");
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), kNoChoice);
+    ASSERT_TRUE(Dialog().Focus(mbdlg::kCoefZ));
+    ASSERT_TRUE(Dialog().Type(mbdlg::kCoefZ, "0,9"));
     ASSERT_TRUE(Ok());
     const steelru::MembDefRecord stored = LastStored();
     EXPECT_EQ(stored.BuckTypeY, 1000);
@@ -138,8 +137,8 @@ TEST_F(MembDefDialog, FlangeLabelsShowTheFactorOfTheFlangeType)
             r.LowFlange = 1;
             r.LowFlangeCoef = 2.5;
         }));
-        EXPECT_EQ(Dialog().Text(kUpperLabel), c.upper) << c.type << " " << c.coef;
-        EXPECT_EQ(Dialog().Text(kLowerLabel), "Lower flange: 2.5L");
+        EXPECT_EQ(Dialog().Text(mbdlg::kUpperLabel), c.upper) << c.type << " " << c.coef;
+        EXPECT_EQ(Dialog().Text(mbdlg::kLowerLabel), "Lower flange: 2.5L");
         ASSERT_TRUE(Dialog().Cancel());
     }
 }
@@ -152,7 +151,7 @@ TEST_F(MembDefDialog, StiffenersDialogEditsTheDefinition)
         r.StiffenerCode = 0;
         r.StiffenerList = {0.5, 1.25, 3.0};
     }));
-    ASSERT_TRUE(PressWith(kStiffeners, [](DialogDriver& s) {
+    ASSERT_TRUE(PressWith(mbdlg::kStiffeners, [](DialogDriver& s) {
         EXPECT_EQ(s.Caption(), "Web stiffeners");
         EXPECT_FALSE(s.Has(1097));
         EXPECT_EQ(s.Text(2147), "0.5  1.25  3");

@@ -17,8 +17,7 @@
 #include "modules/steelru/calc/testing/rolled_i_members.h"
 #include "modules/steelru/results/resdlg_ultimate_dlg.h"
 #include "modules/steelru/results/snip_results.h"
-#include "modules/steeljp/tests/dialog_test_support.h"
-#include "modules/steelru/tests/module_fixture.h"
+#include "modules/steelru/tests/memb_def_dialog_fixture.h"
 #include "platform/testing/test_paths.h"
 #include "platform/ui/test_driver.h"
 
@@ -26,16 +25,15 @@ namespace steelru_test {
 namespace {
 
 using Ids = std::vector<int>;
-using platform::ui::driver::DialogDriver;
 
-constexpr int kBuckY = 1005;
-constexpr int kLatBuck = 1006;
-constexpr int kBuckZ = 1007;
-constexpr int kLoadLevel = 1008;
-constexpr int kMomentY = 1009;
-constexpr int kMomentZ = 1010;
+constexpr int kResultBuckY = 1005;
+constexpr int kResultLatBuck = 1006;
+constexpr int kResultBuckZ = 1007;
+constexpr int kResultLoadLevel = 1008;
+constexpr int kResultMomentY = 1009;
+constexpr int kResultMomentZ = 1010;
 
-class ResultsDialog : public ModuleTest {
+class UltimateResultsDialog : public ModuleTest {
 protected:
     void SetUp() override
     {
@@ -49,14 +47,14 @@ protected:
         container_ = steelru::CreateMemberResults();
         container_->SetContext(&context_);
         container_->SetUnitService(units_.Get());
-        windowsBefore_ = steeljp_test::StartWindowCount();
+        windowsBefore_ = StartWindowCount();
     }
 
     void TearDown() override
     {
         for (HWND window : opened_)
             if (IsWindow(window)) DestroyWindow(window);
-        steeljp_test::ExpectNoWindowsLeft(windowsBefore_);
+        ExpectNoWindowsLeft(windowsBefore_);
         container_.reset();
         objects_ = {};
         context_.FreeLibrary();
@@ -103,7 +101,7 @@ protected:
         return window;
     }
 
-    static Ids PictureIds(HWND dialog, int id) { return steeljp_test::ShownPictureIds(GetDlgItem(dialog, id)); }
+    static Ids PictureIds(HWND dialog, int id) { return ShownPictureIds(DialogDriver(dialog), id); }
 
     codefw::ModuleContext context_;
     platform::ComPtr<host::ClientSite> site_;
@@ -115,7 +113,7 @@ protected:
 };
 
 // Every text is the line of its key; the column's own numbers show in their lines.
-TEST_F(ResultsDialog, TextsAreTheLinesOfTheirKeys)
+TEST_F(UltimateResultsDialog, TextsAreTheLinesOfTheirKeys)
 {
     CheckColumn();
     const HWND window = Open();
@@ -139,36 +137,36 @@ TEST_F(ResultsDialog, TextsAreTheLinesOfTheirKeys)
 
 // Compression alone: buckling types 0 about both axes, no moment diagrams, lateral buckling
 // off (kind 1, picture 0) and no load level.
-TEST_F(ResultsDialog, ColumnPictures)
+TEST_F(UltimateResultsDialog, ColumnPictures)
 {
     CheckColumn();
     const HWND window = Open();
     ASSERT_TRUE(window);
     const DialogDriver d(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{19009, 19010}));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{19009, 19010}));
-    EXPECT_EQ(PictureIds(window, kLatBuck), (Ids{11032, 11031}));
-    for (int id : {kBuckY, kBuckZ, kLatBuck}) EXPECT_FALSE(d.Enabled(id)) << id;
-    for (int id : {kMomentY, kMomentZ, kLoadLevel}) EXPECT_FALSE(d.Visible(id)) << id;
+    EXPECT_EQ(PictureIds(window, kResultBuckY), (Ids{19009, 19010}));
+    EXPECT_EQ(PictureIds(window, kResultBuckZ), (Ids{19009, 19010}));
+    EXPECT_EQ(PictureIds(window, kResultLatBuck), (Ids{11032, 11031}));
+    for (int id : {kResultBuckY, kResultBuckZ, kResultLatBuck}) EXPECT_FALSE(d.Enabled(id)) << id;
+    for (int id : {kResultMomentY, kResultMomentZ, kResultLoadLevel}) EXPECT_FALSE(d.Visible(id)) << id;
 }
 
 // A beam without a buckling check shows the no-buckling picture 13 on both axes.
-TEST_F(ResultsDialog, NoFlexuralBucklingShowsPicture13)
+TEST_F(UltimateResultsDialog, NoFlexuralBucklingShowsPicture13)
 {
     steelru::testing::CoreFakeAccessors in;
     steelru::testing::SetRolledBeamWithShear(in);
     Check(in, 0.0, 40000.0, 1);
     const HWND window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{11032, 11031}));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{11032, 11031}));
-    EXPECT_FALSE(DialogDriver(window).Visible(kMomentY));
-    EXPECT_FALSE(DialogDriver(window).Visible(kMomentZ));
+    EXPECT_EQ(PictureIds(window, kResultBuckY), (Ids{11032, 11031}));
+    EXPECT_EQ(PictureIds(window, kResultBuckZ), (Ids{11032, 11031}));
+    EXPECT_FALSE(DialogDriver(window).Visible(kResultMomentY));
+    EXPECT_FALSE(DialogDriver(window).Visible(kResultMomentZ));
 }
 
 // Compression with bending about both axes checked, lateral buckling on: the moment diagrams
 // (kind 3, picture 0 included) and the load level show; a buckling type of 1000 shows kind 8.
-TEST_F(ResultsDialog, MomentDiagramsLateralBucklingAndLoadLevel)
+TEST_F(UltimateResultsDialog, MomentDiagramsLateralBucklingAndLoadLevel)
 {
     CheckColumn();
     steelru::CODE_Result& r = Lines().GetResultRecord();
@@ -184,20 +182,20 @@ TEST_F(ResultsDialog, MomentDiagramsLateralBucklingAndLoadLevel)
     const HWND window = Open();
     ASSERT_TRUE(window);
     const DialogDriver d(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{11178, 11179}));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{19013, 19014}));
-    EXPECT_EQ(PictureIds(window, kMomentY), (Ids{19043, 19044}));
-    EXPECT_EQ(PictureIds(window, kMomentZ), (Ids{19051, 19052}));
-    EXPECT_EQ(PictureIds(window, kLatBuck), (Ids{19053, 19054}));
-    EXPECT_EQ(PictureIds(window, kLoadLevel), (Ids{11130, 11129}));
-    for (int id : {kMomentY, kMomentZ, kLoadLevel}) {
+    EXPECT_EQ(PictureIds(window, kResultBuckY), (Ids{11178, 11179}));
+    EXPECT_EQ(PictureIds(window, kResultBuckZ), (Ids{19013, 19014}));
+    EXPECT_EQ(PictureIds(window, kResultMomentY), (Ids{19043, 19044}));
+    EXPECT_EQ(PictureIds(window, kResultMomentZ), (Ids{19051, 19052}));
+    EXPECT_EQ(PictureIds(window, kResultLatBuck), (Ids{19053, 19054}));
+    EXPECT_EQ(PictureIds(window, kResultLoadLevel), (Ids{11130, 11129}));
+    for (int id : {kResultMomentY, kResultMomentZ, kResultLoadLevel}) {
         EXPECT_TRUE(d.Visible(id)) << id;
         EXPECT_FALSE(d.Enabled(id)) << id;
     }
 }
 
 // The results stay with the dialog after the container is gone; no template, no dialog.
-TEST_F(ResultsDialog, OwnCopyAndNoDialogWithoutTemplate)
+TEST_F(UltimateResultsDialog, OwnCopyAndNoDialogWithoutTemplate)
 {
     CheckColumn();
     const HWND window = Open();

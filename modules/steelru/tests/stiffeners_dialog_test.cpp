@@ -26,7 +26,7 @@ protected:
     {
         codeui::StiffenersDlg dialog(*steelru::kDialogProfiles.stiffeners, nullptr, record_.get(),
                                      context_.Get());
-        const platform::ui::ScopedScriptedUser user(steeljp_test::PlayedBy(actions));
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return dialog.RunModal();
     }
 

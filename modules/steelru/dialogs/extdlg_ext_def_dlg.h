@@ -1,0 +1,54 @@
+// EXTDLG_ExtDefDlg: steelru's extended definition: the working-condition factors of the strength
+// and stability checks, the net-area factor, the shear factor alfa and the pipe switch, and the
+// moment diagrams about y and z as two pictures that open their choice when clicked. It edits the
+// record it is given (the member-definition dialog's copy); the factors are stored as typed.
+#pragma once
+
+#include <array>
+
+#include "common/codefw/module_context.h"
+#include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/micm.h"
+#include "modules/steelru/definition/memb_def_record.h"
+#include "platform/ui/cedit.h"
+
+namespace steelru {
+
+class EXTDLG_ExtDefDlg : public moduleui::CTRL_CDialog {
+public:
+    static constexpr int kTemplateId = 11539;
+    static constexpr int kPipeCheck = 2179;
+    static constexpr int kMomentPictureY = 1011;
+    static constexpr int kMomentPictureZ = 1012;
+
+    // record is the caller's and outlives the dialog.
+    EXTDLG_ExtDefDlg(CWnd* parent, MembDefRecord* record, codefw::ModuleContext* context);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // 1: dialog to record, 0: record to dialog.
+    void TransferData(int direction);
+    // A one-picture control showing value's picture of kind (the no-choice picture for a value
+    // of kNoChoiceIndex or more); nothing when the dialog lacks the control.
+    void SetupPicture(int controlId, int kind, SHORT value, moduleui::MIcm& control);
+    // A click on a moment picture runs its choice over the record and shows the new picture.
+    LRESULT OnPictureClicked(WPARAM wParam);
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+
+private:
+    static constexpr std::size_t kFactorCount = 4;
+
+    std::array<double, kFactorCount> factors_{1.0, 1.0, 1.0, 1.0};  // gammaM0, gammaM1, Anetto, ShearAlfa
+    int isPipe_ = 0;
+    std::array<CEdit, kFactorCount> factorEdits_;
+    moduleui::MIcm momentY_;
+    moduleui::MIcm momentZ_;
+    MembDefRecord* record_;
+    codefw::ModuleContext* context_;
+};
+
+}  // namespace steelru

@@ -1,0 +1,127 @@
+// steelru's dialogs as a user drives them: the module file is loaded for its pictures, the
+// language library stlr_001 installed beside it gives the templates, and a scripted user plays
+// each modal dialog and ends it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/codefw/module_context.h"
+#include "common/moduleui/micm.h"
+#include "host/objects/client_site.h"
+#include "host/objects/host_classes.h"
+#include "host/objects/host_object.h"
+#include "modules/steelru/tests/module_fixture.h"
+#include "platform/testing/test_paths.h"
+#include "platform/ui/cdialog.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/scripted_user.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/ui_records.h"
+
+namespace steelru_test {
+
+using platform::ui::driver::DialogDriver;
+using UserActions = std::function<void(DialogDriver&)>;
+
+// Plays every modal dialog with actions; a dialog shown without actions fails the test.
+inline platform::ui::ScriptedUser PlayedBy(const UserActions& actions)
+{
+    return [actions](CDialog& shown) {
+        DialogDriver driver(shown);
+        if (actions) actions(driver);
+        else ADD_FAILURE() << "a dialog was opened: " << driver.Caption();
+    };
+}
+
+inline moduleui::MIcm* PictureControl(HWND control)
+{
+    return dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(control));
+}
+
+// Clicks (or double clicks) the middle of item of a picture control.
+inline bool ClickItem(const DialogDriver& driver, int control, int item, bool twice = false)
+{
+    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
+    if (menu == nullptr || item < 0 || item >= menu->Items().Count()) return false;
+    const RECT& r = menu->Items().At(item).rect;
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    return twice ? driver.DoubleClickAt(control, x, y) : driver.ClickAt(control, x, y);
+}
+
+// The chosen item of a picture menu, -1 for none.
+inline int ChosenItem(const DialogDriver& driver, int control)
+{
+    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
+    return menu ? menu->GetSelection() : -2;
+}
+
+// The resource ids of the one picture a control shows, normal then selected.
+inline std::vector<int> ShownPictureIds(const DialogDriver& driver, int control)
+{
+    const moduleui::MIcm* picture = PictureControl(driver.Item(control));
+    if (picture == nullptr || picture->Items().Count() != 1) return {};
+    std::vector<int> ids;
+    for (const moduleui::MIcmOwnedBitmap* bitmap : {&picture->Items().At(0).normal, &picture->Items().At(0).selected}) {
+        const auto resource = platform::ui::BitmapResource(bitmap->Get());
+        ids.push_back(resource ? resource->id : 0);
+    }
+    return ids;
+}
+
+// The child dialog (a tab page) of a dialog that holds control; a driver of no window when none.
+inline DialogDriver PageWith(const DialogDriver& dialog, int control)
+{
+    for (const platform::ui::driver::ControlInfo& child : dialog.Controls())
+        if (DialogDriver(child.window).Has(control)) return DialogDriver(child.window);
+    return DialogDriver(HWND{});
+}
+
+class DialogTest : public ModuleTest {
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        site_ = host::CreateHostObject<host::ClientSite>();
+        ASSERT_TRUE(site_);
+        site_->SetLanguage(1);
+        site_->SetLanguageDirectory(test_paths::BinDir());
+        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
+        context_.SetResourceNames("stlr", "steelru", 1);
+        ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
+        classes_ = std::make_unique<host::HostClasses>();
+        ASSERT_EQ(classes_->Status(), S_OK);
+        windowsBefore_ = platform::ui::WindowCount();
+        platform::ui::ClearUiRecords();
+    }
+
+    void TearDown() override
+    {
+        platform::ui::ClearMessageQueue();
+        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
+        classes_.reset();
+        context_.FreeLibrary();
+        ModuleTest::TearDown();
+    }
+
+    // Runs run with the scripted user playing actions; run's answer.
+    template <class Run>
+    static int Play(Run run, const UserActions& actions)
+    {
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
+        return run();
+    }
+
+    codefw::ModuleContext context_;
+    platform::ComPtr<host::ClientSite> site_;
+    std::unique_ptr<host::HostClasses> classes_;
+    std::size_t windowsBefore_ = 0;
+};
+
+}  // namespace steelru_test
