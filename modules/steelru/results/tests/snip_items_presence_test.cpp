@@ -96,6 +96,7 @@ const PresenceCase kPresenceCases[] = {
          h.Section(23, 3e-3);
          h.Record().WebLimits[6] = 3e-3;
      }, {}, {18}},
+    {"area the checks never set", [](SnipItemsHost& h) { h.Section(23, 3e-3); }, {}, {18}},
     {"area reduced", [](SnipItemsHost& h) {
          h.Section(23, 3e-3);
          h.Record().WebLimits[6] = 2.5e-3;
