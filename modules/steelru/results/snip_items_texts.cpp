@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/codefw/not_checkable.h"
+#include "common/codefw/results/result_item.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steelru/results/snip_fields.h"
 #include "modules/steelru/results/snip_items_rules.h"
@@ -46,11 +47,11 @@ std::string TextOf(TAB_Record& results, bool first, int whenFirst, int otherwise
 }
 
 // The plastic interaction formula: its axial term raised to the exponent n, then the bending
-// terms; n is shown as a number without unit.
+// terms; n is shown as a number without unit (nothing for an n that is no finite number).
 std::string TextPlasticInteraction(TAB_Record& results, std::string_view bending)
 {
     std::string text = "(N/An*Ry*gc1/gn)^";
-    text += results.FormatValueWithUnit(0, snip::PlasticExponent(TextRecord(results)), 1.0);
+    text += codefw::ValueText(results, 0, snip::PlasticExponent(TextRecord(results)));
     text += bending;
     return text;
 }

@@ -3,6 +3,7 @@
 // section, and the grid cells of table 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,8 @@ const TextCase kTextCases[] = {
     {"equivalent stress with Tz", NoChange, 98, 4, "sqrt(Sig^2 + 3.0*Tz,max^2)/(1.15*Ry*gc1/gn)"},
     {"plastic interaction with n = 1.5", [](SnipItemsHost& h) { h.Record().PlasticN = 1.5; }, 106, 4,
      "(N/An*Ry*gc1/gn)^1.5 + My/(cy*Wyn,min*Ry*gc1/gn)"},
+    {"plastic interaction with n no number", [](SnipItemsHost& h) { h.Record().PlasticN = NAN; }, 108, 4,
+     "(N/An*Ry*gc1/gn)^ + My/(cy*Wyn,min*Ry*gc1/gn) + Mz/(cz*Wzn,min*Ry*gc1/gn)"},
     {"shear factor alfa of 1.0", [](SnipItemsHost& h) { h.Def().ShearAlfa = 1.0; }, 111, 4,
      "Ty,max / (Rs*gc1/gn)"},
     {"shear factor alfa of 0.9", [](SnipItemsHost& h) { h.Def().ShearAlfa = 0.9; }, 112, 4,
