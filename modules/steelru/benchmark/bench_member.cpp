@@ -9,11 +9,11 @@
 namespace steelru_bench {
 namespace {
 
-// The simply supported floor beam: shear at the ends, bending at mid-span.
+// The beam-column bent about both axes, where nearly every check runs.
 const codecheck_bench::ComBenchHost& ProcessHost()
 {
     static const codecheck_bench::ComBenchHost host(
-        {"steelru.dll", steelru::CLSID_NormCode, std::string(EXAMPLES_DIR) + "simple_beam_i296.json"});
+        {"steelru.dll", steelru::CLSID_NormCode, std::string(EXAMPLES_DIR) + "beam_column_h400.json"});
     return host;
 }
 
@@ -26,8 +26,11 @@ BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host) : model_(hos
     code_ = host.CreateCode();
     check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
     templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
-    // Every value key has its line but those of checks the point at mid-span does not need.
-    codecheck::ExpectValues(templates_.front(), {MAY_BE_EMPTY});
+    // Every value key has its line, but the point at the start has no web panel check (no
+    // critical stresses), a rolled I (no phi2), no eccentricity of formula 51 (no eta) and no
+    // out-of-plane check with c.
+    codecheck::ExpectValues(templates_.front(),
+                            {"Sigcr", "Taucr", "LatBuckFi2", "BuckNy", "BuckCy", "BuckNz", "BuckCz"});
 }
 
 std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<BenchMember>(ProcessHost()); }

@@ -19,8 +19,8 @@ namespace steelru_bench {
 // What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
 using Failure = const char*;
 
-// The point whose full results the benchmarks read: mid-span, where the bending checks run.
-inline constexpr std::size_t kPointAtMidSpan = 1;
+// The point whose full results the benchmarks read: the start, where the moments are largest.
+inline constexpr std::size_t kPointAtStart = 0;
 
 class BenchMember {
 public:

@@ -4,6 +4,7 @@
 
 #include "common/modulecore/name_index.h"
 #include "modules/steelru/results/report_keys.h"
+#include "modules/steelru/results/snip_fields.h"
 
 namespace steelru {
 namespace key_conditions {
@@ -12,8 +13,6 @@ namespace {
 using ConditionKey = codefw::ConditionKey;
 using LineOp = void (RES_Results::*)(std::string&);
 
-constexpr std::size_t kWebRatio = 11;
-constexpr std::size_t kFlangeRatio = 12;
 constexpr int kLevelWithoutLateralBuckling = 2;
 constexpr int kLatBuckTypeChecked = 0;
 constexpr int kLatBuckTypeOff = 2;
@@ -75,10 +74,10 @@ std::string Numbered(const char* word, int number) { return word + std::to_strin
 
 constexpr std::array kConditionKeys{
     ConditionKey{"IsWebCtrl",
-                 AnswerOf<[](RES_Results& r) { return OnOff(r.GetResultRecord().StrengthRatios[kWebRatio] > 0.0); }>},
+                 AnswerOf<[](RES_Results& r) { return OnOff(snip::LocStabWeb(r.GetResultRecord()) > 0.0); }>},
     ConditionKey{"IsFlangeCtrl",
                  AnswerOf<[](RES_Results& r) {
-                     return OnOff(r.GetResultRecord().StrengthRatios[kFlangeRatio] > 0.0);
+                     return OnOff(snip::LocStabFlange(r.GetResultRecord()) > 0.0);
                  }>},
     // Handled, but never shown.
     ConditionKey{"IsMsg_5_27_NOCHECK", AnswerOf<[](RES_Results&) { return std::string(); }>},

@@ -17,6 +17,9 @@
 
 namespace steelru {
 
+// The verification line of a group of checks none of which applies.
+inline constexpr int kTextNoCheckOfKind = 21035;
+
 class RES_Results : public codefw::RTF_Results {
 public:
     // The most derived class passes the module's description to every base of the lattice.
@@ -50,7 +53,8 @@ public:
     // The moment-diagram code of an axis; -1 when it plays no part.
     void GetLoadTypeY(SHORT& type) const;
     void GetLoadTypeZ(SHORT& type) const;
-    // The definition's lateral-buckling switch; 0 when lateral buckling was not checked.
+    // The definition's lateral-buckling switch; 0 when lateral buckling was not checked (flag 2,
+    // or a point not checkable).
     void GetLatBuckState(SHORT& state) const;
 
 private:

@@ -48,7 +48,10 @@ void RES_Results::GetLoadTypeZ(SHORT& type) const
 
 void RES_Results::GetLatBuckState(SHORT& state) const
 {
-    state = (GetResultRecord().Flags & kFlagNoLateralBuckling) != 0 ? SHORT{0} : GetMembDef().LaterBuck;
+    // A point that was not checkable had no lateral-buckling check either.
+    const CODE_Result& r = GetResultRecord();
+    const bool checked = (r.Flags & kFlagNoLateralBuckling) == 0 && r.Status != kStatusNotCheckable;
+    state = checked ? GetMembDef().LaterBuck : SHORT{0};
 }
 
 bool RES_Results::NotCheckableLine(int number, std::string& line)

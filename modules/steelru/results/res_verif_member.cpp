@@ -16,7 +16,6 @@ constexpr SHORT kItemLamYMax = 66;
 constexpr SHORT kItemLamZ = 77;
 constexpr SHORT kItemLamZMax = 78;
 
-constexpr int kTextNoCheck = 21035;
 constexpr unsigned kValueN = 0;  // host force value: N, positive in compression
 constexpr double kCompressed = 1e-6;
 
@@ -87,7 +86,7 @@ void RES_Results::GetVerifLine5(std::string& line)
     line.clear();
     const CODE_Result& r = GetResultRecord();
     if (r.StabilityIndex == 0 && r.StabilityCase == 0 && !IsItemPresent(kItemSlenderness)) {
-        line = LoadText(kTextNoCheck);
+        line = LoadText(kTextNoCheckOfKind);
         return;
     }
     if (const StabilityRow* row = RowOf(kGoverningRows, r.StabilityIndex))

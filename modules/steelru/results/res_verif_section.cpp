@@ -6,6 +6,7 @@
 #include "common/codefw/results/check_line.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steelru/results/res_results.h"
+#include "modules/steelru/results/snip_fields.h"
 
 namespace steelru {
 namespace verif_section {
@@ -18,15 +19,12 @@ constexpr SHORT kItemShearYPlastic = 111;
 constexpr SHORT kItemShearZPlastic = 112;
 
 // Language strings.
-constexpr int kTextNoCheck = 21035;
 constexpr int kTextWeb = 21262;
 constexpr int kTextFlange = 21297;
 constexpr int kTextWithinLimits = 21286;
 constexpr int kTextWebExceeded = 21285;
 constexpr int kTextPlateExceeded = 21300;
 
-constexpr std::size_t kWebRatio = 11;
-constexpr std::size_t kFlangeRatio = 12;
 constexpr std::size_t kShearYPlastic = 13;
 constexpr std::size_t kShearZPlastic = 14;
 constexpr std::size_t kWebLimit = 4;
@@ -80,8 +78,8 @@ std::string RES_Results::LocalStabilityConclusion()
 {
     using namespace verif_section;
     const CODE_Result& r = GetResultRecord();
-    const double rw = r.StrengthRatios[kWebRatio];
-    const double rf = r.StrengthRatios[kFlangeRatio];
+    const double rw = snip::LocStabWeb(r);
+    const double rf = snip::LocStabFlange(r);
     // A ratio that is no number is within no limit: no conclusion reads as satisfied.
     if (!std::isfinite(rw) || !std::isfinite(rf)) return {};
     const double m = rw > rf ? rw : rf;
@@ -101,8 +99,8 @@ void RES_Results::GetVerifLine1(std::string& line)
     line.clear();
     if (!IsItemPresent(kItemLocalStability)) return;
     const CODE_Result& r = GetResultRecord();
-    const double rw = r.StrengthRatios[kWebRatio];
-    const double rf = r.StrengthRatios[kFlangeRatio];
+    const double rw = snip::LocStabWeb(r);
+    const double rf = snip::LocStabFlange(r);
     const bool web = r.WebLimits[kWebLimit] > 0.0;
     const bool flange = r.WebLimits[kFlangeLimit] > 0.0;
     const std::string webRatio = codefw::ValueText(*this, 0, rw);
@@ -127,7 +125,7 @@ void RES_Results::GetVerifLine2(std::string& line)
     line.clear();
     const CODE_Result& r = GetResultRecord();
     if (r.StrengthIndex == 0 && r.StrengthCase == 0) {
-        line = LoadText(kTextNoCheck);
+        line = LoadText(kTextNoCheckOfKind);
         return;
     }
     if (r.StrengthIndex < 1 || r.StrengthIndex > static_cast<SHORT>(kStrengthRows.size())) return;

@@ -80,9 +80,11 @@ bool WebChecked(TAB_Record& results) { return snip::WebLambdaBarLimit(ItemRecord
 bool FlangeChecked(TAB_Record& results) { return snip::FlangeLambdaBarLimit(ItemRecord(results)) > 0.0; }
 bool LocalChecked(TAB_Record& results) { return WebChecked(results) || FlangeChecked(results); }
 
+// A reduced area of 0 was never set by the checks (a point stopped before them): no row of 0 mm2.
 bool AreaIsReduced(TAB_Record& results)
 {
-    return results.GetSectionValue(kItemPropArea, 0, 0) != snip::AreaReduced(ItemRecord(results));
+    const double reduced = snip::AreaReduced(ItemRecord(results));
+    return reduced > 0.0 && results.GetSectionValue(kItemPropArea, 0, 0) != reduced;
 }
 
 bool PlasticFactorShownY(TAB_Record& results)

@@ -35,7 +35,7 @@ bool Compression(TAB_Record& results);
 bool WebChecked(TAB_Record& results);     // limit conditional slenderness of the web > 0
 bool FlangeChecked(TAB_Record& results);  // the same of the flange
 bool LocalChecked(TAB_Record& results);   // either
-bool AreaIsReduced(TAB_Record& results);  // section area differs from the reduced area
+bool AreaIsReduced(TAB_Record& results);  // a reduced area differs from the section area
 bool PlasticFactorShownY(TAB_Record& results);
 bool PlasticFactorShownZ(TAB_Record& results);
 bool ShearStressY(TAB_Record& results);  // Qy and a shear area along y

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/codefw/not_checkable.h"
+#include "common/codefw/results/result_item.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steelru/results/snip_fields.h"
 #include "modules/steelru/results/snip_items_rules.h"
@@ -46,31 +47,44 @@ std::string TextOf(TAB_Record& results, bool first, int whenFirst, int otherwise
 }
 
 // The plastic interaction formula: its axial term raised to the exponent n, then the bending
-// terms; n is shown as a number without unit.
+// terms; n is shown as a number without unit (nothing for an n that is no finite number).
 std::string TextPlasticInteraction(TAB_Record& results, std::string_view bending)
 {
     std::string text = "(N/An*Ry*gc1/gn)^";
-    text += results.FormatValueWithUnit(0, snip::PlasticExponent(TextRecord(results)), 1.0);
+    text += codefw::ValueText(results, 0, snip::PlasticExponent(TextRecord(results)));
     text += bending;
     return text;
 }
 
-// The stability formulas with the area the checks divided by: Ared when it was reduced.
-std::string TextWithArea(TAB_Record& results, std::string_view factor)
+// The stability formulas over the area the checks divided by: Ared when it was reduced, else A.
+struct TextAreaFormula {
+    const char* reduced;
+    const char* gross;
+};
+constexpr TextAreaFormula kTextAxialBuckling{"(N/(min(Fiy,Fiz)*Ared)) / (Ry*gc2/gn)",
+                                             "(N/(min(Fiy,Fiz)*A)) / (Ry*gc2/gn)"};
+constexpr TextAreaFormula kTextEccentricY{"(N/(Fiey*Ared)) / (Ry*gc2/gn)", "(N/(Fiey*A)) / (Ry*gc2/gn)"};
+constexpr TextAreaFormula kTextEccentricZ{"(N/(Fiez*Ared)) / (Ry*gc2/gn)", "(N/(Fiez*A)) / (Ry*gc2/gn)"};
+constexpr TextAreaFormula kTextOutOfPlaneYz{"(N/(Fiz*Ared)) / (Ry*gc2/gn)", "(N/(Fiz*A)) / (Ry*gc2/gn)"};
+constexpr TextAreaFormula kTextOutOfPlaneZy{"(N/(Fiy*Ared)) / (Ry*gc2/gn)", "(N/(Fiy*A)) / (Ry*gc2/gn)"};
+constexpr TextAreaFormula kTextBiaxial{"(N/(Fieyz*Ared)) / (Ry*gc2/gn)", "(N/(Fieyz*A)) / (Ry*gc2/gn)"};
+
+std::string TextWithArea(TAB_Record& results, const TextAreaFormula& formula)
 {
-    std::string text = "(N/(";
-    text += factor;
-    text += WorkedWithReducedArea(results) ? "*Ared)) / (Ry*gc2/gn)" : "*A)) / (Ry*gc2/gn)";
-    return text;
+    return WorkedWithReducedArea(results) ? formula.reduced : formula.gross;
 }
 
-std::string TextShearPlastic(TAB_Record& results, std::string_view tau)
+// The plastic shear formulas: without the factor alfa when it is 1.0 or more (no reduction).
+struct TextShearFormula {
+    const char* plain;
+    const char* reduced;
+};
+constexpr TextShearFormula kTextShearY{"Ty,max / (Rs*gc1/gn)", "(alfa*Ty,max) / (Rs*gc1/gn)"};
+constexpr TextShearFormula kTextShearZ{"Tz,max / (Rs*gc1/gn)", "(alfa*Tz,max) / (Rs*gc1/gn)"};
+
+std::string TextShearPlastic(TAB_Record& results, const TextShearFormula& formula)
 {
-    const bool reduced = !(SnipMembDef(results).ShearAlfa >= 1.0);
-    std::string text = reduced ? "(alfa*" : "";
-    text += tau;
-    text += reduced ? ") / (Rs*gc1/gn)" : " / (Rs*gc1/gn)";
-    return text;
+    return SnipMembDef(results).ShearAlfa >= 1.0 ? formula.plain : formula.reduced;
 }
 
 }  // namespace
@@ -161,8 +175,8 @@ std::string PlasticNMyMzFormula(TAB_Record& results)
     return TextPlasticInteraction(results, " + My/(cy*Wyn,min*Ry*gc1/gn) + Mz/(cz*Wzn,min*Ry*gc1/gn)");
 }
 
-std::string ShearYplFormula(TAB_Record& results) { return TextShearPlastic(results, "Ty,max"); }
-std::string ShearZplFormula(TAB_Record& results) { return TextShearPlastic(results, "Tz,max"); }
+std::string ShearYplFormula(TAB_Record& results) { return TextShearPlastic(results, kTextShearY); }
+std::string ShearZplFormula(TAB_Record& results) { return TextShearPlastic(results, kTextShearZ); }
 
 std::string SlendernessFormula(TAB_Record& results)
 {
@@ -180,12 +194,12 @@ std::string SlendernessVerdict(TAB_Record& results)
     return results.LoadText(s.ratio < 1.0 && !s.limitMissing ? kTextPasses : kTextLimitReached);
 }
 
-std::string AxialBucklingFormula(TAB_Record& results) { return TextWithArea(results, "min(Fiy,Fiz)"); }
-std::string EccentricYFormula(TAB_Record& results) { return TextWithArea(results, "Fiey"); }
-std::string EccentricZFormula(TAB_Record& results) { return TextWithArea(results, "Fiez"); }
-std::string OutOfPlaneYzFormula(TAB_Record& results) { return TextWithArea(results, "Fiz"); }
-std::string OutOfPlaneZyFormula(TAB_Record& results) { return TextWithArea(results, "Fiy"); }
-std::string BiaxialFormula(TAB_Record& results) { return TextWithArea(results, "Fieyz"); }
+std::string AxialBucklingFormula(TAB_Record& results) { return TextWithArea(results, kTextAxialBuckling); }
+std::string EccentricYFormula(TAB_Record& results) { return TextWithArea(results, kTextEccentricY); }
+std::string EccentricZFormula(TAB_Record& results) { return TextWithArea(results, kTextEccentricZ); }
+std::string OutOfPlaneYzFormula(TAB_Record& results) { return TextWithArea(results, kTextOutOfPlaneYz); }
+std::string OutOfPlaneZyFormula(TAB_Record& results) { return TextWithArea(results, kTextOutOfPlaneZy); }
+std::string BiaxialFormula(TAB_Record& results) { return TextWithArea(results, kTextBiaxial); }
 
 // By the status: a failed limit check, a ratio over the allowed one, a pass; a point that could
 // not be checked says so and why.

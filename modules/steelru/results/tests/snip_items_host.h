@@ -54,6 +54,7 @@ public:
         const LONG code = id >= 16 && id <= 19 ? kFibreCodes[id - 16] : id;
         model_->section.properties[1][code] = value;
     }
+    void FreeLanguage() { context_.FreeLibrary(); }
     std::string Text(SHORT item, SHORT column) { return tables.GetItemText(item, column); }
     std::string String(int id) const { return tables.LoadText(id); }
 

@@ -180,6 +180,8 @@ const std::vector<ConditionCase> kConditions = {
     {"LaterBuck=ON", Lateral, 1},
     {"LaterBuck=OFF", [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.Flags = 0x2; }, 1},
     {"LaterBuck=OFF", [](CODE_Result&, MembDefRecord& d) { d.LaterBuck = 0; }, 1},
+    // A point not checkable shows no lateral-buckling block, though its record has no flag 2.
+    {"LaterBuck=OFF", [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.Status = -2; }, 1},
     {"LatBT=LatBuckType0", Lateral, 1},
     {"LatBT=LatBuckType2", [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.Flags = 0x2; }, 1},
     {"LoadL=LoadLevel1", Lateral, 1},
