@@ -26,35 +26,35 @@ Choice MomentDiagram(SHORT code)
     return ResultPicture{kPictureLatBuckParams, code};
 }
 
-Choice BuckTypeY(RES_Results& r)
+Choice ShownBuckTypeY(RES_Results& r)
 {
     SHORT type = 0;
     r.GetBuckTypeY(type);
     return BucklingPicture(type);
 }
 
-Choice BuckTypeZ(RES_Results& r)
+Choice ShownBuckTypeZ(RES_Results& r)
 {
     SHORT type = 0;
     r.GetBuckTypeZ(type);
     return BucklingPicture(type);
 }
 
-Choice LoadTypeY(RES_Results& r)
+Choice ShownMomentY(RES_Results& r)
 {
     SHORT code = -1;
     r.GetLoadTypeY(code);
     return MomentDiagram(code);
 }
 
-Choice LoadTypeZ(RES_Results& r)
+Choice ShownMomentZ(RES_Results& r)
 {
     SHORT code = -1;
     r.GetLoadTypeZ(code);
     return MomentDiagram(code);
 }
 
-Choice LatBuckState(RES_Results& r)
+Choice ShownLatBuckState(RES_Results& r)
 {
     SHORT state = 0;
     r.GetLatBuckState(state);
@@ -62,7 +62,7 @@ Choice LatBuckState(RES_Results& r)
 }
 
 // The load level shows only while lateral buckling was checked.
-Choice LoadLevel(RES_Results& r)
+Choice ShownLoadLevel(RES_Results& r)
 {
     SHORT state = 0;
     r.GetLatBuckState(state);
@@ -82,8 +82,8 @@ struct RESDLG_UltimateDlg::PictureRow {
 };
 
 const RESDLG_UltimateDlg::PictureRow RESDLG_UltimateDlg::kPictures[] = {
-    {1005, &BuckTypeY, 1, false}, {1009, &LoadTypeY, 1, true},    {1007, &BuckTypeZ, 0, false},
-    {1010, &LoadTypeZ, 1, true},  {1006, &LatBuckState, 1, false}, {1008, &LoadLevel, 1, true},
+    {1005, &ShownBuckTypeY, 1, false}, {1009, &ShownMomentY, 1, true},    {1007, &ShownBuckTypeZ, 0, false},
+    {1010, &ShownMomentZ, 1, true},  {1006, &ShownLatBuckState, 1, false}, {1008, &ShownLoadLevel, 1, true},
 };
 
 // The pictures only show the state: every one that loads is disabled.

@@ -2,6 +2,10 @@
 // verification lines, and its six pictures by kind and index, shown, hidden and disabled. The
 // language library is the one installed beside the module; the reference host shows system 1
 // (mm, kN, kNm, MPa).
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,19 +198,34 @@ TEST_F(UltimateResultsDialog, MomentDiagramsLateralBucklingAndLoadLevel)
     }
 }
 
-// The results stay with the dialog after the container is gone; no template, no dialog.
-TEST_F(UltimateResultsDialog, OwnCopyAndNoDialogWithoutTemplate)
+// The results stay with the dialog after the container is gone.
+TEST_F(UltimateResultsDialog, KeepsItsOwnCopyOfTheResults)
 {
     CheckColumn();
     const HWND window = Open();
     ASSERT_TRUE(window);
     const std::string n = DialogDriver(window).Text(2318);
     container_.reset();
-    EXPECT_EQ(DialogDriver(window).Text(2318), n);
     auto* dialog = dynamic_cast<steelru::RESDLG_UltimateDlg*>(CWnd::FromHandlePermanent(window));
     ASSERT_NE(dialog, nullptr);
     dialog->UpdateData(FALSE);
     EXPECT_EQ(DialogDriver(window).Text(2318), n);
+}
+
+// A language library without template 12063: no dialog and no window.
+TEST_F(UltimateResultsDialog, NoTemplateNoDialog)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("steelru_results_dialog_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "stlr_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21026 \"Member\"\nEND\n";
+    site_->SetLanguageDirectory(dir.string() + "/");
+    CheckColumn();
+    const std::size_t windows = platform::ui::WindowCount();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(platform::ui::WindowCount(), windows);
+    context_.FreeLibrary();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
