@@ -1,6 +1,7 @@
 #include "modules/steelru/dialogs/mbdlg_memb_def_dlg.h"
 
 #include "common/codefw/module_record.h"
+#include "common/codeui/deflection_dlg.h"
 #include "common/codeui/stiffeners_dlg.h"
 #include "modules/steelru/definition/memb_def_record.h"
 #include "modules/steelru/dialogs/extdlg_ext_def_dlg.h"
@@ -61,7 +62,10 @@ void MBDLG_MembDefDlg::RunStiffenersDialog()
     dialog.RunModal();
 }
 
-// The deflection limits have no profile of steelru's yet: the button shows nothing.
-void MBDLG_MembDefDlg::RunDeflectionDialog() {}
+void MBDLG_MembDefDlg::RunDeflectionDialog()
+{
+    codeui::DeflectionDlg dialog(*kDialogProfiles.deflection, this, &Definition(), Context());
+    dialog.Run(1);
+}
 
 }  // namespace steelru

@@ -168,5 +168,31 @@ TEST_F(MembDefDialog, StiffenersDialogEditsTheDefinition)
     EXPECT_EQ(LastStored().StiffenerCode, 1);
 }
 
+// The limits button opens the framework's deflection limits (template 11598) on the dialog's
+// copy: L / n about y, switched on and set to 250, reaches the host with OK; Cancel keeps z's.
+TEST_F(MembDefDialog, DeflectionLimitsDialogEditsTheDefinition)
+{
+    ASSERT_TRUE(Open([](steelru::MembDefRecord& r) {
+        r.LimitSwitches = {0, 0, 0, 0};
+        r.DeflectionLimits = {150.0, 150.0, 200.0, 200.0};
+    }));
+    ASSERT_TRUE(PressWith(2181, [](DialogDriver& l) {
+        EXPECT_EQ(l.Text(2163), "150");
+        EXPECT_EQ(l.CheckState(2164), BST_UNCHECKED);
+        ASSERT_TRUE(l.SetCheck(2164, BST_CHECKED));
+        ASSERT_TRUE(l.Type(2163, "250"));
+        l.Ok();
+    }));
+    ASSERT_TRUE(PressWith(2181, [](DialogDriver& l) {
+        EXPECT_EQ(l.Text(2163), "250");
+        ASSERT_TRUE(l.SetCheck(2167, BST_CHECKED));
+        l.Cancel();
+    }));
+    ASSERT_TRUE(Ok());
+    const steelru::MembDefRecord stored = LastStored();
+    EXPECT_EQ(stored.LimitSwitches, (std::array<LONG, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(stored.DeflectionLimits, (std::array<double, 4>{250.0, 150.0, 200.0, 200.0}));
+}
+
 }  // namespace
 }  // namespace steelru_test
