@@ -49,6 +49,10 @@ const std::vector<KeyCase> kValueLines = {
      [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityRatios[2] = 0.3; },
      "S21143 = 0.75 "},
     {"BuckLamy", Eccentric, "S21132 = 36.327"},
+    // A point not checked keeps the host's forces but shows nothing of its record.
+    {"ForN", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, "S21059 = 300 kN"},
+    {"SigMy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, ""},
+    {"BuckLamy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, ""},
     {"BuckLamy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.BucklingOnY = 0; }, ""},
     {"BuckFiey", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityRatios[2] = 0.3; },
      "S21147 = 0.6"},
