@@ -106,7 +106,8 @@ void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& l
     }
     case Shape::Symbol:
         if (results.IsItemPresent(row.item))
-            line = modulecore::ValueLine(row.symbol, results.GetItemText(row.item, 2), results.GetItemText(row.item, 3));
+            line = modulecore::ValueLine(row.symbol, results.GetItemText(row.item, 2),
+                                         results.GetItemText(row.item, 3));
         break;
     }
 }

@@ -56,7 +56,10 @@ const std::vector<KeyCase> kValueLines = {
     {"BuckLamy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.BucklingOnY = 0; }, ""},
     {"BuckFiey", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityRatios[2] = 0.3; },
      "S21147 = 0.6"},
-    {"BuckFiey", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityAux[4] = 0.3, r.EccentricityZ[5] = 0.8; },
+    {"BuckFiey",
+     [](CODE_Result& r, host::ForceValues& f) {
+         Eccentric(r, f), r.StabilityAux[4] = 0.3, r.EccentricityZ[5] = 0.8;
+     },
      "S21155 = 0.8"},
     {"BuckFiey", Eccentric, ""},
     // The combined stress only while its check governs.
