@@ -146,7 +146,8 @@ void RES_Results::GetVerifLine3(std::string& line)
     const double first = elastic ? r.StrengthAux[0] : r.StrengthRatios[kShearYPlastic];
     const double second = elastic ? r.StrengthAux[1] : r.StrengthRatios[kShearZPlastic];
     // The first line keeps its separator even when the second is not shown.
-    if (first > kPresentRatio) line = codefw::CheckLine(*this, firstItem, first, r.RatioLimit) + (elastic ? ";    " : "    ");
+    if (first > kPresentRatio)
+        line = codefw::CheckLine(*this, firstItem, first, r.RatioLimit) + (elastic ? ";    " : "    ");
     if (second > kPresentRatio) line += codefw::CheckLine(*this, secondItem, second, r.RatioLimit);
 }
 

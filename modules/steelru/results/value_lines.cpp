@@ -31,6 +31,16 @@ constexpr ValueLineRow Fixed(std::string_view name, SHORT item, const char* symb
     return {name, Shape::Symbol, item, 0, symbol};
 }
 
+constexpr SHORT kFirstForceItem = 25;  // N, My, Mz, Qy, Qz: the host's forces at the point
+constexpr SHORT kLastForceItem = 29;
+
+// A point that was not checked shows the host's forces, but nothing the checks would have found.
+bool ShownAtPoint(const CODE_Result& r, const ValueLineRow& row)
+{
+    const bool force = row.item >= kFirstForceItem && row.item <= kLastForceItem;
+    return force || r.Status != kStatusNotCheckable;
+}
+
 // The combined stress is shown only while its check governs the strength.
 bool MisesGoverns(const CODE_Result& r) { return r.StrengthIndex == kStrengthIndexMises; }
 
@@ -82,7 +92,8 @@ constexpr std::array kRows{
 void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& line)
 {
     line.clear();
-    if (row.shown && !row.shown(results.GetResultRecord())) return;
+    const CODE_Result& r = results.GetResultRecord();
+    if (!ShownAtPoint(r, row) || (row.shown && !row.shown(r))) return;
     switch (row.shape) {
     case Shape::WithUnit:
     case Shape::WithoutUnit: {
@@ -95,7 +106,8 @@ void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& l
     }
     case Shape::Symbol:
         if (results.IsItemPresent(row.item))
-            line = modulecore::ValueLine(row.symbol, results.GetItemText(row.item, 2), results.GetItemText(row.item, 3));
+            line = modulecore::ValueLine(row.symbol, results.GetItemText(row.item, 2),
+                                         results.GetItemText(row.item, 3));
         break;
     }
 }

@@ -1,12 +1,15 @@
 // The value lines of the report keys and the report-key protocol over records filled by hand.
 // Language string n reads "S<n>"; the unit service shows kN, kNm and MPa.
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "modules/steelru/results/tests/snip_lines_fixture.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
@@ -49,10 +52,17 @@ const std::vector<KeyCase> kValueLines = {
      [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityRatios[2] = 0.3; },
      "S21143 = 0.75 "},
     {"BuckLamy", Eccentric, "S21132 = 36.327"},
+    // A point not checked keeps the host's forces but shows nothing of its record.
+    {"ForN", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, "S21059 = 300 kN"},
+    {"SigMy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, ""},
+    {"BuckLamy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.Status = -2; }, ""},
     {"BuckLamy", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.BucklingOnY = 0; }, ""},
     {"BuckFiey", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityRatios[2] = 0.3; },
      "S21147 = 0.6"},
-    {"BuckFiey", [](CODE_Result& r, host::ForceValues& f) { Eccentric(r, f), r.StabilityAux[4] = 0.3, r.EccentricityZ[5] = 0.8; },
+    {"BuckFiey",
+     [](CODE_Result& r, host::ForceValues& f) {
+         Eccentric(r, f), r.StabilityAux[4] = 0.3, r.EccentricityZ[5] = 0.8;
+     },
      "S21155 = 0.8"},
     {"BuckFiey", Eccentric, ""},
     // The combined stress only while its check governs.
@@ -228,6 +238,34 @@ TEST_F(ReportKeyTest, TextAndTableKeys)
     EXPECT_EQ(results.GetTextKey(other), 0);
     EXPECT_EQ(other, "CodeName");
     EXPECT_EQ(results.GetTableKey("Rows"), 0);
+}
+
+// Every field of the template is a key the module knows: no key misspelt on either side.
+TEST_F(ReportKeyTest, EveryFieldOfTheTemplateIsKnown)
+{
+    std::ifstream in(test_paths::FromBin("steelru.rtf"));
+    ASSERT_TRUE(in) << "steelru.rtf";
+    int fields = 0;
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream parts(text);
+        std::string kind;
+        std::string key;
+        parts >> kind >> key;
+        ++fields;
+        if (kind == "value") {
+            std::string line;
+            std::string second;
+            EXPECT_EQ(results.GetValueKey(key, line, second), 1) << text;
+        } else if (kind == "condition") {
+            results.GetConditionKey(key);
+            EXPECT_EQ(key, "") << text;
+        } else {
+            EXPECT_EQ(kind, "text") << text;
+            EXPECT_EQ(results.GetTextKey(key), 1) << text;
+        }
+    }
+    EXPECT_GT(fields, 0);
 }
 
 }  // namespace
