@@ -223,12 +223,13 @@ TEST_F(ParameterDialog, FlangeCasesStoreTheirFactor)
         const char* typed;  // null: nothing typed
         double factor;
     } cases[] = {{0, 0, 3.0, nullptr, 1.0}, {1, 2, 3.0, nullptr, 1.0}, {0, 1, 0.0, nullptr, 1.0},
-                 {1, 1, 0.0, "1.4", 1.4}};
+                 {0, 1, 1.3, nullptr, 1.3},  {1, 1, 0.0, "1.4", 1.4}};
     for (const auto& c : cases) {
         record_.UppFlange = record_.LowFlange = 0;
         record_.UppFlangeCoef = record_.LowFlangeCoef = c.storedFactor;
         EXPECT_EQ(FlangeLength(c.flange,
                                [&](DialogDriver& d) {
+                                   EXPECT_EQ(PictureControl(d.Item(kLengthMenu))->Items().Count(), 4);
                                    EXPECT_FALSE(d.Enabled(kFlangeFactor));
                                    EXPECT_TRUE(ClickItem(d, kLengthMenu, c.picture));
                                    EXPECT_EQ(d.Enabled(kFlangeFactor), c.picture == 1);
