@@ -307,6 +307,20 @@ TEST_F(ParameterDialog, LoadLevelAndLoadTypeTakeTheChosenPicture)
     EXPECT_EQ(record_.LoadY, 2);
 }
 
+// Without a loaded language library no dialog shows, each run answers 0 and the record stays.
+TEST_F(ParameterDialog, WithoutLanguageLibraryNothingShows)
+{
+    codefw::ModuleContext unloaded;
+    const MembDefRecord before = record_;
+    const platform::ui::ScopedScriptedUser user(PlayedBy({}));
+    EXPECT_EQ(steelru::RunBucklingDialog(kOwner, nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunFlangeLengthDialog(kOwner, nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunMomentFactorDialog(nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunLoadLevelDialog(nullptr, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunLoadTypeDialog(nullptr, &record_, &unloaded), 0);
+    EXPECT_EQ(record_, before);
+}
+
 constexpr int kGammaM0 = 1189;
 constexpr int kGammaM1 = 1190;
 constexpr int kAnetto = 1259;
