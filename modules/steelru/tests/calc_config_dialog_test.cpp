@@ -25,6 +25,8 @@ constexpr int kLimitsButton = 1036;
 constexpr int kCompressionLimit = 1484;
 constexpr int kTensionLimit = 1485;
 constexpr int kLimitTabs = 2337;
+constexpr int kPointsButton = 12066;
+constexpr int kPositionsEdit = 2194;
 
 using DialogScript = std::function<void(const DialogDriver&)>;
 
@@ -144,6 +146,29 @@ TEST_F(CalcConfigDialog, CancelGivesTheConfigurationBackAsRead)
     using Slot = host::CalcConfig::Slot;
     EXPECT_EQ(SlotsOf({Slot::SlotClearPoints, Slot::SlotAppendPoint}),
               (std::vector<int>{Slot::SlotClearPoints, Slot::SlotAppendPoint, Slot::SlotAppendPoint}));
+}
+
+// The points button opens the calculation points; their OK reaches the host with the
+// configuration's Cancel too, since the record goes back whatever the run gave.
+TEST_F(CalcConfigDialog, PointsButtonOpensTheCalculationPoints)
+{
+    int pointsRuns = 0;
+    const platform::ui::ScopedScriptedUser user([&](CDialog& dialog) {
+        const DialogDriver d(dialog.m_hWnd);
+        if (d.Has(kPositionsEdit)) {
+            ++pointsRuns;
+            EXPECT_TRUE(d.Type(kPositionsEdit, "0.2 0.6"));
+            EXPECT_TRUE(d.Ok());
+            return;
+        }
+        EXPECT_TRUE(d.Press(kPointsButton));
+        EXPECT_TRUE(d.Cancel());
+    });
+    LONG written = -1;
+    ASSERT_EQ(service_->EditCalcConfiguration(0, config_.Get(), &written), S_OK);
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(pointsRuns, 1);
+    EXPECT_EQ(config_->Data().points, (std::vector<double>{0.2, 0.6}));
 }
 
 // Each check box shows its option and stores the other state; PlasticAllowed is the module's

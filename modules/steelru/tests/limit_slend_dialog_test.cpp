@@ -144,6 +144,26 @@ TEST_F(LimitSlendDialog, StaticLoadsHideTheKindsWithoutLimit)
     EXPECT_EQ(settings.tension.dynamicLoads, 0);
 }
 
+// Stored under static loads, a kind without limit there opens as kind 0.
+TEST_F(LimitSlendDialog, StoredStaticKindWithoutLimitOpensAsKindZero)
+{
+    LimitSlendSettings settings;
+    settings.tension = {6, 0, 250.0};
+    EXPECT_EQ(Run(&settings,
+                  [](DialogDriver& d) {
+                      EXPECT_TRUE(d.SelectTab(kTabs, 1));
+                      const DialogDriver tension = PageOf(d, 1);
+                      EXPECT_EQ(tension.CheckState(kStatic), 1);
+                      EXPECT_EQ(tension.CheckState(kTensionFirst), 1);
+                      EXPECT_EQ(tension.CheckState(kTensionKinds4to6[2]), 0);
+                      EXPECT_FALSE(tension.Visible(kTensionKinds4to6[2]));
+                      EXPECT_TRUE(d.Ok());
+                  }),
+              IDOK);
+    EXPECT_EQ(settings.tension.kind, 0);
+    EXPECT_EQ(settings.tension.dynamicLoads, 0);
+}
+
 // Clicking into a user value chooses the user's kind before anything is typed; OK takes both
 // pages' values.
 TEST_F(LimitSlendDialog, ClickingIntoAUserValueChoosesTheUsersKind)

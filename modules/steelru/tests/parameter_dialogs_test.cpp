@@ -223,12 +223,13 @@ TEST_F(ParameterDialog, FlangeCasesStoreTheirFactor)
         const char* typed;  // null: nothing typed
         double factor;
     } cases[] = {{0, 0, 3.0, nullptr, 1.0}, {1, 2, 3.0, nullptr, 1.0}, {0, 1, 0.0, nullptr, 1.0},
-                 {1, 1, 0.0, "1.4", 1.4}};
+                 {0, 1, 1.3, nullptr, 1.3},  {1, 1, 0.0, "1.4", 1.4}};
     for (const auto& c : cases) {
         record_.UppFlange = record_.LowFlange = 0;
         record_.UppFlangeCoef = record_.LowFlangeCoef = c.storedFactor;
         EXPECT_EQ(FlangeLength(c.flange,
                                [&](DialogDriver& d) {
+                                   EXPECT_EQ(PictureControl(d.Item(kLengthMenu))->Items().Count(), 4);
                                    EXPECT_FALSE(d.Enabled(kFlangeFactor));
                                    EXPECT_TRUE(ClickItem(d, kLengthMenu, c.picture));
                                    EXPECT_EQ(d.Enabled(kFlangeFactor), c.picture == 1);
@@ -304,6 +305,20 @@ TEST_F(ParameterDialog, LoadLevelAndLoadTypeTakeTheChosenPicture)
                    [](DialogDriver& d) { EXPECT_TRUE(ClickItem(d, kLoadTypeMenu, 2, true)); }),
               1);
     EXPECT_EQ(record_.LoadY, 2);
+}
+
+// Without a loaded language library no dialog shows, each run answers 0 and the record stays.
+TEST_F(ParameterDialog, WithoutLanguageLibraryNothingShows)
+{
+    codefw::ModuleContext unloaded;
+    const MembDefRecord before = record_;
+    const platform::ui::ScopedScriptedUser user(PlayedBy({}));
+    EXPECT_EQ(steelru::RunBucklingDialog(kOwner, nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunFlangeLengthDialog(kOwner, nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunMomentFactorDialog(nullptr, 0, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunLoadLevelDialog(nullptr, &record_, &unloaded), 0);
+    EXPECT_EQ(steelru::RunLoadTypeDialog(nullptr, &record_, &unloaded), 0);
+    EXPECT_EQ(record_, before);
 }
 
 constexpr int kGammaM0 = 1189;
