@@ -33,8 +33,11 @@ TEST(SteelTorsionConstants, RolledRhsByFormulaOrFromTheHost)
     const steelsect::TorsionConstants host = SectionTorsionConstants(11, rhs, BoxTorsion::HostWhenGiven);
     EXPECT_NEAR(host.Iw, 3.662170e-9, 1e-15);
     EXPECT_EQ(host.It, 1.8e-5);
-    rhs.It = 0.0;
-    EXPECT_NEAR(SectionTorsionConstants(15, rhs, BoxTorsion::HostWhenGiven).It, 1.767536e-5, 1e-11);
+    // A host value below 1e-6 is none.
+    for (double none : {0.0, 9e-7}) {
+        rhs.It = none;
+        EXPECT_NEAR(SectionTorsionConstants(15, rhs, BoxTorsion::HostWhenGiven).It, 1.767536e-5, 1e-11) << none;
+    }
 }
 
 // Angle 100x10 (family 1): the host's It, or (b + h) t³/3 = 0.2·1e-6/3 without one; no warping.
