@@ -185,6 +185,20 @@ TEST(NsDriver, DataThatCannotBeCheckedIsRefused)
         {"buckling type 14", [](NsFakeAccessors& in) { in.def.params.SuppCondZ = 14; }, codefw::kReasonStoredCode},
         {"flange type -1", [](NsFakeAccessors& in) { in.def.params.UppFlange = -1; }, codefw::kReasonStoredCode},
         {"factor NaN", [](NsFakeAccessors& in) { in.Value(33, kNaN); }, steelno::kReasonInvalidBuckFactor},
+        {"relative length y, no member length",
+         [](NsFakeAccessors& in) {
+             in.def.Length[0] = -1.0;
+             in.memberLength = 0.0;
+         },
+         codefw::kReasonRelativeLength},
+        {"relative lateral-buckling base, no member length",
+         [](NsFakeAccessors& in) {
+             in.def.params.SuppCondZ = 11;
+             in.def.params.LaterBuck = 1;
+             in.def.Length[1] = -0.5;
+             in.memberLength = 1e-12;
+         },
+         codefw::kReasonRelativeLength},
     };
     for (const Case& c : cases) {
         const DriverRun run = RunPoint([&c](NsFakeAccessors& in) {
@@ -198,8 +212,15 @@ TEST(NsDriver, DataThatCannotBeCheckedIsRefused)
         EXPECT_EQ(run.r.Ratio, 0.0) << c.what;
         EXPECT_EQ(run.r.ForceCase, -1) << c.what;
     }
-    // The load type of end moments with a transverse load (4) is a known code.
+    // The load type of end moments with a transverse load (4) is a known code; a relative length
+    // of an axis without buckling check asks for no member length.
     EXPECT_NE(RunPoint([](NsFakeAccessors& in) { in.def.params.LoadY = in.def.params.LoadZ = 4; }).status, -2);
+    EXPECT_NE(RunPoint([](NsFakeAccessors& in) {
+                  in.def.params.SuppCondY = 11;
+                  in.def.Length = {-1.0, 4.0, 1.0, 1.0};
+                  in.memberLength = 0.0;
+              }).status,
+              -2);
 }
 
 // Without calculation parameters the record's ratio limit (1.0) stands and no limit slenderness
