@@ -94,6 +94,14 @@ void CheckPointInputs(NsPoint& p)
     if (!HasKnownCodes(p.def.params)) p.Refuse(codefw::kReasonStoredCode);
 }
 
+// The lengths the point's checks take from the definition (y buckling: Length1; z buckling and
+// the base of the lateral-buckling length: Length2) must resolve to metres.
+void CheckLengthsResolve(NsPoint& p)
+{
+    if (p.r.BuckActiveY == 1) ResolvedLength(p, 1);
+    if (p.r.BuckActiveZ == 1 || p.def.params.LaterBuck != 0) ResolvedLength(p, 2);
+}
+
 }  // namespace
 
 int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Result& r)
@@ -119,6 +127,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     r.BuckActiveZ = BucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ);
     r.BuckFactorY = p.BuckFactorY;
     r.BuckFactorZ = p.BuckFactorZ;
+    CheckLengthsResolve(p);
+    if (p.Refused()) return NotCheckable(r, p.reason);
 
     r.Status = RunChecks(p);
     if (p.Refused()) return NotCheckable(r, p.reason);

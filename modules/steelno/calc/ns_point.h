@@ -6,6 +6,7 @@
 #include "common/codefw/check_accessors.h"
 #include "common/steelsect/point_stresses.h"
 #include "common/steelsect/section_data.h"
+#include "common/steelsect/section_reading.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/definition/memb_def_record.h"
 
@@ -21,6 +22,11 @@ enum NsValueId : int {
     kValueBuckFactorY = 33,
     kValueBuckFactorZ = 34,
 };
+
+// What a failed host read of the length factors (value ids 33 to 36) answers in the module's host
+// value table: 1.0, so that the axis stays checked; the failure itself makes the point not
+// checkable through the host data access.
+inline constexpr double kFailedLengthFactorValue = 1.0;
 
 // Material items.
 enum NsMaterialItem : int {
