@@ -78,6 +78,24 @@ TEST(NsLateralBuckling, IpeBeamUnderAnEndMomentWithC1FromTheTable)
     }
 }
 
+// Warping restrained at the ends (k = 0.7): C1 from the end-moment table, ψ = 0 below 1e-6 and
+// k above 0.65 → 2.092.
+TEST(NsLateralBuckling, IpeBeamWithC1FromTheEndMomentTable)
+{
+    IpeBeam t(10, 0, 2);
+    t.in.Value(35, 0.7);
+    t.Check();
+    const steelno::CODE_Result& r = t.r;
+    ExpectHandValue(r.C1, 2.092, "C1");
+    // 2.092·π²·1.26798e6/25·√(0.49·0.0209236 + 0.0321548) = 2.092·π²·1.26798e6/25·√0.0424074
+    ExpectHandValue(r.Mcr, 215652.511, "Mcr");
+    ExpectHandValue(r.LambdaRelLT, 0.827513, "λ̄LT = √(147674/215652.511)");
+    // φLT = 0.5(1 + 0.21·0.427513 + 0.684778)
+    ExpectHandValue(r.PhiLT, 0.887278, "φLT");
+    ExpectHandValue(r.ChiLT, 0.828220, "χLT");
+    ExpectHandValue(r.MbD, 111187.759, "MbD");
+}
+
 // A load on the top flange (zg = h/2) with a distributed load's C1 = 1.132, C2 = 0.459.
 TEST(NsLateralBuckling, LoadOnTheTopFlangeLowersTheCriticalMoment)
 {
