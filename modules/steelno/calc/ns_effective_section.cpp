@@ -92,7 +92,7 @@ EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
     in.Iy = s.Iy;
     in.Iz = s.Iz;
     in.A = s.A;
-    in.epsilon = p.material.fy > 0.0 ? std::sqrt(235.0e6 / p.material.fy) : 0.0;
+    in.epsilon = std::sqrt(235.0e6 / p.material.fy);
     in.N = p.forces.N;
     in.My = p.forces.My;
     in.Mz = p.forces.Mz;
@@ -102,7 +102,7 @@ EffectiveSectionInput ReadEffectiveInput(NsPoint& p)
 // Every value a step divides by; a second flange's thickness only where it has a width.
 bool HasEffectiveDivisors(const EffectiveSectionInput& in)
 {
-    for (double v : {in.epsilon, in.tw, in.tf, in.A, in.Iy, in.Iz, in.dyMinus, in.dyPlus, in.dzPlus, in.dzMinus}) {
+    for (double v : {in.tw, in.tf, in.A, in.Iy, in.Iz, in.dyMinus, in.dyPlus, in.dzPlus, in.dzMinus}) {
         if (!IsEffectivePositive(v)) return false;
     }
     return IsEffectivePositive(in.tf2) || (in.shape != 48 && !(in.cf2 > 0.0));
@@ -279,6 +279,10 @@ void ComputeEffectiveSection(NsPoint& p)
     CODE_Result& r = p.r;
     if (!IsEffectiveShape(p.shape)) {
         r.CheckFlags |= kFlagNoEffectiveSection;
+        return;
+    }
+    if (!IsEffectivePositive(p.material.fy)) {
+        p.Refuse(kReasonInvalidMaterial);
         return;
     }
     EffectiveSectionInput in = ReadEffectiveInput(p);
