@@ -128,6 +128,38 @@ TEST(NsEffectiveWidth, ChannelFlangesByTheMomentAboutTheShiftedAxis)
     }
 }
 
+TEST(NsEffectiveWidth, ChannelTipFibreFollowsTheSameMomentAsItsStrips)
+{
+    // A 0.003, Iz 2.4e-6, both flanges 2 mm thick losing a = d = 0.02 at their tips, p = 0.12 - 0.01:
+    // Aeff = 0.003 - 2 * 0.02 * 0.002 = 0.00292.
+    // eNz = (0.003 * 0.03 - 8e-5 * 0.11)/0.00292 - 0.03 = -0.00219178; Iz,eff = 2.4e-6 - 0.02^2 *
+    // 8e-5/12 - 0.08^2 * 8e-5 - eNz^2 * 0.00292 = 1.871306e-6; y2 = 0.03 + eNz = 0.0278082.
+    const double iz = 1.8713059e-6;
+    struct TipCase {
+        double Mz;
+        double N;
+        double eNzAxial;
+        double Wz;
+    };
+    const TipCase cases[] = {
+        {1000, 0, 0, iz / (0.09 + 0.00219178)},               // tips in tension: y1 = 0.0921918
+        {-1000, 0, 0, iz / (0.09 + 0.00219178 - 0.02)},       // tips compressed: y1 = 0.0721918
+        {-100, 1e5, 0.01, iz / (0.09 + 0.00219178)},          // Mz + N eNz = 900: tips in tension
+    };
+    for (const TipCase& c : cases) {
+        EffectiveSectionInput in = Channel(c.Mz, c.N, c.eNzAxial);
+        in.A = 0.003;
+        in.Iz = 2.4e-6;
+        steelno::FlangeWidths tips;
+        tips.a = 0.02;
+        tips.d = 0.02;
+        tips.p = 0.11;
+        const steelno::EffectiveProperties e = steelno::EffectiveSectionProperties(in, 2, tips, {});
+        EXPECT_NEAR(e.eNz, -0.00219178, 1e-8) << c.Mz;
+        EXPECT_NEAR(e.Wz, c.Wz, 1e-11) << c.Mz;
+    }
+}
+
 TEST(NsEffectiveWidth, TwoPlateBoxWebHoleAtTheWebForShiftAndStiffness)
 {
     EffectiveSectionInput in;
@@ -252,6 +284,27 @@ TEST_F(NsEffectivePoint, UnequalFlangesShiftTheAxisAndTheForceCase)
     const double iy = 8.080968e-4 - (0.2965924 - 0.005) * (0.2965924 - 0.005) * strips - 0.0001 * strips / 12 -
                       eNy * eNy * aeff;
     EXPECT_NEAR(r.WeffY, iy / (0.6 - zb), 1e-8);
+}
+
+// Box of three-plate layout (shape 31), 400 x 300 x 5, web plate 385, under Mz alone with its
+// webs of class 4: the compressed (y+) web loses its hole, the flanges stay whole.
+TEST_F(NsEffectivePoint, BoxWebInBendingAboutZ)
+{
+    in.Section(3, 0.385);
+    in.Section(8, 0.285);
+    in.Section(9, 0.285);
+    const SectionData s{.h = 0.4, .b = 0.3, .b2 = 0.3, .tw = 0.005, .tf = 0.005, .tf2 = 0.005, .d16 = 0.15,
+                        .d17 = 0.15, .d18 = 0.2, .d19 = 0.2, .Iy = 1.6e-4, .Iz = 1.0735e-4, .A = 0.0069};
+    const CODE_Result r = Run(31, 11, s, {0, 0, 1e4}, 4, 2, 2, 235e6);
+    EXPECT_EQ(reason, 0);
+    // k 4: lambdaP = 77/56.8 = 1.355634, rho = 1.135634/1.837744 = 0.617950, hw = 0.385 * 0.382050
+    // = 0.1470891; Aeff = 0.0069 - 0.000735446 = 0.006164554; the hole at tw/2 from the y+ side:
+    // eNz = (0.0069 * 0.15 - 0.000735446 * 0.0025)/0.006164554 - 0.15 = 0.0175971; Iz,eff =
+    // 1.0735e-4 - 0.005^2 * 0.000735446/12 - 0.295^2 * 0.000735446/4 - eNz^2 * Aeff = 8.943903e-5;
+    // y2 = 0.15 + eNz: Wz = 8.943903e-5/0.1675971 = 5.336550e-4.
+    ExpectClose(r.WeffZ, 5.336550e-4, "WeffZ");
+    EXPECT_EQ(r.Aeff, 0.0069);
+    EXPECT_EQ(r.ENz, 0.0);
 }
 
 TEST_F(NsEffectivePoint, ShapesWithoutEffectivePropertiesKeepTheGrossSection)
