@@ -2,7 +2,6 @@
 // property ids, in m, m^2, m^3 and m^4 as the host gives them.
 #pragma once
 
-#include "common/codefw/check_accessors.h"
 
 namespace steelsect {
 
@@ -54,11 +53,5 @@ enum SectionValueId : int {
     kSecPlasticY = 26,
     kSecPlasticZ = 27,
 };
-
-// Every value above, read with the flag (0 the first host query kind, 1 the second).
-SectionData ReadSectionData(codefw::CheckAccessors& in, int flag);
-
-// The thickest plate: the largest of tw, tf, the further plate and tf2.
-double ThickestPlate(const SectionData& s);
 
 }  // namespace steelsect

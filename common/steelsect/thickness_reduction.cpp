@@ -1,5 +1,7 @@
 #include "common/steelsect/thickness_reduction.h"
 
+#include <algorithm>
+
 namespace steelsect {
 namespace {
 
@@ -26,6 +28,11 @@ bool Within(double x, double low, double high)
 }
 
 }  // namespace
+
+double ThickestPlate(const SectionData& s)
+{
+    return std::max({s.tw, s.tf, s.t12, s.tf2});
+}
 
 double ReduceYieldStrengthForThickness(double fy, double fu, double thickestPlate)
 {

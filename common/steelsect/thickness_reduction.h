@@ -2,7 +2,12 @@
 // and the BS checks. Strengths in Pa, the thickness in m.
 #pragma once
 
+#include "common/steelsect/section_data.h"
+
 namespace steelsect {
+
+// The thickest plate: the largest of tw, tf, the further plate and tf2.
+double ThickestPlate(const SectionData& s);
 
 // The factor on fy: 1.0 up to 40 mm, else by the grade that fy (and fu) name.
 double ReduceYieldStrengthForThickness(double fy, double fu, double thickestPlate);

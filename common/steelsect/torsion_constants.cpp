@@ -56,9 +56,10 @@ TorsionConstants WeldedBox(const SectionData& s)
     const double b2h2 = b * b * h * h;
     const double skew = s.tw * b - s.tf * h;
     const double wall = s.tf * h + s.tw * b;
-    const double path = TorsionQuotient(s.d, s.tw) + TorsionQuotient(s.b, s.tf);
-    return {TorsionQuotient((s.tw * h + s.tf * b) * b2h2 * skew * skew, 24.0 * wall * wall),
-            TorsionQuotient(4.0 * b2h2, 2.0 * path)};
+    const double iw = TorsionQuotient((s.tw * h + s.tf * b) * b2h2 * skew * skew, 24.0 * wall * wall);
+    // A wall without thickness carries no shear flow.
+    if (s.tw <= kMinDivisor || s.tf <= kMinDivisor) return {iw, 0.0};
+    return {iw, TorsionQuotient(4.0 * b2h2, 2.0 * (s.d / s.tw + s.b / s.tf))};
 }
 
 TorsionConstants UnequalFlanges(const SectionData& s)
@@ -86,7 +87,7 @@ TorsionConstants SectionTorsionConstants(SHORT family, const SectionData& s, Box
     case 11:
     case 15: {
         TorsionConstants box = RolledBox(s);
-        if (boxes == BoxTorsion::HostWhenGiven && s.It > kMinDivisor) box.It = s.It;
+        if (boxes == BoxTorsion::HostWhenGiven && std::fabs(s.It) >= kHostTorsionGiven) box.It = s.It;
         return box;
     }
     case 14: return WeldedBox(s);

@@ -7,9 +7,10 @@
 
 namespace steelsect {
 
-// The box families 11 and 15: the thin-walled formula always (NS), or the host's torsion
-// constant where it gives one above 1e-12 (BS, SNiP).
+// The torsion constant of the box families 11 and 15: the thin-walled formula always (NS), or
+// the host's where it gives one of at least kHostTorsionGiven in magnitude (BS, SNiP).
 enum class BoxTorsion { Formula, HostWhenGiven };
+inline constexpr double kHostTorsionGiven = 1e-6;
 
 struct TorsionConstants {
     double Iw = 0.0;  // warping constant, m^6

@@ -6,6 +6,7 @@
 #include "common/codefw/check_accessors.h"
 #include "common/steelsect/point_stresses.h"
 #include "common/steelsect/section_data.h"
+#include "common/steelsect/section_reading.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/definition/memb_def_record.h"
 

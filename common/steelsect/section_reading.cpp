@@ -1,6 +1,4 @@
-#include "common/steelsect/section_data.h"
-
-#include <algorithm>
+#include "common/steelsect/section_reading.h"
 
 namespace steelsect {
 
@@ -30,11 +28,6 @@ SectionData ReadSectionData(codefw::CheckAccessors& in, int flag)
     s.Wpl26 = value(kSecPlasticY);
     s.Wpl27 = value(kSecPlasticZ);
     return s;
-}
-
-double ThickestPlate(const SectionData& s)
-{
-    return std::max({s.tw, s.tf, s.t12, s.tf2});
 }
 
 }  // namespace steelsect
