@@ -69,6 +69,8 @@ TEST(NsClassification, OutstandLimitsRolledAndWeldedAtEachBoundary)
         {{100, 100, 1, 10.01, 3}, true}, {{100, 100, 1, 13.79, 3}, true}, {{100, 100, 1, 13.80, 4}, true},
         // The tip the larger, psi 0.5: k 0.57 - 0.105 + 0.0175 = 0.4825, 23 * 0.69462 = 15.976.
         {{100, 50, 1, 15.97, 3}, false}, {{100, 50, 1, 15.98, 4}, false},
+        // The root the larger, psi 0.5: k 0.578/0.84 = 0.68810, 23 * 0.82952 = 19.079.
+        {{50, 100, 1, 19.07, 3}, false}, {{50, 100, 1, 19.08, 4}, false},
         // The tip compressed, the root in tension: f 100/200 = 0.5: 20, 22; psi -1: k 0.85,
         // 23 * 0.92195 = 21.205, below 22, so no class 3.
         {{100, -100, 1, 20.0, 1}, false}, {{100, -100, 1, 20.01, 2}, false}, {{100, -100, 1, 21.2, 2}, false},
