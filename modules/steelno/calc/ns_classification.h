@@ -9,9 +9,10 @@ namespace steelno {
 SHORT SectionGroup(const NsPoint& p);
 // SectionClass, PartClassA..C and the part ratios into the record.
 void ClassifySection(NsPoint& p);
-// Class 1..4 of an outstand part from the stresses at its free edge and at its supported edge.
-SHORT OutstandPartClass(double sigmaTip, double sigmaRoot, double epsilon, double ratio);
-// Class 1..4 of an internal part from the stresses at its two edges.
+// Class 1..4 of an outstand part from the stresses at its free edge and at its supported edge;
+// welded: the limits of welded sections (shapes 30, 47, 48, 49, 50 and 55).
+SHORT OutstandPartClass(double sigmaTip, double sigmaRoot, double epsilon, double ratio, bool welded);
+// Class 1..4 of an internal part from the stresses at its two edges (MPa, compression positive).
 SHORT InternalPartClass(double sigma1, double sigma2, double epsilon, double ratio);
 
 }  // namespace steelno
