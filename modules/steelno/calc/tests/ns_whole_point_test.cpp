@@ -4,7 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/codefw/calc/point_selection.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
 #include "modules/steelno/calc/ns_check.h"
+#include "modules/steelno/calc/ns_reasons.h"
+#include "modules/steelno/calc/result_stream.h"
 #include "modules/steelno/calc/testing/ns_members.h"
 
 namespace {
@@ -152,6 +157,31 @@ TEST(NsWholePoint, NotCheckableAfterACheckedPoint)
     in.shape = 10;
     EXPECT_EQ(check.CheckMember(), 1);
     EXPECT_EQ(check.NotCheckableText(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The host's point selection and the reason of a point not checkable travel with the record
+// through the stream, whatever the checks reset.
+TEST(NsWholePoint, SelectionAndReasonTravelWithTheRecord)
+{
+    NsFakeAccessors in;
+    SetBeam(in);
+    in.shape = 55;
+    steelno::NsCheck check(in, in.def);
+    check.SelectPoint(1, -2, 3, 70000);
+    EXPECT_EQ(check.CheckMember(), -2);
+    auto stream = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(check.WriteResults(stream.Get()), 1);
+    CODE_Result back;
+    ASSERT_EQ(steelno::ReadResultsRecord(stream.Get(), back), 1);
+    EXPECT_EQ(back.Status, -2);
+    EXPECT_EQ(back.CheckFlags, steelno::kFlagUnsupportedShape);
+    EXPECT_EQ(back.NotCheckableReason(), steelno::kReasonUnsupportedShape);
+    const codefw::PointSelection selection = codefw::UnpackPointSelection({back.Reserved10, back.Reserved11});
+    EXPECT_EQ(selection, (codefw::PointSelection{1, -2, 3, 70000}));
 }
 
 }  // namespace
