@@ -1,0 +1,20 @@
+// The steel section groups (plate layouts that classification and shear areas follow) and
+// section families (formulas of the section properties) of the host's shape codes, shared by the
+// NS and the BS checks.
+#pragma once
+
+#include "platform/com/types.h"
+
+namespace steelsect {
+
+// Group of a shape that has no plate parts: every code outside the table, and negative codes.
+inline constexpr SHORT kGroupNoPlates = 5;
+// Family of a shape without one.
+inline constexpr SHORT kNoFamily = -1;
+
+// Group 1..10 of a shape code.
+SHORT SectionGroup(SHORT shape);
+// Family 0..21 of a shape code, kNoFamily when it has none.
+SHORT MapShapeToFamily(SHORT shape);
+
+}  // namespace steelsect

@@ -1,0 +1,115 @@
+#include "modules/steelno/calc/ns_material.h"
+
+#include <cmath>
+
+#include "common/codefw/calc/check_arithmetic.h"
+#include "common/steelsect/section_groups.h"
+#include "common/steelsect/section_moduli.h"
+#include "common/steelsect/thickness_reduction.h"
+#include "modules/steelno/calc/ns_classification.h"
+#include "modules/steelno/calc/ns_reasons.h"
+
+namespace steelno {
+namespace {
+
+constexpr double kShearModulus = 80e9;  // Pa
+
+// A partial factor of the definition, or the record's default (with the point refused) where
+// the definition's is no positive number.
+double PartialFactor(NsPoint& p, double factor, double fallback)
+{
+    if (std::isfinite(factor) && factor > codefw::kMinDivisor) return factor;
+    p.Refuse(kReasonInvalidFactor);
+    return fallback;
+}
+
+bool IsPositiveNumber(double value)
+{
+    return std::isfinite(value) && value > codefw::kMinDivisor;
+}
+
+}  // namespace
+
+void SetMaterialValues(NsPoint& p)
+{
+    CODE_Result& r = p.r;
+    static const CODE_Result kStart{};
+    if (!IsPositiveNumber(p.material.fy) || !IsPositiveNumber(p.material.E)) p.Refuse(kReasonInvalidMaterial);
+    r.Fy = p.material.fy * ReduceYieldStrengthForThickness(p);
+    r.E = p.material.E;
+    r.G = kShearModulus;
+    r.GammaM1 = PartialFactor(p, p.def.params.gammaM1, kStart.GammaM1);
+    r.GammaM2 = PartialFactor(p, p.def.params.gammaM2, kStart.GammaM2);
+    r.GammaM0 = r.GammaM1;
+}
+
+double ReduceYieldStrengthForThickness(const NsPoint& p)
+{
+    return steelsect::ReduceYieldStrengthForThickness(p.material.fy, p.material.fu, steelsect::ThickestPlate(p.sec));
+}
+
+double ReduceUltimateStrengthForThickness(const NsPoint& p)
+{
+    return steelsect::ReduceUltimateStrengthForThickness(p.material.fu, steelsect::ThickestPlate(p.sec));
+}
+
+SHORT MapShapeToFamily(const NsPoint& p)
+{
+    return steelsect::MapShapeToFamily(p.shape);
+}
+
+SHORT SectionGroup(const NsPoint& p)
+{
+    return steelsect::SectionGroup(p.shape);
+}
+
+void ElasticSectionModuli(NsPoint& p)
+{
+    const steelsect::SectionModuli w = steelsect::ElasticSectionModuli(p.sec);
+    p.r.WelY = w.y;
+    p.r.WelZ = w.z;
+}
+
+void PlasticSectionProperties(NsPoint& p)
+{
+    const steelsect::SectionModuli w = steelsect::PlasticSectionProperties(p.r.SectionFamily, p.sec);
+    p.r.WplY = w.y;
+    p.r.WplZ = w.z;
+}
+
+double ShearAreaY(const NsPoint& p)
+{
+    return steelsect::ShearAreaY(p.sectionGroup, p.shape, p.sec);
+}
+
+double ShearAreaZ(const NsPoint& p)
+{
+    return steelsect::ShearAreaZ(p.sectionGroup, p.shape, p.sec);
+}
+
+double AreaRatioBetaA(const NsPoint& p)
+{
+    if (p.r.SectionClass < 4) return 1.0;
+    return codefw::QuotientOrZero(p.r.Aeff, p.sec.A);
+}
+
+double ModulusRatioBetaW(const NsPoint& p, double classThreeModulus)
+{
+    switch (p.r.SectionClass) {
+    case 3: return codefw::QuotientOrZero(classThreeModulus, p.r.WplY);
+    case 4: return codefw::QuotientOrZero(p.r.WeffY, p.r.WplY);
+    default: return 1.0;
+    }
+}
+
+double ModulusRatioBetaW(const NsPoint& p)
+{
+    return ModulusRatioBetaW(p, p.r.WelY);
+}
+
+steelsect::TorsionConstants SectionTorsionConstants(const NsPoint& p)
+{
+    return steelsect::SectionTorsionConstants(p.r.SectionFamily, p.secFlagged, steelsect::BoxTorsion::Formula);
+}
+
+}  // namespace steelno

@@ -1,0 +1,93 @@
+// The context the NS check steps of one calculation point share: the accessors, the member's
+// definition, the results record, and what the driver fixed for the point. The forces, the
+// section values and the material values are read once when the point starts.
+#pragma once
+
+#include "common/codefw/check_accessors.h"
+#include "common/steelsect/point_stresses.h"
+#include "common/steelsect/section_data.h"
+#include "common/steelsect/section_reading.h"
+#include "modules/steelno/calc/code_result.h"
+#include "modules/steelno/definition/memb_def_record.h"
+
+namespace steelno {
+
+// Value ids of the point's forces.
+enum NsValueId : int {
+    kValueN = 0,  // positive in compression
+    kValueMy = 1,
+    kValueMz = 2,
+    kValueVy = 3,
+    kValueVz = 4,
+    kValueBuckFactorY = 33,
+    kValueBuckFactorZ = 34,
+};
+
+// What a failed host read of the length factors (value ids 33 to 36) answers in the module's host
+// value table: 1.0, so that the axis stays checked; the failure itself makes the point not
+// checkable through the host data access.
+inline constexpr double kFailedLengthFactorValue = 1.0;
+
+// Material items.
+enum NsMaterialItem : int {
+    kMaterialE = 1,
+    kMaterialFy = 2,
+    kMaterialFu = 3,
+};
+
+struct NsForces {
+    double N = 0.0;
+    double My = 0.0;
+    double Mz = 0.0;
+    double Vy = 0.0;
+    double Vz = 0.0;
+
+    steelsect::PointForces Normal() const { return {N, My, Mz}; }
+};
+
+struct NsMaterial {
+    double E = 0.0;
+    double fy = 0.0;
+    double fu = 0.0;
+};
+
+struct NsPoint {
+    // All three outlive the point.
+    NsPoint(codefw::CheckAccessors& accessors, const MembDefRecord& definition, CODE_Result& result)
+        : in(accessors), def(definition), r(result)
+    {
+    }
+
+    codefw::CheckAccessors& in;
+    const MembDefRecord& def;
+    CODE_Result& r;
+
+    SHORT shape = 0;
+    SHORT sectionGroup = 5;
+    double BuckFactorY = 1.0;
+    double BuckFactorZ = 1.0;
+
+    NsForces forces;
+    steelsect::SectionData sec;         // read with the flag clear
+    steelsect::SectionData secFlagged;  // read with the flag set
+    NsMaterial material;
+
+    // Why the point cannot be checked: the first reason a step gave (not_checkable.h and
+    // ns_reasons.h), 0 while it can.
+    LONG reason = 0;
+    void Refuse(LONG why)
+    {
+        if (reason == 0) reason = why;
+    }
+    bool Refused() const { return reason != 0; }
+};
+
+// Reads the forces, both sets of section values and the material values of the point.
+void ReadPointData(NsPoint& p);
+
+// Length k (1..4: buckling y, z, upper and lower flange) of the definition in m: a relative
+// length -f is f times the member length; without a member length above 1e-12 the point is
+// refused (the framework's relative-length reason) and 0.0 answered.
+double ResolvedLength(NsPoint& p, int k);
+
+}  // namespace steelno
