@@ -36,7 +36,10 @@ public:
           definition_{.server = {.identity = identity_, .objectMap = {}, .ownResources = {}},
                       .createRecord = createRecord,
                       .dialogProfiles = profiles,
+                      .messages = {},
+                      .hostValues = {},
                       .answers = answers,
+                      .calcConfig = {},
                       .adjoining = adjoining,
                       .pictureCoefficients = pictures}
     {
