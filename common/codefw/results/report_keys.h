@@ -80,4 +80,19 @@ public:
 // "symbol = value" of columns 1 and 2; empty when the item is absent.
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line);
 
+template <class Op>
+struct LineOpTraits;
+template <class Lines>
+struct LineOpTraits<void (Lines::*)(std::string&)> {
+    using Class = Lines;
+};
+
+// A line operation of the module's class of result lines as the key and dialog tables take it.
+template <auto Op>
+void LineOf(RTF_Results& results, std::string& line)
+{
+    using Lines = typename LineOpTraits<decltype(Op)>::Class;
+    (static_cast<Lines&>(results).*Op)(line);
+}
+
 }  // namespace codefw
