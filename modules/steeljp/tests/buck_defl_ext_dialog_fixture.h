@@ -27,11 +27,7 @@ protected:
         ModuleTest::SetUp();
         site_ = host::CreateHostObject<host::ClientSite>();
         ASSERT_TRUE(site_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        context_.SetResourceNames("steeljp", "steeljp", 1);
-        ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
+        ASSERT_TRUE(codefwtest::LoadInstalledLanguage(*site_.Get(), context_, "steeljp", "steeljp"));
         classes_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(classes_->Status(), S_OK);
         windowsBefore_ = StartWindowCount();

@@ -16,21 +16,6 @@
 
 namespace steelru_test {
 
-// The windows open as a test starts, with the records of earlier tests cleared; at its end the
-// queued messages are dropped and every window made since must be gone.
-inline std::size_t StartWindowCount()
-{
-    const std::size_t count = platform::ui::WindowCount();
-    platform::ui::ClearUiRecords();
-    return count;
-}
-
-inline void ExpectNoWindowsLeft(std::size_t before)
-{
-    platform::ui::ClearMessageQueue();
-    EXPECT_EQ(platform::ui::WindowCount(), before) << "windows left behind";
-}
-
 // Controls of template 1500.
 namespace mbdlg {
 inline constexpr int kName = 1909;
@@ -128,11 +113,7 @@ public:
     OwnContext()
     {
         site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        context_.SetHostClient(site_.Get());
-        context_.SetResourceNames("stlr", "steelru", 1);
-        loaded_ = context_.LoadLanguageLibrary() == 0;
+        loaded_ = codefwtest::LoadInstalledLanguage(*site_.Get(), context_, "stlr", "steelru");
     }
     ~OwnContext() { context_.FreeLibrary(); }
 
