@@ -12,6 +12,7 @@
 
 #include "common/codefw/module_context.h"
 #include "common/codefw/testing/dialog_test_support.h"
+#include "common/codefw/testing/module_dialog_test.h"
 #include "common/moduleui/micm.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
@@ -61,26 +62,9 @@ inline DialogDriver PageWith(const DialogDriver& dialog, int control)
     return DialogDriver(HWND{});
 }
 
-class DialogTest : public ModuleTest {
+class DialogTest : public codefwtest::ModuleDialogTest<ModuleTest> {
 protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        site_ = host::CreateHostObject<host::ClientSite>();
-        ASSERT_TRUE(site_);
-        ASSERT_TRUE(codefwtest::LoadInstalledLanguage(*site_.Get(), context_, "stlr", "steelru"));
-        classes_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(classes_->Status(), S_OK);
-        windowsBefore_ = StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        ExpectNoWindowsLeft(windowsBefore_);
-        classes_.reset();
-        context_.FreeLibrary();
-        ModuleTest::TearDown();
-    }
+    DialogTest() : ModuleDialogTest("stlr", "steelru") {}
 
     // Runs run with the scripted user playing actions; run's answer.
     template <class Run>
@@ -89,11 +73,6 @@ protected:
         const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return run();
     }
-
-    codefw::ModuleContext context_;
-    platform::ComPtr<host::ClientSite> site_;
-    std::unique_ptr<host::HostClasses> classes_;
-    std::size_t windowsBefore_ = 0;
 };
 
 }  // namespace steelru_test
