@@ -18,33 +18,7 @@
 
 namespace steeljp_test {
 
-// Controls of template 1500.
-namespace mbdlg {
-inline constexpr int kName = 1909;
-inline constexpr int kLengthY = 1279;
-inline constexpr int kLengthZ = 1280;
-inline constexpr int kCoefY = 1281;
-inline constexpr int kCoefZ = 1283;
-inline constexpr int kAbsoluteY = 1911;
-inline constexpr int kRelativeY = 1912;
-inline constexpr int kAbsoluteZ = 1913;
-inline constexpr int kRelativeZ = 1914;
-inline constexpr int kUnitY = 1940;
-inline constexpr int kUnitZ = 1916;
-inline constexpr int kLateral = 1016;
-inline constexpr int kBuckY = 1282;
-inline constexpr int kBuckZ = 1284;
-inline constexpr int kLatBuckType = 1552;
-inline constexpr int kLoadLevel = 1550;
-inline constexpr int kLoadType = 1551;
-inline constexpr int kUpperLabel = 1731;
-inline constexpr int kLowerLabel = 1732;
-inline constexpr int kUpperFlange = 1287;
-inline constexpr int kLowerFlange = 1288;
-inline constexpr int kExtended = 1291;
-inline constexpr int kStiffeners = 1292;
-inline constexpr int kDeflection = 2181;
-}  // namespace mbdlg
+namespace mbdlg = codefwtest::mbdlg;
 
 // Clicks the centre of item i of a parameter dialog's menu: 30 × 30 pictures, margin 6.
 inline bool ClickMenuItem(const DialogDriver& d, int menu, int item, int columns)

@@ -17,24 +17,7 @@
 
 namespace steelru_test {
 
-// Controls of template 1500.
-namespace mbdlg {
-inline constexpr int kName = 1909;
-inline constexpr int kLengthY = 1279;
-inline constexpr int kLengthZ = 1280;
-inline constexpr int kCoefY = 1281;
-inline constexpr int kCoefZ = 1283;
-inline constexpr int kRelativeY = 1912;
-inline constexpr int kAbsoluteZ = 1913;
-inline constexpr int kLateral = 1016;
-inline constexpr int kBuckY = 1282;
-inline constexpr int kBuckZ = 1284;
-inline constexpr int kLoadLevel = 1550;
-inline constexpr int kLoadType = 1551;
-inline constexpr int kUpperLabel = 1731;
-inline constexpr int kLowerLabel = 1732;
-inline constexpr int kStiffeners = 1292;
-}  // namespace mbdlg
+namespace mbdlg = codefwtest::mbdlg;
 
 // Picture resource ids, normal then selected, by kind and index.
 inline const std::vector<int> kBuckling0 = {19009, 19010};
