@@ -129,4 +129,12 @@ LRESULT ManualVerivDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 
+platform::ComPtr<HostManualVerification> HostVerificationOf(IUnknown* verification)
+{
+    platform::ComPtr<HostManualVerification> host;
+    if (verification == nullptr || FAILED(verification->QueryInterface(HostManualVerification::iid, host.OutVoid())))
+        return {};
+    return host;
+}
+
 }  // namespace codeui

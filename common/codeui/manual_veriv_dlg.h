@@ -133,4 +133,18 @@ private:
     std::array<moduleui::MIcm, 4> pictures_;  // as the profile's pictures
 };
 
+// The host's manual-verification interface of verification; null when it has none.
+platform::ComPtr<HostManualVerification> HostVerificationOf(IUnknown* verification);
+
+// Runs the module's Dialog modal over the host's object behind verification; kNotShown without
+// one.
+template <class Dialog>
+INT_PTR RunManualVerification(HWND parent, codefw::ModuleContext& context, IUnknown* verification)
+{
+    const platform::ComPtr<HostManualVerification> host = HostVerificationOf(verification);
+    if (!host) return ManualVerivDlg::kNotShown;
+    Dialog dialog(parent, &context, host.Get());
+    return dialog.Run();
+}
+
 }  // namespace codeui

@@ -208,4 +208,11 @@ std::string MembDefDlg::Text(UINT id) const
     return text;
 }
 
+bool ShowModeless(std::unique_ptr<MembDefDlg> dialog)
+{
+    if (dialog->Run(0) == 0 || !IsWindow(dialog->m_hWnd)) return false;
+    dialog.release()->DeleteWithWindow();
+    return true;
+}
+
 }  // namespace codeui

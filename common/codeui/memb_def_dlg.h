@@ -192,4 +192,8 @@ private:
     bool deleteWithWindow_ = false;
 };
 
+// Shows dialog modeless: it belongs to its window once that is made, and a dialog that could
+// not be shown goes. false when it was not shown.
+bool ShowModeless(std::unique_ptr<MembDefDlg> dialog);
+
 }  // namespace codeui

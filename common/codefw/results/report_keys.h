@@ -48,6 +48,23 @@ struct TextKey {
     Answer answer;
 };
 
+// Entries of a module's value-key table: a language string, an item's columns, a line
+// operation of the module's class of result lines (LineOf below).
+constexpr ValueKey TextValueKey(std::string_view name, int id) { return {name, ValueKey::Source::String, id}; }
+constexpr ValueKey ItemValueKey(std::string_view name, ValueKey::Source source, int item)
+{
+    return {name, source, item};
+}
+template <auto Op>
+constexpr ValueKey LineValueKey(std::string_view name);
+
+// The text keys of the steel templates: the template's own word stays for "Material", and the
+// material's name replaces "MaterialName".
+inline constexpr TextKey kMaterialTextKeys[] = {
+    {"Material", TextKey::Answer::Keep},
+    {"MaterialName", TextKey::Answer::MaterialName},
+};
+
 struct ReportKeys {
     // The first entry named key, or null.
     const ConditionKey* (*findCondition)(std::string_view key);
@@ -79,5 +96,26 @@ public:
 // The line of one present result item: "symbol = value unit" of columns 1, 2 and 3, or
 // "symbol = value" of columns 1 and 2; empty when the item is absent.
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line);
+
+template <class Op>
+struct LineOpTraits;
+template <class Lines>
+struct LineOpTraits<void (Lines::*)(std::string&)> {
+    using Class = Lines;
+};
+
+// A line operation of the module's class of result lines as the key and dialog tables take it.
+template <auto Op>
+void LineOf(RTF_Results& results, std::string& line)
+{
+    using Lines = typename LineOpTraits<decltype(Op)>::Class;
+    (static_cast<Lines&>(results).*Op)(line);
+}
+
+template <auto Op>
+constexpr ValueKey LineValueKey(std::string_view name)
+{
+    return {name, ValueKey::Source::Line, 0, &LineOf<Op>};
+}
 
 }  // namespace codefw

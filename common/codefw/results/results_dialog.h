@@ -48,4 +48,14 @@ private:
 // open. Its window; null on failure or for a module without a results dialog.
 HWND ShowResultsDialog(RTF_Results& results, HWND parent);
 
+// A module's results dialog over its class of result lines (derived from RTF_Results).
+template <class ResultLines>
+class ResultsDialogOf : public ResultsDialog {
+public:
+    using ResultsDialog::ResultsDialog;
+
+    // The dialog's own copy of the lines.
+    ResultLines& Lines() { return static_cast<ResultLines&>(Results()); }
+};
+
 }  // namespace codefw

@@ -6,15 +6,11 @@
 
 namespace codeui {
 
-// The dialog belongs to its window once that is made; a dialog that could not be shown goes.
 bool OpenMemberDefinitionDialog(LONG dialogValue, HWND parent, const codefw::DefinitionRecord& record,
                                 codefw::ModuleContext& context)
 {
     const steeljp::MembDefRecord& own = codefw::RecordAs<steeljp::MembDefRecord>(record);
-    auto dialog = std::make_unique<MBDLG_MembDefDlg>(dialogValue, parent, own, &context);
-    if (dialog->Run(0) == 0 || !IsWindow(dialog->m_hWnd)) return false;
-    dialog.release()->DeleteWithWindow();
-    return true;
+    return ShowModeless(std::make_unique<MBDLG_MembDefDlg>(dialogValue, parent, own, &context));
 }
 
 }  // namespace codeui

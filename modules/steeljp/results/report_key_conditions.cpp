@@ -12,10 +12,14 @@ namespace {
 
 using LineOp = void (RES_Results::*)(std::string&);
 
+using codefw::BuckTypeY;
+using codefw::BuckTypeZ;
+using codefw::LoadTypeY;
+using codefw::LoadTypeZ;
+using codefw::OnOff;
+
 constexpr SHORT kBuckTypeNone = 11;     // the definition's "no buckling about this axis"
 constexpr SHORT kBuckTypeNoLoad = 13;
-
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
 bool AnyLine(RES_Results& results, std::initializer_list<LineOp> ops)
 {
@@ -30,35 +34,6 @@ bool AnyLine(RES_Results& results, std::initializer_list<LineOp> ops)
 bool NoFlexuralBuckling(const RES_Results& results)
 {
     return (results.GetResultRecord().flags & kFlagNoFlexuralBuckling) != 0;
-}
-
-SHORT BuckTypeY(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetBuckTypeY(type);
-    return type;
-}
-
-SHORT BuckTypeZ(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetBuckTypeZ(type);
-    return type;
-}
-
-// Load types print from 0: -1 (no part) is 0.
-int LoadTypeY(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetLoadTypeY(type);
-    return type + 1;
-}
-
-int LoadTypeZ(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetLoadTypeZ(type);
-    return type + 1;
 }
 
 bool LateralBuckling(const RES_Results& results)
@@ -120,12 +95,12 @@ constexpr std::array kConditionKeys{
                      return OnOff(AnyLine(r, {&RES_Results::GetLineItem57, &RES_Results::GetLineSigfl}));
                  }>},
     ConditionKey{"IsFc", AnswerOf<&LineShown<&RES_Results::GetLineItem61>>},
-    ConditionKey{"IsVerifLine1", AnswerOf<&LineShown<&RES_Results::GetVerifLine1>>},
-    ConditionKey{"IsVerifLine2", AnswerOf<&LineShown<&RES_Results::GetVerifLine2>>},
-    ConditionKey{"IsVerifLine3", AnswerOf<&LineShown<&RES_Results::GetVerifLine3>>},
-    ConditionKey{"IsVerifLine4", AnswerOf<&LineShown<&RES_Results::GetVerifLine4>>},
-    ConditionKey{"IsVerifLine5", AnswerOf<&LineShown<&RES_Results::GetVerifLine5>>},
-    ConditionKey{"IsVerifLine6", AnswerOf<&LineShown<&RES_Results::GetVerifLine6>>},
+    ConditionKey{"IsVerifLine1", AnswerOf<&codefw::VerifLineShownOf<1>>},
+    ConditionKey{"IsVerifLine2", AnswerOf<&codefw::VerifLineShownOf<2>>},
+    ConditionKey{"IsVerifLine3", AnswerOf<&codefw::VerifLineShownOf<3>>},
+    ConditionKey{"IsVerifLine4", AnswerOf<&codefw::VerifLineShownOf<4>>},
+    ConditionKey{"IsVerifLine5", AnswerOf<&codefw::VerifLineShownOf<5>>},
+    ConditionKey{"IsVerifLine6", AnswerOf<&codefw::VerifLineShownOf<6>>},
 };
 
 }  // namespace

@@ -15,17 +15,14 @@ namespace {
 using Source = ValueKey::Source;
 using R = RES_Results;
 
+constexpr auto Text = &codefw::TextValueKey;
+constexpr auto Item = &codefw::ItemValueKey;
+using codefw::LineValueKey;
+
 constexpr int kUnitSectionModulus = 3;
 constexpr int kTextMemberFails = 21029;
 constexpr int kTextMemberPasses = 21030;
 
-constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
-template <void (R::*Op)(std::string&)>
-constexpr ValueKey Line(std::string_view name)
-{
-    return {name, Source::Line, 0, &LineOf<Op>};
-}
-constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
 template <std::string (*F)(R&)>
 constexpr ValueKey Answer(std::string_view name)
 {
@@ -77,64 +74,58 @@ constexpr std::array kValueKeys{
     Item("FlangeSlend", Source::ItemValue, 14),
     Item("FlangeLimSlend", Source::ItemValue, 15),
     Text("InternalForces", 21058),
-    Line<&R::GetLineItem43>("ForN"),
-    Line<&R::GetLineItem44>("MomMy"),
-    Line<&R::GetLineItem45>("MomMz"),
-    Line<&R::GetLineItem46>("ForQy"),
-    Line<&R::GetLineForQz>("ForQz"),
+    LineValueKey<&R::GetLineItem43>("ForN"),
+    LineValueKey<&R::GetLineItem44>("MomMy"),
+    LineValueKey<&R::GetLineItem45>("MomMz"),
+    LineValueKey<&R::GetLineItem46>("ForQy"),
+    LineValueKey<&R::GetLineForQz>("ForQz"),
     Text("Stresses", 21078),
-    Line<&R::GetLineSigc>("Sigc"),
-    Line<&R::GetLineItem60>("Sigt"),
-    Line<&R::GetLinecSigby>("cSigby"),
-    Line<&R::GetLineItem52>("tSigby"),
-    Line<&R::GetLineItem53>("cSigbz"),
-    Line<&R::GetLineItem54>("tSigbz"),
-    Line<&R::GetLineItem55>("Tauy"),
-    Line<&R::GetLineItem56>("Tauz"),
-    Line<&R::GetLineItem57>("Sigmax"),
-    Line<&R::GetLineSigfl>("Sigfl"),
+    LineValueKey<&R::GetLineSigc>("Sigc"),
+    LineValueKey<&R::GetLineItem60>("Sigt"),
+    LineValueKey<&R::GetLinecSigby>("cSigby"),
+    LineValueKey<&R::GetLineItem52>("tSigby"),
+    LineValueKey<&R::GetLineItem53>("cSigbz"),
+    LineValueKey<&R::GetLineItem54>("tSigbz"),
+    LineValueKey<&R::GetLineItem55>("Tauy"),
+    LineValueKey<&R::GetLineItem56>("Tauz"),
+    LineValueKey<&R::GetLineItem57>("Sigmax"),
+    LineValueKey<&R::GetLineSigfl>("Sigfl"),
     Text("AllowStresses", 21594),
-    Line<&R::GetLineItem61>("ftc"),
-    Line<&R::GetLinefby>("fby"),
-    Line<&R::GetLineItem65>("fbz"),
-    Line<&R::GetLinefs>("fs"),
-    Line<&R::GetLineLbuckLb>("LbuckLb"),
-    Line<&R::GetLineLbuckMe>("LbuckMe"),
-    Line<&R::GetLineItem21>("LbuckPLamb"),
-    Line<&R::GetLineLbuckVb>("LbuckVb"),
-    Line<&R::GetLineLbuckC>("LbuckC"),
-    Line<&R::GetLineItem20>("LbuckLamb"),
-    Line<&R::GetLineItem22>("LbuckELamb"),
-    Line<&R::GetLineLbuckFby>("LbuckFby"),
+    LineValueKey<&R::GetLineItem61>("ftc"),
+    LineValueKey<&R::GetLinefby>("fby"),
+    LineValueKey<&R::GetLineItem65>("fbz"),
+    LineValueKey<&R::GetLinefs>("fs"),
+    LineValueKey<&R::GetLineLbuckLb>("LbuckLb"),
+    LineValueKey<&R::GetLineLbuckMe>("LbuckMe"),
+    LineValueKey<&R::GetLineItem21>("LbuckPLamb"),
+    LineValueKey<&R::GetLineLbuckVb>("LbuckVb"),
+    LineValueKey<&R::GetLineLbuckC>("LbuckC"),
+    LineValueKey<&R::GetLineItem20>("LbuckLamb"),
+    LineValueKey<&R::GetLineItem22>("LbuckELamb"),
+    LineValueKey<&R::GetLineLbuckFby>("LbuckFby"),
     Text("AboutY", 21031),
-    Line<&R::GetLineItem27>("BuckLy"),
-    Line<&R::GetLineItem28>("BuckLefy"),
-    Line<&R::GetLineBuckLamy>("BuckLamy"),
-    Line<&R::GetLineItem31>("BuckAy"),
-    Line<&R::GetLineItem32>("BuckVy"),
-    Line<&R::GetLineBuckFcy>("BuckFcy"),
+    LineValueKey<&R::GetLineItem27>("BuckLy"),
+    LineValueKey<&R::GetLineItem28>("BuckLefy"),
+    LineValueKey<&R::GetLineBuckLamy>("BuckLamy"),
+    LineValueKey<&R::GetLineItem31>("BuckAy"),
+    LineValueKey<&R::GetLineItem32>("BuckVy"),
+    LineValueKey<&R::GetLineBuckFcy>("BuckFcy"),
     Text("AboutZ", 21032),
-    Line<&R::GetLineItem35>("BuckLz"),
-    Line<&R::GetLineItem36>("BuckLefz"),
-    Line<&R::GetLineItem37>("BuckLamz"),
-    Line<&R::GetLineBuckAz>("BuckAz"),
-    Line<&R::GetLineItem40>("BuckVz"),
-    Line<&R::GetLineBuckFcz>("BuckFcz"),
+    LineValueKey<&R::GetLineItem35>("BuckLz"),
+    LineValueKey<&R::GetLineItem36>("BuckLefz"),
+    LineValueKey<&R::GetLineItem37>("BuckLamz"),
+    LineValueKey<&R::GetLineBuckAz>("BuckAz"),
+    LineValueKey<&R::GetLineItem40>("BuckVz"),
+    LineValueKey<&R::GetLineBuckFcz>("BuckFcz"),
     Text("SectCheck", 21037),
     Text("BuckCheck", 21038),
-    Line<&R::GetVerifLine1>("VerifLine1"),
-    Line<&R::GetVerifLine2>("VerifLine2"),
-    Line<&R::GetVerifLine3>("VerifLine3"),
-    Line<&R::GetVerifLine4>("VerifLine4"),
-    Line<&R::GetVerifLine5>("VerifLine5"),
-    Line<&R::GetVerifLine6>("VerifLine6"),
+    LineValueKey<&R::GetVerifLine1>("VerifLine1"),
+    LineValueKey<&R::GetVerifLine2>("VerifLine2"),
+    LineValueKey<&R::GetVerifLine3>("VerifLine3"),
+    LineValueKey<&R::GetVerifLine4>("VerifLine4"),
+    LineValueKey<&R::GetVerifLine5>("VerifLine5"),
+    LineValueKey<&R::GetVerifLine6>("VerifLine6"),
     Answer<&PassOrFail>("MemPassOrFail"),
-};
-
-// Text keys: the template's own word stays, or the material's name replaces it.
-constexpr codefw::TextKey kTextKeys[] = {
-    {"Material", codefw::TextKey::Answer::Keep},
-    {"MaterialName", codefw::TextKey::Answer::MaterialName},
 };
 
 }  // namespace
@@ -151,7 +142,7 @@ const ValueKey* FindValueKey(std::string_view key)
 const codefw::ReportKeys kAijReportKeys{
     .findCondition = &FindConditionKey,
     .findValue = &FindValueKey,
-    .textKeys = kTextKeys,
+    .textKeys = codefw::kMaterialTextKeys,
     .tableRows = 0,
 };
 

@@ -7,12 +7,13 @@
 
 #include <string>
 
+#include "common/codefw/results/axis_state_lines.h"
 #include "common/codefw/results/report_keys.h"
 #include "modules/steeljp/results/tab_results.h"
 
 namespace steeljp {
 
-class RES_Results : public codefw::RTF_Results {
+class RES_Results : public codefw::RTF_Results, public codefw::AxisStateLines {
 public:
     // The most derived class passes steeljp's description to every base of the lattice.
     RES_Results()
@@ -69,20 +70,20 @@ public:
     // 1 when lateral-torsional buckling was not checked.
     void IsLatBuckOff(SHORT& off) const;
     // The member definition's buckling type of an axis; 12 when buckling about it plays no part.
-    void GetBuckTypeY(SHORT& type) const;
-    void GetBuckTypeZ(SHORT& type) const;
+    void GetBuckTypeY(SHORT& type) const override;
+    void GetBuckTypeZ(SHORT& type) const override;
     // The load type of an axis (lbmType1, lbmType2); -1 when it plays no part.
-    void GetLoadTypeY(SHORT& type) const;
-    void GetLoadTypeZ(SHORT& type) const;
+    void GetLoadTypeY(SHORT& type) const override;
+    void GetLoadTypeZ(SHORT& type) const override;
 
     // 1 width-thickness ratios, 2 strength, 3 shear, 4 slenderness, 5 and 6 buckling; for a
     // point not checked, line 1 says why.
-    void GetVerifLine1(std::string& line);
-    void GetVerifLine2(std::string& line);
-    void GetVerifLine3(std::string& line);
-    void GetVerifLine4(std::string& line);
-    void GetVerifLine5(std::string& line);
-    void GetVerifLine6(std::string& line);
+    void GetVerifLine1(std::string& line) override;
+    void GetVerifLine2(std::string& line) override;
+    void GetVerifLine3(std::string& line) override;
+    void GetVerifLine4(std::string& line) override;
+    void GetVerifLine5(std::string& line) override;
+    void GetVerifLine6(std::string& line) override;
 
 private:
     // A point that was not checked for a known reason: true, with the reason as line 1 and the
@@ -96,11 +97,6 @@ private:
     std::string WidthThicknessClass();
 };
 
-// A line operation of RES_Results as the framework's tables take it.
-template <void (RES_Results::*Op)(std::string&)>
-void LineOf(codefw::RTF_Results& results, std::string& line)
-{
-    (static_cast<RES_Results&>(results).*Op)(line);
-}
+using codefw::LineOf;
 
 }  // namespace steeljp

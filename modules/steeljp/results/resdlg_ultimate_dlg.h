@@ -17,14 +17,13 @@ namespace steeljp {
 // The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
 std::span<const codefw::LineControl> UltimateDialogLines();
 
-class RESDLG_UltimateDlg final : public codefw::ResultsDialog {
+class RESDLG_UltimateDlg final : public codefw::ResultsDialogOf<RES_Results> {
 public:
     // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialog(results, UltimateDialogLines()) {}
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialogOf(results, UltimateDialogLines())
+    {
+    }
     ~RESDLG_UltimateDlg() override = default;
-
-    // The dialog's own copy of the lines.
-    RES_Results& Lines() { return static_cast<RES_Results&>(Results()); }
 
     BOOL OnInitDialog() override;
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/module_dialog_test.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
@@ -20,30 +21,9 @@
 
 namespace steeljp_test {
 
-class ParameterDialogTest : public ModuleTest {
+class ParameterDialogTest : public codefwtest::ModuleDialogTest<ModuleTest> {
 protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        site_ = host::CreateHostObject<host::ClientSite>();
-        ASSERT_TRUE(site_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        context_.SetResourceNames("steeljp", "steeljp", 1);
-        ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
-        classes_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(classes_->Status(), S_OK);
-        windowsBefore_ = StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        ExpectNoWindowsLeft(windowsBefore_);
-        classes_.reset();
-        context_.FreeLibrary();
-        ModuleTest::TearDown();
-    }
+    ParameterDialogTest() : ModuleDialogTest("steeljp", "steeljp") {}
 
     // Runs the dialog modal; the user acts, then presses OK or Cancel (or the actions end it).
     static int RunModal(moduleui::CTRL_CDialog& dialog, const UserActions& actions)
@@ -56,11 +36,6 @@ protected:
 
     // The resource ids of a one-item picture, normal then selected (0 for none).
     static std::vector<int> PictureIds(const DialogDriver& driver, int id) { return ShownPictureIds(driver.Item(id)); }
-
-    codefw::ModuleContext context_;
-    platform::ComPtr<host::ClientSite> site_;
-    std::unique_ptr<host::HostClasses> classes_;
-    std::size_t windowsBefore_ = 0;
 };
 
 }  // namespace steeljp_test

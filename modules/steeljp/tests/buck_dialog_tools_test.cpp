@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/testing/host_buckling_tools.h"
 #include "modules/steeljp/dialogs/bckdlg_buck_dlg.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
@@ -34,32 +35,15 @@ protected:
     {
         ParameterDialogTest::SetUp();
         ASSERT_EQ(registerServer_(), S_OK);
-        bucklingData_ = host::CreateHostObject<host::BucklingData>();
-        editor_ = host::CreateHostObject<host::PointsEditor>();
-        ASSERT_TRUE(bucklingData_ && editor_);
-        site_->SetBucklingData(bucklingData_.Get());
-        site_->SetPointsEditor(editor_.Get());
-        ASSERT_EQ(codefw::ThisModule().Context().SetHostClient(site_.Get()), 1);
-        platform::ComPtr<IClassFactory> factory;
-        ASSERT_EQ(codefw::ThisModule().Com().GetClassObject(steeljp::CLSID_NormAdjoinService, IClassFactory::iid,
-                                                            factory.OutVoid()),
-                  S_OK);
-        ASSERT_EQ(CoRegisterClassObject(steeljp::CLSID_NormAdjoinService, factory.Get(), CLSCTX_INPROC_SERVER,
-                                        REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
+        ASSERT_TRUE(tools_.Install(*site_.Get(), steeljp::CLSID_NormAdjoinService));
         owner_ = std::make_unique<CWnd>();
         ASSERT_TRUE(owner_->CreateEx(0, nullptr, "definition", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0));
     }
 
     void TearDown() override
     {
-        if (cookie_ != 0) CoRevokeClassObject(cookie_);
         owner_.reset();
-        site_->SetBucklingData(nullptr);
-        site_->SetPointsEditor(nullptr);
-        codefw::ThisModule().Context().SetHostClient(nullptr);
-        bucklingData_.Reset();
-        editor_.Reset();
+        tools_.Remove();
         ParameterDialogTest::TearDown();
     }
 
@@ -70,10 +54,8 @@ protected:
     }
 
     steeljp::MembDefRecord record_;
-    platform::ComPtr<host::BucklingData> bucklingData_;
-    platform::ComPtr<host::PointsEditor> editor_;
+    codefwtest::HostBucklingTools tools_;
     std::unique_ptr<CWnd> owner_;
-    DWORD cookie_ = 0;
 };
 
 // Each case from adjoining members on each axis: the case and the computed-factor marker are
@@ -98,7 +80,7 @@ TEST_F(BuckDialogTools, AdjoiningMembersCasesRunTheHostsTool)
         record_.points[c.axis] = {{0.5, 1.0}, {-1.0, 1.0}};
         const steeljp::MembDefRecord before = record_;
         int runs = 0;
-        bucklingData_->SetTool([&](IQDsnAdjoinService* service, host::BucklingData& data) {
+        tools_.bucklingData->SetTool([&](IQDsnAdjoinService* service, host::BucklingData& data) {
             ++runs;
             EXPECT_EQ(c.axis == 0 ? record_.buckTypeY : record_.buckTypeZ, c.item);
             EXPECT_DOUBLE_EQ(c.axis == 0 ? record_.buckFactorY : record_.buckFactorZ, -1.0);
@@ -133,7 +115,7 @@ TEST_F(BuckDialogTools, AdjoiningMembersCasesRunTheHostsTool)
 TEST_F(BuckDialogTools, SwayChoiceReachesTheRecordBeforeTheTool)
 {
     SHORT bracedSeen = -1;
-    bucklingData_->SetTool([&](IQDsnAdjoinService*, host::BucklingData&) {
+    tools_.bucklingData->SetTool([&](IQDsnAdjoinService*, host::BucklingData&) {
         bracedSeen = record_.paramShort1;
         return S_OK;
     });
@@ -151,7 +133,7 @@ TEST_F(BuckDialogTools, SwayChoiceReachesTheRecordBeforeTheTool)
 TEST_F(BuckDialogTools, DoubleClickOnAnAdjoiningMembersCaseRunsTheToolOnce)
 {
     int runs = 0;
-    bucklingData_->SetTool([&](IQDsnAdjoinService*, host::BucklingData&) {
+    tools_.bucklingData->SetTool([&](IQDsnAdjoinService*, host::BucklingData&) {
         ++runs;
         return S_OK;
     });
@@ -178,7 +160,7 @@ TEST_F(BuckDialogTools, PointsCaseRunsTheHostsEditorOnTheAxissList)
         const steeljp::MembDefRecord before = record_;
         std::vector<LONG> lists;
         LONG owner = 0;
-        editor_->SetTool([&](LONG list, LONG, IQDsnIntPsEditService* service, host::PointsEditor& editor) {
+        tools_.editor->SetTool([&](LONG list, LONG, IQDsnIntPsEditService* service, host::PointsEditor& editor) {
             lists.push_back(list);
             EXPECT_EQ(record_, before) << "the caller's record waits for the editor";
             EXPECT_EQ(service->GetOwner(&owner), S_OK);

@@ -3,10 +3,7 @@
 // "S<n>", so that a text shows which string it came from.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/numbered_language.h"
 #include "host/objects/client_site.h"
 #include "host/objects/forces_data.h"
 #include "host/objects/host_object.h"
@@ -55,9 +53,7 @@ protected:
 
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("steeljp_lines_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = codefwtest::TestScratchDir("steeljp_lines");
         std::filesystem::create_directories(dir_);
         site_ = host::CreateHostObject<host::ClientSite>();
         units_ = host::CreateHostObject<host::UnitService>();
@@ -84,15 +80,7 @@ protected:
     // Strings 21000..21799 as "S<n>", with overrides.
     void LoadLanguage(const std::map<int, std::string>& overrides = {})
     {
-        std::ofstream script(dir_ / "steeljp_001.dll");
-        script << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-        for (int id = 21000; id < 21800; ++id) {
-            const auto found = overrides.find(id);
-            script << "  " << id << " \"" << (found != overrides.end() ? found->second : "S" + std::to_string(id))
-                   << "\"\n";
-        }
-        script << "END\n";
-        script.close();
+        codefwtest::WriteNumberedStrings(dir_ / "steeljp_001.dll", overrides);
         context_.FreeLibrary();
         context_.SetResourceNames("steeljp", "steeljp", 0);
         ASSERT_EQ(context_.LoadLanguageLibrary(), 0);

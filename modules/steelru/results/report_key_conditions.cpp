@@ -11,44 +11,17 @@ namespace key_conditions {
 namespace {
 
 using ConditionKey = codefw::ConditionKey;
-using LineOp = void (RES_Results::*)(std::string&);
+using codefw::BuckTypeY;
+using codefw::BuckTypeZ;
+using codefw::LoadTypeY;
+using codefw::LoadTypeZ;
+using codefw::OnOff;
 
 constexpr int kLevelWithoutLateralBuckling = 2;
 constexpr int kLatBuckTypeChecked = 0;
 constexpr int kLatBuckTypeOff = 2;
 
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
-
 bool Flag(const RES_Results& results, LONG flag) { return (results.GetResultRecord().Flags & flag) != 0; }
-
-SHORT BuckTypeY(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetBuckTypeY(type);
-    return type;
-}
-
-SHORT BuckTypeZ(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetBuckTypeZ(type);
-    return type;
-}
-
-// Load types print from 0: -1 (no part) is 0.
-int LoadTypeY(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetLoadTypeY(type);
-    return type + 1;
-}
-
-int LoadTypeZ(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetLoadTypeZ(type);
-    return type + 1;
-}
 
 SHORT LatBuckState(const RES_Results& results)
 {
@@ -60,14 +33,6 @@ SHORT LatBuckState(const RES_Results& results)
 bool LateralBuckling(const RES_Results& results)
 {
     return LatBuckState(results) != 0 && !Flag(results, kFlagNoLateralBuckling);
-}
-
-template <LineOp op>
-std::string LineShown(RES_Results& results)
-{
-    std::string line;
-    (results.*op)(line);
-    return OnOff(!line.empty());
 }
 
 std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
@@ -110,12 +75,12 @@ constexpr std::array kConditionKeys{
                      const bool off = LatBuckState(r) == 0 || Flag(r, kFlagNoLateralBuckling);
                      return Numbered("LoadLevel", off ? kLevelWithoutLateralBuckling : r.GetMembDef().LoadLevel);
                  }>},
-    ConditionKey{"IsVerifLine1", AnswerOf<&LineShown<&RES_Results::GetVerifLine1>>},
-    ConditionKey{"IsVerifLine2", AnswerOf<&LineShown<&RES_Results::GetVerifLine2>>},
-    ConditionKey{"IsVerifLine3", AnswerOf<&LineShown<&RES_Results::GetVerifLine3>>},
-    ConditionKey{"IsVerifLine4", AnswerOf<&LineShown<&RES_Results::GetVerifLine4>>},
-    ConditionKey{"IsVerifLine5", AnswerOf<&LineShown<&RES_Results::GetVerifLine5>>},
-    ConditionKey{"IsVerifLine6", AnswerOf<&LineShown<&RES_Results::GetVerifLine6>>},
+    ConditionKey{"IsVerifLine1", AnswerOf<&codefw::VerifLineShownOf<1>>},
+    ConditionKey{"IsVerifLine2", AnswerOf<&codefw::VerifLineShownOf<2>>},
+    ConditionKey{"IsVerifLine3", AnswerOf<&codefw::VerifLineShownOf<3>>},
+    ConditionKey{"IsVerifLine4", AnswerOf<&codefw::VerifLineShownOf<4>>},
+    ConditionKey{"IsVerifLine5", AnswerOf<&codefw::VerifLineShownOf<5>>},
+    ConditionKey{"IsVerifLine6", AnswerOf<&codefw::VerifLineShownOf<6>>},
 };
 
 }  // namespace

@@ -15,16 +15,12 @@ using ValueKey = codefw::ValueKey;
 using Source = ValueKey::Source;
 using R = RES_Results;
 
+constexpr auto Text = &codefw::TextValueKey;
+constexpr auto Item = &codefw::ItemValueKey;
+using codefw::LineValueKey;
+
 constexpr int kTextMemberFails = 21029;
 constexpr int kTextMemberPasses = 21030;
-
-constexpr ValueKey Text(std::string_view name, int id) { return {name, Source::String, id}; }
-constexpr ValueKey Item(std::string_view name, Source source, int item) { return {name, source, item}; }
-template <void (R::*Op)(std::string&)>
-constexpr ValueKey Line(std::string_view name)
-{
-    return {name, Source::Line, 0, &LineOf<Op>};
-}
 
 // A point passes only with status 1 and a governing ratio up to 1.0: a point stopped by a limit,
 // a failed one, one not checked or a ratio that is not finite reads as failed.
@@ -63,18 +59,12 @@ constexpr std::array kValueKeys{
     Text("SectCheck", 21037),
     Text("BuckCheck", 21038),
     ValueKey{"MemPassOrFail", Source::Answer, 0, nullptr, &AnswerOf<&PassOrFail>},
-    Line<&R::GetVerifLine1>("VerifLine1"),
-    Line<&R::GetVerifLine2>("VerifLine2"),
-    Line<&R::GetVerifLine3>("VerifLine3"),
-    Line<&R::GetVerifLine4>("VerifLine4"),
-    Line<&R::GetVerifLine5>("VerifLine5"),
-    Line<&R::GetVerifLine6>("VerifLine6"),
-};
-
-// Text keys: the template's own word stays, or the material's name replaces it.
-constexpr codefw::TextKey kTextKeys[] = {
-    {"Material", codefw::TextKey::Answer::Keep},
-    {"MaterialName", codefw::TextKey::Answer::MaterialName},
+    LineValueKey<&R::GetVerifLine1>("VerifLine1"),
+    LineValueKey<&R::GetVerifLine2>("VerifLine2"),
+    LineValueKey<&R::GetVerifLine3>("VerifLine3"),
+    LineValueKey<&R::GetVerifLine4>("VerifLine4"),
+    LineValueKey<&R::GetVerifLine5>("VerifLine5"),
+    LineValueKey<&R::GetVerifLine6>("VerifLine6"),
 };
 
 }  // namespace
@@ -90,7 +80,7 @@ const codefw::ValueKey* FindValueKey(std::string_view key)
 const codefw::ReportKeys kSnipReportKeys{
     .findCondition = &FindConditionKey,
     .findValue = &FindValueKey,
-    .textKeys = key_values::kTextKeys,
+    .textKeys = codefw::kMaterialTextKeys,
     .tableRows = 0,
 };
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/codefw/module_record.h"
+#include "common/codefw/results/axis_state_lines.h"
 #include "common/codefw/results/report_keys.h"
 #include "modules/steelru/definition/memb_def_record.h"
 #include "modules/steelru/results/snip_results.h"
@@ -20,7 +21,7 @@ namespace steelru {
 // The verification line of a group of checks none of which applies.
 inline constexpr int kTextNoCheckOfKind = 21035;
 
-class RES_Results : public codefw::RTF_Results {
+class RES_Results : public codefw::RTF_Results, public codefw::AxisStateLines {
 public:
     // The most derived class passes the module's description to every base of the lattice.
     explicit RES_Results(const codefw::ResultsModule& module = kSnipResults)
@@ -39,20 +40,20 @@ public:
 
     // 1 local stability, 2 strength, 3 shear, 4 limit slenderness, 5 governing stability, 6 the
     // second stability check. For a point not checked, line 1 says why and the others are empty.
-    void GetVerifLine1(std::string& line);
-    void GetVerifLine2(std::string& line);
-    void GetVerifLine3(std::string& line);
-    void GetVerifLine4(std::string& line);
-    void GetVerifLine5(std::string& line);
-    void GetVerifLine6(std::string& line);
+    void GetVerifLine1(std::string& line) override;
+    void GetVerifLine2(std::string& line) override;
+    void GetVerifLine3(std::string& line) override;
+    void GetVerifLine4(std::string& line) override;
+    void GetVerifLine5(std::string& line) override;
+    void GetVerifLine6(std::string& line) override;
 
     // The definition's buckling type of an axis; 13 (no buckling) when buckling about it plays
     // no part.
-    void GetBuckTypeY(SHORT& type) const;
-    void GetBuckTypeZ(SHORT& type) const;
+    void GetBuckTypeY(SHORT& type) const override;
+    void GetBuckTypeZ(SHORT& type) const override;
     // The moment-diagram code of an axis; -1 when it plays no part.
-    void GetLoadTypeY(SHORT& type) const;
-    void GetLoadTypeZ(SHORT& type) const;
+    void GetLoadTypeY(SHORT& type) const override;
+    void GetLoadTypeZ(SHORT& type) const override;
     // The definition's lateral-buckling switch; 0 when lateral buckling was not checked (flag 2,
     // or a point not checkable).
     void GetLatBuckState(SHORT& state) const;
@@ -67,11 +68,6 @@ private:
     std::string SlendernessPart(std::string_view pattern, SHORT lamItem, SHORT maxItem, double lam, double lamMax);
 };
 
-// A line operation of RES_Results as the framework's key tables take it.
-template <void (RES_Results::*Op)(std::string&)>
-void LineOf(codefw::RTF_Results& results, std::string& line)
-{
-    (static_cast<RES_Results&>(results).*Op)(line);
-}
+using codefw::LineOf;
 
 }  // namespace steelru

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/dialog_test_support.h"
+#include "common/codefw/testing/module_dialog_test.h"
 #include "common/moduleui/micm.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
@@ -26,23 +28,13 @@
 
 namespace steelru_test {
 
-using platform::ui::driver::DialogDriver;
-using UserActions = std::function<void(DialogDriver&)>;
-
-// Plays every modal dialog with actions; a dialog shown without actions fails the test.
-inline platform::ui::ScriptedUser PlayedBy(const UserActions& actions)
-{
-    return [actions](CDialog& shown) {
-        DialogDriver driver(shown);
-        if (actions) actions(driver);
-        else ADD_FAILURE() << "a dialog was opened: " << driver.Caption();
-    };
-}
-
-inline moduleui::MIcm* PictureControl(HWND control)
-{
-    return dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(control));
-}
+using codefwtest::DialogDriver;
+using codefwtest::ExpectNoWindowsLeft;
+using codefwtest::PictureControl;
+using codefwtest::PlayedBy;
+using codefwtest::ShownPictureIds;
+using codefwtest::StartWindowCount;
+using codefwtest::UserActions;
 
 // Clicks (or double clicks) the middle of item of a picture control.
 inline bool ClickItem(const DialogDriver& driver, int control, int item, bool twice = false)
@@ -62,19 +54,6 @@ inline int ChosenItem(const DialogDriver& driver, int control)
     return menu ? menu->GetSelection() : -2;
 }
 
-// The resource ids of the one picture a control shows, normal then selected.
-inline std::vector<int> ShownPictureIds(const DialogDriver& driver, int control)
-{
-    const moduleui::MIcm* picture = PictureControl(driver.Item(control));
-    if (picture == nullptr || picture->Items().Count() != 1) return {};
-    std::vector<int> ids;
-    for (const moduleui::MIcmOwnedBitmap* bitmap : {&picture->Items().At(0).normal, &picture->Items().At(0).selected}) {
-        const auto resource = platform::ui::BitmapResource(bitmap->Get());
-        ids.push_back(resource ? resource->id : 0);
-    }
-    return ids;
-}
-
 // The child dialog (a tab page) of a dialog that holds control; a driver of no window when none.
 inline DialogDriver PageWith(const DialogDriver& dialog, int control)
 {
@@ -83,32 +62,9 @@ inline DialogDriver PageWith(const DialogDriver& dialog, int control)
     return DialogDriver(HWND{});
 }
 
-class DialogTest : public ModuleTest {
+class DialogTest : public codefwtest::ModuleDialogTest<ModuleTest> {
 protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        site_ = host::CreateHostObject<host::ClientSite>();
-        ASSERT_TRUE(site_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        context_.SetResourceNames("stlr", "steelru", 1);
-        ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
-        classes_ = std::make_unique<host::HostClasses>();
-        ASSERT_EQ(classes_->Status(), S_OK);
-        windowsBefore_ = platform::ui::WindowCount();
-        platform::ui::ClearUiRecords();
-    }
-
-    void TearDown() override
-    {
-        platform::ui::ClearMessageQueue();
-        EXPECT_EQ(platform::ui::WindowCount(), windowsBefore_) << "windows left behind";
-        classes_.reset();
-        context_.FreeLibrary();
-        ModuleTest::TearDown();
-    }
+    DialogTest() : ModuleDialogTest("stlr", "steelru") {}
 
     // Runs run with the scripted user playing actions; run's answer.
     template <class Run>
@@ -117,11 +73,6 @@ protected:
         const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return run();
     }
-
-    codefw::ModuleContext context_;
-    platform::ComPtr<host::ClientSite> site_;
-    std::unique_ptr<host::HostClasses> classes_;
-    std::size_t windowsBefore_ = 0;
 };
 
 }  // namespace steelru_test

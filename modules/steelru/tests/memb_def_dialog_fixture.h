@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/memb_def_dialog_test.h"
 #include "host/objects/client_site.h"
 #include "modules/steelru/tests/code_service_fixture.h"
 #include "modules/steelru/tests/dialog_fixture.h"
@@ -16,39 +17,7 @@
 
 namespace steelru_test {
 
-// The windows open as a test starts, with the records of earlier tests cleared; at its end the
-// queued messages are dropped and every window made since must be gone.
-inline std::size_t StartWindowCount()
-{
-    const std::size_t count = platform::ui::WindowCount();
-    platform::ui::ClearUiRecords();
-    return count;
-}
-
-inline void ExpectNoWindowsLeft(std::size_t before)
-{
-    platform::ui::ClearMessageQueue();
-    EXPECT_EQ(platform::ui::WindowCount(), before) << "windows left behind";
-}
-
-// Controls of template 1500.
-namespace mbdlg {
-inline constexpr int kName = 1909;
-inline constexpr int kLengthY = 1279;
-inline constexpr int kLengthZ = 1280;
-inline constexpr int kCoefY = 1281;
-inline constexpr int kCoefZ = 1283;
-inline constexpr int kRelativeY = 1912;
-inline constexpr int kAbsoluteZ = 1913;
-inline constexpr int kLateral = 1016;
-inline constexpr int kBuckY = 1282;
-inline constexpr int kBuckZ = 1284;
-inline constexpr int kLoadLevel = 1550;
-inline constexpr int kLoadType = 1551;
-inline constexpr int kUpperLabel = 1731;
-inline constexpr int kLowerLabel = 1732;
-inline constexpr int kStiffeners = 1292;
-}  // namespace mbdlg
+namespace mbdlg = codefwtest::mbdlg;
 
 // Picture resource ids, normal then selected, by kind and index.
 inline const std::vector<int> kBuckling0 = {19009, 19010};
@@ -60,65 +29,21 @@ inline const std::vector<int> kLoadLevel0 = {11128, 11127};
 inline const std::vector<int> kLoadLevel1 = {11130, 11129};
 inline const std::vector<int> kLoadType2 = {11191, 11190};
 
-using RecordEdit = std::function<void(steelru::MembDefRecord&)>;
-
-class MembDefDialogTest : public CodeServiceTest {
+// Column definitions (member type 3).
+class MembDefDialogTest : public codefwtest::MembDefDialogTestOf<CodeServiceTest, steelru::MembDefRecord> {
 protected:
-    void SetUp() override
-    {
-        CodeServiceTest::SetUp();
-        windowsBefore_ = StartWindowCount();
-    }
+    MembDefDialogTest() : MembDefDialogTestOf(3) {}
 
-    void TearDown() override
+    steelru::MembDefRecord Read(IQDsnMembDef* definition) override { return SavedRecord(definition); }
+    void Write(IQDsnMembDef* definition, const steelru::MembDefRecord& record) override
     {
-        if (IsWindow(dialog_)) DestroyWindow(dialog_);
-        ExpectNoWindowsLeft(windowsBefore_);
-        Library().ReleaseDefinitions();
-        CodeServiceTest::TearDown();
-    }
-
-    host::MemberDefLibrary& Library() { return hostClasses_->MemberDefDialogs().Library(); }
-
-    // A column definition as the module makes it, changed by edit.
-    platform::ComPtr<IQDsnMembDef> Definition(const RecordEdit& edit = {})
-    {
-        platform::ComPtr<IQDsnMembDef> definition;
-        EXPECT_EQ(service_->CreateMemberDefinition(3, definition.Out()), S_OK);
-        if (!definition || !edit) return definition;
-        steelru::MembDefRecord record = SavedRecord(definition.Get());
-        edit(record);
-        LoadRecord(definition.Get(), record);
-        return definition;
+        LoadRecord(definition, record);
     }
 
     // Opens the dialog through the code service; false when it did not open.
-    bool Open(const RecordEdit& edit = {})
-    {
-        platform::ComPtr<IQDsnMembDef> definition = Definition(edit);
-        before_ = SavedRecord(definition.Get());
-        if (service_->EditMemberDefinition(0, 0, 0, definition.Get()) != S_OK) return false;
-        platform::ui::PumpMessages();
-        dialog_ = GetActiveWindow();
-        return IsWindow(dialog_);
-    }
-
-    DialogDriver Dialog() const { return DialogDriver(dialog_); }
-    bool Ok() const { return Dialog().Ok(); }
-    std::size_t StoredCount() { return Library().Definitions().size(); }
-    steelru::MembDefRecord LastStored() { return SavedRecord(Library().Definitions().back().Get()); }
-
-    bool PressWith(int id, const UserActions& actions)
-    {
-        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
-        return Dialog().Press(id);
-    }
+    bool Open(const RecordEdit& edit = {}) { return OpenWindow(edit, 0, 0); }
 
     std::vector<int> PictureIds(int id) const { return ShownPictureIds(Dialog(), id); }
-
-    HWND dialog_{};
-    steelru::MembDefRecord before_;
-    std::size_t windowsBefore_ = 0;
 };
 
 // A module context of its own with steelru's language library loaded, for dialogs the test runs
@@ -128,11 +53,7 @@ public:
     OwnContext()
     {
         site_ = host::CreateHostObject<host::ClientSite>();
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        context_.SetHostClient(site_.Get());
-        context_.SetResourceNames("stlr", "steelru", 1);
-        loaded_ = context_.LoadLanguageLibrary() == 0;
+        loaded_ = codefwtest::LoadInstalledLanguage(*site_.Get(), context_, "stlr", "steelru");
     }
     ~OwnContext() { context_.FreeLibrary(); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/code_module.h"
+#include "common/codefw/testing/host_buckling_tools.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_adjoin_service.h"
@@ -43,19 +44,7 @@ protected:
     {
         DialogTest::SetUp();
         ASSERT_EQ(registerServer_(), S_OK);
-        bucklingData_ = host::CreateHostObject<host::BucklingData>();
-        editor_ = host::CreateHostObject<host::PointsEditor>();
-        ASSERT_TRUE(bucklingData_ && editor_);
-        site_->SetBucklingData(bucklingData_.Get());
-        site_->SetPointsEditor(editor_.Get());
-        ASSERT_EQ(codefw::ThisModule().Context().SetHostClient(site_.Get()), 1);
-        platform::ComPtr<IClassFactory> factory;
-        ASSERT_EQ(codefw::ThisModule().Com().GetClassObject(steelru::CLSID_NormAdjoinService, IClassFactory::iid,
-                                                            factory.OutVoid()),
-                  S_OK);
-        ASSERT_EQ(CoRegisterClassObject(steelru::CLSID_NormAdjoinService, factory.Get(), CLSCTX_INPROC_SERVER,
-                                        REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
+        ASSERT_TRUE(tools_.Install(*site_.Get(), steelru::CLSID_NormAdjoinService));
         record_.BuckTypeY = 0;
         record_.Points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
         record_.PointFlags = 0xFFFF;
@@ -63,12 +52,7 @@ protected:
 
     void TearDown() override
     {
-        if (cookie_ != 0) CoRevokeClassObject(cookie_);
-        site_->SetBucklingData(nullptr);
-        site_->SetPointsEditor(nullptr);
-        codefw::ThisModule().Context().SetHostClient(nullptr);
-        bucklingData_.Reset();
-        editor_.Reset();
+        tools_.Remove();
         DialogTest::TearDown();
     }
 
@@ -84,9 +68,7 @@ protected:
     }
 
     MembDefRecord record_;
-    platform::ComPtr<host::BucklingData> bucklingData_;
-    platform::ComPtr<host::PointsEditor> editor_;
-    DWORD cookie_ = 0;
+    codefwtest::HostBucklingTools tools_;
 };
 
 // A case without a fixed factor stores -2.0 with the first button and -1.0 with the second;
@@ -151,7 +133,7 @@ TEST_F(ParameterDialog, AdjoiningCasesWriteTheRecordBeforeTheTool)
     for (int picture : {8, 9, 10}) {
         record_.BuckTypeY = 0;
         int runs = 0;
-        bucklingData_->SetTool([&](IQDsnAdjoinService* service, host::BucklingData&) {
+        tools_.bucklingData->SetTool([&](IQDsnAdjoinService* service, host::BucklingData&) {
             ++runs;
             EXPECT_EQ(record_.BuckTypeY, picture);
             EXPECT_DOUBLE_EQ(record_.CoefY, -1.0);
@@ -183,7 +165,7 @@ TEST_F(ParameterDialog, PointsCaseRunsTheEditorAfterTheDialog)
         record_ = MembDefRecord{};
         const MembDefRecord before = record_;
         std::vector<LONG> lists;
-        editor_->SetTool([&](LONG list, LONG, IQDsnIntPsEditService*, host::PointsEditor& editor) {
+        tools_.editor->SetTool([&](LONG list, LONG, IQDsnIntPsEditService*, host::PointsEditor& editor) {
             lists.push_back(list);
             EXPECT_EQ(record_, before) << "the caller's record waits for the editor";
             editor.ListAt(list).entries = {{2.0, 0.7}, {-1.0, 1.0}};
@@ -242,7 +224,7 @@ TEST_F(ParameterDialog, FlangeCasesStoreTheirFactor)
     }
 
     std::vector<LONG> lists;
-    editor_->SetTool([&](LONG list, LONG, IQDsnIntPsEditService*, host::PointsEditor&) {
+    tools_.editor->SetTool([&](LONG list, LONG, IQDsnIntPsEditService*, host::PointsEditor&) {
         lists.push_back(list);
         return S_OK;
     });

@@ -30,11 +30,7 @@ public:
     void GetLineUnity(std::string& line) { codefw::ItemLine(*this, 3, false, line); }
 };
 
-template <void (KeyLines::*Op)(std::string&)>
-void LineOf(codefw::RTF_Results& results, std::string& line)
-{
-    (static_cast<KeyLines&>(results).*Op)(line);
-}
+using codefw::LineOf;
 
 struct KeyTables {
     using Value = codefw::ValueKey;

@@ -3,10 +3,7 @@
 // reads "S<n>", so that a text shows which string it came from. A test fills the record by hand.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
+#include "common/codefw/testing/numbered_language.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
@@ -37,9 +35,7 @@ protected:
 
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("steelru_lines_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = codefwtest::TestScratchDir("steelru_lines");
         std::filesystem::create_directories(dir_);
         model_->points.resize(1);
         model_->material.name = "C245";
@@ -67,15 +63,7 @@ protected:
     // Strings 21000..21799 as "S<n>", with overrides.
     void LoadLanguage(const std::map<int, std::string>& overrides = {})
     {
-        std::ofstream script(dir_ / "stlr_001.dll");
-        script << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-        for (int id = 21000; id < 21800; ++id) {
-            const auto found = overrides.find(id);
-            script << "  " << id << " \"" << (found != overrides.end() ? found->second : "S" + std::to_string(id))
-                   << "\"\n";
-        }
-        script << "END\n";
-        script.close();
+        codefwtest::WriteNumberedStrings(dir_ / "stlr_001.dll", overrides);
         context_.FreeLibrary();
         context_.SetResourceNames("stlr", "steelru", 0);
         ASSERT_EQ(context_.LoadLanguageLibrary(), 0);

@@ -1,0 +1,37 @@
+// A language library for tests in which string n reads "S<n>", so that a text shows which string
+// it came from, written as a resource script into a scratch folder of the running test.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace codefwtest {
+
+// temp/<prefix>_<process>_<test>: one folder per running test.
+inline std::filesystem::path TestScratchDir(const std::string& prefix)
+{
+    return std::filesystem::temp_directory_path() /
+           (prefix + "_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// Strings 21000..21799 as "S<n>", with overrides, into the library file.
+inline void WriteNumberedStrings(const std::filesystem::path& file, const std::map<int, std::string>& overrides)
+{
+    std::ofstream script(file);
+    script << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
+    for (int id = 21000; id < 21800; ++id) {
+        const auto found = overrides.find(id);
+        script << "  " << id << " \"" << (found != overrides.end() ? found->second : "S" + std::to_string(id))
+               << "\"\n";
+    }
+    script << "END\n";
+}
+
+}  // namespace codefwtest
