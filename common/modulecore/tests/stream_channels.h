@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "platform/com/bstr.h"
@@ -75,6 +77,26 @@ inline Channels ContentsOf(HostDataStream* stream)
         contents.strings.push_back(text.ToUtf8());
     }
     return contents;
+}
+
+// The record that read (stream, record) makes of a stream holding these contents; read is to
+// answer 1.
+template <class Record, class Reader>
+Record ReadFromChannels(const Channels& contents, Reader read)
+{
+    Record record;
+    auto stream = StreamWith(contents);
+    EXPECT_EQ(read(stream.Get(), record), 1);
+    return record;
+}
+
+// What write (record, stream) puts into a new host stream; write is to answer 1.
+template <class Record, class Writer>
+Channels WrittenBy(const Record& record, Writer write)
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(write(record, stream.Get()), 1);
+    return ContentsOf(stream.Get());
 }
 
 }  // namespace hostexchange

@@ -33,17 +33,14 @@ Channels NumberedChannels()
 
 CODE_Result RecordFrom(const Channels& channels)
 {
-    CODE_Result record;
-    auto stream = StreamWith(channels);
-    EXPECT_EQ(ReadResultsRecord(stream.Get(), record), 1);
-    return record;
+    return hostexchange::ReadFromChannels<CODE_Result>(
+        channels, [](HostDataStream* stream, CODE_Result& record) { return ReadResultsRecord(stream, record); });
 }
 
 Channels Written(const CODE_Result& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(WriteResultsRecord(record, stream.Get()), 1);
-    return ContentsOf(stream.Get());
+    return hostexchange::WrittenBy(
+        record, [](const CODE_Result& value, HostDataStream* stream) { return WriteResultsRecord(value, stream); });
 }
 
 // Every field holding a value of the numbered stream, then ResetResults: the reset values, with
