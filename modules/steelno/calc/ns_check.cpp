@@ -28,8 +28,8 @@ int NsCheck::MarkNotCheckable(LONG reason)
 void NsCheck::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
 {
     const codefw::PackedSelection packed = codefw::PackPointSelection({first, second, third, fourth});
-    result_.Reserved10 = packed.first;
-    result_.Reserved11 = packed.second;
+    result_.Reserved9 = packed.first;
+    result_.Reserved10 = packed.second;
 }
 
 int NsCheck::WriteResults(HostDataStream* stream) const

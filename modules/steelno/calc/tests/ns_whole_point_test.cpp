@@ -180,7 +180,7 @@ TEST(NsWholePoint, SelectionAndReasonTravelWithTheRecord)
     EXPECT_EQ(back.Status, -2);
     EXPECT_EQ(back.CheckFlags, steelno::kFlagUnsupportedShape);
     EXPECT_EQ(back.NotCheckableReason(), steelno::kReasonUnsupportedShape);
-    const codefw::PointSelection selection = codefw::UnpackPointSelection({back.Reserved10, back.Reserved11});
+    const codefw::PointSelection selection = codefw::UnpackPointSelection({back.Reserved9, back.Reserved10});
     EXPECT_EQ(selection, (codefw::PointSelection{1, -2, 3, 70000}));
 }
 
