@@ -32,6 +32,20 @@ void NsCheck::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
     result_.Reserved10 = packed.second;
 }
 
+std::optional<codefw::DeflectionValues> NsCheck::DeflectionResults() const
+{
+    return codefw::DeflectionValues{result_.Reserved11, result_.Reserved12, result_.Reserved13, result_.Reserved14};
+}
+
+void NsCheck::ClearDeflectionResults()
+{
+    result_.Reserved11 = result_.Reserved12 = result_.Reserved13 = result_.Reserved14 = 0.0;
+    result_.Text1.clear();
+    result_.Text2.clear();
+    result_.Text3.clear();
+    result_.Text4.clear();
+}
+
 int NsCheck::WriteResults(HostDataStream* stream) const
 {
     return WriteResultsRecord(result_, stream);

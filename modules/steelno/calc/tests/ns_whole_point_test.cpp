@@ -185,3 +185,23 @@ TEST(NsWholePoint, SelectionAndReasonTravelWithTheRecord)
 }
 
 }  // namespace
+
+namespace {
+
+// No check sets the deflection values (Reserved11..14); clearing them for a new case set leaves
+// the point selection (Reserved9/10) alone.
+TEST(NsWholePoint, DeflectionValuesAndTheirClearing)
+{
+    NsFakeAccessors in;
+    SetBeam(in);
+    steelno::NsCheck check(in, in.def);
+    check.SelectPoint(5, 6, 7, 8);
+    EXPECT_EQ(check.CheckMember(), 1);
+    EXPECT_EQ(check.DeflectionResults(), (codefw::DeflectionValues{0.0, 0.0, 0.0, 0.0}));
+    check.ClearDeflectionResults();
+    EXPECT_EQ(check.DeflectionResults(), (codefw::DeflectionValues{0.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(codefw::UnpackPointSelection({check.Result().Reserved9, check.Result().Reserved10}),
+              (codefw::PointSelection{5, 6, 7, 8}));
+}
+
+}  // namespace
