@@ -32,4 +32,9 @@ inline bool HasKnownCodes(const NS_MembParams& p)
            IsKnownFlangeType(p.LowFlange);
 }
 
+inline bool HasKnownCodes(const MembDefRecord& record)
+{
+    return HasKnownCodes(record.params);
+}
+
 }  // namespace steelno

@@ -11,6 +11,7 @@
 
 #include "common/codefw/buck_axis_block.h"
 #include "common/modulecore/point_lists.h"
+#include "common/modulecore/text_source.h"
 #include "platform/com/types.h"
 
 namespace steelno {
@@ -18,6 +19,7 @@ namespace steelno {
 using modulecore::kPointListCount;
 using modulecore::PointList;
 using modulecore::PointPair;
+using modulecore::TextSource;
 
 inline constexpr int kLengthCount = 4;
 
@@ -83,5 +85,9 @@ struct MembDefRecord {
     // Field by field; doubles compare as numbers (a NaN field never compares equal).
     bool operator==(const MembDefRecord&) const = default;
 };
+
+// Replaces record with the defaults of a member type (3, 4, any other); the name comes from
+// texts and stays empty when texts has none.
+void SetDefaultDefinition(LONG memberType, MembDefRecord& record, const TextSource& texts);
 
 }  // namespace steelno
