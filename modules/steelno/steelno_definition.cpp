@@ -15,14 +15,15 @@ namespace {
 
 using modulecore::ClassRole;
 
-// The points-editor service is known by one ProgID, without a version.
+// The points-editor service is known by one ProgID, without a version. The results object and
+// the adjoin service are registered ahead of their objects: not creatable yet.
 constexpr modulecore::ClassIdentity kClasses[] = {
     {ClassRole::Code, &CLSID_NormCode, "Ns34.Code.1", "Ns34.Code"},
     {ClassRole::CodeService, &CLSID_NormCodeService, "Ns34.CodeService.1", "Ns34.CodeService"},
     {ClassRole::MembDef, &CLSID_NormMembDef, "Ns34.MembDef.1", "Ns34.MembDef"},
     {ClassRole::MembCalc, &CLSID_NormMembCalc, "Ns34.MembCalc.1", "Ns34.MembCalc"},
-    {ClassRole::MembRes, &CLSID_NormMembRes, "Ns34.MembRes.1", "Ns34.MembRes"},
-    {ClassRole::AdjoinService, &CLSID_NormAdjoinService, "Ns34.AdjoinService.1", "Ns34.AdjoinService"},
+    {ClassRole::None, &CLSID_NormMembRes, "Ns34.MembRes.1", "Ns34.MembRes"},
+    {ClassRole::None, &CLSID_NormAdjoinService, "Ns34.AdjoinService.1", "Ns34.AdjoinService"},
     {ClassRole::IntPsEditService, &CLSID_NormIntPsEditService, "Ns34.IntPsEditService", "Ns34.IntPsEditService"},
 };
 

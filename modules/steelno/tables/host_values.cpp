@@ -5,8 +5,6 @@
 namespace steelno {
 namespace {
 
-using namespace codefw::value_queries;
-
 constexpr double kHostValueFailure = 0.0;
 
 constexpr LONG kNsPropertyCodes[] = {
@@ -18,6 +16,12 @@ constexpr LONG kNsPropertyCodes[] = {
 constexpr codefw::MaterialQuery kNsMaterialQueries[] = {{false, 2}, {false, 4}, {false, 7}, {false, 3}};
 
 }  // namespace
+
+using codefw::value_queries::F;
+using codefw::value_queries::Factor;
+using codefw::value_queries::Length;
+using codefw::value_queries::One;
+using codefw::value_queries::Plain;
 
 constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     // 0 to 4: N, My, Mz, Vy, Vz at the point
