@@ -2,6 +2,7 @@
 // the framework's classes.
 #include "common/codefw/code_module.h"
 #include "common/codeui/framework_object_map.h"
+#include "modules/steelno/adjoin/ns_adjoin.h"
 #include "modules/steelno/calc/ns_member_check.h"
 #include "modules/steelno/definition/steelno_record.h"
 #include "modules/steelno/steelno_classes.h"
@@ -15,15 +16,15 @@ namespace {
 
 using modulecore::ClassRole;
 
-// The points-editor service is known by one ProgID, without a version. The results object and
-// the adjoin service are registered ahead of their objects: not creatable yet.
+// The points-editor service is known by one ProgID, without a version. The results object is
+// registered ahead of its object: not creatable yet.
 constexpr modulecore::ClassIdentity kClasses[] = {
     {ClassRole::Code, &CLSID_NormCode, "Ns34.Code.1", "Ns34.Code"},
     {ClassRole::CodeService, &CLSID_NormCodeService, "Ns34.CodeService.1", "Ns34.CodeService"},
     {ClassRole::MembDef, &CLSID_NormMembDef, "Ns34.MembDef.1", "Ns34.MembDef"},
     {ClassRole::MembCalc, &CLSID_NormMembCalc, "Ns34.MembCalc.1", "Ns34.MembCalc"},
     {ClassRole::None, &CLSID_NormMembRes, "Ns34.MembRes.1", "Ns34.MembRes"},
-    {ClassRole::None, &CLSID_NormAdjoinService, "Ns34.AdjoinService.1", "Ns34.AdjoinService"},
+    {ClassRole::AdjoinService, &CLSID_NormAdjoinService, "Ns34.AdjoinService.1", "Ns34.AdjoinService"},
     {ClassRole::IntPsEditService, &CLSID_NormIntPsEditService, "Ns34.IntPsEditService", "Ns34.IntPsEditService"},
 };
 
@@ -54,11 +55,16 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .objectMap = steelno::kObjectMap,
                    .ownResources = steelno::OwnResources()},
         .createCheck = &steelno::CreateNsCheck,
+        .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
         .messages = steelno::kMessageLists,
         .hostValues = steelno::kHostValues,
         .answers = steelno::kObjectAnswers,
-        .driver = {.deflections = &steelno::kNsDeflections},
+        .adjoining = steelno::kAdjoiningTypes,
+        // The y and z flags of the adjoin service's input: whether the factor was given at the
+        // last full read of the definition.
+        .driver = {.adjoinInputFlag = codefw::AdjoinInputFlag::factorGivenAtRead,
+                   .deflections = &steelno::kNsDeflections},
     };
     return definition;
 }
