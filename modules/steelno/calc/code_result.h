@@ -183,10 +183,11 @@ struct CODE_Result {
     // Reserved9..14) and the texts stay.
     void ResetResults();
 
-    // The language string of why the point was not checkable (carried in Reserved9, which no
-    // check sets); 0 for none, and for a stored value that is no such number.
+    // The language string of why the point was not checkable (carried in Reserved3, which no
+    // check sets and every reset clears; Reserved9/10 hold the host's point selection and
+    // Reserved11..14 the deflections); 0 for none, and for a stored value that is no such number.
     LONG NotCheckableReason() const;
-    void SetNotCheckableReason(LONG reason) { Reserved9 = static_cast<double>(reason); }
+    void SetNotCheckableReason(LONG reason) { Reserved3 = static_cast<double>(reason); }
 
     bool operator==(const CODE_Result&) const = default;
 };

@@ -28,8 +28,22 @@ int NsCheck::MarkNotCheckable(LONG reason)
 void NsCheck::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
 {
     const codefw::PackedSelection packed = codefw::PackPointSelection({first, second, third, fourth});
-    result_.Reserved10 = packed.first;
-    result_.Reserved11 = packed.second;
+    result_.Reserved9 = packed.first;
+    result_.Reserved10 = packed.second;
+}
+
+std::optional<codefw::DeflectionValues> NsCheck::DeflectionResults() const
+{
+    return codefw::DeflectionValues{result_.Reserved11, result_.Reserved12, result_.Reserved13, result_.Reserved14};
+}
+
+void NsCheck::ClearDeflectionResults()
+{
+    result_.Reserved11 = result_.Reserved12 = result_.Reserved13 = result_.Reserved14 = 0.0;
+    result_.Text1.clear();
+    result_.Text2.clear();
+    result_.Text3.clear();
+    result_.Text4.clear();
 }
 
 int NsCheck::WriteResults(HostDataStream* stream) const

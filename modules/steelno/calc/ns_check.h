@@ -2,8 +2,11 @@
 // accessors and the member definition, into the results record.
 #pragma once
 
+#include <optional>
+
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
+#include "common/codefw/deflection_ratio.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/definition/memb_def_record.h"
 
@@ -22,6 +25,10 @@ public:
     int MarkNotCheckable(LONG reason) override;
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
     int WriteResults(HostDataStream* stream) const override;
+    // The deflection values 1 to 4 are Reserved11..14, as the record holds them (0.0 once cleared).
+    std::optional<codefw::DeflectionValues> DeflectionResults() const override;
+    // Clears Reserved11..14 and the texts; the point selection in Reserved9/10 stays.
+    void ClearDeflectionResults() override;
 
     const CODE_Result& Result() const { return result_; }
 

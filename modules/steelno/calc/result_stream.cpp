@@ -91,7 +91,7 @@ constexpr NsField kNsFields[] = {
     // longs 16
     NsShort<&Res::UfbLtActive>,
     // doubles 122 to 129
-    Ns<&Res::UfbNMLt>, Ns<&Res::MdYfl>, NsKept<&Res::Reserved9>, NsRaw<&Res::Reserved10>, NsRaw<&Res::Reserved11>,
+    Ns<&Res::UfbNMLt>, Ns<&Res::MdYfl>, NsRaw<&Res::Reserved9>, NsRaw<&Res::Reserved10>, NsKept<&Res::Reserved11>,
     NsKept<&Res::Reserved12>, NsKept<&Res::Reserved13>, NsKept<&Res::Reserved14>,
     // the texts
     NsText<&Res::Text1>, NsText<&Res::Text2>, NsText<&Res::Text3>, NsText<&Res::Text4>,
@@ -146,7 +146,7 @@ void CODE_Result::ResetResults()
 
 LONG CODE_Result::NotCheckableReason() const
 {
-    const double stored = Reserved9;
+    const double stored = Reserved3;
     const bool whole = std::isfinite(stored) && stored >= 0.0 && stored <= 1.0e9 && stored == std::floor(stored);
     return whole ? static_cast<LONG>(stored) : 0;
 }

@@ -180,8 +180,28 @@ TEST(NsWholePoint, SelectionAndReasonTravelWithTheRecord)
     EXPECT_EQ(back.Status, -2);
     EXPECT_EQ(back.CheckFlags, steelno::kFlagUnsupportedShape);
     EXPECT_EQ(back.NotCheckableReason(), steelno::kReasonUnsupportedShape);
-    const codefw::PointSelection selection = codefw::UnpackPointSelection({back.Reserved10, back.Reserved11});
+    const codefw::PointSelection selection = codefw::UnpackPointSelection({back.Reserved9, back.Reserved10});
     EXPECT_EQ(selection, (codefw::PointSelection{1, -2, 3, 70000}));
+}
+
+}  // namespace
+
+namespace {
+
+// No check sets the deflection values (Reserved11..14); clearing them for a new case set leaves
+// the point selection (Reserved9/10) alone.
+TEST(NsWholePoint, DeflectionValuesAndTheirClearing)
+{
+    NsFakeAccessors in;
+    SetBeam(in);
+    steelno::NsCheck check(in, in.def);
+    check.SelectPoint(5, 6, 7, 8);
+    EXPECT_EQ(check.CheckMember(), 1);
+    EXPECT_EQ(check.DeflectionResults(), (codefw::DeflectionValues{0.0, 0.0, 0.0, 0.0}));
+    check.ClearDeflectionResults();
+    EXPECT_EQ(check.DeflectionResults(), (codefw::DeflectionValues{0.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(codefw::UnpackPointSelection({check.Result().Reserved9, check.Result().Reserved10}),
+              (codefw::PointSelection{5, 6, 7, 8}));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST(NsResultRecord, EveryFieldTravelsThereAndBack)
     c.longs[8] = 32767;    // PartClassB
     c.longs[1] = 1 << 20;  // CheckFlags: a long of its own
     c.doubles[2] = -0.0;
+    c.doubles[123] = std::numeric_limits<double>::quiet_NaN();  // Reserved9
     c.doubles[124] = std::numeric_limits<double>::quiet_NaN();  // Reserved10
     const CODE_Result r = RecordFrom(c);
     EXPECT_EQ(r.SectionFamily, -1);

@@ -1,0 +1,54 @@
+// steelno's value vocabulary (ids 0..36), the host codes of its section property ids 2..27 and
+// its material items 1..4.
+#include "modules/steelno/tables/host_tables.h"
+
+namespace steelno {
+namespace {
+
+constexpr double kHostValueFailure = 0.0;
+
+constexpr LONG kNsPropertyCodes[] = {
+    1,  2,  3,  4,  8,  5,  6,  7,  9,  10, 11, 12, 13, 14,  // ids 2 to 15
+    18, 19, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27,          // ids 16 to 27
+};
+
+// Items 1 modulus of elasticity, 2 yield strength, 3 ultimate strength, 4 the host's code 3.
+constexpr codefw::MaterialQuery kNsMaterialQueries[] = {{false, 2}, {false, 4}, {false, 7}, {false, 3}};
+
+}  // namespace
+
+using codefw::value_queries::F;
+using codefw::value_queries::Factor;
+using codefw::value_queries::Length;
+using codefw::value_queries::One;
+using codefw::value_queries::Plain;
+
+constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
+    // 0 to 4: N, My, Mz, Vy, Vz at the point
+    Plain(&F::GetAxialForce), Plain(&F::GetMomentY), Plain(&F::GetMomentZ), Plain(&F::GetShearForceY),
+    Plain(&F::GetShearForceZ),
+    // 5 to 16: moments along the buckling segments y (5..10) and z (11..16): start, end, quarter,
+    // middle, three quarters, largest
+    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), One(&F::GetSegmentQuarterMoment, 1),
+    One(&F::GetSegmentMidMoment, 1), One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMaxMoment, 1),
+    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), One(&F::GetSegmentQuarterMoment, 2),
+    One(&F::GetSegmentMidMoment, 2), One(&F::GetSegmentThreeQuarterMoment, 2), One(&F::GetSegmentMaxMoment, 2),
+    // 17 to 28: moments along the flange segments, upper (17..22) and lower (23..28): start,
+    // quarter, middle, three quarters, end, largest
+    One(&F::GetSegmentStartMoment, 3), One(&F::GetSegmentQuarterMoment, 3), One(&F::GetSegmentMidMoment, 3),
+    One(&F::GetSegmentThreeQuarterMoment, 3), One(&F::GetSegmentEndMoment, 3), One(&F::GetSegmentMaxMoment, 3),
+    One(&F::GetSegmentStartMoment, 4), One(&F::GetSegmentQuarterMoment, 4), One(&F::GetSegmentMidMoment, 4),
+    One(&F::GetSegmentThreeQuarterMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentMaxMoment, 4),
+    // 29 to 36: segment lengths and length factors of the four subjects
+    Length(1, kHostValueFailure), Length(2, kHostValueFailure), Length(3, kHostValueFailure),
+    Length(4, kHostValueFailure), Factor(1, kHostValueFailure), Factor(2, kHostValueFailure),
+    Factor(3, kHostValueFailure), Factor(4, kHostValueFailure),
+};
+
+constinit const codefw::HostValueTables kHostValues{
+    .values = kValueQueries,
+    .sectionProperties = {.firstId = 2, .codes = kNsPropertyCodes, .othersUnchanged = false},
+    .materialItems = {.firstItem = 1, .queries = kNsMaterialQueries},
+};
+
+}  // namespace steelno

@@ -1,0 +1,20 @@
+// What steelno's objects answer where the framework-A modules differ: no default load and no
+// default point positions, no second option.
+#include "modules/steelno/tables/steelno_tables.h"
+
+namespace steelno {
+
+constinit const codefw::ObjectAnswers kObjectAnswers{
+    .nonDefaultLoad = 0,
+    .defaultPointPositions = {-1.0, -1.0},
+    .option2InRecord = false,
+    .reserved44 = 0,
+    .materialKind = 1,  // steel
+    .flangeAxisApplies = 1,
+    .supportsLoadLevel = 1,
+    .flangeUsesAdjoining = 0,
+    .canReport = 1,
+    .specialFlag = 0,
+};
+
+}  // namespace steelno
