@@ -108,6 +108,17 @@ constexpr RecordField<Record> Field(bool checkedFinite = true)
             [](StreamWriter& writer, const Record& record) { WriteValue(writer, detail::Follow<Path...>(record)); }};
 }
 
+// A 16-bit field whose long must fit 16 bits: one that does not fails the read, never cut to a
+// code that looks valid.
+template <class Record, auto... Path>
+constexpr RecordField<Record> ExactShortField()
+{
+    RecordField<Record> field = Field<Record, Path...>();
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(detail::Follow<Path...>(std::declval<Record&>()))>, SHORT>);
+    field.read = [](StreamReader& reader, Record& record) { reader.ExactShort(detail::Follow<Path...>(record)); };
+    return field;
+}
+
 // A field the finiteness check passes over.
 template <class Record, auto... Path>
 constexpr RecordField<Record> UncheckedField()

@@ -1,5 +1,7 @@
 #include "modules/steelno/definition/memb_def_stream.h"
 
+#include <limits>
+
 #include "common/codefw/buck_axis_stream.h"
 #include "common/codefw/definition_record.h"
 #include "common/codefw/definition_stream.h"
@@ -14,8 +16,18 @@ using modulecore::StreamWriter;
 using R = MembDefRecord;
 using P = NS_MembParams;
 
+// 16-bit fields take only longs that fit them.
 template <auto... Path>
-constexpr RecordField<R> NsField = modulecore::Field<R, Path...>();
+constexpr RecordField<R> NsFieldOf()
+{
+    if constexpr (modulecore::Field<R, Path...>().kind == modulecore::FieldKind::Short)
+        return modulecore::ExactShortField<R, Path...>();
+    else
+        return modulecore::Field<R, Path...>();
+}
+
+template <auto... Path>
+constexpr RecordField<R> NsField = NsFieldOf<Path...>();
 
 constexpr LONG kNsFormatVersion = 2;
 constexpr LONG kNsMemberTypeOnRead = 2;
@@ -75,20 +87,26 @@ void TakeUnmarkedPointsType(SHORT& type, double& factor)
     factor = 1.0;
 }
 
-// The long after LastInt: the list marker, or SuppCondY of data without it.
-void ReadBucklingTypes(StreamReader& reader, MembDefRecord& record)
+// The long after LastInt: the list marker, or SuppCondY of data without it. False when the read
+// fails or that long does not fit a buckling type's 16 bits.
+bool ReadBucklingTypes(StreamReader& reader, MembDefRecord& record)
 {
     LONG first = 0;
-    if (!reader.Long(first).ok()) return;
+    if (!reader.Long(first).ok()) return false;
     const bool marked = first == kListMarker;
-    if (marked)
-        reader.Short(record.params.SuppCondY);
-    else
+    if (marked) {
+        reader.ExactShort(record.params.SuppCondY);
+    } else {
+        if (first < std::numeric_limits<SHORT>::min() || first > std::numeric_limits<SHORT>::max()) return false;
         record.params.SuppCondY = static_cast<SHORT>(first);
+    }
     modulecore::ReadFieldsOf<kNsBucklingItems>(reader, record);
-    if (marked || !reader.ok()) return;
-    TakeUnmarkedPointsType(record.params.SuppCondY, record.params.CoefY);
-    TakeUnmarkedPointsType(record.params.SuppCondZ, record.params.CoefZ);
+    if (!reader.ok()) return false;
+    if (!marked) {
+        TakeUnmarkedPointsType(record.params.SuppCondY, record.params.CoefY);
+        TakeUnmarkedPointsType(record.params.SuppCondZ, record.params.CoefZ);
+    }
+    return true;
 }
 
 void ReadPairs(StreamReader& reader, PointList& list, LONG count)
@@ -130,7 +148,7 @@ bool ReadUpToBlocks(StreamReader& reader, HostDataStream* stream, MembDefRecord&
     LONG version = 1;
     if (!codefw::ReadDefinitionVersion(reader, stream, version)) return false;
     modulecore::ReadFieldsOf<kNsNameItems>(reader, record);
-    ReadBucklingTypes(reader, record);
+    if (!reader.ok() || !ReadBucklingTypes(reader, record)) return false;
     modulecore::ReadFieldsOf<kNsParamItems>(reader, record);
     if (reader.ok() && version == 1) record.PointFlags |= kNsVersion1PointFlags;
     ReadPointLists(reader, stream, record);

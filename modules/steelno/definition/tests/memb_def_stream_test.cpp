@@ -209,6 +209,33 @@ TEST(SteelnoStreamTest, MemberLengthResolvesNegativeLengths)
     }
 }
 
+// A 16-bit field whose long does not fit fails the read: 65547 cut to 16 bits would be type 11.
+TEST(SteelnoStreamTest, LongsBeyondSixteenBitsFailTheRead)
+{
+    struct Case {
+        const char* what;
+        bool marked;
+        std::size_t at;  // in the longs channel
+    };
+    const Case cases[] = {
+        {"SuppCondY after the marker", true, 8},
+        {"SuppCondZ", true, 9},
+        {"LoadLevel", true, 12},
+        {"fourth short of the points part", true, 26},
+        {"SuppCondY without the marker", false, 7},
+    };
+    for (const Case& c : cases) {
+        Channels data = DefaultChannels({{0, 0, 0, 0}, 11, 0, 0, "K"});
+        if (!c.marked) data.longs.erase(data.longs.begin() + 7);
+        MembDefRecord read;
+        ASSERT_EQ(Read(data, read), 1) << c.what;
+        data.longs[c.at] = 65547;  // 0x1000B
+        EXPECT_EQ(Read(data, read), 0) << c.what;
+        data.longs[c.at] = -32769;
+        EXPECT_EQ(Read(data, read), 0) << c.what;
+    }
+}
+
 TEST(SteelnoStreamTest, ReaderSeeksEveryChannelToItsStart)
 {
     membdeftest::ExpectReaderSeeksEveryChannelToItsStart(Written(steelno_test::SampleRecord()),
