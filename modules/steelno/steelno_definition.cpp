@@ -61,6 +61,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .hostValues = steelno::kHostValues,
         .answers = steelno::kObjectAnswers,
         .adjoining = steelno::kAdjoiningTypes,
+        .pictureCoefficients = steelno::kPictureCoefficients,
         // The y and z flags of the adjoin service's input: whether the factor was given at the
         // last full read of the definition.
         .driver = {.adjoinInputFlag = codefw::AdjoinInputFlag::factorGivenAtRead,

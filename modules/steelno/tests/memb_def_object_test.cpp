@@ -1,5 +1,7 @@
 // steelno's member definition object through the code service: its fixed answers, its four
 // lengths, and which buckling types take the adjoining members.
+#include <string>
+
 #include "modules/steelno/tests/code_service_fixture.h"
 
 namespace steelno_test {
@@ -54,6 +56,35 @@ TEST_F(SteelnoMembDef, AdjoiningTypes)
         EXPECT_EQ(def->GetUsesAdjoining(3, &uses), S_OK);
         EXPECT_EQ(uses, 0) << c.type;
         EXPECT_EQ(def->GetUsesAdjoining(5, &uses), E_FAIL) << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace steelno_test
+
+namespace steelno_test {
+namespace {
+
+// Save after a put by name takes the type's factor: buckling host code 8 (type 3) gives CoefY
+// 2.0, host code 10 (type 4, adjoining members) keeps the stored 0.65; flange host code 0 (type 0)
+// gives 2.0, host code 1 (type 3, user value) keeps the stored 0.65.
+TEST_F(SteelnoMembDef, SaveAfterAPutByNameTakesTheTypesFactor)
+{
+    const struct {
+        const char* key;
+        LONG code;
+        double expected;
+    } cases[] = {{"SuppCondY", 8, 2.0}, {"SuppCondY", 10, 0.65}, {"UppFlange", 0, 2.0}, {"UppFlange", 1, 0.65}};
+    for (const auto& c : cases) {
+        platform::ComPtr<IQDsnMembDef> def = MakeDefinition();
+        ASSERT_TRUE(def);
+        steelno::MembDefRecord r = SavedRecord(def.Get());
+        r.params.CoefY = r.params.UppFlangeCoef = 0.65;
+        ASSERT_EQ(LoadRecord(def.Get(), r), S_OK);
+        ASSERT_EQ(PutLongKey(def.Get(), c.key, c.code), S_OK) << c.key << c.code;
+        const steelno::MembDefRecord saved = SavedRecord(def.Get());
+        const double taken = std::string(c.key) == "SuppCondY" ? saved.params.CoefY : saved.params.UppFlangeCoef;
+        EXPECT_EQ(taken, c.expected) << c.key << " " << c.code;
     }
 }
 

@@ -1,0 +1,43 @@
+// steelno's coefficients by picture choice: the buckling length factor of each buckling type
+// (-1.0: from the adjoining members), the flange length coefficients with their markers, the
+// values of the load levels and the interval pairs of the internal-point kinds.
+#include "modules/steelno/tables/steelno_tables.h"
+
+namespace steelno {
+namespace {
+
+using codefw::kCoefficientInternalPoints;
+using codefw::kCoefficientNoFixedFactor;
+using codefw::kCoefficientUnbounded;
+using codefw::kCoefficientUserFactor;
+
+constexpr int kNsPictureBuckling = 0;
+constexpr int kNsPictureFlangeLength = 2;
+constexpr int kNsPictureLoadLevel = 4;
+constexpr int kNsPicturePointsAxis = 5;
+constexpr int kNsPicturePointsFlange = 6;
+
+constexpr double kNsBucklingFactors[] = {
+    1.0, 0.5, 0.7, 2.0, kCoefficientNoFixedFactor, kCoefficientNoFixedFactor, kCoefficientNoFixedFactor,
+    kCoefficientNoFixedFactor, kCoefficientNoFixedFactor, 0.9, 0.8, 1.0, kCoefficientNoFixedFactor, 1.0};
+constexpr double kNsFlangeLengthFactors[] = {2.0, 1.0, 0.5, kCoefficientUserFactor, kCoefficientUnbounded,
+                                             kCoefficientInternalPoints};
+constexpr double kNsLoadLevelValues[] = {1.0, kCoefficientUserFactor, 0.0, kCoefficientUserFactor, -1.0};
+// Two per kind: its first and second interval.
+constexpr double kNsPointIntervalFactors[] = {1.0, 1.0, 0.7, 0.7, 0.7, 1.0, 0.7, 2.0};
+
+constexpr codefw::PictureCoefficientList kNsCoefficientLists[] = {
+    {kNsPictureBuckling, kNsBucklingFactors},
+    {kNsPictureFlangeLength, kNsFlangeLengthFactors},
+    {kNsPictureLoadLevel, kNsLoadLevelValues},
+    {kNsPicturePointsAxis, kNsPointIntervalFactors},
+    {kNsPicturePointsFlange, kNsPointIntervalFactors},
+};
+
+}  // namespace
+
+constinit const codefw::PictureCoefficients kPictureCoefficients{.lists = kNsCoefficientLists,
+                                                                 .bucklingKind = kNsPictureBuckling,
+                                                                 .flangeLengthKind = kNsPictureFlangeLength};
+
+}  // namespace steelno
