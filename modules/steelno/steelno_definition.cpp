@@ -57,9 +57,11 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createCheck = &steelno::CreateNsCheck,
         .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
+        .dialogProfiles = {},  // the dialogs come with the module's pictures
         .messages = steelno::kMessageLists,
         .hostValues = steelno::kHostValues,
         .answers = steelno::kObjectAnswers,
+        .calcConfig = {},
         .adjoining = steelno::kAdjoiningTypes,
         .pictureCoefficients = steelno::kPictureCoefficients,
         // The y and z flags of the adjoin service's input: whether the factor was given at the
