@@ -5,6 +5,7 @@
 #include "modules/steelno/adjoin/ns_adjoin.h"
 #include "modules/steelno/calc/ns_member_check.h"
 #include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/results/ns_results.h"
 #include "modules/steelno/steelno_classes.h"
 #include "modules/steelno/steelno_names.h"
 #include "modules/steelno/steelno_resources.h"
@@ -16,14 +17,13 @@ namespace {
 
 using modulecore::ClassRole;
 
-// The points-editor service is known by one ProgID, without a version. The results object is
-// registered ahead of its object: not creatable yet.
+// The points-editor service is known by one ProgID, without a version.
 constexpr modulecore::ClassIdentity kClasses[] = {
     {ClassRole::Code, &CLSID_NormCode, "Ns34.Code.1", "Ns34.Code"},
     {ClassRole::CodeService, &CLSID_NormCodeService, "Ns34.CodeService.1", "Ns34.CodeService"},
     {ClassRole::MembDef, &CLSID_NormMembDef, "Ns34.MembDef.1", "Ns34.MembDef"},
     {ClassRole::MembCalc, &CLSID_NormMembCalc, "Ns34.MembCalc.1", "Ns34.MembCalc"},
-    {ClassRole::None, &CLSID_NormMembRes, "Ns34.MembRes.1", "Ns34.MembRes"},
+    {ClassRole::MembRes, &CLSID_NormMembRes, "Ns34.MembRes.1", "Ns34.MembRes"},
     {ClassRole::AdjoinService, &CLSID_NormAdjoinService, "Ns34.AdjoinService.1", "Ns34.AdjoinService"},
     {ClassRole::IntPsEditService, &CLSID_NormIntPsEditService, "Ns34.IntPsEditService", "Ns34.IntPsEditService"},
 };
@@ -56,6 +56,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .ownResources = steelno::OwnResources()},
         .createCheck = &steelno::CreateNsCheck,
         .createAdjoin = &steelno::CreateAdjoinService,
+        .createResults = &steelno::CreateMemberResults,
         .createRecord = &steelno::CreateDefinitionRecord,
         .dialogProfiles = {},  // the dialogs come with the module's pictures
         .messages = steelno::kMessageLists,

@@ -1,9 +1,8 @@
 // A module's results record as the framework sees it: status, the four values the host asks
-// for, the stream, the reset and the text block. The module wraps its own struct in a class
+// for, the stream, the reset of its fields and of its texts. The module wraps its own struct in a class
 // derived from this one; only the module's code sees the struct.
 #pragma once
 
-#include "common/codefw/results/code_result_text.h"
 #include "hostapi/host_data_stream.h"
 #include "platform/com/types.h"
 
@@ -23,7 +22,8 @@ public:
     virtual LONG Status() const = 0;
     // 0 slenderness y, 1 slenderness z, 2 governing ratio, 3 limit ratio.
     virtual double Value(int which) const = 0;
-    virtual CODE_ResultText& Text() = 0;
+    // The texts and the values that travel with them (what ResetFields keeps) to their defaults.
+    virtual void ClearTexts() = 0;
 };
 
 }  // namespace codefw

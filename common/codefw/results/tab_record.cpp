@@ -19,7 +19,7 @@ void TAB_Record::Reset()
 {
     INT_ForResults::Reset();
     record_->ResetFields();
-    record_->Text().Clear();
+    record_->ClearTexts();
 }
 
 }  // namespace codefw

@@ -19,7 +19,7 @@ public:
     int Write(HostDataStream* stream) const override;
     LONG Status() const override { return value.status; }
     double Value(int which) const override;
-    codefw::CODE_ResultText& Text() override { return value.text; }
+    void ClearTexts() override { value.text.Clear(); }
 
     CODE_Result value;
 };

@@ -24,7 +24,7 @@ public:
     LONG Status() const override { return value.Status; }
     // 0 SlendernessY, 1 SlendernessZ, 2 Ratio, 3 RatioLimit; any other 0.0.
     double Value(int which) const override;
-    codefw::CODE_ResultText& Text() override { return value.ResultText; }
+    void ClearTexts() override { value.ResultText.Clear(); }
 
     CODE_Result value;
 };

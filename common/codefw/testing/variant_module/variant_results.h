@@ -60,7 +60,7 @@ public:
     int Write(HostDataStream* stream) const override { return WriteVariantResult(value, stream); }
     LONG Status() const override { return value.status; }
     double Value(int which) const override;
-    codefw::CODE_ResultText& Text() override { return value.text; }
+    void ClearTexts() override { value.text.Clear(); }
 
     VariantResult value;
 };

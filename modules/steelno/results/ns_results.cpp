@@ -1,0 +1,70 @@
+// steelno's results description: its record, one chain of result items with an empty
+// serviceability grid, the cells of grid table 1, the texts of the column titles and verdicts,
+// the lines and report keys.
+#include "modules/steelno/results/ns_results.h"
+
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/results_schema.h"
+#include "modules/steelno/calc/result_stream.h"
+#include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/tables/host_tables.h"
+
+namespace steelno {
+namespace {
+
+const codefw::ResultsSchema kNsSchema{
+    .shape = codefw::LatticeShape::SingleChain,
+    .ultimateItems = {},
+    .serviceItems = {},
+    .firstColumnTitle = 0,
+    .verdicts = {},
+    .gridRows = {},
+    .gridFirstRow = 0,
+};
+
+std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& module)
+{
+    return std::make_unique<codefw::RTF_Results>(module);
+}
+
+}  // namespace
+
+bool NsResultRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const NsResultRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+int NsResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
+int NsResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
+
+double NsResultRecord::Value(int which) const
+{
+    static constexpr double CODE_Result::*kNsValues[] = {&CODE_Result::SlendernessYOut, &CODE_Result::SlendernessZOut,
+                                                         &CODE_Result::Ratio, &CODE_Result::RatioLimit};
+    return which >= 0 && which < 4 ? value.*kNsValues[which] : 0.0;
+}
+
+constinit const codefw::ResultsModule kNsResults{
+    .hostValues = &kHostValues,
+    .createDefinition = &CreateDefinitionRecord,
+    .createRecord = &CreateNsRecord,
+    .schema = &kNsSchema,
+    .reportKeys = nullptr,
+    .createResults = &CreateNsLines,
+    .createDialog = nullptr,
+    .languageName = "stno",
+    .resultsDialogTemplate = 12063,
+};
+
+std::unique_ptr<codefw::MemberResults> CreateMemberResults()
+{
+    return std::make_unique<codefw::MRES_Results>(kNsResults);
+}
+
+}  // namespace steelno
