@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/member_results_host.h"
 #include "modules/steelno/results/tests/ns_lines_fixture.h"
 #include "modules/steelno/results/value_lines.h"
 #include "platform/testing/test_paths.h"
@@ -177,6 +178,26 @@ TEST_F(ReportKeyTest, EveryFieldOfTheTemplateIsKnownOnce)
     }
     EXPECT_EQ(values.size(), 57u);     // 13 of the module's own, 40 value lines, 4 verification lines
     EXPECT_EQ(conditions.size(), 14u);
+}
+
+// The English library holds the texts of the lines and keys, and the not-checkable line.
+TEST(NsReportTexts, EnglishLibraryGivesTheTexts)
+{
+    codefwtest::MemberResultsHost<steelno::RES_Results> host("stno", "stno", steelno::kNsResults);
+    ASSERT_TRUE(host.Loaded());
+    steelno::RES_Results& results = host.tables;
+    std::string line;
+    std::string second;
+    ASSERT_EQ(results.GetValueKey("VerifLine1", line, second), 1);
+    EXPECT_EQ(line, "No check of this kind is required");
+    ASSERT_EQ(results.GetValueKey("Material", line, second), 1);
+    EXPECT_EQ(line, "Material");
+    ASSERT_EQ(results.GetValueKey("Class4Warning", line, second), 1);
+    EXPECT_NE(line.find("class 4"), std::string::npos) << line;
+    results.GetResultRecord().Status = steelno::kStatusNotCheckable;
+    results.GetResultRecord().SetNotCheckableReason(21724);
+    results.GetVerifLine1(line);
+    EXPECT_EQ(line, "Not checkable: a check could not be evaluated for the forces at the point");
 }
 
 }  // namespace
