@@ -9,6 +9,7 @@
 
 #include "modules/steelno/results/tests/ns_lines_fixture.h"
 
+namespace ns_item_lines_test {
 namespace {
 
 using steelno::CODE_Result;
@@ -150,3 +151,4 @@ TEST_F(ItemLinesTest, ValueKeys)
 }
 
 }  // namespace
+}  // namespace ns_item_lines_test

@@ -13,6 +13,7 @@
 #include "modules/steelno/results/value_lines.h"
 #include "platform/testing/test_paths.h"
 
+namespace ns_report_keys_test {
 namespace {
 
 using steelno::CODE_Result;
@@ -201,3 +202,4 @@ TEST(NsReportTexts, EnglishLibraryGivesTheTexts)
 }
 
 }  // namespace
+}  // namespace ns_report_keys_test
