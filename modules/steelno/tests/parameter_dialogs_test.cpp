@@ -420,6 +420,26 @@ TEST_F(ParameterDialog, LoadTypeEditsTheLoadOfItsAxis)
     EXPECT_EQ(record_, before);
 }
 
+// A stored choice outside the menu shows none chosen, and OK without a choice writes nothing of
+// it: the load type and load level stay, and so does the flange type.
+TEST_F(ParameterDialog, EmptyMenuWritesNoChoice)
+{
+    record_.params.LoadZ = 7;
+    record_.params.LoadLevel = 9;
+    record_.params.LoadLevelValue = 0.25;
+    record_.params.UppFlange = 8;
+    const MembDefRecord before = record_;
+    const UserActions okWithoutChoice = [](DialogDriver& d) {
+        for (int menu : {kLoadTypeMenu, kLoadLevelMenu, kLengthMenu})
+            if (d.Has(menu)) EXPECT_EQ(ChosenItem(d, menu), -1) << menu;
+        EXPECT_TRUE(d.Ok());
+    };
+    EXPECT_EQ(LoadType(1, okWithoutChoice), IDOK);
+    EXPECT_EQ(LoadLevel(okWithoutChoice), IDOK);
+    EXPECT_EQ(FlangeLength(0, okWithoutChoice), IDOK);
+    EXPECT_EQ(record_, before);
+}
+
 // Without a loaded language library no dialog shows, each run answers 0 and the record stays.
 TEST_F(ParameterDialog, WithoutLanguageLibraryNothingShows)
 {
