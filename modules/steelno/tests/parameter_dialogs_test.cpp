@@ -424,20 +424,40 @@ TEST_F(ParameterDialog, LoadTypeEditsTheLoadOfItsAxis)
 // it: the load type and load level stay, and so does the flange type.
 TEST_F(ParameterDialog, EmptyMenuWritesNoChoice)
 {
-    record_.params.LoadZ = 7;
-    record_.params.LoadLevel = 9;
-    record_.params.LoadLevelValue = 0.25;
-    record_.params.UppFlange = 8;
-    const MembDefRecord before = record_;
     const UserActions okWithoutChoice = [](DialogDriver& d) {
         for (int menu : {kLoadTypeMenu, kLoadLevelMenu, kLengthMenu})
             if (d.Has(menu)) EXPECT_EQ(ChosenItem(d, menu), -1) << menu;
         EXPECT_TRUE(d.Ok());
     };
-    EXPECT_EQ(LoadType(1, okWithoutChoice), IDOK);
-    EXPECT_EQ(LoadLevel(okWithoutChoice), IDOK);
-    EXPECT_EQ(FlangeLength(0, okWithoutChoice), IDOK);
-    EXPECT_EQ(record_, before);
+    for (SHORT outside : {SHORT{9}, SHORT{-3}}) {
+        record_.params.LoadZ = outside;
+        record_.params.LoadLevel = outside;
+        record_.params.LoadLevelValue = 0.25;
+        record_.params.UppFlange = outside;
+        const MembDefRecord before = record_;
+        EXPECT_EQ(LoadType(1, okWithoutChoice), IDOK);
+        EXPECT_EQ(LoadLevel(okWithoutChoice), IDOK);
+        EXPECT_EQ(FlangeLength(0, okWithoutChoice), IDOK);
+        EXPECT_EQ(record_, before) << outside;
+    }
+}
+
+// A stored buckling type outside the menu (not a host condition) shows none chosen; OK keeps the
+// type and its factor.
+TEST_F(ParameterDialog, BucklingTypeOutsideTheMenuIsKept)
+{
+    for (SHORT outside : {SHORT{14}, SHORT{-3}}) {
+        record_.params.SuppCondY = outside;
+        record_.params.CoefY = 2.5;
+        const MembDefRecord before = record_;
+        EXPECT_EQ(Buckling(0,
+                           [](DialogDriver& d) {
+                               EXPECT_EQ(ChosenItem(d, kBuckMenu), -1);
+                               EXPECT_TRUE(d.Ok());
+                           }),
+                  IDOK);
+        EXPECT_EQ(record_, before) << outside;
+    }
 }
 
 // Without a loaded language library no dialog shows, each run answers 0 and the record stays.
