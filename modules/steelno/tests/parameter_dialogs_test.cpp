@@ -366,19 +366,22 @@ TEST_F(ParameterDialog, LoadLevelOkStoresTheTypedValue)
     EXPECT_DOUBLE_EQ(record_.params.LoadLevelValue, 1.0);
 }
 
-// A value that is no number keeps the dialog open and the record as it was.
+// A value that is no finite number keeps the dialog open and the record as it was.
 TEST_F(ParameterDialog, LoadLevelRefusesAValueThatIsNoNumber)
 {
-    record_.params.LoadLevel = 1;
-    record_.params.LoadLevelValue = 0.4;
-    EXPECT_EQ(LoadLevel([](DialogDriver& d) {
-                  EXPECT_TRUE(d.Type(kLoadLevelValue, "abc"));
-                  d.Ok();
-                  EXPECT_TRUE(d.Cancel());
-              }),
-              IDCANCEL);
-    EXPECT_EQ(record_.params.LoadLevel, 1);
-    EXPECT_DOUBLE_EQ(record_.params.LoadLevelValue, 0.4);
+    for (const char* typed : {"abc", "nan", "1e400"}) {
+        record_.params.LoadLevel = 1;
+        record_.params.LoadLevelValue = 0.4;
+        EXPECT_EQ(LoadLevel([&](DialogDriver& d) {
+                      EXPECT_TRUE(d.Type(kLoadLevelValue, typed));
+                      d.Ok();
+                      EXPECT_TRUE(d.Cancel());
+                  }),
+                  IDCANCEL)
+            << typed;
+        EXPECT_EQ(record_.params.LoadLevel, 1);
+        EXPECT_DOUBLE_EQ(record_.params.LoadLevelValue, 0.4) << typed;
+    }
 }
 
 // The dialog of axis 1 edits LoadZ only, on OK or a double click; Cancel keeps it; an axis other
