@@ -268,8 +268,12 @@ TEST_F(ParameterDialog, FlangeTypesStoreTheirFactor)
                                    EXPECT_FALSE(d.Enabled(kFlangeFactor));
                                    EXPECT_TRUE(ClickItem(d, kLengthMenu, c.picture));
                                    EXPECT_EQ(d.Enabled(kFlangeFactor), c.picture == 3);
-                                   if (c.picture == 3) EXPECT_EQ(GetFocus(), d.Item(kFlangeFactor));
-                                   if (c.typed) EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   if (c.picture == 3) {
+                                       EXPECT_EQ(GetFocus(), d.Item(kFlangeFactor));
+                                   }
+                                   if (c.typed) {
+                                       EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   }
                                    EXPECT_TRUE(d.Ok());
                                }),
                   IDOK);
@@ -340,7 +344,9 @@ TEST_F(ParameterDialog, LoadLevelPickWritesTheRecordAtOnce)
                       EXPECT_DOUBLE_EQ(record_.params.LoadLevelValue, c.value);
                       const bool typed = c.picture == 1 || c.picture == 3;
                       EXPECT_EQ(d.Enabled(kLoadLevelValue), typed);
-                      if (typed) EXPECT_EQ(GetFocus(), d.Item(kLoadLevelValue));
+                      if (typed) {
+                          EXPECT_EQ(GetFocus(), d.Item(kLoadLevelValue));
+                      }
                       EXPECT_TRUE(d.Cancel());
                   }),
                   IDCANCEL);
@@ -428,8 +434,11 @@ TEST_F(ParameterDialog, LoadTypeEditsTheLoadOfItsAxis)
 TEST_F(ParameterDialog, EmptyMenuWritesNoChoice)
 {
     const UserActions okWithoutChoice = [](DialogDriver& d) {
-        for (int menu : {kLoadTypeMenu, kLoadLevelMenu, kLengthMenu})
-            if (d.Has(menu)) EXPECT_EQ(ChosenItem(d, menu), -1) << menu;
+        for (int menu : {kLoadTypeMenu, kLoadLevelMenu, kLengthMenu}) {
+            if (d.Has(menu)) {
+                EXPECT_EQ(ChosenItem(d, menu), -1) << menu;
+            }
+        }
         EXPECT_TRUE(d.Ok());
     };
     for (SHORT outside : {SHORT{9}, SHORT{-3}}) {
