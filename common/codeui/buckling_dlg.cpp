@@ -82,7 +82,8 @@ void BucklingDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, S
     if (control == nullptr) return;
     if (exchange->m_bSaveAndValidate) {
         const int chosen = control->GetSelection();
-        if (chosen >= 0) selection = static_cast<SHORT>(chosen);
+        menuChosen_ = chosen >= 0;
+        if (menuChosen_) selection = static_cast<SHORT>(chosen);
         return;
     }
     control->SelectItem(selection, moduleui::kIcmSet);
@@ -95,10 +96,12 @@ void BucklingDlg::TransferData(int direction)
     double& factor = *parts.lengthFactors[Subject()];
     SHORT* braced = parts.braced[Subject()];
     if (direction == 1) {
+        if (braced) *braced = static_cast<SHORT>(bracedChoice_);
+        // A stored type outside the menu, with nothing chosen: its factor stays as stored.
+        if (!menuChosen_) return;
         type = selection_;
         factor = moduleui::PictureTable::Coefficient(profile_.pictureKind, selection_, false);
         if (profile_.factorRadio != 0 && factor < 0.0) factor = factorChoice_ == 1 ? kSecondButtonFactor : kFirstButtonFactor;
-        if (braced) *braced = static_cast<SHORT>(bracedChoice_);
         return;
     }
     // A host support condition without a picture here shows as the first case.

@@ -32,7 +32,7 @@ public:
     // 1: dialog to working record, 0: working record to dialog.
     void TransferData(int direction);
     // The menu's choice: nothing before initialisation or without the control; a menu without
-    // a chosen item leaves selection as it was.
+    // a chosen item leaves selection as it was, and the transfer then writes no type or factor.
     void DDX_PictureSelection(CDataExchange* exchange, int controlId, SHORT& selection);
     // Stores the choice; for the adjoining-members and internal-points cases also closes the
     // dialog and runs the host's tool. 1 when the dialog was closed.
@@ -71,6 +71,7 @@ private:
     int factorChoice_ = 0;  // the profile's factor pair: 0 stores -2.0, 1 stores -1.0
     int ownerId_;
     int initialised_ = 0;
+    bool menuChosen_ = true;  // false: the menu showed no chosen picture when last read
     bool endedForTool_ = false;
     SHORT axis_;
     SHORT selection_ = 0;

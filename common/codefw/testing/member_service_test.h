@@ -68,7 +68,9 @@ protected:
         ASSERT_EQ(calc->BindMember(objects.member.Get()), S_OK);
         ASSERT_EQ(calc->BindSection(objects.section.Get()), S_OK);
         ASSERT_EQ(calc->BindForces(objects.forces.Get()), S_OK);
-        if (objects.calcParams) ASSERT_EQ(calc->BindCalcParams(objects.calcParams.Get()), S_OK);
+        if (objects.calcParams) {
+            ASSERT_EQ(calc->BindCalcParams(objects.calcParams.Get()), S_OK);
+        }
     }
 
     std::shared_ptr<host::MemberModel> model_;
