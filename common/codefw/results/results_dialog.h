@@ -47,6 +47,8 @@ private:
 // works on its own copy of the results and frees itself with its window; earlier dialogs stay
 // open. Its window; null on failure or for a module without a results dialog.
 HWND ShowResultsDialog(RTF_Results& results, HWND parent);
+// The same for the module's serviceability results dialog.
+HWND ShowServiceDialog(RTF_Results& results, HWND parent);
 
 // A module's results dialog over its class of result lines (derived from RTF_Results).
 template <class ResultLines>
