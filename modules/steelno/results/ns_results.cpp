@@ -8,6 +8,7 @@
 #include "common/codefw/results/results_schema.h"
 #include "modules/steelno/calc/result_stream.h"
 #include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/results/resdlg_service_dlg.h"
 #include "modules/steelno/tables/host_tables.h"
 
 namespace steelno {
@@ -60,6 +61,8 @@ constinit const codefw::ResultsModule kNsResults{
     .createDialog = nullptr,
     .languageName = "stno",
     .resultsDialogTemplate = 12063,
+    .createServiceDialog = &CreateServiceDialog,
+    .serviceDialogTemplate = 12065,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

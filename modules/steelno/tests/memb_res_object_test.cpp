@@ -2,6 +2,7 @@
 // deflection checks of the held definition (checks 0..3 against the limits of subjects 3, 4, 1
 // and 2), save and load through host streams, the report template and the dialog kinds.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "modules/steelno/calc/result_stream.h"
 #include "modules/steelno/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
+#include "platform/ui/window_api.h"
 
 namespace steelno_test {
 namespace {
@@ -257,8 +259,8 @@ TEST_F(SteelnoMembRes, SaveIntoAUsedStreamAndLoadKeepOnlyWholeRecords)
     EXPECT_EQ(res_->Load(nullptr), E_FAIL);
 }
 
-// The template is named from the module once its language is set; dialog kinds other than 0
-// and 1 open nothing.
+// The template is named from the module once its language is set; the serviceability page
+// (kind 1) opens, dialog kinds other than 0 and 1 open nothing.
 TEST_F(SteelnoMembRes, ReportTemplateAndDialogKinds)
 {
     ASSERT_NO_FATAL_FAILURE(MakeResults());
@@ -266,7 +268,11 @@ TEST_F(SteelnoMembRes, ReportTemplateAndDialogKinds)
     BStr name;
     EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
     EXPECT_EQ(name.ToUtf8(), "stno.rtf");
-    LONG window = -1;
+    LONG window = 0;
+    ASSERT_EQ(res_->ShowDialog(1, 0, &window), S_OK);
+    const HWND page(static_cast<std::uint32_t>(window));
+    EXPECT_TRUE(IsWindow(page));
+    DestroyWindow(page);
     for (LONG kind : {2, -1}) {
         window = -1;
         EXPECT_EQ(res_->ShowDialog(kind, 0, &window), E_FAIL) << kind;
