@@ -7,6 +7,8 @@
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
 #include "modules/steelno/calc/result_stream.h"
+#include "modules/steelno/results/report_keys.h"
+#include "modules/steelno/results/res_results.h"
 #include "modules/steelno/definition/steelno_record.h"
 #include "modules/steelno/results/resdlg_service_dlg.h"
 #include "modules/steelno/tables/host_tables.h"
@@ -28,7 +30,7 @@ std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_uniqu
 
 std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& module)
 {
-    return std::make_unique<codefw::RTF_Results>(module);
+    return std::make_unique<RES_Results>(module);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ constinit const codefw::ResultsModule kNsResults{
     .createDefinition = &CreateDefinitionRecord,
     .createRecord = &CreateNsRecord,
     .schema = &kNsSchema,
-    .reportKeys = nullptr,
+    .reportKeys = &kNsReportKeys,
     .createResults = &CreateNsLines,
     .createDialog = nullptr,
     .languageName = "stno",
