@@ -58,7 +58,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steelno::CreateMemberResults,
         .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
-        .dialogProfiles = {},  // the dialogs come with the module's pictures
+        .dialogProfiles = steelno::kDialogProfiles,
         .messages = steelno::kMessageLists,
         .hostValues = steelno::kHostValues,
         .answers = steelno::kObjectAnswers,
