@@ -10,20 +10,29 @@
 #include "modules/steelno/results/report_keys.h"
 #include "modules/steelno/results/res_results.h"
 #include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/results/ns_formula_rows.h"
+#include "modules/steelno/results/ns_items.h"
 #include "modules/steelno/results/resdlg_service_dlg.h"
 #include "modules/steelno/tables/host_tables.h"
 
 namespace steelno {
 namespace {
 
+// One chain of 102 items after the title row; the grid cells of table 1 follow the section
+// class. Verdicts the framework judges are a ratio against 1.0 and the limit slenderness.
 const codefw::ResultsSchema kNsSchema{
     .shape = codefw::LatticeShape::SingleChain,
-    .ultimateItems = {},
+    .ultimateItems = NsItems(),
     .serviceItems = {},
-    .firstColumnTitle = 0,
-    .verdicts = {},
-    .gridRows = {},
-    .gridFirstRow = 0,
+    .firstColumnTitle = kNsFirstColumnTitle,
+    .verdicts = {.passed = items::kTextSatisfied,
+                 .failed = items::kTextNotSatisfied,
+                 .limitNotMet = items::kTextNotSatisfied,
+                 .slenderFailed = items::kTextLimitExceeded},
+    .gridRows = NsGridRows(),
+    .gridFirstRow = kNsGridFirstRow,
+    .gridColumnInfo = &NsGridColumnInfo,
+    .gridCellShown = &NsGridCellShown,
 };
 
 std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(); }
