@@ -13,6 +13,7 @@
 #include "modules/steelno/results/ns_formula_rows.h"
 #include "modules/steelno/results/ns_items.h"
 #include "modules/steelno/results/resdlg_service_dlg.h"
+#include "modules/steelno/results/resdlg_ultimate_dlg.h"
 #include "modules/steelno/tables/host_tables.h"
 
 namespace steelno {
@@ -69,7 +70,7 @@ constinit const codefw::ResultsModule kNsResults{
     .schema = &kNsSchema,
     .reportKeys = &kNsReportKeys,
     .createResults = &CreateNsLines,
-    .createDialog = nullptr,
+    .createDialog = &CreateUltimateDialog,
     .languageName = "stno",
     .resultsDialogTemplate = 12063,
     .createServiceDialog = &CreateServiceDialog,

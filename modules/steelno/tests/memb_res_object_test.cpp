@@ -259,8 +259,8 @@ TEST_F(SteelnoMembRes, SaveIntoAUsedStreamAndLoadKeepOnlyWholeRecords)
     EXPECT_EQ(res_->Load(nullptr), E_FAIL);
 }
 
-// The template is named from the module once its language is set; the serviceability page
-// (kind 1) opens, dialog kinds other than 0 and 1 open nothing.
+// The template is named from the module once its language is set; the ultimate (kind 0) and
+// serviceability (kind 1) pages open, other kinds open nothing.
 TEST_F(SteelnoMembRes, ReportTemplateAndDialogKinds)
 {
     ASSERT_NO_FATAL_FAILURE(MakeResults());
@@ -268,11 +268,14 @@ TEST_F(SteelnoMembRes, ReportTemplateAndDialogKinds)
     BStr name;
     EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
     EXPECT_EQ(name.ToUtf8(), "stno.rtf");
-    LONG window = 0;
-    ASSERT_EQ(res_->ShowDialog(1, 0, &window), S_OK);
-    const HWND page(static_cast<std::uint32_t>(window));
-    EXPECT_TRUE(IsWindow(page));
-    DestroyWindow(page);
+    for (LONG kind : {0, 1}) {
+        LONG window = 0;
+        ASSERT_EQ(res_->ShowDialog(kind, 0, &window), S_OK) << kind;
+        const HWND page(static_cast<std::uint32_t>(window));
+        EXPECT_TRUE(IsWindow(page)) << kind;
+        DestroyWindow(page);
+    }
+    LONG window = -1;
     for (LONG kind : {2, -1}) {
         window = -1;
         EXPECT_EQ(res_->ShowDialog(kind, 0, &window), E_FAIL) << kind;
