@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 
+#include "common/codefw/results/result_picture.h"
 #include "common/codefw/results/results_dialog.h"
 #include "common/moduleui/micm.h"
 #include "modules/steelno/results/res_results.h"
@@ -27,12 +29,11 @@ public:
 
     BOOL OnInitDialog() override;
 
-private:
-    struct PictureRow;
-    static const PictureRow kPictures[];
+    static constexpr std::size_t kPictureCount = 5;
 
-    // Controls 1005, 1007, 1009, 1010 and 1006; the template's 1008 never shows a picture.
-    std::array<moduleui::MIcm, 5> pictures_;
+private:
+    // Controls 1005, 1007, 1009, 1010 and 1006.
+    std::array<moduleui::MIcm, kPictureCount> pictures_;
 };
 
 // The module's results dialog over a copy of results.

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 
+#include "common/codefw/results/result_picture.h"
 #include "common/codefw/results/results_dialog.h"
 #include "common/moduleui/micm.h"
 #include "modules/steelru/results/res_results.h"
@@ -27,11 +29,10 @@ public:
 
     BOOL OnInitDialog() override;
 
-private:
-    struct PictureRow;
-    static const PictureRow kPictures[];
+    static constexpr std::size_t kPictureCount = 6;
 
-    std::array<moduleui::MIcm, 6> pictures_;  // as kPictures
+private:
+    std::array<moduleui::MIcm, kPictureCount> pictures_;  // as the page's picture rows
 };
 
 // The module's results dialog over a copy of results.
