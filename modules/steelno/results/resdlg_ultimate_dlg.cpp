@@ -44,16 +44,13 @@ constexpr codefw::ResultPictureRow<RES_Results> kNsResultPictures[] = {
     {1010, &NsLoadTypePicture<&RES_Results::GetLoadTypeZ>, 0, false},
     {1006, &NsLatBuckPicture, 1, false},
 };
-static_assert(std::size(kNsResultPictures) == RESDLG_UltimateDlg::kPictureCount);
+static_assert(std::size(kNsResultPictures) == kUltimatePictureCount);
 
 }  // namespace
 
-BOOL RESDLG_UltimateDlg::OnInitDialog()
+std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures()
 {
-    CDialog::OnInitDialog();
-    codefw::ShowResultPictures<RES_Results>(*this, Lines(), kNsResultPictures, pictures_);
-    UpdateData(FALSE);
-    return TRUE;
+    return kNsResultPictures;
 }
 
 std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results)

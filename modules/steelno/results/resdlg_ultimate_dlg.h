@@ -4,36 +4,27 @@
 // own copy of the results.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
 
-#include "common/codefw/results/result_picture.h"
-#include "common/codefw/results/results_dialog.h"
-#include "common/moduleui/micm.h"
+#include "common/codefw/results/results_page.h"
 #include "modules/steelno/results/res_results.h"
 
 namespace steelno {
 
-// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp) and its pictures
+// (resdlg_ultimate_dlg.cpp).
 std::span<const codefw::LineControl> UltimateDialogLines();
+inline constexpr std::size_t kUltimatePictureCount = 5;
+std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures();
 
-class RESDLG_UltimateDlg final : public codefw::ResultsDialogOf<RES_Results> {
+class RESDLG_UltimateDlg final : public codefw::PicturedResultsPage<RES_Results, kUltimatePictureCount> {
 public:
-    // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialogOf(results, UltimateDialogLines())
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results)
+        : PicturedResultsPage(results, UltimateDialogLines(), UltimateDialogPictures())
     {
     }
-    ~RESDLG_UltimateDlg() override = default;
-
-    BOOL OnInitDialog() override;
-
-    static constexpr std::size_t kPictureCount = 5;
-
-private:
-    // Controls 1005, 1007, 1009, 1010 and 1006.
-    std::array<moduleui::MIcm, kPictureCount> pictures_;
 };
 
 // The module's results dialog over a copy of results.

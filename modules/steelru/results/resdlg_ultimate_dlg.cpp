@@ -52,16 +52,13 @@ constexpr codefw::ResultPictureRow<RES_Results> kSnipResultPictures[] = {
     {1006, &ShownLatBuckState, 1, false},
     {1008, &ShownLoadLevel, 1, true},
 };
-static_assert(std::size(kSnipResultPictures) == RESDLG_UltimateDlg::kPictureCount);
+static_assert(std::size(kSnipResultPictures) == kUltimatePictureCount);
 
 }  // namespace
 
-BOOL RESDLG_UltimateDlg::OnInitDialog()
+std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures()
 {
-    CDialog::OnInitDialog();
-    codefw::ShowResultPictures<RES_Results>(*this, Lines(), kSnipResultPictures, pictures_);
-    UpdateData(FALSE);
-    return TRUE;
+    return kSnipResultPictures;
 }
 
 std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results)

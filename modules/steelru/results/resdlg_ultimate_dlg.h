@@ -4,35 +4,27 @@
 // edits nothing, and holds its own copy of the results.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
 
-#include "common/codefw/results/result_picture.h"
-#include "common/codefw/results/results_dialog.h"
-#include "common/moduleui/micm.h"
+#include "common/codefw/results/results_page.h"
 #include "modules/steelru/results/res_results.h"
 
 namespace steelru {
 
-// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp) and its pictures
+// (resdlg_ultimate_dlg.cpp).
 std::span<const codefw::LineControl> UltimateDialogLines();
+inline constexpr std::size_t kUltimatePictureCount = 6;
+std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures();
 
-class RESDLG_UltimateDlg final : public codefw::ResultsDialogOf<RES_Results> {
+class RESDLG_UltimateDlg final : public codefw::PicturedResultsPage<RES_Results, kUltimatePictureCount> {
 public:
-    // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialogOf(results, UltimateDialogLines())
+    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results)
+        : PicturedResultsPage(results, UltimateDialogLines(), UltimateDialogPictures())
     {
     }
-    ~RESDLG_UltimateDlg() override = default;
-
-    BOOL OnInitDialog() override;
-
-    static constexpr std::size_t kPictureCount = 6;
-
-private:
-    std::array<moduleui::MIcm, kPictureCount> pictures_;  // as the page's picture rows
 };
 
 // The module's results dialog over a copy of results.
