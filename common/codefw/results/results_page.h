@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 
 #include "common/codefw/results/result_picture.h"
@@ -37,6 +38,23 @@ public:
 private:
     PictureRows rows_;
     std::array<moduleui::MIcm, PictureCount> controls_;  // row i on control i
+};
+
+// A module's page over its class of lines and its two tables, as the module's results description
+// creates it.
+template <class ResultLines, std::size_t PictureCount, std::span<const LineControl> (*LinesOf)(),
+          std::span<const ResultPictureRow<ResultLines>, PictureCount> (*PicturesOf)()>
+class ResultsPageOf final : public PicturedResultsPage<ResultLines, PictureCount> {
+public:
+    explicit ResultsPageOf(const RTF_Results& results)
+        : PicturedResultsPage<ResultLines, PictureCount>(results, LinesOf(), PicturesOf())
+    {
+    }
+
+    static std::unique_ptr<ResultsDialog> Create(const RTF_Results& results)
+    {
+        return std::make_unique<ResultsPageOf>(results);
+    }
 };
 
 }  // namespace codefw

@@ -70,7 +70,7 @@ constinit const codefw::ResultsModule kNsResults{
     .schema = &kNsSchema,
     .reportKeys = &kNsReportKeys,
     .createResults = &CreateNsLines,
-    .createDialog = &CreateUltimateDialog,
+    .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "stno",
     .resultsDialogTemplate = 12063,
     .createServiceDialog = &CreateServiceDialog,

@@ -53,9 +53,4 @@ std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> Ul
     return kNsResultPictures;
 }
 
-std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results)
-{
-    return std::make_unique<RESDLG_UltimateDlg>(results);
-}
-
 }  // namespace steelno

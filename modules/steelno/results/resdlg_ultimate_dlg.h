@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
 
 #include "common/codefw/results/results_page.h"
@@ -19,15 +18,8 @@ std::span<const codefw::LineControl> UltimateDialogLines();
 inline constexpr std::size_t kUltimatePictureCount = 5;
 std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures();
 
-class RESDLG_UltimateDlg final : public codefw::PicturedResultsPage<RES_Results, kUltimatePictureCount> {
-public:
-    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results)
-        : PicturedResultsPage(results, UltimateDialogLines(), UltimateDialogPictures())
-    {
-    }
-};
-
-// The module's results dialog over a copy of results.
-std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results);
+// The module's results dialog (its Create makes one over a copy of results).
+using RESDLG_UltimateDlg =
+    codefw::ResultsPageOf<RES_Results, kUltimatePictureCount, &UltimateDialogLines, &UltimateDialogPictures>;
 
 }  // namespace steelno

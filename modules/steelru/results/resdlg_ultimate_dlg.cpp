@@ -61,9 +61,4 @@ std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> Ul
     return kSnipResultPictures;
 }
 
-std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results)
-{
-    return std::make_unique<RESDLG_UltimateDlg>(results);
-}
-
 }  // namespace steelru
