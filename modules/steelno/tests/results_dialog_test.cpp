@@ -13,17 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/results/mres_results.h"
-#include "common/codefw/testing/dialog_test_support.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_object.h"
-#include "host/objects/member_host_objects.h"
-#include "host/objects/unit_service.h"
+#include "common/codefw/testing/results_page_test.h"
+#include "host/objects/member_model.h"
 #include "modules/steelno/results/ns_results.h"
 #include "modules/steelno/results/res_results.h"
 #include "modules/steelno/results/resdlg_ultimate_dlg.h"
 #include "modules/steelno/tests/module_fixture.h"
-#include "platform/testing/test_paths.h"
 
 namespace steelno_test {
 namespace {
@@ -49,35 +44,8 @@ const Ids kLatBuckOn = {10076, 10075};
 const Ids kLoadType0 = {10034, 10033};
 const Ids kLoadType2 = {10036, 10035};
 
-class ResultsPages : public ModuleTest {
+class ResultsPages : public codefwtest::ResultsPageTest<ModuleTest, &steelno::CreateMemberResults> {
 protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        site_ = host::CreateHostObject<host::ClientSite>();
-        units_ = host::CreateHostObject<host::UnitService>();
-        ASSERT_TRUE(site_ && units_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        container_ = steelno::CreateMemberResults();
-        container_->SetContext(&context_);
-        container_->SetUnitService(units_.Get());
-        windowsBefore_ = codefwtest::StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        for (HWND window : opened_)
-            if (IsWindow(window)) DestroyWindow(window);
-        codefwtest::ExpectNoWindowsLeft(windowsBefore_);
-        container_.reset();
-        objects_ = {};
-        context_.FreeLibrary();
-        ModuleTest::TearDown();
-    }
-
-    codefw::MRES_Results& Container() { return static_cast<codefw::MRES_Results&>(*container_); }
     steelno::RES_Results& Lines() { return static_cast<steelno::RES_Results&>(Container().Results()); }
 
     // A point under N (positive in compression) and My with the record of a member in class 1
@@ -89,10 +57,7 @@ protected:
         model->points[0].forces.axial = axial;
         model->points[0].forces.momentY = momentY;
         model->material.name = "S355";
-        objects_ = host::CreateMemberHostObjects(model);
-        container_->BindForces(objects_.forces.Get());
-        container_->BindSection(objects_.section.Get());
-        container_->BindMember(objects_.member.Get());
+        BindHostData(model);
         steelno::CODE_Result& r = Lines().GetResultRecord();
         r.Status = 1;
         r.SectionClass = 1;
@@ -106,32 +71,6 @@ protected:
         def.params.LoadZ = 0;
         def.params.LaterBuck = 0;
     }
-
-    HWND Open()
-    {
-        const HWND window = container_->ShowResultsDialog(HWND());
-        if (window) opened_.push_back(window);
-        platform::ui::PumpMessages();
-        return window;
-    }
-
-    static Ids PictureIds(HWND dialog, int id) { return codefwtest::ShownPictureIds(DialogDriver(dialog), id); }
-
-    HWND OpenService()
-    {
-        const HWND window = container_->ShowServiceDialog(HWND());
-        if (window) opened_.push_back(window);
-        platform::ui::PumpMessages();
-        return window;
-    }
-
-    codefw::ModuleContext context_;
-    platform::ComPtr<host::ClientSite> site_;
-    platform::ComPtr<host::UnitService> units_;
-    std::unique_ptr<codefw::MemberResults> container_;
-    host::MemberHostObjects objects_;
-    std::vector<HWND> opened_;
-    std::size_t windowsBefore_ = 0;
 };
 
 // Every text is the line of its key, and the template has a control for each; the force of the
