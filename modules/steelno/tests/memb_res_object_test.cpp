@@ -235,6 +235,19 @@ TEST_F(SteelnoMembRes, SaveIntoAUsedStreamAndLoadKeepOnlyWholeRecords)
     EXPECT_EQ(res_->GetResultValue(2, &ratio), S_OK);
     EXPECT_EQ(ratio, 0.625);
 
+    // A record cut short after its longs (status -1) is not taken in part.
+    CODE_Result stopped;
+    stopped.Status = -1;
+    auto whole = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(steelno::WriteResultsRecord(stopped, whole.Get()), 1);
+    auto cut = hostexchange::StreamWith({hostexchange::ContentsOf(whole.Get()).longs, {}, {}});
+    EXPECT_EQ(res_->Load(cut.Get()), E_FAIL);
+    LONG status = 99;
+    EXPECT_EQ(res_->GetStatus(0, &status), S_OK);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(res_->GetResultValue(2, &ratio), S_OK);
+    EXPECT_EQ(ratio, 0.625);
+
     auto used = hostexchange::StreamWith({{7, 8, 9}, {1.5, 2.5}, {"stale"}});
     ASSERT_EQ(res_->Save(used.Get()), S_OK);
     auto fresh = host::CreateHostObject<host::DataStream>();
