@@ -93,26 +93,30 @@ HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, 0); }
 // 0..3 answers 0, 0.0 or no text with E_FAIL, and so does a ratio that cannot be formed.
 HRESULT CoNormMembRes::GetCheckActive(LONG check, LONG* active)
 {
-    if (!active) return E_POINTER;
-    const DeflectionSlots* slots = module_.hooks.deflections;
-    if (!slots) return S_OK;
-    *active = 0;
-    if (!IsDeflectionCheck(check)) return E_FAIL;
-    *active = results_->IsCheckActive(*slots, check);
-    return S_OK;
+    return modulecore::Guarded([&] {
+        if (!active) return E_POINTER;
+        const DeflectionSlots* slots = module_.hooks.deflections;
+        if (!slots) return S_OK;
+        *active = 0;
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        *active = results_->IsCheckActive(*slots, check);
+        return S_OK;
+    });
 }
 
 HRESULT CoNormMembRes::GetCheckRatio(LONG check, double* ratio)
 {
-    if (!ratio) return E_POINTER;
-    const DeflectionSlots* slots = module_.hooks.deflections;
-    if (!slots) return S_OK;
-    *ratio = 0.0;
-    if (!IsDeflectionCheck(check)) return E_FAIL;
-    const std::optional<double> value = results_->GetCheckRatio(*slots, check);
-    if (!value) return E_FAIL;
-    *ratio = *value;
-    return S_OK;
+    return modulecore::Guarded([&] {
+        if (!ratio) return E_POINTER;
+        const DeflectionSlots* slots = module_.hooks.deflections;
+        if (!slots) return S_OK;
+        *ratio = 0.0;
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        const std::optional<double> value = results_->GetCheckRatio(*slots, check);
+        if (!value) return E_FAIL;
+        *ratio = *value;
+        return S_OK;
+    });
 }
 
 HRESULT CoNormMembRes::GetCheckText(LONG check, BSTR* text)
