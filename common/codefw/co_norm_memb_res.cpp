@@ -2,11 +2,15 @@
 // the bound definition and host data.
 #include "common/codefw/co_norm_memb_res.h"
 
+#include <optional>
+
 #include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/modulecore/com_guard.h"
-#include "platform/com/bstr.h"
 #include "common/modulecore/out_value.h"
+#include "common/modulecore/report_key_slots.h"
+#include "platform/com/bstr.h"
 
 namespace codefw {
 namespace {
@@ -24,6 +28,8 @@ LONG HostStatusOfRecord(LONG recordStatus)
 }
 
 constexpr int kResultValueCount = 4;
+
+bool IsDeflectionCheck(LONG check) { return check >= 0 && check < kSubjectCount; }
 
 }  // namespace
 
@@ -69,7 +75,7 @@ HRESULT CoNormMembRes::GetStatus(LONG which, LONG* status)
     switch (which) {
     case 0: return Give(status, HostStatusOfRecord(results_->GetStatus()));
     case 1: return Give<LONG>(status, 1);
-    case 2: return Give<LONG>(status, -2);
+    case 2: return module_.hooks.status2 ? Give(status, *module_.hooks.status2) : E_FAIL;
     default: return E_FAIL;
     }
 }
@@ -83,14 +89,45 @@ HRESULT CoNormMembRes::GetResultValue(LONG which, double* value)
 }
 
 HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, 0); }
-HRESULT CoNormMembRes::GetCheckActive(LONG, LONG* active) { return active ? S_OK : E_POINTER; }
-HRESULT CoNormMembRes::GetCheckRatio(LONG, double* ratio) { return ratio ? S_OK : E_POINTER; }
-
-HRESULT CoNormMembRes::GetCheckText(LONG, BSTR* text)
+// Without the module's deflection checks the slots keep the framework's answers; a check outside
+// 0..3 answers 0, 0.0 or no text with E_FAIL, and so does a ratio that cannot be formed.
+HRESULT CoNormMembRes::GetCheckActive(LONG check, LONG* active)
 {
-    if (!text) return E_POINTER;
-    *text = platform::AllocBstr("");
-    return *text ? S_OK : E_OUTOFMEMORY;
+    return modulecore::Guarded([&] {
+        if (!active) return E_POINTER;
+        const DeflectionSlots* slots = module_.hooks.deflections;
+        if (!slots) return S_OK;
+        *active = 0;
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        *active = results_->IsCheckActive(*slots, check);
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembRes::GetCheckRatio(LONG check, double* ratio)
+{
+    return modulecore::Guarded([&] {
+        if (!ratio) return E_POINTER;
+        const DeflectionSlots* slots = module_.hooks.deflections;
+        if (!slots) return S_OK;
+        *ratio = 0.0;
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        const std::optional<double> value = results_->GetCheckRatio(*slots, check);
+        if (!value) return E_FAIL;
+        *ratio = *value;
+        return S_OK;
+    });
+}
+
+HRESULT CoNormMembRes::GetCheckText(LONG check, BSTR* text)
+{
+    return modulecore::Guarded([&] {
+        if (!text) return E_POINTER;
+        *text = nullptr;
+        if (!module_.hooks.deflections) return modulecore::GiveText(text, "");
+        if (!IsDeflectionCheck(check)) return E_FAIL;
+        return modulecore::GiveText(text, results_->GetCheckText(check));
+    });
 }
 
 HRESULT CoNormMembRes::GetReportTemplate(BSTR* name)

@@ -2,15 +2,17 @@
 // holds the module's results container and forwards the host's questions to it: status and values,
 // items, grid tables, report keys and the results dialog.
 //
-// Framework A's answers: slot 10 fails; status 1 is always 1 and status 2 always -2 (slot 11);
-// no detailed checks (13: 0); no deflection checks (14 and 15: S_OK with the out value
-// untouched, 16: an empty text); dialog kinds 0 and 1 only; slot 40 does nothing.
+// Framework A's answers: slot 10 fails; status 1 is always 1 and status 2 -2 (slot 11); no
+// detailed checks (13: 0); no deflection checks (14 and 15: S_OK with the out value untouched,
+// 16: an empty text); dialog kinds 0 and 1 only; slot 40 does nothing. A module changes status 2
+// and the deflection checks through its ResultsObjectHooks.
 #pragma once
 
 #include <memory>
 
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
+#include "common/codefw/results_object_hooks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/comobject.h"
@@ -24,6 +26,7 @@ struct MembResModule {
     ModuleContext* context = nullptr;  // the module's; outlives the object
     const char* shortName = "";       // names the language library
     const char* reportName = "";      // names the report template
+    ResultsObjectHooks hooks{};
 };
 
 class CoNormMembRes : public platform::ComClass<IQDsnMembRes> {

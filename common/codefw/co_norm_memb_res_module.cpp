@@ -9,7 +9,7 @@ HRESULT CoNormMembRes::FinalConstruct()
 {
     CodeModule& module = ThisModule();
     return Construct({module.Definition().createResults, &module.Context(), module.Identity().shortName,
-                      module.Identity().reportName});
+                      module.Identity().reportName, module.Definition().resultsObject});
 }
 
 }  // namespace codefw

@@ -15,6 +15,7 @@
 #include "common/codefw/message_list_table.h"
 #include "common/codefw/object_answers.h"
 #include "common/codefw/picture_coefficients.h"
+#include "common/codefw/results_object_hooks.h"
 #include "common/codefw/module_context.h"
 #include "common/modulecore/module_server.h"
 #include "common/modulecore/unit_table.h"
@@ -42,6 +43,7 @@ struct ModuleDefinition {
     AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
     PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
     DriverHooks driver{};        // where the calculation object departs from the framework's course
+    ResultsObjectHooks resultsObject{};  // where the results object departs from the framework's answers
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -6,6 +6,11 @@
 #include "common/codefw/driver_hooks.h"
 
 namespace codefw {
+namespace {
+
+bool IsFormedLength(double value) { return std::isfinite(value) && value > 1e-12; }
+
+}  // namespace
 
 std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
                                          const ConstRecordParts& record, const DeflectionSlots& slots)
@@ -24,6 +29,18 @@ std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionVa
         if (std::fabs(kept) < std::fabs(ratio)) kept = ratio;
     }
     return kept;
+}
+
+std::optional<double> DeflectionCheckRatio(double memberLength, double value, double limit)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    if (value == 0.0) return 0.0;
+    if (!IsFormedLength(memberLength) || !IsFormedLength(limit)) return std::nullopt;
+    const double divisor = memberLength / limit;
+    if (!IsFormedLength(divisor)) return std::nullopt;
+    const double ratio = value / divisor;
+    if (!std::isfinite(ratio)) return std::nullopt;
+    return ratio;
 }
 
 }  // namespace codefw

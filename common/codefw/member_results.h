@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/codefw/definition_record.h"
@@ -18,6 +19,8 @@
 struct IQDsnMembRes;
 
 namespace codefw {
+
+struct DeflectionSlots;
 
 // The two grid tables of the results.
 enum class ResultTable { Ultimate = 1, Service = 2 };
@@ -59,6 +62,14 @@ public:
     // Value of the record: 0 slenderness y, 1 slenderness z, 2 governing ratio, 3 limit ratio. The
     // caller passes only 0 to 3.
     virtual double GetValue(int which) const = 0;
+
+    // Deflection check 0..3 (the caller passes only those) of the record against the held
+    // definition's limit of subject slots.subjectOfValue[check]: whether that limit is on; the
+    // ratio u / (L / n) with the sign of u, 0.0 for u = 0, none when it cannot be formed; the
+    // check's text.
+    virtual LONG IsCheckActive(const DeflectionSlots& slots, int check) const = 0;
+    virtual std::optional<double> GetCheckRatio(const DeflectionSlots& slots, int check) const = 0;
+    virtual std::string GetCheckText(int check) const = 0;
 
     // Item protocol: item 0 is the row of column titles, then the ultimate and the serviceability
     // items. Any item number may be asked; one outside the tables is absent, of kind 0 and has

@@ -69,6 +69,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         // last full read of the definition.
         .driver = {.adjoinInputFlag = codefw::AdjoinInputFlag::factorGivenAtRead,
                    .deflections = &steelno::kNsDeflections},
+        // The results object fails status 2 and answers the record's deflection checks.
+        .resultsObject = {.status2 = std::nullopt, .deflections = &steelno::kNsDeflections},
     };
     return definition;
 }

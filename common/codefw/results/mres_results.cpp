@@ -1,7 +1,10 @@
 #include "common/codefw/results/mres_results.h"
 
+#include <cstddef>
 #include <limits>
 
+#include "common/codefw/deflection_ratio.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/codefw/results/results_dialog.h"
 
 namespace codefw {
@@ -11,6 +14,20 @@ namespace {
 bool IsItemNumber(int item)
 {
     return item >= std::numeric_limits<SHORT>::min() && item <= std::numeric_limits<SHORT>::max();
+}
+
+// The index of the subject deflection check `check` pairs with; none for a subject outside 1..4.
+std::optional<std::size_t> SubjectOfCheck(const DeflectionSlots& slots, int check)
+{
+    if (check < 0 || check >= kSubjectCount) return std::nullopt;
+    const int subject = slots.subjectOfValue[static_cast<std::size_t>(check)];
+    if (subject < 1 || subject > kSubjectCount) return std::nullopt;
+    return static_cast<std::size_t>(subject - 1);
+}
+
+ConstRecordParts HeldDefinitionParts(const DefinitionRecord* record)
+{
+    return record ? record->Parts() : ConstRecordParts{};
 }
 
 }  // namespace
@@ -39,6 +56,24 @@ std::string MRES_Results::GetItemText(int item, int column)
     return results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column));
 }
 
+LONG MRES_Results::IsCheckActive(const DeflectionSlots& slots, int check) const
+{
+    const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
+    const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
+    if (!subject || !parts.limitOn) return 0;
+    return (*parts.limitOn)[*subject];
+}
+
+std::optional<double> MRES_Results::GetCheckRatio(const DeflectionSlots& slots, int check) const
+{
+    const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
+    const std::optional<std::array<double, 4>> values = results_->Record().Deflections();
+    const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
+    if (!subject || !values || !parts.limitValue) return std::nullopt;
+    return DeflectionCheckRatio(results_->GetMemberLength(), (*values)[static_cast<std::size_t>(check)],
+                                (*parts.limitValue)[*subject]);
+}
+
 LONG MRES_Results::GetTableSize(ResultTable table, LONG& count)
 {
     return table == ResultTable::Ultimate ? results_->TAB_Ultimate::GetTableSize(count)
@@ -61,6 +96,13 @@ HWND MRES_Results::ShowResultsDialog(HWND parent)
 {
     const HWND window = codefw::ShowResultsDialog(*results_, parent);
     if (window) lastDialog_ = window;
+    return window;
+}
+
+HWND MRES_Results::ShowServiceDialog(HWND parent)
+{
+    const HWND window = codefw::ShowServiceDialog(*results_, parent);
+    if (window) lastServiceDialog_ = window;
     return window;
 }
 

@@ -39,6 +39,10 @@ public:
     // Values 0..2; any other number the limit ratio.
     double GetValue(int which) const override { return results_->Record().Value(which >= 0 && which < 3 ? which : 3); }
 
+    LONG IsCheckActive(const DeflectionSlots& slots, int check) const override;
+    std::optional<double> GetCheckRatio(const DeflectionSlots& slots, int check) const override;
+    std::string GetCheckText(int check) const override { return results_->Record().DeflectionText(check); }
+
     int GetItemCount() const override { return results_->GetItemCount(); }
     int IsItemPresent(int item) override;
     int GetItemKind(int item) override;
@@ -57,15 +61,17 @@ public:
     }
 
     HWND ShowResultsDialog(HWND parent) override;
-    HWND ShowServiceDialog(HWND) override { return HWND{}; }  // no serviceability dialog
-    // The window of the results dialog opened last: a handle, so that a dialog the user closed
+    HWND ShowServiceDialog(HWND parent) override;
+    // The windows of the results dialogs opened last: handles, so that a dialog the user closed
     // answers nothing instead of leaving a pointer to freed memory.
     HWND LastResultsDialog() const { return lastDialog_; }
+    HWND LastServiceDialog() const { return lastServiceDialog_; }
 
 private:
     std::unique_ptr<RTF_Results> results_;
     IQDsnMembRes* owner_ = nullptr;  // the object that embeds this one; no reference
     HWND lastDialog_{};
+    HWND lastServiceDialog_{};
 };
 
 }  // namespace codefw

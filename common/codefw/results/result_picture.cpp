@@ -36,4 +36,17 @@ bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, con
     return true;
 }
 
+void ShowResultPictureRow(moduleui::MIcm& control, CWnd& dialog, int controlId,
+                          const std::optional<ResultPicture>& choice, int grow, bool shown)
+{
+    CWnd* item = dialog.GetDlgItem(controlId);
+    if (!choice) {
+        if (item) item->ShowWindow(SW_HIDE);
+        return;
+    }
+    if (!ShowResultPicture(control, dialog, controlId, *choice, grow) || !item) return;
+    if (shown) item->ShowWindow(SW_SHOWNORMAL);
+    item->EnableWindow(FALSE);
+}
+
 }  // namespace codefw

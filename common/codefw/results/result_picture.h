@@ -2,7 +2,12 @@
 // an icon-menu control on a placeholder of the dialog.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
+
 #include "common/moduleui/micm.h"
+#include "platform/com/types.h"
 #include "platform/ui/cwnd.h"
 
 namespace codefw {
@@ -16,5 +21,40 @@ struct ResultPicture {
 // bitmap size plus grow pixels each way. False, with nothing attached, when a bitmap of the
 // choice is missing or the choice is outside its kind.
 bool ShowResultPicture(moduleui::MIcm& control, CWnd& dialog, int controlId, const ResultPicture& picture, int grow);
+
+// One picture of a results page over the module's class of lines: the control, the choice it
+// shows (none: the control is hidden), the pixels its item grows by, and whether the control is
+// made visible once its picture loads.
+template <class Lines>
+struct ResultPictureRow {
+    int control;
+    std::optional<ResultPicture> (*choice)(Lines& lines);
+    int grow;
+    bool shown;
+};
+
+// One row on its control: hidden without a choice; a picture that loads only shows the state,
+// so its control is disabled; one that does not load leaves the control as the template made it.
+void ShowResultPictureRow(moduleui::MIcm& control, CWnd& dialog, int controlId,
+                          const std::optional<ResultPicture>& choice, int grow, bool shown);
+
+// The rows in order, row i on picture control i.
+template <class Lines>
+void ShowResultPictures(CWnd& dialog, Lines& lines, std::span<const ResultPictureRow<Lines>> rows,
+                        std::span<moduleui::MIcm> controls)
+{
+    for (std::size_t i = 0; i < rows.size() && i < controls.size(); ++i)
+        ShowResultPictureRow(controls[i], dialog, rows[i].control, rows[i].choice(lines), rows[i].grow, rows[i].shown);
+}
+
+// The answer of a state getter of the lines (buckling type, load type, lateral-buckling state),
+// which sets its output on every path.
+template <auto Getter, class Lines>
+SHORT StateOf(Lines& lines)
+{
+    SHORT state = 0;
+    (lines.*Getter)(state);
+    return state;
+}
 
 }  // namespace codefw

@@ -29,26 +29,44 @@ void ResultsDialog::PostNcDestroy()
     if (deleteWithWindow_) delete this;
 }
 
-HWND ShowResultsDialog(RTF_Results& results, HWND parent)
+namespace {
+
+using CreateResultsDialogFn = std::unique_ptr<ResultsDialog> (*)(const RTF_Results& results);
+
+HWND ShowDialogFromTemplate(RTF_Results& results, HWND parent, CreateResultsDialogFn create, int templateNumber)
 {
     const ResultsModule& module = results.Module();
     ModuleContext* context = results.GetContext();
-    if (context == nullptr || module.createDialog == nullptr) return HWND{};
+    if (context == nullptr || create == nullptr) return HWND{};
     if (!context->IsLoaded()) {
         context->SetResourceNames(module.languageName, module.languageName, 0);
         context->LoadLanguageLibrary();
         if (!context->IsLoaded()) return HWND{};
     }
     // The dialog is made only for a template it can be created from.
-    const DialogTemplate* found = context->DialogTemplateOf(module.resultsDialogTemplate);
+    const DialogTemplate* found = context->DialogTemplateOf(templateNumber);
     if (!found) return HWND{};
     CWnd* parentWindow = parent ? CWnd::FromHandlePermanent(parent) : nullptr;
-    std::unique_ptr<ResultsDialog> dialog = module.createDialog(results);
+    std::unique_ptr<ResultsDialog> dialog = create(results);
     if (!dialog->CreateIndirect(found, parentWindow)) return HWND{};
     dialog->UpdateData(FALSE);
     ResultsDialog* shown = dialog.release();
     shown->DeleteWithWindow();
     return shown->m_hWnd;
+}
+
+}  // namespace
+
+HWND ShowResultsDialog(RTF_Results& results, HWND parent)
+{
+    const ResultsModule& module = results.Module();
+    return ShowDialogFromTemplate(results, parent, module.createDialog, module.resultsDialogTemplate);
+}
+
+HWND ShowServiceDialog(RTF_Results& results, HWND parent)
+{
+    const ResultsModule& module = results.Module();
+    return ShowDialogFromTemplate(results, parent, module.createServiceDialog, module.serviceDialogTemplate);
 }
 
 }  // namespace codefw

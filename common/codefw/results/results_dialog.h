@@ -3,6 +3,8 @@
 // dialog from it for its pictures; the line table is the module's.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,6 +49,23 @@ private:
 // works on its own copy of the results and frees itself with its window; earlier dialogs stay
 // open. Its window; null on failure or for a module without a results dialog.
 HWND ShowResultsDialog(RTF_Results& results, HWND parent);
+// The same for the module's serviceability results dialog.
+HWND ShowServiceDialog(RTF_Results& results, HWND parent);
+
+// A report key as a template argument.
+template <std::size_t N>
+struct LineKey {
+    constexpr LineKey(const char (&key)[N]) { std::copy_n(key, N, text); }  // NOLINT: implicit from a literal
+    char text[N];
+};
+
+// The value line of a report key through the module's class of lines (its GetValueLine), as a
+// page's line table takes it.
+template <class Lines, LineKey Key>
+void ValueLineOf(RTF_Results& results, std::string& line)
+{
+    static_cast<Lines&>(results).GetValueLine(Key.text, line);
+}
 
 // A module's results dialog over its class of result lines (derived from RTF_Results).
 template <class ResultLines>

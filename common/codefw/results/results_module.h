@@ -28,6 +28,9 @@ struct ResultsModule {
     std::unique_ptr<ResultsDialog> (*createDialog)(const RTF_Results& results) = nullptr;
     const char* languageName = "";  // of the language library the dialog loads when none is held
     int resultsDialogTemplate = 0;
+    // Its serviceability results dialog over a copy of results; none: the module shows none.
+    std::unique_ptr<ResultsDialog> (*createServiceDialog)(const RTF_Results& results) = nullptr;
+    int serviceDialogTemplate = 0;
 };
 
 }  // namespace codefw

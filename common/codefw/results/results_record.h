@@ -3,6 +3,10 @@
 // derived from this one; only the module's code sees the struct.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "hostapi/host_data_stream.h"
 #include "platform/com/types.h"
 
@@ -24,6 +28,10 @@ public:
     virtual double Value(int which) const = 0;
     // The texts and the values that travel with them (what ResetFields keeps) to their defaults.
     virtual void ClearTexts() = 0;
+    // The deflections of the four deflection checks, in check order; none: the record holds none.
+    virtual std::optional<std::array<double, 4>> Deflections() const { return std::nullopt; }
+    // The text of deflection check 0..3; empty when the record holds none.
+    virtual std::string DeflectionText(int) const { return {}; }
 };
 
 }  // namespace codefw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/codefw/co_norm_memb_res.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/variant_module/variant_stream.h"
 #include "common/codefw/tests/fake_memb_def.h"
@@ -51,6 +52,7 @@ const VariantRecord& Held(const FakeMemberResults& results)
 FakeMemberResults* g_made = nullptr;
 codefw::ModuleContext* g_context = nullptr;
 bool g_withoutContainer = false;
+codefw::ResultsObjectHooks g_hooks;
 
 std::unique_ptr<codefw::MemberResults> MakeFake()
 {
@@ -63,7 +65,7 @@ class TestMembRes : public codefw::CoNormMembRes {
 public:
     HRESULT FinalConstruct()
     {
-        return Construct({g_withoutContainer ? nullptr : &MakeFake, g_context, "codefw", "codefw"});
+        return Construct({g_withoutContainer ? nullptr : &MakeFake, g_context, "codefw", "codefw", g_hooks});
     }
 };
 
@@ -76,6 +78,7 @@ protected:
         HostExchangeTest::SetUp();
         g_context = &context_;
         g_withoutContainer = false;
+        g_hooks = {};
         ASSERT_EQ(platform::ComObject<TestMembRes>::Create(nullptr, res_.Out()), S_OK);
         fake_ = g_made;
     }
@@ -211,6 +214,49 @@ TEST_F(CoNormMembResTest, SlotsWithFixedAnswers)
     ASSERT_NE(text.Get(), nullptr);
     EXPECT_EQ(text.ToUtf8(), "");
     EXPECT_EQ(res_->SetReportMode(3), S_OK);
+}
+
+// A module that answers the deflection checks and fails status 2: checks 0..3 come from the
+// container with the module's pairing; any other check answers 0, 0.0 or no text with E_FAIL.
+TEST_F(CoNormMembResTest, ModuleHooksAnswerStatusTwoAndTheDeflectionChecks)
+{
+    const codefw::DeflectionSlots slots{.subjectOfValue = {3, 4, 1, 2}};
+    g_hooks = {.status2 = std::nullopt, .deflections = &slots};
+    ComPtr<IQDsnMembRes> res;
+    ASSERT_EQ(platform::ComObject<TestMembRes>::Create(nullptr, res.Out()), S_OK);
+    FakeMemberResults* fake = g_made;
+
+    LONG status = 99;
+    EXPECT_EQ(res->GetStatus(2, &status), E_FAIL);
+    EXPECT_EQ(status, 99);
+    EXPECT_EQ(res->GetStatus(1, &status), S_OK);
+    EXPECT_EQ(status, 1);
+
+    for (LONG check = 0; check < 4; ++check) {
+        const auto k = static_cast<std::size_t>(check);
+        LONG active = 99;
+        EXPECT_EQ(res->GetCheckActive(check, &active), S_OK);
+        EXPECT_EQ(active, fake->active[k]);
+        double ratio = 99.0;
+        EXPECT_EQ(res->GetCheckRatio(check, &ratio), fake->ratios[k] ? S_OK : E_FAIL) << check;
+        EXPECT_EQ(ratio, fake->ratios[k].value_or(0.0)) << check;
+        BStr text;
+        EXPECT_EQ(res->GetCheckText(check, text.Out()), S_OK);
+        EXPECT_EQ(text.ToUtf8(), "check " + std::to_string(check));
+    }
+    EXPECT_EQ(fake->slotsSeen, &slots);
+
+    for (LONG check : {-1, 4}) {
+        LONG active = 99;
+        double ratio = 99.0;
+        EXPECT_EQ(res->GetCheckActive(check, &active), E_FAIL);
+        EXPECT_EQ(active, 0);
+        EXPECT_EQ(res->GetCheckRatio(check, &ratio), E_FAIL);
+        EXPECT_EQ(ratio, 0.0);
+        BSTR raw = reinterpret_cast<BSTR>(1);  // never read: the slot only writes it
+        EXPECT_EQ(res->GetCheckText(check, &raw), E_FAIL);
+        EXPECT_EQ(raw, nullptr);
+    }
 }
 
 TEST_F(CoNormMembResTest, LanguageAndReportTemplate)

@@ -12,6 +12,8 @@
 #include "modules/steelno/definition/steelno_record.h"
 #include "modules/steelno/results/ns_formula_rows.h"
 #include "modules/steelno/results/ns_items.h"
+#include "modules/steelno/results/resdlg_service_dlg.h"
+#include "modules/steelno/results/resdlg_ultimate_dlg.h"
 #include "modules/steelno/tables/host_tables.h"
 
 namespace steelno {
@@ -68,9 +70,11 @@ constinit const codefw::ResultsModule kNsResults{
     .schema = &kNsSchema,
     .reportKeys = &kNsReportKeys,
     .createResults = &CreateNsLines,
-    .createDialog = nullptr,
+    .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "stno",
     .resultsDialogTemplate = 12063,
+    .createServiceDialog = &CreateServiceDialog,
+    .serviceDialogTemplate = 12065,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

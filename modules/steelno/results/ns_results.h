@@ -2,7 +2,10 @@
 // typed access to that record and to the member definition behind any of its results objects.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_record.h"
@@ -27,6 +30,9 @@ public:
     LONG Status() const override { return value.Status; }
     // 0 SlendernessYOut, 1 SlendernessZOut, 2 Ratio, 3 RatioLimit; any other 0.0.
     double Value(int which) const override;
+    // Reserved11..14, the deflections of the checks 0..3, and their texts Text1..Text4.
+    std::optional<std::array<double, 4>> Deflections() const override;
+    std::string DeflectionText(int check) const override;
 
     CODE_Result value;
 };

@@ -4,37 +4,22 @@
 // edits nothing, and holds its own copy of the results.
 #pragma once
 
-#include <array>
-#include <memory>
+#include <cstddef>
 #include <span>
 
-#include "common/codefw/results/results_dialog.h"
-#include "common/moduleui/micm.h"
+#include "common/codefw/results/results_page.h"
 #include "modules/steelru/results/res_results.h"
 
 namespace steelru {
 
-// The line of each static control of the dialog (resdlg_ultimate_lines.cpp).
+// The line of each static control of the dialog (resdlg_ultimate_lines.cpp) and its pictures
+// (resdlg_ultimate_dlg.cpp).
 std::span<const codefw::LineControl> UltimateDialogLines();
+inline constexpr std::size_t kUltimatePictureCount = 6;
+std::span<const codefw::ResultPictureRow<RES_Results>, kUltimatePictureCount> UltimateDialogPictures();
 
-class RESDLG_UltimateDlg final : public codefw::ResultsDialogOf<RES_Results> {
-public:
-    // Copies the results: definition, record, host data and unit service.
-    explicit RESDLG_UltimateDlg(const codefw::RTF_Results& results) : ResultsDialogOf(results, UltimateDialogLines())
-    {
-    }
-    ~RESDLG_UltimateDlg() override = default;
-
-    BOOL OnInitDialog() override;
-
-private:
-    struct PictureRow;
-    static const PictureRow kPictures[];
-
-    std::array<moduleui::MIcm, 6> pictures_;  // as kPictures
-};
-
-// The module's results dialog over a copy of results.
-std::unique_ptr<codefw::ResultsDialog> CreateUltimateDialog(const codefw::RTF_Results& results);
+// The module's results dialog (its Create makes one over a copy of results).
+using RESDLG_UltimateDlg =
+    codefw::ResultsPageOf<RES_Results, kUltimatePictureCount, &UltimateDialogLines, &UltimateDialogPictures>;
 
 }  // namespace steelru

@@ -1,7 +1,6 @@
 // The texts of the results dialog: the value line of one report key, or one verification line,
 // per static control.
-#include <algorithm>
-#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "modules/steelru/results/resdlg_ultimate_dlg.h"
@@ -11,17 +10,10 @@ namespace {
 
 using codefw::LineControl;
 
-// A report key as a template argument.
-template <std::size_t N>
-struct KeyName {
-    constexpr KeyName(const char (&key)[N]) { std::copy_n(key, N, text); }  // NOLINT: implicit from a literal
-    char text[N];
-};
-
-template <KeyName Key>
+template <codefw::LineKey Key>
 void KeyLine(codefw::RTF_Results& results, std::string& line)
 {
-    static_cast<RES_Results&>(results).GetValueLine(Key.text, line);
+    codefw::ValueLineOf<RES_Results, Key>(results, line);
 }
 
 constexpr LineControl kLineControls[] = {

@@ -70,7 +70,7 @@ constinit const codefw::ResultsModule kSnipResults{
     .schema = &kSnipSchema,
     .reportKeys = &kSnipReportKeys,
     .createResults = &CreateSnipLines,
-    .createDialog = &CreateUltimateDialog,
+    .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "stlr",
     .resultsDialogTemplate = 12063,
 };

@@ -12,11 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/results/mres_results.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_object.h"
-#include "host/objects/member_host_objects.h"
-#include "host/objects/unit_service.h"
+#include "common/codefw/testing/results_page_test.h"
+#include "host/objects/member_model.h"
 #include "modules/steelru/calc/snip_check.h"
 #include "modules/steelru/calc/testing/rolled_i_members.h"
 #include "modules/steelru/results/resdlg_ultimate_dlg.h"
@@ -37,38 +34,9 @@ constexpr int kResultLoadLevel = 1008;
 constexpr int kResultMomentY = 1009;
 constexpr int kResultMomentZ = 1010;
 
-class UltimateResultsDialog : public ModuleTest {
+class UltimateResultsDialog : public codefwtest::ResultsPageTest<ModuleTest, &steelru::CreateMemberResults> {
 protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        site_ = host::CreateHostObject<host::ClientSite>();
-        units_ = host::CreateHostObject<host::UnitService>();
-        ASSERT_TRUE(site_ && units_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(test_paths::BinDir());
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        container_ = steelru::CreateMemberResults();
-        container_->SetContext(&context_);
-        container_->SetUnitService(units_.Get());
-        windowsBefore_ = StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        for (HWND window : opened_)
-            if (IsWindow(window)) DestroyWindow(window);
-        ExpectNoWindowsLeft(windowsBefore_);
-        container_.reset();
-        objects_ = {};
-        context_.FreeLibrary();
-        ModuleTest::TearDown();
-    }
-
-    steelru::RES_Results& Lines()
-    {
-        return static_cast<steelru::RES_Results&>(static_cast<codefw::MRES_Results&>(*container_).Results());
-    }
+    steelru::RES_Results& Lines() { return static_cast<steelru::RES_Results&>(Container().Results()); }
 
     // The check of the point into the container, with the host's forces of the point.
     void Check(steelru::testing::CoreFakeAccessors& in, double axial, double momentY, int status)
@@ -82,10 +50,7 @@ protected:
         model->points[0].forces.axial = axial;
         model->points[0].forces.momentY = momentY;
         model->material.name = "C245";
-        objects_ = host::CreateMemberHostObjects(model);
-        container_->BindForces(objects_.forces.Get());
-        container_->BindSection(objects_.section.Get());
-        container_->BindMember(objects_.member.Get());
+        BindHostData(model);
     }
 
     // The rolled I column, N = 300 kN, l_y 3 m, l_z 2.5 m, pinned about both axes (worked by hand
@@ -96,24 +61,6 @@ protected:
         steelru::testing::SetRolledColumn(in, 2.5);
         Check(in, 3e5, 0.0, 1);
     }
-
-    HWND Open()
-    {
-        const HWND window = container_->ShowResultsDialog(HWND());
-        if (window) opened_.push_back(window);
-        platform::ui::PumpMessages();
-        return window;
-    }
-
-    static Ids PictureIds(HWND dialog, int id) { return ShownPictureIds(DialogDriver(dialog), id); }
-
-    codefw::ModuleContext context_;
-    platform::ComPtr<host::ClientSite> site_;
-    platform::ComPtr<host::UnitService> units_;
-    std::unique_ptr<codefw::MemberResults> container_;
-    host::MemberHostObjects objects_;
-    std::vector<HWND> opened_;
-    std::size_t windowsBefore_ = 0;
 };
 
 // Every text is the line of its key; the column's own numbers show in their lines.
