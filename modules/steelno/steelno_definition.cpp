@@ -55,10 +55,10 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .objectMap = steelno::kObjectMap,
                    .ownResources = steelno::OwnResources()},
         .createCheck = &steelno::CreateNsCheck,
-        .createAdjoin = &steelno::CreateAdjoinService,
         .createResults = &steelno::CreateMemberResults,
+        .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
-        .dialogProfiles = {},  // the dialogs come with the module's pictures
+        .dialogProfiles = steelno::kDialogProfiles,
         .messages = steelno::kMessageLists,
         .hostValues = steelno::kHostValues,
         .answers = steelno::kObjectAnswers,

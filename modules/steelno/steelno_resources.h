@@ -1,5 +1,5 @@
-// The resources compiled into the steelno module: its description string and an unused dialog;
-// no icon.
+// The resources compiled into the steelno module: its description string, bitmaps and an unused
+// dialog; no icon.
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,8 @@
-// The steelno module as its dialogs name it. The module finds its own bitmaps by its file name,
-// so the file must keep that name.
+// The steelno module as its dialogs name it, with its picture kinds. The module finds its own
+// bitmaps by its file name, so the file must keep that name.
 #include "common/moduleui/module_ui_identity.h"
 #include "modules/steelno/steelno_names.h"
+#include "modules/steelno/tables/steelno_tables.h"
 
 const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
 {
@@ -10,6 +11,7 @@ const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
         .dllName = steelno::kDllName,
         .codeName = steelno::kCodeName,
         .shortName = steelno::kShortName,
+        .pictures = &steelno::kPictureCatalog,
     };
     return identity;
 }

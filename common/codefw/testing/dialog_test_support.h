@@ -1,6 +1,6 @@
 // What a module's dialog tests share: a scripted user that plays a modal dialog, the check that a
-// test leaves no window behind, the pictures a picture control shows, and the host site and
-// module context on the language library installed beside the module.
+// test leaves no window behind, clicks on a picture menu, the pictures a picture control shows,
+// and the host site and module context on the language library installed beside the module.
 #pragma once
 
 #include <cstddef>
@@ -57,6 +57,25 @@ inline void ExpectNoWindowsLeft(std::size_t before)
 inline moduleui::MIcm* PictureControl(HWND control)
 {
     return dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(control));
+}
+
+// Clicks (or double clicks) the middle of item of a picture control; false when there is no
+// such item.
+inline bool ClickItem(const DialogDriver& driver, int control, int item, bool twice = false)
+{
+    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
+    if (menu == nullptr || item < 0 || item >= menu->Items().Count()) return false;
+    const RECT& r = menu->Items().At(item).rect;
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    return twice ? driver.DoubleClickAt(control, x, y) : driver.ClickAt(control, x, y);
+}
+
+// The chosen item of a picture menu, -1 for none, -2 when the control is no picture menu.
+inline int ChosenItem(const DialogDriver& driver, int control)
+{
+    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
+    return menu ? menu->GetSelection() : -2;
 }
 
 // The resource ids of the one picture a control shows, normal then selected (0 for none);

@@ -7,14 +7,15 @@
 namespace steelno {
 namespace {
 
-// No option 2, no edit modes and no braced flags: the four shorts of the points part are only
-// kept, and the sway of an axis follows its buckling type.
+// No option 2 and no braced flags: the sway of an axis follows its buckling type. The four shorts
+// of the points part are the points editor's mode of each list.
 codefw::RecordParts PartsOf(MembDefRecord& r)
 {
     NS_MembParams& p = r.params;
     return {
         .name = &r.Name,
         .pointFlags = &r.PointFlags,
+        .pointEditModes = &r.PointEditMode,
         .pointLists = &r.Points,
         .lengths = {&r.Length[0], &r.Length[1], &r.Length[2], &r.Length[3]},
         .limitOn = &r.DeflCheck,

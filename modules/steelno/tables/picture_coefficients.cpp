@@ -1,6 +1,7 @@
 // steelno's coefficients by picture choice: the buckling length factor of each buckling type
 // (-1.0: from the adjoining members), the flange length coefficients with their markers, the
 // values of the load levels and the interval pairs of the internal-point kinds.
+#include "modules/steelno/tables/picture_kind.h"
 #include "modules/steelno/tables/steelno_tables.h"
 
 namespace steelno {
@@ -10,12 +11,6 @@ using codefw::kCoefficientInternalPoints;
 using codefw::kCoefficientNoFixedFactor;
 using codefw::kCoefficientUnbounded;
 using codefw::kCoefficientUserFactor;
-
-constexpr int kNsPictureBuckling = 0;
-constexpr int kNsPictureFlangeLength = 2;
-constexpr int kNsPictureLoadLevel = 4;
-constexpr int kNsPicturePointsAxis = 5;
-constexpr int kNsPicturePointsFlange = 6;
 
 constexpr double kNsBucklingFactors[] = {
     1.0, 0.5, 0.7, 2.0, kCoefficientNoFixedFactor, kCoefficientNoFixedFactor, kCoefficientNoFixedFactor,
@@ -27,17 +22,20 @@ constexpr double kNsLoadLevelValues[] = {1.0, kCoefficientUserFactor, 0.0, kCoef
 constexpr double kNsPointIntervalFactors[] = {1.0, 1.0, 0.7, 0.7, 0.7, 1.0, 0.7, 2.0};
 
 constexpr codefw::PictureCoefficientList kNsCoefficientLists[] = {
-    {kNsPictureBuckling, kNsBucklingFactors},
-    {kNsPictureFlangeLength, kNsFlangeLengthFactors},
-    {kNsPictureLoadLevel, kNsLoadLevelValues},
-    {kNsPicturePointsAxis, kNsPointIntervalFactors},
-    {kNsPicturePointsFlange, kNsPointIntervalFactors},
+    {kPictureBuckling, kNsBucklingFactors},
+    {kPictureFlangeLength, kNsFlangeLengthFactors},
+    {kPictureLoadLevel, kNsLoadLevelValues},
+    {kPicturePointsAxis, kNsPointIntervalFactors},
+    {kPicturePointsFlange, kNsPointIntervalFactors},
 };
 
 }  // namespace
 
+// The flange kind holds no -1e11 entry, so its plain-one rule never applies; it is kept for the
+// kind it belongs to.
 constinit const codefw::PictureCoefficients kPictureCoefficients{.lists = kNsCoefficientLists,
-                                                                 .bucklingKind = kNsPictureBuckling,
-                                                                 .flangeLengthKind = kNsPictureFlangeLength};
+                                                                 .plainOneKind = kPictureFlangeLength,
+                                                                 .bucklingKind = kPictureBuckling,
+                                                                 .flangeLengthKind = kPictureFlangeLength};
 
 }  // namespace steelno

@@ -28,6 +28,8 @@
 
 namespace steelru_test {
 
+using codefwtest::ChosenItem;
+using codefwtest::ClickItem;
 using codefwtest::DialogDriver;
 using codefwtest::ExpectNoWindowsLeft;
 using codefwtest::PictureControl;
@@ -35,24 +37,6 @@ using codefwtest::PlayedBy;
 using codefwtest::ShownPictureIds;
 using codefwtest::StartWindowCount;
 using codefwtest::UserActions;
-
-// Clicks (or double clicks) the middle of item of a picture control.
-inline bool ClickItem(const DialogDriver& driver, int control, int item, bool twice = false)
-{
-    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
-    if (menu == nullptr || item < 0 || item >= menu->Items().Count()) return false;
-    const RECT& r = menu->Items().At(item).rect;
-    const int x = (r.left + r.right) / 2;
-    const int y = (r.top + r.bottom) / 2;
-    return twice ? driver.DoubleClickAt(control, x, y) : driver.ClickAt(control, x, y);
-}
-
-// The chosen item of a picture menu, -1 for none.
-inline int ChosenItem(const DialogDriver& driver, int control)
-{
-    const moduleui::MIcm* menu = PictureControl(driver.Item(control));
-    return menu ? menu->GetSelection() : -2;
-}
 
 // The child dialog (a tab page) of a dialog that holds control; a driver of no window when none.
 inline DialogDriver PageWith(const DialogDriver& dialog, int control)
