@@ -3,6 +3,8 @@
 // check with the host, and what OK and Cancel hand back to the host and answer.
 #include <gtest/gtest.h>
 
+#include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/dialogs/service_dialogs.h"
 #include "modules/steelno/tests/ns_dialog_fixture.h"
 #include "platform/ui/ui_records.h"
 
@@ -81,6 +83,21 @@ TEST_F(NsMembDefDialog, CancelStoresNothingAndAnswersOk)
                        d.Cancel();
                    }}),
               S_OK);
+    EXPECT_EQ(StoredCount(), 0u);
+}
+
+// A dialog that could not be shown answers E_FAIL: without its template (no language library)
+// the run gives 0, and a run that made no window gives -1.
+TEST_F(NsMembDefDialog, DialogNotShownAnswersFail)
+{
+    codefw::ModuleContext unloaded;
+    const auto record = steelno::CreateDefinitionRecord();
+    EXPECT_FALSE(steelno::OpenMemberDefinitionDialog(0, nullptr, *record, unloaded));
+
+    platform::ComPtr<IQDsnMembDef> definition = Definition();
+    platform::ui::ClearUiRecords();
+    EXPECT_EQ(service_->EditMemberDefinition(0, 7, 0, definition.Get()), E_FAIL);  // no user to run it
+    EXPECT_EQ(platform::ui::UiFailures().size(), 1u);
     EXPECT_EQ(StoredCount(), 0u);
 }
 
