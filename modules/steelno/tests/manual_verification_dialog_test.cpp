@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/manual_forces_cases.h"
 #include "host/objects/calc_config.h"
 #include "host/objects/manual_verification.h"
 #include "modules/steelno/dialogs/service_dialogs.h"
@@ -34,15 +35,7 @@ MembDefRecord Named(const std::string& name, SHORT loadY, SHORT loadZ)
     });
 }
 
-// Distinct values in every position, in N and N·m.
-ForceValues Preset()
-{
-    ForceValues f;
-    f.section = {1000, 2000, 3000, 4000, 5000, 6000};  // N, Vy, Vz, Mx, My, Mz
-    f.triples = {{{7000, 8000, 9000}, {10000, 11000, 12000}}};
-    f.quintuples = {{{13000, 14000, 15000, 16000, 17000}, {18000, 19000, 20000, 21000, 22000}}};
-    return f;
-}
+ForceValues Preset() { return codefwtest::DistinctManualForces(); }
 
 class NsManualVerification : public CodeServiceTest {
 protected:
@@ -123,35 +116,17 @@ TEST_F(NsManualVerification, ShowsTheDefinitionsAndTheLoadTypes)
 // go back as they came.
 TEST_F(NsManualVerification, ForcesShowInTheirEditsAndReachTheHostByPosition)
 {
-    const struct {
-        int id;
-        const char* shown;
-        const char* typed;
-    } edits[] = {
-        {1193, "5", "12.5"}, {1194, "6", "-3"},  {1195, "2", "0.25"}, {1196, "3", "40"},
-        {1197, "1", "150"},  {1198, "7", "1.5"}, {1199, "10", "2.5"}, {1200, "8", "3.5"},
-        {1201, "11", "4.5"}, {1202, "15", "5.5"}, {1203, "20", "6.5"},
-    };
-    EXPECT_EQ(Verify({[&](const DialogDriver& d) {
+    EXPECT_EQ(Verify({[](const DialogDriver& d) {
                   EXPECT_EQ(d.Text(1204), "kN");
                   EXPECT_EQ(d.Text(1206), "kNm");
-                  for (const auto& e : edits) {
+                  for (const auto& e : codefwtest::kManualForceEdits) {
                       EXPECT_EQ(d.Text(e.id), e.shown) << e.id;
                       EXPECT_TRUE(d.Type(e.id, e.typed)) << e.id;
                   }
                   d.Ok();
               }}),
               1);
-    ForceValues expected = Preset();
-    // kN and kNm typed, in N and N·m: N 150, Vy 0.25, Vz 40, My 12.5, Mz -3.
-    expected.section = {150000, 250, 40000, 4000, 12500, -3000};
-    expected.triples[0][0] = 1500;
-    expected.triples[1][0] = 2500;
-    expected.triples[0][1] = 3500;
-    expected.triples[1][1] = 4500;
-    expected.quintuples[0][2] = 5500;
-    expected.quintuples[1][2] = 6500;
-    EXPECT_EQ(Forces(), expected);
+    EXPECT_EQ(Forces(), codefwtest::TypedManualForces());
 }
 
 // OK 1 and Store 3 write forces, definition and current id; Cancel 2 writes nothing.
