@@ -16,8 +16,9 @@ struct IQDsnCodeService : IDispatch {
 
     // 7: a new definition with the module's defaults of a member type (1 to 7).
     virtual HRESULT CreateMemberDefinition(LONG memberType, IQDsnMembDef** definition) = 0;
-    // 8: the member-definition dialog, modeless, on a copy of the definition; the dialog hands the
-    // edited copy to the host (HostMemberDefDialog). A failure means no dialog was opened. (The
+    // 8: the member-definition dialog, modeless (modal in steelno, returning when it ended), on a
+    // copy of the definition; the dialog hands the edited copy to the host (HostMemberDefDialog).
+    // A failure means no dialog was opened. (The
     // timber modules hand the first argument, which they call the mode, to the host dialog.)
     virtual HRESULT EditMemberDefinition(LONG unused, LONG value, LONG parent, IQDsnMembDef* definition) = 0;
     // 9: a new member calculation.

@@ -1,5 +1,6 @@
-// Slot 8 of the code service: the member definition dialog, opened modeless on a copy of the
-// host's definition. The dialog hands the edited definition to the host itself.
+// Slot 8 of the code service: the member definition dialog, opened on a copy of the host's
+// definition, modeless or, in a module that runs it so, modal. The dialog hands the edited
+// definition to the host itself.
 #include "common/codefw/co_norm_code_service.h"
 
 #include <memory>

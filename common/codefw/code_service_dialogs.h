@@ -12,8 +12,9 @@ class ModuleContext;
 class DefinitionRecord;
 
 struct CodeServiceDialogs {
-    // Opens the member-definition dialog modeless on a copy of record; the dialog reports the
-    // edited definition to the host itself. true when its window was created.
+    // Opens the member-definition dialog on a copy of record, modeless or, where the module
+    // runs it so, modal; the dialog reports the edited definition to the host itself. true when
+    // its window was created (modeless) or it was shown and ended (modal).
     bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const DefinitionRecord& record,
                                  ModuleContext& context) = nullptr;
     // Runs the manual-verification dialog modal over the host's verification object; how it

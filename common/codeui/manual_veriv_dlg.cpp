@@ -37,7 +37,7 @@ int EndCode(int modalResult)
 
 ManualVerivDlg::ManualVerivDlg(const ManualVerivProfile& profile, HWND parentWindow, codefw::ModuleContext* context,
                                HostManualVerification* hostObject, std::unique_ptr<codefw::DefinitionRecord> record)
-    : CTRL_CDialog(kTemplateId, ParentOf(parentWindow), LanguageOf(context), FrameworkDialogPolicy()),
+    : CTRL_CDialog(profile.templateId, ParentOf(parentWindow), LanguageOf(context), FrameworkDialogPolicy()),
       profile_(profile),
       parentWindow_(parentWindow),
       hostObject_(hostObject),

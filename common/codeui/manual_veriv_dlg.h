@@ -25,7 +25,10 @@ class StreamWriter;
 
 namespace codeui {
 
-// One picture control of the dialog: the record's field it shows in a picture kind.
+inline constexpr int kManualVerivTemplate = 12009;
+
+// One picture control of the dialog: the record's field it shows in a picture kind. An entry
+// without a field is no picture.
 struct VerifPicture {
     int id;
     int kind;
@@ -36,11 +39,15 @@ struct ManualVerivProfile {
     std::array<VerifPicture, 4> pictures;  // in the order they are attached
     // A field of the no-choice index or more: true shows the no-choice picture, false none.
     bool showsNoChoice;
+    int templateId = kManualVerivTemplate;
+    // true: a definition chosen in the list becomes the shown one only once it was read; one
+    // that cannot be read leaves the shown definition and its entry selected.
+    bool showsOnlyLoadedChoice = false;
 };
 
 class ManualVerivDlg : public moduleui::CTRL_CDialog {
 public:
-    static constexpr int kTemplateId = 12009;
+    static constexpr int kTemplateId = kManualVerivTemplate;
     static constexpr int kDefinitionCombo = 1192;
     static constexpr int kFirstForceEdit = 1193;  // to 1203
     static constexpr int kOtherEndButton = 1901;
@@ -106,6 +113,9 @@ protected:
 
     codefw::ModuleContext* Context() const { return context_; }
     HWND ParentWindow() const { return parentWindow_; }
+    // The third of the host's objects (operation 14), held while the dialog lives; null before
+    // the run obtained it.
+    HostCalcConfig* CalcConfigData() const { return configData_.Get(); }
     double& ForceValue(std::size_t index) { return forceValues_[index]; }
 
 private:
@@ -113,6 +123,8 @@ private:
     using moduleui::CTRL_CDialog::Run;
     bool ObtainHostObjects();
     void OnDefinitionSelected();
+    // Selects the list entry of the shown definition again.
+    void SelectShownEntry();
     LRESULT OnPictureSelected(int controlId);
 
     void AttachPictures();

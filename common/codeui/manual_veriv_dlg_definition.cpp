@@ -66,13 +66,29 @@ void ManualVerivDlg::OnDefinitionSelected()
         static_cast<LONG>(SendDlgItemMessage(kDefinitionCombo, CB_GETITEMDATA, static_cast<WPARAM>(selected)));
     if (id == currentDefinition_) return;
     UpdateData(TRUE);
-    currentDefinition_ = id;
+    const bool afterLoad = profile_.showsOnlyLoadedChoice;
+    if (!afterLoad) currentDefinition_ = id;
     platform::ComPtr<IQDsnMembDefData> data;
-    if (hostObject_ == nullptr || FAILED(hostObject_->GetDefinition(id, data.Out())) || !data) return;
-    if (LoadDefinition(data.Get()) != 1) return;
+    if (hostObject_ == nullptr || FAILED(hostObject_->GetDefinition(id, data.Out())) || !data ||
+        LoadDefinition(data.Get()) != 1) {
+        if (afterLoad) SelectShownEntry();
+        return;
+    }
+    currentDefinition_ = id;
     // Every picture follows the new definition, not only its load type.
     for (const VerifPicture& picture : profile_.pictures) RefreshPicture(picture.id);
     UpdateData(FALSE);
+}
+
+void ManualVerivDlg::SelectShownEntry()
+{
+    const auto count = static_cast<int>(SendDlgItemMessage(kDefinitionCombo, CB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        const auto id = static_cast<LONG>(SendDlgItemMessage(kDefinitionCombo, CB_GETITEMDATA, static_cast<WPARAM>(i)));
+        if (id != currentDefinition_) continue;
+        SendDlgItemMessage(kDefinitionCombo, CB_SETCURSEL, static_cast<WPARAM>(i));
+        return;
+    }
 }
 
 }  // namespace codeui

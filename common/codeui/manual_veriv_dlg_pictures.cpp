@@ -10,6 +10,7 @@ void ManualVerivDlg::AttachPictures()
 {
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         const VerifPicture& p = profile_.pictures[i];
+        if (p.field == nullptr) continue;
         const SHORT choice = *p.field(*record_);
         moduleui::AttachChoicePicture(pictures_[i], *this, p.id, p.kind, choice);
         if (!profile_.showsNoChoice && choice >= codefw::kNoChoiceIndex && pictures_[i].m_hWnd)
@@ -23,7 +24,7 @@ void ManualVerivDlg::RefreshPicture(int controlId)
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         const VerifPicture& p = profile_.pictures[i];
         moduleui::MIcm& control = pictures_[i];
-        if (p.id != controlId || !control.m_hWnd) continue;
+        if (p.id != controlId || p.field == nullptr || !control.m_hWnd) continue;
         const SHORT choice = *p.field(*record_);
         if (!profile_.showsNoChoice && choice >= codefw::kNoChoiceIndex) control.SetBitmaps({});
         else moduleui::ShowChoicePicture(control, p.kind, choice);

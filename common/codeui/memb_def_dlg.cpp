@@ -21,7 +21,6 @@ constexpr int kLowerFlangeButton = 1288;
 constexpr int kExtendedButton = 1291;
 constexpr int kStiffenersButton = 1292;
 constexpr int kDeflectionButton = 2181;
-constexpr UINT kNegativeFactorText = 21022;
 
 // The length mode a stored length gives: 1 a factor of the member length, 0 absolute.
 int LengthMode(double stored) { return stored < 0.0 ? 1 : 0; }
@@ -48,7 +47,7 @@ const MembDefDlg::Command MembDefDlg::kCommands[] = {
 
 MembDefDlg::MembDefDlg(const MembDefProfile& profile, int ownerId, HWND parentWindow,
                        std::unique_ptr<codefw::DefinitionRecord> record, codefw::ModuleContext* context)
-    : CTRL_CDialog(kTemplateId, nullptr, LanguageOf(context), FrameworkDialogPolicy()),
+    : CTRL_CDialog(profile.templateId, nullptr, LanguageOf(context), FrameworkDialogPolicy()),
       profile_(profile),
       ownerId_(ownerId),
       parentWindow_(parentWindow),
@@ -60,6 +59,7 @@ MembDefDlg::MembDefDlg(const MembDefProfile& profile, int ownerId, HWND parentWi
 int MembDefDlg::Run(int modal)
 {
     if (parentWindow_) SetParentWnd(CWnd::FromHandlePermanent(parentWindow_));
+    modal_ = modal != 0;
     return CTRL_CDialog::Run(modal);
 }
 
@@ -125,7 +125,7 @@ void MembDefDlg::ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit&
     }
     if (exchange->m_bSaveAndValidate) return;
     DDX_Control(exchange, editId, edit);
-    const std::string text = Text(kNegativeFactorText);
+    const std::string text = Text(profile_.texts.negativeFactor);
     if (!text.empty()) edit.SetWindowText(text.c_str());
 }
 

@@ -1,12 +1,13 @@
-// MembDefDlg: the modeless dialog in which the user edits one member definition: its name, the
+// MembDefDlg: the dialog in which the user edits one member definition: its name, the
 // buckling lengths, types and factors of both axes, lateral buckling, the flange lateral-buckling
 // lengths, the load level and the load type. It works on its own copy of the definition, opens
 // the module's parameter dialogs on that copy, and on OK checks the name with the host and hands
 // the definition over. A refused name or a failed hand-over keeps it open.
 //
 // The module's profile names the picture kinds and its fields; a module's subclass runs its
-// parameter dialogs. Once its window is made the dialog frees itself when the window is
-// destroyed: OK and Cancel destroy it, and so does the destruction of its owner window.
+// parameter dialogs. Shown modeless, once its window is made the dialog frees itself when the
+// window is destroyed: OK and Cancel destroy it, and so does the destruction of its owner window.
+// Run modal, OK and Cancel end the run and its opener owns it.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,17 @@
 #include "common/moduleui/micm.h"
 
 namespace codeui {
+
+inline constexpr int kMembDefTemplate = 1500;
+
+// The language texts of the dialog; framework A's numbers unless a module has its own.
+struct MembDefTexts {
+    UINT negativeFactor = 21022;   // in a factor edit while the factor is negative
+    UINT internalPoints = 21023;   // flange label: lengths between internal points
+    UINT unbraced = 21024;         // flange label: an unbraced flange
+    UINT nameTaken = 21025;        // formatted with the name
+    UINT replaceQuestion = 21212;  // Yes/No
+};
 
 // The module's pictures and fields of the member definition dialog.
 struct MembDefProfile {
@@ -35,13 +47,16 @@ struct MembDefProfile {
     // true: the buckling factor follows a pictured type's own factor after a buckling or flange
     // dialog left with Cancel too; false: only after OK.
     bool factorAfterCancel;
+    int templateId = kMembDefTemplate;
+    MembDefTexts texts{};
 };
 
 class MembDefDlg : public moduleui::CTRL_CDialog {
 public:
-    static constexpr int kTemplateId = 1500;
+    static constexpr int kTemplateId = kMembDefTemplate;
 
-    // The owner window's object becomes the parent, then the base run.
+    // The owner window's object becomes the parent, then the base run (modal when modal is
+    // nonzero).
     int Run(int modal) override;
     // From now on the object frees itself when its window is destroyed; before, its creator
     // owns it.
@@ -190,6 +205,7 @@ private:
     std::unique_ptr<codefw::DefinitionRecord> record_;
     codefw::ModuleContext* moduleContext_;
     bool deleteWithWindow_ = false;
+    bool modal_ = false;
 };
 
 // Shows dialog modeless: it belongs to its window once that is made, and a dialog that could

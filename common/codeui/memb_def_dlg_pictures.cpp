@@ -8,12 +8,6 @@
 #include "platform/text/text.h"
 
 namespace codeui {
-namespace {
-
-constexpr UINT kInternalPointsText = 21023;
-constexpr UINT kUnbracedText = 21024;
-
-}  // namespace
 
 void MembDefDlg::SetupPictureControl(int controlId, int kind, int index, moduleui::MIcm& control)
 {
@@ -55,7 +49,7 @@ void MembDefDlg::UpdateFlangeLabel(int controlId)
     if (c == codefw::kCoefficientUserFactor) {
         c = *parts.lengthFactors[subject];
     } else if (c == codefw::kCoefficientUnbounded || c == codefw::kCoefficientInternalPoints) {
-        const std::string text = Text(c == codefw::kCoefficientUnbounded ? kUnbracedText : kInternalPointsText);
+        const std::string text = Text(c == codefw::kCoefficientUnbounded ? profile_.texts.unbraced : profile_.texts.internalPoints);
         if (!text.empty()) SetDlgItemText(controlId, text.c_str());
         return;
     }

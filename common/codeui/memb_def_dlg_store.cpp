@@ -13,9 +13,6 @@
 namespace codeui {
 namespace {
 
-constexpr UINT kReplaceQuestion = 21212;
-constexpr UINT kNameTakenText = 21025;
-
 template <class I>
 platform::ComPtr<I> CreateObject(REFCLSID clsid, HRESULT& hr)
 {
@@ -62,8 +59,8 @@ int MembDefDlg::CheckDefinitionName()
     const std::string& name = *record_->Parts().name;
     switch (AskHost(name)) {
     case NameCheck::Free: return 1;
-    case NameCheck::Replaceable: return ShowMessage(Text(kReplaceQuestion), MB_YESNO) == IDYES ? 1 : 0;
-    case NameCheck::Taken: ShowMessage(modulecore::SafeFormat(Text(kNameTakenText), {name})); return 0;
+    case NameCheck::Replaceable: return ShowMessage(Text(profile_.texts.replaceQuestion), MB_YESNO) == IDYES ? 1 : 0;
+    case NameCheck::Taken: ShowMessage(modulecore::SafeFormat(Text(profile_.texts.nameTaken), {name})); return 0;
     case NameCheck::Failed: ShowMessage(Text(profile_.notStoredText)); return 0;  // the user learns why OK did nothing
     }
     return 0;
@@ -88,11 +85,12 @@ int MembDefDlg::ShowMessage(const std::string& text, UINT type)
     return MessageBox(text.c_str(), moduleui::GetCodeName(), type);
 }
 
-// A modeless dialog that ends goes: its window is destroyed and the object freed with it.
+// A modeless dialog that ends goes: its window is destroyed and the object freed with it. A
+// modal run destroys the window itself when it ends.
 void MembDefDlg::EndAndDestroy(int result)
 {
     EndDialog(result);
-    DestroyWindow();
+    if (!modal_) DestroyWindow();
 }
 
 void MembDefDlg::PostNcDestroy()

@@ -5,6 +5,7 @@
 #include "modules/steelno/adjoin/ns_adjoin.h"
 #include "modules/steelno/calc/ns_member_check.h"
 #include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/dialogs/service_dialogs.h"
 #include "modules/steelno/results/ns_results.h"
 #include "modules/steelno/steelno_classes.h"
 #include "modules/steelno/steelno_names.h"
@@ -58,6 +59,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steelno::CreateMemberResults,
         .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
+        .dialogs = &steelno::ServiceDialogs(),
         .dialogProfiles = steelno::kDialogProfiles,
         .messages = steelno::kMessageLists,
         .hostValues = steelno::kHostValues,

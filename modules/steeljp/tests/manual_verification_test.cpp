@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/codefw/testing/manual_forces_cases.h"
 #include "modules/steeljp/tests/manual_verification_fixture.h"
 
 namespace steeljp_test {
@@ -15,33 +16,16 @@ using ForceValues = host::ManualForces::Values;
 using Slot = host::ManualVerification::Slot;
 using ForcesSlot = host::ManualForces::Slot;
 
-// Distinct values in every position, in N and N·m.
-ForceValues Preset()
-{
-    ForceValues f;
-    f.section = {1000, 2000, 3000, 4000, 5000, 6000};  // N, Vy, Vz, Mx, My, Mz
-    f.triples = {{{7000, 8000, 9000}, {10000, 11000, 12000}}};
-    f.quintuples = {{{13000, 14000, 15000, 16000, 17000}, {18000, 19000, 20000, 21000, 22000}}};
-    return f;
-}
+ForceValues Preset() { return codefwtest::DistinctManualForces(); }
 
 TEST_F(ManualVerificationTest, ForcesShowInTheirEditsAndReachTheHostByPosition)
 {
     Forces() = Preset();
-    const struct {
-        int id;
-        const char* shown;
-        const char* typed;
-    } edits[] = {
-        {1193, "5", "12.5"},  {1194, "6", "-3"},   {1195, "2", "0.25"}, {1196, "3", "40"},
-        {1197, "1", "150"},   {1198, "7", "1.5"},  {1199, "10", "2.5"}, {1200, "8", "3.5"},
-        {1201, "11", "4.5"},  {1202, "15", "5.5"}, {1203, "20", "6.5"},
-    };
     HRESULT hr = E_UNEXPECTED;
     const LONG result = Verify({[&](const DialogDriver& d) {
                                    EXPECT_EQ(d.Text(1204), "kN");
                                    EXPECT_EQ(d.Text(1206), "kNm");
-                                   for (const auto& e : edits) {
+                                   for (const auto& e : codefwtest::kManualForceEdits) {
                                        EXPECT_EQ(d.Text(e.id), e.shown) << e.id;
                                        EXPECT_TRUE(d.Type(e.id, e.typed)) << e.id;
                                    }
@@ -50,16 +34,7 @@ TEST_F(ManualVerificationTest, ForcesShowInTheirEditsAndReachTheHostByPosition)
                                &hr);
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(result, 1);
-    ForceValues expected = Preset();
-    // Typed kN and kNm in N and N·m; Mx and the values without an edit pass unchanged.
-    expected.section = {150000, 250, 40000, 4000, 12500, -3000};
-    expected.triples[0][0] = 1500;
-    expected.triples[1][0] = 2500;
-    expected.triples[0][1] = 3500;
-    expected.triples[1][1] = 4500;
-    expected.quintuples[0][2] = 5500;
-    expected.quintuples[1][2] = 6500;
-    EXPECT_EQ(Forces(), expected);
+    EXPECT_EQ(Forces(), codefwtest::TypedManualForces());
 }
 
 TEST_F(ManualVerificationTest, TheHostLearnsHowTheDialogEnded)
