@@ -1,5 +1,6 @@
 // steelno's profiles of the framework's shared dialogs: its templates, controls and picture
 // kinds, and the table the module puts into its definition.
+#include "modules/steelno/dialogs/dfldlg_defl_disp_dlg.h"
 #include "modules/steelno/dialogs/parameter_dialogs.h"
 #include "modules/steelno/tables/picture_kind.h"
 #include "modules/steelno/tables/steelno_tables.h"
@@ -43,7 +44,7 @@ constexpr codefw::PointsEditProfile kNsPointsEditKinds{
 constinit const codefw::DialogProfiles kDialogProfiles{
     .buckling = &kBucklingProfile,
     .flangeLength = &kFlangeLengthProfile,
-    .deflection = nullptr,  // the deflection-limits dialog's profile
+    .deflection = &kDeflectionProfile,
     .stiffeners = nullptr,
     .calcConfig = nullptr,
     .pointsEdit = &kNsPointsEditKinds,
