@@ -55,8 +55,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .objectMap = steelno::kObjectMap,
                    .ownResources = steelno::OwnResources()},
         .createCheck = &steelno::CreateNsCheck,
-        .createAdjoin = &steelno::CreateAdjoinService,
         .createResults = &steelno::CreateMemberResults,
+        .createAdjoin = &steelno::CreateAdjoinService,
         .createRecord = &steelno::CreateDefinitionRecord,
         .dialogProfiles = {},  // the dialogs come with the module's pictures
         .messages = steelno::kMessageLists,

@@ -42,6 +42,9 @@ struct ResultsSchema {
     LONG gridFirstRow = 0;
     // Column attribute of grid table 1; none: 1 with the flag 0 for every column.
     LONG (*gridColumnInfo)(TAB_Record& results, LONG column, LONG& flag) = nullptr;
+    // Whether a cell of grid table 1 that has an entry exists for these results (a cell the
+    // results leave out answers as one without content); none: every cell with an entry.
+    bool (*gridCellShown)(TAB_Record& results, LONG row, LONG column) = nullptr;
 
     constexpr ServiceGridAnswers ServiceGrid() const
     {

@@ -78,6 +78,7 @@ std::string TAB_Ultimate::GetCellText(LONG row, LONG column, LONG& outRow, LONG&
 {
     outRow = row;
     const ItemCell* cell = GridCell(row, column);
+    if (cell && Schema().gridCellShown && !Schema().gridCellShown(*this, row, column)) cell = nullptr;
     emptyFlag = cell ? 0 : 1;
     return cell ? CellText(*cell, *this) : std::string();
 }

@@ -47,6 +47,8 @@ public:
 
     bool Loaded() const { return loaded_; }
     host::ForceValues& Forces() { return model_->points[0].forces; }
+    // The member the host objects answer from (segments, material, member length).
+    host::MemberModel& Model() { return *model_; }
     // A section property in mode 1 (section kind 0) by host code.
     void SectionProperty(LONG code, double value) { model_->section.properties[1][code] = value; }
     void FreeLanguage() { context_.FreeLibrary(); }

@@ -21,16 +21,20 @@ inline std::filesystem::path TestScratchDir(const std::string& prefix)
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-// Strings 21000..21799 as "S<n>", with overrides, into the library file.
-inline void WriteNumberedStrings(const std::filesystem::path& file, const std::map<int, std::string>& overrides)
+// Strings first..end-1 (by default 21000..21799) as "S<n>", with overrides (also outside the
+// range), into the library file.
+inline void WriteNumberedStrings(const std::filesystem::path& file, const std::map<int, std::string>& overrides,
+                                 int first = 21000, int end = 21800)
 {
     std::ofstream script(file);
     script << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-    for (int id = 21000; id < 21800; ++id) {
+    for (int id = first; id < end; ++id) {
         const auto found = overrides.find(id);
         script << "  " << id << " \"" << (found != overrides.end() ? found->second : "S" + std::to_string(id))
                << "\"\n";
     }
+    for (const auto& [id, text] : overrides)
+        if (id < first || id >= end) script << "  " << id << " \"" << text << "\"\n";
     script << "END\n";
 }
 

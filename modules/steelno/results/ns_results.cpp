@@ -7,27 +7,38 @@
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
 #include "modules/steelno/calc/result_stream.h"
+#include "modules/steelno/results/report_keys.h"
+#include "modules/steelno/results/res_results.h"
 #include "modules/steelno/definition/steelno_record.h"
+#include "modules/steelno/results/ns_formula_rows.h"
+#include "modules/steelno/results/ns_items.h"
 #include "modules/steelno/tables/host_tables.h"
 
 namespace steelno {
 namespace {
 
+// One chain of 102 items after the title row; the grid cells of table 1 follow the section
+// class. Verdicts the framework judges are a ratio against 1.0 and the limit slenderness.
 const codefw::ResultsSchema kNsSchema{
     .shape = codefw::LatticeShape::SingleChain,
-    .ultimateItems = {},
+    .ultimateItems = NsItems(),
     .serviceItems = {},
-    .firstColumnTitle = 0,
-    .verdicts = {},
-    .gridRows = {},
-    .gridFirstRow = 0,
+    .firstColumnTitle = kNsFirstColumnTitle,
+    .verdicts = {.passed = items::kTextSatisfied,
+                 .failed = items::kTextNotSatisfied,
+                 .limitNotMet = items::kTextNotSatisfied,
+                 .slenderFailed = items::kTextLimitExceeded},
+    .gridRows = NsGridRows(),
+    .gridFirstRow = kNsGridFirstRow,
+    .gridColumnInfo = &NsGridColumnInfo,
+    .gridCellShown = &NsGridCellShown,
 };
 
 std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(); }
 
 std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& module)
 {
-    return std::make_unique<codefw::RTF_Results>(module);
+    return std::make_unique<RES_Results>(module);
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ constinit const codefw::ResultsModule kNsResults{
     .createDefinition = &CreateDefinitionRecord,
     .createRecord = &CreateNsRecord,
     .schema = &kNsSchema,
-    .reportKeys = nullptr,
+    .reportKeys = &kNsReportKeys,
     .createResults = &CreateNsLines,
     .createDialog = nullptr,
     .languageName = "stno",

@@ -1,0 +1,122 @@
+// Value lines of the report keys and the lines they show, in lookup order.
+#include "modules/steelno/results/value_lines.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "common/modulecore/name_index.h"
+#include "common/modulecore/safe_format.h"
+#include "modules/steelno/results/res_results.h"
+
+namespace steelno {
+namespace value_lines {
+namespace {
+
+using Shape = ValueLineRow::Shape;
+
+constexpr ValueLineRow Unit(std::string_view name, SHORT item) { return {name, Shape::WithUnit, item}; }
+constexpr ValueLineRow Bare(std::string_view name, SHORT item) { return {name, Shape::WithoutUnit, item}; }
+
+constexpr SHORT kFirstForceItem = 59;  // My, Mz, Vy, Vz: the host's forces at the point
+constexpr SHORT kLastForceItem = 62;
+constexpr SHORT kItemAxialForce = 56;
+constexpr SHORT kItemClass = 13;
+constexpr SHORT kItemLatBuckUpper = 42;  // the upper flange compressed; 43 the lower
+constexpr SHORT kCompressedUpper = 1;
+constexpr int kTextClass = 505;
+constexpr SHORT kColumnValue = 2;
+
+constexpr std::array kRows{
+    Unit("ForNf", 56),       Unit("ForNd", 64),       Bare("Forn", 65),
+    ValueLineRow{"SectClass", Shape::SectionClass, kItemClass},
+    Unit("MomMfy", 59),      Unit("MomMdy", 69),      Unit("MomMndy", 72),     Bare("Mommy", 71),
+    Unit("ForVfy", 61),      Unit("ForVdy", 74),      Unit("MomMfz", 60),      Unit("MomMdz", 76),
+    Unit("MomMndz", 79),     Bare("Mommz", 78),       Unit("ForVfz", 62),      Unit("ForVdz", 81),
+    Unit("LoadLevel", 44),
+    ValueLineRow{"LatBuckLd", Shape::LatBuckLength, kItemLatBuckUpper},
+    Bare("LatBuckC1", 47),   Bare("LatBuckC2", 48),   Unit("LatBuckMcr", 49),  Bare("LatBuckXlt", 51),
+    Bare("LatBuckKlt", 54),  Unit("LatBuckMbd", 67),
+    Unit("BuckLky", 18),     Bare("BuckLamby", 19),   Bare("BuckLamb_y", 20),  Bare("BuckFiy", 21),
+    Bare("BuckXy", 22),      Unit("BuckNkdy", 23),    Bare("Buckny", 24),      Bare("BuckKy", 27),
+    Unit("BuckLkz", 31),     Bare("BuckLambz", 32),   Bare("BuckLamb_z", 33),  Bare("BuckFiz", 34),
+    Bare("BuckXz", 35),      Unit("BuckNkdz", 36),    Bare("Bucknz", 37),      Bare("BuckKz", 40),
+};
+static_assert(kRows.size() == 40);
+
+// A point that was not checked shows the host's forces, but nothing the checks would have found.
+bool ShownAtPoint(const RES_Results& results, SHORT item)
+{
+    const bool force = item == kItemAxialForce || (item >= kFirstForceItem && item <= kLastForceItem);
+    return force || !results.NotCheckable();
+}
+
+void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& line)
+{
+    line.clear();
+    switch (row.shape) {
+    case Shape::WithUnit: PointItemLine(results, row.item, true, line); break;
+    case Shape::WithoutUnit: PointItemLine(results, row.item, false, line); break;
+    case Shape::SectionClass:
+        if (ShownAtPoint(results, row.item) && results.IsItemPresent(row.item))
+            line = modulecore::SafeFormat("%s = %s", {results.LoadText(kTextClass),
+                                                      results.GetItemText(row.item, kColumnValue)});
+        break;
+    case Shape::LatBuckLength: {
+        // Neither flange named compressed: item 43 is absent and the line empty.
+        const bool upper = results.GetResultRecord().CompressedFlange == kCompressedUpper;
+        PointItemLine(results, upper ? row.item : static_cast<SHORT>(row.item + 1), true, line);
+        break;
+    }
+    }
+}
+
+template <std::size_t I>
+void LineAt(codefw::RTF_Results& results, std::string& line)
+{
+    ShowValueLine(static_cast<RES_Results&>(results), kRows[I], line);
+}
+
+// The report's value key of each row, in the rows' order.
+template <std::size_t... I>
+constexpr std::array<codefw::ValueKey, sizeof...(I)> KeysOf(std::index_sequence<I...>)
+{
+    return {codefw::ValueKey{kRows[I].name, codefw::ValueKey::Source::Line, 0, &LineAt<I>}...};
+}
+
+constexpr auto kKeys = KeysOf(std::make_index_sequence<kRows.size()>{});
+
+}  // namespace
+}  // namespace value_lines
+
+void PointItemLine(RES_Results& results, SHORT item, bool withUnit, std::string& line)
+{
+    line.clear();
+    if (value_lines::ShownAtPoint(results, item)) codefw::ItemLine(results, item, withUnit, line);
+}
+
+std::span<const ValueLineRow> ValueLineRows() { return value_lines::kRows; }
+
+const ValueLineRow* FindValueLine(std::string_view key)
+{
+    static constexpr auto kIndex = modulecore::IndexByName(value_lines::kRows);
+    const std::optional<std::size_t> found = kIndex.Find(key);
+    return found ? &value_lines::kRows[*found] : nullptr;
+}
+
+const codefw::ValueKey* FindValueLineKey(std::string_view key)
+{
+    const ValueLineRow* row = FindValueLine(key);
+    return row ? &value_lines::kKeys[static_cast<std::size_t>(row - value_lines::kRows.data())] : nullptr;
+}
+
+int RES_Results::GetValueLine(std::string_view key, std::string& line)
+{
+    line.clear();
+    const ValueLineRow* row = FindValueLine(key);
+    if (!row) return 0;
+    value_lines::ShowValueLine(*this, *row, line);
+    return 1;
+}
+
+}  // namespace steelno

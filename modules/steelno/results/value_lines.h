@@ -1,0 +1,36 @@
+// The value lines of steelno's report keys as data: each key names the result item whose cells
+// it shows and the shape of its line.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "common/codefw/results/report_keys.h"
+
+namespace steelno {
+
+class RES_Results;
+
+struct ValueLineRow {
+    enum class Shape : unsigned char {
+        WithUnit,      // "symbol = value unit" of columns 1, 2, 3
+        WithoutUnit,   // "symbol = value" of columns 1, 2
+        SectionClass,  // "text 505 = class" of the item's column 2
+        LatBuckLength, // the item with unit, or the next item when the lower flange is compressed
+    };
+    std::string_view name;
+    Shape shape;
+    SHORT item;
+};
+
+std::span<const ValueLineRow> ValueLineRows();
+// The row of a key; null when the key is no value line.
+const ValueLineRow* FindValueLine(std::string_view key);
+// The report's value key of a row's name, which shows the row's line; null for any other key.
+const codefw::ValueKey* FindValueLineKey(std::string_view key);
+
+// The line of one present item, "symbol = value unit" or "symbol = value"; empty when the item is
+// absent, and at a point not checkable for every item but the host's forces.
+void PointItemLine(RES_Results& results, SHORT item, bool withUnit, std::string& line);
+
+}  // namespace steelno
