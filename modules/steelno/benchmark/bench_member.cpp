@@ -26,8 +26,7 @@ BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host) : model_(hos
     code_ = host.CreateCode();
     check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
     templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
-    // Every value key has its line at the point at the start but those of checks that do not
-    // govern there.
+    // At the point at the start every check runs, so every value key has its line.
     codecheck::ExpectValues(templates_.front(), {});
 }
 

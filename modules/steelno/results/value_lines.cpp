@@ -22,7 +22,8 @@ constexpr SHORT kFirstForceItem = 59;  // My, Mz, Vy, Vz: the host's forces at t
 constexpr SHORT kLastForceItem = 62;
 constexpr SHORT kItemAxialForce = 56;
 constexpr SHORT kItemClass = 13;
-constexpr SHORT kItemLatBuckUpper = 42;  // the upper flange compressed; 43 the lower
+constexpr SHORT kItemLatBuckUpper = 42;  // the upper flange compressed
+constexpr SHORT kItemLatBuckLower = 43;
 constexpr SHORT kCompressedUpper = 1;
 constexpr int kTextClass = 505;
 constexpr SHORT kColumnValue = 2;
@@ -65,7 +66,7 @@ void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& l
     case Shape::LatBuckLength: {
         // Neither flange named compressed: item 43 is absent and the line empty.
         const bool upper = results.GetResultRecord().CompressedFlange == kCompressedUpper;
-        PointItemLine(results, upper ? row.item : static_cast<SHORT>(row.item + 1), true, line);
+        PointItemLine(results, upper ? kItemLatBuckUpper : kItemLatBuckLower, true, line);
         break;
     }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/codefw/results/report_keys.h"
@@ -16,7 +17,7 @@ struct ValueLineRow {
         WithUnit,      // "symbol = value unit" of columns 1, 2, 3
         WithoutUnit,   // "symbol = value" of columns 1, 2
         SectionClass,  // "text 505 = class" of the item's column 2
-        LatBuckLength, // the item with unit, or the next item when the lower flange is compressed
+        LatBuckLength, // item 42 (upper flange compressed) or 43, with unit
     };
     std::string_view name;
     Shape shape;

@@ -105,4 +105,25 @@ TEST(ResultGridsTest, SingleChainGrids)
     EXPECT_EQ(outRow, 77);
 }
 
+// A module may leave cells out by the results: such a cell answers as one without an entry.
+bool GridValueShownWhileWide(codefw::TAB_Record& results, LONG, LONG column)
+{
+    return column != 2 || variantmodule::VariantRecordOf(results).width > 0.01;
+}
+
+TEST(ResultGridsTest, CellsLeftOutByTheResults)
+{
+    codefw::ResultsSchema schema = *kChainResults.schema;
+    schema.gridCellShown = &GridValueShownWhileWide;
+    codefw::ResultsModule module = kChainResults;
+    module.schema = &schema;
+    VariantResultsHost<codefw::TAB_Results> host(module);
+    host.Record().width = 0.3;
+    const CellCase wide[] = {{2, 1, "Grid width", 0}, {2, 2, "300", 0}};
+    ExpectUltimateCells(host, std::span<const CellCase>(wide));
+    host.Record().width = 0.005;
+    const CellCase narrow[] = {{2, 1, "Grid width", 0}, {2, 2, "", 1}, {2, 3, "mm", 0}};
+    ExpectUltimateCells(host, std::span<const CellCase>(narrow));
+}
+
 }  // namespace

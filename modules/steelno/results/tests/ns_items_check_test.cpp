@@ -11,21 +11,21 @@ namespace {
 using steelno::testing::NsFakeAccessors;
 using steelno_test::NsItemsHost;
 
-struct Shown {
+struct CheckShown {
     SHORT item;
     SHORT column;
     const char* text;
 };
 
-void ExpectShown(NsItemsHost& host, std::initializer_list<Shown> shown)
+void ExpectCheckShown(NsItemsHost& host, std::initializer_list<CheckShown> shown)
 {
-    for (const Shown& s : shown) {
+    for (const CheckShown& s : shown) {
         EXPECT_EQ(host.Present(s.item), 1) << s.item;
         EXPECT_EQ(host.Text(s.item, s.column), s.text) << s.item << "," << s.column;
     }
 }
 
-void ExpectAbsent(NsItemsHost& host, std::initializer_list<SHORT> items)
+void ExpectCheckAbsent(NsItemsHost& host, std::initializer_list<SHORT> items)
 {
     for (const SHORT item : items) EXPECT_EQ(host.Present(item), 0) << item;
 }
@@ -48,7 +48,7 @@ TEST(NsItemsOfACheck, BeamInBendingAndShear)
     host.Record() = check.Result();
     host.Def() = in.def;
     host.SetForces(0.0, 30e3, 0.0, 0.0, 100e3);
-    ExpectShown(host, {{3, 2, "235"},
+    ExpectCheckShown(host, {{3, 2, "235"},
                        {13, 2, "1"},
                        {59, 2, "30"},
                        {62, 2, "100"},
@@ -61,7 +61,7 @@ TEST(NsItemsOfACheck, BeamInBendingAndShear)
                        {102, 2, "0.642968"},
                        {102, 5, "Satisfied"}});
     // No axial force, no buckling, no lateral buckling asked, no Mz or Vy.
-    ExpectAbsent(host, {14, 15, 41, 56, 64, 84, 86, 90, 95, 96, 97});
+    ExpectCheckAbsent(host, {14, 15, 41, 56, 64, 84, 86, 90, 95, 96, 97});
     LONG empty = -1;
     EXPECT_EQ(host.Cell(8, 2, empty), "220600");  // Wpl,y = 220.6 cm3 in class 1
     EXPECT_EQ(empty, 0);
@@ -87,7 +87,7 @@ TEST(NsItemsOfACheck, ColumnAboutBothAxes)
     host.Def() = in.def;
     host.Def().Length = {4.0, 4.0, 4.0, 4.0};  // as the definition reader makes them absolute
     host.Forces().axial = 800e3;
-    ExpectShown(host, {{16, 2, "4"},
+    ExpectCheckShown(host, {{16, 2, "4"},
                        {18, 2, "4"},
                        {19, 2, "46.8322"},
                        {22, 2, "0.830526"},
@@ -101,7 +101,7 @@ TEST(NsItemsOfACheck, ColumnAboutBothAxes)
                        {96, 2, "0.382262"},
                        {102, 2, "0.382262"},
                        {102, 5, "Satisfied"}});
-    ExpectAbsent(host, {25, 38, 41, 57, 59, 97});
+    ExpectCheckAbsent(host, {25, 38, 41, 57, 59, 97});
 }
 
 }  // namespace

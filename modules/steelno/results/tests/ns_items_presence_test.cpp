@@ -19,9 +19,9 @@ struct PresenceCase {
     int present;
 };
 
-void Nothing(NsItemsHost&) {}
-void Compressed(NsItemsHost& h, double n) { h.Forces().axial = n; }
-void Lateral(NsItemsHost& h) { h.Def().params.LaterBuck = 1; }
+void PresenceNothing(NsItemsHost&) {}
+void PresenceN(NsItemsHost& h, double n) { h.Forces().axial = n; }
+void PresenceLateral(NsItemsHost& h) { h.Def().params.LaterBuck = 1; }
 
 const PresenceCase kPresenceCases[] = {
     // Second flange ratio by the family.
@@ -30,125 +30,125 @@ const PresenceCase kPresenceCases[] = {
     {"family 4 has none", [](NsItemsHost& h) { h.Record().SectionFamily = 4; }, 11, 0},
     {"family 19 has none", [](NsItemsHost& h) { h.Record().SectionFamily = 19; }, 11, 0},
     // Flexural buckling: the heading wants any N, the rows N > 0 (threshold 0, not 1e-6).
-    {"heading with a tiny N", [](NsItemsHost& h) { Compressed(h, 5e-7); }, 14, 1},
+    {"heading with a tiny N", [](NsItemsHost& h) { PresenceN(h, 5e-7); }, 14, 1},
     {"heading with tension about z only", [](NsItemsHost& h) {
-         Compressed(h, -5.0);
+         PresenceN(h, -5.0);
          h.Record().BuckActiveY = 0;
      }, 14, 1},
-    {"heading without N", Nothing, 14, 0},
+    {"heading without N", PresenceNothing, 14, 0},
     {"heading without an axis", [](NsItemsHost& h) {
-         Compressed(h, 5.0);
+         PresenceN(h, 5.0);
          h.Record().BuckActiveY = h.Record().BuckActiveZ = 0;
      }, 14, 0},
-    {"rows about y with N = 5e-7", [](NsItemsHost& h) { Compressed(h, 5e-7); }, 15, 1},
-    {"last row about y with N = 5e-7", [](NsItemsHost& h) { Compressed(h, 5e-7); }, 24, 1},
-    {"rows about y without N", Nothing, 24, 0},
-    {"rows about y in tension", [](NsItemsHost& h) { Compressed(h, -5.0); }, 15, 0},
+    {"rows about y with N = 5e-7", [](NsItemsHost& h) { PresenceN(h, 5e-7); }, 15, 1},
+    {"last row about y with N = 5e-7", [](NsItemsHost& h) { PresenceN(h, 5e-7); }, 24, 1},
+    {"rows about y without N", PresenceNothing, 24, 0},
+    {"rows about y in tension", [](NsItemsHost& h) { PresenceN(h, -5.0); }, 15, 0},
     {"rows about y, y not checked", [](NsItemsHost& h) {
-         Compressed(h, 5.0);
+         PresenceN(h, 5.0);
          h.Record().BuckActiveY = 0;
      }, 20, 0},
     {"interaction about y with My", [](NsItemsHost& h) {
-         Compressed(h, 5.0);
+         PresenceN(h, 5.0);
          h.Forces().momentY = 1e-9;
      }, 25, 1},
-    {"interaction about y without My", [](NsItemsHost& h) { Compressed(h, 5.0); }, 27, 0},
-    {"rows about z", [](NsItemsHost& h) { Compressed(h, 5.0); }, 37, 1},
+    {"interaction about y without My", [](NsItemsHost& h) { PresenceN(h, 5.0); }, 27, 0},
+    {"rows about z", [](NsItemsHost& h) { PresenceN(h, 5.0); }, 37, 1},
     {"rows about z, z not checked", [](NsItemsHost& h) {
-         Compressed(h, 5.0);
+         PresenceN(h, 5.0);
          h.Record().BuckActiveZ = 0;
      }, 28, 0},
     {"interaction about z with Mz", [](NsItemsHost& h) {
-         Compressed(h, 5.0);
+         PresenceN(h, 5.0);
          h.Forces().momentZ = -1e-9;
      }, 40, 1},
-    {"interaction about z without Mz", [](NsItemsHost& h) { Compressed(h, 5.0); }, 38, 0},
-    // Lateral-torsional buckling: asked for and not switched off by flag 4.
-    {"lateral heading", Lateral, 41, 1},
-    {"lateral heading, not asked", Nothing, 41, 0},
+    {"interaction about z without Mz", [](NsItemsHost& h) { PresenceN(h, 5.0); }, 38, 0},
+    // PresenceLateral-torsional buckling: asked for and not switched off by flag 4.
+    {"lateral heading", PresenceLateral, 41, 1},
+    {"lateral heading, not asked", PresenceNothing, 41, 0},
     {"lateral heading with flag 4", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().CheckFlags = 4;
      }, 41, 0},
     {"lateral resistance with flag 16 only", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().CheckFlags = 16;
      }, 67, 1},
     {"upper flange length", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().CompressedFlange = 1;
      }, 42, 1},
     {"upper flange length for the lower flange", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().CompressedFlange = 2;
      }, 42, 0},
     {"lower flange length", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().CompressedFlange = 2;
      }, 43, 1},
-    {"no flange length without a compressed flange", Lateral, 43, 0},
-    {"kLT row", Lateral, 54, 1},
+    {"no flange length without a compressed flange", PresenceLateral, 43, 0},
+    {"kLT row", PresenceLateral, 54, 1},
     // Forces above 1e-6.
-    {"N of 5e-7", [](NsItemsHost& h) { Compressed(h, 5e-7); }, 56, 0},
-    {"tension of 2e-6", [](NsItemsHost& h) { Compressed(h, -2e-6); }, 56, 1},
-    {"resistance to a tension of 2e-6", [](NsItemsHost& h) { Compressed(h, -2e-6); }, 64, 1},
-    {"n of N = 1e-6", [](NsItemsHost& h) { Compressed(h, 1e-6); }, 65, 0},
+    {"N of 5e-7", [](NsItemsHost& h) { PresenceN(h, 5e-7); }, 56, 0},
+    {"tension of 2e-6", [](NsItemsHost& h) { PresenceN(h, -2e-6); }, 56, 1},
+    {"resistance to a tension of 2e-6", [](NsItemsHost& h) { PresenceN(h, -2e-6); }, 64, 1},
+    {"n of N = 1e-6", [](NsItemsHost& h) { PresenceN(h, 1e-6); }, 65, 0},
     {"shift in class 4 under compression", [](NsItemsHost& h) {
-         Compressed(h, 2e-6);
+         PresenceN(h, 2e-6);
          h.Record().SectionClass = 4;
      }, 57, 1},
     {"shift in class 4 under tension", [](NsItemsHost& h) {
-         Compressed(h, -2e-6);
+         PresenceN(h, -2e-6);
          h.Record().SectionClass = 4;
      }, 58, 0},
-    {"shift in class 3", [](NsItemsHost& h) { Compressed(h, 2e-6); h.Record().SectionClass = 3; }, 57, 0},
+    {"shift in class 3", [](NsItemsHost& h) { PresenceN(h, 2e-6); h.Record().SectionClass = 3; }, 57, 0},
     {"My of 1e-6", [](NsItemsHost& h) { h.Forces().momentY = 1e-6; }, 59, 0},
     {"My of 1.1e-6", [](NsItemsHost& h) { h.Forces().momentY = 1.1e-6; }, 69, 1},
     {"Mz of -1.1e-6", [](NsItemsHost& h) { h.Forces().momentZ = -1.1e-6; }, 60, 1},
     {"Md,z with Mz of 1e-6", [](NsItemsHost& h) { h.Forces().momentZ = 1e-6; }, 76, 0},
     {"Vy of 2e-6", [](NsItemsHost& h) { h.Forces().shearY = 2e-6; }, 61, 1},
     {"Vz of 1e-6", [](NsItemsHost& h) { h.Forces().shearZ = 1e-6; }, 62, 0},
-    {"Nk,d under compression", [](NsItemsHost& h) { Compressed(h, 2e-6); }, 66, 1},
-    {"Nk,d under tension", [](NsItemsHost& h) { Compressed(h, -1.0); }, 66, 0},
+    {"Nk,d under compression", [](NsItemsHost& h) { PresenceN(h, 2e-6); }, 66, 1},
+    {"Nk,d under tension", [](NsItemsHost& h) { PresenceN(h, -1.0); }, 66, 0},
     // Sub-headings and resistances at the threshold 0.
     {"about y with a tiny Vy", [](NsItemsHost& h) { h.Forces().shearY = 1e-9; }, 68, 1},
     {"about y with a tiny My", [](NsItemsHost& h) { h.Forces().momentY = 1e-9; }, 68, 1},
-    {"about y without forces", Nothing, 68, 0},
+    {"about y without forces", PresenceNothing, 68, 0},
     {"Vd,y with a tiny Vy", [](NsItemsHost& h) { h.Forces().shearY = 1e-9; }, 74, 1},
     {"about z with a tiny Mz", [](NsItemsHost& h) { h.Forces().momentZ = 1e-9; }, 75, 1},
     {"Vd,z with a tiny Vz", [](NsItemsHost& h) { h.Forces().shearZ = -1e-9; }, 81, 1},
-    {"Vd,z without Vz", Nothing, 81, 0},
+    {"Vd,z without Vz", PresenceNothing, 81, 0},
     {"MN,d,y with N and My", [](NsItemsHost& h) { h.SetForces(-1e-9, 1e-9, 0, 0, 0); }, 72, 1},
     {"MN,d,y without N", [](NsItemsHost& h) { h.Forces().momentY = 1.0; }, 72, 0},
     {"MN,d,z with N and Mz", [](NsItemsHost& h) { h.SetForces(1.0, 0, 1.0, 0, 0); }, 79, 1},
     // Meff: tension with lateral buckling in force case 5 or 7.
     {"Meff in tension, case 5", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().ForceCase = 5;
-         Compressed(h, -1.0);
+         PresenceN(h, -1.0);
      }, 70, 1},
     {"Meff in tension, case 7", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().ForceCase = 7;
-         Compressed(h, -1.0);
+         PresenceN(h, -1.0);
      }, 70, 1},
     {"Meff in compression", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().ForceCase = 5;
-         Compressed(h, 1.0);
+         PresenceN(h, 1.0);
      }, 70, 0},
     {"Meff without N", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().ForceCase = 5;
      }, 70, 0},
     {"Meff in case 6", [](NsItemsHost& h) {
-         Lateral(h);
+         PresenceLateral(h);
          h.Record().ForceCase = 6;
-         Compressed(h, -1.0);
+         PresenceN(h, -1.0);
      }, 70, 0},
     {"Meff, lateral buckling off", [](NsItemsHost& h) {
          h.Record().ForceCase = 5;
-         Compressed(h, -1.0);
+         PresenceN(h, -1.0);
      }, 70, 0},
     // Bending ratios by the force case.
     {"my in case 3", [](NsItemsHost& h) { h.Record().ForceCase = 3; }, 71, 1},
@@ -174,9 +174,9 @@ const PresenceCase kPresenceCases[] = {
     {"result with forces of 1e-6", [](NsItemsHost& h) { h.SetForces(1e-6, 1e-6, 1e-6, 1e-6, 1e-6); }, 102, 0},
     // Outside the items.
     {"item 103", [](NsItemsHost& h) { h.SetForces(1, 1, 1, 1, 1); }, 103, 0},
-    {"item -1", Nothing, -1, 0},
-    {"item 32767", Nothing, 32767, 0},
-    {"item -32768", Nothing, -32768, 0},
+    {"item -1", PresenceNothing, -1, 0},
+    {"item 32767", PresenceNothing, 32767, 0},
+    {"item -32768", PresenceNothing, -32768, 0},
 };
 
 TEST(NsItemsPresence, Rules)
@@ -213,8 +213,10 @@ TEST(NsItemsPresence, CheckRowsFollowTheirRatio)
         NsItemsHost host;
         const SHORT item = static_cast<SHORT>(84 + k);
         host.Record().*kRatios[k] = 0.5;
-        for (SHORT other = 84; other <= 100; ++other)
-            if (other != 95) EXPECT_EQ(host.Present(other), other == item ? 1 : 0) << item << " " << other;
+        for (SHORT other = 84; other <= 100; ++other) {
+            if (other == 95) continue;
+            EXPECT_EQ(host.Present(other), other == item ? 1 : 0) << item << " " << other;
+        }
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using steelno_test::NsItemsHost;
 
-struct TextCase {
+struct ItemTextCase {
     const char* name;
     std::function<void(NsItemsHost&)> set;
     SHORT item;
@@ -19,10 +19,10 @@ struct TextCase {
     std::string expected;
 };
 
-void NoChange(NsItemsHost&) {}
+void TextsUnchanged(NsItemsHost&) {}
 
 // Class 4 in bending about y: My = 30 kN·m; Wpl 60e3, Wel 50e3 N·m resistances.
-void Bending(NsItemsHost& h, SHORT sectionClass)
+void TextsBending(NsItemsHost& h, SHORT sectionClass)
 {
     h.Forces().momentY = 30e3;
     h.Record().ForceCase = 3;
@@ -34,30 +34,30 @@ void Bending(NsItemsHost& h, SHORT sectionClass)
     h.Record().GammaM1 = 1.1;
 }
 
-const TextCase kTextCases[] = {
+const ItemTextCase kTextCases[] = {
     // The title row, headings in any column, value rows only in 1..5.
-    {"title of column 1", NoChange, 0, 1, "Symbol"},
-    {"title of column 5", NoChange, 0, 5, "Reference"},
-    {"no title of column 6", NoChange, 0, 6, ""},
-    {"heading in column 0", NoChange, 41, 0, "Lateral-torsional buckling"},
-    {"heading in column 7", NoChange, 41, 7, "Lateral-torsional buckling"},
-    {"sub-heading in column 3", NoChange, 95, 3, "Stability of the member"},
-    {"value row in column 0", NoChange, 3, 0, ""},
-    {"value row in column 6", NoChange, 3, 6, ""},
+    {"title of column 1", TextsUnchanged, 0, 1, "Symbol"},
+    {"title of column 5", TextsUnchanged, 0, 5, "Reference"},
+    {"no title of column 6", TextsUnchanged, 0, 6, ""},
+    {"heading in column 0", TextsUnchanged, 41, 0, "Lateral-torsional buckling"},
+    {"heading in column 7", TextsUnchanged, 41, 7, "Lateral-torsional buckling"},
+    {"sub-heading in column 3", TextsUnchanged, 95, 3, "Stability of the member"},
+    {"value row in column 0", TextsUnchanged, 3, 0, ""},
+    {"value row in column 6", TextsUnchanged, 3, 6, ""},
     // Material: 235e6 Pa is 235 MPa.
-    {"symbol of fy", NoChange, 3, 1, "fy"},
+    {"symbol of fy", TextsUnchanged, 3, 1, "fy"},
     {"fy", [](NsItemsHost& h) { h.Record().Fy = 235e6; }, 3, 2, "235"},
-    {"unit of fy", NoChange, 3, 3, "MPa"},
-    {"description of fy", NoChange, 3, 4, "Yield strength"},
+    {"unit of fy", TextsUnchanged, 3, 3, "MPa"},
+    {"description of fy", TextsUnchanged, 3, 4, "Yield strength"},
     {"material name", [](NsItemsHost& h) { h.Model().material.name = "S355"; }, 2, 4, "S355"},
     {"no value of the grade", [](NsItemsHost& h) { h.Model().material.name = "S355"; }, 2, 2, ""},
-    {"gamma M1 has no unit", NoChange, 7, 3, ""},
-    {"gamma M1 as the record starts", NoChange, 7, 2, "1.1"},
+    {"gamma M1 has no unit", TextsUnchanged, 7, 3, ""},
+    {"gamma M1 as the record starts", TextsUnchanged, 7, 2, "1.1"},
     {"section class as a whole number", [](NsItemsHost& h) { h.Record().SectionClass = 3; }, 13, 2, "3"},
     // Buckling lengths: L 4 m from the definition; 29 gives the y segment of 4 m, times 0.7.
     {"system length about y", [](NsItemsHost& h) { h.Def().Length[0] = 4.0; }, 16, 2, "4"},
-    {"its unit", NoChange, 16, 3, "m"},
-    {"its clause", NoChange, 16, 5, "(NS B.12.3.2)"},
+    {"its unit", TextsUnchanged, 16, 3, "m"},
+    {"its clause", TextsUnchanged, 16, 5, "(NS B.12.3.2)"},
     {"buckling length about y", [](NsItemsHost& h) {
          h.Def().Length[0] = 4.0;
          h.Record().BuckFactorY = 0.7;
@@ -74,8 +74,8 @@ const TextCase kTextCases[] = {
     {"n over Nkd,z of 0", [](NsItemsHost& h) { h.Forces().axial = 100e3; }, 37, 2, ""},
     // Iw = 1.299e-8 m6 = 1.299e10 mm6.
     {"warping constant", [](NsItemsHost& h) { h.Record().Iw = 1.299e-8; }, 45, 2, "12990000000"},
-    {"its unit", NoChange, 45, 3, "mm6"},
-    {"moment factor without a load type", NoChange, 47, 5, "(NS B.12.3.4, table B.1)"},
+    {"its unit", TextsUnchanged, 45, 3, "mm6"},
+    {"moment factor without a load type", TextsUnchanged, 47, 5, "(NS B.12.3.4, table B.1)"},
     {"moment factor with a load type", [](NsItemsHost& h) { h.Def().params.LoadY = 2; }, 48, 5,
      "(NS B.12.3.4, table B.2)"},
     // Forces in kN, kNm and the shift in mm.
@@ -95,25 +95,25 @@ const TextCase kTextCases[] = {
     {"compression description", [](NsItemsHost& h) { h.Forces().axial = 1.0; }, 64, 4,
      "Design compression resistance of the cross-section"},
     // Item 71: |My| over the resistance of the class: 30/60, 30/50, 30·1.1/(1e-4·235e3) = 1.40426.
-    {"my in class 1", [](NsItemsHost& h) { Bending(h, 1); }, 71, 2, "0.5"},
-    {"my in class 3", [](NsItemsHost& h) { Bending(h, 3); }, 71, 2, "0.6"},
-    {"my in class 4", [](NsItemsHost& h) { Bending(h, 4); }, 71, 2, "1.40426"},
+    {"my in class 1", [](NsItemsHost& h) { TextsBending(h, 1); }, 71, 2, "0.5"},
+    {"my in class 3", [](NsItemsHost& h) { TextsBending(h, 3); }, 71, 2, "0.6"},
+    {"my in class 4", [](NsItemsHost& h) { TextsBending(h, 4); }, 71, 2, "1.40426"},
     {"my in class 4 without effective section", [](NsItemsHost& h) {
-         Bending(h, 4);
+         TextsBending(h, 4);
          h.Record().CheckFlags = 16;
      }, 71, 2, "1.40426"},
-    {"my in class 5", [](NsItemsHost& h) { Bending(h, 5); }, 71, 2, ""},
+    {"my in class 5", [](NsItemsHost& h) { TextsBending(h, 5); }, 71, 2, ""},
     {"my over a resistance of 0", [](NsItemsHost& h) {
-         Bending(h, 1);
+         TextsBending(h, 1);
          h.Record().MplDY = 0.0;
      }, 71, 2, ""},
-    {"Meff clause", NoChange, 70, 5, "(EC3 5.5.3)"},
+    {"Meff clause", TextsUnchanged, 70, 5, "(EC3 5.5.3)"},
     {"never shown, yet answered", [](NsItemsHost& h) { h.Record().MelDZ = 12e3; }, 77, 2, "12"},
 };
 
 TEST(NsItemsTexts, Columns)
 {
-    for (const TextCase& c : kTextCases) {
+    for (const ItemTextCase& c : kTextCases) {
         NsItemsHost host;
         ASSERT_TRUE(host.Loaded());
         c.set(host);
@@ -134,16 +134,16 @@ TEST(NsItemsTexts, WithoutUnitService)
     EXPECT_EQ(host.Text(3, 1), "fy");
 }
 
-struct GridCase {
+struct GridCellCase {
     LONG row;
     LONG column;
     const char* text;
     LONG empty;
 };
 
-void ExpectCells(NsItemsHost& host, std::initializer_list<GridCase> cases, const char* state)
+void ExpectGridCells(NsItemsHost& host, std::initializer_list<GridCellCase> cases, const char* state)
 {
-    for (const GridCase& c : cases) {
+    for (const GridCellCase& c : cases) {
         LONG empty = -1;
         EXPECT_EQ(host.Cell(c.row, c.column, empty), c.text) << state << " " << c.row << "," << c.column;
         EXPECT_EQ(empty, c.empty) << state << " " << c.row << "," << c.column;
@@ -152,7 +152,7 @@ void ExpectCells(NsItemsHost& host, std::initializer_list<GridCase> cases, const
 
 // The moduli about y: Wpl 220.6 cm3, Wel 194.3 cm3, Weff 180 cm3; an asymmetric section has
 // fibres 0.12 and 0.08 m about y with Iy 2.4e-5 m4: 2e-4 and 3e-4 m3.
-void Moduli(NsItemsHost& h, SHORT sectionClass, bool asymmetric)
+void GridModuli(NsItemsHost& h, SHORT sectionClass, bool asymmetric)
 {
     h.Record().SectionClass = sectionClass;
     h.Record().WplY = 220.6e-6;
@@ -165,13 +165,13 @@ void Moduli(NsItemsHost& h, SHORT sectionClass, bool asymmetric)
     h.Section(21, 2.4e-5);
 }
 
-LONG ColumnInfo(NsItemsHost& host, LONG column, LONG& flag) { return host.tables.TAB_Ultimate::GetColumnInfo(column, flag); }
+LONG GridColumnInfo(NsItemsHost& host, LONG column, LONG& flag) { return host.tables.TAB_Ultimate::GetColumnInfo(column, flag); }
 
 TEST(NsItemsGrid, PlasticClass)
 {
     NsItemsHost host;
-    Moduli(host, 1, true);
-    ExpectCells(host,
+    GridModuli(host, 1, true);
+    ExpectGridCells(host,
                 {{2, 1, "A", 0},
                  {2, 2, "", 1},
                  {2, 3, "mm2", 0},
@@ -192,27 +192,27 @@ TEST(NsItemsGrid, PlasticClass)
                  {-1, 1, "", 1}},
                 "class 1");
     LONG flag = -1;
-    EXPECT_EQ(ColumnInfo(host, 19, flag), 0);
+    EXPECT_EQ(GridColumnInfo(host, 19, flag), 0);
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(ColumnInfo(host, 3, flag), 1);
+    EXPECT_EQ(GridColumnInfo(host, 3, flag), 1);
     EXPECT_EQ(flag, 0);
 }
 
 TEST(NsItemsGrid, ElasticClass)
 {
     NsItemsHost symmetric;
-    Moduli(symmetric, 3, false);
-    ExpectCells(symmetric, {{8, 1, "Wel,y", 0}, {8, 2, "194300", 0}, {8, 4, "Elastic section modulus about the y axis", 0}},
+    GridModuli(symmetric, 3, false);
+    ExpectGridCells(symmetric, {{8, 1, "Wel,y", 0}, {8, 2, "194300", 0}, {8, 4, "Elastic section modulus about the y axis", 0}},
                 "symmetric class 3");
     LONG flag = -1;
-    EXPECT_EQ(ColumnInfo(symmetric, 19, flag), 0);
+    EXPECT_EQ(GridColumnInfo(symmetric, 19, flag), 0);
     EXPECT_EQ(flag, 1);
 
     // Class 4 without its effective section counts as elastic.
     NsItemsHost asymmetric;
-    Moduli(asymmetric, 4, true);
+    GridModuli(asymmetric, 4, true);
     asymmetric.Record().CheckFlags = 16;
-    ExpectCells(asymmetric,
+    ExpectGridCells(asymmetric,
                 {{8, 1, "Wel,y,1", 0},
                  {8, 2, "200000", 0},
                  {8, 4, "Elastic section modulus about the y axis at the first extreme fibre", 0},
@@ -221,9 +221,9 @@ TEST(NsItemsGrid, ElasticClass)
                  {2, 1, "A", 0},
                  {2, 2, "", 1}},
                 "asymmetric class 4 without effective section");
-    EXPECT_EQ(ColumnInfo(asymmetric, 19, flag), 1);
+    EXPECT_EQ(GridColumnInfo(asymmetric, 19, flag), 1);
     EXPECT_EQ(flag, 0);
-    EXPECT_EQ(ColumnInfo(asymmetric, 20, flag), 0);  // symmetric about z (no fibres given)
+    EXPECT_EQ(GridColumnInfo(asymmetric, 20, flag), 0);  // symmetric about z (no fibres given)
     EXPECT_EQ(flag, 1);
 }
 
@@ -235,18 +235,18 @@ TEST(NsItemsGrid, ElasticAboutZ)
     host.Section(16, 0.05);
     host.Section(17, 0.07);
     host.Section(22, 1.4e-6);
-    ExpectCells(host, {{9, 1, "Wel,z,1", 0}, {9, 2, "28000", 0}, {20, 1, "Wel,z,2", 0}, {20, 2, "20000", 0}},
+    ExpectGridCells(host, {{9, 1, "Wel,z,1", 0}, {9, 2, "28000", 0}, {20, 1, "Wel,z,2", 0}, {20, 2, "20000", 0}},
                 "class 3 about z");
     LONG flag = -1;
-    EXPECT_EQ(ColumnInfo(host, 20, flag), 1);
+    EXPECT_EQ(GridColumnInfo(host, 20, flag), 1);
     EXPECT_EQ(flag, 0);
 }
 
 TEST(NsItemsGrid, EffectiveClass)
 {
     NsItemsHost host;
-    Moduli(host, 4, true);
-    ExpectCells(host,
+    GridModuli(host, 4, true);
+    ExpectGridCells(host,
                 {{2, 1, "Aeff", 0},
                  {2, 2, "2500", 0},
                  {2, 4, "Effective area of the class 4 cross-section", 0},
@@ -254,7 +254,7 @@ TEST(NsItemsGrid, EffectiveClass)
                  {8, 2, "180000", 0}},
                 "class 4");
     LONG flag = -1;
-    EXPECT_EQ(ColumnInfo(host, 19, flag), 0);
+    EXPECT_EQ(GridColumnInfo(host, 19, flag), 0);
     EXPECT_EQ(flag, 1);
 }
 
@@ -262,8 +262,8 @@ TEST(NsItemsGrid, EffectiveClass)
 TEST(NsItemsGrid, NoClass)
 {
     NsItemsHost host;
-    Moduli(host, 0, false);
-    ExpectCells(host, {{8, 1, "", 1}, {8, 2, "", 1}, {9, 4, "", 1}, {2, 1, "A", 0}}, "class 0");
+    GridModuli(host, 0, false);
+    ExpectGridCells(host, {{8, 1, "", 1}, {8, 2, "", 1}, {9, 4, "", 1}, {2, 1, "A", 0}}, "class 0");
 }
 
 // Table 1 reports no rows; table 2 is one empty column.

@@ -33,10 +33,10 @@ struct LineCase {
 
 inline void NoFill(steelno::CODE_Result&, steelno::MembDefRecord&) {}
 
-inline constexpr double kCompression = 300000.0;  // 300 kN
+inline constexpr double kLinesCompression = 300000.0;  // 300 kN
 
 // A compressed beam-column in class 1 bent about y: Ncd 1200 kN, Nkd,z 1200 kN, Mpl,d,y 160 kNm.
-inline void Column(steelno::CODE_Result& r, steelno::MembDefRecord&)
+inline void LinesColumn(steelno::CODE_Result& r, steelno::MembDefRecord&)
 {
     r.SectionClass = 1;
     r.ForceCase = 5;
@@ -47,8 +47,8 @@ inline void Column(steelno::CODE_Result& r, steelno::MembDefRecord&)
     r.LambdaY = 85.5;
 }
 
-// Lateral buckling asked for, the upper flange compressed, LT length 3.5 m, C1 1.132.
-inline void Lateral(steelno::CODE_Result& r, steelno::MembDefRecord& d)
+// LinesLateral buckling asked for, the upper flange compressed, LT length 3.5 m, C1 1.132.
+inline void LinesLateral(steelno::CODE_Result& r, steelno::MembDefRecord& d)
 {
     d.params.LaterBuck = 1;
     r.CompressedFlange = 1;
@@ -56,9 +56,9 @@ inline void Lateral(steelno::CODE_Result& r, steelno::MembDefRecord& d)
     r.C1 = 1.132;
 }
 
-inline void NotCheckable(steelno::CODE_Result& r, steelno::MembDefRecord& d)
+inline void LinesNotCheckable(steelno::CODE_Result& r, steelno::MembDefRecord& d)
 {
-    Column(r, d);
+    LinesColumn(r, d);
     r.Status = steelno::kStatusNotCheckable;
     r.SetNotCheckableReason(21724);
 }

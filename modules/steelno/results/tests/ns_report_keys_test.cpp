@@ -13,22 +13,23 @@
 #include "modules/steelno/results/value_lines.h"
 #include "platform/testing/test_paths.h"
 
+namespace ns_report_keys_test {
 namespace {
 
 using steelno::CODE_Result;
 using steelno::MembDefRecord;
 using steelno_test::LineCase;
-using steelno_test::Column;
-using steelno_test::kCompression;
-using steelno_test::Lateral;
+using steelno_test::LinesColumn;
+using steelno_test::kLinesCompression;
+using steelno_test::LinesLateral;
 using steelno_test::NoFill;
-using steelno_test::NotCheckable;
+using steelno_test::LinesNotCheckable;
 using ReportKeyTest = steelno_test::NsLinesTest;
 
 // The dialog's lines are the report's: every one of the 40 keys answers through both.
 TEST_F(ReportKeyTest, EveryValueLineIsAReportKey)
 {
-    Prepare({"", Column, "", kCompression});
+    Prepare({"", LinesColumn, "", kLinesCompression});
     std::set<std::string_view> names;
     for (const steelno::ValueLineRow& row : steelno::ValueLineRows()) {
         names.insert(row.name);
@@ -75,20 +76,20 @@ void Buckled(CODE_Result&, MembDefRecord& d)
 const std::vector<ConditionCase> kConditions = {
     {"Buckling=ON", Buckled, 0},  // N = 0: both axes answer 11
     {"Buckling=OFF", Buckled, 1},
-    {"Buckling=ON", Buckled, 1, kCompression},
-    {"Buckling=ON", [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.BuckActiveY = 0; }, 1, kCompression},
+    {"Buckling=ON", Buckled, 1, kLinesCompression},
+    {"Buckling=ON", [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.BuckActiveY = 0; }, 1, kLinesCompression},
     {"Buckling=OFF",
-     [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.BuckActiveY = r.BuckActiveZ = 0; }, 1, kCompression},
-    {"BuckY=BuckTypeY2", Buckled, 1, kCompression},
+     [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.BuckActiveY = r.BuckActiveZ = 0; }, 1, kLinesCompression},
+    {"BuckY=BuckTypeY2", Buckled, 1, kLinesCompression},
     {"BuckZ=BuckTypeZ11", Buckled, 1},
     // N = 0 with lateral buckling on: the y block shows for the lateral-torsional check, z does not.
-    {"LoadCaseY=ON", Lateral, 1},
-    {"LoadCaseZ=ON", Lateral, 0},
+    {"LoadCaseY=ON", LinesLateral, 1},
+    {"LoadCaseZ=ON", LinesLateral, 0},
     {"LoadCaseY=OFF", NoFill, 1},
-    {"LoadCaseY=ON", Buckled, 1, kCompression},
+    {"LoadCaseY=ON", Buckled, 1, kLinesCompression},
     {"LoadCaseY=OFF",
-     [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.CheckFlags = steelno::kFlagNoLateralBuckling; }, 1},
-    {"LoadCaseZ=ON", Buckled, 1, kCompression},
+     [](CODE_Result& r, MembDefRecord& d) { LinesLateral(r, d), r.CheckFlags = steelno::kFlagNoLateralBuckling; }, 1},
+    {"LoadCaseZ=ON", Buckled, 1, kLinesCompression},
     {"LoadCaseZ=OFF", Buckled, 1, 5e-7},
     // Load types 0..3 print as 1..4, anything else as 5, whatever N and the switches.
     {"LoadY=LoadTypeY4", Buckled, 1},
@@ -96,16 +97,16 @@ const std::vector<ConditionCase> kConditions = {
     {"LoadY=LoadTypeY1", NoFill, 1},
     {"LoadY=LoadTypeY5", [](CODE_Result&, MembDefRecord& d) { d.params.LoadY = 7; }, 1},
     {"LoadZ=LoadTypeZ5", [](CODE_Result&, MembDefRecord& d) { d.params.LoadZ = -1; }, 1},
-    {"LatBT=LatBuckType1", Lateral, 1},
+    {"LatBT=LatBuckType1", LinesLateral, 1},
     {"LatBT=LatBuckType0", NoFill, 1},
-    {"LaterBuck=ON", Lateral, 1},
+    {"LaterBuck=ON", LinesLateral, 1},
     {"LaterBuck=OFF",
-     [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.CheckFlags = steelno::kFlagNoLateralBuckling; }, 1},
-    {"LaterBuck=OFF", [](CODE_Result& r, MembDefRecord& d) { Lateral(r, d), r.Status = -2; }, 1},
+     [](CODE_Result& r, MembDefRecord& d) { LinesLateral(r, d), r.CheckFlags = steelno::kFlagNoLateralBuckling; }, 1},
+    {"LaterBuck=OFF", [](CODE_Result& r, MembDefRecord& d) { LinesLateral(r, d), r.Status = -2; }, 1},
     {"VerifLine1=OFF", NoFill, 1},
     {"VerifLine1=ON", [](CODE_Result& r, MembDefRecord&) { r.UfsGoverning = 2; }, 1},
     // The reason of a point not checkable is line 1: its block shows.
-    {"VerifLine1=ON", NotCheckable, 1},
+    {"VerifLine1=ON", LinesNotCheckable, 1},
     {"VerifLine2=ON", [](CODE_Result& r, MembDefRecord&) { r.UfsShearGoverning = 1; }, 1},
     {"VerifLine2=OFF", NoFill, 1},
     {"VerifLine3=ON", NoFill, 1},
@@ -114,7 +115,7 @@ const std::vector<ConditionCase> kConditions = {
     {"MsgClass4=ON", [](CODE_Result& r, MembDefRecord&) { r.CheckFlags = steelno::kFlagNoEffectiveSection; }, 1},
     {"MsgClass4=OFF", NoFill, 1},
     // Exact, case-sensitive comparison.
-    {"LaterBuck=on", Lateral, 0},
+    {"LaterBuck=on", LinesLateral, 0},
 };
 
 TEST_F(ReportKeyTest, ConditionKeys)
@@ -201,3 +202,4 @@ TEST(NsReportTexts, EnglishLibraryGivesTheTexts)
 }
 
 }  // namespace
+}  // namespace ns_report_keys_test

@@ -9,6 +9,7 @@
 
 #include "modules/steelno/results/tests/ns_lines_fixture.h"
 
+namespace ns_verif_lines_test {
 namespace {
 
 using steelno::CODE_Result;
@@ -101,3 +102,4 @@ TEST_F(VerifLineTest, LateralBucklingIsOnWhenAskedAndChecked)
 }
 
 }  // namespace
+}  // namespace ns_verif_lines_test
