@@ -58,6 +58,7 @@ TEST_F(SteelnoExamples, MembersPassWithTheRatiosWorkedByHand)
         {"ipe300_beam_column_ltb", {0.878346}},
         // UFB[N] 2500000/3054144 about z
         {"heb300_frame_column_type12", {0.818560}},
+        {"heb300_tool_column_type8", {0.818560}},
     };
     for (const auto& c : cases) {
         const nlohmann::json out = Checked(c.member);
@@ -81,6 +82,16 @@ TEST_F(SteelnoExamples, FrameColumnTakesItsFactorFromTheAdjoiningMembers)
     ASSERT_TRUE(out.contains("adjoiningFactors")) << out;
     EXPECT_NEAR(out["adjoiningFactors"]["y"].get<double>(), 0.793906, 5e-6);
     EXPECT_FALSE(out["adjoiningFactors"].contains("z"));
+}
+
+// The same frame from the tool's items: far end (the end) 4e-4/(6.2925e-5 + 1e-4) = 2.455117 as
+// the chart's column, near end (the start) 3.5e-4/(6.2925e-5 + 2.35e-4) = 1.174792 as its row:
+// 0.796346 + 0.174792 x (0.760898 - 0.796346) = 0.790150.
+TEST_F(SteelnoExamples, ToolColumnTakesItsFactorFromTheToolsItems)
+{
+    const nlohmann::json out = Checked("heb300_tool_column_type8");
+    ASSERT_TRUE(out.contains("adjoiningFactors")) << out;
+    EXPECT_NEAR(out["adjoiningFactors"]["y"].get<double>(), 0.790150, 5e-6);
 }
 
 }  // namespace
