@@ -192,7 +192,9 @@ protected:
                 EXPECT_EQ(axis.calls, (std::vector<host::Call>{{kGetProperty, std::to_string(view) + ", " +
                                                                                   std::to_string(m.code)}}))
                     << m.id << " view " << view;
-                if (m.code == 21) EXPECT_EQ(axis.value, 1000.0 * static_cast<double>(view) + 21.0) << view;
+                if (m.code == 21) {
+                    EXPECT_EQ(axis.value, 1000.0 * static_cast<double>(view) + 21.0) << view;
+                }
             }
         }
         for (std::size_t i = mapped.size(); i < probe_->sectionIds.size(); ++i) {
