@@ -13,7 +13,6 @@ namespace {
 using ConditionKey = codefw::ConditionKey;
 using codefw::OnOff;
 
-constexpr double kCompressed = 1e-6;
 constexpr int kLoadTypeOther = 5;
 
 std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
@@ -35,7 +34,10 @@ SHORT LatBuckOn(const RES_Results& results)
 // Load types 0..3 print as 1..4; any other as 5.
 int LoadTypeWord(SHORT loadType) { return loadType >= 0 && loadType <= 3 ? loadType + 1 : kLoadTypeOther; }
 
-bool CompressedAbout(RES_Results& results, SHORT axisOn) { return results.AxialForce() > kCompressed && axisOn == 1; }
+bool CompressedAbout(RES_Results& results, SHORT axisOn)
+{
+    return results.AxisConsidered(axisOn, kLoadTypeCompression);
+}
 
 const CODE_Result& Rec(const RES_Results& results) { return results.GetResultRecord(); }
 
@@ -47,7 +49,9 @@ constexpr std::array kConditionKeys{
                      return OnOff(!none);
                  }>},
     ConditionKey{"LoadCaseY",
-                 AnswerOf<[](RES_Results& r) { return OnOff(CompressedAbout(r, Rec(r).BuckActiveY) || LatBuckOn(r) != 0); }>},
+                 AnswerOf<[](RES_Results& r) {
+                     return OnOff(CompressedAbout(r, Rec(r).BuckActiveY) || LatBuckOn(r) != 0);
+                 }>},
     ConditionKey{"LoadCaseZ", AnswerOf<[](RES_Results& r) { return OnOff(CompressedAbout(r, Rec(r).BuckActiveZ)); }>},
     ConditionKey{"LatBT", AnswerOf<[](RES_Results& r) { return Numbered("LatBuckType", LatBuckOn(r)); }>},
     ConditionKey{"LaterBuck", AnswerOf<[](RES_Results& r) { return OnOff(LatBuckOn(r) != 0); }>},

@@ -39,11 +39,11 @@ public:
     void GetVerifLine3(std::string& line);
     void GetVerifLine4(std::string& line);
 
-    // The definition's buckling type of an axis when it is compressed and buckling about it was
-    // checked, else 11 (the no-buckling picture).
+    // The definition's buckling type of an axis when buckling about it was considered with any
+    // compression, else 11 (the no-buckling picture).
     void GetBuckTypeY(SHORT& type);
     void GetBuckTypeZ(SHORT& type);
-    // The definition's load type of an axis on the same terms, else -1.
+    // The definition's load type of an axis when it was considered with N above 1e-6, else -1.
     void GetLoadTypeY(SHORT& type);
     void GetLoadTypeZ(SHORT& type);
     // 1 when lateral-torsional buckling was asked for and checked, else 0.
@@ -51,6 +51,9 @@ public:
 
     // The host's axial force at the point, positive in compression; 0 without forces.
     double AxialForce();
+    // Flexural buckling about an axis was considered: the point was checked, the check took the
+    // axis (its BuckActive is 1) and N is above threshold.
+    bool AxisConsidered(SHORT axisActive, double threshold);
     // A point the checks could not evaluate: its record holds no results to show.
     bool NotCheckable() const { return GetResultRecord().Status == kStatusNotCheckable; }
 
@@ -66,5 +69,7 @@ using codefw::LineOf;
 // Buckling type 11 is the picture of an axis without a flexural-buckling check.
 inline constexpr SHORT kNoBucklingPicture = kNoBucklingType;
 inline constexpr SHORT kLoadTypeNotShown = -1;
+// N above which a load type is shown.
+inline constexpr double kLoadTypeCompression = 1e-6;
 
 }  // namespace steelno

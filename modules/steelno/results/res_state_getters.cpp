@@ -9,39 +9,42 @@ namespace state_getters {
 namespace {
 
 constexpr unsigned kValueN = 0;  // host force value: N, positive in compression
-constexpr double kLoadTypeCompression = 1e-6;
+constexpr double kAnyCompression = 0.0;
 constexpr int kTextNoCheck = 317;
-
-// Both comparisons are strict: N = 0 is no compression.
-bool Buckled(double n, SHORT axisOn) { return n > 0.0 && axisOn == 1; }
-bool Loaded(double n, SHORT axisOn) { return n > kLoadTypeCompression && axisOn == 1; }
 
 }  // namespace
 }  // namespace state_getters
 
 double RES_Results::AxialForce() { return GetValue(state_getters::kValueN); }
 
+// The comparison is strict: N = 0 is no compression. A point not checkable had no buckling check,
+// whatever its reset record says of the axes.
+bool RES_Results::AxisConsidered(SHORT axisActive, double threshold)
+{
+    return !NotCheckable() && axisActive == 1 && AxialForce() > threshold;
+}
+
 void RES_Results::GetBuckTypeY(SHORT& type)
 {
-    const bool on = state_getters::Buckled(AxialForce(), GetResultRecord().BuckActiveY);
+    const bool on = AxisConsidered(GetResultRecord().BuckActiveY, state_getters::kAnyCompression);
     type = on ? GetMembDef().params.SuppCondY : kNoBucklingPicture;
 }
 
 void RES_Results::GetBuckTypeZ(SHORT& type)
 {
-    const bool on = state_getters::Buckled(AxialForce(), GetResultRecord().BuckActiveZ);
+    const bool on = AxisConsidered(GetResultRecord().BuckActiveZ, state_getters::kAnyCompression);
     type = on ? GetMembDef().params.SuppCondZ : kNoBucklingPicture;
 }
 
 void RES_Results::GetLoadTypeY(SHORT& type)
 {
-    const bool on = state_getters::Loaded(AxialForce(), GetResultRecord().BuckActiveY);
+    const bool on = AxisConsidered(GetResultRecord().BuckActiveY, kLoadTypeCompression);
     type = on ? GetMembDef().params.LoadY : kLoadTypeNotShown;
 }
 
 void RES_Results::GetLoadTypeZ(SHORT& type)
 {
-    const bool on = state_getters::Loaded(AxialForce(), GetResultRecord().BuckActiveZ);
+    const bool on = AxisConsidered(GetResultRecord().BuckActiveZ, kLoadTypeCompression);
     type = on ? GetMembDef().params.LoadZ : kLoadTypeNotShown;
 }
 

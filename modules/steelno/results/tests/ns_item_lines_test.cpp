@@ -110,7 +110,8 @@ const std::vector<LineCase> kValueLines = {
     {"Forn", LinesColumn, "S475 = 0.25", kLinesCompression},  // 300 / 1200
     {"SectClass", LinesColumn, "S505 = 1", kLinesCompression},
     {"BuckLamby", LinesColumn, "S337 = 85.5", kLinesCompression},
-    {"BuckLamby", [](CODE_Result& r, MembDefRecord& d) { LinesColumn(r, d), r.BuckActiveY = 0; }, "", kLinesCompression},
+    {"BuckLamby", [](CODE_Result& r, MembDefRecord& d) { LinesColumn(r, d), r.BuckActiveY = 0; }, "",
+     kLinesCompression},
     {"Bucknz", LinesColumn, "S477 = 0.25", kLinesCompression},  // 300 / 1200
     {"BuckNkdz", LinesColumn, "S486 = 1200 kN", kLinesCompression},
     {"LatBuckLd", LinesLateral, "S365 = 3.5 m"},

@@ -91,6 +91,9 @@ const std::vector<ConditionCase> kConditions = {
      [](CODE_Result& r, MembDefRecord& d) { LinesLateral(r, d), r.CheckFlags = steelno::kFlagNoLateralBuckling; }, 1},
     {"LoadCaseZ=ON", Buckled, 1, kLinesCompression},
     {"LoadCaseZ=OFF", Buckled, 1, 5e-7},
+    // A point not checkable had no buckling check: the buckling blocks go.
+    {"Buckling=OFF", [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.Status = -2; }, 1, kLinesCompression},
+    {"LoadCaseY=OFF", [](CODE_Result& r, MembDefRecord& d) { Buckled(r, d), r.Status = -2; }, 1, kLinesCompression},
     // Load types 0..3 print as 1..4, anything else as 5, whatever N and the switches.
     {"LoadY=LoadTypeY4", Buckled, 1},
     {"LoadZ=LoadTypeZ2", Buckled, 1},

@@ -53,14 +53,18 @@ TEST_F(VerifLineTest, BucklingAndLoadTypesFollowTheAxialForce)
         double N;
         SHORT activeY;
         SHORT buckY, loadY, buckZ, loadZ;
+        LONG status = steelno::kStatusPassed;
     };
     // Definition: SuppCondY 3, LoadY 2, SuppCondZ 5, LoadZ 1; z always active.
     for (const Case& c : std::vector<Case>{{0.0, 1, 11, -1, 11, -1},
                                            {5e-7, 1, 3, -1, 5, -1},
                                            {100000.0, 1, 3, 2, 5, 1},
                                            {100000.0, 0, 11, -1, 5, 1},
-                                           {-100000.0, 1, 11, -1, 11, -1}}) {
+                                           {-100000.0, 1, 11, -1, 11, -1},
+                                           // No buckling check was made at a point not checkable.
+                                           {100000.0, 1, 11, -1, 11, -1, steelno::kStatusNotCheckable}}) {
         Prepare({"", NoFill, "", c.N});
+        Rec().Status = c.status;
         Def().params.SuppCondY = 3;
         Def().params.LoadY = 2;
         Def().params.SuppCondZ = 5;
