@@ -10,6 +10,9 @@
 //     }
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/modulecore/testing/module_file_test.h"
 #include "common/modulecore/testing/registration_facts.h"
 #include "common/modulecore/testing/registry_reader.h"
@@ -102,10 +105,29 @@ TYPED_TEST_P(RegistrationContract, MissingTypeLibraryLeavesClassesRegisteredAndR
     FreeLibrary(module);
 }
 
+// A fresh registry keeps its keys in the order they were made: the classes in table order, each
+// ProgID before its version-independent one, which a class whose two are one writes once.
+TYPED_TEST_P(RegistrationContract, ClassesAreWrittenInTableOrder)
+{
+    ASSERT_EQ(this->registerServer_(), S_OK);
+    std::vector<std::string> clsids;
+    std::vector<std::string> progIds;
+    for (const ClassKeys& c : this->kFacts.classes) {
+        clsids.push_back(c.clsid);
+        progIds.push_back(c.progId);
+        if (std::string(c.viProgId) != c.progId) progIds.push_back(c.viProgId);
+    }
+    EXPECT_EQ(SubkeyNames(HKEY_CLASSES_ROOT, "CLSID"), clsids);
+    std::vector<std::string> rootKeys = SubkeyNames(HKEY_CLASSES_ROOT, "");
+    std::erase_if(rootKeys, [](const std::string& name) { return name == "CLSID" || name == "TypeLib"; });
+    EXPECT_EQ(rootKeys, progIds);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RegistrationContract, DiscoveryKeyHoldsExactlyItsFourValues,
                             EveryClassOfTheTableGetsItsKeys, RegisteringTwiceChangesNothing,
                             UnregisteringRemovesEverythingButTheServicesKey, UnregisteringWhatIsNotRegisteredSucceeds,
                             ReadOnlyMachineKeyFailsAndWritesNoClassKey, UnregisteringWithoutWriteAccessIsAFailure,
-                            MissingTypeLibraryLeavesClassesRegisteredAndReportsTheLoadError);
+                            MissingTypeLibraryLeavesClassesRegisteredAndReportsTheLoadError,
+                            ClassesAreWrittenInTableOrder);
 
 }  // namespace moduletest

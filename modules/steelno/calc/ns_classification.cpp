@@ -123,6 +123,18 @@ void ClassifyTube(CODE_Result& r, const steelsect::SectionData& s, double epsilo
     SetAllClasses(r, cls);
 }
 
+void SetPlateRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
+{
+    switch (c.group) {
+    case kGroupIBeam:
+    case kGroupChannel:
+    case kGroupWeldedI: SetIFlangeRatios(r, s, c); break;
+    case kGroupBoxTwoPlates:
+    case kGroupBoxThreePlates: SetBoxRatios(r, s, c); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void ClassifySection(NsPoint& p)
@@ -145,6 +157,9 @@ void ClassifySection(NsPoint& p)
     // Only a second flange of its own has a ratio; a previous point's must not stand.
     r.PartRatioC = 0.0;
     if (!HasCompressedCorner(c)) {
+        // Nothing compressed: class 1, with the plate ratios of the section shown, not the
+        // reset's.
+        SetPlateRatios(r, p.sec, c);
         SetAllClasses(r, 1);
         return;
     }

@@ -65,14 +65,26 @@ SHORT BoxUniformClass(double ratio, double epsilon)
 
 }  // namespace
 
+void SetIFlangeRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
+{
+    r.PartRatioD = IFlangeRatio(s, c.group);
+    r.PartRatioC = c.shape == kPlatesUnequalFlanges ? (s.b2 / 2.0 - 1.5 * s.tw) / s.tf2 : 0.0;
+}
+
+void SetBoxRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
+{
+    const double plates = c.group == kPlatesGroupBoxThree ? 3.0 : 2.0;
+    r.PartRatioA = (s.h - plates * s.tf) / s.tw;
+    r.PartRatioD = (s.b - plates * s.tw) / s.tf;
+}
+
 void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
 {
     const bool channel = c.group == kPlatesGroupChannel;
     const bool secondFlange = c.shape == kPlatesUnequalFlanges;
     r.PartClassA = channel ? InternalPartClassIfCompressed(c.TR, c.BR, c.epsilon, r.PartRatioA)
                            : InternalPartClassIfCompressed(c.T, c.B, c.epsilon, r.PartRatioA);
-    r.PartRatioD = IFlangeRatio(s, c.group);
-    r.PartRatioC = secondFlange ? (s.b2 / 2.0 - 1.5 * s.tw) / s.tf2 : 0.0;
+    SetIFlangeRatios(r, s, c);
     const double bottomRatio = secondFlange ? r.PartRatioC : r.PartRatioD;
 
     if (std::abs(c.Mz) < kFlangeMzAbsent) {
@@ -92,9 +104,7 @@ void ClassifyIOrChannel(CODE_Result& r, const steelsect::SectionData& s, const C
 
 void ClassifyBox(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c)
 {
-    const double plates = c.group == kPlatesGroupBoxThree ? 3.0 : 2.0;
-    r.PartRatioA = (s.h - plates * s.tf) / s.tw;
-    r.PartRatioD = (s.b - plates * s.tw) / s.tf;
+    SetBoxRatios(r, s, c);
     const double eps = c.epsilon;
     const bool myPresent = std::abs(c.My) > kBoxMomentPresent;
     const bool mzPresent = std::abs(c.Mz) > kBoxMomentPresent;

@@ -35,6 +35,11 @@ SHORT ClassByLimits(double ratio, double limit1, double limit2, double limit3);
 // Shapes whose outstands take the limits of welded sections.
 bool HasWeldedOutstands(SHORT shape);
 
+// The plate ratios of I sections, channels and welded I sections (flanges) and of boxes (web and
+// flanges), which the section has whether or not a part is compressed.
+void SetIFlangeRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
+void SetBoxRatios(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
+
 // Each writes the part ratios and part classes of its group.
 void ClassifyAngle(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);
 void ClassifyTee(CODE_Result& r, const steelsect::SectionData& s, const ClassifyContext& c);

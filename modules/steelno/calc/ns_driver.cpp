@@ -7,6 +7,7 @@
 #include "modules/steelno/calc/ns_buckling.h"
 #include "modules/steelno/calc/ns_classification.h"
 #include "modules/steelno/calc/ns_effective_section.h"
+#include "modules/steelno/calc/ns_input_check.h"
 #include "modules/steelno/calc/ns_interaction.h"
 #include "modules/steelno/calc/ns_material.h"
 #include "modules/steelno/calc/ns_reasons.h"
@@ -86,12 +87,13 @@ int NotCheckable(CODE_Result& r, LONG reason)
     return kStatusNotCheckable;
 }
 
-// What the point has to stand on before any step: the case's ratio limit and the codes of the
-// definition.
+// What the point has to stand on before any step: the case's ratio limit, the codes of the
+// definition, and its section and material values.
 void CheckPointInputs(NsPoint& p)
 {
     if (!(std::isfinite(p.r.RatioLimit) && p.r.RatioLimit > codefw::kMinDivisor)) p.Refuse(kReasonInvalidRatioLimit);
     if (!HasKnownCodes(p.def.params)) p.Refuse(codefw::kReasonStoredCode);
+    CheckSectionAndMaterial(p);
 }
 
 // The lengths the point's checks take from the definition (y buckling: Length1; z buckling and

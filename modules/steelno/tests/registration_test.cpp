@@ -1,11 +1,6 @@
 // Registration through the module's own exports, on a fresh registry file each: the registration
-// contract of every module over the steelno facts, and the points-editor service under its one
-// ProgID.
-#include <string>
-#include <vector>
-
+// contract of every module over the steelno facts (its points-editor service under one ProgID).
 #include "common/modulecore/testing/registration_contract.h"
-#include "modules/steelno/tests/module_fixture.h"
 
 namespace steelno_test {
 namespace {
@@ -38,24 +33,6 @@ struct SteelnoRegistration {
     static constexpr const char* kName = "steelno";
     static constexpr const moduletest::RegistrationFacts& kFacts = kSteelnoFacts;
 };
-
-class RegistrationOrder : public ModuleTest {};
-
-// The classes in table order; the points-editor service's one ProgID is written once as a key.
-TEST_F(RegistrationOrder, ClassesAreWrittenInTableOrder)
-{
-    ASSERT_EQ(registerServer_(), S_OK);
-    std::vector<std::string> clsids, progIds;
-    for (const ClassKeys& c : kClasses) {
-        clsids.push_back(c.clsid);
-        progIds.push_back(c.progId);
-        if (std::string(c.viProgId) != c.progId) progIds.push_back(c.viProgId);
-    }
-    EXPECT_EQ(moduletest::SubkeyNames(HKEY_CLASSES_ROOT, "CLSID"), clsids);
-    std::vector<std::string> rootKeys = moduletest::SubkeyNames(HKEY_CLASSES_ROOT, "");
-    std::erase_if(rootKeys, [](const std::string& name) { return name == "CLSID" || name == "TypeLib"; });
-    EXPECT_EQ(rootKeys, progIds);
-}
 
 }  // namespace
 }  // namespace steelno_test

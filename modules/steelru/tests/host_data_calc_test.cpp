@@ -1,123 +1,25 @@
-// steelru's host data vocabulary as a calculation reads it: a driver over the module's own record
-// and host tables, with a check of the test in place of the SNiP checks that asks each value id
-// and section property and notes the host calls each one made.
-#include <gtest/gtest.h>
-
+// steelru's host data vocabulary as a calculation reads it: its driver over its own record and
+// host tables, probed by the framework's test check (common/codefw/testing/host_data_probe.h).
 #include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "common/codefw/code_check.h"
-#include "common/codefw/mcal_norm.h"
 #include "common/codefw/module_record.h"
-#include "host/objects/call_log.h"
-#include "host/objects/forces_data.h"
-#include "host/objects/member_host_objects.h"
-#include "host/objects/section_data.h"
+#include "common/codefw/testing/host_data_probe.h"
 #include "modules/steelru/definition/steelru_record.h"
 #include "modules/steelru/tables/host_tables.h"
 
 namespace steelru_test {
 namespace {
 
-using host::Call;
+using codefwtest::SectionIdCode;
+using codefwtest::ValueIdCall;
 
-// What one question gave and which calls it made of one host object.
-struct Answer {
-    double value;
-    std::vector<Call> calls;
-};
-
-// Asks the host, through the driver, what the test lists; passes every point.
-class ProbeCheck final : public codefw::CodeCheck {
-public:
-    explicit ProbeCheck(codefw::CheckAccessors& in) : in_(in) {}
-
-    int CheckMember() override
-    {
-        answers.clear();
-        for (int id : valueIds) answers.push_back(Logged(*forces, [&] { return in_.GetValue(id); }));
-        for (int id : sectionIds) {
-            answers.push_back(Logged(*section, [&] { return in_.GetSectionValue(id, 0); }));
-            answers.push_back(Logged(*section, [&] { return in_.GetSectionAxisValue(id, 0); }));
-            answers.push_back(Logged(*section, [&] { return in_.GetSectionAxisValue(id, 1); }));
-        }
-        return 1;
-    }
-    double GoverningRatio() const override { return 0.0; }
-    LONG MessageFlags() const override { return 0; }
-    LONG NotCheckableText() const override { return 0; }
-    int MarkNotCheckable(LONG) override { return -2; }
-    void SelectPoint(LONG, LONG, LONG, LONG) override {}
-    int WriteResults(HostDataStream*) const override { return 0; }
-
-    std::vector<int> valueIds;
-    std::vector<int> sectionIds;
-    host::ForcesData* forces = nullptr;
-    host::SectionData* section = nullptr;
-    std::vector<Answer> answers;
-
-private:
-    template <class Object, class Ask>
-    static Answer Logged(Object& object, const Ask& ask)
-    {
-        object.Log().Clear();
-        const double value = ask();
-        return {value, object.Log().Calls()};
-    }
-
-    codefw::CheckAccessors& in_;
-};
-
-std::unique_ptr<codefw::CodeCheck> CreateProbe(codefw::CheckAccessors& in) { return std::make_unique<ProbeCheck>(in); }
-
-// Every host value is its slot number, with 100 per subject or axis on top, and the code of a
-// coded value in hundredths: the value says which call gave it. The point lies at mid-length,
-// in segments from 0.25 to 0.75 of subjects 1 to 6, whose factors are 2.0, 0.0 (none), -1.0
-// (none) and 0.5 for subjects 1 to 4.
-std::shared_ptr<host::MemberModel> TellingModel()
-{
-    auto m = std::make_shared<host::MemberModel>();
-    host::PointValues point;
-    point.position = 0.5;
-    point.forces = {.axial = 7, .shearY = 8, .shearZ = 9, .torsion = 10, .momentY = 11, .momentZ = 12};
-    for (LONG axis = 1; axis <= 2; ++axis) {
-        host::AxisValues& a = point.axes[static_cast<std::size_t>(axis - 1)];
-        a.reals = {100.0 * axis + 20, 100.0 * axis + 21, 100.0 * axis + 24, 100.0 * axis + 25, 100.0 * axis + 26};
-        a.coded = {{0, 100.0 * axis + 42}};
-    }
-    m->points = {point};
-    const double factors[] = {2.0, 0.0, -1.0, 0.5, 0.0, 0.0};
-    for (LONG k = 1; k <= 6; ++k) {
-        host::SegmentValues s;
-        s.from = 0.25;
-        s.to = 0.75;
-        s.factor = factors[k - 1];
-        const double base = 100.0 * k;
-        s.threeQuarterMoment = base + 36;
-        s.midMoment = base + 37;
-        s.coded = {{4, base + 44.04}, {5, base + 44.05}};
-        m->subjects[k] = {s};
-    }
-    m->section.properties[1] = {{1, 1001.0}, {8, 1008.0}, {16, 1016.0}, {18, 1018.0}, {21, 1021.0}, {32, 1032.0}};
-    m->section.properties[6] = {{21, 6021.0}};
-    m->section.properties[7] = {{21, 7021.0}};
-    return m;
-}
-
-class SteelruHostData : public ::testing::Test {
+class SteelruHostData : public codefwtest::HostDataProbe {
 protected:
     // The driver over steelru's record: lengths y 8 m and z 6 m, member 10 m, factors 0.6 (y),
     // 0.65 (z), 0.8 (upper flange) and 0.9 (lower flange).
     void SetUp() override
     {
-        objects_ = host::CreateMemberHostObjects(TellingModel());
-        driver_ = std::make_unique<codefw::MCAL_Norm>(&CreateProbe, &steelru::CreateDefinitionRecord,
-                                                      steelru::kMessageLists, steelru::kHostValues,
-                                                      steelru::kCalcConfig);
-        driver_->SetPointData(objects_.forces.Get());
-        driver_->SetSection(objects_.section.Get());
-        driver_->SetMaterial(objects_.member.Get());
         std::unique_ptr<codefw::DefinitionRecord> record = steelru::CreateDefinitionRecord();
         steelru::MembDefRecord& r = codefw::RecordAs<steelru::MembDefRecord>(*record);
         r.BuckLengthY = 8.0;
@@ -126,17 +28,10 @@ protected:
         r.CoefZ = 0.65;
         r.UppFlangeCoef = 0.8;
         r.LowFlangeCoef = 0.9;
-        driver_->SwapDefinition(record);
-        driver_->SetMemberLength(10.0);
-        probe_ = static_cast<ProbeCheck*>(driver_->GetCheck());
-        probe_->forces = objects_.forces.Get();
-        probe_->section = objects_.section.Get();
+        Bind(std::make_unique<codefw::MCAL_Norm>(&codefwtest::CreateHostDataProbe, &steelru::CreateDefinitionRecord,
+                                                 steelru::kMessageLists, steelru::kHostValues, steelru::kCalcConfig),
+             std::move(record), 10.0);
     }
-
-    const host::CallLogging logging_;
-    host::MemberHostObjects objects_;
-    std::unique_ptr<codefw::MCAL_Norm> driver_;
-    ProbeCheck* probe_ = nullptr;
 };
 
 // Each id is one call of the host's forces data, with the arguments of the vocabulary. Ids 29
@@ -145,12 +40,7 @@ protected:
 // 34 and UppFlangeCoef for 35.
 TEST_F(SteelruHostData, EachValueIdIsItsOneHostCall)
 {
-    const struct {
-        int id;
-        int slot;
-        const char* args;
-        double value;
-    } cases[] = {
+    constexpr ValueIdCall kCalls[] = {
         {0, 7, "", 7},            {1, 11, "", 11},          {2, 12, "", 12},          {3, 8, "", 8},
         {4, 9, "", 9},            {5, 20, "1", 120},        {6, 21, "1", 121},        {7, 20, "2", 220},
         {8, 21, "2", 221},        {9, 42, "1, 0", 142},     {10, 42, "2, 0", 242},    {11, 24, "1", 124},
@@ -162,21 +52,7 @@ TEST_F(SteelruHostData, EachValueIdIsItsOneHostCall)
         {32, 30, "4", 5.0},       {33, 30, "1", 2.0},       {34, 30, "2", 0.65},      {35, 30, "3", 0.8},
         {36, 30, "4", 0.5},
     };
-    for (const auto& c : cases) probe_->valueIds.push_back(c.id);
-    probe_->valueIds.insert(probe_->valueIds.end(), {37, -1, 1000});
-    EXPECT_EQ(driver_->Calculate(), 3);
-    ASSERT_EQ(probe_->answers.size(), std::size(cases) + 3);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& c = cases[i];
-        EXPECT_DOUBLE_EQ(probe_->answers[i].value, c.value) << c.id;
-        EXPECT_EQ(probe_->answers[i].calls, (std::vector<Call>{{c.slot, c.args}})) << c.id;
-    }
-    // Beyond the vocabulary: 0 without a call.
-    for (std::size_t i = std::size(cases); i < probe_->answers.size(); ++i) {
-        EXPECT_EQ(probe_->answers[i].value, 0.0) << probe_->valueIds[i];
-        EXPECT_TRUE(probe_->answers[i].calls.empty()) << probe_->valueIds[i];
-    }
-    EXPECT_EQ(driver_->GetError(), 0);
+    ExpectValueIds(kCalls, {37, -1, 1000});
 }
 
 // Property ids map to the host's codes (2 -> 1, 6 -> 8, 16 -> 18, 18 -> 16, 21 and 32 as they
@@ -184,35 +60,9 @@ TEST_F(SteelruHostData, EachValueIdIsItsOneHostCall)
 // to 31, 34, 35) answer 0 without a call, and without an error.
 TEST_F(SteelruHostData, SectionPropertiesTheHostHasNotMakeNoCall)
 {
-    probe_->sectionIds = {2, 6, 16, 18, 21, 32, 28, 29, 30, 31, 34, 35};
-    EXPECT_EQ(driver_->Calculate(), 3);
-    ASSERT_EQ(probe_->answers.size(), 3 * probe_->sectionIds.size());
-    const struct {
-        int id;
-        LONG code;
-        double value;
-    } mapped[] = {{2, 1, 1001.0}, {6, 8, 1008.0}, {16, 18, 1018.0}, {18, 16, 1016.0}, {21, 21, 1021.0}, {32, 32, 1032.0}};
-    constexpr int kGetProperty = host::SectionData::SlotGetProperty;
-    for (std::size_t i = 0; i < std::size(mapped); ++i) {
-        const auto& m = mapped[i];
-        const Answer& plain = probe_->answers[3 * i];
-        EXPECT_EQ(plain.value, m.value) << m.id;
-        ASSERT_FALSE(plain.calls.empty()) << m.id;
-        EXPECT_EQ(plain.calls.back(), (Call{kGetProperty, "1, " + std::to_string(m.code)})) << m.id;
-        EXPECT_EQ(probe_->answers[3 * i + 1].calls, (std::vector<Call>{{kGetProperty, "6, " + std::to_string(m.code)}}))
-            << m.id;
-        EXPECT_EQ(probe_->answers[3 * i + 2].calls, (std::vector<Call>{{kGetProperty, "7, " + std::to_string(m.code)}}))
-            << m.id;
-    }
-    EXPECT_EQ(probe_->answers[3 * 4 + 1].value, 6021.0);
-    EXPECT_EQ(probe_->answers[3 * 4 + 2].value, 7021.0);
-    for (std::size_t i = std::size(mapped); i < probe_->sectionIds.size(); ++i) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_EQ(probe_->answers[3 * i + k].value, 0.0) << probe_->sectionIds[i];
-            EXPECT_TRUE(probe_->answers[3 * i + k].calls.empty()) << probe_->sectionIds[i];
-        }
-    }
-    EXPECT_EQ(driver_->GetError(), 0);
+    constexpr SectionIdCode kMapped[] = {
+        {2, 1, 1001.0}, {6, 8, 1008.0}, {16, 18, 1018.0}, {18, 16, 1016.0}, {21, 21, 1021.0}, {32, 32, 1032.0}};
+    ExpectSectionIds(kMapped, {28, 29, 30, 31, 34, 35});
 }
 
 }  // namespace

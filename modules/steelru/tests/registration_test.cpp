@@ -1,10 +1,6 @@
 // Registration through the module's own exports, on a fresh registry file each: the registration
-// contract of every module over the steelru facts, and the order in which the classes are written.
-#include <string>
-#include <vector>
-
+// contract of every module over the steelru facts.
 #include "common/modulecore/testing/registration_contract.h"
-#include "modules/steelru/tests/module_fixture.h"
 
 namespace steelru_test {
 namespace {
@@ -37,25 +33,6 @@ struct SteelruRegistration {
     static constexpr const char* kName = "steelru";
     static constexpr const moduletest::RegistrationFacts& kFacts = kSteelruFacts;
 };
-
-class RegistrationOrder : public ModuleTest {};
-
-// A fresh registry keeps its keys in the order they were made: the classes in table order, each
-// ProgID before its version-independent one.
-TEST_F(RegistrationOrder, ClassesAreWrittenInTableOrder)
-{
-    ASSERT_EQ(registerServer_(), S_OK);
-    std::vector<std::string> clsids, progIds;
-    for (const ClassKeys& c : kClasses) {
-        clsids.push_back(c.clsid);
-        progIds.push_back(c.progId);
-        progIds.push_back(c.viProgId);
-    }
-    EXPECT_EQ(moduletest::SubkeyNames(HKEY_CLASSES_ROOT, "CLSID"), clsids);
-    std::vector<std::string> rootKeys = moduletest::SubkeyNames(HKEY_CLASSES_ROOT, "");
-    std::erase_if(rootKeys, [](const std::string& name) { return name == "CLSID" || name == "TypeLib"; });
-    EXPECT_EQ(rootKeys, progIds);
-}
 
 }  // namespace
 }  // namespace steelru_test

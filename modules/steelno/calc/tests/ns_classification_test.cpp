@@ -167,6 +167,8 @@ TEST_F(NsClassifyPoint, BoxesInCompressionAndBending)
     const PointCase cases[] = {
         // Pure compression: 42 or more is 4, less is 1; (44t - 2t)/t = 42, (22t - 2t)/t = 20.
         {"compression at 42", 16, Plates({.h = 44 * kT, .b = 22 * kT, .tw = kT, .tf = kT}), {1e6}, 4, 4, 1, 1, 42, 20},
+        // In tension nothing is compressed: class 1, with the section's ratios.
+        {"tension", 16, Plates({.h = 44 * kT, .b = 22 * kT, .tw = kT, .tf = kT}), {-1e6}, 1, 1, 1, 1, 42, 20},
         {"compression at 40", 16, Plates({.h = 42 * kT, .b = 22 * kT, .tw = kT, .tf = kT}), {1e6}, 1, 1, 1, 1, 40, 20},
         // My only: webs psi -1, 72 < 80 <= 83 is 2; flanges uniform, 33 < 35 <= 38 is 2.
         {"My", 16, Plates({.h = 0.82, .b = 0.37, .tw = 0.01, .tf = 0.01}), {0, 40000}, 2, 2, 2, 2, 80, 35},
@@ -186,6 +188,9 @@ TEST_F(NsClassifyPoint, ISectionsChannelsAndWeldedI)
         // (0.45 - 0.04 - 0.04)/0.01 = 37, uniform 33 < 37 <= 38: 2; flanges 0.15/0.02 = 7.5: 1.
         {"rolled I in compression", 10, Plates({.h = 0.45, .b = 0.3, .tw = 0.01, .tf = 0.02, .r = 0.02}), {1e6}, 2,
          2, 1, 1, 37, 7.5},
+        // No compressed corner (shear alone): class 1, the flange ratio 0.15/0.02 = 7.5 all the same.
+        {"rolled I without normal forces", 10, Plates({.h = 0.45, .b = 0.3, .tw = 0.01, .tf = 0.02, .r = 0.02}), {}, 1,
+         1, 1, 1, 37, 7.5},
         // My only: the web at psi -1 is 1; both flanges by 11 < 12 <= 15, the tension one too.
         {"rolled I in My", 10, Plates({.h = 0.45, .b = 0.48, .tw = 0.01, .tf = 0.02, .r = 0.02}), {0, 40000}, 3, 1, 3,
          3, 37, 12},

@@ -59,8 +59,8 @@ TEST(NsDriver, UnsupportedShapesAreNotCheckable)
 }
 
 // The host's factor at the point, the definition's where the host's is below -1e-6, each by its
-// magnitude (-1 braced, -2 sway); an axis without factor, stiffness or buckling type is off with
-// factor 1.0.
+// magnitude (-1 braced, -2 sway); an axis without factor or buckling type is off with factor
+// 1.0 (one without stiffness is not checkable: ns_input_check_test.cpp).
 TEST(NsDriver, BucklingFactorsAndSwitches)
 {
     struct Case {
@@ -79,7 +79,6 @@ TEST(NsDriver, BucklingFactorsAndSwitches)
         {"factor -1e-6 is the host's", -1e-6, 3.0, 0, 1943e-8, 1, 1e-6},
         {"factor -9e-7 is none", -9e-7, 3.0, 0, 1943e-8, 0, 1.0},
         {"no factor", 0.0, 1.0, 0, 1943e-8, 0, 1.0},
-        {"no stiffness", 0.7, 1.0, 0, 0.0, 0, 1.0},
         {"no buckling type", 0.7, 1.0, 11, 1943e-8, 0, 1.0},
         {"points type", 0.7, 1.0, 13, 1943e-8, 1, 0.7},
     };
