@@ -71,6 +71,25 @@ struct DeflectionProfile {
     std::span<const int> absoluteCheckControls;  // enabled with the absolute check
 };
 
+// The framework's deflection template: the absolute check on 2169 with its option on 2159, its
+// choice on 2170/2171, its values on 2172 and 2175 with their units on 2173 and 2176, the two
+// sketches on 2152 and 2161, and the controls enabled with the check.
+inline constexpr int kDeflectionAbsoluteCheckControls[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
+// The template's limits in the exchange order of the ends (subjects 3, 4) before the axes (1, 2).
+inline constexpr DeflectionLimitControls kDeflectionLimitsEndsFirst[] = {
+    {3, 2155, 2154}, {4, 2158, 2157}, {1, 2164, 2163}, {2, 2167, 2166}};
+
+// The profile of the framework's deflection template under a module's template number, in the
+// module's order of limits, with its sketch bitmaps (0: no picture).
+constexpr DeflectionProfile DeflectionTemplateProfile(int templateId, std::span<const DeflectionLimitControls> limits,
+                                                      UINT displacementBitmap, UINT deflectionBitmap)
+{
+    return {.templateId = templateId, .limits = limits, .checkSwitch = 2169, .optionCheck = 2159,
+            .choiceRadio = 2170, .value1 = 2172, .unit1 = 2173, .value2 = 2175, .unit2 = 2176,
+            .displacementPicture = 2152, .displacementBitmap = displacementBitmap, .deflectionPicture = 2161,
+            .deflectionBitmap = deflectionBitmap, .absoluteCheckControls = kDeflectionAbsoluteCheckControls};
+}
+
 // The stiffeners: their positions as one line of numbers, lengths or relative positions, and the
 // module's stiffener option where it has one.
 struct StiffenersProfile {

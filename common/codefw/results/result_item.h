@@ -69,6 +69,24 @@ struct ItemRow {
     std::array<ItemCell, kItemColumnCount> columns;
 };
 
+// The host's unit kinds and the row kinds, short as a module's item table reads them; a table's
+// constructors take them in beside ItemRows.
+struct ItemTableKinds {
+    static constexpr int kNone = 0;  // no unit
+    static constexpr int kDim = 1;
+    static constexpr int kArea = 2;
+    static constexpr int kInertia = 4;
+    static constexpr int kLen = 5;
+    static constexpr int kForce = 7;
+    static constexpr int kMoment = 8;
+    static constexpr int kStress = 9;
+
+    static constexpr SHORT H = kItemKindHeading;
+    static constexpr SHORT S = kItemKindSubHeading;
+    static constexpr SHORT C = kItemKindClause;
+    static constexpr SHORT F = kItemKindForce;
+};
+
 // The constructors of the item tables, named as the tables read: Always(), Val(f, kind) and so
 // on. A module adds the ones over its record's fields.
 struct ItemRows {

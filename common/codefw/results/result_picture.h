@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "common/codefw/picture_coefficients.h"
 #include "common/moduleui/micm.h"
 #include "platform/com/types.h"
 #include "platform/ui/cwnd.h"
@@ -55,6 +56,16 @@ SHORT StateOf(Lines& lines)
     SHORT state = 0;
     (lines.*Getter)(state);
     return state;
+}
+
+// The picture of the choice a state getter answers, of kind Kind; a choice of the no-choice
+// index or more shows the single picture of kind NoChoiceKind.
+template <auto Getter, int Kind, int NoChoiceKind, class Lines>
+std::optional<ResultPicture> ChoicePictureOf(Lines& lines)
+{
+    const SHORT choice = StateOf<Getter>(lines);
+    if (choice >= kNoChoiceIndex) return ResultPicture{NoChoiceKind, 0};
+    return ResultPicture{Kind, choice};
 }
 
 }  // namespace codefw

@@ -30,9 +30,6 @@ constinit const codefw::FlangeLengthProfile kFlangeLengthProfile{
 
 namespace {
 
-constexpr codefw::DeflectionLimitControls kLimits[] = {{3, 2155, 2154}, {4, 2158, 2157}, {1, 2164, 2163}, {2, 2167, 2166}};
-constexpr int kAbsoluteCheckControls[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
-
 using codefw::CalcConfigRecord;
 
 // In the order of the data exchange; the report options 15 to 20 go last.
@@ -57,22 +54,8 @@ SHORT* StiffenerMode(codefw::DefinitionRecord& record)
 
 }  // namespace
 
-constinit const codefw::DeflectionProfile kDeflectionProfile{
-    .templateId = codeui::DPLDLG_DeflDispDlg::kTemplateId,
-    .limits = kLimits,
-    .checkSwitch = codeui::DPLDLG_DeflDispDlg::kDeflCheck,
-    .optionCheck = 2159,
-    .choiceRadio = 2170,
-    .value1 = 2172,
-    .unit1 = 2173,
-    .value2 = 2175,
-    .unit2 = 2176,
-    .displacementPicture = 2152,
-    .displacementBitmap = 1003,
-    .deflectionPicture = 2161,
-    .deflectionBitmap = 1004,
-    .absoluteCheckControls = kAbsoluteCheckControls,
-};
+constinit const codefw::DeflectionProfile kDeflectionProfile = codefw::DeflectionTemplateProfile(
+    codeui::DPLDLG_DeflDispDlg::kTemplateId, codefw::kDeflectionLimitsEndsFirst, 1003, 1004);
 
 constinit const codefw::StiffenersProfile kStiffenersProfile{
     .templateId = STFFDLG_StiffenersDlg::kTemplateId,

@@ -6,16 +6,15 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
-#include "common/codefw/module_context.h"
-#include "common/moduleui/ctrl_cdialog.h"
+#include "common/codeui/factor_switch_dlg.h"
 #include "common/moduleui/micm.h"
 #include "modules/steelno/definition/memb_def_record.h"
-#include "platform/ui/cedit.h"
 
 namespace steelno {
 
-class EXTDLG_ExtDefDlg : public moduleui::CTRL_CDialog {
+class EXTDLG_ExtDefDlg : public codeui::FactorSwitchDlg {
 public:
     static constexpr int kTemplateId = 1011;
     static constexpr int kThermiqueCheck = 1014;
@@ -25,28 +24,18 @@ public:
     // record is the caller's and outlives the dialog.
     EXTDLG_ExtDefDlg(CWnd* parent, MembDefRecord* record, codefw::ModuleContext* context);
 
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    // 1: dialog to record, 0: record to dialog.
-    void TransferData(int direction);
     // A click on a load type picture runs the load type dialog of its axis over the record and
     // shows the new type.
-    LRESULT OnPictureClicked(WPARAM wParam);
-
-protected:
-    void DoDataExchange(CDataExchange* exchange) override;
+    LRESULT OnPictureClicked(WPARAM wParam) override;
 
 private:
-    static constexpr std::size_t kValueCount = 3;
-
+    bool HasRecord() const override { return record_ != nullptr; }
+    std::vector<double*> FactorFields() override;
+    LONG& SwitchField() override { return record_->params.Thermique; }
+    void AttachPictures() override;
     // The load type picture of axis 0 (y) or 1 (z), as the record holds it.
     void ShowLoadType(int axis);
 
-    std::array<double, kValueCount> values_{1.0, 1.0, 1.0};  // Anetto, gammaM1, gammaM2
-    int thermique_ = 0;
-    std::array<CEdit, kValueCount> valueEdits_;
     std::array<moduleui::MIcm, 2> loadTypes_;  // y, z
     MembDefRecord* record_;
     codefw::ModuleContext* context_;

@@ -10,22 +10,8 @@ namespace {
 
 // The table constructors over steelno's record: Fld<&R::x> for a field, Val(f, kind) for a
 // worked value.
-struct NsItemRows : codefw::FieldItemRows<CODE_Result, &NsRecord> {
+struct NsItemRows : codefw::FieldItemRows<CODE_Result, &NsRecord>, codefw::ItemTableKinds {
     using R = CODE_Result;
-
-    // Unit kinds.
-    static constexpr int kNone = 0;
-    static constexpr int kDim = 1;
-    static constexpr int kInertia = 4;
-    static constexpr int kLen = 5;
-    static constexpr int kForce = 7;
-    static constexpr int kMoment = 8;
-    static constexpr int kStress = 9;
-
-    static constexpr SHORT H = codefw::kItemKindHeading;
-    static constexpr SHORT S = codefw::kItemKindSubHeading;
-    static constexpr SHORT C = codefw::kItemKindClause;
-    static constexpr SHORT F = codefw::kItemKindForce;
 
     // A value row: symbol, value, its unit (none for kind 0), description, clause.
     static constexpr Row Value(Presence when, Cell symbol, Cell value, int unitKind, Cell description, Cell clause)

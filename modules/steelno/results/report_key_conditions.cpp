@@ -1,9 +1,8 @@
 // Condition keys: the answers that keep or drop blocks of the report template.
 #include <array>
-#include <optional>
 
 #include "common/codefw/results/axis_state_lines.h"
-#include "common/modulecore/name_index.h"
+#include "common/modulecore/find_by_name.h"
 #include "modules/steelno/results/report_keys.h"
 
 namespace steelno {
@@ -84,9 +83,7 @@ static_assert(kConditionKeys.size() == 14);
 
 const codefw::ConditionKey* FindConditionKey(std::string_view key)
 {
-    static constexpr auto kIndex = modulecore::IndexByName(key_conditions::kConditionKeys);
-    const std::optional<std::size_t> found = kIndex.Find(key);
-    return found ? &key_conditions::kConditionKeys[*found] : nullptr;
+    return modulecore::FindByName<key_conditions::kConditionKeys>(key);
 }
 
 }  // namespace steelno

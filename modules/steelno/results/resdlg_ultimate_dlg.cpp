@@ -3,7 +3,7 @@
 #include <iterator>
 #include <optional>
 
-#include "common/codefw/picture_coefficients.h"
+#include "common/codefw/results/result_picture.h"
 #include "modules/steelno/tables/picture_kind.h"
 
 namespace steelno {
@@ -15,12 +15,7 @@ using Choice = std::optional<ResultPicture>;
 
 // A buckling type of the no-choice index or more shows the single picture of kind 7.
 template <auto Getter>
-Choice NsBucklingPicture(RES_Results& r)
-{
-    const SHORT type = StateOf<Getter>(r);
-    if (type >= codefw::kNoChoiceIndex) return ResultPicture{kPictureNoChoice, 0};
-    return ResultPicture{kPictureBuckling, type};
-}
+constexpr auto NsBucklingPicture = &codefw::ChoicePictureOf<Getter, kPictureBuckling, kPictureNoChoice, RES_Results>;
 
 // A load type below 0 plays no part (kLoadTypeNotShown): no picture, the control is hidden.
 template <auto Getter>
@@ -38,8 +33,8 @@ Choice NsLatBuckPicture(RES_Results& r)
 
 // In the order they are set up; the template's 1008 never shows a picture.
 constexpr codefw::ResultPictureRow<RES_Results> kNsResultPictures[] = {
-    {1005, &NsBucklingPicture<&RES_Results::GetBuckTypeY>, 1, false},
-    {1007, &NsBucklingPicture<&RES_Results::GetBuckTypeZ>, 0, false},
+    {1005, NsBucklingPicture<&RES_Results::GetBuckTypeY>, 1, false},
+    {1007, NsBucklingPicture<&RES_Results::GetBuckTypeZ>, 0, false},
     {1009, &NsLoadTypePicture<&RES_Results::GetLoadTypeY>, 1, false},
     {1010, &NsLoadTypePicture<&RES_Results::GetLoadTypeZ>, 0, false},
     {1006, &NsLatBuckPicture, 1, false},

@@ -62,26 +62,8 @@ constexpr codefw::PointsEditProfile kPointsEditKinds{
 // The framework's deflection limits: L / n about y and z, h / n of the end in y and z, the
 // chord option, the absolute check with its choice of two and its two values. steelru's file
 // has no pictures for its buttons.
-constexpr codefw::DeflectionLimitControls kDeflectionLimits[] = {
-    {3, 2155, 2154}, {4, 2158, 2157}, {1, 2164, 2163}, {2, 2167, 2166}};
-constexpr int kAbsoluteCheckControls[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
-
-constexpr codefw::DeflectionProfile kDeflectionProfile{
-    .templateId = 11598,
-    .limits = kDeflectionLimits,
-    .checkSwitch = 2169,
-    .optionCheck = 2159,
-    .choiceRadio = 2170,
-    .value1 = 2172,
-    .unit1 = 2173,
-    .value2 = 2175,
-    .unit2 = 2176,
-    .displacementPicture = 2152,
-    .displacementBitmap = 0,
-    .deflectionPicture = 2161,
-    .deflectionBitmap = 0,
-    .absoluteCheckControls = kAbsoluteCheckControls,
-};
+constexpr codefw::DeflectionProfile kDeflectionProfile =
+    codefw::DeflectionTemplateProfile(11598, codefw::kDeflectionLimitsEndsFirst, 0, 0);
 
 // No stiffener option; the positions pass as typed, and the caption is the template's.
 constexpr codefw::StiffenersProfile kStiffenersProfile{

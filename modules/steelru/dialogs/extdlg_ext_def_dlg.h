@@ -4,17 +4,15 @@
 // record it is given (the member-definition dialog's copy); the factors are stored as typed.
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "common/codefw/module_context.h"
-#include "common/moduleui/ctrl_cdialog.h"
+#include "common/codeui/factor_switch_dlg.h"
 #include "common/moduleui/micm.h"
 #include "modules/steelru/definition/memb_def_record.h"
-#include "platform/ui/cedit.h"
 
 namespace steelru {
 
-class EXTDLG_ExtDefDlg : public moduleui::CTRL_CDialog {
+class EXTDLG_ExtDefDlg : public codeui::FactorSwitchDlg {
 public:
     static constexpr int kTemplateId = 11539;
     static constexpr int kPipeCheck = 2179;
@@ -24,27 +22,18 @@ public:
     // record is the caller's and outlives the dialog.
     EXTDLG_ExtDefDlg(CWnd* parent, MembDefRecord* record, codefw::ModuleContext* context);
 
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A click on a moment picture runs its choice over the record and shows the new picture.
+    LRESULT OnPictureClicked(WPARAM wParam) override;
 
-    // 1: dialog to record, 0: record to dialog.
-    void TransferData(int direction);
+private:
+    bool HasRecord() const override { return record_ != nullptr; }
+    std::vector<double*> FactorFields() override;
+    LONG& SwitchField() override { return record_->IsPipe; }
+    void AttachPictures() override;
     // A one-picture control showing value's picture of kind (the no-choice picture for a value
     // of kNoChoiceIndex or more); nothing when the dialog lacks the control.
     void SetupPicture(int controlId, int kind, SHORT value, moduleui::MIcm& control);
-    // A click on a moment picture runs its choice over the record and shows the new picture.
-    LRESULT OnPictureClicked(WPARAM wParam);
 
-protected:
-    void DoDataExchange(CDataExchange* exchange) override;
-
-private:
-    static constexpr std::size_t kFactorCount = 4;
-
-    std::array<double, kFactorCount> factors_{1.0, 1.0, 1.0, 1.0};  // gammaM0, gammaM1, Anetto, ShearAlfa
-    int isPipe_ = 0;
-    std::array<CEdit, kFactorCount> factorEdits_;
     moduleui::MIcm momentY_;
     moduleui::MIcm momentZ_;
     MembDefRecord* record_;

@@ -1,8 +1,7 @@
 // Condition keys: the answers that keep or drop blocks of the report template.
 #include <array>
-#include <optional>
 
-#include "common/modulecore/name_index.h"
+#include "common/modulecore/find_by_name.h"
 #include "modules/steelru/results/report_keys.h"
 #include "modules/steelru/results/snip_fields.h"
 
@@ -88,9 +87,7 @@ constexpr std::array kConditionKeys{
 
 const codefw::ConditionKey* FindConditionKey(std::string_view key)
 {
-    static constexpr auto kIndex = modulecore::IndexByName(key_conditions::kConditionKeys);
-    const std::optional<std::size_t> found = kIndex.Find(key);
-    return found ? &key_conditions::kConditionKeys[*found] : nullptr;
+    return modulecore::FindByName<key_conditions::kConditionKeys>(key);
 }
 
 }  // namespace steelru

@@ -1,9 +1,8 @@
 // Value keys: the module's own keys in lookup order, then the value lines of RES_Results; and
 // the text keys.
 #include <array>
-#include <optional>
 
-#include "common/modulecore/name_index.h"
+#include "common/modulecore/find_by_name.h"
 #include "modules/steelru/results/report_keys.h"
 #include "modules/steelru/results/value_lines.h"
 
@@ -72,8 +71,7 @@ constexpr std::array kValueKeys{
 
 const codefw::ValueKey* FindValueKey(std::string_view key)
 {
-    static constexpr auto kIndex = modulecore::IndexByName(key_values::kValueKeys);
-    if (const std::optional<std::size_t> found = kIndex.Find(key)) return &key_values::kValueKeys[*found];
+    if (const codefw::ValueKey* found = modulecore::FindByName<key_values::kValueKeys>(key)) return found;
     return FindValueLineKey(key);
 }
 

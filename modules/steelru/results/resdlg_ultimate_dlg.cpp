@@ -3,7 +3,7 @@
 #include <iterator>
 #include <optional>
 
-#include "common/codefw/picture_coefficients.h"
+#include "common/codefw/results/result_picture.h"
 #include "modules/steelru/tables/picture_kind.h"
 
 namespace steelru {
@@ -13,14 +13,9 @@ using codefw::ResultPicture;
 using codefw::StateOf;
 using Choice = std::optional<ResultPicture>;
 
-// A buckling type of the no-choice index or more shows the empty-choice picture.
+// A buckling type of the no-choice index or more shows the no-choice picture.
 template <auto Getter>
-Choice SnipBucklingPicture(RES_Results& r)
-{
-    const SHORT type = StateOf<Getter>(r);
-    if (type >= codefw::kNoChoiceIndex) return ResultPicture{kPictureNoChoice, 0};
-    return ResultPicture{kPictureBuckling, type};
-}
+constexpr auto SnipBucklingPicture = &codefw::ChoicePictureOf<Getter, kPictureBuckling, kPictureNoChoice, RES_Results>;
 
 // A moment diagram of -1 plays no part: no picture.
 template <auto Getter>
@@ -45,9 +40,9 @@ Choice ShownLoadLevel(RES_Results& r)
 
 // In the order they are set up.
 constexpr codefw::ResultPictureRow<RES_Results> kSnipResultPictures[] = {
-    {1005, &SnipBucklingPicture<&RES_Results::GetBuckTypeY>, 1, false},
+    {1005, SnipBucklingPicture<&RES_Results::GetBuckTypeY>, 1, false},
     {1009, &SnipMomentDiagram<&RES_Results::GetLoadTypeY>, 1, true},
-    {1007, &SnipBucklingPicture<&RES_Results::GetBuckTypeZ>, 0, false},
+    {1007, SnipBucklingPicture<&RES_Results::GetBuckTypeZ>, 0, false},
     {1010, &SnipMomentDiagram<&RES_Results::GetLoadTypeZ>, 1, true},
     {1006, &ShownLatBuckState, 1, false},
     {1008, &ShownLoadLevel, 1, true},

@@ -12,22 +12,8 @@ using SnipQuantity = double (*)(const CODE_Result&);
 
 // The table constructors over steelru's record: Fld<&R::x> for a plain field, Of<snip::x> for a
 // quantity the record keeps in an array.
-struct SnipItemRows : codefw::FieldItemRows<CODE_Result, &SnipRecord> {
+struct SnipItemRows : codefw::FieldItemRows<CODE_Result, &SnipRecord>, codefw::ItemTableKinds {
     using R = CODE_Result;
-
-    // Unit kinds.
-    static constexpr int kNone = 0;
-    static constexpr int kDim = 1;
-    static constexpr int kArea = 2;
-    static constexpr int kLen = 5;
-    static constexpr int kForce = 7;
-    static constexpr int kMoment = 8;
-    static constexpr int kStress = 9;
-
-    static constexpr SHORT H = codefw::kItemKindHeading;
-    static constexpr SHORT S = codefw::kItemKindSubHeading;
-    static constexpr SHORT C = codefw::kItemKindClause;
-    static constexpr SHORT F = codefw::kItemKindForce;
 
     template <SnipQuantity Q>
     static double Read(codefw::TAB_Record& results)

@@ -2,11 +2,9 @@
 #include "modules/steelru/results/value_lines.h"
 
 #include <array>
-#include <optional>
-#include <utility>
 
 #include "common/codefw/results/check_line.h"
-#include "common/modulecore/name_index.h"
+#include "common/codefw/results/value_line_keys.h"
 #include "common/modulecore/value_line.h"
 #include "modules/steelru/results/res_results.h"
 
@@ -112,46 +110,20 @@ void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& l
     }
 }
 
-template <std::size_t I>
-void LineAt(codefw::RTF_Results& results, std::string& line)
-{
-    ShowValueLine(static_cast<RES_Results&>(results), kRows[I], line);
-}
-
-// The report's value key of each row, in the rows' order.
-template <std::size_t... I>
-constexpr std::array<codefw::ValueKey, sizeof...(I)> KeysOf(std::index_sequence<I...>)
-{
-    return {codefw::ValueKey{kRows[I].name, codefw::ValueKey::Source::Line, 0, &LineAt<I>}...};
-}
-
-constexpr auto kKeys = KeysOf(std::make_index_sequence<kRows.size()>{});
+using Keys = codefw::ValueLineKeys<RES_Results, kRows, &ShowValueLine>;
 
 }  // namespace
 }  // namespace value_lines
 
 std::span<const ValueLineRow> ValueLineRows() { return value_lines::kRows; }
 
-const ValueLineRow* FindValueLine(std::string_view key)
-{
-    static constexpr auto kIndex = modulecore::IndexByName(value_lines::kRows);
-    const std::optional<std::size_t> found = kIndex.Find(key);
-    return found ? &value_lines::kRows[*found] : nullptr;
-}
+const ValueLineRow* FindValueLine(std::string_view key) { return value_lines::Keys::FindRow(key); }
 
-const codefw::ValueKey* FindValueLineKey(std::string_view key)
-{
-    const ValueLineRow* row = FindValueLine(key);
-    return row ? &value_lines::kKeys[static_cast<std::size_t>(row - value_lines::kRows.data())] : nullptr;
-}
+const codefw::ValueKey* FindValueLineKey(std::string_view key) { return value_lines::Keys::FindKey(key); }
 
 int RES_Results::GetValueLine(std::string_view key, std::string& line)
 {
-    line.clear();
-    const ValueLineRow* row = FindValueLine(key);
-    if (!row) return 0;
-    value_lines::ShowValueLine(*this, *row, line);
-    return 1;
+    return value_lines::Keys::Line(*this, key, line);
 }
 
 }  // namespace steelru
