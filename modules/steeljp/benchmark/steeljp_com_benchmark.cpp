@@ -7,9 +7,9 @@
 
 int main(int argc, char** argv)
 {
-    using steeljp_bench::BenchMember;
     const codecheck_bench::MemberBenchNames names{"BM_PointsInHostPattern", "BM_FullResults"};
-    codecheck_bench::RegisterMemberBenchmarks<BenchMember>(names, &BenchMember::Make, steeljp_bench::kPointAtEnd,
-                                                           codecheck_bench::Threads::One);
+    codecheck_bench::RegisterMemberBenchmarks<codefw_bench::BenchMember>(names, &steeljp_bench::MakeMember,
+                                                                         steeljp_bench::kPointAtEnd,
+                                                                         codecheck_bench::Threads::One);
     return codecheck_bench::RunBenchmarks(argc, argv);
 }

@@ -6,9 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    using steeljp_bench::BenchMember;
     const codecheck_bench::MemberBenchNames names{"BM_PointsThreaded", "BM_FullResultsThreaded"};
-    codecheck_bench::RegisterMemberBenchmarks<BenchMember>(names, &BenchMember::Make, steeljp_bench::kPointAtEnd,
-                                                           codecheck_bench::Threads::OneToEight);
+    codecheck_bench::RegisterMemberBenchmarks<codefw_bench::BenchMember>(names, &steeljp_bench::MakeMember,
+                                                                         steeljp_bench::kPointAtEnd,
+                                                                         codecheck_bench::Threads::OneToEight);
     return codecheck_bench::RunBenchmarks(argc, argv);
 }
