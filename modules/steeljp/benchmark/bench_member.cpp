@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/codefw/benchmark/bench_member.h"
 #include "modules/steeljp/steeljp_classes.h"
 
 namespace steeljp_bench {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "common/codefw/benchmark/bench_member.h"
+#include "common/codefw/benchmark/bench_main.h"
 
 namespace steeljp_bench {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "common/codefw/benchmark/bench_main.h"
 #include "common/codefw/benchmark/bench_member.h"
-#include "host/codecheck/bench/bench_runs.h"
 #include "modules/steelru/steelru_classes.h"
 
 namespace {
@@ -31,8 +31,5 @@ std::unique_ptr<codefw_bench::BenchMember> MakeMember()
 
 int main(int argc, char** argv)
 {
-    const codecheck_bench::MemberBenchNames names{"BM_PointsInHostPattern", "BM_FullResults"};
-    codecheck_bench::RegisterMemberBenchmarks<codefw_bench::BenchMember>(names, &MakeMember, kPointAtStart,
-                                                                         codecheck_bench::Threads::One);
-    return codecheck_bench::RunBenchmarks(argc, argv);
+    return codefw_bench::RunOnOneThread(argc, argv, &MakeMember, kPointAtStart);
 }
