@@ -1,57 +1,19 @@
-// One member as the host checks it: a code object of its own with its host client, host data
-// objects of its own over the example model, its definition made by a code service of its own,
-// and a calculation object bound to them. Members on separate threads share nothing but the
-// module and the read-only model.
+// steeljp's benchmark member: the example beam-column beam_column_h300.json checked through the
+// module's COM objects, as the host checks it.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
-#include "host/codecheck/bench/com_bench_host.h"
-#include "host/codecheck/full_results_reading.h"
-#include "host/codecheck/text_content.h"
-#include "host/objects/member_host_objects.h"
-#include "hostapi/iqdsn_client.h"
-#include "modules/steeljp/tests/threads/member_texts.h"
+#include "common/codefw/benchmark/bench_main.h"
 
 namespace steeljp_bench {
-
-// What failed, or null when every call succeeded: the benchmarks pass it to SkipWithError.
-using Failure = const char*;
 
 // The member's end, where every check runs: the point whose full results the benchmarks read.
 inline constexpr std::size_t kPointAtEnd = 2;
 
-class BenchMember {
-public:
-    // Throws std::runtime_error naming the step that failed.
-    explicit BenchMember(const codecheck_bench::ComBenchHost& host);
-
-    // On the process's host, which the first call sets up; throws as the constructor does.
-    static std::unique_ptr<BenchMember> Make();
-
-    std::size_t PointCount() const { return model_->points.size(); }
-
-    // One point in the host's pattern: select (slot 21), calculate (18), ratio (19), then the
-    // point's messages (26), after which the next calculation reads the whole definition again.
-    // A point the module could not check fails too: every point of the example is checkable.
-    Failure CheckPoint(std::size_t index, double& ratio);
-
-    // The full results of the point calculated last, as the host shows them: a results object
-    // made ready (language library, units, definition, host data), then every result item, both
-    // grid tables and every field of the report template.
-    Failure ReadFullResults(codecheck::TextTally& tally);
-
-private:
-    codecheck::ResultsBinding Binding() const;
-
-    std::shared_ptr<const host::MemberModel> model_;
-    LONG language_;
-    host::MemberHostObjects objects_;
-    platform::ComPtr<IQDsnClient> code_;
-    steeljp_threads::MemberCheck check_;
-    std::vector<codecheck::KeptReportFields> templates_;
-};
+// A member of its own on the process's host, which the first call sets up; throws
+// std::runtime_error naming the step that failed.
+std::unique_ptr<codefw_bench::BenchMember> MakeMember();
 
 }  // namespace steeljp_bench

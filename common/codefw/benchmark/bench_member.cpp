@@ -1,36 +1,27 @@
-#include "modules/steelno/benchmark/bench_member.h"
+#include "common/codefw/benchmark/bench_member.h"
 
 #include <stdexcept>
-#include <string>
 
 #include "host/codecheck/bench/host_pattern_point.h"
-#include "modules/steelno/steelno_classes.h"
 
-namespace steelno_bench {
-namespace {
+namespace codefw_bench {
 
-// The beam-column bent about both axes with lateral buckling, where nearly every check runs.
-const codecheck_bench::ComBenchHost& ProcessHost()
-{
-    static const codecheck_bench::ComBenchHost host(
-        {"steelno.dll", steelno::CLSID_NormCode, std::string(MEMBER_DIR) + "beam_column_heb200.json"});
-    return host;
-}
-
-}  // namespace
-
-BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host) : model_(host.Model()), language_(host.Language())
+BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host, std::initializer_list<std::string_view> mayBeEmpty)
+    : model_(host.Model()), language_(host.Language())
 {
     if (!host.Error().empty()) throw std::runtime_error(host.Error());
     objects_ = host::CreateMemberHostObjects(model_);
     code_ = host.CreateCode();
     check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
     templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
-    // At the point at the start every check runs, so every value key has its line.
-    codecheck::ExpectValues(templates_.front(), {});
+    codecheck::ExpectValues(templates_.front(), mayBeEmpty);
 }
 
-std::unique_ptr<BenchMember> BenchMember::Make() { return std::make_unique<BenchMember>(ProcessHost()); }
+std::unique_ptr<BenchMember> BenchMember::Make(const codecheck_bench::ComBenchHost& host,
+                                               std::initializer_list<std::string_view> mayBeEmpty)
+{
+    return std::make_unique<BenchMember>(host, mayBeEmpty);
+}
 
 codecheck::ResultsBinding BenchMember::Binding() const
 {
@@ -48,4 +39,4 @@ Failure BenchMember::ReadFullResults(codecheck::TextTally& tally)
     return codecheck::ReadCalculationResults(*check_.calc.Get(), Binding(), templates_, tally);
 }
 
-}  // namespace steelno_bench
+}  // namespace codefw_bench
