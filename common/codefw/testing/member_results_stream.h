@@ -1,5 +1,6 @@
-// Checks of a module's member results through its record stream: the status and the four values
-// the host asks for after a load, and a save that writes back what was loaded.
+// Checks of a module's member results through its record stream: a stream of a record, the
+// status and the four values the host asks for after a load, and a save that writes back what
+// was loaded.
 #pragma once
 
 #include <array>
@@ -9,8 +10,20 @@
 #include "common/codefw/member_results.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
+#include "hostapi/host_data_stream.h"
+#include "platform/com/comptr.h"
 
 namespace codefwtest {
+
+// A stream holding record as write puts it.
+template <class Record>
+platform::ComPtr<host::DataStream> RecordStream(const Record& record, int (*write)(const Record&, HostDataStream*))
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(write(record, stream.Get()), 1);
+    return stream;
+}
 
 inline void ExpectLoadGives(codefw::MemberResults& results, host::DataStream* stream, LONG status,
                             const std::array<double, 4>& values)

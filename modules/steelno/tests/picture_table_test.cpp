@@ -2,13 +2,12 @@
 // the kinds without list, and the module's own bitmaps.
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/module_ui_identity_test.h"
 #include "common/codefw/testing/picture_menu_test.h"
-#include "common/moduleui/module_ui_identity.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steelno/tests/module_fixture.h"
 #include "platform/testing/bitmap_ids.h"
@@ -16,22 +15,17 @@
 
 namespace {
 
-using moduleui::PictureTable;
-
 using codefwtest::IdRange;
 using codefwtest::JoinedIds;
 using codefwtest::TakeIds;
+using moduleui::PictureTable;
 using MenuCase = codefwtest::PictureMenuCase;
 
 class SteelnoPictures : public steelno_test::ModuleTest {};
 
 TEST_F(SteelnoPictures, IdentityNamesTheModuleFileAndItsCode)
 {
-    EXPECT_EQ(GetModuleHandle(moduleui::GetModuleDllName()), module_);
-    EXPECT_EQ(std::string_view(moduleui::GetModuleDllName()), "steelno.dll");
-    EXPECT_EQ(std::string_view(moduleui::GetCodeName()), "NS 3472:2001");
-    EXPECT_EQ(moduleui::GetModuleIconId(), 1027);
-    EXPECT_EQ(FindResource(module_, MAKEINTRESOURCE(1027), RT_ICON), nullptr);
+    codefwtest::ExpectModuleUiIdentity(module_, {"steelno.dll", "NS 3472:2001", "stno", false});
 }
 
 class SteelnoPictureMenu : public steelno_test::ModuleTest, public ::testing::WithParamInterface<MenuCase> {};

@@ -1,13 +1,12 @@
 // The framework's picture tables over the loaded module's bitmaps: which ids each kind loads,
 // its menu layout, and a table that loads only once.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/module_ui_identity_test.h"
 #include "common/codefw/testing/picture_menu_test.h"
-#include "common/moduleui/module_ui_identity.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steelru/tests/module_fixture.h"
 #include "platform/testing/bitmap_ids.h"
@@ -15,23 +14,17 @@
 
 namespace {
 
-using moduleui::PictureTable;
-
 using codefwtest::IdRange;
 using codefwtest::JoinedIds;
 using codefwtest::TakeIds;
+using moduleui::PictureTable;
 using MenuCase = codefwtest::PictureMenuCase;
 
 class SteelruPictures : public steelru_test::ModuleTest {};
 
 TEST_F(SteelruPictures, IdentityNamesTheModuleFileAndAnIconItLacks)
 {
-    EXPECT_EQ(GetModuleHandle(moduleui::GetModuleDllName()), module_);
-    EXPECT_EQ(std::string_view(moduleui::GetModuleDllName()), "steelru.dll");
-    EXPECT_EQ(std::string_view(moduleui::GetCodeName()), "SNiP II-23-81");
-    EXPECT_EQ(std::string_view(moduleui::GetModuleShortName()), "stlr");
-    EXPECT_EQ(moduleui::GetModuleIconId(), 1027);
-    EXPECT_EQ(FindResource(module_, MAKEINTRESOURCE(1027), RT_ICON), nullptr);
+    codefwtest::ExpectModuleUiIdentity(module_, {"steelru.dll", "SNiP II-23-81", "stlr", false});
 }
 
 struct LoadCase {

@@ -13,9 +13,7 @@ using steelno::CODE_Result;
 
 platform::ComPtr<host::DataStream> StreamOf(const CODE_Result& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steelno::WriteResultsRecord(record, stream.Get()), 1);
-    return stream;
+    return codefwtest::RecordStream(record, &steelno::WriteResultsRecord);
 }
 
 CODE_Result CheckedRecord()

@@ -14,9 +14,7 @@ using steelru::CODE_Result;
 
 platform::ComPtr<host::DataStream> StreamOf(const CODE_Result& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steelru::WriteResultsRecord(record, stream.Get()), 1);
-    return stream;
+    return codefwtest::RecordStream(record, &steelru::WriteResultsRecord);
 }
 
 CODE_Result CheckedRecord()
