@@ -102,7 +102,8 @@ TEST_P(SteelruPictureMenu, LoadAllGivesEveryPictureOfTheKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SteelruPictureMenu, ::testing::Values(
-    MenuCase{0, 5, JoinedIds({IdRange(19009, 19018), IdRange(19021, 19036), {11032, 11031, 19057, 19058, 10005, 10006}})},
+    MenuCase{0, 5,
+             JoinedIds({IdRange(19009, 19018), IdRange(19021, 19036), {11032, 11031, 19057, 19058, 10005, 10006}})},
     MenuCase{1, 1, {11032, 11031, 19053, 19054, 19055, 19056}},
     MenuCase{2, 1, {11136, 11135, 11140, 11139, 11032, 11031, 10005, 10006}},
     MenuCase{3, 1, IdRange(19043, 19052)},

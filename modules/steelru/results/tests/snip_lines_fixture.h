@@ -33,7 +33,10 @@ protected:
     }
 
     // Strings 21000..21799 as "S<n>", with overrides.
-    void LoadLanguage(const std::map<int, std::string>& overrides = {}) { LoadNumberedStrings(overrides, 21000, 21800); }
+    void LoadLanguage(const std::map<int, std::string>& overrides = {})
+    {
+        LoadNumberedStrings(overrides, 21000, 21800);
+    }
 
     // Each case on a fresh record, with its axial force.
     void Check(LineOp op, const std::vector<LineCase>& cases)
