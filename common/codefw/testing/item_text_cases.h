@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/com/types.h"
+
 namespace codefwtest {
 
 template <class Host>
