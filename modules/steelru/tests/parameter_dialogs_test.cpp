@@ -206,7 +206,9 @@ TEST_F(ParameterDialog, FlangeCasesStoreTheirFactor)
                                    EXPECT_FALSE(d.Enabled(kFlangeFactor));
                                    EXPECT_TRUE(ClickItem(d, kLengthMenu, c.picture));
                                    EXPECT_EQ(d.Enabled(kFlangeFactor), c.picture == 1);
-                                   if (c.typed) EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   if (c.typed) {
+                                       EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   }
                                    EXPECT_TRUE(d.Ok());
                                }),
                   IDOK);
