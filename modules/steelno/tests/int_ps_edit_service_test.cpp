@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "hostapi/iqdsn_int_ps_edit_service.h"
+#include "common/codefw/testing/points_edit_service_test.h"
 #include "modules/steelno/steelno_classes.h"
 #include "modules/steelno/tests/module_fixture.h"
-#include "platform/com/cocreate.h"
-#include "platform/com/comptr.h"
-#include "platform/testing/bitmap_ids.h"
 
 namespace steelno_test {
 namespace {
-
-using bitmaptest::ResourceId;
-using platform::ComPtr;
 
 constexpr LONG kLayouts = 4;
 
@@ -24,47 +18,12 @@ constexpr std::pair<int, int> kLayoutIds[kLayouts] = {{10009, 10010}, {10011, 10
 // The coefficient list 1.0, 1.0, 0.7, 0.7, 0.7, 1.0, 0.7, 2.0 taken in pairs.
 constexpr std::pair<double, double> kLayoutIntervals[kLayouts] = {{1.0, 1.0}, {0.7, 0.7}, {0.7, 1.0}, {0.7, 2.0}};
 
-class SteelnoPointsEditService : public ModuleTest {
-protected:
-    void SetUp() override
-    {
-        ModuleTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        ASSERT_EQ(CoCreateInstance(steelno::CLSID_NormIntPsEditService, nullptr, CLSCTX_INPROC_SERVER,
-                                   IQDsnIntPsEditService::iid, service_.OutVoid()),
-                  S_OK);
-    }
-    void TearDown() override
-    {
-        service_.Reset();
-        ModuleTest::TearDown();
-    }
-
-    ComPtr<IQDsnIntPsEditService> service_;
-};
+using SteelnoPointsEditService = codefwtest::PointsEditServiceTest<ModuleTest, steelno::CLSID_NormIntPsEditService>;
 
 TEST_F(SteelnoPointsEditService, EveryListOffersTheFourLayoutsWithPicturesAndIntervals)
 {
-    for (LONG which = 1; which <= 4; ++which) {
-        SCOPED_TRACE(::testing::Message() << "list " << which);
-        LONG count = 0;
-        ASSERT_EQ(service_->GetIntervalCount(which, &count), S_OK);
-        EXPECT_EQ(count, kLayouts);
-        for (LONG index = 1; index <= kLayouts; ++index) {
-            HBITMAP first, second;
-            LONG width = 0, height = 0;
-            ASSERT_EQ(service_->GetInterval(which, index, &first, &second, &width, &height), S_OK);
-            EXPECT_EQ((std::pair{ResourceId(first), ResourceId(second)}), kLayoutIds[index - 1]) << index;
-            EXPECT_EQ(width, 30);
-            DeleteObject(first);
-            DeleteObject(second);
-            double low = 0.0, high = 0.0;
-            ASSERT_EQ(service_->GetIntervalData(which, index, &low, &high), S_OK);
-            EXPECT_EQ((std::pair{low, high}), kLayoutIntervals[index - 1]) << index;
-        }
-        double low = 0.0, high = 0.0;
-        EXPECT_EQ(service_->GetIntervalData(which, kLayouts + 1, &low, &high), E_FAIL);
-    }
+    codefwtest::ExpectLayoutPictures(*service_.Get(), kLayoutIds);
+    codefwtest::ExpectLayoutIntervals(*service_.Get(), kLayoutIntervals);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/manual_forces_cases.h"
+#include "common/codefw/testing/manual_verification_test.h"
 #include "host/objects/calc_config.h"
 #include "host/objects/manual_verification.h"
 #include "modules/steelno/dialogs/service_dialogs.h"
@@ -37,39 +38,24 @@ MembDefRecord Named(const std::string& name, SHORT loadY, SHORT loadZ)
 
 ForceValues Preset() { return codefwtest::DistinctManualForces(); }
 
-class NsManualVerification : public CodeServiceTest {
+using NsManualVerificationBase =
+    codefwtest::ManualVerificationTest<CodeServiceTest, MembDefRecord, &LoadRecord<IQDsnMembDef>>;
+
+class NsManualVerification : public NsManualVerificationBase {
 protected:
     void SetUp() override
     {
-        CodeServiceTest::SetUp();
-        verification_ = host::CreateHostObject<host::ManualVerification>();
-        ASSERT_TRUE(verification_);
+        NsManualVerificationBase::SetUp();
+        if (HasFatalFailure()) return;
         own_ = Named("Verified", 1, 2);
-        verification_->SetDefinitionData(Data(own_));
+        verification_->SetDefinitionData(DefinitionData(own_));
         verification_->Definitions() = {
-            {11, 1, "Beam B1", Data(Named("B1", 3, 4))},
-            {12, 2, "Column C1", Data(Named("C1", 0, 0))},
+            {11, 1, "Beam B1", DefinitionData(Named("B1", 3, 4))},
+            {12, 2, "Column C1", DefinitionData(Named("C1", 0, 0))},
         };
         verification_->Current() = 12;
         verification_->Forces()->Data() = Preset();
-        windowsBefore_ = codefwtest::StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        codefwtest::ExpectNoWindowsLeft(windowsBefore_);
-        verification_.Reset();
-        CodeServiceTest::TearDown();
-    }
-
-    platform::ComPtr<IQDsnMembDefData> Data(const MembDefRecord& record)
-    {
-        platform::ComPtr<IQDsnMembDef> created;
-        EXPECT_EQ(service_->CreateMemberDefinition(3, created.Out()), S_OK);
-        LoadRecord(created.Get(), record);
-        platform::ComPtr<IQDsnMembDefData> data;
-        EXPECT_EQ(created.As(data), S_OK);
-        return data;
+        CountWindows();
     }
 
     // The verification's own definition as the dialog left it.
@@ -90,9 +76,7 @@ protected:
 
     ForceValues& Forces() { return verification_->Forces()->Data(); }
 
-    platform::ComPtr<host::ManualVerification> verification_;
     MembDefRecord own_;
-    std::size_t windowsBefore_ = 0;
 };
 
 // Entry "%ld %s" with the id as item data; the current definition is selected. The pictures show
@@ -140,7 +124,7 @@ TEST_F(NsManualVerification, TheHostLearnsHowTheDialogEnded)
     for (const auto& c : cases) {
         Forces() = Preset();
         verification_->Current() = 12;
-        verification_->SetDefinitionData(Data(own_));
+        verification_->SetDefinitionData(DefinitionData(own_));
         EXPECT_EQ(Verify({[&](const DialogDriver& d) {
                       EXPECT_TRUE(d.Type(kMyEdit, "12.5"));
                       EXPECT_TRUE(d.SelectComboEntry(kCombo, 0));

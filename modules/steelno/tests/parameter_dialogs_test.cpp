@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/testing/host_buckling_tools.h"
+#include "common/codefw/testing/buckling_tools_dialog_test.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_adjoin_service.h"
@@ -37,22 +37,16 @@ constexpr LONG OptionBits(int list) { return (0x10 | 0x100 | 0x1000) << (list - 
 
 const modulecore::PointList kSomePoints{{0.5, 1.0}, {-1.0, 1.0}};
 
-// The host's tools on the client site: the adjoining-members tool over this module's adjoin
-// service, the points editor over the registered module's edit service.
-class ParameterDialog : public DialogTest {
+using ParameterDialogBase =
+    codefwtest::BucklingToolsDialogTest<DialogTest, MembDefRecord, steelno::CLSID_NormAdjoinService>;
+
+class ParameterDialog : public ParameterDialogBase {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        ASSERT_TRUE(tools_.Install(*site_.Get(), steelno::CLSID_NormAdjoinService));
+        ParameterDialogBase::SetUp();
+        if (HasFatalFailure()) return;
         FillPoints();
-    }
-
-    void TearDown() override
-    {
-        tools_.Remove();
-        DialogTest::TearDown();
     }
 
     void FillPoints()
@@ -81,9 +75,6 @@ protected:
     {
         return Play([&] { return steelno::RunLoadTypeDialog(nullptr, axis, &record_, &context_); }, actions);
     }
-
-    MembDefRecord record_;
-    codefwtest::HostBucklingTools tools_;
 };
 
 // A host condition without picture (1000) opens on the first picture; a stored factor of -1.0

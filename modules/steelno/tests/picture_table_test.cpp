@@ -2,12 +2,12 @@
 // the kinds without list, and the module's own bitmaps.
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "common/moduleui/module_ui_identity.h"
+#include "common/codefw/testing/module_ui_identity_test.h"
+#include "common/codefw/testing/picture_menu_test.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steelno/tests/module_fixture.h"
 #include "platform/testing/bitmap_ids.h"
@@ -15,73 +15,36 @@
 
 namespace {
 
+using codefwtest::IdRange;
+using codefwtest::JoinedIds;
+using codefwtest::TakeIds;
 using moduleui::PictureTable;
-
-std::vector<int> Range(int first, int last)
-{
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
-std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> ids;
-    for (const std::vector<int>& part : parts) ids.insert(ids.end(), part.begin(), part.end());
-    return ids;
-}
-
-// The resource ids of the bitmaps, which it deletes.
-std::vector<int> TakeIds(const std::vector<HBITMAP>& bitmaps)
-{
-    const std::vector<int> ids = bitmaptest::ResourceIds(bitmaps);
-    bitmaptest::DeleteAll(bitmaps);
-    return ids;
-}
+using MenuCase = codefwtest::PictureMenuCase;
 
 class SteelnoPictures : public steelno_test::ModuleTest {};
 
 TEST_F(SteelnoPictures, IdentityNamesTheModuleFileAndItsCode)
 {
-    EXPECT_EQ(GetModuleHandle(moduleui::GetModuleDllName()), module_);
-    EXPECT_EQ(std::string_view(moduleui::GetModuleDllName()), "steelno.dll");
-    EXPECT_EQ(std::string_view(moduleui::GetCodeName()), "NS 3472:2001");
-    EXPECT_EQ(moduleui::GetModuleIconId(), 1027);
-    EXPECT_EQ(FindResource(module_, MAKEINTRESOURCE(1027), RT_ICON), nullptr);
+    codefwtest::ExpectModuleUiIdentity(module_, {"steelno.dll", "NS 3472:2001", "stno", false});
 }
-
-struct MenuCase {
-    int kind;
-    SHORT columns;
-    std::vector<int> ids;
-};
 
 class SteelnoPictureMenu : public steelno_test::ModuleTest, public ::testing::WithParamInterface<MenuCase> {};
 
 // Every picture of every kind loads from the module file, in list order.
 TEST_P(SteelnoPictureMenu, LoadAllGivesEveryPictureOfTheKind)
 {
-    const MenuCase& c = GetParam();
-    PictureTable table(c.kind);
-    EXPECT_EQ(table.LoadAll(), 0);
-    SHORT count = 0, columns = 0;
-    SIZE size;
-    const std::vector<HBITMAP> bitmaps = table.DetachBitmaps(count, columns, size);
-    EXPECT_EQ(count, static_cast<SHORT>(c.ids.size()));
-    EXPECT_EQ(columns, c.columns);
-    EXPECT_EQ(size, (SIZE{30, 30}));
-    EXPECT_EQ(TakeIds(bitmaps), c.ids);
+    codefwtest::ExpectPictureMenu(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SteelnoPictureMenu, ::testing::Values(
     // 28 ids: the fourteen buckling types in 5 columns.
-    MenuCase{0, 5, Joined({Range(10009, 10030), {10001, 10002, 19084, 19085, 10005, 10006}})},
+    MenuCase{0, 5, JoinedIds({IdRange(10009, 10030), {10001, 10002, 19084, 19085, 10005, 10006}})},
     MenuCase{1, 1, {10001, 10002, 10076, 10075}},
     MenuCase{2, 1, {10050, 10049, 10052, 10051, 10054, 10053, 10056, 10055, 10001, 10002, 10005, 10006}},
     MenuCase{3, 1, {10034, 10033, 10032, 10031, 10036, 10035, 19087, 19086, 10038, 10037}},
-    MenuCase{4, 5, Range(10039, 10048)},
-    MenuCase{5, 4, Range(10009, 10016)},
-    MenuCase{6, 4, Range(10009, 10016)},
+    MenuCase{4, 5, IdRange(10039, 10048)},
+    MenuCase{5, 4, IdRange(10009, 10016)},
+    MenuCase{6, 4, IdRange(10009, 10016)},
     MenuCase{7, 1, {10008, 10007}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 
@@ -111,7 +74,7 @@ TEST_F(SteelnoPictures, TheModuleCarriesItsEightyFiveBitmaps)
 {
     const std::set<int> expected = [] {
         std::set<int> ids;
-        for (const std::vector<int>& part : {Range(10001, 10076), Range(10079, 10083), Range(19084, 19087)})
+        for (const std::vector<int>& part : {IdRange(10001, 10076), IdRange(10079, 10083), IdRange(19084, 19087)})
             ids.insert(part.begin(), part.end());
         return ids;
     }();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/manual_verification_test.h"
 #include "host/objects/manual_verification.h"
 #include "modules/steelru/tests/memb_def_dialog_fixture.h"
 
@@ -39,17 +40,19 @@ steelru::MembDefRecord Named(const std::string& name, SHORT loadY, SHORT coeffNo
     return record;
 }
 
-class ManualVerification : public CodeServiceTest {
+using ManualVerificationBase =
+    codefwtest::ManualVerificationTest<CodeServiceTest, steelru::MembDefRecord, &LoadRecord<IQDsnMembDef>>;
+
+class ManualVerification : public ManualVerificationBase {
 protected:
     void SetUp() override
     {
-        CodeServiceTest::SetUp();
-        verification_ = host::CreateHostObject<host::ManualVerification>();
-        ASSERT_TRUE(verification_);
-        verification_->SetDefinitionData(Definition(Named("Verified", 2, 3, 1000)));
+        ManualVerificationBase::SetUp();
+        if (HasFatalFailure()) return;
+        verification_->SetDefinitionData(DefinitionData(Named("Verified", 2, 3, 1000)));
         verification_->Definitions() = {
-            {11, 1, "Beam B1", Definition(Named("B1", 2, 3, 1000))},
-            {12, 2, "Column C1", Definition(Named("C1", 0, 1, 3))},
+            {11, 1, "Beam B1", DefinitionData(Named("B1", 2, 3, 1000))},
+            {12, 2, "Column C1", DefinitionData(Named("C1", 0, 1, 3))},
         };
         verification_->Current() = 11;
         host::CalcConfig::State& config = verification_->Config()->Data();
@@ -58,24 +61,7 @@ protected:
         config.longs[12] = 0;  // option 13
         config.doubles = {250.0, 1.1};
         config.points = {0.25, 0.5};
-        windowsBefore_ = StartWindowCount();
-    }
-
-    void TearDown() override
-    {
-        ExpectNoWindowsLeft(windowsBefore_);
-        verification_.Reset();
-        CodeServiceTest::TearDown();
-    }
-
-    platform::ComPtr<IQDsnMembDefData> Definition(const steelru::MembDefRecord& record)
-    {
-        platform::ComPtr<IQDsnMembDef> created;
-        EXPECT_EQ(service_->CreateMemberDefinition(3, created.Out()), S_OK);
-        LoadRecord(created.Get(), record);
-        platform::ComPtr<IQDsnMembDefData> data;
-        EXPECT_EQ(created.As(data), S_OK);
-        return data;
+        CountWindows();
     }
 
     LONG Verify(const std::vector<DialogScript>& scripts)
@@ -94,8 +80,6 @@ protected:
     host::CalcConfig::State& Config() { return verification_->Config()->Data(); }
     std::vector<std::string> ArgsOf(int slot) { return verification_->Config()->Log().ArgsOf(slot); }
 
-    platform::ComPtr<host::ManualVerification> verification_;
-    std::size_t windowsBefore_ = 0;
 };
 
 // A CoeffNoZ of 1000 shows no picture; there is no torsion command.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/code_module.h"
-#include "common/codefw/testing/host_buckling_tools.h"
+#include "common/codefw/testing/buckling_tools_dialog_test.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_adjoin_service.h"
@@ -36,24 +36,18 @@ constexpr int kLoadLevelMenu = 1274;
 constexpr int kLoadTypeMenu = 1275;
 constexpr int kOwner = 17;
 
-// The host's tools on the client site: the adjoining-members tool over this module's adjoin
-// service, the points editor over the registered module's edit service.
-class ParameterDialog : public DialogTest {
+using ParameterDialogBase =
+    codefwtest::BucklingToolsDialogTest<DialogTest, MembDefRecord, steelru::CLSID_NormAdjoinService>;
+
+class ParameterDialog : public ParameterDialogBase {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        ASSERT_EQ(registerServer_(), S_OK);
-        ASSERT_TRUE(tools_.Install(*site_.Get(), steelru::CLSID_NormAdjoinService));
+        ParameterDialogBase::SetUp();
+        if (HasFatalFailure()) return;
         record_.BuckTypeY = 0;
         record_.Points[0] = {{0.5, 1.0}, {-1.0, 1.0}};
         record_.PointFlags = 0xFFFF;
-    }
-
-    void TearDown() override
-    {
-        tools_.Remove();
-        DialogTest::TearDown();
     }
 
     int Buckling(SHORT axis, const UserActions& actions)
@@ -66,9 +60,6 @@ protected:
         return Play([&] { return steelru::RunFlangeLengthDialog(kOwner, nullptr, flange, &record_, &context_); },
                     actions);
     }
-
-    MembDefRecord record_;
-    codefwtest::HostBucklingTools tools_;
 };
 
 // A case without a fixed factor stores -2.0 with the first button and -1.0 with the second;
@@ -215,7 +206,9 @@ TEST_F(ParameterDialog, FlangeCasesStoreTheirFactor)
                                    EXPECT_FALSE(d.Enabled(kFlangeFactor));
                                    EXPECT_TRUE(ClickItem(d, kLengthMenu, c.picture));
                                    EXPECT_EQ(d.Enabled(kFlangeFactor), c.picture == 1);
-                                   if (c.typed) EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   if (c.typed) {
+                                       EXPECT_TRUE(d.Type(kFlangeFactor, c.typed));
+                                   }
                                    EXPECT_TRUE(d.Ok());
                                }),
                   IDOK);

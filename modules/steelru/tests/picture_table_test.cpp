@@ -1,12 +1,12 @@
 // The framework's picture tables over the loaded module's bitmaps: which ids each kind loads,
 // its menu layout, and a table that loads only once.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "common/moduleui/module_ui_identity.h"
+#include "common/codefw/testing/module_ui_identity_test.h"
+#include "common/codefw/testing/picture_menu_test.h"
 #include "common/moduleui/picture_table.h"
 #include "modules/steelru/tests/module_fixture.h"
 #include "platform/testing/bitmap_ids.h"
@@ -14,40 +14,17 @@
 
 namespace {
 
+using codefwtest::IdRange;
+using codefwtest::JoinedIds;
+using codefwtest::TakeIds;
 using moduleui::PictureTable;
-
-std::vector<int> Range(int first, int last)
-{
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
-std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> ids;
-    for (const std::vector<int>& part : parts) ids.insert(ids.end(), part.begin(), part.end());
-    return ids;
-}
-
-// The resource ids of the bitmaps, which it deletes.
-std::vector<int> TakeIds(const std::vector<HBITMAP>& bitmaps)
-{
-    const std::vector<int> ids = bitmaptest::ResourceIds(bitmaps);
-    bitmaptest::DeleteAll(bitmaps);
-    return ids;
-}
+using MenuCase = codefwtest::PictureMenuCase;
 
 class SteelruPictures : public steelru_test::ModuleTest {};
 
 TEST_F(SteelruPictures, IdentityNamesTheModuleFileAndAnIconItLacks)
 {
-    EXPECT_EQ(GetModuleHandle(moduleui::GetModuleDllName()), module_);
-    EXPECT_EQ(std::string_view(moduleui::GetModuleDllName()), "steelru.dll");
-    EXPECT_EQ(std::string_view(moduleui::GetCodeName()), "SNiP II-23-81");
-    EXPECT_EQ(std::string_view(moduleui::GetModuleShortName()), "stlr");
-    EXPECT_EQ(moduleui::GetModuleIconId(), 1027);
-    EXPECT_EQ(FindResource(module_, MAKEINTRESOURCE(1027), RT_ICON), nullptr);
+    codefwtest::ExpectModuleUiIdentity(module_, {"steelru.dll", "SNiP II-23-81", "stlr", false});
 }
 
 struct LoadCase {
@@ -116,38 +93,24 @@ TEST_F(SteelruPictures, ASecondLoadFailsWithoutLoadingAnything)
     EXPECT_EQ(TakeIds(table.DetachBitmapsAndSize(size)), (std::vector<int>{11032, 11031}));
 }
 
-struct MenuCase {
-    int kind;
-    SHORT columns;
-    std::vector<int> ids;
-};
-
 class SteelruPictureMenu : public steelru_test::ModuleTest, public ::testing::WithParamInterface<MenuCase> {};
 
 // Every picture of every kind is among the module's bitmaps.
 TEST_P(SteelruPictureMenu, LoadAllGivesEveryPictureOfTheKind)
 {
-    const MenuCase& c = GetParam();
-    PictureTable table(c.kind);
-    EXPECT_EQ(table.LoadAll(), 0);
-    SHORT count = 0, columns = 0;
-    SIZE size;
-    const std::vector<HBITMAP> bitmaps = table.DetachBitmaps(count, columns, size);
-    EXPECT_EQ(count, static_cast<SHORT>(c.ids.size()));
-    EXPECT_EQ(columns, c.columns);
-    EXPECT_EQ(size, (SIZE{30, 30}));
-    EXPECT_EQ(TakeIds(bitmaps), c.ids);
+    codefwtest::ExpectPictureMenu(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SteelruPictureMenu, ::testing::Values(
-    MenuCase{0, 5, Joined({Range(19009, 19018), Range(19021, 19036), {11032, 11031, 19057, 19058, 10005, 10006}})},
+    MenuCase{0, 5,
+             JoinedIds({IdRange(19009, 19018), IdRange(19021, 19036), {11032, 11031, 19057, 19058, 10005, 10006}})},
     MenuCase{1, 1, {11032, 11031, 19053, 19054, 19055, 19056}},
     MenuCase{2, 1, {11136, 11135, 11140, 11139, 11032, 11031, 10005, 10006}},
-    MenuCase{3, 1, Range(19043, 19052)},
+    MenuCase{3, 1, IdRange(19043, 19052)},
     MenuCase{4, 2, {11128, 11127, 11130, 11129}},
     MenuCase{5, 1, {11187, 11186, 11189, 11188, 11191, 11190, 11193, 11192, 11195, 11194, 11197, 11196}},
-    MenuCase{6, 6, Joined({Range(19009, 19018), {19021, 19022}})},
-    MenuCase{7, 6, Joined({Range(19009, 19018), {19021, 19022}})},
+    MenuCase{6, 6, JoinedIds({IdRange(19009, 19018), {19021, 19022}})},
+    MenuCase{7, 6, JoinedIds({IdRange(19009, 19018), {19021, 19022}})},
     MenuCase{8, 1, {11178, 11179}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 

@@ -8,19 +8,14 @@
 #include <string>
 
 #include "modules/steelno/calc/ns_reasons.h"
+#include "common/codefw/testing/item_text_cases.h"
 #include "modules/steelno/results/tests/ns_items_host.h"
 
 namespace {
 
 using steelno_test::NsItemsHost;
 
-struct FormulaRowCase {
-    const char* name;
-    std::function<void(NsItemsHost&)> set;
-    SHORT item;
-    SHORT column;
-    std::string expected;
-};
+using FormulaRowCase = codefwtest::ItemTextCase<NsItemsHost>;
 
 // Section class, force case and N; the axial resistances NcD 20 and NtD 30.
 std::function<void(NsItemsHost&)> FormulaState(SHORT sectionClass, SHORT forceCase, double n)
@@ -123,12 +118,7 @@ const FormulaRowCase kRowCases[] = {
 
 TEST(NsFormulaRows, Choices)
 {
-    for (const FormulaRowCase& c : kRowCases) {
-        NsItemsHost host;
-        ASSERT_TRUE(host.Loaded());
-        c.set(host);
-        EXPECT_EQ(host.Text(c.item, c.column), c.expected) << c.name;
-    }
+    codefwtest::ExpectItemTexts(kRowCases);
 }
 
 // The ratio shows in column 2 with the unit service's six digits.

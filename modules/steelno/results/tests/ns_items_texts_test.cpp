@@ -5,19 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "common/codefw/testing/item_text_cases.h"
 #include "modules/steelno/results/tests/ns_items_host.h"
 
 namespace {
 
 using steelno_test::NsItemsHost;
 
-struct ItemTextCase {
-    const char* name;
-    std::function<void(NsItemsHost&)> set;
-    SHORT item;
-    SHORT column;
-    std::string expected;
-};
+using ItemTextCase = codefwtest::ItemTextCase<NsItemsHost>;
 
 void TextsUnchanged(NsItemsHost&) {}
 
@@ -113,12 +108,7 @@ const ItemTextCase kTextCases[] = {
 
 TEST(NsItemsTexts, Columns)
 {
-    for (const ItemTextCase& c : kTextCases) {
-        NsItemsHost host;
-        ASSERT_TRUE(host.Loaded());
-        c.set(host);
-        EXPECT_EQ(host.Text(c.item, c.column), c.expected) << c.name;
-    }
+    codefwtest::ExpectItemTexts(kTextCases);
 }
 
 // Without a unit service the values and units are empty; the strings stay.

@@ -1,23 +1,14 @@
-// steelno's results of one point over the reference host: its unit service (system 1: mm, kN,
-// kNm, MPa), the forces and material of the point, and a language library in which string n
-// reads "S<n>", so that a text shows which string it came from. A test fills the record and the
-// definition by hand.
+// steelno's results of one point over the reference host, with a numbered language library. A
+// test fills the record and the definition by hand.
 #pragma once
 
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "common/codefw/module_context.h"
-#include "common/codefw/testing/numbered_language.h"
-#include "host/objects/client_site.h"
-#include "host/objects/host_object.h"
-#include "host/objects/member_host_objects.h"
-#include "host/objects/unit_service.h"
+#include "common/codefw/testing/numbered_lines_test.h"
 #include "modules/steelno/results/res_results.h"
 
 namespace steelno_test {
@@ -63,35 +54,15 @@ inline void LinesNotCheckable(steelno::CODE_Result& r, steelno::MembDefRecord& d
     r.SetNotCheckableReason(21724);
 }
 
-class NsLinesTest : public ::testing::Test {
+class NsLinesTest : public codefwtest::NumberedLinesTest<steelno::RES_Results> {
 protected:
-    using LineOp = void (steelno::RES_Results::*)(std::string&);
+    NsLinesTest() : NumberedLinesTest({"steelno_lines", "S355", "stno", "stno"}) {}
 
     void SetUp() override
     {
-        dir_ = codefwtest::TestScratchDir("steelno_lines");
-        std::filesystem::create_directories(dir_);
-        model_->points.resize(1);
-        model_->material.name = "S355";
-        objects_ = host::CreateMemberHostObjects(model_);
-        site_->SetLanguage(1);
-        site_->SetLanguageDirectory(dir_.string() + "/");
-        ASSERT_EQ(context_.SetHostClient(site_.Get()), 1);
-        results.SetContext(&context_);
-        results.SetUnitService(units_.Get());
-        results.SetPointData(objects_.forces.Get());
-        results.SetSection(objects_.section.Get());
-        results.SetMaterial(objects_.member.Get());
+        NumberedLinesTest::SetUp();
+        if (HasFatalFailure()) return;
         LoadLanguage();
-    }
-
-    void TearDown() override
-    {
-        results.ReleaseHostData();
-        results.Reset();
-        context_.FreeLibrary();
-        context_.SetHostClient(nullptr);
-        std::filesystem::remove_all(dir_);
     }
 
     // Strings 1..999 as "S<n>", the not-checkable line and its reasons, with overrides.
@@ -99,21 +70,7 @@ protected:
     {
         overrides.try_emplace(21700, "Not checkable: %s");
         overrides.try_emplace(21724, "S21724");
-        codefwtest::WriteNumberedStrings(dir_ / "stno_001.dll", overrides, 1, 1000);
-        context_.FreeLibrary();
-        context_.SetResourceNames("stno", "stno", 0);
-        ASSERT_EQ(context_.LoadLanguageLibrary(), 0);
-    }
-
-    host::ForceValues& Forces() { return model_->points[0].forces; }
-    steelno::CODE_Result& Rec() { return results.GetResultRecord(); }
-    steelno::MembDefRecord& Def() { return results.GetMembDef(); }
-
-    std::string Line(LineOp op)
-    {
-        std::string line = "stale";
-        (results.*op)(line);
-        return line;
+        LoadNumberedStrings(overrides, 1, 1000);
     }
 
     // A fresh record and definition with the case's axial force and filling.
@@ -133,16 +90,6 @@ protected:
             EXPECT_EQ(Line(op), c.expected) << c.name;
         }
     }
-
-    steelno::RES_Results results;
-
-private:
-    std::filesystem::path dir_;
-    std::shared_ptr<host::MemberModel> model_ = std::make_shared<host::MemberModel>();
-    host::MemberHostObjects objects_;
-    platform::ComPtr<host::ClientSite> site_ = host::CreateHostObject<host::ClientSite>();
-    platform::ComPtr<host::UnitService> units_ = host::CreateHostObject<host::UnitService>();
-    codefw::ModuleContext context_;
 };
 
 }  // namespace steelno_test

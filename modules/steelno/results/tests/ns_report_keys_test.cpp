@@ -1,14 +1,13 @@
 // The report-key protocol over records filled by hand.
 // Language string n reads "S<n>"; the unit service shows mm, kN, kNm and MPa.
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/member_results_host.h"
+#include "common/codefw/testing/report_template_fields.h"
 #include "modules/steelno/results/tests/ns_lines_fixture.h"
 #include "modules/steelno/results/value_lines.h"
 #include "platform/testing/test_paths.h"
@@ -133,13 +132,7 @@ TEST_F(ReportKeyTest, ConditionKeys)
 
 TEST_F(ReportKeyTest, UnknownConditionKeyKeepsItsText)
 {
-    for (const auto& [given, result] : std::vector<std::pair<std::string, int>>{{"IsVerifLine1=", 1},
-                                                                                {"IsVerifLine1=ON", 0},
-                                                                                {"BuckY", 0}}) {
-        std::string text = given;
-        EXPECT_EQ(results.GetConditionKey(text), result) << given;
-        EXPECT_EQ(text, given);
-    }
+    ExpectConditionKeysKept({{"IsVerifLine1=", 1}, {"IsVerifLine1=ON", 0}, {"BuckY", 0}});
 }
 
 // steelno has neither text keys nor table keys.
@@ -157,26 +150,22 @@ TEST_F(ReportKeyTest, NoTextOrTableKeys)
 // template once.
 TEST_F(ReportKeyTest, EveryFieldOfTheTemplateIsKnownOnce)
 {
-    std::ifstream in(test_paths::FromBin("stno.rtf"));
-    ASSERT_TRUE(in) << "stno.rtf";
+    const auto fields = codefwtest::ReadTemplateFields(test_paths::FromBin("stno.rtf"));
+    ASSERT_TRUE(fields) << "stno.rtf";
     std::set<std::string> values;
     std::set<std::string> conditions;
-    for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream parts(text);
-        std::string kind;
-        std::string key;
-        parts >> kind >> key;
-        if (kind == "value") {
+    for (codefwtest::TemplateField field : *fields) {
+        const std::string& text = field.text;
+        if (field.kind == "value") {
             std::string line;
             std::string second;
-            EXPECT_EQ(results.GetValueKey(key, line, second), 1) << text;
-            EXPECT_TRUE(values.insert(key).second) << "twice: " << text;
+            EXPECT_EQ(results.GetValueKey(field.key, line, second), 1) << text;
+            EXPECT_TRUE(values.insert(field.key).second) << "twice: " << text;
         } else {
-            ASSERT_EQ(kind, "condition") << text;
-            const std::string name = key.substr(0, key.find('='));
-            results.GetConditionKey(key);
-            EXPECT_EQ(key, "") << text;
+            ASSERT_EQ(field.kind, "condition") << text;
+            const std::string name = field.key.substr(0, field.key.find('='));
+            results.GetConditionKey(field.key);
+            EXPECT_EQ(field.key, "") << text;
             EXPECT_TRUE(conditions.insert(name).second) << "twice: " << text;
         }
     }

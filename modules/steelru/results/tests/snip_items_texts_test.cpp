@@ -7,19 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "common/codefw/testing/item_text_cases.h"
 #include "modules/steelru/results/tests/snip_items_host.h"
 
 namespace {
 
 using steelru_test::SnipItemsHost;
 
-struct TextCase {
-    const char* name;
-    std::function<void(SnipItemsHost&)> set;
-    SHORT item;
-    SHORT column;
-    std::string expected;
-};
+using TextCase = codefwtest::ItemTextCase<SnipItemsHost>;
 
 void NoChange(SnipItemsHost&) {}
 
@@ -87,12 +82,7 @@ const TextCase kTextCases[] = {
 
 TEST(SnipItemsTexts, Columns)
 {
-    for (const TextCase& c : kTextCases) {
-        SnipItemsHost host;
-        ASSERT_TRUE(host.Loaded());
-        c.set(host);
-        EXPECT_EQ(host.Text(c.item, c.column), c.expected) << c.name;
-    }
+    codefwtest::ExpectItemTexts(kTextCases);
 }
 
 // Without the language library the strings are empty; composed texts keep their literals.

@@ -6,29 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "common/codefw/testing/item_text_cases.h"
 #include "modules/steelru/results/tests/snip_items_host.h"
 
 namespace {
 
 using steelru_test::SnipItemsHost;
 
-struct CellCase {
-    const char* name;
-    std::function<void(SnipItemsHost&)> set;
-    SHORT item;
-    SHORT column;
-    std::string expected;
-};
-
-void ExpectCells(std::span<const CellCase> cases)
-{
-    for (const CellCase& c : cases) {
-        SnipItemsHost host;
-        ASSERT_TRUE(host.Loaded());
-        c.set(host);
-        EXPECT_EQ(host.Text(c.item, c.column), c.expected) << c.name;
-    }
-}
+using CellCase = codefwtest::ItemTextCase<SnipItemsHost>;
 
 // E 2.06e11 and Ry 2.4e8: sqrt(E/Ry) = sqrt(858.3333) = 29.29733.
 void SteelOf240(SnipItemsHost& h)
@@ -148,7 +133,7 @@ const CellCase kValueCases[] = {
     {"final utilisation", [](SnipItemsHost& h) { h.Record().Ratio = 0.935904; }, 127, 2, "0.935904"},
 };
 
-TEST(SnipItemsValues, WorkedValues) { ExpectCells(kValueCases); }
+TEST(SnipItemsValues, WorkedValues) { codefwtest::ExpectItemTexts(kValueCases); }
 
 const CellCase kVerdictCases[] = {
     {"ratio of 1.0", [](SnipItemsHost& h) { h.Record().StrengthRatios[1] = 1.0; }, 90, 3, "Satisfied"},
@@ -217,6 +202,6 @@ const CellCase kVerdictCases[] = {
      }, 114, 3, "Limit reached"},
 };
 
-TEST(SnipItemsValues, Verdicts) { ExpectCells(kVerdictCases); }
+TEST(SnipItemsValues, Verdicts) { codefwtest::ExpectItemTexts(kVerdictCases); }
 
 }  // namespace

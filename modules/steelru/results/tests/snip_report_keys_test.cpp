@@ -1,13 +1,12 @@
 // The value lines of the report keys and the report-key protocol over records filled by hand.
 // Language string n reads "S<n>"; the unit service shows kN, kNm and MPa.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/report_template_fields.h"
 #include "modules/steelru/results/tests/snip_lines_fixture.h"
 #include "platform/testing/test_paths.h"
 
@@ -217,13 +216,7 @@ TEST_F(ReportKeyTest, ConditionKeys)
 
 TEST_F(ReportKeyTest, UnknownConditionKeyKeepsItsText)
 {
-    for (const auto& [given, result] : std::vector<std::pair<std::string, int>>{{"IsOmegaCalc=", 1},
-                                                                                {"IsOmegaCalc=ON", 0},
-                                                                                {"Buckling", 0}}) {
-        std::string text = given;
-        EXPECT_EQ(results.GetConditionKey(text), result) << given;
-        EXPECT_EQ(text, given);
-    }
+    ExpectConditionKeysKept({{"IsOmegaCalc=", 1}, {"IsOmegaCalc=ON", 0}, {"Buckling", 0}});
 }
 
 TEST_F(ReportKeyTest, TextAndTableKeys)
@@ -243,26 +236,22 @@ TEST_F(ReportKeyTest, TextAndTableKeys)
 // Every field of the template is a key the module knows: no key misspelt on either side.
 TEST_F(ReportKeyTest, EveryFieldOfTheTemplateIsKnown)
 {
-    std::ifstream in(test_paths::FromBin("steelru.rtf"));
-    ASSERT_TRUE(in) << "steelru.rtf";
+    const auto read = codefwtest::ReadTemplateFields(test_paths::FromBin("steelru.rtf"));
+    ASSERT_TRUE(read) << "steelru.rtf";
     int fields = 0;
-    for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') continue;
-        std::istringstream parts(text);
-        std::string kind;
-        std::string key;
-        parts >> kind >> key;
+    for (codefwtest::TemplateField field : *read) {
+        const std::string& text = field.text;
         ++fields;
-        if (kind == "value") {
+        if (field.kind == "value") {
             std::string line;
             std::string second;
-            EXPECT_EQ(results.GetValueKey(key, line, second), 1) << text;
-        } else if (kind == "condition") {
-            results.GetConditionKey(key);
-            EXPECT_EQ(key, "") << text;
+            EXPECT_EQ(results.GetValueKey(field.key, line, second), 1) << text;
+        } else if (field.kind == "condition") {
+            results.GetConditionKey(field.key);
+            EXPECT_EQ(field.key, "") << text;
         } else {
-            EXPECT_EQ(kind, "text") << text;
-            EXPECT_EQ(results.GetTextKey(key), 1) << text;
+            EXPECT_EQ(field.kind, "text") << text;
+            EXPECT_EQ(results.GetTextKey(field.key), 1) << text;
         }
     }
     EXPECT_GT(fields, 0);

@@ -2,6 +2,7 @@
 // status and the four values the host asks for, and the numbering of its items.
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/member_results_stream.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "host/objects/data_stream.h"
 #include "modules/steelru/calc/result_stream.h"
@@ -13,9 +14,7 @@ using steelru::CODE_Result;
 
 platform::ComPtr<host::DataStream> StreamOf(const CODE_Result& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steelru::WriteResultsRecord(record, stream.Get()), 1);
-    return stream;
+    return codefwtest::RecordStream(record, &steelru::WriteResultsRecord);
 }
 
 CODE_Result CheckedRecord()
@@ -35,26 +34,14 @@ TEST(SnipMemberResults, LoadGivesTheStatusAndTheFourValues)
     const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
     ASSERT_NE(results, nullptr);
     auto stream = StreamOf(CheckedRecord());
-    ASSERT_EQ(results->Load(stream.Get()), 1);
-    EXPECT_EQ(results->GetStatus(), -1);
-    EXPECT_EQ(results->GetValue(0), 85.5);
-    EXPECT_EQ(results->GetValue(1), 121.25);
-    EXPECT_EQ(results->GetValue(2), 0.875);
-    EXPECT_EQ(results->GetValue(3), 0.95);
+    codefwtest::ExpectLoadGives(*results, stream.Get(), -1, {85.5, 121.25, 0.875, 0.95});
 }
 
 TEST(SnipMemberResults, SaveWritesTheRecordItLoaded)
 {
     const std::unique_ptr<codefw::MemberResults> results = steelru::CreateMemberResults();
     auto loaded = StreamOf(CheckedRecord());
-    ASSERT_EQ(results->Load(loaded.Get()), 1);
-    auto saved = host::CreateHostObject<host::DataStream>();
-    ASSERT_EQ(results->Save(saved.Get()), 1);
-    const hostexchange::Channels a = hostexchange::ContentsOf(loaded.Get());
-    const hostexchange::Channels b = hostexchange::ContentsOf(saved.Get());
-    EXPECT_EQ(b.longs, a.longs);
-    EXPECT_EQ(hostexchange::Bits(b.doubles), hostexchange::Bits(a.doubles));
-    EXPECT_EQ(b.strings, a.strings);
+    codefwtest::ExpectSaveWritesWhatItLoaded(*results, loaded.Get());
 }
 
 TEST(SnipMemberResults, AFailedLoadKeepsTheRecordLoadedBefore)

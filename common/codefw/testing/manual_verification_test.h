@@ -1,0 +1,56 @@
+// A module's manual verification as the host runs it over the code service: the host's
+// verification object, member definitions made by the service from records, and no window left
+// behind once the test is over.
+#pragma once
+
+#include <cstddef>
+
+#include <gtest/gtest.h>
+
+#include "common/codefw/testing/dialog_test_support.h"
+#include "host/objects/host_object.h"
+#include "host/objects/manual_verification.h"
+#include "hostapi/iqdsn_memb_def.h"
+#include "platform/com/comptr.h"
+
+namespace codefwtest {
+
+// LoadRecord puts a record into a definition the service made.
+template <class ServiceTest, class Record, HRESULT (*LoadRecord)(IQDsnMembDef*, const Record&)>
+class ManualVerificationTest : public ServiceTest {
+protected:
+    void SetUp() override
+    {
+        ServiceTest::SetUp();
+        verification_ = host::CreateHostObject<host::ManualVerification>();
+        ASSERT_TRUE(verification_);
+    }
+
+    void TearDown() override
+    {
+        ExpectNoWindowsLeft(windowsBefore_);
+        verification_.Reset();
+        ServiceTest::TearDown();
+    }
+
+    // The windows open once the verification is filled, which the test must leave so.
+    void CountWindows() { windowsBefore_ = StartWindowCount(); }
+
+    // A member definition (type 3) of the service holding record.
+    platform::ComPtr<IQDsnMembDefData> DefinitionData(const Record& record)
+    {
+        platform::ComPtr<IQDsnMembDef> created;
+        EXPECT_EQ(this->service_->CreateMemberDefinition(3, created.Out()), S_OK);
+        LoadRecord(created.Get(), record);
+        platform::ComPtr<IQDsnMembDefData> data;
+        EXPECT_EQ(created.As(data), S_OK);
+        return data;
+    }
+
+    platform::ComPtr<host::ManualVerification> verification_;
+
+private:
+    std::size_t windowsBefore_ = 0;
+};
+
+}  // namespace codefwtest
