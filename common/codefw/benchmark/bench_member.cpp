@@ -12,7 +12,7 @@ BenchMember::BenchMember(const codecheck_bench::ComBenchHost& host, std::initial
     if (!host.Error().empty()) throw std::runtime_error(host.Error());
     objects_ = host::CreateMemberHostObjects(model_);
     code_ = host.CreateCode();
-    check_ = steeljp_threads::BindMember(*code_.Get(), *model_, objects_);
+    check_ = codecheck::BindMember(*code_.Get(), *model_, objects_);
     templates_.push_back(codecheck::LoadCalculationReport(*check_.calc.Get(), Binding(), host.Directory()));
     codecheck::ExpectValues(templates_.front(), mayBeEmpty);
 }

@@ -15,7 +15,7 @@
 #include "host/codecheck/text_content.h"
 #include "host/objects/member_host_objects.h"
 #include "hostapi/iqdsn_client.h"
-#include "modules/steeljp/tests/threads/member_texts.h"
+#include "host/codecheck/member_texts.h"
 
 namespace codefw_bench {
 
@@ -53,7 +53,7 @@ private:
     LONG language_;
     host::MemberHostObjects objects_;
     platform::ComPtr<IQDsnClient> code_;
-    steeljp_threads::MemberCheck check_;
+    codecheck::MemberCheck check_;
     std::vector<codecheck::KeptReportFields> templates_;
 };
 

@@ -12,7 +12,7 @@
 #include "host/objects/host_classes.h"
 #include "host/objects/member_model.h"
 #include "hostapi/iqdsn_client.h"
-#include "modules/steeljp/tests/threads/member_texts.h"
+#include "host/codecheck/member_texts.h"
 #include "platform/dynlib/dynlib.h"
 
 namespace steeljp_threads {
@@ -35,13 +35,13 @@ public:
 
     static const std::vector<std::string>& MemberNames();
     const std::vector<std::shared_ptr<const host::MemberModel>>& Models() const { return models_; }
-    const std::vector<ReportField>& Report() const { return report_; }
+    const std::vector<codecheck::ReportField>& Report() const { return report_; }
 
 private:
     std::filesystem::path registryDir_;
     host::HostClasses classes_;
     HMODULE module_ = nullptr;
-    std::vector<ReportField> report_;
+    std::vector<codecheck::ReportField> report_;
     std::vector<std::shared_ptr<const host::MemberModel>> models_;
     std::string failure_;
 };

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "modules/steeljp/tests/threads/loaded_steeljp.h"
-#include "modules/steeljp/tests/threads/member_texts.h"
+#include "host/codecheck/member_texts.h"
 
 namespace {
 
 using platform::ComPtr;
-using steeljp_threads::CheckMember;
+using codecheck::CheckMember;
 using steeljp_threads::LoadedSteeljp;
-using steeljp_threads::MemberTexts;
+using codecheck::MemberTexts;
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 2;
@@ -63,14 +63,14 @@ TEST_F(ModuleThreadsTest, EightThreadsGiveTheTextsOfOne)
             const ComPtr<IQDsnClient> code = LoadedSteeljp::CreateCodeObject();
             std::size_t handed = 0;
             // Thread 0 keeps replacing the module's host client; both sites answer alike.
-            const steeljp_threads::BeforePoint swapHost = [&](IQDsnClient& object) {
+            const codecheck::BeforePoint swapHost = [&](IQDsnClient& object) {
                 object.SetHost((++handed % 2 ? otherSite : site).Get());
             };
             start.arrive_and_wait();
             for (int round = 0; round < kRounds; ++round) {
                 if (!code) break;
                 runs[t].push_back(CheckMember(*code.Get(), steeljp_.Models()[t % memberCount], steeljp_.Report(),
-                                              t == 0 ? swapHost : steeljp_threads::BeforePoint{}));
+                                              t == 0 ? swapHost : codecheck::BeforePoint{}));
             }
         });
     }

@@ -17,9 +17,7 @@
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
 
-namespace steeljp_threads {
-
-using codecheck::ReportField;
+namespace codecheck {
 
 struct MemberTexts {
     std::vector<std::string> texts;  // in the order they were read
@@ -52,4 +50,4 @@ using BeforePoint = std::function<void(IQDsnClient& code)>;
 MemberTexts CheckMember(IQDsnClient& code, std::shared_ptr<const host::MemberModel> model,
                         const std::vector<ReportField>& report, const BeforePoint& beforePoint = {});
 
-}  // namespace steeljp_threads
+}  // namespace codecheck

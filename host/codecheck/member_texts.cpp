@@ -1,4 +1,4 @@
-#include "modules/steeljp/tests/threads/member_texts.h"
+#include "host/codecheck/member_texts.h"
 
 #include <stdexcept>
 
@@ -12,22 +12,20 @@
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 
-namespace steeljp_threads {
+namespace codecheck {
 namespace {
 
-using codecheck::ReportFieldKind;
-using codecheck::Require;
 using platform::BStr;
 using platform::ComPtr;
 
-constexpr LONG kLanguage = 1;
-constexpr LONG kSiUnits = 1;
-constexpr LONG kItemColumns = 5;
-constexpr LONG kGridTables[] = {1, 2};
+constexpr LONG kMemberTextsLanguage = 1;
+constexpr LONG kMemberTextsSiUnits = 1;
+constexpr LONG kMemberTextsItemColumns = 5;
+constexpr LONG kMemberTextsGridTables[] = {1, 2};
 
-class Reader {
+class MemberTextReader {
 public:
-    explicit Reader(IQDsnMembRes& results) : results_(results) {}
+    explicit MemberTextReader(IQDsnMembRes& results) : results_(results) {}
 
     void Items()
     {
@@ -38,7 +36,7 @@ public:
             results_.GetLinePresent(item, &present);
             results_.GetLineGroup(item, &group);
             Add(std::to_string(present) + " " + std::to_string(group));
-            for (LONG column = 1; column <= kItemColumns; ++column) {
+            for (LONG column = 1; column <= kMemberTextsItemColumns; ++column) {
                 BStr text;
                 results_.GetLineText(item, column, text.Out());
                 Add(text.ToUtf8());
@@ -48,7 +46,7 @@ public:
 
     void Tables()
     {
-        for (LONG table : kGridTables) {
+        for (LONG table : kMemberTextsGridTables) {
             LONG rows = 0, columns = 0;
             if (FAILED(results_.GetTableSize(table, &rows, &columns))) continue;
             for (LONG row = 0; row <= rows; ++row)
@@ -86,12 +84,12 @@ private:
     std::vector<std::string> texts_;
 };
 
-void Append(std::vector<std::string>& to, std::vector<std::string> texts)
+void AppendMemberTexts(std::vector<std::string>& to, std::vector<std::string> texts)
 {
     to.insert(to.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
 }
 
-void CheckPoints(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects,
+void CheckMemberPoints(IQDsnClient& code, const host::MemberModel& model, const host::MemberHostObjects& objects,
                  const std::vector<ReportField>& report, const BeforePoint& beforePoint, MemberTexts& run)
 {
     const MemberCheck check = BindMember(code, model, objects);
@@ -99,14 +97,14 @@ void CheckPoints(IQDsnClient& code, const host::MemberModel& model, const host::
     for (LONG point = 0; point < count; ++point) {
         if (beforePoint) beforePoint(code);
         run.texts.push_back(CalculatePoint(check, objects, point));
-        Append(run.texts, ReadFullResults(check, objects, report));
+        AppendMemberTexts(run.texts, ReadFullResults(check, objects, report));
     }
     check.calc->UpdateMessages(1);
     LONG messages = 0;
     check.calc->GetMessageCount(&messages);
     for (LONG i = 1; i <= messages; ++i) {
         BStr text;
-        check.calc->GetMessageText(i, kLanguage, text.Out());
+        check.calc->GetMessageText(i, kMemberTextsLanguage, text.Out());
         run.texts.push_back(text.ToUtf8());
     }
 }
@@ -145,14 +143,14 @@ std::vector<std::string> ReadFullResults(const MemberCheck& check, const host::M
 {
     ComPtr<IQDsnMembRes> results;
     Require(check.calc->CreateResults(results.Out()), "creating the results");
-    Require(results->SetLanguage(kLanguage), "switching the language");
+    Require(results->SetLanguage(kMemberTextsLanguage), "switching the language");
     results->SetUnitService(check.units.Get());
-    results->InitUnits(kSiUnits);
+    results->InitUnits(kMemberTextsSiUnits);
     Require(results->SetDefinition(check.definition.Get()), "handing the definition to the results");
     results->BindMember(objects.member.Get());
     results->BindSection(objects.section.Get());
     results->BindForces(objects.forces.Get());
-    Reader reader(*results.Get());
+    MemberTextReader reader(*results.Get());
     reader.Items();
     reader.Tables();
     reader.Report(report);
@@ -165,11 +163,11 @@ MemberTexts CheckMember(IQDsnClient& code, std::shared_ptr<const host::MemberMod
     MemberTexts run;
     try {
         const host::MemberHostObjects objects = host::CreateMemberHostObjects(model);
-        CheckPoints(code, *model, objects, report, beforePoint, run);
+        CheckMemberPoints(code, *model, objects, report, beforePoint, run);
     } catch (const std::exception& error) {
         run.failure = error.what();
     }
     return run;
 }
 
-}  // namespace steeljp_threads
+}  // namespace codecheck
