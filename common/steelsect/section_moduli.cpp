@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/modulecore/one_of.h"
 #include "common/codefw/calc/check_arithmetic.h"
 
 namespace steelsect {
@@ -100,13 +101,6 @@ bool FamilyPlasticModuli(SHORT family, const SectionData& s, SectionModuli& w)
     }
 }
 
-bool IsShapeOf(SHORT shape, std::initializer_list<SHORT> shapes)
-{
-    for (SHORT s : shapes)
-        if (s == shape) return true;
-    return false;
-}
-
 }  // namespace
 
 SectionModuli ElasticSectionModuli(const SectionData& s)
@@ -150,8 +144,8 @@ double ShearAreaZ(SHORT group, SHORT shape, const SectionData& s)
     case 4: return 2.0 * s.A / std::numbers::pi;
     case 6:
     case 8:
-        if (IsShapeOf(shape, {5, 6, 7, 8, 9, 39, 40, 76, 82, 83, 84})) return 2.0 * s.h * s.tw;
-        if (IsShapeOf(shape, {37, 38, 50, 52, 58})) return s.A - 2.0 * s.b * s.tf + (s.tw + s.r) * s.tf;
+        if (modulecore::IsOneOf(shape, {5, 6, 7, 8, 9, 39, 40, 76, 82, 83, 84})) return 2.0 * s.h * s.tw;
+        if (modulecore::IsOneOf(shape, {37, 38, 50, 52, 58})) return s.A - 2.0 * s.b * s.tf + (s.tw + s.r) * s.tf;
         return s.h * s.tw;
     case 7: return s.A - s.b * s.tf + (s.tw + 2.0 * s.r) * s.tf / 2.0;
     case 9: return s.h * s.tw;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/modulecore/one_of.h"
 #include "modules/steelno/calc/ns_classification.h"
 #include "modules/steelno/calc/ns_classification_steps.h"
 
@@ -11,20 +12,15 @@ namespace {
 
 constexpr double kAngleMomentAbsent = 1e-6;
 
-bool IsShapeOf(SHORT shape, std::initializer_list<SHORT> shapes)
-{
-    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
-}
-
 // Pairs whose both legs are doubled, and pairs whose leg b is doubled.
 bool IsAnglePairBothLegs(SHORT shape)
 {
-    return IsShapeOf(shape, {5, 7, 84});
+    return modulecore::IsOneOf(shape, {5, 7, 84});
 }
 
 bool IsAnglePairLegB(SHORT shape)
 {
-    return IsShapeOf(shape, {6, 8, 9, 82, 83});
+    return modulecore::IsOneOf(shape, {6, 8, 9, 82, 83});
 }
 
 // The stresses at the leg tips P1..P4 and at the heel H of an angle or angle pair.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/modulecore/one_of.h"
 #include "common/steelsect/section_moduli.h"
 #include "modules/steelno/calc/ns_reasons.h"
 
@@ -30,20 +31,15 @@ bool IsEffectiveShape(SHORT shape)
            shape == 50 || shape == 52 || shape == 53 || (shape >= 58 && shape <= 60) || (shape >= 75 && shape <= 77);
 }
 
-bool IsOneOfShort(SHORT value, std::initializer_list<SHORT> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 // Families whose web hole stands for two webs.
 bool HasTwoWebs(SHORT family)
 {
-    return IsOneOfShort(family, {5, 9, 11, 14, 15});
+    return modulecore::IsOneOf(family, {5, 9, 11, 14, 15});
 }
 
 bool IsBoxFamily(SHORT family)
 {
-    return IsOneOfShort(family, {11, 14, 15});
+    return modulecore::IsOneOf(family, {11, 14, 15});
 }
 
 bool IsChannel(SHORT family)
@@ -247,7 +243,7 @@ void ShiftForceCase(const EffectiveSectionInput& in, CODE_Result& r)
         if (r.ForceCase == 4) r.ForceCase = 5;
         else if (r.ForceCase == 6) r.ForceCase = 7;
     }
-    if (IsOneOfShort(in.shape, {37, 38, 50, 52, 58}) && std::abs(r.ENz) > kEffectiveCaseAbsent) {
+    if (modulecore::IsOneOf(in.shape, {37, 38, 50, 52, 58}) && std::abs(r.ENz) > kEffectiveCaseAbsent) {
         if (r.ForceCase == 4) r.ForceCase = 6;
         else if (r.ForceCase == 5) r.ForceCase = 7;
     }

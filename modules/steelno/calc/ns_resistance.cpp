@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/modulecore/one_of.h"
 #include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_material.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kNetSectionFactor = 0.9;
 constexpr SHORT kShapeUnequalFlanges = 48;
-
-bool FamilyIn(SHORT family, std::initializer_list<SHORT> families)
-{
-    return std::find(families.begin(), families.end(), family) != families.end();
-}
 
 bool IsPlasticClass(SHORT sectionClass)
 {
@@ -88,7 +84,7 @@ void ResistBendingUnderShearZ(NsPoint& p)
     const double e = ShearUtilisation(p.forces.Vz, r.VdZ);
     if (!(e > kShearReductionStart)) return;
     const double rho = (2.0 * e - 1.0) * (2.0 * e - 1.0);
-    if (FamilyIn(r.SectionFamily, {4, 5, 8, 9, 10, 11, 14, 15, 17, 19, 21})) {
+    if (modulecore::IsOneOf(r.SectionFamily, {4, 5, 8, 9, 10, 11, 14, 15, 17, 19, 21})) {
         const double W = IsPlasticClass(r.SectionClass) ? r.WplY : r.SectionClass == 3 ? r.WelY : r.WeffY;
         const double tw = p.sec.tw;
         if (!(tw > codefw::kMinDivisor)) {
@@ -124,14 +120,14 @@ void ReducePlasticMoments(NsPoint& p, double n)
     const double a = std::min(aw, 0.5);
     r.MNdY = r.MplDY * (1.0 - n * n);
     r.MNdZ = r.MplDZ * (1.0 - n * n);
-    if (FamilyIn(r.SectionFamily, {4, 10, 17})) {
+    if (modulecore::IsOneOf(r.SectionFamily, {4, 10, 17})) {
         r.MNdY = r.MplDY * (1.0 - n) / (1.0 - 0.5 * a);
         // kept: up to n = a the web carries N and MNdZ stays MplDZ(1 - n^2)
         if (n > a) r.MNdZ = r.MplDZ * (1.0 - ((n - a) / (1.0 - a)) * ((n - a) / (1.0 - a)));
-    } else if (FamilyIn(r.SectionFamily, {11, 15, 21})) {
+    } else if (modulecore::IsOneOf(r.SectionFamily, {11, 15, 21})) {
         r.MNdY = r.MplDY * (1.0 - n) / (1.0 - 0.5 * a);
         r.MNdZ = r.MplDZ * (1.0 - n) / (1.0 - 0.5 * std::min(af, 0.5));
-    } else if (FamilyIn(r.SectionFamily, {13, 16})) {
+    } else if (modulecore::IsOneOf(r.SectionFamily, {13, 16})) {
         r.MNdY = 1.04 * r.MplDY * (1.0 - std::pow(n, 1.7));
         r.MNdZ = 1.04 * r.MplDZ * (1.0 - std::pow(n, 1.7));
     }

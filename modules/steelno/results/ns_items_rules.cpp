@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "common/modulecore/one_of.h"
 #include "common/codefw/results/result_item.h"
 #include "modules/steelno/results/ns_results.h"
 
@@ -41,16 +42,9 @@ bool ItemAxisY(TAB_Record& results) { return ItemRecord(results).BuckActiveY == 
 bool ItemAxisZ(TAB_Record& results) { return ItemRecord(results).BuckActiveZ == 1; }
 bool ItemCompressed(TAB_Record& results) { return AxialForce(results) > 0.0; }
 
-bool ItemIn(SHORT value, std::initializer_list<SHORT> set)
-{
-    for (const SHORT s : set)
-        if (value == s) return true;
-    return false;
-}
-
 bool ItemForceCaseIn(TAB_Record& results, std::initializer_list<SHORT> cases)
 {
-    return ItemIn(ItemRecord(results).ForceCase, cases);
+    return modulecore::IsOneOf(ItemRecord(results).ForceCase, cases);
 }
 
 // a / b, or no number for a divisor at or below 1e-12 (no quotient with a zero divisor is shown).
@@ -81,7 +75,10 @@ double MomentZ(TAB_Record& results) { return results.GetValue(kItemValueMz); }
 double ShearY(TAB_Record& results) { return results.GetValue(kItemValueVy); }
 double ShearZ(TAB_Record& results) { return results.GetValue(kItemValueVz); }
 
-bool SecondFlange(TAB_Record& results) { return ItemIn(ItemRecord(results).SectionFamily, {1, 2, 3, 6, 7, 18, 20}); }
+bool SecondFlange(TAB_Record& results)
+{
+    return modulecore::IsOneOf(ItemRecord(results).SectionFamily, {1, 2, 3, 6, 7, 18, 20});
+}
 
 bool FlexuralBuckling(TAB_Record& results)
 {

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "common/modulecore/one_of.h"
+
 namespace steelru::formulas {
 
 // Magnitudes at or below this count as absent; a divisor at or below it is a zero divisor.
@@ -49,9 +51,6 @@ constexpr bool IsSolidRectangle(double h, double b, double area)
 }
 
 // True when the code (a family, group or shape code) is in the set.
-constexpr bool IsOneOf(int code, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), code) != set.end();
-}
+using modulecore::IsOneOf;
 
 }  // namespace steelru::formulas
