@@ -1,5 +1,8 @@
 #include "common/codefw/int_for_results.h"
 
+#include "common/codefw/not_checkable.h"
+#include "common/modulecore/safe_format.h"
+
 namespace codefw {
 
 void INT_ForResults::Assign(const INT_ForResults& other)
@@ -33,6 +36,12 @@ std::string INT_ForResults::LoadText(int id) const
     if (!library || id < 0) return text;
     if (library->LoadResString(static_cast<UINT>(id), text) != modulecore::kResourceDone) text.clear();
     return text;
+}
+
+std::string INT_ForResults::NotCheckableText(LONG reason) const
+{
+    const std::string why = reason != kReasonNone ? LoadText(reason) : std::string();
+    return modulecore::SafeFormat(LoadText(kNotCheckableLine), {why});
 }
 
 }  // namespace codefw

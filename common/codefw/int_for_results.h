@@ -47,6 +47,8 @@ public:
     // Language string id; empty without a context or a loaded language library. Read from the
     // library this object holds, which follows the module's whenever that changes.
     std::string LoadText(int id) const;
+    // "Not checkable: <reason>"; the reason's place stays empty for no reason.
+    std::string NotCheckableText(LONG reason) const;
 
     // UNIT_Basic
     void OnValueFailure(int kind) override { SetError(kErrUnitValue, kind); }

@@ -5,7 +5,6 @@
 
 #include "common/codefw/not_checkable.h"
 #include "common/codefw/results/result_item.h"
-#include "common/modulecore/safe_format.h"
 #include "modules/steelno/calc/ns_reasons.h"
 #include "modules/steelno/results/ns_items_rules.h"
 #include "modules/steelno/results/ns_results.h"
@@ -106,8 +105,7 @@ const char* FormulaOfClass(const CODE_Result& r, const FormulaByClass& texts)
 
 std::string FormulaNotCheckable(TAB_Record& results, LONG reason)
 {
-    const std::string why = reason != codefw::kReasonNone ? results.LoadText(reason) : std::string();
-    return modulecore::SafeFormat(results.LoadText(codefw::kNotCheckableLine), {why});
+    return results.NotCheckableText(reason);
 }
 
 bool FormulaRatiosAreNumbers(const CODE_Result& r)

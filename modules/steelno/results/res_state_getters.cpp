@@ -1,21 +1,21 @@
 // The buckling, load and lateral-buckling state that the report and the results dialog show per
 // axis, and the verification lines of a point that could not be checked.
 #include "common/codefw/not_checkable.h"
-#include "common/modulecore/safe_format.h"
+#include "modules/steelno/results/ns_items_rules.h"
 #include "modules/steelno/results/res_results.h"
 
 namespace steelno {
 namespace state_getters {
 namespace {
 
-constexpr unsigned kValueN = 0;  // host force value: N, positive in compression
 constexpr double kAnyCompression = 0.0;
 constexpr int kTextNoCheck = 317;
 
 }  // namespace
 }  // namespace state_getters
 
-double RES_Results::AxialForce() { return GetValue(state_getters::kValueN); }
+// N of the point, positive in compression, as the items read it.
+double RES_Results::AxialForce() { return items::AxialForce(*this); }
 
 // The comparison is strict: N = 0 is no compression. A point not checkable had no buckling check,
 // whatever its reset record says of the axes.
@@ -61,15 +61,10 @@ bool RES_Results::NotCheckableLine(int number, std::string& line)
     if (!NotCheckable()) return false;
     line.clear();
     // Without a stored reason the line still says the point was not checked.
-    const LONG reason = GetResultRecord().NotCheckableReason();
-    const std::string why = reason == codefw::kReasonNone ? std::string() : LoadText(reason);
-    if (number == 1) line = modulecore::SafeFormat(LoadText(codefw::kNotCheckableLine), {why});
+    if (number == 1) line = NotCheckableText(GetResultRecord().NotCheckableReason());
     return true;
 }
 
-std::string RES_Results::NoCheckLine()
-{
-    return modulecore::SafeFormat("%s", {LoadText(state_getters::kTextNoCheck)});
-}
+std::string RES_Results::NoCheckLine() { return LoadText(state_getters::kTextNoCheck); }
 
 }  // namespace steelno

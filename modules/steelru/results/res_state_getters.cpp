@@ -1,7 +1,6 @@
 // The buckling, load and lateral-buckling state that the report and the results dialog show per
 // axis, and the verification lines of a point that could not be checked.
 #include "common/codefw/not_checkable.h"
-#include "common/modulecore/safe_format.h"
 #include "modules/steelru/results/res_results.h"
 
 namespace steelru {
@@ -60,7 +59,7 @@ bool RES_Results::NotCheckableLine(int number, std::string& line)
     const LONG reason = r.NotCheckableReason();
     if (r.Status != kStatusNotCheckable || reason == codefw::kReasonNone) return false;
     line.clear();
-    if (number == 1) line = modulecore::SafeFormat(LoadText(codefw::kNotCheckableLine), {LoadText(reason)});
+    if (number == 1) line = NotCheckableText(reason);
     return true;
 }
 

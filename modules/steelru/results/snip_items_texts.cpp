@@ -6,7 +6,6 @@
 
 #include "common/codefw/not_checkable.h"
 #include "common/codefw/results/result_item.h"
-#include "common/modulecore/safe_format.h"
 #include "modules/steelru/results/snip_fields.h"
 #include "modules/steelru/results/snip_items_rules.h"
 #include "modules/steelru/results/snip_results.h"
@@ -210,11 +209,7 @@ std::string FinalVerdict(TAB_Record& results)
     case kStatusLimitFailed: return results.LoadText(kTextLimitReached);
     case kStatusFailed: return results.LoadText(kTextFails);
     case kStatusPassed: return results.LoadText(kTextPasses);
-    case kStatusNotCheckable: {
-        const LONG reason = r.NotCheckableReason();
-        const std::string why = reason != codefw::kReasonNone ? results.LoadText(reason) : std::string();
-        return modulecore::SafeFormat(results.LoadText(codefw::kNotCheckableLine), {why});
-    }
+    case kStatusNotCheckable: return results.NotCheckableText(r.NotCheckableReason());
     default: return {};
     }
 }
