@@ -5,7 +5,7 @@
 // E_NOTIMPL. Point items: 3 the member number, 6 the number of points, 7 the 1-based index of
 // the selected point, 9 the item number, others from the model's point info (0 when absent).
 // A segment is the model's segment of the subject that holds the point (slot 30 fails when none
-// does).
+// does); its extremes and end-moment ratio are derived from its five moments (segment_moments.h).
 #pragma once
 
 #include <array>
@@ -50,13 +50,13 @@ public:
         SlotReserved31,
         SlotGetSegmentStartMoment,
         SlotGetSegmentEndMoment,
-        SlotGetSegmentMaxMoment,
+        SlotGetSegmentEndMomentRatio,
         SlotReserved35,
-        SlotGetSegmentThreeQuarterMoment,
+        SlotGetSegmentLargestMoment,
+        SlotGetSegmentSmallestMoment,
         SlotGetSegmentMidMoment,
         SlotGetSegmentQuarterMoment,
-        SlotReserved39,
-        SlotReserved40,
+        SlotGetSegmentThreeQuarterMoment,
         SlotReserved41,
         SlotGetAxisCodedReal,
         SlotReserved43,
@@ -98,13 +98,13 @@ public:
     HRESULT Reserved31() override;
     HRESULT GetSegmentStartMoment(LONG subject, double* value) override;
     HRESULT GetSegmentEndMoment(LONG subject, double* value) override;
-    HRESULT GetSegmentMaxMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentEndMomentRatio(LONG subject, double* value) override;
     HRESULT Reserved35() override;
-    HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentLargestMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentSmallestMoment(LONG subject, double* value) override;
     HRESULT GetSegmentMidMoment(LONG subject, double* value) override;
     HRESULT GetSegmentQuarterMoment(LONG subject, double* value) override;
-    HRESULT Reserved39() override;
-    HRESULT Reserved40() override;
+    HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
     HRESULT Reserved41() override;
     HRESULT GetAxisCodedReal(LONG axis, LONG code, double* value) override;
     HRESULT Reserved43() override;
@@ -120,7 +120,7 @@ private:
 
     HRESULT Force(int slot, double ForceValues::*field, double* value);
     HRESULT AxisReal(int slot, LONG axis, std::size_t index, double* value);
-    HRESULT SegmentMoment(int slot, LONG subject, double SegmentValues::*field, double* value);
+    HRESULT SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value);
     HRESULT Reserved(int slot);
 
     std::shared_ptr<const MemberModel> model_;

@@ -76,7 +76,10 @@ inline std::unique_ptr<codefw::CodeCheck> CreateHostDataProbe(codefw::CheckAcces
 }
 
 // Every host value is its slot number, with 100 per subject or axis on top, and the code of a
-// coded value in hundredths: the value says which call gave it. The point lies at mid-length,
+// coded value in hundredths: the value says which call gave it. A segment's moments are start
+// 32, end 33, mid-length 38, quarter 39 and three quarters 40, so the host's smallest (37) is the
+// start's, its largest (36) the three quarters' and its end-moment ratio (34) start over end.
+// The point lies at mid-length,
 // in segments from 0.25 to 0.75 of subjects 1 to 6, whose factors are 2.0, 0.0 (none), -1.0
 // (none) and 0.5 for subjects 1 to 4. Section properties: codes 1, 8, 16, 18, 21 and 32 in view
 // 1, code 21 in the axis views 6 and 7.
@@ -101,10 +104,9 @@ inline std::shared_ptr<host::MemberModel> TellingMemberModel()
         const double base = 100.0 * k;
         s.startMoment = base + 32;
         s.endMoment = base + 33;
-        s.maxMoment = base + 34;
-        s.threeQuarterMoment = base + 36;
-        s.midMoment = base + 37;
-        s.quarterMoment = base + 38;
+        s.midMoment = base + 38;
+        s.quarterMoment = base + 39;
+        s.threeQuarterMoment = base + 40;
         s.coded = {{4, base + 44.04}, {5, base + 44.05}};
         m->subjects[k] = {s};
     }

@@ -19,7 +19,9 @@ using host::Call;
 using host::ForcesData;
 
 // Every host value is its slot number, with 100 per subject or axis on top, and the code of a
-// coded value in hundredths: the value says which call gave it.
+// coded value in hundredths: the value says which call gave it. A segment's moments are start
+// 32, end 33, mid-length 38, quarter 39 and three quarters 40, so the host's smallest (37) is the
+// start's, its largest (36) the three quarters' and its end-moment ratio (34) start over end.
 std::shared_ptr<host::MemberModel> TellingModel()
 {
     auto m = inttest::OnePointAt(0.5);
@@ -36,10 +38,9 @@ std::shared_ptr<host::MemberModel> TellingModel()
         const double base = 100.0 * k;
         s.startMoment = base + 32;
         s.endMoment = base + 33;
-        s.maxMoment = base + 34;
-        s.threeQuarterMoment = base + 36;
-        s.midMoment = base + 37;
-        s.quarterMoment = base + 38;
+        s.midMoment = base + 38;
+        s.quarterMoment = base + 39;
+        s.threeQuarterMoment = base + 40;
         s.coded = {{4, base + 44.04}, {5, base + 44.05}, {10, base + 44.10}, {11, base + 44.11}, {12, base + 44.12}};
         m->subjects[k] = {s};
     }
@@ -63,14 +64,16 @@ const std::vector<ValueCase> kValueCases = {
     {12, 24, "1", 124},     {13, 25, "1", 125},     {14, 24, "2", 224},     {15, 25, "2", 225},
     {16, 26, "1", 126},     {17, 26, "2", 226},
     {18, 44, "1, 10", 144.10}, {19, 44, "1, 11", 144.11}, {20, 32, "1", 132}, {21, 33, "1", 133},
-    {22, 44, "1, 12", 144.12}, {23, 38, "1", 138}, {24, 37, "1", 137}, {25, 36, "1", 136}, {26, 34, "1", 134},
+    {22, 44, "1, 12", 144.12}, {23, 38, "1", 138}, {24, 37, "1", 132}, {25, 36, "1", 140},
+    {26, 34, "1", 132.0 / 133},
     {27, 44, "2, 10", 244.10}, {28, 44, "2, 11", 244.11}, {29, 32, "2", 232}, {30, 33, "2", 233},
-    {31, 44, "2, 12", 244.12}, {32, 38, "2", 238}, {33, 37, "2", 237}, {34, 36, "2", 236}, {35, 34, "2", 234},
+    {31, 44, "2, 12", 244.12}, {32, 38, "2", 238}, {33, 37, "2", 232}, {34, 36, "2", 240},
+    {35, 34, "2", 232.0 / 233},
     {36, 44, "1, 5", 144.05}, {37, 44, "1, 4", 144.04}, {38, 44, "2, 5", 244.05}, {39, 44, "2, 4", 244.04},
-    {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 337},     {43, 36, "3", 336},
-    {44, 33, "3", 333},     {45, 34, "3", 334},
-    {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 437},     {49, 36, "4", 436},
-    {50, 33, "4", 433},     {51, 34, "4", 434},
+    {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 332},     {43, 36, "3", 340},
+    {44, 33, "3", 333},     {45, 34, "3", 332.0 / 333},
+    {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 432},     {49, 36, "4", 440},
+    {50, 33, "4", 433},     {51, 34, "4", 432.0 / 433},
     {52, 44, "3, 5", 344.05}, {53, 44, "3, 4", 344.04}, {54, 44, "4, 5", 444.05}, {55, 44, "4, 4", 444.04},
     // half the member times 8, 6, 10 and 10 m
     {56, 30, "1", 4.0},     {57, 30, "2", 3.0},     {58, 30, "3", 5.0},     {59, 30, "4", 5.0},

@@ -31,9 +31,9 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     Two(&F::GetAxisCodedReal, 1, 0), Two(&F::GetAxisCodedReal, 2, 0), One(&F::GetAxisReal3, 1),
     One(&F::GetAxisReal4, 1), One(&F::GetAxisReal3, 2), One(&F::GetAxisReal4, 2), One(&F::GetAxisReal5, 1),
     One(&F::GetAxisReal5, 2),
-    // 17 to 20: moments at the middle and three quarters of the buckling segments y and z
-    One(&F::GetSegmentMidMoment, 1), One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMidMoment, 2),
-    One(&F::GetSegmentThreeQuarterMoment, 2),
+    // 17 to 20: smallest and largest moment along the buckling segments y and z
+    One(&F::GetSegmentSmallestMoment, 1), One(&F::GetSegmentLargestMoment, 1), One(&F::GetSegmentSmallestMoment, 2),
+    One(&F::GetSegmentLargestMoment, 2),
     // 21 to 28: coded values of the segments of subjects 1, 2, 5 and 6
     Two(&F::GetSegmentCodedReal, 1, 5), Two(&F::GetSegmentCodedReal, 1, 4), Two(&F::GetSegmentCodedReal, 2, 5),
     Two(&F::GetSegmentCodedReal, 2, 4), Two(&F::GetSegmentCodedReal, 5, 5), Two(&F::GetSegmentCodedReal, 5, 4),
