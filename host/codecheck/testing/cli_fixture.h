@@ -113,4 +113,19 @@ protected:
     fs::path registry_;
 };
 
+// The value of result item `item` of the first point of codecheck's JSON (a Json of nlohmann's),
+// after checking that the item's symbol is `symbol`; 0 and a failure when the point has no such
+// item.
+template <class Json>
+double FirstPointItemValue(const Json& out, int item, const std::string& symbol)
+{
+    for (const Json& row : out["points"][0]["items"]) {
+        if (row["item"] != item) continue;
+        EXPECT_EQ(row["columns"][0], symbol) << item;
+        return std::stod(row["columns"][1].template get<std::string>());
+    }
+    ADD_FAILURE() << "no item " << item;
+    return 0.0;
+}
+
 }  // namespace codecheck_test

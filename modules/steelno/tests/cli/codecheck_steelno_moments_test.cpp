@@ -15,6 +15,7 @@ namespace {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
+using codecheck_test::FirstPointItemValue;
 using NoMemberJson = nlohmann::json;
 
 struct NoDiagram {
@@ -58,18 +59,6 @@ protected:
     }
 };
 
-// The value of result item `item` of the first point, after checking that its symbol is `symbol`.
-double NoItemValue(const NoMemberJson& out, int item, const std::string& symbol)
-{
-    for (const NoMemberJson& row : out["points"][0]["items"]) {
-        if (row["item"] != item) continue;
-        EXPECT_EQ(row["columns"][0], symbol) << item;
-        return std::stod(row["columns"][1].get<std::string>());
-    }
-    ADD_FAILURE() << "no item " << item;
-    return 0.0;
-}
-
 // A uniform moment of either sign has ψ = 1 (start over end of equal moments), so C1 = 1.88 −
 // 1.40 + 0.52 = 1.0 with k = 1.0 > 0.95, C2 = 0 and zg = 0 (LoadLevel 2). With Iw = 1.263368e-7
 // m⁶ (README): π²E·Iz/L² = π²·2.1e11·6.038e-6/36 = 347 624.0 N·m and √(Iw/Iz + L²G·It/(π²E·Iz))
@@ -89,10 +78,10 @@ TEST_F(SteelnoMomentDiagrams, UniformMomentOfEitherSignIsPsiOne)
         EXPECT_EQ(exitCode, 1) << M;
         EXPECT_EQ(out["points"][0]["status"], 0) << M;
         EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), 1.046370, 5e-6) << M;
-        EXPECT_NEAR(NoItemValue(out, 47, "C1"), 1.0, 1e-9) << M;
-        EXPECT_NEAR(NoItemValue(out, 48, "C2"), 0.0, 1e-9) << M;
-        EXPECT_NEAR(NoItemValue(out, 49, "Mcr"), 90.1322, 5e-4) << M;
-        EXPECT_NEAR(NoItemValue(out, 51, "XLT"), 0.498312, 5e-6) << M;
+        EXPECT_NEAR(FirstPointItemValue(out, 47, "C1"), 1.0, 1e-9) << M;
+        EXPECT_NEAR(FirstPointItemValue(out, 48, "C2"), 0.0, 1e-9) << M;
+        EXPECT_NEAR(FirstPointItemValue(out, 49, "Mcr"), 90.1322, 5e-4) << M;
+        EXPECT_NEAR(FirstPointItemValue(out, 51, "XLT"), 0.498312, 5e-6) << M;
     }
 }
 
@@ -123,8 +112,8 @@ TEST_F(SteelnoMomentDiagrams, BeamColumnTakesPsiFromItsEndMoments)
         ASSERT_TRUE(out.contains("points")) << c.name;
         EXPECT_EQ(exitCode, 0) << c.name;
         EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), c.ratio, 5e-6) << c.name;
-        EXPECT_NEAR(NoItemValue(out, 25, "BetaM,y"), c.betaMY, 1e-9) << c.name;
-        EXPECT_NEAR(NoItemValue(out, 27, "ky"), c.ky, 5e-6) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 25, "BetaM,y"), c.betaMY, 1e-9) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 27, "ky"), c.ky, 5e-6) << c.name;
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
+using codecheck_test::FirstPointItemValue;
 using RuMemberJson = nlohmann::json;
 
 struct RuDiagram {
@@ -53,18 +54,6 @@ protected:
     }
 };
 
-// The value of result item `item` of the first point, after checking that its symbol is `symbol`.
-double RuItemValue(const RuMemberJson& out, int item, const std::string& symbol)
-{
-    for (const RuMemberJson& row : out["points"][0]["items"]) {
-        if (row["item"] != item) continue;
-        EXPECT_EQ(row["columns"][0], symbol) << item;
-        return std::stod(row["columns"][1].get<std::string>());
-    }
-    ADD_FAILURE() << "no item " << item;
-    return 0.0;
-}
-
 // Code 0 takes as design moment M whichever of the smallest and the largest moment along the
 // segment is larger in magnitude, with its sign. In every case below that is 15 kN·m:
 // - uniform +15 or −15 kN·m: smallest = largest = ±15 kN·m;
@@ -97,10 +86,10 @@ TEST_F(SteelruMomentDiagrams, DesignMomentIsTheExtremeOfLargerMagnitude)
         ASSERT_TRUE(out.contains("points")) << c.name;
         EXPECT_EQ(out["points"][0]["status"], 1) << c.name;
         EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), 0.702328, 5e-6) << c.name;
-        EXPECT_NEAR(RuItemValue(out, 69, "my"), 1.099717, 5e-6) << c.name;
-        EXPECT_NEAR(RuItemValue(out, 70, "mef,y"), 1.681939, 5e-6) << c.name;
-        EXPECT_NEAR(RuItemValue(out, 71, "eta,y"), 1.529429, 5e-6) << c.name;
-        EXPECT_NEAR(RuItemValue(out, 72, "Fiey"), 0.407973, 5e-6) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 69, "my"), 1.099717, 5e-6) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 70, "mef,y"), 1.681939, 5e-6) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 71, "eta,y"), 1.529429, 5e-6) << c.name;
+        EXPECT_NEAR(FirstPointItemValue(out, 72, "Fiey"), 0.407973, 5e-6) << c.name;
     }
 }
 
