@@ -181,6 +181,40 @@ TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
     EXPECT_EQ(check.Result().LimitSlendernessY, 0.0);
 }
 
+// A limit kind outside its table (compression 0..9, tension 0..7) sets no limit: nothing is
+// compared and the comparison does not read as made. In compression with l_z = 3 m (lambda_z
+// 134.376, beyond kind 0's 120) the buckling ratio alone fails the point (0, not -1). In tension
+// with l_z = 3.5 m, lambda_z = 3.5/0.022325 = 156.77 reaches kind 6's 150 (-1); kind 8 compares
+// nothing and the strength 3e5/(2.849e-3·245e6) = 0.429796 passes.
+TEST(CoreCheckDriver, LimitKindOutsideItsTableChecksNothing)
+{
+    struct Case {
+        const char* what;
+        double n, lengthZ;
+        int compressionKind, tensionKind;
+        int status;
+        LONG checked;
+    };
+    const Case cases[] = {
+        {"compression, kind 10", 3e5, 3.0, 10, 0, 0, 0},
+        {"compression, kind -1", 3e5, 3.0, -1, 0, 0, 0},
+        {"tension, kind 8", -3e5, 3.5, 0, 8, 1, 0},
+        {"tension, kind 6", -3e5, 3.5, 0, 6, -1, 1},
+    };
+    for (const Case& c : cases) {
+        CoreFakeAccessors in;
+        SetRolledColumn(in, c.lengthZ);
+        in.Values({{0, c.n}});
+        in.configInts[0] = c.compressionKind;
+        in.configInts[1] = c.tensionKind;
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), c.status) << c.what;
+        const CODE_Result& r = check.Result();
+        EXPECT_EQ(r.SlendernessChecked, c.checked) << c.what;
+        EXPECT_EQ(r.LimitSlendernessZ, c.checked != 0 ? 150.0 : 0.0) << c.what;
+    }
+}
+
 // The user's limit 199.9 is taken as 199, for both axes.
 TEST(CoreCheckDriver, UserLimitIsTakenAsAWholeNumber)
 {
