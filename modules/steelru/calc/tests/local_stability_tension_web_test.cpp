@@ -203,19 +203,8 @@ TEST(ReducedArea, BoxFlangesAsWebTakeTheirOwnThickness)
     // lambda_w = 60k = 2.047968; base 2.9 + 0.3 - 0.7·2.047968 = 1.766422;
     // hred = 0.012·(1.6 - (2.047968/1.6 - 1)·(1.6 - 1.766422))/k = 0.012·1.646595/k = 0.578890;
     // A - 2·0.012·(0.72 - 0.578890) = 6e-3 - 3.386641e-3 = 2.613359e-3.
-    StrengthInput in = Tube();
-    in.section.group = 3;
-    in.section.family = 11;
-    in.section.shapeCode = 31;
-    in.section.webRatio = 40.0;
+    StrengthInput in = CompressedBox(6);
     in.section.flangeRatio = 60.0;
-    in.section.webThickness = 0.01;
-    in.section.flangeThickness = 0.012;
-    in.forces.N = 1.0e5;
-    in.member.stressState = 6;
-    in.member.lambdaBar = 1.5;
-    in.member.lambdaBarZ = 2.0;
-    in.member.eccentricityZ = 0.5;
     CODE_Result r = PreparedRecord(in);
     ASSERT_EQ(WebSlendernessLimit(in, r), StrengthFault::None);
     EXPECT_NEAR(r.WebLimits[4], 1.6, 1e-12);
