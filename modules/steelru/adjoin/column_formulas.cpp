@@ -22,14 +22,14 @@ double Braced(double n, double p)
     return std::sqrt((1.0 + 0.46 * (n + p) + 0.18 * n * p) / (1.0 + 0.93 * (n + p) + 0.71 * n * p));
 }
 
-// n at least 1e-7.
+// Not n and p both below 1e-7: finite for n = 0 with p, and for p = 0 with n.
 double SwayGeneral(double n, double p)
 {
     if (n > 0.2) return std::sqrt(n + 0.28) * (p + 0.63) / std::sqrt(n * p * (p + 0.9) + 0.1 * n);
     return std::sqrt(n + 0.22) * (p + 0.68) / std::sqrt(0.68 * p * (p + 0.9) * (n + 0.08) + 0.1 * n);
 }
 
-// n at least 1e-7.
+// n at least 1e-7 for the pinned far end (type 1); the fixed far end takes n = 0 too.
 double SwaySupported(double n, int supportType)
 {
     if (supportType == kSupportTypePinned) return 2.0 * std::sqrt(1.0 + 0.38 / n);
@@ -74,9 +74,12 @@ double ColumnEffectiveLengthFactor(double n, double p, int supportType, bool swa
 {
     n = WithinRatioRange(n);
     p = WithinRatioRange(p);
-    if (n < kRatioTolerance && (sway || p < kRatioTolerance)) return kUnrestrainedFactor;
+    if (n < kRatioTolerance && p < kRatioTolerance) return kUnrestrainedFactor;
     if (!sway) return Braced(n, p);
-    return supportedEnd ? SwaySupported(n, supportType) : SwayGeneral(n, p);
+    if (!supportedEnd) return SwayGeneral(n, p);
+    // 2 sqrt(1 + 0.38/n) has no value without restraint at the first end
+    if (supportType == kSupportTypePinned && n < kRatioTolerance) return kUnrestrainedFactor;
+    return SwaySupported(n, supportType);
 }
 
 double EndStiffnessRatio(bool fixed, double beams, double columns, const codefw::WalkSwitches& s, bool sway)

@@ -22,7 +22,8 @@ inline constexpr int kSupportTypeFixed = 2;
 // mu from the ratios n and p. Braced: the braced-frame formula. Sway: with supportedEnd the
 // formula of the support type (1 pinned, 2 fixed; any other 1.0), else the general sway
 // formula. A ratio outside [0, 50] is brought into it, a NaN one reads as 0; n and p both
-// below 1e-7, or n below it in a sway frame, give 100.0. Always finite.
+// below 1e-7 give 100.0, and so does n below it with a pinned far end in a sway frame, where
+// 2 sqrt(1 + 0.38/n) has no value. Always finite.
 double ColumnEffectiveLengthFactor(double n, double p, int supportType, bool sway, bool supportedEnd);
 
 // The ratio of one end: 50 when fixed; with no column stiffness 50 when beams restrain the end,

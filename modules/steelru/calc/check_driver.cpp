@@ -5,6 +5,7 @@
 #include "modules/steelru/calc/check_driver_buckling.h"
 #include "modules/steelru/calc/check_driver_limits.h"
 #include "modules/steelru/calc/input_validate.h"
+#include "modules/steelru/calc/limit_slenderness.h"
 #include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/formulas/numeric.h"
@@ -46,7 +47,9 @@ int CheckPoint(const PointInput& in, CODE_Result& r)
     if (run.reason != codefw::kReasonNone) return CheckDriverNotCheckable(run.reason, r);
     r.Status = run.status;
     if ((r.Flags & kFlagLocalStability) != 0) r.Status = kStatusLimitFailed;
-    if (in.slendernessCheckOn && SlendernessLimitReached(in.forces.n, r)) r.Status = kStatusLimitFailed;
+    // a limit kind outside its table sets no limits: nothing is compared, nothing reads as checked
+    const bool limitsSet = LimitSlendernessKindKnown(in.forces.n, in.compressionLimitKind, in.tensionLimitKind);
+    if (in.slendernessCheckOn && limitsSet && SlendernessLimitReached(in.forces.n, r)) r.Status = kStatusLimitFailed;
     const bool tension = in.forces.n <= -formulas::kAbsent;
     if (tension || (r.BucklingOnY == 0 && r.BucklingOnZ == 0)) r.Flags |= kFlagNoFlexuralBuckling;
     if (std::fabs(in.forces.my) <= formulas::kAbsent && in.definition.LaterBuck != 0) r.Flags |= kFlagNoLateralBuckling;

@@ -131,6 +131,7 @@ LtbInput LtbInputOf(const PointInput& in, const PointClass& cls, const CODE_Resu
     out.ryOverE = ryOverE;
     out.plasticAllowed = in.plasticAllowed;
     out.plasticC = plastic.cY;
+    out.plasticAreas = {plastic.flangeArea, plastic.webArea};
     out.section = {s[kSecHeight], s[4],         s[kSecWidth],  s[kSecWidth2], s[kSecWeb], s[kSecFlange],
                    s[kSecFlange2], s[kSecFibreZ2], s[kSecFibreY1], s[kSecFibreY2], s[20],  s[kSecIy],
                    s[kSecIz],     s[kSecArea]};

@@ -58,7 +58,6 @@ LONG CheckDriverFactors(const PointInput& in, const PointClass& cls, double ryOv
     BucklingFactorPhi(in, ryOverE, r);
     const formulas::TableSection table = TableSectionOf(in, cls, r.StressState);
     const StrengthPlastic plastic = PlasticFactorsOf(in, table);
-    r.TableArgs = {plastic.flangeArea, plastic.webArea};
     if (const LONG reason = LtbReason(LtbFactorPhiB(LtbInputOf(in, cls, r, ryOverE, plastic), r));
         reason != codefw::kReasonNone) {
         return reason;

@@ -72,7 +72,7 @@ struct CODE_ResultFields {
     double SectionProp10 = 0.0;
     double SectionProp11 = 0.0;
     double SectionProp13 = 0.0;
-    std::array<double, 2> TableArgs{};
+    std::array<double, 2> TableArgs{};  // Af, Aw of the point's last table-73 or table-66 lookup; 0 when none ran
     std::array<double, 2> ShearDivisors{};
     double PlasticN = 1.0;
     double PlasticCx = 0.0;

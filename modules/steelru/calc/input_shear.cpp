@@ -118,12 +118,13 @@ constexpr InputShearRow kInputShearRows[] = {
     {48, 48, ShearYUnequal, ShearZOneWeb},
 };
 
-// Shapes 78, 79, 87: two parts, with the thinner plates of the two.
+// Shapes 78, 79, 87: two parts, with the thinner plates of the two; Qy reads the second part's
+// fibre distance 16.
 ShearDivisorPair InputShearTwoParts(const InputShearDims& d, const SectionParts& parts)
 {
     const double t1 = std::min(parts[0].tf, parts[1].tf);
     const double t2 = std::min(parts[0].tw, parts[1].tw);
-    const double y = InputShearDivisor(2 * d.iz * t1, d.h * t2 * std::fabs(d.d16 - parts[0].fibreZ1) + t1 * d.d16 * d.d16);
+    const double y = InputShearDivisor(2 * d.iz * t1, d.h * t2 * std::fabs(d.d16 - parts[1].fibreZ1) + t1 * d.d16 * d.d16);
     const double z = InputShearDivisor(2 * d.iy * t2, d.b * t1 * (d.d18 - t1 / 2) + d.tw * (d.d18 - t1) * (d.d18 - t1));
     return {y, z};
 }

@@ -18,6 +18,7 @@ constexpr std::array<LimitSlendernessRow, 9> kLimitSlendernessCompression{{
     {180, -60}, {120, 0}, {210, -60}, {220, -40}, {220, 0}, {180, -60}, {210, -60}, {200, 0}, {150, 0},
 }};
 constexpr int kLimitSlendernessCompressionUser = 9;
+static_assert(kLimitSlendernessCompressionUser == kLimitSlendernessCompression.size());
 
 // Under dynamic loads and without them, by tension member kind 0..6.
 struct LimitSlendernessTensionRow {
@@ -28,6 +29,7 @@ constexpr std::array<LimitSlendernessTensionRow, 7> kLimitSlendernessTension{{
     {250, 400}, {350, 400}, {300, 300}, {400, 400}, {250, 250}, {350, 350}, {150, 150},
 }};
 constexpr int kLimitSlendernessTensionUser = 7;
+static_assert(kLimitSlendernessTensionUser == kLimitSlendernessTension.size());
 
 double LimitSlendernessCompressed(int kind, double alpha)
 {
@@ -41,7 +43,6 @@ void LimitSlendernessCompression(const LimitSlendernessInput& in, CODE_Result& r
         r.LimitSlendernessY = r.LimitSlendernessZ = in.compressionValue;
         return;
     }
-    if (in.compressionKind < 0 || in.compressionKind >= static_cast<int>(kLimitSlendernessCompression.size())) return;
     const double alphaY = LimitSlendernessAlpha(in.n, in.area, in.phiY, in.ry, in.gammaC, in.gammaN);
     const double alphaZ = LimitSlendernessAlpha(in.n, in.area, in.phiZ, in.ry, in.gammaC, in.gammaN);
     r.LimitSlendernessY = LimitSlendernessCompressed(in.compressionKind, alphaY);
@@ -54,7 +55,6 @@ void LimitSlendernessTensionLimits(const LimitSlendernessInput& in, CODE_Result&
         r.LimitSlendernessY = r.LimitSlendernessZ = in.tensionValue;
         return;
     }
-    if (in.tensionKind < 0 || in.tensionKind >= static_cast<int>(kLimitSlendernessTension.size())) return;
     const auto& row = kLimitSlendernessTension[static_cast<std::size_t>(in.tensionKind)];
     r.LimitSlendernessY = r.LimitSlendernessZ = in.dynamicLoads ? row.dynamic : row.still;
 }
@@ -68,8 +68,16 @@ double LimitSlendernessAlpha(double n, double area, double phi, double ry, doubl
     return std::clamp(n / resistance, 0.5, 1.0);
 }
 
+bool LimitSlendernessKindKnown(double n, int compressionKind, int tensionKind)
+{
+    if (n > formulas::kAbsent) return compressionKind >= 0 && compressionKind <= kLimitSlendernessCompressionUser;
+    if (n <= -formulas::kAbsent) return tensionKind >= 0 && tensionKind <= kLimitSlendernessTensionUser;
+    return false;
+}
+
 void LimitSlenderness(const LimitSlendernessInput& in, CODE_Result& r)
 {
+    if (!LimitSlendernessKindKnown(in.n, in.compressionKind, in.tensionKind)) return;
     if (in.n > formulas::kAbsent) {
         LimitSlendernessCompression(in, r);
     } else if (in.n <= -formulas::kAbsent) {

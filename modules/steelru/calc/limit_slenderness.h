@@ -25,6 +25,10 @@ struct LimitSlendernessInput {
 // at or below 1e-12 takes 1.0, the bound that gives the smaller limit.
 double LimitSlendernessAlpha(double n, double area, double phi, double ry, double gammaC, double gammaN);
 
+// Whether the limit kind of the axial force's sign (compression above 1e-6, tension at or below
+// -1e-6) has a row in its table, the user's value included; no axial force has none.
+bool LimitSlendernessKindKnown(double n, int compressionKind, int tensionKind);
+
 // Writes LimitSlendernessY and LimitSlendernessZ. No axial force, a kind outside its table or
 // a user value of 0 leaves them at 0: that limit is not compared.
 void LimitSlenderness(const LimitSlendernessInput& in, CODE_Result& result);

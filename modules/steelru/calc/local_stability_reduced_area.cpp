@@ -23,14 +23,14 @@ double ReducedAreaBoxBase(double lambdaBar, double lambda)
     return 2.9 + 0.2 * lambdaBar - 0.7 * std::min(lambda, 2.3);
 }
 
-// What the flanges of a box in central compression lose beyond their own limit.
+// What the flanges of a box in central compression lose: 2·t·(bef - hredf) whenever that is
+// positive, within the flange limit or beyond it; a negative loss would add area and is none.
 double ReducedAreaBoxFlangeLoss(const StrengthInput& in, const WebPlate& web, double k, const CODE_Result& result)
 {
     const auto& limits = result.WebLimits;
     const double uf = limits[5];
     const double lambdaF = limits[3];
-    // A flange within its limit keeps its whole width: it never adds area.
-    if (uf <= 0.0 || lambdaF <= uf) return 0.0;
+    if (uf <= 0.0) return 0.0;
     const double t = web.otherThickness;
     const double bef = limits[1] * t;
     const double hredf = ReducedAreaDepth(t, uf, lambdaF, ReducedAreaBoxBase(in.member.lambdaBar, lambdaF), k);

@@ -3,6 +3,8 @@
 // LoadedFlangeValue (lef), CompressedFlange and Stresses[1] (the mean shear stress of Qz).
 #pragma once
 
+#include <array>
+
 #include "modules/steelru/calc/code_result.h"
 #include "modules/steelru/calc/stability_flags.h"
 #include "modules/steelru/formulas/torsion_constants.h"
@@ -27,6 +29,7 @@ struct LtbInput {
     double ryOverE = 0.0;
     bool plasticAllowed = false;
     double plasticC = 1.0;         // c of table 66 for bending about y (PlasticFactorC, axis 1)
+    std::array<double, 2> plasticAreas{};  // Af and Aw of that lookup, kept in TableArgs
     // Plates and properties: h (2), web height (4), b1 (5), b2 (7), tw (10), t1 (11), t2 (13),
     // d17..d19, the host's torsion constant (20), Iy (21), Iz (22), A (23).
     formulas::TorsionSection section;
@@ -37,7 +40,8 @@ enum class LtbFault {
     kZeroDivisor,  // lef, h, Iy, Ry or a flange term at or below 1e-12 while phi_b is needed
 };
 
-// LtbValues, WarpingConstant and TorsionConstant, and the flag bits 0x2 and 0x80.
+// LtbValues, WarpingConstant and TorsionConstant, and the flag bits 0x2 and 0x80; TableArgs when
+// the flange-width rule looks up the plastic factor c.
 LtbFault LtbFactorPhiB(const LtbInput& in, CODE_Result& result);
 
 }  // namespace steelru

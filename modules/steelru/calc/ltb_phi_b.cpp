@@ -38,18 +38,25 @@ bool LtbWelded(int shape)
     return formulas::IsOneOf(shape, {30, 47, 48});
 }
 
+// The plastic reserve's factor on the flange-width limit (states 1 and 3); its lookup of c
+// leaves its areas in TableArgs.
+double LtbPlasticReserve(const LtbInput& in, CODE_Result& r)
+{
+    if (!in.plasticAllowed || (r.StressState != 1 && r.StressState != 3)) return 1.0;
+    if (!formulas::PlasticFlangeWidthShear(r.Stresses[1], in.rs)) return 1.0;
+    r.TableArgs = in.plasticAreas;
+    return formulas::PlasticFlangeWidthFactor(in.plasticC, r.Stresses[1], in.rs);
+}
+
 // SNiP table 8*: true when lef/bc stays below the limit, so the member needs no check.
-bool LtbNotNeeded(const LtbInput& in, const CODE_Result& r, const LtbFlange& c)
+bool LtbNotNeeded(const LtbInput& in, CODE_Result& r, const LtbFlange& c)
 {
     if (!formulas::IsOneOf(in.group, {1, 9})) return false;
     const formulas::TorsionSection& s = in.section;
     const auto k = formulas::SelectFlangeWidthCoefficients(in.loadPosition, r.StressState, in.loadLevel);
     const std::optional<double> limit = formulas::FlangeWidthLimit(c.width, c.thickness, s.h, s.tf, s.tf2, in.ryOverE, k);
     if (!limit) return false;
-    double bound = *limit;
-    if (in.plasticAllowed && (r.StressState == 1 || r.StressState == 3)) {
-        bound *= formulas::PlasticFlangeWidthFactor(in.plasticC, r.Stresses[1], in.rs);
-    }
+    const double bound = *limit * LtbPlasticReserve(in, r);
     return r.LoadedFlangeValue / c.width < bound;
 }
 

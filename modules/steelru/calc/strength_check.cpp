@@ -140,6 +140,8 @@ bool StrengthPlasticChecks(const StrengthInput& in, const StrengthStateChecks& r
                            StrengthFault* fault)
 {
     auto& r = result.StrengthRatios;
+    // each plastic check looks up c of table 66, which leaves its areas
+    result.TableArgs = {in.plastic.flangeArea, in.plastic.webArea};
     if (row.plastic == kUfsMypl)
         return StoreStrengthRatio(PlasticBendingCheck(in, 1, &result.FibreFactors[0]), r[kUfsMypl], fault);
     if (row.plastic == kUfsMzpl)

@@ -70,7 +70,7 @@ struct StrengthPlastic {
     double cY = 1.0;          // PlasticFactorsC axis 1 (bending about y)
     double cZ = 1.0;          // PlasticFactorsC axis 2
     double n = 1.0;           // PlasticExponentN
-    double flangeArea = 0.0;  // Af and Aw of the last table lookup (TableArgs)
+    double flangeArea = 0.0;  // Af and Aw of the lookup of c (TableArgs when a plastic check runs)
     double webArea = 0.0;
 };
 

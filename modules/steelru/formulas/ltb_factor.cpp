@@ -62,10 +62,16 @@ std::optional<double> FlangeWidthLimit(double bc, double tc, double h, double t1
     return (k.a0 + 0.0032 * bt + r * (k.a1 - k.a2 * bt)) / std::sqrt(ryOverE);
 }
 
+bool PlasticFlangeWidthShear(double tau, double rs)
+{
+    const double t = std::fabs(tau);
+    return t > kAbsent && t <= 0.9 * rs;
+}
+
 double PlasticFlangeWidthFactor(double c, double tau, double rs)
 {
     const double t = std::fabs(tau);
-    if (t <= kAbsent || t > 0.9 * rs || c <= 1.0) return 1.0;
+    if (!PlasticFlangeWidthShear(tau, rs) || c <= 1.0) return 1.0;
     double c1 = c;
     const double ratio = t / rs;
     if (t > 0.5 * rs) {

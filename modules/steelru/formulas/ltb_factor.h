@@ -23,9 +23,13 @@ FlangeWidthCoefficients SelectFlangeWidthCoefficients(int loadPosition, int stre
 std::optional<double> FlangeWidthLimit(double bc, double tc, double h, double t1, double t2,
                                        double ryOverE, const FlangeWidthCoefficients& k);
 
+// Whether the mean shear stress tau of the web lets the plastic reserve lower that limit:
+// 1e-6 < |tau| <= 0.9·Rs.
+bool PlasticFlangeWidthShear(double tau, double rs);
+
 // Factor on that limit when bending is checked with plastic reserve c (SNiP table 66) under
-// the mean shear stress tau of the web; 1.0 when tau is at or below 1e-6 or above 0.9·Rs,
-// or when c is not above 1.
+// the mean shear stress tau of the web; 1.0 when tau is outside PlasticFlangeWidthShear, or
+// when c is not above 1.
 double PlasticFlangeWidthFactor(double c, double tau, double rs);
 
 // alpha of the lateral-torsional buckling factor: welded sections (shapes 30, 47 and 48)

@@ -43,9 +43,11 @@ std::optional<CAndD> LoadPositionCD(const UnequalFlangeLtbInput& in, const Flang
     const double d = nearMid ? 3.265 : (atEnds ? 2.247 : 4.315);
     const double cAlpha = (nearMid ? 0.0826 : (atEnds ? 0.1202 : 0.0253)) * in.alpha;
     if (!in.welded) return CAndD{cAlpha, d};
-    if (!IsDivisor(f.iA * f.iB) || !IsDivisor(in.h)) return std::nullopt;
+    // Each flange's second moment divides by itself: their product of small welded flanges
+    // (120 x 8 and 100 x 8 mm: 7.7e-13 m^8) lies below any divisor guard.
+    if (!IsDivisor(f.iA) || !IsDivisor(f.iB) || !IsDivisor(in.h)) return std::nullopt;
     const double q = in.lef / in.h;
-    const double mu = 0.385 * in.torsion * (f.iA + f.iB) / (f.iA * f.iB) * q * q;
+    const double mu = 0.385 * in.torsion * (f.iA + f.iB) / f.iA / f.iB * q * q;
     const double gFactor = nearMid ? 0.33 : (atEnds ? 0.481 : 0.101);
     const auto cOfG = [&](double nn) { return gFactor * nn * (1.0 - nn) * (mu + 9.87); };
     if (n <= 0.9) return CAndD{cOfG(n), d};

@@ -4,13 +4,6 @@
 
 namespace steelru::formulas {
 
-double Interpolate(double y1, double y2, double x1, double x2, double x)
-{
-    if (std::fabs(x2 - x1) <= kZeroDivisor) return y1 >= y2 ? y1 : y2;
-    if (y1 >= y2) return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
-    return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
-}
-
 double BandRatio(double numerator, double denominator)
 {
     if (denominator <= kZeroDivisor) return kUnboundedRatio;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "common/modulecore/interpolate.h"
 #include "common/modulecore/one_of.h"
 
 namespace steelru::formulas {
@@ -16,10 +17,9 @@ constexpr double kZeroDivisor = 1e-12;
 // it takes the table's last value.
 constexpr double kUnboundedRatio = 1e30;
 
-// The value at x of the straight line through (x1, y1) and (x2, y2), computed from the end with
-// the larger value, so that equal end values give exactly that value. x1 equal to x2 gives the
-// larger end value.
-double Interpolate(double y1, double y2, double x1, double x2, double x);
+// The value at x of the straight line through (x1, y1) and (x2, y2); the tables here never give
+// x1 equal to x2.
+using modulecore::Interpolate;
 
 // True when the value can divide: above kZeroDivisor.
 constexpr bool IsDivisor(double value)

@@ -49,6 +49,12 @@ TEST(SteelruColumnFactor, FormulasWorkedByHand)
         // sqrt(0.70 / 0.28) = sqrt(2.5)
         {"sway, supported, fixed far end", 0.14, 7.0, 2, true, true, 1.5811388},
         {"sway, supported, other type", 0.14, 7.0, 0, true, true, 1.0},
+        // no restraint at the first end, yet the formulas have a value:
+        // sqrt(0.22)·5.68 / sqrt(0.68·5·5.9·0.08) = 2.664159 / sqrt(1.6048)
+        {"sway, n 0 with p", 0.0, 5.0, 0, true, false, 2.1030482},
+        // sqrt(0.56 / 0.14) = 2
+        {"sway, fixed far end, n 0", 0.0, 50.0, 2, true, true, 2.0},
+        {"sway, other type, n 0", 0.0, 50.0, 0, true, true, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,7 +62,8 @@ TEST(SteelruColumnFactor, FormulasWorkedByHand)
     }
 }
 
-// No restraint: n and p both below 1e-7 in any frame, and n below it in a sway frame, give 100.
+// No restraint: n and p both below 1e-7 in any frame give 100, and so does n below it in a sway
+// frame with a pinned far end, where 2 sqrt(1 + 0.38/n) divides by zero.
 TEST(SteelruColumnFactor, UnrestrainedColumnGives100)
 {
     const struct {
@@ -70,8 +77,8 @@ TEST(SteelruColumnFactor, UnrestrainedColumnGives100)
         {"sway, general", 0.0, 0.0, 0, true, false},
         {"sway, pinned far end", 0.0, 0.0, 1, true, true},
         {"sway, fixed far end", 0.0, 0.0, 2, true, true},
-        {"sway, n 0 with p", 0.0, 5.0, 0, true, false},
         {"sway, pinned far end, n 0 with p", 0.0, 50.0, 1, true, true},
+        {"sway, pinned far end, n just below", 9.9e-8, 0.0, 1, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

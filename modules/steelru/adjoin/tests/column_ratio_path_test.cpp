@@ -80,7 +80,8 @@ TEST(SteelruRatioPath, TypesAndFramesWorkedByHand)
 }
 
 // Nothing restrains the column: n = p = 0 gives 100 in every frame; a type that fixes the far
-// end still gives a braced factor, B(0, 50) = sqrt(24/47.5).
+// end still gives a braced factor, B(0, 50) = sqrt(24/47.5), and in a sway frame the fixed far
+// end's sqrt((0 + 0.56)/(0 + 0.14)) = 2.
 TEST(SteelruRatioPath, EmptyItemsAndNoStiffness)
 {
     const struct {
@@ -93,6 +94,7 @@ TEST(SteelruRatioPath, EmptyItemsAndNoStiffness)
         {"type 10, sway", 10, 1, 100.0},
         {"type 8, sway", 8, 1, 100.0},
         {"type 9, braced", 9, 0, 0.7108187},
+        {"type 9, sway", 9, 1, 2.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -117,6 +117,29 @@ inline StrengthInput Tube()
     return in;
 }
 
+// A compressed box (shape 31, group 3, family 11) in the state given: webs 40, flanges 30 as b/t;
+// tw 0.01, tf 0.012; N 100 kN; lambdaBar 1.5 (u0 1.3), lambdaBarY 1, lambdaBarZ 2; m 0.4 about y,
+// 0.5 about z.
+inline StrengthInput CompressedBox(int state)
+{
+    StrengthInput in = Tube();
+    in.section.group = 3;
+    in.section.family = 11;
+    in.section.shapeCode = 31;
+    in.section.webRatio = 40.0;
+    in.section.flangeRatio = 30.0;
+    in.section.webThickness = 0.01;
+    in.section.flangeThickness = 0.012;
+    in.forces.N = 1.0e5;
+    in.member.stressState = state;
+    in.member.lambdaBar = 1.5;
+    in.member.lambdaBarY = 1.0;
+    in.member.lambdaBarZ = 2.0;
+    in.member.eccentricityY = 0.4;
+    in.member.eccentricityZ = 0.5;
+    return in;
+}
+
 // The record as the driver leaves it before the plate limits: WebLimits [2], [3] and [6].
 inline CODE_Result PreparedRecord(const StrengthInput& in)
 {

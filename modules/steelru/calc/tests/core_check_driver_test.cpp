@@ -79,6 +79,9 @@ TEST(CoreCheckDriver, ColumnAboutBothAxes)
     EXPECT_EQ(r.SlendernessChecked, 1);
     EXPECT_EQ(r.Flags, steelru::kFlagNoLateralBuckling);
     EXPECT_DOUBLE_EQ(r.WebLimits[6], 2.849e-3);
+    // central compression looks up neither table 73 nor table 66: no areas of a lookup
+    EXPECT_EQ(r.TableArgs[0], 0.0);
+    EXPECT_EQ(r.TableArgs[1], 0.0);
 }
 
 // l_z = 3 m: lambda_z = 134.376, lambda bar 4.634 > 4.5: phi = 332/(4.634²·46.366) = 0.3334, so
@@ -101,14 +104,17 @@ TEST(CoreCheckDriver, ColumnBeyondItsLimitSlenderness)
 // d = -0.507508^1.5 = -0.361547, b = 1.346862e8/(1.26·245e6) = 0.436301, corner |d - b| = 0.797848
 // (the elastic sum (1.243395e8 + 1.346862e8)/245e6 = 1.057 is not made).
 // N = -50 kN: 0.042 < 0.1, elastic: (5e4/4.8255e-3 + 1.346862e8)/245e6 = 0.592032.
+// Only the plastic interaction looks up c (table 66), whose areas stay in TableArgs: a tube's
+// Af = Aw = 2A/pi = 2·4.8255e-3/pi = 3.072009e-3.
 TEST(CoreCheckDriver, TubeInTensionWithBending)
 {
     struct Case {
         double n;
         double ratio;
         int element;  // UFS[NMypl] 18 or UFS[NMy] 5
+        double tableArea;
     };
-    for (const Case c : {Case{-6e5, 0.797848, 18}, Case{-5e4, 0.592032, 5}}) {
+    for (const Case c : {Case{-6e5, 0.797848, 18, 3.072009e-3}, Case{-5e4, 0.592032, 5, 0.0}}) {
         CoreFakeAccessors in;
         in.shape = 34;
         in.Sections({{2, 0.2}, {5, 0.2}, {10, 0.008}, {11, 0.008}, {16, 0.1}, {17, 0.1}, {18, 0.1}, {19, 0.1},
@@ -124,6 +130,8 @@ TEST(CoreCheckDriver, TubeInTensionWithBending)
         EXPECT_NEAR(r.Ratio, c.ratio, 1e-6) << c.n;
         for (const double ratio : r.StabilityRatios) EXPECT_EQ(ratio, 0.0);  // tension: no buckling
         EXPECT_EQ(r.Flags & steelru::kFlagNoFlexuralBuckling, steelru::kFlagNoFlexuralBuckling);
+        EXPECT_NEAR(r.TableArgs[0], c.tableArea, 1e-9) << c.n;
+        EXPECT_NEAR(r.TableArgs[1], c.tableArea, 1e-9) << c.n;
     }
 }
 
@@ -179,6 +187,40 @@ TEST(CoreCheckDriver, NoAxialForceLeavesTheFlexuralBucklingFlagClear)
     EXPECT_EQ(check.Result().Flags & steelru::kFlagNoFlexuralBuckling, 0);
     EXPECT_EQ(check.Result().SlendernessChecked, 0);
     EXPECT_EQ(check.Result().LimitSlendernessY, 0.0);
+}
+
+// A limit kind outside its table (compression 0..9, tension 0..7) sets no limit: nothing is
+// compared and the comparison does not read as made. In compression with l_z = 3 m (lambda_z
+// 134.376, beyond kind 0's 120) the buckling ratio alone fails the point (0, not -1). In tension
+// with l_z = 3.5 m, lambda_z = 3.5/0.022325 = 156.77 reaches kind 6's 150 (-1); kind 8 compares
+// nothing and the strength 3e5/(2.849e-3·245e6) = 0.429796 passes.
+TEST(CoreCheckDriver, LimitKindOutsideItsTableChecksNothing)
+{
+    struct Case {
+        const char* what;
+        double n, lengthZ;
+        int compressionKind, tensionKind;
+        int status;
+        LONG checked;
+    };
+    const Case cases[] = {
+        {"compression, kind 10", 3e5, 3.0, 10, 0, 0, 0},
+        {"compression, kind -1", 3e5, 3.0, -1, 0, 0, 0},
+        {"tension, kind 8", -3e5, 3.5, 0, 8, 1, 0},
+        {"tension, kind 6", -3e5, 3.5, 0, 6, -1, 1},
+    };
+    for (const Case& c : cases) {
+        CoreFakeAccessors in;
+        SetRolledColumn(in, c.lengthZ);
+        in.Values({{0, c.n}});
+        in.configInts[0] = c.compressionKind;
+        in.configInts[1] = c.tensionKind;
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), c.status) << c.what;
+        const CODE_Result& r = check.Result();
+        EXPECT_EQ(r.SlendernessChecked, c.checked) << c.what;
+        EXPECT_EQ(r.LimitSlendernessZ, c.checked != 0 ? 150.0 : 0.0) << c.what;
+    }
 }
 
 // The user's limit 199.9 is taken as 199, for both axes.

@@ -88,4 +88,30 @@ TEST(CoreInputShear, ZeroFirstMomentGivesNoDivisor)
     EXPECT_EQ(d.z, 0.0);
 }
 
+TEST(CoreInputShear, TwoPartShapesReadTheSecondPartForQy)
+{
+    // Shape 79: t1 = min(tf0, tf1) = min(0.01, 0.008) = 0.008, t2 = min(tw0, tw1) = 0.004.
+    // Dy = 2 Iz t1 / (h t2 |d16 - d16'| + t1 d16²), d16' of the second part (0.08):
+    // S = 0.3·0.004·0.02 + 0.008·0.01 = 2.4e-5 + 8e-5 = 1.04e-4; Dy = 3.2e-7 / 1.04e-4 = 3.076923e-3
+    // (the first part's 0.05 would give S = 1.4e-4 and 2.285714e-3).
+    // Dz = 2 Iy t2 / (b t1 (d18 - t1/2) + tw (d18 - t1)²) = 8e-7 / (2.336e-4 + 1.20984e-4)
+    // = 8e-7 / 3.54584e-4 = 2.256165e-3.
+    SectionValues s;
+    s.start[2] = 0.3;
+    s.start[5] = 0.2;
+    s.start[10] = 0.006;
+    s.start[16] = 0.1;
+    s.start[18] = 0.15;
+    s.start[21] = 1e-4;
+    s.start[22] = 2e-5;
+    steelru::SectionParts parts{};
+    parts[0] = {0.3, 0.1, 0.006, 0.01, 0.01, 0.05};
+    parts[1] = {0.2, 0.16, 0.004, 0.008, 0.01, 0.08};
+    for (int shape : {78, 79, 87}) {
+        const steelru::ShearDivisorPair d = steelru::MidHeightShearDivisors(shape, s, parts);
+        EXPECT_NEAR(d.y, 3.2e-7 / 1.04e-4, 1e-15) << shape;
+        EXPECT_NEAR(d.z, 2.256165e-3, 1e-9) << shape;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The stress state from the signs of the forces, and the stress components worked by hand.
 #include <gtest/gtest.h>
 
+#include "common/steelsect/force_patterns.h"
+#include "common/steelsect/point_stresses.h"
 #include "modules/steelru/calc/stress_state.h"
 
 namespace {
@@ -23,7 +25,11 @@ TEST(CoreStressState, SignEntries)
         {1e-6, 'x', false},   {-1.1e-6, 'x', true},  {1.1e-6, 'x', true},  {0.0, 'x', false},
         {5.0, '?', false},    {0.0, '?', false},
     };
-    for (const Case& c : cases) EXPECT_EQ(steelru::SignMatches(c.value, c.sign), c.matches) << c.value << " " << c.sign;
+    const double tolerance = steelsect::ForcePatterns().tolerance;
+    for (const Case& c : cases) {
+        const char code = c.sign == '0' ? codefw::kSignZero : c.sign;
+        EXPECT_EQ(codefw::MatchSign(c.value, code, tolerance) != 0, c.matches) << c.value << " " << c.sign;
+    }
 }
 
 TEST(CoreStressState, FirstMatchingRowOfTheSignTable)
@@ -39,7 +45,7 @@ TEST(CoreStressState, FirstMatchingRowOfTheSignTable)
         {1e-6, 0, 5, 8},
         {0, 0, -1e-6, 8},
     };
-    for (const Case& c : cases) EXPECT_EQ(steelru::MatchForcePattern(c.my, c.mz, c.n), c.state) << c.my << " " << c.mz << " " << c.n;
+    for (const Case& c : cases) EXPECT_EQ(steelsect::MatchForcePattern(c.my, c.mz, c.n), c.state) << c.my << " " << c.mz << " " << c.n;
 }
 
 SectionValues Beam()
@@ -121,15 +127,16 @@ TEST(CoreStressState, ScaledStressesInMpa)
 {
     // A' = 1e4 mm²: 1e5 N gives 10 MPa; Iy' = 1e4 cm^4: 0.15·3e4·100/1e4 = 45 MPa;
     // Iz' = 2e3: 0.1·(-2)·100/2e3 = -0.01 MPa; a Mz of 0.005 N·m gives 2.5e-5, below 0.001.
-    const steelru::SectionStresses a = steelru::ComputeStresses({1e5, 3e4, 2.0, 0, 0}, Beam());
-    EXPECT_DOUBLE_EQ(a.axial, 10.0);
-    EXPECT_DOUBLE_EQ(a.y1, 45.0);
-    EXPECT_DOUBLE_EQ(a.y2, -45.0);
-    EXPECT_DOUBLE_EQ(a.z1, -0.01);
-    EXPECT_DOUBLE_EQ(a.z2, 0.01);
-    const steelru::SectionStresses b = steelru::ComputeStresses({0, 0, 0.005, 0, 0}, Beam());
-    EXPECT_EQ(b.z1, 0.0);
-    EXPECT_EQ(b.z2, 0.0);
+    const steelsect::SectionData beam = steelru::StressSection(Beam());
+    const steelsect::PointStresses a = steelsect::ComputeStresses({1e5, 3e4, 2.0}, beam);
+    EXPECT_DOUBLE_EQ(a.sigmaN, 10.0);
+    EXPECT_DOUBLE_EQ(a.zPlus, 45.0);
+    EXPECT_DOUBLE_EQ(a.zMinus, -45.0);
+    EXPECT_DOUBLE_EQ(a.yMinus, -0.01);
+    EXPECT_DOUBLE_EQ(a.yPlus, 0.01);
+    const steelsect::PointStresses b = steelsect::ComputeStresses({0, 0, 0.005}, beam);
+    EXPECT_EQ(b.yMinus, 0.0);
+    EXPECT_EQ(b.yPlus, 0.0);
 }
 
 }  // namespace

@@ -174,27 +174,6 @@ TEST(WebSlendernessLimit, TeeStem)
     EXPECT_NEAR(r.WebLimits[4], 1.1767766953 * 0.68, 1e-9);
 }
 
-// A box: webs 40, flanges 30 as b/t; tw 0.01, tf 0.012; lambdaBar 1.5 (u0 1.3).
-StrengthInput CompressedBox(int state)
-{
-    StrengthInput in = Tube();
-    in.section.group = 3;
-    in.section.family = 11;
-    in.section.shapeCode = 31;
-    in.section.webRatio = 40.0;
-    in.section.flangeRatio = 30.0;
-    in.section.webThickness = 0.01;
-    in.section.flangeThickness = 0.012;
-    in.forces.N = 1.0e5;
-    in.member.stressState = state;
-    in.member.lambdaBar = 1.5;
-    in.member.lambdaBarY = 1.0;
-    in.member.lambdaBarZ = 2.0;
-    in.member.eccentricityY = 0.4;
-    in.member.eccentricityZ = 0.5;
-    return in;
-}
-
 TEST(WebSlendernessLimit, BoxPlatesInTheBendingPlane)
 {
     const struct {

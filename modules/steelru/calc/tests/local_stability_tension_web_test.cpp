@@ -165,13 +165,18 @@ TEST(ReducedArea, BoxInCentralCompression)
     // lambda_w = 40k = 1.365312; base 2.9 + 0.3 - 0.7·1.365312 = 2.244283;
     // hred = 0.01·(1.3 - (1.365312/1.3 - 1)·(1.3 - 2.244283))/k = 0.394764;
     // A - 2·0.01·(0.4 - 0.394764) = 5.895283e-3.
-    // Flanges b/t 30 (lambda_f 1.024 within 1.3) lose nothing; b/t 39 (lambda_f 1.331180):
-    // hredf = 0.012·(1.3 - (1.331180/1.3 - 1)·(1.3 - 2.268174))/k = 0.465202, and they lose
-    // 2·0.012·(0.468 - 0.465202) = 6.7152e-5.
+    // The flanges lose 2·tf·(bef - hredf) whenever that is positive, within their limit or not.
+    // b/t 39 (lambda_f 1.331180, beyond 1.3): hredf = 0.012·(1.3 - (1.331180/1.3 - 1)·(1.3 -
+    // 2.268174))/k = 0.465202, and they lose 2·0.012·(0.468 - 0.465202) = 6.7152e-5.
+    // b/t 30 (lambda_f 1.023984): base 2.483211, hredf = 0.012·(1.3 - (-0.212320)·(-1.183211))/k
+    // = 0.368718 > bef = 0.36: no loss (never a gain).
+    // b/t 15 (lambda_f 0.511992, well within 1.3): base 2.841606,
+    // hredf = 0.012·(1.3 - (-0.606160)·(-1.541606))/k = 0.012·0.365540/k = 0.128512 < bef 0.18:
+    // they lose 2·0.012·(0.18 - 0.128512) = 1.235704e-3, A = 5.895283e-3 - 1.235704e-3 = 4.659579e-3.
     const struct {
         double flangeRatio;
         double area;
-    } cases[] = {{30.0, 5.8952832442e-3}, {39.0, 5.8281316885e-3}};
+    } cases[] = {{30.0, 5.8952832442e-3}, {39.0, 5.8281316885e-3}, {15.0, 4.6595789791e-3}};
     for (const auto& c : cases) {
         StrengthInput in = Tube();
         in.section.group = 3;
@@ -189,6 +194,21 @@ TEST(ReducedArea, BoxInCentralCompression)
         EXPECT_NEAR(r.WebLimits[4], 1.3, 1e-12);
         EXPECT_NEAR(r.WebLimits[6], c.area, 1e-12) << c.flangeRatio;
     }
+}
+
+TEST(ReducedArea, BoxFlangesAsWebTakeTheirOwnThickness)
+{
+    // N with Mz: the flange pair (b/t 60, tf 0.012) is the web. lambdaBar 1.5: u0 = 1.3;
+    // lambdaBarZ 2: u1 = 1.3 + 0.15·4 = 1.9; m 0.5: u = 1.6, u/k = 46.88 < 60.
+    // lambda_w = 60k = 2.047968; base 2.9 + 0.3 - 0.7·2.047968 = 1.766422;
+    // hred = 0.012·(1.6 - (2.047968/1.6 - 1)·(1.6 - 1.766422))/k = 0.012·1.646595/k = 0.578890;
+    // A - 2·0.012·(0.72 - 0.578890) = 6e-3 - 3.386641e-3 = 2.613359e-3.
+    StrengthInput in = CompressedBox(6);
+    in.section.flangeRatio = 60.0;
+    CODE_Result r = PreparedRecord(in);
+    ASSERT_EQ(WebSlendernessLimit(in, r), StrengthFault::None);
+    EXPECT_NEAR(r.WebLimits[4], 1.6, 1e-12);
+    EXPECT_NEAR(r.WebLimits[6], 2.6133585455e-3, 1e-12);
 }
 
 TEST(ReducedArea, KeepsAWhenTheWebIsWithinItsLimitOrTheAreaIsNotPhysical)

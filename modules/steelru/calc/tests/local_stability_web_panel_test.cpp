@@ -216,6 +216,27 @@ TEST(PlasticWeb, Gates)
     }
 }
 
+TEST(PlasticWeb, BoxFlangesAboutZTakeTheirOwnThickness)
+{
+    // About z the flange plates act as web: hef = tf·FlangeRatio = 0.01·120 = 1.2, t = tf = 0.01,
+    // lambda_w = 120k = 4.095937; tau_y,m = 40 MPa, t = 40/139.2 = 0.287356;
+    // alpha = 0.24 - 0.15·t² - 0.0085·(4.095937 - 2.2)² = 0.197060;
+    // Mz / (Ry·hef²·t·(Af/Aw + alpha)) = 5e5 / (240e6·1.44·0.01·(1.5625 + 0.197060)) = 0.0822228.
+    StrengthInput in = WeldedGirder();
+    in.section.group = 3;
+    in.section.family = 11;
+    in.section.shapeCode = 31;
+    in.section.flangeThickness = 0.01;
+    in.section.flangeRatio = 120.0;
+    in.forces = {0.0, 0.0, 5.0e5, 0.0, 0.0};
+    in.stresses.tauYMean = 4.0e7;
+    in.member.stressState = 2;
+    CODE_Result r;
+    const StrengthOutcome out = PlasticWebCheck(in, WebAxis::Z, r);
+    ASSERT_EQ(out.fault, StrengthFault::None);
+    EXPECT_NEAR(out.ratio, 0.0822227840, 1e-9);
+}
+
 TEST(PlasticWeb, NoWebAreaIsAFault)
 {
     StrengthInput in = GirderInBending();

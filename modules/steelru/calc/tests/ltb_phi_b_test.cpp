@@ -123,18 +123,27 @@ TEST_F(LtbBeamTest, PlasticBendingLowersTheLimit)
     r.LoadedFlangeValue = 15.0 * 0.18;
     r.Stresses[1] = 0.6 * in.rs;
     in.plasticC = 1.1;
+    in.plasticAreas = {4.86e-3, 3.3239e-3};
     CODE_Result elastic = r;
     ASSERT_EQ(LtbFactorPhiB(in, elastic), LtbFault::kNone);
     EXPECT_NE(elastic.Flags & kFlagLtbNotNeeded, 0);
+    EXPECT_EQ(elastic.TableArgs, (std::array<double, 2>{}));  // no lookup of c
     in.plasticAllowed = true;
     CODE_Result plastic = r;
     ASSERT_EQ(LtbFactorPhiB(in, plastic), LtbFault::kNone);
     EXPECT_EQ(plastic.Flags & kFlagLtbNotNeeded, 0);
+    EXPECT_EQ(plastic.TableArgs, in.plasticAreas);  // the areas of the lookup of c
     // the plastic reserve counts in states 1 and 3 only
     plastic = r;
     plastic.StressState = 5;
     ASSERT_EQ(LtbFactorPhiB(in, plastic), LtbFault::kNone);
     EXPECT_NE(plastic.Flags & kFlagLtbNotNeeded, 0);
+    EXPECT_EQ(plastic.TableArgs, (std::array<double, 2>{}));
+    // and with a mean shear stress within 1e-6 < |tau| <= 0.9 Rs only: no c is looked up
+    plastic = r;
+    plastic.Stresses[1] = 0.95 * in.rs;
+    ASSERT_EQ(LtbFactorPhiB(in, plastic), LtbFault::kNone);
+    EXPECT_EQ(plastic.TableArgs, (std::array<double, 2>{}));
 }
 
 TEST_F(LtbBeamTest, WhenTheFactorIsNotComputed)

@@ -137,6 +137,35 @@ TEST(SectionResistance, EqualRatiosKeepTheLowerIndex)
     EXPECT_NEAR(out.ratio, 0.0833333333, 1e-9);
 }
 
+// TableArgs keep the areas of the point's last table lookup: a plastic check looks up c (table
+// 66) and leaves its Af and Aw over what an earlier lookup left; the elastic branch looks up
+// nothing and leaves them.
+TEST(SectionResistance, PlasticChecksLeaveTheAreasOfTheirLookup)
+{
+    const struct {
+        const char* what;
+        bool plastic;
+        int state;
+        double flangeArea, webArea;
+    } cases[] = {
+        {"elastic My", false, 1, 7.0, 8.0},
+        {"plastic My", true, 1, 2.0e-3, 3.0e-3},
+        {"plastic My and Mz", true, 3, 2.0e-3, 3.0e-3},
+    };
+    for (const auto& c : cases) {
+        StrengthInput in = RolledBeamInBending();
+        in.plastic.allowed = c.plastic;
+        in.plastic.webArea = 3.0e-3;
+        in.forces.Mz = 1.0e3;
+        in.member.stressState = c.state;
+        CODE_Result r = PreparedRecord(in);
+        r.TableArgs = {7.0, 8.0};  // as an earlier lookup left them
+        ASSERT_EQ(RunSectionChecks(in, r).fault, StrengthFault::None) << c.what;
+        EXPECT_EQ(r.TableArgs[0], c.flangeArea) << c.what;
+        EXPECT_EQ(r.TableArgs[1], c.webArea) << c.what;
+    }
+}
+
 TEST(SectionResistance, TubeInCompressionAndBendingPlastic)
 {
     StrengthInput in = Tube();

@@ -100,6 +100,11 @@ TEST(LtbPhiB, FromPhi1)
     EXPECT_NEAR(LtbPhiB(1.0), 0.89, 1e-15);
     EXPECT_EQ(LtbPhiB(2.0), 1.0);  // 1.1 lowered to 1.0
     EXPECT_EQ(LtbPhiB(-1.0), 1e-6);
+    // A psi turned negative by a nonsense alpha (2000, braced, t 0: 3.6 + 80 - 140 = -56.4) gives
+    // a negative phi1; phi_b takes the floor, so the check fails rather than passes.
+    const double psi = LtbPsi(2000.0, 0, 0, true, 0);
+    EXPECT_NEAR(psi, -56.4, 1e-9);
+    EXPECT_EQ(LtbPhiB(*LtbPhi1(psi, 1.317e-5, 2.1e-4, 0.4, 6.0, kE, kRy, false)), 1e-6);
 }
 
 TEST(FlangeWidthRule, LimitOfTheRolledBeam)
@@ -215,6 +220,44 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     EXPECT_NEAR(r.phi1, 3.7655821, 1e-6);
     EXPECT_EQ(r.phi2, 0.95);
     EXPECT_NEAR(r.phiB, 0.8795, 1e-12);
+}
+
+TEST(UnequalFlangeLtbFactor, SmallWeldedFlangesEachDivideByThemselves)
+{
+    // Flanges 120 x 8 (1, A: d19 > d18) and 100 x 8 mm: IA = 0.12³·0.008/12 = 1.152e-6,
+    // IB = 0.1³·0.008/12 = 6.666667e-7 (IA·IB = 7.68e-13 m^8). n = 1.152/1.818667 = 0.6334311;
+    // mu = 0.385·5.8e-8·(1/IA + 1/IB)·(6/0.3)² = 0.385·5.8e-8·2368055.6·400 = 21.151472;
+    // G = 0.6334311·0.3665689·31.021472 = 7.2030663; t = 1: C = 0.33 G = 2.3770119, D = 3.265;
+    // bA/h = 0.4: delta = 0.47 - 0.035·0.4·1.38848 = 0.4505613, Delta = 0.2668622·delta = 0.1202378;
+    // B = P = n + 0.734 Delta = 0.7216856 (F, L = 0);
+    // psi = 3.265·(0.7216856 + sqrt(0.5208301 + 2.3770119)) = 7.914329;
+    // (Iz/Iy) psi 2h/lef² E/Ry = 0.0372951·7.914329·0.6/36·858.3333 = 4.2225072;
+    // phi1 = ·0.139 = 0.5869285, phi2 = ·0.153 = 0.6460436 <= 0.85; My > 0 with F: phi_b = phi1.
+    UnequalFlangeLtbInput in;
+    in.welded = true;
+    in.flanges = {0.12, 0.008, 0.1, 0.008, 0.143, 0.157};
+    in.h = 0.3;
+    in.lef = 6.0;
+    in.torsion = 5.8e-8;
+    in.iy = 4.88e-5;
+    in.iz = 1.82e-6;
+    in.e = kE;
+    in.ry = kRy;
+    in.alpha = 22.717677;
+    in.loadPosition = 1;
+    in.loadLevel = 0;
+    in.my = 1e4;
+    const std::optional<UnequalFlangeLtb> r = UnequalFlangeLtbFactor(in);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->c, 2.3770119, 1e-7);
+    EXPECT_NEAR(r->b, 0.7216856, 1e-7);
+    EXPECT_NEAR(r->psi, 7.914329, 1e-6);
+    EXPECT_NEAR(r->phi1, 0.5869285, 1e-7);
+    EXPECT_NEAR(r->phi2, 0.6460436, 1e-7);
+    EXPECT_NEAR(r->phiB, 0.5869285, 1e-7);
+    // a flange of no width still gives no value
+    in.flanges.b2 = 0.0;
+    EXPECT_FALSE(UnequalFlangeLtbFactor(in));
 }
 
 TEST(UnequalFlangeLtbFactor, NoValueWithoutItsDivisors)

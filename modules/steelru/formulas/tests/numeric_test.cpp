@@ -16,7 +16,6 @@ TEST(Interpolate, LineThroughTwoPointsFromEitherEnd)
         {1.25, 1.2, 0.25, 0.5, 0.375, 1.225},  // falling line, same midpoint
         {2.0, 4.0, 1.0, 2.0, 3.0, 6.0},        // beyond the upper end: extrapolation
         {1.3, 1.3, 0.5, 1.0, 0.8, 1.3},        // equal ends give exactly that value
-        {1.0, 3.0, 2.0, 2.0, 2.0, 3.0},        // no interval: the larger end
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Interpolate(c.y1, c.y2, c.x1, c.x2, c.x), c.expected, 1e-12) << c.x;
