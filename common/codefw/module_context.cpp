@@ -1,6 +1,7 @@
 #include "common/codefw/module_context.h"
 
 #include "platform/text/text.h"
+#include "platform/ui/cdialog.h"
 
 namespace codefw {
 namespace {
@@ -58,6 +59,16 @@ bool ModuleContext::EnsureLanguageLibrary(const std::string& shortName, const st
     // cannot fall between.
     if (language_.NeedsLoad()) return SwitchLanguage(shortName, reportName, language);
     return IsLoaded();
+}
+
+INT_PTR ModuleContext::ShowStoredTemplate(CWnd* parent) const
+{
+    // The library stays held while its template is shown.
+    const modulecore::LanguageLibrary::StoredTemplate stored = Library().LastStoredTemplate();
+    if (!stored.dialog) return -1;
+    CDialog dialog;
+    if (!dialog.InitModalIndirect(stored.dialog, parent)) return -1;
+    return dialog.DoModal();
 }
 
 int CopyIfNotEmpty(const std::string& source, std::string& target)

@@ -9,6 +9,9 @@
 
 #include "common/modulecore/host_client_holder.h"
 #include "common/modulecore/module_language.h"
+#include "platform/ui/win_types.h"
+
+class CWnd;
 
 namespace codefw {
 
@@ -62,6 +65,9 @@ public:
     int FindStoredTemplate(const char* name) { return language_.Library().FindStoredTemplate(name); }
     int GetStoredTemplate(int id) { return language_.Library().GetStoredTemplate(id); }
     const DialogTemplate* GetLastTemplate() const { return Library().LastTemplate(); }
+    // Runs a plain modal dialog of the last stored template with parent as its owner: the
+    // dialog's result, -1 when no template is stored or the dialog could not be shown.
+    INT_PTR ShowStoredTemplate(CWnd* parent) const;
     int LoadResString(UINT id, std::string& text) const { return Library().LoadResString(id, text); }
 
 private:

@@ -87,6 +87,12 @@ const DialogTemplate* LanguageLibrary::LastTemplate() const
     return lastTemplate_;
 }
 
+LanguageLibrary::StoredTemplate LanguageLibrary::LastStoredTemplate() const
+{
+    const std::shared_lock lock(mutex_);
+    return {lastTemplate_ ? held_ : nullptr, lastTemplate_};
+}
+
 int LanguageLibrary::LoadResString(UINT id, std::string& text) const
 {
     const Held held = Resources();

@@ -47,6 +47,13 @@ public:
     int FindStoredTemplate(const char* name);
     int GetStoredTemplate(int id);
     const DialogTemplate* LastTemplate() const;
+    // The last template with the library it lies in, taken together, so that a caller showing it
+    // keeps that library held while another thread loads or frees one.
+    struct StoredTemplate {
+        Held library;
+        const DialogTemplate* dialog = nullptr;
+    };
+    StoredTemplate LastStoredTemplate() const;
 
     // String id into text (at most 511 characters): 0; 2 when missing or empty, the text
     // unchanged; 3 without a library.

@@ -13,11 +13,15 @@
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "platform/testing/test_paths.h"
+#include "platform/ui/cdialog.h"
+#include "platform/ui/scripted_user.h"
+#include "platform/ui/test_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using codefw::ModuleContext;
+using platform::ui::driver::DialogDriver;
 
 constexpr const char* kLanguageScript = R"(RESOURCE-SCRIPT 1
 STRINGTABLE
@@ -179,6 +183,37 @@ TEST_F(ModuleContextTest, TheTestsOwnEnglishLibraryLoads)
     context.SetHostClient(site_.Get());
     EXPECT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
     EXPECT_EQ(context.GetLanguageDllName(), "codefw_001.dll");
+}
+
+// The stored template runs as a plain modal dialog owned by the given window, and answers how
+// the user ended it; before a template is stored, and once its library is gone, nothing runs.
+TEST_F(ModuleContextTest, ShowStoredTemplateRunsTheLastTemplateModal)
+{
+    WriteLanguageLibrary("codefw_001.dll");
+    ModuleContext context;
+    context.SetHostClient(site_.Get());
+    ASSERT_TRUE(context.EnsureLanguageLibrary("codefw", "codefw"));
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+    {
+        const platform::ui::ScopedScriptedUser user([](CDialog&) { ADD_FAILURE() << "no dialog should run"; });
+        EXPECT_EQ(context.ShowStoredTemplate(&parent), -1);
+    }
+    ASSERT_EQ(context.GetStoredTemplate(1015), 0);
+    for (const int answer : {IDOK, IDCANCEL}) {
+        int shown = 0;
+        const platform::ui::ScopedScriptedUser user([&](CDialog& dialog) {
+            ++shown;
+            EXPECT_EQ(DialogDriver(dialog).Caption(), "Buckling");
+            EXPECT_EQ(dialog.GetParent(), &parent);
+            dialog.EndDialog(answer);
+        });
+        EXPECT_EQ(context.ShowStoredTemplate(&parent), answer);
+        EXPECT_EQ(shown, 1);
+    }
+    context.FreeLibrary();
+    const platform::ui::ScopedScriptedUser user([](CDialog&) { ADD_FAILURE() << "no dialog should run"; });
+    EXPECT_EQ(context.ShowStoredTemplate(&parent), -1);
 }
 
 TEST(CopyIfNotEmpty, EmptySourceCopiesNothing)

@@ -1,6 +1,7 @@
 // Shear areas I·t / S from the first moment of area S at the neutral axis, by section shape,
 // and the shear stresses from them. Shapes without a formula keep the host's Avy and Avz.
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "modules/steeljp/calc/calc_constants.h"
@@ -20,6 +21,31 @@ struct ShearAreas {
 };
 
 using ShearAreaRule = ShearAreas (*)(SHORT shape, const SectionValues& s);
+
+// The plate dimensions a formula's first moment and thickness rest on, as bits.
+enum Plate : unsigned {
+    kH = 1u << 0,
+    kHw = 1u << 1,
+    kB = 1u << 2,
+    kB2 = 1u << 3,
+    kB8 = 1u << 4,
+    kB9 = 1u << 5,
+    kTw = 1u << 6,
+    kTf = 1u << 7,
+    kTf2 = 1u << 8,
+};
+
+constexpr double SectionValues::*kPlates[] = {&SectionValues::h,  &SectionValues::hw, &SectionValues::b,
+                                              &SectionValues::b2, &SectionValues::b8, &SectionValues::b9,
+                                              &SectionValues::tw, &SectionValues::tf, &SectionValues::tf2};
+
+// Every plate dimension of the set is above 1e-12.
+bool HasPlates(const SectionValues& s, unsigned plates)
+{
+    for (unsigned i = 0; i < std::size(kPlates); ++i)
+        if ((plates & (1u << i)) != 0 && !(s.*kPlates[i] > kMinDivisor)) return false;
+    return true;
+}
 
 double Sq(double x) { return x * x; }
 double Cube(double x) { return x * x * x; }
@@ -115,27 +141,66 @@ ShearAreas ShearShape48(SHORT, const SectionValues& s)
     return {ItOverS(2.0, s.Iz, s.tf, Sz), ItOverS(1.0, s.Iy, s.tw, Sy)};
 }
 
+// A formula with a plate dimension at or below 1e-12 gives no area: the stress falls to the
+// host's shear area (and a shear force without one cannot be checked), never to a first moment
+// made of what is left of the formula.
 struct ShapeRule {
     SHORT first;
     SHORT last;
     ShearAreaRule rule;
+    unsigned platesY;  // of the area for Qy
+    unsigned platesZ;  // of the area for Qz
 };
 
+constexpr unsigned kFlangeY = kTf | kB | kB8;
+constexpr unsigned kWebZ = kTw | kHw;
+constexpr unsigned kFlangeAndWebZ = kTw | kTf | kB | kH;
+constexpr unsigned kWebsY = kTf | kTw | kH;
+
 constexpr ShapeRule kRules[] = {
-    {1, 1, Shapes1And3},    {3, 3, Shapes1And3},     {6, 6, ShearShapes6To9},      {8, 9, ShearShapes6To9},
-    {82, 83, ShearShapes6To9},   {10, 15, ShearShapes10To25},  {20, 25, ShearShapes10To25},  {30, 30, ShearShapes10To25},
-    {39, 40, ShearShapes10To25}, {47, 47, ShearShapes10To25},  {76, 76, ShearShapes10To25},  {16, 19, ShearShapes16To19},
-    {77, 77, ShearShapes16To19}, {26, 29, Shapes26To29},  {32, 33, Shapes32And33}, {49, 49, Shapes32And33},
-    {37, 38, Shapes37And38}, {50, 50, Shapes37And38}, {52, 52, Shapes37And38}, {58, 58, Shapes37And38},
-    {59, 59, Shape59},      {31, 31, ShearShapes31To44},  {35, 35, ShearShapes31To44},  {42, 44, ShearShapes31To44},
-    {53, 53, ShearShapes31To44}, {60, 60, ShearShapes31To44},  {75, 75, ShearShapes31To44},  {36, 36, ShearShapes36To57},
-    {46, 46, ShearShapes36To57}, {54, 54, ShearShapes36To57},  {57, 57, ShearShapes36To57},  {48, 48, ShearShape48},
+    {1, 1, Shapes1And3, kTf | kB8, kWebZ},
+    {3, 3, Shapes1And3, kTf | kB8, kWebZ},
+    {6, 6, ShearShapes6To9, kFlangeY, kWebZ},
+    {8, 9, ShearShapes6To9, kFlangeY, kWebZ},
+    {82, 83, ShearShapes6To9, kFlangeY, kWebZ},
+    {10, 15, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {20, 25, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {30, 30, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {39, 40, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {47, 47, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {76, 76, ShearShapes10To25, kFlangeY, kFlangeAndWebZ},
+    {16, 19, ShearShapes16To19, kTf | kB, kTw | kTf | kB},
+    {77, 77, ShearShapes16To19, kTf | kB, kTw | kTf | kB},
+    {26, 29, Shapes26To29, kFlangeY, kWebZ},
+    {32, 33, Shapes32And33, kFlangeY, kWebZ},
+    {49, 49, Shapes32And33, kFlangeY, kWebZ},
+    {37, 38, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
+    {50, 50, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
+    {52, 52, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
+    {58, 58, Shapes37And38, kTf | kB8, kFlangeAndWebZ},
+    {59, 59, Shape59, kWebsY | kB, kTw | kTf | kH},
+    {31, 31, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {35, 35, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {42, 44, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {53, 53, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {60, 60, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {75, 75, ShearShapes31To44, kWebsY, kTw | kTf | kB},
+    {36, 36, ShearShapes36To57, kTw | kB, kTw | kB},
+    {46, 46, ShearShapes36To57, kTw | kB, kTw | kB},
+    {54, 54, ShearShapes36To57, kTw | kB, kTw | kB},
+    {57, 57, ShearShapes36To57, kTw | kB, kTw | kB},
+    {48, 48, ShearShape48, kFlangeY | kTf2 | kB2 | kB9, kTw | kTf | kB},
 };
 
 ShearAreas ShearAreasOf(SHORT shape, const SectionValues& s)
 {
-    for (const ShapeRule& r : kRules)
-        if (r.first <= shape && shape <= r.last) return r.rule(shape, s);
+    for (const ShapeRule& r : kRules) {
+        if (shape < r.first || shape > r.last) continue;
+        ShearAreas areas = r.rule(shape, s);
+        if (!HasPlates(s, r.platesY)) areas.y = 0.0;
+        if (!HasPlates(s, r.platesZ)) areas.z = 0.0;
+        return areas;
+    }
     return {s.Avy, s.Avz};
 }
 

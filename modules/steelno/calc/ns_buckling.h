@@ -18,6 +18,9 @@ void CheckFlexuralBuckling(NsPoint& p);
 SHORT SelectBucklingCurves(NsPoint& p, BucklingCurves& out);
 // The compressed flange, the lateral-buckling length and the load level.
 void SetupLateralBuckling(NsPoint& p);
+// The lateral-buckling length factor k of the compressed flange (the upper one's when it is
+// compressed, else the lower one's): the host's factor of its segment, else the definition's.
+double CompressedFlangeFactor(const NsPoint& p);
 // C1 and C2 into the record.
 void ComputeMomentFactorC1(NsPoint& p);
 void CheckLateralTorsionalBuckling(NsPoint& p);

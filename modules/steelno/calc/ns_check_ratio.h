@@ -38,12 +38,20 @@ inline double ShearUtilisation(double shear, double resistance)
     return std::fabs(resistance) > kMinResistance ? std::fabs(shear / resistance) : 0.0;
 }
 
+// Force cases whose member rows include lateral buckling: My (1), My and Mz (3), N and My (5),
+// N, My and Mz (7). A class-4 section whose shifted axis puts N off centre turns 4 into 5 and 6
+// into 7 without a moment My at the point: N·ENy then bends the member laterally.
+inline bool CaseHasLateralRows(SHORT forceCase)
+{
+    return forceCase == 1 || forceCase == 3 || forceCase == 5 || forceCase == 7;
+}
+
 // The lateral-torsional rows are evaluated: the definition asks for them, no step switched them
-// off and a moment My is there.
+// off and the force case has them.
 inline bool LateralCheckAsked(const NsPoint& p)
 {
     return p.def.params.LaterBuck != 0 && (p.r.CheckFlags & kFlagNoLateralBuckling) == 0 &&
-           codefw::IsPresent(p.forces.My);
+           CaseHasLateralRows(p.r.ForceCase);
 }
 
 // Switches the lateral-torsional rows off: kLT 1.0 and flag 4.

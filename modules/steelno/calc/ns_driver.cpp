@@ -5,6 +5,7 @@
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/codefw/calc/stress_state.h"
 #include "modules/steelno/calc/ns_buckling.h"
+#include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_classification.h"
 #include "modules/steelno/calc/ns_effective_section.h"
 #include "modules/steelno/calc/ns_input_check.h"
@@ -139,7 +140,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
 
     ApplySlendernessLimit(p);
     if (p.forces.N <= -kFactorZero || (r.BuckActiveY == 0 && r.BuckActiveZ == 0)) r.CheckFlags |= kFlagNoFlexuralBuckling;
-    if (!codefw::IsPresent(p.forces.My)) r.CheckFlags |= kFlagNoLateralBuckling;
+    // Without My no lateral check, unless a class-4 shift gave the case its lateral row.
+    if (!codefw::IsPresent(p.forces.My) && !CaseHasLateralRows(r.ForceCase)) r.CheckFlags |= kFlagNoLateralBuckling;
     r.SlendernessYOut = r.LambdaY;
     r.SlendernessZOut = r.LambdaZ;
     return r.Status;

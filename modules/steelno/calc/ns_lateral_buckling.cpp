@@ -30,8 +30,7 @@ bool IsWeldedI(SHORT shape)
 double CriticalMoment(const NsPoint& p)
 {
     const CODE_Result& r = p.r;
-    const bool upper = r.CompressedFlange == 1;
-    const double k = p.in.GetValue(upper ? kValueLateralFactorUpper : kValueLateralFactorLower);
+    const double k = CompressedFlangeFactor(p);
     const double L = r.LengthLT;
     const double Iz = p.secFlagged.Iz;
     const double E = r.E;
@@ -41,6 +40,18 @@ double CriticalMoment(const NsPoint& p)
     const double root = k * k * r.Iw / Iz + L * L * r.G * r.It / (pi2 * E * Iz) + c2zg * c2zg;
     if (!(root >= 0.0)) return 0.0;
     return r.C1 * pi2 * E * Iz / (L * L) * (std::sqrt(root) - c2zg);
+}
+
+// A length factor below 0 of the compressed flange (its k, or the user's coefficient of its
+// length) has no meaning: its magnitude would take the free-end C1 of the tables and a larger
+// Mcr.
+bool HasNegativeLateralFactor(const NsPoint& p)
+{
+    const NS_MembParams& params = p.def.params;
+    const bool upper = p.r.CompressedFlange == 1;
+    const SHORT type = upper ? params.UppFlange : params.LowFlange;
+    const double coef = upper ? params.UppFlangeCoef : params.LowFlangeCoef;
+    return CompressedFlangeFactor(p) < 0.0 || (type == kFlangeTypeUser && coef < 0.0);
 }
 
 // kLT = 1 - muLT N/(A chiz betaA fy); 1.0 above 1, below 1e-6 or without a divisor.
@@ -60,6 +71,10 @@ void CheckLateralTorsionalBuckling(NsPoint& p)
     CODE_Result& r = p.r;
     if (!BucklesLaterally(p.shape)) {
         SwitchOffLateralBuckling(r);
+        return;
+    }
+    if (LateralCheckAsked(p) && HasNegativeLateralFactor(p)) {
+        p.Refuse(kReasonNegativeLateralFactor);
         return;
     }
     ComputeMomentFactorC1(p);

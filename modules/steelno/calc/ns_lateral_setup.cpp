@@ -83,6 +83,11 @@ void SetLoadLevel(NsPoint& p)
 
 }  // namespace
 
+double CompressedFlangeFactor(const NsPoint& p)
+{
+    return p.in.GetValue(p.r.CompressedFlange == kUpperFlange ? kValueLateralFactorUpper : kValueLateralFactorLower);
+}
+
 void SetupLateralBuckling(NsPoint& p)
 {
     CODE_Result& r = p.r;

@@ -64,8 +64,9 @@ void ComputeMomentFactorC1(NsPoint& p)
 {
     CODE_Result& r = p.r;
     const bool upper = r.CompressedFlange == 1;
-    // Factors count by magnitude, as in every slenderness.
-    const double k = std::fabs(p.in.GetValue(upper ? kValueLateralFactorUpper : kValueLateralFactorLower));
+    // Factors count by magnitude here; a member asking for the lateral rows with a negative k is
+    // refused before its C1 is used.
+    const double k = std::fabs(CompressedFlangeFactor(p));
     const double kw = std::fabs(p.BuckFactorY);
     TransverseLoadFactors factors{1.0, 0.0};
     switch (p.def.params.LoadY) {

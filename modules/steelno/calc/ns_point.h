@@ -23,11 +23,6 @@ enum NsValueId : int {
     kValueBuckFactorZ = 34,
 };
 
-// What a failed host read of the length factors (value ids 33 to 36) answers in the module's host
-// value table: 1.0, so that the axis stays checked; the failure itself makes the point not
-// checkable through the host data access.
-inline constexpr double kFailedLengthFactorValue = 1.0;
-
 // Material items.
 enum NsMaterialItem : int {
     kMaterialE = 1,

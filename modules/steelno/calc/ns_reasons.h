@@ -20,5 +20,7 @@ inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 5;
 inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 6;
 // A buckling-length factor of the point is no number.
 inline constexpr LONG kReasonInvalidBuckFactor = codefw::kFirstModuleReason + 7;
+// A lateral-buckling length factor of the compressed flange is negative.
+inline constexpr LONG kReasonNegativeLateralFactor = codefw::kFirstModuleReason + 8;
 
 }  // namespace steelno

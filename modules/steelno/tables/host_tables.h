@@ -7,7 +7,8 @@
 
 namespace steelno {
 
-// Value ids 0..36, each one query of the host's forces data; a failed call counts as 0.
+// Value ids 0..36, each one query of the host's forces data; a failed call counts as 0, and as
+// 1.0 for the length factors 33 to 36.
 inline constexpr int kValueIdCount = 37;
 extern const codefw::ValueQuery kValueQueries[kValueIdCount];
 // The value table, section properties 2..27 (any other id has none) and material items 1

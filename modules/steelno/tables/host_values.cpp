@@ -6,6 +6,9 @@ namespace steelno {
 namespace {
 
 constexpr double kHostValueFailure = 0.0;
+// A failed read of a length factor (ids 33 to 36) answers 1.0, so that no axis is switched off
+// by it; the failure itself makes the point not checkable.
+constexpr double kHostFactorFailure = 1.0;
 
 constexpr LONG kNsPropertyCodes[] = {
     1,  2,  3,  4,  8,  5,  6,  7,  9,  10, 11, 12, 13, 14,  // ids 2 to 15
@@ -41,8 +44,8 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     One(&F::GetSegmentLargestMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentEndMomentRatio, 4),
     // 29 to 36: segment lengths and length factors of the four subjects
     Length(1, kHostValueFailure), Length(2, kHostValueFailure), Length(3, kHostValueFailure),
-    Length(4, kHostValueFailure), Factor(1, kHostValueFailure), Factor(2, kHostValueFailure),
-    Factor(3, kHostValueFailure), Factor(4, kHostValueFailure),
+    Length(4, kHostValueFailure), Factor(1, kHostFactorFailure), Factor(2, kHostFactorFailure),
+    Factor(3, kHostFactorFailure), Factor(4, kHostFactorFailure),
 };
 
 constinit const codefw::HostValueTables kHostValues{

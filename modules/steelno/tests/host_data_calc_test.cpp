@@ -1,5 +1,6 @@
 // steelno's host data vocabulary as a calculation reads it: its driver over its own record and
 // host tables, probed by the framework's test check (common/codefw/testing/host_data_probe.h).
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,19 @@ TEST_F(SteelnoHostData, EachValueIdIsItsOneHostCall)
         {34, 30, "2", 0.65}, {35, 30, "3", 0.8},  {36, 30, "4", 0.5},
     };
     ExpectValueIds(kCalls, {37, -1, 1000});
+}
+
+// A failed read of the host's segment (slot 30): the lengths 29 to 32 answer 0, the length
+// factors 33 to 36 answer 1.0 so that no buckling axis is switched off by a failure, and the
+// point records the failure and is not checkable (driver status 0).
+TEST_F(SteelnoHostData, AFailedSegmentReadAnswersOneForTheFactors)
+{
+    objects_.forces->Log().FailCall(host::ForcesData::SlotGetSegment, 0, E_FAIL);
+    probe_->valueIds = {29, 30, 31, 32, 33, 34, 35, 36};
+    EXPECT_EQ(driver_->Calculate(), 0);
+    ASSERT_EQ(probe_->answers.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(probe_->answers[i].value, i < 4 ? 0.0 : 1.0) << probe_->valueIds[i];
+    EXPECT_EQ(driver_->GetError(), 1);
 }
 
 // Property ids map to the host's codes (2 -> 1, 6 -> 8, 16 -> 18, 18 -> 16, 21 as it is), asked

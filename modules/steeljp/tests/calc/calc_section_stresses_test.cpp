@@ -146,6 +146,38 @@ TEST(SectionStresses, ShearAreasOfShape10)
     EXPECT_EQ(r.shearCase, 2);
 }
 
+// A formula with a zero plate dimension gives no shear area, so the host's stress stands (H-400
+// values, Qy = 20 kN, Qz = 100 kN); what is left of the formula would make an area of nothing:
+// - shape 36 with b = 0: S = (0 − (−tw)³)·2/3 = 3.41333e-7, an area of 2 Iz tw / S = 0.815625 m²
+//   for both forces (the section has 8.337e-3 m²);
+// - shape 48 with b9 = 0: Sz = |b/2 − b8/2| tf b8 = 6.5e-5 of the first flange alone, an area
+//   for Qy of 2 Iz tf / Sz = 6.96e-3 m²; the area for Qz stands: Sy = tw (ez1 − tf)²/2 +
+//   b tf (ez1 − tf/2) = 6.42976e-4, Iy tw / Sy = 2.92390e-3 m², tauZ = 1e5 / 2.92390e-3.
+// Host: tauY = Qy / Avy = 20e3 / 5.2e-3 = 3.84615 N/mm², tauZ = Qz / Avz = 1e5 / 2.99e-3 =
+// 33.4448 N/mm².
+TEST(SectionStresses, ZeroPlateDimensionGivesNoShearArea)
+{
+    const struct {
+        SHORT shape;
+        int zeroId;
+        double areaZ, tauZ;
+    } cases[] = {{36, 5, 0.0, 33.4448e6}, {48, 9, 2.92390e-3, 34.2009e6}};
+    for (const auto& c : cases) {
+        FakeCheckAccessors a;
+        steeljp::testing::SetH400(a);
+        a.shape = c.shape;
+        a.Sections({{7, 0.2}, {9, 0.1}, {13, 0.013}, {c.zeroId, 0.0}});
+        a.Values({{4, 20e3}, {5, 100e3}});
+        CODE_Calc calc(a);
+        calc.CheckMember();
+        const CODE_Result& r = calc.Result();
+        EXPECT_EQ(r.shearAreaY, 0.0) << c.shape;
+        EXPECT_TRUE(Near(r.shearAreaZ, c.areaZ)) << c.shape << " " << r.shearAreaZ;
+        EXPECT_TRUE(Near(r.tauY, 3.84615e6)) << c.shape << " " << r.tauY;
+        EXPECT_TRUE(Near(r.tauZ, c.tauZ)) << c.shape << " " << r.tauZ;
+    }
+}
+
 // A shape without its own formula keeps the host's shear areas.
 TEST(SectionStresses, OtherShapesUseTheHostShearAreas)
 {

@@ -208,6 +208,36 @@ TEST(NsMemberStability, ClassFourAxialForceActsOnTheShiftedAxes)
     EXPECT_EQ(r.UfbGoverning, 4);
 }
 
+// A class-4 welded I of unequal flanges (shape 48) under N alone: the effective section's shift
+// ENy puts N off the axis and turned force case 4 into 5, so the lateral row is formed with
+// My = 0 (N = 400 kN, ENy = 20 mm: N·ENy = 8 kN·m).
+TEST(NsMemberStability, ClassFourShiftWithoutMomentTakesTheLateralRow)
+{
+    IpeMember t;
+    steelno::CODE_Result& r = t.r;
+    t.p.shape = 48;
+    t.in.def.params.LaterBuck = 1;
+    r.SectionClass = 4;
+    r.ForceCase = 5;
+    r.BuckActiveY = r.BuckActiveZ = 1;
+    t.p.forces = {400e3, 0.0, 0.0, 0.0, 0.0};
+    r.ENy = 0.02;
+    r.Nkd = 700e3;
+    r.NkdZ = 800e3;
+    r.MbD = 15e3;
+    r.KY = r.KZ = r.KLT = 1.0;
+    r.WeffY = 400e-6;
+    r.WeffZ = 60e-6;
+    const double ufb = steelno::CheckMemberStability(t.p);
+    // without lateral buckling: 400/700 + 8e3/(400e-6·235e6/1.1) = 0.571429 + 8e3/85454.55
+    ExpectHandValue(r.UfbNM, 0.665046, "UFB[N_My]");
+    // with lateral buckling: N/NkdZ + |N·ENy + kLT·0|/MbD = 400/800 + 8/15
+    ExpectHandValue(r.UfbNMLt, 1.033333, "UFB[N_My] with lateral buckling");
+    EXPECT_EQ(r.UfbLtActive, 1);
+    ExpectHandValue(ufb, 1.033333, "UFB");
+    EXPECT_FALSE(t.p.Refused());
+}
+
 // The flexural rows: a buckling resistance that vanished under a compression makes the point not
 // checkable; without a buckling axis the row is 0 and the point stands.
 TEST(NsMemberStability, VanishedBucklingResistance)

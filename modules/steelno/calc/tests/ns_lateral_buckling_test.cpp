@@ -251,6 +251,40 @@ TEST(NsLateralBuckling, SectionWithoutTorsionConstant)
     }
 }
 
+// A negative length factor of the compressed flange (the top one here) cannot be checked where
+// the lateral rows are asked: its magnitude 1.0 takes C1 = 1.132 of a distributed load where
+// the signed −1.0 (k ≤ 0.95) takes 0.972, and a larger Mcr. The lower flange's factor, a member
+// not asking for the rows, or a point whose force case has none (N alone) stand.
+TEST(NsLateralBuckling, NegativeLengthFactorOfTheCompressedFlange)
+{
+    const struct {
+        const char* name;
+        double upperK, lowerK;
+        SHORT flangeType;
+        double userCoef;
+        SHORT laterBuck, forceCase;
+        bool refused;
+    } cases[] = {
+        {"k of the upper flange", -1.0, 1.0, 1, 1.0, 1, 1, true},
+        {"user coefficient", 1.0, 1.0, steelno::kFlangeTypeUser, -0.8, 1, 1, true},
+        {"k of the lower flange", 1.0, -1.0, 1, 1.0, 1, 1, false},
+        {"no lateral check asked", -1.0, 1.0, 1, 1.0, 0, 1, false},
+        {"N alone", -1.0, 1.0, 1, 1.0, 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        IpeBeam t(10, 1, 2);
+        t.p.BuckFactorY = 1.0;
+        steelno::NS_MembParams& params = t.in.def.params;
+        params.UppFlange = c.flangeType;
+        params.UppFlangeCoef = c.userCoef;
+        params.LaterBuck = c.laterBuck;
+        t.in.Values({{35, c.upperK}, {36, c.lowerK}});
+        t.r.ForceCase = c.forceCase;
+        t.Check();
+        EXPECT_EQ(t.p.reason, c.refused ? steelno::kReasonNegativeLateralFactor : 0) << c.name;
+    }
+}
+
 TEST(NsLateralBuckling, ShapesOtherThanIAreNotCheckedLaterally)
 {
     IpeBeam t(31, 0, 2);

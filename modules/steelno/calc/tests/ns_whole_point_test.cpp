@@ -106,6 +106,39 @@ TEST(NsWholePoint, ColumnAboutBothAxes)
     EXPECT_EQ(r.CheckFlags, steelno::kFlagNoLateralBuckling);
 }
 
+// Welded I of unequal flanges (shape 48) in class 4 under N alone, 6 m, lateral buckling asked:
+// top 400 x 10, bottom 200 x 20, web 570 x 8, h 600 (A 0.01256, centroid 0.303408 above the
+// bottom). The effective top flange moves the axis (ENy), N bends the member and the case turns
+// from 4 to 5: the lateral row is formed, so the point does not say that it had no lateral check.
+TEST(NsWholePoint, ClassFourShiftFormsTheLateralRowAndKeepsItsCheck)
+{
+    NsFakeAccessors in;
+    in.shape = 48;
+    in.Sections({{2, 0.6},         {3, 0.57},        {5, 0.4},         {7, 0.2},      {8, 0.196},
+                 {9, 0.096},       {10, 0.008},      {11, 0.01},       {13, 0.02},    {16, 0.2},
+                 {17, 0.2},        {18, 0.2965924},  {19, 0.3034076},  {20, 7.64e-7}, {21, 8.080968e-4},
+                 {22, 6.669e-5},   {23, 0.01256}});
+    in.Material(1, 2.1e11);
+    in.Material(2, 235e6);
+    in.Material(3, 360e6);
+    in.memberLength = 6.0;
+    in.def.Length[0] = in.def.Length[1] = 6.0;
+    in.def.params.SuppCondY = in.def.params.SuppCondZ = 0;
+    in.def.params.LaterBuck = 1;
+    in.def.params.UppFlange = in.def.params.LowFlange = 1;
+    in.Values({{0, 500e3}, {29, 6.0}, {30, 6.0}, {31, 6.0}, {32, 6.0}, {33, 1.0}, {34, 1.0}, {35, 1.0}, {36, 1.0}});
+    steelno::NsCheck check(in, in.def);
+    check.CheckMember();
+    const CODE_Result& r = check.Result();
+    ASSERT_EQ(r.Status == -2, false) << check.NotCheckableText();
+    EXPECT_EQ(r.SectionClass, 4);
+    EXPECT_NE(r.ENy, 0.0);
+    EXPECT_EQ(r.ForceCase, 5);
+    EXPECT_GT(r.UfbNMLt, 0.0);
+    EXPECT_EQ(r.UfbLtActive, 1);
+    EXPECT_EQ(r.CheckFlags & steelno::kFlagNoLateralBuckling, 0);
+}
+
 // The limit slenderness reached exactly (lambda_y as the limit) flags the point and, with the
 // stop option, makes its status -1; a limit just above it does neither.
 TEST(NsWholePoint, SlendernessEqualToTheLimit)
