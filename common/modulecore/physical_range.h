@@ -19,4 +19,10 @@ inline bool IsPhysicalMagnitude(double value) { return std::fabs(value) <= kMaxP
 // (NaN is neither).
 inline bool IsPositiveQuantity(double value) { return value > kZeroQuantity && value <= kMaxPhysicalMagnitude; }
 
+// A partial, material or working-condition factor, or the admissible ratio of a case: the checks
+// divide or multiply by it, so one at or below 1e-12 or beyond the physical range was made up
+// (a factor of 1e308 makes every stress vanish, an admissible ratio of 1e13 passes any member)
+// and the point that uses it is not checkable.
+inline bool IsDesignFactor(double value) { return IsPositiveQuantity(value); }
+
 }  // namespace modulecore

@@ -24,6 +24,8 @@ constexpr SHORT kLaterBuckOff = 3;
 constexpr SHORT kNoBucklingType = 6;
 // A force threshold of the slenderness limit (N), not a sign test.
 constexpr double kSlendernessLimitForce = 0.001;
+// A buckling-length factor below this in magnitude, other than exactly 0, is no factor.
+constexpr double kSmallestBucklingFactor = 1e-6;
 constexpr double kKmRectangular = 0.7;
 constexpr double kKmOther = 1.0;
 constexpr LONG kCurveTypeTapered = 0;
@@ -106,14 +108,16 @@ BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, d
     return {L, mu, active ? mu * L : L, active};
 }
 
-// An axis that buckles under compression needs the host's second moment and the block's second
-// moment and area (the residual ones in fire): one that is not there or made up would drop the
-// buckling check silently.
+// An axis asked for buckling under compression (a factor of exactly 0 is no buckling about it)
+// needs a buckling length above 1e-12, a factor of at least 1e-6, the host's second moment and the
+// block's second moment and area (the residual ones in fire): one that is not there or made up
+// would drop the buckling check silently.
 bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingType, double hostI, double I, double A)
 {
-    const bool asked = N > kZeroTolerance && length.L >= kZeroTolerance && length.mu >= kZeroTolerance &&
-                       bucklingType != kNoBucklingType;
-    return asked && !(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A));
+    const bool asked = N > kZeroTolerance && length.mu != 0.0 && bucklingType != kNoBucklingType;
+    if (!asked) return false;
+    if (!(length.L > kZeroTolerance) || !(length.mu >= kSmallestBucklingFactor)) return true;
+    return !(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A));
 }
 
 }  // namespace

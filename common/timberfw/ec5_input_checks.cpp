@@ -75,7 +75,7 @@ void EC5_CalcEngine::CheckDefinitionData()
     };
     // A net section is at most the gross one.
     bool valid = !(d.NetSectionFactor > 1.0) && std::isfinite(d.NetSectionFactor) && OneBitAtMost(d.LEffectBits, kLEffectY) && OneBitAtMost(d.LEffectBits, kLEffectZ) &&
-                 !RelativeLengthWithoutMember(d) && IsPositiveQuantity(d.gammaM0) &&
+                 !RelativeLengthWithoutMember(d) && IsDesignFactor(d.gammaM0) &&
                  IsPositiveQuantity(CurveValue(d, kCurveSystemCoeff, record_.Kls));
     for (const CodeRange& code : codes) valid = valid && InRange(code);
     if (CurveInt(d, kCurveDoVerify) == 1) valid = valid && CurveValuesUsable(d);
@@ -94,7 +94,8 @@ void EC5_CalcEngine::CheckFireData()
 }
 
 // Characteristic values are never negative, and no value is beyond a physical magnitude; a value
-// of 0 under a demand stops the run where the ratio is formed.
+// of 0 under a demand stops the run where the ratio is formed. The admissible ratio is a design
+// factor.
 void EC5_CalcEngine::CheckDesignValues()
 {
     const double values[] = {material_.fmk,  material_.ft0k,  material_.fc0k, material_.fvk,   material_.E0mean,
@@ -103,6 +104,8 @@ void EC5_CalcEngine::CheckDesignValues()
                              record_.Fc90d,  record_.Ft90d,   section_.E005d,  section_.Gd};
     for (double value : values)
         if (!(value >= 0.0) || !IsPhysicalMagnitude(value)) record_.CheckFlags |= kFlagDesignDataInvalid;
+    // The case's admissible ratio, by the rule of every module's design factors.
+    if (!IsDesignFactor(record_.RatioLimit)) record_.CheckFlags |= kFlagDesignDataInvalid;
 }
 
 }  // namespace timberfw

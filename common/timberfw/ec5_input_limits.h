@@ -6,6 +6,7 @@
 
 namespace timberfw {
 
+using modulecore::IsDesignFactor;
 using modulecore::IsPhysicalMagnitude;
 using modulecore::IsPositiveQuantity;
 using modulecore::kMaxPhysicalMagnitude;

@@ -133,6 +133,18 @@ TEST_F(MembCalcObjectTest, StoppedRunsAreNotChecked)
     }
 }
 
+// An admissible ratio outside the range of a design factor is made up: the beam of 0.914 is not
+// checked, neither passed at 1e13 nor failed at 1e-13.
+TEST_F(MembCalcObjectTest, AdmissibleRatioOutsideTheRangeOfAFactor)
+{
+    for (const double allowed : {1e13, 1e-13, 0.0}) {
+        Bind("core_beam.json");
+        model_->calcParams->reals[2] = allowed;
+        Rebind();
+        EXPECT_EQ(Calculate(), kStatusNotChecked) << allowed;
+    }
+}
+
 // The same member calculated twice enters its list once.
 TEST_F(MembCalcObjectTest, SameMemberTwiceListedOnce)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/testing/member_check_setup.h"
 #include "common/timberfw/tests/engine_run_fixture.h"
 
 namespace {
@@ -52,6 +53,45 @@ TEST_F(InputChecks, BucklingInFireReadsTheHostsSecondMoment)
     EXPECT_TRUE(Record().CheckFlags & kFlagDesignDataInvalid);
 }
 
+// The C24 column of 3 m in compression (tests/data/whole_column.json, passing at 0.80331 by
+// buckling about z) with a made-up length or factor about z: the run stops, never drops the axis.
+TEST_F(InputChecks, MadeUpBucklingLengthOrFactorStopsTheRun)
+{
+    const struct {
+        const char* name;
+        double systemLength;  // the definition's about z
+        double hostFactor;    // the host's segment about z
+    } cases[] = {
+        {"length 0", 0.0, 1.0},
+        {"length 1e-13", 1e-13, 1.0},
+        {"relative length -1e-13", -1e-13, 1.0},
+        {"factor 1e-9", 3.0, 1e-9},
+        {"factor -5e-7", 3.0, -5e-7},  // negative: the definition's factor, made up as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("whole_column.json");
+        model_->subjects.at(2).at(0).factor = c.hostFactor;
+        definition_ = timberfwtest::CheckDefinition(3.0);
+        definition_.LengthFactor[1] = c.systemLength;
+        definition_.CoefZ = c.hostFactor;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_TRUE(Record().CheckFlags & kFlagDesignDataInvalid);
+    }
+}
+
+// A factor of exactly 0 is the host saying the column does not buckle about z: only y is
+// checked, sigma_c,0,d / (k_c,y fc,0,d) = 3.0e6 / (0.82506 * 12.923e6) = 0.28136.
+TEST_F(InputChecks, FactorZeroLeavesTheAxisOut)
+{
+    Load("whole_column.json");
+    model_->subjects.at(2).at(0).factor = 0.0;
+    definition_ = timberfwtest::CheckDefinition(3.0);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Record().BuckZActive, 0);
+    EXPECT_NEAR(Record().MaxRatio, 0.28136, 1e-4);
+}
+
 // Codes the definition stores outside their maps, and quantities that must be positive, stop
 // the run with bit 0x1 (the member passes with the definition as built: see the first case).
 TEST_F(InputChecks, DefinitionValuesOutsideTheirRanges)
@@ -72,6 +112,7 @@ TEST_F(InputChecks, DefinitionValuesOutsideTheirRanges)
         {"IsDrectSolid -1", [](MEMB_Definition& d) { d.CodeData.IsDrectSolid = -1; }, true},
         {"both LEffect bits of y", [](MEMB_Definition& d) { d.LEffectBits = 0x5; }, true},
         {"gammaM 1e-13", [](MEMB_Definition& d) { d.gammaM0 = 1e-13; }, true},
+        {"gammaM 1e308", [](MEMB_Definition& d) { d.gammaM0 = 1e308; }, true},
         {"k_ls 1e308", [](MEMB_Definition& d) { d.CodeData.CurveValues[5] = 1e308; }, true},
         {"k_ls 0", [](MEMB_Definition& d) { d.CodeData.CurveValues[5] = 0.0; }, true},
         {"net section 2", [](MEMB_Definition& d) { d.NetSectionFactor = 2.0; }, true},

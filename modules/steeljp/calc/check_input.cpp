@@ -93,7 +93,7 @@ void ValidateInput(CheckState& state)
     if (!BendingCheckable(state.force.My, sec.Iy, sec.ez1, sec.ez2)) state.check.Fail(NotCheckable::BendingY);
     if (!BendingCheckable(state.force.Mz, sec.Iz, sec.ey1, sec.ey2)) state.check.Fail(NotCheckable::BendingZ);
     if (!state.section.inSizeRange) state.check.Fail(NotCheckable::SectionRange);
-    if (!modulecore::IsPositiveQuantity(state.res.limitRatio)) state.check.Fail(NotCheckable::LimitRatio);
+    if (!modulecore::IsDesignFactor(state.res.limitRatio)) state.check.Fail(NotCheckable::LimitRatio);
 }
 
 }  // namespace steeljp

@@ -35,6 +35,7 @@ enum class NotCheckable : LONG {
     LimitRatio,           // an admissible ratio not above 1e-12 or beyond the physical range
     LtbSection,           // My with a section value of Me (dimensions, Iz, It) not above 1e-12
     PlateWidth,           // a width-thickness ratio of a plate with thickness and no width
+    BucklingLength,       // an axis asked for buckling with a factor below 1e-6 or no system length
 };
 
 // Forces at the point (values 0, 2, 3, 4, 5).

@@ -43,9 +43,25 @@ SHORT AxisChecked(CheckState& state, bool asked, double inertia)
     return 0;
 }
 
+// An axis asked for buckling (not type 11, a factor other than exactly 0, which means no buckling
+// about it) whose factor is below 1e-6 or whose system length is none would be dropped without a
+// word: the point is not checkable.
+bool AxisMadeUp(double factor, double definitionFactor, SHORT buckType, double length)
+{
+    if (factor < -kPresent) factor = definitionFactor;
+    if (buckType == kBuckTypeNone || factor == 0.0) return false;
+    // A length that is no number is the finite-value check's.
+    return std::fabs(factor) < kPresent || std::fabs(length) <= kMinDivisor;
+}
+
 void BucklingSwitches(CheckState& state)
 {
     const MembDefRecord& def = state.def;
+    if (AxisMadeUp(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY,
+                   state.in.GetValue(kValueSystemLengthY)) ||
+        AxisMadeUp(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ,
+                   state.in.GetValue(kValueSystemLengthZ)))
+        state.check.Fail(NotCheckable::BucklingLength);
     const bool askedY = AxisAsked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
     const bool askedZ = AxisAsked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
     state.res.buckY = AxisChecked(state, askedY, state.sec.flag1.Iy);

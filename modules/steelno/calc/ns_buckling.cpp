@@ -7,6 +7,7 @@
 #include "modules/steelno/calc/ns_buckling_reduction.h"
 #include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_interaction.h"
+#include "modules/steelno/calc/ns_reasons.h"
 
 namespace steelno {
 namespace {
@@ -86,7 +87,11 @@ void CheckFlexuralBuckling(NsPoint& p)
     r.LambdaRelZ = r.LambdaZ * relative;
 
     BucklingCurves curves{r.CurveY, r.CurveZ, r.AlphaY, r.AlphaZ};
-    SelectBucklingCurves(p, curves);
+    // Without a curve alpha would be 0 and chi 1: a compressed member buckling about an axis
+    // cannot be checked.
+    const bool buckles = r.BuckActiveY != 0 || r.BuckActiveZ != 0;
+    if (SelectBucklingCurves(p, curves) == 0 && buckles && p.forces.N > codefw::kPresentMagnitude)
+        p.Refuse(kReasonNoBucklingCurve);
     r.CurveY = curves.curveY;
     r.CurveZ = curves.curveZ;
     r.AlphaY = curves.alphaY;

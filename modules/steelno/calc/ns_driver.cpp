@@ -4,6 +4,7 @@
 
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/codefw/calc/stress_state.h"
+#include "common/modulecore/physical_range.h"
 #include "modules/steelno/calc/ns_buckling.h"
 #include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_classification.h"
@@ -60,6 +61,15 @@ SHORT BucklingAxis(double& factor, double flaggedInertia, SHORT buckType)
     return off ? 0 : 1;
 }
 
+// An axis asked for buckling (not the no-buckling type, a factor other than exactly 0, which
+// means no buckling about it) whose factor is below 1e-6 or whose system length is none: it
+// would be switched off without a word.
+bool MadeUpBucklingAxis(double factor, double systemLength, SHORT buckType)
+{
+    if (buckType == kNoBucklingType || factor == 0.0) return false;
+    return factor < kFactorZero || !(std::fabs(systemLength) > kInertiaZero);
+}
+
 // The flags of the limit slenderness, about both axes, and the status when the case stops on it.
 void ApplySlendernessLimit(NsPoint& p)
 {
@@ -92,7 +102,7 @@ int NotCheckable(CODE_Result& r, LONG reason)
 // definition, and its section and material values.
 void CheckPointInputs(NsPoint& p)
 {
-    if (!(std::isfinite(p.r.RatioLimit) && p.r.RatioLimit > codefw::kMinDivisor)) p.Refuse(kReasonInvalidRatioLimit);
+    if (!modulecore::IsDesignFactor(p.r.RatioLimit)) p.Refuse(kReasonInvalidRatioLimit);
     if (!HasKnownCodes(p.def.params)) p.Refuse(codefw::kReasonStoredCode);
     CheckSectionAndMaterial(p);
 }
@@ -126,6 +136,9 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     p.BuckFactorY = BucklingFactor(in.GetValue(kValueBuckFactorY), params.CoefY);
     p.BuckFactorZ = BucklingFactor(in.GetValue(kValueBuckFactorZ), params.CoefZ);
     if (!std::isfinite(p.BuckFactorY) || !std::isfinite(p.BuckFactorZ)) return NotCheckable(r, kReasonInvalidBuckFactor);
+    if (MadeUpBucklingAxis(p.BuckFactorY, in.GetValue(kValueSystemLengthY), params.SuppCondY) ||
+        MadeUpBucklingAxis(p.BuckFactorZ, in.GetValue(kValueSystemLengthZ), params.SuppCondZ))
+        return NotCheckable(r, kReasonBucklingLength);
     r.BuckActiveY = BucklingAxis(p.BuckFactorY, p.secFlagged.Iy, params.SuppCondY);
     r.BuckActiveZ = BucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ);
     r.BuckFactorY = p.BuckFactorY;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/codefw/calc/check_arithmetic.h"
+#include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
 #include "common/steelsect/section_moduli.h"
 #include "common/steelsect/thickness_reduction.h"
@@ -15,10 +16,10 @@ namespace {
 constexpr double kShearModulus = 80e9;  // Pa
 
 // A partial factor of the definition, or the record's default (with the point refused) where
-// the definition's is no positive number.
+// the definition's is no design factor (not above 0, beyond the physical range or no number).
 double PartialFactor(NsPoint& p, double factor, double fallback)
 {
-    if (std::isfinite(factor) && factor > codefw::kMinDivisor) return factor;
+    if (modulecore::IsDesignFactor(factor)) return factor;
     p.Refuse(kReasonInvalidFactor);
     return fallback;
 }

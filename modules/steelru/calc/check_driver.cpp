@@ -39,6 +39,9 @@ int CheckPoint(const PointInput& in, CODE_Result& r)
     if (const LONG reason = ValidatePointInput(in); reason != codefw::kReasonNone) {
         return CheckDriverNotCheckable(reason, r);
     }
+    if (const LONG reason = BucklingLengthReason(in); reason != codefw::kReasonNone) {
+        return CheckDriverNotCheckable(reason, r);
+    }
     r.SectionProp10 = s[kSecWeb];
     r.SectionProp11 = s[kSecFlange];
     r.SectionProp13 = s[kSecFlange2];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/formulas/buckling_phi.h"
 #include "modules/steelru/formulas/numeric.h"
 
@@ -21,7 +22,24 @@ bool CheckDriverAxisOn(double factor, double endInertia, SHORT buckType)
            buckType != kNoBucklingType;
 }
 
+// An axis asked for buckling whose factor is neither 0 (no buckling about it) nor a factor, or
+// whose buckling length is none.
+bool CheckDriverAxisMadeUp(double factor, double length, SHORT buckType)
+{
+    if (buckType == kNoBucklingType || factor == 0.0) return false;
+    return std::fabs(factor) < kAbsent || !(std::fabs(length) > formulas::kZeroDivisor);
+}
+
 }  // namespace
+
+LONG BucklingLengthReason(const PointInput& in)
+{
+    const LengthFactors f{CheckDriverFactor(in.hostFactorY, in.definition.CoefY),
+                          CheckDriverFactor(in.hostFactorZ, in.definition.CoefZ)};
+    const bool madeUp = CheckDriverAxisMadeUp(f.y, in.lengthY, in.definition.BuckTypeY) ||
+                        CheckDriverAxisMadeUp(f.z, in.lengthZ, in.definition.BuckTypeZ);
+    return madeUp ? kReasonBucklingLength : codefw::kReasonNone;
+}
 
 LengthFactors BucklingSwitches(const PointInput& in, CODE_Result& r)
 {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "common/modulecore/physical_range.h"
 #include "modules/steelru/formulas/numeric.h"
 
 namespace steelru {
@@ -105,8 +106,8 @@ DesignStrengthOutcome DesignStrengths(const DesignStrengthInput& in, CODE_Result
         !DesignStrengthPositive(in.elasticity)) {
         return DesignStrengthOutcome::kInvalidMaterial;
     }
-    if (!DesignStrengthPositive(in.gammaCStrength) || !DesignStrengthPositive(in.gammaCStability) ||
-        !DesignStrengthPositive(in.gammaN)) {
+    if (!modulecore::IsDesignFactor(in.gammaCStrength) || !modulecore::IsDesignFactor(in.gammaCStability) ||
+        !modulecore::IsDesignFactor(in.gammaN)) {
         return DesignStrengthOutcome::kInvalidFactor;
     }
     result.Ry = in.nominalYield * ThicknessFactorRy(in.nominalYield, in.thickness, in.family);

@@ -63,6 +63,11 @@ bool InputValidateSection(const PointInput& in)
                        InputValidatePositive(s[kSecFibreZ2]));
 }
 
+bool InputValidateShearDemand(const PointInput& in)
+{
+    return std::fabs(in.forces.qy) > kAbsent || std::fabs(in.forces.qz) > kAbsent;
+}
+
 // The user's limit is refused only where it would be compared.
 bool InputValidateUserLimit(const PointInput& in)
 {
@@ -87,6 +92,9 @@ LONG ValidatePointInput(const PointInput& in)
         !std::isfinite(in.definition.UppFlangeCoef) || !std::isfinite(in.definition.LowFlangeCoef)) {
         return kReasonInvalidFactor;
     }
+    // Alpha scales the shear stresses: without it a shear force would meet no stress.
+    if (InputValidateShearDemand(in) && !InputValidatePositive(in.definition.ShearAlfa)) return kReasonShearFactor;
+    if (!modulecore::IsDesignFactor(in.ratioLimit)) return kReasonInvalidRatioLimit;
     if (!InputValidateUserLimit(in)) return kReasonUserLimit;
     return codefw::kReasonNone;
 }

@@ -2,7 +2,9 @@
 // finite numbers within the physical range (below 1e12), a negative section value, an area or
 // second moment that is not positive, bending about an axis without extreme fibres, a shear force
 // without its shear area, lateral buckling without a torsion constant, a material that is not
-// positive, a user limit slenderness that will be compared but is no whole number.
+// positive, a shear force with a shear factor alpha that is not positive, an admissible ratio
+// outside the range of a design factor, a user limit slenderness that will be compared but is no
+// whole number.
 #pragma once
 
 #include "modules/steelru/calc/input_point.h"

@@ -81,11 +81,11 @@ struct SwitchCase {
     SHORT expectedBuckY;
 };
 
+// A factor just below 1e-6 other than 0 is made up: not checkable (calc_not_checkable_test.cpp).
 constexpr SwitchCase kSwitches[] = {
     {"checked", 7, 1.0, 2.35e-4, 1},
     {"buckling type 11", 11, 1.0, 2.35e-4, 0},
     {"factor 0", 7, 0.0, 2.35e-4, 0},
-    {"factor just below 1e-6", 7, 0.9e-6, 2.35e-4, 0},
 };
 
 TEST(Buckling, AxisSwitch)

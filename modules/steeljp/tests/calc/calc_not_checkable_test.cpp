@@ -88,6 +88,17 @@ void TinyTorsionConstant(FakeCheckAccessors& a) { a.Section(20, 1e-13); }
 void NoDepth(FakeCheckAccessors& a) { a.Section(2, 0.0); }
 void TinyDepth(FakeCheckAccessors& a) { a.Section(2, 1e-13); }
 void NoFlangeIzForIw(FakeCheckAccessors& a) { a.SectionWithFlag(22, 0, 1e-13); }
+// A buckling length or factor of an axis asked for buckling that is none: never an axis dropped.
+void NoSystemLengthZ(FakeCheckAccessors& a) { a.Value(57, 0.0); }
+void TinySystemLengthY(FakeCheckAccessors& a) { a.Value(56, 1e-13); }
+void TinyNegativeSystemLengthZ(FakeCheckAccessors& a) { a.Value(57, -1e-13); }
+void TinyFactorZ(FakeCheckAccessors& a) { a.Value(61, 1e-9); }
+void FactorYJustBelow1e6(FakeCheckAccessors& a) { a.Value(60, 0.9e-6); }
+void TinyDefinitionFactorY(FakeCheckAccessors& a)
+{
+    a.Value(60, -1.0);  // the host has none: the definition's
+    a.def.buckFactorY = 5e-7;
+}
 
 const Case kCases[] = {
     {"area 0", NoArea, NotCheckable::Area},
@@ -132,6 +143,12 @@ const Case kCases[] = {
     {"h 0 with My", NoDepth, NotCheckable::LtbSection},
     {"h 1e-13 with My", TinyDepth, NotCheckable::LtbSection},
     {"Iz of Iw 1e-13 with My", NoFlangeIzForIw, NotCheckable::LtbSection},
+    {"system length z 0", NoSystemLengthZ, NotCheckable::BucklingLength},
+    {"system length y 1e-13", TinySystemLengthY, NotCheckable::BucklingLength},
+    {"system length z -1e-13", TinyNegativeSystemLengthZ, NotCheckable::BucklingLength},
+    {"factor z 1e-9", TinyFactorZ, NotCheckable::BucklingLength},
+    {"factor y just below 1e-6", FactorYJustBelow1e6, NotCheckable::BucklingLength},
+    {"definition's factor y 5e-7", TinyDefinitionFactorY, NotCheckable::BucklingLength},
 };
 
 TEST(NotCheckable, GivesMinus2WithTheResetRecord)

@@ -29,7 +29,7 @@ DriverRun RunPoint(Set set)
     NsFakeAccessors in;
     steelno::testing::SetIpe200(in);
     in.def.params.SuppCondY = in.def.params.SuppCondZ = 0;
-    in.Values({{33, 1.0}, {34, 1.0}});
+    in.Values({{29, 3.0}, {30, 3.0}, {33, 1.0}, {34, 1.0}});
     in.memberLength = 3.0;
     set(in);
     DriverRun run{0, {}};
@@ -77,7 +77,6 @@ TEST(NsDriver, BucklingFactorsAndSwitches)
         {"braced marker", -1.0, -1.0, 0, 1943e-8, 1, 1.0},
         {"sway marker", -1.0, -2.0, 0, 1943e-8, 1, 2.0},
         {"factor -1e-6 is the host's", -1e-6, 3.0, 0, 1943e-8, 1, 1e-6},
-        {"factor -9e-7 is none", -9e-7, 3.0, 0, 1943e-8, 0, 1.0},
         {"no factor", 0.0, 1.0, 0, 1943e-8, 0, 1.0},
         {"no buckling type", 0.7, 1.0, 11, 1943e-8, 0, 1.0},
         {"points type", 0.7, 1.0, 13, 1943e-8, 1, 0.7},
@@ -184,6 +183,18 @@ TEST(NsDriver, DataThatCannotBeCheckedIsRefused)
         {"buckling type 14", [](NsFakeAccessors& in) { in.def.params.SuppCondZ = 14; }, codefw::kReasonStoredCode},
         {"flange type -1", [](NsFakeAccessors& in) { in.def.params.UppFlange = -1; }, codefw::kReasonStoredCode},
         {"factor NaN", [](NsFakeAccessors& in) { in.Value(33, kNaN); }, steelno::kReasonInvalidBuckFactor},
+        {"gammaM1 1e308", [](NsFakeAccessors& in) { in.def.params.gammaM1 = 1e308; }, steelno::kReasonInvalidFactor},
+        {"ratio limit 1e13", [](NsFakeAccessors& in) { in.caseReal2 = 1e13; }, steelno::kReasonInvalidRatioLimit},
+        {"ratio limit 1e-13", [](NsFakeAccessors& in) { in.caseReal2 = 1e-13; }, steelno::kReasonInvalidRatioLimit},
+        // An axis asked for buckling with a made-up factor or length is never dropped; a host
+        // factor of -9e-7 is the host's (not below -1e-6) and made up.
+        {"factor -9e-7", [](NsFakeAccessors& in) { in.Value(33, -9e-7); }, steelno::kReasonBucklingLength},
+        {"factor z 1e-9", [](NsFakeAccessors& in) { in.Value(34, 1e-9); }, steelno::kReasonBucklingLength},
+        {"system length z 0", [](NsFakeAccessors& in) { in.Value(30, 0.0); }, steelno::kReasonBucklingLength},
+        {"system length y -1e-13", [](NsFakeAccessors& in) { in.Value(29, -1e-13); }, steelno::kReasonBucklingLength},
+        // No buckling curve for a compressed shape 41: alpha would be 0 and chi 1.
+        {"compressed shape without a curve", [](NsFakeAccessors& in) { in.shape = 41; },
+         steelno::kReasonNoBucklingCurve},
         {"relative length y, no member length",
          [](NsFakeAccessors& in) {
              in.def.Length[0] = -1.0;

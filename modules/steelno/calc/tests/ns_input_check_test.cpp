@@ -54,7 +54,8 @@ TEST(NsInputCheck, MadeUpOrMissingValuesMakeThePointNotCheckable)
         {"no y fibre without Mz", [](NsFakeAccessors& in) { in.Section(16, 0.0); }, 0},
         {"shape without plates, no depth or width",
          [](NsFakeAccessors& in) {
-             in.shape = 56;
+             in.shape = 56;  // in tension: compressed, it has no buckling curve
+             in.Value(0, -1e4);
              in.Section(2, 0.0);
              in.Section(5, 0.0);
          },

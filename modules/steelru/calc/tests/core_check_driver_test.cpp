@@ -290,6 +290,16 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         {"huge modulus", [](CoreFakeAccessors& a) { a.Material(1, 1e308); }, steelru::kReasonInvalidMaterial},
         {"huge moment", [](CoreFakeAccessors& a) { a.Values({{1, 1e308}}); }, steelru::kReasonInvalidForces},
         {"shape outside the host's", [](CoreFakeAccessors& a) { a.shape = 104; }, steelru::kReasonUnsupportedShape},
+        // A factor of 1e308 would make every strength check vanish (ratio 0).
+        {"gamma c beyond the physical range", [](CoreFakeAccessors& a) { a.def.gammaM0 = 1e308; },
+         steelru::kReasonInvalidFactor},
+        {"gamma n beyond the physical range", [](CoreFakeAccessors& a) { a.configReals[2] = 1e13; },
+         steelru::kReasonInvalidFactor},
+        {"admissible ratio beyond the physical range", [](CoreFakeAccessors& a) { a.caseReal2 = 1e13; },
+         steelru::kReasonInvalidRatioLimit},
+        {"admissible ratio of nothing", [](CoreFakeAccessors& a) { a.caseReal2 = 1e-12; },
+         steelru::kReasonInvalidRatioLimit},
+        {"shear factor 0 under Qz", [](CoreFakeAccessors& a) { a.def.ShearAlfa = 0.0; }, steelru::kReasonShearFactor},
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;
@@ -301,6 +311,43 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         EXPECT_EQ(check.NotCheckableText(), c.reason) << c.what;
         EXPECT_EQ(check.Result().Ratio, 0.0) << c.what;
     }
+}
+
+// The column of ColumnAboutBothAxes (passing at 0.935904 by buckling about z) with a made-up
+// length or factor of one axis: never a point that drops the axis and passes.
+TEST(CoreCheckDriver, MadeUpBucklingLengthOrFactorIsNotCheckable)
+{
+    struct Case {
+        const char* what;
+        LONG valueId;
+        double value;
+    };
+    const Case cases[] = {
+        {"length z 0", 30, 0.0},         {"length y 1e-13", 29, 1e-13}, {"length z -1e-13", 30, -1e-13},
+        {"factor z 1e-9", 34, 1e-9},     {"factor y -5e-7", 33, -5e-7},
+    };
+    for (const Case& c : cases) {
+        CoreFakeAccessors in;
+        SetRolledColumn(in, 2.5);
+        in.Values({{c.valueId, c.value}});
+        steelru::SnipCheck check(in);
+        EXPECT_EQ(check.CheckMember(), -2) << c.what;
+        EXPECT_EQ(check.NotCheckableText(), steelru::kReasonBucklingLength) << c.what;
+        EXPECT_EQ(check.Result().Ratio, 0.0) << c.what;
+    }
+}
+
+// A factor of exactly 0 is the host saying the member does not buckle about z: only y is
+// checked, UFB[N] = 3e5/(0.906859·2.849e-3·245e6) = 0.473940.
+TEST(CoreCheckDriver, FactorZeroLeavesTheAxisOut)
+{
+    CoreFakeAccessors in;
+    SetRolledColumn(in, 2.5);
+    in.Values({{34, 0.0}});
+    steelru::SnipCheck check(in);
+    EXPECT_EQ(check.CheckMember(), 1);
+    EXPECT_EQ(check.Result().BucklingOnZ, 0);
+    EXPECT_NEAR(check.Result().Ratio, 0.473940, 1e-6);
 }
 
 // A user limit slenderness that no int holds is refused only where it is compared.
