@@ -132,8 +132,18 @@ std::optional<Json> PrintoutOf(const CheckRun& run, std::vector<std::string>& fa
     }
 }
 
+// The object or array that holds a field: "subjects.bucklingZ[1]" of "subjects.bucklingZ[1].from";
+// empty for a field at the top.
+std::string HolderOf(const std::string& field)
+{
+    const std::size_t at = field.find_last_of(".[");
+    return at == std::string::npos ? std::string() : field.substr(0, at);
+}
+
 // "points[0].forces.My", "definition.parameters.DeflInstY" for "...DeflInstY.doubles[0]": the
-// names an error may give the field by.
+// names an error may give the field by. An error may also name the object that holds it, or
+// another field of that object, where the value conflicts with it ("frame.y.end: the member's
+// end nodes coincide" for frame.y.end.y, "subjects.bucklingZ[1].to" for a "from" beyond it).
 std::vector<std::string> NamesOfField(const std::string& field)
 {
     std::vector<std::string> names{field};
@@ -141,6 +151,8 @@ std::vector<std::string> NamesOfField(const std::string& field)
     if (name.ends_with(']')) name.erase(name.rfind('['));
     for (const char* channel : {".longs", ".doubles"})
         if (name.ends_with(channel)) names.push_back(name.substr(0, name.size() - std::string(channel).size()));
+    const std::string holder = HolderOf(field);
+    if (holder.find_first_of(".[") != std::string::npos) names.push_back(holder);
     return names;
 }
 

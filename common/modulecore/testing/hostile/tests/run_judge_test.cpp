@@ -150,6 +150,18 @@ TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
     EXPECT_TRUE(hostile::MutationFaults(refused, kUnmutated, field).empty());
 }
 
+TEST(RunJudge, AnErrorMayNameTheObjectHoldingTheValueButNotATopLevelPart)
+{
+    const CheckRun segment{2, "", "m.json: subjects.bucklingZ[1].to: a segment must end after it starts\n"};
+    EXPECT_TRUE(hostile::MutationFaults(segment, kUnmutated, "subjects.bucklingZ[1].from").empty());
+    const CheckRun nodes{2, "", "m.json: frame.y.end: the member's end nodes coincide\n"};
+    EXPECT_TRUE(hostile::MutationFaults(nodes, kUnmutated, "frame.y.end.y").empty());
+    EXPECT_FALSE(hostile::MutationFaults(nodes, kUnmutated, "frame.z.end.y").empty());
+    // "definition" holds the whole definition: naming it says nothing about the field.
+    const CheckRun named{2, "", "m.json: definition.name: not text\n"};
+    EXPECT_FALSE(hostile::MutationFaults(named, kUnmutated, "definition.memberLength").empty());
+}
+
 TEST(RunJudge, TheMemberAsWrittenMustBeCheckedAndShowNoNonsense)
 {
     EXPECT_TRUE(hostile::UnmutatedFaults(kUnmutated).empty());
