@@ -287,13 +287,14 @@ function(codecheck_add_golden module dir member)
   set_tests_properties(${module}_golden_${member} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
-# The hostile-input run of a module (common/modulecore/testing/hostile): the members its table
-# modules/<name>/tests/hostile_input.json names, from examples/<name>/, checked as written and
-# with one value changed at a time. CTest runs it as <name>_hostile_input_<member>, one test per
-# member, so that the members of the longest run share the machine with the others.
+# The hostile-input run of a module (common/modulecore/testing/hostile): every member file of
+# examples/<name>/, checked as written and with one value changed at a time, by its table
+# modules/<name>/tests/hostile_input.json and on every number. CTest runs it as
+# <name>_hostile_input_<member>, one test per member, so that the members of the longest run share
+# the machine with the others; each makes a fixed sample of its mutations (CODECHECK_HOSTILE_SAMPLE,
+# 0 for all of them) and every known failure of the table.
 # A module that is another's code under its own identity runs that module's table and members
-# under its own code name (MEMBERS_OF other CODE name), only the first member (its identity is
-# what differs; the other's run covers the checks).
+# under its own code name (MEMBERS_OF other CODE name).
 function(codecheck_add_hostile_run name)
   if(NOT CODECHECK_TESTS)
     return()
@@ -306,25 +307,22 @@ function(codecheck_add_hostile_run name)
     set(code "--code=${ARG_CODE}")
   endif()
   set(table ${PROJECT_SOURCE_DIR}/modules/${source}/tests/hostile_input.json)
-  file(READ ${table} table_text)
+  set(examples ${PROJECT_SOURCE_DIR}/examples/${source})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  string(JSON members GET ${table_text} members)
-  string(JSON count LENGTH ${members})
-  if(ARG_MEMBERS_OF)
-    set(count 1)
-  endif()
-  math(EXPR last "${count} - 1")
-  foreach(index RANGE ${last})
-    string(JSON member GET ${members} ${index})
+  file(GLOB members CONFIGURE_DEPENDS RELATIVE ${examples} ${examples}/*.json)
+  list(SORT members)
+  foreach(member IN LISTS members)
     string(REGEX REPLACE "\\.json$" "" member ${member})
     string(REGEX REPLACE "[^A-Za-z0-9_]" "_" member ${member})
     set(test ${name}_hostile_input_${member})
     add_test(NAME ${test}
-      COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table}
-              --examples=${PROJECT_SOURCE_DIR}/examples/${source} ${code} --gtest_filter=*.${member})
-    # Hundreds of checks: a busy machine may take several times the minute it takes alone.
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" LABELS hostile TIMEOUT 900
-                                            FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}")
+      COMMAND hostile_input_run --module=$<TARGET_FILE:${name}> --table=${table} --examples=${examples} ${code}
+              --sample=${CODECHECK_HOSTILE_SAMPLE} --seed=${CODECHECK_HOSTILE_SEED} --gtest_filter=*.${member})
+    # Hundreds of checks in one process: a short quarantine and no fill of fresh blocks keep the
+    # sanitizer's cost per check low; a busy machine may take several times the minute it takes alone.
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=8:max_malloc_fill_size=0:malloc_context_size=5"
+      LABELS hostile TIMEOUT 900 FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}")
   endforeach()
   add_dependencies(hostile_input_run ${name})
 endfunction()

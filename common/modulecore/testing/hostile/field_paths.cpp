@@ -45,6 +45,16 @@ std::vector<Step> StepsOf(std::string_view pattern)
     return steps;
 }
 
+FieldPath Key(const FieldPath& at, const std::string& key)
+{
+    return {at.name.empty() ? key : at.name + "." + key, at.pointer / key};
+}
+
+FieldPath Element(const FieldPath& at, std::size_t index)
+{
+    return {at.name + "[" + std::to_string(index) + "]", at.pointer / index};
+}
+
 class Matcher {
 public:
     Matcher(std::vector<Step> steps, bool addMissing) : steps_(std::move(steps)), addMissing_(addMissing) {}
@@ -63,14 +73,6 @@ public:
     std::vector<FieldPath> Found() && { return std::move(found_); }
 
 private:
-    static FieldPath Key(const FieldPath& at, const std::string& key)
-    {
-        return {at.name.empty() ? key : at.name + "." + key, at.pointer / key};
-    }
-    static FieldPath Element(const FieldPath& at, std::size_t index)
-    {
-        return {at.name + "[" + std::to_string(index) + "]", at.pointer / index};
-    }
 
     void WalkKeys(const Json& node, std::size_t step, const FieldPath& at)
     {
@@ -108,6 +110,42 @@ std::vector<FieldPath> MatchFields(const Json& member, std::string_view pattern,
     Matcher matcher(StepsOf(pattern), addMissing);
     matcher.Walk(member, 0, FieldPath{std::string(), Json::json_pointer()});
     return std::move(matcher).Found();
+}
+
+namespace {
+
+void CollectNumbers(const Json& node, const FieldPath& at, std::vector<FieldPath>& found)
+{
+    if (node.is_number()) found.push_back(at);
+    if (node.is_object())
+        for (const auto& [key, value] : node.items())
+            CollectNumbers(value, Key(at, key), found);
+    if (node.is_array())
+        for (std::size_t i = 0; i < node.size(); ++i)
+            CollectNumbers(node.at(i), Element(at, i), found);
+}
+
+}  // namespace
+
+std::vector<FieldPath> EveryNumber(const Json& member)
+{
+    std::vector<FieldPath> found;
+    CollectNumbers(member, FieldPath{std::string(), Json::json_pointer()}, found);
+    return found;
+}
+
+bool PatternNames(std::string_view pattern, std::string_view name)
+{
+    const std::vector<Step> wanted = StepsOf(pattern);
+    const std::vector<Step> steps = StepsOf(name);
+    if (wanted.size() != steps.size()) return false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& want = wanted[i];
+        const Step& step = steps[i];
+        if (want.element != step.element) return false;
+        if (!want.any && (want.element ? want.index != step.index : want.key != step.key)) return false;
+    }
+    return true;
 }
 
 }  // namespace hostile

@@ -21,4 +21,11 @@ struct FieldPath {
 // Throws std::invalid_argument for a pattern that cannot be read.
 std::vector<FieldPath> MatchFields(const Json& member, std::string_view pattern, bool addMissing);
 
+// Every field of member that holds a number, in the member's order.
+std::vector<FieldPath> EveryNumber(const Json& member);
+
+// Whether pattern names the field named name ("points[2].forces.My" by "points[*].forces.*").
+// Throws std::invalid_argument for a pattern that cannot be read.
+bool PatternNames(std::string_view pattern, std::string_view name);
+
 }  // namespace hostile

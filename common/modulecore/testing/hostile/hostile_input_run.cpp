@@ -1,15 +1,19 @@
 // hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]
-// The hostile-input run of one module: each example member of its table checked as written, then
-// once for every one-value mutation its table gives, in this process. A test per member; each
-// wrong mutation is one failure "hostile: MODULE MEMBER FIELD = VALUE: what was wrong". --wide
-// runs every member of the examples folder with more values (scripts/hostile-sweep).
+//                   [--sample=COUNT] [--seed=SEED]
+// The hostile-input run of one module: each member file of its examples folder checked as
+// written, then once for each one-value mutation (its table's and those of every number), in this
+// process. A test per member; each wrong mutation is one failure "hostile: MODULE MEMBER FIELD =
+// VALUE: what was wrong". --sample makes at most COUNT mutations of a member, chosen by SEED, and
+// every known failure of the table; --wide adds more values (scripts/hostile-sweep).
 #include <algorithm>
 #include <cctype>
-#include <exception>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +21,7 @@
 
 #include "common/modulecore/testing/hostile/check_runner.h"
 #include "common/modulecore/testing/hostile/hostile_table.h"
+#include "common/modulecore/testing/hostile/mutation_sample.h"
 #include "common/modulecore/testing/hostile/mutations.h"
 #include "platform/testing/test_paths.h"
 
@@ -30,6 +35,7 @@ struct RunSetting {
     fs::path examples;
     fs::path code;  // the code the members are checked under, when not the one they name
     hostile::Sweep sweep = hostile::Sweep::Ci;
+    hostile::SampleSetting sample;
 };
 
 class MemberRun : public ::testing::Test {
@@ -51,33 +57,53 @@ public:
             ADD_FAILURE() << "hostile: " << Name() << " as written: " << fault;
         if (HasFailure()) return;
 
-        std::size_t runs = 0;
+        const hostile::MutationJudge judge(unmutated);
+        const auto mutations = hostile::Sampled(hostile::MutationsOf(member, table_, setting_.sweep), member_,
+                                                setting_.sample, [this](const hostile::Mutation& mutation) {
+                                                    return table_.knownFailures.contains(Named(mutation));
+                                                });
+        std::set<std::string> made;
         std::size_t wrong = 0;
-        for (const hostile::Mutation& mutation : hostile::MutationsOf(member, table_, setting_.sweep)) {
-            ++runs;
+        for (const hostile::Mutation& mutation : mutations) {
             const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation));
-            const auto faults = hostile::MutationFaults(run, unmutated, mutation.field.name);
-            const std::string named = member_ + " " + mutation.field.name + " = " + mutation.value.dump();
+            const auto faults = judge.Faults(run, mutation.field.name, mutation.pass);
             if (!faults.empty()) ++wrong;
-            Report(named, faults);
+            made.insert(Named(mutation));
+            Report(Named(mutation), faults);
         }
-        std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), runs, wrong);
+        ReportKnownNotMade(made);
+        std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), mutations.size(), wrong);
     }
 
 private:
-    // Each fault of a mutation fails the test, unless the table lists the mutation as an open
-    // fault: then it is printed, and the test fails when the mutation no longer goes wrong.
+    std::string Named(const hostile::Mutation& mutation) const { return member_ + " " + mutation.Name(); }
+
+    // Each fault of a mutation fails the test, unless the table lists the mutation as a known
+    // failure: then it is printed, and the test fails when the mutation no longer goes wrong.
     void Report(const std::string& named, const std::vector<std::string>& faults)
     {
         const std::string module = setting_.module.stem().string();
-        if (!table_.open.contains(named)) {
+        const auto known = table_.knownFailures.find(named);
+        if (known == table_.knownFailures.end()) {
             for (const std::string& fault : faults) ADD_FAILURE() << "hostile: " << module << " " << named << ": " << fault;
             return;
         }
         if (faults.empty())
-            ADD_FAILURE() << "hostile: " << module << " " << named << ": listed as open, but sound now: remove it from "
-                          << setting_.table.filename().string();
-        for (const std::string& fault : faults) std::printf("hostile (open): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
+            ADD_FAILURE() << "hostile: " << module << " " << named << ": listed as a known failure (" << known->second
+                          << "), but sound now: remove it from " << setting_.table.filename().string();
+        for (const std::string& fault : faults)
+            std::printf("hostile (known): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
+    }
+
+    // A known failure of this member that names no mutation the run makes is a stale entry.
+    void ReportKnownNotMade(const std::set<std::string>& made)
+    {
+        const std::string prefix = member_ + " ";
+        for (const auto& [named, reason] : table_.knownFailures)
+            if (named.starts_with(prefix) && !made.contains(named))
+                ADD_FAILURE() << "hostile: " << setting_.module.stem().string() << " " << named
+                              << ": listed as a known failure, but no mutation of the run: remove it from "
+                              << setting_.table.filename().string();
     }
 
     std::string Name() const { return setting_.module.stem().string() + " " + member_; }
@@ -94,22 +120,35 @@ bool TakeOption(std::string_view arg, std::string_view name, fs::path& value)
     return true;
 }
 
+// --name=COUNT as a whole number.
+bool TakeCount(std::string_view arg, std::string_view name, std::uint64_t& value)
+{
+    fs::path text;
+    if (!TakeOption(arg, name, text)) return false;
+    const std::string digits = text.string();
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoull(digits);
+    return true;
+}
+
 bool ReadSetting(int argc, char** argv, RunSetting& setting)
 {
+    std::uint64_t count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--wide") setting.sweep = hostile::Sweep::Wide;
-        else if (!TakeOption(arg, "--module", setting.module) && !TakeOption(arg, "--table", setting.table) &&
-                 !TakeOption(arg, "--examples", setting.examples) && !TakeOption(arg, "--code", setting.code))
+        else if (TakeCount(arg, "--sample", count)) setting.sample.count = count;
+        else if (!TakeCount(arg, "--seed", setting.sample.seed) && !TakeOption(arg, "--module", setting.module) &&
+                 !TakeOption(arg, "--table", setting.table) && !TakeOption(arg, "--examples", setting.examples) &&
+                 !TakeOption(arg, "--code", setting.code))
             return false;
     }
     return !setting.module.empty() && !setting.table.empty() && !setting.examples.empty();
 }
 
-// The table's members; wide, every member file of the examples folder.
-std::vector<std::string> MembersOf(const RunSetting& setting, const hostile::HostileTable& table)
+// Every member file of the examples folder.
+std::vector<std::string> MembersOf(const RunSetting& setting)
 {
-    if (setting.sweep == hostile::Sweep::Ci) return table.members;
     std::vector<std::string> members;
     for (const fs::directory_entry& entry : fs::directory_iterator(setting.examples))
         if (entry.path().extension() == ".json") members.push_back(entry.path().filename().string());
@@ -133,7 +172,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     RunSetting setting;
     if (!ReadSetting(argc, argv, setting)) {
-        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide]\n");
+        std::fprintf(stderr, "usage: hostile_input_run [gtest options] --module=FILE --table=FILE --examples=DIR [--code=NAME] [--wide] "
+                             "[--sample=COUNT] [--seed=SEED]\n");
         return 2;
     }
     hostile::HostileTable table;
@@ -145,7 +185,7 @@ int main(int argc, char** argv)
     }
     // The tests run within main, so they may hold setting and table by reference.
     const std::string suite = "HostileInput_" + setting.module.stem().string();
-    for (const std::string& member : MembersOf(setting, table))
+    for (const std::string& member : MembersOf(setting))
         ::testing::RegisterTest(suite.c_str(), TestName(member).c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                 [&setting, &table, member]() -> ::testing::Test* {
                                     // gtest owns the test it asks for.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "common/modulecore/testing/hostile/field_paths.h"
 
 namespace hostile {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr const char* kNegated = "-x";
 
 // The lists of field paths by the table's key.
 struct KindKey {
@@ -22,6 +25,25 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
+constexpr const char* kTableKeys[] = {"codes", "positive", "nonNegative", "demands", "allowed", "knownFailures"};
+
+void CheckKeys(const Json& document)
+{
+    if (!document.is_object()) throw std::runtime_error("the table is not an object");
+    for (const auto& item : document.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(std::begin(kTableKeys), std::end(kTableKeys), [&key](const char* known) { return key == known; }))
+            throw std::runtime_error("an unknown key \"" + key + "\"");
+    }
+}
+
+std::string ReasonOf(const Json& entry)
+{
+    const std::string reason = entry.at("reason").get<std::string>();
+    if (reason.find_first_not_of(' ') == std::string::npos) throw std::runtime_error("an entry without a reason");
+    return reason;
+}
+
 std::vector<CodeRange> DomainOf(const Json& ranges)
 {
     std::vector<CodeRange> domain;
@@ -34,11 +56,31 @@ std::vector<CodeRange> DomainOf(const Json& ranges)
     return domain;
 }
 
+AllowedChange AllowedOf(const Json& entry)
+{
+    AllowedChange allowed{entry.at("fields").get<std::string>(), {}, ReasonOf(entry)};
+    PatternNames(allowed.pattern, "");  // throws on a pattern that cannot be read
+    for (const Json& value : entry.at("values")) {
+        if (!value.is_number() && value != kNegated) throw std::runtime_error("an allowed value is not a number or \"-x\"");
+        allowed.values.push_back(value);
+    }
+    if (allowed.values.empty()) throw std::runtime_error("an allowed change without values");
+    return allowed;
+}
+
+// {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
+void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
+{
+    const std::string reason = ReasonOf(group);
+    for (const Json& mutation : group.at("mutations"))
+        if (!known.emplace(mutation.get<std::string>(), reason).second)
+            throw std::runtime_error("a known failure listed twice: " + mutation.get<std::string>());
+}
+
 HostileTable TableOf(const Json& document)
 {
+    CheckKeys(document);
     HostileTable table;
-    table.members = document.at("members").get<std::vector<std::string>>();
-    if (document.contains("open")) table.open = document.at("open").get<std::set<std::string>>();
     if (document.contains("codes"))
         for (const auto& [pattern, ranges] : document.at("codes").items())
             table.rules.push_back({pattern, FieldKind::Code, DomainOf(ranges)});
@@ -49,7 +91,23 @@ HostileTable TableOf(const Json& document)
     std::stable_sort(table.rules.begin(), table.rules.end(), [](const FieldRule& a, const FieldRule& b) {
         return std::count(a.pattern.begin(), a.pattern.end(), '*') < std::count(b.pattern.begin(), b.pattern.end(), '*');
     });
+    if (document.contains("allowed"))
+        for (const Json& entry : document.at("allowed")) table.allowed.push_back(AllowedOf(entry));
+    if (document.contains("knownFailures"))
+        for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;
+}
+
+bool ValueListed(const AllowedChange& allowed, const Json& current, const Json& value)
+{
+    for (const Json& listed : allowed.values) {
+        if (listed == kNegated) {
+            if (current.is_number() && value.is_number() && value.get<double>() == -current.get<double>()) return true;
+        } else if (value.is_number() && listed.get<double>() == value.get<double>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -63,6 +121,13 @@ HostileTable ReadHostileTable(const std::filesystem::path& file)
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+bool AllowsLowerRatio(const HostileTable& table, const std::string& field, const Json& current, const Json& value)
+{
+    return std::any_of(table.allowed.begin(), table.allowed.end(), [&](const AllowedChange& allowed) {
+        return PatternNames(allowed.pattern, field) && ValueListed(allowed, current, value);
+    });
 }
 
 }  // namespace hostile

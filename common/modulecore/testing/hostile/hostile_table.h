@@ -1,12 +1,15 @@
-// A module's table for the hostile-input run: the example members it runs on, and which of their
-// fields are quantities that must be above 0 (or at least 0), codes with their domains, and
-// demands. The format is described in docs/adding-a-module.md.
+// A module's table for the hostile-input run: which fields of its example members are quantities
+// that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
+// to lower a ratio, with the engineering that allows them; the known failures not yet fixed.
+// The format is described in docs/adding-a-module.md.
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace hostile {
 
@@ -24,15 +27,29 @@ struct FieldRule {
     std::vector<CodeRange> domain;  // codes only
 };
 
+// Fields whose change to one of values may lower a ratio and still pass: a value a member may
+// take, and the engineering reason a lower ratio is right for it.
+struct AllowedChange {
+    std::string pattern;
+    std::vector<nlohmann::ordered_json> values;  // numbers, and "-x" for the field's value negated
+    std::string reason;
+};
+
 struct HostileTable {
-    std::vector<std::string> members;  // file names in the module's examples folder
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
     std::vector<FieldRule> rules;
-    // Known faults not yet fixed, as the run names a mutation: "MEMBER FIELD = VALUE". The run
-    // prints them and fails when one no longer occurs, so that the list only shrinks.
-    std::set<std::string> open;
+    std::vector<AllowedChange> allowed;
+    // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
+    // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
+    // that the list only shrinks.
+    std::map<std::string, std::string> knownFailures;
 };
+
+// Whether the table allows the change of field (as codecheck's errors name it) from current to
+// value to lower a ratio.
+bool AllowsLowerRatio(const HostileTable& table, const std::string& field, const nlohmann::ordered_json& current,
+                      const nlohmann::ordered_json& value);
 
 // Throws std::runtime_error naming the file and what is wrong in it.
 HostileTable ReadHostileTable(const std::filesystem::path& file);

@@ -18,16 +18,16 @@ double Negative(double value) { return value != 0.0 ? -std::fabs(value) : -1.0; 
 // What a quantity that must be above 0 is set to.
 std::vector<double> PositiveValues(double value, Sweep sweep)
 {
-    std::vector<double> values{0.0, Negative(value), kTiny, kHuge};
-    if (sweep == Sweep::Wide) values.insert(values.end(), {1e-300, -kHuge, kBeyondFloat});
+    std::vector<double> values{0.0, Negative(value), kTiny, kHuge, kBeyondFloat};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {1e-300, -kHuge});
     return values;
 }
 
 // A quantity that may be 0 (a radius, a plastic modulus the host does not have).
 std::vector<double> NonNegativeValues(double value, Sweep sweep)
 {
-    std::vector<double> values{Negative(value), kHuge};
-    if (sweep == Sweep::Wide) values.insert(values.end(), {-kHuge, kBeyondFloat});
+    std::vector<double> values{Negative(value), kHuge, kBeyondFloat};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {-kHuge});
     return values;
 }
 
@@ -35,10 +35,13 @@ std::vector<double> NonNegativeValues(double value, Sweep sweep)
 std::vector<double> DemandValues(double value, Sweep sweep)
 {
     const double sign = value < 0.0 ? -1.0 : 1.0;
-    std::vector<double> values{value * kDemandFactor, sign * kHuge};
-    if (sweep == Sweep::Wide) values.insert(values.end(), {sign * kBeyondFloat, -sign * kHuge});
+    std::vector<double> values{value * kDemandFactor, sign * kHuge, sign * kBeyondFloat};
+    if (sweep == Sweep::Wide) values.insert(values.end(), {-sign * kHuge});
     return values;
 }
+
+// What every number of a member is set to: values a member may hold, and some no member may.
+std::vector<double> AnyNumberValues(double value) { return {0.0, -value, kTiny, kHuge, kBeyondFloat}; }
 
 bool InDomain(long long code, const std::vector<CodeRange>& domain)
 {
@@ -88,21 +91,81 @@ bool Unchanged(const Json& current, const Json& value, FieldKind kind)
     return value.is_number() && given == value.get<double>();
 }
 
+// A number as the field holds it: an integer stays an integer where the value is one.
+Json AsFieldHolds(const Json& current, double value)
+{
+    const bool integral = std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9e15;
+    if (current.is_number_integer() && integral) return static_cast<long long>(value);
+    return value;
+}
+
+// A value a member may hold in a field its rule does not call nonsense: 0 or a small value of a
+// quantity that may be 0, a code within its domain, any force.
+bool Admissible(const FieldRule& rule, const Json& value)
+{
+    const double number = value.get<double>();
+    switch (rule.kind) {
+    case FieldKind::Positive: return false;
+    case FieldKind::NonNegative: return number >= 0.0 && number < 1.0;
+    case FieldKind::Code:
+        return value.is_number_integer() && InDomain(value.get<long long>(), rule.domain);
+    default: return true;
+    }
+}
+
+class MutationList {
+public:
+    MutationList(const Json& member, const HostileTable& table) : member_(member), table_(table) {}
+
+    void Add(const FieldPath& field, const Json& value, PassRule pass)
+    {
+        const Json current = member_.contains(field.pointer) ? member_.at(field.pointer) : Json();
+        if (current.is_number() && value.is_number() && current.get<double>() == value.get<double>()) return;
+        Mutation mutation{field, value, pass};
+        if (!made_.insert(mutation.Name()).second) return;
+        if (pass == PassRule::NotLower && AllowsLowerRatio(table_, field.name, current, value)) mutation.pass = PassRule::Any;
+        mutations_.push_back(std::move(mutation));
+    }
+
+    std::vector<Mutation> Made() && { return std::move(mutations_); }
+
+private:
+    const Json& member_;
+    const HostileTable& table_;
+    std::set<std::string> made_;
+    std::vector<Mutation> mutations_;
+};
+
+// The first rule that names the field, if any.
+const FieldRule* RuleOf(const HostileTable& table, const std::string& field)
+{
+    for (const FieldRule& rule : table.rules)
+        if (PatternNames(rule.pattern, field)) return &rule;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep)
 {
-    std::vector<Mutation> mutations;
+    MutationList list(member, table);
     std::set<std::string> named;
     for (const FieldRule& rule : table.rules) {
         for (const FieldPath& field : MatchFields(member, rule.pattern, AddsMissing(rule.kind))) {
             if (!named.insert(field.name).second) continue;
             const Json current = member.contains(field.pointer) ? member.at(field.pointer) : Json();
             for (const Json& value : ValuesOf(rule, current, sweep))
-                if (!Unchanged(current, value, rule.kind)) mutations.push_back({field, rule.kind, value});
+                if (!Unchanged(current, value, rule.kind)) list.Add(field, value, PassRule::SameRatio);
         }
     }
-    return mutations;
+    for (const FieldPath& field : EveryNumber(member)) {
+        const FieldRule* rule = RuleOf(table, field.name);
+        for (double number : AnyNumberValues(member.at(field.pointer).get<double>())) {
+            const Json value = AsFieldHolds(member.at(field.pointer), number);
+            list.Add(field, value, rule && !Admissible(*rule, value) ? PassRule::SameRatio : PassRule::NotLower);
+        }
+    }
+    return std::move(list).Made();
 }
 
 Json Mutated(const Json& member, const Mutation& mutation)

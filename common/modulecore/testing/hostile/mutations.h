@@ -1,6 +1,6 @@
-// The one-value changes of a member that the hostile-input run checks it with: each field its
-// table names, one at a time, set to a value it must not take or to a demand far beyond any
-// capacity.
+// The one-value changes of a member that the hostile-input run checks it with, one at a time:
+// each field its table names set to a value it must not take or to a demand far beyond any
+// capacity, and every number of the member set to 0, its negative, 1e-13, 1e308 and 1e39.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "common/modulecore/testing/hostile/field_paths.h"
 #include "common/modulecore/testing/hostile/hostile_table.h"
+#include "common/modulecore/testing/hostile/run_judge.h"
 
 namespace hostile {
 
@@ -16,12 +17,16 @@ enum class Sweep { Ci, Wide };
 
 struct Mutation {
     FieldPath field;
-    FieldKind kind = FieldKind::Positive;
     Json value;
+    PassRule pass = PassRule::SameRatio;  // how a pass of the changed member is judged
+
+    std::string Name() const { return field.name + " = " + value.dump(); }
 };
 
-// Every mutation of member by the table; a field takes the first rule that names it, and a value
-// the member already has is left out.
+// Every mutation of member: the table's, then those of every other number. A field takes the
+// first rule that names it; a value the member already has, or one made already, is left out.
+// A value the field's rule calls nonsense passes only at the ratios as written; any other may not
+// lower a ratio unless the table allows it.
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep);
 
 // member with the mutation made.

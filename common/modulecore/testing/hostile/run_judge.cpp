@@ -18,19 +18,6 @@ constexpr long kStatusPassed = 1;
 constexpr long kStatusNotCheckable = -2;
 constexpr double kSameRatio = 1e-9;  // relative: a ratio the change did not move
 
-// The parts of a point the verdict rests on; a ratio that is not finite is printed as null.
-struct PointVerdict {
-    long status = 0;
-    std::optional<double> ratio;
-    bool deflectionsChecked = false;
-    bool deflectionsPassed = true;
-    std::optional<double> deflectionRatio;
-    bool namesNotCheckable = false;  // a line that says "not checkable" and why
-    bool deflectionsWithoutReason = false;  // deflections "not checkable" that do not say why
-
-    bool Passed() const { return status == kStatusPassed && deflectionsPassed; }
-};
-
 std::optional<double> NumberOf(const Json& value)
 {
     if (!value.is_number()) return std::nullopt;
@@ -81,6 +68,13 @@ bool SameRatio(const std::optional<double>& ratio, const std::optional<double>& 
     return std::fabs(*ratio - *unmutated) <= kSameRatio * std::max(1.0, std::fabs(*unmutated));
 }
 
+// A ratio no lower than as written; a ratio the change took away (a check no longer made) is lower.
+bool NotLowerRatio(const std::optional<double>& ratio, const std::optional<double>& unmutated)
+{
+    if (!unmutated) return true;
+    return ratio && *ratio >= *unmutated - kSameRatio * std::max(1.0, std::fabs(*unmutated));
+}
+
 std::string Shown(const std::optional<double>& ratio) { return ratio ? std::to_string(*ratio) : "not finite"; }
 
 std::string Described(const PointVerdict& point)
@@ -92,21 +86,28 @@ std::string Described(const PointVerdict& point)
     return text;
 }
 
-// A pass is sound only where the member as written passed there with the same ratios: the
-// changed value took no part in the check.
-bool SoundPass(const PointVerdict& point, const std::optional<PointVerdict>& unmutated)
+// A pass is sound only where the member as written passed there: with the same ratios when the
+// changed value took no part in the check, with ratios no lower when it may have; any pass where
+// the table allows the change to lower a ratio.
+bool SoundPass(const PointVerdict& point, const std::optional<PointVerdict>& unmutated, PassRule rule)
 {
-    return unmutated && unmutated->Passed() && SameRatio(point.ratio, unmutated->ratio) &&
-           SameRatio(point.deflectionRatio, unmutated->deflectionRatio);
+    if (rule == PassRule::Any) return true;
+    if (!unmutated || !unmutated->Passed()) return false;
+    if (rule == PassRule::NotLower)
+        return NotLowerRatio(point.ratio, unmutated->ratio) &&
+               NotLowerRatio(point.deflectionRatio, unmutated->deflectionRatio);
+    return SameRatio(point.ratio, unmutated->ratio) && SameRatio(point.deflectionRatio, unmutated->deflectionRatio);
 }
 
+const char* PassFault(PassRule rule) { return rule == PassRule::NotLower ? " passes at a lower ratio (" : " passes ("; }
+
 void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& unmutated, bool anyMessage,
-                const std::string& name, std::vector<std::string>& faults)
+                PassRule rule, const std::string& name, std::vector<std::string>& faults)
 {
     if (!point.ratio || (point.deflectionsChecked && !point.deflectionRatio))
         faults.push_back(name + ": a ratio that is not finite (" + Described(point) + ")");
-    if (point.Passed() && !SoundPass(point, unmutated))
-        faults.push_back(name + " passes (" + Described(point) + "); as written: " +
+    if (point.Passed() && !SoundPass(point, unmutated, rule))
+        faults.push_back(name + PassFault(rule) + Described(point) + "); as written: " +
                          (unmutated ? Described(*unmutated) : std::string("no such point")));
     if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
         faults.push_back(name + " is not checkable and no line or message says why");
@@ -131,8 +132,18 @@ std::optional<Json> PrintoutOf(const CheckRun& run, std::vector<std::string>& fa
     }
 }
 
+// The object or array that holds a field: "subjects.bucklingZ[1]" of "subjects.bucklingZ[1].from";
+// empty for a field at the top.
+std::string HolderOf(const std::string& field)
+{
+    const std::size_t at = field.find_last_of(".[");
+    return at == std::string::npos ? std::string() : field.substr(0, at);
+}
+
 // "points[0].forces.My", "definition.parameters.DeflInstY" for "...DeflInstY.doubles[0]": the
-// names an error may give the field by.
+// names an error may give the field by. An error may also name the object that holds it, or
+// another field of that object, where the value conflicts with it ("frame.y.end: the member's
+// end nodes coincide" for frame.y.end.y, "subjects.bucklingZ[1].to" for a "from" beyond it).
 std::vector<std::string> NamesOfField(const std::string& field)
 {
     std::vector<std::string> names{field};
@@ -140,6 +151,8 @@ std::vector<std::string> NamesOfField(const std::string& field)
     if (name.ends_with(']')) name.erase(name.rfind('['));
     for (const char* channel : {".longs", ".doubles"})
         if (name.ends_with(channel)) names.push_back(name.substr(0, name.size() - std::string(channel).size()));
+    const std::string holder = HolderOf(field);
+    if (holder.find_first_of(".[") != std::string::npos) names.push_back(holder);
     return names;
 }
 
@@ -151,6 +164,8 @@ bool NamesField(const std::string& err, const std::string& field)
 }
 
 }  // namespace
+
+bool PointVerdict::Passed() const { return status == kStatusPassed && deflectionsPassed; }
 
 std::vector<std::string> UnmutatedFaults(const CheckRun& run)
 {
@@ -165,7 +180,9 @@ std::vector<std::string> UnmutatedFaults(const CheckRun& run)
     return faults;
 }
 
-std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unmutated, const std::string& field)
+MutationJudge::MutationJudge(const CheckRun& unmutated) : unmutated_(PointsOf(Json::parse(unmutated.out))) {}
+
+std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::string& field, PassRule rule) const
 {
     std::vector<std::string> faults;
     if (run.exitCode == kExitError) {
@@ -180,17 +197,22 @@ std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unm
     if (!printout) return faults;
     for (std::string& shown : ShownNonsense(*printout)) faults.push_back(std::move(shown));
     const std::vector<PointVerdict> points = PointsOf(*printout);
-    const std::vector<PointVerdict> before = PointsOf(Json::parse(unmutated.out));
     const bool anyMessage = !printout->at("messages").empty();
     bool allPassed = !points.empty();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::optional<PointVerdict> was = i < before.size() ? std::optional(before[i]) : std::nullopt;
-        JudgePoint(points[i], was, anyMessage, "point " + std::to_string(i + 1), faults);
+        const std::optional<PointVerdict> was = i < unmutated_.size() ? std::optional(unmutated_[i]) : std::nullopt;
+        JudgePoint(points[i], was, anyMessage, rule, "point " + std::to_string(i + 1), faults);
         allPassed = allPassed && points[i].Passed();
     }
     if ((run.exitCode == kExitPassed) != allPassed)
         faults.push_back("exit " + std::to_string(run.exitCode) + " does not follow its points");
     return faults;
+}
+
+std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unmutated, const std::string& field,
+                                        PassRule rule)
+{
+    return MutationJudge(unmutated).Faults(run, field, rule);
 }
 
 }  // namespace hostile

@@ -4,6 +4,7 @@
 // that is not finite and never a quotient with a zero divisor in the printout.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,45 @@ struct CheckRun {
     std::string err;
 };
 
+// How a pass of a changed member is judged against the member as written.
+enum class PassRule {
+    SameRatio,  // a value no member may take: a pass is sound only at the ratios as written
+    NotLower,   // a value a member could take: a pass must not lower a ratio as written
+    Any,        // a value the module's table allows to lower a ratio, with its reason
+};
+
+// The parts of a point the verdict rests on; a ratio that is not finite is printed as null.
+struct PointVerdict {
+    long status = 0;
+    std::optional<double> ratio;
+    bool deflectionsChecked = false;
+    bool deflectionsPassed = true;
+    std::optional<double> deflectionRatio;
+    bool namesNotCheckable = false;         // a line that says "not checkable" and why
+    bool deflectionsWithoutReason = false;  // deflections "not checkable" that do not say why
+
+    bool Passed() const;
+};
+
 // What is wrong with a run of the member as written: it must be checked, and its printout clean.
 std::vector<std::string> UnmutatedFaults(const CheckRun& run);
 
-// What is wrong with the run of the member whose field (as codecheck's errors name it) was
-// changed, against the run of the member as written; empty when nothing is.
-std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unmutated, const std::string& field);
+// The verdicts on the runs of one member's changes, against its run as written (read once).
+class MutationJudge {
+public:
+    // unmutated must be a run without UnmutatedFaults.
+    explicit MutationJudge(const CheckRun& unmutated);
+
+    // What is wrong with the run of the member whose field (as codecheck's errors name it) was
+    // changed; empty when nothing is.
+    std::vector<std::string> Faults(const CheckRun& run, const std::string& field, PassRule rule) const;
+
+private:
+    std::vector<PointVerdict> unmutated_;
+};
+
+// MutationJudge(unmutated).Faults(run, field, rule).
+std::vector<std::string> MutationFaults(const CheckRun& run, const CheckRun& unmutated, const std::string& field,
+                                        PassRule rule = PassRule::SameRatio);
 
 }  // namespace hostile

@@ -50,11 +50,44 @@ TEST(FieldPaths, ThePointerReachesTheFieldNamed)
     EXPECT_FALSE(kPathMember.contains(fields[1].pointer));
 }
 
+TEST(FieldPaths, EveryNumberIsEachNumberOfTheMemberWhereverItLies)
+{
+    EXPECT_EQ(Names(hostile::EveryNumber(kPathMember)),
+              (std::vector<std::string>{"definition.memberLength", "definition.parameters.LaterBuck",
+                                        "definition.parameters.DeflInstY.longs[0]",
+                                        "definition.parameters.DeflInstY.doubles[0]", "points[0].position",
+                                        "points[0].forces.N", "points[0].forces.My", "points[1].position",
+                                        "points[1].forces.N"}));
+}
+
+TEST(FieldPaths, APatternNamesAFieldStepByStep)
+{
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool names;
+    } cases[] = {
+        {"points[*].forces.*", "points[2].forces.My", true},
+        {"points[1].forces.My", "points[1].forces.My", true},
+        {"points[1].forces.My", "points[2].forces.My", false},
+        {"points[*].forces.*", "points[2].forces", false},          // one step short
+        {"points[*].forces", "points[2].forces.My", false},         // one step beyond
+        {"definition.*", "definition.parameters.LaterBuck", false},  // "*" is one key, not a subtree
+        {"frame.*.*.members[*][*].E", "frame.top.left.members[0][1].E", true},
+        {"section.properties.*", "section.properties[0]", false},  // an element is not a key
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " / " + c.name);
+        EXPECT_EQ(hostile::PatternNames(c.pattern, c.name), c.names);
+    }
+}
+
 TEST(FieldPaths, APatternThatCannotBeReadIsRefused)
 {
     for (const char* pattern : {"points[x].forces", "points[*.forces", "definition..memberLength"}) {
         SCOPED_TRACE(pattern);
         EXPECT_THROW(MatchFields(kPathMember, pattern, false), std::invalid_argument);
+        EXPECT_THROW(hostile::PatternNames(pattern, "points[0].forces"), std::invalid_argument);
     }
 }
 

@@ -28,13 +28,10 @@ protected:
 TEST_F(HostileTableFile, AFieldNamedOutrightComesBeforeAPatternThatMatchesIt)
 {
     const hostile::HostileTable table = Read(R"({
-      "members": ["beam.json"],
       "positive": ["section.properties.*", "points[*].forces.*", "definition.memberLength"],
       "nonNegative": ["section.properties.r"],
-      "codes": {"definition.parameters.LaterBuck": [[0, 3], [12, 12]]},
-      "open": ["beam.json section.properties.A = 0.0"]
+      "codes": {"definition.parameters.LaterBuck": [[0, 3], [12, 12]]}
     })");
-    EXPECT_EQ(table.members, std::vector<std::string>{"beam.json"});
     ASSERT_EQ(table.rules.size(), 5u);
     EXPECT_EQ(table.rules[0].pattern, "definition.parameters.LaterBuck");
     EXPECT_EQ(table.rules[0].domain.size(), 2u);
@@ -43,13 +40,55 @@ TEST_F(HostileTableFile, AFieldNamedOutrightComesBeforeAPatternThatMatchesIt)
     EXPECT_EQ(table.rules[2].kind, hostile::FieldKind::NonNegative);
     EXPECT_EQ(table.rules[3].pattern, "section.properties.*");
     EXPECT_EQ(table.rules[4].pattern, "points[*].forces.*");
-    EXPECT_EQ(table.open, std::set<std::string>{"beam.json section.properties.A = 0.0"});
+}
+
+TEST_F(HostileTableFile, KnownFailuresAreListedByMutationWithTheirGroupsReason)
+{
+    const hostile::HostileTable table = Read(R"({
+      "knownFailures": [
+        {"reason": "a zero area divides", "mutations": ["beam.json section.properties.A = 0.0",
+                                                        "col.json section.properties.A = 0.0"]},
+        {"reason": "a huge modulus overflows", "mutations": ["beam.json material.reals.E = 1e308"]}
+      ]
+    })");
+    EXPECT_EQ(table.knownFailures, (std::map<std::string, std::string>{
+                                       {"beam.json section.properties.A = 0.0", "a zero area divides"},
+                                       {"col.json section.properties.A = 0.0", "a zero area divides"},
+                                       {"beam.json material.reals.E = 1e308", "a huge modulus overflows"}}));
+}
+
+TEST_F(HostileTableFile, AnAllowedChangeNamesItsFieldsAndValues)
+{
+    const hostile::HostileTable table = Read(R"({
+      "allowed": [{"fields": "points[*].forces.*", "values": [0, "-x"], "reason": "a smaller or reversed load"}]
+    })");
+    ASSERT_EQ(table.allowed.size(), 1u);
+    EXPECT_EQ(table.allowed[0].reason, "a smaller or reversed load");
+    const hostile::Json force = 2.0e5;
+    EXPECT_TRUE(hostile::AllowsLowerRatio(table, "points[3].forces.N", force, 0.0));
+    EXPECT_TRUE(hostile::AllowsLowerRatio(table, "points[3].forces.N", force, -2.0e5));
+    EXPECT_FALSE(hostile::AllowsLowerRatio(table, "points[3].forces.N", force, 1e-13));
+    EXPECT_FALSE(hostile::AllowsLowerRatio(table, "points[3].forces.N", force, -1.0));
+    EXPECT_FALSE(hostile::AllowsLowerRatio(table, "section.properties.A", force, 0.0));
 }
 
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
-    for (const char* text : {"{}", R"({"members": [], "codes": {"LaterBuck": [[3, 0]]}})",
-                             R"({"members": [], "codes": {"LaterBuck": []}})"}) {
+    for (const char* text : {
+             "[]",
+             R"({"codes": {"LaterBuck": [[3, 0]]}})",
+             R"({"codes": {"LaterBuck": []}})",
+             R"({"members": ["beam.json"]})",  // not a key of the table: every member file runs
+             R"({"knownFailure": []})",
+             R"({"knownFailures": [{"mutations": ["beam.json A = 0.0"]}]})",
+             R"({"knownFailures": [{"reason": " ", "mutations": ["beam.json A = 0.0"]}]})",
+             R"({"knownFailures": [{"reason": "r", "mutations": ["beam.json A = 0.0"]},
+                                   {"reason": "s", "mutations": ["beam.json A = 0.0"]}]})",
+             R"({"allowed": [{"fields": "points[*].forces.N", "values": [0]}]})",
+             R"({"allowed": [{"fields": "points[*].forces.N", "values": [], "reason": "r"}]})",
+             R"({"allowed": [{"fields": "points[*].forces.N", "values": ["x"], "reason": "r"}]})",
+             R"({"allowed": [{"fields": "points[x].forces.N", "values": [0], "reason": "r"}]})",
+         }) {
         SCOPED_TRACE(text);
         try {
             Read(text);

@@ -8,10 +8,12 @@ namespace {
 
 using hostile::FieldKind;
 using hostile::Json;
+using hostile::PassRule;
 
 const Json kMutatedMember = Json::parse(R"({
   "definition": {"memberLength": 4.0, "parameters": {"LaterBuck": 0}},
   "section": {"properties": {"A": 0.0504, "r": 0.0}},
+  "case": {"kind": 1},
   "points": [{"forces": {"N": -2.0e5, "My": 0.0}}]
 })");
 
@@ -22,56 +24,87 @@ hostile::HostileTable TableOf(std::vector<hostile::FieldRule> rules)
     return table;
 }
 
-// The values each field is set to, in the order of the mutations.
-std::map<std::string, std::vector<Json>> ValuesByField(const hostile::HostileTable& table, hostile::Sweep sweep)
+using ValuesByField = std::map<std::string, std::vector<Json>>;
+
+// The values each field is set to and judged by pass, in the order of the mutations.
+ValuesByField ValuesJudgedBy(const hostile::HostileTable& table, hostile::Sweep sweep, PassRule pass)
 {
-    std::map<std::string, std::vector<Json>> values;
+    ValuesByField values;
     for (const hostile::Mutation& mutation : hostile::MutationsOf(kMutatedMember, table, sweep))
-        values[mutation.field.name].push_back(mutation.value);
+        if (mutation.pass == pass) values[mutation.field.name].push_back(mutation.value);
     return values;
 }
 
-TEST(Mutations, EachKindTakesItsNonsense)
+const hostile::HostileTable kKindsTable = TableOf({{"definition.parameters.LaterBuck", FieldKind::Code, {{0, 5}, {12, 12}}},
+                                                   {"section.properties.A", FieldKind::Positive, {}},
+                                                   {"section.properties.r", FieldKind::NonNegative, {}},
+                                                   {"points[*].forces.*", FieldKind::Demand, {}},
+                                                   {"points[*].forces.Mz", FieldKind::Demand, {}}});
+
+TEST(Mutations, EachKindTakesItsNonsenseWhichPassesOnlyAtTheRatiosAsWritten)
 {
-    const hostile::HostileTable table = TableOf({{"definition.parameters.LaterBuck", FieldKind::Code, {{0, 5}, {12, 12}}},
-                                       {"section.properties.A", FieldKind::Positive, {}},
-                                       {"section.properties.r", FieldKind::NonNegative, {}},
-                                       {"points[*].forces.*", FieldKind::Demand, {}},
-                                       {"points[*].forces.Mz", FieldKind::Demand, {}}});
-    const auto values = ValuesByField(table, hostile::Sweep::Ci);
-    EXPECT_EQ(values.at("definition.parameters.LaterBuck"), (std::vector<Json>{-1, 6, 11, 13}));
-    EXPECT_EQ(values.at("section.properties.A"), (std::vector<Json>{0.0, -0.0504, 1e-13, 1e308}));
-    // 0 is a radius: only a negative one and 1e308 are nonsense.
-    EXPECT_EQ(values.at("section.properties.r"), (std::vector<Json>{-1.0, 1e308}));
-    // A tension stays a tension; a demand of 0 times 1e6 is no change.
-    EXPECT_EQ(values.at("points[0].forces.N"), (std::vector<Json>{-2.0e11, -1e308}));
-    EXPECT_EQ(values.at("points[0].forces.My"), (std::vector<Json>{1e308}));
-    EXPECT_EQ(values.at("points[0].forces.Mz"), (std::vector<Json>{1e308}));
+    const auto values = ValuesJudgedBy(kKindsTable, hostile::Sweep::Ci, PassRule::SameRatio);
+    // The codes beside each range; a code that is no whole number or far beyond every range.
+    EXPECT_EQ(values.at("definition.parameters.LaterBuck"), (std::vector<Json>{-1, 6, 11, 13, 1e-13, 1e308, 1e39}));
+    EXPECT_EQ(values.at("section.properties.A"), (std::vector<Json>{0.0, -0.0504, 1e-13, 1e308, 1e39}));
+    // 0 is a radius: only a negative one and huge ones are nonsense.
+    EXPECT_EQ(values.at("section.properties.r"), (std::vector<Json>{-1.0, 1e308, 1e39}));
+    // A compression stays a compression; a demand of 0 times 1e6 is no change.
+    EXPECT_EQ(values.at("points[0].forces.N"), (std::vector<Json>{-2.0e11, -1e308, -1e39}));
+    EXPECT_EQ(values.at("points[0].forces.My"), (std::vector<Json>{1e308, 1e39}));
+    EXPECT_EQ(values.at("points[0].forces.Mz"), (std::vector<Json>{1e308, 1e39}));
+    EXPECT_FALSE(values.contains("definition.memberLength"));
+}
+
+TEST(Mutations, EveryNumberTakesTheSweepsValuesWhichMayNotLowerARatio)
+{
+    const auto values = ValuesJudgedBy(kKindsTable, hostile::Sweep::Ci, PassRule::NotLower);
+    // No rule names the length: every value is one a member may take, as far as the run knows.
+    EXPECT_EQ(values.at("definition.memberLength"), (std::vector<Json>{0.0, -4.0, 1e-13, 1e308, 1e39}));
+    // An integer stays an integer where the value is one.
+    EXPECT_EQ(values.at("case.kind"), (std::vector<Json>{0, -1, 1e-13, 1e308, 1e39}));
+    EXPECT_EQ(values.at("case.kind")[0].dump(), "0");
+    // Smaller and reversed forces, and a small radius, are values a member may have.
+    EXPECT_EQ(values.at("points[0].forces.N"), (std::vector<Json>{0.0, 2.0e5, 1e-13, 1e308, 1e39}));
+    EXPECT_EQ(values.at("points[0].forces.My"), (std::vector<Json>{1e-13}));
+    EXPECT_EQ(values.at("section.properties.r"), (std::vector<Json>{1e-13}));
+    // A code within its domain is a choice, not nonsense; the member's own is no change.
+    EXPECT_FALSE(values.contains("definition.parameters.LaterBuck"));
+    EXPECT_FALSE(values.contains("section.properties.A"));
+}
+
+TEST(Mutations, TheTableAllowsNamedChangesToLowerARatio)
+{
+    hostile::HostileTable table = kKindsTable;
+    table.allowed.push_back({"points[*].forces.N", {0, "-x"}, "a smaller or reversed axial force"});
+    const auto allowed = ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::Any);
+    EXPECT_EQ(allowed, (ValuesByField{{"points[0].forces.N", {0.0, 2.0e5}}}));
 }
 
 TEST(Mutations, AFieldTakesTheFirstRuleThatNamesIt)
 {
     const hostile::HostileTable table = TableOf({{"section.properties.r", FieldKind::NonNegative, {}},
-                                       {"section.properties.*", FieldKind::Positive, {}}});
-    const auto values = ValuesByField(table, hostile::Sweep::Ci);
-    EXPECT_EQ(values.at("section.properties.r").size(), 2u);
-    EXPECT_EQ(values.at("section.properties.A").size(), 4u);
+                                                 {"section.properties.*", FieldKind::Positive, {}}});
+    const auto values = ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::SameRatio);
+    EXPECT_EQ(values.at("section.properties.r").size(), 3u);
+    EXPECT_EQ(values.at("section.properties.A").size(), 5u);
 }
 
 TEST(Mutations, TheWideSweepAddsValues)
 {
     const hostile::HostileTable table = TableOf({{"section.properties.A", FieldKind::Positive, {}}});
-    EXPECT_GT(ValuesByField(table, hostile::Sweep::Wide).at("section.properties.A").size(),
-              ValuesByField(table, hostile::Sweep::Ci).at("section.properties.A").size());
+    EXPECT_GT(ValuesJudgedBy(table, hostile::Sweep::Wide, PassRule::SameRatio).at("section.properties.A").size(),
+              ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::SameRatio).at("section.properties.A").size());
 }
 
 TEST(Mutations, AMutatedMemberDiffersInItsFieldAlone)
 {
     const hostile::HostileTable table = TableOf({{"points[*].forces.Mz", FieldKind::Demand, {}}});
-    const hostile::Mutation mutation = hostile::MutationsOf(kMutatedMember, table, hostile::Sweep::Ci).back();
+    const auto mutations = hostile::MutationsOf(kMutatedMember, table, hostile::Sweep::Ci);
+    ASSERT_EQ(mutations.front().Name(), "points[0].forces.Mz = 1e+308");
     Json expected = kMutatedMember;
     expected["points"][0]["forces"]["Mz"] = 1e308;
-    EXPECT_EQ(hostile::Mutated(kMutatedMember, mutation), expected);
+    EXPECT_EQ(hostile::Mutated(kMutatedMember, mutations.front()), expected);
 }
 
 }  // namespace

@@ -70,6 +70,33 @@ TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
         hostile::MutationFaults({0, Printout({Point(1, 0.8), Point(1, 0.8)}), ""}, kUnmutated, kField).empty());
 }
 
+TEST(RunJudge, AValueAMemberMayTakeMayRaiseARatioButNotLowerIt)
+{
+    using hostile::PassRule;
+    const struct {
+        const char* name;
+        CheckRun run;
+        PassRule rule;
+        bool sound;
+    } cases[] = {
+        {"a pass at a higher ratio", {0, Printout({Point(1, 0.9)}), ""}, PassRule::NotLower, true},
+        {"a pass at the ratio as written", {0, Printout({Point(1, 0.8)}), ""}, PassRule::NotLower, true},
+        {"a pass at a lower ratio", {0, Printout({Point(1, 0.5)}), ""}, PassRule::NotLower, false},
+        {"a pass at a lower ratio the table allows", {0, Printout({Point(1, 0.5)}), ""}, PassRule::Any, true},
+        // The table allows a lower ratio, never nonsense in the printout.
+        {"an allowed pass showing inf", {0, Printout({Point(1, 0.5, {"0.5/inf"})}), ""}, PassRule::Any, false},
+        {"a higher ratio of nonsense", {0, Printout({Point(1, 0.9)}), ""}, PassRule::SameRatio, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hostile::MutationFaults(c.run, kUnmutated, kField, c.rule).empty(), c.sound);
+    }
+    // A member that failed as written passes at any ratio only where the table allows it.
+    const CheckRun failedAsWritten{1, Printout({Point(0, 1.32)}), ""};
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({Point(1, 1.0)}), ""}, failedAsWritten, kField, PassRule::NotLower).empty());
+    EXPECT_TRUE(hostile::MutationFaults({0, Printout({Point(1, 0.4)}), ""}, failedAsWritten, kField, PassRule::Any).empty());
+}
+
 TEST(RunJudge, PassedDeflectionsWhoseRatioMovedAreAFault)
 {
     const PrintoutJson deflected = [](double ratio) {
@@ -82,6 +109,12 @@ TEST(RunJudge, PassedDeflectionsWhoseRatioMovedAreAFault)
     const CheckRun unmutated{0, Printout({deflected}), ""};
     EXPECT_TRUE(hostile::MutationFaults({0, Printout({deflected}), ""}, unmutated, kField).empty());
     EXPECT_FALSE(hostile::MutationFaults({0, Printout({moved}), ""}, unmutated, kField).empty());
+    EXPECT_FALSE(hostile::MutationFaults({0, Printout({moved}), ""}, unmutated, kField, hostile::PassRule::NotLower).empty());
+    // Deflections the member asked for that the value switched off lower no ratio one may read.
+    PrintoutJson switchedOff = deflected;
+    switchedOff["deflections"] = {{"caseSet", 1}, {"state", "not asked"}};
+    EXPECT_FALSE(
+        hostile::MutationFaults({0, Printout({switchedOff}), ""}, unmutated, kField, hostile::PassRule::NotLower).empty());
 }
 
 // codecheck writes deflections it did not check as their state: "not asked", or "not checkable"
@@ -115,6 +148,18 @@ TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";
     const CheckRun refused{2, "", "m.json: definition.parameters.DeflInstY: the module refused the value\n"};
     EXPECT_TRUE(hostile::MutationFaults(refused, kUnmutated, field).empty());
+}
+
+TEST(RunJudge, AnErrorMayNameTheObjectHoldingTheValueButNotATopLevelPart)
+{
+    const CheckRun segment{2, "", "m.json: subjects.bucklingZ[1].to: a segment must end after it starts\n"};
+    EXPECT_TRUE(hostile::MutationFaults(segment, kUnmutated, "subjects.bucklingZ[1].from").empty());
+    const CheckRun nodes{2, "", "m.json: frame.y.end: the member's end nodes coincide\n"};
+    EXPECT_TRUE(hostile::MutationFaults(nodes, kUnmutated, "frame.y.end.y").empty());
+    EXPECT_FALSE(hostile::MutationFaults(nodes, kUnmutated, "frame.z.end.y").empty());
+    // "definition" holds the whole definition: naming it says nothing about the field.
+    const CheckRun named{2, "", "m.json: definition.name: not text\n"};
+    EXPECT_FALSE(hostile::MutationFaults(named, kUnmutated, "definition.memberLength").empty());
 }
 
 TEST(RunJudge, TheMemberAsWrittenMustBeCheckedAndShowNoNonsense)
