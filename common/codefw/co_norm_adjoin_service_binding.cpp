@@ -2,6 +2,7 @@
 #include "common/codefw/co_norm_adjoin_service.h"
 
 #include "common/codefw/module_context.h"
+#include "common/modulecore/com_guard.h"
 #include "hostapi/host_client_site.h"
 #include "platform/ui/cwnd.h"
 
@@ -32,10 +33,20 @@ void CoNormAdjoinService::SetInput(const ADJOIN_Input* input, BuckAxisBlock* own
         computation_->DropAdjoinData();
 }
 
+HRESULT CoNormAdjoinService::BindHostClient(HostClientSite* client)
+{
+    return modulecore::Guarded([&] {
+        if (!boundClient_.SetHostClient(client)) return E_POINTER;
+        hostTool_.Reset();
+        return S_OK;
+    });
+}
+
 bool CoNormAdjoinService::ConnectHost()
 {
     if (hostTool_) return true;
-    const platform::ComPtr<HostClientSite> client = module_.context ? module_.context->HostClient() : nullptr;
+    platform::ComPtr<HostClientSite> client = boundClient_.HostClient();
+    if (!client && module_.context) client = module_.context->HostClient();
     if (client && FAILED(client->GetBucklingData(hostTool_.Out()))) hostTool_.Reset();
     return static_cast<bool>(hostTool_);
 }

@@ -65,11 +65,15 @@ bool CoNormMembCalc::NeedsAdjoinService()
     return IsAdjoiningType(adjoining, TypeOf(parts, 0)) || IsAdjoiningType(adjoining, TypeOf(parts, 1));
 }
 
-CoNormAdjoinService* CoNormMembCalc::AdjoinService()
+CoNormAdjoinService* CoNormMembCalc::AdjoinService(HostClientSite* client)
 {
     if (!adjoin_) adjoin_ = CreateOwnObject<IQDsnAdjoinService>(ModuleClass::AdjoinService);
     CoNormAdjoinService* own = OwnAdjoinService(adjoin_.Get(), &ThisModule());
-    if (!own) adjoin_.Reset();
+    // The service reaches the host's tool through this calculation's client, never the module's.
+    if (!own || FAILED(own->BindHostClient(client))) {
+        adjoin_.Reset();
+        return nullptr;
+    }
     return own;
 }
 
@@ -114,16 +118,19 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     return S_OK;
 }
 
-// An axis that needs the service fails the slot when the definition, the service, the host's
-// buckling data or (the type from the model) the host's model cannot be had, rather than leave
-// its factor stale.
+// An axis that needs the service fails the slot when the definition, the service, this
+// calculation's host client, the host's buckling data or (the type from the model) the host's
+// model cannot be had, rather than leave its factor stale. The host's tools are those of the
+// client bound to this calculation: another thread's member never shares them.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
         adjoiningFactors_ = {};
         if (!PrepareDefinition()) return E_FAIL;
         if (!NeedsAdjoinService()) return S_OK;
-        CoNormAdjoinService* service = AdjoinService();
+        const platform::ComPtr<HostClientSite> client = client_.HostClient();
+        if (!client) return E_FAIL;
+        CoNormAdjoinService* service = AdjoinService(client.Get());
         if (!service) return E_FAIL;
 
         const RecordParts& parts = driver_.DefinitionParts();
@@ -138,8 +145,7 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         platform::ComPtr<HostAdjoinModel> model;
         const SHORT fromModel = ThisModuleDefinition().adjoining.fromModel;
         if (TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) {
-            const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
-            if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
+            if (FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
         }
 
         const BindingScope binding(*service);
@@ -149,6 +155,11 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         }
         return S_OK;
     });
+}
+
+HRESULT CoNormMembCalc::BindHostClient(HostClientSite* client)
+{
+    return modulecore::Guarded([&] { return client_.SetHostClient(client) ? S_OK : E_POINTER; });
 }
 
 HRESULT CoNormMembCalc::GetAdjoiningFactor(LONG axis, double* factor)
