@@ -10,6 +10,7 @@
 #include "common/codefw/testing/fake_adjoin_model.h"
 #include "common/codefw/tests/adjoin_foreign_service.h"
 #include "host/objects/buckling_data.h"
+#include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "hostapi/adjoining_factors.h"
@@ -32,6 +33,13 @@ constexpr double kLamYPerFactor = 32.21977;
 constexpr SHORT kNoFlexuralBuckling = 11;
 
 using comtest::RefCount;
+
+// The calls a client site received for the adjoining-members tools.
+int ToolCalls(host::ClientSite& site)
+{
+    return site.Log().CountOf(host::ClientSite::SlotGetBucklingData) +
+           site.Log().CountOf(host::ClientSite::SlotGetAdjoinModel);
+}
 
 // A class object that makes nothing, standing in for a module whose service cannot be made.
 class FailingFactory : public platform::ComClass<IClassFactory> {
@@ -249,6 +257,50 @@ TEST_F(MembCalcAdjoin, ServiceThatCannotBeHad)
     }
 }
 
+
+// A calculation reaches the host's tools through the client of the code object it came from,
+// whichever client another code object handed the module since (another thread's member): the
+// model's braced factor about y (0.63, above) from its own site, and nothing asked of the other.
+// A calculation made through the other code object has the other's tools (no model: it fails),
+// and one made by no code service has none, the module's client notwithstanding.
+TEST_F(MembCalcAdjoin, ToolsAreThoseOfTheClientOfItsOwnCodeObject)
+{
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    FrameAboutY(1);
+    const ComPtr<host::ClientSite> otherSite = host::CreateHostObject<host::ClientSite>();
+    const ComPtr<host::BucklingData> otherBuckling = host::CreateHostObject<host::BucklingData>();
+    otherSite->SetLanguageDirectory(test_paths::BinDir());
+    otherSite->SetBucklingData(otherBuckling.Get());
+    ComPtr<IQDsnClient> otherCode;
+    ASSERT_EQ(CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid,
+                               otherCode.OutVoid()),
+              S_OK);
+    ASSERT_EQ(otherCode->SetHost(otherSite.Get()), S_OK);
+
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
+    EXPECT_NEAR(LamY(), 0.63 * kLamYPerFactor, 1e-4);
+    EXPECT_EQ(buckling_->Log().CountOf(host::BucklingData::SlotClear), 1);
+    EXPECT_TRUE(otherBuckling->Log().Calls().empty());
+    EXPECT_EQ(ToolCalls(*otherSite.Get()), 0);
+
+    ComPtr<IQDsnCodeService> otherService;
+    ASSERT_EQ(otherCode->CreateCodeService(otherService.Out()), S_OK);
+    calc_.Reset();
+    ASSERT_EQ(otherService->CreateMemberCalc(calc_.Out()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+    EXPECT_EQ(otherSite->Log().CountOf(host::ClientSite::SlotGetAdjoinModel), 1);
+
+    calc_.Reset();
+    ASSERT_EQ(CoCreateInstance(steeljp::CLSID_NormMembCalc, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembCalc::iid,
+                               calc_.OutVoid()),
+              S_OK);
+    ASSERT_EQ(otherCode->SetHost(site_.Get()), S_OK);  // the module's client has every tool
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    site_->Log().Clear();
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+    EXPECT_EQ(ToolCalls(*site_.Get()), 0);
+}
 
 // The factors of the last slot 17, as the calculation reports them beside the host's interface:
 // none before it, the model's braced factor about y after it (0.63, above), none about z (no
