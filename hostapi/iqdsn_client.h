@@ -11,9 +11,7 @@ struct IQDsnClient : IDispatch {
     using base_interface = IDispatch;
 
     // 7: the host's client; the module keeps a reference on it for the life of the library and
-    // releases the one it held before. Null answers E_POINTER and keeps the client held. The
-    // calculations made through this code object's services reach the host's adjoining-members
-    // tools through the client this object was given last before their service was made.
+    // releases the one it held before. Null answers E_POINTER and keeps the client held.
     virtual HRESULT SetHost(HostClientSite* host) = 0;
     // 8: a new code service; the host releases it.
     virtual HRESULT CreateCodeService(IQDsnCodeService** service) = 0;

@@ -5,17 +5,15 @@
 //
 // The computation is the module's own, made through the module definition when the object is
 // constructed; the object holds the host's buckling-data object with one reference from the
-// first time it is reached until it is destroyed. It reaches that object through the host client
-// bound to it (a calculation binds its own, IHostClientBinding), else through the module's (the
-// dialogs, on the host's one user-interface thread). It can always compute (slot 14 answers 1).
+// first time it is reached until it is destroyed: the one its calculation hands it (the member's
+// own), else the module's host client's (the dialogs, on the host's one user-interface thread).
+// It can always compute (slot 14 answers 1).
 #pragma once
 
 #include <memory>
 
 #include "common/codefw/adjoin_computation.h"
 #include "common/codefw/adjoin_service_access.h"
-#include "common/modulecore/host_client_binding.h"
-#include "common/modulecore/host_client_holder.h"
 #include "hostapi/host_buckling_data.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "platform/com/comobject.h"
@@ -34,8 +32,7 @@ struct AdjoinServiceModule {
     const void* key = nullptr;         // the module's key (see IAdjoinServiceAccess)
 };
 
-class CoNormAdjoinService
-    : public platform::ComClass<IQDsnAdjoinService, IAdjoinServiceAccess, modulecore::IHostClientBinding> {
+class CoNormAdjoinService : public platform::ComClass<IQDsnAdjoinService, IAdjoinServiceAccess> {
 public:
     CoNormAdjoinService();
     CoNormAdjoinService(const CoNormAdjoinService&) = delete;
@@ -56,17 +53,17 @@ public:
     HRESULT GetLengthFactor(double* factor) override;
 
     CoNormAdjoinService* ServiceFor(const void* moduleKey) override;
-    // The client the service reaches the host's tool through from now on, in place of the
-    // module's; a tool reached before is let go.
-    HRESULT BindHostClient(HostClientSite* client) override;
 
     // Binds the service to one axis: copies input (kept when null), remembers the caller's
     // block, its axis options and window (none owned; null for none). With out, gives the
     // adjoining-member record (made when there is none); without, drops it.
     void SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow, AdjoinData** out,
                   AxisOptions* ownerOptions = nullptr);
-    // Reaches the host's buckling-data object through the bound host client (else the module's)
-    // unless it is held; whether it is held afterwards.
+    // The host's buckling-data object of the bound member, held from now on in place of the
+    // host client's.
+    void UseHostTool(HostBucklingData* tool) { hostTool_ = platform::ComPtr<HostBucklingData>(tool); }
+    // Reaches the host's buckling-data object through the host client unless it is held;
+    // whether it is held afterwards.
     bool ConnectHost();
     // Runs the host's adjoining-members tool for the bound axis with the owner window hidden:
     // 1 when the tool ran, 0 when it failed (the window is shown again), E_FAIL without a
@@ -84,7 +81,6 @@ private:
     std::unique_ptr<AdjoinComputation> computation_;
     BuckAxisBlock* ownerBlock_ = nullptr;
     AxisOptions* ownerOptions_ = nullptr;
-    modulecore::HostClientHolder boundClient_;  // none: the module's
     platform::ComPtr<HostBucklingData> hostTool_;
     CWnd* ownerWindow_ = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "common/codefw/co_norm_adjoin_service.h"
 
 #include "common/codefw/module_context.h"
-#include "common/modulecore/com_guard.h"
 #include "hostapi/host_client_site.h"
 #include "platform/ui/cwnd.h"
 
@@ -33,20 +32,10 @@ void CoNormAdjoinService::SetInput(const ADJOIN_Input* input, BuckAxisBlock* own
         computation_->DropAdjoinData();
 }
 
-HRESULT CoNormAdjoinService::BindHostClient(HostClientSite* client)
-{
-    return modulecore::Guarded([&] {
-        if (!boundClient_.SetHostClient(client)) return E_POINTER;
-        hostTool_.Reset();
-        return S_OK;
-    });
-}
-
 bool CoNormAdjoinService::ConnectHost()
 {
     if (hostTool_) return true;
-    platform::ComPtr<HostClientSite> client = boundClient_.HostClient();
-    if (!client && module_.context) client = module_.context->HostClient();
+    const platform::ComPtr<HostClientSite> client = module_.context ? module_.context->HostClient() : nullptr;
     if (client && FAILED(client->GetBucklingData(hostTool_.Out()))) hostTool_.Reset();
     return static_cast<bool>(hostTool_);
 }

@@ -36,15 +36,9 @@ HRESULT CoNormCodeService::CreateMemberCalc(IQDsnMembCalc** calc)
         *calc = nullptr;
         platform::ComPtr<IQDsnMembCalc> created = CreateOwnObject<IQDsnMembCalc>(ModuleClass::MembCalc);
         if (!created) return E_FAIL;
-        modulecore::BindHostClientOf(created.Get(), client_.HostClient().Get());
         *calc = created.Detach();
         return S_OK;
     });
-}
-
-HRESULT CoNormCodeService::BindHostClient(HostClientSite* client)
-{
-    return modulecore::Guarded([&] { return client_.SetHostClient(client) ? S_OK : E_POINTER; });
 }
 
 }  // namespace codefw

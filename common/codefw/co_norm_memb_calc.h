@@ -11,10 +11,7 @@
 // warnings of the point calculated last and makes the next calculation read the whole
 // definition again; every message is a note (29: 1). It holds a reference on the definition
 // and on each bound data object. Beside the host's interface it answers IAdjoiningFactors with
-// the factors of its last slot 17, which its own copy of the record keeps. The host's tools of
-// slot 17 (its model of the adjoining members and the buckling data of its adjoining-members
-// tool) come from the host client bound to it by the code service that made it, never from the
-// module-wide client: without one, an axis that needs them fails the slot.
+// the factors of its last slot 17, which its own copy of the record keeps.
 #pragma once
 
 #include <array>
@@ -25,8 +22,6 @@
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/definition_record_source.h"
 #include "common/codefw/mcal_norm.h"
-#include "common/modulecore/host_client_binding.h"
-#include "common/modulecore/host_client_holder.h"
 #include "hostapi/adjoining_factors.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
@@ -41,7 +36,7 @@ namespace codefw {
 
 class CoNormAdjoinService;
 
-class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc, IAdjoiningFactors, modulecore::IHostClientBinding> {
+class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc, IAdjoiningFactors> {
 public:
     CoNormMembCalc();
     CoNormMembCalc(const CoNormMembCalc&) = delete;
@@ -75,8 +70,6 @@ public:
     // The factors the last slot 17 computed, for the reference host's printout.
     HRESULT GetAdjoiningFactor(LONG axis, double* factor) override;
 
-    HRESULT BindHostClient(HostClientSite* client) override;
-
 private:
     // Brings the held record up to the bound definition: a full read the first time (and after
     // messages were collected or another definition was bound), else only its lengths. False
@@ -95,9 +88,8 @@ private:
     std::string MessageText(int list) const;
     // Whether an axis of the held record takes its buckling length from adjoining members.
     bool NeedsAdjoinService();
-    // The module's own adjoin service, created on first need and bound to client; null when
-    // none can be had.
-    CoNormAdjoinService* AdjoinService(HostClientSite* client);
+    // The module's own adjoin service, created on first need; null when none can be had.
+    CoNormAdjoinService* AdjoinService();
     // The second moment (section property id) that the settings of an axis ask for.
     double AxisStiffness(int propertyId, const BuckSettings& settings);
     // The factor of one axis (0 y, 1 z) into the held record; model only for type 13.
@@ -121,7 +113,6 @@ private:
     LONG lastCaseSet_ = 0;
     platform::ComPtr<IQDsnMembDef> definition_;
     platform::ComPtr<IDefinitionRecordSource> definitionSource_;  // when the definition is this framework's
-    modulecore::HostClientHolder client_;          // the client of the code object it came from
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes
 };
 

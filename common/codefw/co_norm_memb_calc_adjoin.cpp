@@ -10,6 +10,7 @@
 #include "common/modulecore/com_guard.h"
 #include "hostapi/host_adjoin_model.h"
 #include "hostapi/host_client_site.h"
+#include "hostapi/host_member_tools.h"
 
 namespace codefw {
 namespace {
@@ -44,6 +45,27 @@ SHORT TypeOf(const RecordParts& parts, std::size_t axis)
     return parts.lengthTypes[axis] ? *parts.lengthTypes[axis] : SHORT{-1};
 }
 
+// A tool of the member bound to the calculation: S_OK with it, S_FALSE when the host does not
+// bind its tools with its members (the client's are asked then), E_FAIL when the member has none.
+template <class Tool>
+HRESULT MemberTool(HostMemberData* member, HRESULT (HostMemberTools::*get)(Tool**), platform::ComPtr<Tool>& tool)
+{
+    platform::ComPtr<HostMemberTools> tools;
+    if (!member || FAILED(member->QueryInterface(HostMemberTools::iid, tools.OutVoid())) || !tools) return S_FALSE;
+    const HRESULT hr = (tools.Get()->*get)(tool.Out());
+    if (hr == E_NOTIMPL) return S_FALSE;
+    return SUCCEEDED(hr) && tool ? S_OK : E_FAIL;
+}
+
+// The host's model of the adjoining members: the bound member's own, else the host client's.
+HRESULT AdjoinModelOf(HostMemberData* member, platform::ComPtr<HostAdjoinModel>& model)
+{
+    const HRESULT own = MemberTool(member, &HostMemberTools::GetAdjoinModel, model);
+    if (own != S_FALSE) return own;
+    const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
+    return client && SUCCEEDED(client->GetAdjoinModel(model.Out())) && model ? S_OK : E_FAIL;
+}
+
 // Unbinds the service from the held record when the slot ends, whatever the path.
 class BindingScope {
 public:
@@ -65,15 +87,11 @@ bool CoNormMembCalc::NeedsAdjoinService()
     return IsAdjoiningType(adjoining, TypeOf(parts, 0)) || IsAdjoiningType(adjoining, TypeOf(parts, 1));
 }
 
-CoNormAdjoinService* CoNormMembCalc::AdjoinService(HostClientSite* client)
+CoNormAdjoinService* CoNormMembCalc::AdjoinService()
 {
     if (!adjoin_) adjoin_ = CreateOwnObject<IQDsnAdjoinService>(ModuleClass::AdjoinService);
     CoNormAdjoinService* own = OwnAdjoinService(adjoin_.Get(), &ThisModule());
-    // The service reaches the host's tool through this calculation's client, never the module's.
-    if (!own || FAILED(own->BindHostClient(client))) {
-        adjoin_.Reset();
-        return nullptr;
-    }
+    if (!own) adjoin_.Reset();
     return own;
 }
 
@@ -118,19 +136,17 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     return S_OK;
 }
 
-// An axis that needs the service fails the slot when the definition, the service, this
-// calculation's host client, the host's buckling data or (the type from the model) the host's
-// model cannot be had, rather than leave its factor stale. The host's tools are those of the
-// client bound to this calculation: another thread's member never shares them.
+// An axis that needs the service fails the slot when the definition, the service, the host's
+// buckling data or (the type from the model) the host's model cannot be had, rather than leave
+// its factor stale. The host's tools are those of the member bound to this calculation where the
+// host binds them there (another thread's member never shares them); else its client's.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
         adjoiningFactors_ = {};
         if (!PrepareDefinition()) return E_FAIL;
         if (!NeedsAdjoinService()) return S_OK;
-        const platform::ComPtr<HostClientSite> client = client_.HostClient();
-        if (!client) return E_FAIL;
-        CoNormAdjoinService* service = AdjoinService(client.Get());
+        CoNormAdjoinService* service = AdjoinService();
         if (!service) return E_FAIL;
 
         const RecordParts& parts = driver_.DefinitionParts();
@@ -139,14 +155,17 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
             SUCCEEDED(service->PutValue1(driver_.GetMemberLength())) &&
             SUCCEEDED(service->PutValue2(AxisStiffness(kInertiaFirst, parts.buckAxes[0]->settings))) &&
             SUCCEEDED(service->PutValue3(AxisStiffness(kInertiaSecond, parts.buckAxes[1]->settings)));
+        HostMemberData* member = static_cast<INT_Data&>(driver_).GetMaterial();
         platform::ComPtr<HostBucklingData> tool;
+        const HRESULT own = MemberTool(member, &HostMemberTools::GetBucklingData, tool);
+        if (FAILED(own)) return E_FAIL;
+        if (own == S_OK) service->UseHostTool(tool.Get());
         if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
 
         platform::ComPtr<HostAdjoinModel> model;
         const SHORT fromModel = ThisModuleDefinition().adjoining.fromModel;
-        if (TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) {
-            if (FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
-        }
+        if ((TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) && FAILED(AdjoinModelOf(member, model)))
+            return E_FAIL;
 
         const BindingScope binding(*service);
         for (int axis : {0, 1}) {
@@ -155,11 +174,6 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
         }
         return S_OK;
     });
-}
-
-HRESULT CoNormMembCalc::BindHostClient(HostClientSite* client)
-{
-    return modulecore::Guarded([&] { return client_.SetHostClient(client) ? S_OK : E_POINTER; });
 }
 
 HRESULT CoNormMembCalc::GetAdjoiningFactor(LONG axis, double* factor)

@@ -258,46 +258,32 @@ TEST_F(MembCalcAdjoin, ServiceThatCannotBeHad)
 }
 
 
-// A calculation reaches the host's tools through the client of the code object it came from,
-// whichever client another code object handed the module since (another thread's member): the
-// model's braced factor about y (0.63, above) from its own site, and nothing asked of the other.
-// A calculation made through the other code object has the other's tools (no model: it fails),
-// and one made by no code service has none, the module's client notwithstanding.
-TEST_F(MembCalcAdjoin, ToolsAreThoseOfTheClientOfItsOwnCodeObject)
+// A host that binds each member's adjoining-members tools with its member data has the
+// calculation reach that member's own, whatever tools its client (the module's, which another
+// thread may have set) offers: the model's braced factor about y (0.63, above) from the member's
+// model, its block in the member's buckling data, nothing asked of the client. A member bound
+// with no tools of its own fails the slot, the client's tools notwithstanding.
+TEST_F(MembCalcAdjoin, ToolsAreThoseOfTheBoundMember)
 {
     ASSERT_NO_FATAL_FAILURE(Bind());
     FrameAboutY(1);
-    const ComPtr<host::ClientSite> otherSite = host::CreateHostObject<host::ClientSite>();
-    const ComPtr<host::BucklingData> otherBuckling = host::CreateHostObject<host::BucklingData>();
-    otherSite->SetLanguageDirectory(test_paths::BinDir());
-    otherSite->SetBucklingData(otherBuckling.Get());
-    ComPtr<IQDsnClient> otherCode;
-    ASSERT_EQ(CoCreateInstance(steeljp::CLSID_NormCode, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid,
-                               otherCode.OutVoid()),
-              S_OK);
-    ASSERT_EQ(otherCode->SetHost(otherSite.Get()), S_OK);
+    const ComPtr<host::BucklingData> memberBuckling = host::CreateHostObject<host::BucklingData>();
+    objects_.member->SetTools(memberBuckling.Get(), adjoinModel_);
+    site_->SetAdjoinModel(nullptr);
+    site_->Log().Clear();
 
     EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
     EXPECT_NEAR(LamY(), 0.63 * kLamYPerFactor, 1e-4);
-    EXPECT_EQ(buckling_->Log().CountOf(host::BucklingData::SlotClear), 1);
-    EXPECT_TRUE(otherBuckling->Log().Calls().empty());
-    EXPECT_EQ(ToolCalls(*otherSite.Get()), 0);
+    EXPECT_EQ(adjoinModel_->selectedMember, 12);
+    EXPECT_EQ(memberBuckling->Log().CountOf(host::BucklingData::SlotClear), 1);
+    EXPECT_TRUE(buckling_->Log().Calls().empty());
+    EXPECT_EQ(ToolCalls(*site_.Get()), 0);
 
-    ComPtr<IQDsnCodeService> otherService;
-    ASSERT_EQ(otherCode->CreateCodeService(otherService.Out()), S_OK);
+    site_->SetAdjoinModel(adjoinModel_);
+    objects_.member->SetTools(nullptr, nullptr);
     calc_.Reset();
-    ASSERT_EQ(otherService->CreateMemberCalc(calc_.Out()), S_OK);
+    ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
     ASSERT_NO_FATAL_FAILURE(Bind());
-    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
-    EXPECT_EQ(otherSite->Log().CountOf(host::ClientSite::SlotGetAdjoinModel), 1);
-
-    calc_.Reset();
-    ASSERT_EQ(CoCreateInstance(steeljp::CLSID_NormMembCalc, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembCalc::iid,
-                               calc_.OutVoid()),
-              S_OK);
-    ASSERT_EQ(otherCode->SetHost(site_.Get()), S_OK);  // the module's client has every tool
-    ASSERT_NO_FATAL_FAILURE(Bind());
-    site_->Log().Clear();
     EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
     EXPECT_EQ(ToolCalls(*site_.Get()), 0);
 }
