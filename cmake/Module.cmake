@@ -58,27 +58,74 @@ function(codecheck_unity_batches target)
                                              UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
 endfunction()
 
-# The thread test of a module (host/codecheck/testing/threads): the example members named
-# (without ".json") checked with their full results on eight threads at once, each printout
-# equal to a one-thread run. Labelled "threads", so that the tsan preset builds and runs it.
-function(codecheck_add_thread_test module)
+# The thread test of a module (host/codecheck/testing/threads): its example members (every
+# member file of its examples folder) checked with their full results on eight threads at once,
+# each printout equal to a one-thread run. Labelled "threads", so that the tsan preset builds and
+# runs it. codecheck_add_thread_tests_of_all_modules calls it for every module of the build.
+function(codecheck_add_thread_test module examples_dir)
   if(NOT CODECHECK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "EXAMPLES_DIR" "MEMBERS" ${ARGN})
+  file(GLOB member_files CONFIGURE_DEPENDS ${examples_dir}/*.json)
+  set(members)
+  foreach(file IN LISTS member_files)
+    get_filename_component(member ${file} NAME_WE)
+    list(APPEND members ${member})
+  endforeach()
+  list(LENGTH members count)
+  if(count LESS 2)
+    message(FATAL_ERROR "the thread test of ${module} needs two example members or more in ${examples_dir}")
+  endif()
   set(name ${module}_check_threads)
   codecheck_add_test(${name} SOURCES ${PROJECT_SOURCE_DIR}/host/codecheck/testing/threads/module_threads_test.cpp
                      LIBS module_threads_support LABELS threads)
   add_dependencies(${name} ${module} host_languages)
   # A semicolon would split the definition: the members are joined by commas.
-  list(JOIN ARG_MEMBERS "," members)
+  list(JOIN members "," members)
   # The suite is named after the module ("SteeljpThreads"), so that CTest tells the tests apart.
   string(SUBSTRING ${module} 0 1 first)
   string(TOUPPER ${first} first)
   string(SUBSTRING ${module} 1 -1 rest)
   target_compile_definitions(${name} PRIVATE THREAD_MODULE="$<TARGET_FILE_NAME:${module}>"
                                              THREAD_MEMBERS="${members}" THREAD_SUITE=${first}${rest}Threads)
-  codecheck_test_path(${name} EXAMPLES_DIR ${ARG_EXAMPLES_DIR}/)
+  codecheck_test_path(${name} EXAMPLES_DIR ${examples_dir}/)
+endfunction()
+
+# The modules the build makes: the shared libraries "<name>.dll" of the folders under modules/.
+function(codecheck_built_modules out)
+  set(modules)
+  get_property(folders DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/modules/")
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(suffix ${target} SUFFIX)
+      if(type STREQUAL "SHARED_LIBRARY" AND suffix STREQUAL ".dll")
+        list(APPEND modules ${target})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# The thread test of every module the build makes, after the last module was added: a module
+# checks the members of examples/<name>/, or of the folder its target property
+# CODECHECK_EXAMPLES_DIR names (a module that is another's code under its own identity).
+function(codecheck_add_thread_tests_of_all_modules)
+  if(NOT CODECHECK_TESTS)
+    return()
+  endif()
+  codecheck_built_modules(modules)
+  foreach(module IN LISTS modules)
+    get_target_property(examples ${module} CODECHECK_EXAMPLES_DIR)
+    if(NOT examples)
+      set(examples ${PROJECT_SOURCE_DIR}/examples/${module})
+    endif()
+    codecheck_add_thread_test(${module} ${examples})
+  endforeach()
 endfunction()
 
 # The target of the tests labelled "threads", which the tsan preset builds alone.
@@ -157,6 +204,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 #     TEST_SHARDS n        its tests share no process-wide state: n processes (codecheck_add_test)
 #     CLI_TESTS srcs...    its test executable <name>_cli_tests, which runs codecheck on it
 #     GOLDEN_DIR dir       the folder of its example members
+#     EXAMPLES_DIR dir     the members of its thread test, when not those of examples/<name>/
 #     GOLDEN "member [EXIT code] [ARGS args...]"...)
 #
 # The module is a shared library "<name>.dll" whose linker version script exports its entry
@@ -164,7 +212,7 @@ set(CODECHECK_MODULE_EXPORTS DllCanUnloadNow DllGetClassObject DllRegisterServer
 # FreeLibrary. CTest runs its test executable, the shared conformance run on it, the check of
 # its exports and one golden printout per example member.
 function(codecheck_add_module name)
-  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR;TEST_SHARDS"
+  cmake_parse_arguments(ARG "" "TYPELIB;GOLDEN_DIR;EXAMPLES_DIR;TEST_SHARDS"
                         "FRAMEWORK;DEFINITION;SOURCES;LIBS;EXPORTS;DEPENDS;TESTS;TEST_LIBS;CLI_TESTS;GOLDEN" ${ARGN})
   set(exports ${CODECHECK_MODULE_EXPORTS} ${ARG_EXPORTS})
 
@@ -182,6 +230,9 @@ function(codecheck_add_module name)
   endif()
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  if(ARG_EXAMPLES_DIR)
+    set_target_properties(${name} PROPERTIES CODECHECK_EXAMPLES_DIR ${ARG_EXAMPLES_DIR})
   endif()
 
   if(NOT CODECHECK_TESTS)

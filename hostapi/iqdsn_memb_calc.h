@@ -34,7 +34,8 @@ struct IQDsnMembCalc : IDispatch {
     virtual HRESULT BindForces(HostForcesData* forces) = 0;
     virtual HRESULT BindCalcParams(HostCalcParams* params) = 0;
     // 17: once per member, before its points: buckling length factors from the adjoining members,
-    // through the host client's tools. A failure is an error of the member, not of a point.
+    // through the tools of the bound member (HostMemberTools) where the host binds them there,
+    // else the host client's. A failure is an error of the member, not of a point.
     virtual HRESULT ComputeAdjoiningBuckling() = 0;
     // 18: checks the selected point: 1 passed, 0 failed, -3 limit slenderness reached, -2 not
     // checkable. Slots 19 and 25 answer for this calculation until the next.

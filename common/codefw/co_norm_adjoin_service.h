@@ -5,7 +5,9 @@
 //
 // The computation is the module's own, made through the module definition when the object is
 // constructed; the object holds the host's buckling-data object with one reference from the
-// first time it is reached until it is destroyed. It can always compute (slot 14 answers 1).
+// first time it is reached until it is destroyed: the one its calculation hands it (the member's
+// own), else the module's host client's (the dialogs, on the host's one user-interface thread).
+// It can always compute (slot 14 answers 1).
 #pragma once
 
 #include <memory>
@@ -57,6 +59,9 @@ public:
     // adjoining-member record (made when there is none); without, drops it.
     void SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow, AdjoinData** out,
                   AxisOptions* ownerOptions = nullptr);
+    // The host's buckling-data object of the bound member, held from now on in place of the
+    // host client's.
+    void UseHostTool(HostBucklingData* tool) { hostTool_ = platform::ComPtr<HostBucklingData>(tool); }
     // Reaches the host's buckling-data object through the host client unless it is held;
     // whether it is held afterwards.
     bool ConnectHost();

@@ -10,6 +10,7 @@
 #include "common/modulecore/com_guard.h"
 #include "hostapi/host_adjoin_model.h"
 #include "hostapi/host_client_site.h"
+#include "hostapi/host_member_tools.h"
 
 namespace codefw {
 namespace {
@@ -42,6 +43,27 @@ const StiffnessMode& StiffnessModeOf(LONG mode1)
 SHORT TypeOf(const RecordParts& parts, std::size_t axis)
 {
     return parts.lengthTypes[axis] ? *parts.lengthTypes[axis] : SHORT{-1};
+}
+
+// A tool of the member bound to the calculation: S_OK with it, S_FALSE when the host does not
+// bind its tools with its members (the client's are asked then), E_FAIL when the member has none.
+template <class Tool>
+HRESULT MemberTool(HostMemberData* member, HRESULT (HostMemberTools::*get)(Tool**), platform::ComPtr<Tool>& tool)
+{
+    platform::ComPtr<HostMemberTools> tools;
+    if (!member || FAILED(member->QueryInterface(HostMemberTools::iid, tools.OutVoid())) || !tools) return S_FALSE;
+    const HRESULT hr = (tools.Get()->*get)(tool.Out());
+    if (hr == E_NOTIMPL) return S_FALSE;
+    return SUCCEEDED(hr) && tool ? S_OK : E_FAIL;
+}
+
+// The host's model of the adjoining members: the bound member's own, else the host client's.
+HRESULT AdjoinModelOf(HostMemberData* member, platform::ComPtr<HostAdjoinModel>& model)
+{
+    const HRESULT own = MemberTool(member, &HostMemberTools::GetAdjoinModel, model);
+    if (own != S_FALSE) return own;
+    const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
+    return client && SUCCEEDED(client->GetAdjoinModel(model.Out())) && model ? S_OK : E_FAIL;
 }
 
 // Unbinds the service from the held record when the slot ends, whatever the path.
@@ -116,7 +138,8 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 
 // An axis that needs the service fails the slot when the definition, the service, the host's
 // buckling data or (the type from the model) the host's model cannot be had, rather than leave
-// its factor stale.
+// its factor stale. The host's tools are those of the member bound to this calculation where the
+// host binds them there (another thread's member never shares them); else its client's.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
@@ -132,15 +155,17 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
             SUCCEEDED(service->PutValue1(driver_.GetMemberLength())) &&
             SUCCEEDED(service->PutValue2(AxisStiffness(kInertiaFirst, parts.buckAxes[0]->settings))) &&
             SUCCEEDED(service->PutValue3(AxisStiffness(kInertiaSecond, parts.buckAxes[1]->settings)));
+        HostMemberData* member = static_cast<INT_Data&>(driver_).GetMaterial();
         platform::ComPtr<HostBucklingData> tool;
+        const HRESULT own = MemberTool(member, &HostMemberTools::GetBucklingData, tool);
+        if (FAILED(own)) return E_FAIL;
+        if (own == S_OK) service->UseHostTool(tool.Get());
         if (!values || FAILED(service->GetBucklingData(tool.Out())) || !tool) return E_FAIL;
 
         platform::ComPtr<HostAdjoinModel> model;
         const SHORT fromModel = ThisModuleDefinition().adjoining.fromModel;
-        if (TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) {
-            const platform::ComPtr<HostClientSite> client = ThisModule().Context().HostClient();
-            if (!client || FAILED(client->GetAdjoinModel(model.Out())) || !model) return E_FAIL;
-        }
+        if ((TypeOf(parts, 0) == fromModel || TypeOf(parts, 1) == fromModel) && FAILED(AdjoinModelOf(member, model)))
+            return E_FAIL;
 
         const BindingScope binding(*service);
         for (int axis : {0, 1}) {

@@ -37,9 +37,12 @@ const char* PlaneName(LONG axis) { return axis == 1 ? "y" : axis == 2 ? "z" : "?
 
 }  // namespace
 
-AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const host::MemberModel>& model)
+AdjoinTools OfferAdjoinTools(host::ClientSite& site, host::MemberData& member,
+                             const std::shared_ptr<const host::MemberModel>& model)
 {
     AdjoinTools tools;
+    // A member without tools has none of its own either: never another member's by the client.
+    member.SetTools(nullptr, nullptr);
     if (!model || (!model->frame && model->bucklingData.empty())) return tools;
     tools.data = MakeHostObject<host::BucklingData>();
     site.SetBucklingData(tools.data.Get());
@@ -49,6 +52,7 @@ AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const
         tools.model->SetModel(model);
         site.SetAdjoinModel(tools.model.Get());
     }
+    member.SetTools(tools.data.Get(), tools.model.Get());
     return tools;
 }
 

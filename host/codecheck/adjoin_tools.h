@@ -11,6 +11,7 @@
 #include "host/objects/adjoin_model.h"
 #include "host/objects/buckling_data.h"
 #include "host/objects/client_site.h"
+#include "host/objects/member_data.h"
 #include "host/objects/member_model.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
@@ -23,9 +24,11 @@ struct AdjoinTools {
     platform::ComPtr<host::BucklingData> data;  // with a frame model or the tool's items
 };
 
-// Sets the tools the member needs on the site; none for a member with neither. Throws
-// std::runtime_error when they cannot be made.
-AdjoinTools OfferAdjoinTools(host::ClientSite& site, const std::shared_ptr<const host::MemberModel>& model);
+// Sets the tools the member needs on the site and with the member's data object, which the
+// calculation of this member reaches them through (HostMemberTools); none for a member with
+// neither. Throws std::runtime_error when they cannot be made.
+AdjoinTools OfferAdjoinTools(host::ClientSite& site, host::MemberData& member,
+                             const std::shared_ptr<const host::MemberModel>& model);
 
 // Hands the tool's items of each axis to the definition through the buckling-data object, as the
 // host does after its tool ran. Throws std::runtime_error when the definition refuses them.

@@ -21,7 +21,7 @@ public:
         : member_(link, std::move(model), options), readings_(FindCodeReadings(link.Code().codeName))
     {
         const host::MemberModel& file = *member_.Model();
-        adjoin_ = OfferAdjoinTools(link.Site(), member_.Model());
+        adjoin_ = OfferAdjoinTools(link.Site(), *member_.Objects().member.Get(), member_.Model());
         ImportToolItems(member_.Definition(), adjoin_, file);
         member_.Bind();
         // Once per member, before its points, as the host does.

@@ -39,6 +39,25 @@ HRESULT MemberData::GetMaterialInt(LONG code, LONG* value)
     return Coded(SlotGetMaterialInt, &MaterialValues::integers, code, value);
 }
 
+void MemberData::SetTools(HostBucklingData* data, HostAdjoinModel* model)
+{
+    toolsSet_ = true;
+    bucklingData_ = platform::ComPtr<HostBucklingData>(data);
+    adjoinModel_ = platform::ComPtr<HostAdjoinModel>(model);
+}
+
+template <class Tool>
+HRESULT MemberData::GiveTool(const platform::ComPtr<Tool>& held, Tool** tool) const
+{
+    if (!tool) return E_POINTER;
+    *tool = nullptr;
+    if (!toolsSet_) return E_NOTIMPL;
+    return held ? held.CopyTo(tool) : E_FAIL;
+}
+
+HRESULT MemberData::GetBucklingData(HostBucklingData** data) { return GiveTool(bucklingData_, data); }
+HRESULT MemberData::GetAdjoinModel(HostAdjoinModel** model) { return GiveTool(adjoinModel_, model); }
+
 HRESULT MemberData::Reserved7() { return Reserved(SlotReserved7); }
 HRESULT MemberData::Reserved8() { return Reserved(SlotReserved8); }
 HRESULT MemberData::Reserved10() { return Reserved(SlotReserved10); }

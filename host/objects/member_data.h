@@ -2,18 +2,24 @@
 //
 // Without a model every slot answers E_FAIL; a code below 1 answers E_INVALIDARG; a value the
 // model does not give is 0. Null out pointers answer E_POINTER, reserved slots E_NOTIMPL.
+// The member's own adjoining-members tools (HostMemberTools) are those the host set with it,
+// not logged; without SetTools both answer E_NOTIMPL, so the module asks the client.
 #pragma once
 
 #include <memory>
 
 #include "host/objects/call_log.h"
 #include "host/objects/member_model.h"
+#include "hostapi/host_adjoin_model.h"
+#include "hostapi/host_buckling_data.h"
 #include "hostapi/host_member_data.h"
+#include "hostapi/host_member_tools.h"
 #include "platform/com/comobject.h"
+#include "platform/com/comptr.h"
 
 namespace host {
 
-class MemberData : public platform::ComClass<HostMemberData> {
+class MemberData : public platform::ComClass<HostMemberTools> {
 public:
     using Interface = HostMemberData;
     enum Slot : int {
@@ -31,6 +37,9 @@ public:
     CallLog& Log() { return log_; }
     // The host's member; not a call of the module, so not logged.
     void SetModel(std::shared_ptr<const MemberModel> model) { model_ = std::move(model); }
+    // The member's own tools, each with a reference of its own (null: the member has none);
+    // set before the member is bound.
+    void SetTools(HostBucklingData* data, HostAdjoinModel* model);
 
     HRESULT Reserved7() override;
     HRESULT Reserved8() override;
@@ -42,12 +51,21 @@ public:
     HRESULT Reserved14() override;
     HRESULT GetMaterialInt(LONG code, LONG* value) override;
 
+    HRESULT GetBucklingData(HostBucklingData** data) override;
+    HRESULT GetAdjoinModel(HostAdjoinModel** model) override;
+
 private:
     template <class T>
     HRESULT Coded(int slot, const std::map<LONG, T> MaterialValues::*values, LONG code, T* value);
     HRESULT Reserved(int slot);
 
+    template <class Tool>
+    HRESULT GiveTool(const platform::ComPtr<Tool>& held, Tool** tool) const;
+
     std::shared_ptr<const MemberModel> model_;
+    bool toolsSet_ = false;
+    platform::ComPtr<HostBucklingData> bucklingData_;
+    platform::ComPtr<HostAdjoinModel> adjoinModel_;
     CallLog log_;
 };
 

@@ -10,6 +10,7 @@
 #include "common/codefw/testing/fake_adjoin_model.h"
 #include "common/codefw/tests/adjoin_foreign_service.h"
 #include "host/objects/buckling_data.h"
+#include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_host_objects.h"
 #include "hostapi/adjoining_factors.h"
@@ -32,6 +33,13 @@ constexpr double kLamYPerFactor = 32.21977;
 constexpr SHORT kNoFlexuralBuckling = 11;
 
 using comtest::RefCount;
+
+// The calls a client site received for the adjoining-members tools.
+int ToolCalls(host::ClientSite& site)
+{
+    return site.Log().CountOf(host::ClientSite::SlotGetBucklingData) +
+           site.Log().CountOf(host::ClientSite::SlotGetAdjoinModel);
+}
 
 // A class object that makes nothing, standing in for a module whose service cannot be made.
 class FailingFactory : public platform::ComClass<IClassFactory> {
@@ -249,6 +257,36 @@ TEST_F(MembCalcAdjoin, ServiceThatCannotBeHad)
     }
 }
 
+
+// A host that binds each member's adjoining-members tools with its member data has the
+// calculation reach that member's own, whatever tools its client (the module's, which another
+// thread may have set) offers: the model's braced factor about y (0.63, above) from the member's
+// model, its block in the member's buckling data, nothing asked of the client. A member bound
+// with no tools of its own fails the slot, the client's tools notwithstanding.
+TEST_F(MembCalcAdjoin, ToolsAreThoseOfTheBoundMember)
+{
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    FrameAboutY(1);
+    const ComPtr<host::BucklingData> memberBuckling = host::CreateHostObject<host::BucklingData>();
+    objects_.member->SetTools(memberBuckling.Get(), adjoinModel_);
+    site_->SetAdjoinModel(nullptr);
+    site_->Log().Clear();
+
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
+    EXPECT_NEAR(LamY(), 0.63 * kLamYPerFactor, 1e-4);
+    EXPECT_EQ(adjoinModel_->selectedMember, 12);
+    EXPECT_EQ(memberBuckling->Log().CountOf(host::BucklingData::SlotClear), 1);
+    EXPECT_TRUE(buckling_->Log().Calls().empty());
+    EXPECT_EQ(ToolCalls(*site_.Get()), 0);
+
+    site_->SetAdjoinModel(adjoinModel_);
+    objects_.member->SetTools(nullptr, nullptr);
+    calc_.Reset();
+    ASSERT_EQ(service_->CreateMemberCalc(calc_.Out()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Bind());
+    EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), E_FAIL);
+    EXPECT_EQ(ToolCalls(*site_.Get()), 0);
+}
 
 // The factors of the last slot 17, as the calculation reports them beside the host's interface:
 // none before it, the model's braced factor about y after it (0.63, above), none about z (no

@@ -32,7 +32,9 @@ codecheck::CheckOptions FullResults()
     return options;
 }
 
-// The driver codecheck takes for the member's code.
+// The driver codecheck takes for the member's code; a COM member is checked to the one code
+// installed, the module's (a module that is another's code under its own identity checks that
+// module's members, which name the other code).
 std::unique_ptr<codecheck::CheckDriver> DriverOf(const host::MemberModel& model,
                                                  const codecheck::CheckOptions& options)
 {
@@ -41,7 +43,7 @@ std::unique_ptr<codecheck::CheckDriver> DriverOf(const host::MemberModel& model,
         if (!code) throw std::runtime_error(model.code + " is not checked through a factory export");
         return std::make_unique<codecheck::CalcCheckDriver>(std::string(code->moduleFile));
     }
-    return codecheck::DriverFor(codecheck::ChooseCode(model.code), options);
+    return codecheck::DriverFor(codecheck::ChooseCode(""), options);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A built module checked on many threads at once, as a host checking a whole building model
-// does: each check takes codecheck's own path for the member's code (a code object and host
-// objects of its own, or a calculation object of the module's factory export) and prints its
-// points with their result items and report fields, as `codecheck check --items --report
-// --format json` does.
+// does: each check takes codecheck's own path for the module's code (a code object and host
+// objects of its own, the adjoining-members tools among them, or a calculation object of the
+// module's factory export) and prints its points with their result items and report fields, as
+// `codecheck check --items --report --format json` does.
 #pragma once
 
 #include <filesystem>

@@ -1,8 +1,9 @@
 // Separate members of one module checked with their full results on eight threads at once: on
-// each thread the host objects, code object or calculation object, results and presentations
-// of its own, every thread's printout equal to that of a run on one thread. Built under
-// ThreadSanitizer by the tsan preset, which then reports any data race. The module, its
-// example folder and members come from its entry in CMake (codecheck_add_thread_test).
+// each thread the host objects (the adjoining-members tools among them), code object or
+// calculation object, results and presentations of its own, every thread's printout equal to
+// that of a run on one thread. Built under ThreadSanitizer by the tsan preset, which then
+// reports any data race. The module and its example members (every member file of its folder)
+// come from CMake (codecheck_add_thread_test).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,7 +20,6 @@ using module_threads::CheckText;
 using module_threads::LoadedModule;
 
 constexpr int kThreads = 8;
-constexpr int kRounds = 2;
 
 std::vector<std::string> Members()
 {
@@ -50,16 +50,19 @@ TEST_F(THREAD_SUITE, EightThreadsPrintWhatOneThreadPrints)
         ASSERT_NE(expected[m].printout.find("\"items\""), std::string::npos) << members_[m];
     }
 
-    // Thread t checks member t % count kRounds times: separate objects for the same file too.
+    // Thread t checks every member, starting with member t % count: the threads check separate
+    // members at once, and separate objects for the same file too.
     std::vector<std::vector<CheckText>> runs(kThreads);
+    const auto memberOf = [count](int t, std::size_t k) { return (static_cast<std::size_t>(t) + k) % count; };
     test_threads::RunOnThreads(kThreads, [&](int t) {
-        for (int round = 0; round < kRounds; ++round) runs[t].push_back(module_.Check(t % count));
+        for (std::size_t k = 0; k < count; ++k) runs[t].push_back(module_.Check(memberOf(t, k)));
     });
 
     for (int t = 0; t < kThreads; ++t) {
-        for (const CheckText& run : runs[t]) {
-            EXPECT_EQ(run.failure, "") << "thread " << t;
-            EXPECT_EQ(run.printout, expected[t % count].printout) << "thread " << t << ", " << members_[t % count];
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t m = memberOf(t, k);
+            EXPECT_EQ(runs[t][k].failure, "") << "thread " << t << ", " << members_[m];
+            EXPECT_EQ(runs[t][k].printout, expected[m].printout) << "thread " << t << ", " << members_[m];
         }
     }
 }

@@ -1,0 +1,28 @@
+// An optional interface of the host's member data object (bound to a member calculation, slot
+// 13): HostMemberData extended outside the host's own contract (slots 16 and 17) with the host's
+// adjoining-members tools of that member alone, the same objects its client would give
+// (HostClientSite 13 and 14). A host that checks members on several threads binds each member's
+// own here, so that a calculation never reaches another thread's through the module-wide
+// client. A member data object without it answers E_NOINTERFACE; out interfaces carry one
+// reference the caller releases. A tool the host does not bind with its members answers
+// E_NOTIMPL (the module asks the client, as a host of one thread expects); any other failure
+// means the member has none.
+#pragma once
+
+#include "hostapi/host_member_data.h"
+
+struct HostBucklingData;
+struct HostAdjoinModel;
+
+struct HostMemberTools : HostMemberData {
+    static constexpr IID iid = platform::MakeGuid("{54FA17B4-77E4-4B0D-8124-D5B36D016EB7}");
+    using base_interface = HostMemberData;
+
+    // 16: the buckling-data object of the adjoining-members tool of this member.
+    virtual HRESULT GetBucklingData(HostBucklingData** data) = 0;
+    // 17: the model of the members adjoining this member.
+    virtual HRESULT GetAdjoinModel(HostAdjoinModel** model) = 0;
+
+protected:
+    ~HostMemberTools() = default;
+};
