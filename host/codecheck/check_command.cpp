@@ -26,6 +26,7 @@ namespace {
 struct CheckArguments {
     std::string code;
     bool json = false;
+    bool trustUnits = false;  // a value far outside its material's span is checked as written
     std::vector<std::string> memberFiles;
     CheckOptions options;
 };
@@ -58,6 +59,7 @@ CheckArguments ParseArguments(const CommandContext& context)
     parsed.json = format == "json";
     parsed.options.items = context.options.contains("--items");
     parsed.options.report = context.options.contains("--report");
+    parsed.trustUnits = context.options.contains("--trust-units");
     return parsed;
 }
 
@@ -108,6 +110,10 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
+    if (!arguments.trustUnits) {
+        const std::vector<std::string> refusals = UnitRefusals(*model);
+        if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
+    }
     WarnOfUnits(*model, file, context.err);
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
     const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(out) : TextPrinter(out);
