@@ -117,8 +117,11 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     WarnOfUnits(*model, file, context.err);
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
     const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(out) : TextPrinter(out);
+    CheckOptions options = arguments.options;
+    options.err = &context.err;
+    options.file = file;
     try {
-        return driver->Check(std::move(model), arguments.options, *printer);
+        return driver->Check(std::move(model), options, *printer);
     } catch (const DefinitionError& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
