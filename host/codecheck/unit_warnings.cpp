@@ -114,8 +114,9 @@ std::vector<MaterialReading> MaterialReadings(const host::MemberModel& model)
     for (const CodedRange& coded : kMaterialRanges) {
         const auto found = model.material.reals.find(coded.code);
         if (found == model.material.reals.end()) continue;
-        readings.push_back({std::string("material.reals.") + coded.range.field, found->second, "N/m²", kSiUnitsHint,
-                            coded.range});
+        const auto named = model.material.realNames.find(coded.code);
+        const std::string name = named == model.material.realNames.end() ? coded.range.field : named->second;
+        readings.push_back({"material.reals." + name, found->second, "N/m²", kSiUnitsHint, coded.range});
     }
     return readings;
 }

@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        const std::string bin = test_paths::BinDir();
-        const CliRun reg = Codecheck("register '" + bin + "steeljp.dll' '" + bin + "woodeu.dll'");
-        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+        RegisterFromBin({"steeljp.dll", "woodeu.dll"});
     }
 };
 

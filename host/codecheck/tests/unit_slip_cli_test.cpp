@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        const CliRun reg = Codecheck("register '" + test_paths::BinDir() + "steeljp.dll'");
-        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+        RegisterFromBin({"steeljp.dll"});
     }
     std::string Changed(const std::string& file, void (*change)(json&)) const { return ChangedMember<json>(file, change); }
 };
