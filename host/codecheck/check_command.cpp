@@ -26,6 +26,8 @@ namespace {
 struct CheckArguments {
     std::string code;
     bool json = false;
+    bool trustUnits = false;
+    bool summary = false;  // one line per member, no points  // a value far outside its material's span is checked as written
     std::vector<std::string> memberFiles;
     CheckOptions options;
 };
@@ -58,6 +60,8 @@ CheckArguments ParseArguments(const CommandContext& context)
     parsed.json = format == "json";
     parsed.options.items = context.options.contains("--items");
     parsed.options.report = context.options.contains("--report");
+    parsed.trustUnits = context.options.contains("--trust-units");
+    parsed.summary = context.options.contains("--summary");
     return parsed;
 }
 
@@ -108,11 +112,20 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
+    if (!arguments.trustUnits) {
+        const std::vector<std::string> refusals = UnitRefusals(*model);
+        if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
+    }
     WarnOfUnits(*model, file, context.err);
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
-    const std::unique_ptr<CheckListener> printer = arguments.json ? JsonPrinter(out) : TextPrinter(out);
+    const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
+                                                   : arguments.json  ? JsonPrinter(out, file)
+                                                                     : TextPrinter(out);
+    CheckOptions options = arguments.options;
+    options.err = &context.err;
+    options.file = file;
     try {
-        return driver->Check(std::move(model), arguments.options, *printer);
+        return driver->Check(std::move(model), options, *printer);
     } catch (const DefinitionError& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
@@ -130,14 +143,16 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
             const MemberSummary summary = CheckFile(arguments, file, context, arguments.json ? document : context.out);
             rows.push_back(RowOf(file, summary));
             if (arguments.json) documents.push_back(document.str());
-            else context.out << '\n';
+            else if (!arguments.summary) context.out << '\n';
         } catch (const std::runtime_error& error) {
             context.out.flush();
             context.err << "codecheck: " << error.what() << '\n';
             rows.push_back(ErrorRow(file, error.what()));
         }
     }
-    if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out);
+    if (arguments.summary && arguments.json) PrintSummaryJson(rows, context.out);
+    else if (arguments.summary) PrintSummaryTable(rows, context.out);
+    else if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out);
     else PrintTable(rows, context.out);
     int worst = kExitSuccess;
     for (const MemberRow& row : rows) worst = std::max(worst, ExitCodeOf(row));
@@ -149,7 +164,7 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
-    if (arguments.memberFiles.size() > 1) return CheckFiles(arguments, context);
+    if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
     const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out);
     return summary.Passed() ? kExitSuccess : kExitNotPassed;
 }

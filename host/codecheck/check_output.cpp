@@ -236,12 +236,27 @@ CheckJson DialogJson(const std::vector<DialogControlText>& controls)
     return json;
 }
 
+// Each verification line with the ratio, comparison and clause it shows (null where it shows none).
+CheckJson VerificationJson(const std::vector<std::string>& lines)
+{
+    CheckJson json = CheckJson::array();
+    for (const std::string& line : lines) {
+        const LineReading reading = ReadLine(line);
+        const auto textOrNull = [](const std::string& text) { return text.empty() ? CheckJson(nullptr) : CheckJson(text); };
+        json.push_back({{"text", line},
+                        {"ratio", reading.ratio ? CheckJson(*reading.ratio) : CheckJson(nullptr)},
+                        {"comparison", textOrNull(reading.comparison)},
+                        {"clause", textOrNull(reading.clause)}});
+    }
+    return json;
+}
+
 CheckJson PointJson(const PointResult& point, const CheckedMember& member)
 {
     CheckJson json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
               {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
-              {"ratio", point.ratio}, {"lines", point.lines}};
+              {"ratio", point.ratio}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
     if (point.governingCheck)
         json["governingCheck"] = {{"text", point.governingCheck->text}, {"clause", point.governingCheck->clause}};
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
@@ -315,12 +330,14 @@ private:
 // place in the "points" array.
 class JsonCheckPrinter : public CheckListener {
 public:
-    explicit JsonCheckPrinter(std::ostream& out) : out_(out) {}
+    JsonCheckPrinter(std::ostream& out, std::string file) : out_(out), file_(std::move(file)) {}
 
     void Started(const CheckedMember& member) override
     {
         member_ = member;
-        out_ << "{\n  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
+        out_ << "{\n";
+        if (!file_.empty()) out_ << "  \"file\": " << CheckJson(file_).dump() << ",\n";
+        out_ << "  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
              << ",\n  \"memberLength\": " << CheckJson(member.length).dump();
         if (!member.adjoiningFactors.empty())
             out_ << ",\n  \"adjoiningFactors\": " << IndentedJson(AdjoiningFactorsJson(member.adjoiningFactors).dump(2), 2);
@@ -341,6 +358,7 @@ public:
 
 private:
     std::ostream& out_;
+    std::string file_;
     std::size_t points_ = 0;
     CheckedMember member_;
 };
@@ -362,6 +380,19 @@ std::string IndentedJson(const std::string& dumped, std::size_t depth)
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out) { return std::make_unique<JsonCheckPrinter>(out); }
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file)
+{
+    return std::make_unique<JsonCheckPrinter>(out, file);
+}
+
+// Prints nothing: the member's summary alone is kept.
+class SilentListener : public CheckListener {
+public:
+    void Started(const CheckedMember&) override {}
+    void PointChecked(const PointResult&) override {}
+    void Finished(const std::vector<CheckMessage>&, const MemberSummary&) override {}
+};
+
+std::unique_ptr<CheckListener> SilentPrinter() { return std::make_unique<SilentListener>(); }
 
 }  // namespace codecheck

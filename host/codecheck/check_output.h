@@ -12,17 +12,22 @@
 namespace codecheck {
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
-// The JSON document is the one nlohmann's dump(2) writes of the whole run: {"code", "member",
+// The JSON document is the one nlohmann's dump(2) writes of the whole run: {"file" (when given),
+// "code", "member",
 // "memberLength", for a member whose buckling length comes from the adjoining members its
 // "adjoiningFactors" ({"y": factor or null, ...}), "units", "points": [...], "messages", then the summary: "ratio",
 // "governingPoint", "governingCheck", "notChecked", "verdict" and "passed"}; each point carries its
-// place and forces as the text does, its status as a number and a word ("verdict"), its
+// place and forces as the text does, its verification "lines" and beside them "verification":
+// each line's {"text", "ratio", "comparison", "clause"} (null where the line shows none), its status as a number and a word ("verdict"), its
 // "outcome" with its deflections and the "governingCheck" the module names; for a module of
 // deflection checks its "deflections"; for a module checked through a factory export its "state",
 // and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
 // are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
 // without is its text.
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out);
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {});
+
+// Prints nothing (--summary keeps only the member's summary).
+std::unique_ptr<CheckListener> SilentPrinter();
 
 // Every line after the first indented by depth spaces: a value dumped on its own, placed where
 // the whole document's dump would put it. Dumped strings hold no raw line break.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -22,6 +23,9 @@ struct CheckOptions {
     std::string languageDirectory;  // the modules' language libraries and report templates
     bool items = false;
     bool report = false;
+    // Where warnings of the member's check go, and the file they name; none: not said.
+    std::ostream* err = nullptr;
+    std::string file;
 };
 
 // The host's results table: symbol, value, unit or verdict, description, reference.

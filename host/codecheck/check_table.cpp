@@ -6,6 +6,7 @@
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/summary_output.h"
+#include "platform/text/text.h"
 
 namespace codecheck {
 namespace {
@@ -16,14 +17,15 @@ constexpr const char* kErrorWord = "error";
 
 MemberRow RowOf(const std::string& file, const MemberSummary& summary)
 {
-    MemberRow row{file, summary.Member().code, std::nullopt, OutcomeWord(summary.Verdict()), {}};
+    MemberRow row{file, summary.Member().code, std::nullopt, OutcomeWord(summary.Verdict()), {}, std::nullopt};
     if (summary.Governing()) row.ratio = summary.Governing()->ratio;
+    row.governing = summary.Governing();
     return row;
 }
 
 MemberRow ErrorRow(const std::string& file, const std::string& error)
 {
-    return {file, {}, std::nullopt, kErrorWord, error};
+    return {file, {}, std::nullopt, kErrorWord, error, std::nullopt};
 }
 
 int ExitCodeOf(const MemberRow& row)
@@ -38,6 +40,38 @@ void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out)
     for (const MemberRow& row : rows)
         out << "  " << row.file << " | " << (row.code.empty() ? "-" : row.code) << " | "
             << (row.ratio ? RatioText(*row.ratio) : std::string("-")) << " | " << row.verdict << '\n';
+}
+
+void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out)
+{
+    out << "members: file | code | governing point | governing check | ratio | verdict\n";
+    for (const MemberRow& row : rows) {
+        std::string point = "-";
+        std::string check = "-";
+        if (row.governing) {
+            point = platform::text::Format("point %zu at %g", row.governing->index + 1, row.governing->position);
+            if (row.governing->check)
+                check = row.governing->check->text +
+                        (row.governing->check->clause.empty() ? "" : " [" + row.governing->check->clause + "]");
+        }
+        out << "  " << row.file << " | " << (row.code.empty() ? "-" : row.code) << " | " << point << " | " << check
+            << " | " << (row.ratio ? RatioText(*row.ratio) : std::string("-")) << " | " << row.verdict << '\n';
+    }
+}
+
+void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out)
+{
+    nlohmann::ordered_json members = TableJson(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::optional<GoverningPoint>& governing = rows[i].governing;
+        nlohmann::ordered_json& json = members[i];
+        json["point"] = governing ? nlohmann::ordered_json(governing->index + 1) : nullptr;
+        json["position"] = governing ? nlohmann::ordered_json(governing->position) : nullptr;
+        const bool named = governing && governing->check;
+        json["check"] = named ? nlohmann::ordered_json(governing->check->text) : nullptr;
+        json["clause"] = named ? nlohmann::ordered_json(governing->check->clause) : nullptr;
+    }
+    out << nlohmann::ordered_json{{"members", members}}.dump(2) << '\n';
 }
 
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows)

@@ -18,6 +18,7 @@ struct MemberRow {
     std::optional<double> ratio;  // none: no point was checked, or the file was not
     std::string verdict;
     std::string error;            // the error of a file that could not be checked
+    std::optional<GoverningPoint> governing;  // none: no point was checked, or the file was not
 };
 
 MemberRow RowOf(const std::string& file, const MemberSummary& summary);
@@ -28,6 +29,14 @@ int ExitCodeOf(const MemberRow& row);
 
 // "members:" and a line per member: "  file | code | ratio | verdict".
 void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out);
+
+// --summary: "members:" and a line per member: "  file | code | point 2 at 0.1 | check TEXT
+// [CLAUSE] | ratio | verdict".
+void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out);
+
+// --summary in JSON: {"members": [{"file", "code", "point", "position", "check", "clause",
+// "ratio", "verdict"}, ...]}, with "error" for a file that could not be checked.
+void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out);
 
 // [{"file", "code", "ratio", "verdict"}, ...], with "error" for a file that could not be checked.
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows);

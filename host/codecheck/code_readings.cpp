@@ -9,6 +9,18 @@ constexpr CodeReadings kCodeReadings[] = {
     {"AIJ-ASD 05", 27, 28},
 };
 
+// steelru's working-condition factors of the strength and stability checks.
+constexpr std::string_view kSnipFactors[] = {"gammaM0", "gammaM1"};
+
+struct UnlistedKeysOfCode {
+    std::string_view codeName;
+    std::span<const std::string_view> keys;
+};
+
+constexpr UnlistedKeysOfCode kUnlistedKeys[] = {
+    {"SNiP II-23-81", kSnipFactors},
+};
+
 }  // namespace
 
 constexpr GoverningLines kGoverningLines[] = {
@@ -26,6 +38,12 @@ const Entry* FindByCode(std::span<const Entry> entries, std::string_view codeNam
 const GoverningLines* FindGoverningLines(std::string_view codeName)
 {
     return FindByCode<GoverningLines>(kGoverningLines, codeName);
+}
+
+std::span<const std::string_view> UnlistedKeys(std::string_view codeName)
+{
+    const UnlistedKeysOfCode* entry = FindByCode<UnlistedKeysOfCode>(kUnlistedKeys, codeName);
+    return entry ? entry->keys : std::span<const std::string_view>{};
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

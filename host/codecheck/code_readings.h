@@ -4,6 +4,7 @@
 // without an entry is read only through the common answers.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/com/types.h"
@@ -27,6 +28,10 @@ struct GoverningLines {
     LONG clause;    // "Lateral-torsional buckling"
     LONG formula;   // "M;s;d / (ωkip M;u;d)"
 };
+
+// The keys a module takes and reads by name that its key list (GetParamNames) leaves out, by
+// code; empty for a code that lists every key it takes.
+std::span<const std::string_view> UnlistedKeys(std::string_view codeName);
 
 // Null for a code whose presentation names no governing check.
 const GoverningLines* FindGoverningLines(std::string_view codeName);

@@ -1,5 +1,6 @@
 #include "host/codecheck/com_member.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 
@@ -33,6 +34,20 @@ ComMember::ComMember(CodeLink& link, std::shared_ptr<const host::MemberModel> mo
     Require(link_.Client()->CreateCodeService(service_.Out()), "creating the code service");
     definition_ = CreateDefinition(service_.Get(), model_->definition);
     Require(service_->CreateMemberCalc(calc_.Out()), "creating the calculation object");
+    WarnOfUnusedKeys();
+}
+
+// A key of another module that this one takes and ignores, said on stderr with the keys it uses.
+void ComMember::WarnOfUnusedKeys() const
+{
+    if (!options_.err) return;
+    const std::vector<std::string> keys = EffectiveKeys(definition_.Get(), link_.Code().codeName);
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    for (const std::string& key : UnusedKeys(model_->definition, keys))
+        *options_.err << "codecheck: warning: " << options_.file << ": definition.parameters." << key << ": "
+                      << link_.Code().codeName << " does not use this key, and it changes nothing (its keys: "
+                      << list << ")\n";
 }
 
 void ComMember::Bind()
@@ -98,7 +113,8 @@ std::vector<CheckMessage> ComMember::Messages(bool withKinds) const
 CheckedMember ComMember::Checked() const
 {
     CheckedMember member{link_.Code().codeName, model_->definition.name, model_->definition.memberLength};
-    member.parameters = ParameterValuesText(definition_.Get());
+    member.parameters =
+        ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName));
     return member;
 }
 

@@ -53,6 +53,8 @@ public:
     const CheckOptions& Options() const { return options_; }
 
 private:
+    void WarnOfUnusedKeys() const;
+
     CodeLink& link_;
     std::shared_ptr<const host::MemberModel> model_;
     CheckOptions options_;

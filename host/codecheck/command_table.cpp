@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 constexpr std::string_view kInfoOptions[] = {"--keys"};
-constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report"};
+constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--summary", "--trust-units"};
 
 constexpr CommandSpec kCommands[] = {
     {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
@@ -40,6 +40,11 @@ constexpr CommandSpec kCommands[] = {
      "that names another code than --code is refused. Several files are checked one after another,\n"
      "then a table gives each member's file, code, governing ratio and verdict; the exit code is the\n"
      "worst of them.\n"
+     "With --summary, one line per member instead: its file, code, governing point and check, ratio\n"
+     "and verdict.\n"
+     "A strength or modulus more than 100 times outside its material's span (a unit slipped) is\n"
+     "refused, naming the field, the value and the unit the file takes; --trust-units checks it as\n"
+     "written. Values merely unusual, and a member whose every force is below 1000 N, are warned of.\n"
      "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
      "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
      "presentation and the host's results dialog as the presentation fills it, --report the fields\n"

@@ -41,7 +41,45 @@ std::vector<std::string> ChecksOfLine(const std::string& line)
     return checks;
 }
 
+// "< 1" of "... = 0.91 < 1   [5.14]": the comparison and the number after it, as written.
+std::string ComparisonText(const std::string& check)
+{
+    const std::size_t at = ComparisonAt(check, check.find(kEquals));
+    if (at == std::string::npos) return {};
+    std::size_t end = at + (check[at] == '<' || check[at] == '>' ? 1 : 3);
+    if (end < check.size() && check[end] == '=') ++end;
+    const std::string op = check.substr(at, end - at);
+    const char* start = check.c_str() + end;
+    char* numberEnd = nullptr;
+    std::strtod(start, &numberEnd);
+    if (numberEnd == start) return op;
+    return op + " " + Trimmed(std::string_view(start, static_cast<std::size_t>(numberEnd - start)));
+}
+
+// The first bracketed text after the comparison: the clause of a line that goes on past it.
+std::string ClauseAfterComparison(const std::string& check)
+{
+    const std::size_t open = check.find('[', ComparisonAt(check, check.find(kEquals)));
+    const std::size_t close = open == std::string::npos ? open : check.find(']', open);
+    if (close == std::string::npos) return {};
+    return check.substr(open + 1, close - open - 1);
+}
+
 }  // namespace
+
+LineReading ReadLine(const std::string& line)
+{
+    LineReading reading;
+    for (const std::string& check : ChecksOfLine(line)) {
+        const std::optional<double> ratio = LineRatio(check);
+        if (!ratio || (reading.ratio && *ratio <= *reading.ratio)) continue;
+        reading.ratio = ratio;
+        reading.comparison = ComparisonText(check);
+        reading.clause = LineCheck(check)->clause;
+        if (reading.clause.empty()) reading.clause = ClauseAfterComparison(check);
+    }
+    return reading;
+}
 
 std::optional<double> LineRatio(const std::string& line)
 {

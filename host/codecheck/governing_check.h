@@ -22,6 +22,17 @@ std::optional<double> LineRatio(const std::string& line);
 // its last brackets.
 std::optional<NamedCheck> LineCheck(const std::string& line);
 
+// What a verification line shows of its check: the ratio, its comparison with the limit ("< 1",
+// "<= 1.0") and the clause; of a line of several checks, the one of the largest ratio. All empty
+// for a line that shows no ratio.
+struct LineReading {
+    std::optional<double> ratio;
+    std::string comparison;
+    std::string clause;
+};
+
+LineReading ReadLine(const std::string& line);
+
 // The check whose ratio is nearest the point's ratio, the first of equals; none when no line
 // shows a ratio. A line of several checks, each closed by its clause ("... [5.5];  ... [5.5]"),
 // is read check by check.

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/codecheck/command_line.h"
+#include "host/codecheck/command_table.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -25,6 +26,18 @@ void PrintOption(std::string_view name, std::ostream& out)
     out << platform::text::Format("  %-20s %s\n", label.c_str(), std::string(option->help).c_str());
 }
 
+// "--code, --language, ... and --report": the options of check.
+std::string CheckOptionList()
+{
+    const std::span<const std::string_view> options = FindCommand("check")->options;
+    std::string list;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (i > 0) list += i + 1 == options.size() ? " and " : ", ";
+        list += options[i];
+    }
+    return list;
+}
+
 // The details' lines, indented under the synopsis.
 void PrintIndented(std::string_view text, std::ostream& out)
 {
@@ -44,7 +57,7 @@ void PrintHelp(std::ostream& out)
     }
     out << "\noptions:\n";
     for (const OptionSpec& option : AllOptions()) PrintOption(option.name, out);
-    out << "  (check takes --code, --language, --format, --items and --report; codecheck help check)\n\n"
+    out << "  (check takes " << CheckOptionList() << "; codecheck help check)\n\n"
         << kRegistry << kExitCodes;
 }
 

@@ -1,5 +1,6 @@
 #include "host/codecheck/info_command.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "host/codecheck/code_link.h"
@@ -70,6 +71,10 @@ int PrintKeys(const InstalledCode& entry, const CommandContext& context)
     const std::vector<std::string> keys = ParameterKeys(definition.Get());
     if (keys.empty()) return Fail(context, "the module of '" + entry.codeName + "' lists no parameter keys");
     for (const std::string& key : keys) context.out << key << '\n';
+    // Keys that take effect though the module does not list them.
+    for (const std::string& key : EffectiveKeys(definition.Get(), entry.codeName))
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            context.out << key << " (taken by name; the module's list leaves it out)\n";
     return 0;
 }
 

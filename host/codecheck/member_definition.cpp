@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/codecheck/code_readings.h"
 #include "host/codecheck/require.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -131,10 +132,32 @@ std::vector<std::string> ParameterKeys(IQDsnMembDef* definition)
     return keys;
 }
 
-std::string ParameterValuesText(IQDsnMembDef* definition)
+std::vector<std::string> EffectiveKeys(IQDsnMembDef* definition, std::string_view codeName)
+{
+    std::vector<std::string> keys = ParameterKeys(definition);
+    for (std::string_view key : UnlistedKeys(codeName))
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.emplace_back(key);
+    return keys;
+}
+
+std::vector<std::string> UnusedKeys(const host::DefinitionValues& values, const std::vector<std::string>& keys)
+{
+    std::vector<std::string> unused;
+    for (const host::DefinitionParameter& parameter : values.parameters) {
+        const auto known = [&parameter](const std::vector<std::string>& list) {
+            return std::find(list.begin(), list.end(), parameter.key) != list.end();
+        };
+        if (!known(keys) && !known(unused)) unused.push_back(parameter.key);
+    }
+    return unused;
+}
+
+std::string ParameterValuesText(IQDsnMembDef* definition) { return ParameterValuesText(definition, ParameterKeys(definition)); }
+
+std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys)
 {
     std::string text;
-    for (const std::string& key : ParameterKeys(definition))
+    for (const std::string& key : keys)
         if (const std::optional<std::string> value = HeldValue(definition, key))
             text += (text.empty() ? "" : ", ") + key + " " + *value;
     return text;

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/objects/member_model.h"
@@ -32,9 +33,18 @@ void FillDefinition(IQDsnMembDef* definition, const host::DefinitionValues& valu
 // lists none.
 std::vector<std::string> ParameterKeys(IQDsnMembDef* definition);
 
+// The keys that take effect in a definition of the code: those the module lists, then those it
+// takes by name without listing them (code_readings.h).
+std::vector<std::string> EffectiveKeys(IQDsnMembDef* definition, std::string_view codeName);
+
+// The keys of the file's parameters that are none of keys, in file order, once each: keys of
+// another module, which the module takes and ignores.
+std::vector<std::string> UnusedKeys(const host::DefinitionValues& values, const std::vector<std::string>& keys);
+
 // "TimbClass 1, gammaM0 1.3, DeflInstY {\"longs\": [1], \"doubles\": [500.0]}": each key the
 // module lists and the value the definition holds for it, as a member file would write it; a
 // key the module answers no value for is left out.
+std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys);
 std::string ParameterValuesText(IQDsnMembDef* definition);
 
 // The whole numbers from -1 to 64 that the module takes for key on a definition of its own (the

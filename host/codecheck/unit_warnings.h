@@ -1,6 +1,7 @@
-// Warnings of values that are far from any steel or timber: a strength or modulus written in
-// N/mm² or MPa where the file takes N/m². The check is unchanged; the warning only says which
-// field looks wrong and the unit the file expects.
+// Values written in another unit than the file takes: a strength or modulus written in N/mm² or
+// MPa where the file takes N/m², forces in kN where it takes N. A value merely far from any steel
+// or timber is warned of and checked as written; one more than 100 times outside its material's
+// span is refused (unless the user trusts it).
 #pragma once
 
 #include <iosfwd>
@@ -14,6 +15,10 @@ namespace codecheck {
 // "material.reals.fy = 235 N/m² is far below any steel's (1e+06 N/m² and above): the file takes
 // N/m² (Pa), so 235 N/mm² is written 2.35e8; forces are in N, moments in N·m"; one per value.
 std::vector<std::string> UnitWarnings(const host::MemberModel& model);
+
+// "material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²):
+// the file takes N/m² (Pa): ..."; one per value.
+std::vector<std::string> UnitRefusals(const host::MemberModel& model);
 
 // Each warning on err as "codecheck: warning: FILE: ...".
 void WarnOfUnits(const host::MemberModel& model, const std::string& file, std::ostream& err);

@@ -97,7 +97,13 @@ MaterialValues ReadMaterial(const JsonField& field)
     field.ExpectObject({"name", "reals", "integers"});
     MaterialValues material;
     material.name = field.Member("name").Text();
-    if (field.Has("reals")) material.reals = NumbersByCode(field.Member("reals"), MaterialRealNames());
+    if (field.Has("reals")) {
+        material.reals = NumbersByCode(field.Member("reals"), MaterialRealNames());
+        for (const auto& [key, value] : field.Member("reals").Value().items()) {
+            const auto named = MaterialRealNames().find(key);
+            if (named != MaterialRealNames().end()) material.realNames[named->second] = key;
+        }
+    }
     if (field.Has("integers")) material.integers = IntegersByCode(field.Member("integers"), MaterialIntegerNames());
     return material;
 }

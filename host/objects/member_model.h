@@ -69,6 +69,7 @@ struct SectionValues {
 struct MaterialValues {
     std::string name;
     std::map<LONG, double> reals;     // by host code
+    std::map<LONG, std::string> realNames;  // the name the file gave each code of reals ("E0mean")
     std::map<LONG, LONG> integers;    // by host code
 };
 

@@ -89,6 +89,15 @@ protected:
     static std::string Exe() { return test_paths::FromBin(CODECHECK_EXE); }
     static std::string Module() { return test_paths::FromBin(CLI_MODULE); }
 
+    // Registers the modules of the bin folder by file name ("steeljp.dll"), as a test's set-up.
+    void RegisterFromBin(std::initializer_list<const char*> modules)
+    {
+        std::string args = "register";
+        for (const char* module : modules) args += " '" + test_paths::BinDir() + module + "'";
+        const CliRun reg = Codecheck(args);
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+    }
+
     // Registers the module, finds it listed as listLine, asks it about itself (its answer holds
     // every one of infoLines), unregisters it and finds the list empty.
     void ExpectRegisteredListedAndGone(const std::string& listLine, const std::string& codeName,

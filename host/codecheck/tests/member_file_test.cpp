@@ -40,4 +40,40 @@ TEST(UnitWarnings, StrengthsAndModuliFarFromAnyMaterialAreNamed)
     EXPECT_NE(warnings[2].find("material.reals.fmk = 24 N/m² is far below any timber value"), std::string::npos);
 }
 
+// A member whose forces all lie below 1000 N and moments below 1000 N·m (kN written as N) is
+// warned of; one force of 1000 N or more, or a member without forces, is not.
+TEST(UnitWarnings, ForcesAllBelow1000NAreNamed)
+{
+    const auto warningsOf = [](std::initializer_list<host::ForceValues> forces) {
+        host::MemberModel model;
+        for (const host::ForceValues& f : forces) model.points.push_back({.position = 0.0, .forces = f, .axes = {}});
+        return codecheck::UnitWarnings(model);
+    };
+    const std::vector<std::string> small = warningsOf({{.axial = 200.0, .shearZ = -10.0}, {.momentY = -40.0}});
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].rfind("every force of the member is below 1000 N and every moment below 1000 N·m (the "
+                             "largest 200 N and 40 N·m): the file takes N and N·m",
+                             0),
+              0u)
+        << small[0];
+    EXPECT_TRUE(warningsOf({{.axial = 200.0}, {.shearY = -1000.0}}).empty());
+    EXPECT_TRUE(warningsOf({{.axial = 200.0}, {.momentZ = 1000.0}}).empty());
+    EXPECT_TRUE(warningsOf({{}, {}}).empty());
+}
+
+// Refused: more than 100 times outside the material's span (steel fy 1e8 to 1.5e9 N/m²), and
+// only a positive value; zero and negative values are left to the module's check.
+TEST(UnitRefusals, OnlyValuesMoreThan100TimesOffAreRefused)
+{
+    const struct {
+        double fy;
+        bool refused;
+    } cases[] = {{0.99e6, true}, {1.01e6, false}, {1.49e11, false}, {1.51e11, true}, {0.0, false}, {-2.35e8, false}};
+    for (const auto& c : cases) {
+        host::MemberModel model;
+        model.material.reals = {{4, c.fy}};
+        EXPECT_EQ(codecheck::UnitRefusals(model).size(), c.refused ? 1u : 0u) << c.fy;
+    }
+}
+
 }  // namespace

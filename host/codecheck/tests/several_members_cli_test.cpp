@@ -135,13 +135,13 @@ TEST_F(CodecheckEngineer, ARefusedValueNamesTheCodesTheKeyTakes)
     EXPECT_NE(support.err.find("outside the key's codes (it takes 0 to 31)\n"), std::string::npos) << support.err;
 }
 
-// A strength written in N/mm² where the file takes N/m² (kPa for steelnl) is named on stderr with
-// the unit the file takes; the check runs as it would without the warning.
+// A strength written in N/mm² where the file takes N/m² (kPa for steelnl), let through with
+// --trust-units, is named on stderr with the unit the file takes; the check runs as written.
 TEST_F(CodecheckEngineer, AStrengthInTheWrongUnitIsWarnedOf)
 {
     const std::string steel = Changed(kMemberExamples + "steeljp/beam_column_h300.json",
                                       [](json& m) { m["material"]["reals"]["fy"] = 235.0; });
-    const CliRun run = Codecheck("check " + Quoted(steel));
+    const CliRun run = Codecheck("check --trust-units " + Quoted(steel));
     EXPECT_NE(run.exitCode, 2);
     EXPECT_EQ(run.err.rfind("codecheck: warning: " + steel + ": material.reals.fy = 235 N/m² is far below any steel "
                             "value (1e+06 to 1e+10 N/m²): the file takes N/m² (Pa)",
@@ -151,7 +151,7 @@ TEST_F(CodecheckEngineer, AStrengthInTheWrongUnitIsWarnedOf)
     EXPECT_NE(run.out.find("\nverdict: "), std::string::npos);
 
     const std::string nen = Changed(kNen, [](json& m) { m["material"]["fy"] = 235.0; }, "nen.json");
-    const CliRun nenRun = Codecheck("check " + Quoted(nen));
+    const CliRun nenRun = Codecheck("check --trust-units " + Quoted(nen));
     EXPECT_NE(nenRun.err.find("material.fy = 235 kPa is far below any steel value"), std::string::npos) << nenRun.err;
 
     const CliRun plain = Codecheck("check " + Quoted(kSteel));

@@ -129,7 +129,8 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
         Json member = base;
         member[Json::json_pointer(c.pointer)] = c.value;
-        ExpectNotChecked(Check(member, "--report"), c.message);
+        // --trust-units: a far-off strength reaches the module, whose defence this is.
+        ExpectNotChecked(Check(member, "--report --trust-units"), c.message);
     }
 }
 

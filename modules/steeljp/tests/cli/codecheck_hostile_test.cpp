@@ -93,7 +93,8 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
     for (const HostileCase& c : kNotCheckable) {
         SCOPED_TRACE(c.name);
         const std::string file = Write("member", c.change);
-        const CliRun text = Codecheck("check '" + file + "'");
+        // --trust-units: a far-off strength reaches the module, whose defence this is.
+        const CliRun text = Codecheck("check --trust-units '" + file + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
         EXPECT_NE(text.out.find(": not checkable, ratio 0.0000\n  Not checkable: " + std::string(c.reason) + "\n"),
                   std::string::npos)
@@ -106,7 +107,7 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
                   std::string::npos)
             << text.out;
 
-        const CliRun json = Codecheck("check --format json '" + file + "'");
+        const CliRun json = Codecheck("check --trust-units --format json '" + file + "'");
         const Json printed = Json::parse(json.out);
         EXPECT_EQ(printed["points"][0]["status"], -2);
         EXPECT_EQ(printed["points"][0]["outcome"], "not checked");

@@ -1,0 +1,30 @@
+// A verification line's ratio, comparison and clause as the JSON printout gives them beside its text.
+#include "host/codecheck/governing_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LineReading, RatioComparisonAndClauseOfEachKindOfLine)
+{
+    const struct {
+        const char* line;
+        std::optional<double> ratio;
+        const char* comparison;
+        const char* clause;
+    } cases[] = {
+        {"Tz,mid / (Rs*gc1/gn) = 0.709779 < 1   [5.18-(41)]", 0.709779, "< 1", "5.18-(41)"},
+        {"Sig,c/f,c = 0.3 [5.1];  c,Sig,b/f,b = 0.45 >= 1.0  [5.2]", 0.45, ">= 1.0", "5.2"},
+        {"Web: (hef/t)/Lam,uw = 0.305991 < 1.0;  [7]  The web satisfies the check", 0.305991, "< 1.0", "7"},
+        {"N / Nd = 1.2 \u2264 1", 1.2, "\u2264 1", ""},
+        {"No check of this kind is required", std::nullopt, "", ""},
+    };
+    for (const auto& c : cases) {
+        const codecheck::LineReading reading = codecheck::ReadLine(c.line);
+        EXPECT_EQ(reading.ratio, c.ratio) << c.line;
+        EXPECT_EQ(reading.comparison, c.comparison) << c.line;
+        EXPECT_EQ(reading.clause, c.clause) << c.line;
+    }
+}
+
+}  // namespace
