@@ -16,23 +16,23 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     Plain(&F::GetAxialForce), Plain(&F::GetTorsionMoment), Plain(&F::GetMomentY), Plain(&F::GetMomentZ),
     Plain(&F::GetShearForceY), Plain(&F::GetShearForceZ),
     // 6 to 17: values of the axes
-    One(&F::GetAxisReal1, 1), One(&F::GetAxisReal2, 1), One(&F::GetAxisReal1, 2), One(&F::GetAxisReal2, 2),
-    Two(&F::GetAxisCodedReal, 1, 0), Two(&F::GetAxisCodedReal, 2, 0),
-    One(&F::GetAxisReal3, 1), One(&F::GetAxisReal4, 1), One(&F::GetAxisReal3, 2), One(&F::GetAxisReal4, 2),
-    One(&F::GetAxisReal5, 1), One(&F::GetAxisReal5, 2),
+    One(&F::GetAxisStartMoment, 1), One(&F::GetAxisEndMoment, 1), One(&F::GetAxisStartMoment, 2), One(&F::GetAxisEndMoment, 2),
+    Two(&F::GetAxisMomentByCode, 1, 0), Two(&F::GetAxisMomentByCode, 2, 0),
+    One(&F::GetOutOfPlaneSmallestMoment, 1), One(&F::GetOutOfPlaneLargestMoment, 1), One(&F::GetOutOfPlaneSmallestMoment, 2), One(&F::GetOutOfPlaneLargestMoment, 2),
+    One(&F::GetSingleMoment, 1), One(&F::GetSingleMoment, 2),
     // 18 to 26: the segment of buckling about y
-    Two(&F::GetSegmentCodedReal, 1, 10), Two(&F::GetSegmentCodedReal, 1, 11),
-    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), Two(&F::GetSegmentCodedReal, 1, 12),
+    Two(&F::GetSegmentMiddleThirdMoment, 1, 10), Two(&F::GetSegmentMiddleThirdMoment, 1, 11),
+    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), Two(&F::GetSegmentMiddleThirdMoment, 1, 12),
     One(&F::GetSegmentQuarterMoment, 1), One(&F::GetSegmentMidMoment, 1),
     One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMaxMoment, 1),
     // 27 to 35: the same about z
-    Two(&F::GetSegmentCodedReal, 2, 10), Two(&F::GetSegmentCodedReal, 2, 11),
-    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), Two(&F::GetSegmentCodedReal, 2, 12),
+    Two(&F::GetSegmentMiddleThirdMoment, 2, 10), Two(&F::GetSegmentMiddleThirdMoment, 2, 11),
+    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), Two(&F::GetSegmentMiddleThirdMoment, 2, 12),
     One(&F::GetSegmentQuarterMoment, 2), One(&F::GetSegmentMidMoment, 2),
     One(&F::GetSegmentThreeQuarterMoment, 2), One(&F::GetSegmentMaxMoment, 2),
     // 36 to 39
-    Two(&F::GetSegmentCodedReal, 1, 5), Two(&F::GetSegmentCodedReal, 1, 4),
-    Two(&F::GetSegmentCodedReal, 2, 5), Two(&F::GetSegmentCodedReal, 2, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 1, 5), Two(&F::GetSegmentMiddleThirdMoment, 1, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 2, 5), Two(&F::GetSegmentMiddleThirdMoment, 2, 4),
     // 40 to 45: the segment of the upper flange, its moments from start to end, then the largest
     One(&F::GetSegmentStartMoment, 3), One(&F::GetSegmentQuarterMoment, 3), One(&F::GetSegmentMidMoment, 3),
     One(&F::GetSegmentThreeQuarterMoment, 3), One(&F::GetSegmentEndMoment, 3), One(&F::GetSegmentMaxMoment, 3),
@@ -40,8 +40,8 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     One(&F::GetSegmentStartMoment, 4), One(&F::GetSegmentQuarterMoment, 4), One(&F::GetSegmentMidMoment, 4),
     One(&F::GetSegmentThreeQuarterMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentMaxMoment, 4),
     // 52 to 55
-    Two(&F::GetSegmentCodedReal, 3, 5), Two(&F::GetSegmentCodedReal, 3, 4),
-    Two(&F::GetSegmentCodedReal, 4, 5), Two(&F::GetSegmentCodedReal, 4, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 3, 5), Two(&F::GetSegmentMiddleThirdMoment, 3, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 4, 5), Two(&F::GetSegmentMiddleThirdMoment, 4, 4),
     // 56 to 63: segment lengths and length factors of the four subjects
     Length(1, kLengthFailure), Length(2, kLengthFailure), Length(3, kLengthFailure), Length(4, kLengthFailure),
     Factor(1, kLengthFailure), Factor(2, kLengthFailure), Factor(3, kLengthFailure), Factor(4, kLengthFailure),
