@@ -61,18 +61,22 @@ struct HostForcesData : IDispatch {
     // call subjects 1 to 4 force sets 1 to 4 (buckling y, z; lateral buckling upper, lower edge).
     virtual HRESULT GetSegment(LONG subject, double* from, double* to, double* factor) = 0;
     virtual HRESULT Reserved31() = 0;
-    // 32, 33: bending moments at the start and the end of the segment of a subject.
+    // 32, 33: bending moment at the start and at the end of the segment of a subject.
     virtual HRESULT GetSegmentStartMoment(LONG subject, double* value) = 0;
     virtual HRESULT GetSegmentEndMoment(LONG subject, double* value) = 0;
-    // 34: the bending moment of largest magnitude along that segment.
-    virtual HRESULT GetSegmentMaxMoment(LONG subject, double* value) = 0;
+    // 34: end-moment ratio psi of that segment: the end moment of smaller magnitude over the one
+    // of larger magnitude, signed (1 uniform moment, -1 equal end moments of opposite sign; 1 when neither end carries
+    // a moment).
+    virtual HRESULT GetSegmentEndMomentRatio(LONG subject, double* value) = 0;
     virtual HRESULT Reserved35() = 0;
-    // 36 to 38: bending moments at three quarters, the middle and a quarter of that segment.
-    virtual HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) = 0;
+    // 36, 37: algebraically largest and smallest bending moment along that segment.
+    virtual HRESULT GetSegmentLargestMoment(LONG subject, double* value) = 0;
+    virtual HRESULT GetSegmentSmallestMoment(LONG subject, double* value) = 0;
+    // 38: bending moment at mid-length of that segment.
     virtual HRESULT GetSegmentMidMoment(LONG subject, double* value) = 0;
+    // 39, 40: bending moments at a quarter and at three quarters of that segment.
     virtual HRESULT GetSegmentQuarterMoment(LONG subject, double* value) = 0;
-    virtual HRESULT Reserved39() = 0;
-    virtual HRESULT Reserved40() = 0;
+    virtual HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) = 0;
     virtual HRESULT Reserved41() = 0;
     // 42: a moment about an axis by code. Code 0: the bending moment a third of the axis's
     // in-plane segment from its start (of a cantilever fixed at its start, the moment a third of

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/objects/moment_diagram.h"
+#include "host/objects/segment_moments.h"
 #include "host/objects/serve_value.h"
 
 namespace host {
@@ -110,14 +110,14 @@ HRESULT ForcesData::DerivedMoment(LONG subject, const char* what, const Pick& pi
     return S_OK;
 }
 
-HRESULT ForcesData::SegmentMoment(int slot, LONG subject, double SegmentValues::*field, double* value)
+HRESULT ForcesData::SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value)
 {
     return log_.Serve(slot, [&] {
         if (!value) return E_POINTER;
         HRESULT hr = S_OK;
         const SegmentValues* segment = Segment(subject, hr);
         if (!segment) return hr;
-        *value = segment->*field;
+        *value = of(*segment);
         return S_OK;
     }, subject);
 }
@@ -183,7 +183,7 @@ HRESULT ForcesData::GetOutOfPlaneSmallestMoment(LONG axis, double* value)
         if (!Point()) return E_FAIL;
         if (!IsAxis(axis)) return E_INVALIDARG;
         return DerivedMoment(OutOfPlaneSubject(axis), "the smallest moment",
-                             [](const SegmentValues& s) { return SmallestMomentBetween(s, 0.0, 1.0); }, value);
+                             [](const SegmentValues& s) { return SmallestMoment(s); }, value);
     }, axis);
 }
 
@@ -194,7 +194,7 @@ HRESULT ForcesData::GetOutOfPlaneLargestMoment(LONG axis, double* value)
         if (!Point()) return E_FAIL;
         if (!IsAxis(axis)) return E_INVALIDARG;
         return DerivedMoment(OutOfPlaneSubject(axis), "the largest moment",
-                             [](const SegmentValues& s) { return LargestMomentBetween(s, 0.0, 1.0); }, value);
+                             [](const SegmentValues& s) { return LargestMoment(s); }, value);
     }, axis);
 }
 
@@ -226,27 +226,38 @@ HRESULT ForcesData::GetSegment(LONG subject, double* from, double* to, double* f
 
 HRESULT ForcesData::GetSegmentStartMoment(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentStartMoment, subject, &SegmentValues::startMoment, value);
+    return SegmentMoment(SlotGetSegmentStartMoment, subject, [](const SegmentValues& s) { return s.startMoment; },
+                         value);
 }
 HRESULT ForcesData::GetSegmentEndMoment(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentEndMoment, subject, &SegmentValues::endMoment, value);
+    return SegmentMoment(SlotGetSegmentEndMoment, subject, [](const SegmentValues& s) { return s.endMoment; }, value);
 }
-HRESULT ForcesData::GetSegmentMaxMoment(LONG subject, double* value)
+HRESULT ForcesData::GetSegmentEndMomentRatio(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentMaxMoment, subject, &SegmentValues::maxMoment, value);
+    return SegmentMoment(SlotGetSegmentEndMomentRatio, subject, &EndMomentRatio, value);
 }
-HRESULT ForcesData::GetSegmentThreeQuarterMoment(LONG subject, double* value)
+HRESULT ForcesData::GetSegmentLargestMoment(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentThreeQuarterMoment, subject, &SegmentValues::threeQuarterMoment, value);
+    return SegmentMoment(SlotGetSegmentLargestMoment, subject, &LargestMoment, value);
+}
+HRESULT ForcesData::GetSegmentSmallestMoment(LONG subject, double* value)
+{
+    return SegmentMoment(SlotGetSegmentSmallestMoment, subject, &SmallestMoment, value);
 }
 HRESULT ForcesData::GetSegmentMidMoment(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentMidMoment, subject, &SegmentValues::midMoment, value);
+    return SegmentMoment(SlotGetSegmentMidMoment, subject, [](const SegmentValues& s) { return s.midMoment; }, value);
 }
 HRESULT ForcesData::GetSegmentQuarterMoment(LONG subject, double* value)
 {
-    return SegmentMoment(SlotGetSegmentQuarterMoment, subject, &SegmentValues::quarterMoment, value);
+    return SegmentMoment(SlotGetSegmentQuarterMoment, subject, [](const SegmentValues& s) { return s.quarterMoment; },
+                         value);
+}
+HRESULT ForcesData::GetSegmentThreeQuarterMoment(LONG subject, double* value)
+{
+    return SegmentMoment(SlotGetSegmentThreeQuarterMoment, subject,
+                         [](const SegmentValues& s) { return s.threeQuarterMoment; }, value);
 }
 
 HRESULT ForcesData::GetAxisMomentByCode(LONG axis, LONG code, double* value)
@@ -289,8 +300,6 @@ HRESULT ForcesData::Reserved28() { return Reserved(SlotReserved28); }
 HRESULT ForcesData::Reserved29() { return Reserved(SlotReserved29); }
 HRESULT ForcesData::Reserved31() { return Reserved(SlotReserved31); }
 HRESULT ForcesData::Reserved35() { return Reserved(SlotReserved35); }
-HRESULT ForcesData::Reserved39() { return Reserved(SlotReserved39); }
-HRESULT ForcesData::Reserved40() { return Reserved(SlotReserved40); }
 HRESULT ForcesData::Reserved41() { return Reserved(SlotReserved41); }
 HRESULT ForcesData::Reserved43() { return Reserved(SlotReserved43); }
 

@@ -5,8 +5,9 @@
 // E_NOTIMPL. Point items: 3 the member number, 6 the number of points, 7 the 1-based index of
 // the selected point, 9 the item number, others from the model's point info (0 when absent).
 // A segment is the model's segment of the subject that holds the point (slot 30 fails when none
-// does). The moments about an axis come from the point's forces (the single moment) and from the
-// moments of the segments (moment_diagram.h); a code without a meaning answers E_INVALIDARG.
+// does); its extremes and end-moment ratio are derived from its five moments (segment_moments.h).
+// The moments about an axis come from the point's forces (the single moment) and from the
+// moments of the segments; a code without a meaning answers E_INVALIDARG.
 #pragma once
 
 #include <array>
@@ -53,13 +54,13 @@ public:
         SlotReserved31,
         SlotGetSegmentStartMoment,
         SlotGetSegmentEndMoment,
-        SlotGetSegmentMaxMoment,
+        SlotGetSegmentEndMomentRatio,
         SlotReserved35,
-        SlotGetSegmentThreeQuarterMoment,
+        SlotGetSegmentLargestMoment,
+        SlotGetSegmentSmallestMoment,
         SlotGetSegmentMidMoment,
         SlotGetSegmentQuarterMoment,
-        SlotReserved39,
-        SlotReserved40,
+        SlotGetSegmentThreeQuarterMoment,
         SlotReserved41,
         SlotGetAxisMomentByCode,
         SlotReserved43,
@@ -105,13 +106,13 @@ public:
     HRESULT Reserved31() override;
     HRESULT GetSegmentStartMoment(LONG subject, double* value) override;
     HRESULT GetSegmentEndMoment(LONG subject, double* value) override;
-    HRESULT GetSegmentMaxMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentEndMomentRatio(LONG subject, double* value) override;
     HRESULT Reserved35() override;
-    HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentLargestMoment(LONG subject, double* value) override;
+    HRESULT GetSegmentSmallestMoment(LONG subject, double* value) override;
     HRESULT GetSegmentMidMoment(LONG subject, double* value) override;
     HRESULT GetSegmentQuarterMoment(LONG subject, double* value) override;
-    HRESULT Reserved39() override;
-    HRESULT Reserved40() override;
+    HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
     HRESULT Reserved41() override;
     HRESULT GetAxisMomentByCode(LONG axis, LONG code, double* value) override;
     HRESULT Reserved43() override;
@@ -131,7 +132,7 @@ private:
     template <class Pick>
     HRESULT DerivedMoment(LONG subject, const char* what, const Pick& pick, double* value);
     void NoteNotGiven(LONG subject, const char* what);
-    HRESULT SegmentMoment(int slot, LONG subject, double SegmentValues::*field, double* value);
+    HRESULT SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value);
     HRESULT Reserved(int slot);
 
     std::shared_ptr<const MemberModel> model_;

@@ -110,15 +110,20 @@ void ReadCase(const JsonField& field, CaseValues& values)
     if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
 }
 
+// The five moments along the segment; the host derives its extremes and end-moment ratio from
+// them, so a largest moment written beside them would be a second answer that may disagree.
 void ReadMoments(const JsonField& field, SegmentValues& segment)
 {
-    field.ExpectObject({"start", "quarter", "mid", "threeQuarter", "end", "max"});
+    if (field.Has("max"))
+        field.Member("max").Fail("no longer read: the host derives the largest and smallest moment and the "
+                                 "end-moment ratio from \"start\", \"quarter\", \"mid\", \"threeQuarter\" and "
+                                 "\"end\"; write those instead");
+    field.ExpectObject({"start", "quarter", "mid", "threeQuarter", "end"});
     segment.startMoment = field.NumberOr("start", 0.0);
     segment.quarterMoment = field.NumberOr("quarter", 0.0);
     segment.midMoment = field.NumberOr("mid", 0.0);
     segment.threeQuarterMoment = field.NumberOr("threeQuarter", 0.0);
     segment.endMoment = field.NumberOr("end", 0.0);
-    segment.maxMoment = field.NumberOr("max", 0.0);
     segment.momentsGiven = true;
 }
 

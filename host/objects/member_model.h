@@ -84,9 +84,10 @@ struct SegmentValues {
     double from = 0.0;
     double to = 1.0;
     double factor = -1.0;  // length factor; negative: the host has none (the definition's counts), 0: no buckling
+    // Bending moments (N*m) at the start, a quarter, mid-length, three quarters and the end; the
+    // host derives the extremes and the end-moment ratio from them (segment_moments.h).
     double startMoment = 0.0;
     double endMoment = 0.0;
-    double maxMoment = 0.0;
     double quarterMoment = 0.0;
     double midMoment = 0.0;
     double threeQuarterMoment = 0.0;

@@ -253,7 +253,7 @@ TEST_F(ForcesDataTest, FailuresWithoutModelNullPointersAndInjectedFaults)
 {
     double value = 0;
     EXPECT_EQ(forces_->GetAxialForce(&value), E_FAIL);
-    EXPECT_EQ(forces_->GetSegmentMaxMoment(1, &value), E_FAIL);
+    EXPECT_EQ(forces_->GetSegmentEndMomentRatio(1, &value), E_FAIL);
     forces_->SetModel(Model());
     EXPECT_EQ(forces_->GetMomentY(nullptr), E_POINTER);
     EXPECT_EQ(forces_->GetSegment(1, &value, nullptr, &value), E_POINTER);

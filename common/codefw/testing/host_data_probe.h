@@ -76,10 +76,12 @@ inline std::unique_ptr<codefw::CodeCheck> CreateHostDataProbe(codefw::CheckAcces
 }
 
 // Every host value the file holds is its slot number, with 100 per subject on top: the value says
-// which call gave it. The host derives the moments of the axes and of a segment's middle third
-// from these (host/objects/forces_data.h): a third along, base + 37.6667; in the middle third,
-// largest base + 37.6667 and smallest base + 36.3333; along the whole segment, largest base + 38
-// (the quarter) and smallest base + 32 (the start). The point lies at mid-length,
+// which call gave it. A segment's moments are start 32, end 33, mid-length 38, quarter 39 and
+// three quarters 40, so the host's smallest (37) is the start's, its largest (36) the three
+// quarters' and its end-moment ratio (34) start over end. The host derives the moments of the
+// axes and of a segment's middle third from these (host/objects/forces_data.h): a third along,
+// base + 38.6667; in the middle third, largest base + 39.3333 and smallest base + 38.
+// The point lies at mid-length,
 // in segments from 0.25 to 0.75 of subjects 1 to 6, whose factors are 2.0, 0.0 (none), -1.0
 // (none) and 0.5 for subjects 1 to 4. Section properties: codes 1, 8, 16, 18, 21 and 32 in view
 // 1, code 21 in the axis views 6 and 7.
@@ -99,10 +101,9 @@ inline std::shared_ptr<host::MemberModel> TellingMemberModel()
         const double base = 100.0 * k;
         s.startMoment = base + 32;
         s.endMoment = base + 33;
-        s.maxMoment = base + 34;
-        s.threeQuarterMoment = base + 36;
-        s.midMoment = base + 37;
-        s.quarterMoment = base + 38;
+        s.midMoment = base + 38;
+        s.quarterMoment = base + 39;
+        s.threeQuarterMoment = base + 40;
         s.momentsGiven = true;
         m->subjects[k] = {s};
     }

@@ -57,7 +57,7 @@ void CheckSubjects(const MemberModel& model)
     for (const auto& [subject, segments] : model.subjects) {
         Require(Within(subject, 1, kSubjectCount));
         for (const SegmentValues& s : segments) {
-            RequireFinite({s.from, s.to, s.factor, s.startMoment, s.endMoment, s.maxMoment, s.quarterMoment,
+            RequireFinite({s.from, s.to, s.factor, s.startMoment, s.endMoment, s.quarterMoment,
                            s.midMoment, s.threeQuarterMoment});
             Require(s.from >= 0.0 && s.from <= s.to && s.to <= 1.0);
         }

@@ -19,11 +19,13 @@ using host::Call;
 using host::ForcesData;
 
 // Every host value the file holds is its slot number, with 100 per subject on top: the value
-// says which call gave it. The host derives the moments of the axes and of a segment's middle
-// third from these (host/objects/forces_data.h): a third along a segment, quarter + (mid -
-// quarter) / 3 = base + 37.6667; its middle third ends at mid + (threeQuarter - mid) 2/3 =
-// base + 36.3333, so that is its smallest moment and base + 37.6667 its largest. Subjects 5 and
-// 6, out of the planes, give no moments.
+// says which call gave it. A segment's moments are start 32, end 33, mid-length 38, quarter 39
+// and three quarters 40, so the host's smallest (37) is the start's, its largest (36) the three
+// quarters' and its end-moment ratio (34) start over end. The host derives the moments of the
+// axes and of a segment's middle third from these (host/objects/forces_data.h): a third along,
+// 39 + (38 - 39) / 3 = base + 38.6667; the middle third ends at 38 + (40 - 38) 2/3 = base +
+// 39.3333, its largest, and holds the mid-length, base + 38, its smallest. Subjects 5 and 6, out
+// of the planes, give no moments.
 std::shared_ptr<host::MemberModel> TellingModel()
 {
     auto m = inttest::OnePointAt(0.5);
@@ -35,10 +37,9 @@ std::shared_ptr<host::MemberModel> TellingModel()
         const double base = 100.0 * k;
         s.startMoment = base + 32;
         s.endMoment = base + 33;
-        s.maxMoment = base + 34;
-        s.threeQuarterMoment = base + 36;
-        s.midMoment = base + 37;
-        s.quarterMoment = base + 38;
+        s.midMoment = base + 38;
+        s.quarterMoment = base + 39;
+        s.threeQuarterMoment = base + 40;
         s.momentsGiven = true;
         m->subjects[k] = {s};
     }
@@ -58,22 +59,22 @@ struct ValueCase {
 const std::vector<ValueCase> kValueCases = {
     {0, 7, "", 7},          {1, 10, "", 10},        {2, 11, "", 11},        {3, 12, "", 12},
     {4, 8, "", 8},          {5, 9, "", 9},          {6, 20, "1", 132},      {7, 21, "1", 133},
-    {8, 20, "2", 232},      {9, 21, "2", 233},      {10, 42, "1, 0", 137 + 2.0 / 3},  {11, 42, "2, 0", 237 + 2.0 / 3},
+    {8, 20, "2", 232},      {9, 21, "2", 233},      {10, 42, "1, 0", 138 + 2.0 / 3},  {11, 42, "2, 0", 238 + 2.0 / 3},
     {12, 24, "1", 0},       {13, 25, "1", 0},       {14, 24, "2", 0},       {15, 25, "2", 0},
     {16, 26, "1", 11},      {17, 26, "2", 12},
     // codes 10 to 12 have no meaning in the host: refused, 0 with the error flag
     {18, 44, "1, 10", 0}, {19, 44, "1, 11", 0}, {20, 32, "1", 132}, {21, 33, "1", 133},
-    {22, 44, "1, 12", 0}, {23, 38, "1", 138}, {24, 37, "1", 137}, {25, 36, "1", 136}, {26, 34, "1", 134},
+    {22, 44, "1, 12", 0}, {23, 38, "1", 138}, {24, 37, "1", 132}, {25, 36, "1", 140},
+    {26, 34, "1", 132.0 / 133},
     {27, 44, "2, 10", 0}, {28, 44, "2, 11", 0}, {29, 32, "2", 232}, {30, 33, "2", 233},
-    {31, 44, "2, 12", 0}, {32, 38, "2", 238}, {33, 37, "2", 237}, {34, 36, "2", 236}, {35, 34, "2", 234},
-    {36, 44, "1, 5", 136 + 1.0 / 3}, {37, 44, "1, 4", 137 + 2.0 / 3}, {38, 44, "2, 5", 236 + 1.0 / 3},
-    {39, 44, "2, 4", 237 + 2.0 / 3},
-    {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 337},     {43, 36, "3", 336},
-    {44, 33, "3", 333},     {45, 34, "3", 334},
-    {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 437},     {49, 36, "4", 436},
-    {50, 33, "4", 433},     {51, 34, "4", 434},
-    {52, 44, "3, 5", 336 + 1.0 / 3}, {53, 44, "3, 4", 337 + 2.0 / 3}, {54, 44, "4, 5", 436 + 1.0 / 3},
-    {55, 44, "4, 4", 437 + 2.0 / 3},
+    {31, 44, "2, 12", 0}, {32, 38, "2", 238}, {33, 37, "2", 232}, {34, 36, "2", 240},
+    {35, 34, "2", 232.0 / 233},
+    {36, 44, "1, 5", 138}, {37, 44, "1, 4", 139 + 1.0 / 3}, {38, 44, "2, 5", 238}, {39, 44, "2, 4", 239 + 1.0 / 3},
+    {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 332},     {43, 36, "3", 340},
+    {44, 33, "3", 333},     {45, 34, "3", 332.0 / 333},
+    {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 432},     {49, 36, "4", 440},
+    {50, 33, "4", 433},     {51, 34, "4", 432.0 / 433},
+    {52, 44, "3, 5", 338}, {53, 44, "3, 4", 339 + 1.0 / 3}, {54, 44, "4, 5", 438}, {55, 44, "4, 4", 439 + 1.0 / 3},
     // half the member times 8, 6, 10 and 10 m
     {56, 30, "1", 4.0},     {57, 30, "2", 3.0},     {58, 30, "3", 5.0},     {59, 30, "4", 5.0},
     // the host's factor 2.0; none: 0.7 and 0.8 of the record; the host's 0.5

@@ -27,18 +27,18 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     // 0 to 4: N, My, Mz, Vy, Vz at the point
     Plain(&F::GetAxialForce), Plain(&F::GetMomentY), Plain(&F::GetMomentZ), Plain(&F::GetShearForceY),
     Plain(&F::GetShearForceZ),
-    // 5 to 16: moments along the buckling segments y (5..10) and z (11..16): start, end, quarter,
-    // middle, three quarters, largest
-    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), One(&F::GetSegmentQuarterMoment, 1),
-    One(&F::GetSegmentMidMoment, 1), One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMaxMoment, 1),
-    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), One(&F::GetSegmentQuarterMoment, 2),
-    One(&F::GetSegmentMidMoment, 2), One(&F::GetSegmentThreeQuarterMoment, 2), One(&F::GetSegmentMaxMoment, 2),
+    // 5 to 16: moments along the buckling segments y (5..10) and z (11..16): end moment 1 (start),
+    // end moment 2 (end), the moment between them (mid-length), smallest, largest, end-moment ratio
+    One(&F::GetSegmentStartMoment, 1), One(&F::GetSegmentEndMoment, 1), One(&F::GetSegmentMidMoment, 1),
+    One(&F::GetSegmentSmallestMoment, 1), One(&F::GetSegmentLargestMoment, 1), One(&F::GetSegmentEndMomentRatio, 1),
+    One(&F::GetSegmentStartMoment, 2), One(&F::GetSegmentEndMoment, 2), One(&F::GetSegmentMidMoment, 2),
+    One(&F::GetSegmentSmallestMoment, 2), One(&F::GetSegmentLargestMoment, 2), One(&F::GetSegmentEndMomentRatio, 2),
     // 17 to 28: moments along the flange segments, upper (17..22) and lower (23..28): start,
-    // quarter, middle, three quarters, end, largest
-    One(&F::GetSegmentStartMoment, 3), One(&F::GetSegmentQuarterMoment, 3), One(&F::GetSegmentMidMoment, 3),
-    One(&F::GetSegmentThreeQuarterMoment, 3), One(&F::GetSegmentEndMoment, 3), One(&F::GetSegmentMaxMoment, 3),
-    One(&F::GetSegmentStartMoment, 4), One(&F::GetSegmentQuarterMoment, 4), One(&F::GetSegmentMidMoment, 4),
-    One(&F::GetSegmentThreeQuarterMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentMaxMoment, 4),
+    // mid-length, smallest, largest, end, end-moment ratio
+    One(&F::GetSegmentStartMoment, 3), One(&F::GetSegmentMidMoment, 3), One(&F::GetSegmentSmallestMoment, 3),
+    One(&F::GetSegmentLargestMoment, 3), One(&F::GetSegmentEndMoment, 3), One(&F::GetSegmentEndMomentRatio, 3),
+    One(&F::GetSegmentStartMoment, 4), One(&F::GetSegmentMidMoment, 4), One(&F::GetSegmentSmallestMoment, 4),
+    One(&F::GetSegmentLargestMoment, 4), One(&F::GetSegmentEndMoment, 4), One(&F::GetSegmentEndMomentRatio, 4),
     // 29 to 36: segment lengths and length factors of the four subjects
     Length(1, kHostValueFailure), Length(2, kHostValueFailure), Length(3, kHostValueFailure),
     Length(4, kHostValueFailure), Factor(1, kHostValueFailure), Factor(2, kHostValueFailure),

@@ -35,22 +35,28 @@ protected:
 };
 
 // Each id is one call of the host's forces data: 5..16 the moments of the buckling segments y
-// (subject 1) and z (2) by slots 32, 33, 38, 37, 36, 34 (start, end, quarter, middle, three
-// quarters, largest), 17..28 those of the flanges (3, 4) by slots 32, 38, 37, 36, 33, 34. Ids 29
-// to 32 are the segment's share (0.5) of the definition's length about y (8 m) and z (6 m) and of
-// the member (10 m); 33 to 36 the host's factor when above 0, else the definition's: CoefZ for 34
-// and UppFlangeCoef for 35. Ids beyond the vocabulary answer 0 without a call.
+// (subject 1) and z (2) by slots 32, 33, 38, 37, 36, 34 (start, end, mid-length, smallest,
+// largest, end-moment ratio), 17..28 those of the flanges (3, 4) by slots 32, 38, 37, 36, 33, 34.
+// The telling segment's moments are its slots (start 32, end 33, mid 38, quarter 39, three
+// quarters 40, 100 per subject on top): its smallest is the start's, its largest the three
+// quarters', its ratio start over end. Ids 29 to 32 are the segment's share (0.5) of the
+// definition's length about y (8 m) and z (6 m) and of the member (10 m); 33 to 36 the host's
+// factor when above 0, else the definition's: CoefZ for 34 and UppFlangeCoef for 35. Ids beyond
+// the vocabulary answer 0 without a call.
 TEST_F(SteelnoHostData, EachValueIdIsItsOneHostCall)
 {
     constexpr ValueIdCall kCalls[] = {
         {0, 7, "", 7},       {1, 11, "", 11},     {2, 12, "", 12},     {3, 8, "", 8},       {4, 9, "", 9},
-        {5, 32, "1", 132},   {6, 33, "1", 133},   {7, 38, "1", 138},   {8, 37, "1", 137},   {9, 36, "1", 136},
-        {10, 34, "1", 134},  {11, 32, "2", 232},  {12, 33, "2", 233},  {13, 38, "2", 238},  {14, 37, "2", 237},
-        {15, 36, "2", 236},  {16, 34, "2", 234},  {17, 32, "3", 332},  {18, 38, "3", 338},  {19, 37, "3", 337},
-        {20, 36, "3", 336},  {21, 33, "3", 333},  {22, 34, "3", 334},  {23, 32, "4", 432},  {24, 38, "4", 438},
-        {25, 37, "4", 437},  {26, 36, "4", 436},  {27, 33, "4", 433},  {28, 34, "4", 434},  {29, 30, "1", 4.0},
-        {30, 30, "2", 3.0},  {31, 30, "3", 5.0},  {32, 30, "4", 5.0},  {33, 30, "1", 2.0},  {34, 30, "2", 0.65},
-        {35, 30, "3", 0.8},  {36, 30, "4", 0.5},
+        {5, 32, "1", 132},   {6, 33, "1", 133},   {7, 38, "1", 138},   {8, 37, "1", 132},   {9, 36, "1", 140},
+        {10, 34, "1", 132.0 / 133},
+        {11, 32, "2", 232},  {12, 33, "2", 233},  {13, 38, "2", 238},  {14, 37, "2", 232},  {15, 36, "2", 240},
+        {16, 34, "2", 232.0 / 233},
+        {17, 32, "3", 332},  {18, 38, "3", 338},  {19, 37, "3", 332},  {20, 36, "3", 340},  {21, 33, "3", 333},
+        {22, 34, "3", 332.0 / 333},
+        {23, 32, "4", 432},  {24, 38, "4", 438},  {25, 37, "4", 432},  {26, 36, "4", 440},  {27, 33, "4", 433},
+        {28, 34, "4", 432.0 / 433},
+        {29, 30, "1", 4.0},  {30, 30, "2", 3.0},  {31, 30, "3", 5.0},  {32, 30, "4", 5.0},  {33, 30, "1", 2.0},
+        {34, 30, "2", 0.65}, {35, 30, "3", 0.8},  {36, 30, "4", 0.5},
     };
     ExpectValueIds(kCalls, {37, -1, 1000});
 }

@@ -31,9 +31,9 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     Two(&F::GetAxisMomentByCode, 1, 0), Two(&F::GetAxisMomentByCode, 2, 0), One(&F::GetOutOfPlaneSmallestMoment, 1),
     One(&F::GetOutOfPlaneLargestMoment, 1), One(&F::GetOutOfPlaneSmallestMoment, 2), One(&F::GetOutOfPlaneLargestMoment, 2), One(&F::GetSingleMoment, 1),
     One(&F::GetSingleMoment, 2),
-    // 17 to 20: moments at the middle and three quarters of the buckling segments y and z
-    One(&F::GetSegmentMidMoment, 1), One(&F::GetSegmentThreeQuarterMoment, 1), One(&F::GetSegmentMidMoment, 2),
-    One(&F::GetSegmentThreeQuarterMoment, 2),
+    // 17 to 20: smallest and largest moment along the buckling segments y and z
+    One(&F::GetSegmentSmallestMoment, 1), One(&F::GetSegmentLargestMoment, 1), One(&F::GetSegmentSmallestMoment, 2),
+    One(&F::GetSegmentLargestMoment, 2),
     // 21 to 28: coded values of the segments of subjects 1, 2, 5 and 6
     Two(&F::GetSegmentMiddleThirdMoment, 1, 5), Two(&F::GetSegmentMiddleThirdMoment, 1, 4), Two(&F::GetSegmentMiddleThirdMoment, 2, 5),
     Two(&F::GetSegmentMiddleThirdMoment, 2, 4), Two(&F::GetSegmentMiddleThirdMoment, 5, 5), Two(&F::GetSegmentMiddleThirdMoment, 5, 4),

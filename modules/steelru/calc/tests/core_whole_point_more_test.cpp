@@ -12,7 +12,8 @@ using steelru::CODE_Result;
 using steelru::testing::CoreFakeAccessors;
 
 // The rolled I as a 5.5 m column pinned about y and held about z (buckling type 13), N = 200 kN
-// with My = 15 kN·m at the point; the design moment (code 0) is the larger of ids 17 and 18.
+// with My = 15 kN·m at the point; the design moment (code 0) is the one of larger magnitude of
+// the smallest (id 17) and largest (id 18) moment along the segment.
 // Ry/E = 245e6/2.06e11 = 1.189320e-3, sqrt = 0.0344865; i_y = sqrt(1.943e-5/2.849e-3) = 0.0825829;
 // lambda_y = 5.5/0.0825829 = 66.59974, lambda bar 2.296793;
 // phi_y = 1 - (0.073 - 5.53·1.189320e-3)·2.296793^1.5 = 0.768793 (8).
@@ -34,7 +35,7 @@ TEST(CoreWholePoint, EccentricallyCompressedColumnThroughTable74)
     in.Sections({{4, 0.1915}, {7, 0.1}, {13, 0.0085}});
     in.def.BuckTypeY = 0;
     in.def.BuckTypeZ = 13;
-    in.Values({{0, 2e5}, {1, 15000.0}, {17, 15000.0}, {18, -10000.0}, {29, 5.5}, {30, 5.5}, {33, 1.0}, {34, 1.0}});
+    in.Values({{0, 2e5}, {1, 15000.0}, {17, -10000.0}, {18, 15000.0}, {29, 5.5}, {30, 5.5}, {33, 1.0}, {34, 1.0}});
     steelru::SnipCheck check(in);
     EXPECT_EQ(check.CheckMember(), 1);
     const CODE_Result& r = check.Result();
@@ -64,7 +65,7 @@ TEST(CoreWholePoint, OutOfPlaneFactorThatCannotBeHadMattersOnlyWhereACheckUsesIt
         steelru::testing::SetRolledI(in);
         in.def.BuckTypeY = 0;
         in.def.BuckTypeZ = typeZ;
-        in.Values({{0, 2e5}, {1, 15000.0}, {17, 15000.0}, {18, -10000.0}, {29, 5.5}, {30, 5.5}, {33, 1.0}, {34, 1.0}});
+        in.Values({{0, 2e5}, {1, 15000.0}, {17, -10000.0}, {18, 15000.0}, {29, 5.5}, {30, 5.5}, {33, 1.0}, {34, 1.0}});
         steelru::SnipCheck check(in);
         const int status = check.CheckMember();
         if (typeZ == 13) {

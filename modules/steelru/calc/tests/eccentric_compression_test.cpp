@@ -20,8 +20,8 @@ protected:
         in.group = 1;
         in.shape = 1;
         in.ryOverE = 2.4e8 / 2.06e11;
-        in.values[17] = 8e4;
-        in.values[18] = 6e4;
+        in.values[17] = 6e4;  // the smallest and largest moment along the segment
+        in.values[18] = 8e4;
         in.values[27] = 7e4;
         in.values[28] = 5e4;
         in.values[11] = 8e4;
@@ -142,8 +142,8 @@ TEST_F(EccentricColumnTest, EndMomentsThroughTheMefTables)
     // u = 0.01 · 1.63 · 5e4 / (1e-3 · 1e6) = 0.815; row 2 between m 0.5 (0.22) and 1 (0.46):
     // m_ef = 0.22 + 0.24 · 0.315/0.5 = 0.3712; phi_e: 742 - 89 · 0.1212/0.25 = 698.8528
     in.momentCodeY = 4;
-    in.values[17] = 5e4;
-    in.values[18] = 0.0;
+    in.values[17] = 0.0;
+    in.values[18] = 5e4;
     in.values[5] = 5e4;
     in.values[6] = -2.5e4;
     ASSERT_EQ(EccentricCompressionFactors(in, r), EccentricFault::kNone);
@@ -156,14 +156,14 @@ TEST_F(EccentricColumnTest, DesignMomentIdsByCodeAndAxis)
     in.values = {};
     in.values[9] = 2000;   // code 1, y: larger of ids 9 and 5
     in.values[5] = 1000;
-    in.values[17] = 3000;  // codes 0, 4, y
-    in.values[18] = -3500;
+    in.values[17] = -3500;  // codes 0, 4, y: the smallest and largest moment
+    in.values[18] = 3000;
     in.values[21] = 4000;  // codes 2, 3, y
     in.values[22] = 100;
     in.values[10] = 50;    // code 1, z: ids 10 and 7
     in.values[7] = 60;
-    in.values[19] = 30;    // codes 0, 4, z
-    in.values[20] = -40;
+    in.values[19] = -40;   // codes 0, 4, z
+    in.values[20] = 30;
     in.values[23] = 70;    // codes 2, 3, z
     in.values[24] = 75;
     in.values[15] = 9000;  // the single moments

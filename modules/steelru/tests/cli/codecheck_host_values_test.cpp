@@ -78,11 +78,14 @@ TEST_F(SteelruHostValues, EccentricColumnFailsOutOfPlaneWithTheSingleMoment)
     EXPECT_NE(run.out.find("point 3 at 1: failed, ratio 1.5184\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(N/(c*Fiz*A)) / (Ry*gc2/gn) = 1.51843 > 1"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("not given"), std::string::npos) << run.out;
-    EXPECT_EQ(Item(Example("eccentric_column_h400"), "c"), "0.523092") << last_;
+    // point 2 (My = 90 kN·m): m = 0.638579 <= 1, alpha = 0.7, c = 1 / 1.447005 = 0.691083
+    EXPECT_EQ(Item(Example("eccentric_column_h400"), "c"), "0.691083") << last_;
+    EXPECT_NE(last_.find("[7] | c | 0.523092 |"), std::string::npos) << last_;
 }
 
 // The design moment by the moment-diagram code, from the segment of buckling about y
 // (0.25 steps): start S, 70, 100, 60, -120 kN·m.
+//   code 0: the larger of the segment's extremes, 100 and -120: -120
 //   code 1 (cantilever): the larger of the moment a third along, 70 + (100 - 70)/3 = 80, and the
 //     start moment S: 80 with S = 40, -95 with S = -95
 //   code 2: the larger of the middle third's extremes: at 1/3 80, at 1/2 100, at 2/3
@@ -93,7 +96,7 @@ TEST_F(SteelruHostValues, DesignMomentsComeFromTheInPlaneSegment)
         int code;
         double start;
         const char* designMoment;
-    } cases[] = {{1, 4.0e4, "80"}, {1, -9.5e4, "-95"}, {2, 4.0e4, "100"}};
+    } cases[] = {{0, 4.0e4, "-120"}, {1, 4.0e4, "80"}, {1, -9.5e4, "-95"}, {2, 4.0e4, "100"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "CoeffNoY " << c.code << ", start " << c.start);
         const std::string member = Combination(c.code, Moments(c.start, 7.0e4, 1.0e5, 6.0e4, -1.2e5), {});
