@@ -154,48 +154,37 @@ HRESULT ForcesData::GetPointInfo(LONG item, LONG* value)
     }, item);
 }
 
-HRESULT ForcesData::GetAxisStartMoment(LONG axis, double* value)
+HRESULT ForcesData::AxisMoment(int slot, LONG axis, bool inPlane, const char* what,
+                               double (*of)(const SegmentValues&), double* value)
 {
-    return log_.Serve(SlotGetAxisStartMoment, [&] {
+    return log_.Serve(slot, [&] {
         if (!value) return E_POINTER;
         if (!Point()) return E_FAIL;
         if (!IsAxis(axis)) return E_INVALIDARG;
-        return DerivedMoment(InPlaneSubject(axis), "the end moment Ma",
-                             [](const SegmentValues& s) { return s.startMoment; }, value);
+        return DerivedMoment(inPlane ? InPlaneSubject(axis) : OutOfPlaneSubject(axis), what, of, value);
     }, axis);
+}
+
+HRESULT ForcesData::GetAxisStartMoment(LONG axis, double* value)
+{
+    return AxisMoment(SlotGetAxisStartMoment, axis, true, "the end moment Ma",
+                      [](const SegmentValues& s) { return s.startMoment; }, value);
 }
 
 HRESULT ForcesData::GetAxisEndMoment(LONG axis, double* value)
 {
-    return log_.Serve(SlotGetAxisEndMoment, [&] {
-        if (!value) return E_POINTER;
-        if (!Point()) return E_FAIL;
-        if (!IsAxis(axis)) return E_INVALIDARG;
-        return DerivedMoment(InPlaneSubject(axis), "the end moment Mb",
-                             [](const SegmentValues& s) { return s.endMoment; }, value);
-    }, axis);
+    return AxisMoment(SlotGetAxisEndMoment, axis, true, "the end moment Mb",
+                      [](const SegmentValues& s) { return s.endMoment; }, value);
 }
 
 HRESULT ForcesData::GetOutOfPlaneSmallestMoment(LONG axis, double* value)
 {
-    return log_.Serve(SlotGetOutOfPlaneSmallestMoment, [&] {
-        if (!value) return E_POINTER;
-        if (!Point()) return E_FAIL;
-        if (!IsAxis(axis)) return E_INVALIDARG;
-        return DerivedMoment(OutOfPlaneSubject(axis), "the smallest moment",
-                             [](const SegmentValues& s) { return SmallestMoment(s); }, value);
-    }, axis);
+    return AxisMoment(SlotGetOutOfPlaneSmallestMoment, axis, false, "the smallest moment", &SmallestMoment, value);
 }
 
 HRESULT ForcesData::GetOutOfPlaneLargestMoment(LONG axis, double* value)
 {
-    return log_.Serve(SlotGetOutOfPlaneLargestMoment, [&] {
-        if (!value) return E_POINTER;
-        if (!Point()) return E_FAIL;
-        if (!IsAxis(axis)) return E_INVALIDARG;
-        return DerivedMoment(OutOfPlaneSubject(axis), "the largest moment",
-                             [](const SegmentValues& s) { return LargestMoment(s); }, value);
-    }, axis);
+    return AxisMoment(SlotGetOutOfPlaneLargestMoment, axis, false, "the largest moment", &LargestMoment, value);
 }
 
 HRESULT ForcesData::GetSingleMoment(LONG axis, double* value)

@@ -132,6 +132,9 @@ private:
     template <class Pick>
     HRESULT DerivedMoment(LONG subject, const char* what, const Pick& pick, double* value);
     void NoteNotGiven(LONG subject, const char* what);
+    // A moment about axis from its in-plane segment (inPlane) or its out-of-plane one.
+    HRESULT AxisMoment(int slot, LONG axis, bool inPlane, const char* what, double (*of)(const SegmentValues&),
+                       double* value);
     HRESULT SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value);
     HRESULT Reserved(int slot);
 
