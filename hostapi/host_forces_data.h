@@ -5,8 +5,11 @@
 //
 // Forces in N, moments in N*m, positions relative to the member length (0 start, 1 end).
 // Axes: 1 y, 2 z. Subjects, numbered as the point lists: 1 buckling about y, 2 buckling about z,
-// 3 lateral buckling of the upper flange, 4 of the lower flange (5 and 6 further host subjects).
-// A segment of a subject is the stretch between its supports that holds the current point.
+// 3 lateral buckling of the upper flange, 4 of the lower flange, 5 and 6 the stretches held
+// against displacement out of the plane of Mz (5) and of My (6). A segment of a subject is the
+// stretch between its supports that holds the current point; its moments are those the subject
+// bends under (My for 1, 3, 4 and 6, Mz for 2 and 5). The segment of buckling about an axis is
+// the axis's in-plane segment.
 #pragma once
 
 #include "platform/com/unknown.h"
@@ -37,15 +40,19 @@ struct HostForcesData : IDispatch {
     virtual HRESULT GetPointInfo(LONG item, LONG* value) = 0;
     virtual HRESULT Reserved18() = 0;
     virtual HRESULT Reserved19() = 0;
-    // 20, 21: the first two host reals of an axis at the point.
-    virtual HRESULT GetAxisReal1(LONG axis, double* value) = 0;
-    virtual HRESULT GetAxisReal2(LONG axis, double* value) = 0;
+    // 20, 21: the end moments Ma, Mb about an axis: the bending moments at the start and at the
+    // end of the axis's in-plane segment.
+    virtual HRESULT GetAxisStartMoment(LONG axis, double* value) = 0;
+    virtual HRESULT GetAxisEndMoment(LONG axis, double* value) = 0;
     virtual HRESULT Reserved22() = 0;
     virtual HRESULT Reserved23() = 0;
-    // 24 to 26: the third to fifth host reals of an axis at the point.
-    virtual HRESULT GetAxisReal3(LONG axis, double* value) = 0;
-    virtual HRESULT GetAxisReal4(LONG axis, double* value) = 0;
-    virtual HRESULT GetAxisReal5(LONG axis, double* value) = 0;
+    // 24, 25: the algebraically smallest and largest bending moment about an axis along its
+    // out-of-plane segment (subject 6 for y, 5 for z).
+    virtual HRESULT GetOutOfPlaneSmallestMoment(LONG axis, double* value) = 0;
+    virtual HRESULT GetOutOfPlaneLargestMoment(LONG axis, double* value) = 0;
+    // 26: the single moment of a simple load case: the bending moment about an axis at the point
+    // (My for 1, Mz for 2).
+    virtual HRESULT GetSingleMoment(LONG axis, double* value) = 0;
     virtual HRESULT Reserved27() = 0;
     virtual HRESULT Reserved28() = 0;
     virtual HRESULT Reserved29() = 0;
@@ -71,11 +78,14 @@ struct HostForcesData : IDispatch {
     virtual HRESULT GetSegmentQuarterMoment(LONG subject, double* value) = 0;
     virtual HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) = 0;
     virtual HRESULT Reserved41() = 0;
-    // 42: a host real of an axis at the point, by code.
-    virtual HRESULT GetAxisCodedReal(LONG axis, LONG code, double* value) = 0;
+    // 42: a moment about an axis by code. Code 0: the bending moment a third of the axis's
+    // in-plane segment from its start (of a cantilever fixed at its start, the moment a third of
+    // its length from the fixing). Any other code is E_INVALIDARG.
+    virtual HRESULT GetAxisMomentByCode(LONG axis, LONG code, double* value) = 0;
     virtual HRESULT Reserved43() = 0;
-    // 44: a host real of the segment of a subject, by code.
-    virtual HRESULT GetSegmentCodedReal(LONG subject, LONG code, double* value) = 0;
+    // 44: a moment in the middle third of the segment of a subject, by code: 4 the
+    // algebraically largest, 5 the smallest. Any other code is E_INVALIDARG.
+    virtual HRESULT GetSegmentMiddleThirdMoment(LONG subject, LONG code, double* value) = 0;
 
 protected:
     ~HostForcesData() = default;

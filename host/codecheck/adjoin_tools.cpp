@@ -86,7 +86,9 @@ std::vector<AdjoiningFactor> AdjoiningFactors(IQDsnMembCalc* calc, IQDsnMembDef*
 
 std::string AdjoinFailure(const AdjoinTools& tools, const host::MemberModel& model)
 {
-    if (!tools.model) return "the member file gives no \"frame\" of the members adjoining the member";
+    if (!tools.model)
+        return "the member file gives no \"frame\" of the members adjoining the member, nor the adjoining-members "
+               "tool's items (\"bucklingData\") its support case takes the factor from";
     for (const std::string& args : tools.model->Log().ArgsOf(host::AdjoinModel::SlotSelectMember)) {
         long axis = 0, member = 0;
         if (std::sscanf(args.c_str(), "%ld, %ld", &axis, &member) != 2) continue;

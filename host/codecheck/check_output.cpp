@@ -257,6 +257,7 @@ CheckJson PointJson(const PointResult& point, const CheckedMember& member)
               {"status", point.status},
               {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
               {"ratio", point.ratio}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
+    if (!point.notGiven.empty()) json["notGiven"] = point.notGiven;
     if (point.governingCheck)
         json["governingCheck"] = {{"text", point.governingCheck->text}, {"clause", point.governingCheck->clause}};
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
@@ -307,6 +308,7 @@ public:
         if (point.calcState) PrintCalcState(point.status, *point.calcState, out_);
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
+        for (const std::string& note : point.notGiven) out_ << "  not given: " << note << '\n';
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
         PrintPlaceAndForces(point, member_.length, out_);
         if (!point.items.empty()) PrintItems("items", point.items, out_);

@@ -92,6 +92,8 @@ struct PointResult {
     LONG status = 0;
     double ratio = 0.0;
     std::vector<std::string> lines;  // the verification lines that are present
+    // What the check asked of the host that the member file does not give (host/objects/forces_data.h).
+    std::vector<std::string> notGiven;
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
     // For a module checked through a factory export: the section-property and material lines of
     // its presentation, where the presentation gives any, and its results dialog.

@@ -43,6 +43,7 @@ public:
         const LONG count = static_cast<LONG>(member_.Model()->points.size());
         Require(calc->SelectPoint(static_cast<LONG>(index) + 1, count, 0, 0), "selecting the point");
         Require(calc->Calculate(&point.status), "calculating the point");
+        point.notGiven = member_.Objects().forces->NotGiven();
         Require(calc->GetRatio(&point.ratio), "reading the ratio");
         calc->UpdateMessages(1);
         ComPtr<IQDsnMembRes> results;

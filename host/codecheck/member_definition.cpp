@@ -62,6 +62,19 @@ HRESULT Put(IQDsnMembDef* definition, const std::string& key, const host::Stream
     return definition->ParamByName(BStr(key).Get(), 1, stream.Get());
 }
 
+std::optional<std::string> HeldValue(IQDsnMembDef* definition, const std::string& key);
+
+// For a key that reads more than one value, refused one number: what it reads, as the definition
+// holds it ("a switch and a limit" of a deflection key read as its long and its double).
+std::string ValuesByTypeHint(IQDsnMembDef* definition, const host::DefinitionParameter& parameter, HRESULT hr)
+{
+    if (hr != E_INVALIDARG || parameter.typed) return {};
+    const std::optional<std::string> held = HeldValue(definition, parameter.key);
+    if (!held || held->empty() || held->front() != '{') return {};
+    return "; the key reads values by type, its codes in \"longs\" and its numbers in \"doubles\" (a switch and a "
+           "limit are {\"longs\": [1], \"doubles\": [300.0]}); the definition holds " + *held;
+}
+
 void PutParameter(IQDsnCodeService* service, IQDsnMembDef* definition, const host::DefinitionValues& values,
                   const host::DefinitionParameter& parameter)
 {
@@ -70,7 +83,8 @@ void PutParameter(IQDsnCodeService* service, IQDsnMembDef* definition, const hos
     const bool codes = hr == E_INVALIDARG && service && !parameter.typed;
     const std::string allowed = codes ? AllowedCodesText(service, values.memberType, parameter.key) : "";
     throw DefinitionError("definition.parameters." + parameter.key + ": the module refused the value " +
-                             ParameterText(parameter) + RefusalReason(definition, parameter, hr, allowed));
+                             ParameterText(parameter) + RefusalReason(definition, parameter, hr, allowed) +
+                             ValuesByTypeHint(definition, parameter, hr));
 }
 
 // The value the definition holds for key, as a file writes it; none when the module answers none.

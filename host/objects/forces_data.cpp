@@ -1,5 +1,6 @@
 #include "host/objects/forces_data.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/objects/segment_moments.h"
@@ -16,11 +17,21 @@ constexpr LONG kItemItemNumber = 9;
 bool IsAxis(LONG axis) { return axis >= 1 && axis <= kAxisCount; }
 bool IsSubject(LONG subject) { return subject >= 1 && subject <= kSubjectCount; }
 
-double CodedValue(const std::map<LONG, double>& values, LONG code)
-{
-    auto found = values.find(code);
-    return found == values.end() ? 0.0 : found->second;
-}
+constexpr LONG kSimpleLoadCase = 1;
+constexpr LONG kCodeThirdAlong = 0;          // slot 42
+constexpr LONG kCodeMiddleThirdLargest = 4;  // slot 44
+constexpr LONG kCodeMiddleThirdSmallest = 5;
+constexpr double kThird = 1.0 / 3.0;
+
+// The in-plane segment of an axis is that of buckling about it; the out-of-plane one is that of
+// subject 6 for My and 5 for Mz.
+LONG InPlaneSubject(LONG axis) { return axis; }
+LONG OutOfPlaneSubject(LONG axis) { return axis == 1 ? 6 : 5; }
+
+constexpr const char* kSubjectTexts[kSubjectCount] = {
+    "the segment of buckling about y", "the segment of buckling about z", "the segment of the upper flange",
+    "the segment of the lower flange", "the segment held out of the plane of Mz",
+    "the segment held out of the plane of My"};
 }  // namespace
 
 void ForcesData::SetModel(std::shared_ptr<const MemberModel> model)
@@ -29,6 +40,7 @@ void ForcesData::SetModel(std::shared_ptr<const MemberModel> model)
     point_ = 0;
     selected_ = model_ && !model_->points.empty() ? &model_->points.front() : nullptr;
     ForgetSegments();
+    notGiven_.clear();
 }
 
 bool ForcesData::SelectPoint(std::size_t index)
@@ -37,6 +49,7 @@ bool ForcesData::SelectPoint(std::size_t index)
     point_ = index;
     selected_ = &model_->points[index];
     ForgetSegments();
+    notGiven_.clear();
     return true;
 }
 
@@ -76,16 +89,25 @@ HRESULT ForcesData::Force(int slot, double ForceValues::*field, double* value)
                            [field](const PointValues& point) { return point.forces.*field; });
 }
 
-HRESULT ForcesData::AxisReal(int slot, LONG axis, std::size_t index, double* value)
+void ForcesData::NoteNotGiven(LONG subject, const char* what)
 {
-    return log_.Serve(slot, [&] {
-        if (!value) return E_POINTER;
-        const PointValues* point = Point();
-        if (!point) return E_FAIL;
-        if (!IsAxis(axis)) return E_INVALIDARG;
-        *value = point->axes[static_cast<std::size_t>(axis - 1)].reals[index];
-        return S_OK;
-    }, axis);
+    // In a simple load case the checks take the single moment; the moments of the segments are
+    // those of a combination.
+    if (model_->calcParams && model_->calcParams->kind == kSimpleLoadCase) return;
+    std::string note = std::string("no moments given for ") +
+                       kSubjectTexts[static_cast<std::size_t>(subject - 1)] + ": " + what + " taken as 0";
+    if (std::find(notGiven_.begin(), notGiven_.end(), note) == notGiven_.end()) notGiven_.push_back(std::move(note));
+}
+
+template <class Pick>
+HRESULT ForcesData::DerivedMoment(LONG subject, const char* what, const Pick& pick, double* value)
+{
+    HRESULT hr = S_OK;
+    const SegmentValues* segment = Segment(subject, hr);
+    if (!segment) return hr;
+    if (!segment->momentsGiven) NoteNotGiven(subject, what);
+    *value = pick(*segment);
+    return S_OK;
 }
 
 HRESULT ForcesData::SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value)
@@ -132,11 +154,50 @@ HRESULT ForcesData::GetPointInfo(LONG item, LONG* value)
     }, item);
 }
 
-HRESULT ForcesData::GetAxisReal1(LONG axis, double* value) { return AxisReal(SlotGetAxisReal1, axis, 0, value); }
-HRESULT ForcesData::GetAxisReal2(LONG axis, double* value) { return AxisReal(SlotGetAxisReal2, axis, 1, value); }
-HRESULT ForcesData::GetAxisReal3(LONG axis, double* value) { return AxisReal(SlotGetAxisReal3, axis, 2, value); }
-HRESULT ForcesData::GetAxisReal4(LONG axis, double* value) { return AxisReal(SlotGetAxisReal4, axis, 3, value); }
-HRESULT ForcesData::GetAxisReal5(LONG axis, double* value) { return AxisReal(SlotGetAxisReal5, axis, 4, value); }
+HRESULT ForcesData::AxisMoment(int slot, LONG axis, bool inPlane, const char* what,
+                               double (*of)(const SegmentValues&), double* value)
+{
+    return log_.Serve(slot, [&] {
+        if (!value) return E_POINTER;
+        if (!Point()) return E_FAIL;
+        if (!IsAxis(axis)) return E_INVALIDARG;
+        return DerivedMoment(inPlane ? InPlaneSubject(axis) : OutOfPlaneSubject(axis), what, of, value);
+    }, axis);
+}
+
+HRESULT ForcesData::GetAxisStartMoment(LONG axis, double* value)
+{
+    return AxisMoment(SlotGetAxisStartMoment, axis, true, "the end moment Ma",
+                      [](const SegmentValues& s) { return s.startMoment; }, value);
+}
+
+HRESULT ForcesData::GetAxisEndMoment(LONG axis, double* value)
+{
+    return AxisMoment(SlotGetAxisEndMoment, axis, true, "the end moment Mb",
+                      [](const SegmentValues& s) { return s.endMoment; }, value);
+}
+
+HRESULT ForcesData::GetOutOfPlaneSmallestMoment(LONG axis, double* value)
+{
+    return AxisMoment(SlotGetOutOfPlaneSmallestMoment, axis, false, "the smallest moment", &SmallestMoment, value);
+}
+
+HRESULT ForcesData::GetOutOfPlaneLargestMoment(LONG axis, double* value)
+{
+    return AxisMoment(SlotGetOutOfPlaneLargestMoment, axis, false, "the largest moment", &LargestMoment, value);
+}
+
+HRESULT ForcesData::GetSingleMoment(LONG axis, double* value)
+{
+    return log_.Serve(SlotGetSingleMoment, [&] {
+        if (!value) return E_POINTER;
+        const PointValues* point = Point();
+        if (!point) return E_FAIL;
+        if (!IsAxis(axis)) return E_INVALIDARG;
+        *value = axis == 1 ? point->forces.momentY : point->forces.momentZ;
+        return S_OK;
+    }, axis);
+}
 
 HRESULT ForcesData::GetSegment(LONG subject, double* from, double* to, double* factor)
 {
@@ -188,28 +249,31 @@ HRESULT ForcesData::GetSegmentThreeQuarterMoment(LONG subject, double* value)
                          [](const SegmentValues& s) { return s.threeQuarterMoment; }, value);
 }
 
-HRESULT ForcesData::GetAxisCodedReal(LONG axis, LONG code, double* value)
+HRESULT ForcesData::GetAxisMomentByCode(LONG axis, LONG code, double* value)
 {
-    return log_.Serve(SlotGetAxisCodedReal, [&] {
+    return log_.Serve(SlotGetAxisMomentByCode, [&] {
         if (!value) return E_POINTER;
-        const PointValues* point = Point();
-        if (!point) return E_FAIL;
-        if (!IsAxis(axis) || code < 0) return E_INVALIDARG;
-        *value = CodedValue(point->axes[static_cast<std::size_t>(axis - 1)].coded, code);
-        return S_OK;
+        if (!Point()) return E_FAIL;
+        if (!IsAxis(axis) || code != kCodeThirdAlong) return E_INVALIDARG;
+        return DerivedMoment(InPlaneSubject(axis), "the moment a third along it",
+                             [](const SegmentValues& s) { return MomentAlong(s, kThird); }, value);
     }, axis, code);
 }
 
-HRESULT ForcesData::GetSegmentCodedReal(LONG subject, LONG code, double* value)
+HRESULT ForcesData::GetSegmentMiddleThirdMoment(LONG subject, LONG code, double* value)
 {
-    return log_.Serve(SlotGetSegmentCodedReal, [&] {
+    return log_.Serve(SlotGetSegmentMiddleThirdMoment, [&] {
         if (!value) return E_POINTER;
-        HRESULT hr = S_OK;
-        const SegmentValues* segment = Segment(subject, hr);
-        if (!segment) return hr;
-        if (code < 0) return E_INVALIDARG;
-        *value = CodedValue(segment->coded, code);
-        return S_OK;
+        if (!Point()) return E_FAIL;
+        if (!IsSubject(subject) || (code != kCodeMiddleThirdLargest && code != kCodeMiddleThirdSmallest))
+            return E_INVALIDARG;
+        if (code == kCodeMiddleThirdLargest)
+            return DerivedMoment(subject, "the largest moment in its middle third",
+                                 [](const SegmentValues& s) { return LargestMomentBetween(s, kThird, 2.0 * kThird); },
+                                 value);
+        return DerivedMoment(subject, "the smallest moment in its middle third",
+                             [](const SegmentValues& s) { return SmallestMomentBetween(s, kThird, 2.0 * kThird); },
+                             value);
     }, subject, code);
 }
 

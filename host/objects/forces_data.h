@@ -6,11 +6,15 @@
 // the selected point, 9 the item number, others from the model's point info (0 when absent).
 // A segment is the model's segment of the subject that holds the point (slot 30 fails when none
 // does); its extremes and end-moment ratio are derived from its five moments (segment_moments.h).
+// The moments about an axis come from the point's forces (the single moment) and from the
+// moments of the segments; a code without a meaning answers E_INVALIDARG.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/objects/call_log.h"
 #include "host/objects/member_model.h"
@@ -36,13 +40,13 @@ public:
         SlotGetPointInfo,
         SlotReserved18,
         SlotReserved19,
-        SlotGetAxisReal1,
-        SlotGetAxisReal2,
+        SlotGetAxisStartMoment,
+        SlotGetAxisEndMoment,
         SlotReserved22,
         SlotReserved23,
-        SlotGetAxisReal3,
-        SlotGetAxisReal4,
-        SlotGetAxisReal5,
+        SlotGetOutOfPlaneSmallestMoment,
+        SlotGetOutOfPlaneLargestMoment,
+        SlotGetSingleMoment,
         SlotReserved27,
         SlotReserved28,
         SlotReserved29,
@@ -58,9 +62,9 @@ public:
         SlotGetSegmentQuarterMoment,
         SlotGetSegmentThreeQuarterMoment,
         SlotReserved41,
-        SlotGetAxisCodedReal,
+        SlotGetAxisMomentByCode,
         SlotReserved43,
-        SlotGetSegmentCodedReal,
+        SlotGetSegmentMiddleThirdMoment,
     };
 
     CallLog& Log() { return log_; }
@@ -70,6 +74,10 @@ public:
     void SetModel(std::shared_ptr<const MemberModel> model);
     bool SelectPoint(std::size_t index);
     std::size_t SelectedPoint() const { return point_; }
+    // What a check asked of the selected point in a load combination that the member file does
+    // not give (a derived moment of a segment without moments), each once, in the order asked:
+    // "no moments given for the segment of buckling about y: the end moment Mb taken as 0".
+    const std::vector<std::string>& NotGiven() const { return notGiven_; }
 
     HRESULT GetAxialForce(double* value) override;
     HRESULT GetShearForceY(double* value) override;
@@ -84,13 +92,13 @@ public:
     HRESULT GetPointInfo(LONG item, LONG* value) override;
     HRESULT Reserved18() override;
     HRESULT Reserved19() override;
-    HRESULT GetAxisReal1(LONG axis, double* value) override;
-    HRESULT GetAxisReal2(LONG axis, double* value) override;
+    HRESULT GetAxisStartMoment(LONG axis, double* value) override;
+    HRESULT GetAxisEndMoment(LONG axis, double* value) override;
     HRESULT Reserved22() override;
     HRESULT Reserved23() override;
-    HRESULT GetAxisReal3(LONG axis, double* value) override;
-    HRESULT GetAxisReal4(LONG axis, double* value) override;
-    HRESULT GetAxisReal5(LONG axis, double* value) override;
+    HRESULT GetOutOfPlaneSmallestMoment(LONG axis, double* value) override;
+    HRESULT GetOutOfPlaneLargestMoment(LONG axis, double* value) override;
+    HRESULT GetSingleMoment(LONG axis, double* value) override;
     HRESULT Reserved27() override;
     HRESULT Reserved28() override;
     HRESULT Reserved29() override;
@@ -106,9 +114,9 @@ public:
     HRESULT GetSegmentQuarterMoment(LONG subject, double* value) override;
     HRESULT GetSegmentThreeQuarterMoment(LONG subject, double* value) override;
     HRESULT Reserved41() override;
-    HRESULT GetAxisCodedReal(LONG axis, LONG code, double* value) override;
+    HRESULT GetAxisMomentByCode(LONG axis, LONG code, double* value) override;
     HRESULT Reserved43() override;
-    HRESULT GetSegmentCodedReal(LONG subject, LONG code, double* value) override;
+    HRESULT GetSegmentMiddleThirdMoment(LONG subject, LONG code, double* value) override;
 
 private:
     // The selected point, or null without a model or point.
@@ -119,7 +127,14 @@ private:
     LONG PointInfo(LONG item) const;
 
     HRESULT Force(int slot, double ForceValues::*field, double* value);
-    HRESULT AxisReal(int slot, LONG axis, std::size_t index, double* value);
+    // A moment the host derives from the segment of subject: pick reads it from the segment;
+    // what names it for the note when the file gives the segment no moments.
+    template <class Pick>
+    HRESULT DerivedMoment(LONG subject, const char* what, const Pick& pick, double* value);
+    void NoteNotGiven(LONG subject, const char* what);
+    // A moment about axis from its in-plane segment (inPlane) or its out-of-plane one.
+    HRESULT AxisMoment(int slot, LONG axis, bool inPlane, const char* what, double (*of)(const SegmentValues&),
+                       double* value);
     HRESULT SegmentMoment(int slot, LONG subject, double (*of)(const SegmentValues&), double* value);
     HRESULT Reserved(int slot);
 
@@ -130,6 +145,7 @@ private:
     // point): the module asks for the segments of a point several times.
     std::array<const SegmentValues*, kSubjectCount> segments_{};
     std::array<bool, kSubjectCount> segmentKnown_{};
+    std::vector<std::string> notGiven_;
     CallLog log_;
 };
 

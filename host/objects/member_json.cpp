@@ -130,11 +130,15 @@ void ReadMoments(const JsonField& field, SegmentValues& segment)
     segment.midMoment = field.NumberOr("mid", 0.0);
     segment.threeQuarterMoment = field.NumberOr("threeQuarter", 0.0);
     segment.endMoment = field.NumberOr("end", 0.0);
+    segment.momentsGiven = true;
 }
 
 SegmentValues ReadSegment(const JsonField& field)
 {
-    field.ExpectObject({"from", "to", "factor", "moments", "coded"});
+    if (field.Has("coded"))
+        field.Member("coded").Fail("no longer read: the host derives the moments in a segment's middle third from its "
+                                   "\"moments\"");
+    field.ExpectObject({"from", "to", "factor", "moments"});
     SegmentValues segment;
     segment.from = field.Member("from").Number();
     const JsonField to = field.Member("to");
@@ -143,7 +147,6 @@ SegmentValues ReadSegment(const JsonField& field)
         to.Fail("a segment must lie within 0 to 1 and end after it starts");
     segment.factor = field.NumberOr("factor", -1.0);
     if (field.Has("moments")) ReadMoments(field.Member("moments"), segment);
-    if (field.Has("coded")) segment.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
     return segment;
 }
 

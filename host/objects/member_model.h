@@ -22,9 +22,9 @@ namespace host {
 struct CalcMemberValues;
 
 inline constexpr LONG kAxisCount = 2;     // 1 y, 2 z
-inline constexpr LONG kSubjectCount = 6;  // 1 buckling y, 2 buckling z, 3 upper, 4 lower flange, 5, 6
+// 1 buckling y, 2 buckling z, 3 upper, 4 lower flange, 5 out of the plane of Mz, 6 of My
+inline constexpr LONG kSubjectCount = 6;
 inline constexpr LONG kSectionModeCount = 7;
-inline constexpr int kAxisRealCount = 5;
 inline constexpr LONG kMemberTypeCount = 7;  // member types 1..7
 
 // One keyed parameter of the definition: one number, or the longs and doubles of a key that
@@ -92,7 +92,7 @@ struct SegmentValues {
     double quarterMoment = 0.0;
     double midMoment = 0.0;
     double threeQuarterMoment = 0.0;
-    std::map<LONG, double> coded;
+    bool momentsGiven = false;  // whether the file gives the moments (else each is 0)
 };
 
 struct ForceValues {
@@ -104,15 +104,9 @@ struct ForceValues {
     double momentZ = 0.0;
 };
 
-struct AxisValues {
-    std::array<double, kAxisRealCount> reals{};
-    std::map<LONG, double> coded;
-};
-
 struct PointValues {
     double position = 0.0;  // relative; negative: the host does not know it
     ForceValues forces;
-    std::array<AxisValues, kAxisCount> axes{};
 };
 
 struct MemberModel {

@@ -45,7 +45,8 @@ const std::map<std::string_view, LONG>& CaseRealNames()
 const std::map<std::string_view, LONG>& SubjectNames()
 {
     static const std::map<std::string_view, LONG> names{
-        {"bucklingY", 1}, {"bucklingZ", 2}, {"upperFlange", 3}, {"lowerFlange", 4}};
+        {"bucklingY", 1}, {"bucklingZ", 2}, {"upperFlange", 3}, {"lowerFlange", 4},
+        {"outOfPlaneMz", 5}, {"outOfPlaneMy", 6}};
     return names;
 }
 

@@ -24,30 +24,17 @@ ForceValues ReadForces(const JsonField& field)
             field.NumberOr("Mx", 0.0), field.NumberOr("My", 0.0), field.NumberOr("Mz", 0.0)};
 }
 
-AxisValues ReadAxis(const JsonField& field)
-{
-    field.ExpectObject({"real1", "real2", "real3", "real4", "real5", "coded"});
-    AxisValues axis;
-    static constexpr std::string_view kReals[kAxisRealCount] = {"real1", "real2", "real3", "real4", "real5"};
-    for (int i = 0; i < kAxisRealCount; ++i) axis.reals[static_cast<std::size_t>(i)] = field.NumberOr(kReals[i], 0.0);
-    if (field.Has("coded")) axis.coded = NumbersByCode(field.Member("coded"), NoNames(), 0);
-    return axis;
-}
-
 PointValues ReadPoint(const JsonField& field)
 {
-    field.ExpectObject({"position", "forces", "axes"});
+    if (field.Has("axes"))
+        field.Member("axes").Fail("no longer read: the host derives the moments of the axes from the point's forces "
+                                  "and the segments' \"moments\"");
+    field.ExpectObject({"position", "forces"});
     PointValues point;
     const JsonField position = field.Member("position");
     point.position = position.Number();
     if (point.position > 1.0) position.Fail("a relative position above 1");
     point.forces = ReadForces(field.Member("forces"));
-    if (field.Has("axes")) {
-        const JsonField axes = field.Member("axes");
-        axes.ExpectObject({"y", "z"});
-        if (axes.Has("y")) point.axes[0] = ReadAxis(axes.Member("y"));
-        if (axes.Has("z")) point.axes[1] = ReadAxis(axes.Member("z"));
-    }
     return point;
 }
 

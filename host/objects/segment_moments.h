@@ -15,4 +15,12 @@ double SmallestMoment(const SegmentValues& segment);
 // either end it is 1, the uniform moment, whose factors are the least favourable.
 double EndMomentRatio(const SegmentValues& segment);
 
+// Between the five moments the diagram is linear. The moment at t, a fraction of the segment (0
+// its start, 1 its end; clamped to 0..1).
+double MomentAlong(const SegmentValues& segment, double t);
+
+// The algebraically largest and smallest moment between the fractions from and to of the segment.
+double LargestMomentBetween(const SegmentValues& segment, double from, double to);
+double SmallestMomentBetween(const SegmentValues& segment, double from, double to);
+
 }  // namespace host

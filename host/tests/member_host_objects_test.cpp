@@ -47,11 +47,9 @@ std::shared_ptr<const MemberModel> Model()
     m->material.integers = {{3, 2}};
     m->subjects[2] = {Segment(0.0, 0.5, 1.0, 10.0, 20.0), Segment(0.5, 1.0, 0.7, 30.0, 40.0)};
     m->subjects[3] = {Segment(0.0, 0.6)};
-    m->subjects[2][1].coded = {{5, 9.5}};
     m->points = {{0.0, {100.0, 1.0, 2.0, 3.0, 4.0, 5.0}},
                  {0.5, {200.0}},
                  {0.9, {300.0}}};
-    m->points[1].axes[1] = {{21.0, 22.0, 23.0, 24.0, 25.0}, {{0, 42.0}}};
     return m;
 }
 
@@ -124,11 +122,10 @@ TEST_F(ForcesDataTest, SegmentsAreThoseThatHoldThePoint)
         EXPECT_EQ(factor, c.factor);
     }
     forces_->SelectPoint(2);
-    double start = 0, end = 0, coded = 0;
+    double start = 0, end = 0;
     forces_->GetSegmentStartMoment(2, &start);
     forces_->GetSegmentEndMoment(2, &end);
-    forces_->GetSegmentCodedReal(2, 5, &coded);
-    EXPECT_EQ((std::vector<double>{start, end, coded}), (std::vector<double>{30.0, 40.0, 9.5}));
+    EXPECT_EQ((std::vector<double>{start, end}), (std::vector<double>{30.0, 40.0}));
 }
 
 // The segments of a point are looked up once and kept: asked again, after another point and
@@ -178,24 +175,78 @@ TEST_F(ForcesDataTest, AnUnknownPositionPlacesThePointAmongEquallySpacedOnes)
     EXPECT_EQ(from, 0.5);
 }
 
-TEST_F(ForcesDataTest, AxisValuesByAxisAndCode)
+// The moments about an axis: the single moment is the point's; the end moments, the moment a
+// third along and the middle-third extremes come from the segment's moments, linear between the
+// held ones; the extremes out of the plane from subject 6 (My) and 5 (Mz).
+//   in plane about z (subject 2, second segment, the point at 0.9): 0, 8, 20, -4, -10 at 0, 1/4, 1/2, 3/4, 1
+//     a third along: 8 + (20 - 8) (1/3 - 1/4) / (1/4) = 12
+//     middle third 1/3..2/3: at 2/3, 20 + (-4 - 20) (2/3 - 1/2) / (1/4) = 4; largest 20 (mid), smallest 4
+//   out of plane of Mz (subject 5): -6, 2, 3, 1, 5: smallest -6, largest 5
+TEST_F(ForcesDataTest, MomentsOfTheAxesComeFromTheForcesAndTheSegments)
 {
+    auto m = std::const_pointer_cast<MemberModel>(Model());
+    m->points[2].forces.momentZ = 7.5;
+    auto& inPlane = m->subjects[2][1];
+    inPlane.startMoment = 0.0;
+    inPlane.quarterMoment = 8.0;
+    inPlane.midMoment = 20.0;
+    inPlane.threeQuarterMoment = -4.0;
+    inPlane.endMoment = -10.0;
+    inPlane.momentsGiven = true;
+    host::SegmentValues outOfPlane = Segment(0.0, 1.0, -1.0, -6.0, 5.0);
+    outOfPlane.quarterMoment = 2.0;
+    outOfPlane.midMoment = 3.0;
+    outOfPlane.threeQuarterMoment = 1.0;
+    outOfPlane.momentsGiven = true;
+    m->subjects[5] = {outOfPlane};
+    m->calcParams = host::CaseValues{};
+    m->calcParams->kind = 2;
     forces_->Log().StartLogging();
-    forces_->SetModel(Model());
-    forces_->SelectPoint(1);
-    double values[6] = {};
-    forces_->GetAxisReal1(2, &values[0]);
-    forces_->GetAxisReal2(2, &values[1]);
-    forces_->GetAxisReal3(2, &values[2]);
-    forces_->GetAxisReal4(2, &values[3]);
-    forces_->GetAxisReal5(2, &values[4]);
-    forces_->GetAxisCodedReal(2, 0, &values[5]);
-    EXPECT_EQ((std::vector<double>(values, values + 6)), (std::vector<double>{21, 22, 23, 24, 25, 42}));
+    forces_->SetModel(m);
+    forces_->SelectPoint(2);
+    double v[8] = {};
+    forces_->GetSingleMoment(2, &v[0]);
+    forces_->GetAxisStartMoment(2, &v[1]);
+    forces_->GetAxisEndMoment(2, &v[2]);
+    forces_->GetAxisMomentByCode(2, 0, &v[3]);
+    forces_->GetSegmentMiddleThirdMoment(2, 4, &v[4]);
+    forces_->GetSegmentMiddleThirdMoment(2, 5, &v[5]);
+    forces_->GetOutOfPlaneSmallestMoment(2, &v[6]);
+    forces_->GetOutOfPlaneLargestMoment(2, &v[7]);
+    const std::vector<double> expected{7.5, 0.0, -10.0, 12.0, 20.0, 4.0, -6.0, 5.0};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(v[i], expected[i], 1e-12) << i;
+    EXPECT_TRUE(forces_->NotGiven().empty());
     double y = -1;
-    ASSERT_EQ(forces_->GetAxisCodedReal(1, 7, &y), S_OK);
-    EXPECT_EQ(y, 0.0);
-    EXPECT_EQ(forces_->GetAxisReal1(3, &y), E_INVALIDARG);
-    EXPECT_EQ(forces_->Log().ArgsOf(ForcesData::SlotGetAxisCodedReal), (std::vector<std::string>{"2, 0", "1, 7"}));
+    EXPECT_EQ(forces_->GetAxisMomentByCode(1, 7, &y), E_INVALIDARG);
+    EXPECT_EQ(forces_->GetSegmentMiddleThirdMoment(1, 3, &y), E_INVALIDARG);
+    EXPECT_EQ(forces_->GetSingleMoment(3, &y), E_INVALIDARG);
+    EXPECT_EQ(forces_->Log().ArgsOf(ForcesData::SlotGetAxisMomentByCode), (std::vector<std::string>{"2, 0", "1, 7"}));
+}
+
+// A moment derived from a segment the file gives no moments for reads 0 and is noted, once, in
+// a combination; in a simple load case the checks take the single moment and nothing is noted.
+TEST_F(ForcesDataTest, DerivedMomentWithoutSegmentMomentsIsNotedInACombination)
+{
+    for (const LONG kind : {2, 1}) {
+        auto m = std::const_pointer_cast<MemberModel>(Model());
+        m->calcParams = host::CaseValues{};
+        m->calcParams->kind = kind;
+        forces_->SetModel(m);
+        double v = -1;
+        ASSERT_EQ(forces_->GetAxisEndMoment(1, &v), S_OK);
+        EXPECT_EQ(v, 0.0);
+        forces_->GetAxisEndMoment(1, &v);
+        forces_->GetSegmentMiddleThirdMoment(6, 4, &v);
+        const std::vector<std::string> notes =
+            kind == 1 ? std::vector<std::string>{}
+                      : std::vector<std::string>{
+                            "no moments given for the segment of buckling about y: the end moment Mb taken as 0",
+                            "no moments given for the segment held out of the plane of My: the largest moment in "
+                            "its middle third taken as 0"};
+        EXPECT_EQ(forces_->NotGiven(), notes) << kind;
+        forces_->SelectPoint(1);
+        EXPECT_TRUE(forces_->NotGiven().empty());
+    }
 }
 
 TEST_F(ForcesDataTest, FailuresWithoutModelNullPointersAndInjectedFaults)

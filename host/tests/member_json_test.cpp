@@ -39,7 +39,7 @@ json MinimalMember()
         "material": {"name": "S"},
         "subjects": {"bucklingY": [{"from": 0.0, "to": 1.0}]},
         "configuration": {"longs": [1]},
-        "points": [{"position": 0.0, "forces": {"N": 1.0}, "axes": {"y": {"real1": 1.0}}},
+        "points": [{"position": 0.0, "forces": {"N": 1.0}},
                    {"position": 1.0, "forces": {"My": 2.0}}]
     })");
 }
@@ -98,7 +98,6 @@ TEST(MemberJsonTest, LeftOutValuesTakeTheirDefaults)
     EXPECT_EQ(m.calcParams->kind, 1);  // no case: a simple load case
     EXPECT_EQ(m.subjects.at(1)[0].factor, -1.0);  // none given: the definition's factor counts, never "no buckling"
     EXPECT_EQ(m.points[1].forces.axial, 0.0);
-    EXPECT_EQ(m.points[0].axes[0].reals[0], 1.0);
 }
 
 TEST(MemberJsonTest, ItemNumberFollowsTheMemberNumber)
@@ -222,12 +221,12 @@ TEST(MemberJsonTest, CodesMayBeWrittenAsNumbers)
     json doc = MinimalMember();
     doc["section"]["properties"] = {{"36", 0.5}, {"Iz", 2.0}};
     doc["section"]["variableProperties"] = {{"3", {{"1", 0.7}}}};
-    doc["subjects"] = {{"5", json::array({{{"from", 0.0}, {"to", 1.0}, {"coded", {{"0", 3.0}}}}})}};
+    doc["subjects"] = {{"5", json::array({{{"from", 0.0}, {"to", 0.4}}})}};
     const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");
     EXPECT_EQ(m.section.properties.at(1).at(36), 0.5);
     EXPECT_EQ(m.section.properties.at(1).at(22), 2.0);
     EXPECT_EQ(m.section.properties.at(3).at(1), 0.7);
-    EXPECT_EQ(m.subjects.at(5)[0].coded.at(0), 3.0);
+    EXPECT_EQ(m.subjects.at(5)[0].to, 0.4);
 }
 
 TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
@@ -277,8 +276,12 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
          "bad.json: points[1].forces.My: expected a number, found a string"},
         {"unknown force", [](json& d) { d["points"][0]["forces"]["Mq"] = 1.0; },
          "bad.json: points[0].forces.Mq: unknown field"},
-        {"unknown axis", [](json& d) { d["points"][0]["axes"]["x"] = json::object(); },
-         "bad.json: points[0].axes.x: unknown field"},
+        {"values of the axes", [](json& d) { d["points"][0]["axes"]["y"]["real1"] = 1.0; },
+         "bad.json: points[0].axes: no longer read: the host derives the moments of the axes from the point's forces "
+         "and the segments' \"moments\""},
+        {"values by code", [](json& d) { d["subjects"]["6"] = json::array({{{"from", 0.0}, {"to", 1.0}, {"coded", {{"4", 1.0}}}}}); },
+         "bad.json: subjects.6[0].coded: no longer read: the host derives the moments in a segment's middle third "
+         "from its \"moments\""},
         {"case kind a text", [](json& d) { d["case"] = {{"kind", "simple"}}; },
          "bad.json: case.kind: expected a whole number, found a string"},
         {"parameter beyond 32 bits", [](json& d) { d["definition"]["parameters"] = {{"LaterBuck", 2147483648LL}}; },

@@ -75,10 +75,12 @@ inline std::unique_ptr<codefw::CodeCheck> CreateHostDataProbe(codefw::CheckAcces
     return std::make_unique<HostDataProbeCheck>(in);
 }
 
-// Every host value is its slot number, with 100 per subject or axis on top, and the code of a
-// coded value in hundredths: the value says which call gave it. A segment's moments are start
-// 32, end 33, mid-length 38, quarter 39 and three quarters 40, so the host's smallest (37) is the
-// start's, its largest (36) the three quarters' and its end-moment ratio (34) start over end.
+// Every host value the file holds is its slot number, with 100 per subject on top: the value says
+// which call gave it. A segment's moments are start 32, end 33, mid-length 38, quarter 39 and
+// three quarters 40, so the host's smallest (37) is the start's, its largest (36) the three
+// quarters' and its end-moment ratio (34) start over end. The host derives the moments of the
+// axes and of a segment's middle third from these (host/objects/forces_data.h): a third along,
+// base + 38.6667; in the middle third, largest base + 39.3333 and smallest base + 38.
 // The point lies at mid-length,
 // in segments from 0.25 to 0.75 of subjects 1 to 6, whose factors are 2.0, 0.0 (none), -1.0
 // (none) and 0.5 for subjects 1 to 4. Section properties: codes 1, 8, 16, 18, 21 and 32 in view
@@ -89,11 +91,6 @@ inline std::shared_ptr<host::MemberModel> TellingMemberModel()
     host::PointValues point;
     point.position = 0.5;
     point.forces = {.axial = 7, .shearY = 8, .shearZ = 9, .torsion = 10, .momentY = 11, .momentZ = 12};
-    for (LONG axis = 1; axis <= 2; ++axis) {
-        host::AxisValues& a = point.axes[static_cast<std::size_t>(axis - 1)];
-        a.reals = {100.0 * axis + 20, 100.0 * axis + 21, 100.0 * axis + 24, 100.0 * axis + 25, 100.0 * axis + 26};
-        a.coded = {{0, 100.0 * axis + 42}};
-    }
     m->points = {point};
     const double factors[] = {2.0, 0.0, -1.0, 0.5, 0.0, 0.0};
     for (LONG k = 1; k <= 6; ++k) {
@@ -107,7 +104,7 @@ inline std::shared_ptr<host::MemberModel> TellingMemberModel()
         s.midMoment = base + 38;
         s.quarterMoment = base + 39;
         s.threeQuarterMoment = base + 40;
-        s.coded = {{4, base + 44.04}, {5, base + 44.05}};
+        s.momentsGiven = true;
         m->subjects[k] = {s};
     }
     m->section.properties[1] = {{1, 1001.0}, {8, 1008.0}, {16, 1016.0}, {18, 1018.0}, {21, 1021.0}, {32, 1032.0}};
@@ -162,7 +159,7 @@ protected:
         ASSERT_EQ(probe_->answers.size(), probe_->valueIds.size());
         for (std::size_t i = 0; i < vocabulary.size(); ++i) {
             const ValueIdCall& c = vocabulary[i];
-            EXPECT_DOUBLE_EQ(probe_->answers[i].value, c.value) << c.id;
+            EXPECT_NEAR(probe_->answers[i].value, c.value, 1e-9) << c.id;
             EXPECT_EQ(probe_->answers[i].calls, (std::vector<host::Call>{{c.slot, c.args}})) << c.id;
         }
         for (std::size_t i = vocabulary.size(); i < probe_->answers.size(); ++i) {

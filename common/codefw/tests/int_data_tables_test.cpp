@@ -16,7 +16,7 @@ using host::Call;
 using namespace codefw::value_queries;
 
 constexpr codefw::ValueQuery kValues[] = {
-    One(&F::GetAxisReal1, 2),
+    One(&F::GetAxisStartMoment, 2),
     Factor(4, -7.0),
     {.kind = K::Plain, .plain = &F::GetShearForceZ, .failureValue = 5.5},
 };
@@ -34,7 +34,9 @@ protected:
     {
         auto model = inttest::OnePointAt(0.5);
         model->points[0].forces.shearZ = 4.0e3;
-        model->points[0].axes[1].reals[0] = 0.25;
+        model->subjects[2] = {inttest::Segment(0.0, 1.0)};
+        model->subjects[2][0].startMoment = 0.25;  // the end moment Ma about z
+        model->subjects[2][0].momentsGiven = true;
         model->subjects[4] = {inttest::Segment(0.0, 1.0, 0.6)};
         for (LONG code : {12, 30}) model->section.properties[1][code] = 100.0 + code;
         model->material.reals[19] = 2.0e11;

@@ -59,7 +59,6 @@ void CheckSubjects(const MemberModel& model)
         for (const SegmentValues& s : segments) {
             RequireFinite({s.from, s.to, s.factor, s.startMoment, s.endMoment, s.quarterMoment,
                            s.midMoment, s.threeQuarterMoment});
-            RequireFinite(s.coded);
             Require(s.from >= 0.0 && s.from <= s.to && s.to <= 1.0);
         }
     }
@@ -74,10 +73,6 @@ void CheckPoints(const MemberModel& model)
         const ForceValues& f = point.forces;
         RequireFinite({point.position, f.axial, f.shearY, f.shearZ, f.torsion, f.momentY, f.momentZ});
         Require(point.position <= 1.0);
-        for (const AxisValues& axis : point.axes) {
-            for (double real : axis.reals) RequireFinite({real});
-            RequireFinite(axis.coded);
-        }
         const double place = PlaceOfPoint(model, i);
         Require(place >= 0.0 && place <= 1.0);
         for (const auto& [subject, segments] : model.subjects) FindSegment(model, subject, place);

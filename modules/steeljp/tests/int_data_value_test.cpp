@@ -18,19 +18,18 @@ using codefw::INT_Data;
 using host::Call;
 using host::ForcesData;
 
-// Every host value is its slot number, with 100 per subject or axis on top, and the code of a
-// coded value in hundredths: the value says which call gave it. A segment's moments are start
-// 32, end 33, mid-length 38, quarter 39 and three quarters 40, so the host's smallest (37) is the
-// start's, its largest (36) the three quarters' and its end-moment ratio (34) start over end.
+// Every host value the file holds is its slot number, with 100 per subject on top: the value
+// says which call gave it. A segment's moments are start 32, end 33, mid-length 38, quarter 39
+// and three quarters 40, so the host's smallest (37) is the start's, its largest (36) the three
+// quarters' and its end-moment ratio (34) start over end. The host derives the moments of the
+// axes and of a segment's middle third from these (host/objects/forces_data.h): a third along,
+// 39 + (38 - 39) / 3 = base + 38.6667; the middle third ends at 38 + (40 - 38) 2/3 = base +
+// 39.3333, its largest, and holds the mid-length, base + 38, its smallest. Subjects 5 and 6, out
+// of the planes, give no moments.
 std::shared_ptr<host::MemberModel> TellingModel()
 {
     auto m = inttest::OnePointAt(0.5);
     m->points[0].forces = {7, 8, 9, 10, 11, 12};
-    for (LONG axis = 1; axis <= 2; ++axis) {
-        host::AxisValues& a = m->points[0].axes[static_cast<std::size_t>(axis - 1)];
-        a.reals = {100.0 * axis + 20, 100.0 * axis + 21, 100.0 * axis + 24, 100.0 * axis + 25, 100.0 * axis + 26};
-        a.coded = {{0, 100.0 * axis + 42}};
-    }
     // Segments from 0.25 to 0.75 (half the member); factors 2.0, none, none (negative), 0.5.
     const double factors[] = {2.0, 0.0, -1.0, 0.5};
     for (LONG k = 1; k <= 4; ++k) {
@@ -41,7 +40,7 @@ std::shared_ptr<host::MemberModel> TellingModel()
         s.midMoment = base + 38;
         s.quarterMoment = base + 39;
         s.threeQuarterMoment = base + 40;
-        s.coded = {{4, base + 44.04}, {5, base + 44.05}, {10, base + 44.10}, {11, base + 44.11}, {12, base + 44.12}};
+        s.momentsGiven = true;
         m->subjects[k] = {s};
     }
     return m;
@@ -59,22 +58,23 @@ struct ValueCase {
 
 const std::vector<ValueCase> kValueCases = {
     {0, 7, "", 7},          {1, 10, "", 10},        {2, 11, "", 11},        {3, 12, "", 12},
-    {4, 8, "", 8},          {5, 9, "", 9},          {6, 20, "1", 120},      {7, 21, "1", 121},
-    {8, 20, "2", 220},      {9, 21, "2", 221},      {10, 42, "1, 0", 142},  {11, 42, "2, 0", 242},
-    {12, 24, "1", 124},     {13, 25, "1", 125},     {14, 24, "2", 224},     {15, 25, "2", 225},
-    {16, 26, "1", 126},     {17, 26, "2", 226},
-    {18, 44, "1, 10", 144.10}, {19, 44, "1, 11", 144.11}, {20, 32, "1", 132}, {21, 33, "1", 133},
-    {22, 44, "1, 12", 144.12}, {23, 38, "1", 138}, {24, 37, "1", 132}, {25, 36, "1", 140},
+    {4, 8, "", 8},          {5, 9, "", 9},          {6, 20, "1", 132},      {7, 21, "1", 133},
+    {8, 20, "2", 232},      {9, 21, "2", 233},      {10, 42, "1, 0", 138 + 2.0 / 3},  {11, 42, "2, 0", 238 + 2.0 / 3},
+    {12, 24, "1", 0},       {13, 25, "1", 0},       {14, 24, "2", 0},       {15, 25, "2", 0},
+    {16, 26, "1", 11},      {17, 26, "2", 12},
+    // codes 10 to 12 have no meaning in the host: refused, 0 with the error flag
+    {18, 44, "1, 10", 0}, {19, 44, "1, 11", 0}, {20, 32, "1", 132}, {21, 33, "1", 133},
+    {22, 44, "1, 12", 0}, {23, 38, "1", 138}, {24, 37, "1", 132}, {25, 36, "1", 140},
     {26, 34, "1", 132.0 / 133},
-    {27, 44, "2, 10", 244.10}, {28, 44, "2, 11", 244.11}, {29, 32, "2", 232}, {30, 33, "2", 233},
-    {31, 44, "2, 12", 244.12}, {32, 38, "2", 238}, {33, 37, "2", 232}, {34, 36, "2", 240},
+    {27, 44, "2, 10", 0}, {28, 44, "2, 11", 0}, {29, 32, "2", 232}, {30, 33, "2", 233},
+    {31, 44, "2, 12", 0}, {32, 38, "2", 238}, {33, 37, "2", 232}, {34, 36, "2", 240},
     {35, 34, "2", 232.0 / 233},
-    {36, 44, "1, 5", 144.05}, {37, 44, "1, 4", 144.04}, {38, 44, "2, 5", 244.05}, {39, 44, "2, 4", 244.04},
+    {36, 44, "1, 5", 138}, {37, 44, "1, 4", 139 + 1.0 / 3}, {38, 44, "2, 5", 238}, {39, 44, "2, 4", 239 + 1.0 / 3},
     {40, 32, "3", 332},     {41, 38, "3", 338},     {42, 37, "3", 332},     {43, 36, "3", 340},
     {44, 33, "3", 333},     {45, 34, "3", 332.0 / 333},
     {46, 32, "4", 432},     {47, 38, "4", 438},     {48, 37, "4", 432},     {49, 36, "4", 440},
     {50, 33, "4", 433},     {51, 34, "4", 432.0 / 433},
-    {52, 44, "3, 5", 344.05}, {53, 44, "3, 4", 344.04}, {54, 44, "4, 5", 444.05}, {55, 44, "4, 4", 444.04},
+    {52, 44, "3, 5", 338}, {53, 44, "3, 4", 339 + 1.0 / 3}, {54, 44, "4, 5", 438}, {55, 44, "4, 4", 439 + 1.0 / 3},
     // half the member times 8, 6, 10 and 10 m
     {56, 30, "1", 4.0},     {57, 30, "2", 3.0},     {58, 30, "3", 5.0},     {59, 30, "4", 5.0},
     // the host's factor 2.0; none: 0.7 and 0.8 of the record; the host's 0.5
@@ -105,10 +105,13 @@ TEST_F(IntDataValueTest, EachIdIsOneCallOfItsSlot)
     Bind(host);
     for (const ValueCase& c : kValueCases) {
         host.forces->Log().Clear();
-        EXPECT_DOUBLE_EQ(data_.GetValue(c.id), c.value) << c.id;
+        data_.Clear();
+        EXPECT_NEAR(data_.GetValue(c.id), c.value, 1e-9) << c.id;
         EXPECT_EQ(host.forces->Log().Calls(), (std::vector<Call>{{c.slot, c.args}})) << c.id;
+        const bool refused = c.slot == 44 && std::string(c.args).size() > 4;  // codes 10 to 12
+        EXPECT_EQ(data_.GetError(), refused ? 1 : 0) << c.id;
     }
-    EXPECT_EQ(data_.GetError(), 0);
+    data_.Clear();
     EXPECT_EQ(data_.GetValue2(), 11.0);
 }
 

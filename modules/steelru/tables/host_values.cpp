@@ -27,17 +27,17 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
     Plain(&F::GetAxialForce), Plain(&F::GetMomentY), Plain(&F::GetMomentZ), Plain(&F::GetShearForceY),
     Plain(&F::GetShearForceZ),
     // 5 to 16: values of the axes
-    One(&F::GetAxisReal1, 1), One(&F::GetAxisReal2, 1), One(&F::GetAxisReal1, 2), One(&F::GetAxisReal2, 2),
-    Two(&F::GetAxisCodedReal, 1, 0), Two(&F::GetAxisCodedReal, 2, 0), One(&F::GetAxisReal3, 1),
-    One(&F::GetAxisReal4, 1), One(&F::GetAxisReal3, 2), One(&F::GetAxisReal4, 2), One(&F::GetAxisReal5, 1),
-    One(&F::GetAxisReal5, 2),
+    One(&F::GetAxisStartMoment, 1), One(&F::GetAxisEndMoment, 1), One(&F::GetAxisStartMoment, 2), One(&F::GetAxisEndMoment, 2),
+    Two(&F::GetAxisMomentByCode, 1, 0), Two(&F::GetAxisMomentByCode, 2, 0), One(&F::GetOutOfPlaneSmallestMoment, 1),
+    One(&F::GetOutOfPlaneLargestMoment, 1), One(&F::GetOutOfPlaneSmallestMoment, 2), One(&F::GetOutOfPlaneLargestMoment, 2), One(&F::GetSingleMoment, 1),
+    One(&F::GetSingleMoment, 2),
     // 17 to 20: smallest and largest moment along the buckling segments y and z
     One(&F::GetSegmentSmallestMoment, 1), One(&F::GetSegmentLargestMoment, 1), One(&F::GetSegmentSmallestMoment, 2),
     One(&F::GetSegmentLargestMoment, 2),
     // 21 to 28: coded values of the segments of subjects 1, 2, 5 and 6
-    Two(&F::GetSegmentCodedReal, 1, 5), Two(&F::GetSegmentCodedReal, 1, 4), Two(&F::GetSegmentCodedReal, 2, 5),
-    Two(&F::GetSegmentCodedReal, 2, 4), Two(&F::GetSegmentCodedReal, 5, 5), Two(&F::GetSegmentCodedReal, 5, 4),
-    Two(&F::GetSegmentCodedReal, 6, 5), Two(&F::GetSegmentCodedReal, 6, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 1, 5), Two(&F::GetSegmentMiddleThirdMoment, 1, 4), Two(&F::GetSegmentMiddleThirdMoment, 2, 5),
+    Two(&F::GetSegmentMiddleThirdMoment, 2, 4), Two(&F::GetSegmentMiddleThirdMoment, 5, 5), Two(&F::GetSegmentMiddleThirdMoment, 5, 4),
+    Two(&F::GetSegmentMiddleThirdMoment, 6, 5), Two(&F::GetSegmentMiddleThirdMoment, 6, 4),
     // 29 to 36: segment lengths and length factors of the four subjects
     Length(1, kHostValueFailure), Length(2, kHostValueFailure), Length(3, kHostValueFailure),
     Length(4, kHostValueFailure), Factor(1, kHostValueFailure), Factor(2, kHostValueFailure),

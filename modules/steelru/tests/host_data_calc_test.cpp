@@ -34,22 +34,26 @@ protected:
     }
 };
 
-// Each id is one call of the host's forces data, with the arguments of the vocabulary: 17 to 20
-// the smallest (slot 37) and largest (36) moment of the buckling segments y and z, which over the
-// telling segment are its start's and its three quarters'. Ids 29 to 32 are the segment's share (0.5) of the definition's length about y (8 m) and z (6 m) and
+// Each id is one call of the host's forces data, with the arguments of the vocabulary. Ids 5 to
+// 28 are the moments the host derives (host_data_probe.h): the end moments of the in-plane
+// segment, the moment a third along it, the extremes of the out-of-plane segment (6 for y, 5 for
+// z), the single moment (My, Mz at the point), the extremes along the segment (17 to 20: its
+// start's and its three quarters') and in its middle third. Ids 29
+// to 32 are the segment's share (0.5) of the definition's length about y (8 m) and z (6 m) and
 // of the member (10 m); 33 to 36 the host's factor when above 0, else the definition's: CoefZ for
 // 34 and UppFlangeCoef for 35.
 TEST_F(SteelruHostData, EachValueIdIsItsOneHostCall)
 {
     constexpr ValueIdCall kCalls[] = {
         {0, 7, "", 7},            {1, 11, "", 11},          {2, 12, "", 12},          {3, 8, "", 8},
-        {4, 9, "", 9},            {5, 20, "1", 120},        {6, 21, "1", 121},        {7, 20, "2", 220},
-        {8, 21, "2", 221},        {9, 42, "1, 0", 142},     {10, 42, "2, 0", 242},    {11, 24, "1", 124},
-        {12, 25, "1", 125},       {13, 24, "2", 224},       {14, 25, "2", 225},       {15, 26, "1", 126},
-        {16, 26, "2", 226},       {17, 37, "1", 132},       {18, 36, "1", 140},       {19, 37, "2", 232},
-        {20, 36, "2", 240},       {21, 44, "1, 5", 144.05}, {22, 44, "1, 4", 144.04}, {23, 44, "2, 5", 244.05},
-        {24, 44, "2, 4", 244.04}, {25, 44, "5, 5", 544.05}, {26, 44, "5, 4", 544.04}, {27, 44, "6, 5", 644.05},
-        {28, 44, "6, 4", 644.04}, {29, 30, "1", 4.0},       {30, 30, "2", 3.0},       {31, 30, "3", 5.0},
+        {4, 9, "", 9},            {5, 20, "1", 132},        {6, 21, "1", 133},        {7, 20, "2", 232},
+        {8, 21, "2", 233},        {9, 42, "1, 0", 138 + 2.0 / 3}, {10, 42, "2, 0", 238 + 2.0 / 3},
+        {11, 24, "1", 632},       {12, 25, "1", 640},       {13, 24, "2", 532},       {14, 25, "2", 540},
+        {15, 26, "1", 11},        {16, 26, "2", 12},        {17, 37, "1", 132},       {18, 36, "1", 140},
+        {19, 37, "2", 232},       {20, 36, "2", 240},       {21, 44, "1, 5", 138},    {22, 44, "1, 4", 139 + 1.0 / 3},
+        {23, 44, "2, 5", 238},    {24, 44, "2, 4", 239 + 1.0 / 3}, {25, 44, "5, 5", 538}, {26, 44, "5, 4", 539 + 1.0 / 3},
+        {27, 44, "6, 5", 638},    {28, 44, "6, 4", 639 + 1.0 / 3}, {29, 30, "1", 4.0},       {30, 30, "2", 3.0},
+        {31, 30, "3", 5.0},
         {32, 30, "4", 5.0},       {33, 30, "1", 2.0},       {34, 30, "2", 0.65},      {35, 30, "3", 0.8},
         {36, 30, "4", 0.5},
     };

@@ -1,6 +1,8 @@
 // codecheck check as a person or a tool runs it, over the example members.
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "host/codecheck/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
@@ -230,6 +232,28 @@ TEST_F(CodecheckMemberFile, AFileWithoutCaseValuesChecksAgainstAnAdmissibleRatio
             EXPECT_NE(run.out.find(point), std::string::npos) << point << "\n" << run.out;
         EXPECT_NE(run.out.find("verdict: passed\n"), std::string::npos) << run.out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The example at the top of the member-format page is a member that checks as written: each
+// point gets a verdict, none is "not checkable".
+TEST_F(CodecheckCheck, TheFormatPagesExampleChecks)
+{
+    const std::string page = codecheck_test::ReadFile(test_paths::FromBin(EXAMPLES_DIR) + "../../docs/member-format.md");
+    constexpr std::string_view kOpen = "```json\n";
+    const std::size_t start = page.find(kOpen);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = page.find("```", start + kOpen.size());
+    const codecheck_test::fs::path member = Out().parent_path() / "format.json";
+    std::ofstream(member) << page.substr(start + kOpen.size(), end - start - kOpen.size());
+    CliRun run = Codecheck("check '" + member.string() + "'");
+    EXPECT_NE(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.out.find("point 1 at 0: passed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 2 at 1: failed"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("not checkable"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(CodecheckWords, FrameDataTheModuleNeedsAndDoesNotGetIsNamed)
         std::string message;
     } cases[] = {
         {"no frame", [](Json& m) { m.erase("frame"); },
-         failed + "the member file gives no \"frame\" of the members adjoining the member (E_FAIL)\n"},
+         failed + "the member file gives no \"frame\" of the members adjoining the member, nor the "
+                  "adjoining-members tool's items (\"bucklingData\") its support case takes the factor from (E_FAIL)\n"},
         {"plane y missing",
          [](Json& m) {
              m["frame"]["z"] = m["frame"]["y"];
@@ -102,6 +103,10 @@ TEST_F(CodecheckWords, FrameDataTheModuleNeedsAndDoesNotGetIsNamed)
         EXPECT_EQ(run.exitCode, 2) << c.what;
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.what << ": " << run.err;
     }
+    // A support case of the adjoining-members tool (SuppCondY 10 to 14) without its items names them.
+    const CliRun tool = Codecheck("check " + Changed("tool_column_type6", [](Json& m) { m.erase("bucklingData"); }));
+    EXPECT_EQ(tool.exitCode, 2);
+    EXPECT_NE(tool.err.find("(\"bucklingData\")"), std::string::npos) << tool.err;
 }
 
 // beam_column_h300: L = 4 m; point 2 at 0.5 has N = 200 kN, Vz = 10 kN, My = 20 kN·m, so x = 2 m.

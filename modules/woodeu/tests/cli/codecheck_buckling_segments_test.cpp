@@ -41,3 +41,23 @@ TEST_F(CodecheckBucklingSegments, LeftOutSegmentsTakeTheDefinitionsFactor)
 }
 
 }  // namespace
+
+namespace {
+
+// A deflection limit written as one number reaches the key's switch as 300: the refusal says the
+// key reads a switch and a limit by type, not only the switch's codes.
+TEST_F(CodecheckBucklingSegments, OneNumberForASwitchAndALimitIsRefusedNamingTheValuesByType)
+{
+    const std::string example = test_paths::FromBin(EXAMPLES_DIR) + "glulam_column_in_fire.json";
+    const std::string member = ChangedMember<nlohmann::ordered_json>(
+        example, [](auto& m) { m["definition"]["parameters"]["DeflInstY"] = 300; }, "defl.json");
+    CliRun run = Codecheck("check '" + member + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("definition.parameters.DeflInstY: the module refused the value 300: outside the key's "
+                           "codes (it takes 0 to 1); the key reads values by type"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("{\"longs\": [1], \"doubles\": [300.0]}"), std::string::npos) << run.err;
+}
+
+}  // namespace
