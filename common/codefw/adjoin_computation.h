@@ -24,7 +24,8 @@ public:
     AdjoinData& AttachAdjoinData();
     void DropAdjoinData();
 
-    // The factor from what the computation holds; never fails.
+    // The factor from what the computation holds; not finite when the values it holds are made
+    // up and give none.
     virtual double ComputeBucklingFactor() const = 0;
 
     // The member values: length and the second moments about the first and second axis, in

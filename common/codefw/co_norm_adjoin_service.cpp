@@ -1,6 +1,8 @@
 // The adjoin service object: its interface slots.
 #include "common/codefw/co_norm_adjoin_service.h"
 
+#include <cmath>
+
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/code_module.h"
 #include "common/modulecore/com_guard.h"
@@ -81,8 +83,9 @@ HRESULT CoNormAdjoinService::GetLengthFactor(double* factor)
         // whose record keeps axis options reads them with the block.
         TryReadBuckAxisFromHost(hostTool_.Get(), computation_->block,
                                 ownerOptions_ ? &computation_->axisOptions : nullptr);
-        *factor = computation_->ComputeBucklingFactor();
-        return S_OK;
+        const double computed = computation_->ComputeBucklingFactor();
+        *factor = std::isfinite(computed) ? computed : 0.0;
+        return std::isfinite(computed) ? S_OK : kFactorNotComputable;
     });
 }
 

@@ -25,6 +25,10 @@ namespace codefw {
 
 class ModuleContext;
 
+// Slot 15's answer when the values bound to the service are made up and give no factor; the
+// factor is left 0.0 (a host tool that ignores the answer computes no buckling from it).
+inline constexpr HRESULT kFactorNotComputable = E_INVALIDARG;
+
 // What a service object takes from its module.
 struct AdjoinServiceModule {
     std::unique_ptr<AdjoinComputation> (*createAdjoin)() = nullptr;  // none: not creatable

@@ -49,6 +49,7 @@ HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
     definitionRead_ = false;
     heldName_.Attach(nullptr);
     adjoiningFactors_ = {};
+    driver_.SetAdjoiningUsable(true);
     return S_OK;
 }
 

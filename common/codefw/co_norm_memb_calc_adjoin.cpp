@@ -130,7 +130,13 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     // The tool's data are the axis block; the service reads them back before it computes.
     if (!WriteBuckAxisToHost(*block, tool, options)) return E_FAIL;
     double factor = 0.0;
-    if (FAILED(service.GetLengthFactor(&factor))) return E_FAIL;
+    const HRESULT computed = service.GetLengthFactor(&factor);
+    // Made-up members give no factor: the points are not checkable, the slot still succeeds.
+    if (computed == kFactorNotComputable) {
+        driver_.SetAdjoiningUsable(false);
+        return S_OK;
+    }
+    if (FAILED(computed)) return E_FAIL;
     *boundFactor = factor;
     adjoiningFactors_[static_cast<std::size_t>(axis)] = factor;
     return S_OK;
@@ -144,6 +150,7 @@ HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
     return modulecore::Guarded([&] {
         adjoiningFactors_ = {};
+        driver_.SetAdjoiningUsable(true);
         if (!PrepareDefinition()) return E_FAIL;
         if (!NeedsAdjoinService()) return S_OK;
         CoNormAdjoinService* service = AdjoinService();

@@ -46,6 +46,7 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
 {
     Clear();
     if (!definitionRead) return check_->MarkNotCheckable(kReasonUnreadDefinition);
+    if (!adjoiningUsable_) return check_->MarkNotCheckable(kReasonAdjoiningMembers);
     const int status = check_->CheckMember();
     // Whatever the checks made of them, values that stand in for a failed read decide nothing.
     if (GetError()) {

@@ -34,6 +34,9 @@ public:
     // not be read or checked, no checks, or a check that threw). Without definitionRead the
     // held record is not the member's and the point is not checkable.
     SHORT Calculate(bool definitionRead = true);
+    // Whether the members adjoining the member gave the factors their buckling types ask for;
+    // without them every point is not checkable.
+    void SetAdjoiningUsable(bool usable) { adjoiningUsable_ = usable; }
     // Keeps the host's point selection in the results record.
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
     // The governing ratio of the last calculation; 0.0 without checks.
@@ -87,6 +90,7 @@ private:
 
     std::unique_ptr<CodeCheck> check_;
     modulecore::CollectedMessages messages_;
+    bool adjoiningUsable_ = true;
 };
 
 }  // namespace codefw

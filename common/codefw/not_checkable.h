@@ -22,6 +22,7 @@ inline constexpr LONG kReasonUnreadDefinition = 21707;
 inline constexpr LONG kReasonRelativeLength = 21708;  // -f times a member length of 0
 inline constexpr LONG kReasonStoredCode = 21709;      // a code of the definition outside its map
 inline constexpr LONG kReasonUnreadHostData = 21710;  // any other failed host call
+inline constexpr LONG kReasonAdjoiningMembers = 21711;  // made-up adjoining members: no factor
 
 inline constexpr LONG kFirstModuleReason = 21720;
 

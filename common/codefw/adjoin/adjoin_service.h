@@ -15,8 +15,9 @@
 // (StartSwitches, OnParallelMember) and the adjustment of each computed end ratio
 // (AdjustEndRatio). The defaults are the chart formulas' walk.
 //
-// The computation never fails and always gives a finite factor: a chart value, or a fixed
-// value of the geometric path when neither end has a computed ratio.
+// From real members the computation always gives a finite factor: a chart value, or a fixed
+// value of the geometric path when neither end has a computed ratio. Made-up member values
+// (usable_values.h) give no factor (NaN, which the adjoin service object never hands on).
 #pragma once
 
 #include <span>
@@ -88,7 +89,8 @@ public:
                             const AdjoinFormulas& formulas = kChartFormulas);
     ~ADJOIN_Service() override;
 
-    // The geometric path when a model is attached, else the ratio path.
+    // The geometric path when a model is attached, else the ratio path; NaN when their values
+    // are made up.
     double ComputeBucklingFactor() const override;
 
     // Stiffness coefficient of a beam by the condition of its far end (kFarEnd* codes).

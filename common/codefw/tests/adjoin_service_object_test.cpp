@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/codefw/adjoin_service_access.h"
@@ -165,6 +166,17 @@ TEST_F(AdjoinServiceObject, LengthFactorFromTheHostsCurrentData)
     tool_->Log().FailCall(BucklingData::SlotGetMode2, 0, E_FAIL);
     EXPECT_EQ(service_->GetLengthFactor(&first), S_OK);
     EXPECT_EQ(first, 6.0);
+}
+
+// A computation that gives no factor (made-up members): the slot says so and hands on 0.0,
+// never the NaN.
+TEST_F(AdjoinServiceObject, NoFactorFromMadeUpValues)
+{
+    tool_->ItemAt(1).value1 = std::numeric_limits<double>::quiet_NaN();
+    double factor = 7.0;
+    EXPECT_EQ(service_->GetLengthFactor(&factor), codefw::kFactorNotComputable);
+    EXPECT_EQ(factor, 0.0);
+    EXPECT_TRUE(FAILED(codefw::kFactorNotComputable));
 }
 
 // Show gives the window back; with refresh it copies the host's data into the caller's block

@@ -86,7 +86,7 @@ TEST_F(SteelruLanguage, NotCheckableTextsAndTheirReasons)
 {
     EXPECT_EQ(PlaceholdersOf(Text(21700)).lists, 1);
     EXPECT_EQ(PlaceholdersOf(Text(21701)).lists, 2);
-    for (UINT id = 21702; id <= 21710; ++id) {
+    for (UINT id = 21702; id <= 21711; ++id) {
         const std::string text = Text(id);
         EXPECT_FALSE(text.empty()) << id;
         EXPECT_EQ(text.find('%'), std::string::npos) << id << ": " << text;

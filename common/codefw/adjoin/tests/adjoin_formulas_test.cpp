@@ -114,7 +114,9 @@ TEST(AdjoinFormulas, ChartFormulasWeighAndDoNotCut)
 // Without a model the module's ratio path computes: sqrt(24/47.5) = 0.71082.
 TEST(AdjoinFormulas, RatioPathIsTheModules)
 {
-    const FrameFormulaService s;
+    FrameFormulaService s;
+    s.memberLength = 4.0;
+    s.stiffnessY = 8e-5;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 0.7108187, 1e-7);
 }
 

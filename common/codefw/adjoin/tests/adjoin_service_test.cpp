@@ -81,14 +81,18 @@ TEST(AdjoinService, EndRestraintFactorByFarEndCode)
     }
 }
 
-// Without a model the chart path computes (nothing entered, braced: 0.999984); with one, the
+// Without a model the chart path computes (no item entered, braced: 0.999984); with one, the
 // geometric path (a model of zero length: 100.0); dropping it goes back to the charts.
 TEST(AdjoinService, AttachedModelSelectsTheGeometricPath)
 {
     ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 9;
+    s.memberLength = 4.0;
+    s.stiffnessY = 8e-5;
     EXPECT_NEAR(s.ComputeBucklingFactor(), 0.999984, 1e-9);
-    s.AttachAdjoinData();
+    AdjoinData& model = s.AttachAdjoinData();
+    model.stiffness = 8e-5;
+    model.modulus = 2e11;
     EXPECT_EQ(s.ComputeBucklingFactor(), 100.0);
     s.DropAdjoinData();
     EXPECT_NEAR(s.ComputeBucklingFactor(), 0.999984, 1e-9);
@@ -113,6 +117,8 @@ TEST(AdjoinService, ComputeAsksTheGetterForTheModel)
     d.endRelease = 0;
     d.startSupport = 2;
     d.endSupport = 2;
+    d.stiffness = 8e-5;
+    d.modulus = 2e11;
     const BorrowingService s(&d);
     EXPECT_EQ(s.ComputeBucklingFactor(), 0.5);
 }

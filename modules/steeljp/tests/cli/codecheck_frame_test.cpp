@@ -147,4 +147,28 @@ TEST_F(CodecheckFrame, FailedFactorIsAnError)
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
+// A made-up member (the column's modulus beyond any steel, which scales every adjoining member's
+// stiffness to nothing, or an adjoining beam of a modulus beyond any material) gives no factor: the point
+// is not checkable with its reason, never checked with a factor from nothing. (The member file
+// itself refuses a second moment of 0.)
+TEST_F(CodecheckFrame, MadeUpMembersGiveNoFactor)
+{
+    using nlohmann::json;
+    const auto columnE = [](json& m) { m["material"]["reals"]["E"] = 1e308; };
+    const auto beamE = [](json& m) { m["frame"]["y"]["end"]["members"][2][0]["E"] = 1e39; };
+    const std::string member[] = {ChangedMember<json>(Example("frame_column_type13"), columnE, "column_e.json"),
+                                  ChangedMember<json>(Example("frame_column_type13"), beamE, "beam_e.json")};
+    for (const std::string& file : member) {
+        CliRun run = Codecheck("check '" + file + "'");
+        EXPECT_EQ(run.exitCode, 1) << file << run.err;
+        EXPECT_NE(run.out.find("buckling about y from the adjoining members: no factor reported"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("point 1 at 0: not checkable"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Not checkable: the adjoining members give no buckling length factor"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("factor 0."), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

@@ -122,9 +122,9 @@ TEST(SteelruGeometricPath, InclinedMember)
 }
 
 // Degenerate ends: a beam with a free far end adds nothing (far-end factor 0), so the top
-// fails and reads as pinned beside the fixed bottom (0.7 / 2.0); a column without stiffness
-// makes the beam's end 50 (B(50, 50) braced); nodes at one point give 100; stiffnesses that
-// are not numbers give a finite factor.
+// fails and reads as pinned beside the fixed bottom (0.7 / 2.0); nodes at one point give 100;
+// a column without stiffness, and stiffnesses or coordinates that are not numbers, are made up
+// and give no factor.
 TEST(SteelruGeometricPath, DegenerateEnds)
 {
     AdjoinData cantilever = Supported(kFixed, 0);
@@ -135,7 +135,7 @@ TEST(SteelruGeometricPath, DegenerateEnds)
     AdjoinData weightless = Supported(kFixed, 0);
     weightless.stiffness = 0.0;
     weightless.endMembers = {kTopBeam};
-    EXPECT_NEAR(Factor(weightless, 0), 0.5156720, 1e-7);
+    EXPECT_TRUE(std::isnan(Factor(weightless, 0)));
 
     AdjoinData point = Supported(kFixed, kFixed);
     point.endY = 0.0;
@@ -148,10 +148,14 @@ TEST(SteelruGeometricPath, DegenerateEnds)
         AdjoinData d = adjointest::UprightColumn();
         d.startMembers = {kBottomBeam};
         d.endMembers = {AdjoinChain{ChainEnd(6.0, 4.0, bad, 1, 1, 0)}, kColumnAbove};
+        for (int sway : {0, 1}) EXPECT_TRUE(std::isnan(Factor(d, sway)));
+        d.endMembers = {kTopBeam, kColumnAbove};
         d.stiffness = bad;
-        for (int sway : {0, 1}) EXPECT_TRUE(std::isfinite(Factor(d, sway)));
+        for (int sway : {0, 1}) EXPECT_TRUE(std::isnan(Factor(d, sway)));
+        d.stiffness = 8e-5;
         d.endX = bad;
-        for (int sway : {0, 1}) EXPECT_TRUE(std::isfinite(Factor(d, sway)));
+        // -1 is a place like any other.
+        for (int sway : {0, 1}) EXPECT_EQ(std::isnan(Factor(d, sway)), !std::isfinite(bad));
     }
 }
 

@@ -7,6 +7,8 @@
 // adjustments n = 3/(2 + 1) = 1 and p = 2/(2 + 1) = 2/3.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 #include "common/codefw/adjoin_computation.h"
@@ -79,9 +81,10 @@ TEST(SteelruRatioPath, TypesAndFramesWorkedByHand)
     }
 }
 
-// Nothing restrains the column: n = p = 0 gives 100 in every frame; a type that fixes the far
-// end still gives a braced factor, B(0, 50) = sqrt(24/47.5), and in a sway frame the fixed far
-// end's sqrt((0 + 0.56)/(0 + 0.14)) = 2.
+// Nothing restrains the column (4 long, I = 8e-5, no item): n = p = 0 gives 100 in every frame;
+// a type that fixes the far end still gives a braced factor, B(0, 50) = sqrt(24/47.5), and in a
+// sway frame the fixed far end's sqrt((0 + 0.56)/(0 + 0.14)) = 2. A column of no length or no
+// second moment is made up and gives no factor.
 TEST(SteelruRatioPath, EmptyItemsAndNoStiffness)
 {
     const struct {
@@ -100,6 +103,10 @@ TEST(SteelruRatioPath, EmptyItemsAndNoStiffness)
         SCOPED_TRACE(c.what);
         auto column = steelru::CreateAdjoinService();
         column->input = {0, c.type, 0.0, c.sway};
+        EXPECT_TRUE(std::isnan(column->ComputeBucklingFactor()));
+        column->memberLength = 4.0;
+        EXPECT_TRUE(std::isnan(column->ComputeBucklingFactor()));
+        column->stiffnessY = 8e-5;
         EXPECT_NEAR(column->ComputeBucklingFactor(), c.mu, 1e-7);
     }
 }
@@ -113,10 +120,12 @@ TEST(SteelruRatioPath, ValuesAtTheTolerance)
     column->stiffnessY = 1e-8;
     EXPECT_NEAR(column->ComputeBucklingFactor(), 0.6648141, 1e-7);
 
-    column->stiffnessY = 0.0;
     SetItem(column->block, 3, 0.0, 0.0);
     SetItem(column->block, 6, 4.0, 1e-8);
     EXPECT_NEAR(column->ComputeBucklingFactor(), 0.5156720, 1e-7);
+    // At or below 1e-12 the column is made up.
+    column->stiffnessY = 1e-12;
+    EXPECT_TRUE(std::isnan(column->ComputeBucklingFactor()));
 }
 
 }  // namespace
