@@ -46,7 +46,7 @@ TEST(UnitWarnings, ForcesAllBelow1000NAreNamed)
 {
     const auto warningsOf = [](std::initializer_list<host::ForceValues> forces) {
         host::MemberModel model;
-        for (const host::ForceValues& f : forces) model.points.push_back({.position = 0.0, .forces = f, .axes = {}});
+        for (const host::ForceValues& f : forces) model.points.push_back({.position = 0.0, .forces = f});
         return codecheck::UnitWarnings(model);
     };
     const std::vector<std::string> small = warningsOf({{.axial = 200.0, .shearZ = -10.0}, {.momentY = -40.0}});
