@@ -111,7 +111,8 @@ MaterialValues ReadMaterial(const JsonField& field)
 void ReadCase(const JsonField& field, CaseValues& values)
 {
     field.ExpectObject({"kind", "integers", "reals"});
-    values.kind = field.IntegerOr("kind", values.kind);
+    // 1 a simple load case, 2 a load combination: the host knows no other kind of case.
+    values.kind = field.IntegerOr("kind", values.kind, 1, 2);
     if (field.Has("integers")) values.integers = IntegersByCode(field.Member("integers"), CaseIntegerNames());
     if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
 }

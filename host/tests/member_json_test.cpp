@@ -284,6 +284,8 @@ TEST(MemberJsonTest, InvalidFilesNameTheFileAndTheField)
          "from its \"moments\""},
         {"case kind a text", [](json& d) { d["case"] = {{"kind", "simple"}}; },
          "bad.json: case.kind: expected a whole number, found a string"},
+        {"case kind neither simple nor a combination", [](json& d) { d["case"] = {{"kind", -1}}; },
+         "bad.json: case.kind: expected 1 to 2"},
         {"parameter beyond 32 bits", [](json& d) { d["definition"]["parameters"] = {{"LaterBuck", 2147483648LL}}; },
          "bad.json: definition.parameters.LaterBuck: outside the 32-bit range"},
         {"parameter below 32 bits", [](json& d) { d["definition"]["parameters"] = {{"SuppCondY", -2147483649LL}}; },

@@ -150,7 +150,8 @@ TEST_F(CodecheckFrame, FailedFactorIsAnError)
 // A made-up member (the column's modulus beyond any steel, which scales every adjoining member's
 // stiffness to nothing, or an adjoining beam of a modulus beyond any material) gives no factor: the point
 // is not checkable with its reason, never checked with a factor from nothing. (The member file
-// itself refuses a second moment of 0.)
+// itself refuses a second moment of 0, and codecheck a modulus that far off unless told to trust the
+// units, as here, where the module's own answer is under test.)
 TEST_F(CodecheckFrame, MadeUpMembersGiveNoFactor)
 {
     using nlohmann::json;
@@ -159,7 +160,7 @@ TEST_F(CodecheckFrame, MadeUpMembersGiveNoFactor)
     const std::string member[] = {ChangedMember<json>(Example("frame_column_type13"), columnE, "column_e.json"),
                                   ChangedMember<json>(Example("frame_column_type13"), beamE, "beam_e.json")};
     for (const std::string& file : member) {
-        CliRun run = Codecheck("check '" + file + "'");
+        CliRun run = Codecheck("check --trust-units '" + file + "'");
         EXPECT_EQ(run.exitCode, 1) << file << run.err;
         EXPECT_NE(run.out.find("buckling about y from the adjoining members: no factor reported"), std::string::npos)
             << run.out;
