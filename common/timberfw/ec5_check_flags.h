@@ -22,6 +22,9 @@ enum EC5_CheckFlag : SHORT {
     kFlagFireHardwood = 0x1000,      // reduced-properties method with the hardwood charring rule
     kFlagTaperInFire = 0x2000,       // tapered or curved check not made in fire design
     kFlagBuiltUpNotTwoPart = 0x4000, // built-up column settings on a section that is not two-part
+    // the load cases give no value for an asked deflection check (a simple case has no
+    // instantaneous deflection; a case without a load-duration class 1 to 5 has no creep)
+    kFlagDeflectionsUnfounded = -0x7FFF - 1,
 };
 
 inline constexpr SHORT kRunStoppedFlags = kFlagDefinitionInvalid | kFlagHostDataFailed | kFlagFireRound |

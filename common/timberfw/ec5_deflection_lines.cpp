@@ -124,8 +124,10 @@ struct ActiveCheck {
     double limit;
 
     double Value() const { return record.Messages.*data.value; }
-    // Passes at equality; a value that is not a number never passes.
-    bool Passes() const { return std::fabs(Value()) <= limit; }
+    bool Unfounded() const { return HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded); }
+    // Passes at equality; a value that is not a number, or one the load cases did not give,
+    // never passes.
+    bool Passes() const { return !Unfounded() && std::fabs(Value()) <= limit; }
     std::string Length(double value) const
     {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
@@ -138,7 +140,7 @@ struct ActiveCheck {
         const bool initial = data.load != nullptr && definition.CodeData.CheckSwitch != 0;
         const bool initialShown = !initial || (ShownFinite(record.Messages.*data.load) &&
                                                ShownFinite(definition.CodeData.*data.initial));
-        return Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) && initialShown;
+        return !Unfounded() && Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) && initialShown;
     }
 };
 
@@ -158,8 +160,9 @@ std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
 std::string NotEvaluableLine(const ActiveCheck& c)
 {
     const std::string format = c.context.LoadResText(c.data.lineText);
+    const UINT why = c.Unfounded() ? kTextDeflUnfounded : kTextDeflNotEvaluable;
     return modulecore::SafeFormat(c.context.LoadResText(kTextNotCheckableLine),
-                                  {format.substr(0, format.find(" = ")), c.context.LoadResText(kTextDeflNotEvaluable)});
+                                  {format.substr(0, format.find(" = ")), c.context.LoadResText(why)});
 }
 
 std::string FormulaLine(const ActiveCheck& c)
@@ -206,7 +209,7 @@ bool CheckLine(const EC5_Context& context, const LineKind& line, std::string& ou
     switch (line.role) {
     case LineRole::Ratio: {
         const std::optional<double> ratio = Ratio(check->Value(), check->limit);
-        if (ratio) out = check->Plain(*ratio);
+        if (ratio && !check->Unfounded()) out = check->Plain(*ratio);
         break;
     }
     case LineRole::Case: out = check->record.Messages.*check->data.caseText; break;
@@ -222,12 +225,20 @@ bool Asked(const MEMB_Definition& definition, const CheckData& data)
     return DeflectionAsked(definition.*data.flags, data.bit);
 }
 
-// Whether a check switched on has no limit or a ratio that cannot be formed: it cannot pass.
+// The ratio of a check switched on as the record lets it be formed: none without a limit, with a
+// value that is no finite number over it, or with values the load cases did not give.
+std::optional<double> AskedRatio(const EC5_CalcRecord& record, const MEMB_Definition& definition, const CheckData& data)
+{
+    const std::optional<double> limit = Limit(definition, data);
+    if (!limit || HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded)) return std::nullopt;
+    return Ratio(record.Messages.*data.value, *limit);
+}
+
+// Whether a check switched on has a ratio that cannot be formed: it cannot pass.
 bool AnyRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     return std::any_of(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
-        const std::optional<double> limit = Limit(definition, data);
-        return Asked(definition, data) && (!limit || !Ratio(record.Messages.*data.value, *limit));
+        return Asked(definition, data) && !AskedRatio(record, definition, data);
     });
 }
 
@@ -251,9 +262,7 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (data == nullptr || record == nullptr || definition == nullptr || !Asked(*definition, *data)) return {};
-    const std::optional<double> limit = Limit(*definition, *data);
-    if (!limit) return {true, std::nullopt};
-    return {true, Ratio(record->Messages.*data->value, *limit)};
+    return {true, AskedRatio(*record, *definition, *data)};
 }
 
 double MaxDeflectionRatio(const EC5_Context& context)
@@ -263,9 +272,7 @@ double MaxDeflectionRatio(const EC5_Context& context)
     if (record == nullptr || definition == nullptr) return 0.0;
     double result = 0.0;
     for (const CheckData& data : kChecks) {
-        const std::optional<double> limit = Limit(*definition, data);
-        if (!limit) continue;
-        const std::optional<double> ratio = Ratio(record->Messages.*data.value, *limit);
+        const std::optional<double> ratio = AskedRatio(*record, *definition, data);
         if (ratio && std::fabs(*ratio) > std::fabs(result)) result = *ratio;
     }
     return result;

@@ -40,11 +40,13 @@ inline constexpr UINT kTextLineDispY = 21010;
 inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check stopped
 inline constexpr UINT kTextMemberPasses = 21069;
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
+inline constexpr UINT kTextDeflUnfounded = 21778;
 
-inline constexpr std::array<UINT, 15> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 16> kDeflectionLineTexts = {
     kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
     kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
     kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
+    kTextDeflUnfounded,
 };
 
 // True when the check is switched on in the member definition, found a governing case (its case

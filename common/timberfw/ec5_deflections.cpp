@@ -7,6 +7,7 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "hostapi/memb_definition.h"
@@ -164,6 +165,9 @@ int EC5_CalcEngine::RecalcForCase()
     }
     record_.Messages = governing;
     maxima_ = maxima;
+    // The results side reads from the record whether the values found can be checked.
+    if (caseCodesValid_) record_.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
+    else record_.CheckFlags |= kFlagDeflectionsUnfounded;
     // Only what this run found decides: the strength run's bits are its own.
     if (!caseCodesValid_ || !AllAskedCheckable(definition, governing)) return 0;
     return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
@@ -178,8 +182,10 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
     const bool simple = index <= 1 && IsSimpleCase();
     SelectCaseSet(set);
     if (simple) {
-        // A simple load case gives final deflections only, also to an instantaneous check: kept
-        // as the module has always read it.
+        // A simple load case gives final deflections only: an instantaneous check asked of it has
+        // no value and is not checkable.
+        if (Has(definition, Axis::Y, kDeflInstantBit) || Has(definition, Axis::Z, kDeflInstantBit))
+            caseCodesValid_ = false;
         if (Has(definition, Axis::Y, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinY = GetCaseDeflY();
             m.CaseTextFinY = GetCaseName(set, 1, 1);
@@ -243,10 +249,15 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         // A nature outside the host's codes adds to neither sum: the deflections are not checkable.
         if (nature == kNatureNone) caseCodesValid_ = false;
         const bool instant = IsVariable(nature);
-        const bool creep = anyFinal && (instant || nature == kNaturePermanent);
+        bool creep = anyFinal && (instant || nature == kNaturePermanent);
         if (!instant && !creep) continue;
         const LONG durationClass = creep ? GetLoadDurationClass(loadCase) : kNoDurationClass;
-        if (creep && durationClass == kNoDurationClass) caseCodesValid_ = false;
+        // Without a load-duration class there is no kdef: the final sums are not checkable, and
+        // no creep term is formed with a class nobody gave.
+        if (creep && durationClass == kNoDurationClass) {
+            caseCodesValid_ = false;
+            creep = false;
+        }
         const double kdef = creep ? KdefOf(definition.TimbClass, durationClass) : 0.0;
         const auto adds = [&](const DeflectionSum& sum) {
             return Has(definition, sum.axis, sum.bit) && (sum.bit == kDeflInstantBit ? instant : creep);
@@ -298,6 +309,7 @@ double EC5_CalcEngine::MaxDeflectionRatio()
 {
     if (definition_ == nullptr) return 0.0;
     double ratio = 0.0;
+    if (HasFlag(record_.CheckFlags, kFlagDeflectionsUnfounded)) return ratio;
     for (const DeflectionCheck& check : kDeflectionChecks) {
         if (!Has(*definition_, check.axis, check.bit)) continue;
         const std::optional<double> a = AskedRatio(*definition_, check, record_.Messages.*check.value);

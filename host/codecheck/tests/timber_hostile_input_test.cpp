@@ -301,6 +301,38 @@ TEST_F(TimberHostileInput, LoadCaseNatureOutsideItsCodes)
     }
 }
 
+const std::string kDeflectionsNotCheckable =
+    "  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n";
+
+// Deflections the load cases do not give are not checked, whatever their size:
+//  - one simple case of 50 mm at mid-span under the instantaneous check L/300 = 10 m / 300 =
+//    33.3 mm: a simple case gives no instantaneous deflection (the old 0 passed it at ratio 0).
+TEST_F(TimberHostileInput, DeflectionsTheLoadCasesDoNotGive)
+{
+    const struct {
+        const char* name;
+        void (*change)(Json&);
+    } cases[] = {
+        {"instantaneous of a simple case",
+         [](Json& m) {
+             m["loadCases"].erase("combinations");
+             m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][1]});
+             m["loadCases"]["cases"][0]["deflections"]["y"] = {0.0, 0.03, 0.05, 0.03, 0.0};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
+        c.change(member);
+        CliRun run = Check(member, "--report");
+        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+        EXPECT_NE(run.out.find(kDeflectionsNotCheckable), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
+        ExpectNoMadeUpLine(run.out);
+    }
+}
+
 // The glulam roof beam's deflections beside its strength: asked of a member without load cases
 // they are not checkable, not a silent pass; not asked with load cases they are "not asked" and
 // the member passes on its strength (0.6292 at point 3); and a strength run that stopped (an area

@@ -161,6 +161,8 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         // Host nature 7 is none of the natures (0): S adds to neither sum.
         {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005},
         {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005},
+        // Load-duration class 7 has no kdef: S adds no creep term, only its instantaneous 1.5*0.008.
+        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
