@@ -227,7 +227,8 @@ bool Asked(const MEMB_Definition& definition, const CheckData& data)
 
 // The ratio of a check switched on as the record lets it be formed: none without a limit, with a
 // value that is no finite number over it, or with values the load cases did not give.
-std::optional<double> AskedRatio(const EC5_CalcRecord& record, const MEMB_Definition& definition, const CheckData& data)
+std::optional<double> AskedLineRatio(const EC5_CalcRecord& record, const MEMB_Definition& definition,
+                                     const CheckData& data)
 {
     const std::optional<double> limit = Limit(definition, data);
     if (!limit || HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded)) return std::nullopt;
@@ -238,7 +239,7 @@ std::optional<double> AskedRatio(const EC5_CalcRecord& record, const MEMB_Defini
 bool AnyRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     return std::any_of(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
-        return Asked(definition, data) && !AskedRatio(record, definition, data);
+        return Asked(definition, data) && !AskedLineRatio(record, definition, data);
     });
 }
 
@@ -262,7 +263,7 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (data == nullptr || record == nullptr || definition == nullptr || !Asked(*definition, *data)) return {};
-    return {true, AskedRatio(*record, *definition, *data)};
+    return {true, AskedLineRatio(*record, *definition, *data)};
 }
 
 double MaxDeflectionRatio(const EC5_Context& context)
@@ -272,7 +273,7 @@ double MaxDeflectionRatio(const EC5_Context& context)
     if (record == nullptr || definition == nullptr) return 0.0;
     double result = 0.0;
     for (const CheckData& data : kChecks) {
-        const std::optional<double> ratio = AskedRatio(*record, *definition, data);
+        const std::optional<double> ratio = AskedLineRatio(*record, *definition, data);
         if (ratio && std::fabs(*ratio) > std::fabs(result)) result = *ratio;
     }
     return result;
