@@ -137,4 +137,17 @@ double FirstPointItemValue(const Json& out, int item, const std::string& symbol)
     return 0.0;
 }
 
+// A member file's segment from 0 to `to` with its length factor and a bending moment at each of
+// the five places the host reads (a Json of nlohmann's).
+template <class Json>
+Json SegmentFromStart(double to, double factor, double start, double quarter, double mid, double threeQuarter,
+                      double end)
+{
+    return {{"from", 0.0},
+            {"to", to},
+            {"factor", factor},
+            {"moments",
+             {{"start", start}, {"quarter", quarter}, {"mid", mid}, {"threeQuarter", threeQuarter}, {"end", end}}}};
+}
+
 }  // namespace codecheck_test

@@ -17,18 +17,8 @@ namespace {
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 using codecheck_test::FirstPointItemValue;
+using codecheck_test::SegmentFromStart;
 using JpMemberJson = nlohmann::json;
-
-// A segment from 0 to `to` with its length factor and a moment in each of the five places.
-JpMemberJson JpSegment(double to, double factor, double start, double quarter, double mid, double threeQuarter,
-                       double end)
-{
-    return {{"from", 0.0},
-            {"to", to},
-            {"factor", factor},
-            {"moments",
-             {{"start", start}, {"quarter", quarter}, {"mid", mid}, {"threeQuarter", threeQuarter}, {"end", end}}}};
-}
 
 class SteeljpHostValues : public CodecheckCli {
 protected:
@@ -47,10 +37,10 @@ protected:
         const std::string member = ChangedMember<JpMemberJson>(example, [&](JpMemberJson& m) {
             m["definition"]["parameters"].update(
                 {{"SuppCondY", 30}, {"SuppCondZ", 30}, {"UppFlange", 7}, {"LowFlange", 7}});
-            m["subjects"] = {{"bucklingY", {JpSegment(0.5, 0.9, 1e3, 2e3, 3e3, 4e3, 5e3)}},
-                             {"bucklingZ", {JpSegment(0.25, 0.7, 6e3, 7e3, 8e3, 9e3, 10e3)}},
-                             {"upperFlange", {JpSegment(0.4, 0.6, 9e4, 1.1e5, 1.3e5, 1.5e5, -3e4)}},
-                             {"lowerFlange", {JpSegment(0.3, 0.5, 2e4, 7e3, 5e3, 3e3, 8e4)}}};
+            m["subjects"] = {{"bucklingY", {SegmentFromStart<JpMemberJson>(0.5, 0.9, 1e3, 2e3, 3e3, 4e3, 5e3)}},
+                             {"bucklingZ", {SegmentFromStart<JpMemberJson>(0.25, 0.7, 6e3, 7e3, 8e3, 9e3, 10e3)}},
+                             {"upperFlange", {SegmentFromStart<JpMemberJson>(0.4, 0.6, 9e4, 1.1e5, 1.3e5, 1.5e5, -3e4)}},
+                             {"lowerFlange", {SegmentFromStart<JpMemberJson>(0.3, 0.5, 2e4, 7e3, 5e3, 3e3, 8e4)}}};
             m["points"] = {{{"position", 0.0},
                             {"forces",
                              {{"N", 1.1e4}, {"Vy", 2.2e3}, {"Vz", 4.4e4}, {"Mx", 550.0}, {"My", My}, {"Mz", 3.3e3}}}}};

@@ -17,18 +17,8 @@ namespace {
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
 using codecheck_test::FirstPointItemValue;
+using codecheck_test::SegmentFromStart;
 using NoValuesJson = nlohmann::json;
-
-// A segment from 0 to `to` with its length factor and a moment in each of the five places.
-NoValuesJson NoValuesSegment(double to, double factor, double start, double quarter, double mid, double threeQuarter,
-                             double end)
-{
-    return {{"from", 0.0},
-            {"to", to},
-            {"factor", factor},
-            {"moments",
-             {{"start", start}, {"quarter", quarter}, {"mid", mid}, {"threeQuarter", threeQuarter}, {"end", end}}}};
-}
 
 class SteelnoHostValues : public CodecheckCli {
 protected:
@@ -50,10 +40,10 @@ protected:
                                                   {"SuppCondZ", 30},
                                                   {"UppFlange", 7},
                                                   {"LowFlange", 7}});
-            m["subjects"] = {{"bucklingY", {NoValuesSegment(0.5, 0.9, 3e4, 1e3, 2e3, 3e3, -1.5e4)}},
-                             {"bucklingZ", {NoValuesSegment(0.25, 0.7, -2e3, 4e3, 5e3, 6e3, 8e3)}},
-                             {"upperFlange", {NoValuesSegment(0.4, 0.6, 4e4, 7e3, 9e3, 1.1e4, 1e4)}},
-                             {"lowerFlange", {NoValuesSegment(0.3, 0.5, -5e3, 1.2e4, 1.3e4, 1.4e4, -2.5e4)}}};
+            m["subjects"] = {{"bucklingY", {SegmentFromStart<NoValuesJson>(0.5, 0.9, 3e4, 1e3, 2e3, 3e3, -1.5e4)}},
+                             {"bucklingZ", {SegmentFromStart<NoValuesJson>(0.25, 0.7, -2e3, 4e3, 5e3, 6e3, 8e3)}},
+                             {"upperFlange", {SegmentFromStart<NoValuesJson>(0.4, 0.6, 4e4, 7e3, 9e3, 1.1e4, 1e4)}},
+                             {"lowerFlange", {SegmentFromStart<NoValuesJson>(0.3, 0.5, -5e3, 1.2e4, 1.3e4, 1.4e4, -2.5e4)}}};
             m["points"] = {{{"position", 0.2},
                             {"forces",
                              {{"N", 1.1e4}, {"Vy", 2.2e3}, {"Vz", 4.4e4}, {"Mx", 550.0}, {"My", My}, {"Mz", 3.3e3}}}}};
