@@ -16,6 +16,7 @@
 #include "host/codecheck/list_command.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/member_file.h"
+#include "host/codecheck/report_document.h"
 #include "host/codecheck/unit_warnings.h"
 #include "host/objects/application_state.h"
 #include "host/objects/calc_member.h"
@@ -28,6 +29,7 @@ struct CheckArguments {
     bool json = false;
     bool trustUnits = false;
     bool summary = false;  // one line per member, no points  // a value far outside its material's span is checked as written
+    std::string reportFile;  // the member's filled report goes there; empty: none
     std::vector<std::string> memberFiles;
     CheckOptions options;
 };
@@ -59,7 +61,13 @@ CheckArguments ParseArguments(const CommandContext& context)
     if (format != "text" && format != "json") throw UsageError("--format '" + format + "': expected text or json");
     parsed.json = format == "json";
     parsed.options.items = context.options.contains("--items");
-    parsed.options.report = context.options.contains("--report");
+    parsed.reportFile = OptionValue(context, "--report-file", "");
+    if (context.options.contains("--report-file") && parsed.reportFile.empty())
+        throw UsageError("--report-file needs a file name");
+    if (!parsed.reportFile.empty() && parsed.memberFiles.size() > 1)
+        throw UsageError("--report-file writes the report of one member: give one member file, not " +
+                         std::to_string(parsed.memberFiles.size()));
+    parsed.options.report = context.options.contains("--report") || !parsed.reportFile.empty();
     parsed.trustUnits = context.options.contains("--trust-units");
     parsed.summary = context.options.contains("--summary");
     return parsed;
@@ -125,7 +133,11 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     options.err = &context.err;
     options.file = file;
     try {
-        return driver->Check(std::move(model), options, *printer);
+        if (arguments.reportFile.empty()) return driver->Check(std::move(model), options, *printer);
+        ReportDocument report(*printer, context.options.contains("--report"));
+        const MemberSummary summary = driver->Check(std::move(model), options, report);
+        report.Write(arguments.reportFile);
+        return summary;
     } catch (const DefinitionError& error) {
         throw std::runtime_error(file + ": " + error.what());
     }

@@ -130,18 +130,12 @@ constexpr ForceField kForceFields[] = {
     {"My", &host::ForceValues::momentY, "N·m"}, {"Mz", &host::ForceValues::momentZ, "N·m"},
 };
 
-// A host value that overflowed on its way into the printout's units is said to be so, never "inf".
-std::string Number(double value)
-{
-    return std::isfinite(value) ? platform::text::Format("%g", value) : std::string("out of range");
-}
-
 // "buckling about y from the adjoining members: factor 0.727446", once per axis before the points.
 void PrintAdjoiningFactors(const std::vector<AdjoiningFactor>& factors, std::ostream& out)
 {
     for (const AdjoiningFactor& entry : factors) {
         out << "buckling about " << entry.axis << " from the adjoining members: ";
-        out << (entry.factor ? "factor " + Number(*entry.factor) : std::string("no factor reported")) << '\n';
+        out << (entry.factor ? "factor " + NumberText(*entry.factor) : std::string("no factor reported")) << '\n';
     }
 }
 
@@ -156,11 +150,11 @@ CheckJson AdjoiningFactorsJson(const std::vector<AdjoiningFactor>& factors)
 // "  place x = 0.5 L = 2 m; forces N = 200000 N, Vy = 0 N, ..."
 void PrintPlaceAndForces(const PointResult& point, double memberLength, std::ostream& out)
 {
-    out << "  place x = " << Number(point.position) << " L = " << Number(point.position * memberLength)
+    out << "  place x = " << NumberText(point.position) << " L = " << NumberText(point.position * memberLength)
         << " m; forces";
     const char* separator = " ";
     for (const ForceField& field : kForceFields) {
-        out << separator << field.name << " = " << Number(point.forces.*field.value) << ' ' << field.unit;
+        out << separator << field.name << " = " << NumberText(point.forces.*field.value) << ' ' << field.unit;
         separator = ", ";
     }
     out << '\n';
@@ -297,7 +291,7 @@ public:
         member_ = member;
         out_ << "code: " << member.code << '\n'
              << "member: " << member.name << '\n'
-             << "length: L = " << Number(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
+             << "length: L = " << NumberText(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
         if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
         PrintAdjoiningFactors(member.adjoiningFactors, out_);
     }
@@ -366,6 +360,12 @@ private:
 };
 
 }  // namespace
+
+// A host value that overflowed on its way into the printout's units is said to be so, never "inf".
+std::string NumberText(double value)
+{
+    return std::isfinite(value) ? platform::text::Format("%g", value) : std::string("out of range");
+}
 
 // Every line after the first indented by depth spaces: a value dumped on its own, placed where
 // the whole document's dump would put it. Dumped strings hold no raw line break.

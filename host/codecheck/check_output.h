@@ -26,6 +26,9 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // without is its text.
 std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {});
 
+// A number as the printout writes it ("%g"), "out of range" when it is not finite.
+std::string NumberText(double value);
+
 // Prints nothing (--summary keeps only the member's summary).
 std::unique_ptr<CheckListener> SilentPrinter();
 

@@ -50,8 +50,11 @@ struct DialogControlText {
 
 struct ReportAnswer {
     ReportField field;
-    LONG result = 0;   // condition: whether the answer matched; others: known (1) or not
+    LONG result = 0;   // condition: whether the answer matched; table: its rows; others: known (1) or not
     std::string text;  // value, text: the module's text
+    // A condition: whether the module said it knows the key; a module that cannot say is taken
+    // at its answer.
+    bool known = true;
 };
 
 // The deflection checks of a point over the member's load-case set, as a module of deflection

@@ -11,6 +11,7 @@ constexpr OptionSpec kOptions[] = {
     {"--format", "text|json", "the printout: text for a person (the default), json for tools"},
     {"--items", "", "also print the result items of every point"},
     {"--report", "", "also print every field of the module's report template"},
+    {"--report-file", "OUT.rtf", "write the member's report, its template filled, to this RTF file (one member file)"},
     {"--summary", "", "one line per member (file, code, governing point and check, ratio, verdict), no points"},
     {"--trust-units", "", "check a strength or modulus more than 100 times outside its material's span as written"},
     {"--keys", "", "list the parameter keys of the code's member definition, as the module names them"},

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 constexpr std::string_view kInfoOptions[] = {"--keys"};
-constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--summary", "--trust-units"};
+constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--report-file", "--summary", "--trust-units"};
 
 constexpr CommandSpec kCommands[] = {
     {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
@@ -42,6 +42,11 @@ constexpr CommandSpec kCommands[] = {
      "worst of them.\n"
      "With --summary, one line per member instead: its file, code, governing point and check, ratio\n"
      "and verdict.\n"
+     "With --report-file OUT.rtf, the member's report is written to OUT.rtf as the host makes it: the\n"
+     "module's report template (host/reports/) filled with each point's answers, a block of a condition\n"
+     "kept when it holds, a table's block repeated per row; a key the module does not answer is an\n"
+     "error and nothing is written. It takes one member file: with several, it is refused (write\n"
+     "each member's report in a run of its own).\n"
      "A strength or modulus more than 100 times outside its material's span (a unit slipped) is\n"
      "refused, naming the field, the value and the unit the file takes; --trust-units checks it as\n"
      "written. Values merely unusual, and a member whose every force is below 1000 N, are warned of.\n"

@@ -32,7 +32,10 @@ ReportAnswer AnswerFromResults(IQDsnMembRes* results, const ReportField& field)
         answer.text = text.ToUtf8();
         break;
     }
-    case ReportFieldKind::Condition: results->GetReportCondition(key.Get(), &answer.result, &handled); break;
+    case ReportFieldKind::Condition:
+        results->GetReportCondition(key.Get(), &answer.result, &handled);
+        answer.known = handled != 0;
+        break;
     case ReportFieldKind::Table: results->GetReportCount(key.Get(), &answer.result, &handled); break;
     }
     return answer;

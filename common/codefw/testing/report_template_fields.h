@@ -1,5 +1,6 @@
 // The fields of a module's report template as the tests read them: one "kind key" line a field,
-// with blank lines and lines starting with '#' left out.
+// with leading blanks, blank lines, lines starting with '#' and the "end" lines of blocks left
+// out.
 #pragma once
 
 #include <fstream>
@@ -23,10 +24,13 @@ inline std::optional<std::vector<TemplateField>> ReadTemplateFields(const std::s
     if (!in) return std::nullopt;
     std::vector<TemplateField> fields;
     for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') continue;
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        text.erase(0, first);
         std::istringstream parts(text);
         TemplateField field;
         parts >> field.kind >> field.key;
+        if (field.kind == "end" && field.key.empty()) continue;
         field.text = text;
         fields.push_back(std::move(field));
     }

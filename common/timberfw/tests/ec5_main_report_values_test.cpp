@@ -1,7 +1,6 @@
 // Value keys of the main report whose lines do not come from a results row: language texts, the
 // deflection lines, the member's verdict and the lines built from the record and definition.
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_main_report_lines.h"
 #include "common/timberfw/tests/main_report_fixture.h"
+#include "host/codecheck/report_template.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -56,15 +56,13 @@ TEST_F(MainReportValuesTest, EveryKeyIsHandledOnAConstructedRecord)
 // module does not answer; its conditions and titles are keys the module handles.
 TEST_F(MainReportValuesTest, TemplateAsksEveryKey)
 {
-    std::ifstream in(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu.rtf");
-    ASSERT_TRUE(in);
+    const codecheck::ReportTemplate report =
+        codecheck::LoadReportTemplate(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu.rtf");
     std::vector<std::string> values;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string kind = line.substr(0, line.find(' '));
-        const std::string key = line.substr(kind.size() + 1);
-        SCOPED_TRACE(line);
+    for (const codecheck::ReportField& field : report.fields) {
+        const std::string kind = codecheck::ReportFieldKindName(field.kind);
+        const std::string& key = field.key;
+        SCOPED_TRACE(kind + " " + key);
         if (kind == "value") {
             values.push_back(key);
         } else if (kind == "condition") {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "host/codecheck/report_template.h"
 #include "host/codecheck/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
@@ -247,11 +247,9 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     EXPECT_FALSE(dialog.at(42).contains("field"));
     EXPECT_EQ(dialog.at(83).at("control"), 1933);
 
-    const std::string rtf = codecheck_test::ReadFile(test_paths::BinDir() + "steelnl.rtf");
     std::vector<std::string> fields;
-    std::istringstream lines(rtf);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '#') fields.push_back(line);
+    for (const codecheck::ReportField& field : codecheck::LoadReportTemplate(test_paths::BinDir() + "steelnl.rtf").fields)
+        fields.push_back(std::string(codecheck::ReportFieldKindName(field.kind)) + " " + field.key);
     const auto& report = point.at("report");
     ASSERT_EQ(report.size(), fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i)

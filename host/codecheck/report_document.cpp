@@ -1,0 +1,75 @@
+#include "host/codecheck/report_document.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "host/codecheck/check_output.h"
+#include "host/codecheck/member_summary.h"
+#include "host/codecheck/report_filling.h"
+#include "host/codecheck/summary_output.h"
+
+namespace codecheck {
+namespace {
+
+constexpr int kTitle = 1;
+constexpr int kSection = 2;
+
+// "Point 2 at 0.5 L (x = 3 m): passed, ratio 0.9141"
+std::string PointHeading(const PointResult& point, const CheckedMember& member)
+{
+    return "Point " + std::to_string(point.index + 1) + " at " + NumberText(point.position) + " L (x = " +
+           NumberText(point.position * member.length) + " m): " + WordOfStatus(point.status, member) + ", ratio " +
+           RatioText(point.ratio);
+}
+
+}  // namespace
+
+ReportDocument::ReportDocument(CheckListener& printout, bool printReportFields)
+    : printout_(printout), printReportFields_(printReportFields)
+{
+}
+
+void ReportDocument::Started(const CheckedMember& member)
+{
+    member_ = member;
+    document_.Heading(member.code + ": " + member.name, kTitle);
+    document_.Paragraph("Member length L = " + NumberText(member.length) + " m");
+    if (!member.parameters.empty()) document_.Paragraph("Parameters: " + member.parameters);
+    printout_.Started(member);
+}
+
+void ReportDocument::PointChecked(const PointResult& point)
+{
+    document_.Heading(PointHeading(point, member_), kSection);
+    try {
+        for (const std::string& text : FillReport(point.report)) document_.Paragraph(text);
+    } catch (const std::runtime_error& error) {
+        if (error_.empty()) error_ = "point " + std::to_string(point.index + 1) + ": " + error.what();
+    }
+    if (printReportFields_ || point.report.empty()) return printout_.PointChecked(point);
+    PointResult printed = point;
+    printed.report.clear();
+    printout_.PointChecked(printed);
+}
+
+void ReportDocument::Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary)
+{
+    if (!messages.empty()) document_.Heading("Messages", kSection);
+    for (const CheckMessage& message : messages) document_.Paragraph(message.text);
+    document_.Heading(std::string("Verdict: ") + OutcomeWord(summary.Verdict()), kSection);
+    printout_.Finished(messages, summary);
+}
+
+void ReportDocument::Write(const std::string& path) const
+{
+    if (!error_.empty()) throw std::runtime_error("the report cannot be filled: " + error_);
+    const std::string text = document_.Finish();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.close();
+    if (!out) throw std::runtime_error("cannot write the report file '" + path + "': " + std::strerror(errno));
+}
+
+}  // namespace codecheck
