@@ -19,7 +19,9 @@ constexpr const char* kTemplate = R"(# keys no report of the module knows
 value NoSuchValue
 text NoSuchText
 condition NoSuchCondition=1
+end
 table NoSuchTable
+end
 )";
 
 class TimberReport : public codecheck_test::InProcessCodecheck {
@@ -61,6 +63,35 @@ TEST_F(TimberReport, ItemsAndReportOfEachPoint)
         EXPECT_EQ(fields.at(0).at("key"), "NoSuchValue");
         EXPECT_EQ(fields.at(3).at("kind"), "table");
     }
+}
+
+// --report-file fills the template or writes nothing: a key of a kept block that the module does
+// not answer is an error naming it; one of a block its condition drops is never asked; a template
+// whose block does not close is an error naming its line.
+TEST_F(TimberReport, AReportFileIsFilledWholeOrNotWritten)
+{
+    const std::string out = (dir_ / "report.rtf").string();
+    std::ofstream(dir_ / "woodeu.rtf") << "value MatGammaM\ncondition IsFire=ON\n  value NoSuchValue\nend\n";
+    ASSERT_EQ(Run({"check", "--report-file", out, Fixture()}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(out));
+    fs::remove(out);
+
+    std::ofstream(dir_ / "woodeu.rtf") << "value MatGammaM\ncondition IsFire=OFF\n  value NoSuchValue\nend\n";
+    EXPECT_EQ(Run({"check", "--report-file", out, Fixture()}), 2);
+    EXPECT_EQ(err_.str(), "codecheck: the report cannot be filled: point 1: the module does not answer the "
+                          "report's value key 'NoSuchValue'\n");
+    EXPECT_FALSE(fs::exists(out));
+
+    std::ofstream(dir_ / "woodeu.rtf") << "condition NoSuchCondition=ON\nend\n";
+    EXPECT_EQ(Run({"check", "--report-file", out, Fixture()}), 2);
+    EXPECT_EQ(err_.str(), "codecheck: the report cannot be filled: point 1: the module does not answer the "
+                          "report's condition key 'NoSuchCondition=ON'\n");
+
+    std::ofstream(dir_ / "woodeu.rtf") << "value MatGammaM\n\ncondition IsFire=ON\n  value MatBetaC\n";
+    EXPECT_EQ(Run({"check", "--report-file", out, Fixture()}), 2);
+    EXPECT_NE(err_.str().find("woodeu.rtf:3: the block of 'condition IsFire=ON' has no 'end'"), std::string::npos)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace
