@@ -13,7 +13,7 @@ using codecheck_test::CodecheckCli;
 namespace fs = std::filesystem;
 
 constexpr const char* kCheckSynopsis =
-    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] [--summary] [--trust-units] MEMBER.json...";
+    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] [--report-file OUT.rtf] [--summary] [--trust-units] MEMBER.json...";
 
 // The smallest member the file reader takes.
 constexpr const char* kMember = R"({"definition": {"name": "x", "memberLength": 1.0},
