@@ -1,5 +1,5 @@
 // The test executable stands in for a framework-B module that goes by the name "timberfw", with
-// the Eurocode 5 catalogues: its language libraries are "timberfw_%.3d.dll", which the tests write
+// the Eurocode 5 catalogues and record layout: its language libraries are "timberfw_%.3d.dll", which the tests write
 // where the host client points, and its report templates "timberfw.rtf" and "timberfw_dr.rtf".
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "common/timberfw/timber_module.h"
 #include "common/timberfw/timber_own_resources.h"
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodeu/catalogue/eu5_record_layout.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
         .bitmapModuleName = "timberfw.dll",
         .dialogPolicy = &kPolicy,
         .catalogues = &woodeu::Eu5Catalogues(),
+        .recordLayout = &woodeu::Eu5RecordLayout(),
     };
     return definition;
 }
