@@ -4,7 +4,6 @@
 
 #include "common/modulecore/out_value.h"
 #include "common/timberfw/co_eu5_memb_def.h"
-#include "common/timberfw/eu5_param_keys.h"
 #include "common/timberfw/timber_module.h"
 #include "platform/com/bstr.h"
 
@@ -102,15 +101,18 @@ HRESULT CoEu5MembDef::Reserved59(LONG, LONG* result, LONG) { return Give<LONG>(r
 HRESULT CoEu5MembDef::GetParamNames(HostDataStream* stream)
 {
     if (!stream || FAILED(stream->Reset())) return E_FAIL;
-    return ParamKeys().ListKeys(stream) ? S_OK : E_FAIL;
+    const auto* keys = ThisCatalogues().paramKeys;
+    return keys != nullptr && keys->ListKeys(stream) ? S_OK : E_FAIL;
 }
 
 // A value outside the key's codes is the host's wrong argument; any other failure is E_FAIL.
 HRESULT CoEu5MembDef::ParamByName(BSTR name, LONG put, HostDataStream* stream)
 {
+    const auto* keys = ThisCatalogues().paramKeys;
+    if (keys == nullptr) return E_FAIL;
     const std::string key = platform::BstrToUtf8(name);
-    if (!put) return ParamKeys().GetByKey(key, stream, definition_) ? S_OK : E_FAIL;
-    const modulecore::ParamPutResult result = ParamKeys().SetByKey(key, stream, definition_);
+    if (!put) return keys->GetByKey(key, stream, definition_) ? S_OK : E_FAIL;
+    const modulecore::ParamPutResult result = keys->SetByKey(key, stream, definition_);
     if (result == modulecore::kParamPutRefused) return E_INVALIDARG;
     return result == modulecore::kParamPutDone ? S_OK : E_FAIL;
 }

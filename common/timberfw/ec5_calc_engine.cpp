@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_input_limits.h"
@@ -134,7 +135,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     record_.FinalResults = 0;
     if (definition_ == nullptr) return 0;
     Clear();
-    record_.Reset();
+    ResetRecord(record_);
     const auto stopped = [this] { return GetError() != 0 || RunStopped(record_.CheckFlags); };
     // Without calculation parameters the record's allowed ratio stays.
     if (HasCalcParams()) record_.RatioLimit = GetParamZ();
@@ -191,7 +192,7 @@ SHORT EC5_CalcEngine::StopOnHostFailure()
 {
     if (!GetError()) return 0;
     const double limit = record_.RatioLimit;
-    record_.Reset();
+    ResetRecord(record_);
     record_.RatioLimit = limit;
     record_.CheckFlags = kFlagHostDataFailed;
     record_.ForceCase = kCaseNone;

@@ -39,6 +39,10 @@ struct EC5_MaterialBlock {
 enum EC5_MaterialKind : SHORT { kSolidTimber = 0, kGlulam = 1, kOtherMaterial = 2 };
 // The host's member integer that gives the material kind.
 inline constexpr LONG kDatumMaterialKind = 1;
+// The host's member integer that gives the wood type of the charring rates.
+inline constexpr LONG kDatumWoodType = 3;
+// The bit of FireBits of a charring rate the user gives.
+inline constexpr SHORT kFireUserRate = 0x1;
 
 // The governing deflections found over a case set, and the absolute values the scaled check
 // starts from.

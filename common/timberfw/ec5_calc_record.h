@@ -144,6 +144,13 @@ struct EC5_CalcRecord {
     double KmodFiM = 1.0;
     double Kfi = 1.0;
     double Itor = 0.0;
+    // Fields of the modules whose checks set them; a layout without them does not stream them.
+    double TauTorYd = 0.0;  // torsion shear stresses paired with TauYd and TauZd
+    double TauTorZd = 0.0;
+    double KlLength = 1.0;          // length factor of LVL
+    double KShape = 1.0;            // k_shape of torsion
+    double KmAlf = 1.0;             // k_m,alpha of a tapered edge
+    double RatioLatBuckComp = 0.0;  // lateral buckling with compression
     EC5_Messages Messages;
 
     // Every field to its initial value, the deflection part cleared.

@@ -4,9 +4,11 @@
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_section_block.h"
+#include "common/timberfw/ec5_detail_report_view.h"
+#include "common/timberfw/timber_module.h"
 
 namespace timberfw {
 
@@ -62,19 +64,41 @@ void EC5_DetailChecks::CheckTransComp()
         r.NotCheckable = EC5_DetailReason::kHostData;
         return;
     }
-    r.Kc90 = Kc90(in.A, in.L, in.L1);
-    const std::optional<double> stress = DetailQuotient(r.F, r.B * r.L);
+    r.Kc90 = timbercommon::Kc90(in.A, in.L, in.L1);
+    const std::optional<double> stress = timbercommon::DetailQuotient(r.F, r.B * r.L);
     if (!stress) {
         r.NotCheckable = EC5_DetailReason::kZeroArea;
         return;
     }
     r.SigC90d = *stress;
-    const std::optional<double> ratio = DetailQuotient(r.SigC90d, r.Kc90 * Fc90d());
+    const std::optional<double> ratio = timbercommon::DetailQuotient(r.SigC90d, r.Kc90 * Fc90d());
     if (!ratio) {
         r.NotCheckable = EC5_DetailReason::kNoCapacity;
         return;
     }
     r.Ratio = *ratio;
+}
+
+void EC5_DetailChecks::GetTemplateName(std::string& out) const { out = ThisModuleDefinition().detailReportTemplate; }
+
+int EC5_DetailChecks::ConditionKey(std::string& key) const
+{
+    return ThisCatalogues().detailReport.Condition(DetailReportView{context_, *this, Fc90d(), Fvd()}, key);
+}
+
+int EC5_DetailChecks::CountKey(const std::string& key) const
+{
+    return ThisCatalogues().detailReport.Count(DetailReportView{context_, *this, Fc90d(), Fvd()}, key);
+}
+
+int EC5_DetailChecks::TitleKey(std::string& key) const
+{
+    return ThisCatalogues().detailReport.Title(DetailReportView{context_, *this, Fc90d(), Fvd()}, key);
+}
+
+int EC5_DetailChecks::ValueKey(const std::string& key, std::string& text, std::string& second) const
+{
+    return ThisCatalogues().detailReport.Value(DetailReportView{context_, *this, Fc90d(), Fvd()}, key, text, second);
 }
 
 }  // namespace timberfw

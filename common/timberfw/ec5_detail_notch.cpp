@@ -6,7 +6,7 @@
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_notch_support.h"
 #include "common/timberfw/ec5_section_block.h"
@@ -50,13 +50,13 @@ void EC5_DetailChecks::CheckCuts()
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
     if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv =
-        NotchKv(kn, EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});
+        timbercommon::NotchKv(kn, timbercommon::EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});
     r.Kv = kv.value_or(0.0);
-    const std::optional<double> tau = DetailQuotient(1.5 * r.V, r.B * r.He);
+    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.V, r.B * r.He);
     if (!tau) return fail(EC5_DetailReason::kZeroArea);
     r.Tau = *tau;
     if (!kv && r.Tau != 0.0) return fail(EC5_DetailReason::kZeroDepth);
-    const std::optional<double> ratio = DetailQuotient(r.Tau, r.Kv * Fvd());
+    const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Kv * Fvd());
     if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
     r.Ratio = *ratio;
 }

@@ -6,7 +6,7 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_section_block.h"
 
@@ -51,11 +51,11 @@ EC5_OpeningCheck EC5_DetailChecks::CheckOpening(double position, double diameter
     r.H = host->GetTaperedProperty(x, kPropDepth);
     r.V = std::fabs(host->QueryHostService(x));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
-    r.Khol = Khol(r.D, r.H, r.B).value_or(0.0);
-    const std::optional<double> tau = DetailQuotient(1.5 * r.V, r.B * (r.H - r.D));
+    r.Khol = timbercommon::Khol(r.D, r.H, r.B).value_or(0.0);
+    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.V, r.B * (r.H - r.D));
     if (!tau) return fail(EC5_DetailReason::kZeroArea);
     r.Tau = *tau;
-    const std::optional<double> ratio = DetailQuotient(r.Tau, r.Khol * Fvd());
+    const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Khol * Fvd());
     if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
     r.Ratio = *ratio;
     return check;

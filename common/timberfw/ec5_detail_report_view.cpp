@@ -12,6 +12,8 @@ const EC5_OpeningCheck* DetailReportView::Opening() const
     return Calculated() ? checks_.CurrentOpeningResult() : nullptr;
 }
 
+EC5_HostData* DetailReportView::Host() const { return context_.HostData(); }
+
 std::string DetailReportView::Text(UINT id) const { return context_.LoadResText(id); }
 
 std::string DetailReportView::Quantity(int kind, double value) const

@@ -38,6 +38,8 @@ public:
     double Fvd() const { return fvd_; }
 
     std::string Text(UINT id) const;
+    // The host data of the context; null without them.
+    EC5_HostData* Host() const;
     // A value of a kind with a unit, scaled by the kind's factor: "number label", the label as
     // the host's unit service gives it. Kind 10: the plain number alone.
     std::string Quantity(int kind, double value) const;

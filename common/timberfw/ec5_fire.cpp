@@ -14,8 +14,6 @@ namespace {
 
 using timbercommon::kZeroTolerance;
 
-inline constexpr LONG kDatumWoodType = 3;
-inline constexpr SHORT kFireUserRate = 0x1;
 inline constexpr SHORT kFireRoundCorners = 0x2;
 inline constexpr SHORT kFireReducedProps = 0x4;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/timbercommon/tapered_value.h"
 #include "common/timberfw/host_read.h"
 
 namespace timberfw {
@@ -130,14 +131,12 @@ double EC5_HostData::GetMemberProperty(LONG direction, LONG property)
     return SectionProperty(IsTapered() ? direction : kDirectionAtPoint, property);
 }
 
-// Mirrored about mid-span: x and 1 - x lie on the same section, so both ends give the end section.
 double EC5_HostData::GetTaperedProperty(double x, LONG property)
 {
     if (!section_) return 0.0;
     if (!IsTapered()) return SectionProperty(kDirectionAtPoint, property);
     const double ends = SectionProperty(kDirectionEnds, property);
-    const double midSpan = SectionProperty(kDirectionMidSpan, property);
-    return ends + (midSpan - ends) * 2.0 * std::min(x, 1.0 - x);
+    return timbercommon::TaperedValue(ends, SectionProperty(kDirectionMidSpan, property), x);
 }
 
 LONG EC5_HostData::GetParamIntOf(LONG number)

@@ -14,10 +14,8 @@ namespace timberfw {
 namespace {
 
 constexpr LONG kInfoLoadDuration = 8;
-constexpr LONG kDatumWoodType = 3;
 constexpr LONG kCurveTypeTapered = 0;
 constexpr LONG kCurveTypeDoubleTapered = 1;
-constexpr SHORT kFireUserRate = 0x1;
 // The two bits of one axis of LEffectBits: at most one of them is set.
 constexpr SHORT kLEffectY = 0x1 | 0x4;
 constexpr SHORT kLEffectZ = 0x2 | 0x8;

@@ -173,15 +173,7 @@ inline constexpr UnitSource kNoUnit{};
 inline constexpr UnitSource kKindUnit{UnitForm::kOfKind, nullptr};
 constexpr UnitSource UnitLiteral(const char* text) { return {UnitForm::kLiteral, text}; }
 
-// The row tables, by range of codes.
-std::span<const ResultRow> MaterialRows();      // 0 to 13
-std::span<const ResultRow> FireRows();          // 14 to 35
-std::span<const ResultRow> StressRows();        // 36 to 62
-std::span<const ResultRow> CoefficientRows();   // 63 to 81
-std::span<const ResultRow> StabilityRows();     // 82 to 105
-std::span<const ResultRow> DeflectionRows();    // 106 to 128
-
-// The row of a code, or null for a code outside 0 to 128.
+// The row of a code in the module's row tables, or null for a code no table has.
 const ResultRow* FindResultRow(SHORT code);
 
 // The axial force counts as compression above this; forces and ratios below it count as zero.

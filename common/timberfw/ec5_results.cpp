@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "common/timberfw/ec5_main_report_keys.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/timber_module.h"
 #include "common/timberfw/woodeu_disp_results_dlg.h"
@@ -32,22 +31,22 @@ std::string EC5_Results::GetTemplateName() const
 
 int EC5_Results::ConditionKey(std::string& key) const
 {
-    return detailed_ ? checks_.ConditionKey(key) : ConditionKeysMain(context_, key);
+    return detailed_ ? checks_.ConditionKey(key) : ThisCatalogues().mainReport.Condition(context_, key);
 }
 
 int EC5_Results::ValueKey(const std::string& key, std::string& first, std::string& second) const
 {
-    return detailed_ ? checks_.ValueKey(key, first, second) : FillReportKeys(context_, key, first, second);
+    return detailed_ ? checks_.ValueKey(key, first, second) : ThisCatalogues().mainReport.Value(context_, key, first, second);
 }
 
 int EC5_Results::CountKey(const std::string& key) const
 {
-    return detailed_ ? checks_.CountKey(key) : CountKeysMain(key);
+    return detailed_ ? checks_.CountKey(key) : ThisCatalogues().mainReport.Count(context_, key);
 }
 
 int EC5_Results::TitleKey(std::string& key) const
 {
-    return detailed_ ? checks_.TitleKey(key) : TitleKeysMain(context_, key);
+    return detailed_ ? checks_.TitleKey(key) : ThisCatalogues().mainReport.Title(context_, key);
 }
 
 LONG EC5_Results::GetLastRowCode() const { return kLastRowCode; }

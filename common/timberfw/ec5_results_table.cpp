@@ -12,6 +12,7 @@
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_result_rows.h"
+#include "common/timberfw/timber_module.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -30,8 +31,9 @@ using RowIndex = std::array<const ResultRow*, kLastRowCode + 1>;
 RowIndex BuildIndex()
 {
     RowIndex index{};
-    for (auto rows : {MaterialRows(), FireRows(), StressRows(), CoefficientRows(), StabilityRows(), DeflectionRows()})
-        for (const ResultRow& row : rows) index[static_cast<std::size_t>(row.code)] = &row;
+    for (auto table : ThisCatalogues().resultRows)
+        for (const ResultRow& row : table())
+            if (row.code >= 0 && row.code <= kLastRowCode) index[static_cast<std::size_t>(row.code)] = &row;
     return index;
 }
 
@@ -200,8 +202,9 @@ std::vector<UINT> ResultTableTextIds()
             if (source.kind == TextKind::kResource) ids.push_back(source.id);
     };
     for (SHORT code = 0; code <= kLastRowCode; ++code) {
-        const ResultRow& row = *FindResultRow(code);
-        for (const TextCell* cell : {&row.symbol, &row.value.state, &row.description, &row.reference}) add(*cell);
+        const ResultRow* row = FindResultRow(code);
+        if (row == nullptr) continue;
+        for (const TextCell* cell : {&row->symbol, &row->value.state, &row->description, &row->reference}) add(*cell);
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/timbercommon/match_sign.h"
-#include "common/timberfw/ec5_apex_factors.h"
+#include "common/timbercommon/ec5_apex_factors.h"
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
@@ -130,8 +130,8 @@ void EC5_CalcEngine::CheckCurvedBeam()
     const double rho = ApexDepthRatio(curveType, r.Rin, r.Hap);
     const double slope = std::tan(degrees / kDegreesPerRadian);
     r.Kr = CurvatureFactorKr(curveType, r.Rin, r.LamT);
-    r.Kl = ApexBendingFactor(slope, rho);
-    r.Kp = ApexTensionFactor(slope, rho);
+    r.Kl = timbercommon::ApexBendingFactor(slope, rho);
+    r.Kp = timbercommon::ApexTensionFactor(slope, rho);
     r.Kdis = curveType == kPitchedCambered ? kKdisPitchedCambered : kKdisOther;
 
     const double sigma = std::fabs(r.SigMyd1);

@@ -7,7 +7,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 
 namespace timberfw {
@@ -75,7 +75,7 @@ std::string MarkedNotCheckable(const EC5_Context& context, std::string line)
 
 double LineQuotient(double demand, double divisor)
 {
-    return DetailQuotient(demand, divisor).value_or(std::numeric_limits<double>::quiet_NaN());
+    return timbercommon::DetailQuotient(demand, divisor).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace timberfw

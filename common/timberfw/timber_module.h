@@ -6,7 +6,9 @@
 #include "common/moduleui/dialog_policy.h"
 #include "common/timberfw/host_client.h"
 #include "common/timberfw/lang_dll_holder.h"
+#include "common/timberfw/ec5_record_layout.h"
 #include "common/timberfw/member_def_shell_state.h"
+#include "common/timberfw/module_catalogues.h"
 
 namespace timberfw {
 
@@ -26,6 +28,10 @@ struct ModuleDefinition {
     const char* bitmapModuleName = "";
     // How the module's dialogs run; null: the dialog layer's defaults.
     const moduleui::DialogPolicy* dialogPolicy = nullptr;
+    // The module's results rows, report keys, short-results lines and parameter keys; null: none.
+    const ModuleCatalogues* catalogues = nullptr;
+    // The stream layout and start values of the module's results record; null: none.
+    const RecordLayout* recordLayout = nullptr;
 };
 
 class TimberModule : public modulecore::ModuleServer {

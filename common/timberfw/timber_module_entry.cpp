@@ -11,6 +11,13 @@ TimberModule& ThisModule()
     return module;
 }
 
+const ModuleCatalogues& ThisCatalogues()
+{
+    static const ModuleCatalogues kNone{};
+    const ModuleCatalogues* catalogues = ThisModuleDefinition().catalogues;
+    return catalogues != nullptr ? *catalogues : kNone;
+}
+
 }  // namespace timberfw
 
 modulecore::ModuleServer& modulecore::ThisServer() { return timberfw::ThisModule(); }

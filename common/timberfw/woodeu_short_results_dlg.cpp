@@ -1,7 +1,8 @@
 #include "common/timberfw/woodeu_short_results_dlg.h"
 
-#include "common/timberfw/ec5_main_report_keys.h"
+#include "common/timberfw/ec5_buckling_types.h"
 #include "common/timberfw/ec5_results.h"
+#include "common/timberfw/timber_module.h"
 #include "platform/ui/data_exchange.h"
 
 namespace timberfw {
@@ -22,7 +23,9 @@ void WOODEU_ShortResultsDlg::DoDataExchange(CDataExchange* exchange)
 
 void WOODEU_ShortResultsDlg::FillLines(const EC5_Context& context)
 {
-    for (const ShortResultsLine& line : ShortResultsLines(context)) SetDlgItemText(line.control, line.text.c_str());
+    const auto lines = ThisCatalogues().shortResultsLines;
+    if (lines == nullptr) return;
+    for (const ShortResultsLine& line : lines(context)) SetDlgItemText(line.control, line.text.c_str());
 }
 
 void WOODEU_ShortResultsDlg::ShowPictures(const EC5_Context& context)

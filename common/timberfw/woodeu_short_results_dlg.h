@@ -41,16 +41,10 @@ private:
     ResultsPicture bucklingZ_;        // 1007
 };
 
-// The value and unit of a kind: the host's number text of value times the kind's unit factor,
-// a blank, and the kind's unit text (empty for the dimensionless kind 10).
-std::string FormatValue(const EC5_Context& context, int kind, double value);
-
-// The text of every control the dialog fills, by control id, from the context's record,
-// definition, host data and texts; the pictures are not among them.
+// The text of one control the dialog fills; the module's catalogue gives them by control id.
 struct ShortResultsLine {
     int control;
     std::string text;
 };
-std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context);
 
 }  // namespace timberfw

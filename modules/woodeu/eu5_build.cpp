@@ -6,6 +6,8 @@
 #include "common/timberfw/co_eu5_memb_calc.h"
 #include "common/timberfw/co_eu5_memb_def.h"
 #include "common/timberfw/co_eu5_memb_res.h"
+#include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodeu/catalogue/eu5_record_layout.h"
 #include "modules/woodeu/woodeu_names.h"
 #include "modules/woodeu/woodeu_resources.h"
 
@@ -59,6 +61,8 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           .detailReportTemplate = kDetailReportTemplate,
           .bitmapModuleName = kDllName,
           .dialogPolicy = &kDialogPolicy,
+          .catalogues = &Eu5Catalogues(),
+          .recordLayout = &Eu5RecordLayout(),
       }
 {
 }

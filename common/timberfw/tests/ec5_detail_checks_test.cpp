@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(DetailKc90, FollowsTheBranchesOfTheLoadedArea)
         {0.05, 0.15, 0.3, 1.0, "l = 0.15 near the end: 1 + 0 * a/0.017"},
         {0.05, 0.2, 0.3, 1.0, "l > 0.15 near the end"},
     };
-    for (const Kc90Case& c : cases) EXPECT_NEAR(timberfw::Kc90(c.a, c.l, c.l1), c.kc90, 1e-12) << c.why;
+    for (const Kc90Case& c : cases) EXPECT_NEAR(timbercommon::Kc90(c.a, c.l, c.l1), c.kc90, 1e-12) << c.why;
 }
 
 // ---- compression perpendicular to the grain ----
@@ -143,11 +143,11 @@ TEST(DetailKhol, SmallAndLargeOpeningsAndTheWidth)
         {0.03, 0.3, 0.18, 0.24986125, "b = 0.18: (0.09/0.18)^2 quarters 0.999445"},
     };
     for (const KholCase& c : cases) {
-        const std::optional<double> khol = timberfw::Khol(c.d, c.h, c.b);
+        const std::optional<double> khol = timbercommon::Khol(c.d, c.h, c.b);
         ASSERT_TRUE(khol.has_value()) << c.why;
         EXPECT_NEAR(*khol, c.khol, 1e-8) << c.why;
     }
-    EXPECT_FALSE(timberfw::Khol(0.03, 0.0, 0.1).has_value()) << "no depth, no d/h";
+    EXPECT_FALSE(timbercommon::Khol(0.03, 0.0, 0.1).has_value()) << "no depth, no d/h";
 }
 
 // ---- notch at a support ----

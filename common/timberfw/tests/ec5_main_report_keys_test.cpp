@@ -1,5 +1,5 @@
 // Condition, title and count keys of the main report, and the buckling types they show.
-#include "common/timberfw/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 
 #include <string>
 

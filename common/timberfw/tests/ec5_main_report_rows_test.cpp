@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/timberfw/ec5_check_flags.h"
-#include "common/timberfw/ec5_main_report_keys.h"
-#include "common/timberfw/ec5_main_report_lines.h"
-#include "common/timberfw/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_lines.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
 #include "common/timberfw/tests/main_report_fixture.h"
 
 namespace {

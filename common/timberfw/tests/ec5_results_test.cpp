@@ -9,7 +9,7 @@
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "hostapi/memb_definition.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "common/timberfw/tests/language_fixture.h"

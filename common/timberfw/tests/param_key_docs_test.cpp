@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/modulecore/testing/key_docs.h"
-#include "common/timberfw/eu5_param_keys.h"
+#include "modules/woodeu/catalogue/eu5_param_keys.h"
 #include "common/timberfw/member_defaults.h"
 
 namespace {

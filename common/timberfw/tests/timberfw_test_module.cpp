@@ -1,6 +1,6 @@
-// The test executable stands in for a framework-B module that goes by the name "timberfw": its
-// language libraries are "timberfw_%.3d.dll", which the tests write where the host client points,
-// and its report templates "timberfw.rtf" and "timberfw_dr.rtf".
+// The test executable stands in for a framework-B module that goes by the name "timberfw", with
+// the Eurocode 5 catalogues and record layout: its language libraries are "timberfw_%.3d.dll", which the tests write
+// where the host client points, and its report templates "timberfw.rtf" and "timberfw_dr.rtf".
 #include <string>
 
 #include "common/modulecore/unit_kinds.h"
@@ -8,6 +8,8 @@
 #include "common/timberfw/tests/timberfw_test_classes.h"
 #include "common/timberfw/timber_module.h"
 #include "common/timberfw/timber_own_resources.h"
+#include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodeu/catalogue/eu5_record_layout.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
         .detailReportTemplate = "timberfw_dr.rtf",
         .bitmapModuleName = "timberfw.dll",
         .dialogPolicy = &kPolicy,
+        .catalogues = &woodeu::Eu5Catalogues(),
+        .recordLayout = &woodeu::Eu5RecordLayout(),
     };
     return definition;
 }

@@ -9,7 +9,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
 #include "common/timberfw/tests/language_fixture.h"
 #include "host/objects/forces_data.h"
 #include "host/objects/member_model.h"

@@ -1,7 +1,7 @@
 // The English library holds every text the main report's keys show.
 #include <gtest/gtest.h>
 
-#include "common/timberfw/ec5_main_report_texts.h"
+#include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "modules/woodeu/tests/woodeu_language_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Main report lines built from the record, the definition, the host's forces and section, and
 // the cells of the results rows they belong to.
-#include "common/timberfw/ec5_main_report_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_input_limits.h"
-#include "common/timberfw/ec5_main_report_texts.h"
+#include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
@@ -38,9 +38,9 @@ constexpr SHORT kDescription = 4;
 
 bool InFire(const EC5_Context& context) { return ReportRecord(context).IsFire != 0; }
 bool FireDesign(const EC5_Context& context) { return ReportRecord(context).IsFire == 1; }
-bool Shown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(context, row) != 0; }
+bool RowShown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(context, row) != 0; }
 std::string Cell(const EC5_Context& context, SHORT row, SHORT column) { return ResultCellText(context, row, column); }
-std::string Text(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
+std::string ResText(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
 
 // I over the larger fibre distance; 0 for a section without one.
 double FireModulus(double inertia, double distanceA, double distanceB)
@@ -93,7 +93,7 @@ std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!FireDesign(context)) return {};
     const double modulus = FireModulusOf(ReportRecord(context), axis);
-    const std::string line = modulecore::ValueLine(Text(context, axis.fireModulusSymbol),
+    const std::string line = modulecore::ValueLine(ResText(context, axis.fireModulusSymbol),
                                                    KindValueText(context, kKindModulus, modulus),
                                                    context.UnitLabel(kKindModulus));
     return MarkedNotCheckable(context, line);
@@ -101,10 +101,10 @@ std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 
 std::string BendingFormulaLine(const EC5_Context& context, const BendingAxis& axis)
 {
-    if (!Shown(context, axis.row)) return {};
+    if (!RowShown(context, axis.row)) return {};
     const UINT modulus = InFire(context) ? axis.fireModulusSymbol : axis.modulusSymbol;
     return SafeFormat("%s = %s/%s",
-                      {Cell(context, axis.row, kSymbol), Text(context, axis.momentSymbol), Text(context, modulus)});
+                      {Cell(context, axis.row, kSymbol), ResText(context, axis.momentSymbol), ResText(context, modulus)});
 }
 
 double BendingModulusOf(const EC5_Context& context, const BendingAxis& axis)
@@ -115,7 +115,7 @@ double BendingModulusOf(const EC5_Context& context, const BendingAxis& axis)
 
 std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis)
 {
-    if (!Shown(context, axis.row)) return {};
+    if (!RowShown(context, axis.row)) return {};
     // The value line has no symbol of its own: a stopped run's names the stress.
     if (RunStopped(ReportRecord(context).CheckFlags))
         return MarkedNotCheckable(context, Cell(context, axis.row, kSymbol) + " = ");
@@ -136,7 +136,7 @@ std::string BendingValueLine(const EC5_Context& context, const BendingAxis& axis
 // The area the stresses of the point are computed on: the residual section in fire design.
 std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces::*shear)
 {
-    if (!Shown(context, row)) return {};
+    if (!RowShown(context, row)) return {};
     const double force = ReadPointForces(context).*shear;
     const std::string line = SafeFormat("%s = 1.5*%s/%s = %s %s",
                                         {Cell(context, row, kSymbol), KindValueText(context, kKindForce, force),
@@ -148,7 +148,7 @@ std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces:
 std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
 {
     const double value = std::fabs(ReportDefinition(context).CodeData.*deflection);
-    return SafeFormat("%s   %s = %s %s ", {Text(context, kTextReportInitialDeflection), Text(context, symbol),
+    return SafeFormat("%s   %s = %s %s ", {ResText(context, kTextReportInitialDeflection), ResText(context, symbol),
                                             KindValueText(context, kKindDeflection, value),
                                             context.UnitLabel(kKindDeflection)});
 }
@@ -171,10 +171,10 @@ std::string ProtectedSideList(const EC5_Context& context)
     const EC5_CalcRecord& record = ReportRecord(context);
     const bool any = std::any_of(std::begin(kProtectedSides), std::end(kProtectedSides),
                                  [&](const ProtectedSide& side) { return record.*side.flag != 0; });
-    if (!any) return Text(context, kTextNoSideProtected);
+    if (!any) return ResText(context, kTextNoSideProtected);
     std::string list;
     for (const ProtectedSide& side : kProtectedSides) {
-        if (record.*side.flag == 1) list += Text(context, side.text);
+        if (record.*side.flag == 1) list += ResText(context, side.text);
     }
     return list;
 }
@@ -183,27 +183,27 @@ std::string ProtectedSideList(const EC5_Context& context)
 
 std::string ReportLineServClass(const EC5_Context& context)
 {
-    if (!Shown(context, kRowServiceClass)) return {};
-    return SafeFormat("%s  %s", {Text(context, kTextReportServiceClass), Cell(context, kRowServiceClass, kValue)});
+    if (!RowShown(context, kRowServiceClass)) return {};
+    return SafeFormat("%s  %s", {ResText(context, kTextReportServiceClass), Cell(context, kRowServiceClass, kValue)});
 }
 
 std::string ReportLineMethode(const EC5_Context& context)
 {
-    if (!Shown(context, kRowFireMethod)) return {};
+    if (!RowShown(context, kRowFireMethod)) return {};
     return SafeFormat("%s : %s",
                       {Cell(context, kRowFireMethod, kSymbol), Cell(context, kRowFireMethod, kDescription)});
 }
 
 std::string ReportLineMoisFull(const EC5_Context& context)
 {
-    if (!Shown(context, kRowMoisture)) return {};
-    return Text(context, ReportRecord(context).MoisFull != 0 ? kTextMoistureFull : kTextMoistureNotFull);
+    if (!RowShown(context, kRowMoisture)) return {};
+    return ResText(context, ReportRecord(context).MoisFull != 0 ? kTextMoistureFull : kTextMoistureNotFull);
 }
 
 std::string ReportLineProtSides(const EC5_Context& context)
 {
     if (!FireDesign(context)) return {};
-    return SafeFormat("%s : %s", {Text(context, kTextProtectedSides), ProtectedSideList(context)});
+    return SafeFormat("%s : %s", {ResText(context, kTextProtectedSides), ProtectedSideList(context)});
 }
 
 std::string ReportLineWy(const EC5_Context& context) { return ModulusLine(context, kAxisY); }
@@ -213,14 +213,14 @@ double BendingModulusZ(const EC5_Context& context) { return BendingModulusOf(con
 
 std::string ReportLineStresSigN(const EC5_Context& context)
 {
-    if (!Shown(context, kRowAxialStress)) return {};
+    if (!RowShown(context, kRowAxialStress)) return {};
     const double axial = ReadPointForces(context).N;
     const double factor = axial < -kZeroTolerance ? NetSectionShare(ReportDefinition(context).NetSectionFactor) : 1.0;
     const double area = StressArea(context) * factor;
     const UINT areaSymbol = InFire(context) ? kTextSymbolFireArea : kTextSymbolArea;
     const std::string line =
         SafeFormat("%s = %s/%s = %s/%s = %s %s",
-                   {Cell(context, kRowAxialStress, kSymbol), Text(context, kTextSymbolN), Text(context, areaSymbol),
+                   {Cell(context, kRowAxialStress, kSymbol), ResText(context, kTextSymbolN), ResText(context, areaSymbol),
                     KindValueText(context, kKindForce, axial), KindValueText(context, kKindArea, area),
                     Cell(context, kRowAxialStress, kValue), Cell(context, kRowAxialStress, kUnit)});
     return MarkedNotCheckable(context, line);

@@ -1,5 +1,5 @@
-// Condition, title and count keys of the main report, and the buckling types they show.
-#include "common/timberfw/ec5_main_report_keys.h"
+// Condition, title and count keys of the main report.
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_buckling_types.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
-#include "common/timberfw/ec5_main_report_texts.h"
+#include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
@@ -21,8 +22,6 @@ namespace timberfw {
 
 namespace {
 
-constexpr SHORT kNoBuckling = 6;
-constexpr SHORT kNoLateralBuckling = 3;
 
 using Answer = std::string (*)(const EC5_Context&);
 
@@ -162,24 +161,5 @@ int TitleKeysMain(const EC5_Context& context, std::string& key)
 }
 
 int CountKeysMain(const std::string&) { return 0; }
-
-SHORT GetBucklingTypeY(const EC5_Context& context)
-{
-    const EC5_CalcRecord& record = ReportRecord(context);
-    return record.SigN0d > 0.0 && record.BuckYActive == 1 ? ReportDefinition(context).SuppCondY : kNoBuckling;
-}
-
-SHORT GetBucklingTypeZ(const EC5_Context& context)
-{
-    const EC5_CalcRecord& record = ReportRecord(context);
-    return record.SigN0d > 0.0 && record.BuckZActive == 1 ? ReportDefinition(context).SuppCondZ : kNoBuckling;
-}
-
-SHORT GetLateralBucklingType(const EC5_Context& context)
-{
-    const SHORT type = ReportDefinition(context).LaterBuck;
-    const bool none = type == kNoLateralBuckling || HasFlag(ReportRecord(context).CheckFlags, kFlagNoLateralBuckling);
-    return none ? kNoLateralBuckling : type;
-}
 
 }  // namespace timberfw

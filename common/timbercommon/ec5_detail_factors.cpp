@@ -1,13 +1,12 @@
-#include "common/timberfw/ec5_detail_factors.h"
+#include "common/timbercommon/ec5_detail_factors.h"
 
 #include <cmath>
 
 #include "common/timbercommon/match_sign.h"
 
-namespace timberfw {
+namespace timbercommon {
 
 namespace {
-using timbercommon::kZeroTolerance;
 
 constexpr double kNoNeighbourLimit = 0.15;  // l1 at or below this: no enhancement
 constexpr double kEndDistance = 0.1;         // a from this on: the area is not near the end
@@ -68,4 +67,4 @@ std::optional<double> NotchKv(double kn, const EC5_NotchGeometry& notch)
     return kv > 1.0 ? 1.0 : kv;
 }
 
-}  // namespace timberfw
+}  // namespace timbercommon

@@ -1,6 +1,6 @@
 // Rows 14 to 35: the fire design data, shown only in fire design.
 #include "common/timberfw/ec5_calc_record.h"
-#include "common/timberfw/ec5_result_rows.h"
+#include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
 

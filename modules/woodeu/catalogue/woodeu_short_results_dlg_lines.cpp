@@ -7,14 +7,14 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_input_limits.h"
-#include "common/timberfw/ec5_main_report_keys.h"
-#include "common/timberfw/ec5_main_report_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/ec5_verif_values.h"
-#include "common/timberfw/ec5_verification_lines.h"
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/woodeu_short_results_lines.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {

@@ -1,7 +1,7 @@
 // The apex factors kl and kp over the slope T = tan(alpha) and the depth ratio rho, worked from
 // k1 = 1 + 1.4 T + 5.4 T^2, k2 = 0.35 - 8 T, k3 = 0.6 + 8.3 T - 7.8 T^2, k4 = 6 T^2,
 // k5 = 0.2 T, k6 = 0.25 - 1.5 T + 2.6 T^2, k7 = 2.1 T - 4 T^2.
-#include "common/timberfw/ec5_apex_factors.h"
+#include "common/timbercommon/ec5_apex_factors.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST(ApexFactors, EachCoefficientInItsPlace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "T " << c.slope << ", rho " << c.rho);
-        EXPECT_NEAR(timberfw::ApexBendingFactor(c.slope, c.rho), c.kl, 1e-12);
-        EXPECT_NEAR(timberfw::ApexTensionFactor(c.slope, c.rho), c.kp, 1e-12);
+        EXPECT_NEAR(timbercommon::ApexBendingFactor(c.slope, c.rho), c.kl, 1e-12);
+        EXPECT_NEAR(timbercommon::ApexTensionFactor(c.slope, c.rho), c.kp, 1e-12);
     }
 }
 

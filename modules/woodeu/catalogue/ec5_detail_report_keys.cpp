@@ -9,7 +9,7 @@
 #include "common/timberfw/ec5_detail_checks.h"
 #include "common/timberfw/ec5_detail_report_view.h"
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/timber_module.h"
+#include "modules/woodeu/catalogue/ec5_detail_report_keys.h"
 
 namespace timberfw {
 
@@ -112,9 +112,7 @@ std::string MemberNumber(EC5_HostData* host)
 
 }  // namespace
 
-void EC5_DetailChecks::GetTemplateName(std::string& out) const { out = ThisModuleDefinition().detailReportTemplate; }
-
-int EC5_DetailChecks::ConditionKey(std::string& key) const
+int DetailConditionKeys(const DetailReportView& view, std::string& key)
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
@@ -124,35 +122,35 @@ int EC5_DetailChecks::ConditionKey(std::string& key) const
                                      [name](const ConditionKeyEntry& entry) { return name == entry.name; });
     // A name this report does not know answers empty, and matches an empty value only.
     if (found == std::end(kConditionKeys)) return value.empty() ? 1 : 0;
-    const std::optional<bool> answer = found->answer(DetailReportView{context_, *this, Fc90d(), Fvd()});
+    const std::optional<bool> answer = found->answer(view);
     key.clear();
     if (!answer) return 0;
     return value == (*answer ? kAnswerOk : kAnswerNotOk) ? 1 : 0;
 }
 
-int EC5_DetailChecks::CountKey(const std::string& key) const
+int DetailCountKeys(const DetailReportView& view, const std::string& key)
 {
-    if (key != "OpeningsCount" || !input_) return 0;
-    return static_cast<int>(input_->Openings.Positions.size());
+    if (key != "OpeningsCount" || !view.Input()) return 0;
+    return static_cast<int>(view.Input()->Openings.Positions.size());
 }
 
-int EC5_DetailChecks::TitleKey(std::string& key) const
+int DetailTitleKeys(const DetailReportView& view, std::string& key)
 {
     if (key == kMemberNumberKey) {
-        key = MemberNumber(Host());
+        key = MemberNumber(view.Host());
         return 1;
     }
     for (const TitleKeyEntry& entry : kTitleKeys) {
         if (key != entry.key) continue;
-        key = context_.LoadResText(entry.id);
+        key = view.Text(entry.id);
         return 1;
     }
     return 0;
 }
 
-int EC5_DetailChecks::ValueKey(const std::string& key, std::string& text, std::string&) const
+int DetailValueKeys(const DetailReportView& view, const std::string& key, std::string& text, std::string&)
 {
-    std::optional<std::string> value = DetailValueText(DetailReportView{context_, *this, Fc90d(), Fvd()}, key);
+    std::optional<std::string> value = DetailValueText(view, key);
     if (!value) return 0;
     text = std::move(*value);
     return 1;

@@ -12,7 +12,7 @@
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_verif_values.h"
-#include "common/timberfw/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {

@@ -10,7 +10,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_verif_values.h"
-#include "common/timberfw/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
 
 namespace timberfw {
 

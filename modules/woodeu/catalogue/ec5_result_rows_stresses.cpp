@@ -1,7 +1,7 @@
 // Rows 36 to 62: the internal forces asked from the host, the stresses and the design strengths.
 
 #include "common/timberfw/ec5_calc_record.h"
-#include "common/timberfw/ec5_result_rows.h"
+#include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
 

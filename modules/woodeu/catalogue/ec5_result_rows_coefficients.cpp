@@ -1,7 +1,7 @@
 // Rows 63 to 81: the coefficients, the fire design factors, and the factors and geometry of
 // tapered, curved and pitched beams.
 #include "common/timberfw/ec5_calc_record.h"
-#include "common/timberfw/ec5_result_rows.h"
+#include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
 
 namespace timberfw {

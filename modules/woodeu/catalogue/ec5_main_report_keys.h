@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/com/types.h"
+#include "common/timberfw/ec5_buckling_types.h"
 
 namespace timberfw {
 
@@ -21,11 +21,5 @@ int FillReportKeys(const EC5_Context& context, const std::string& key, std::stri
 int TitleKeysMain(const EC5_Context& context, std::string& key);
 // The main report has no counted blocks: 0 for every key.
 int CountKeysMain(const std::string& key);
-
-// Buckling types about y and z (6: no buckling) and the lateral-buckling type (3: none), as the
-// condition keys and the short-results dialog show them.
-SHORT GetBucklingTypeY(const EC5_Context& context);
-SHORT GetBucklingTypeZ(const EC5_Context& context);
-SHORT GetLateralBucklingType(const EC5_Context& context);
 
 }  // namespace timberfw

@@ -1,4 +1,4 @@
-#include "common/timberfw/eu5_param_keys.h"
+#include "modules/woodeu/catalogue/eu5_param_keys.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The apex factors kl and kp, their coefficients k1 to k7 as rows of data.
-#include "common/timberfw/ec5_apex_factors.h"
+#include "common/timbercommon/ec5_apex_factors.h"
 
 #include <array>
 #include <span>
 
-namespace timberfw {
+namespace timbercommon {
 
 namespace {
 
@@ -39,4 +39,4 @@ double ApexFactor(std::span<const SlopePolynomial> rows, double slope, double rh
 double ApexBendingFactor(double slope, double rho) { return ApexFactor(kBendingRows, slope, rho); }
 double ApexTensionFactor(double slope, double rho) { return ApexFactor(kTensionRows, slope, rho); }
 
-}  // namespace timberfw
+}  // namespace timbercommon

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace timberfw {
+namespace timbercommon {
 
 // Demand over divisor: 0 for a demand within the zero tolerance, nothing for a divisor not above
 // it under a demand, and nothing for a quotient that is not finite.
@@ -28,4 +28,4 @@ struct EC5_NotchGeometry {
 // kv of a notch (kn 5.0 for solid timber, 6.5 otherwise), limited to 1.0.
 std::optional<double> NotchKv(double kn, const EC5_NotchGeometry& notch);
 
-}  // namespace timberfw
+}  // namespace timbercommon

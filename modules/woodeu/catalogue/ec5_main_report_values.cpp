@@ -6,12 +6,12 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
-#include "common/timberfw/ec5_main_report_keys.h"
-#include "common/timberfw/ec5_main_report_lines.h"
-#include "common/timberfw/ec5_main_report_texts.h"
+#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
+#include "modules/woodeu/catalogue/ec5_main_report_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
-#include "common/timberfw/ec5_verification_lines.h"
+#include "modules/woodeu/catalogue/ec5_verification_lines.h"
 
 namespace timberfw {
 

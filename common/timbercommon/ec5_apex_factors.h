@@ -3,11 +3,11 @@
 // rho = h_ap / r whose coefficients k1 to k7 are polynomials in the slope tan(alpha).
 #pragma once
 
-namespace timberfw {
+namespace timbercommon {
 
 // kl = k1 + k2 rho + k3 rho^2 + k4 rho^3.
 double ApexBendingFactor(double slope, double rho);
 // kp = k5 + k6 rho + k7 rho^2.
 double ApexTensionFactor(double slope, double rho);
 
-}  // namespace timberfw
+}  // namespace timbercommon

@@ -1,0 +1,48 @@
+// How a framework-B module lays its results record out in a host data stream, and where its
+// record starts: the fields in the writer's order, the runs of one channel that the writer and the
+// reader walk in turn, and the fields whose start value differs from the record's own.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "common/modulecore/stream_fields.h"
+#include "common/timberfw/ec5_calc_record.h"
+
+namespace timberfw {
+
+using RecordField = modulecore::RecordField<EC5_CalcRecord>;
+
+// A run of the field table in one channel: where it starts and how many fields it holds.
+struct RecordBlock {
+    std::size_t first;
+    std::size_t count;
+};
+
+constexpr RecordBlock After(RecordBlock previous, std::size_t count) { return {previous.first + previous.count, count}; }
+
+// A field that a module's checks start from another value than the record's own.
+struct RecordStart {
+    double EC5_CalcRecord::*field;
+    double value;
+};
+
+struct RecordLayout {
+    std::span<const RecordField> fields;
+    std::span<const RecordBlock> writeOrder;
+    std::span<const RecordBlock> readOrder;
+    std::span<const RecordStart> starts;
+};
+
+// Whether every field of the block travels in the channel of its first.
+constexpr bool OneChannel(std::span<const RecordField> fields, RecordBlock block)
+{
+    for (std::size_t i = block.first; i < block.first + block.count; ++i)
+        if (modulecore::ChannelOf(fields[i].kind) != modulecore::ChannelOf(fields[block.first].kind)) return false;
+    return true;
+}
+
+// The record at its start: every field at its own initial value, then the layout's starts.
+void ResetRecord(const RecordLayout& layout, EC5_CalcRecord& record);
+
+}  // namespace timberfw

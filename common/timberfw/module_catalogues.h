@@ -1,0 +1,56 @@
+// What a framework-B module answers from its own tables: the rows of its results table, the keys
+// of its main and detailed reports, the lines of its short-results dialog and its parameter keys.
+// The framework walks them; a module without them (null) answers no row, key or line.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/modulecore/param_key_access.h"
+#include "common/timberfw/ec5_result_rows.h"
+#include "hostapi/memb_definition.h"
+
+namespace timberfw {
+
+class EC5_Context;
+class DetailReportView;
+struct ShortResultsLine;
+
+// One report's keys, over what the report reads (the context, or the view of the detailed checks).
+template <class Source>
+struct ReportKeyTable {
+    // Whether the answer for "Name=Value" holds; the key text becomes empty when Name is known.
+    int (*condition)(const Source& source, std::string& key) = nullptr;
+    // 1 and the key's line in first for a known key, else 0; second is never written.
+    int (*value)(const Source& source, const std::string& key, std::string& first, std::string& second) = nullptr;
+    // 1 and the key text replaced by its title for a known key, else 0.
+    int (*title)(const Source& source, std::string& key) = nullptr;
+    // The count of a counted block; 0 for a key the report does not count.
+    int (*count)(const Source& source, const std::string& key) = nullptr;
+
+    // The answers; 0 for a key of a report the module has no table for.
+    int Condition(const Source& source, std::string& key) const { return condition ? condition(source, key) : 0; }
+    int Value(const Source& source, const std::string& key, std::string& first, std::string& second) const
+    {
+        return value ? value(source, key, first, second) : 0;
+    }
+    int Title(const Source& source, std::string& key) const { return title ? title(source, key) : 0; }
+    int Count(const Source& source, const std::string& key) const { return count ? count(source, key) : 0; }
+};
+
+struct ModuleCatalogues {
+    // The row tables of the results table; each row's code lies in 0 to kLastRowCode.
+    std::span<std::span<const ResultRow> (*const)()> resultRows;
+    ReportKeyTable<EC5_Context> mainReport;
+    ReportKeyTable<DetailReportView> detailReport;
+    // The text of every control the short-results dialog fills, by control id.
+    std::vector<ShortResultsLine> (*shortResultsLines)(const EC5_Context& context) = nullptr;
+    // The member-definition parameters by key name.
+    const modulecore::ParamKeyAccess<MEMB_Definition>* paramKeys = nullptr;
+};
+
+// The catalogues of the module's definition; an empty set when it names none.
+const ModuleCatalogues& ThisCatalogues();
+
+}  // namespace timberfw

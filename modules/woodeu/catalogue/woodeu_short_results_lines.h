@@ -1,0 +1,21 @@
+// The lines of the Eurocode 5 short-results dialog by control id.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/timberfw/woodeu_short_results_dlg.h"
+
+namespace timberfw {
+
+class EC5_Context;
+
+// The value and unit of a kind: the host's number text of value times the kind's unit factor,
+// a blank, and the kind's unit text (empty for the dimensionless kind 10).
+std::string FormatValue(const EC5_Context& context, int kind, double value);
+
+// The text of every control the dialog fills, by control id, from the context's record,
+// definition, host data and texts; the pictures are not among them.
+std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context);
+
+}  // namespace timberfw
