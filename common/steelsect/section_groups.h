@@ -18,7 +18,7 @@ SHORT SectionGroup(SHORT shape);
 SHORT MapShapeToFamily(SHORT shape);
 
 // The shapes the NS and BS checks have no rule for (43, 55, 62-74, 78-81, 85-87), and every code
-// outside the host's range of shapes 0..87.
+// below 0 or above 87.
 bool IsUnsupportedShape(SHORT shape);
 
 }  // namespace steelsect
