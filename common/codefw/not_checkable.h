@@ -36,6 +36,17 @@ inline LONG StoredReason(double stored)
     return whole ? static_cast<LONG>(stored) : 0;
 }
 
+// Why a point of a check is refused: the first reason one of its steps gave, 0 while the point
+// can be checked. A module's point context derives from it.
+struct PointRefusal {
+    LONG reason = 0;
+    void Refuse(LONG why)
+    {
+        if (reason == 0) reason = why;
+    }
+    bool Refused() const { return reason != 0; }
+};
+
 // The reason of a failed data access, from its error kind (int_com_err.h); segmentValue: the
 // value asked of the forces was of the point's segment (its lengths and factors).
 LONG ReasonOfAccessError(int kind, bool segmentValue);

@@ -4,7 +4,6 @@
 
 #include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/calc/check_arithmetic.h"
-#include "common/codefw/calc/stress_state.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
 #include "modules/steelno/calc/ns_buckling.h"
@@ -147,36 +146,13 @@ int RunChecks(NsPoint& p)
     return r.Ratio <= r.RatioLimit ? kStatusPassed : kStatusFailed;
 }
 
-SHORT ComputeFibreStresses(NsPoint& p)
-{
-    steelsect::FibreStresses s;
-    const SHORT forceCase = steelsect::ComputeFibreStresses(p.forces.Normal(), p.sec, p.shape, s);
-    CODE_Result& r = p.r;
-    r.SigmaN = s.SigmaN;
-    r.SigmaNTension = s.SigmaNTension;
-    r.SigmaMyTop = s.SigmaMyTop;
-    r.SigmaMzLeft = s.SigmaMzLeft;
-    r.SigmaMyBottom = s.SigmaMyBottom;
-    r.SigmaMzRight = s.SigmaMzRight;
-    r.SigmaMyTopB = s.SigmaMyTopB;
-    r.SigmaMzLeftB = s.SigmaMzLeftB;
-    r.SigmaMyBottomB = s.SigmaMyBottomB;
-    r.SigmaMzRightB = s.SigmaMzRightB;
-    return forceCase;
-}
-
 SHORT DetermineStressState(NsPoint& p)
 {
     CODE_Result& r = p.r;
-    double* const stresses[] = {&r.Reserved1,  &r.Reserved2,     &r.SigmaN,        &r.SigmaNTension,
-                                &r.SigmaMyTop, &r.SigmaMzLeft,   &r.SigmaMyBottom, &r.SigmaMzRight,
-                                &r.SigmaMyTopB, &r.SigmaMzLeftB, &r.SigmaMyBottomB, &r.SigmaMzRightB};
-    struct Classification final : codefw::StressClassification {
-        explicit Classification(NsPoint& point) : point_(point) {}
-        SHORT Classify() override { return ComputeFibreStresses(point_); }
-        NsPoint& point_;
-    } classification(p);
-    return codefw::DetermineStressState(stresses, classification);
+    return steelsect::DetermineFibreStressState(
+        p.forces.Normal(), p.sec, p.shape,
+        {&r.Reserved1, &r.Reserved2, &r.SigmaN, &r.SigmaNTension, &r.SigmaMyTop, &r.SigmaMzLeft, &r.SigmaMyBottom,
+         &r.SigmaMzRight, &r.SigmaMyTopB, &r.SigmaMzLeftB, &r.SigmaMyBottomB, &r.SigmaMzRightB});
 }
 
 }  // namespace steelno

@@ -1,10 +1,7 @@
 #include "modules/steeluk/calc/bs_driver.h"
 
-#include <cmath>
-
 #include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/calc/check_arithmetic.h"
-#include "common/codefw/calc/stress_state.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
 #include "modules/steeluk/calc/bs_material.h"
@@ -22,14 +19,14 @@ bool IsRejectedShape(SHORT shape)
     return steelsect::IsUnsupportedShape(shape) || steelsect::MapShapeToFamily(shape) == steelsect::kNoFamily;
 }
 
-// The record as a point not checkable leaves it: reset, with the ratio limit, the flag of the
-// shape filter, Status -2 and the reason.
+// The record as a point not checkable leaves it: reset, with the ratio limit (unless it is no
+// number), the flag of the shape filter, Status -2 and the reason.
 int NotCheckable(CODE_Result& r, LONG reason)
 {
     const double ratioLimit = r.RatioLimit;
     const LONG shapeFlags = r.Flags & kFlagUnsupportedShape;
     r.Reset();
-    r.RatioLimit = ratioLimit;
+    if (modulecore::IsPhysicalMagnitude(ratioLimit)) r.RatioLimit = ratioLimit;
     r.Flags = shapeFlags;
     r.Status = kStatusNotCheckable;
     r.SetNotCheckableReason(reason);
@@ -134,36 +131,13 @@ void FinishPoint(BsPoint& p)
     r.SlendernessZ = r.LambdaZ;
 }
 
-SHORT ComputeFibreStresses(BsPoint& p)
-{
-    steelsect::FibreStresses s;
-    const SHORT forceCase = steelsect::ComputeFibreStresses(p.forces.Normal(), p.sec, p.shape, s);
-    CODE_Result& r = p.r;
-    r.SigmaNc = s.SigmaN;
-    r.SigmaNt = s.SigmaNTension;
-    r.SigmaMy1 = s.SigmaMyTop;
-    r.SigmaMz1 = s.SigmaMzLeft;
-    r.SigmaMy2 = s.SigmaMyBottom;
-    r.SigmaMz2 = s.SigmaMzRight;
-    r.SigmaMy1Scaled = s.SigmaMyTopB;
-    r.SigmaMz1Scaled = s.SigmaMzLeftB;
-    r.SigmaMy2Scaled = s.SigmaMyBottomB;
-    r.SigmaMz2Scaled = s.SigmaMzRightB;
-    return forceCase;
-}
-
 SHORT DetermineStressState(BsPoint& p)
 {
     CODE_Result& r = p.r;
-    double* const stresses[] = {&r.StressSpare1, &r.StressSpare2, &r.SigmaNc,        &r.SigmaNt,
-                                &r.SigmaMy1,     &r.SigmaMz1,     &r.SigmaMy2,       &r.SigmaMz2,
-                                &r.SigmaMy1Scaled, &r.SigmaMz1Scaled, &r.SigmaMy2Scaled, &r.SigmaMz2Scaled};
-    struct BsClassification final : codefw::StressClassification {
-        explicit BsClassification(BsPoint& point) : point_(point) {}
-        SHORT Classify() override { return ComputeFibreStresses(point_); }
-        BsPoint& point_;
-    } classification(p);
-    return codefw::DetermineStressState(stresses, classification);
+    return steelsect::DetermineFibreStressState(
+        p.forces.Normal(), p.sec, p.shape,
+        {&r.StressSpare1, &r.StressSpare2, &r.SigmaNc, &r.SigmaNt, &r.SigmaMy1, &r.SigmaMz1, &r.SigmaMy2, &r.SigmaMz2,
+         &r.SigmaMy1Scaled, &r.SigmaMz1Scaled, &r.SigmaMy2Scaled, &r.SigmaMz2Scaled});
 }
 
 }  // namespace steeluk

@@ -27,9 +27,8 @@ void FixBucklingAxes(BsPoint& p);
 // member buckling (0x2), no lateral-torsional buckling (0x4), and the copies of the slendernesses.
 void FinishPoint(BsPoint& p);
 
-// The force case 0..8 of the point, with its stresses written into the record.
-SHORT ComputeFibreStresses(BsPoint& p);
-// Clears the point-stress fields, then answers ComputeFibreStresses.
+// Clears the point-stress fields, then answers the force case 0..8 of the point with its
+// stresses written into the record.
 SHORT DetermineStressState(BsPoint& p);
 
 }  // namespace steeluk

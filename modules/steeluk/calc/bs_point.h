@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/codefw/check_accessors.h"
+#include "common/codefw/not_checkable.h"
 #include "common/steelsect/point_stresses.h"
 #include "common/steelsect/section_data.h"
 #include "modules/steeluk/calc/code_result.h"
@@ -45,7 +46,8 @@ struct BsMaterial {
     double fy = 0.0;
 };
 
-struct BsPoint {
+// Refuse(why) keeps the first reason a step gives (not_checkable.h and the module's reasons).
+struct BsPoint : codefw::PointRefusal {
     // All three outlive the point.
     BsPoint(codefw::CheckAccessors& accessors, const BS59_MembParams& parameters, CODE_Result& result)
         : in(accessors), def(parameters), r(result)
@@ -66,15 +68,6 @@ struct BsPoint {
     steelsect::SectionData sec;         // read with the flag clear
     steelsect::SectionData secFlagged;  // read with the flag set
     BsMaterial material;
-
-    // Why the point cannot be checked: the first reason a step gave (not_checkable.h and
-    // bs_reasons.h), 0 while it can.
-    LONG reason = 0;
-    void Refuse(LONG why)
-    {
-        if (reason == 0) reason = why;
-    }
-    bool Refused() const { return reason != 0; }
 };
 
 // Reads the forces, both sets of section values and the material values of the point, and

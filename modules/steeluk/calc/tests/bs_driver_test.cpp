@@ -7,6 +7,7 @@
 
 #include "modules/steeluk/calc/bs_driver.h"
 #include "modules/steeluk/calc/bs_reasons.h"
+#include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/calc/testing/bs_fake_accessors.h"
 
 namespace {
@@ -94,6 +95,7 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
         {"N NaN", [](BsFakeAccessors& a) { a.Value(0, kNaN); }, steeluk::kReasonInvalidForces},
         {"ratio limit 0", [](BsFakeAccessors& a) { a.caseReal2 = 0.0; }, steeluk::kReasonInvalidRatioLimit},
         {"ratio limit NaN", [](BsFakeAccessors& a) { a.caseReal2 = kNaN; }, steeluk::kReasonInvalidRatioLimit},
+        {"ratio limit 1e13", [](BsFakeAccessors& a) { a.caseReal2 = 1e13; }, steeluk::kReasonInvalidRatioLimit},
         {"factor y NaN", [](BsFakeAccessors& a) { a.Value(57, kNaN); }, steeluk::kReasonInvalidBuckFactor},
         {"segment z 0", [](BsFakeAccessors& a) { a.Value(54, 0.0); }, steeluk::kReasonBucklingLength},
     };
@@ -106,6 +108,7 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
         EXPECT_EQ(record.Status, steeluk::kStatusNotCheckable) << c.what;
         EXPECT_EQ(record.NotCheckableReason(), c.reason) << c.what;
         EXPECT_EQ(record.Py, 0.0) << c.what;
+        EXPECT_TRUE(steeluk::ResultsFinite(record)) << c.what;
     }
 }
 
