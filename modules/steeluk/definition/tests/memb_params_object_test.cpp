@@ -4,6 +4,7 @@
 #include <string>
 
 #include "modules/steeluk/definition/co_norm_memb_params_bs59.h"
+#include "modules/steeluk/steeluk_classes.h"
 #include "platform/com/comptr.h"
 
 namespace steeluk {
@@ -303,6 +304,18 @@ TEST(Bs59ParamsObject, DispatchIdsRunOneToFortyInSlotOrder)
         names.insert(entry.name);
     }
     EXPECT_EQ(names.size(), 40u);
+}
+
+// The class is registered beside the module's others under its identifiers and ProgIDs, and the
+// framework never creates it by a role.
+TEST(Bs59ParamsObject, RegistrationData)
+{
+    EXPECT_EQ(*kMembParamsClass.clsid, platform::MakeGuid("{00ED7B0D-476A-4983-87E2-D87C45D38B74}"));
+    EXPECT_STREQ(kMembParamsClass.progId, "Bs59_2000.MembParams.1");
+    EXPECT_STREQ(kMembParamsClass.versionIndependentProgId, "Bs59_2000.MembParams");
+    EXPECT_EQ(kMembParamsClass.role, modulecore::ClassRole::None);
+    EXPECT_EQ(IQDsnMembParamsBS59_2000::iid, platform::MakeGuid("{CA278783-0862-4A53-8EF5-A3AB1F906EFE}"));
+    EXPECT_NE(IBs59ParamsBlock::iid, IQDsnMembParamsBS59_2000::iid);
 }
 
 }  // namespace
