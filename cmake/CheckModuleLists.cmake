@@ -1,10 +1,13 @@
-# cmake -DSOURCE_DIR=dir -DCODECHECK=exe -DBIN_DIR=dir -DWORK_DIR=dir -P CheckModuleLists.cmake:
-# every module folder of the project is built and shown by scripts/run-example (with an example
-# member of its own folder that exists), and has a row in the README's code table and in
-# docs/keys.md, both naming the code it is installed under, as `codecheck list` shows it.
+# cmake -DSOURCE_DIR=dir -DCODECHECK=exe -DBIN_DIR=dir -DWORK_DIR=dir -DMODULES=a,b,... -P CheckModuleLists.cmake:
+# every module the build makes (MODULES: the modules of the folders under modules/) is shown by
+# scripts/run-example (with an example member of its own folder that exists), and has a row in
+# the README's code table and in docs/keys.md, both naming the code it is installed under, as
+# `codecheck list` shows it.
 cmake_policy(SET CMP0057 NEW)
-file(GLOB folders RELATIVE ${SOURCE_DIR}/modules ${SOURCE_DIR}/modules/*/CMakeLists.txt)
-list(TRANSFORM folders REPLACE "/CMakeLists.txt$" "")
+string(REPLACE "," ";" folders "${MODULES}")
+if(NOT folders)
+  message(FATAL_ERROR "no built module named: pass -DMODULES=a,b,...")
+endif()
 file(READ ${SOURCE_DIR}/scripts/run-example script)
 file(READ ${SOURCE_DIR}/README.md readme)
 file(READ ${SOURCE_DIR}/docs/keys.md keys)

@@ -4,6 +4,8 @@
 // kFirstModuleReason on.
 #pragma once
 
+#include <cmath>
+
 #include "platform/com/types.h"
 
 namespace codefw {
@@ -25,6 +27,25 @@ inline constexpr LONG kReasonUnreadHostData = 21710;  // any other failed host c
 inline constexpr LONG kReasonAdjoiningMembers = 21711;  // made-up adjoining members: no factor
 
 inline constexpr LONG kFirstModuleReason = 21720;
+
+// A reason kept in a double of a results record: the whole number it holds, 0 for a value that is
+// no such number (a record read from outside may hold anything there).
+inline LONG StoredReason(double stored)
+{
+    const bool whole = std::isfinite(stored) && stored >= 0.0 && stored <= 1.0e9 && stored == std::floor(stored);
+    return whole ? static_cast<LONG>(stored) : 0;
+}
+
+// Why a point of a check is refused: the first reason one of its steps gave, 0 while the point
+// can be checked. A module's point context derives from it.
+struct PointRefusal {
+    LONG reason = 0;
+    void Refuse(LONG why)
+    {
+        if (reason == 0) reason = why;
+    }
+    bool Refused() const { return reason != 0; }
+};
 
 // The reason of a failed data access, from its error kind (int_com_err.h); segmentValue: the
 // value asked of the forces was of the point's segment (its lengths and factors).

@@ -2,6 +2,7 @@
 // that stop at the first failed operation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "hostapi/host_data_stream.h"
@@ -62,6 +63,16 @@ public:
         if (ok_ && Check(stream_->ReadLong(&read)).ok_) {
             if (read < -32768 || read > 32767) ok_ = false;
             else value = static_cast<SHORT>(read);
+        }
+        return *this;
+    }
+    // A long that must fit 8 bits (a character code), refused as ExactShort refuses.
+    StreamReader& ExactByte(std::int8_t& value)
+    {
+        LONG read = 0;
+        if (ok_ && Check(stream_->ReadLong(&read)).ok_) {
+            if (read < -128 || read > 127) ok_ = false;
+            else value = static_cast<std::int8_t>(read);
         }
         return *this;
     }

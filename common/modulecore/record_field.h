@@ -119,6 +119,17 @@ constexpr RecordField<Record> ExactShortField()
     return field;
 }
 
+// An 8-bit field whose long must fit 8 bits, refused as ExactShortField refuses.
+template <class Record, auto... Path>
+constexpr RecordField<Record> ExactByteField()
+{
+    RecordField<Record> field = Field<Record, Path...>();
+    static_assert(
+        std::is_same_v<std::remove_cvref_t<decltype(detail::Follow<Path...>(std::declval<Record&>()))>, std::int8_t>);
+    field.read = [](StreamReader& reader, Record& record) { reader.ExactByte(detail::Follow<Path...>(record)); };
+    return field;
+}
+
 // A field the finiteness check passes over.
 template <class Record, auto... Path>
 constexpr RecordField<Record> UncheckedField()

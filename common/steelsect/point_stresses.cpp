@@ -1,6 +1,8 @@
 #include "common/steelsect/point_stresses.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "common/codefw/calc/stress_state.h"
 #include "common/steelsect/force_patterns.h"
@@ -98,6 +100,34 @@ SHORT ComputeFibreStresses(const PointForces& f, const SectionData& s, SHORT sha
         }
     }
     return forceCase;
+}
+
+SHORT DetermineFibreStressState(const PointForces& f, const SectionData& s, SHORT shape,
+                                const FibreStressFields& fields)
+{
+    struct FibreClassification final : codefw::StressClassification {
+        FibreClassification(const PointForces& forces, const SectionData& section, SHORT shapeCode,
+                            const FibreStressFields& out)
+            : f_(forces), s_(section), shape_(shapeCode), out_(out)
+        {
+        }
+        SHORT Classify() override
+        {
+            FibreStresses stresses;
+            const SHORT forceCase = ComputeFibreStresses(f_, s_, shape_, stresses);
+            const double values[] = {stresses.SigmaN,        stresses.SigmaNTension, stresses.SigmaMyTop,
+                                     stresses.SigmaMzLeft,   stresses.SigmaMyBottom, stresses.SigmaMzRight,
+                                     stresses.SigmaMyTopB,   stresses.SigmaMzLeftB,  stresses.SigmaMyBottomB,
+                                     stresses.SigmaMzRightB};
+            for (std::size_t i = 0; i < std::size(values); ++i) *out_[i + 2] = values[i];
+            return forceCase;
+        }
+        const PointForces& f_;
+        const SectionData& s_;
+        SHORT shape_;
+        const FibreStressFields& out_;
+    } classification(f, s, shape, fields);
+    return codefw::DetermineStressState(fields, classification);
 }
 
 }  // namespace steelsect

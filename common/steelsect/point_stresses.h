@@ -2,6 +2,8 @@
 // classification (ComputeStresses) and in Pa for the results record (ComputeFibreStresses).
 #pragma once
 
+#include <array>
+
 #include "common/steelsect/section_data.h"
 #include "platform/com/types.h"
 
@@ -46,5 +48,14 @@ bool IsRoundShape(SHORT shape);
 // The force case 0..8 of the forces, with the stresses of that case written into out (which
 // should start cleared); case 8 writes nothing.
 SHORT ComputeFibreStresses(const PointForces& f, const SectionData& s, SHORT shape, FibreStresses& out);
+
+// The point-stress fields of a results record in record order: two spare fields that the stress
+// state only clears, then those of FibreStresses from SigmaN to SigmaMzRightB.
+using FibreStressFields = std::array<double*, 12>;
+
+// Clears the fields, then writes the stresses of the forces' case into them; answers the force
+// case 0..8.
+SHORT DetermineFibreStressState(const PointForces& f, const SectionData& s, SHORT shape,
+                                const FibreStressFields& fields);
 
 }  // namespace steelsect

@@ -15,6 +15,10 @@ struct ShapeRun {
 
 constexpr SHORT kLastTabledShape = 84;
 
+// The shapes without a rule: the value 1 marks them. No code beyond 87 has one either.
+constexpr ShapeRun kUnsupportedRuns[] = {{43, 43, 1}, {55, 55, 1}, {62, 74, 1}, {78, 81, 1}, {85, 87, 1}};
+constexpr SHORT kLastRuledShape = 87;
+
 constexpr ShapeRun kGroupRuns[] = {
     {10, 15, 1}, {20, 25, 1}, {30, 30, 1},                                          // I and H
     {16, 19, 2}, {42, 42, 2}, {77, 77, 2},                                          // boxes, h - 2tf
@@ -65,6 +69,14 @@ SHORT SectionGroup(SHORT shape)
 SHORT MapShapeToFamily(SHORT shape)
 {
     return LookUpShape(kFamilyOfShape, shape, kNoFamily);
+}
+
+bool IsUnsupportedShape(SHORT shape)
+{
+    if (shape < 0 || shape > kLastRuledShape) return true;
+    for (const ShapeRun& run : kUnsupportedRuns)
+        if (shape >= run.first && shape <= run.last) return true;
+    return false;
 }
 
 }  // namespace steelsect

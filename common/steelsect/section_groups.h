@@ -17,4 +17,8 @@ SHORT SectionGroup(SHORT shape);
 // Family 0..21 of a shape code, kNoFamily when it has none.
 SHORT MapShapeToFamily(SHORT shape);
 
+// The shapes the NS and BS checks have no rule for (43, 55, 62-74, 78-81, 85-87), and every code
+// below 0 or above 87.
+bool IsUnsupportedShape(SHORT shape);
+
 }  // namespace steelsect

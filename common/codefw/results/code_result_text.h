@@ -20,6 +20,8 @@ struct CODE_ResultText {
     std::string text4;
 
     void Clear() { *this = CODE_ResultText{}; }
+
+    bool operator==(const CODE_ResultText&) const = default;
 };
 
 }  // namespace codefw

@@ -1,6 +1,8 @@
 // Force cases and point stresses of an IPE 200, worked by hand.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "common/steelsect/force_patterns.h"
 #include "common/steelsect/point_stresses.h"
 #include "common/steelsect/tests/steel_sections.h"
@@ -84,6 +86,32 @@ TEST(SteelPointStresses, RoundShapesScaleByTheMomentShare)
     EXPECT_NEAR(s.SigmaMzRight, 4e7, 1e-3);
     EXPECT_NEAR(s.SigmaMzRightB, 3.2e7, 1e-3);
     EXPECT_NEAR(s.SigmaMzLeftB, -3.2e7, 1e-3);
+}
+
+// A record's twelve fields in record order: every one cleared first (the two spares stay 0), then
+// the stresses of the case in the ten after them, as the values above give them.
+TEST(SteelPointStresses, StressStateClearsAndFillsTheRecordFieldsInOrder)
+{
+    double fields[12];
+    for (double& field : fields) field = 7.0;
+    steelsect::FibreStressFields out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = &fields[i];
+    const steelsect::SectionData ipe = steelsect::testing::Ipe200();
+    EXPECT_EQ(steelsect::DetermineFibreStressState({1e5, 2e4, 2e3}, ipe, 10, out), 7);
+    EXPECT_EQ(fields[0], 0.0);
+    EXPECT_EQ(fields[1], 0.0);
+    EXPECT_NEAR(fields[2], 3.511236e7, 1e1);   // SigmaN
+    EXPECT_EQ(fields[3], 0.0);                 // SigmaNTension
+    EXPECT_NEAR(fields[4], 1.029336e8, 1e2);   // SigmaMyTop
+    EXPECT_NEAR(fields[5], -7.022472e7, 1e1);  // SigmaMzLeft
+    EXPECT_NEAR(fields[6], -1.029336e8, 1e2);  // SigmaMyBottom
+    EXPECT_NEAR(fields[7], 7.022472e7, 1e1);   // SigmaMzRight
+    for (std::size_t i = 8; i < 12; ++i) EXPECT_EQ(fields[i], 0.0) << i;
+
+    // No force: every field cleared, case 8.
+    for (double& field : fields) field = 7.0;
+    EXPECT_EQ(steelsect::DetermineFibreStressState({0, 0, 0}, ipe, 10, out), 8);
+    for (double field : fields) EXPECT_EQ(field, 0.0);
 }
 
 }  // namespace

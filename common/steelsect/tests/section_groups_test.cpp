@@ -29,4 +29,13 @@ TEST(SteelSectionGroups, FamilyAndGroupOfEachShape)
     }
 }
 
+// The shapes the NS and BS checks reject, at the ends of each run and beside them.
+TEST(SteelSectionGroups, UnsupportedShapesAreTheRunsAndTheCodesOutsideTheHostsRange)
+{
+    const SHORT rejected[] = {43, 55, 62, 68, 74, 78, 81, 85, 87, 88, -1, 32767};
+    const SHORT kept[] = {0, 42, 44, 54, 56, 61, 75, 77, 82, 84, 41, 45, 51};
+    for (SHORT shape : rejected) EXPECT_TRUE(steelsect::IsUnsupportedShape(shape)) << shape;
+    for (SHORT shape : kept) EXPECT_FALSE(steelsect::IsUnsupportedShape(shape)) << shape;
+}
+
 }  // namespace

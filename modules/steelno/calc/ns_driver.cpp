@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/calc/check_arithmetic.h"
-#include "common/codefw/calc/stress_state.h"
 #include "common/modulecore/physical_range.h"
+#include "common/steelsect/section_groups.h"
 #include "modules/steelno/calc/ns_buckling.h"
 #include "modules/steelno/calc/ns_check_ratio.h"
 #include "modules/steelno/calc/ns_classification.h"
@@ -20,68 +21,25 @@
 namespace steelno {
 namespace {
 
-// The limit slenderness applies above this compression (N).
-constexpr double kLimitCompression = 0.1;
-// A buckling factor below this in magnitude switches the axis off; the host's factor below its
-// negative takes the definition's.
-constexpr double kFactorZero = 1e-6;
-constexpr double kInertiaZero = 1e-12;
-
-struct RejectedShapes {
-    SHORT first;
-    SHORT last;
-};
-
-// The shapes the checks have no rule for; beyond the host's last shape, 87, none is known.
-constexpr RejectedShapes kRejectedShapes[] = {{43, 43}, {55, 55}, {62, 74}, {78, 81}, {85, 87}};
-constexpr SHORT kLastHostShape = 87;
-
-bool IsRejectedShape(SHORT shape)
-{
-    if (shape < 0 || shape > kLastHostShape) return true;
-    for (const RejectedShapes& run : kRejectedShapes)
-        if (shape >= run.first && shape <= run.last) return true;
-    return false;
-}
-
-// The host's factor of an axis at the point, or the definition's where the host gives none; a
-// negative factor (-1 braced, -2 sway) counts by its magnitude.
-double BucklingFactor(double host, double definition)
-{
-    return std::fabs(host < -kFactorZero ? definition : host);
-}
-
-// Switches an axis off where it has no factor, no stiffness or no buckling type: its factor
-// becomes 1.0. Answers BuckActive of the axis.
-SHORT BucklingAxis(double& factor, double flaggedInertia, SHORT buckType)
-{
-    const bool off = std::fabs(factor) < kFactorZero || std::fabs(flaggedInertia) < kInertiaZero ||
-                     buckType == kNoBucklingType;
-    if (off) factor = 1.0;
-    return off ? 0 : 1;
-}
-
 // An axis asked for buckling (not the no-buckling type, a factor other than exactly 0, which
 // means no buckling about it) whose factor is below 1e-6 or whose system length is none: it
 // would be switched off without a word.
 bool MadeUpBucklingAxis(double factor, double systemLength, SHORT buckType)
 {
     if (buckType == kNoBucklingType || factor == 0.0) return false;
-    return factor < kFactorZero || !(std::fabs(systemLength) > kInertiaZero);
+    return factor < codefw::kFactorZero || !(std::fabs(systemLength) > codefw::kInertiaZero);
 }
 
 // The flags of the limit slenderness, about both axes, and the status when the case stops on it.
 void ApplySlendernessLimit(NsPoint& p)
 {
     CODE_Result& r = p.r;
-    if (!(p.forces.N > kLimitCompression) || !p.in.HasCaseData()) return;
-    const double limit = std::fabs(p.in.GetCaseReal1());
-    const bool stop = p.in.GetCaseInt1() != 0;
-    const bool reachedY = r.BuckActiveY == 1 && r.LambdaY >= limit;
-    const bool reachedZ = r.BuckActiveZ == 1 && r.LambdaZ >= limit;
-    if (!reachedY && !reachedZ) return;
+    if (!p.in.HasCaseData()) return;
+    if (!codefw::LimitSlendernessReached(p.forces.N, p.in.GetCaseReal1(), {r.BuckActiveY, r.LambdaY},
+                                         {r.BuckActiveZ, r.LambdaZ}))
+        return;
     r.CheckFlags |= kFlagSlendernessLimit;
-    if (stop) r.Status = kStatusLimitFailed;
+    if (p.in.GetCaseInt1() != 0) r.Status = kStatusLimitFailed;
 }
 
 // The record as a point not checkable leaves it: reset, with the ratio limit, the flags of the
@@ -123,7 +81,7 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     r.SetNotCheckableReason(codefw::kReasonNone);
     NsPoint p(in, def, r);
     p.shape = in.GetSectionShape();
-    if (IsRejectedShape(p.shape)) {
+    if (steelsect::IsUnsupportedShape(p.shape)) {
         r.CheckFlags |= kFlagUnsupportedShape;
         return NotCheckable(r, kReasonUnsupportedShape);
     }
@@ -133,14 +91,14 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     if (p.Refused()) return NotCheckable(r, p.reason);
 
     const NS_MembParams& params = def.params;
-    p.BuckFactorY = BucklingFactor(in.GetValue(kValueBuckFactorY), params.CoefY);
-    p.BuckFactorZ = BucklingFactor(in.GetValue(kValueBuckFactorZ), params.CoefZ);
+    p.BuckFactorY = codefw::PointBucklingFactor(in.GetValue(kValueBuckFactorY), params.CoefY);
+    p.BuckFactorZ = codefw::PointBucklingFactor(in.GetValue(kValueBuckFactorZ), params.CoefZ);
     if (!std::isfinite(p.BuckFactorY) || !std::isfinite(p.BuckFactorZ)) return NotCheckable(r, kReasonInvalidBuckFactor);
     if (MadeUpBucklingAxis(p.BuckFactorY, in.GetValue(kValueSystemLengthY), params.SuppCondY) ||
         MadeUpBucklingAxis(p.BuckFactorZ, in.GetValue(kValueSystemLengthZ), params.SuppCondZ))
         return NotCheckable(r, kReasonBucklingLength);
-    r.BuckActiveY = BucklingAxis(p.BuckFactorY, p.secFlagged.Iy, params.SuppCondY);
-    r.BuckActiveZ = BucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ);
+    r.BuckActiveY = codefw::SwitchBucklingAxis(p.BuckFactorY, p.secFlagged.Iy, params.SuppCondY == kNoBucklingType);
+    r.BuckActiveZ = codefw::SwitchBucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ == kNoBucklingType);
     r.BuckFactorY = p.BuckFactorY;
     r.BuckFactorZ = p.BuckFactorZ;
     CheckLengthsResolve(p);
@@ -152,7 +110,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     if (!ResultsFinite(r)) return NotCheckable(r, kReasonNotEvaluable);
 
     ApplySlendernessLimit(p);
-    if (p.forces.N <= -kFactorZero || (r.BuckActiveY == 0 && r.BuckActiveZ == 0)) r.CheckFlags |= kFlagNoFlexuralBuckling;
+    if (p.forces.N <= -codefw::kFactorZero || (r.BuckActiveY == 0 && r.BuckActiveZ == 0))
+        r.CheckFlags |= kFlagNoFlexuralBuckling;
     // Without My no lateral check, unless a class-4 shift gave the case its lateral row.
     if (!codefw::IsPresent(p.forces.My) && !CaseHasLateralRows(r.ForceCase)) r.CheckFlags |= kFlagNoLateralBuckling;
     r.SlendernessYOut = r.LambdaY;
@@ -187,36 +146,13 @@ int RunChecks(NsPoint& p)
     return r.Ratio <= r.RatioLimit ? kStatusPassed : kStatusFailed;
 }
 
-SHORT ComputeFibreStresses(NsPoint& p)
-{
-    steelsect::FibreStresses s;
-    const SHORT forceCase = steelsect::ComputeFibreStresses(p.forces.Normal(), p.sec, p.shape, s);
-    CODE_Result& r = p.r;
-    r.SigmaN = s.SigmaN;
-    r.SigmaNTension = s.SigmaNTension;
-    r.SigmaMyTop = s.SigmaMyTop;
-    r.SigmaMzLeft = s.SigmaMzLeft;
-    r.SigmaMyBottom = s.SigmaMyBottom;
-    r.SigmaMzRight = s.SigmaMzRight;
-    r.SigmaMyTopB = s.SigmaMyTopB;
-    r.SigmaMzLeftB = s.SigmaMzLeftB;
-    r.SigmaMyBottomB = s.SigmaMyBottomB;
-    r.SigmaMzRightB = s.SigmaMzRightB;
-    return forceCase;
-}
-
 SHORT DetermineStressState(NsPoint& p)
 {
     CODE_Result& r = p.r;
-    double* const stresses[] = {&r.Reserved1,  &r.Reserved2,     &r.SigmaN,        &r.SigmaNTension,
-                                &r.SigmaMyTop, &r.SigmaMzLeft,   &r.SigmaMyBottom, &r.SigmaMzRight,
-                                &r.SigmaMyTopB, &r.SigmaMzLeftB, &r.SigmaMyBottomB, &r.SigmaMzRightB};
-    struct Classification final : codefw::StressClassification {
-        explicit Classification(NsPoint& point) : point_(point) {}
-        SHORT Classify() override { return ComputeFibreStresses(point_); }
-        NsPoint& point_;
-    } classification(p);
-    return codefw::DetermineStressState(stresses, classification);
+    return steelsect::DetermineFibreStressState(
+        p.forces.Normal(), p.sec, p.shape,
+        {&r.Reserved1, &r.Reserved2, &r.SigmaN, &r.SigmaNTension, &r.SigmaMyTop, &r.SigmaMzLeft, &r.SigmaMyBottom,
+         &r.SigmaMzRight, &r.SigmaMyTopB, &r.SigmaMzLeftB, &r.SigmaMyBottomB, &r.SigmaMzRightB});
 }
 
 }  // namespace steelno

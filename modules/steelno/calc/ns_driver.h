@@ -18,9 +18,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
 // The seventeen ordered steps: 1 when Ratio is within RatioLimit, else 0.
 int RunChecks(NsPoint& p);
 
-// The force case 0..8 of the point, with its stresses written into the record.
-SHORT ComputeFibreStresses(NsPoint& p);
-// Clears the point-stress fields, then answers ComputeFibreStresses.
+// Clears the point-stress fields, then answers the force case 0..8 of the point with its
+// stresses written into the record.
 SHORT DetermineStressState(NsPoint& p);
 
 }  // namespace steelno

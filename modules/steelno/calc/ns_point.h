@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/codefw/check_accessors.h"
+#include "common/codefw/not_checkable.h"
 #include "common/steelsect/point_stresses.h"
 #include "common/steelsect/section_data.h"
 #include "common/steelsect/section_reading.h"
@@ -46,7 +47,8 @@ struct NsMaterial {
     double fu = 0.0;
 };
 
-struct NsPoint {
+// Refuse(why) keeps the first reason a step gives (not_checkable.h and the module's reasons).
+struct NsPoint : codefw::PointRefusal {
     // All three outlive the point.
     NsPoint(codefw::CheckAccessors& accessors, const MembDefRecord& definition, CODE_Result& result)
         : in(accessors), def(definition), r(result)
@@ -66,15 +68,6 @@ struct NsPoint {
     steelsect::SectionData sec;         // read with the flag clear
     steelsect::SectionData secFlagged;  // read with the flag set
     NsMaterial material;
-
-    // Why the point cannot be checked: the first reason a step gave (not_checkable.h and
-    // ns_reasons.h), 0 while it can.
-    LONG reason = 0;
-    void Refuse(LONG why)
-    {
-        if (reason == 0) reason = why;
-    }
-    bool Refused() const { return reason != 0; }
 };
 
 // Reads the forces, both sets of section values and the material values of the point.

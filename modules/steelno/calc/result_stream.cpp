@@ -1,10 +1,10 @@
 #include "modules/steelno/calc/result_stream.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
+#include "common/codefw/not_checkable.h"
 #include "common/modulecore/stream_fields.h"
 
 namespace steelno {
@@ -146,9 +146,7 @@ void CODE_Result::ResetResults()
 
 LONG CODE_Result::NotCheckableReason() const
 {
-    const double stored = Reserved3;
-    const bool whole = std::isfinite(stored) && stored >= 0.0 && stored <= 1.0e9 && stored == std::floor(stored);
-    return whole ? static_cast<LONG>(stored) : 0;
+    return codefw::StoredReason(Reserved3);
 }
 
 bool ResultsFinite(const CODE_Result& record)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 
+#include "common/codefw/not_checkable.h"
 #include "common/codefw/results/code_result_text.h"
 #include "platform/com/types.h"
 
@@ -116,9 +116,7 @@ struct CODE_Result : CODE_ResultFields {
     // that is no such number.
     LONG NotCheckableReason() const
     {
-        const double stored = ResultText.textValue3;
-        const bool whole = std::isfinite(stored) && stored >= 0.0 && stored <= 1.0e9 && stored == std::floor(stored);
-        return whole ? static_cast<LONG>(stored) : 0;
+        return codefw::StoredReason(ResultText.textValue3);
     }
     void SetNotCheckableReason(LONG reason) { ResultText.textValue3 = static_cast<double>(reason); }
 };

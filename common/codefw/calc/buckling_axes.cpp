@@ -1,0 +1,26 @@
+#include "common/codefw/calc/buckling_axes.h"
+
+#include <cmath>
+
+namespace codefw {
+
+double PointBucklingFactor(double host, double definition)
+{
+    return std::fabs(host < -kFactorZero ? definition : host);
+}
+
+SHORT SwitchBucklingAxis(double& factor, double flaggedInertia, bool noBucklingType)
+{
+    const bool off = std::fabs(factor) < kFactorZero || std::fabs(flaggedInertia) < kInertiaZero || noBucklingType;
+    if (off) factor = 1.0;
+    return off ? 0 : 1;
+}
+
+bool LimitSlendernessReached(double N, double limit, AxisSlenderness y, AxisSlenderness z)
+{
+    if (!(N > kLimitCompression)) return false;
+    const double magnitude = std::fabs(limit);
+    return (y.active == 1 && y.lambda >= magnitude) || (z.active == 1 && z.lambda >= magnitude);
+}
+
+}  // namespace codefw

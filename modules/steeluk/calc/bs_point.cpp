@@ -1,0 +1,43 @@
+#include "modules/steeluk/calc/bs_point.h"
+
+#include <initializer_list>
+
+#include "common/modulecore/physical_range.h"
+#include "common/steelsect/section_reading.h"
+#include "modules/steeluk/calc/bs_reasons.h"
+
+namespace steeluk {
+namespace {
+
+constexpr int kFlagClear = 0;
+constexpr int kFlagSet = 1;
+
+bool AllPhysical(std::initializer_list<double> values)
+{
+    for (double value : values)
+        if (!modulecore::IsPhysicalMagnitude(value)) return false;
+    return true;
+}
+
+bool SectionPhysical(const steelsect::SectionData& s)
+{
+    return AllPhysical({s.h, s.d, s.b, s.b2, s.tw, s.tf, s.t12, s.tf2, s.r, s.d16, s.d17, s.d18, s.d19, s.It, s.Iy,
+                        s.Iz, s.A, s.Av24, s.Av25, s.Wpl26, s.Wpl27});
+}
+
+}  // namespace
+
+void ReadPointData(BsPoint& p)
+{
+    codefw::CheckAccessors& in = p.in;
+    p.forces = {in.GetValue(kValueN), in.GetValue(kValueMy), in.GetValue(kValueMz), in.GetValue(kValueFvy),
+                in.GetValue(kValueFvz)};
+    p.sec = steelsect::ReadSectionData(in, kFlagClear);
+    p.secFlagged = steelsect::ReadSectionData(in, kFlagSet);
+    p.material = {in.GetMaterialValue(kMaterialE), in.GetMaterialValue(kMaterialFy)};
+    const BsForces& f = p.forces;
+    if (!AllPhysical({f.N, f.My, f.Mz, f.Fvy, f.Fvz})) p.Refuse(kReasonInvalidForces);
+    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged)) p.Refuse(kReasonInvalidSection);
+}
+
+}  // namespace steeluk

@@ -1,0 +1,30 @@
+// Why a point of the BS checks could not be checked: language strings of the module, from the
+// framework's first module reason on.
+#pragma once
+
+#include "common/codefw/not_checkable.h"
+
+namespace steeluk {
+
+// A section value is no number or beyond the physical range, or one a check divides by is not
+// above 0.
+inline constexpr LONG kReasonInvalidSection = codefw::kFirstModuleReason + 1;
+// The yield strength or the modulus of elasticity is not above 0, beyond the physical range or
+// no number, or the design strength left after the thickness reduction is not above 0.
+inline constexpr LONG kReasonInvalidMaterial = codefw::kFirstModuleReason + 2;
+// A force of the point is no number or beyond the physical range.
+inline constexpr LONG kReasonInvalidForces = codefw::kFirstModuleReason + 3;
+// A check with a demand could not be evaluated (a zero divisor, a value that is no number).
+inline constexpr LONG kReasonNotEvaluable = codefw::kFirstModuleReason + 4;
+// The checks have no rule for the section's shape.
+inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 5;
+// The admissible ratio of the case is not above 0, beyond the physical range or no number.
+inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 6;
+// An effective-length factor of the point is no number or beyond the physical range.
+inline constexpr LONG kReasonInvalidBuckFactor = codefw::kFirstModuleReason + 7;
+// An axis that buckles has a segment length that is not above 0 or no number.
+inline constexpr LONG kReasonBucklingLength = codefw::kFirstModuleReason + 8;
+// A step of the point's check is not built in this module yet: no result stands on it.
+inline constexpr LONG kReasonCheckNotBuilt = codefw::kFirstModuleReason + 9;
+
+}  // namespace steeluk

@@ -1,0 +1,28 @@
+// The steps of one BS point check that RunChecks calls in order, each over the point's context.
+// The steps marked "not built yet" refuse the point (kReasonCheckNotBuilt): until they are, no
+// point of this module passes or fails on a check that was not made.
+#pragma once
+
+#include "modules/steeluk/calc/bs_point.h"
+
+namespace steeluk {
+
+// Classification of the plates and the section (not built yet).
+void ClassifySection(BsPoint& p);
+// The effective plastic modulus of a semi-compact section under bending (not built yet).
+void SemiCompactModulus(BsPoint& p);
+// The effective section of a slender section, which may change the force case (not built yet).
+void SlenderEffectiveSection(BsPoint& p);
+// The compressed flange and the effective length of lateral-torsional buckling (not built yet).
+void CompressedFlangeAndLength(BsPoint& p);
+// Lateral-torsional buckling: Mb (not built yet).
+void LateralTorsionalBuckling(BsPoint& p);
+// Section resistances, design moments and moment factors (not built yet).
+void SectionResistances(BsPoint& p);
+// Compressive strength about y and z (not built yet).
+void CompressiveStrength(BsPoint& p);
+// The governing section-strength ratio UFS and member-buckling ratio UFB (not built yet: 0).
+double SectionStrengthRatio(BsPoint& p);
+double MemberBucklingRatio(BsPoint& p);
+
+}  // namespace steeluk

@@ -1,0 +1,34 @@
+// The steps of the BS check that are not built yet. Each refuses the point, so that a point is
+// never passed on a check that was not made; a step leaves this file when it is built.
+#include "modules/steeluk/calc/bs_reasons.h"
+#include "modules/steeluk/calc/bs_steps.h"
+
+namespace steeluk {
+
+void ClassifySection(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void SemiCompactModulus(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void SlenderEffectiveSection(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void CompressedFlangeAndLength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void LateralTorsionalBuckling(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void SectionResistances(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+void CompressiveStrength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
+
+double SectionStrengthRatio(BsPoint& p)
+{
+    p.Refuse(kReasonCheckNotBuilt);
+    return 0.0;
+}
+
+double MemberBucklingRatio(BsPoint& p)
+{
+    p.Refuse(kReasonCheckNotBuilt);
+    return 0.0;
+}
+
+}  // namespace steeluk

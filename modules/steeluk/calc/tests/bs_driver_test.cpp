@@ -1,0 +1,257 @@
+// The BS check driver over the fake accessors: the shape filter, the effective-length factors and
+// axes of the point, the decision cases that make a point not checkable, the first steps of the
+// sequence, the flags after it, and the steps not built yet that never let a point pass.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "modules/steeluk/calc/bs_driver.h"
+#include "modules/steeluk/calc/bs_reasons.h"
+#include "modules/steeluk/calc/result_stream.h"
+#include "modules/steeluk/calc/testing/bs_fake_accessors.h"
+
+namespace {
+
+using steeluk::BsPoint;
+using steeluk::CODE_Result;
+using steeluk::testing::BsFakeAccessors;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A rolled I (shape 20, family 4): h 0.4, B 0.2, tw 0.01, T 0.016, A 0.012, Iy 2e-4, Iz 2e-5, the
+// fibres 0.2 and 0.1 from the centroid; S275 with E 2.05e11; N 100 kN and My 50 kNm; both axes
+// buckling (type 0) over 5 m segments.
+void SetUpIBeam(BsFakeAccessors& a)
+{
+    a.shape = 20;
+    a.Sections({{2, 0.4}, {4, 0.368}, {5, 0.2}, {10, 0.01}, {11, 0.016}, {16, 0.1}, {17, 0.1}, {18, 0.2},
+                {19, 0.2}, {21, 2e-4}, {22, 2e-5}, {23, 0.012}});
+    a.Material(1, 2.05e11);
+    a.Material(2, 275e6);
+    a.Values({{0, 100e3}, {1, 50e3}, {53, 5.0}, {54, 5.0}, {57, -2.0}, {58, -2.0}});
+    a.memberLength = 5.0;
+    a.def.SuppCondY = 0;
+    a.def.SuppCondZ = 0;
+}
+
+class BsDriverTest : public ::testing::Test {
+protected:
+    BsDriverTest() { SetUpIBeam(in); }
+
+    int Check() { return steeluk::CheckMember(in, in.def, r); }
+
+    BsFakeAccessors in;
+    CODE_Result r;
+};
+
+// Rejected shapes, and the shapes without a family: Status -2 stored (never the reset's 1), flag
+// 0x8 and the reason, nothing else computed.
+TEST_F(BsDriverTest, UnsupportedShapesStoreStatusMinusTwoWithFlag8)
+{
+    const SHORT shapes[] = {43, 55, 62, 74, 78, 81, 85, 87, 88, -1, 41, 45, 51, 56};
+    for (SHORT shape : shapes) {
+        in.shape = shape;
+        r.Py = 123.0;  // the previous point's value
+        EXPECT_EQ(Check(), steeluk::kStatusNotCheckable) << shape;
+        EXPECT_EQ(r.Status, steeluk::kStatusNotCheckable) << shape;
+        EXPECT_EQ(r.Flags, steeluk::kFlagUnsupportedShape) << shape;
+        EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonUnsupportedShape) << shape;
+        EXPECT_EQ(r.Py, 0.0) << shape;
+        EXPECT_EQ(r.Ratio, 0.0) << shape;
+    }
+}
+
+// A point whose every input stands still meets the steps not built yet: not checkable, never a
+// pass, with the reason that says so.
+TEST_F(BsDriverTest, StepsNotBuiltNeverLetAPointPass)
+{
+    in.caseReal2 = 1.0;
+    EXPECT_EQ(Check(), steeluk::kStatusNotCheckable);
+    EXPECT_EQ(r.Status, steeluk::kStatusNotCheckable);
+    EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonCheckNotBuilt);
+    EXPECT_EQ(r.Flags & steeluk::kFlagUnsupportedShape, 0);
+    EXPECT_EQ(r.RatioLimit, 1.0);
+}
+
+// Made-up or missing data: each refuses the point with its own reason before any step.
+TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
+{
+    struct Case {
+        const char* what;
+        void (*change)(BsFakeAccessors&);
+        LONG reason;
+    };
+    const Case cases[] = {
+        {"fy 0", [](BsFakeAccessors& a) { a.Material(2, 0.0); }, steeluk::kReasonInvalidMaterial},
+        {"fy -275 MPa", [](BsFakeAccessors& a) { a.Material(2, -275e6); }, steeluk::kReasonInvalidMaterial},
+        {"fy NaN", [](BsFakeAccessors& a) { a.Material(2, kNaN); }, steeluk::kReasonInvalidMaterial},
+        {"E 0", [](BsFakeAccessors& a) { a.Material(1, 0.0); }, steeluk::kReasonInvalidMaterial},
+        {"A NaN", [](BsFakeAccessors& a) { a.Section(23, kNaN); }, steeluk::kReasonInvalidSection},
+        {"Iy 1e13", [](BsFakeAccessors& a) { a.Section(21, 1e13); }, steeluk::kReasonInvalidSection},
+        {"flagged Iz infinite",
+         [](BsFakeAccessors& a) { a.SectionWithFlag(22, 1, std::numeric_limits<double>::infinity()); },
+         steeluk::kReasonInvalidSection},
+        {"My 1e300", [](BsFakeAccessors& a) { a.Value(1, 1e300); }, steeluk::kReasonInvalidForces},
+        {"N NaN", [](BsFakeAccessors& a) { a.Value(0, kNaN); }, steeluk::kReasonInvalidForces},
+        {"ratio limit 0", [](BsFakeAccessors& a) { a.caseReal2 = 0.0; }, steeluk::kReasonInvalidRatioLimit},
+        {"ratio limit NaN", [](BsFakeAccessors& a) { a.caseReal2 = kNaN; }, steeluk::kReasonInvalidRatioLimit},
+        {"ratio limit 1e13", [](BsFakeAccessors& a) { a.caseReal2 = 1e13; }, steeluk::kReasonInvalidRatioLimit},
+        {"factor y NaN", [](BsFakeAccessors& a) { a.Value(57, kNaN); }, steeluk::kReasonInvalidBuckFactor},
+        {"segment z 0", [](BsFakeAccessors& a) { a.Value(54, 0.0); }, steeluk::kReasonBucklingLength},
+    };
+    for (const Case& c : cases) {
+        BsFakeAccessors a;
+        SetUpIBeam(a);
+        c.change(a);
+        CODE_Result record;
+        EXPECT_EQ(steeluk::CheckMember(a, a.def, record), steeluk::kStatusNotCheckable) << c.what;
+        EXPECT_EQ(record.Status, steeluk::kStatusNotCheckable) << c.what;
+        EXPECT_EQ(record.NotCheckableReason(), c.reason) << c.what;
+        EXPECT_EQ(record.Py, 0.0) << c.what;
+        EXPECT_TRUE(steeluk::ResultsFinite(record)) << c.what;
+    }
+}
+
+// Effective-length factors: the host's (ids 57, 58) unless below -1e-6, then the definition's,
+// by magnitude; an axis off (factor 1.0) for a factor below 1e-6, a flagged second moment below
+// 1e-12 or support condition 9.
+TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
+{
+    struct Case {
+        const char* what;
+        double host;
+        double coef;
+        SHORT type;
+        double flaggedIy;
+        SHORT active;
+        double factor;
+    };
+    const Case cases[] = {
+        {"host 0.85", 0.85, 2.0, 0, 2e-4, 1, 0.85},
+        {"host none: CoefY", -2.0, 0.7, 3, 2e-4, 1, 0.7},
+        {"CoefY -1 (type 5 before the adjoining members): magnitude", -2.0, -1.0, 5, 2e-4, 1, 1.0},
+        {"host -1e-7 kept, then off", -1e-7, 0.7, 0, 2e-4, 0, 1.0},
+        {"host 0: off", 0.0, 0.7, 0, 2e-4, 0, 1.0},
+        {"type 9: off", 0.85, 0.7, 9, 2e-4, 0, 1.0},
+        {"flagged Iy 0: off", 0.85, 0.7, 0, 0.0, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        in.Value(57, c.host);
+        in.def.CoefY = c.coef;
+        in.def.SuppCondY = c.type;
+        in.SectionWithFlag(21, 1, c.flaggedIy);
+        CODE_Result fresh;
+        BsPoint p(in, in.def, fresh);
+        steeluk::ReadPointData(p);
+        steeluk::FixBucklingAxes(p);
+        EXPECT_FALSE(p.Refused()) << c.what;
+        EXPECT_EQ(fresh.BucklingY, c.active) << c.what;
+        EXPECT_EQ(fresh.FactorY, c.factor) << c.what;
+        EXPECT_EQ(p.BuckFactorY, c.factor) << c.what;
+        // z: the host gives none, CoefZ 1.0 of the defaults.
+        EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
+        EXPECT_EQ(fresh.FactorZ, 1.0) << c.what;
+    }
+}
+
+// An axis off needs no segment length; one that buckles does.
+TEST_F(BsDriverTest, SegmentLengthOnlyForAnAxisThatBuckles)
+{
+    in.Value(53, 0.0);
+    in.def.SuppCondY = 9;
+    CODE_Result fresh;
+    BsPoint p(in, in.def, fresh);
+    steeluk::ReadPointData(p);
+    steeluk::FixBucklingAxes(p);
+    EXPECT_FALSE(p.Refused());
+    in.def.SuppCondY = 0;
+    CODE_Result second;
+    BsPoint q(in, in.def, second);
+    steeluk::ReadPointData(q);
+    steeluk::FixBucklingAxes(q);
+    EXPECT_EQ(q.reason, steeluk::kReasonBucklingLength);
+}
+
+// The first steps of the sequence on the I: family 4, force case 5 (N and My), py 275 N/mm2
+// (16 mm thickest plate), epsilon 1.0, G 8e10, Zy = Iy / 0.2 = 1e-3 m3, Zz = Iz / 0.1 = 2e-4 m3;
+// Aeff = A, SeffY = ZeffY = Zy; sigma N = N / A = 100e3 / 0.012 = 8.333e6 Pa.
+TEST_F(BsDriverTest, FirstStepsOfTheSequence)
+{
+    BsPoint p(in, in.def, r);
+    p.shape = in.shape;
+    steeluk::ReadPointData(p);
+    steeluk::RunChecks(p);
+    EXPECT_EQ(p.reason, steeluk::kReasonCheckNotBuilt);
+    EXPECT_EQ(r.SectionFamily, 4);
+    EXPECT_EQ(p.sectionGroup, 1);
+    EXPECT_EQ(r.ForceCase, 5);
+    EXPECT_NEAR(r.SigmaNc, 100e3 / 0.012, 1e-6);
+    EXPECT_EQ(r.Py, 275e6);
+    EXPECT_EQ(r.Epsilon, 1.0);
+    EXPECT_EQ(r.ModulusE, 2.05e11);
+    EXPECT_EQ(r.ModulusG, 8.0e10);
+    EXPECT_NEAR(r.Zy, 1e-3, 1e-15);
+    EXPECT_NEAR(r.Zz, 2e-4, 1e-15);
+    EXPECT_EQ(r.Aeff, 0.012);
+    EXPECT_EQ(r.SeffY, r.Zy);
+    EXPECT_EQ(r.ZeffY, r.Zy);
+    EXPECT_EQ(r.ZeffZ, r.Zz);
+}
+
+// Pure tension: force case 0 with its stress in SigmaNt.
+TEST_F(BsDriverTest, PureTensionIsForceCaseZero)
+{
+    in.Values({{0, -120e3}, {1, 0.0}});
+    BsPoint p(in, in.def, r);
+    p.shape = in.shape;
+    steeluk::ReadPointData(p);
+    steeluk::RunChecks(p);
+    EXPECT_EQ(r.ForceCase, 0);
+    EXPECT_NEAR(r.SigmaNt, -1e7, 1e-6);
+    EXPECT_EQ(r.SigmaNc, 0.0);
+}
+
+// After the steps: the limit slenderness above 0.1 N only, the stop status only when the case
+// asks for it, no member buckling under tension or with both axes off, no lateral buckling
+// without My.
+TEST_F(BsDriverTest, FlagsAfterTheSteps)
+{
+    struct Case {
+        const char* what;
+        double N;
+        double My;
+        SHORT activeY;
+        SHORT activeZ;
+        int stop;
+        LONG flags;
+        LONG status;
+    };
+    const Case cases[] = {
+        {"N 0.1: no limit", 0.1, 5.0, 1, 1, 1, 0, 1},
+        {"N 0.2, lambda at the limit", 0.2, 5.0, 1, 1, 0, 0x1, 1},
+        {"the case stops on it", 0.2, 5.0, 1, 1, 1, 0x1, -1},
+        {"y off: z below the limit", 0.2, 5.0, 0, 1, 1, 0, 1},
+        {"tension, no moment", -5.0, 0.0, 1, 1, 0, 0x2 | 0x4, 1},
+        {"both axes off", 0.2, 5.0, 0, 0, 0, 0x2, 1},
+        {"My at 1e-6 counts as none", 0.2, 1e-6, 0, 1, 0, 0x4, 1},
+    };
+    in.caseReal1 = -150.0;  // its magnitude is the limit
+    for (const Case& c : cases) {
+        in.caseInt1 = c.stop;
+        CODE_Result fresh;
+        BsPoint p(in, in.def, fresh);
+        p.forces.N = c.N;
+        p.forces.My = c.My;
+        fresh.BucklingY = c.activeY;
+        fresh.BucklingZ = c.activeZ;
+        fresh.LambdaY = 150.0;
+        fresh.LambdaZ = 120.0;
+        steeluk::FinishPoint(p);
+        EXPECT_EQ(fresh.Flags, c.flags) << c.what;
+        EXPECT_EQ(fresh.Status, c.status) << c.what;
+        EXPECT_EQ(fresh.SlendernessY, 150.0) << c.what;
+        EXPECT_EQ(fresh.SlendernessZ, 120.0) << c.what;
+    }
+}
+
+}  // namespace
