@@ -11,6 +11,7 @@
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/check_table.h"
 #include "host/codecheck/command_line.h"
+#include "host/codecheck/config_layout.h"
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/list_command.h"
@@ -102,17 +103,37 @@ std::unique_ptr<CheckDriver> CalcDriverOf(const std::string& code, const std::st
     return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
 }
 
+// The member with its configuration data placed and checked by the code's layout.
+std::shared_ptr<const host::MemberModel> WithConfiguration(std::shared_ptr<const host::MemberModel> model,
+                                                           std::string_view codeName, const std::string& file)
+{
+    if (!model->calcParams) return model;
+    host::StreamValues data;
+    try {
+        data = PlacedConfiguration(codeName, model->calcParams->moduleData, model->configurationSettings);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+    if (model->configurationSettings.empty()) return model;
+    auto placed = std::make_shared<host::MemberModel>(*model);
+    placed->calcParams->moduleData = std::move(data);
+    placed->configurationSettings.clear();
+    return placed;
+}
+
 // The driver of the member's code: a member of a code checked through a factory export takes
-// that module's path; any other code is found installed, and the host holds its member.
+// that module's path; any other code is found installed, its configuration placed by the code's
+// layout into model, and the host holds its member.
 std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file,
-                                      std::shared_ptr<const host::MemberModel> model, const CommandContext& context)
+                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context)
 {
     if (model->calcMember) return CalcDriverOf(arguments.code, file, *model);
     if (host::FindCalcModuleCode(arguments.code))
         throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
     const InstalledCode code = CodeOf(arguments.code, *model, file);
-    if (context.applications) context.applications->AddMember(std::move(model));
+    model = WithConfiguration(std::move(model), code.codeName, file);
+    if (context.applications) context.applications->AddMember(model);
     return DriverFor(code, arguments.options);
 }
 

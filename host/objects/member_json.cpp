@@ -23,10 +23,9 @@ namespace {
 // A field error is shortened only when a key or path in it is beyond reason.
 constexpr std::size_t kFieldErrorLimit = 4 * kErrorTextLimit;
 
-// {"longs": [...], "doubles": [...]}, either list left out when empty.
-StreamValues ReadStreamValues(const JsonField& field)
+// The lists "longs" and "doubles" of an object, either left out when empty.
+StreamValues ReadStreamLists(const JsonField& field)
 {
-    field.ExpectObject({"longs", "doubles"});
     StreamValues values;
     if (field.Has("longs")) {
         const JsonField longs = field.Member("longs");
@@ -39,6 +38,28 @@ StreamValues ReadStreamValues(const JsonField& field)
         for (std::size_t i = 0; i < doubles.Size(); ++i) values.doubles.push_back(doubles.Element(i).Number());
     }
     return values;
+}
+
+// {"longs": [...], "doubles": [...]}.
+StreamValues ReadStreamValues(const JsonField& field)
+{
+    field.ExpectObject({"longs", "doubles"});
+    return ReadStreamLists(field);
+}
+
+// The module's configuration data: its lists by type, and settings by name (each a number, kept
+// as a whole number too when written as one), which codecheck places by the code's layout.
+void ReadConfiguration(const JsonField& field, CaseValues& values, std::vector<DefinitionParameter>& settings)
+{
+    field.ExpectObject();
+    values.moduleData = ReadStreamLists(field);
+    for (const auto& [key, value] : field.Value().items()) {
+        if (key == "longs" || key == "doubles") continue;
+        const JsonField setting = field.Member(key);
+        DefinitionParameter named{key, setting.Number()};
+        if (setting.Value().is_number_integer()) named.whole = setting.Integer();
+        settings.push_back(std::move(named));
+    }
 }
 
 // A number, kept as a whole number too when the file writes it as one (7, not 7.0), or the
@@ -192,7 +213,8 @@ void ReadCalcParams(const JsonField& root, MemberModel& model)
 {
     CaseValues& values = model.calcParams.emplace();
     if (root.Has("case")) ReadCase(root.Member("case"), values);
-    if (root.Has("configuration")) values.moduleData = ReadStreamValues(root.Member("configuration"));
+    if (root.Has("configuration"))
+        ReadConfiguration(root.Member("configuration"), values, model.configurationSettings);
     for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);
 }
 

@@ -121,6 +121,10 @@ struct MemberModel {
     // The calculation parameters; none: the host binds no parameters object (a member file
     // always gives them).
     std::optional<CaseValues> calcParams;
+    // Settings of the configuration given by name, in file order; codecheck places them into the
+    // module's data (calcParams->moduleData) by the code's layout and refuses them for a code
+    // without one.
+    std::vector<DefinitionParameter> configurationSettings;
     // Segments of each subject, in order; a subject without segments is one segment over the
     // whole member without a factor.
     std::map<LONG, std::vector<SegmentValues>> subjects;

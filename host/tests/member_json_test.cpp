@@ -150,6 +150,27 @@ TEST(MemberJsonTest, CalculationParametersAlwaysBoundWithTheirDefaults)
     }
 }
 
+// The configuration's lists by type and its settings by name, in file order, each kept as a
+// whole number too when written as one; a setting is a number.
+TEST(MemberJsonTest, ConfigurationKeepsItsListsAndSettingsByName)
+{
+    json doc = MinimalMember();
+    doc["configuration"] = json::parse(R"({"longs": [2], "doubles": [150.0], "GammaN": 1.1, "PlasticAllowed": 1})");
+    const MemberModel m = host::ParseMemberJson(doc.dump(), "m.json");  // dump orders the keys
+    ASSERT_TRUE(m.calcParams.has_value());
+    EXPECT_EQ(m.calcParams->moduleData.longs, std::vector<LONG>{2});
+    EXPECT_EQ(m.calcParams->moduleData.doubles, std::vector<double>{150.0});
+    ASSERT_EQ(m.configurationSettings.size(), 2u);
+    EXPECT_EQ(m.configurationSettings[0].key, "GammaN");
+    EXPECT_EQ(m.configurationSettings[0].value, 1.1);
+    EXPECT_FALSE(m.configurationSettings[0].whole);
+    EXPECT_EQ(m.configurationSettings[1].key, "PlasticAllowed");
+    EXPECT_EQ(m.configurationSettings[1].whole, 1);
+
+    doc["configuration"] = json::parse(R"({"GammaN": "1.1"})");
+    EXPECT_THROW(host::ParseMemberJson(doc.dump(), "m.json"), std::runtime_error);
+}
+
 // A parameter written as a whole number travels as a long too; 7.0, 2.5 and 1e308 do not.
 TEST(MemberJsonTest, ParametersKeepWhetherTheyAreWholeNumbers)
 {

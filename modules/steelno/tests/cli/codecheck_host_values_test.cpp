@@ -62,6 +62,13 @@ protected:
 // - My > 0 compresses the upper flange: 40 and 10 kN·m, ψ = 0.25, βM,LT = 1.625;
 // - My < 0 the lower one: −5 and −25 kN·m, ψ = 0.2, βM,LT = 1.66.
 // (Read from the quarter, middle or three-quarter moments, every ψ would differ.)
+// C1 (`LoadY` 1 is load type 0, end moments; k the compressed flange's factor, kept below 0.95,
+// so C1 comes from the stepped table of end-moment ratios, Eurocode 3 Annex F, table F.1.1):
+// - upper flange: k = 0.6 <= 0.65 takes the column of k = 0.5; ψ = 10/40 = 0.25 lies below 0.26
+//   and not below 0: the row ψ = +1/4, C1 = 1.788;
+// - lower flange: k = 0.5, ψ = −5/−25 = 0.2: the same row, C1 = 1.788.
+// (With k = 1 the formula 1.88 − 1.40ψ + 0.52ψ² would give 1.5625 and 1.6208; with k above 0.65
+// the row gives 1.739.)
 TEST_F(SteelnoHostValues, EachValueReachesItsItem)
 {
     const struct {
@@ -82,6 +89,7 @@ TEST_F(SteelnoHostValues, EachValueReachesItsItem)
         EXPECT_NEAR(FirstPointItemValue(out, 25, "BetaM,y"), 2.15, 1e-9);
         EXPECT_NEAR(FirstPointItemValue(out, 38, "BetaM,z"), 1.975, 1e-9);
         EXPECT_NEAR(FirstPointItemValue(out, 52, "BetaM,LT"), c.betaMLT, 1e-9) << c.My;
+        EXPECT_NEAR(FirstPointItemValue(out, 47, "C1"), 1.788, 1e-9) << c.My;
     }
 }
 
