@@ -141,6 +141,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     if (HasCalcParams()) record_.RatioLimit = GetParamZ();
     ReadMaterialBlock();
     CheckDefinitionData();
+    CheckTaperedMaterial();
     const LONG kind = GetSectionKind();
     if (!IsHostShape(kind)) record_.CheckFlags |= kFlagDefinitionInvalid;
     const bool fire = GetParamIntOf(kParamFireDesign) != 0;
@@ -297,9 +298,9 @@ void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
 
 void EC5_CalcEngine::CheckTaperedOrCurved()
 {
+    // Another material than glulam stopped the run before the checks (CheckTaperedMaterial).
     if (CurveInt(*definition_, kCurveDoVerify) != 1 || std::fabs(GetForceMY()) <= kZeroTolerance) return;
-    if (materialKind_ != kGlulam) record_.CheckFlags |= kFlagTaperNotGlulam;
-    else if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
+    if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
     else if (CurveInt(*definition_, kCurveType, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
     else CheckCurvedBeam();
 }

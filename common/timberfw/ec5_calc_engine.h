@@ -91,8 +91,11 @@ public:
     SHORT ComputeGoverningRatio();
 
     // What the check cannot be made from (ec5_input_checks.cpp): bit 0x1 for the definition and
-    // the host's codes, bit 0x400 for the material and design values.
+    // the host's codes, bit 0x40 for a tapered or curved beam of another material than glulam,
+    // bit 0x400 for the material and design values.
     void CheckDefinitionData();
+    // Bit 0x40: the definition asks tapered or curved checks that the material cannot have.
+    void CheckTaperedMaterial();
     void CheckFireData();
     void CheckDesignValues();
 
@@ -186,6 +189,9 @@ private:
     // The last RecalcForCase read every load case's nature and duration class within the host's
     // codes; the deflections never pass otherwise.
     bool caseCodesValid_ = true;
+    // Bit i: some case of the last RecalcForCase gave a term to the i-th deflection sum (final y,
+    // final z, instantaneous y, instantaneous z).
+    unsigned sumsGiven_ = 0;
 };
 
 }  // namespace timberfw

@@ -13,7 +13,7 @@ enum EC5_CheckFlag : SHORT {
     kFlagLatBuckIzNotBelowIy = 0x8,  // lateral buckling impossible: Iz / Iy >= 1
     kFlagHostDataFailed = 0x10,      // a host value could not be read; the run stopped
     kFlagLatBuckRound = 0x20,        // no lateral buckling for round sections
-    kFlagTaperNotGlulam = 0x40,      // tapered or curved check asked for a material not glulam
+    kFlagTaperNotGlulam = 0x40,      // tapered or curved check asked for a material not glulam; stopped
     kFlagFireRound = 0x80,           // fire design of a round section; the run stopped
     kFlagFireCornerTooLarge = 0x100, // corner radius does not fit the residual section; stopped
     kFlagFireCornerLimited = 0x200,  // corner radius limited to 50 mm
@@ -27,8 +27,9 @@ enum EC5_CheckFlag : SHORT {
     kFlagDeflectionsUnfounded = -0x7FFF - 1,
 };
 
-inline constexpr SHORT kRunStoppedFlags = kFlagDefinitionInvalid | kFlagHostDataFailed | kFlagFireRound |
-                                          kFlagFireCornerTooLarge | kFlagDesignDataInvalid | kFlagFireSectionGone;
+inline constexpr SHORT kRunStoppedFlags = kFlagDefinitionInvalid | kFlagHostDataFailed | kFlagTaperNotGlulam |
+                                          kFlagFireRound | kFlagFireCornerTooLarge | kFlagDesignDataInvalid |
+                                          kFlagFireSectionGone;
 
 inline constexpr bool HasFlag(SHORT flags, EC5_CheckFlag flag) { return (flags & flag) != 0; }
 inline constexpr bool RunStopped(SHORT flags) { return (flags & kRunStoppedFlags) != 0; }

@@ -125,6 +125,17 @@ bool AllAskedCheckable(const MEMB_Definition& definition, const EC5_Messages& me
 
 bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <= kNatureVariableLast; }
 
+unsigned BitOf(const DeflectionSum& sum) { return 1u << static_cast<unsigned>(&sum - kSums); }
+
+// Every sum asked took a term from some case of the set: a check no case gives a term (the
+// instantaneous one of a set of permanent cases only) has no deflection, not one of 0.
+bool AllAskedGiven(const MEMB_Definition& definition, unsigned given)
+{
+    return std::ranges::all_of(kSums, [&](const DeflectionSum& sum) {
+        return !Has(definition, sum.axis, sum.bit) || (given & BitOf(sum)) != 0;
+    });
+}
+
 }  // namespace
 
 // Decision 11: a host read that fails makes the deflections not pass (0), and nothing read in
@@ -135,6 +146,7 @@ int EC5_CalcEngine::RecalcForCase()
     const MEMB_Definition& definition = *definition_;
     Clear();
     caseCodesValid_ = true;
+    sumsGiven_ = 0;
     EC5_Messages governing = record_.Messages;
     EC5_DeflectionMaxima maxima = maxima_;
     const LONG set = GetCaseSet();
@@ -156,6 +168,7 @@ int EC5_CalcEngine::RecalcForCase()
         }
     }
     if (GetError()) return 0;
+    if (!AllAskedGiven(definition, sumsGiven_)) caseCodesValid_ = false;
     const bool initial = definition.CodeData.CheckSwitch != 0;
     for (const DeflectionSum& sum : kSums) {
         const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
@@ -186,6 +199,8 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
         // no value and is not checkable.
         if (Has(definition, Axis::Y, kDeflInstantBit) || Has(definition, Axis::Z, kDeflInstantBit))
             caseCodesValid_ = false;
+        for (const DeflectionSum& sum : kSums)
+            if (sum.bit == kDeflFinalBit) sumsGiven_ |= BitOf(sum);
         if (Has(definition, Axis::Y, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinY = GetCaseDeflY();
             m.CaseTextFinY = GetCaseName(set, 1, 1);
@@ -262,6 +277,8 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         const auto adds = [&](const DeflectionSum& sum) {
             return Has(definition, sum.axis, sum.bit) && (sum.bit == kDeflInstantBit ? instant : creep);
         };
+        for (const DeflectionSum& sum : kSums)
+            if (adds(sum)) sumsGiven_ |= BitOf(sum);
         const auto reads = [&](Axis axis) {
             return std::ranges::any_of(kSums, [&](const DeflectionSum& sum) { return sum.axis == axis && adds(sum); });
         };

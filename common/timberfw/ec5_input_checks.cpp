@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
@@ -78,6 +79,17 @@ void EC5_CalcEngine::CheckDefinitionData()
     for (const CodeRange& code : codes) valid = valid && InRange(code);
     if (CurveInt(d, kCurveDoVerify) == 1) valid = valid && CurveValuesUsable(d);
     if (!valid) record_.CheckFlags |= kFlagDefinitionInvalid;
+}
+
+// The tapered and curved checks (DoVerify 1 under a moment about y) exist for glued laminated
+// timber only: a beam of that shape in another material would pass on its straight-member checks
+// alone, so it is not checkable and says why.
+void EC5_CalcEngine::CheckTaperedMaterial()
+{
+    // A material kind outside its codes has stopped the run already, with its own reason.
+    if (RunStopped(record_.CheckFlags) || materialKind_ == kGlulam || CurveInt(*definition_, kCurveDoVerify) != 1)
+        return;
+    if (std::fabs(GetForceMY()) > timbercommon::kZeroTolerance) record_.CheckFlags |= kFlagTaperNotGlulam;
 }
 
 // Fire duration and protection time are times, the charring rate a speed: none is negative, and

@@ -24,6 +24,7 @@ struct StopReason {
 constexpr StopReason kStopReasons[] = {
     {kFlagHostDataFailed, 21771},    {kFlagDefinitionInvalid, 21772}, {kFlagDesignDataInvalid, 21773},
     {kFlagFireRound, 21774},         {kFlagFireSectionGone, 21775},   {kFlagFireCornerTooLarge, 21776},
+    {kFlagTaperNotGlulam, 21779},
 };
 }  // namespace
 

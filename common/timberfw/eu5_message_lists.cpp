@@ -22,7 +22,7 @@ constexpr std::array<modulecore::MessageListKind, kEu5MessageListCount> KindsOf(
 constexpr std::array<Eu5MessageList, kEu5MessageListCount> kEu5MessageLists{{
     {{kFlagLatBuckIzNotBelowIy, 21344}, kFinalResults, kMessageNote, false},
     {{kFlagLatBuckRound, 21345}, kFinalResults, kMessageNote, false},
-    {{kFlagTaperNotGlulam, 21346}, kFinalResults, kMessageNote, false},
+    {{kFlagTaperNotGlulam, 21346}, kCalculation, kMessageNotChecked, false},
     {{kFlagFireRound, 21347}, kCalculation, kMessageNotChecked, false},
     {{kFlagFireSectionGone, 21418}, kCalculation, kMessageNotChecked, false},
     {{kFlagFireCornerTooLarge, 21420}, kCalculation, kMessageNotChecked, false},

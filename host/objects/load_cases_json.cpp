@@ -7,6 +7,8 @@ namespace host {
 
 namespace {
 
+constexpr LONG kFirstCaseNumber = 1;
+
 std::vector<double> ReadAlong(const JsonField& field)
 {
     field.ExpectArray();
@@ -35,6 +37,11 @@ LoadCaseValues ReadCase(const JsonField& field, std::size_t index)
     field.ExpectObject({"number", "name", "nature", "durationClass", "deflections"});
     LoadCaseValues loadCase;
     loadCase.number = field.IntegerOr("number", static_cast<LONG>(index + 1));
+    // The host numbers its load cases from 1: a case numbered otherwise is refused where it is
+    // written, not at the combination that no longer finds it.
+    if (loadCase.number < kFirstCaseNumber)
+        field.Member("number").Fail(std::to_string(loadCase.number) + " is no load case number: expected a whole number from " +
+                                    std::to_string(kFirstCaseNumber));
     if (field.Has("name")) loadCase.name = field.Member("name").Text();
     // Any host value: what a module makes of a nature or class outside its table is its own.
     loadCase.nature = field.IntegerOr("nature", loadCase.nature);

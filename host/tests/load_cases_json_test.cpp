@@ -114,6 +114,11 @@ TEST(MemberFileTimberTest, InvalidLoadCasesNameTheFileAndTheField)
          "bad.json: loadCases.cases[0].colour: unknown field"},
         {"number twice", [](json& d) { d["loadCases"]["cases"][1]["number"] = 1; },
          "bad.json: loadCases.cases[1]: a second case with number 1"},
+        // A renumbered case is named with its number, not by the combination that lost it.
+        {"case number 0", [](json& d) { d["loadCases"]["cases"][0]["number"] = 0; },
+         "bad.json: loadCases.cases[0].number: 0 is no load case number: expected a whole number from 1"},
+        {"case number -2", [](json& d) { d["loadCases"]["cases"][1]["number"] = -2; },
+         "bad.json: loadCases.cases[1].number: -2 is no load case number: expected a whole number from 1"},
         {"nature not whole", [](json& d) { d["loadCases"]["cases"][0]["nature"] = 1.5; },
          "bad.json: loadCases.cases[0].nature: expected a whole number, found a number"},
         {"two cases without combinations", [](json& d) { d["loadCases"].erase("combinations"); },

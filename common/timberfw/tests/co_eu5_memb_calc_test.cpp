@@ -250,7 +250,7 @@ TEST(Eu5MessageLists, NotesByBit)
         bool lateral;
         int list;  // 1-based; 0: none
     } cases[] = {
-        {0x8, true, 1},     {0x20, true, 2},    {0x40, true, 3},    {0x200, true, 7},  {0x1000, true, 8},
+        {0x8, true, 1},     {0x20, true, 2},    {0x40, true, 0},    {0x200, true, 7},  {0x1000, true, 8},
         {0x2000, true, 9},  {0x4000, true, 10}, {0x2, true, 11},    {0x2, false, 0},   {0x80, true, 0},
         {0x400, true, 0},   {0x10, true, 0},
     };
@@ -267,7 +267,7 @@ TEST(Eu5MessageLists, StoppedRunsByBit)
     const struct {
         SHORT flags;
         int list;
-    } cases[] = {{0x80, 4}, {0x800, 5}, {0x100, 6}, {0x400, 12}, {0x10, 13}, {0x8, 0}, {0x2, 0}};
+    } cases[] = {{0x40, 3}, {0x80, 4}, {0x800, 5}, {0x100, 6}, {0x400, 12}, {0x10, 13}, {0x8, 0}, {0x2, 0}};
     for (const auto& c : cases) {
         timberfw::Eu5MessageLists lists;
         lists.AddStopped(c.flags, 9);

@@ -192,6 +192,39 @@ TEST_F(TimberHostileInput, CurvedBeamGeometryThatIsNotPositive)
     }
 }
 
+// The curved glulam beam (passes at 0.8832 as written) declared solid timber or of the third
+// material family: its curved-beam checks exist for glued laminated timber only, and its
+// straight-member checks alone (0.2658 at point 3) never pass it. The points under a moment (2 to
+// 4) are not checked, and say why; the supports, in shear only, ask no curved-beam check.
+TEST_F(TimberHostileInput, ACurvedBeamOfAnotherMaterialThanGlulam)
+{
+    const Json base = ReadJson(test_paths::FromBin(WOODEU_EXAMPLES) + "glulam_curved_beam.json");
+    const std::string reason = "not checkable (tapered, curved or pitched beam checks need glued laminated timber)";
+    for (int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        Json member = base;
+        member["material"]["integers"]["materialKind"] = kind;
+        const CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+        for (const char* point : {"point 2 at 0.25", "point 3 at 0.5", "point 4 at 0.75"})
+            EXPECT_NE(run.out.find(std::string(point) + ": not checked, ratio 0.0000\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("  Sig_m,d/(kr*f m,y,d): " + reason + "\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("message (stopped): Tapered, curved or pitched beam checks need glued laminated "
+                               "timber; not checked: 9\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("not checked: 3 points (2, 3, 4), because: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
+        ExpectNoMadeUpLine(run.out);
+    }
+    // Not asked for the curved zone (DoVerify 0), the solid member is checked as a straight one.
+    Json straight = base;
+    straight["material"]["integers"]["materialKind"] = 0;
+    straight["definition"]["parameters"]["DoVerify"] = 0;
+    const CliRun run = Check(straight);
+    EXPECT_EQ(run.out.find("not checked"), std::string::npos) << run.out;
+}
+
 // Fire values that cannot be: a fire duration below 0 or of 0, a charring rate the user gives
 // of 0 or below, a protection time below 0 (the example passes at 0.5445).
 TEST_F(TimberHostileInput, FireValuesThatCannotBe)
@@ -306,7 +339,9 @@ const std::string kDeflectionsNotCheckable =
 
 // Deflections the load cases do not give are not checked, whatever their size:
 //  - one simple case of 50 mm at mid-span under the instantaneous check L/300 = 10 m / 300 =
-//    33.3 mm: a simple case gives no instantaneous deflection (the old 0 passed it at ratio 0).
+//    33.3 mm: a simple case gives no instantaneous deflection (the old 0 passed it at ratio 0);
+//  - the snow case S made permanent: no case of the set is variable, so none gives the
+//    instantaneous deflection the member asks (it passed at ratio 0; as written 0.4590).
 TEST_F(TimberHostileInput, DeflectionsTheLoadCasesDoNotGive)
 {
     const struct {
@@ -319,6 +354,7 @@ TEST_F(TimberHostileInput, DeflectionsTheLoadCasesDoNotGive)
              m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][1]});
              m["loadCases"]["cases"][0]["deflections"]["y"] = {0.0, 0.03, 0.05, 0.03, 0.0};
          }},
+        {"instantaneous of permanent cases only", [](Json& m) { m["loadCases"]["cases"][1]["nature"] = 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

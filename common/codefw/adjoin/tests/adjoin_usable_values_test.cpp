@@ -51,10 +51,30 @@ const ModelCase kMadeUpModels[] = {
     {"beam I 0", [](AdjoinData& d) { Beam(d).inertia = 0.0; }},
     {"beam start release -1", [](AdjoinData& d) { Beam(d).startRelease = -1; }},
     {"beam end release 7", [](AdjoinData& d) { Beam(d).endRelease = 7; }},
+    // Elements of no length: at or below a billionth of the column's 4, 4e-9.
+    {"beam far point on the node", [](AdjoinData& d) { Beam(d).x = 0.0; }},
+    {"beam 1e-13 long", [](AdjoinData& d) { Beam(d).x = 1e-13; }},
+    {"beam 3.9e-9 long", [](AdjoinData& d) { Beam(d).x = 3.9e-9; }},
+    {"second element on the first's far point", [](AdjoinData& d) {
+         d.startMembers.front().front().chainEnd = 0;
+         d.startMembers.front().push_back(Beam(d));
+     }},
+    {"end member 1e-13 from the end node", [](AdjoinData& d) {
+         codefw::AdjoinElement column = Beam(d);
+         column.x = 0.0;
+         column.y = 4.0 + 1e-13;
+         d.endMembers.push_back({column});
+     }},
 };
 
 TEST(AdjoinUsableValues, MadeUpModelGivesNoFactor)
 {
+    // A beam 1e-8 long, above a billionth of the column: a member, and still both ends fixed.
+    ADJOIN_Service shortBeam(adjointest::kTableFrom5);
+    FixedColumn(shortBeam.AttachAdjoinData());
+    Beam(shortBeam.AttachAdjoinData()).x = 1e-8;
+    EXPECT_DOUBLE_EQ(shortBeam.ComputeBucklingFactor(), 0.5);
+
     ADJOIN_Service sound(adjointest::kTableFrom5);
     FixedColumn(sound.AttachAdjoinData());
     EXPECT_DOUBLE_EQ(sound.ComputeBucklingFactor(), 0.5);

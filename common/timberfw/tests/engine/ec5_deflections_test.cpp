@@ -136,7 +136,9 @@ TEST_F(EC5DeflectionsTest, ElevenPointsAlongTheMember)
 }
 
 // What the second component S of CO2 adds, by its host nature and load-duration class (G as
-// above: final y 0.0216 at mid-span, text 1.35(1+0.6)*1). Initial deflection +0.005 in y.
+// above: final y 0.0216 at mid-span, text 1.35(1+0.6)*1). Initial deflection +0.005 in y. A set
+// that gives an asked sum no term at all (S made permanent: no variable case for the
+// instantaneous check) has no such deflection: it is not checkable, never a pass at 0.
 TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
 {
     struct Case {
@@ -148,21 +150,24 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         double instY;
         const char* instText;
         double instYWithInitial;
+        bool checkable;
     };
     const Case cases[] = {
         // Variable, medium-term: 0.0216 + 1.5*1.2*0.008 = 0.036; instantaneous 1.5*0.008.
-        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017},
+        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, true},
         // The last variable nature of the host (6, read as 7) is still variable.
-        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017},
+        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, true},
         // Short-term, kdef 0: 0.0216 + 1.5*0.008 = 0.0336, written without creep.
-        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017},
-        // Permanent: every component permanent, no instantaneous sum; only the initial 0.005.
-        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005},
+        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, true},
+        // Permanent: S still adds to the final sum with its creep; no case of the set is variable,
+        // so no instantaneous sum (only the initial 0.005), and the instantaneous checks asked
+        // are not checkable.
+        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, false},
         // Host nature 7 is none of the natures (0): S adds to neither sum.
-        {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005},
-        {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005},
+        {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, false},
+        {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, false},
         // Load-duration class 7 has no kdef: S adds no creep term, only its instantaneous 1.5*0.008.
-        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017},
+        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +175,10 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         model->loadCases->cases[1].nature = c.hostNature;
         model->loadCases->cases[1].durationClass = c.durationClass;
         Bind(model);
-        RecalcNewSet();
+        // Checkable, every ratio is within its limit: 0.82 as above at most.
+        EXPECT_EQ(RecalcNewSet(), c.checkable ? 1 : 0);
+        EXPECT_EQ(timberfw::HasFlag(engine_.GetResultsRecord().CheckFlags, timberfw::kFlagDeflectionsUnfounded),
+                  !c.checkable);
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalY, kTol);
         EXPECT_EQ(Messages().CaseTextFinY, c.finalText);
         EXPECT_NEAR(Messages().DeflInstYLoad, c.instY, kTol);

@@ -257,7 +257,8 @@ TEST_F(EngineRunTest, FireDesignOfRoundSectionStops)
 }
 
 // Tapered and curved checks are asked by DoVerify = 1 under a moment about y; only glued
-// laminated timber outside fire design gets them.
+// laminated timber outside fire design gets them. Another material cannot have them: the run
+// stops before the checks (never a pass on the straight-member checks alone), in fire design too.
 TEST_F(EngineRunTest, TaperedOrCurvedCheckFlags)
 {
     const struct {
@@ -268,8 +269,11 @@ TEST_F(EngineRunTest, TaperedOrCurvedCheckFlags)
     } cases[] = {
         {"solid timber", 0, 0, 9.0e3, timberfw::kFlagTaperNotGlulam},
         {"third kind", 2, 0, 9.0e3, timberfw::kFlagTaperNotGlulam},
+        {"solid timber in fire", 0, 1, 9.0e3, timberfw::kFlagTaperNotGlulam},
+        {"solid timber, moment of -9 kNm", 0, 0, -9.0e3, timberfw::kFlagTaperNotGlulam},
         {"glulam in fire", 1, 1, 9.0e3, timberfw::kFlagTaperInFire},
         {"no moment", 0, 0, 0.0, 0},
+        {"solid timber, moment of 1e-13", 0, 0, 1e-13, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,6 +286,12 @@ TEST_F(EngineRunTest, TaperedOrCurvedCheckFlags)
         Run();
         const SHORT taperFlags = timberfw::kFlagTaperNotGlulam | timberfw::kFlagTaperInFire;
         EXPECT_EQ(Record().CheckFlags & taperFlags, c.flag);
+        const bool stopped = c.flag == timberfw::kFlagTaperNotGlulam;
+        EXPECT_EQ(timberfw::RunStopped(Record().CheckFlags), stopped);
+        if (stopped) {
+            EXPECT_EQ(Record().ForceCase, timberfw::kCaseNone);
+            EXPECT_EQ(Record().MaxRatio, 0.0);
+        }
     }
 }
 

@@ -151,14 +151,19 @@ TEST_F(CodecheckFrame, FailedFactorIsAnError)
 // stiffness to nothing, or an adjoining beam of a modulus beyond any material) gives no factor: the point
 // is not checkable with its reason, never checked with a factor from nothing. (The member file
 // itself refuses a second moment of 0, and codecheck a modulus that far off unless told to trust the
-// units, as here, where the module's own answer is under test.)
+// units, as here, where the module's own answer is under test.) So does an adjoining member of no
+// length: the column below, 4 long, with its far node 1e-13 from the joint (the file refuses only
+// a far node exactly on it), would otherwise drop out and leave the joint less restrained.
 TEST_F(CodecheckFrame, MadeUpMembersGiveNoFactor)
 {
     using nlohmann::json;
     const auto columnE = [](json& m) { m["material"]["reals"]["E"] = 1e308; };
     const auto beamE = [](json& m) { m["frame"]["y"]["end"]["members"][2][0]["E"] = 1e39; };
-    const std::string member[] = {ChangedMember<json>(Example("frame_column_type13"), columnE, "column_e.json"),
-                                  ChangedMember<json>(Example("frame_column_type13"), beamE, "beam_e.json")};
+    const auto columnOnJoint = [](json& m) { m["frame"]["y"]["start"]["members"][0][0]["y"] = 1e-13; };
+    const std::string member[] = {
+        ChangedMember<json>(Example("frame_column_type13"), columnE, "column_e.json"),
+        ChangedMember<json>(Example("frame_column_type13"), beamE, "beam_e.json"),
+        ChangedMember<json>(Example("frame_column_type13"), columnOnJoint, "column_on_joint.json")};
     for (const std::string& file : member) {
         CliRun run = Codecheck("check --trust-units '" + file + "'");
         EXPECT_EQ(run.exitCode, 1) << file << run.err;
