@@ -12,6 +12,7 @@
 
 #include "host/codecheck/buckling_length.h"
 #include "host/codecheck/governing_check.h"
+#include "host/codecheck/load_duration.h"
 #include "host/codecheck/report_template.h"
 #include "host/objects/member_model.h"
 #include "platform/com/types.h"
@@ -106,6 +107,8 @@ struct PointResult {
     std::optional<BucklingLength> bucklingY;
     // For a module of deflection checks and a member with load cases.
     std::optional<DeflectionChecks> deflections;
+    // For a timber module: the load-duration class its strength checks took, with kmod.
+    std::optional<LoadDuration> loadDuration;
     // For a module checked through a factory export.
     std::optional<CalcStateReport> calcState;
     // The check whose ratio is the point's, as the module names it; none when it names none.

@@ -33,6 +33,8 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
+        point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get());
+        if (point.loadDuration && !point.loadDuration->given) point.notGiven.emplace_back(kNoDurationClassNote);
         DescribeDeflections(*results.Get(), cases.has_value(), point);
         return point;
     };
