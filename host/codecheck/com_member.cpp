@@ -114,7 +114,8 @@ CheckedMember ComMember::Checked() const
 {
     CheckedMember member{link_.Code().codeName, model_->definition.name, model_->definition.memberLength};
     member.parameters =
-        ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName));
+        ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName),
+                            model_->definition, link_.Code().codeName);
     return member;
 }
 
