@@ -81,14 +81,22 @@ TEST_F(CodecheckLoadDuration, ThePrintoutShowsTheClassAndKmodTakenAndSaysWhenNon
     }
 }
 
-// A class the checks do not take makes the point not checkable: no class or kmod is shown as
-// taken.
-TEST_F(CodecheckLoadDuration, AClassOutsideTheTableShowsNoKmod)
+// A check that stopped took no kmod: a class the checks do not take, or a partial factor of 0
+// (whose record still holds a kmod of its defaults), shows no class or kmod as taken.
+TEST_F(CodecheckLoadDuration, AStoppedCheckShowsNoKmod)
 {
-    const Json durationClass = 7;
-    const CliRun run = Codecheck("check '" + Beam("EC5", &durationClass) + "'");
-    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
-    EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
+    const Json outsideTable = 7;
+    const Json medium = 3;
+    for (const bool noFactor : {false, true}) {
+        std::string member = Beam("EC5", noFactor ? &medium : &outsideTable);
+        if (noFactor)
+            member = ChangedMember<Json>(
+                member, [](Json& m) { m["definition"]["parameters"]["gammaM0"] = 0.0; }, "no_factor.json");
+        const CliRun run = Codecheck("check '" + member + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+        EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace
