@@ -266,6 +266,7 @@ CheckJson PointJson(const PointResult& point, const CheckedMember& member)
               {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
               {"ratio", point.ratio}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
     if (!point.notGiven.empty()) json["notGiven"] = point.notGiven;
+    if (!point.fromFile.empty()) json["fromFile"] = point.fromFile;
     if (point.governingCheck)
         json["governingCheck"] = {{"text", point.governingCheck->text}, {"clause", point.governingCheck->clause}};
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
@@ -318,6 +319,7 @@ public:
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& note : point.notGiven) out_ << "  not given: " << note << '\n';
+        for (const std::string& field : point.fromFile) out_ << "  from the file: " << field << '\n';
         if (point.loadDuration) out_ << "  " << LoadDurationText(*point.loadDuration) << '\n';
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
         PrintPlaceAndForces(point, member_.length, out_);

@@ -95,6 +95,9 @@ struct PointResult {
     std::vector<std::string> lines;  // the verification lines that are present
     // What the check asked of the host that the member file does not give (host/objects/forces_data.h).
     std::vector<std::string> notGiven;
+    // For a point the module could not check: the fields of the file behind its reason whose
+    // value it cannot take, each with the reason (file_fields.h).
+    std::vector<std::string> fromFile;
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
     // For a module checked through a factory export: the section-property and material lines of
     // its presentation, where the presentation gives any, and its results dialog.

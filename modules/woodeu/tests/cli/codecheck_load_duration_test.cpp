@@ -96,6 +96,14 @@ TEST_F(CodecheckLoadDuration, AStoppedCheckShowsNoKmod)
         EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
         EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
+        // The reason names the field behind it, at every point: the definition or point value the
+        // check refused before any line.
+        const std::string named = noFactor ? "  from the file: parameter gammaM0 = 0 (takes a value above 0): "
+                                             "member data not valid\n"
+                                           : "  from the file: pointInfo 8 = 7 (takes 0 to 5): member data not valid\n";
+        std::size_t count = 0;
+        for (std::size_t at = run.out.find(named); at != std::string::npos; at = run.out.find(named, at + 1)) ++count;
+        EXPECT_EQ(count, 3u) << run.out;
     }
 }
 
