@@ -319,9 +319,9 @@ public:
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& note : point.notGiven) out_ << "  not given: " << note << '\n';
-        for (const std::string& field : point.fromFile) out_ << "  from the file: " << field << '\n';
         if (point.loadDuration) out_ << "  " << LoadDurationText(*point.loadDuration) << '\n';
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
+        for (const std::string& field : point.fromFile) out_ << "  from the file: " << field << '\n';
         PrintPlaceAndForces(point, member_.length, out_);
         if (!point.items.empty()) PrintItems("items", point.items, out_);
         if (!point.profileLines.empty()) PrintItems("profile lines", point.profileLines, out_);

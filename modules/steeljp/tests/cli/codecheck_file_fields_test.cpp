@@ -8,17 +8,10 @@
 namespace {
 
 using codecheck_test::CliRun;
-using codecheck_test::CodecheckCli;
+using codecheck_test::RegisteredModuleCli;
 using Json = nlohmann::ordered_json;
 
-class SteeljpFileFields : public CodecheckCli {
-protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
-};
+using SteeljpFileFields = RegisteredModuleCli;
 
 struct FieldCase {
     const char* property;
@@ -49,8 +42,8 @@ TEST_F(SteeljpFileFields, ANotCheckablePointNamesTheFieldAndItsValue)
             });
         const CliRun text = Codecheck("check '" + member + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
-        EXPECT_NE(text.out.find(std::string("point 1 at 0: not checkable, ratio 0.0000\n  from the file: ") + c.named +
-                                "\n"),
+        // After the module's own line, before the place of the point.
+        EXPECT_NE(text.out.find(std::string("\n  from the file: ") + c.named + "\n  place x = 0 L = 0 m"),
                   std::string::npos)
             << text.out;
         const CliRun json = Codecheck("check --format json '" + member + "'");

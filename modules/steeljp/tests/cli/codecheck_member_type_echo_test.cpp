@@ -8,16 +8,11 @@
 namespace {
 
 using codecheck_test::CliRun;
-using codecheck_test::CodecheckCli;
+using codecheck_test::RegisteredModuleCli;
 using Json = nlohmann::ordered_json;
 
-class MemberTypeEcho : public CodecheckCli {
+class MemberTypeEcho : public RegisteredModuleCli {
 protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
 
     // The 10 m beam of the examples as member type 4, with LaterBuck as given (none: left to
     // the member type).

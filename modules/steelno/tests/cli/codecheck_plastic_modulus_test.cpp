@@ -10,7 +10,7 @@
 namespace {
 
 using codecheck_test::CliRun;
-using codecheck_test::CodecheckCli;
+using codecheck_test::RegisteredModuleCli;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kElasticTaken = "plastic modulus not given: elastic resistance used";
@@ -18,13 +18,8 @@ constexpr const char* kMessageY = "Plastic modulus about y not given: elastic re
 constexpr const char* kMessageZ = "Plastic modulus about z not given: elastic resistance used for: ";
 constexpr int kItemMdY = 69;
 
-class SteelnoPlasticModulus : public CodecheckCli {
+class SteelnoPlasticModulus : public RegisteredModuleCli {
 protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
 
     // The IPE 200 floor beam of the examples, its section values changed.
     std::string Beam(void (*change)(Json& properties)) const
