@@ -120,6 +120,14 @@ SectionModuli PlasticSectionProperties(SHORT family, const SectionData& s)
     return formula;
 }
 
+ElasticTaken PlasticModuliTakenElastic(SHORT family, const SectionData& s)
+{
+    SectionModuli formula;
+    const bool byFormula = FamilyPlasticModuli(family, s, formula);
+    return {std::fabs(s.Wpl26) < kMinDivisor && !(byFormula && std::isfinite(formula.y)),
+            std::fabs(s.Wpl27) < kMinDivisor && !(byFormula && std::isfinite(formula.z))};
+}
+
 double ShearAreaY(SHORT group, SHORT shape, const SectionData& s)
 {
     switch (group) {

@@ -18,6 +18,14 @@ SectionModuli ElasticSectionModuli(const SectionData& s);
 // formula where the family has one.
 SectionModuli PlasticSectionProperties(SHORT family, const SectionData& s);
 
+// Which plastic moduli PlasticSectionProperties took from the elastic ones: the host gives none
+// about that axis and the family has no formula that gives a number.
+struct ElasticTaken {
+    bool y = false;
+    bool z = false;
+};
+ElasticTaken PlasticModuliTakenElastic(SHORT family, const SectionData& s);
+
 // Shear areas for Vy and Vz by section group (shape for the groups that tell shapes apart).
 double ShearAreaY(SHORT group, SHORT shape, const SectionData& s);
 double ShearAreaZ(SHORT group, SHORT shape, const SectionData& s);

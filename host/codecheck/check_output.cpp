@@ -95,6 +95,14 @@ CheckJson BucklingLengthJson(const BucklingLength& length)
     return json;
 }
 
+CheckJson LoadDurationJson(const LoadDuration& duration)
+{
+    CheckJson json{{"class", duration.used}, {"name", DurationClassName(duration.used)},
+                   {"given", duration.given ? CheckJson(*duration.given) : CheckJson(nullptr)}};
+    if (!duration.kmod.empty()) json["kmod"] = duration.kmodNumber ? CheckJson(*duration.kmodNumber) : CheckJson(duration.kmod);
+    return json;
+}
+
 // A heading gives its text in every column; it is printed once.
 bool IsHeading(const ItemRow& row)
 {
@@ -252,10 +260,12 @@ CheckJson PointJson(const PointResult& point, const CheckedMember& member)
               {"verdict", WordOfStatus(point.status, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
               {"ratio", point.ratio}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
     if (!point.notGiven.empty()) json["notGiven"] = point.notGiven;
+    if (!point.fromFile.empty()) json["fromFile"] = point.fromFile;
     if (point.governingCheck)
         json["governingCheck"] = {{"text", point.governingCheck->text}, {"clause", point.governingCheck->clause}};
     if (point.calcState) json["state"] = CalcStateJson(*point.calcState);
     if (point.deflections) json["deflections"] = DeflectionsJson(*point.deflections);
+    if (point.loadDuration) json["loadDuration"] = LoadDurationJson(*point.loadDuration);
     if (point.bucklingY) json["bucklingY"] = BucklingLengthJson(*point.bucklingY);
     if (!point.items.empty()) json["items"] = ItemsJson(point.items);
     if (!point.profileLines.empty()) json["profileLines"] = ItemsJson(point.profileLines);
@@ -303,7 +313,9 @@ public:
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);
         for (const std::string& note : point.notGiven) out_ << "  not given: " << note << '\n';
+        if (point.loadDuration) out_ << "  " << LoadDurationText(*point.loadDuration) << '\n';
         for (const std::string& line : point.lines) out_ << "  " << line << '\n';
+        for (const std::string& field : point.fromFile) out_ << "  from the file: " << field << '\n';
         PrintPlaceAndForces(point, member_.length, out_);
         if (!point.items.empty()) PrintItems("items", point.items, out_);
         if (!point.profileLines.empty()) PrintItems("profile lines", point.profileLines, out_);

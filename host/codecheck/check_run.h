@@ -12,6 +12,7 @@
 
 #include "host/codecheck/buckling_length.h"
 #include "host/codecheck/governing_check.h"
+#include "host/codecheck/load_duration.h"
 #include "host/codecheck/report_template.h"
 #include "host/objects/member_model.h"
 #include "platform/com/types.h"
@@ -97,6 +98,9 @@ struct PointResult {
     std::vector<std::string> lines;  // the verification lines that are present
     // What the check asked of the host that the member file does not give (host/objects/forces_data.h).
     std::vector<std::string> notGiven;
+    // For a point the module could not check: the fields of the file behind its reason whose
+    // value it cannot take, each with the reason (file_fields.h).
+    std::vector<std::string> fromFile;
     std::vector<ItemRow> items;      // present items, with the column titles as item 0
     // For a module checked through a factory export: the section-property and material lines of
     // its presentation, where the presentation gives any, and its results dialog.
@@ -109,6 +113,8 @@ struct PointResult {
     std::optional<BucklingLength> bucklingY;
     // For a module of deflection checks and a member with load cases.
     std::optional<DeflectionChecks> deflections;
+    // For a timber module: the load-duration class its strength checks took, with kmod.
+    std::optional<LoadDuration> loadDuration;
     // For a module checked through a factory export.
     std::optional<CalcStateReport> calcState;
     // The check whose ratio is the point's, as the module names it; none when it names none.

@@ -23,6 +23,12 @@ constexpr UnlistedKeysOfCode kUnlistedKeys[] = {
 
 }  // namespace
 
+// steeljp's beam (member type 4) holds lateral-buckling type 2, which the key answers as 3 (not
+// checked), while the check takes every type but 0 as checked.
+constexpr HeldState kHeldStates[] = {
+    {"AIJ-ASD 05", 4, "LaterBuck", "3", "member type 4: lateral buckling checked"},
+};
+
 constexpr GoverningLines kGoverningLines[] = {
     {"steelnl", 70, 71, 72},
 };
@@ -44,6 +50,13 @@ std::span<const std::string_view> UnlistedKeys(std::string_view codeName)
 {
     const UnlistedKeysOfCode* entry = FindByCode<UnlistedKeysOfCode>(kUnlistedKeys, codeName);
     return entry ? entry->keys : std::span<const std::string_view>{};
+}
+
+const HeldState* FindHeldState(std::string_view codeName, LONG memberType, std::string_view key)
+{
+    for (const HeldState& held : kHeldStates)
+        if (held.codeName == codeName && held.memberType == memberType && held.key == key) return &held;
+    return nullptr;
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

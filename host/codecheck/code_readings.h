@@ -33,6 +33,19 @@ struct GoverningLines {
 // code; empty for a code that lists every key it takes.
 std::span<const std::string_view> UnlistedKeys(std::string_view codeName);
 
+// A state a member type's defaults put into the definition that a key reads back as another: the
+// echo of the key says both. It holds while the file leaves the key to the member type.
+struct HeldState {
+    std::string_view codeName;
+    LONG memberType;
+    std::string_view key;
+    std::string_view readBack;  // the key's value as the definition answers it
+    std::string_view state;     // the state the check uses
+};
+
+// Null when the key of a definition of that member type reads back the state the check uses.
+const HeldState* FindHeldState(std::string_view codeName, LONG memberType, std::string_view key);
+
 // Null for a code whose presentation names no governing check.
 const GoverningLines* FindGoverningLines(std::string_view codeName);
 

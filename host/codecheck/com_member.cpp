@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/codecheck/file_fields.h"
 #include "host/codecheck/language_failure.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/require.h"
@@ -18,6 +19,7 @@ namespace {
 using platform::BStr;
 
 constexpr LONG kSiUnits = 1;
+constexpr LONG kNotCheckableStatus = -2;
 
 }  // namespace
 
@@ -86,6 +88,8 @@ void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
     results->BindSection(objects_.section.Get());
     results->BindForces(objects_.forces.Get());
     point.lines = ReadVerificationLines(results);
+    if (point.status == kNotCheckableStatus)
+        point.fromFile = FileFieldsOfReasons(*model_, link_.Code().codeName, point.lines);
     point.governingCheck = GoverningLine(point.lines, point.ratio);
     if (options_.items) point.items = ReadItems(results);
     if (options_.report) {
@@ -114,7 +118,8 @@ CheckedMember ComMember::Checked() const
 {
     CheckedMember member{link_.Code().codeName, model_->definition.name, model_->definition.memberLength};
     member.parameters =
-        ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName));
+        ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName),
+                            model_->definition, link_.Code().codeName);
     return member;
 }
 

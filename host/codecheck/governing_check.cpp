@@ -95,13 +95,27 @@ std::optional<double> LineRatio(const std::string& line)
     return value;
 }
 
+// Where the parenthesis that closes the line at close opens; npos when it does not open.
+std::size_t OpeningParenthesis(const std::string& line, std::size_t close)
+{
+    int depth = 0;
+    for (std::size_t at = close + 1; at-- > 0;) {
+        if (line[at] == ')') ++depth;
+        else if (line[at] == '(' && --depth == 0) return at;
+    }
+    return std::string::npos;
+}
+
 std::optional<NamedCheck> LineCheck(const std::string& line)
 {
     if (!LineRatio(line)) return std::nullopt;
     NamedCheck check{Trimmed(std::string_view(line).substr(0, line.find(kEquals))), {}};
     const std::size_t close = line.find_last_not_of(' ');
-    const std::size_t open = line.rfind('[');
-    if (open != std::string::npos && line[close] == ']' && open < close)
+    const std::size_t open = line[close] == ']'   ? line.rfind('[')
+                             : line[close] == ')' ? OpeningParenthesis(line, close)
+                                                  : std::string::npos;
+    // A clause is cited after the comparison, in brackets or in parentheses: "< 1   (NS 12.3.2)".
+    if (open != std::string::npos && open > ComparisonAt(line, line.find(kEquals)) && open < close)
         check.clause = line.substr(open + 1, close - open - 1);
     return check;
 }

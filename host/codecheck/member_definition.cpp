@@ -170,10 +170,22 @@ std::string ParameterValuesText(IQDsnMembDef* definition) { return ParameterValu
 
 std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys)
 {
+    return ParameterValuesText(definition, keys, host::DefinitionValues{}, {});
+}
+
+std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys,
+                                const host::DefinitionValues& values, std::string_view codeName)
+{
     std::string text;
-    for (const std::string& key : keys)
-        if (const std::optional<std::string> value = HeldValue(definition, key))
-            text += (text.empty() ? "" : ", ") + key + " " + *value;
+    for (const std::string& key : keys) {
+        const std::optional<std::string> value = HeldValue(definition, key);
+        if (!value) continue;
+        text += (text.empty() ? "" : ", ") + key + " " + *value;
+        const bool fileSetsKey = std::any_of(values.parameters.begin(), values.parameters.end(),
+                                             [&key](const host::DefinitionParameter& p) { return p.key == key; });
+        const HeldState* held = fileSetsKey ? nullptr : FindHeldState(codeName, values.memberType, key);
+        if (held && held->readBack == *value) text += " (" + std::string(held->state) + ")";
+    }
     return text;
 }
 

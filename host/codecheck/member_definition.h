@@ -46,6 +46,10 @@ std::vector<std::string> UnusedKeys(const host::DefinitionValues& values, const 
 // key the module answers no value for is left out.
 std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys);
 std::string ParameterValuesText(IQDsnMembDef* definition);
+// The same, each value that reads back another state than the check uses followed by that state
+// in parentheses: "LaterBuck 3 (member type 4: lateral buckling checked)" (code_readings.h).
+std::string ParameterValuesText(IQDsnMembDef* definition, const std::vector<std::string>& keys,
+                                const host::DefinitionValues& values, std::string_view codeName);
 
 // The whole numbers from -1 to 64 that the module takes for key on a definition of its own (the
 // codes it allows), as "0 to 3", "0 to 7, 10 to 14"; empty when it takes none of them.

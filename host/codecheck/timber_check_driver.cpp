@@ -8,6 +8,8 @@
 namespace codecheck {
 namespace {
 
+constexpr LONG kStatusStopped = -2;
+
 // The member's one load-case set, when the file gives load cases.
 std::optional<CaseSetObject> CaseSetOf(const ComMember& member)
 {
@@ -33,6 +35,9 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
+        // A check that stopped took no strengths: its record's kmod is no value the check used.
+        if (point.status != kStatusStopped) point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get());
+        if (point.loadDuration && !point.loadDuration->given) point.notGiven.emplace_back(kNoDurationClassNote);
         DescribeDeflections(*results.Get(), cases.has_value(), point);
         return point;
     };

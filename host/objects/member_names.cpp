@@ -10,6 +10,7 @@ const std::map<std::string_view, LONG>& SectionPropertyNames()
         {"b9", 7},   {"b6", 8},   {"tw", 9},   {"tf", 10},  {"t12", 11}, {"tf2", 12},
         {"b14", 13}, {"r", 14},   {"ez1", 16}, {"ez2", 17}, {"ey1", 18}, {"ey2", 19},
         {"It", 20},  {"Iy", 21},  {"Iz", 22},  {"A", 23},   {"Avy", 24}, {"Avz", 25},
+        {"Wply", 26}, {"Wplz", 27},
     };
     return names;
 }

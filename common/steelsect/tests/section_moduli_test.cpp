@@ -112,6 +112,41 @@ TEST(SteelSectionModuli, TubeAndAFormulaWithoutPlate)
     EXPECT_NEAR(kept.z, 4e-4, 1e-15);  // 2·0.02·0.2²/4
 }
 
+// The plastic moduli taken from the elastic ones: only where the host gives none and the family
+// has no formula that gives a number.
+TEST(SteelSectionModuli, PlasticModuliTakenElastic)
+{
+    SectionData hostGiven;
+    hostGiven.Wpl26 = 2.2e-4;
+    hostGiven.Wpl27 = 4.4e-5;
+    SectionData noneGiven;
+    SectionData onlyY = noneGiven;
+    onlyY.Wpl26 = 2.2e-4;
+    SectionData noWeb;  // family 18 divides by tw: no number about y, one about z
+    noWeb.b = noWeb.b2 = 0.2;
+    noWeb.tf = noWeb.tf2 = 0.02;
+    noWeb.d = 0.4;
+    struct Case {
+        const char* name;
+        SHORT family;
+        SectionData section;
+        bool y, z;
+    };
+    const Case cases[] = {
+        {"rolled I, host's moduli", 4, hostGiven, false, false},
+        {"rolled I, none given", 4, noneGiven, true, true},
+        {"rolled I, about y given", 4, onlyY, false, true},
+        {"RHS, none given", 11, noneGiven, true, true},
+        {"welded I by formula", 10, noneGiven, false, false},
+        {"welded I without web", 18, noWeb, true, false},
+    };
+    for (const Case& c : cases) {
+        const steelsect::ElasticTaken taken = steelsect::PlasticModuliTakenElastic(c.family, c.section);
+        EXPECT_EQ(taken.y, c.y) << c.name;
+        EXPECT_EQ(taken.z, c.z) << c.name;
+    }
+}
+
 TEST(SteelSectionModuli, MinMaxRatio)
 {
     struct Case {

@@ -122,6 +122,17 @@ protected:
     fs::path registry_;
 };
 
+// The fixture of tests that check members through the module alone: registered before each test.
+class RegisteredModuleCli : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        const CliRun reg = Codecheck("register '" + Module() + "'");
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+    }
+};
+
 // The value of result item `item` of the first point of codecheck's JSON (a Json of nlohmann's),
 // after checking that the item's symbol is `symbol`; 0 and a failure when the point has no such
 // item.

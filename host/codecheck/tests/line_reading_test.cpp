@@ -17,6 +17,7 @@ TEST(LineReading, RatioComparisonAndClauseOfEachKindOfLine)
         {"Sig,c/f,c = 0.3 [5.1];  c,Sig,b/f,b = 0.45 >= 1.0  [5.2]", 0.45, ">= 1.0", "5.2"},
         {"Web: (hef/t)/Lam,uw = 0.305991 < 1.0;  [7]  The web satisfies the check", 0.305991, "< 1.0", "7"},
         {"N / Nd = 1.2 \u2264 1", 1.2, "\u2264 1", ""},
+        {"Vfz/Vd,z = 0.625612 < 1   (NS 12.2.5)", 0.625612, "< 1", "NS 12.2.5"},
         {"No check of this kind is required", std::nullopt, "", ""},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,8 @@ using codecheck::MemberSummary;
 using codecheck::Outcome;
 using codecheck::PointResult;
 
-// Lines as the modules write them: steeljp's, woodeu's and a line of two checks.
+// Lines as the modules write them: steeljp's, woodeu's, a line of two checks, steelno's clause in
+// parentheses (a formula's own parentheses are no clause).
 TEST(GoverningCheck, ReadsTheRatioTextAndClauseOfALine)
 {
     const struct {
@@ -34,6 +35,10 @@ TEST(GoverningCheck, ReadsTheRatioTextAndClauseOfALine)
          0.880877, "Sig_c,0,d/(kc,y*f c,0,d) + Sig_m,y,d/f m,y,d", "5.2.1f"},
         {"c,Sig,by/f,by = 1.6595 > 1   [6.1]", 1.6595, "c,Sig,by/f,by", "6.1"},
         {"A/B = 0.5 \u2264 1", 0.5, "A/B", ""},
+        {"Nf/min(Nkd,y;Nkd,z) = 0.852183 < 1   (NS 12.3.2)", 0.852183, "Nf/min(Nkd,y;Nkd,z)", "NS 12.3.2"},
+        {"Mfy/(Md,y*(1-(2*Vfz/Vd,z-1)^2)*Av^2/(4*tw*Wy)) = 0.940172 < 1   (NS 12.2.6)", 0.940172,
+         "Mfy/(Md,y*(1-(2*Vfz/Vd,z-1)^2)*Av^2/(4*tw*Wy))", "NS 12.2.6"},
+        {"(A/B) = 0.5 < 1", 0.5, "(A/B)", ""},
     };
     for (const auto& c : cases) {
         const auto check = codecheck::LineCheck(c.line);

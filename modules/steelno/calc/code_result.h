@@ -16,6 +16,9 @@ inline constexpr LONG kFlagNoFlexuralBuckling = 2;   // tension, or neither axis
 inline constexpr LONG kFlagNoLateralBuckling = 4;    // no My at the point
 inline constexpr LONG kFlagUnsupportedShape = 8;     // a shape the checks have no rule for
 inline constexpr LONG kFlagNoEffectiveSection = 16;  // class 4 without effective properties
+// Class 1 or 2 bent about the axis without the host's plastic modulus: the elastic one taken.
+inline constexpr LONG kFlagElasticModulusY = 32;
+inline constexpr LONG kFlagElasticModulusZ = 64;
 
 // Status of a point, as the check answers it.
 inline constexpr LONG kStatusPassed = 1;

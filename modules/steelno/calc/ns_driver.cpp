@@ -129,6 +129,7 @@ int RunChecks(NsPoint& p)
     ElasticSectionModuli(p);
     PlasticSectionProperties(p);
     ClassifySection(p);
+    FlagElasticPlasticModuli(p);
     r.Aeff = p.sec.A;
     r.WeffY = r.WelY;
     r.WeffZ = r.WelZ;

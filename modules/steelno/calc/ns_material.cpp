@@ -78,6 +78,14 @@ void PlasticSectionProperties(NsPoint& p)
     p.r.WplZ = w.z;
 }
 
+void FlagElasticPlasticModuli(NsPoint& p)
+{
+    if (p.r.SectionClass != 1 && p.r.SectionClass != 2) return;
+    const steelsect::ElasticTaken taken = steelsect::PlasticModuliTakenElastic(p.r.SectionFamily, p.sec);
+    if (taken.y && codefw::IsPresent(p.forces.My)) p.r.CheckFlags |= kFlagElasticModulusY;
+    if (taken.z && codefw::IsPresent(p.forces.Mz)) p.r.CheckFlags |= kFlagElasticModulusZ;
+}
+
 double ShearAreaY(const NsPoint& p)
 {
     return steelsect::ShearAreaY(p.sectionGroup, p.shape, p.sec);

@@ -16,6 +16,9 @@ SHORT MapShapeToFamily(const NsPoint& p);
 // WelY, WelZ; then WplY, WplZ.
 void ElasticSectionModuli(NsPoint& p);
 void PlasticSectionProperties(NsPoint& p);
+// After the classification: flags the axes a class-1 or class-2 section is bent about whose
+// plastic modulus is the elastic one, the host giving none.
+void FlagElasticPlasticModuli(NsPoint& p);
 // Shear areas for Vy and Vz.
 double ShearAreaY(const NsPoint& p);
 double ShearAreaZ(const NsPoint& p);

@@ -33,6 +33,8 @@ constexpr int kItemCompressionSymbol = 410;
 constexpr int kItemTensionDescription = 425;
 constexpr int kItemCompressionDescription = 426;
 constexpr int kItemTensionClause = 458;
+constexpr int kItemBendingDescription = 430;
+constexpr int kItemElasticModulusTaken = 514;
 constexpr int kItemCompressionClause = 459;
 
 const CODE_Result& ItemRecord(TAB_Record& results) { return NsRecord(results); }
@@ -204,6 +206,27 @@ std::string AxialResistanceDescription(TAB_Record& results)
 std::string AxialResistanceClause(TAB_Record& results)
 {
     return results.LoadText(ItemTension(results) ? kItemTensionClause : kItemCompressionClause);
+}
+
+namespace {
+
+std::string ItemBendingDescription(TAB_Record& results, LONG elasticFlag)
+{
+    std::string text = results.LoadText(kItemBendingDescription);
+    if ((ItemRecord(results).CheckFlags & elasticFlag) != 0) text += "; " + results.LoadText(kItemElasticModulusTaken);
+    return text;
+}
+
+}  // namespace
+
+std::string BendingResistanceDescriptionY(TAB_Record& results)
+{
+    return ItemBendingDescription(results, kFlagElasticModulusY);
+}
+
+std::string BendingResistanceDescriptionZ(TAB_Record& results)
+{
+    return ItemBendingDescription(results, kFlagElasticModulusZ);
 }
 
 }  // namespace steelno::items

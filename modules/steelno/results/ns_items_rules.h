@@ -60,5 +60,9 @@ std::string MomentFactorClause(TAB_Record& results);  // items 47, 48: by the lo
 std::string AxialResistanceSymbol(TAB_Record& results);
 std::string AxialResistanceDescription(TAB_Record& results);
 std::string AxialResistanceClause(TAB_Record& results);
+// Items 69 and 76: the description, and that the elastic modulus stood in for a plastic one the
+// host did not give.
+std::string BendingResistanceDescriptionY(TAB_Record& results);
+std::string BendingResistanceDescriptionZ(TAB_Record& results);
 
 }  // namespace steelno::items

@@ -10,6 +10,8 @@ constexpr modulecore::MessageListKind kNsLists[] = {
     {kFlagNoEffectiveSection, 507},
     {kFlagNoLateralBuckling, 508},
     {kFlagUnsupportedShape, 509},
+    {kFlagElasticModulusY, 512},
+    {kFlagElasticModulusZ, 513},
 };
 
 }  // namespace

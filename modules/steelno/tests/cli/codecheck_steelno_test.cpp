@@ -74,6 +74,32 @@ TEST_F(SteelnoExamples, MembersPassWithTheRatiosWorkedByHand)
     }
 }
 
+// The governing check is named with the clause its verification line cites, as for the other
+// codes: shear with bending (NS 12.2.6) under the load of the IPE 200 beam, flexural buckling
+// (NS 12.3.2) of the HEB 200 column, the interaction with lateral buckling (NS 12.3.5).
+TEST_F(SteelnoExamples, TheGoverningCheckGivesItsClause)
+{
+    const struct {
+        const char* member;
+        const char* text;
+        const char* clause;
+    } cases[] = {
+        {"ipe200_beam_bending_shear", "Mfy/(Md,y*(1-(2*Vfz/Vd,z-1)^2)*Av^2/(4*tw*Wy))", "NS 12.2.6"},
+        {"heb200_column_both_axes", "Nf/min(Nkd,y;Nkd,z)", "NS 12.3.2"},
+        {"ipe300_beam_column_ltb", "n/Xz + kLT*my/XLT", "NS 12.3.5"},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json out = Checked(c.member);
+        ASSERT_TRUE(out.contains("governingCheck")) << c.member;
+        EXPECT_EQ(out["governingCheck"]["text"], c.text) << c.member;
+        EXPECT_EQ(out["governingCheck"]["clause"], c.clause) << c.member;
+        const std::string file = test_paths::FromBin(EXAMPLES_DIR) + c.member + ".json";
+        const CliRun text = Codecheck("check '" + file + "'");
+        EXPECT_NE(text.out.find(std::string("check ") + c.text + " [" + c.clause + "]\n"), std::string::npos)
+            << text.out;
+    }
+}
+
 // Braced chart at r,start = 3.5e-4/(2.35e-4 + 6.2925e-5) = 1.174792 and r,end = 4e-4/(1e-4 +
 // 6.2925e-5) = 2.455117: 0.743008 + (5 - 2.455117)/3 x 0.06 = 0.793906.
 TEST_F(SteelnoExamples, FrameColumnTakesItsFactorFromTheAdjoiningMembers)
