@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/codefw/calc/stress_state.h"
 #include "common/modulecore/physical_range.h"
@@ -22,8 +23,7 @@ namespace {
 
 // The limit slenderness applies above this compression (N).
 constexpr double kLimitCompression = 0.1;
-// A buckling factor below this in magnitude switches the axis off; the host's factor below its
-// negative takes the definition's.
+// A buckling factor below this in magnitude switches the axis off.
 constexpr double kFactorZero = 1e-6;
 constexpr double kInertiaZero = 1e-12;
 
@@ -48,7 +48,7 @@ bool IsRejectedShape(SHORT shape)
 // negative factor (-1 braced, -2 sway) counts by its magnitude.
 double BucklingFactor(double host, double definition)
 {
-    return std::fabs(host < -kFactorZero ? definition : host);
+    return std::fabs(codefw::TakenBucklingFactor(host, definition));
 }
 
 // Switches an axis off where it has no factor, no stiffness or no buckling type: its factor
@@ -66,7 +66,7 @@ SHORT BucklingAxis(double& factor, double flaggedInertia, SHORT buckType)
 // would be switched off without a word.
 bool MadeUpBucklingAxis(double factor, double systemLength, SHORT buckType)
 {
-    if (buckType == kNoBucklingType || factor == 0.0) return false;
+    if (codefw::BucklingLeftOut(factor, buckType, kNoBucklingType) != codefw::LeftOut::No) return false;
     return factor < kFactorZero || !(std::fabs(systemLength) > kInertiaZero);
 }
 
@@ -139,6 +139,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     if (MadeUpBucklingAxis(p.BuckFactorY, in.GetValue(kValueSystemLengthY), params.SuppCondY) ||
         MadeUpBucklingAxis(p.BuckFactorZ, in.GetValue(kValueSystemLengthZ), params.SuppCondZ))
         return NotCheckable(r, kReasonBucklingLength);
+    r.CheckFlags |= codefw::LeftOutFlags(codefw::BucklingLeftOut(p.BuckFactorY, params.SuppCondY, kNoBucklingType),
+                                         codefw::BucklingLeftOut(p.BuckFactorZ, params.SuppCondZ, kNoBucklingType));
     r.BuckActiveY = BucklingAxis(p.BuckFactorY, p.secFlagged.Iy, params.SuppCondY);
     r.BuckActiveZ = BucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ);
     r.BuckFactorY = p.BuckFactorY;
