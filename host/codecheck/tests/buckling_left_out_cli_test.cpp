@@ -83,23 +83,10 @@ TEST_F(BucklingLeftOut, AnAxisLeftOutOnPurposeIsSaidAndTheOtherStillChecked)
             const std::string member = "'" + Column(column, c) + "'";
             const CliRun text = Codecheck("check " + member);
             ASSERT_EQ(text.exitCode, 0) << text.err;
-            EXPECT_EQ(text.out.find("buckling about z: not asked"), std::string::npos) << text.out;
-            if (c.line)
-                EXPECT_NE(text.out.find("\n  " + std::string(c.line) + "\n"), std::string::npos) << text.out;
-            else
-                EXPECT_EQ(text.out.find("not asked"), std::string::npos) << text.out;
-
             const CliRun run = Codecheck("check --format json " + member);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             const json point = json::parse(run.out)["points"][0];
-            bool said = false;
-            for (const json& line : point["verification"]) {
-                if (line["text"] != (c.line ? c.line : "")) continue;
-                said = true;
-                EXPECT_TRUE(line["ratio"].is_null());  // never a line that reads as satisfied
-                EXPECT_TRUE(line["comparison"].is_null());
-            }
-            EXPECT_EQ(said, c.line != nullptr) << point.dump(1);
+            codecheck_test::ExpectBucklingLeftOutLine(text.out, point, c.line);
             if (c.line == nullptr) continue;
             EXPECT_NE(point["lines"].dump().find(column.zChecked), std::string::npos) << point.dump(1);
             EXPECT_NEAR(point["ratio"].get<double>(), column.ratioWithoutY, 1e-6);
