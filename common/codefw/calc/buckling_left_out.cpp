@@ -9,6 +9,7 @@ constexpr LONG kLeftOutFactorZeroY = 0x10000;
 constexpr LONG kLeftOutTypeY = 0x20000;
 constexpr LONG kLeftOutFactorZeroZ = 0x40000;
 constexpr LONG kLeftOutTypeZ = 0x80000;
+static_assert(((kLeftOutFactorZeroY | kLeftOutTypeY | kLeftOutFactorZeroZ | kLeftOutTypeZ) & ~kLeftOutFlagMask) == 0);
 
 LONG AxisBits(LeftOut why, LONG factorZero, LONG type)
 {

@@ -17,8 +17,9 @@ double TakenBucklingFactor(double host, double definition);
 // is merely small is no such statement (the check refuses it).
 LeftOut BucklingLeftOut(double factor, SHORT buckType, SHORT noBucklingType);
 
-// The bits of a results record's flags that carry both axes (free in every framework-A module's
-// flags), and back.
+// The bits of a results record's flags that carry both axes (a module's own flags stay clear of
+// kLeftOutFlagMask), and back.
+inline constexpr LONG kLeftOutFlagMask = 0xF0000;
 LONG LeftOutFlags(LeftOut y, LeftOut z);
 LeftOut LeftOutOfFlags(LONG flags, char axis);
 

@@ -25,6 +25,8 @@ namespace steeljp {
 namespace {
 
 constexpr SHORT kBuckTypeNone = 11;  // buckling type without flexural buckling
+static_assert(((kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagWidthThickness) & codefw::kLeftOutFlagMask) ==
+              0);
 
 // Whether flexural buckling about one axis is asked for: not without a factor or with buckling
 // type 11.

@@ -26,6 +26,9 @@ constexpr double kLimitCompression = 0.1;
 // A buckling factor below this in magnitude switches the axis off.
 constexpr double kFactorZero = 1e-6;
 constexpr double kInertiaZero = 1e-12;
+static_assert(((kFlagSlendernessLimit | kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagUnsupportedShape |
+                kFlagNoEffectiveSection) &
+               codefw::kLeftOutFlagMask) == 0);
 
 struct RejectedShapes {
     SHORT first;

@@ -12,6 +12,9 @@ namespace {
 
 using formulas::kAbsent;
 
+static_assert(((kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagLocalStability | kFlagUnsupportedSection) &
+               codefw::kLeftOutFlagMask) == 0);
+
 bool CheckDriverAxisOn(double factor, double endInertia, SHORT buckType)
 {
     return !(std::fabs(factor) < kAbsent) && !(std::fabs(endInertia) < formulas::kZeroDivisor) &&
