@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_buckling_left_out.h"
 #include "common/timberfw/ec5_built_up_eta_table.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
@@ -196,6 +197,17 @@ void EC5_CalcEngine::CheckStability(const EC5_StabilityCandidates& table, int st
     const std::array<double, 2> axial = {Ratio(r.SigN0d, r.Kcy * r.Fc0d), Ratio(r.SigN0d, r.Kcz * r.Fc0d)};
     for (size_t i = 0; i < table.size(); ++i) candidates_[i] = StabilityCandidate(table[i], y, z, axial, km_);
     StoreMaxRatio(8, stressBits, kStabilityCandidates);
+}
+
+double TimberBucklingFactor(double hostCoefficient, double definitionCoefficient)
+{
+    return std::fabs(hostCoefficient < 0.0 ? definitionCoefficient : hostCoefficient);
+}
+
+AxisLeftOut BucklingAxisLeftOut(double mu, SHORT supportType)
+{
+    if (supportType == kNoBucklingType) return AxisLeftOut::NoBucklingType;
+    return mu == 0.0 ? AxisLeftOut::FactorZero : AxisLeftOut::No;
 }
 
 }  // namespace timberfw

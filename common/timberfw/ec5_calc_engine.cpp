@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "common/timbercommon/match_sign.h"
+#include "common/timberfw/ec5_buckling_left_out.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr LONG kParamFireDesign = 3;
 constexpr SHORT kLaterBuckOff = 3;
-constexpr SHORT kNoBucklingType = 6;
 // A force threshold of the slenderness limit (N), not a sign test.
 constexpr double kSlendernessLimitForce = 0.001;
 // A buckling-length factor below this in magnitude, other than exactly 0, is no factor.
@@ -103,7 +103,7 @@ BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, d
                                 double definitionCoefficient, double I, SHORT bucklingType)
 {
     const double L = std::fabs((end - start) * lengthFactor);
-    const double mu = std::fabs(hostCoefficient < 0.0 ? definitionCoefficient : hostCoefficient);
+    const double mu = TimberBucklingFactor(hostCoefficient, definitionCoefficient);
     const bool active = L >= kZeroTolerance && std::fabs(I) >= kZeroTolerance && bucklingType != kNoBucklingType &&
                         mu >= kZeroTolerance;
     return {L, mu, active ? mu * L : L, active};
@@ -115,7 +115,7 @@ BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, d
 // would drop the buckling check silently.
 bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingType, double hostI, double I, double A)
 {
-    const bool asked = N > kZeroTolerance && length.mu != 0.0 && bucklingType != kNoBucklingType;
+    const bool asked = N > kZeroTolerance && BucklingAxisLeftOut(length.mu, bucklingType) == AxisLeftOut::No;
     if (!asked) return false;
     if (!(length.L > kZeroTolerance) || !(length.mu >= kSmallestBucklingFactor)) return true;
     return !(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A));

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_left_out.h"
+
 namespace codefw {
 
 double PointBucklingFactor(double host, double definition)
 {
-    return std::fabs(host < -kFactorZero ? definition : host);
+    return std::fabs(TakenBucklingFactor(host, definition));
 }
 
 SHORT SwitchBucklingAxis(double& factor, double flaggedInertia, bool noBucklingType)

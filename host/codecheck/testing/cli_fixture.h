@@ -161,4 +161,26 @@ Json SegmentFromStart(double to, double factor, double start, double quarter, do
              {{"start", start}, {"quarter", quarter}, {"mid", mid}, {"threeQuarter", threeQuarter}, {"end", end}}}};
 }
 
+// What a member's printout and the JSON of its first point say of buckling about y left out on
+// purpose: `line` among the printout's lines and in the point's `verification`, there without a
+// ratio or comparison (never a line that reads as satisfied); without a line, no "not asked" at
+// all. Nothing is said of z.
+template <class Json>
+void ExpectBucklingLeftOutLine(const std::string& printout, const Json& point, const char* line)
+{
+    EXPECT_EQ(printout.find("buckling about z: not asked"), std::string::npos) << printout;
+    if (line)
+        EXPECT_NE(printout.find("\n  " + std::string(line) + "\n"), std::string::npos) << printout;
+    else
+        EXPECT_EQ(printout.find("not asked"), std::string::npos) << printout;
+    bool said = false;
+    for (const Json& shown : point["verification"]) {
+        if (shown["text"] != (line ? line : "")) continue;
+        said = true;
+        EXPECT_TRUE(shown["ratio"].is_null());
+        EXPECT_TRUE(shown["comparison"].is_null());
+    }
+    EXPECT_EQ(said, line != nullptr) << point.dump(1);
+}
+
 }  // namespace codecheck_test

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/module_record.h"
 #include "modules/steeljp/calc/allowable_stresses.h"
 #include "modules/steeljp/calc/buckling.h"
@@ -24,12 +25,13 @@ namespace steeljp {
 namespace {
 
 constexpr SHORT kBuckTypeNone = 11;  // buckling type without flexural buckling
+static_assert(((kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagWidthThickness) & codefw::kLeftOutFlagMask) ==
+              0);
 
 // Whether flexural buckling about one axis is asked for: not without a factor or with buckling
 // type 11.
-bool AxisAsked(double factor, double definitionFactor, SHORT buckType)
+bool AxisAsked(double factor, SHORT buckType)
 {
-    if (factor < -kPresent) factor = definitionFactor;
     return std::fabs(factor) >= kPresent && buckType != kBuckTypeNone;
 }
 
@@ -46,10 +48,9 @@ SHORT AxisChecked(CheckState& state, bool asked, double inertia)
 // An axis asked for buckling (not type 11, a factor other than exactly 0, which means no buckling
 // about it) whose factor is below 1e-6 or whose system length is none would be dropped without a
 // word: the point is not checkable.
-bool AxisMadeUp(double factor, double definitionFactor, SHORT buckType, double length)
+bool AxisMadeUp(double factor, SHORT buckType, double length)
 {
-    if (factor < -kPresent) factor = definitionFactor;
-    if (buckType == kBuckTypeNone || factor == 0.0) return false;
+    if (codefw::BucklingLeftOut(factor, buckType, kBuckTypeNone) != codefw::LeftOut::No) return false;
     // A length that is no number is the finite-value check's.
     return std::fabs(factor) < kPresent || std::fabs(length) <= kMinDivisor;
 }
@@ -57,15 +58,15 @@ bool AxisMadeUp(double factor, double definitionFactor, SHORT buckType, double l
 void BucklingSwitches(CheckState& state)
 {
     const MembDefRecord& def = state.def;
-    if (AxisMadeUp(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY,
-                   state.in.GetValue(kValueSystemLengthY)) ||
-        AxisMadeUp(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ,
-                   state.in.GetValue(kValueSystemLengthZ)))
+    const double factorY = codefw::TakenBucklingFactor(state.in.GetValue(kValueBuckFactorY), def.buckFactorY);
+    const double factorZ = codefw::TakenBucklingFactor(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ);
+    if (AxisMadeUp(factorY, def.buckTypeY, state.in.GetValue(kValueSystemLengthY)) ||
+        AxisMadeUp(factorZ, def.buckTypeZ, state.in.GetValue(kValueSystemLengthZ)))
         state.check.Fail(NotCheckable::BucklingLength);
-    const bool askedY = AxisAsked(state.in.GetValue(kValueBuckFactorY), def.buckFactorY, def.buckTypeY);
-    const bool askedZ = AxisAsked(state.in.GetValue(kValueBuckFactorZ), def.buckFactorZ, def.buckTypeZ);
-    state.res.buckY = AxisChecked(state, askedY, state.sec.flag1.Iy);
-    state.res.buckZ = AxisChecked(state, askedZ, state.sec.flag1.Iz);
+    state.res.buckY = AxisChecked(state, AxisAsked(factorY, def.buckTypeY), state.sec.flag1.Iy);
+    state.res.buckZ = AxisChecked(state, AxisAsked(factorZ, def.buckTypeZ), state.sec.flag1.Iz);
+    state.res.flags |= codefw::LeftOutFlags(codefw::BucklingLeftOut(factorY, def.buckTypeY, kBuckTypeNone),
+                                            codefw::BucklingLeftOut(factorZ, def.buckTypeZ, kBuckTypeNone));
 }
 
 // With the limit-slenderness check requested and compression: a checked axis at or above the

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/codefw/results/buckling_left_out_line.h"
 #include "common/modulecore/name_index.h"
 #include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/report_keys.h"
@@ -56,6 +57,8 @@ std::string PassOrFail(R& results)
     const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
     return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
 }
+
+LONG AijFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().flags; }
 
 constexpr std::array kValueKeys{
     Text("CodeName", 21299),
@@ -125,6 +128,8 @@ constexpr std::array kValueKeys{
     LineValueKey<&R::GetVerifLine4>("VerifLine4"),
     LineValueKey<&R::GetVerifLine5>("VerifLine5"),
     LineValueKey<&R::GetVerifLine6>("VerifLine6"),
+    codefw::LeftOutValueKey<&AijFlags, 'y'>("VerifLine7"),
+    codefw::LeftOutValueKey<&AijFlags, 'z'>("VerifLine8"),
     Answer<&PassOrFail>("MemPassOrFail"),
 };
 

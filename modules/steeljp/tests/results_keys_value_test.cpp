@@ -172,6 +172,8 @@ const std::vector<ValueKeyCase> kBeamColumnLines = {
         {"VerifLine4", "Lam,y = 36 < 200 = Lam,ymax          Lam,z = 130 < 200 = Lam,zmax    [11.2]"},
         {"VerifLine5", "Sig,c/MinVal(f,cy;f,cz) + c,Sig,by/f,by = 0.845 < 1   [6.1]"},
         {"VerifLine6", "(t,Sig,by-Sig,c)/f,t = 0.0625 < 1   [6.1]"},
+        {"VerifLine7", ""},  // buckling asked about both axes: no axis left out
+        {"VerifLine8", ""},
         {"MemPassOrFail", "S21030"},
 };
 
@@ -250,7 +252,7 @@ TEST_F(ValueKeyTest, MaterialNameFromTheHost)
 
 TEST_F(ValueKeyTest, UnknownKeyTouchesNothing)
 {
-    for (const char* key : {"NoSuchKey", "codename", "", "VerifLine7", "MemPassOrFail "}) {
+    for (const char* key : {"NoSuchKey", "codename", "", "VerifLine9", "MemPassOrFail "}) {
         std::string line = "kept";
         std::string second = "second";
         EXPECT_EQ(results.GetValueKey(key, line, second), 0) << key;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/codefw/calc/buckling_axes.h"
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
@@ -21,12 +22,16 @@
 namespace steelno {
 namespace {
 
+static_assert(((kFlagSlendernessLimit | kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagUnsupportedShape |
+                kFlagNoEffectiveSection) &
+               codefw::kLeftOutFlagMask) == 0);
+
 // An axis asked for buckling (not the no-buckling type, a factor other than exactly 0, which
 // means no buckling about it) whose factor is below 1e-6 or whose system length is none: it
 // would be switched off without a word.
 bool MadeUpBucklingAxis(double factor, double systemLength, SHORT buckType)
 {
-    if (buckType == kNoBucklingType || factor == 0.0) return false;
+    if (codefw::BucklingLeftOut(factor, buckType, kNoBucklingType) != codefw::LeftOut::No) return false;
     return factor < codefw::kFactorZero || !(std::fabs(systemLength) > codefw::kInertiaZero);
 }
 
@@ -97,6 +102,8 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
     if (MadeUpBucklingAxis(p.BuckFactorY, in.GetValue(kValueSystemLengthY), params.SuppCondY) ||
         MadeUpBucklingAxis(p.BuckFactorZ, in.GetValue(kValueSystemLengthZ), params.SuppCondZ))
         return NotCheckable(r, kReasonBucklingLength);
+    r.CheckFlags |= codefw::LeftOutFlags(codefw::BucklingLeftOut(p.BuckFactorY, params.SuppCondY, kNoBucklingType),
+                                         codefw::BucklingLeftOut(p.BuckFactorZ, params.SuppCondZ, kNoBucklingType));
     r.BuckActiveY = codefw::SwitchBucklingAxis(p.BuckFactorY, p.secFlagged.Iy, params.SuppCondY == kNoBucklingType);
     r.BuckActiveZ = codefw::SwitchBucklingAxis(p.BuckFactorZ, p.secFlagged.Iz, params.SuppCondZ == kNoBucklingType);
     r.BuckFactorY = p.BuckFactorY;

@@ -1,6 +1,7 @@
 // Value keys: the module's own keys in lookup order, then the value lines of RES_Results.
 #include <array>
 
+#include "common/codefw/results/buckling_left_out_line.h"
 #include "common/modulecore/find_by_name.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/steelno/results/report_keys.h"
@@ -22,6 +23,8 @@ constexpr SHORT kColumnName = 4;
 constexpr LONG kRowModulusY = 8;
 constexpr LONG kRowModulusZ = 9;
 constexpr int kUnitModulus = 3;
+
+LONG NsFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().CheckFlags; }
 
 // A material item in the form of the value lines.
 template <SHORT Item, bool WithUnit>
@@ -72,6 +75,8 @@ constexpr std::array kValueKeys{
     LineValueKey<&R::GetVerifLine2>("VerifLine2"),
     LineValueKey<&R::GetVerifLine3>("VerifLine3"),
     LineValueKey<&R::GetVerifLine4>("VerifLine4"),
+    codefw::LeftOutValueKey<&NsFlags, 'y'>("VerifLine5"),
+    codefw::LeftOutValueKey<&NsFlags, 'z'>("VerifLine6"),
 };
 
 }  // namespace

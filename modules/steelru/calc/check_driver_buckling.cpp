@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/formulas/buckling_phi.h"
 #include "modules/steelru/formulas/numeric.h"
@@ -11,10 +12,8 @@ namespace {
 
 using formulas::kAbsent;
 
-double CheckDriverFactor(double host, double definition)
-{
-    return host < -kAbsent ? definition : host;
-}
+static_assert(((kFlagNoFlexuralBuckling | kFlagNoLateralBuckling | kFlagLocalStability | kFlagUnsupportedSection) &
+               codefw::kLeftOutFlagMask) == 0);
 
 bool CheckDriverAxisOn(double factor, double endInertia, SHORT buckType)
 {
@@ -26,7 +25,7 @@ bool CheckDriverAxisOn(double factor, double endInertia, SHORT buckType)
 // whose buckling length is none.
 bool CheckDriverAxisMadeUp(double factor, double length, SHORT buckType)
 {
-    if (buckType == kNoBucklingType || factor == 0.0) return false;
+    if (codefw::BucklingLeftOut(factor, buckType, kNoBucklingType) != codefw::LeftOut::No) return false;
     return std::fabs(factor) < kAbsent || !(std::fabs(length) > formulas::kZeroDivisor);
 }
 
@@ -34,8 +33,8 @@ bool CheckDriverAxisMadeUp(double factor, double length, SHORT buckType)
 
 LONG BucklingLengthReason(const PointInput& in)
 {
-    const LengthFactors f{CheckDriverFactor(in.hostFactorY, in.definition.CoefY),
-                          CheckDriverFactor(in.hostFactorZ, in.definition.CoefZ)};
+    const LengthFactors f{codefw::TakenBucklingFactor(in.hostFactorY, in.definition.CoefY),
+                          codefw::TakenBucklingFactor(in.hostFactorZ, in.definition.CoefZ)};
     const bool madeUp = CheckDriverAxisMadeUp(f.y, in.lengthY, in.definition.BuckTypeY) ||
                         CheckDriverAxisMadeUp(f.z, in.lengthZ, in.definition.BuckTypeZ);
     return madeUp ? kReasonBucklingLength : codefw::kReasonNone;
@@ -43,8 +42,10 @@ LONG BucklingLengthReason(const PointInput& in)
 
 LengthFactors BucklingSwitches(const PointInput& in, CODE_Result& r)
 {
-    LengthFactors f{CheckDriverFactor(in.hostFactorY, in.definition.CoefY),
-                    CheckDriverFactor(in.hostFactorZ, in.definition.CoefZ)};
+    LengthFactors f{codefw::TakenBucklingFactor(in.hostFactorY, in.definition.CoefY),
+                    codefw::TakenBucklingFactor(in.hostFactorZ, in.definition.CoefZ)};
+    r.Flags |= codefw::LeftOutFlags(codefw::BucklingLeftOut(f.y, in.definition.BuckTypeY, kNoBucklingType),
+                                    codefw::BucklingLeftOut(f.z, in.definition.BuckTypeZ, kNoBucklingType));
     if (!CheckDriverAxisOn(f.y, in.section.AtEnd(kSecIy), in.definition.BuckTypeY)) {
         r.BucklingOnY = 0;
         f.y = 1.0;

@@ -2,6 +2,7 @@
 // the text keys.
 #include <array>
 
+#include "common/codefw/results/buckling_left_out_line.h"
 #include "common/modulecore/find_by_name.h"
 #include "modules/steelru/results/report_keys.h"
 #include "modules/steelru/results/value_lines.h"
@@ -29,6 +30,8 @@ std::string PassOrFail(R& results)
     const bool passed = r.Status == kStatusPassed && r.Ratio <= 1.0;
     return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
 }
+
+LONG SnipFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().Flags; }
 
 // The material keys read their items without a presence test, as the template expects.
 constexpr std::array kValueKeys{
@@ -64,6 +67,8 @@ constexpr std::array kValueKeys{
     LineValueKey<&R::GetVerifLine4>("VerifLine4"),
     LineValueKey<&R::GetVerifLine5>("VerifLine5"),
     LineValueKey<&R::GetVerifLine6>("VerifLine6"),
+    codefw::LeftOutValueKey<&SnipFlags, 'y'>("VerifLine7"),
+    codefw::LeftOutValueKey<&SnipFlags, 'z'>("VerifLine8"),
 };
 
 }  // namespace

@@ -135,6 +135,8 @@ constexpr ValueKey kValueKeys[] = {
     V("VerifLine2", StabilityLines),
     V("VerifLine3", ShearLines),
     V("VerifLine4", TaperedCurvedLines),
+    V("VerifLine5", LeftOutLineY),
+    V("VerifLine6", LeftOutLineZ),
     V("MemPassOrFail", MaxDeflectionLine),
     D("DefInstNotAnalysed", 24),
     D("DeflInstLineY", 27),

@@ -1,14 +1,18 @@
 // The stability line: lateral buckling of a member bent about y, or flexural buckling of a
-// member in compression alone. The combinations with buckling are in the bending line.
+// member in compression alone; and the lines of an axis left out of flexural buckling on
+// purpose. The combinations with buckling are in the bending line.
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_buckling_left_out.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_verif_values.h"
+#include "hostapi/memb_definition.h"
 #include "modules/woodeu/catalogue/ec5_verification_lines.h"
 
 namespace timberfw {
@@ -44,7 +48,41 @@ std::string StabilityLine(const EC5_VerifValues& v, const StabilityCheck& c)
                                    v.Quotient(ratio), v.Comparison(ratio), v.Limit(), c.clause});
 }
 
+// "buckling about %s: not asked (factor 0)" and "... (no buckling type)".
+constexpr UINT kTextLeftOutFactorZero = 21781;
+constexpr UINT kTextLeftOutNoBucklingType = 21782;
+
+struct LeftOutAxis {
+    const char* name;
+    HRESULT (EC5_HostData::*segment)(double&, double&, double&);
+    double MEMB_Definition::*coefficient;
+    SHORT MEMB_Definition::*supportType;
+};
+
+constexpr LeftOutAxis kLeftOutAxisY{"y", &EC5_HostData::GetForceSet1, &MEMB_Definition::CoefY,
+                                    &MEMB_Definition::SuppCondY};
+constexpr LeftOutAxis kLeftOutAxisZ{"z", &EC5_HostData::GetForceSet2, &MEMB_Definition::CoefZ,
+                                    &MEMB_Definition::SuppCondZ};
+
+std::string LeftOutAxisLine(const EC5_Context& context, const LeftOutAxis& axis)
+{
+    const EC5_CalcRecord* record = context.Record();
+    const MEMB_Definition* definition = context.Definition();
+    EC5_HostData* host = context.HostData();
+    if (record == nullptr || definition == nullptr || host == nullptr || RunStopped(record->CheckFlags)) return {};
+    double start = 0.0, end = 0.0, coefficient = 0.0;
+    if (FAILED((host->*axis.segment)(start, end, coefficient))) return {};
+    const double mu = TimberBucklingFactor(coefficient, definition->*axis.coefficient);
+    const AxisLeftOut why = BucklingAxisLeftOut(mu, definition->*axis.supportType);
+    if (why == AxisLeftOut::No) return {};
+    const UINT text = why == AxisLeftOut::FactorZero ? kTextLeftOutFactorZero : kTextLeftOutNoBucklingType;
+    return modulecore::SafeFormat(context.LoadResText(text), {axis.name});
+}
+
 }  // namespace
+
+void LeftOutLineY(const EC5_Context& context, std::string& out) { out = LeftOutAxisLine(context, kLeftOutAxisY); }
+void LeftOutLineZ(const EC5_Context& context, std::string& out) { out = LeftOutAxisLine(context, kLeftOutAxisZ); }
 
 // A cantilever (lateral-buckling type 2) shows its line like any other member: only a check that
 // was not made leaves it out.

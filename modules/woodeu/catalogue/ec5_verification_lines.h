@@ -21,5 +21,11 @@ void StabilityLines(const EC5_Context& context, std::string& out);
 void ShearLines(const EC5_Context& context, std::string& out);
 // Tapered beams and the apex zone of curved and pitched cambered beams.
 void TaperedCurvedLines(const EC5_Context& context, std::string& out);
+// "buckling about y: not asked (factor 0)" or "... (no buckling type)" of an axis the member leaves
+// out of flexural buckling on purpose (ec5_buckling_left_out.h), from the host's segment of the
+// point (y: set 1, z: set 2) and the definition; empty for an axis the check takes, for a run
+// that stopped and where the host's segment cannot be read.
+void LeftOutLineY(const EC5_Context& context, std::string& out);
+void LeftOutLineZ(const EC5_Context& context, std::string& out);
 
 }  // namespace timberfw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/calc/point_selection.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -63,7 +64,9 @@ TEST(NsWholePoint, IpeInBendingAndShearClassOne)
     EXPECT_EQ(r.UfbMy, 0.0);
     EXPECT_NEAR(r.Ratio, 0.642968, 1e-6);
     EXPECT_NEAR(r.SigmaMyTop, 30e3 / 1943e-8 * 0.1, 1.0);  // 1.544004e8 Pa
-    EXPECT_EQ(r.CheckFlags, steelno::kFlagNoFlexuralBuckling);
+    // The beam's definition has the no-buckling type about both axes.
+    EXPECT_EQ(r.CheckFlags, steelno::kFlagNoFlexuralBuckling |
+                                codefw::LeftOutFlags(codefw::LeftOut::NoBucklingType, codefw::LeftOut::NoBucklingType));
     EXPECT_EQ(check.NotCheckableText(), 0);
 }
 

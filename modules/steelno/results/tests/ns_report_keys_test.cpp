@@ -44,7 +44,7 @@ TEST_F(ReportKeyTest, EveryValueLineIsAReportKey)
 
 TEST_F(ReportKeyTest, UnknownValueKeysLeaveTheLine)
 {
-    for (const char* key : {"CodeName", "MemPassOrFail", "forNf", "VerifLine5"}) {
+    for (const char* key : {"CodeName", "MemPassOrFail", "forNf", "VerifLine7"}) {
         std::string line = "stale";
         std::string second;
         EXPECT_EQ(results.GetValueKey(key, line, second), 0) << key;

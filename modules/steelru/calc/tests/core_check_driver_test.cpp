@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "common/codefw/calc/buckling_left_out.h"
 #include "modules/steelru/calc/snip_check.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/calc/testing/rolled_i_members.h"
@@ -47,8 +48,10 @@ TEST(CoreCheckDriver, RolledBeamInBendingWithShear)
         EXPECT_EQ(r.StrengthIndex, 9);
         EXPECT_NEAR(r.Ratio, 0.911822, 1e-6);
         EXPECT_EQ(r.StrengthRatios[15], 0.0);  // never the plastic check
-        // No buckling type about either axis: no flexural-buckling check.
-        EXPECT_EQ(r.Flags, steelru::kFlagNoFlexuralBuckling);
+        // No buckling type about either axis: no flexural-buckling check, and both axes left out.
+        const LONG leftOut =
+            codefw::LeftOutFlags(codefw::LeftOut::NoBucklingType, codefw::LeftOut::NoBucklingType);
+        EXPECT_EQ(r.Flags, steelru::kFlagNoFlexuralBuckling | leftOut);
         EXPECT_EQ(check.NotCheckableText(), 0);
     }
 }
