@@ -133,6 +133,40 @@ TEST_F(ReportFillingTest, AKeyTheModuleDoesNotAnswerIsAnErrorWhereItWouldShow)
     EXPECT_EQ(FillReport(manyRows).size(), 4u + 10000u);
 }
 
+// A stand-in answered for a key (by the module or by the host's base) says nothing of the member:
+// the report is not written, as for a key not answered; in a dropped block it is never shown.
+TEST_F(ReportFillingTest, AStandInAnsweredForAKeyIsAnErrorWhereItWouldShow)
+{
+    const auto error = [](const std::vector<ReportAnswer>& answers) -> std::string {
+        try {
+            FillReport(answers);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "filled";
+    };
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[code ElemYESorNO]", "the report's value key 'Kept' is answered by a stand-in: [code ElemYESorNO]"},
+        {"[code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2",
+         "the report's value key 'Kept' is answered by a stand-in: [code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2"},
+        {"[base RecognizedPQ Kept]", "the report's value key 'Kept' is answered by a stand-in: [base RecognizedPQ Kept]"},
+        {"N = %s kN", "the report's value key 'Kept' is answered by a stand-in: N = %s kN"},
+        {"[T22114]", "the report's value key 'Kept' is answered by a stand-in: [T22114]"},
+        {"YES", "filled"},
+        {"[kN]", "filled"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ReportAnswer> answers = answers_;
+        answers[5].text = c.text;
+        EXPECT_EQ(error(answers), c.error) << c.text;
+        answers[4].result = 0;  // its block dropped: never shown
+        EXPECT_EQ(error(answers), "filled") << c.text;
+    }
+}
+
 // What unrtf reads of the written document is the headings and the texts, each a line, with
 // RTF's special characters and text beyond ASCII as they were; a table's block per row.
 TEST_F(ReportFillingTest, TheDocumentReadsBackThroughUnrtf)
