@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/codecheck/text_content.h"
+
 namespace codecheck {
 namespace {
 
@@ -31,6 +33,8 @@ private:
         if (!answer.known || (!OpensBlock(answer.field.kind) && answer.result != 1))
             throw std::runtime_error("the module does not answer the report's " + Named(answer.field));
         if (!OpensBlock(answer.field.kind)) {
+            if (IsStandIn(answer.text))
+                throw std::runtime_error("the report's " + Named(answer.field) + " is answered by a stand-in: " + answer.text);
             if (!answer.text.empty()) texts_.push_back(answer.text);
             return at + 1;
         }

@@ -17,7 +17,9 @@ inline constexpr LONG kMostReportTableRows = 10000;
 
 // The texts of the kept fields, in order, answers being the module's answers to every field of
 // the template (ReportTemplate order). Throws std::runtime_error naming the first key of a kept
-// block that the module does not answer, and a table that counts more than kMostReportTableRows.
+// block that the module does not answer or answers with a stand-in (IsStandIn: a base's
+// placeholder, a conversion left in, a number without text), and a table that counts more than
+// kMostReportTableRows.
 std::vector<std::string> FillReport(std::span<const ReportAnswer> answers);
 
 }  // namespace codecheck

@@ -6,7 +6,7 @@
 namespace codecheck {
 namespace {
 
-// "[owner Operation ...]": a lower-case word, a blank and a capital.
+// "[owner Operation ...]": a lower-case word, a blank and a capital, closed by a bracket.
 template <class Char>
 bool IsBaseAnswer(std::basic_string_view<Char> text)
 {
@@ -16,6 +16,18 @@ bool IsBaseAnswer(std::basic_string_view<Char> text)
     const auto lower = [](Char c) { return c >= Char('a') && c <= Char('z'); };
     return std::all_of(text.begin() + 1, text.begin() + static_cast<std::ptrdiff_t>(blank), lower) &&
            text[blank + 1] >= Char('A') && text[blank + 1] <= Char('Z');
+}
+
+// A base's answer anywhere: each bracketed part of the text in turn.
+template <class Char>
+bool HoldsBaseAnswer(std::basic_string_view<Char> text)
+{
+    for (std::size_t open = text.find(Char('[')); open != text.npos; open = text.find(Char('['), open + 1)) {
+        const std::size_t close = text.find(Char(']'), open);
+        if (close == text.npos) return false;
+        if (IsBaseAnswer(text.substr(open, close - open + 1))) return true;
+    }
+    return false;
 }
 
 template <class Char>
@@ -66,7 +78,7 @@ bool IsBlank(std::basic_string_view<Char> text)
 template <class Char>
 bool StandIn(std::basic_string_view<Char> text)
 {
-    return IsBaseAnswer(text) || HoldsConversion(text) || HoldsNumberWithoutText(text);
+    return HoldsBaseAnswer(text) || HoldsConversion(text) || HoldsNumberWithoutText(text);
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ bool StandIn(std::basic_string_view<Char> text)
 bool HasContent(std::string_view text) { return !IsBlank(text) && !StandIn(text); }
 bool HasContent(std::u16string_view text) { return !IsBlank(text) && !StandIn(text); }
 
-bool TextTally::IsStandIn(std::string_view text) { return StandIn(text); }
-bool TextTally::IsStandIn(std::u16string_view text) { return StandIn(text); }
+bool IsStandIn(std::string_view text) { return StandIn(text); }
+bool IsStandIn(std::u16string_view text) { return StandIn(text); }
 
 }  // namespace codecheck

@@ -7,9 +7,13 @@
 
 namespace codecheck {
 
-// Not empty or blank, and no stand-in: not a presentation base's answer ("[base Operation ...]",
-// "[code Operation ...]"), no format conversion left unsubstituted ("%s", "%d", "%ld", "%c",
-// "%f") and no host text for a number without text ("[T123]", "[T-5]").
+// Holds a stand-in: a presentation base's answer ("[base Operation ...]", "[code Operation ...]"),
+// alone or within a longer text, a format conversion left unsubstituted ("%s", "%d", "%ld",
+// "%c", "%f") or a host text for a number without text ("[T123]", "[T-5]").
+bool IsStandIn(std::string_view text);
+bool IsStandIn(std::u16string_view text);
+
+// Not empty or blank, and no stand-in.
 bool HasContent(std::string_view text);
 bool HasContent(std::u16string_view text);
 
@@ -21,7 +25,7 @@ public:
     void Optional(Text text, Where where)
     {
         if (HasContent(text)) ++withContent_;
-        else if (!text.empty() && IsStandIn(text)) Missing(where);
+        else if (IsStandIn(text)) Missing(where);
     }
     // A text that should have content.
     template <class Text, class Where>
@@ -36,8 +40,6 @@ public:
     const std::string& FirstMissing() const { return firstMissing_; }
 
 private:
-    static bool IsStandIn(std::string_view text);
-    static bool IsStandIn(std::u16string_view text);
     template <class Where>
     void Missing(Where where)
     {

@@ -84,7 +84,7 @@ public:
     LONG HostIntA = 0;
     SHORT StopOnLimitWord = 0;  // its low byte is StopOnLimit
     SHORT ResultKind = -1;
-    SHORT CalcStatus = -1;
+    SHORT CalcStatus = -1;  // 0 once a calculation has started on the state
     SHORT HostShortA = -1;
     LONG Flags = 0;
     LONG Unsupported = 0;
@@ -93,7 +93,7 @@ public:
     std::array<LONG, 6> HostIntsD{};
     double HostDoubleA = 20.0;
     LONG HostIntE = 0;
-    SHORT ResultCode = 0;
+    SHORT ResultCode = 0;  // what CalculMember answered: 1 passes, 0 fails, -1 slenderness limit, -2/-3 not checked
     SHORT HostShortB = 1;
     SHORT HostShortC = 1;
     SHORT HostShortD = 0;

@@ -33,6 +33,7 @@ public:
     SHORT GetMaxMaterLineNo() override;                     // 29 host
     int IsMaterLineActive(SHORT line) override;             // 30 host
     SHORT GetMaterLineType(SHORT line) override;            // 31 host
+    // Line 2, column 4: the name of the material record; any other cell, the placeholder.
     CString GetMaterLineComponent(SHORT line, SHORT column) override;  // 32 host
     SHORT Code() override { return Definition.CodeCalc.CodeNumber; }   // 42
     int IsManualVerif() override { return VerifBit(CALC_ResultsState::kManualVerification); }  // 43
@@ -49,6 +50,9 @@ public:
     CString LoadCase() override;                            // 57 host
     CString Point() override;                               // 58 host
     CString Coordinate() override;                          // 59 host
+    // The verdict of the state: "YES" when a calculation ran (CalcStatus 0) on a section the
+    // module checks and CalculMember answered 1 (ResultCode), "NO" for 0 or -1, else "not
+    // checkable"; as a number 1 for "YES" and 0 for the others.
     void ElemYESorNO(CString& text) override;               // 60 host
     SHORT ElemYESorNO() override;                           // 61 host
     // The profile data set on the object, else the profile of its parameters (borrowed).

@@ -249,7 +249,8 @@ public:
     // index of its children.
     void ShowObjects(const ControlText* texts, std::size_t count) const;
     // Writes the comment on the force activity into text and answers nonzero when there is one.
-    int ForcesActivityComment(CString& text);  // host: the placeholder text, kPresentationBaseAnswer
+    // The reference host keeps none: an empty text, 0.
+    int ForcesActivityComment(CString& text);  // host
 
     SHORT DisplayFlag = 0;
     int LimitStateUltimate = 0;

@@ -3,6 +3,7 @@
 // the blocks its conditions keep, in the template's order, beside the answers the same run
 // prints with --format json --report; no key or placeholder is left in it.
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -99,6 +100,28 @@ private:
     const json& answers_;
 };
 
+// The texts of one point's report key.
+std::string ReportText(const json& point, const std::string& key)
+{
+    for (const json& answer : point.at("report"))
+        if (answer.at("key") == key) return answer.value("text", "");
+    return "(no key " + key + ")";
+}
+
+// What the reference host answers for steelnl's keys: the verdict of the point, the name of the
+// member file's material (S235) before the module's design strength, and no comment on the
+// force activity, so that its block goes.
+void ExpectTheHostsAnswersOfSteelnl(const json& points)
+{
+    const std::map<std::string, std::string> verdicts = {
+        {"passed", "YES"}, {"failed", "NO"}, {"not checked", "not checkable"}};
+    for (const json& point : points) {
+        EXPECT_EQ(ReportText(point, "MemPassOrFail"), verdicts.at(point.at("outcome").get<std::string>()));
+        EXPECT_TRUE(ReportText(point, "MaterialName").starts_with("S235 ")) << ReportText(point, "MaterialName");
+        EXPECT_EQ(ReportText(point, "MsgForcAct"), "");
+    }
+}
+
 class ReportFile : public codecheck_test::CodecheckCli, public ::testing::WithParamInterface<ReportMember> {};
 
 TEST_P(ReportFile, EachPointShowsTheBlocksItsConditionsKeepAndNoKey)
@@ -145,12 +168,16 @@ TEST_P(ReportFile, EachPointShowsTheBlocksItsConditionsKeepAndNoKey)
     }
     // steelnl answers nothing in the blocks of its conditions that fail.
     if (std::string(module.report) != "steelnl.rtf") EXPECT_GT(droppedTexts, 0u);
+    else ExpectTheHostsAnswersOfSteelnl(points);
 
     static const std::regex placeholder("%[-+ #0-9.]*(l?[sdifgc])");
     static const std::regex templateLine("^(value|text|condition|table) [A-Za-z_0-9]+(=.*)?$");
     for (const std::string& line : *lines) {
         EXPECT_FALSE(std::regex_search(line, placeholder)) << line;
         EXPECT_FALSE(std::regex_match(line, templateLine)) << line;
+        // no presentation base's stand-in, of the module's framework or the host's
+        EXPECT_EQ(line.find("[code "), std::string::npos) << line;
+        EXPECT_EQ(line.find("[base "), std::string::npos) << line;
     }
 }
 

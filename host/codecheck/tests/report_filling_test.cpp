@@ -66,6 +66,17 @@ protected:
     std::vector<ReportAnswer> answers_;
 };
 
+// What filling the answers throws, or "filled".
+std::string FillError(const std::vector<ReportAnswer>& answers)
+{
+    try {
+        FillReport(answers);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "filled";
+}
+
 TEST_F(ReportFillingTest, BlocksNestAndEndWhereTheirEndIs)
 {
     ASSERT_EQ(answers_.size(), 9u);
@@ -107,30 +118,48 @@ TEST_F(ReportFillingTest, AnEmptyTextShowsNothing)
 
 TEST_F(ReportFillingTest, AKeyTheModuleDoesNotAnswerIsAnErrorWhereItWouldShow)
 {
-    const auto error = [](const std::vector<ReportAnswer>& answers) -> std::string {
-        try {
-            FillReport(answers);
-        } catch (const std::runtime_error& e) {
-            return e.what();
-        }
-        return "filled";
-    };
     std::vector<ReportAnswer> unknownValue = answers_;
     unknownValue[5].result = 0;
-    EXPECT_EQ(error(unknownValue), "the module does not answer the report's value key 'Kept'");
+    EXPECT_EQ(FillError(unknownValue), "the module does not answer the report's value key 'Kept'");
     unknownValue[4].result = 0;  // its block dropped: never asked
-    EXPECT_EQ(error(unknownValue), "filled");
+    EXPECT_EQ(FillError(unknownValue), "filled");
 
     std::vector<ReportAnswer> unknownCondition = answers_;
     unknownCondition[2].known = false;
     unknownCondition[2].result = 0;
-    EXPECT_EQ(error(unknownCondition), "the module does not answer the report's condition key 'In=ON'");
+    EXPECT_EQ(FillError(unknownCondition), "the module does not answer the report's condition key 'In=ON'");
 
     std::vector<ReportAnswer> manyRows = answers_;
     manyRows[7].result = codecheck::kMostReportTableRows + 1;
-    EXPECT_EQ(error(manyRows), "the report's table key 'Rows' counts 10001 rows, more than 10000");
+    EXPECT_EQ(FillError(manyRows), "the report's table key 'Rows' counts 10001 rows, more than 10000");
     manyRows[7].result = codecheck::kMostReportTableRows;
     EXPECT_EQ(FillReport(manyRows).size(), 4u + 10000u);
+}
+
+// A stand-in answered for a key (by the module or by the host's base) says nothing of the member:
+// the report is not written, as for a key not answered; in a dropped block it is never shown.
+TEST_F(ReportFillingTest, AStandInAnsweredForAKeyIsAnErrorWhereItWouldShow)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[code ElemYESorNO]", "the report's value key 'Kept' is answered by a stand-in: [code ElemYESorNO]"},
+        {"[code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2",
+         "the report's value key 'Kept' is answered by a stand-in: [code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2"},
+        {"[base RecognizedPQ Kept]", "the report's value key 'Kept' is answered by a stand-in: [base RecognizedPQ Kept]"},
+        {"N = %s kN", "the report's value key 'Kept' is answered by a stand-in: N = %s kN"},
+        {"[T22114]", "the report's value key 'Kept' is answered by a stand-in: [T22114]"},
+        {"YES", "filled"},
+        {"[kN]", "filled"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ReportAnswer> answers = answers_;
+        answers[5].text = c.text;
+        EXPECT_EQ(FillError(answers), c.error) << c.text;
+        answers[4].result = 0;  // its block dropped: never shown
+        EXPECT_EQ(FillError(answers), "filled") << c.text;
+    }
 }
 
 // What unrtf reads of the written document is the headings and the texts, each a line, with

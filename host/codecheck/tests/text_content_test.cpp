@@ -19,6 +19,9 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"\t", false},
         {"[base GetProfLineComponent 14 2]", false},  // a presentation base's answer
         {"[code Group]", false},
+        {"[code GetMaterLineComponent 2 4]       fy;d = 235 N/mm2", false},  // one within a text
+        {"S235 [base Ratio]", false},
+        {"a [b [code Point] c", false},
         {"Member %s fails", false},  // a conversion never substituted
         {"%d members", false},
         {"%ld", false},
@@ -31,6 +34,9 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"Tau z,d/f v,d = 0.65051/1.66154 = 0.391511 < 1    [5.1.7.1]", true},
         {"[kN]", true},      // a unit in brackets: no operation after a blank
         {"[mm / m]", true},  // a lower-case word and a blank, but no capital after it
+        {"fy;d = 235 [kN] [mm / m]", true},
+        {"[code Point", true},  // never closed
+        {"x [Code Point] y", true},  // the owner is a lower-case word
         {"5 %", true},       // a percent sign alone is text
         {"100 % utilised", true},
         {"100 % d", true},
@@ -40,6 +46,9 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasContent(std::string(c.text)), c.content) << '"' << c.text << '"';
+        // a blank text is no stand-in; any other text without content is one
+        const bool blank = std::string(c.text).find_first_not_of(" \t") == std::string::npos;
+        EXPECT_EQ(codecheck::IsStandIn(std::string(c.text)), !blank && !c.content) << '"' << c.text << '"';
         const std::string utf8(c.text);
         EXPECT_EQ(HasContent(std::u16string(utf8.begin(), utf8.end())), c.content) << '"' << c.text << "\" in UTF-16";
     }

@@ -1,7 +1,5 @@
 #include "modules/steelnl/benchmark/steelnl_bench_member.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -46,14 +44,6 @@ void TallyDialog(const std::vector<codecheck::DialogControlText>& controls, code
                        [&] { return "dialog control " + std::to_string(control.control); });
 }
 
-// Keys whose text the host's own operations give (ElemYESorNO, ForcesActivityComment): the
-// reference host answers them with its stand-ins, which say nothing of the module.
-bool IsHostAnswered(const std::string& key)
-{
-    constexpr std::string_view kHostAnswered[] = {"MemPassOrFail", "MsgForcAct"};
-    return std::find(std::begin(kHostAnswered), std::end(kHostAnswered), key) != std::end(kHostAnswered);
-}
-
 // A text key the presentation knows (1) answers a text; a value may be empty where its check was
 // not made, but not every value of the report.
 void TallyReport(const std::vector<codecheck::ReportAnswer>& answers, codecheck::TextTally& tally)
@@ -63,7 +53,6 @@ void TallyReport(const std::vector<codecheck::ReportAnswer>& answers, codecheck:
     for (const codecheck::ReportAnswer& answer : answers) {
         const ReportFieldKind kind = answer.field.kind;
         if (kind != ReportFieldKind::Value && kind != ReportFieldKind::Text) continue;
-        if (IsHostAnswered(answer.field.key)) continue;
         const auto where = [&] { return "report key " + answer.field.key; };
         if (kind == ReportFieldKind::Text && answer.result == 1) tally.Expected(std::string_view(answer.text), where);
         else tally.Optional(std::string_view(answer.text), where);

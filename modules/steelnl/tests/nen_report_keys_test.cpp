@@ -45,6 +45,10 @@ protected:
         m.LatBuckType = 1;
         m.LoadLevelType = 2;
         m.LoadLevelValue = 0.5;
+        records.Param.Material.Name = "S235";
+        // a calculation ran and the member fails (its governing line is at 1.13)
+        records.State.CalcStatus = 0;
+        records.State.ResultCode = 0;
         NEN_ResultsData& d = data;
         d.SectionClass = 3;
         d.ForNcud = 1100.0;
@@ -95,7 +99,7 @@ TEST_F(ReportKeys, EveryKeyOfTheModule)
 {
     const ReportKeyCase cases[] = {
         {"Material", "Material"},
-        {"MaterialName", "[code GetMaterLineComponent 2 4]       fy;d = 235000 kN/m2"},  // 235 N/mm² in kPa
+        {"MaterialName", "S235       fy;d = 235000 kN/m2"},  // the host's name; 235 N/mm² in kPa
         {"SecModY", "Wel;y=0.0005571 m3"},
         {"SecModZ", "Wel;z=0.00008053 m3"},
         {"ForNcsd", "Nc;s;d=100.0 kN"},
@@ -147,8 +151,8 @@ TEST_F(ReportKeys, EveryKeyOfTheModule)
         {"VerifLine3C1", ""}, {"VerifLine3C2", ""}, {"VerifLine3C3", ""},
         {"VerifLine4C1", ""}, {"VerifLine4C2", ""}, {"VerifLine4C3", ""},
         {"VerifLine5C1", ""}, {"VerifLine5C2", ""}, {"VerifLine5C3", ""},
-        {"MemPassOrFail", "[code ElemYESorNO]"},
-        {"MsgForcAct", "[base ForcesActivityComment]"},
+        {"MemPassOrFail", "NO"},  // the host's verdict of ResultCode 0
+        {"MsgForcAct", ""},       // the reference host keeps no comment
     };
     NEN_DetailedResults results = Make();
     for (const ReportKeyCase& c : cases) EXPECT_EQ(Key(results, c.key), c.text) << c.key;
@@ -159,6 +163,25 @@ TEST_F(ReportKeys, OtherKeysGoToTheBase)
     NEN_DetailedResults results = Make();
     for (const char* key : {"material", "MATERIAL", "SecMod", "VerifLine6C1", "VerifLine1C4", "ForNcsd ", "", "RtfName"}) {
         EXPECT_EQ(Key(results, key, kPresentationBaseAnswer), std::string("[base RecognizedPQ ") + key + "]");
+    }
+}
+
+// The verdict key shows the host's text of the state unchanged: a member not checked never reads
+// as passing, whatever its lines say.
+TEST_F(ReportKeys, PassOrFailIsTheHostsVerdictOfTheState)
+{
+    const struct {
+        SHORT calcStatus, resultCode;
+        const char* text;
+    } cases[] = {
+        {0, 1, "YES"}, {0, 0, "NO"}, {0, -1, "NO"}, {0, -2, "not checkable"}, {0, -3, "not checkable"},
+        {-1, 1, "not checkable"},  // no calculation ran on the state
+    };
+    for (const auto& c : cases) {
+        records.State.CalcStatus = c.calcStatus;
+        records.State.ResultCode = c.resultCode;
+        NEN_DetailedResults results = Make();
+        EXPECT_EQ(Key(results, "MemPassOrFail"), c.text) << c.calcStatus << " " << c.resultCode;
     }
 }
 
@@ -249,8 +272,8 @@ TEST_F(ReportKeys, StatementsOfACompressedMember)
         {"IsVerifLine2=OFF", 1},
         {"IsVerifLine2=ON", kPresentationBaseAnswer},
         {"IsVerifLine5=OFF", 1},
-        {"IsMsgForcAct=ON", 1},  // the reference host always has a comment
-        {"IsMsgForcAct=OFF", kPresentationBaseAnswer},
+        {"IsMsgForcAct=OFF", 1},  // the reference host keeps no comment on the force activity
+        {"IsMsgForcAct=ON", kPresentationBaseAnswer},
         {"Unknown=", 1},
         {"Unknown=ON", kPresentationBaseAnswer},
         {"IsVerifLine6=", 1},

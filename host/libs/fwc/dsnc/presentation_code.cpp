@@ -2,6 +2,7 @@
 // records answer, and placeholders for what only the host knows.
 #include <utility>
 
+#include "host/libs/fwc/dsnc/member_verdict.h"
 #include "host/libs/fwc/dsnc/presentation_placeholder.h"
 #include "hostapi/fwc/code_presentation.h"
 #include "platform/text/archive.h"
@@ -10,6 +11,9 @@ using host::dsnc::Placeholder;
 
 namespace {
 constexpr const char* kCode = "code";
+// The cell of the material lines that names the material.
+constexpr SHORT kMaterialNameLine = 2;
+constexpr SHORT kMaterialNameColumn = 4;
 }  // namespace
 
 // Loads the parameters and the state together: both are kept only when the whole read succeeded.
@@ -44,8 +48,10 @@ SHORT CALC_CodePresentationInterface::GetMaxMaterLineNo() { return kPresentation
 int CALC_CodePresentationInterface::IsMaterLineActive(SHORT) { return kPresentationBaseAnswer; }
 SHORT CALC_CodePresentationInterface::GetMaterLineType(SHORT) { return kPresentationBaseAnswer; }
 
+// The host's material record holds the material's name; the other cells are the module's.
 CString CALC_CodePresentationInterface::GetMaterLineComponent(SHORT line, SHORT column)
 {
+    if (line == kMaterialNameLine && column == kMaterialNameColumn) return CString(Param.Material.Name);
     return Placeholder(kCode, "GetMaterLineComponent", line, column);
 }
 
@@ -56,8 +62,13 @@ CString CALC_CodePresentationInterface::Group() { return Placeholder(kCode, "Gro
 CString CALC_CodePresentationInterface::LoadCase() { return Placeholder(kCode, "LoadCase"); }
 CString CALC_CodePresentationInterface::Point() { return Placeholder(kCode, "Point"); }
 CString CALC_CodePresentationInterface::Coordinate() { return Placeholder(kCode, "Coordinate"); }
-void CALC_CodePresentationInterface::ElemYESorNO(CString& text) { text = Placeholder(kCode, "ElemYESorNO"); }
-SHORT CALC_CodePresentationInterface::ElemYESorNO() { return kPresentationBaseAnswer; }
+// The verdict the object's results state holds.
+void CALC_CodePresentationInterface::ElemYESorNO(CString& text)
+{
+    text = CString(host::dsnc::VerdictText(host::dsnc::VerdictOf(State)));
+}
+
+SHORT CALC_CodePresentationInterface::ElemYESorNO() { return host::dsnc::VerdictNumber(host::dsnc::VerdictOf(State)); }
 
 PROF_ProfData* CALC_CodePresentationInterface::GetProfData()
 {

@@ -1,4 +1,5 @@
-// The host's bodies of the presentation base: the reference host answers placeholders.
+// The host's bodies of the presentation base: the reference host answers placeholders where it
+// has nothing of its own.
 #include "host/libs/fwc/dsnc/presentation_placeholder.h"
 #include "hostapi/fwc/results_presentation.h"
 
@@ -66,8 +67,9 @@ CString CALC_ResultsPresentationInterface::SlendZ() { return Placeholder(kBase, 
 CString CALC_ResultsPresentationInterface::Ratio() { return Placeholder(kBase, "Ratio"); }
 PROF_ProfData* CALC_ResultsPresentationInterface::GetProfData() { return ProfData.get(); }
 
+// The reference host keeps no comment on the force activity.
 int CALC_ResultsPresentationInterface::ForcesActivityComment(CString& text)
 {
-    text = Placeholder(kBase, "ForcesActivityComment");
-    return kPresentationBaseAnswer;
+    text = CString();
+    return 0;
 }

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextAnswerCase{"ProfLine", [](Results& r) { return r.GetProfLineComponent(14, 2); }, "[base GetProfLineComponent 14 2]"},
         TextAnswerCase{"ServiceLine", [](Results& r) { return r.GetServiceLineComponent(3, 1); }, "[base GetServiceLineComponent 3 1]"},
-        TextAnswerCase{"MaterLine", [](Results& r) { return r.GetMaterLineComponent(2, 4); }, "[code GetMaterLineComponent 2 4]"},
+        TextAnswerCase{"MaterLine", [](Results& r) { return r.GetMaterLineComponent(2, 3); }, "[code GetMaterLineComponent 2 3]"},
         TextAnswerCase{"Member", [](Results& r) { return r.Member(); }, "[base Member]"},
         TextAnswerCase{"Group", [](Results& r) { return r.Group(); }, "[code Group]"},
         TextAnswerCase{"LoadCase", [](Results& r) { return r.LoadCase(); }, "[code LoadCase]"},
@@ -137,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextAnswerCase{"Coordinate", [](Results& r) { return r.Coordinate(); }, "[code Coordinate]"},
         TextAnswerCase{"SlendY", [](Results& r) { return r.SlendY(); }, "[base SlendY]"},
         TextAnswerCase{"SlendZ", [](Results& r) { return r.SlendZ(); }, "[base SlendZ]"},
-        TextAnswerCase{"Ratio", [](Results& r) { return r.Ratio(); }, "[base Ratio]"},
-        TextAnswerCase{"PassOrFail", [](Results& r) { CString t("x"); r.ElemYESorNO(t); return t; }, "[code ElemYESorNO]"},
-        TextAnswerCase{"ForcesActivity", [](Results& r) { CString t; r.ForcesActivityComment(t); return t; }, "[base ForcesActivityComment]"}),
+        TextAnswerCase{"Ratio", [](Results& r) { return r.Ratio(); }, "[base Ratio]"}),
     [](const ::testing::TestParamInfo<TextAnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(BasePlaceholders, NumbersAndReportKeys)
@@ -151,10 +149,7 @@ TEST(BasePlaceholders, NumbersAndReportKeys)
     EXPECT_EQ(base.GetProfLineType(14), kPresentationBaseAnswer);
     EXPECT_EQ(base.GetMaterLineType(2), kPresentationBaseAnswer);
     EXPECT_EQ(base.IsStatement("Buckling"), kPresentationBaseAnswer);
-    EXPECT_EQ(base.ElemYESorNO(), kPresentationBaseAnswer);
     EXPECT_DOUBLE_EQ(base.GetValue(4), kPresentationBaseValue);
-    CString comment;
-    EXPECT_EQ(base.ForcesActivityComment(comment), kPresentationBaseAnswer);
 
     CString text("before");
     CString other("other");
