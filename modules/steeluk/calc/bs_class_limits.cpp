@@ -65,7 +65,7 @@ LimitTriple BoxFlange(const LimitContext& c)
 LimitTriple TeeStem(const LimitContext& c) { return Scaled(c, 8.0, 9.0, 18.0); }
 LimitTriple ChannelWeb(const LimitContext& c) { return Scaled(c, 40.0, 40.0, 40.0); }
 
-LimitTriple Tube(const LimitContext& c)
+LimitTriple TubeLimits(const LimitContext& c)
 {
     const double e2 = c.eps * c.eps;
     if (c.Compression()) return {0.0, 0.0, 80.0 * e2};
@@ -102,7 +102,7 @@ const HollowFactors& HollowOf(const LimitContext& c)
     return c.hotFinished ? kHotFinished : kColdFormed;
 }
 
-LimitTriple HollowFlange(const LimitContext& c)
+LimitTriple HollowFlangeLimits(const LimitContext& c)
 {
     const HollowFactors& k = HollowOf(c);
     const double e = c.eps;
@@ -111,7 +111,7 @@ LimitTriple HollowFlange(const LimitContext& c)
             k.flange3 * e};
 }
 
-LimitTriple HollowWeb(const LimitContext& c)
+LimitTriple HollowWebLimits(const LimitContext& c)
 {
     const HollowFactors& k = HollowOf(c);
     const double e = c.eps;
@@ -138,8 +138,8 @@ constexpr LimitRow kLimitRows[] = {
     {{{49, 49}}, WeldedOutstand, TeeStem},
     {{{37, 40}, {52, 52}, {58, 59}, {76, 76}}, Outstand9, ChannelWeb},
     {{{50, 50}}, WeldedOutstand, ChannelWeb},
-    {{{34, 34}, {36, 36}, {46, 46}, {54, 54}, {57, 57}, {61, 61}}, Tube, Tube},
-    {{{31, 31}, {35, 35}, {53, 53}, {60, 60}, {75, 75}}, HollowFlange, HollowWeb},
+    {{{34, 34}, {36, 36}, {46, 46}, {54, 54}, {57, 57}, {61, 61}}, TubeLimits, TubeLimits},
+    {{{31, 31}, {35, 35}, {53, 53}, {60, 60}, {75, 75}}, HollowFlangeLimits, HollowWebLimits},
 };
 
 double Present(double limit)

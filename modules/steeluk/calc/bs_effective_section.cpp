@@ -3,7 +3,9 @@
 // slender sections no rule covers.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_moduli.h"
 #include "modules/steeluk/calc/bs_classification.h"
 #include "modules/steeluk/calc/bs_effective_section.h"
@@ -31,6 +33,11 @@ SlenderPlates SlenderPlatesOf(const CODE_Result& r, SHORT shape)
 }
 
 double AtMostOne(double factor) { return std::min(1.0, factor); }
+
+bool AllPositive(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), modulecore::IsPositiveQuantity);
+}
 
 // Angles and their built-up forms: R the larger leg ratio.
 void SlenderAngle(BsPoint& p)
@@ -69,7 +76,7 @@ bool AxialStep(BsPoint& p, const SlenderPlates& slender, double& eNy, double& eN
         if (!slender.lower) w.ClearLower();
         if (!slender.upper) w.ClearUpper();
     }
-    if (slender.web) WebIneffectiveDepth(p, kModeAxial, 1.0, 0.0, 0.0, w);
+    if (slender.web) WebIneffectiveDepth(p, kModeAxial, 1.0, 0.0, 0.0, w);  // uniform: needs no depth
     const auto e = EffectiveProperties(p, kModeAxial, w, 0.0);
     if (!e) return false;
     p.r.Aeff = e->Aeff;
@@ -84,6 +91,7 @@ bool BendingYStep(BsPoint& p, const SlenderPlates& slender, double eNy)
 {
     CODE_Result& r = p.r;
     const steelsect::SectionData& s = p.sec;
+    if (!AllPositive({s.Iy, s.d18, s.d19})) return false;
     const double N = p.forces.N;
     const double My = p.forces.My;
     double f1 = (My - N * eNy) / (s.Iy / s.d18);
@@ -102,7 +110,7 @@ bool BendingYStep(BsPoint& p, const SlenderPlates& slender, double eNy)
         f2 = flangesOnly->f2;
         psi = flangesOnly->psi;
     }
-    if (slender.web) WebIneffectiveDepth(p, kModeMy, psi, f1, f2, w);
+    if (slender.web && !WebIneffectiveDepth(p, kModeMy, psi, f1, f2, w)) return false;
     if (!w.Any()) {
         r.ZeffY = r.Zy;
         return true;
@@ -117,6 +125,7 @@ bool BendingYStep(BsPoint& p, const SlenderPlates& slender, double eNy)
 bool BendingZStep(BsPoint& p, const SlenderPlates& slender, double eNz)
 {
     const steelsect::SectionData& s = p.sec;
+    if (!AllPositive({s.Iz, s.d16, s.d17})) return false;
     const double N = p.forces.N;
     const double Mz = p.forces.Mz;
     const double f1 = (-Mz - N * eNz) / (s.Iz / s.d16);
@@ -134,7 +143,7 @@ bool BendingZStep(BsPoint& p, const SlenderPlates& slender, double eNz)
             if (!slender.upper) w.a1 = 0.0;
         }
     }
-    if (slender.web) WebIneffectiveDepth(p, kModeMy, 1.0, 1.0, 1.0, w);
+    if (slender.web && !WebIneffectiveDepth(p, kModeMy, 1.0, 1.0, 1.0, w)) return false;
     const auto e = EffectiveProperties(p, kModeMz, w, 0.0);
     if (!e) return false;
     p.r.ZeffZ = e->Zeff;
@@ -168,7 +177,8 @@ void EffectiveWidths(BsPoint& p)
         ok = BendingYStep(p, slender, eNy);
     if (ok && (std::fabs(p.forces.Mz) > kEffectiveForce || std::fabs(N * eNz) > kEffectiveForce))
         ok = BendingZStep(p, slender, eNz);
-    // What the slender plates leave has no area, stiffness or fibre to divide by: made-up plates.
+    // What the slender plates leave has no area, stiffness or fibre to divide by, or a plate the
+    // widths are taken from is missing: made-up plates.
     if (!ok) {
         p.Refuse(kReasonInvalidSection);
         return;

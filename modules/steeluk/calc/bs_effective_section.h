@@ -44,8 +44,10 @@ bool HasEffectiveWidthRule(SHORT family);
 RemovedWidths FlangeIneffectiveWidths(const BsPoint& p, int mode);
 
 // The web depth a slender web loses: in uniform compression (mode 0), or under the edge stresses
-// f1 (top) and f2 (bottom, Pa) with psi their ratio; none when no edge is compressed.
-void WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, double f2, RemovedWidths& w);
+// f1 (top) and f2 (bottom, Pa) with psi their ratio; none when no edge is compressed. False when
+// the web plate's depth (section value 3) a stress gradient needs is not above 0: the web would
+// lose nothing.
+bool WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, double f2, RemovedWidths& w);
 
 struct EffectiveResult {
     double Aeff = 0.0;

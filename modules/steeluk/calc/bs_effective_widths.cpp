@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "modules/steeluk/calc/bs_effective_section.h"
 
 namespace steeluk {
@@ -55,23 +56,24 @@ RemovedWidths FlangeIneffectiveWidths(const BsPoint& p, int /*mode*/)
     return w;
 }
 
-void WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, double f2, RemovedWidths& w)
+bool WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, double f2, RemovedWidths& w)
 {
     const steelsect::SectionData& s = p.sec;
     const double eps = p.Epsilon;
     if (mode == kModeAxial) {
         w.dw = s.h - 2.0 * (s.tf + s.r) - 40.0 * s.tw * eps;
         w.zw = s.h / 2.0;
-        return;
+        return true;
     }
     // The compressed edge and the other; a web with no compressed edge loses nothing.
     const double fc = f1 > 0.0 ? std::fabs(f1) : std::fabs(f2);
     const double fo = f1 > 0.0 ? std::fabs(f2) : std::fabs(f1);
     if (!(fc > kNoStress)) {
         w.dw = 0.0;
-        return;
+        return true;
     }
     const double depth = p.webPlateDepth;
+    if (!modulecore::IsPositiveQuantity(depth)) return false;
     const double beff = 120.0 * s.tw * eps / ((1.0 + (fc - fo) / p.r.Py) * (1.0 + fo / fc));
     double offset = 0.0;
     if (psi >= 0.0) {
@@ -89,6 +91,7 @@ void WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, doub
         w.zw = offset + lower.T2 + s.tw;
     else
         w.zw = offset + s.r + s.tf;
+    return true;
 }
 
 }  // namespace steeluk

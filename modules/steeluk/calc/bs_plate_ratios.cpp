@@ -39,8 +39,8 @@ constexpr double HalfBOverT(const PlateInputs& x) { return x.s.b / (2.0 * x.s.tf
 constexpr double ClearWeb(const PlateInputs& x) { return (x.s.h - 2.0 * x.s.tf - 2.0 * x.s.r) / x.s.tw; }
 constexpr double DeductedBOverTwoTw(const PlateInputs& x) { return (x.s.b - x.w14) / (2.0 * x.s.tw); }
 constexpr double DeductedBOverTwoT(const PlateInputs& x) { return (x.s.b - x.w14) / (2.0 * x.s.tf); }
-constexpr double HollowFlange(const PlateInputs& x) { return (x.s.b - x.k * x.s.tf) / x.s.tf; }
-constexpr double HollowWeb(const PlateInputs& x) { return (x.s.h - x.k * x.s.tw) / x.s.tw; }
+constexpr double HollowFlangeRatio(const PlateInputs& x) { return (x.s.b - x.k * x.s.tf) / x.s.tf; }
+constexpr double HollowWebRatio(const PlateInputs& x) { return (x.s.h - x.k * x.s.tw) / x.s.tw; }
 constexpr double WeldedFlange(const PlateInputs& x) { return (x.s.b - x.s.tw) / (2.0 * x.s.tf); }
 
 constexpr RatioRow kRatioRows[] = {
@@ -52,7 +52,7 @@ constexpr RatioRow kRatioRows[] = {
     {{{16, 19}, {77, 77}}, [](const PlateInputs& x) { return (x.s.b - x.w14) / (4.0 * x.s.tf); }, ClearWeb,
      kByWeb | kByFlange},
     {{{26, 29}, {32, 33}, {49, 49}}, HalfBOverT, HOverTw, kByWeb | kByFlange},
-    {{{31, 31}, {35, 35}, {60, 60}, {75, 75}}, HollowFlange, HollowWeb, kByWeb | kByFlange, true},
+    {{{31, 31}, {35, 35}, {60, 60}, {75, 75}}, HollowFlangeRatio, HollowWebRatio, kByWeb | kByFlange, true},
     {{{34, 34}, {36, 36}, {46, 46}, {54, 54}, {57, 57}, {61, 61}}, HOverTw, HOverTw, kByWeb},
     {{{37, 38}, {50, 50}, {52, 52}, {58, 59}}, BOverT, ClearWeb, kByWeb | kByFlange},
     {{{39, 40}, {76, 76}}, DeductedBOverTwoT, ClearWeb, kByWeb | kByFlange},

@@ -60,7 +60,7 @@ void RectangularHollow(BsPoint& p)
     ClassifySection(p);
 }
 
-void Tube(BsPoint& p)
+void TubeModulus(BsPoint& p)
 {
     CODE_Result& r = p.r;
     // The ratio and py are above 0 here.
@@ -86,7 +86,7 @@ void SemiCompactModulus(BsPoint& p)
     else if (IsShapeIn(p.shape, {{31, 31}, {35, 35}, {53, 53}, {60, 60}, {75, 75}}))
         RectangularHollow(p);
     else if (IsShapeIn(p.shape, {{36, 36}, {46, 46}, {54, 54}, {57, 57}, {61, 61}}))
-        Tube(p);
+        TubeModulus(p);
     if (p.Refused()) return;
     r.SeffY = Between(r.SeffY, r.Zy, r.Sy);
     r.SeffZ = Between(r.SeffZ, r.Zz, r.Sz);

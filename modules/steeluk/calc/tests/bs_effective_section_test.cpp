@@ -113,6 +113,34 @@ TEST_F(BsEffectiveSectionTest, SlenderWeldedIInBending)
     EXPECT_EQ(r.ForceCase, 1);
 }
 
+// The welded I with unequal flanges (shape 48): the top flange B 0.4, the bottom B2 0.35, both
+// 0.012 thick, h 1.0, tw 0.006. A = 0.0048 + 0.0042 + 0.005856 = 0.014856; from the bottom fibre
+// d19 = (0.0048 * 0.994 + 0.0042 * 0.006 + 0.005856 * 0.5) / A = 0.0077244 / 0.014856 = 0.519952.
+// Under N 1 MN both flanges are slender ((0.4 - 0.006) / 0.024 = 16.4 and 0.344 / 0.024 = 14.3
+// above 13) and so is the web: the top tips lose 0.197 - 0.156 = 0.041, the bottom ones
+// 0.172 - 0.156 = 0.016, the web 0.736 at mid-depth.
+//   Aeff = 0.014856 - 0.082 * 0.012 - 0.032 * 0.012 - 0.736 * 0.006 = 0.009072;
+//   U = 0.0077244 - 0.000984 * 0.994 - 0.000384 * 0.006 - 0.004416 * 0.5 = 0.004536;
+//   eNy = U / Aeff - d19 = 0.5 - 0.519952 = -0.019952: N off the effective centroid bends the
+//   section, and force case 4 becomes 5.
+TEST_F(BsEffectiveSectionTest, UnequalFlangesShiftTheCentroid)
+{
+    SectionData s = WeldedI();
+    s.b2 = 0.35;
+    s.tf2 = 0.012;
+    s.A = 0.014856;
+    s.d19 = 0.0077244 / 0.014856;
+    s.d18 = 1.0 - s.d19;
+    s.Iy = 2.65e-3;
+    p.webPlateDepth = 0.976;
+    Effective(48, s, {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.009072, 1e-12);
+    EXPECT_NEAR(r.ShiftY, 0.5 - 0.0077244 / 0.014856, 1e-12);
+    EXPECT_NEAR(r.ShiftY, -0.019952, 1e-6);
+    EXPECT_EQ(r.ForceCase, 5);
+}
+
 // Angles: R = max(b/T, h/t) = 24 under N: Aeff * min(1, 12 / 24) = A / 2. Circular hollow
 // sections (shape 34): D/t 200 <= 240: Aeff * sqrt(80 / 200) = 0.632456 A, ZeffY * (140 / 200)^0.25
 // = 0.914691 ZelY; D/t 250 > 240: flag 0x100 and no section to check on.
@@ -172,6 +200,21 @@ TEST_F(BsEffectiveSectionTest, SlenderSectionsWithoutARuleAreNotCheckable)
     SectionData madeUp = WeldedI();
     madeUp.A = 0.001;
     Effective(47, madeUp, {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+}
+
+// The slender welded I in bending with a web plate depth of 0 (the web would lose nothing) or a
+// fibre distance of 0 (the edge stresses divide by it): not checkable, never the gross modulus.
+TEST_F(BsEffectiveSectionTest, MadeUpPlatesOfTheEffectiveWidths)
+{
+    p.webPlateDepth = 0.0;
+    Effective(47, WeldedI(), {0.0, 500e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+
+    p.webPlateDepth = 0.976;
+    SectionData noFibre = WeldedI();
+    noFibre.d17 = 0.0;
+    Effective(47, noFibre, {0.0, 0.0, -50e3, 0.0, 0.0});  // compresses side 16
     EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
 }
 
