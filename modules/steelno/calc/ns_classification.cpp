@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/steelsect/point_stresses.h"
+#include "common/steelsect/section_classes.h"
 #include "modules/steelno/calc/ns_classification_steps.h"
 #include "modules/steelno/calc/ns_reasons.h"
 
@@ -84,12 +85,13 @@ ClassifyContext MakeClassifyContext(const NsPoint& p, double epsilon)
     c.sigmaN = st.sigmaN;
     c.yMinus = st.yMinus;
     c.yPlus = st.yPlus;
-    c.T = st.sigmaN + st.zPlus;
-    c.B = st.sigmaN + st.zMinus;
-    c.TL = c.T + st.yMinus;
-    c.TR = c.T + st.yPlus;
-    c.BL = c.B + st.yMinus;
-    c.BR = c.B + st.yPlus;
+    const steelsect::EdgeStresses e = steelsect::EdgeStressesOf(st);
+    c.T = e.top;
+    c.B = e.bottom;
+    c.TL = e.topSide16;
+    c.TR = e.topSide17;
+    c.BL = e.bottomSide16;
+    c.BR = e.bottomSide17;
     return c;
 }
 

@@ -20,11 +20,11 @@ bool IsRejectedShape(SHORT shape)
 }
 
 // The record as a point not checkable leaves it: reset, with the ratio limit (unless it is no
-// number), the flag of the shape filter, Status -2 and the reason.
+// number), the flags of the sections no rule covers, Status -2 and the reason.
 int NotCheckable(CODE_Result& r, LONG reason)
 {
     const double ratioLimit = r.RatioLimit;
-    const LONG shapeFlags = r.Flags & kFlagUnsupportedShape;
+    const LONG shapeFlags = r.Flags & (kFlagUnsupportedShape | kFlagSlenderFlangeRange | kFlagNoEffectiveSection);
     r.Reset();
     if (modulecore::IsPhysicalMagnitude(ratioLimit)) r.RatioLimit = ratioLimit;
     r.Flags = shapeFlags;

@@ -14,8 +14,6 @@
 namespace steeluk {
 namespace {
 
-constexpr double kPascalPerMegapascal = 1e6;
-constexpr double kEpsilonBase = 2.75e8;  // 275 N/mm^2 in Pa
 
 // The upper ends (N/mm^2) of the strength columns; a strength above the last takes the third.
 constexpr std::array<double, 2> kStrengthColumnEnds{275.0, 355.0};

@@ -6,6 +6,10 @@
 
 namespace steeluk {
 
+inline constexpr double kPascalPerMegapascal = 1e6;
+// 275 N/mm^2 (Pa), the strength epsilon is measured from.
+inline constexpr double kEpsilonBase = 2.75e8;
+
 // The shear modulus the checks take for every steel (Pa).
 inline constexpr double kShearModulusG = 8.0e10;
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kFlagClear = 0;
 constexpr int kFlagSet = 1;
+constexpr int kSecDeductedWidth = 14;
+constexpr int kSecWebPlateDepth = 3;
 
 bool AllPhysical(std::initializer_list<double> values)
 {
@@ -34,10 +36,13 @@ void ReadPointData(BsPoint& p)
                 in.GetValue(kValueFvz)};
     p.sec = steelsect::ReadSectionData(in, kFlagClear);
     p.secFlagged = steelsect::ReadSectionData(in, kFlagSet);
+    p.deductedWidth = in.GetSectionValue(kSecDeductedWidth, kFlagClear);
+    p.webPlateDepth = in.GetSectionValue(kSecWebPlateDepth, kFlagClear);
     p.material = {in.GetMaterialValue(kMaterialE), in.GetMaterialValue(kMaterialFy)};
     const BsForces& f = p.forces;
     if (!AllPhysical({f.N, f.My, f.Mz, f.Fvy, f.Fvz})) p.Refuse(kReasonInvalidForces);
-    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged)) p.Refuse(kReasonInvalidSection);
+    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged) || !AllPhysical({p.deductedWidth, p.webPlateDepth}))
+        p.Refuse(kReasonInvalidSection);
 }
 
 }  // namespace steeluk

@@ -67,6 +67,8 @@ struct BsPoint : codefw::PointRefusal {
     BsForces forces;
     steelsect::SectionData sec;         // read with the flag clear
     steelsect::SectionData secFlagged;  // read with the flag set
+    double deductedWidth = 0.0;         // section value 14: deducted from the flange width of some built-up shapes
+    double webPlateDepth = 0.0;         // section value 3: the web depth the effective width is taken from
     BsMaterial material;
 };
 

@@ -7,11 +7,15 @@
 
 namespace steeluk {
 
-// Classification of the plates and the section (not built yet).
+// Classification of the plates and the section: ratios, limits, the part classes, the web's
+// shear-buckling class and SectionClass (bs_classification.cpp).
 void ClassifySection(BsPoint& p);
-// The effective plastic modulus of a semi-compact section under bending (not built yet).
+// The effective plastic moduli SeffY, SeffZ of a semi-compact section under bending, between the
+// elastic and the plastic moduli (bs_semi_compact.cpp).
 void SemiCompactModulus(BsPoint& p);
-// The effective section of a slender section, which may change the force case (not built yet).
+// The effective section of a slender section, which may change the force case
+// (bs_effective_section.cpp); the effective widths of channels, tees, boxes and the I sections
+// with two webs are not built yet and refuse the point.
 void SlenderEffectiveSection(BsPoint& p);
 // The compressed flange and the effective length of lateral-torsional buckling (not built yet).
 void CompressedFlangeAndLength(BsPoint& p);

@@ -5,12 +5,6 @@
 
 namespace steeluk {
 
-void ClassifySection(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void SemiCompactModulus(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void SlenderEffectiveSection(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
 void CompressedFlangeAndLength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
 
 void LateralTorsionalBuckling(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }

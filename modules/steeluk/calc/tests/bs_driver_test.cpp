@@ -73,6 +73,26 @@ TEST_F(BsDriverTest, StepsNotBuiltNeverLetAPointPass)
     EXPECT_EQ(r.RatioLimit, 1.0);
 }
 
+// A slender section no effective-section rule covers (shape 3, a plate of B/T 20 under N) and a
+// circular hollow section beyond D/t 240 eps^2 (shape 34, 0.5 / 0.002 = 250): not checkable on
+// their gross properties; the record keeps the flag that says why (0x200, 0x100).
+TEST_F(BsDriverTest, SlenderSectionsBeyondTheRulesKeepTheirFlag)
+{
+    in.shape = 3;
+    in.Sections({{2, 0.05}, {5, 0.2}, {10, 0.01}, {11, 0.01}});
+    in.Value(1, 0.0);
+    EXPECT_EQ(Check(), steeluk::kStatusNotCheckable);
+    EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonNoEffectiveSection);
+    EXPECT_EQ(r.Flags & steeluk::kFlagNoEffectiveSection, steeluk::kFlagNoEffectiveSection);
+
+    in.shape = 34;
+    in.Sections({{2, 0.5}, {5, 0.5}, {10, 0.002}, {11, 0.002}});
+    EXPECT_EQ(Check(), steeluk::kStatusNotCheckable);
+    EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonNoEffectiveSection);
+    EXPECT_EQ(r.Flags & steeluk::kFlagSlenderFlangeRange, steeluk::kFlagSlenderFlangeRange);
+    EXPECT_EQ(r.Flags & steeluk::kFlagNoEffectiveSection, 0);
+}
+
 // Made-up or missing data: each refuses the point with its own reason before any step.
 TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
 {
@@ -88,6 +108,10 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
         {"E 0", [](BsFakeAccessors& a) { a.Material(1, 0.0); }, steeluk::kReasonInvalidMaterial},
         {"A NaN", [](BsFakeAccessors& a) { a.Section(23, kNaN); }, steeluk::kReasonInvalidSection},
         {"Iy 1e13", [](BsFakeAccessors& a) { a.Section(21, 1e13); }, steeluk::kReasonInvalidSection},
+        {"deducted width NaN", [](BsFakeAccessors& a) { a.Section(14, kNaN); }, steeluk::kReasonInvalidSection},
+        {"web plate depth 1e13", [](BsFakeAccessors& a) { a.Section(3, 1e13); }, steeluk::kReasonInvalidSection},
+        {"web thickness 0", [](BsFakeAccessors& a) { a.Section(10, 0.0); }, steeluk::kReasonInvalidSection},
+        {"flange thickness -0.016", [](BsFakeAccessors& a) { a.Section(11, -0.016); }, steeluk::kReasonInvalidSection},
         {"flagged Iz infinite",
          [](BsFakeAccessors& a) { a.SectionWithFlag(22, 1, std::numeric_limits<double>::infinity()); },
          steeluk::kReasonInvalidSection},

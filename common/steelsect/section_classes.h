@@ -1,0 +1,29 @@
+// What the NS and the BS classifications share: the edge and corner stresses of a point, and the
+// modulus ratio beta_w of a class, whose class-3 modulus each code chooses.
+#pragma once
+
+#include "common/steelsect/point_stresses.h"
+#include "platform/com/types.h"
+
+namespace steelsect {
+
+// Stresses (MPa, compression positive) at the top and bottom fibres (N with My at the z+ and z-
+// fibres) and at the four corners (with Mz at the sides 16, y-, and 17, y+).
+struct EdgeStresses {
+    double top = 0.0;
+    double bottom = 0.0;
+    double topSide16 = 0.0;
+    double topSide17 = 0.0;
+    double bottomSide16 = 0.0;
+    double bottomSide17 = 0.0;
+};
+
+EdgeStresses EdgeStressesOf(const PointStresses& s);
+
+// beta_w: classThreeModulus / plasticModulus for class 3 (NS takes the elastic modulus, BS the
+// effective plastic one), classFourModulus / plasticModulus for class 4, else 1.0; 0 when the
+// plastic modulus is not above 0.
+double ModulusRatioBetaW(SHORT sectionClass, double classThreeModulus, double classFourModulus,
+                         double plasticModulus);
+
+}  // namespace steelsect

@@ -1,0 +1,221 @@
+// The effective section of slender BS sections worked by hand: a slender welded I in compression
+// and in bending, the simple factors of angles and circular hollow sections, the slender sections
+// no rule covers, and the plates whose effective section leaves nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/steelsect/force_patterns.h"
+#include "common/steelsect/section_groups.h"
+#include "modules/steeluk/calc/bs_reasons.h"
+#include "modules/steeluk/calc/bs_steps.h"
+#include "modules/steeluk/calc/testing/bs_fake_accessors.h"
+
+namespace {
+
+using steeluk::BsForces;
+using steeluk::BsPoint;
+using steeluk::CODE_Result;
+using steeluk::testing::BsFakeAccessors;
+using steelsect::SectionData;
+
+// Welded I (shape 47, family 17): B 0.4, T 0.012, h 1.0, tw 0.006, no root radius, py 275 (eps 1).
+//   A = 2 * 0.4 * 0.012 + 0.976 * 0.006 = 0.015456 m^2;
+//   Iy = 2 * 0.0048 * 0.494^2 + 2 * 0.4 * 0.012^3 / 12 + 0.006 * 0.976^3 / 12 = 2.807718e-3 m^4.
+//   Flange (B - tw) / 2T = 16.42 > 13: slender; web (h - 2T) / tw = 162.7: slender in bending
+//   (> 120) and under N 1 MN (r2 = 1e6 / (0.015456 * 275e6) = 0.2353, 120 / 1.4706 = 81.6).
+SectionData WeldedI()
+{
+    SectionData s;
+    s.b = 0.4;
+    s.tf = 0.012;
+    s.h = 1.0;
+    s.tw = 0.006;
+    s.A = 0.015456;
+    s.Iy = 2.0 * 0.4 * 0.012 * 0.494 * 0.494 + 2.0 * 0.4 * 0.012 * 0.012 * 0.012 / 12.0 + 0.006 * 0.976 * 0.976 * 0.976 / 12.0;
+    s.Iz = 2.0 * 0.012 * 0.4 * 0.4 * 0.4 / 12.0;
+    s.d16 = s.d17 = 0.2;
+    s.d18 = s.d19 = 0.5;
+    return s;
+}
+
+class BsEffectiveSectionTest : public ::testing::Test {
+protected:
+    BsEffectiveSectionTest() : p(in, in.def, r) {}
+
+    // Classifies the point, sets the gross properties as the driver does, then the effective
+    // section.
+    void Effective(SHORT shape, const SectionData& s, const BsForces& f)
+    {
+        r = CODE_Result{};
+        p.reason = 0;
+        p.shape = shape;
+        p.sectionGroup = steelsect::SectionGroup(shape);
+        p.sec = s;
+        p.forces = f;
+        r.SectionFamily = steelsect::MapShapeToFamily(shape);
+        r.ForceCase = steelsect::MatchForcePattern(f.My, f.Mz, f.N);
+        r.Py = 275e6;
+        p.Epsilon = 1.0;
+        steeluk::ClassifySection(p);
+        ASSERT_EQ(p.reason, 0);
+        ASSERT_EQ(r.SectionClass, 4);
+        r.Aeff = s.A;
+        r.Zy = 0.005615435776;  // Iy / 0.5
+        r.ZeffY = r.Zy;
+        r.ZeffZ = r.Zz = 1e-4;
+        steeluk::SlenderEffectiveSection(p);
+    }
+
+    BsFakeAccessors in;
+    CODE_Result r;
+    BsPoint p;
+};
+
+// N 1 MN alone: each of the four flange tips loses (B - tw) / 2 - 13 T eps = 0.197 - 0.156 =
+// 0.041; the web h - 2(T + r) - 40 tw eps = 1 - 0.024 - 0.24 = 0.736 at mid-depth.
+//   Aeff = 0.015456 - 4 * 0.041 * 0.012 - 0.736 * 0.006 = 0.015456 - 0.001968 - 0.004416 = 0.009072.
+//   The section stays symmetric: U = 0.007728 - 0.082 * 0.012 * 0.994 - 0.082 * 0.012 * 0.006
+//   - 0.736 * 0.006 * 0.5 = 0.004536 = 0.5 Aeff, so eNy = 0 and the force case stays 4.
+TEST_F(BsEffectiveSectionTest, SlenderWeldedIInCompression)
+{
+    p.webPlateDepth = 0.976;
+    Effective(47, WeldedI(), {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.009072, 1e-12);
+    EXPECT_EQ(r.ShiftY, 0.0);
+    EXPECT_EQ(r.ShiftZ, 0.0);
+    EXPECT_EQ(r.ForceCase, 4);
+    EXPECT_EQ(r.ZeffY, r.Zy);
+}
+
+// My 500 kNm alone: the top flange's tips first (0.041 each, the bottom flange in tension keeps
+// its own):
+//   Aeff = 0.015456 - 0.082 * 0.012 = 0.014472; U = 0.007728 - 0.000984 * 0.994 = 0.006749904;
+//   zb = U / Aeff = 0.466411, zt = 0.533589, eNy = -0.033589;
+//   Ieff = 2.807718e-3 - 0.000984 * 0.494^2 - 0.012^3 * 0.082 / 12 - 0.033589^2 * 0.014472
+//        = 2.551247e-3.
+//   The web's edges then: f1 = 500e3 * 0.533589 / Ieff = 104.574 MPa, f2 = -500e3 * 0.466411 /
+//   Ieff = -91.408 MPa, psi = -0.874103.
+//   beff = 120 * 0.006 / ((1 + (104.574 - 91.408) / 275) (1 + 91.408 / 104.574)) = 0.72 /
+//   (1.047877 * 1.874103) = 0.366631; over the plate depth e = 0.976 the web loses
+//   dw = 0.976 - (0.874103 * 0.976 / 1.874103 + 0.366631) = 0.154151, centred at
+//   zw = 0.976 - 0.4 * 0.366631 - dw / 2 + T + tw = 0.770272 above the bottom fibre.
+//   With both: Aeff = 0.014472 - 0.154151 * 0.006 = 0.013547; zb = 0.445666;
+//   Ieff = 2.458188e-3; ZeffY = Ieff / max(zb, 1 - zb) = 2.458188e-3 / 0.554334 = 4.434485e-3.
+TEST_F(BsEffectiveSectionTest, SlenderWeldedIInBending)
+{
+    p.webPlateDepth = 0.976;
+    Effective(47, WeldedI(), {0.0, 500e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.ZeffY, 4.434485e-3, 1e-9);
+    EXPECT_EQ(r.Aeff, 0.015456);  // no axial force: the gross area
+    EXPECT_EQ(r.ForceCase, 1);
+}
+
+// The welded I with unequal flanges (shape 48): the top flange B 0.4, the bottom B2 0.35, both
+// 0.012 thick, h 1.0, tw 0.006. A = 0.0048 + 0.0042 + 0.005856 = 0.014856; from the bottom fibre
+// d19 = (0.0048 * 0.994 + 0.0042 * 0.006 + 0.005856 * 0.5) / A = 0.0077244 / 0.014856 = 0.519952.
+// Under N 1 MN both flanges are slender ((0.4 - 0.006) / 0.024 = 16.4 and 0.344 / 0.024 = 14.3
+// above 13) and so is the web: the top tips lose 0.197 - 0.156 = 0.041, the bottom ones
+// 0.172 - 0.156 = 0.016, the web 0.736 at mid-depth.
+//   Aeff = 0.014856 - 0.082 * 0.012 - 0.032 * 0.012 - 0.736 * 0.006 = 0.009072;
+//   U = 0.0077244 - 0.000984 * 0.994 - 0.000384 * 0.006 - 0.004416 * 0.5 = 0.004536;
+//   eNy = U / Aeff - d19 = 0.5 - 0.519952 = -0.019952: N off the effective centroid bends the
+//   section, and force case 4 becomes 5.
+TEST_F(BsEffectiveSectionTest, UnequalFlangesShiftTheCentroid)
+{
+    SectionData s = WeldedI();
+    s.b2 = 0.35;
+    s.tf2 = 0.012;
+    s.A = 0.014856;
+    s.d19 = 0.0077244 / 0.014856;
+    s.d18 = 1.0 - s.d19;
+    s.Iy = 2.65e-3;
+    p.webPlateDepth = 0.976;
+    Effective(48, s, {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.009072, 1e-12);
+    EXPECT_NEAR(r.ShiftY, 0.5 - 0.0077244 / 0.014856, 1e-12);
+    EXPECT_NEAR(r.ShiftY, -0.019952, 1e-6);
+    EXPECT_EQ(r.ForceCase, 5);
+}
+
+// Angles: R = max(b/T, h/t) = 24 under N: Aeff * min(1, 12 / 24) = A / 2. Circular hollow
+// sections (shape 34): D/t 200 <= 240: Aeff * sqrt(80 / 200) = 0.632456 A, ZeffY * (140 / 200)^0.25
+// = 0.914691 ZelY; D/t 250 > 240: flag 0x100 and no section to check on.
+TEST_F(BsEffectiveSectionTest, SimpleRulesOfAnglesAndTubes)
+{
+    SectionData angle;
+    angle.b = 24.0 / 64.0;
+    angle.tf = 1.0 / 64.0;
+    angle.h = 4.0 / 128.0;
+    angle.tw = 1.0 / 128.0;
+    angle.A = 0.01;
+    angle.Iy = angle.Iz = 1e-5;
+    angle.d16 = angle.d17 = angle.d18 = angle.d19 = 0.1;
+    Effective(1, angle, {100e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_DOUBLE_EQ(r.Aeff, 0.005);
+
+    SectionData tube;
+    tube.h = tube.b = 200.0 / 256.0;
+    tube.tw = tube.tf = 1.0 / 256.0;
+    tube.A = 0.01;
+    tube.Iy = tube.Iz = 1e-4;
+    tube.d16 = tube.d17 = tube.d18 = tube.d19 = tube.h / 2.0;
+    Effective(34, tube, {100e3, 100e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.01 * std::sqrt(0.4), 1e-15);
+    EXPECT_NEAR(r.ZeffY, r.Zy * std::pow(0.7, 0.25), 1e-15);
+
+    tube.h = tube.b = 250.0 / 256.0;
+    Effective(34, tube, {100e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonNoEffectiveSection);
+    EXPECT_EQ(r.Flags & steeluk::kFlagSlenderFlangeRange, steeluk::kFlagSlenderFlangeRange);
+}
+
+// A slender shape no rule covers (shape 3) carries flag 0x200 and is not checked on its gross
+// section; a slender tee's effective widths are not built yet; an I whose host area is smaller
+// than what its slender plates lose has no section left.
+TEST_F(BsEffectiveSectionTest, SlenderSectionsWithoutARuleAreNotCheckable)
+{
+    SectionData plate;
+    plate.b = 0.2;
+    plate.tf = 0.01;
+    plate.h = 0.05;
+    plate.tw = 0.01;
+    plate.A = 0.002;
+    plate.Iy = plate.Iz = 1e-6;
+    plate.d16 = plate.d17 = plate.d18 = plate.d19 = 0.05;
+    Effective(3, plate, {100e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonNoEffectiveSection);
+    EXPECT_EQ(r.Flags & steeluk::kFlagNoEffectiveSection, steeluk::kFlagNoEffectiveSection);
+
+    SectionData tee = plate;
+    tee.b = 0.4;  // B / 2T = 20
+    Effective(26, tee, {100e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonCheckNotBuilt);
+
+    SectionData madeUp = WeldedI();
+    madeUp.A = 0.001;
+    Effective(47, madeUp, {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+}
+
+// The slender welded I in bending with a web plate depth of 0 (the web would lose nothing) or a
+// fibre distance of 0 (the edge stresses divide by it): not checkable, never the gross modulus.
+TEST_F(BsEffectiveSectionTest, MadeUpPlatesOfTheEffectiveWidths)
+{
+    p.webPlateDepth = 0.0;
+    Effective(47, WeldedI(), {0.0, 500e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+
+    p.webPlateDepth = 0.976;
+    SectionData noFibre = WeldedI();
+    noFibre.d17 = 0.0;
+    Effective(47, noFibre, {0.0, 0.0, -50e3, 0.0, 0.0});  // compresses side 16
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+}
+
+}  // namespace
