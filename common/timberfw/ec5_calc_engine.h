@@ -160,6 +160,7 @@ public:
     SHORT MaterialKind() const { return materialKind_; }
     void SetMaterialKind(SHORT kind) { materialKind_ = kind; }
     void SetKm(double km) { km_ = km; }
+    void SetPointForces(const EC5_PointForces& forces) { point_ = forces; }
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
 
 private:
