@@ -116,6 +116,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     record_.FinalResults = 0;
     if (definition_ == nullptr || profile_ == nullptr) return 0;
     Clear();
+    point_ = EC5_PointForces{};
     ResetRecord(record_);
     const auto stopped = [this] { return GetError() != 0 || RunStopped(record_.CheckFlags); };
     // Without calculation parameters the record's allowed ratio stays.
@@ -331,9 +332,11 @@ void EC5_CalcEngine::StoreMaxRatio(SHORT n, int stressBits, SHORT kind)
 }
 
 // A stopped run answers 0 whatever its ratios (-2 is the calculation object's word for it); a
-// ratio that is not finite never passes and never reaches the record.
+// ratio that is not finite never passes and never reaches the record. A profile that names no
+// ratio to govern has nothing to pass on: the check is not made.
 SHORT EC5_CalcEngine::ComputeGoverningRatio()
 {
+    if (profile_->governingRatios.empty()) record_.CheckFlags |= kFlagDefinitionInvalid;
     double largest = 0.0;
     for (double EC5_CalcRecord::*field : profile_->governingRatios) {
         double& ratio = record_.*field;

@@ -146,6 +146,25 @@ TEST_F(TimberVariantTest, TheProfilesLateralBucklingStepReplacesTheEngines)
     EXPECT_EQ(r.LatMcrit, 0.0) << "the engine's own step did not run";
 }
 
+// A profile without governing ratios or without a profile at all never passes a member.
+TEST_F(TimberVariantTest, NoGoverningRatiosOrNoProfileMakesNoCheck)
+{
+    Load("whole_beam_column.json", 3.0);
+    timberfw::EngineProfile none = timberfw_variant::VariantEngineProfile();
+    none.governingRatios = {};
+    EC5_CalcEngine engine(&none);
+    timberfwtest::BindMemberObjects(engine, objects_);
+    engine.BindUnits(units_.Get());
+    engine.BindMemberRecord(&definition_);
+    EXPECT_EQ(engine.CalcEngine_Run(), 0);
+    EXPECT_TRUE(timberfw::HasFlag(engine.GetResultsRecord().CheckFlags, timberfw::kFlagDefinitionInvalid));
+
+    EC5_CalcEngine noProfile(nullptr);
+    timberfwtest::BindMemberObjects(noProfile, objects_);
+    noProfile.BindMemberRecord(&definition_);
+    EXPECT_EQ(noProfile.CalcEngine_Run(), 0);
+}
+
 fuzzing::StreamContents WrittenBy(const timberfw::RecordLayout& layout, const EC5_CalcRecord& record)
 {
     auto stream = host::CreateHostObject<host::DataStream>();
