@@ -9,6 +9,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_stability_table.h"
+#include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -30,7 +31,6 @@ constexpr double kPiSquared = 9.869604401089358;
 constexpr double kLastBracePosition = 0.999999999999;
 constexpr double kBetaCSolid = 0.2;
 constexpr double kBetaCOther = 0.1;
-constexpr double kLamRelStability = 0.5;
 
 // |mu L| over the radius of gyration; 0 without a second moment or an area.
 double Slenderness(double effectiveLength, double I, double A)
@@ -88,9 +88,10 @@ struct BucklingFactor {
     double kc;
 };
 
-BucklingFactor BucklingFactorOf(double lamRel, double betaC, bool active)
+// The imperfection term starts at the profile's relative slenderness.
+BucklingFactor BucklingFactorOf(double lamRel, double betaC, double start, bool active)
 {
-    const double k = 0.5 * (1.0 + betaC * (lamRel - 0.5) + lamRel * lamRel);
+    const double k = 0.5 * (1.0 + betaC * (lamRel - start) + lamRel * lamRel);
     const double kc = 1.0 / (k + std::sqrt(std::max(0.0, k * k - lamRel * lamRel)));
     return {k, (!active || kc > 1.0) ? 1.0 : kc};
 }
@@ -171,8 +172,8 @@ void EC5_CalcEngine::ComputeBucklingFactors()
     };
     relative(r.LambdaY, r.SigCrY, r.LamRelY);
     relative(r.LambdaZ, r.SigCrZ, r.LamRelZ);
-    const BucklingFactor y = BucklingFactorOf(r.LamRelY, r.BetaC, r.BuckYActive != 0);
-    const BucklingFactor z = BucklingFactorOf(r.LamRelZ, r.BetaC, r.BuckZActive != 0);
+    const BucklingFactor y = BucklingFactorOf(r.LamRelY, r.BetaC, profile_->kcSlendernessStart, r.BuckYActive != 0);
+    const BucklingFactor z = BucklingFactorOf(r.LamRelZ, r.BetaC, profile_->kcSlendernessStart, r.BuckZActive != 0);
     r.Ky = y.k;
     r.Kcy = y.kc;
     r.Kz = z.k;
@@ -184,14 +185,16 @@ void EC5_CalcEngine::CheckStabilityY() { CheckStability(kStabilityCandidatesY, k
 void EC5_CalcEngine::CheckStabilityZ() { CheckStability(kStabilityCandidatesZ, kStressZ); }
 void EC5_CalcEngine::CheckStabilityBiaxial() { CheckStability(kStabilityCandidatesBiaxial, kStressY | kStressZ); }
 
-// Made in compression, with buckling about an axis and a relative slenderness above 0.5.
+// Made in compression, with buckling about an axis and a relative slenderness above the
+// profile's threshold.
 void EC5_CalcEngine::CheckStability(const EC5_StabilityCandidates& table, int stressBits)
 {
     const EC5_CalcRecord& r = record_;
     // One tolerance for the sign of N: compression is N above 1e-12.
-    if (!timbercommon::MatchSign(GetForceFX(), timbercommon::kPatternPositive)) return;
+    if (!timbercommon::MatchSign(point_.N, timbercommon::kPatternPositive)) return;
     if (r.BuckYActive == 0 && r.BuckZActive == 0) return;
-    if (r.LamRelY <= kLamRelStability && r.LamRelZ <= kLamRelStability) return;
+    const double threshold = profile_->interactionSlenderness;
+    if (r.LamRelY <= threshold && r.LamRelZ <= threshold) return;
     const std::array<double, 2> y = {Ratio(r.SigMyd1, r.FmYd), Ratio(r.SigMyd2, r.FmYd)};
     const std::array<double, 2> z = {Ratio(r.SigMzd1, r.FmZd), Ratio(r.SigMzd2, r.FmZd)};
     const std::array<double, 2> axial = {Ratio(r.SigN0d, r.Kcy * r.Fc0d), Ratio(r.SigN0d, r.Kcz * r.Fc0d)};

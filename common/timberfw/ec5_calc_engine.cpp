@@ -13,6 +13,7 @@
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_kinds.h"
+#include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -61,28 +62,6 @@ constexpr SectionRead kEndReads[] = {
 constexpr double kShearShareRound = 0.6;
 constexpr double kShearShareOther = 2.0 / 3.0;
 
-// The ratios the governing ratio is the largest of.
-using R = EC5_CalcRecord;
-constexpr double R::*kGoverningRatios[] = {
-    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ,
-    &R::RatioShearY, &R::RatioTaper,    &R::RatioApexBend,     &R::RatioApexT90,
-};
-
-// The checks of each force case, in order; case 8 has none.
-using Check = void (EC5_CalcEngine::*)();
-using E = EC5_CalcEngine;
-constexpr std::array<std::array<Check, 3>, 9> kCaseChecks = {{
-    {&E::CheckTension},
-    {&E::CheckBendingY},
-    {&E::CheckBendingZ},
-    {&E::CheckBendingY, &E::CheckBiaxialBending},
-    {&E::CheckCompression},
-    {&E::CheckBendingY, &E::CheckAxialBendingY, &E::CheckStabilityY},
-    {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
-    {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
-    {},
-}};
-
 // I / v; a second moment or fibre distance that is not a positive quantity gives no modulus (0),
 // so that no made-up end section puts an infinite one into the record.
 double Modulus(double I, double v)
@@ -123,7 +102,9 @@ bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingT
 
 }  // namespace
 
-EC5_CalcEngine::EC5_CalcEngine()
+EC5_CalcEngine::EC5_CalcEngine() : EC5_CalcEngine(ThisEngineProfile()) {}
+
+EC5_CalcEngine::EC5_CalcEngine(const EngineProfile* profile) : profile_(profile)
 {
     record_.CheckFlags = 0;
     section_.Bind(this, &record_);
@@ -133,8 +114,9 @@ EC5_CalcEngine::EC5_CalcEngine()
 SHORT EC5_CalcEngine::CalcEngine_Run()
 {
     record_.FinalResults = 0;
-    if (definition_ == nullptr) return 0;
+    if (definition_ == nullptr || profile_ == nullptr) return 0;
     Clear();
+    point_ = EC5_PointForces{};
     ResetRecord(record_);
     const auto stopped = [this] { return GetError() != 0 || RunStopped(record_.CheckFlags); };
     // Without calculation parameters the record's allowed ratio stays.
@@ -159,6 +141,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     }
     SelectSectionModulus();
     section_.NetFactor = definition_->NetSectionFactor;
+    ReadPointForces();
     record_.ForceCase = PrepareCases();
     FillCombinationStresses();
     km_ = IsRectangularSection(kind) ? kKmRectangular : kKmOther;
@@ -176,17 +159,31 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     // Design values that cannot be used stop the run before the checks.
     if (stopped()) return StopOnHostFailure();
     // Compression is N above the zero tolerance, as everywhere in the engine.
-    if (GetForceFX() <= kZeroTolerance || (record_.BuckYActive == 0 && record_.BuckZActive == 0))
+    if (point_.N <= kZeroTolerance || (record_.BuckYActive == 0 && record_.BuckZActive == 0))
         record_.CheckFlags |= kFlagNoBuckling;
-    if (definition_->LaterBuck == kLaterBuckOff || std::fabs(GetForceMY()) <= kZeroTolerance)
+    if (definition_->LaterBuck == kLaterBuckOff || std::fabs(point_.My) <= kZeroTolerance)
         record_.CheckFlags |= kFlagNoLateralBuckling;
     if (!HasFlag(record_.CheckFlags, kFlagNoBuckling)) ComputeBucklingFactors();
     record_.Itor = GetMemberProperty(kDirectionEnd, kPropTorsion);
-    if (!HasFlag(record_.CheckFlags, kFlagNoLateralBuckling)) ComputeLateralBuckling();
+    if (!HasFlag(record_.CheckFlags, kFlagNoLateralBuckling)) RunLateralBuckling();
     RunForceCaseChecks(record_.ForceCase);
     CheckTaperedOrCurved();
     const SHORT status = ComputeGoverningRatio();
     return GetError() != 0 ? StopOnHostFailure() : status;
+}
+
+void EC5_CalcEngine::ReadPointForces()
+{
+    point_.N = GetForceFX();
+    point_.My = GetForceMY();
+    point_.Mz = GetForceMZ();
+}
+
+void EC5_CalcEngine::RunLateralBuckling()
+{
+    const EngineStep step = profile_->steps.lateralBuckling;
+    if (step != nullptr) step(*this);
+    else ComputeLateralBuckling();
 }
 
 SHORT EC5_CalcEngine::StopOnHostFailure()
@@ -217,6 +214,7 @@ double EC5_CalcEngine::Ratio(double numerator, double divisor)
 // Host material kind 0 is solid timber, 1 glued laminated timber, any other the third family.
 void EC5_CalcEngine::ReadMaterialBlock()
 {
+    material_ = profile_->materialDefaults;
     for (const MaterialRead& read : kMaterialReads) material_.*read.field = GetMemberDouble(read.datum);
     record_.CheckFlags = 0;
     const LONG kind = GetMemberInt(kDatumMaterialKind);
@@ -264,7 +262,7 @@ void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
     GetForceSet2(start, end, coefficient);
     const BucklingLength z =
         BucklingLengthOf(start, end, d.LengthFactor[1], coefficient, d.CoefZ, section_.hostIzEnd, d.SuppCondZ);
-    const double N = GetForceFX();
+    const double N = point_.N;
     const EC5_SectionBlock& s = section_;
     if (BucklingDataMissing(N, y, d.SuppCondY, s.hostIyEnd, s.IyEnd, s.AEnd) ||
         BucklingDataMissing(N, z, d.SuppCondZ, s.hostIzEnd, s.IzEnd, s.AEnd))
@@ -281,7 +279,7 @@ void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
 
 void EC5_CalcEngine::CheckSlendernessLimit()
 {
-    if (GetForceFX() <= kSlendernessLimitForce || GetParamInt() == 0) return;
+    if (point_.N <= kSlendernessLimitForce || GetParamInt() == 0) return;
     const double limit = std::fabs(GetParamY());
     const bool y = record_.BuckYActive != 0 && limit <= std::fabs(record_.LambdaY);
     const bool z = record_.BuckZActive != 0 && limit <= std::fabs(record_.LambdaZ);
@@ -291,7 +289,7 @@ void EC5_CalcEngine::CheckSlendernessLimit()
 void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
 {
     const auto row = static_cast<std::size_t>(std::clamp<SHORT>(forceCase, kCaseTension, kCaseNone));
-    for (Check check : kCaseChecks[row])
+    for (EngineCheck check : profile_->caseChecks[row])
         if (check != nullptr) (this->*check)();
     CheckShear();
 }
@@ -299,7 +297,7 @@ void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
 void EC5_CalcEngine::CheckTaperedOrCurved()
 {
     // Another material than glulam stopped the run before the checks (CheckTaperedMaterial).
-    if (CurveInt(*definition_, kCurveDoVerify) != 1 || std::fabs(GetForceMY()) <= kZeroTolerance) return;
+    if (CurveInt(*definition_, kCurveDoVerify) != 1 || std::fabs(point_.My) <= kZeroTolerance) return;
     if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
     else if (CurveInt(*definition_, kCurveType, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
     else CheckCurvedBeam();
@@ -335,11 +333,13 @@ void EC5_CalcEngine::StoreMaxRatio(SHORT n, int stressBits, SHORT kind)
 }
 
 // A stopped run answers 0 whatever its ratios (-2 is the calculation object's word for it); a
-// ratio that is not finite never passes and never reaches the record.
+// ratio that is not finite never passes and never reaches the record. A profile that names no
+// ratio to govern has nothing to pass on: the check is not made.
 SHORT EC5_CalcEngine::ComputeGoverningRatio()
 {
+    if (profile_->governingRatios.empty()) record_.CheckFlags |= kFlagDefinitionInvalid;
     double largest = 0.0;
-    for (double R::*field : kGoverningRatios) {
+    for (double EC5_CalcRecord::*field : profile_->governingRatios) {
         double& ratio = record_.*field;
         if (!std::isfinite(ratio)) {
             ratio = 0.0;

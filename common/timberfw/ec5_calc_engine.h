@@ -13,6 +13,7 @@
 #include "common/timbercommon/deflection_point.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_point_forces.h"
 #include "common/timberfw/ec5_section_block.h"
 
 struct MEMB_Definition;
@@ -20,6 +21,7 @@ struct MEMB_Definition;
 namespace timberfw {
 
 struct EC5_StabilityCandidate;
+struct EngineProfile;
 
 // Characteristic material values of the host member, read at each run.
 struct EC5_MaterialBlock {
@@ -66,7 +68,10 @@ using EC5_DeflectionPoints = std::array<timbercommon::DeflectionPoint, kDeflecti
 
 class EC5_CalcEngine : public EC5_HostData {
 public:
+    // The engine of this module's profile.
     EC5_CalcEngine();
+    // Not owned; the profile outlives the engine.
+    explicit EC5_CalcEngine(const EngineProfile* profile);
     EC5_CalcEngine(const EC5_CalcEngine&) = delete;
     EC5_CalcEngine& operator=(const EC5_CalcEngine&) = delete;
     ~EC5_CalcEngine() = default;
@@ -83,8 +88,11 @@ public:
     void ClearDeflectionMaxima() { maxima_ = EC5_DeflectionMaxima{}; }
 
     // Run steps (ec5_calc_engine.cpp, ec5_force_cases.cpp).
-    SHORT PrepareCases() { return section_.PrepareCases(); }
-    SHORT ClassifyForceCase() { return section_.ClassifyForceCase(); }
+    // Reads the selected point's forces into the point state the steps read.
+    void ReadPointForces();
+    const EC5_PointForces& PointForces() const { return point_; }
+    SHORT PrepareCases() { return section_.PrepareCases(point_); }
+    SHORT ClassifyForceCase() { return section_.ClassifyForceCase(point_); }
     void SelectSectionModulus();
     void FillCombinationStresses();
     void StoreMaxRatio(SHORT n, int stressBits, SHORT kind);
@@ -123,6 +131,8 @@ public:
     void CheckStabilityZ();
     void CheckStabilityBiaxial();
     void ComputeLateralBuckling();
+    // The profile's lateral-buckling step, or ComputeLateralBuckling.
+    void RunLateralBuckling();
 
     // Fire design (ec5_fire.cpp, ec5_fire_section.cpp).
     void CheckFire();
@@ -147,11 +157,13 @@ public:
 
     // Engine state, for the results side and for tests.
     const MEMB_Definition* Definition() const { return definition_; }
+    const EngineProfile& Profile() const { return *profile_; }
     EC5_SectionBlock& Section() { return section_; }
     EC5_MaterialBlock& Material() { return material_; }
     SHORT MaterialKind() const { return materialKind_; }
     void SetMaterialKind(SHORT kind) { materialKind_ = kind; }
     void SetKm(double km) { km_ = km; }
+    void SetPointForces(const EC5_PointForces& forces) { point_ = forces; }
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
 
 private:
@@ -175,7 +187,9 @@ private:
     SHORT StopBeforeTheChecks();
 
     EC5_CalcRecord record_;
+    const EngineProfile* profile_ = nullptr;
     const MEMB_Definition* definition_ = nullptr;
+    EC5_PointForces point_;
     EC5_SectionBlock section_;
     EC5_MaterialBlock material_;
     double km_ = 1.0;

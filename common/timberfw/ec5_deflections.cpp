@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_kdef_table.h"
+#include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -269,11 +270,11 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         const LONG durationClass = creep ? GetLoadDurationClass(loadCase) : kNoDurationClass;
         // Without a load-duration class there is no kdef: the final sums are not checkable, and
         // no creep term is formed with a class nobody gave.
-        if (creep && durationClass == kNoDurationClass) {
+        if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
             caseCodesValid_ = false;
             creep = false;
         }
-        const double kdef = creep ? KdefOf(definition.TimbClass, durationClass) : 0.0;
+        const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;
         const auto adds = [&](const DeflectionSum& sum) {
             return Has(definition, sum.axis, sum.bit) && (sum.bit == kDeflInstantBit ? instant : creep);
         };

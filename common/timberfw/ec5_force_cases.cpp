@@ -38,9 +38,7 @@ constexpr ForceCaseRow kForceCases[] = {
     {kPatternNonZero, kPatternNonZero, kPatternNonZero, true, true, true},     // 7 axial, biaxial
 };
 
-struct Forces {
-    double N, My, Mz;
-};
+using Forces = EC5_PointForces;
 
 double Quotient(double numerator, double divisor)
 {
@@ -94,9 +92,8 @@ bool CarriesDemand(const EC5_SectionBlock& s, const Forces& f, double Vy, double
 
 }  // namespace
 
-SHORT EC5_SectionBlock::ClassifyForceCase()
+SHORT EC5_SectionBlock::ClassifyForceCase(const EC5_PointForces& forces)
 {
-    const Forces forces{host_->GetForceFX(), host_->GetForceMY(), host_->GetForceMZ()};
     const double Vy = host_->GetForceFY();
     const double Vz = host_->GetForceFZ();
     // A stress over a section value that is missing or made up is no stress: the run stops.
@@ -110,11 +107,11 @@ SHORT EC5_SectionBlock::ClassifyForceCase()
     return forceCase;
 }
 
-SHORT EC5_SectionBlock::PrepareCases()
+SHORT EC5_SectionBlock::PrepareCases(const EC5_PointForces& forces)
 {
     TauYd = TauZd = SigT0d = SigC0d = 0.0;
     SigMyd1 = SigMzd1 = SigMyd2 = SigMzd2 = 0.0;
-    const SHORT forceCase = ClassifyForceCase();
+    const SHORT forceCase = ClassifyForceCase(forces);
     EC5_CalcRecord& r = *record_;
     r.TauYd = TauYd;
     r.TauZd = TauZd;

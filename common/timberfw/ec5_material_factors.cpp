@@ -9,6 +9,7 @@
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_kh_table.h"
 #include "common/timberfw/ec5_kmod_table.h"
+#include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -30,18 +31,20 @@ void EC5_CalcEngine::ComputeKmod()
 // of the two in tension.
 void EC5_CalcEngine::ComputeSizeFactorKh()
 {
-    const EC5_SizeFactorRule& rule = SizeFactorRuleOf(materialKind_);
+    const EC5_SizeFactorRule& rule = SizeFactorRuleOf(profile_->sizeFactors, materialKind_);
     const double h = section_.hostHEnd * kMmPerM;
     const double b = section_.hostBEnd * kMmPerM;
-    record_.KhY = SizeFactor(rule, h);
-    record_.KhZ = SizeFactor(rule, b);
-    record_.KhT = SizeFactor(rule, std::min(b, h));
+    // A material heavier than the rule's unit weight keeps 1.0; one that is no number takes none.
+    const bool sized = !(material_.rhok > rule.maxUnitWeight);
+    record_.KhY = sized ? SizeFactor(rule, h) : 1.0;
+    record_.KhZ = sized ? SizeFactor(rule, b) : 1.0;
+    record_.KhT = sized ? SizeFactor(rule, std::min(b, h)) : 1.0;
     // Outside fire design kh enters the strength of a bending or tensile demand: from a dimension
     // that is missing or made up there is no strength to check with.
     const auto demand = [](double force) { return std::fabs(force) > timbercommon::kZeroTolerance; };
-    const bool tension = GetForceFX() < -timbercommon::kZeroTolerance;
-    const bool usesH = tension || demand(GetForceMY());
-    const bool usesB = tension || demand(GetForceMZ());
+    const bool tension = point_.N < -timbercommon::kZeroTolerance;
+    const bool usesH = tension || demand(point_.My);
+    const bool usesB = tension || demand(point_.Mz);
     const bool usable =
         (!usesH || IsPositiveQuantity(section_.hostHEnd)) && (!usesB || IsPositiveQuantity(section_.hostBEnd));
     if (record_.IsFire == 0 && !usable) record_.CheckFlags |= kFlagDesignDataInvalid;

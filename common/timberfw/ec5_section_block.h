@@ -2,6 +2,7 @@
 // the stresses of the force case. Base units: m, m2, m4, Pa.
 #pragma once
 
+#include "common/timberfw/ec5_point_forces.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -55,9 +56,10 @@ public:
 
     // Sets the eight stresses to 0, classifies the forces and copies the stresses into the
     // record; answers the force case.
-    SHORT PrepareCases();
-    // The force case of My, Mz and N, with the stresses of that case.
-    SHORT ClassifyForceCase();
+    SHORT PrepareCases(const EC5_PointForces& forces);
+    // The force case of My, Mz and N, with the stresses of that case; the shear forces are the
+    // host's.
+    SHORT ClassifyForceCase(const EC5_PointForces& forces);
 
     double b = 0.0, h = 0.0, A = 0.0;
     double Avy = 0.0, Avz = 0.0;  // shear areas

@@ -107,7 +107,7 @@ void EC5_CalcEngine::CheckShear()
 // Compression is N above the zero tolerance; tension or no axial force takes the tension term.
 double EC5_CalcEngine::AxialTerm()
 {
-    if (GetForceFX() > timbercommon::kZeroTolerance) {
+    if (point_.N > timbercommon::kZeroTolerance) {
         const double c = Ratio(record_.SigN0d, record_.Fc0d);
         return c * c;
     }

@@ -42,7 +42,7 @@ constexpr double kKdisOther = 1.4;
 // read gives none and leaves the run to stop on it.
 std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
 {
-    const double my = engine.GetForceMY();
+    const double my = engine.PointForces().My;
     const LONG kind = engine.GetSectionKind();
     // The sections with a tapered edge or an apex: rectangular, the two-part kind 44 among them.
     const bool rectangular = IsRectangularSection(kind);

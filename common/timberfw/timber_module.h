@@ -12,6 +12,8 @@
 
 namespace timberfw {
 
+struct EngineProfile;
+
 struct ModuleDefinition {
     modulecore::ServerDefinition server;  // identity, object map, own resources
     // The code object's class identifier as stored member definitions carry it (slot 50 of the
@@ -32,6 +34,8 @@ struct ModuleDefinition {
     const ModuleCatalogues* catalogues = nullptr;
     // The stream layout and start values of the module's results record; null: none.
     const RecordLayout* recordLayout = nullptr;
+    // The thresholds, tables and steps of the module's check engine; null: the engine makes no run.
+    const EngineProfile* engineProfile = nullptr;
 };
 
 class TimberModule : public modulecore::ModuleServer {

@@ -7,6 +7,7 @@
 #include "common/timberfw/co_eu5_memb_def.h"
 #include "common/timberfw/co_eu5_memb_res.h"
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodeu/catalogue/eu5_engine_profile.h"
 #include "modules/woodeu/catalogue/eu5_record_layout.h"
 #include "modules/woodeu/woodeu_names.h"
 #include "modules/woodeu/woodeu_resources.h"
@@ -63,6 +64,7 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           .dialogPolicy = &kDialogPolicy,
           .catalogues = &Eu5Catalogues(),
           .recordLayout = &Eu5RecordLayout(),
+          .engineProfile = &Eu5EngineProfile(),
       }
 {
 }

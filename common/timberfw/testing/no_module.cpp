@@ -1,7 +1,8 @@
 // The framework-B definition of a process that links the framework's services without being a
-// module: its fuzz targets and benchmarks, over the Eurocode 5 record layout. No class and no
+// module: its fuzz targets and benchmarks, over the Eurocode 5 record layout and engine profile. No class and no
 // resources of its own. Never linked into a module.
 #include "common/timberfw/timber_module.h"
+#include "modules/woodeu/catalogue/eu5_engine_profile.h"
 #include "modules/woodeu/catalogue/eu5_record_layout.h"
 
 namespace {
@@ -26,6 +27,7 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
 {
     static const ModuleDefinition definition{.server = {.identity = kIdentity, .objectMap = {}, .ownResources = {}},
                                              .languageName = "nomodule",
-                                             .recordLayout = &woodeu::Eu5RecordLayout()};
+                                             .recordLayout = &woodeu::Eu5RecordLayout(),
+                                             .engineProfile = &woodeu::Eu5EngineProfile()};
     return definition;
 }

@@ -20,8 +20,13 @@ protected:
         objects_ = host::CreateMemberHostObjects(std::move(model));
         BindMemberObjects(engine_, objects_);
         engine_.BindMemberRecord(&definition_);
+        engine_.ReadPointForces();  // a run reads them first; the steps read them after
     }
-    void SelectPoint(LONG index) { ASSERT_TRUE(objects_.forces->SelectPoint(index)); }
+    void SelectPoint(LONG index)
+    {
+        ASSERT_TRUE(objects_.forces->SelectPoint(index));
+        engine_.ReadPointForces();
+    }
 
     MEMB_Definition definition_;
     host::MemberHostObjects objects_;

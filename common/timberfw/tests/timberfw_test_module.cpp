@@ -9,6 +9,7 @@
 #include "common/timberfw/timber_module.h"
 #include "common/timberfw/timber_own_resources.h"
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodeu/catalogue/eu5_engine_profile.h"
 #include "modules/woodeu/catalogue/eu5_record_layout.h"
 
 namespace {
@@ -60,6 +61,7 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
         .dialogPolicy = &kPolicy,
         .catalogues = &woodeu::Eu5Catalogues(),
         .recordLayout = &woodeu::Eu5RecordLayout(),
+        .engineProfile = &woodeu::Eu5EngineProfile(),
     };
     return definition;
 }

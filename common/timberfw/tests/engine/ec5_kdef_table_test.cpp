@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_kdef_table.h"
+#include "modules/woodeu/catalogue/eu5_engine_profile.h"
 
 namespace {
 
-using timberfw::KdefOf;
+// The Eurocode 5 module's table.
+double KdefOf(LONG serviceClass, LONG durationClass)
+{
+    return timberfw::KdefOf(woodeu::Eu5EngineProfile().kdef, serviceClass, durationClass);
+}
 
 // Rows of the creep table: permanent, long-term, medium-term, short-term, instantaneous.
 // Service class 1, medium term is 0.2 (the published table has 0.25): kept as the module has

@@ -55,7 +55,11 @@ protected:
         Bind(model);
     }
 
-    void SelectPoint(std::size_t point) { ASSERT_TRUE(objects_.forces->SelectPoint(point)); }
+    void SelectPoint(std::size_t point)
+    {
+        ASSERT_TRUE(objects_.forces->SelectPoint(point));
+        engine_.ReadPointForces();
+    }
 
     void SetDesignValues(double sigma, double fmyd, double fc90d, double ft90d)
     {
@@ -468,6 +472,7 @@ TEST_F(TaperedCurvedTest, FailedHostReadYieldsNoCheck)
         engine_.Clear();
         SelectPoint(kPointMyNegative);
         c.log(objects_).FailCall(c.slot, 0, E_FAIL);
+        engine_.ReadPointForces();  // the run reads the point's forces before its checks
         RunBothChecks();
         ExpectNothingChecked();
         EXPECT_EQ(engine_.GetError(), 1);

@@ -1,0 +1,59 @@
+#include "modules/woodeu/catalogue/eu5_engine_profile.h"
+
+#include <limits>
+
+namespace woodeu {
+namespace {
+
+using timberfw::EC5_CalcEngine;
+using timberfw::EC5_CalcRecord;
+using timberfw::SizeTest;
+
+constexpr double kNoUnitWeightLimit = std::numeric_limits<double>::infinity();
+
+// The ratios the governing ratio is the largest of.
+using R = EC5_CalcRecord;
+constexpr double R::*kEu5GoverningRatios[] = {
+    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ,
+    &R::RatioShearY, &R::RatioTaper,    &R::RatioApexBend,     &R::RatioApexT90,
+};
+
+using E = EC5_CalcEngine;
+
+const timberfw::EngineProfile kEu5Profile{
+    .sizeFactors = {{
+        {150.0, 0.2, 1.3, SizeTest::kBelowReference, kNoUnitWeightLimit},    // solid timber
+        {600.0, 0.2, 1.15, SizeTest::kBelowReference, kNoUnitWeightLimit},   // glued laminated timber
+        {300.0, 0.15, 1.15, SizeTest::kBelowReference, kNoUnitWeightLimit},  // other
+    }},
+    .kcSlendernessStart = 0.5,
+    .interactionSlenderness = 0.5,
+    // Force cases 0 tension to 7 axial force with biaxial bending; case 8 has none.
+    .caseChecks = {{
+        {&E::CheckTension},
+        {&E::CheckBendingY},
+        {&E::CheckBendingZ},
+        {&E::CheckBendingY, &E::CheckBiaxialBending},
+        {&E::CheckCompression},
+        {&E::CheckBendingY, &E::CheckAxialBendingY, &E::CheckStabilityY},
+        {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
+        {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
+        {},
+    }},
+    .governingRatios = kEu5GoverningRatios,
+    // Medium term in service class 1 is 0.2, not 0.25: kept, stored results were computed with it.
+    .kdef = {{
+        {0.6, 0.5, 0.2, 0.0, 0.0},
+        {0.8, 0.5, 0.25, 0.0, 0.0},
+        {2.0, 1.5, 0.75, 0.3, 0.0},
+    }},
+    // Every value is the host's at each run.
+    .materialDefaults = {},
+    .steps = {},
+};
+
+}  // namespace
+
+const timberfw::EngineProfile& Eu5EngineProfile() { return kEu5Profile; }
+
+}  // namespace woodeu
