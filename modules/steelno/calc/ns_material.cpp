@@ -5,6 +5,7 @@
 #include "common/codefw/calc/check_arithmetic.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_groups.h"
+#include "common/steelsect/modulus_ratio.h"
 #include "common/steelsect/section_moduli.h"
 #include "common/steelsect/thickness_reduction.h"
 #include "modules/steelno/calc/ns_classification.h"
@@ -96,11 +97,7 @@ double AreaRatioBetaA(const NsPoint& p)
 
 double ModulusRatioBetaW(const NsPoint& p, double classThreeModulus)
 {
-    switch (p.r.SectionClass) {
-    case 3: return codefw::QuotientOrZero(classThreeModulus, p.r.WplY);
-    case 4: return codefw::QuotientOrZero(p.r.WeffY, p.r.WplY);
-    default: return 1.0;
-    }
+    return steelsect::ModulusRatioBetaW(p.r.SectionClass, classThreeModulus, p.r.WeffY, p.r.WplY);
 }
 
 double ModulusRatioBetaW(const NsPoint& p)

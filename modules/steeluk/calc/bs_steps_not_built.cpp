@@ -11,13 +11,7 @@ void SemiCompactModulus(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
 
 void SlenderEffectiveSection(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
 
-void CompressedFlangeAndLength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void LateralTorsionalBuckling(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
 void SectionResistances(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void CompressiveStrength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
 
 double SectionStrengthRatio(BsPoint& p)
 {
