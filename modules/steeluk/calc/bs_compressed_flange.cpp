@@ -12,9 +12,9 @@
 namespace steeluk {
 namespace {
 
-constexpr SHORT kNoFlange = 0;
-constexpr SHORT kUpperFlange = 1;
-constexpr SHORT kLowerFlange = 2;
+constexpr SHORT kFlangeNone = 0;
+constexpr SHORT kFlangeUpper = 1;
+constexpr SHORT kFlangeLower = 2;
 constexpr SHORT kLastLaterBuck = 2;
 
 // Ids of the flanges' restraint segments: length and factor.
@@ -33,16 +33,16 @@ SHORT CompressedFlange(const CODE_Result& r, const BS59_MembParams& def)
     const double w1 = s0 + r.SigmaMy2 + r.SigmaMz1;
     const double w2 = s0 + r.SigmaMy2 + r.SigmaMz2;
     if ((u1 > 0.0 || u2 > 0.0) && def.UppFlange != kFlangeRestrained && std::max(u1, u2) > std::max(w1, w2))
-        return kUpperFlange;
-    if ((w1 > 0.0 || w2 > 0.0) && def.LowFlange != kFlangeRestrained) return kLowerFlange;
-    return kNoFlange;
+        return kFlangeUpper;
+    if ((w1 > 0.0 || w2 > 0.0) && def.LowFlange != kFlangeRestrained) return kFlangeLower;
+    return kFlangeNone;
 }
 
 // LE of the compressed flange; 0 when the member length it is a multiple of is none.
 double EffectiveLength(BsPoint& p, SHORT flange)
 {
     const BS59_MembParams& def = p.def;
-    const bool upper = flange == kUpperFlange;
+    const bool upper = flange == kFlangeUpper;
     const SHORT type = upper ? def.UppFlange : def.LowFlange;
     const double k = LateralLengthFactor(def.LaterBuck, type);
     if (k == codefw::kCoefficientInternalPoints) {
@@ -66,7 +66,7 @@ void CompressedFlangeAndLength(BsPoint& p)
         return;
     }
     r.LengthLTKind = CompressedFlange(r, p.def);
-    if (r.LengthLTKind == kNoFlange) {
+    if (r.LengthLTKind == kFlangeNone) {
         r.Flags |= kFlagNoLateralBuckling;
         return;
     }

@@ -28,7 +28,7 @@ bool IsWeldedForCompression(SHORT family)
     return family == 10 || family == 14 || family == 15 || family == 17 || family == 18;
 }
 
-double Slenderness(double factor, double length, double radius)
+double AxisSlendernessOf(double factor, double length, double radius)
 {
     // A negative factor or length counts by its magnitude: no slenderness below 0.
     return radius <= kSmallRadius ? 0.0 : std::fabs(factor) * std::fabs(length) / radius;
@@ -42,8 +42,8 @@ void SetSlendernesses(BsPoint& p)
     const bool hasArea = f.A * 1e6 > 1e-6;
     const double ry = hasArea ? std::sqrt(std::fabs(f.Iy / f.A)) : kNoRadius;
     const double rz = hasArea ? std::sqrt(std::fabs(f.Iz / f.A)) : kNoRadius;
-    r.LambdaY = Slenderness(p.BuckFactorY, p.in.GetValue(kValueSegmentLengthY), ry);
-    r.LambdaZ = Slenderness(p.BuckFactorZ, p.in.GetValue(kValueSegmentLengthZ), rz);
+    r.LambdaY = AxisSlendernessOf(p.BuckFactorY, p.in.GetValue(kValueSegmentLengthY), ry);
+    r.LambdaZ = AxisSlendernessOf(p.BuckFactorZ, p.in.GetValue(kValueSegmentLengthZ), rz);
     if (r.SectionClass != 4) return;
     // The slender section's slenderness scales by (Aeff / Ag)^0.5, as the code's clause for slender
     // struts has it; by Aeff / Ag it would fall further and overstate pc.

@@ -11,25 +11,25 @@ namespace {
 using std::pow;
 using std::sqrt;
 
-constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNoLateralNumber = std::numeric_limits<double>::quiet_NaN();
 
 // a / b where b must be above 0: no number otherwise, so the caller refuses the result.
-double Over(double a, double b) { return b > modulecore::kZeroQuantity ? a / b : kNoNumber; }
+double OverPositive(double a, double b) { return b > modulecore::kZeroQuantity ? a / b : kNoLateralNumber; }
 
-double Gamma(const steelsect::SectionData& s) { return 1.0 - Over(s.Iz, s.Iy); }
+double GammaOfAxes(const steelsect::SectionData& s) { return 1.0 - OverPositive(s.Iz, s.Iy); }
 
 // u and x of the I family over the distance hs between the flange centroids.
 void UxOfI(const LateralSection& in, double hs, LateralSlenderness& out)
 {
     const steelsect::SectionData& s = *in.s;
-    const double hsPositive = hs > modulecore::kZeroQuantity ? hs : kNoNumber;
-    out.u = pow(Over(4.0 * in.SplY * in.SplY * Gamma(s), s.A * s.A * hsPositive * hsPositive), 0.25);
-    out.x = 0.566 * hs * sqrt(Over(s.A, in.J));
+    const double hsPositive = hs > modulecore::kZeroQuantity ? hs : kNoLateralNumber;
+    out.u = pow(OverPositive(4.0 * in.SplY * in.SplY * GammaOfAxes(s), s.A * s.A * hsPositive * hsPositive), 0.25);
+    out.x = 0.566 * hs * sqrt(OverPositive(s.A, in.J));
 }
 
 void RuleV1(const LateralSection& in, LateralSlenderness& out)
 {
-    const double q = Over(in.lambda, out.x);
+    const double q = OverPositive(in.lambda, out.x);
     out.v = 1.0 / pow(1.0 + 0.05 * q * q, 0.25);
 }
 
@@ -40,10 +40,10 @@ void RuleV2(const LateralSection& in, double hs, LateralSlenderness& out)
     const double B = s.b, T = s.tf, dt = s.d18;
     const double yf = dt - T / 2.0;
     const double K = B * B * B * T * yf / 12.0 + B * T * yf * yf * yf + s.tw * (pow(dt - T, 4) - pow(s.h - dt, 4)) / 4.0;
-    double psi = Over(2.0 * yf - Over(K, s.Iy), hs);
+    double psi = OverPositive(2.0 * yf - OverPositive(K, s.Iy), hs);
     if (in.compressedFlange != 1) psi = -psi;
-    const double q = Over(in.lambda, out.x);
-    out.v = 1.0 / sqrt(psi + sqrt(0.05 * q * q + Over(4.0 * in.H, s.Iz * hs * hs) + psi * psi));
+    const double q = OverPositive(in.lambda, out.x);
+    out.v = 1.0 / sqrt(psi + sqrt(0.05 * q * q + OverPositive(4.0 * in.H, s.Iz * hs * hs) + psi * psi));
 }
 
 // Monosymmetric I: the compressed flange (c) and the other one (o).
@@ -58,9 +58,9 @@ void RuleV3(const LateralSection& in, double hs, LateralSlenderness& out)
     const double D = Ic * yc - Io * yo;
     const double K = D + Bc * Tc * yc * yc * yc - Bo * To * yo * yo * yo +
                      s.tw * (pow(yc - Tc / 2.0, 4) - pow(yo - To / 2.0, 4)) / 4.0;
-    const double psi = Over(Over(2.0 * D, Ic + Io) - Over(K, s.Iy), hs);
-    const double N = Over(Ic, Ic + Io);
-    const double q = Over(in.lambda, out.x);
+    const double psi = OverPositive(OverPositive(2.0 * D, Ic + Io) - OverPositive(K, s.Iy), hs);
+    const double N = OverPositive(Ic, Ic + Io);
+    const double q = OverPositive(in.lambda, out.x);
     out.v = 1.0 / sqrt(psi + sqrt(4.0 * N * (1.0 - N) + 0.05 * q * q + psi * psi));
 }
 
@@ -73,16 +73,16 @@ LateralSlenderness Angles(const LateralSection& in)
 {
     if (in.shape == 1 || in.shape == 3 || in.shape == 4) return {LateralRule::NoCheckShape};
     const steelsect::SectionData& s = *in.s;
-    const double phiB = sqrt(Over(in.ZelY * in.ZelY * Gamma(s), s.A * in.J));
+    const double phiB = sqrt(OverPositive(in.ZelY * in.ZelY * GammaOfAxes(s), s.A * in.J));
     return {LateralRule::SlendernessAlways, 0.0, 0.0, 0.0, 2.25 * sqrt(phiB * in.lambda)};
 }
 
 LateralSlenderness HollowSections(const LateralSection& in)
 {
     const steelsect::SectionData& s = *in.s;
-    if (!(Over(s.h, s.b) > 1.0)) return {LateralRule::NoCheck};
-    const double gamma = Gamma(s) * (1.0 - Over(in.J, 2.6 * s.Iy));
-    const double phiB = sqrt(Over(in.SplY * in.SplY * gamma, s.A * in.J));
+    if (!(OverPositive(s.h, s.b) > 1.0)) return {LateralRule::NoCheck};
+    const double gamma = GammaOfAxes(s) * (1.0 - OverPositive(in.J, 2.6 * s.Iy));
+    const double phiB = sqrt(OverPositive(in.SplY * in.SplY * gamma, s.A * in.J));
     return {LateralRule::Slenderness, 0.0, 0.0, 0.0, 2.25 * sqrt(phiB * in.lambda * in.betaW)};
 }
 
@@ -115,8 +115,8 @@ LateralSlenderness LateralTorsionalSlenderness(const LateralSection& in)
     case 8:
     case 9:
     case 19:
-        out.u = pow(Over(in.SplY * in.SplY * s.Iz * Gamma(s), s.A * s.A * in.H), 0.25);
-        out.x = 1.132 * sqrt(Over(s.A * in.H, s.Iz * in.J));
+        out.u = pow(OverPositive(in.SplY * in.SplY * s.Iz * GammaOfAxes(s), s.A * s.A * in.H), 0.25);
+        out.x = 1.132 * sqrt(OverPositive(s.A * in.H, s.Iz * in.J));
         RuleV1(in, out);
         break;
     case 6:

@@ -9,7 +9,7 @@ namespace {
 
 enum CurveIndex : std::size_t { kA, kB, kC, kD };
 
-constexpr std::array<StrutCurve, 4> kCurves{{{'a', 2.0}, {'b', 3.5}, {'c', 5.5}, {'d', 8.0}}};
+constexpr std::array<StrutCurve, 4> kStrutCurves{{{'a', 2.0}, {'b', 3.5}, {'c', 5.5}, {'d', 8.0}}};
 
 // Plates thicker than this take the next curve.
 constexpr double kThickPlate = 0.04;
@@ -53,8 +53,8 @@ CurveChoice SectionCurves(SHORT family, SHORT shape, const steelsect::SectionDat
 // The definition's curve 1..4 (a..d) replaces the section's.
 StrutCurve Chosen(SHORT userCurve, CurveIndex sectionCurve)
 {
-    if (userCurve >= 1 && userCurve <= 4) return kCurves[static_cast<std::size_t>(userCurve - 1)];
-    return kCurves[sectionCurve];
+    if (userCurve >= 1 && userCurve <= 4) return kStrutCurves[static_cast<std::size_t>(userCurve - 1)];
+    return kStrutCurves[sectionCurve];
 }
 
 }  // namespace

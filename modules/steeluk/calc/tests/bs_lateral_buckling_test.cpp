@@ -3,6 +3,7 @@
 // sections without a lateral-torsional rule; and the made-up data that refuse the point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "common/codefw/not_checkable.h"
@@ -167,6 +168,56 @@ TEST_F(BsLateralTest, CompressedFlangeChoice)
     EXPECT_EQ(s.r.Flags, steeluk::kFlagNoLateralBuckling);
     EXPECT_NEAR(s.r.Mb / 1e3, 404.525, 1e-3);
     EXPECT_EQ(s.r.LambdaLT, 0.0);
+}
+
+// The same beam as a welded I (family 10): etaLT doubles up to 2 lambdaL0 and stays at
+// 2 x 7 lambdaL0 / 1000 up to 3 lambdaL0 (lambdaL0 = 34.310, 2 lambdaL0 = 68.620, 3 lambdaL0 = 102.93).
+// LE 3 m: lambda = 72.798, v = 1 / (1 + 0.05 (72.798 / 37.867)^2)^0.25 = 0.95849, lambdaLT = 0.87250
+//   0.95849 72.798 = 60.880; etaLT = 2 x 7 (60.880 - 34.310) / 1000 = 0.37198; pE = 545.89,
+//   phiLT = (275 + 1.37198 545.89) / 2 = 511.98, pb = 177.31 N/mm2, Mb = 260.83 kNm.
+// LE 5 m: lambda = 121.33, v = 0.90161, lambdaLT = 95.444; etaLT = 2 x 7 x 34.310 / 1000 = 0.48034;
+//   pE = 222.10, phiLT = 301.89, pb = 128.51 N/mm2, Mb = 189.04 kNm.
+TEST_F(BsLateralTest, WeldedBeamPerryFactorRegions)
+{
+    struct Case {
+        double L, lambdaLT, eta, pb, Mb;
+    };
+    const Case cases[] = {{3.0, 60.880, 0.37198, 177.31, 260.83}, {5.0, 95.444, 0.48034, 128.51, 189.04}};
+    for (const Case& c : cases) {
+        s.r = {};
+        SetUpBeam(s);
+        s.in.shape = 30;
+        s.r.SectionFamily = 10;
+        s.in.memberLength = c.L;
+        BsPoint p = RunFlangeAndLtb(s);
+        ASSERT_FALSE(p.Refused()) << c.L;
+        EXPECT_NEAR(s.r.LambdaLT, c.lambdaLT, 1e-3) << c.L;
+        EXPECT_NEAR(s.r.EtaLT, c.eta, 1e-5) << c.L;
+        EXPECT_NEAR(s.r.Pb / 1e6, c.pb, 0.01) << c.L;
+        EXPECT_NEAR(s.r.Mb / 1e3, c.Mb, 0.01) << c.L;
+    }
+}
+
+// A monosymmetric I (family 18) with equal flanges is the doubly symmetric I: D = Ic yc - Io yo
+// = 0 and K = 0, so psi = 0; N = 1/2 gives 4 N (1 - N) = 1 and v = 1 / (1 + 0.05 (lambda / x)^2)^0.25,
+// with hs = h - T/2 - T2/2 = h - T: u = 0.87250 as for the rolled beam, lambda = 145.60.
+TEST_F(BsLateralTest, MonosymmetricRuleWithEqualFlangesIsTheIRule)
+{
+    s.in.shape = 48;
+    s.in.Sections({{7, 0.1899}, {13, 0.0127}});
+    s.r.SectionFamily = 18;
+    for (SHORT upper : {1, 0}) {
+        s.r.SigmaMy1 = upper ? 100e6 : -100e6;
+        s.r.SigmaMy2 = -s.r.SigmaMy1;
+        s.in.def.LowFlange = kUserType;
+        s.in.def.LowFlangeCoef = 1.0;
+        BsPoint p = RunFlangeAndLtb(s);
+        ASSERT_FALSE(p.Refused());
+        const double q = s.r.LambdaBase / s.r.TorsionalIndexX;
+        EXPECT_NEAR(s.r.BucklingParamU, 0.87250, 1e-5);
+        EXPECT_NEAR(s.r.SlendernessFactorV, 1.0 / std::pow(1.0 + 0.05 * q * q, 0.25), 1e-12) << upper;
+        EXPECT_NEAR(s.r.LambdaLT, 0.87250 * s.r.SlendernessFactorV * 145.60, 0.01) << upper;
+    }
 }
 
 // Sections without a rule keep Mb = py S with their flags; LaterBuck 2 checks nothing.
