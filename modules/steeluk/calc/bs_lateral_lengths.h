@@ -1,6 +1,6 @@
 // The length factors of the lateral restraint types of a flange, by the kind of member (the
-// definition's LaterBuck: 0 a beam, any other value a cantilever), as the lateral-buckling
-// pictures give them.
+// definition's LaterBuck: 0 a beam, any other value a cantilever). The order of the types is the
+// order of the lateral-buckling pictures, which the dialogs must show alike.
 #pragma once
 
 #include "platform/com/types.h"
