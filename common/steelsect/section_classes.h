@@ -1,5 +1,5 @@
-// What the NS and the BS classifications share: the edge and corner stresses of a point, and the
-// modulus ratio beta_w of a class, whose class-3 modulus each code chooses.
+// What the NS and the BS classifications share: the edge and corner stresses of a point (the
+// modulus ratio beta_w of a class is in modulus_ratio.h).
 #pragma once
 
 #include "common/steelsect/point_stresses.h"
@@ -19,11 +19,5 @@ struct EdgeStresses {
 };
 
 EdgeStresses EdgeStressesOf(const PointStresses& s);
-
-// beta_w: classThreeModulus / plasticModulus for class 3 (NS takes the elastic modulus, BS the
-// effective plastic one), classFourModulus / plasticModulus for class 4, else 1.0; 0 when the
-// plastic modulus is not above 0.
-double ModulusRatioBetaW(SHORT sectionClass, double classThreeModulus, double classFourModulus,
-                         double plasticModulus);
 
 }  // namespace steelsect

@@ -1,6 +1,7 @@
 // The edge stresses and the modulus ratio beta_w that the NS and the BS classifications share.
 #include <gtest/gtest.h>
 
+#include "common/steelsect/modulus_ratio.h"
 #include "common/steelsect/section_classes.h"
 
 namespace {

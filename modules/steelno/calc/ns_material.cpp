@@ -6,6 +6,7 @@
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/section_classes.h"
 #include "common/steelsect/section_groups.h"
+#include "common/steelsect/modulus_ratio.h"
 #include "common/steelsect/section_moduli.h"
 #include "common/steelsect/thickness_reduction.h"
 #include "modules/steelno/calc/ns_classification.h"

@@ -17,13 +17,18 @@ void SemiCompactModulus(BsPoint& p);
 // (bs_effective_section.cpp); the effective widths of channels, tees, boxes and the I sections
 // with two webs are not built yet and refuse the point.
 void SlenderEffectiveSection(BsPoint& p);
-// The compressed flange and the effective length of lateral-torsional buckling (not built yet).
+// The compressed flange (LengthLTKind) and the effective length LengthLT of lateral-torsional
+// buckling; no flange in compression sets flag 0x4 and leaves LengthLT 0. A LaterBuck outside
+// 0..2 refuses the point.
 void CompressedFlangeAndLength(BsPoint& p);
-// Lateral-torsional buckling: Mb (not built yet).
+// Lateral-torsional buckling: the torsion constants, mLT, and Mb (py S, or pb S from lambdaLT).
+// Refuses a length LE that is none, a section value the rule divides by that is not above 0, and
+// a lambdaLT that is no number.
 void LateralTorsionalBuckling(BsPoint& p);
 // Section resistances, design moments and moment factors (not built yet).
 void SectionResistances(BsPoint& p);
-// Compressive strength about y and z (not built yet).
+// The slendernesses, and under compression the strut curves, pc and the resistances Pcy, Pcz
+// (Pc of the section for an axis that does not buckle).
 void CompressiveStrength(BsPoint& p);
 // The governing section-strength ratio UFS and member-buckling ratio UFB (not built yet: 0).
 double SectionStrengthRatio(BsPoint& p);

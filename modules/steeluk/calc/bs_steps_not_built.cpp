@@ -5,13 +5,7 @@
 
 namespace steeluk {
 
-void CompressedFlangeAndLength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void LateralTorsionalBuckling(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
 void SectionResistances(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-void CompressiveStrength(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
 
 double SectionStrengthRatio(BsPoint& p)
 {
