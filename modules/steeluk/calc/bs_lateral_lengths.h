@@ -1,6 +1,6 @@
 // The length factors of the lateral restraint types of a flange, by the kind of member (the
-// definition's LaterBuck: 0 a beam, any other value a cantilever). The order of the types is the
-// order of the lateral-buckling pictures, which the dialogs must show alike.
+// definition's LaterBuck: 0 a beam, any other value a cantilever): the module's lateral-buckling
+// picture lists, by picture index.
 #pragma once
 
 #include "platform/com/types.h"

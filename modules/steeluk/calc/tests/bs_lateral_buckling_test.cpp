@@ -18,8 +18,9 @@ using steeluk::BsPoint;
 using steeluk::testing::BsStepPoint;
 
 constexpr double kNaNBeam = std::numeric_limits<double>::quiet_NaN();
-constexpr SHORT kUserType = 5;
-constexpr SHORT kInternalPointsType = 6;
+// The beam list's user-factor and restraint-segment types.
+constexpr SHORT kUserType = 15;
+constexpr SHORT kInternalPointsType = 14;
 
 // A rolled I beam (shape 20, family 4, class 1): h 453.4 mm, B 189.9, tw 8.5, T 12.7; A 85.5 cm2,
 // Iy 29380 cm4, Iz 1452 cm4, J 37.1 cm4 (the host's), Sy 1471 cm3; py 275 N/mm2, E 205000 N/mm2.
@@ -117,13 +118,13 @@ TEST_F(BsLateralTest, EffectiveLengthByRestraintType)
         SHORT laterBuck, type;
         double coef, expected;
     };
-    const double k1 = steeluk::LateralLengthFactor(0, 1);
-    const double k2 = steeluk::LateralLengthFactor(0, 2);
-    const double c2 = steeluk::LateralLengthFactor(1, 2);
+    // Table 13: type 1 (partial torsional restraint, normal load) 1.0 with 2h, type 2 (neither
+    // flange restrained on plan) 1.0; Table 14: type 2 of a cantilever 2.4.
     const Case cases[] = {
-        {0, 1, 1.0, 2.0 * 0.4534 + k1 * 6.0},
-        {0, 2, 1.0, k2 * 6.0},
-        {1, 2, 1.0, c2 * 6.0},
+        {0, 1, 1.0, 2.0 * 0.4534 + 1.0 * 6.0},
+        {0, 2, 1.0, 1.0 * 6.0},
+        {1, 2, 1.0, 2.4 * 6.0},
+        {1, 33, 0.85, 0.85 * 6.0},
         {0, kUserType, 0.85, 0.85 * 6.0},
         {0, kUserType, -0.85, 0.85 * 6.0},
         {0, kInternalPointsType, 1.0, 2.5 * 0.9},
