@@ -19,13 +19,14 @@ using steeluk::testing::BsFakeAccessors;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A rolled I (shape 20, family 4): h 0.4, B 0.2, tw 0.01, T 0.016, A 0.012, Iy 2e-4, Iz 2e-5, the
-// fibres 0.2 and 0.1 from the centroid; S275 with E 2.05e11; N 100 kN and My 50 kNm; both axes
+// host's torsion constant J 5e-7 (the lateral check's x needs it), the fibres 0.2 and 0.1 from the
+// centroid; S275 with E 2.05e11; N 100 kN and My 50 kNm; both axes
 // buckling (type 0) over 5 m segments.
 void SetUpIBeam(BsFakeAccessors& a)
 {
     a.shape = 20;
     a.Sections({{2, 0.4}, {4, 0.368}, {5, 0.2}, {10, 0.01}, {11, 0.016}, {16, 0.1}, {17, 0.1}, {18, 0.2},
-                {19, 0.2}, {21, 2e-4}, {22, 2e-5}, {23, 0.012}});
+                {19, 0.2}, {20, 5e-7}, {21, 2e-4}, {22, 2e-5}, {23, 0.012}});
     a.Material(1, 2.05e11);
     a.Material(2, 275e6);
     a.Values({{0, 100e3}, {1, 50e3}, {53, 5.0}, {54, 5.0}, {57, -2.0}, {58, -2.0}});
