@@ -3,6 +3,8 @@
 // point of this module passes or fails on a check that was not made.
 #pragma once
 
+#include <optional>
+
 #include "modules/steeluk/calc/bs_point.h"
 
 namespace steeluk {
@@ -25,13 +27,21 @@ void CompressedFlangeAndLength(BsPoint& p);
 // Refuses a length LE that is none, a section value the rule divides by that is not above 0, and
 // a lambdaLT that is no number.
 void LateralTorsionalBuckling(BsPoint& p);
-// Section resistances, design moments and moment factors (not built yet).
+// Section resistances: shear capacities with the net shear area, Pc and Pt, the moment
+// capacities with the 1.2 cap and the reduction for high shear, shear buckling of a slender web,
+// and the moment factors and governing moments. Refuses made-up areas, moduli and net factors.
 void SectionResistances(BsPoint& p);
 // The slendernesses, and under compression the strut curves, pc and the resistances Pcy, Pcz
 // (Pc of the section for an axis that does not buckle).
 void CompressiveStrength(BsPoint& p);
-// The governing section-strength ratio UFS and member-buckling ratio UFB (not built yet: 0).
+// The governing section-strength ratio UFS (the larger of the strength and the shear ratios);
+// a demand on a capacity that is not above 0 refuses the point.
 double SectionStrengthRatio(BsPoint& p);
+// The shear ratio along y (PvY) or z (Vb of a slender web, else PvZ); none for a force on a
+// capacity that is not above 0.
+enum class ShearAxis { Y = 1, Z = 2 };
+std::optional<double> ShearRatio(const CODE_Result& r, double force, ShearAxis axis);
+// The member-buckling ratio UFB (not built yet: refuses the point).
 double MemberBucklingRatio(BsPoint& p);
 
 }  // namespace steeluk

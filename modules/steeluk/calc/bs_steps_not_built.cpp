@@ -5,14 +5,6 @@
 
 namespace steeluk {
 
-void SectionResistances(BsPoint& p) { p.Refuse(kReasonCheckNotBuilt); }
-
-double SectionStrengthRatio(BsPoint& p)
-{
-    p.Refuse(kReasonCheckNotBuilt);
-    return 0.0;
-}
-
 double MemberBucklingRatio(BsPoint& p)
 {
     p.Refuse(kReasonCheckNotBuilt);

@@ -1,0 +1,78 @@
+#include "modules/steeluk/calc/bs_corner_rule.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/codefw/calc/check_arithmetic.h"
+
+namespace steeluk {
+namespace {
+
+// demand / capacity; 0 without demand; none for a demand on a capacity not above 0.
+std::optional<double> Term(double demand, double capacity)
+{
+    if (capacity > codefw::kMinDivisor) return demand / capacity;
+    if (!codefw::IsPresent(demand)) return 0.0;
+    return std::nullopt;
+}
+
+struct Terms {
+    double n, y1, y2, z1, z2;
+};
+
+bool IsOneOf(SHORT value, std::initializer_list<SHORT> list)
+{
+    for (SHORT v : list)
+        if (v == value) return true;
+    return false;
+}
+
+// first, second, third, fourth.
+std::array<double, 4> Candidates(SHORT shape, SHORT family, const Terms& t)
+{
+    std::array<double, 4> c{std::fabs(t.n + t.y1 - t.z1), std::fabs(t.n + t.y1 + t.z2), std::fabs(t.n - t.y2 + t.z2),
+                            std::fabs(t.n - t.y2 - t.z1)};
+    if (shape == 1 || shape == 3) c[0] = 0.0;
+    if (shape == 5)
+        c = {std::fabs(t.n + t.y1), std::fabs(t.n + t.z2), std::fabs(t.n - t.y2), std::fabs(t.n - t.z1)};
+    if (shape == 2 || shape == 4) {
+        c[3] = std::fabs(t.n - t.y2);
+        c[2] = 0.0;
+    }
+    if (IsOneOf(family, {3, 7, 20})) {
+        if (shape == 82 || shape == 83) {
+            c[0] = std::fabs(t.n + t.y1);
+            c[1] = 0.0;
+        } else {
+            c[3] = std::fabs(t.n - t.y2);
+            c[2] = 0.0;
+        }
+    }
+    if (family == 6) {
+        c[0] = std::fabs(t.n + t.y1);
+        c[1] = 0.0;
+    }
+    return c;
+}
+
+}  // namespace
+
+std::optional<double> CornerRatio(SHORT shape, SHORT family, CornerDemand d, CornerCapacities c)
+{
+    const std::optional<double> n = Term(d.N, c.P);
+    const std::optional<double> y1 = Term(d.My, c.CapY1);
+    const std::optional<double> y2 = Term(d.My, c.CapY2);
+    const std::optional<double> z1 = Term(d.Mz, c.CapZ1);
+    const std::optional<double> z2 = Term(d.Mz, c.CapZ2);
+    if (!n || !y1 || !y2 || !z1 || !z2) return std::nullopt;
+    const std::array<double, 4> cand = Candidates(shape, family, {*n, *y1, *y2, *z1, *z2});
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < cand.size(); ++i)
+        if (cand[i] > cand[best]) best = i;
+    // The record keeps the capacities of the governing corner.
+    if (best == 1 || best == 2) c.CapZ1 = c.CapZ2;
+    if (best == 2 || best == 3) c.CapY1 = c.CapY2;
+    return cand[best];
+}
+
+}  // namespace steeluk
