@@ -77,16 +77,15 @@ double SectionStrengthRatio(BsPoint& p)
         }
         r.*kCaseRatios[static_cast<std::size_t>(fc)] = *ratio;
     }
-    if (fc != 0) {
-        const std::optional<double> vy = ShearRatio(r, f.Fvy, ShearAxis::Y);
-        const std::optional<double> vz = ShearRatio(r, f.Fvz, ShearAxis::Z);
-        if (!vy || !vz) {
-            p.Refuse(kReasonNotEvaluable);
-            return 0.0;
-        }
-        r.UfsVy = *vy;
-        r.UfsVz = *vz;
+    // Pure tension is checked for shear too: a shear force left unchecked would read as a ratio of 0.
+    const std::optional<double> vy = ShearRatio(r, f.Fvy, ShearAxis::Y);
+    const std::optional<double> vz = ShearRatio(r, f.Fvz, ShearAxis::Z);
+    if (!vy || !vz) {
+        p.Refuse(kReasonNotEvaluable);
+        return 0.0;
     }
+    r.UfsVy = *vy;
+    r.UfsVz = *vz;
     const double b = Governing(r, kGoverningOrder, r.GoverningUFS);
     const std::array<double CODE_Result::*, 2> shear{&CODE_Result::UfsVy, &CODE_Result::UfsVz};
     const double s = Governing(r, shear, r.GoverningShear);

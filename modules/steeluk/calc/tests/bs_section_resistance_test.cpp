@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "modules/steeluk/calc/bs_corner_rule.h"
 #include "modules/steeluk/calc/bs_reasons.h"
@@ -146,23 +147,25 @@ TEST(BsSectionStrengthRatio, RhsUnderCompressionAndBiaxialBending)
 }
 
 // Pure tension N -300 kN with Anetto 0.8: Pt = 275 x 4500 x 0.8 = 990000 N, UfsNt = 0.303030;
-// the shear forces give no shear ratio in this case.
-TEST(BsSectionStrengthRatio, PureTensionOnTheNetAreaWithoutShearRatios)
+// its shear is checked as in every other case: Fvy 50 kN on PvY 247500 N = 0.202020, Fvz 200 kN
+// on PvZ = 0.6 x 275 x 3000 = 495000 N: 0.404040, the governing shear ratio (index 2).
+TEST(BsSectionStrengthRatio, PureTensionOnTheNetAreaWithItsShear)
 {
     BsStepPoint s;
     SetUpRhsBox(s);
     s.r.ForceCase = 0;
     s.in.def.Anetto = 0.8;
-    s.in.Values({{0, -300e3}, {3, 50e3}, {4, 50e3}});
+    s.in.Values({{0, -300e3}, {3, 50e3}, {4, 200e3}});
     BsPoint p = s.Point();
     const double ufs = ResistAndRatio(p);
     ASSERT_FALSE(p.Refused());
     EXPECT_NEAR(s.r.Pt, 990000.0, 1e-6);
     EXPECT_NEAR(s.r.UfsNt, 0.303030, 1e-6);
-    EXPECT_EQ(s.r.UfsVy, 0.0);
-    EXPECT_EQ(s.r.UfsVz, 0.0);
-    EXPECT_NEAR(ufs, 0.303030, 1e-6);
+    EXPECT_NEAR(s.r.UfsVy, 0.202020, 1e-6);
+    EXPECT_NEAR(s.r.UfsVz, 0.404040, 1e-6);
+    EXPECT_NEAR(ufs, 0.404040, 1e-6);
     EXPECT_EQ(s.r.GoverningUFS, 1);
+    EXPECT_EQ(s.r.GoverningShear, 2);
 }
 
 // RHS with A 1500 mm2: AvZ = 1000 mm2, py 275 (Ke 1.2). Avnetto 0.8: 800 mm2 is not below
@@ -185,14 +188,11 @@ TEST(BsSectionResistances, NetShearArea)
     }
 }
 
-// An unstiffened welded web (shape 30, family 10; panel = member): alpha = 1e6 / d, so
-// qe = (1000 / 100)^2 x 1e6 = 1e8 Pa; lambdaw = sqrt(0.6 x 275e6 / 1e8) = 1.284523 > 1.25:
-// qcr = 148.5e6 / 1.284523 = 115.6071e6 Pa; Vb = qcr AvZ, AvZ = h tw = 0.8 x 0.008.
-// Fvz 500 kN > 0.6 Vb (443.9 kN): McY1 = py Zf with the flanges 300 x 20 at 400 mm:
-// Zf = 2 (300 x 20 x 390^2 + 300 x 20^3 / 12) / 400 = 4564000 mm3, McY1 = 1255.1 kNm.
-TEST(BsSectionResistances, ShearBucklingOfAnUnstiffenedWeldedWeb)
+// A welded I (shape 30, family 10, class 3) with a slender web: h 800, B 300, T 20, tw 8 mm,
+// d = WebRatio tw = 100 x 8 = 800 mm, AvZ = h tw = 6400 mm2; Iy 1.6e-3 m4 at 400 mm, so
+// Me = 275e6 x 4e-3 = 1100 kNm; Fvz 500 kN, no force case but shear.
+void SetUpWeldedWeb(BsStepPoint& s, SHORT flangeClass)
 {
-    BsStepPoint s;
     s.in.shape = 30;
     s.in.Sections({{2, 0.8}, {5, 0.3}, {10, 0.008}, {11, 0.02}, {16, 0.15}, {17, 0.15}, {18, 0.4}, {19, 0.4},
                    {21, 1.6e-3}, {22, 9e-5}, {23, 1.84e-2}});
@@ -201,35 +201,48 @@ TEST(BsSectionResistances, ShearBucklingOfAnUnstiffenedWeldedWeb)
     steeluk::CODE_Result& r = s.r;
     r.SectionFamily = 10;
     r.SectionClass = 3;
+    r.FlangeClass = flangeClass;
     r.WebShearClass = 4;
     r.WebRatio = 100.0;
     r.ForceCase = 8;
     r.Py = 275e6;
     r.Zy = 4e-3;
-    BsPoint p = s.Point();
-    const double ufs = ResistAndRatio(p);
-    ASSERT_FALSE(p.Refused());
-    const double vb = 115.6071e6 * 0.8 * 0.008;
-    EXPECT_NEAR(r.Vb, vb, 10.0);
-    EXPECT_NEAR(r.McY1, 275e6 * 4.564e-3, 1.0);
-    EXPECT_NEAR(r.UfsVz, 500e3 / vb, 1e-5);
-    EXPECT_NEAR(ufs, 500e3 / vb, 1e-5);
-    EXPECT_EQ(r.Flags & steeluk::kFlagSlenderWebShear, 0);
+}
 
-    // With a slender flange the capacity stays and the flag reports the web.
-    BsStepPoint t;
-    t.in.shape = 30;
-    t.in.Sections({{2, 0.8}, {5, 0.3}, {10, 0.008}, {11, 0.02}, {18, 0.4}, {19, 0.4}, {21, 1.6e-3}, {23, 1.84e-2}});
-    t.in.memberLength = 8.0;
-    t.in.Value(4, 500e3);
-    t.r = r;
-    t.r.FlangeClass = 4;
-    t.r.Flags = 0;
-    BsPoint q = t.Point();
-    steeluk::SectionResistances(q);
-    ASSERT_FALSE(q.Refused());
-    EXPECT_NE(t.r.Flags & steeluk::kFlagSlenderWebShear, 0);
-    EXPECT_NEAR(t.r.McY1, 275e6 * 4e-3, 1.0);
+// Unstiffened (panel = member): alpha = 1e6 / d, so qe = (1000 / 100)^2 x 1e6 = 1e8 Pa;
+// lambdaw = sqrt(0.6 x 275e6 / 1e8) = 1.284523 > 1.25: qcr = 148.5e6 / 1.284523 = 115.6071e6 Pa,
+// Vb = 115.6071e6 x 6400e-6 = 739885 N. Fvz 500 kN > 0.6 Vb: McY1 = py Zf with the flanges
+// 300 x 20 at 400 mm: Zf = 2 (300 x 20 x 390^2 + 300 x 20^3 / 12) / 400 = 4564000 mm3.
+// A slender flange keeps Me (1100 kNm) and sets the flag of the web instead.
+// A panel of 800 mm (alpha 1): qe = 100 x (0.75 + 1) x 1e6 = 1.75e8 Pa, lambdaw = 0.971008:
+// qcr = 165e6 (13.48 - 5.437645) / 9 = 147.4432e6 Pa, Vb = 943636 N; 500 kN is not above 0.6 Vb.
+TEST(BsSectionResistances, ShearBucklingOfASlenderWeldedWeb)
+{
+    struct Case {
+        const char* name;
+        SHORT flangeClass;
+        std::optional<double> panel;
+        double vb, mcY1;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"unstiffened", 3, std::nullopt, 115.6071e6 * 6.4e-3, 275e6 * 4.564e-3, false},
+        {"unstiffened, slender flange", 4, std::nullopt, 115.6071e6 * 6.4e-3, 1.1e6, true},
+        {"panel 800 mm", 3, 0.8, 147.4432e6 * 6.4e-3, 1.1e6, false},
+    };
+    for (const Case& c : cases) {
+        BsStepPoint s;
+        SetUpWeldedWeb(s, c.flangeClass);
+        s.in.segmentLength = c.panel;
+        BsPoint p = s.Point();
+        const double ufs = ResistAndRatio(p);
+        ASSERT_FALSE(p.Refused()) << c.name;
+        EXPECT_NEAR(s.r.Vb, c.vb, 10.0) << c.name;
+        EXPECT_NEAR(s.r.McY1, c.mcY1, 1.0) << c.name;
+        EXPECT_NEAR(s.r.UfsVz, 500e3 / c.vb, 1e-5) << c.name;
+        EXPECT_NEAR(ufs, 500e3 / c.vb, 1e-5) << c.name;
+        EXPECT_EQ((s.r.Flags & steeluk::kFlagSlenderWebShear) != 0, c.flag) << c.name;
+    }
 }
 
 // Corners with n = 0.2, y1 = 0.3, y2 = 0.6, z1 = 0.1, z2 = 0.5 (N 20, My 30, Mz 10 on P 100,
