@@ -30,8 +30,10 @@ void SectionResistances(BsPoint& p);
 // The slendernesses, and under compression the strut curves, pc and the resistances Pcy, Pcz
 // (Pc of the section for an axis that does not buckle).
 void CompressiveStrength(BsPoint& p);
-// The governing section-strength ratio UFS and member-buckling ratio UFB (not built yet: 0).
+// The governing section-strength ratio UFS (not built yet: refuses the point).
 double SectionStrengthRatio(BsPoint& p);
+// The member-buckling ratios and the governing UFB (bs_member_buckling.cpp); the general
+// interactions through the corner rule are not built yet and refuse the point where they apply.
 double MemberBucklingRatio(BsPoint& p);
 
 }  // namespace steeluk

@@ -13,10 +13,4 @@ double SectionStrengthRatio(BsPoint& p)
     return 0.0;
 }
 
-double MemberBucklingRatio(BsPoint& p)
-{
-    p.Refuse(kReasonCheckNotBuilt);
-    return 0.0;
-}
-
 }  // namespace steeluk
