@@ -41,7 +41,8 @@ double SectionStrengthRatio(BsPoint& p);
 // capacity that is not above 0.
 enum class ShearAxis { Y = 1, Z = 2 };
 std::optional<double> ShearRatio(const CODE_Result& r, double force, ShearAxis axis);
-// The member-buckling ratio UFB (not built yet: refuses the point).
+// The member-buckling ratios and the governing UFB (bs_member_buckling.cpp); the general
+// interactions through the corner rule are not built yet and refuse the point where they apply.
 double MemberBucklingRatio(BsPoint& p);
 
 }  // namespace steeluk
