@@ -62,11 +62,13 @@ TEST_F(BsDriverTest, UnsupportedShapesStoreStatusMinusTwoWithFlag8)
     }
 }
 
-// A point whose every input stands still meets the steps not built yet: not checkable, never a
-// pass, with the reason that says so.
+// A point that meets a step not built yet (the general interaction of a beam bent about both
+// axes, which needs the corner rule): not checkable, never a pass, with the reason that says so.
 TEST_F(BsDriverTest, StepsNotBuiltNeverLetAPointPass)
 {
     in.caseReal2 = 1.0;
+    in.Value(0, 0.0);
+    in.Value(2, 10e3);
     EXPECT_EQ(Check(), steeluk::kStatusNotCheckable);
     EXPECT_EQ(r.Status, steeluk::kStatusNotCheckable);
     EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonCheckNotBuilt);
@@ -206,7 +208,7 @@ TEST_F(BsDriverTest, FirstStepsOfTheSequence)
     p.shape = in.shape;
     steeluk::ReadPointData(p);
     steeluk::RunChecks(p);
-    EXPECT_EQ(p.reason, steeluk::kReasonCheckNotBuilt);
+    EXPECT_FALSE(p.Refused());
     EXPECT_EQ(r.SectionFamily, 4);
     EXPECT_EQ(p.sectionGroup, 1);
     EXPECT_EQ(r.ForceCase, 5);
