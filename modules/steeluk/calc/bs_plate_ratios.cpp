@@ -36,7 +36,7 @@ struct RatioRow {
 constexpr double BOverT(const PlateInputs& x) { return x.s.b / x.s.tf; }
 constexpr double HOverTw(const PlateInputs& x) { return x.s.h / x.s.tw; }
 constexpr double HalfBOverT(const PlateInputs& x) { return x.s.b / (2.0 * x.s.tf); }
-constexpr double ClearWeb(const PlateInputs& x) { return (x.s.h - 2.0 * x.s.tf - 2.0 * x.s.r) / x.s.tw; }
+constexpr double ClearWebRatio(const PlateInputs& x) { return (x.s.h - 2.0 * x.s.tf - 2.0 * x.s.r) / x.s.tw; }
 constexpr double DeductedBOverTwoTw(const PlateInputs& x) { return (x.s.b - x.w14) / (2.0 * x.s.tw); }
 constexpr double DeductedBOverTwoT(const PlateInputs& x) { return (x.s.b - x.w14) / (2.0 * x.s.tf); }
 constexpr double HollowFlangeRatio(const PlateInputs& x) { return (x.s.b - x.k * x.s.tf) / x.s.tf; }
@@ -48,16 +48,16 @@ constexpr RatioRow kRatioRows[] = {
     {{{5, 5}, {7, 7}, {84, 84}}, DeductedBOverTwoTw,
      [](const PlateInputs& x) { return (x.s.h - x.w14) / (2.0 * x.s.tw); }, kByWeb},
     {{{6, 6}, {8, 9}, {82, 83}}, DeductedBOverTwoTw, HOverTw, kByWeb},
-    {{{10, 15}, {20, 25}, {30, 30}}, HalfBOverT, ClearWeb, kByWeb | kByFlange},
-    {{{16, 19}, {77, 77}}, [](const PlateInputs& x) { return (x.s.b - x.w14) / (4.0 * x.s.tf); }, ClearWeb,
+    {{{10, 15}, {20, 25}, {30, 30}}, HalfBOverT, ClearWebRatio, kByWeb | kByFlange},
+    {{{16, 19}, {77, 77}}, [](const PlateInputs& x) { return (x.s.b - x.w14) / (4.0 * x.s.tf); }, ClearWebRatio,
      kByWeb | kByFlange},
     {{{26, 29}, {32, 33}, {49, 49}}, HalfBOverT, HOverTw, kByWeb | kByFlange},
     {{{31, 31}, {35, 35}, {60, 60}, {75, 75}}, HollowFlangeRatio, HollowWebRatio, kByWeb | kByFlange, true},
     {{{34, 34}, {36, 36}, {46, 46}, {54, 54}, {57, 57}, {61, 61}}, HOverTw, HOverTw, kByWeb},
-    {{{37, 38}, {50, 50}, {52, 52}, {58, 59}}, BOverT, ClearWeb, kByWeb | kByFlange},
-    {{{39, 40}, {76, 76}}, DeductedBOverTwoT, ClearWeb, kByWeb | kByFlange},
+    {{{37, 38}, {50, 50}, {52, 52}, {58, 59}}, BOverT, ClearWebRatio, kByWeb | kByFlange},
+    {{{39, 40}, {76, 76}}, DeductedBOverTwoT, ClearWebRatio, kByWeb | kByFlange},
     {{{42, 42}, {44, 44}, {53, 53}}, [](const PlateInputs& x) { return (x.s.b - 2.0 * x.s.tw - 2.0 * x.s.r) / x.s.tf; },
-     ClearWeb, kByWeb | kByFlange, true},
+     ClearWebRatio, kByWeb | kByFlange, true},
     {{{47, 47}}, WeldedFlange, [](const PlateInputs& x) { return (x.s.h - 2.0 * x.s.tf) / x.s.tw; },
      kByWeb | kByFlange},
     {{{48, 48}}, WeldedFlange, [](const PlateInputs& x) { return (x.s.h - x.s.tf - x.s.tf2) / x.s.tw; },
