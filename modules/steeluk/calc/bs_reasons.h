@@ -22,7 +22,8 @@ inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 5;
 inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 6;
 // An effective-length factor of the point is no number or beyond the physical range.
 inline constexpr LONG kReasonInvalidBuckFactor = codefw::kFirstModuleReason + 7;
-// An axis that buckles has a segment length that is not above 0 or no number.
+// A length a buckling check needs is not above 0 or no number: the segment of an axis that
+// buckles, the effective length of the lateral-torsional check, or the panel of a slender web.
 inline constexpr LONG kReasonBucklingLength = codefw::kFirstModuleReason + 8;
 // A step of the point's check is not built in this module yet: no result stands on it.
 inline constexpr LONG kReasonCheckNotBuilt = codefw::kFirstModuleReason + 9;
