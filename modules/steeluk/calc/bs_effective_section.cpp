@@ -1,6 +1,6 @@
 // The effective section of a slender section: simple reduction factors for angles and circular
-// hollow sections, the effective widths of I and H sections (steps A to D), and the flags of the
-// slender sections no rule covers.
+// hollow sections, the effective widths of I and H sections, two Is, tees, channels and boxes
+// (steps A to D), and the flags of the slender sections no rule covers.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -26,8 +26,12 @@ struct SlenderPlates {
     bool web;
 };
 
+// Under Mz alone a box's classification names its webs the flanges and its flanges the web
+// (they are the compressed and the bent plates): the roles return here.
 SlenderPlates SlenderPlatesOf(const CODE_Result& r, SHORT shape)
 {
+    if (IsBoxShape(shape) && r.ForceCase == kCaseBendingZ)
+        return {r.WebClass == kSlender, r.WebClass == kSlender, r.FlangeClass == kSlender};
     const SHORT lower = shape == kUnequalFlangesShape ? r.Element3Class : r.FlangeClass;
     return {r.FlangeClass == kSlender, lower == kSlender, r.WebClass == kSlender};
 }
@@ -67,17 +71,21 @@ void SlenderTube(BsPoint& p)
     if (std::fabs(p.forces.Mz) > kEffectiveForce) r.ZeffZ *= bending;
 }
 
-// Step A: uniform compression N / A; the shifts of the centroid.
-bool AxialStep(BsPoint& p, const SlenderPlates& slender, double& eNy, double& eNz)
+// Step A: uniform compression N / A; the shifts of the centroid. A tee's stem goes with its
+// flange: a slender flange takes the stem beyond its effective outstand too, and so does a
+// slender stem.
+bool AxialStep(BsPoint& p, const EffectiveFamily& f, const SlenderPlates& slender, double& eNy, double& eNz)
 {
     RemovedWidths w;
     if (slender.upper || slender.lower) {
-        w = FlangeIneffectiveWidths(p, kModeAxial);
+        w = FlangeIneffectiveWidths(p, f, kModeAxial);
         if (!slender.lower) w.ClearLower();
         if (!slender.upper) w.ClearUpper();
     }
-    if (slender.web) WebIneffectiveDepth(p, kModeAxial, 1.0, 0.0, 0.0, w);  // uniform: needs no depth
-    const auto e = EffectiveProperties(p, kModeAxial, w, 0.0);
+    const bool tee = f.layout == EffectiveLayout::Tee;
+    if (slender.web || (tee && (slender.upper || slender.lower)))
+        WebIneffectiveDepth(p, f, kModeAxial, 1.0, 0.0, 0.0, w);  // uniform: needs no depth
+    const auto e = EffectiveProperties(p, f, kModeAxial, w, 0.0);
     if (!e) return false;
     p.r.Aeff = e->Aeff;
     eNy = e->eNy;
@@ -87,7 +95,7 @@ bool AxialStep(BsPoint& p, const SlenderPlates& slender, double& eNy, double& eN
 
 // Step B: My with the moment of N about the shifted centroid; the compressed flange first, then
 // the web under the stresses of the section without those tips.
-bool BendingYStep(BsPoint& p, const SlenderPlates& slender, double eNy)
+bool BendingYStep(BsPoint& p, const EffectiveFamily& f, const SlenderPlates& slender, double eNy)
 {
     CODE_Result& r = p.r;
     const steelsect::SectionData& s = p.sec;
@@ -99,52 +107,124 @@ bool BendingYStep(BsPoint& p, const SlenderPlates& slender, double eNy)
     double psi = steelsect::MinMaxRatio(f1, f2);
     RemovedWidths w;
     if ((slender.lower && f2 > kEffectiveForce) || (slender.upper && f1 > kEffectiveForce)) {
-        w = FlangeIneffectiveWidths(p, kModeMy);
+        w = FlangeIneffectiveWidths(p, f, kModeMy);
         if (f1 >= f2)
             w.ClearLower();
         else
             w.ClearUpper();
-        const auto flangesOnly = EffectiveProperties(p, kModeMy, w, eNy);
+        const auto flangesOnly = EffectiveProperties(p, f, kModeMy, w, eNy);
         if (!flangesOnly) return false;
         f1 = flangesOnly->f1;
         f2 = flangesOnly->f2;
         psi = flangesOnly->psi;
     }
-    if (slender.web && !WebIneffectiveDepth(p, kModeMy, psi, f1, f2, w)) return false;
+    if (slender.web && !WebIneffectiveDepth(p, f, kModeMy, psi, f1, f2, w)) return false;
     if (!w.Any()) {
         r.ZeffY = r.Zy;
         return true;
     }
-    const auto e = EffectiveProperties(p, kModeMy, w, eNy);
+    const auto e = EffectiveProperties(p, f, kModeMy, w, eNy);
     if (!e) return false;
     r.ZeffY = e->Zeff;
     return true;
 }
 
-// Step C: Mz with N about the shifted centroid: the tips on the compressed side.
-bool BendingZStep(BsPoint& p, const SlenderPlates& slender, double eNz)
+// The edge stresses under Mz with N about the shifted centroid: side 16 (f1) and side 17 (f2).
+struct SideStresses {
+    double f1;
+    double f2;
+};
+
+// Step C of the layouts with centred flanges and of channels: the tips on the compressed side
+// (a channel's tips by their own rule), the web as if uniformly compressed.
+bool OpenSectionZ(BsPoint& p, const EffectiveFamily& f, const SlenderPlates& slender, SideStresses sides,
+                  RemovedWidths& w)
+{
+    if (slender.upper || slender.lower) {
+        w = FlangeIneffectiveWidths(p, f, kModeMz);
+        if (f.layout != EffectiveLayout::Channel) {
+            if (sides.f1 >= sides.f2)
+                w.a1 = w.b1 = 0.0;
+            else
+                w.a2 = w.b2 = 0.0;
+        }
+        if (!slender.lower) w.ClearLower();
+        if (!slender.upper) w.ClearUpper();
+    }
+    if (!slender.web) return true;
+    // A channel's web lies at the fibre of side 17: compressed there, it loses what uniform
+    // compression takes, more than the web rule of a web on the neutral axis.
+    if (f.layout == EffectiveLayout::Channel && sides.f2 > kEffectiveForce)
+        return WebIneffectiveDepth(p, f, kModeAxial, 1.0, 0.0, 0.0, w);
+    const int mode = f.layout == EffectiveLayout::Tee ? kModeMz : kModeMy;
+    return WebIneffectiveDepth(p, f, mode, 1.0, 1.0, 1.0, w);
+}
+
+// ZeffZ of a box whose slender flanges lose the widths w.a1 = w.b1 at w.yb.
+std::optional<double> BoxModulusZ(BsPoint& p, const EffectiveFamily& f, RemovedWidths w, double eNz)
+{
+    const auto e = EffectiveProperties(p, f, kModeMz, w, eNz);
+    if (!e) return std::nullopt;
+    return e->Zeff;
+}
+
+// Step C of boxes: the compressed web first; then the flanges, under the stress gradient across
+// them and, as the rule of uniform compression also reads, over their whole width about their
+// centre: the smaller modulus of the two stands, as neither is larger than the section's.
+bool BoxZ(BsPoint& p, const EffectiveFamily& f, const SlenderPlates& slender, double eNz)
+{
+    const steelsect::SectionData& s = p.sec;
+    const double N = p.forces.N;
+    const double Mz = p.forces.Mz;
+    double f1 = (-Mz - N * eNz) / (s.Iz / s.d16);
+    double f2 = (Mz + N * eNz) / (s.Iz / s.d17);
+    double psi = -1.0;
+    RemovedWidths w;
+    if (slender.web) {
+        w = FlangeIneffectiveWidths(p, f, kModeMz);
+        const auto sideOnly = EffectiveProperties(p, f, kModeMz, w, eNz);
+        if (!sideOnly) return false;
+        f1 = sideOnly->f1;
+        f2 = sideOnly->f2;
+        psi = sideOnly->psi;
+    }
+    if (!(slender.upper || slender.lower)) {
+        const auto Z = BoxModulusZ(p, f, w, eNz);
+        if (Z) p.r.ZeffZ = *Z;
+        return Z.has_value();
+    }
+    RemovedWidths gradient;
+    if (!WebIneffectiveDepth(p, f, kModeMz, psi, f1, f2, gradient)) return false;
+    RemovedWidths across = w;
+    across.a1 = across.b1 = gradient.dw;
+    across.yb = gradient.zw;
+    RemovedWidths uniform = w;
+    const RemovedWidths flanges = FlangeIneffectiveWidths(p, f, kModeAxial);
+    uniform.a1 = uniform.b1 = flanges.a1;
+    uniform.yb = flanges.yb;
+    for (RemovedWidths* reading : {&across, &uniform}) {
+        if (!slender.upper) reading->a1 = 0.0;
+        if (!slender.lower) reading->b1 = 0.0;
+    }
+    const auto Zacross = BoxModulusZ(p, f, across, eNz);
+    const auto Zuniform = BoxModulusZ(p, f, uniform, eNz);
+    if (!Zacross || !Zuniform) return false;
+    p.r.ZeffZ = std::min(*Zacross, *Zuniform);
+    return true;
+}
+
+// Step C: Mz with N about the shifted centroid.
+bool BendingZStep(BsPoint& p, const EffectiveFamily& f, const SlenderPlates& slender, double eNz)
 {
     const steelsect::SectionData& s = p.sec;
     if (!AllPositive({s.Iz, s.d16, s.d17})) return false;
+    if (f.layout == EffectiveLayout::Box) return BoxZ(p, f, slender, eNz);
     const double N = p.forces.N;
     const double Mz = p.forces.Mz;
-    const double f1 = (-Mz - N * eNz) / (s.Iz / s.d16);
-    const double f2 = (Mz + N * eNz) / (s.Iz / s.d17);
+    const SideStresses sides{(-Mz - N * eNz) / (s.Iz / s.d16), (Mz + N * eNz) / (s.Iz / s.d17)};
     RemovedWidths w;
-    if (slender.upper || slender.lower) {
-        w = FlangeIneffectiveWidths(p, kModeMz);
-        if (f1 >= f2) {
-            w.a1 = w.b1 = 0.0;
-            if (!slender.lower) w.b2 = 0.0;
-            if (!slender.upper) w.a2 = 0.0;
-        } else {
-            w.a2 = w.b2 = 0.0;
-            if (!slender.lower) w.b1 = 0.0;
-            if (!slender.upper) w.a1 = 0.0;
-        }
-    }
-    if (slender.web && !WebIneffectiveDepth(p, kModeMy, 1.0, 1.0, 1.0, w)) return false;
-    const auto e = EffectiveProperties(p, kModeMz, w, 0.0);
+    if (!OpenSectionZ(p, f, slender, sides, w)) return false;
+    const auto e = EffectiveProperties(p, f, kModeMz, w, eNz);
     if (!e) return false;
     p.r.ZeffZ = e->Zeff;
     return true;
@@ -164,7 +244,7 @@ void ShiftedForceCase(CODE_Result& r, SHORT shape, double N)
     }
 }
 
-void EffectiveWidths(BsPoint& p)
+void EffectiveWidths(BsPoint& p, const EffectiveFamily& f)
 {
     CODE_Result& r = p.r;
     const SlenderPlates slender = SlenderPlatesOf(r, p.shape);
@@ -172,11 +252,11 @@ void EffectiveWidths(BsPoint& p)
     double eNz = 0.0;
     const double N = p.forces.N;
     bool ok = true;
-    if (N > kEffectiveForce) ok = AxialStep(p, slender, eNy, eNz);
+    if (N > kEffectiveForce) ok = AxialStep(p, f, slender, eNy, eNz);
     if (ok && (std::fabs(p.forces.My) > kEffectiveForce || std::fabs(N * eNy) > kEffectiveForce))
-        ok = BendingYStep(p, slender, eNy);
+        ok = BendingYStep(p, f, slender, eNy);
     if (ok && (std::fabs(p.forces.Mz) > kEffectiveForce || std::fabs(N * eNz) > kEffectiveForce))
-        ok = BendingZStep(p, slender, eNz);
+        ok = BendingZStep(p, f, slender, eNz);
     // What the slender plates leave has no area, stiffness or fibre to divide by, or a plate the
     // widths are taken from is missing: made-up plates.
     if (!ok) {
@@ -204,11 +284,12 @@ void SlenderEffectiveSection(BsPoint& p)
     } else if (!IsEffectiveWidthShape(p.shape)) {
         p.r.Flags |= kFlagNoEffectiveSection;
         p.Refuse(kReasonNoEffectiveSection);
-    } else if (!HasEffectiveWidthRule(p.r.SectionFamily)) {
-        // Channels, tees, boxes and the I sections with two webs: their widths are not built yet.
-        p.Refuse(kReasonCheckNotBuilt);
+    } else if (const auto family = EffectiveFamilyOf(p.r.SectionFamily)) {
+        EffectiveWidths(p, *family);
     } else {
-        EffectiveWidths(p);
+        // A shape of the effective-width rules whose host family has none.
+        p.r.Flags |= kFlagNoEffectiveSection;
+        p.Refuse(kReasonNoEffectiveSection);
     }
 }
 

@@ -8,8 +8,30 @@
 
 namespace steeluk {
 
-// Removed widths: a1, a2 at the upper flange's tips, b1, b2 at the lower flange's, dw of the web
-// with its centre zw above the bottom fibre (and yb from side 17 where a rule gives it).
+// How the effective widths of a family lie in its section.
+enum class EffectiveLayout {
+    IShape,   // flanges centred on one web (or on two webs back to back)
+    TwoIs,    // two I sections side by side: each flange has four outstands
+    Tee,      // one flange and a stem
+    Channel,  // the web on side 17, the flange tips towards side 16
+    Box,      // two flanges between two webs
+};
+
+struct EffectiveFamily {
+    EffectiveLayout layout;
+    double outstand;  // effective outstand of a flange in T eps: 15 rolled, 13 welded
+    bool welded;      // a welded outstand is measured from the web's face
+    int webs;         // the webs a uniform compression removes the web depth from
+};
+
+// The family's effective-width rule; none for a family the rules do not cover.
+std::optional<EffectiveFamily> EffectiveFamilyOf(SHORT family);
+
+// Removed widths: a1, a2 at the upper flange's tips, b1, b2 at the lower flange's (a1, b1 on
+// side 17 and a2, b2 on side 16 where the flanges are centred; a1, b1 the tips of a channel and
+// the removed widths of a box's flanges), dw of the web (for the layouts of two webs: of both)
+// with its centre zw above the bottom fibre, and yb the centre of the removed flange widths from
+// side 17 (channels and boxes).
 struct RemovedWidths {
     double a1 = 0.0;
     double a2 = 0.0;
@@ -17,6 +39,7 @@ struct RemovedWidths {
     double b2 = 0.0;
     double dw = 0.0;
     double zw = 0.0;
+    double yb = 0.0;
 
     bool Any() const { return a1 != 0.0 || a2 != 0.0 || b1 != 0.0 || b2 != 0.0 || dw != 0.0; }
     void ClearUpper() { a1 = a2 = 0.0; }
@@ -32,37 +55,39 @@ struct EffectivePlates {
 
 EffectivePlates EffectivePlatesOf(const BsPoint& p);
 
+// A tee's flange is on the side of the nearer extreme fibre: the top (18) unless fibre 19 is
+// nearer.
+bool TeeFlangeOnTop(const BsPoint& p);
+
 // Modes of the widths and kinds of the properties: axial force, bending about y, about z.
 enum EffectiveMode : int { kModeAxial = 0, kModeMy = 1, kModeMz = 2 };
 
-// Families whose effective section this module builds by effective widths: rolled and welded I
-// and H sections with one web.
-bool HasEffectiveWidthRule(SHORT family);
+// The flange widths a slender flange loses (the caller keeps those of the slender flanges and of
+// the compressed side); for a box in mode 2 the depth dw its compressed web loses instead.
+RemovedWidths FlangeIneffectiveWidths(const BsPoint& p, const EffectiveFamily& f, int mode);
 
-// The flange tips a slender flange loses (all four; the caller keeps those of the slender
-// flanges and of the compressed side).
-RemovedWidths FlangeIneffectiveWidths(const BsPoint& p, int mode);
-
-// The web depth a slender web loses: in uniform compression (mode 0), or under the edge stresses
-// f1 (top) and f2 (bottom, Pa) with psi their ratio; none when no edge is compressed. False when
-// the web plate's depth (section value 3) a stress gradient needs is not above 0: the web would
-// lose nothing.
-bool WebIneffectiveDepth(const BsPoint& p, int mode, double psi, double f1, double f2, RemovedWidths& w);
+// The depth a slender web loses: in uniform compression (mode 0, of every web), or under the
+// edge stresses f1 (top, or side 16 in mode 2) and f2 (bottom, or side 17, Pa) with psi their
+// ratio; none when no edge is compressed. A tee's stem loses its compressed depth beyond the
+// effective outstand. False when the plate's depth (section value 3, or 8 in mode 2) a stress
+// gradient needs is not above 0.
+bool WebIneffectiveDepth(const BsPoint& p, const EffectiveFamily& f, int mode, double psi, double f1, double f2,
+                         RemovedWidths& w);
 
 struct EffectiveResult {
     double Aeff = 0.0;
-    double eNy = 0.0;
-    double eNz = 0.0;
+    double eNy = 0.0;   // shift of the effective centroid towards the top
+    double eNz = 0.0;   // ... towards side 16
     double Zeff = 0.0;  // ZeffY for the kinds 0 and 1, ZeffZ for kind 2
-    double f1 = 0.0;    // web edge stresses (kinds 0 and 1)
+    double f1 = 0.0;    // edge stresses: top and bottom (kinds 0, 1), sides 16 and 17 (kind 2)
     double f2 = 0.0;
     double psi = 1.0;
 };
 
 // The properties of the section less the removed widths; none when what remains has no area,
-// no second moment or no fibre distance to divide by. eNyAxial is the shift found under the
-// axial force, which the web stresses under My take with N.
-std::optional<EffectiveResult> EffectiveProperties(const BsPoint& p, int kind, const RemovedWidths& w,
-                                                   double eNyAxial);
+// no second moment or no fibre distance to divide by. eNAxial is the shift found under the axial
+// force (eNy for kind 1, eNz for kind 2), which the edge stresses take with N.
+std::optional<EffectiveResult> EffectiveProperties(const BsPoint& p, const EffectiveFamily& f, int kind,
+                                                   const RemovedWidths& w, double eNAxial);
 
 }  // namespace steeluk

@@ -13,6 +13,7 @@ constexpr int kFlagClear = 0;
 constexpr int kFlagSet = 1;
 constexpr int kSecDeductedWidth = 14;
 constexpr int kSecWebPlateDepth = 3;
+constexpr int kSecBoxPlateWidth = 8;
 
 bool AllPhysical(std::initializer_list<double> values)
 {
@@ -38,10 +39,11 @@ void ReadPointData(BsPoint& p)
     p.secFlagged = steelsect::ReadSectionData(in, kFlagSet);
     p.deductedWidth = in.GetSectionValue(kSecDeductedWidth, kFlagClear);
     p.webPlateDepth = in.GetSectionValue(kSecWebPlateDepth, kFlagClear);
+    p.flangePlateWidth = in.GetSectionValue(kSecBoxPlateWidth, kFlagClear);
     p.material = {in.GetMaterialValue(kMaterialE), in.GetMaterialValue(kMaterialFy)};
     const BsForces& f = p.forces;
     if (!AllPhysical({f.N, f.My, f.Mz, f.Fvy, f.Fvz})) p.Refuse(kReasonInvalidForces);
-    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged) || !AllPhysical({p.deductedWidth, p.webPlateDepth}))
+    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged) || !AllPhysical({p.deductedWidth, p.webPlateDepth, p.flangePlateWidth}))
         p.Refuse(kReasonInvalidSection);
 }
 

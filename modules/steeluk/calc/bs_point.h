@@ -69,6 +69,7 @@ struct BsPoint : codefw::PointRefusal {
     steelsect::SectionData secFlagged;  // read with the flag set
     double deductedWidth = 0.0;         // section value 14: deducted from the flange width of some built-up shapes
     double webPlateDepth = 0.0;         // section value 3: the web depth the effective width is taken from
+    double flangePlateWidth = 0.0;      // section value 8: the plate width of a box in bending about z
     BsMaterial material;
 };
 

@@ -16,8 +16,7 @@ void ClassifySection(BsPoint& p);
 // elastic and the plastic moduli (bs_semi_compact.cpp).
 void SemiCompactModulus(BsPoint& p);
 // The effective section of a slender section, which may change the force case
-// (bs_effective_section.cpp); the effective widths of channels, tees, boxes and the I sections
-// with two webs are not built yet and refuse the point.
+// (bs_effective_section.cpp); a slender section no rule covers refuses the point.
 void SlenderEffectiveSection(BsPoint& p);
 // The compressed flange (LengthLTKind) and the effective length LengthLT of lateral-torsional
 // buckling; no flange in compression sets flag 0x4 and leaves LengthLT 0. A LaterBuck outside

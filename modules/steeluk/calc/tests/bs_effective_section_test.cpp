@@ -176,8 +176,9 @@ TEST_F(BsEffectiveSectionTest, SimpleRulesOfAnglesAndTubes)
 }
 
 // A slender shape no rule covers (shape 3) carries flag 0x200 and is not checked on its gross
-// section; a slender tee's effective widths are not built yet; an I whose host area is smaller
-// than what its slender plates lose has no section left.
+// section; a slender tee has effective widths (B / 2T = 20: each tip loses 0.2 - 0.15 = 0.05,
+// Aeff = 0.002 - 0.1 * 0.01 = 0.001); an I whose host area is smaller than what its slender plates
+// lose has no section left.
 TEST_F(BsEffectiveSectionTest, SlenderSectionsWithoutARuleAreNotCheckable)
 {
     SectionData plate;
@@ -194,8 +195,11 @@ TEST_F(BsEffectiveSectionTest, SlenderSectionsWithoutARuleAreNotCheckable)
 
     SectionData tee = plate;
     tee.b = 0.4;  // B / 2T = 20
+    tee.d18 = 0.01;
+    tee.d19 = 0.04;
     Effective(26, tee, {100e3, 0.0, 0.0, 0.0, 0.0});
-    EXPECT_EQ(p.reason, steeluk::kReasonCheckNotBuilt);
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.001, 1e-12);
 
     SectionData madeUp = WeldedI();
     madeUp.A = 0.001;
@@ -216,6 +220,181 @@ TEST_F(BsEffectiveSectionTest, MadeUpPlatesOfTheEffectiveWidths)
     noFibre.d17 = 0.0;
     Effective(47, noFibre, {0.0, 0.0, -50e3, 0.0, 0.0});  // compresses side 16
     EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+}
+
+// Boxes in compression, their flanges and webs slender, each web losing the same depth:
+//   welded box (shape 42, family 14): B = h = 0.5, T = tw = 0.008, no root radius;
+//   A = 2 * 0.5 * 0.008 + 2 * 0.484 * 0.008 = 0.015744; (B - 2tw) / T = 60.5 > 40; under N 3 MN
+//   r2 = 3e6 / (0.015744 * 275e6) = 0.692904, the web limit 120 / (1 + 2 r2) = 50.30 < 60.5.
+//   Each flange loses B - 2tw - 40 T eps = 0.5 - 0.016 - 0.32 = 0.164, each web h - 2T - 40 tw eps
+//   = 0.164: Aeff = 0.015744 - 4 * 0.164 * 0.008 = 0.010496.
+//   hot-finished RHS (shape 31, family 11): B = h = 0.3, t = 0.006, A 0.007056; (B - 3t) / t = 47
+//   > 40; under N 1.6 MN r2 = 0.824592, the web limit 120 / 2.649184 = 45.30 < 47. Each flange and
+//   each web loses 0.3 - 3 * 0.006 - 40 * 0.006 = 0.042: Aeff = 0.007056 - 4 * 0.042 * 0.006
+//   = 0.006048.
+// Both stay symmetric: eNy = 0 (for the welded box U = 0.003936 - 0.001312 * 0.496 - 0.001312 *
+// 0.004 - 0.002624 * 0.25 = 0.002624 = 0.25 Aeff) and the force case stays 4.
+TEST_F(BsEffectiveSectionTest, SlenderBoxesInCompression)
+{
+    struct Case {
+        SHORT shape;
+        double B;
+        double t;
+        double A;
+        double Iy;
+        double N;
+        double Aeff;
+    };
+    const Case cases[] = {
+        {42, 0.5, 0.008, 0.015744, 0.000635343872, 3e6, 0.010496},
+        {31, 0.3, 0.006, 0.007056, 1.0e-4, 1.6e6, 0.006048},
+    };
+    for (const Case& c : cases) {
+        SectionData box;
+        box.b = box.h = c.B;
+        box.tf = box.tw = c.t;
+        box.A = c.A;
+        box.Iy = box.Iz = c.Iy;
+        box.d16 = box.d17 = box.d18 = box.d19 = c.B / 2.0;
+        Effective(c.shape, box, {c.N, 0.0, 0.0, 0.0, 0.0});
+        EXPECT_EQ(p.reason, 0) << c.shape;
+        EXPECT_EQ(r.FlangeClass, 4) << c.shape;
+        EXPECT_EQ(r.WebClass, 4) << c.shape;
+        EXPECT_NEAR(r.Aeff, c.Aeff, 1e-12) << c.shape;
+        EXPECT_EQ(r.ShiftY, 0.0) << c.shape;
+        EXPECT_EQ(r.ForceCase, 4) << c.shape;
+    }
+}
+
+// The welded box under My 200 kNm alone: its compressed flange is slender (60.5 > 40), its webs
+// not (60.5 < 80). The top flange loses a1 = 0.164:
+//   Iy = 2 * 0.004 * 0.246^2 + 2 * 0.5 * 0.008^3 / 12 + 2 * 0.008 * 0.484^3 / 12 = 6.35343872e-4;
+//   Aeff = 0.015744 - 0.164 * 0.008 = 0.014432; U = 0.015744 * 0.25 - 0.001312 * 0.496 = 0.003285248;
+//   zb = U / Aeff = 0.227636, eNy = -0.022364;
+//   Ieff = 6.35343872e-4 - 0.001312 * 0.246^2 - 0.008^3 * 0.164 / 12 - 0.022364^2 * 0.014432
+//        = 5.487220e-4; ZeffY = Ieff / (0.5 - 0.227636) = 2.014667e-3.
+TEST_F(BsEffectiveSectionTest, SlenderBoxFlangeInBending)
+{
+    SectionData box;
+    box.b = box.h = 0.5;
+    box.tf = box.tw = 0.008;
+    box.A = 0.015744;
+    box.Iy = box.Iz = 0.000635343872;
+    box.d16 = box.d17 = box.d18 = box.d19 = 0.25;
+    p.webPlateDepth = 0.484;
+    Effective(42, box, {0.0, 200e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_EQ(r.WebClass, 1);
+    EXPECT_NEAR(r.ZeffY, 2.0146668e-3, 1e-9);
+    EXPECT_EQ(r.Aeff, 0.015744);
+}
+
+// A rolled channel (shape 37): h 0.3, B 0.1, T = tw = 0.006, no root radius, the web on side 17.
+//   A = 2 * 0.1 * 0.006 + 0.288 * 0.006 = 0.002928; from the web's back
+//   d17 = (0.0012 * 0.05 + 0.001728 * 0.003) / A = 0.0222623, d16 = 0.0777377;
+//   Iz = 2 (0.006 * 0.1^3 / 12 + 0.0006 * 0.0277377^2) + 0.288 * 0.006^3 / 12 + 0.001728 * 0.0192623^2
+//      = 2.569591e-6; Iy = 3.7878336e-5.
+//   B / T = 16.7 > 15 and (h - 2T) / tw = 48 > 40: flanges and web slender.
+SectionData RolledChannel()
+{
+    SectionData s;
+    s.h = 0.3;
+    s.b = 0.1;
+    s.tf = s.tw = 0.006;
+    s.A = 0.002928;
+    s.d17 = 0.000065184 / 0.002928;
+    s.d16 = 0.1 - s.d17;
+    s.d18 = s.d19 = 0.15;
+    s.Iy = 3.7878336e-5;
+    s.Iz = 2.5695905573770494e-6;
+    return s;
+}
+
+// Under N 500 kN the tips lose B - 15 T eps = 0.01 each at yb = 0.095 from the web's back, the
+// web h - 2T - 40 tw eps = 0.048 at tw / 2:
+//   Aeff = 0.002928 - 2 * 0.01 * 0.006 - 0.048 * 0.006 = 0.00252;
+//   eNz = (A d17 - 0.00012 * 0.095 - 0.000288 * 0.003) / Aeff - d17 = 0.00005292 / 0.00252
+//   - 0.0222623 = 0.021 - 0.0222623 = -0.0012623 (towards the web): N off the effective centroid
+//   bends the channel about z, and force case 4 becomes 6.
+TEST_F(BsEffectiveSectionTest, SlenderChannelInCompression)
+{
+    p.webPlateDepth = 0.288;  // the shift's moment about z takes the web's rule too
+    Effective(37, RolledChannel(), {500e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.00252, 1e-12);
+    EXPECT_NEAR(r.ShiftZ, 0.021 - 0.000065184 / 0.002928, 1e-12);
+    EXPECT_NEAR(r.ShiftZ, -0.0012623, 1e-7);
+    EXPECT_EQ(r.ShiftY, 0.0);
+    EXPECT_EQ(r.ForceCase, 6);
+}
+
+// Under Mz -2 kNm the tips (side 16) are compressed; the web on side 17 is in tension (its rule
+// keeps 120 tw eps / 2 = 0.36 > 0.288 of it). The tips lose 0.01 at u = 0.095 - d17 = 0.0727377
+// from the centroid:
+//   Aeff = 0.002928 - 0.00012 = 0.002808; eNz = -0.00012 * 0.0727377 / 0.002808 = -0.0031084;
+//   Ieff = Iz - 2 (0.00006 * 0.0727377^2 + 0.006 * 0.01^3 / 12) - 0.0031084^2 * 0.002808
+//        = 1.906566e-6;
+//   the tip fibre moves in by the tips: 0.0777377 - 0.01 + 0.0031084 = 0.0708462 (the web's back
+//   0.0222623 - 0.0031084 = 0.0191538): ZeffZ = 1.906566e-6 / 0.0708462 = 2.691135e-5.
+TEST_F(BsEffectiveSectionTest, SlenderChannelTipsInBendingAboutZ)
+{
+    p.webPlateDepth = 0.288;
+    Effective(37, RolledChannel(), {0.0, 0.0, -2e3, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.ZeffZ, 2.6911349e-5, 1e-11);
+}
+
+// A rolled tee (shape 26), the flange on top: B 0.34, T 0.01, h 0.2, tw 0.01, no root radius.
+//   A = 0.0034 + 0.0019 = 0.0053; d19 = (0.0034 * 0.195 + 0.0019 * 0.095) / A = 0.159151,
+//   d18 = 0.040849; Iy = 0.34 * 0.01^3 / 12 + 0.0034 * 0.035849^2 + 0.01 * 0.19^3 / 12
+//   + 0.0019 * 0.064151^2 = 1.793285e-5. B / 2T = 17 > 15 and h / tw = 20 > 18: both slender.
+SectionData RolledTee()
+{
+    SectionData s;
+    s.b = 0.34;
+    s.tf = 0.01;
+    s.h = 0.2;
+    s.tw = 0.01;
+    s.A = 0.0053;
+    s.d19 = 0.0008435 / 0.0053;
+    s.d18 = 0.2 - s.d19;
+    s.d16 = s.d17 = 0.17;
+    s.Iy = 1.793284591194969e-05;
+    s.Iz = 3.276916666666667e-05;
+    return s;
+}
+
+// Under N 500 kN each flange tip loses B / 2 - 15 T eps = 0.02, the stem h - T - 15 tw eps = 0.04
+// at its tip (zw = 0.02):
+//   Aeff = 0.0053 - 0.04 * 0.01 - 0.04 * 0.01 = 0.0045;
+//   U = 0.0008435 - 0.0004 * 0.195 - 0.0004 * 0.02 = 0.0007575; U / Aeff = 0.168333;
+//   eNy = 0.168333 - 0.159151 = 0.009182 (upwards): force case 4 becomes 5.
+TEST_F(BsEffectiveSectionTest, SlenderTeeInCompression)
+{
+    Effective(26, RolledTee(), {500e3, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.0045, 1e-12);
+    EXPECT_NEAR(r.ShiftY, 0.0007575 / 0.0045 - 0.0008435 / 0.0053, 1e-12);
+    EXPECT_NEAR(r.ShiftY, 0.009182, 1e-6);
+    EXPECT_EQ(r.ForceCase, 5);
+}
+
+// Under My -10 kNm the stem's tip is compressed and the flange in tension: the stem is compressed
+// from the neutral axis to its tip, d19 = 0.159151 (within h - T = 0.19), and loses what lies
+// beyond 15 tw eps of it: dw = 0.159151 - 0.15 = 0.009151, at its tip (zw = dw / 2). (Measured
+// from the flange's face, h - T - d18 - 15 tw eps = -0.000849, it would lose nothing.)
+//   Aeff = 0.0053 - 0.00009151 = 0.00520849; U = 0.0008435 - 0.00009151 * 0.0045755 = 0.00084308;
+//   zb = 0.161867, eNy = 0.0027158;
+//   Ieff = Iy - 0.00009151 * (0.159151 - 0.0045755)^2 - 0.01 * 0.009151^3 / 12 - 0.0027158^2 * Aeff
+//        = 1.570730e-5;
+//   the stem's fibre moves in by dw: 0.161867 - 0.009151 = 0.152716, the flange's 0.038133:
+//   ZeffY = 1.570730e-5 / 0.152716 = 1.028532e-4.
+TEST_F(BsEffectiveSectionTest, SlenderTeeStemTipInCompression)
+{
+    Effective(26, RolledTee(), {0.0, -10e3, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.ZeffY, 1.0285319e-4, 1e-10);
+    EXPECT_EQ(r.ForceCase, 1);
 }
 
 }  // namespace
