@@ -397,4 +397,111 @@ TEST_F(BsEffectiveSectionTest, SlenderTeeStemTipInCompression)
     EXPECT_EQ(r.ForceCase, 1);
 }
 
+// The square welded box turned by a quarter: under Mz 200 kNm alone its compressed web (side 17)
+// is the slender plate (the classification names it the flange under Mz alone) and loses
+// h - 2T - 40 tw eps = 0.164 beside side 17: eNz = 0.001312 * 0.246 / 0.014432 = 0.022364 away from
+// it, and ZeffZ is the ZeffY of its flange under My, 2.014667e-3.
+TEST_F(BsEffectiveSectionTest, SlenderBoxWebInBendingAboutZ)
+{
+    SectionData box;
+    box.b = box.h = 0.5;
+    box.tf = box.tw = 0.008;
+    box.A = 0.015744;
+    box.Iy = box.Iz = 0.000635343872;
+    box.d16 = box.d17 = box.d18 = box.d19 = 0.25;
+    Effective(42, box, {0.0, 0.0, 200e3, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_EQ(r.ForceCase, 2);
+    EXPECT_NEAR(r.ZeffZ, 2.0146668e-3, 1e-9);
+}
+
+// A wide welded box under Mz 300 kNm alone: B 1.0, h 0.3, T 0.008, tw 0.012. A = 0.016 + 0.006816
+// = 0.022816; Iz = 2 * 0.008 / 12 + 2 (0.284 * 0.012^3 / 12 + 0.003408 * 0.494^2) = 2.996765e-3.
+// Its flanges, (1.0 - 0.024) / 0.008 = 122 > 120, are slender under the stress gradient across
+// them; its webs, 0.284 / 0.012 = 23.7, are not. The flanges' widths lost, read both ways:
+//   across the gradient (psi = -1, fc = fo): beff = 120 * 0.008 / 2 = 0.48 of the plate width
+//   0.976, dw = 0.976 - (0.488 + 0.48) = 0.008 at 0.4 * 0.48 + 0.004 + tw = 0.208 from side 17;
+//   eNz = 2 * 0.000064 * 0.292 / 0.022688 = 0.0016474; Ieff = Iz - 2 (0.000064 * 0.292^2 + 0.008^4
+//   / 12) - 0.0016474^2 * 0.022688 = 2.985788e-3; ZeffZ = Ieff / 0.5016474 = 5.951966e-3;
+//   uniformly compressed: each flange B - 2tw - 40 T eps = 0.656 about its centre; Ieff = Iz - 2 *
+//   0.008 * 0.656^3 / 12 = 2.620364e-3; ZeffZ = Ieff / 0.5 = 5.240728e-3.
+// The smaller stands.
+TEST_F(BsEffectiveSectionTest, SlenderBoxFlangesInBendingAboutZ)
+{
+    SectionData box;
+    box.b = 1.0;
+    box.h = 0.3;
+    box.tf = 0.008;
+    box.tw = 0.012;
+    box.A = 0.022816;
+    box.Iz = 0.002996764501333333;
+    box.Iy = 0.0003869539413333333;
+    box.d16 = box.d17 = 0.5;
+    box.d18 = box.d19 = 0.15;
+    p.flangePlateWidth = 0.976;
+    Effective(42, box, {0.0, 0.0, 300e3, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_EQ(r.WebClass, 4);  // the flanges, as the classification names them under Mz alone
+    EXPECT_EQ(r.FlangeClass, 1);
+    EXPECT_NEAR(r.ZeffZ, 5.2407279e-3, 1e-9);
+
+    p.flangePlateWidth = 0.0;  // the gradient's plate width: none given
+    Effective(42, box, {0.0, 0.0, 300e3, 0.0, 0.0});
+    EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
+}
+
+// Two rolled Is side by side (shape 16, family 5): B 0.8 over both, T 0.01, h 0.4, tw 0.008.
+// A = 0.016 + 2 * 0.38 * 0.008 = 0.02208; Iz = 2 * 0.01 * 0.8^3 / 12 + 2 (0.38 * 0.008^3 / 12
+// + 0.00304 * 0.2^2) = 1.096566e-3. Each flange outstand (B / 4) / T = 20 > 15; the webs
+// 0.38 / 0.008 = 47.5 are not slender (under N 3 MN r2 = 0.494071 and 120 / 1.988142 = 60.4).
+//   Under N 3 MN every I's tips lose 2 (B / 4 - 15 T eps) = 0.1 per side and flange:
+//   Aeff = 0.02208 - 4 * 0.1 * 0.01 = 0.01808, and the section stays symmetric.
+//   Under Mz 100 kNm (side 17 compressed) each flange's I on side 17 loses 0.05 at its outer tip
+//   (u = -0.375) and 0.05 beside the centre line (u = -0.025): Aeff = 0.02008;
+//   eNz = 0.001 * 0.4 / 0.02008 = 0.0199203; Ieff = Iz - 2 (0.0005 (0.375^2 + 0.025^2)
+//   + 2 * 0.01 * 0.05^3 / 12) - 0.0199203^2 * 0.02008 = 9.469310e-4; the fibres 0.4 - 0.0199203
+//   = 0.3800797 and 0.35 + 0.0199203: ZeffZ = Ieff / 0.3800797 = 2.491401e-3.
+TEST_F(BsEffectiveSectionTest, TwoSlenderIsSideBySide)
+{
+    SectionData twoIs;
+    twoIs.b = 0.8;
+    twoIs.tf = 0.01;
+    twoIs.h = 0.4;
+    twoIs.tw = 0.008;
+    twoIs.A = 0.02208;
+    twoIs.Iz = 0.0010965657600000003;
+    twoIs.Iy = 0.000681696;
+    twoIs.d16 = twoIs.d17 = 0.4;
+    twoIs.d18 = twoIs.d19 = 0.2;
+    Effective(16, twoIs, {3e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_EQ(r.WebClass, 3);
+    EXPECT_NEAR(r.Aeff, 0.01808, 1e-12);
+    EXPECT_EQ(r.ShiftY, 0.0);
+    EXPECT_EQ(r.ShiftZ, 0.0);
+
+    Effective(16, twoIs, {0.0, 0.0, 100e3, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.ZeffZ, 2.4914012e-3, 1e-9);
+}
+
+// Two of the rolled channels back to back (shape 39, family 9) under N 1 MN: each of the four
+// tips loses B / 2 - 15 T eps = 0.1 - 0.09 = 0.01, each web 0.048: Aeff = 0.005856 - 4 * 0.01 *
+// 0.006 - 2 * 0.048 * 0.006 = 0.00504, twice the single channel's, with no shift.
+TEST_F(BsEffectiveSectionTest, SlenderChannelsBackToBack)
+{
+    SectionData pair = RolledChannel();
+    pair.b = 0.2;
+    pair.A = 2.0 * 0.002928;
+    pair.d16 = pair.d17 = 0.1;
+    pair.Iy = 2.0 * 3.7878336e-5;
+    pair.Iz = 1e-5;
+    Effective(39, pair, {1e6, 0.0, 0.0, 0.0, 0.0});
+    EXPECT_EQ(p.reason, 0);
+    EXPECT_NEAR(r.Aeff, 0.00504, 1e-12);
+    EXPECT_EQ(r.ShiftY, 0.0);
+    EXPECT_EQ(r.ShiftZ, 0.0);
+    EXPECT_EQ(r.ForceCase, 4);
+}
+
 }  // namespace
