@@ -43,8 +43,8 @@ void ReadPointData(BsPoint& p)
     p.material = {in.GetMaterialValue(kMaterialE), in.GetMaterialValue(kMaterialFy)};
     const BsForces& f = p.forces;
     if (!AllPhysical({f.N, f.My, f.Mz, f.Fvy, f.Fvz})) p.Refuse(kReasonInvalidForces);
-    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged) || !AllPhysical({p.deductedWidth, p.webPlateDepth, p.flangePlateWidth}))
-        p.Refuse(kReasonInvalidSection);
+    const bool platesPhysical = AllPhysical({p.deductedWidth, p.webPlateDepth, p.flangePlateWidth});
+    if (!SectionPhysical(p.sec) || !SectionPhysical(p.secFlagged) || !platesPhysical) p.Refuse(kReasonInvalidSection);
 }
 
 }  // namespace steeluk

@@ -16,7 +16,8 @@ constexpr BsReasonText kReasonTexts[] = {
     {kReasonInvalidForces, "a force or moment at the point is no number or beyond 1e12"},
     {kReasonNotEvaluable, "a check could not be evaluated for the forces at the point"},
     {kReasonUnsupportedShape, "the BS 5950 checks have no rule for the shape of the section"},
-    {kReasonInvalidRatioLimit, "the admissible ratio of the calculation case is zero, negative, beyond 1e12 or no number"},
+    {kReasonInvalidRatioLimit,
+     "the admissible ratio of the calculation case is zero, negative, beyond 1e12 or no number"},
     {kReasonInvalidBuckFactor, "an effective-length factor at the point is no number or beyond 1e12"},
     {kReasonBucklingLength,
      "a buckling length the checks need (the segment of an axis checked for buckling, the effective length of "

@@ -222,6 +222,18 @@ TEST_F(BsEffectiveSectionTest, MadeUpPlatesOfTheEffectiveWidths)
     EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection);
 }
 
+// A square box of side B and wall t, its area and second moment as the host gives them.
+SectionData SquareBox(double B, double t, double A, double I)
+{
+    SectionData box;
+    box.b = box.h = B;
+    box.tf = box.tw = t;
+    box.A = A;
+    box.Iy = box.Iz = I;
+    box.d16 = box.d17 = box.d18 = box.d19 = B / 2.0;
+    return box;
+}
+
 // Boxes in compression, their flanges and webs slender, each web losing the same depth:
 //   welded box (shape 42, family 14): B = h = 0.5, T = tw = 0.008, no root radius;
 //   A = 2 * 0.5 * 0.008 + 2 * 0.484 * 0.008 = 0.015744; (B - 2tw) / T = 60.5 > 40; under N 3 MN
@@ -250,13 +262,7 @@ TEST_F(BsEffectiveSectionTest, SlenderBoxesInCompression)
         {31, 0.3, 0.006, 0.007056, 1.0e-4, 1.6e6, 0.006048},
     };
     for (const Case& c : cases) {
-        SectionData box;
-        box.b = box.h = c.B;
-        box.tf = box.tw = c.t;
-        box.A = c.A;
-        box.Iy = box.Iz = c.Iy;
-        box.d16 = box.d17 = box.d18 = box.d19 = c.B / 2.0;
-        Effective(c.shape, box, {c.N, 0.0, 0.0, 0.0, 0.0});
+        Effective(c.shape, SquareBox(c.B, c.t, c.A, c.Iy), {c.N, 0.0, 0.0, 0.0, 0.0});
         EXPECT_EQ(p.reason, 0) << c.shape;
         EXPECT_EQ(r.FlangeClass, 4) << c.shape;
         EXPECT_EQ(r.WebClass, 4) << c.shape;
@@ -275,12 +281,7 @@ TEST_F(BsEffectiveSectionTest, SlenderBoxesInCompression)
 //        = 5.487220e-4; ZeffY = Ieff / (0.5 - 0.227636) = 2.014667e-3.
 TEST_F(BsEffectiveSectionTest, SlenderBoxFlangeInBending)
 {
-    SectionData box;
-    box.b = box.h = 0.5;
-    box.tf = box.tw = 0.008;
-    box.A = 0.015744;
-    box.Iy = box.Iz = 0.000635343872;
-    box.d16 = box.d17 = box.d18 = box.d19 = 0.25;
+    const SectionData box = SquareBox(0.5, 0.008, 0.015744, 0.000635343872);
     p.webPlateDepth = 0.484;
     Effective(42, box, {0.0, 200e3, 0.0, 0.0, 0.0});
     EXPECT_EQ(p.reason, 0);
@@ -403,12 +404,7 @@ TEST_F(BsEffectiveSectionTest, SlenderTeeStemTipInCompression)
 // it, and ZeffZ is the ZeffY of its flange under My, 2.014667e-3.
 TEST_F(BsEffectiveSectionTest, SlenderBoxWebInBendingAboutZ)
 {
-    SectionData box;
-    box.b = box.h = 0.5;
-    box.tf = box.tw = 0.008;
-    box.A = 0.015744;
-    box.Iy = box.Iz = 0.000635343872;
-    box.d16 = box.d17 = box.d18 = box.d19 = 0.25;
+    const SectionData box = SquareBox(0.5, 0.008, 0.015744, 0.000635343872);
     Effective(42, box, {0.0, 0.0, 200e3, 0.0, 0.0});
     EXPECT_EQ(p.reason, 0);
     EXPECT_EQ(r.ForceCase, 2);

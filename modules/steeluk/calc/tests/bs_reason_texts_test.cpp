@@ -37,7 +37,8 @@ TEST(BsReasonTextsTest, EveryReasonHasItsOwnText)
 
 TEST(BsReasonTextsTest, OtherNumbersHaveNoText)
 {
-    for (const LONG reason : {LONG{0}, codefw::kFirstModuleReason, kLastReason + 1, codefw::kReasonUnreadForces, LONG{-1}})
+    const LONG others[] = {0, codefw::kFirstModuleReason, kLastReason + 1, codefw::kReasonUnreadForces, -1};
+    for (const LONG reason : others)
         EXPECT_TRUE(steeluk::BsReasonTextOf(reason).empty()) << reason;
 }
 
