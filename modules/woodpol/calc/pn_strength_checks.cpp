@@ -198,7 +198,8 @@ PnStrengthRatios CheckStressCase(const PnCaseInput& in)
 
 bool RatiosFinite(const PnStrengthRatios& r)
 {
-    const std::array ratios = {r.RatioAxial, r.RatioSection, r.RatioMember, r.RatioBendingY, r.RatioShearZ, r.RatioShearY};
+    const std::array ratios = {r.RatioAxial,    r.RatioSection, r.RatioMember,
+                               r.RatioBendingY, r.RatioShearZ,  r.RatioShearY};
     for (const double x : ratios)
         if (!std::isfinite(x)) return false;
     return true;

@@ -34,6 +34,15 @@ protected:
         in_.fmk = 24e6;
         in_.FmYD = 0.8 * 24e6 / 1.3;
     }
+    // The check with sigma_my1 of this sign and these edge types.
+    PnLateralBuckling WithEdges(double sigma, short upper, short lower)
+    {
+        SCOPED_TRACE(testing::Message() << sigma << " " << upper << " " << lower);
+        in_.SigmaMy1 = sigma;
+        in_.UppFlange = upper;
+        in_.LowFlange = lower;
+        return CheckLateralBuckling(in_);
+    }
     PnLateralInput in_;
 };
 
@@ -94,12 +103,8 @@ TEST_F(PnLateralBeam, LengthsByEdgeType)
         {-1e6, 0, 1, 5.9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sigma << " " << c.upper << " " << c.lower);
-        in_.SigmaMy1 = c.sigma;
-        in_.UppFlange = c.upper;
-        in_.LowFlange = c.lower;
-        const PnLateralBuckling r = CheckLateralBuckling(in_);
-        EXPECT_EQ(r.Fault, PnFault::kNone);
+        const PnLateralBuckling r = WithEdges(c.sigma, c.upper, c.lower);
+        EXPECT_EQ(r.Fault, PnFault::kNone) << c.length;
         EXPECT_NEAR(r.LengthLT, c.length, 1e-12);
     }
     // Type 5 reads the host's reference length: it needs no member length.
@@ -123,10 +128,7 @@ TEST_F(PnLateralBeam, NoLateralBucklingWithoutAFreeCompressedEdge)
     const Case cases[] = {{-1e6, 0, 4}, {1e6, 4, 0}, {0.0, 0, 0}, {1e-13, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sigma << " " << c.upper << " " << c.lower);
-        in_.SigmaMy1 = c.sigma;
-        in_.UppFlange = c.upper;
-        in_.LowFlange = c.lower;
-        const PnLateralBuckling r = CheckLateralBuckling(in_);
+        const PnLateralBuckling r = WithEdges(c.sigma, c.upper, c.lower);
         EXPECT_EQ(r.Kcrit, 1.0);
         EXPECT_EQ(r.Flags, 0x4);
         EXPECT_EQ(r.Fault, PnFault::kNone);
