@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/timbercommon/built_up_eta.h"
+#include "common/timbercommon/connector_bay.h"
 #include "common/timbercommon/match_sign.h"
+#include "common/timbercommon/stability_factors.h"
 #include "common/timberfw/ec5_buckling_left_out.h"
-#include "common/timberfw/ec5_built_up_eta_table.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_section_kinds.h"
@@ -14,6 +16,8 @@
 
 namespace timberfw {
 
+using timbercommon::ColumnBuckling;
+using timbercommon::ColumnBucklingFactor;
 using timbercommon::kZeroTolerance;
 
 namespace {
@@ -28,7 +32,6 @@ constexpr SHORT kNailedZ = 0x2;   // LEffectBits
 constexpr SHORT kBoltedZ = 0x8;
 constexpr double kSqrt12 = 3.4641016151377544;
 constexpr double kPiSquared = 9.869604401089358;
-constexpr double kLastBracePosition = 0.999999999999;
 constexpr double kBetaCSolid = 0.2;
 constexpr double kBetaCOther = 0.1;
 
@@ -47,11 +50,11 @@ double SinglePartSlenderness(double bay, double partWidth)
     return kSqrt12 * std::fabs(bay) / partWidth;
 }
 
-EC5_BuiltUpFastener FastenerZ(SHORT bits)
+timbercommon::BuiltUpFastener FastenerZ(SHORT bits)
 {
-    if (bits & kNailedZ) return kFastenerNailed;
-    if (bits & kBoltedZ) return kFastenerBolted;
-    return kFastenerGlued;
+    if (bits & kNailedZ) return timbercommon::kFastenerNailed;
+    if (bits & kBoltedZ) return timbercommon::kFastenerBolted;
+    return timbercommon::kFastenerGlued;
 }
 
 // One part between two connections governs about y when it is the more slender.
@@ -72,8 +75,10 @@ void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
     EC5_CalcRecord& r = engine.GetResultsRecord();
     const MEMB_Definition& d = *engine.Definition();
     const double partWidth = r.IsFire ? std::min(r.FirePartB2a, r.FirePartB2b) : engine.Section().bEnd;
-    const auto connection = (d.FourrTypeBits & kGussetsZ) ? kConnectionGussets : kConnectionPacks;
-    const double eta = BuiltUpEta(connection, FastenerZ(d.LEffectBits), engine.GetForcesInfo(kInfoLoadDuration));
+    const auto connection = (d.FourrTypeBits & kGussetsZ) ? timbercommon::kConnectionGussets
+                                                          : timbercommon::kConnectionPacks;
+    const LONG duration = engine.GetForcesInfo(kInfoLoadDuration);
+    const double eta = timbercommon::BuiltUpEta(connection, FastenerZ(d.LEffectBits), duration);
     const double l1 = engine.IntBraceBayZ();
     const double lambda1 = SinglePartSlenderness(l1, partWidth);
     const double lambdaEf = std::sqrt(eta * lambda1 * lambda1 + lambdaZ * lambdaZ);
@@ -81,19 +86,6 @@ void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
         lambdaZ = lambdaEf;
         r.BuckLaz = l1;
     }
-}
-
-struct BucklingFactor {
-    double k;
-    double kc;
-};
-
-// The imperfection term starts at the profile's relative slenderness.
-BucklingFactor BucklingFactorOf(double lamRel, double betaC, double start, bool active)
-{
-    const double k = 0.5 * (1.0 + betaC * (lamRel - start) + lamRel * lamRel);
-    const double kc = 1.0 / (k + std::sqrt(std::max(0.0, k * k - lamRel * lamRel)));
-    return {k, (!active || kc > 1.0) ? 1.0 : kc};
 }
 
 // The bending term about the axis that does not buckle carries km.
@@ -142,19 +134,8 @@ double EC5_CalcEngine::IntBraceBayZ()
 // after the point, and starts at the connection stored before it.
 double EC5_CalcEngine::IntBraceBay(const std::vector<double>& positions, double length, bool enabled, bool relative)
 {
-    if (!enabled || positions.empty()) return length;
-    const double divisor = relative ? 1.0 : definition_->MemberLength;
-    // Positions in length units cannot be placed on a member without length: one bay.
-    if (divisor <= kZeroTolerance) return length;
-    const double x = GetPointPosition();
-    double current = 0.0;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const double q = positions[i] / divisor;
-        if (q < kZeroTolerance || q > kLastBracePosition) continue;
-        current = q;
-        if (x <= q) return (q - (i == 0 ? 0.0 : positions[i - 1] / divisor)) * length;
-    }
-    return (1.0 - current) * length;
+    return timbercommon::ConnectorBay(positions, length, enabled, relative, definition_->MemberLength,
+                                      GetPointPosition());
 }
 
 void EC5_CalcEngine::ComputeBucklingFactors()
@@ -172,8 +153,8 @@ void EC5_CalcEngine::ComputeBucklingFactors()
     };
     relative(r.LambdaY, r.SigCrY, r.LamRelY);
     relative(r.LambdaZ, r.SigCrZ, r.LamRelZ);
-    const BucklingFactor y = BucklingFactorOf(r.LamRelY, r.BetaC, profile_->kcSlendernessStart, r.BuckYActive != 0);
-    const BucklingFactor z = BucklingFactorOf(r.LamRelZ, r.BetaC, profile_->kcSlendernessStart, r.BuckZActive != 0);
+    const ColumnBuckling y = ColumnBucklingFactor(r.LamRelY, r.BetaC, profile_->kcSlendernessStart, r.BuckYActive != 0);
+    const ColumnBuckling z = ColumnBucklingFactor(r.LamRelZ, r.BetaC, profile_->kcSlendernessStart, r.BuckZActive != 0);
     r.Ky = y.k;
     r.Kcy = y.kc;
     r.Kz = z.k;

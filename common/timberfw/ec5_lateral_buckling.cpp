@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/timbercommon/match_sign.h"
+#include "common/timbercommon/stability_factors.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_input_limits.h"
@@ -21,8 +22,6 @@ constexpr LONG kRectangleSection = 43;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTorsionShapeFactor = 0.63;
 constexpr double kG005OtherMaterial = 4.0e8;  // Pa
-constexpr double kLamRelFullStrength = 0.75;
-constexpr double kLamRelInelastic = 1.4;
 
 // The compressed edge: its lateral-buckling type, coefficient and the host's segment of it.
 struct LateralEdge {
@@ -53,13 +52,6 @@ double TorsionConstant(LONG kind, const EC5_SectionBlock& s, bool solid, double 
     if (kind == kRectangleSection) return part;
     if (!solid) return 2.0 * part;
     return RectangleTorsion(2.0 * s.bEnd + s.c, s.hEnd) - RectangleTorsion(s.c, s.hEnd);
-}
-
-double KCritOf(double lamRel)
-{
-    if (lamRel <= kLamRelFullStrength) return 1.0;
-    if (lamRel <= kLamRelInelastic) return 1.56 - 0.75 * lamRel;
-    return 1.0 / (lamRel * lamRel);
 }
 
 void NoLateralBuckling(EC5_CalcRecord& r, SHORT flags)
@@ -107,7 +99,7 @@ void EC5_CalcEngine::ComputeLateralBuckling()
     r.LatMcrit = kPi / r.LatLef * std::sqrt(std::max(0.0, stiffness));
     r.LatSigMcrit = r.LatMcrit / r.Wy;
     r.LatLambdaRel = std::sqrt(std::max(0.0, Ratio(material_.fmk, r.LatSigMcrit)));
-    r.KCrit = KCritOf(r.LatLambdaRel);
+    r.KCrit = timbercommon::KcritOf(r.LatLambdaRel);
 }
 
 }  // namespace timberfw

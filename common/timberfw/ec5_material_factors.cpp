@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/timbercommon/kmod_table.h"
 #include "common/timbercommon/match_sign.h"
+#include "common/timbercommon/size_factor.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_input_limits.h"
-#include "common/timberfw/ec5_kh_table.h"
-#include "common/timberfw/ec5_kmod_table.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
@@ -24,21 +24,21 @@ constexpr double kMmPerM = 1000.0;
 // Service class and load-duration class are clamped to the table: 0 reads as permanent.
 void EC5_CalcEngine::ComputeKmod()
 {
-    record_.Kmod = KmodOf(definition_->TimbClass, GetForcesInfo(kInfoLoadDuration));
+    record_.Kmod = timbercommon::KmodOf(definition_->TimbClass, GetForcesInfo(kInfoLoadDuration));
 }
 
 // From the host's end section, in fire design too: h for bending about y, b about z, the smaller
 // of the two in tension.
 void EC5_CalcEngine::ComputeSizeFactorKh()
 {
-    const EC5_SizeFactorRule& rule = SizeFactorRuleOf(profile_->sizeFactors, materialKind_);
+    const timbercommon::SizeFactorRule& rule = timbercommon::SizeFactorRuleOf(profile_->sizeFactors, materialKind_);
     const double h = section_.hostHEnd * kMmPerM;
     const double b = section_.hostBEnd * kMmPerM;
     // A material heavier than the rule's unit weight keeps 1.0; one that is no number takes none.
     const bool sized = !(material_.rhok > rule.maxUnitWeight);
-    record_.KhY = sized ? SizeFactor(rule, h) : 1.0;
-    record_.KhZ = sized ? SizeFactor(rule, b) : 1.0;
-    record_.KhT = sized ? SizeFactor(rule, std::min(b, h)) : 1.0;
+    record_.KhY = sized ? timbercommon::SizeFactor(rule, h) : 1.0;
+    record_.KhZ = sized ? timbercommon::SizeFactor(rule, b) : 1.0;
+    record_.KhT = sized ? timbercommon::SizeFactor(rule, std::min(b, h)) : 1.0;
     // Outside fire design kh enters the strength of a bending or tensile demand: from a dimension
     // that is missing or made up there is no strength to check with.
     const auto demand = [](double force) { return std::fabs(force) > timbercommon::kZeroTolerance; };

@@ -9,7 +9,7 @@
 
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_kdef_table.h"
-#include "common/timberfw/ec5_kh_table.h"
+#include "common/timbercommon/size_factor.h"
 
 namespace timberfw {
 
@@ -31,7 +31,7 @@ struct EngineSteps {
 
 struct EngineProfile {
     // By material kind 0 (solid timber), 1 (glued laminated timber), 2 (the third family).
-    std::array<EC5_SizeFactorRule, 3> sizeFactors;
+    std::array<timbercommon::SizeFactorRule, 3> sizeFactors;
     // kc's imperfection term betac (lambda_rel - start).
     double kcSlendernessStart = 0.0;
     // The column interaction is checked from a relative slenderness above this about either axis.

@@ -7,7 +7,7 @@ namespace {
 
 using timberfw::EC5_CalcEngine;
 using timberfw::EC5_CalcRecord;
-using timberfw::SizeTest;
+using timbercommon::SizeTest;
 
 constexpr double kNoUnitWeightLimit = std::numeric_limits<double>::infinity();
 

@@ -8,7 +8,7 @@ namespace timberfw_variant {
 namespace {
 
 using timberfw::EC5_CalcEngine;
-using timberfw::SizeTest;
+using timbercommon::SizeTest;
 using E = EC5_CalcEngine;
 using R = timberfw::EC5_CalcRecord;
 

@@ -11,7 +11,7 @@
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
-#include "common/timberfw/ec5_kmod_table.h"
+#include "common/timbercommon/kmod_table.h"
 #include "common/timberfw/tests/engine_run_fixture.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -101,7 +101,7 @@ TEST(KmodTableTest, ServiceAndLoadDurationClassesClampedToTheTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SC " << c.serviceClass << " LDC " << c.loadDurationClass);
-        EXPECT_EQ(timberfw::KmodOf(c.serviceClass, c.loadDurationClass), c.kmod);
+        EXPECT_EQ(timbercommon::KmodOf(c.serviceClass, c.loadDurationClass), c.kmod);
     }
 }
 

@@ -6,12 +6,12 @@
 
 #include "platform/com/types.h"
 
-namespace timberfw {
+namespace timbercommon {
 
 // Which dimensions a rule raises or lowers: those below the reference only, or every given one.
 enum class SizeTest : unsigned char { kBelowReference, kAnyDimension };
 
-struct EC5_SizeFactorRule {
+struct SizeFactorRule {
     double referenceMm;  // kh is 1.0 from this dimension up (below the reference test)
     double exponent;
     double upperLimit;
@@ -20,14 +20,14 @@ struct EC5_SizeFactorRule {
     double maxUnitWeight = std::numeric_limits<double>::infinity();
 };
 
-using SizeFactorRules = std::array<EC5_SizeFactorRule, 3>;
+using SizeFactorRules = std::array<SizeFactorRule, 3>;
 
 // The rule of material kind 0 (solid timber), 1 (glued laminated timber) or 2 (other); a kind
 // outside them reads as the nearest.
-const EC5_SizeFactorRule& SizeFactorRuleOf(const SizeFactorRules& rules, SHORT materialKind);
+const SizeFactorRule& SizeFactorRuleOf(const SizeFactorRules& rules, SHORT materialKind);
 
 // (reference / dimension)^exponent up to the upper limit for a dimension the rule's test takes,
 // else 1.0.
-double SizeFactor(const EC5_SizeFactorRule& rule, double dimensionMm);
+double SizeFactor(const SizeFactorRule& rule, double dimensionMm);
 
-}  // namespace timberfw
+}  // namespace timbercommon

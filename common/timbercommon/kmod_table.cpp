@@ -1,8 +1,8 @@
-#include "common/timberfw/ec5_kmod_table.h"
+#include "common/timbercommon/kmod_table.h"
 
 #include <algorithm>
 
-namespace timberfw {
+namespace timbercommon {
 
 namespace {
 
@@ -25,4 +25,4 @@ double KmodOf(int serviceClass, int loadDurationClass)
     return kKmod[row][column];
 }
 
-}  // namespace timberfw
+}  // namespace timbercommon

@@ -1,9 +1,9 @@
-#include "common/timberfw/ec5_kh_table.h"
+#include "common/timbercommon/size_factor.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace timberfw {
+namespace timbercommon {
 
 namespace {
 
@@ -11,17 +11,17 @@ constexpr SHORT kLastKind = 2;
 
 }  // namespace
 
-const EC5_SizeFactorRule& SizeFactorRuleOf(const SizeFactorRules& rules, SHORT materialKind)
+const SizeFactorRule& SizeFactorRuleOf(const SizeFactorRules& rules, SHORT materialKind)
 {
     return rules[std::clamp<SHORT>(materialKind, 0, kLastKind)];
 }
 
 // A dimension the host did not give (0 or less) earns no increase.
-double SizeFactor(const EC5_SizeFactorRule& rule, double dimensionMm)
+double SizeFactor(const SizeFactorRule& rule, double dimensionMm)
 {
     if (dimensionMm <= 0.0) return 1.0;
     if (rule.test == SizeTest::kBelowReference && dimensionMm >= rule.referenceMm) return 1.0;
     return std::min(std::pow(rule.referenceMm / dimensionMm, rule.exponent), rule.upperLimit);
 }
 
-}  // namespace timberfw
+}  // namespace timbercommon

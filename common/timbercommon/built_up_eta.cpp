@@ -1,8 +1,8 @@
-#include "common/timberfw/ec5_built_up_eta_table.h"
+#include "common/timbercommon/built_up_eta.h"
 
 #include <array>
 
-namespace timberfw {
+namespace timbercommon {
 
 namespace {
 
@@ -27,10 +27,10 @@ constexpr LONG kLastLongTermDuration = 2;
 
 // The published table heads its columns permanent/long-term and medium/short-term: the host's
 // datum 0 to 2 are permanent and long-term loads, 3 to 5 medium-term to instantaneous.
-double BuiltUpEta(EC5_BuiltUpConnection connection, EC5_BuiltUpFastener fastener, LONG loadDuration)
+double BuiltUpEta(BuiltUpConnection connection, BuiltUpFastener fastener, LONG loadDuration)
 {
     const EtaRow& row = kEta[static_cast<size_t>(connection * 3 + fastener)];
     return loadDuration <= kLastLongTermDuration ? row.longTerm : row.shortTerm;
 }
 
-}  // namespace timberfw
+}  // namespace timbercommon

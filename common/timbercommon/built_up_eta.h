@@ -4,13 +4,13 @@
 
 #include "platform/com/types.h"
 
-namespace timberfw {
+namespace timbercommon {
 
-enum EC5_BuiltUpConnection : int { kConnectionPacks = 0, kConnectionGussets = 1 };
-enum EC5_BuiltUpFastener : int { kFastenerGlued = 0, kFastenerNailed = 1, kFastenerBolted = 2 };
+enum BuiltUpConnection : int { kConnectionPacks = 0, kConnectionGussets = 1 };
+enum BuiltUpFastener : int { kFastenerGlued = 0, kFastenerNailed = 1, kFastenerBolted = 2 };
 
 // Load-duration data 0 to 2 read the permanent/long-term column, 3 and above the
 // medium/short-term column; any value outside 0 to 5 reads its nearest class.
-double BuiltUpEta(EC5_BuiltUpConnection connection, EC5_BuiltUpFastener fastener, LONG loadDuration);
+double BuiltUpEta(BuiltUpConnection connection, BuiltUpFastener fastener, LONG loadDuration);
 
-}  // namespace timberfw
+}  // namespace timbercommon
