@@ -179,10 +179,12 @@ double GeneralRatio(Terms& t)
     return GeneralCornerRatio(t, {t.SmallerResistance(), r.FactorMy * r.MyMax, t.me.y1, t.me.y2});
 }
 
-// mLT MLT / Mb at both fibres with Fc / Pcz.
+// mLT MLT / Mb at both fibres with Fc / Pcz (Pc of the section about an axis that does not
+// buckle). Formed whenever lateral buckling is checked: a beam marked as not buckling about z
+// still buckles laterally, and without this its moment about z would meet Mb nowhere.
 double GeneralLateralRatio(Terms& t)
 {
-    if (!t.ActiveZ() || t.LtOff()) return 0.0;
+    if (t.LtOff()) return 0.0;
     const CODE_Result& r = t.r;
     return GeneralCornerRatio(t, {r.PczResistance, r.FactorMLT * r.MomentLT, r.Mb, r.Mb});
 }

@@ -73,25 +73,34 @@ TEST_F(BsDriverTest, UnsupportedShapesStoreStatusMinusTwoWithFlag8)
 // phiLT = (275 + 1.24438 * 422.26) / 2 = 400.22; pb = pE py / (phiLT + (phiLT^2 - pE py)^0.5) =
 // 190.32 N/mm2; Mb = 190.32 kNm.
 // UFS: the corner |50 / 275 + 10 / 55| = 0.36364. UFB: the lateral 50 / 190.32 = 0.26271; the
-// general corner rule over MeY, MeZ = 0.36364; the lateral general one 0.26271 + 0.18182 =
-// 0.44453 governs.
+// general corner rule over MeY, MeZ = 0.36364 (only where an axis buckles); the lateral general
+// one 0.26271 + 0.18182 = 0.44453 governs, whether or not the beam buckles about z.
 TEST_F(BsDriverTest, BeamBentAboutBothAxesTakesTheGeneralInteractions)
 {
-    in.caseReal2 = 1.0;
-    in.Values({{0, 0.0}, {2, 10e3}, {8, 50e3}, {24, 10e3}, {39, 50e3}});
-    in.def.UppFlange = 2;
-    in.def.LowFlange = 2;
-    EXPECT_EQ(Check(), steeluk::kStatusPassed);
-    EXPECT_EQ(r.ForceCase, 3);
-    EXPECT_EQ(r.LengthLTKind, 1);
-    EXPECT_NEAR(r.LengthLT, 5.0, 1e-12);
-    EXPECT_NEAR(r.Mb, 190.3234e3, 0.5);
-    EXPECT_NEAR(r.UfsMyMz, 0.363636, 1e-6);
-    EXPECT_NEAR(r.UfbMy, 0.262711, 1e-5);
-    EXPECT_NEAR(r.UfbNMyMz, 0.363636, 1e-6);
-    EXPECT_NEAR(r.UfbNMyMzLT, 0.444529, 1e-5);
-    EXPECT_EQ(r.GoverningLTB, 6);
-    EXPECT_NEAR(r.Ratio, 0.444529, 1e-5);
+    struct Case {
+        SHORT buckling;  // the support condition about both axes
+        double general;
+    };
+    const Case cases[] = {{0, 0.363636}, {steeluk::kNoBucklingType, 0.0}};
+    for (const Case& c : cases) {
+        in.caseReal2 = 1.0;
+        in.Values({{0, 0.0}, {2, 10e3}, {8, 50e3}, {24, 10e3}, {39, 50e3}});
+        in.def.UppFlange = 2;
+        in.def.LowFlange = 2;
+        in.def.SuppCondY = c.buckling;
+        in.def.SuppCondZ = c.buckling;
+        EXPECT_EQ(Check(), steeluk::kStatusPassed) << c.buckling;
+        EXPECT_EQ(r.ForceCase, 3);
+        EXPECT_EQ(r.LengthLTKind, 1);
+        EXPECT_NEAR(r.LengthLT, 5.0, 1e-12);
+        EXPECT_NEAR(r.Mb, 190.3234e3, 0.5);
+        EXPECT_NEAR(r.UfsMyMz, 0.363636, 1e-6);
+        EXPECT_NEAR(r.UfbMy, 0.262711, 1e-5);
+        EXPECT_NEAR(r.UfbNMyMz, c.general, 1e-6);
+        EXPECT_NEAR(r.UfbNMyMzLT, 0.444529, 1e-5);
+        EXPECT_EQ(r.GoverningLTB, 6);
+        EXPECT_NEAR(r.Ratio, 0.444529, 1e-5);
+    }
 }
 
 // A slender section no effective-section rule covers (shape 3, a plate of B/T 20 under N) and a

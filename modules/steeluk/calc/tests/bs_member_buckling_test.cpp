@@ -299,17 +299,15 @@ TEST_F(GeneralBeamColumn, ShapeFiveTakesItsMomentCapacitiesAboutZ)
     EXPECT_NEAR(s.r.UfbNMyMz, 1.1, 1e-12);
 }
 
-TEST_F(GeneralBeamColumn, AxesThatDoNotBuckleGiveNoGeneralRatio)
+TEST_F(GeneralBeamColumn, AxesThatDoNotBuckleGiveNoFlexuralGeneralRatio)
 {
-    // z off: no lateral general ratio; both off: neither.
-    s.r.BucklingZ = 0;
-    RunShape(1, kFamilyAngle, 5);
-    EXPECT_NEAR(s.r.UfbNMyMz, 0.6, 1e-12);
-    EXPECT_EQ(s.r.UfbNMyMzLT, 0.0);
+    // Both axes off: no flexural general ratio; the lateral one stands (Pcz is then the section's
+    // Pc, here 1000 kN as before): 1.3.
     s.r.BucklingY = 0;
-    s.r.UfbNMyMz = 0.0;
-    RunShape(1, kFamilyAngle, 5);
+    s.r.BucklingZ = 0;
+    EXPECT_NEAR(RunShape(1, kFamilyAngle, 5), 1.3, 1e-12);
     EXPECT_EQ(s.r.UfbNMyMz, 0.0);
+    EXPECT_NEAR(s.r.UfbNMyMzLT, 1.3, 1e-12);
     // Lateral buckling off: the lateral ratios are none.
     s.r = CODE_Result{};
     SetUp();
