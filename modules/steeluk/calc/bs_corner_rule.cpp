@@ -8,9 +8,11 @@
 namespace steeluk {
 namespace {
 
-// demand / capacity; 0 without demand; none for a demand on a capacity not above 0.
+// demand / capacity; 0 without demand; none for a demand on a capacity not above 0, and for a
+// demand or a capacity that is no finite number (an infinite capacity would make its term 0).
 std::optional<double> Term(double demand, double capacity)
 {
+    if (!std::isfinite(demand) || !std::isfinite(capacity)) return std::nullopt;
     if (capacity > codefw::kMinDivisor) return demand / capacity;
     if (!codefw::IsPresent(demand)) return 0.0;
     return std::nullopt;
@@ -57,7 +59,7 @@ std::array<double, 4> Candidates(SHORT shape, SHORT family, const Terms& t)
 
 }  // namespace
 
-std::optional<double> CornerRatio(SHORT shape, SHORT family, CornerDemand d, CornerCapacities c)
+std::optional<Corner> GoverningCorner(SHORT shape, SHORT family, CornerDemand d, const CornerDivisors& c)
 {
     const std::optional<double> n = Term(d.N, c.P);
     const std::optional<double> y1 = Term(d.My, c.CapY1);
@@ -69,10 +71,22 @@ std::optional<double> CornerRatio(SHORT shape, SHORT family, CornerDemand d, Cor
     std::size_t best = 0;
     for (std::size_t i = 1; i < cand.size(); ++i)
         if (cand[i] > cand[best]) best = i;
+    return Corner{cand[best], static_cast<int>(best)};
+}
+
+void KeepCornerCapacities(int index, double& capY1, double capY2, double& capZ1, double capZ2)
+{
+    if (index == 1 || index == 2) capZ1 = capZ2;
+    if (index == 2 || index == 3) capY1 = capY2;
+}
+
+std::optional<double> CornerRatio(SHORT shape, SHORT family, CornerDemand d, CornerCapacities c)
+{
+    const std::optional<Corner> corner = GoverningCorner(shape, family, d, {c.P, c.CapY1, c.CapY2, c.CapZ1, c.CapZ2});
+    if (!corner) return std::nullopt;
     // The record keeps the capacities of the governing corner.
-    if (best == 1 || best == 2) c.CapZ1 = c.CapZ2;
-    if (best == 2 || best == 3) c.CapY1 = c.CapY2;
-    return cand[best];
+    KeepCornerCapacities(corner->index, c.CapY1, c.CapY2, c.CapZ1, c.CapZ2);
+    return corner->ratio;
 }
 
 }  // namespace steeluk

@@ -15,8 +15,30 @@ struct CornerDemand {
 };
 
 // The axial resistance and the moment capacities: index 1 of y the top fibre, of z side 16;
-// index 2 the bottom fibre and side 17. The rule overwrites CapY1 and CapZ1 with the capacities
-// of the governing corner.
+// index 2 the bottom fibre and side 17.
+struct CornerDivisors {
+    double P = 0.0;
+    double CapY1 = 0.0;
+    double CapY2 = 0.0;
+    double CapZ1 = 0.0;
+    double CapZ2 = 0.0;
+};
+
+// The governing corner: its term and which candidate it is (0 first .. 3 fourth).
+struct Corner {
+    double ratio = 0.0;
+    int index = 0;
+};
+
+// The largest corner term; none when a term has a demand and its divisor is not above 0, or a
+// demand or divisor is no finite number.
+std::optional<Corner> GoverningCorner(SHORT shape, SHORT family, CornerDemand d, const CornerDivisors& c);
+
+// Capacities of index 1 as the governing corner leaves them in the record: the second or third
+// candidate takes capZ2 for capZ1, the third or fourth capY2 for capY1.
+void KeepCornerCapacities(int index, double& capY1, double capY2, double& capZ1, double capZ2);
+
+// The capacities the rule reads and overwrites: fields of the results record.
 struct CornerCapacities {
     double P;
     double& CapY1;
@@ -25,8 +47,8 @@ struct CornerCapacities {
     double& CapZ2;
 };
 
-// The largest corner term; none when a term has a demand and its divisor is not above 0 (the
-// capacities are then left as they were).
+// GoverningCorner over the capacities, which then keep those of the governing corner (left as
+// they were when there is none).
 std::optional<double> CornerRatio(SHORT shape, SHORT family, CornerDemand d, CornerCapacities c);
 
 }  // namespace steeluk

@@ -4,8 +4,11 @@
 // flexural and lateral-torsional ratios.
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "common/codefw/calc/check_arithmetic.h"
+#include "modules/steeluk/calc/bs_corner_rule.h"
 #include "modules/steeluk/calc/bs_reasons.h"
 #include "modules/steeluk/calc/bs_steps.h"
 #include "modules/steeluk/definition/bs59_memb_params.h"
@@ -22,15 +25,29 @@ Family FamilyOf(SHORT family)
     return Family::Other;
 }
 
+// The elastic capacities of the point as the section resistances left them. Both general rules
+// take their terms from these: the record's fields show the governing corner's afterwards, which
+// a later rule must not read as the capacities of the other fibre.
+struct ElasticCapacities {
+    double y1, y2, z1, z2;
+};
+
+// The shape whose general interaction takes the moment capacities about z.
+constexpr SHORT kShapeOwnCapacitiesZ = 5;
+
 // The terms the interactions share. A quotient with a demand over a divisor that is none makes
 // the point not checkable: a vanished capacity never shrinks a ratio.
 class Terms {
 public:
-    explicit Terms(BsPoint& point) : p(point), r(point.r), Fc(point.forces.N) {}
+    explicit Terms(BsPoint& point)
+        : p(point), r(point.r), Fc(point.forces.N), me{r.PyZy1, r.PyZy2, r.PyZz1, r.PyZz2}
+    {
+    }
 
     BsPoint& p;
     CODE_Result& r;
     const double Fc;
+    const ElasticCapacities me;
 
     bool Compressed() const { return Fc > codefw::kPresentMagnitude; }
     bool LtOff() const { return p.def.LaterBuck == kLaterBuckNotChecked || (r.Flags & kFlagNoLateralBuckling) != 0; }
@@ -45,6 +62,14 @@ public:
             return 0.0;
         }
         return demand / divisor;
+    }
+
+    // min(Pcy, Pcz); no number when either is none (fmin would pass over it).
+    double SmallerResistance() const
+    {
+        const double y = r.PcyResistance;
+        const double z = r.PczResistance;
+        return std::isnan(y) || std::isnan(z) ? std::numeric_limits<double>::quiet_NaN() : std::fmin(y, z);
     }
 
     double A() { return Over(Fc, r.PcyResistance); }
@@ -64,7 +89,7 @@ double LateralRatio(Terms& t) { return t.LtOff() ? 0.0 : t.LateralTerm(); }
 double AxialRatio(Terms& t)
 {
     if (!t.Compressed() || !(t.ActiveY() || t.ActiveZ())) return 0.0;
-    return std::fabs(t.Over(t.Fc, std::fmin(t.r.PcyResistance, t.r.PczResistance)));
+    return std::fabs(t.Over(t.Fc, t.SmallerResistance()));
 }
 
 double NyMy(Terms& t)
@@ -119,20 +144,49 @@ double NMyMz(Terms& t, Family f)
     return (1.0 + 0.5 * a) / (1.0 - a) * t.MyTerm() + MinorAmplification(f, c) / (1.0 - c) * t.MzTerm();
 }
 
-// The general interactions go through the corner rule of the section strength, which is not
-// built yet: where one applies, the point is refused rather than left without it.
+// The general interactions: the corner rule of the section strength over the elastic capacities
+// (the shape with code 5 takes its moment capacities about z), with the axial term over Pc. A
+// tension is no buckling load: its axial term is 0.
+struct GeneralTerms {
+    double P;
+    double yDemand;
+    double capY1, capY2;
+};
+
+double GeneralCornerRatio(Terms& t, const GeneralTerms& g)
+{
+    const ElasticCapacities& me = t.me;
+    CODE_Result& r = t.r;
+    const bool ownZ = t.p.shape == kShapeOwnCapacitiesZ;
+    const double axial = t.Compressed() ? t.Fc : 0.0;
+    const CornerDivisors divisors{g.P, g.capY1, g.capY2, ownZ ? r.McZ1 : me.z1, ownZ ? r.McZ2 : me.z2};
+    const std::optional<Corner> corner = GoverningCorner(
+        t.p.shape, r.SectionFamily, {axial, g.yDemand, r.FactorMz * r.MzMax}, divisors);
+    if (!corner) {
+        t.p.Refuse(kReasonNotEvaluable);
+        return 0.0;
+    }
+    // The record shows the elastic capacities of the governing corner.
+    KeepCornerCapacities(corner->index, r.PyZy1, r.PyZy2, r.PyZz1, r.PyZz2);
+    return corner->ratio;
+}
+
+// my MyMax over MeY1, MeY2 with Fc / min(Pcy, Pcz).
 double GeneralRatio(Terms& t)
 {
     if (!(t.ActiveY() || t.ActiveZ())) return 0.0;
-    t.p.Refuse(kReasonCheckNotBuilt);
-    return 0.0;
+    const CODE_Result& r = t.r;
+    return GeneralCornerRatio(t, {t.SmallerResistance(), r.FactorMy * r.MyMax, t.me.y1, t.me.y2});
 }
 
+// mLT MLT / Mb at both fibres with Fc / Pcz (Pc of the section about an axis that does not
+// buckle). Formed whenever lateral buckling is checked: a beam marked as not buckling about z
+// still buckles laterally, and without this its moment about z would meet Mb nowhere.
 double GeneralLateralRatio(Terms& t)
 {
-    if (!t.ActiveZ() || t.LtOff()) return 0.0;
-    t.p.Refuse(kReasonCheckNotBuilt);
-    return 0.0;
+    if (t.LtOff()) return 0.0;
+    const CODE_Result& r = t.r;
+    return GeneralCornerRatio(t, {r.PczResistance, r.FactorMLT * r.MomentLT, r.Mb, r.Mb});
 }
 
 void ForceCase5(Terms& t, Family f)

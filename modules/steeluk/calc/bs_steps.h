@@ -40,8 +40,9 @@ double SectionStrengthRatio(BsPoint& p);
 // capacity that is not above 0.
 enum class ShearAxis { Y = 1, Z = 2 };
 std::optional<double> ShearRatio(const CODE_Result& r, double force, ShearAxis axis);
-// The member-buckling ratios and the governing UFB (bs_member_buckling.cpp); the general
-// interactions through the corner rule are not built yet and refuse the point where they apply.
+// The member-buckling ratios and the governing UFB (bs_member_buckling.cpp): the interactions of
+// the I and H and of the hollow sections, and the general ones through the corner rule; a demand
+// on a divisor that is none refuses the point.
 double MemberBucklingRatio(BsPoint& p);
 
 }  // namespace steeluk

@@ -1,6 +1,6 @@
 // The BS check driver over the fake accessors: the shape filter, the effective-length factors and
 // axes of the point, the decision cases that make a point not checkable, the first steps of the
-// sequence, the flags after it, and the steps not built yet that never let a point pass.
+// sequence, a beam bent about both axes through to its ratio, and the flags after the steps.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -62,18 +62,45 @@ TEST_F(BsDriverTest, UnsupportedShapesStoreStatusMinusTwoWithFlag8)
     }
 }
 
-// A point that meets a step not built yet (the general interaction of a beam bent about both
-// axes, which needs the corner rule): not checkable, never a pass, with the reason that says so.
-TEST_F(BsDriverTest, StepsNotBuiltNeverLetAPointPass)
+// The I bent about both axes (My 50, Mz 10 kNm, no axial force) with uniform moments along its
+// segments (no end moments: every factor m is 1.0) and its flanges free over the 5 m span (type 2:
+// LE = 1.0 L). py 275 N/mm2, class 1; the host gives no plastic moduli, so S = Z: Sy = 1e-3 m3.
+// Capacities: McY = MeY = 275e6 * 1e-3 = 275 kNm, McZ = MeZ = 275e6 * 2e-5 / 0.1 = 55 kNm.
+// Lateral: rz = (2e-5 / 0.012)^0.5 = 0.040825 m, lambda = 5 / rz = 122.47; u = (4 Sy^2 0.9 /
+// (A^2 0.384^2))^0.25 = 0.64168; x = 0.566 * 0.384 * (0.012 / 5e-7)^0.5 = 33.671; v = 1 / (1 +
+// 0.05 (122.47 / 33.671)^2)^0.25 = 0.88079; lambdaLT = 69.221; lambdaL0 = 0.4 (pi^2 E / py)^0.5 =
+// 34.310; etaLT = 0.007 (69.221 - 34.310) = 0.24438; pE = pi^2 E / 69.221^2 = 422.26 N/mm2;
+// phiLT = (275 + 1.24438 * 422.26) / 2 = 400.22; pb = pE py / (phiLT + (phiLT^2 - pE py)^0.5) =
+// 190.32 N/mm2; Mb = 190.32 kNm.
+// UFS: the corner |50 / 275 + 10 / 55| = 0.36364. UFB: the lateral 50 / 190.32 = 0.26271; the
+// general corner rule over MeY, MeZ = 0.36364 (only where an axis buckles); the lateral general
+// one 0.26271 + 0.18182 = 0.44453 governs, whether or not the beam buckles about z.
+TEST_F(BsDriverTest, BeamBentAboutBothAxesTakesTheGeneralInteractions)
 {
-    in.caseReal2 = 1.0;
-    in.Value(0, 0.0);
-    in.Value(2, 10e3);
-    EXPECT_EQ(Check(), steeluk::kStatusNotCheckable);
-    EXPECT_EQ(r.Status, steeluk::kStatusNotCheckable);
-    EXPECT_EQ(r.NotCheckableReason(), steeluk::kReasonCheckNotBuilt);
-    EXPECT_EQ(r.Flags & steeluk::kFlagUnsupportedShape, 0);
-    EXPECT_EQ(r.RatioLimit, 1.0);
+    struct Case {
+        SHORT buckling;  // the support condition about both axes
+        double general;
+    };
+    const Case cases[] = {{0, 0.363636}, {steeluk::kNoBucklingType, 0.0}};
+    for (const Case& c : cases) {
+        in.caseReal2 = 1.0;
+        in.Values({{0, 0.0}, {2, 10e3}, {8, 50e3}, {24, 10e3}, {39, 50e3}});
+        in.def.UppFlange = 2;
+        in.def.LowFlange = 2;
+        in.def.SuppCondY = c.buckling;
+        in.def.SuppCondZ = c.buckling;
+        EXPECT_EQ(Check(), steeluk::kStatusPassed) << c.buckling;
+        EXPECT_EQ(r.ForceCase, 3);
+        EXPECT_EQ(r.LengthLTKind, 1);
+        EXPECT_NEAR(r.LengthLT, 5.0, 1e-12);
+        EXPECT_NEAR(r.Mb, 190.3234e3, 0.5);
+        EXPECT_NEAR(r.UfsMyMz, 0.363636, 1e-6);
+        EXPECT_NEAR(r.UfbMy, 0.262711, 1e-5);
+        EXPECT_NEAR(r.UfbNMyMz, c.general, 1e-6);
+        EXPECT_NEAR(r.UfbNMyMzLT, 0.444529, 1e-5);
+        EXPECT_EQ(r.GoverningLTB, 6);
+        EXPECT_NEAR(r.Ratio, 0.444529, 1e-5);
+    }
 }
 
 // A slender section no effective-section rule covers (shape 3, a plate of B/T 20 under N) and a
