@@ -22,7 +22,6 @@ constexpr BsReasonText kReasonTexts[] = {
     {kReasonBucklingLength,
      "a buckling length the checks need (the segment of an axis checked for buckling, the effective length of "
      "lateral-torsional buckling or the panel of a slender web) is zero, negative or no number"},
-    {kReasonCheckNotBuilt, "a check the point needs is not built in the BS 5950 module yet"},
     {kReasonNoEffectiveSection,
      "the section is slender and the BS 5950 checks have no effective section for its shape or its proportions"},
 };

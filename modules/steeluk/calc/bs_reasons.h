@@ -25,10 +25,8 @@ inline constexpr LONG kReasonInvalidBuckFactor = codefw::kFirstModuleReason + 7;
 // A length a buckling check needs is not above 0 or no number: the segment of an axis that
 // buckles, the effective length of the lateral-torsional check, or the panel of a slender web.
 inline constexpr LONG kReasonBucklingLength = codefw::kFirstModuleReason + 8;
-// A step of the point's check is not built in this module yet: no result stands on it.
-inline constexpr LONG kReasonCheckNotBuilt = codefw::kFirstModuleReason + 9;
 // A slender section beyond the effective-section rules (flag 0x100 or 0x200): its gross
 // properties would overstate its resistance.
-inline constexpr LONG kReasonNoEffectiveSection = codefw::kFirstModuleReason + 10;
+inline constexpr LONG kReasonNoEffectiveSection = codefw::kFirstModuleReason + 9;
 
 }  // namespace steeluk

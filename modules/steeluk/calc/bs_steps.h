@@ -1,6 +1,4 @@
 // The steps of one BS point check that RunChecks calls in order, each over the point's context.
-// The steps marked "not built yet" refuse the point (kReasonCheckNotBuilt): until they are, no
-// point of this module passes or fails on a check that was not made.
 #pragma once
 
 #include <optional>
