@@ -24,8 +24,8 @@ bool HasKnownCodes(const BS59_MembParams& p)
 {
     const int flangeCases = FlangeCaseCount(p.LaterBuck);
     return IsKnownBuckType(p.SuppCondY) && IsKnownBuckType(p.SuppCondZ) && IsKnownMomentCase(p.TypCoefmLT) &&
-           IsKnownMomentCase(p.TypCoefmY) && IsKnownMomentCase(p.TypCoefmZ) && InRange(p.LoadLevel, kBsLoadLevelCount) &&
-           p.LaterBuck >= 0 && p.LaterBuck <= kLaterBuckNotChecked && InRange(p.UppFlange, flangeCases) &&
+           IsKnownMomentCase(p.TypCoefmY) && IsKnownMomentCase(p.TypCoefmZ) &&
+           InRange(p.LoadLevel, kBsLoadLevelCount) && p.LaterBuck >= 0 && p.LaterBuck <= kLaterBuckNotChecked && InRange(p.UppFlange, flangeCases) &&
            InRange(p.LowFlange, flangeCases) && IsKnownCurve(p.CurveY) && IsKnownCurve(p.CurveZ);
 }
 

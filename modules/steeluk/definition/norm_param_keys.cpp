@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <type_traits>
 
 namespace steeluk {
 namespace {
@@ -16,36 +15,17 @@ using modulecore::ParamValue;
 using modulecore::ParamValueKind;
 using BsBinding = modulecore::ParamKeyBinding<MembDefRecord>;
 
-// The keyed fields of the BS block.
+// The keyed fields all lie in the code parameters of the record.
 template <auto Field>
 constexpr BsBinding BsLong(LONG id, const ParamCodeMap* onPut = nullptr, const ParamCodeMap* onGet = nullptr)
 {
-    using Type = std::remove_cvref_t<decltype(std::declval<BS59_MembParams&>().*Field)>;
-    static_assert(std::is_integral_v<Type>);
-    return {id, ParamValueKind::Long,
-            [](const MembDefRecord& record, ParamValue& value) {
-                value.asLong = static_cast<LONG>(record.params.*Field);
-                return true;
-            },
-            [](MembDefRecord& record, const ParamValue& value) {
-                record.params.*Field = static_cast<Type>(value.asLong);
-                return true;
-            },
-            onPut, onGet};
+    return modulecore::LongParamIn<MembDefRecord, &MembDefRecord::params, Field>(id, onPut, onGet);
 }
 
 template <double BS59_MembParams::*Field>
 constexpr BsBinding BsDouble(LONG id)
 {
-    return {id, ParamValueKind::Double,
-            [](const MembDefRecord& record, ParamValue& value) {
-                value.asDouble = record.params.*Field;
-                return true;
-            },
-            [](MembDefRecord& record, const ParamValue& value) {
-                record.params.*Field = value.asDouble;
-                return true;
-            }};
+    return modulecore::DoubleParamIn<MembDefRecord, &MembDefRecord::params, Field>(id);
 }
 
 // The put maps take the host's whole vocabulary of their key; a value of it without a row takes
@@ -141,29 +121,29 @@ constexpr BsBinding BsFlange(LONG id)
             nullptr, nullptr, true, &IsHostFlangeCode};
 }
 
-using P = BS59_MembParams;
+using BsParams = BS59_MembParams;
 
 constexpr std::array kBsBindings = {
-    BsLong<&P::CurveY>(0, &kBsCurveOnPut, &kBsCurveOnGet),
-    BsLong<&P::CurveZ>(1, &kBsCurveOnPut, &kBsCurveOnGet),
-    BsDouble<&P::Anetto>(4),
-    BsDouble<&P::Avnetto>(5),
-    BsLong<&P::Thermique>(7),
-    BsDouble<&P::CoefY>(8),
-    BsDouble<&P::CoefZ>(9),
-    BsLong<&P::SuppCondY>(11, &kBsSupportCondOnPut, &kBsSupportCondOnGet),
-    BsLong<&P::SuppCondZ>(12, &kBsSupportCondOnPut, &kBsSupportCondOnGet),
-    BsLong<&P::LaterBuck>(15, &kBsLaterBuckOnPut, &kBsLaterBuckOnGet),
-    BsFlange<&P::LowFlange>(24),
-    BsDouble<&P::LowFlangeCoef>(25),
-    BsFlange<&P::UppFlange>(26),
-    BsDouble<&P::UppFlangeCoef>(27),
-    BsDouble<&P::CoefmLT>(29),
-    BsDouble<&P::CoefmY>(30),
-    BsDouble<&P::CoefmZ>(31),
-    BsLong<&P::TypCoefmLT>(33, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
-    BsLong<&P::TypCoefmY>(34, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
-    BsLong<&P::TypCoefmZ>(35, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
+    BsLong<&BsParams::CurveY>(0, &kBsCurveOnPut, &kBsCurveOnGet),
+    BsLong<&BsParams::CurveZ>(1, &kBsCurveOnPut, &kBsCurveOnGet),
+    BsDouble<&BsParams::Anetto>(4),
+    BsDouble<&BsParams::Avnetto>(5),
+    BsLong<&BsParams::Thermique>(7),
+    BsDouble<&BsParams::CoefY>(8),
+    BsDouble<&BsParams::CoefZ>(9),
+    BsLong<&BsParams::SuppCondY>(11, &kBsSupportCondOnPut, &kBsSupportCondOnGet),
+    BsLong<&BsParams::SuppCondZ>(12, &kBsSupportCondOnPut, &kBsSupportCondOnGet),
+    BsLong<&BsParams::LaterBuck>(15, &kBsLaterBuckOnPut, &kBsLaterBuckOnGet),
+    BsFlange<&BsParams::LowFlange>(24),
+    BsDouble<&BsParams::LowFlangeCoef>(25),
+    BsFlange<&BsParams::UppFlange>(26),
+    BsDouble<&BsParams::UppFlangeCoef>(27),
+    BsDouble<&BsParams::CoefmLT>(29),
+    BsDouble<&BsParams::CoefmY>(30),
+    BsDouble<&BsParams::CoefmZ>(31),
+    BsLong<&BsParams::TypCoefmLT>(33, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
+    BsLong<&BsParams::TypCoefmY>(34, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
+    BsLong<&BsParams::TypCoefmZ>(35, &kBsMomentCaseOnPut, &kBsMomentCaseOnGet),
     // A count below 1 empties the positions and leaves the mode.
     modulecore::CountedDoublesThenLongParam<MembDefRecord, &MembDefRecord::StiffenerPositions,
                                             &MembDefRecord::StiffenersMode>(207),

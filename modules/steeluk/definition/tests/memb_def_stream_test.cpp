@@ -145,8 +145,8 @@ TEST(SteelukStreamTest, EveryFieldRoundTrips)
     ASSERT_EQ(Read(Written(sample), read), 1);
     EXPECT_EQ(read, sample);
     EXPECT_EQ(read.params.BsShort2, 300);
-    EXPECT_EQ(membdeftest::Bits(std::vector<double>{read.params.BsFactor1, read.params.BsFactor2, read.params.BsFactor3}),
-              membdeftest::Bits(std::vector<double>{1.05, 1.15, 1.3}));
+    const std::vector<double> factors{read.params.BsFactor1, read.params.BsFactor2, read.params.BsFactor3};
+    EXPECT_EQ(membdeftest::Bits(factors), membdeftest::Bits(std::vector<double>{1.05, 1.15, 1.3}));
 }
 
 // Data of the first layout has no mark and version: its first long is DispXOn, and every point

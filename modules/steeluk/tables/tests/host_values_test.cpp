@@ -66,7 +66,8 @@ protected:
 TEST_F(SteelukHostValuesTest, ForcesAreIdsZeroToFour)
 {
     // N, My, Mz, Fvy, Fvz in the order of the ids.
-    model_->points[0].forces = {.axial = 1.0, .shearY = 4.0, .shearZ = 5.0, .torsion = 9.0, .momentY = 2.0, .momentZ = 3.0};
+    model_->points[0].forces = {
+        .axial = 1.0, .shearY = 4.0, .shearZ = 5.0, .torsion = 9.0, .momentY = 2.0, .momentZ = 3.0};
     Bind();
     for (unsigned id = 0; id <= 4; ++id) EXPECT_EQ(data_.GetValue(id), id + 1.0) << id;
     EXPECT_EQ(data_.GetError(), 0);

@@ -60,8 +60,9 @@ TEST(SteelukPictureTablesTest, BitmapListsOfEachKind)
     EXPECT_EQ(support[8], 10021);
     EXPECT_EQ(support[10], 10024);  // 10024 before 10023
     EXPECT_EQ(support[23], 10006);
-    EXPECT_EQ(IdsOf(steeluk::kPictureLatBuckType), (std::pair<std::vector<SHORT>, int>{{10076, 10075, 10078, 10077, 10001, 10002}, 1}));
-    EXPECT_EQ(IdsOf(steeluk::kPictureFlangeLength), (std::pair<std::vector<SHORT>, int>{{10005, 10006}, 1}));
+    using Ids = std::pair<std::vector<SHORT>, int>;
+    EXPECT_EQ(IdsOf(steeluk::kPictureLatBuckType), (Ids{{10076, 10075, 10078, 10077, 10001, 10002}, 1}));
+    EXPECT_EQ(IdsOf(steeluk::kPictureFlangeLength), (Ids{{10005, 10006}, 1}));
     const auto [moments, momentColumns] = IdsOf(steeluk::kPictureMomentFactorLT);
     EXPECT_EQ(moments.size(), 12u);
     EXPECT_EQ(moments.front(), 10512);
@@ -78,7 +79,7 @@ TEST(SteelukPictureTablesTest, BitmapListsOfEachKind)
     EXPECT_EQ(segmentColumns, 6);
     EXPECT_EQ(IdsOf(steeluk::kPicturePointsFlange), IdsOf(steeluk::kPicturePointsAxis));
     // The two-picture choice still has its two pictures.
-    EXPECT_EQ(IdsOf(steeluk::kPictureNoChoice), (std::pair<std::vector<SHORT>, int>{{10008, 10007}, 1}));
+    EXPECT_EQ(IdsOf(steeluk::kPictureNoChoice), (Ids{{10008, 10007}, 1}));
     EXPECT_EQ(steeluk::kPictureCatalog.IdList(9), nullptr);
     EXPECT_EQ(steeluk::kPictureCatalog.IdList(-1), nullptr);
 }
