@@ -80,6 +80,41 @@ constexpr ParamKeyBinding<Record> DoubleParam(LONG id)
             }};
 }
 
+// The same two for a field of a block the record holds (Part: the record's member that holds it).
+template <class Record, auto Part, auto Field>
+constexpr ParamKeyBinding<Record> LongParamIn(LONG id, const ParamCodeMap* onPut = nullptr,
+                                              const ParamCodeMap* onGet = nullptr)
+{
+    using Block = ParamFieldType<Record, Part>;
+    using Type = ParamFieldType<Block, Field>;
+    static_assert(std::is_integral_v<Type>);
+    return {id, ParamValueKind::Long,
+            [](const Record& record, ParamValue& value) {
+                value.asLong = static_cast<LONG>((record.*Part).*Field);
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                (record.*Part).*Field = static_cast<Type>(value.asLong);
+                return true;
+            },
+            onPut, onGet};
+}
+
+template <class Record, auto Part, auto Field>
+constexpr ParamKeyBinding<Record> DoubleParamIn(LONG id)
+{
+    static_assert(std::is_same_v<ParamFieldType<ParamFieldType<Record, Part>, Field>, double>);
+    return {id, ParamValueKind::Double,
+            [](const Record& record, ParamValue& value) {
+                value.asDouble = (record.*Part).*Field;
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                (record.*Part).*Field = value.asDouble;
+                return true;
+            }};
+}
+
 // One bit of an integer field as a long: a value other than 0 sets it, 0 clears it; it reads
 // back as 1 or 0.
 template <class Record, auto Field, LONG Mask>

@@ -119,6 +119,16 @@ constexpr RecordField<Record> ExactShortField()
     return field;
 }
 
+// Any field, its 16-bit integers refused as ExactShortField refuses them.
+template <class Record, auto... Path>
+constexpr RecordField<Record> ExactField()
+{
+    if constexpr (Field<Record, Path...>().kind == FieldKind::Short)
+        return ExactShortField<Record, Path...>();
+    else
+        return Field<Record, Path...>();
+}
+
 // An 8-bit field whose long must fit 8 bits, refused as ExactShortField refuses.
 template <class Record, auto... Path>
 constexpr RecordField<Record> ExactByteField()

@@ -18,16 +18,7 @@ using P = NS_MembParams;
 
 // 16-bit fields take only longs that fit them.
 template <auto... Path>
-constexpr RecordField<R> NsFieldOf()
-{
-    if constexpr (modulecore::Field<R, Path...>().kind == modulecore::FieldKind::Short)
-        return modulecore::ExactShortField<R, Path...>();
-    else
-        return modulecore::Field<R, Path...>();
-}
-
-template <auto... Path>
-constexpr RecordField<R> NsField = NsFieldOf<Path...>();
+constexpr RecordField<R> NsField = modulecore::ExactField<R, Path...>();
 
 constexpr LONG kNsFormatVersion = 2;
 constexpr LONG kNsMemberTypeOnRead = 2;

@@ -1,7 +1,6 @@
 #include "modules/steelno/definition/norm_param_keys.h"
 
 #include <array>
-#include <type_traits>
 
 namespace steelno {
 namespace {
@@ -9,40 +8,19 @@ namespace {
 using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;
-using modulecore::ParamValue;
-using modulecore::ParamValueKind;
 using NsBinding = modulecore::ParamKeyBinding<MembDefRecord>;
 
 // The keyed fields all lie in the code parameters of the record.
 template <auto Field>
 constexpr NsBinding NsLong(LONG id, const ParamCodeMap* onPut = nullptr, const ParamCodeMap* onGet = nullptr)
 {
-    using Type = std::remove_cvref_t<decltype(std::declval<NS_MembParams&>().*Field)>;
-    static_assert(std::is_integral_v<Type>);
-    return {id, ParamValueKind::Long,
-            [](const MembDefRecord& record, ParamValue& value) {
-                value.asLong = static_cast<LONG>(record.params.*Field);
-                return true;
-            },
-            [](MembDefRecord& record, const ParamValue& value) {
-                record.params.*Field = static_cast<Type>(value.asLong);
-                return true;
-            },
-            onPut, onGet};
+    return modulecore::LongParamIn<MembDefRecord, &MembDefRecord::params, Field>(id, onPut, onGet);
 }
 
 template <double NS_MembParams::*Field>
 constexpr NsBinding NsDouble(LONG id)
 {
-    return {id, ParamValueKind::Double,
-            [](const MembDefRecord& record, ParamValue& value) {
-                value.asDouble = record.params.*Field;
-                return true;
-            },
-            [](MembDefRecord& record, const ParamValue& value) {
-                record.params.*Field = value.asDouble;
-                return true;
-            }};
+    return modulecore::DoubleParamIn<MembDefRecord, &MembDefRecord::params, Field>(id);
 }
 
 // The put maps take the host's whole vocabulary of their key; a value of it without a row takes

@@ -1,14 +1,8 @@
 #include "modules/steeluk/definition/bs59_memb_params.h"
 
-#include <array>
+#include <cstddef>
 
 namespace steeluk {
-namespace {
-
-// Factors of the buckling pictures 0..11.
-constexpr std::array<double, 12> kBucklingPictureFactors{1.0, 0.85, 1.2, 0.7, -1.0, -1.0, -1.0, 0.9, 0.8, 1.0, -1.0, 1.0};
-
-}  // namespace
 
 double BucklingTypeFactor(SHORT type)
 {

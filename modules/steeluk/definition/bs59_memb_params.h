@@ -3,6 +3,8 @@
 // definition, the fields no operation reads included.
 #pragma once
 
+#include <array>
+
 #include "platform/com/types.h"
 
 namespace steeluk {
@@ -44,6 +46,11 @@ struct BS59_MembParams {
     // Field by field; doubles compare as numbers.
     bool operator==(const BS59_MembParams&) const = default;
 };
+
+// The effective-length factors of the buckling pictures 0..11 (the module's picture kind 0): -1.0
+// for the types whose factor comes from the adjoining members.
+inline constexpr std::array<double, 12> kBucklingPictureFactors{1.0, 0.85, 1.2, 0.7, -1.0, -1.0,
+                                                                -1.0, 0.9, 0.8, 1.0, -1.0, 1.0};
 
 // The effective-length factor of a buckling type: the factor of its picture, -1.0 for the types
 // whose length is typed in or found otherwise, 1.0 for every type without a picture.
