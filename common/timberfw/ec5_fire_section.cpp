@@ -2,9 +2,9 @@
 // fibres with rounded corners, its heated perimeter, and the section block made from it.
 #include "common/timberfw/ec5_fire_section.h"
 
-#include <initializer_list>
 #include <numbers>
 
+#include "common/timbercommon/fire_corner_pieces.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_section_kinds.h"
@@ -12,7 +12,11 @@
 namespace timberfw {
 namespace {
 
+using timbercommon::CornerPieceArea;
+using timbercommon::CornerPieceOffset;
 using timbercommon::kZeroTolerance;
+using timbercommon::LessCornerPieces;
+using timbercommon::SectionMoments;
 
 // The record's fields of one residual section.
 struct ResidualFields {
@@ -66,32 +70,6 @@ int CornerCount(const EC5_FireCorners& corners)
     int count = 0;
     for (int flag : corners) count += flag;
     return count;
-}
-
-// Corner pieces at one distance from the reference face: how many, and where.
-struct PiecesAt {
-    int count;
-    double x;
-};
-
-// Centroid distance from the reference face, and second moment about the centroid, of a solid
-// with first moment S and second moment J about that face, less the corner pieces.
-struct Moments {
-    double centroid;
-    double I;
-};
-
-Moments LessCornerPieces(double S, double J, double A, double r, std::initializer_list<PiecesAt> pieces)
-{
-    const double Ac = CornerPieceArea(r);
-    const double Ic = CornerPieceInertia(r);
-    for (const PiecesAt& p : pieces) {
-        S -= p.count * Ac * p.x;
-        J -= p.count * (Ac * p.x * p.x + Ic);
-    }
-    // The section is there once the run gets here; a vanished one keeps finite values.
-    const double centroid = A > kZeroTolerance ? S / A : 0.0;
-    return {centroid, J - A * centroid * centroid};
 }
 
 }  // namespace
@@ -196,14 +174,15 @@ void EC5_CalcEngine::FireSectionProperties(int section, const std::array<int, 8>
 
     const double Bw = twoPart ? p1 + p2 : b;
     const int top = a[a1] + a[a2] + a[a3] + a[a4], bottom = a[a5] + a[a6] + a[a7] + a[a8];
-    const Moments depth = LessCornerPieces(Bw * h * h / 2.0, Bw * h * h * h / 3.0, A, r, {{bottom, e}, {top, h - e}});
+    const SectionMoments depth =
+        LessCornerPieces(Bw * h * h / 2.0, Bw * h * h * h / 3.0, A, r, {{bottom, e}, {top, h - e}});
     // First and second moments of the solid about face 0: the second part's centroid lies at
     // p1 + g + p2/2.
     const double x2 = p2 / 2.0 + p1 + g;
     const double S = twoPart ? x2 * p2 * h + h * p1 * p1 / 2.0 : h * b * b / 2.0;
     const double J =
         twoPart ? x2 * x2 * h * p2 + h * p2 * p2 * p2 / 12.0 + h * p1 * p1 * p1 / 3.0 : h * b * b * b / 3.0;
-    const Moments width = LessCornerPieces(
+    const SectionMoments width = LessCornerPieces(
         S, J, A, r,
         {{a[a3] + a[a7], e}, {a[a1] + a[a5], b - e}, {a[a4] + a[a8], p1 - e}, {a[a2] + a[a6], p1 + g + e}});
 

@@ -1,0 +1,188 @@
+// Fire design: the charring depth, the residual section, kmod,fi and the fire design values.
+#include "modules/woodpol/calc/pn_fire.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/timbercommon/fire_rules.h"
+#include "common/timbercommon/match_sign.h"
+#include "modules/woodpol/calc/pn_fire_geometry.h"
+
+namespace woodpol {
+namespace {
+
+using timbercommon::kZeroTolerance;
+
+constexpr int kMethodReducedSection = 0;
+constexpr int kSolidTimber = 0;
+constexpr int kTimberGroupOwnRates = 2;
+constexpr double kKfiSolid = 1.25;
+constexpr double kKfiOther = 1.15;
+constexpr double kShearAreaShare = 2.0 / 3.0;
+
+// Charring rates (m/min): the notional rate and the one-dimensional one.
+struct PN_CharringRates {
+    double notional;
+    double oneDimensional;
+};
+
+constexpr PN_CharringRates kGroup2Rates{0.0007, 0.00054};
+constexpr PN_CharringRates kSolidRates{0.0008, 0.00067};
+constexpr PN_CharringRates kOtherRates{0.0007, 0.00064};
+
+PN_CharringRates CharringRates(const PN_FireInput& in)
+{
+    if (in.FireUserRate != 0) return {in.FireRateUser / 1000.0, in.FireRateUser / 1000.0};
+    if (in.TimberGroup == kTimberGroupOwnRates) return kGroup2Rates;
+    return in.TimberKind == kSolidTimber ? kSolidRates : kOtherRates;
+}
+
+bool Positive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
+
+// Nothing is charred with a duration, rate or section that is not a positive number.
+PN_FireInvalid InvalidFireData(const PN_FireInput& in)
+{
+    if (!Positive(in.FireDuration)) return PN_FireInvalid::kDuration;
+    if (in.FireUserRate != 0 && !Positive(in.FireRateUser)) return PN_FireInvalid::kCharringRate;
+    for (double value : {in.B, in.H, in.BMember, in.HMember})
+        if (!Positive(value)) return PN_FireInvalid::kSection;
+    if (!std::isfinite(in.Gap)) return PN_FireInvalid::kSection;
+    return PN_FireInvalid::kNone;
+}
+
+void CopyFireOptions(const PN_FireInput& in, PN_FireSection& f)
+{
+    f.FireSide1 = static_cast<short>(in.FireSide1);
+    f.FireSide2 = static_cast<short>(in.FireSide2);
+    f.FireSide3 = static_cast<short>(in.FireSide3);
+    f.FireSide4 = static_cast<short>(in.FireSide4);
+    f.FireMethod = static_cast<short>(in.FireMethod);
+    f.FireRounding = static_cast<short>(in.FireRounding);
+    f.FireUserRate = static_cast<short>(in.FireUserRate);
+    f.FireGapFilled = static_cast<short>(in.FireGapFilled);
+    f.FireRateUser = in.FireRateUser;
+    f.FireDuration = in.FireDuration;
+    f.Kfi = in.TimberKind == kSolidTimber ? kKfiSolid : kKfiOther;
+}
+
+// CharRateN, CharRate0, CharDepth, CharDepthEff and CornerRadius after t minutes.
+void CharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
+{
+    const PN_CharringRates rates = CharringRates(in);
+    f.CharRateN = rates.notional;
+    if (in.FireMethod == kMethodReducedSection) {
+        f.CharDepth = t * f.CharRateN;
+        f.CharDepthEff = f.CharDepth + timbercommon::ZeroStrengthDepth(t);
+        return;
+    }
+    if (in.TimberGroup == kTimberGroupOwnRates) f.Flags |= kFlagFireGroup2Properties;
+    if (in.FireRounding == 0) {
+        f.CharDepth = f.CharDepthEff = t * f.CharRateN;
+        return;
+    }
+    f.CharRate0 = rates.oneDimensional;
+    f.CharDepth = f.CharDepthEff = t * f.CharRate0;
+    f.CornerRadius = timbercommon::FireCornerRadius(t);
+    if (t > timbercommon::kCornerRadiusTime) f.Flags |= kFlagFireRadiusLimited;
+}
+
+void StoreDimensions(const PN_ResidualDimensions& at, const PN_ResidualDimensions& member, PN_FireSection& f)
+{
+    f.ResWidth = at.Width, f.ResDepth = at.Depth, f.ResArea = at.Area;
+    f.ResGap = at.Gap, f.ResPiece1 = at.Piece1, f.ResPiece2 = at.Piece2;
+    f.ResWidthMember = member.Width, f.ResDepthMember = member.Depth, f.ResAreaMember = member.Area;
+    f.ResGapMember = member.Gap, f.ResPiece1Member = member.Piece1, f.ResPiece2Member = member.Piece2;
+    f.ResShearAreaY = f.ResShearAreaZ = kShearAreaShare * f.ResArea;
+}
+
+// At or below 0 where the rule tests below 0: a width or area of exactly 0 would be divided by.
+bool Vanished(const PN_ResidualDimensions& s, bool twoPieces)
+{
+    if (s.Width <= kZeroTolerance || s.Depth <= kZeroTolerance || s.Area <= kZeroTolerance) return true;
+    return twoPieces && (s.Piece1 <= kZeroTolerance || s.Piece2 <= kZeroTolerance);
+}
+
+// Kept as the rule has it: half the width (and depth) when the member's section is smaller.
+bool CornerTooLarge(const PN_FireSection& f, const PN_FireCorners& corners)
+{
+    const double w = f.ResWidthMember < f.ResWidth ? f.ResWidth / 2.0 : f.ResWidth;
+    const double v = f.ResDepthMember < f.ResDepth ? f.ResDepth / 2.0 : f.ResDepth;
+    const double r = f.CornerRadius;
+    return (w / 2.0 < r || v / 2.0 < r) && corners.Count() > 0;
+}
+
+void StoreProperties(const PN_ResidualProperties& at, const PN_ResidualProperties& member, PN_FireSection& f)
+{
+    f.ResIy = at.Iy, f.ResIz = at.Iz;
+    f.ResDistY1 = at.DistY1, f.ResDistY2 = at.DistY2, f.ResDistZ1 = at.DistZ1, f.ResDistZ2 = at.DistZ2;
+    f.ResIyMember = member.Iy, f.ResIzMember = member.Iz;
+    f.ResDistY1Member = member.DistY1, f.ResDistY2Member = member.DistY2;
+    f.ResDistZ1Member = member.DistZ1, f.ResDistZ2Member = member.DistZ2;
+}
+
+// kmod,fi of the reduced-properties method from the heated perimeter; 1.0 for the other method.
+void FireModificationFactors(int method, double perimeter, PN_FireSection& f)
+{
+    if (method == kMethodReducedSection) return;
+    const auto factor = [&](double divisor) { return 1.0 - perimeter / (divisor * f.ResArea); };
+    f.KmodFiC = factor(timbercommon::kKmodFiCompression);
+    f.KmodFiT = factor(timbercommon::kKmodFiTension);
+    f.KmodFiM = factor(timbercommon::kKmodFiBending);
+    // A design value from a factor at or below 0 would be no strength, or a negative one.
+    for (double k : {f.KmodFiC, f.KmodFiT, f.KmodFiM})
+        if (!(k > kZeroTolerance)) f.Invalid = PN_FireInvalid::kNoStrength;
+}
+
+}  // namespace
+
+bool PN_FireSection::Usable() const
+{
+    constexpr int kStops = kFlagFireSectionVanished | kFlagFireCornerTooLarge;
+    return Invalid == PN_FireInvalid::kNone && (Flags & kStops) == 0;
+}
+
+PN_FireSection FireSection(const PN_FireInput& in)
+{
+    PN_FireSection f;
+    CopyFireOptions(in, f);
+    f.Invalid = InvalidFireData(in);
+    if (f.Invalid != PN_FireInvalid::kNone) return f;
+    CharringDepth(in, in.FireDuration * 60.0, f);
+
+    const bool twoPieces = in.Shape == kShapeTwoPieces;
+    const PN_FireExposure exposure = FireExposure(in);
+    const PN_FireCorners corners = FireCornerFlags(exposure, in.FireRounding != 0, twoPieces);
+    const double d = f.CharDepthEff, r = f.CornerRadius;
+    const PN_ResidualDimensions at = ResidualDimensions(in.B, in.H, in.Gap, d, r, exposure, corners, twoPieces);
+    const PN_ResidualDimensions member =
+        ResidualDimensions(in.BMember, in.HMember, in.Gap, d, r, exposure, corners, twoPieces);
+    StoreDimensions(at, member, f);
+    if (Vanished(at, twoPieces) || Vanished(member, twoPieces)) {
+        f.Flags |= kFlagFireSectionVanished;
+        return f;
+    }
+    if (in.FireRounding != 0 && CornerTooLarge(f, corners)) {
+        f.Flags |= kFlagFireCornerTooLarge;
+        return f;
+    }
+    StoreProperties(ResidualProperties(at, r, corners, twoPieces), ResidualProperties(member, r, corners, twoPieces), f);
+    f.FirePerimeter = ResidualPerimeter(at, r, exposure, corners, twoPieces);
+    FireModificationFactors(in.FireMethod, f.FirePerimeter, f);
+    return f;
+}
+
+PN_FireDesignValues FireDesignValues(const PN_FireCharacteristic& m, const PN_FireSection& f)
+{
+    using timbercommon::FireDesignValue;
+    const double kfi = f.Kfi;
+    PN_FireDesignValues v;
+    v.FtD = FireDesignValue(m.ft0k, kfi * f.KmodFiT);
+    v.FcD = FireDesignValue(m.fc0k, kfi * f.KmodFiC);
+    v.FmYD = v.FmZD = FireDesignValue(m.fmk, kfi * f.KmodFiM);
+    v.FvD = FireDesignValue(m.fvk, kfi * f.KmodFiM);
+    v.E = FireDesignValue(m.E005, kfi * f.KmodFiT);
+    v.G = FireDesignValue(m.Gmean, kfi * f.KmodFiT);
+    return v;
+}
+
+}  // namespace woodpol
