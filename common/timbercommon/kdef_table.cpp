@@ -7,7 +7,10 @@ namespace timbercommon {
 
 namespace {
 
-std::size_t KdefIndex(LONG value, LONG count) { return static_cast<std::size_t>(std::clamp<LONG>(value, 1, count) - 1); }
+std::size_t KdefIndex(LONG value, LONG count)
+{
+    return static_cast<std::size_t>(std::clamp<LONG>(value, 1, count) - 1);
+}
 
 }  // namespace
 

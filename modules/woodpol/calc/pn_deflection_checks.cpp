@@ -37,28 +37,29 @@ constexpr PN_DeflectionCheck kPnDeflectionChecks[] = {
      &PN_DeflectionWork::TakenDispY},
 };
 
-bool PositiveFinite(double value) { return std::isfinite(value) && value > kZeroTolerance; }
+bool DeflectionLimitPositive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
 
 // The allowed value L / limit; none when the member length or the limit is not above 0: such a
 // check is inactive, neither passed nor failed.
-std::optional<double> Allowed(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
+std::optional<double> AllowedDeflection(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
 {
     const double limit = s.*check.limit;
-    if (!PositiveFinite(s.MemberLength) || !PositiveFinite(limit)) return std::nullopt;
+    if (!DeflectionLimitPositive(s.MemberLength) || !DeflectionLimitPositive(limit)) return std::nullopt;
     return s.MemberLength / limit;
 }
 
 // A switched-on check can be evaluated: it has a limit, took a value and the value is a number.
-bool Checkable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w, const PN_DeflectionTextBlock& block,
-               const PN_DeflectionCheck& check)
+bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
+                         const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
-    return Allowed(s, check) && w.*check.taken && std::isfinite(block.*check.value);
+    return AllowedDeflection(s, check) && w.*check.taken && std::isfinite(block.*check.value);
 }
 
-bool AllCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
+bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
+                             const PN_DeflectionTextBlock& block)
 {
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
-        if (s.*check.on && !Checkable(s, w, block, check)) return false;
+        if (s.*check.on && !DeflectionCheckable(s, w, block, check)) return false;
     return true;
 }
 
@@ -66,7 +67,7 @@ bool AllCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w, co
 
 int DeflectionVerdict(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
 {
-    w.NotCheckable = w.ReadFailed || !AllCheckable(s, w, block);
+    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     return MaxDeflectionRatio(s, block) <= 1.0 ? 1 : 0;
 }
@@ -80,10 +81,10 @@ int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_De
     if (s.DeflYZOn) block.DeflFinYZ = std::hypot(b * w.KeptFinYZy, a * w.KeptFinYZz);
     if (s.DeflInstYOn) block.DeflInstY = b * w.KeptInstY;
     if (s.DeflInstZOn) block.DeflInstZ = a * w.KeptInstZ;
-    w.NotCheckable = w.ReadFailed || !AllCheckable(s, w, block);
+    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
-        if (s.*check.on && !(block.*check.value <= *Allowed(s, check))) return 0;
+        if (s.*check.on && !(block.*check.value <= *AllowedDeflection(s, check))) return 0;
     return 1;
 }
 
@@ -91,7 +92,7 @@ double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTex
 {
     double r = 0.0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
-        const std::optional<double> allowed = Allowed(s, check);
+        const std::optional<double> allowed = AllowedDeflection(s, check);
         if (!(s.*check.on) || !allowed) continue;
         const double c = block.*check.value / *allowed;
         if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;

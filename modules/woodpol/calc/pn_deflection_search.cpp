@@ -31,8 +31,15 @@ constexpr timbercommon::KdefTable kPnKdef{{
     {2.0, 1.5, 0.75, 0.3, 0.0},
 }};
 
-bool FinalSumsOn(const PN_DeflectionSettings& s) { return s.DeflYOn || s.DeflZOn; }
-bool ResultantSearched(const PN_DeflectionSettings& s) { return s.DeflYOn && s.DeflZOn; }
+bool PnFinalSumsOn(const PN_DeflectionSettings& s) { return s.DeflYOn || s.DeflZOn; }
+bool PnResultantSearched(const PN_DeflectionSettings& s) { return s.DeflYOn && s.DeflZOn; }
+
+// One component's term of a sum at a division point, and its text (0 y, 1 z).
+void AddTerm(double& sum, DeflectionTexts& texts, int which, double value, const std::string& term)
+{
+    sum += value;
+    texts.Append(which, term);
+}
 
 // Adds the component cases of one combination step into the division points: the variable
 // actions to the instantaneous sums, the permanent and variable ones times (1 + kdef) to the
@@ -47,7 +54,7 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
         host.GetComponentCase(step, i, &loadCase, &f);
         const int nature = host.GetCaseNature(loadCase);
         const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
-        const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && FinalSumsOn(s);
+        const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
         if (!instant && !creep) continue;
         double kdef = 0.0;
         if (creep) {
@@ -63,16 +70,16 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
             const double uy = host.GetCaseDeflectionY(loadCase, p);
             const double uz = host.GetCaseDeflectionZ(loadCase, p);
             DeflectionPoint& point = points[static_cast<std::size_t>(p - 1)];
-            if (instant && s.DeflInstYOn) point.InstantY += f * uy, point.InstantTexts.Append(0, instantTerm);
-            if (instant && s.DeflInstZOn) point.InstantZ += f * uz, point.InstantTexts.Append(1, instantTerm);
-            if (creep && s.DeflYOn) point.FinalY += (1.0 + kdef) * f * uy, point.FinalTexts.Append(0, finalTerm);
-            if (creep && s.DeflZOn) point.FinalZ += (1.0 + kdef) * f * uz, point.FinalTexts.Append(1, finalTerm);
+            if (instant && s.DeflInstYOn) AddTerm(point.InstantY, point.InstantTexts, 0, f * uy, instantTerm);
+            if (instant && s.DeflInstZOn) AddTerm(point.InstantZ, point.InstantTexts, 1, f * uz, instantTerm);
+            if (creep && s.DeflYOn) AddTerm(point.FinalY, point.FinalTexts, 0, (1.0 + kdef) * f * uy, finalTerm);
+            if (creep && s.DeflZOn) AddTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
         }
     }
 }
 
 // value and its text replace the best ones when larger in magnitude.
-void TakeLarger(double value, const std::string& text, double& best, std::string& bestText)
+void TakeLargerAtPoint(double value, const std::string& text, double& best, std::string& bestText)
 {
     if (!(std::fabs(value) > std::fabs(best))) return;
     best = value;
@@ -90,20 +97,22 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
         PN_DivisionPoints points{};
         AccumulateStep(host, s, step, points, missingDurationClass);
         for (const DeflectionPoint& p : points) {
-            if (s.DeflYOn) TakeLarger(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
-            if (s.DeflZOn) TakeLarger(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
-            if (s.DeflInstYOn) TakeLarger(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
-            if (s.DeflInstZOn) TakeLarger(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
+            if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
+            if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
+            if (s.DeflInstYOn) TakeLargerAtPoint(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
+            if (s.DeflInstZOn) TakeLargerAtPoint(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
             const double resultant = std::hypot(p.FinalY, p.FinalZ);
-            if (!ResultantSearched(s) || !(resultant > t.FinYZ)) continue;
-            t.FinYZ = resultant, t.FinYZy = p.FinalY, t.FinYZz = p.FinalZ;
+            if (!PnResultantSearched(s) || !(resultant > t.FinYZ)) continue;
+            t.FinYZ = resultant;
+            t.FinYZy = p.FinalY;
+            t.FinYZz = p.FinalZ;
             t.TextFinYZ = p.FinalTexts.First;
         }
     }
 }
 
 // A check takes an item's value when it has none yet or the value is larger in magnitude.
-void Take(bool on, bool& taken, double value, const std::string& text, double& best, std::string& bestText)
+void TakeGoverning(bool on, bool& taken, double value, const std::string& text, double& best, std::string& bestText)
 {
     if (!on || (taken && !(std::fabs(value) > std::fabs(best)))) return;
     taken = true;
@@ -111,26 +120,26 @@ void Take(bool on, bool& taken, double value, const std::string& text, double& b
     bestText = text;
 }
 
-void TakeItem(const PN_DeflectionSettings& s, const PN_CaseDeflections& t, PN_DeflectionWork& w)
+void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t, PN_DeflectionWork& w)
 {
     PN_CaseDeflections& b = w.Best;
-    Take(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
-    Take(s.DeflInstYOn, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
-    Take(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
-    Take(s.DeflInstZOn, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
-    if (ResultantSearched(s) && (!w.TakenFinYZ || t.FinYZ > b.FinYZ)) {
+    TakeGoverning(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
+    TakeGoverning(s.DeflInstYOn, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
+    TakeGoverning(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
+    TakeGoverning(s.DeflInstZOn, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
+    if (PnResultantSearched(s) && (!w.TakenFinYZ || t.FinYZ > b.FinYZ)) {
         w.TakenFinYZ = true;
         b.FinYZ = t.FinYZ, b.FinYZy = t.FinYZy, b.FinYZz = t.FinYZz;
         b.TextFinYZ = t.TextFinYZ;
     }
     // Displacements are kept as magnitudes.
-    Take(s.DispXOn, w.TakenDispX, std::fabs(t.DispX), t.TextDispX, b.DispX, b.TextDispX);
-    Take(s.DispYOn, w.TakenDispY, std::fabs(t.DispY), t.TextDispY, b.DispY, b.TextDispY);
+    TakeGoverning(s.DispXOn, w.TakenDispX, std::fabs(t.DispX), t.TextDispX, b.DispX, b.TextDispX);
+    TakeGoverning(s.DispYOn, w.TakenDispY, std::fabs(t.DispY), t.TextDispY, b.DispY, b.TextDispY);
 }
 
 // The governing values into the text block: before camber as found, then with the camber and as
 // magnitudes, which the scaled check starts from.
-void StoreGoverning(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
+void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
 {
     const PN_CaseDeflections& b = w.Best;
     block.TextFinY = b.TextFinY, block.TextFinZ = b.TextFinZ, block.TextFinYZ = b.TextFinYZ;
@@ -162,9 +171,15 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
     if (item == 1 && host.IsCurrentCaseSimple()) {
         // A simple case has final deflections only, without creep; its instantaneous ones stay 0.
         host.SelectCase(current);
-        if (s.DeflYOn || s.DeflInstYOn) t.FinY = host.GetDeflectionY(), t.TextFinY = host.GetCaseText(current, 1, kTextFlag);
-        if (s.DeflZOn || s.DeflInstZOn) t.FinZ = host.GetDeflectionZ(), t.TextFinZ = host.GetCaseText(current, 1, kTextFlag);
-        if (ResultantSearched(s)) {
+        if (s.DeflYOn || s.DeflInstYOn) {
+            t.FinY = host.GetDeflectionY();
+            t.TextFinY = host.GetCaseText(current, 1, kTextFlag);
+        }
+        if (s.DeflZOn || s.DeflInstZOn) {
+            t.FinZ = host.GetDeflectionZ();
+            t.TextFinZ = host.GetCaseText(current, 1, kTextFlag);
+        }
+        if (PnResultantSearched(s)) {
             t.FinYZ = std::hypot(t.FinY, t.FinZ), t.FinYZy = t.FinY, t.FinYZz = t.FinZ;
             t.TextFinYZ = t.TextFinY;
         }
@@ -182,8 +197,8 @@ int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSetting
                              PN_DeflectionTextBlock& block)
 {
     const int items = host.GetItemCount(host.GetCurrentCase());
-    for (int k = 1; k <= items; ++k) TakeItem(s, CaseDeflections(host, s, k, block.MissingDurationClass), work);
-    StoreGoverning(s, work, block);
+    for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k, block.MissingDurationClass), work);
+    StoreGoverningValues(s, work, block);
     work.ReadFailed = work.ReadFailed || host.ReadFailed();
     return DeflectionVerdict(s, work, block);
 }

@@ -30,27 +30,27 @@ constexpr PN_CharringRates kGroup2Rates{0.0007, 0.00054};
 constexpr PN_CharringRates kSolidRates{0.0008, 0.00067};
 constexpr PN_CharringRates kOtherRates{0.0007, 0.00064};
 
-PN_CharringRates CharringRates(const PN_FireInput& in)
+PN_CharringRates FireCharringRates(const PN_FireInput& in)
 {
     if (in.FireUserRate != 0) return {in.FireRateUser / 1000.0, in.FireRateUser / 1000.0};
     if (in.TimberGroup == kTimberGroupOwnRates) return kGroup2Rates;
     return in.TimberKind == kSolidTimber ? kSolidRates : kOtherRates;
 }
 
-bool Positive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
+bool FireInputPositive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
 
 // Nothing is charred with a duration, rate or section that is not a positive number.
-PN_FireInvalid InvalidFireData(const PN_FireInput& in)
+PN_FireInvalid InvalidPnFireData(const PN_FireInput& in)
 {
-    if (!Positive(in.FireDuration)) return PN_FireInvalid::kDuration;
-    if (in.FireUserRate != 0 && !Positive(in.FireRateUser)) return PN_FireInvalid::kCharringRate;
+    if (!FireInputPositive(in.FireDuration)) return PN_FireInvalid::kDuration;
+    if (in.FireUserRate != 0 && !FireInputPositive(in.FireRateUser)) return PN_FireInvalid::kCharringRate;
     for (double value : {in.B, in.H, in.BMember, in.HMember})
-        if (!Positive(value)) return PN_FireInvalid::kSection;
+        if (!FireInputPositive(value)) return PN_FireInvalid::kSection;
     if (!std::isfinite(in.Gap)) return PN_FireInvalid::kSection;
     return PN_FireInvalid::kNone;
 }
 
-void CopyFireOptions(const PN_FireInput& in, PN_FireSection& f)
+void CopyPnFireOptions(const PN_FireInput& in, PN_FireSection& f)
 {
     f.FireSide1 = static_cast<short>(in.FireSide1);
     f.FireSide2 = static_cast<short>(in.FireSide2);
@@ -66,9 +66,9 @@ void CopyFireOptions(const PN_FireInput& in, PN_FireSection& f)
 }
 
 // CharRateN, CharRate0, CharDepth, CharDepthEff and CornerRadius after t minutes.
-void CharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
+void FireCharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
 {
-    const PN_CharringRates rates = CharringRates(in);
+    const PN_CharringRates rates = FireCharringRates(in);
     f.CharRateN = rates.notional;
     if (in.FireMethod == kMethodReducedSection) {
         f.CharDepth = t * f.CharRateN;
@@ -86,7 +86,7 @@ void CharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
     if (t > timbercommon::kCornerRadiusTime) f.Flags |= kFlagFireRadiusLimited;
 }
 
-void StoreDimensions(const PN_ResidualDimensions& at, const PN_ResidualDimensions& member, PN_FireSection& f)
+void StoreResidualDimensions(const PN_ResidualDimensions& at, const PN_ResidualDimensions& member, PN_FireSection& f)
 {
     f.ResWidth = at.Width, f.ResDepth = at.Depth, f.ResArea = at.Area;
     f.ResGap = at.Gap, f.ResPiece1 = at.Piece1, f.ResPiece2 = at.Piece2;
@@ -96,14 +96,14 @@ void StoreDimensions(const PN_ResidualDimensions& at, const PN_ResidualDimension
 }
 
 // At or below 0 where the rule tests below 0: a width or area of exactly 0 would be divided by.
-bool Vanished(const PN_ResidualDimensions& s, bool twoPieces)
+bool ResidualVanished(const PN_ResidualDimensions& s, bool twoPieces)
 {
     if (s.Width <= kZeroTolerance || s.Depth <= kZeroTolerance || s.Area <= kZeroTolerance) return true;
     return twoPieces && (s.Piece1 <= kZeroTolerance || s.Piece2 <= kZeroTolerance);
 }
 
 // Kept as the rule has it: half the width (and depth) when the member's section is smaller.
-bool CornerTooLarge(const PN_FireSection& f, const PN_FireCorners& corners)
+bool FireCornerTooLarge(const PN_FireSection& f, const PN_FireCorners& corners)
 {
     const double w = f.ResWidthMember < f.ResWidth ? f.ResWidth / 2.0 : f.ResWidth;
     const double v = f.ResDepthMember < f.ResDepth ? f.ResDepth / 2.0 : f.ResDepth;
@@ -111,7 +111,7 @@ bool CornerTooLarge(const PN_FireSection& f, const PN_FireCorners& corners)
     return (w / 2.0 < r || v / 2.0 < r) && corners.Count() > 0;
 }
 
-void StoreProperties(const PN_ResidualProperties& at, const PN_ResidualProperties& member, PN_FireSection& f)
+void StoreResidualProperties(const PN_ResidualProperties& at, const PN_ResidualProperties& member, PN_FireSection& f)
 {
     f.ResIy = at.Iy, f.ResIz = at.Iz;
     f.ResDistY1 = at.DistY1, f.ResDistY2 = at.DistY2, f.ResDistZ1 = at.DistZ1, f.ResDistZ2 = at.DistZ2;
@@ -144,10 +144,10 @@ bool PN_FireSection::Usable() const
 PN_FireSection FireSection(const PN_FireInput& in)
 {
     PN_FireSection f;
-    CopyFireOptions(in, f);
-    f.Invalid = InvalidFireData(in);
+    CopyPnFireOptions(in, f);
+    f.Invalid = InvalidPnFireData(in);
     if (f.Invalid != PN_FireInvalid::kNone) return f;
-    CharringDepth(in, in.FireDuration * 60.0, f);
+    FireCharringDepth(in, in.FireDuration * 60.0, f);
 
     const bool twoPieces = in.Shape == kShapeTwoPieces;
     const PN_FireExposure exposure = FireExposure(in);
@@ -156,16 +156,17 @@ PN_FireSection FireSection(const PN_FireInput& in)
     const PN_ResidualDimensions at = ResidualDimensions(in.B, in.H, in.Gap, d, r, exposure, corners, twoPieces);
     const PN_ResidualDimensions member =
         ResidualDimensions(in.BMember, in.HMember, in.Gap, d, r, exposure, corners, twoPieces);
-    StoreDimensions(at, member, f);
-    if (Vanished(at, twoPieces) || Vanished(member, twoPieces)) {
+    StoreResidualDimensions(at, member, f);
+    if (ResidualVanished(at, twoPieces) || ResidualVanished(member, twoPieces)) {
         f.Flags |= kFlagFireSectionVanished;
         return f;
     }
-    if (in.FireRounding != 0 && CornerTooLarge(f, corners)) {
+    if (in.FireRounding != 0 && FireCornerTooLarge(f, corners)) {
         f.Flags |= kFlagFireCornerTooLarge;
         return f;
     }
-    StoreProperties(ResidualProperties(at, r, corners, twoPieces), ResidualProperties(member, r, corners, twoPieces), f);
+    StoreResidualProperties(ResidualProperties(at, r, corners, twoPieces),
+                            ResidualProperties(member, r, corners, twoPieces), f);
     f.FirePerimeter = ResidualPerimeter(at, r, exposure, corners, twoPieces);
     FireModificationFactors(in.FireMethod, f.FirePerimeter, f);
     return f;

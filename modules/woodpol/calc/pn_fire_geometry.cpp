@@ -7,7 +7,7 @@
 namespace woodpol {
 namespace {
 
-int Exposed(int notExposedBit) { return notExposedBit == 0 ? 1 : 0; }
+int SideExposed(int notExposedBit) { return notExposedBit == 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -15,7 +15,8 @@ int PN_FireCorners::Count() const { return C21 + C23 + C41 + C43 + Gap2Piece1 + 
 
 PN_FireExposure FireExposure(const PN_FireInput& in)
 {
-    PN_FireExposure e{Exposed(in.FireSide1), Exposed(in.FireSide2), Exposed(in.FireSide3), Exposed(in.FireSide4), 0};
+    PN_FireExposure e{SideExposed(in.FireSide1), SideExposed(in.FireSide2), SideExposed(in.FireSide3),
+                      SideExposed(in.FireSide4), 0};
     e.Gap = in.Shape == kShapeTwoPieces && in.FireGapFilled == 0 && (e.Side2 != 0 || e.Side4 != 0) ? 1 : 0;
     return e;
 }
@@ -72,7 +73,8 @@ PN_ResidualProperties ResidualProperties(const PN_ResidualDimensions& s, double 
     // First and second moments of the solid about side 1: piece 2's centroid lies at p1 + g + p2 / 2.
     const double x2 = p2 / 2.0 + p1 + g;
     const double S = twoPieces ? x2 * p2 * v + p1 * p1 * v / 2.0 : v * w * w / 2.0;
-    const double J = twoPieces ? x2 * x2 * v * p2 + v * p2 * p2 * p2 / 12.0 + v * p1 * p1 * p1 / 3.0 : v * w * w * w / 3.0;
+    const double J =
+        twoPieces ? x2 * x2 * v * p2 + v * p2 * p2 * p2 / 12.0 + v * p1 * p1 * p1 / 3.0 : v * w * w * w / 3.0;
     const timbercommon::SectionMoments aboutZ =
         timbercommon::LessCornerPieces(S, J, A, r,
                                        {CornerPiecesAt{k.C21 + k.C41, c},

@@ -20,7 +20,7 @@ constexpr int kOneEdgeTapered = 1;
 constexpr std::array<short, 7> kTaperedShapes{31, 35, 42, 44, 45, 51, 53};
 
 // |stress / strength|; none when the strength cannot carry a stress that is there.
-bool TaperRatio(double stress, double strength, double& ratio)
+bool TaperedEdgeRatio(double stress, double strength, double& ratio)
 {
     ratio = 0.0;
     if (std::fabs(stress) <= kZeroTolerance) return true;
@@ -58,9 +58,9 @@ PN_TaperedBeamResult CheckTaperedBeam(const PN_TaperedBeamInput& in)
     const double f1 = edgeCompressed ? r.FmAlphaCD : r.FmAlphaTD;
     const double f2 = edgeCompressed ? r.FmAlphaTD : r.FmAlphaCD;
     double ratio1 = 0.0, ratio2 = 0.0;
-    const bool ok1 = TaperRatio(r.SigmaTaperEdge, f1, ratio1);
-    const bool ok2 = in.CurveType == kOneEdgeTapered ? TaperRatio(r.SigmaTaperStraight, in.FmYD, ratio2)
-                                                     : TaperRatio(r.SigmaTaperEdge, f2, ratio2);
+    const bool ok1 = TaperedEdgeRatio(r.SigmaTaperEdge, f1, ratio1);
+    const bool ok2 = in.CurveType == kOneEdgeTapered ? TaperedEdgeRatio(r.SigmaTaperStraight, in.FmYD, ratio2)
+                                                     : TaperedEdgeRatio(r.SigmaTaperEdge, f2, ratio2);
     if (!ok1 || !ok2) {
         r.NotCheckable = true;
         return r;
