@@ -78,10 +78,14 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
     }
 }
 
+// A value that is no number wins over any number, so that no comparison drops it: the check it
+// reaches is then not checkable.
+bool DeflectionWins(double value, double best) { return std::isnan(value) || std::fabs(value) > std::fabs(best); }
+
 // value and its text replace the best ones when larger in magnitude.
 void TakeLargerAtPoint(double value, const std::string& text, double& best, std::string& bestText)
 {
-    if (!(std::fabs(value) > std::fabs(best))) return;
+    if (!DeflectionWins(value, best)) return;
     best = value;
     bestText = text;
 }
@@ -102,7 +106,7 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
             if (s.DeflInstYOn) TakeLargerAtPoint(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
             if (s.DeflInstZOn) TakeLargerAtPoint(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
             const double resultant = std::hypot(p.FinalY, p.FinalZ);
-            if (!PnResultantSearched(s) || !(resultant > t.FinYZ)) continue;
+            if (!PnResultantSearched(s) || !DeflectionWins(resultant, t.FinYZ)) continue;
             t.FinYZ = resultant;
             t.FinYZy = p.FinalY;
             t.FinYZz = p.FinalZ;
@@ -114,7 +118,7 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
 // A check takes an item's value when it has none yet or the value is larger in magnitude.
 void TakeGoverning(bool on, bool& taken, double value, const std::string& text, double& best, std::string& bestText)
 {
-    if (!on || (taken && !(std::fabs(value) > std::fabs(best)))) return;
+    if (!on || (taken && !DeflectionWins(value, best))) return;
     taken = true;
     best = value;
     bestText = text;
@@ -127,7 +131,7 @@ void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t,
     TakeGoverning(s.DeflInstYOn, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
     TakeGoverning(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
     TakeGoverning(s.DeflInstZOn, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
-    if (PnResultantSearched(s) && (!w.TakenFinYZ || t.FinYZ > b.FinYZ)) {
+    if (PnResultantSearched(s) && (!w.TakenFinYZ || DeflectionWins(t.FinYZ, b.FinYZ))) {
         w.TakenFinYZ = true;
         b.FinYZ = t.FinYZ, b.FinYZy = t.FinYZy, b.FinYZz = t.FinYZz;
         b.TextFinYZ = t.TextFinYZ;

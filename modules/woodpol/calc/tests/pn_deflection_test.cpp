@@ -271,6 +271,11 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
     failing.failed = true;
     notCheckable(failing, AllChecks());
 
+    // A deflection that is no number at one point is not dropped by the larger values around it.
+    FakeDeflectionHost nan = CombinationHost();
+    nan.cases.at(11).y[2] = std::numeric_limits<double>::quiet_NaN();
+    notCheckable(nan, AllChecks());
+
     s = AllChecks();
     s.DeflYLimit = 0.0;
     FakeDeflectionHost host = CombinationHost();
