@@ -2,6 +2,8 @@
 // combination steps summed at the division points, with kdef of each case's load-duration class.
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "common/timbercommon/deflection_point.h"
 #include "common/timbercommon/kdef_table.h"
@@ -35,7 +37,7 @@ bool PnFinalSumsOn(const PN_DeflectionSettings& s) { return s.DeflYOn || s.DeflZ
 bool PnResultantSearched(const PN_DeflectionSettings& s) { return s.DeflYOn && s.DeflZOn; }
 
 // One component's term of a sum at a division point, and its text (0 y, 1 z).
-void AddTerm(double& sum, DeflectionTexts& texts, int which, double value, const std::string& term)
+void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double value, const std::string& term)
 {
     sum += value;
     texts.Append(which, term);
@@ -70,10 +72,10 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
             const double uy = host.GetCaseDeflectionY(loadCase, p);
             const double uz = host.GetCaseDeflectionZ(loadCase, p);
             DeflectionPoint& point = points[static_cast<std::size_t>(p - 1)];
-            if (instant && s.DeflInstYOn) AddTerm(point.InstantY, point.InstantTexts, 0, f * uy, instantTerm);
-            if (instant && s.DeflInstZOn) AddTerm(point.InstantZ, point.InstantTexts, 1, f * uz, instantTerm);
-            if (creep && s.DeflYOn) AddTerm(point.FinalY, point.FinalTexts, 0, (1.0 + kdef) * f * uy, finalTerm);
-            if (creep && s.DeflZOn) AddTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
+            if (instant && s.DeflInstYOn) AddDeflectionTerm(point.InstantY, point.InstantTexts, 0, f * uy, instantTerm);
+            if (instant && s.DeflInstZOn) AddDeflectionTerm(point.InstantZ, point.InstantTexts, 1, f * uz, instantTerm);
+            if (creep && s.DeflYOn) AddDeflectionTerm(point.FinalY, point.FinalTexts, 0, (1.0 + kdef) * f * uy, finalTerm);
+            if (creep && s.DeflZOn) AddDeflectionTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
         }
     }
 }
@@ -184,7 +186,9 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
             t.TextFinZ = host.GetCaseText(current, 1, kTextFlag);
         }
         if (PnResultantSearched(s)) {
-            t.FinYZ = std::hypot(t.FinY, t.FinZ), t.FinYZy = t.FinY, t.FinYZz = t.FinZ;
+            t.FinYZ = std::hypot(t.FinY, t.FinZ);
+            t.FinYZy = t.FinY;
+            t.FinYZz = t.FinZ;
             t.TextFinYZ = t.TextFinY;
         }
     } else if (item == 1) {
@@ -192,8 +196,14 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
     }
     host.SelectCase(current);
     host.SelectItem(item);
-    if (s.DispXOn) t.DispX = host.GetDisplacementX(), t.TextDispX = host.GetCaseText(current, item, kTextFlag);
-    if (s.DispYOn) t.DispY = host.GetDisplacementY(), t.TextDispY = host.GetCaseText(current, item, kTextFlag);
+    if (s.DispXOn) {
+        t.DispX = host.GetDisplacementX();
+        t.TextDispX = host.GetCaseText(current, item, kTextFlag);
+    }
+    if (s.DispYOn) {
+        t.DispY = host.GetDisplacementY();
+        t.TextDispY = host.GetCaseText(current, item, kTextFlag);
+    }
     return t;
 }
 

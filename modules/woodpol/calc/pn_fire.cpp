@@ -4,13 +4,17 @@
 #include <array>
 #include <cmath>
 
+#include "common/timbercommon/fire_residual_section.h"
 #include "common/timbercommon/fire_rules.h"
 #include "common/timbercommon/match_sign.h"
-#include "modules/woodpol/calc/pn_fire_geometry.h"
 
 namespace woodpol {
 namespace {
 
+using timbercommon::FireCharringFaces;
+using timbercommon::FireResidualMoments;
+using timbercommon::FireResidualSection;
+using timbercommon::FireRoundedCorners;
 using timbercommon::kZeroTolerance;
 
 constexpr int kMethodReducedSection = 0;
@@ -35,6 +39,17 @@ PN_CharringRates FireCharringRates(const PN_FireInput& in)
     if (in.FireUserRate != 0) return {in.FireRateUser / 1000.0, in.FireRateUser / 1000.0};
     if (in.TimberGroup == kTimberGroupOwnRates) return kGroup2Rates;
     return in.TimberKind == kSolidTimber ? kSolidRates : kOtherRates;
+}
+
+// A set side bit: the side is not exposed.
+int SideExposed(int notExposedBit) { return notExposedBit == 0 ? 1 : 0; }
+
+// Across the width from side 1 to side 3, across the depth from side 4 to side 2.
+FireCharringFaces PnCharringFaces(const PN_FireInput& in, bool twoPieces)
+{
+    return timbercommon::FireCharringFacesOf(SideExposed(in.FireSide1), SideExposed(in.FireSide3),
+                                             SideExposed(in.FireSide4), SideExposed(in.FireSide2), twoPieces,
+                                             in.FireGapFilled != 0);
 }
 
 bool FireInputPositive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
@@ -86,7 +101,7 @@ void FireCharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
     if (t > timbercommon::kCornerRadiusTime) f.Flags |= kFlagFireRadiusLimited;
 }
 
-void StoreResidualDimensions(const PN_ResidualDimensions& at, const PN_ResidualDimensions& member, PN_FireSection& f)
+void StoreResidualDimensions(const FireResidualSection& at, const FireResidualSection& member, PN_FireSection& f)
 {
     f.ResWidth = at.Width, f.ResDepth = at.Depth, f.ResArea = at.Area;
     f.ResGap = at.Gap, f.ResPiece1 = at.Piece1, f.ResPiece2 = at.Piece2;
@@ -95,29 +110,19 @@ void StoreResidualDimensions(const PN_ResidualDimensions& at, const PN_ResidualD
     f.ResShearAreaY = f.ResShearAreaZ = kShearAreaShare * f.ResArea;
 }
 
-// At or below 0 where the rule tests below 0: a width or area of exactly 0 would be divided by.
-bool ResidualVanished(const PN_ResidualDimensions& s, bool twoPieces)
+// y0 is measured from side 1, z0 from side 4.
+void StoreResidualProperties(const FireResidualSection& at, const FireResidualSection& member,
+                             const FireRoundedCorners& corners, bool twoPieces, PN_FireSection& f)
 {
-    if (s.Width <= kZeroTolerance || s.Depth <= kZeroTolerance || s.Area <= kZeroTolerance) return true;
-    return twoPieces && (s.Piece1 <= kZeroTolerance || s.Piece2 <= kZeroTolerance);
-}
-
-// Kept as the rule has it: half the width (and depth) when the member's section is smaller.
-bool FireCornerTooLarge(const PN_FireSection& f, const PN_FireCorners& corners)
-{
-    const double w = f.ResWidthMember < f.ResWidth ? f.ResWidth / 2.0 : f.ResWidth;
-    const double v = f.ResDepthMember < f.ResDepth ? f.ResDepth / 2.0 : f.ResDepth;
     const double r = f.CornerRadius;
-    return (w / 2.0 < r || v / 2.0 < r) && corners.Count() > 0;
-}
-
-void StoreResidualProperties(const PN_ResidualProperties& at, const PN_ResidualProperties& member, PN_FireSection& f)
-{
-    f.ResIy = at.Iy, f.ResIz = at.Iz;
-    f.ResDistY1 = at.DistY1, f.ResDistY2 = at.DistY2, f.ResDistZ1 = at.DistZ1, f.ResDistZ2 = at.DistZ2;
-    f.ResIyMember = member.Iy, f.ResIzMember = member.Iz;
-    f.ResDistY1Member = member.DistY1, f.ResDistY2Member = member.DistY2;
-    f.ResDistZ1Member = member.DistZ1, f.ResDistZ2Member = member.DistZ2;
+    const FireResidualMoments m = timbercommon::FireResidualMomentsOf(at, r, corners, twoPieces);
+    f.ResIy = m.Iy, f.ResIz = m.Iz;
+    f.ResDistZ2 = m.DepthCentroid, f.ResDistZ1 = at.Depth - m.DepthCentroid;
+    f.ResDistY2 = m.WidthCentroid, f.ResDistY1 = at.Width - m.WidthCentroid;
+    const FireResidualMoments e = timbercommon::FireResidualMomentsOf(member, r, corners, twoPieces);
+    f.ResIyMember = e.Iy, f.ResIzMember = e.Iz;
+    f.ResDistZ2Member = e.DepthCentroid, f.ResDistZ1Member = member.Depth - e.DepthCentroid;
+    f.ResDistY2Member = e.WidthCentroid, f.ResDistY1Member = member.Width - e.WidthCentroid;
 }
 
 // kmod,fi of the reduced-properties method from the heated perimeter; 1.0 for the other method.
@@ -150,24 +155,25 @@ PN_FireSection FireSection(const PN_FireInput& in)
     FireCharringDepth(in, in.FireDuration * 60.0, f);
 
     const bool twoPieces = in.Shape == kShapeTwoPieces;
-    const PN_FireExposure exposure = FireExposure(in);
-    const PN_FireCorners corners = FireCornerFlags(exposure, in.FireRounding != 0, twoPieces);
+    const FireCharringFaces faces = PnCharringFaces(in, twoPieces);
+    const FireRoundedCorners corners = timbercommon::FireCornerFlagsOf(faces, in.FireRounding != 0, twoPieces);
+    const int n = corners.Count();
     const double d = f.CharDepthEff, r = f.CornerRadius;
-    const PN_ResidualDimensions at = ResidualDimensions(in.B, in.H, in.Gap, d, r, exposure, corners, twoPieces);
-    const PN_ResidualDimensions member =
-        ResidualDimensions(in.BMember, in.HMember, in.Gap, d, r, exposure, corners, twoPieces);
+    const FireResidualSection at = timbercommon::FireResidualSectionOf(in.B, in.H, in.Gap, d, r, faces, n, twoPieces);
+    const FireResidualSection member =
+        timbercommon::FireResidualSectionOf(in.BMember, in.HMember, in.Gap, d, r, faces, n, twoPieces);
     StoreResidualDimensions(at, member, f);
-    if (ResidualVanished(at, twoPieces) || ResidualVanished(member, twoPieces)) {
+    if (timbercommon::FireResidualVanished(at, twoPieces) || timbercommon::FireResidualVanished(member, twoPieces)) {
         f.Flags |= kFlagFireSectionVanished;
         return f;
     }
-    if (in.FireRounding != 0 && FireCornerTooLarge(f, corners)) {
+    if (in.FireRounding != 0 &&
+        timbercommon::FireCornerRadiusTooLarge(f.ResWidth, f.ResWidthMember, f.ResDepth, f.ResDepthMember, r, n)) {
         f.Flags |= kFlagFireCornerTooLarge;
         return f;
     }
-    StoreResidualProperties(ResidualProperties(at, r, corners, twoPieces),
-                            ResidualProperties(member, r, corners, twoPieces), f);
-    f.FirePerimeter = ResidualPerimeter(at, r, exposure, corners, twoPieces);
+    StoreResidualProperties(at, member, corners, twoPieces, f);
+    f.FirePerimeter = timbercommon::FireResidualPerimeter(at, r, faces, n, twoPieces);
     FireModificationFactors(in.FireMethod, f.FirePerimeter, f);
     return f;
 }
