@@ -142,6 +142,28 @@ TEST(PnDeflections, TermsAndKdefByClass)
     EXPECT_EQ(r.block.TextInstY, "1.5*8");
 }
 
+// A service class outside 1..3 reads the nearest row: class 7 as 3 (kdef 2.0 for load-duration
+// class 1: 1 (1 + 2) 10 = 30 mm), class 0 as 1 (kdef 0.6: 16 mm).
+TEST(PnDeflections, ServiceClassOutsideTheTable)
+{
+    FakeDeflectionHost host;
+    FakeLoadCase permanent{1, 1, 2, {}, {}};
+    permanent.y[5] = 10 * mm;
+    host.cases = {{1, permanent}};
+    host.steps = {{{1, 1.0}}};
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 8.0;
+    const struct {
+        int serviceClass;
+        double final;
+    } cases[] = {{7, 30.0 * mm}, {0, 16.0 * mm}, {-3, 16.0 * mm}};
+    for (const auto& c : cases) {
+        s.TimbClass = c.serviceClass;
+        EXPECT_NEAR(RunSearch(host, s).block.DeflFinY, c.final, 1e-12) << c.serviceClass;
+    }
+}
+
 // A later step whose point is larger governs with its own terms; a case of nature 0 adds
 // nothing; a case without load-duration class is taken as class 1 (kdef 0.6 in service class 1)
 // and flagged; a class above 5 as class 5 (kdef 0).
