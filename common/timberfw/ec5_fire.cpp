@@ -1,6 +1,7 @@
 // Fire design: the fire options, charring, the residual section and the fire design values.
 #include <algorithm>
 
+#include "common/timbercommon/fire_rules.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_charring_rates.h"
@@ -19,13 +20,6 @@ inline constexpr SHORT kFireReducedProps = 0x4;
 
 inline constexpr double kKfiSolid = 1.25;
 inline constexpr double kKfiOther = 1.15;
-// Reduced cross-section: a layer d0 of no strength, reached in full after 20 minutes.
-inline constexpr double kZeroStrengthLayer = 0.007;
-inline constexpr double kZeroStrengthTime = 20.0;
-// Rounded corners: the radius grows with the fire up to 120 minutes, then stays at 50 mm.
-inline constexpr double kCornerRadiusTime = 120.0;
-inline constexpr double kCornerRadiusLimit = 0.05;
-
 SHORT Bit(SHORT word, SHORT bit) { return (word & bit) != 0 ? 1 : 0; }
 
 // A set side bit protects its face: that face does not char.
@@ -42,17 +36,6 @@ void CopyFireOptions(EC5_CalcRecord& record, const MEMB_Definition& definition)
     record.FireRateInput = definition.Fire_speedval;
     record.FireTime = definition.Fire_resist;
 }
-
-// Corner radius (m) after t minutes.
-double CornerRadius(double t)
-{
-    if (t <= 30.0) return 2.0 * t / 3.0 / 1000.0;
-    if (t <= kCornerRadiusTime) return (t / 3.0 + 10.0) / 1000.0;
-    return kCornerRadiusLimit;
-}
-
-// The fire design value: never above the characteristic value.
-double FireValue(double characteristic, double factor) { return std::min(characteristic, factor * characteristic); }
 
 struct FireStrength {
     double EC5_CalcRecord::*design;
@@ -75,9 +58,9 @@ struct FireKmod {
 };
 
 inline constexpr FireKmod kFireKmods[] = {
-    {&EC5_CalcRecord::KmodFiC, 125.0},
-    {&EC5_CalcRecord::KmodFiT, 330.0},
-    {&EC5_CalcRecord::KmodFiM, 200.0},
+    {&EC5_CalcRecord::KmodFiC, timbercommon::kKmodFiCompression},
+    {&EC5_CalcRecord::KmodFiT, timbercommon::kKmodFiTension},
+    {&EC5_CalcRecord::KmodFiM, timbercommon::kKmodFiBending},
 };
 
 }  // namespace
@@ -129,9 +112,8 @@ void EC5_CalcEngine::ComputeCharring()
     const double t = std::max(0.0, 60.0 * record_.FireTime - definition_->Fire_surfprot);
 
     if (record_.FireReducedProps == 0) {
-        const double k0 = t < kZeroStrengthTime ? t / kZeroStrengthTime : 1.0;
         record_.FireDchar = t * record_.FireBetaN;
-        record_.FireDef = record_.FireDchar + k0 * kZeroStrengthLayer;
+        record_.FireDef = record_.FireDchar + timbercommon::ZeroStrengthDepth(t);
         return;
     }
     if (wood == kWoodTypeHardwood) record_.CheckFlags |= kFlagFireHardwood;
@@ -145,8 +127,8 @@ void EC5_CalcEngine::ComputeCharring()
                             : CharringRate(EC5_CharringRateKind::kOneDimensional, wood, materialKind_, material_.rhok);
     record_.FireDchar = t * record_.FireBeta0;
     record_.FireDef = record_.FireDchar;
-    record_.FireCornerR = CornerRadius(t);
-    if (t > kCornerRadiusTime) record_.CheckFlags |= kFlagFireCornerLimited;
+    record_.FireCornerR = timbercommon::FireCornerRadius(t);
+    if (t > timbercommon::kCornerRadiusTime) record_.CheckFlags |= kFlagFireCornerLimited;
 }
 
 void EC5_CalcEngine::ComputeFireKmod(double perimeter)
@@ -168,9 +150,9 @@ void EC5_CalcEngine::ComputeFireDesignValues()
     ComputeDesignValues();
     const double kfi = record_.Kfi;
     for (const FireStrength& s : kFireStrengths)
-        record_.*s.design = FireValue(material_.*s.characteristic, kfi * record_.*s.kmodFi);
-    section_.E005d = FireValue(material_.E005, kfi * record_.KmodFiT);
-    section_.Gd = FireValue(material_.Gmean, kfi * record_.KmodFiT);
+        record_.*s.design = timbercommon::FireDesignValue(material_.*s.characteristic, kfi * record_.*s.kmodFi);
+    section_.E005d = timbercommon::FireDesignValue(material_.E005, kfi * record_.KmodFiT);
+    section_.Gd = timbercommon::FireDesignValue(material_.Gmean, kfi * record_.KmodFiT);
 }
 
 }  // namespace timberfw

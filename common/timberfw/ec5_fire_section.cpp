@@ -2,17 +2,14 @@
 // fibres with rounded corners, its heated perimeter, and the section block made from it.
 #include "common/timberfw/ec5_fire_section.h"
 
-#include <initializer_list>
-#include <numbers>
+#include <cstddef>
 
-#include "common/timbercommon/match_sign.h"
+#include "common/timbercommon/fire_residual_section.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_section_kinds.h"
 
 namespace timberfw {
 namespace {
-
-using timbercommon::kZeroTolerance;
 
 // The record's fields of one residual section.
 struct ResidualFields {
@@ -55,10 +52,49 @@ const PropertyFields& PropertiesOf(int section) { return kPropertyFields[section
 enum Corner { a1, a2, a3, a4, a5, a6, a7, a8 };
 enum Face { kFace0, kFace1, kFace2, kFace3 };
 
-// 1 when the two inner faces of the gap of a two-part section char.
-int GapCharring(const EC5_FireFaces& faces, bool twoPart, SHORT moistureFull)
+using timbercommon::FireCornerAt;
+using timbercommon::FireCornerOn;
+
+// Where each of the corners a1 to a8 lies in the shared geometry, which measures the width from
+// face 0 and the depth from the bottom (face 3): a1 to a4 on the top face, a5 to a8 on the
+// bottom; a3 and a7 at face 0, a1 and a5 at face 2, a4 and a8 at the inner face of the first
+// part, a2 and a6 at the inner face of the second part.
+struct CornerPlace {
+    FireCornerOn on;
+    FireCornerAt at;
+};
+
+inline constexpr CornerPlace kCornerPlaces[] = {
+    {timbercommon::kCornerOnDepthEnd, timbercommon::kCornerAtWidthEnd},
+    {timbercommon::kCornerOnDepthEnd, timbercommon::kCornerAtPiece2Inner},
+    {timbercommon::kCornerOnDepthEnd, timbercommon::kCornerAtWidthStart},
+    {timbercommon::kCornerOnDepthEnd, timbercommon::kCornerAtPiece1Inner},
+    {timbercommon::kCornerOnDepthStart, timbercommon::kCornerAtWidthEnd},
+    {timbercommon::kCornerOnDepthStart, timbercommon::kCornerAtPiece2Inner},
+    {timbercommon::kCornerOnDepthStart, timbercommon::kCornerAtWidthStart},
+    {timbercommon::kCornerOnDepthStart, timbercommon::kCornerAtPiece1Inner},
+};
+
+timbercommon::FireRoundedCorners SharedCorners(const EC5_FireCorners& corners)
 {
-    return twoPart && (faces[kFace1] != 0 || faces[kFace3] != 0) && moistureFull == 0 ? 1 : 0;
+    timbercommon::FireRoundedCorners shared;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CornerPlace& place = kCornerPlaces[i];
+        shared.Flags[place.on][place.at] = corners[i];
+    }
+    return shared;
+}
+
+timbercommon::FireCharringFaces SharedFaces(const EC5_FireFaces& faces, bool twoPart, SHORT moistureFull)
+{
+    return timbercommon::FireCharringFacesOf(faces[kFace0], faces[kFace2], faces[kFace3], faces[kFace1], twoPart,
+                                             moistureFull != 0);
+}
+
+// One residual section of the record.
+timbercommon::FireResidualSection SectionOf(const EC5_CalcRecord& record, const ResidualFields& f)
+{
+    return {record.*f.B, record.*f.H, record.*f.A, record.*f.Gap, record.*f.PartA, record.*f.PartB};
 }
 
 int CornerCount(const EC5_FireCorners& corners)
@@ -66,32 +102,6 @@ int CornerCount(const EC5_FireCorners& corners)
     int count = 0;
     for (int flag : corners) count += flag;
     return count;
-}
-
-// Corner pieces at one distance from the reference face: how many, and where.
-struct PiecesAt {
-    int count;
-    double x;
-};
-
-// Centroid distance from the reference face, and second moment about the centroid, of a solid
-// with first moment S and second moment J about that face, less the corner pieces.
-struct Moments {
-    double centroid;
-    double I;
-};
-
-Moments LessCornerPieces(double S, double J, double A, double r, std::initializer_list<PiecesAt> pieces)
-{
-    const double Ac = CornerPieceArea(r);
-    const double Ic = CornerPieceInertia(r);
-    for (const PiecesAt& p : pieces) {
-        S -= p.count * Ac * p.x;
-        J -= p.count * (Ac * p.x * p.x + Ic);
-    }
-    // The section is there once the run gets here; a vanished one keeps finite values.
-    const double centroid = A > kZeroTolerance ? S / A : 0.0;
-    return {centroid, J - A * centroid * centroid};
 }
 
 }  // namespace
@@ -104,16 +114,13 @@ EC5_FireFaces FireCharringFaces(const EC5_CalcRecord& record)
 
 EC5_FireCorners FireCornerFlags(const EC5_FireFaces& faces, bool roundCorners, bool twoPart, bool moistureFull)
 {
+    const timbercommon::FireRoundedCorners shared =
+        timbercommon::FireCornerFlagsOf(SharedFaces(faces, twoPart, moistureFull ? 1 : 0), roundCorners, twoPart);
     EC5_FireCorners corners{};
-    if (!roundCorners) return corners;
-    const int top = faces[kFace1], bottom = faces[kFace3];
-    const int gap = twoPart && !moistureFull ? 1 : 0;
-    corners[a1] = top & faces[kFace2];
-    corners[a3] = top & faces[kFace0];
-    corners[a5] = bottom & faces[kFace2];
-    corners[a7] = bottom & faces[kFace0];
-    corners[a2] = corners[a4] = gap & top;
-    corners[a6] = corners[a8] = gap & bottom;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CornerPlace& place = kCornerPlaces[i];
+        corners[i] = shared.Flags[place.on][place.at];
+    }
     return corners;
 }
 
@@ -121,54 +128,38 @@ void FireResidualSection(EC5_CalcRecord& record, int section, const EC5_FireHost
                          const EC5_FireFaces& faces, const EC5_FireCorners& corners, bool twoPart)
 {
     const ResidualFields& out = ResidualOf(section);
-    const double d = record.FireDef;
-    const double h = host.h - (faces[kFace1] + faces[kFace3]) * d;
-    double width = host.b - (faces[kFace0] + faces[kFace2]) * d;  // of the charred solid, gap left out
+    const timbercommon::FireCharringFaces shared = SharedFaces(faces, twoPart, record.MoisFull);
+    const timbercommon::FireResidualSection s = timbercommon::FireResidualSectionOf(
+        host.b, host.h, host.c, record.FireDef, record.FireCornerR, shared, CornerCount(corners), twoPart);
     if (twoPart) {
-        const int g = GapCharring(faces, twoPart, record.MoisFull);
-        record.*out.PartA = host.b - faces[kFace0] * d - g * d;
-        record.*out.PartB = host.b - faces[kFace2] * d - g * d;
-        record.*out.Gap = host.c + 2.0 * g * d;
-        width = record.*out.PartA + record.*out.PartB;
-        record.*out.B = width + record.*out.Gap;
-    } else {
-        record.*out.B = width;
+        record.*out.PartA = s.Piece1;
+        record.*out.PartB = s.Piece2;
+        record.*out.Gap = s.Gap;
     }
-    record.*out.H = h;
-    record.*out.A = width * h - CornerCount(corners) * CornerPieceArea(record.FireCornerR);
+    record.*out.B = s.Width;
+    record.*out.H = s.Depth;
+    record.*out.A = s.Area;
 }
 
-// Not above the zero tolerance, where the rule tests below zero: a width or area of exactly 0
-// would be divided by.
 bool FireSectionVanished(const EC5_CalcRecord& record, bool twoPart)
 {
-    const auto gone = [&](double EC5_CalcRecord::*field) { return record.*field <= kZeroTolerance; };
-    for (const ResidualFields& f : kResidualFields) {
-        if (gone(f.B) || gone(f.H) || gone(f.A)) return true;
-        if (twoPart && (gone(f.PartA) || gone(f.PartB))) return true;
-    }
+    for (const ResidualFields& f : kResidualFields)
+        if (timbercommon::FireResidualVanished(SectionOf(record, f), twoPart)) return true;
     return false;
 }
 
-// Kept as the rule has it: half the point's width (and depth) when the end section is smaller,
-// not the smaller of the two.
 bool FireCornerTooLarge(const EC5_CalcRecord& record, const EC5_FireCorners& corners)
 {
-    const double wb = record.FireB2 < record.FireB1 ? record.FireB1 / 2.0 : record.FireB1;
-    const double wh = record.FireH2 < record.FireH1 ? record.FireH1 / 2.0 : record.FireH1;
-    const double r = record.FireCornerR;
-    return (wb / 2.0 < r || wh / 2.0 < r) && CornerCount(corners) > 0;
+    return timbercommon::FireCornerRadiusTooLarge(record.FireB1, record.FireB2, record.FireH1, record.FireH2,
+                                                  record.FireCornerR, CornerCount(corners));
 }
 
 double FirePerimeter(const EC5_CalcRecord& record, const EC5_FireFaces& faces, const EC5_FireCorners& corners,
                      bool twoPart)
 {
-    const double width = twoPart ? record.FirePartB1a + record.FirePartB1b : record.FireB1;
-    const double h = record.FireH1;
-    const double innerFaces = 2.0 * GapCharring(faces, twoPart, record.MoisFull) * h;
-    const double cornerChange = (std::numbers::pi / 2.0 - 2.0) * record.FireCornerR;
-    return (faces[kFace1] + faces[kFace3]) * width + (faces[kFace0] + faces[kFace2]) * h + innerFaces +
-           CornerCount(corners) * cornerChange;
+    return timbercommon::FireResidualPerimeter(SectionOf(record, kResidualFields[0]), record.FireCornerR,
+                                               SharedFaces(faces, twoPart, record.MoisFull), CornerCount(corners),
+                                               twoPart);
 }
 
 void FireSectionToBlock(const EC5_CalcRecord& r, EC5_SectionBlock& s)
@@ -182,37 +173,21 @@ void FireSectionToBlock(const EC5_CalcRecord& r, EC5_SectionBlock& s)
     s.vz1End = r.FireEz2a, s.vz2End = r.FireEz2b, s.vy1End = r.FireEy2a, s.vy2End = r.FireEy2b;
 }
 
-// Corners a1 to a4 lie on the top face, a5 to a8 on the bottom; across the width a3 and a7 at
-// face 0, a1 and a5 at face 2, a4 and a8 at the inner face of the first part, a2 and a6 at the
-// inner face of the second part. Each piece's centroid lies e inside its corner.
-void EC5_CalcEngine::FireSectionProperties(int section, const std::array<int, 8>& a)
+// The shared geometry measures the depth from the bottom face (3) and the width from face 0.
+void EC5_CalcEngine::FireSectionProperties(int section, const std::array<int, 8>& corners)
 {
     const ResidualFields& in = ResidualOf(section);
     const PropertyFields& out = PropertiesOf(section);
     const bool twoPart = GetSectionKind() == kTwoPartSectionKind;
-    const double b = record_.*in.B, h = record_.*in.H, A = record_.*in.A;
-    const double p1 = record_.*in.PartA, p2 = record_.*in.PartB, g = record_.*in.Gap;
-    const double r = record_.FireCornerR, e = CornerPieceOffset(r);
-
-    const double Bw = twoPart ? p1 + p2 : b;
-    const int top = a[a1] + a[a2] + a[a3] + a[a4], bottom = a[a5] + a[a6] + a[a7] + a[a8];
-    const Moments depth = LessCornerPieces(Bw * h * h / 2.0, Bw * h * h * h / 3.0, A, r, {{bottom, e}, {top, h - e}});
-    // First and second moments of the solid about face 0: the second part's centroid lies at
-    // p1 + g + p2/2.
-    const double x2 = p2 / 2.0 + p1 + g;
-    const double S = twoPart ? x2 * p2 * h + h * p1 * p1 / 2.0 : h * b * b / 2.0;
-    const double J =
-        twoPart ? x2 * x2 * h * p2 + h * p2 * p2 * p2 / 12.0 + h * p1 * p1 * p1 / 3.0 : h * b * b * b / 3.0;
-    const Moments width = LessCornerPieces(
-        S, J, A, r,
-        {{a[a3] + a[a7], e}, {a[a1] + a[a5], b - e}, {a[a4] + a[a8], p1 - e}, {a[a2] + a[a6], p1 + g + e}});
-
-    record_.*out.Iy = depth.I;
-    record_.*out.Iz = width.I;
-    record_.*out.EyA = h - depth.centroid;
-    record_.*out.EyB = depth.centroid;
-    record_.*out.EzA = b - width.centroid;
-    record_.*out.EzB = width.centroid;
+    const timbercommon::FireResidualSection s = SectionOf(record_, in);
+    const timbercommon::FireResidualMoments m =
+        timbercommon::FireResidualMomentsOf(s, record_.FireCornerR, SharedCorners(corners), twoPart);
+    record_.*out.Iy = m.Iy;
+    record_.*out.Iz = m.Iz;
+    record_.*out.EyA = s.Depth - m.DepthCentroid;
+    record_.*out.EyB = m.DepthCentroid;
+    record_.*out.EzA = s.Width - m.WidthCentroid;
+    record_.*out.EzB = m.WidthCentroid;
 }
 
 void EC5_CalcEngine::FillFireSectionBlock()

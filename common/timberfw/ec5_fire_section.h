@@ -22,12 +22,6 @@ using EC5_FireCorners = std::array<int, 8>;
 inline constexpr int kFireSectionPoint = 0;
 inline constexpr int kFireSectionEnd = 1;
 
-// The piece outside a quarter circle of radius r in a rounded corner: its area, the distance of
-// its centroid from each of the two faces, and its own second moment.
-inline constexpr double CornerPieceArea(double r) { return 0.2146 * r * r; }
-inline constexpr double CornerPieceOffset(double r) { return 0.2234 * r; }
-inline constexpr double CornerPieceInertia(double r) { return 0.00755 * r * r * r * r; }
-
 // The charring faces from the protection flags of the record.
 EC5_FireFaces FireCharringFaces(const EC5_CalcRecord& record);
 

@@ -1,21 +1,13 @@
-// The creep factor kdef of the final deflections, by service class and load-duration class.
+// The creep factor kdef of the final deflections: the table shared with the other timber code.
 #pragma once
 
-#include <array>
-
-#include "platform/com/types.h"
+#include "common/timbercommon/kdef_table.h"
 
 namespace timberfw {
 
-inline constexpr LONG kKdefServiceClasses = 3;
-inline constexpr LONG kKdefDurationClasses = 5;
-
-// Rows: service classes 1 to 3. Columns: permanent, long-term, medium-term, short-term,
-// instantaneous.
-using KdefTable = std::array<std::array<double, kKdefDurationClasses>, kKdefServiceClasses>;
-
-// kdef of service class 1 to 3 and load-duration class 1 (permanent) to 5 (instantaneous); a
-// class outside its range reads the nearest row or column.
-double KdefOf(const KdefTable& table, LONG serviceClass, LONG durationClass);
+using timbercommon::KdefOf;
+using timbercommon::KdefTable;
+using timbercommon::kKdefDurationClasses;
+using timbercommon::kKdefServiceClasses;
 
 }  // namespace timberfw

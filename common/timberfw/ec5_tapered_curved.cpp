@@ -11,6 +11,7 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timbercommon/ec5_apex_factors.h"
+#include "common/timbercommon/strength_at_angle.h"
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "hostapi/memb_definition.h"
@@ -51,18 +52,6 @@ std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
     return my;
 }
 
-// The bending strength at angle alpha to the grain, with f90 the strength across it.
-// No strength across the grain leaves no capacity at an angle, rather than an infinite divisor.
-double StrengthAtAngle(double fm, double f90, double alphaRadians)
-{
-    const double sin2 = std::sin(alphaRadians) * std::sin(alphaRadians);
-    const double cos2 = std::cos(alphaRadians) * std::cos(alphaRadians);
-    if (sin2 <= kZeroTolerance) return fm;
-    if (f90 <= kZeroTolerance) return 0.0;
-    const double divisor = cos2 + fm / f90 * sin2;
-    return divisor > kZeroTolerance ? fm / divisor : 0.0;
-}
-
 // Curvature factor of the bending strength at the apex.
 double CurvatureFactorKr(LONG curveType, double rin, double t)
 {
@@ -93,8 +82,8 @@ void EC5_CalcEngine::CheckTaperedBeam()
     const double alpha = degrees / kDegreesPerRadian;
     r.Alpha = degrees;
 
-    const double fc = StrengthAtAngle(r.FmYd, r.Fc90d, alpha);
-    const double ft = StrengthAtAngle(r.FmYd, r.Ft90d, alpha);
+    const double fc = timbercommon::StrengthAtAngle(r.FmYd, r.Fc90d, alpha);
+    const double ft = timbercommon::StrengthAtAngle(r.FmYd, r.Ft90d, alpha);
     const double tan2 = std::tan(alpha) * std::tan(alpha);
     const double sigma = std::fabs(r.SigMyd1);
     r.SigM0d = sigma * (1.0 + 4.0 * tan2);

@@ -1,0 +1,103 @@
+// The deflection checks against L / limit: the scaled check, the largest ratio and whether the
+// switched-on checks can be evaluated.
+#include <cmath>
+#include <optional>
+
+#include "common/timbercommon/match_sign.h"
+#include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/pn_deflection_rules.h"
+
+namespace woodpol {
+namespace {
+
+using timbercommon::kZeroTolerance;
+
+// One check, in the order the largest ratio weighs them.
+struct PN_DeflectionCheck {
+    bool PN_DeflectionSettings::*on;
+    double PN_DeflectionSettings::*limit;
+    double PN_DeflectionTextBlock::*value;
+    bool PN_DeflectionWork::*taken;
+};
+
+constexpr PN_DeflectionCheck kPnDeflectionChecks[] = {
+    {&PN_DeflectionSettings::DeflYOn, &PN_DeflectionSettings::DeflYLimit, &PN_DeflectionTextBlock::DeflFinY,
+     &PN_DeflectionWork::TakenFinY},
+    {&PN_DeflectionSettings::DeflInstYOn, &PN_DeflectionSettings::DeflInstYLimit, &PN_DeflectionTextBlock::DeflInstY,
+     &PN_DeflectionWork::TakenInstY},
+    {&PN_DeflectionSettings::DeflZOn, &PN_DeflectionSettings::DeflZLimit, &PN_DeflectionTextBlock::DeflFinZ,
+     &PN_DeflectionWork::TakenFinZ},
+    {&PN_DeflectionSettings::DeflInstZOn, &PN_DeflectionSettings::DeflInstZLimit, &PN_DeflectionTextBlock::DeflInstZ,
+     &PN_DeflectionWork::TakenInstZ},
+    {&PN_DeflectionSettings::DeflYZOn, &PN_DeflectionSettings::DeflYZLimit, &PN_DeflectionTextBlock::DeflFinYZ,
+     &PN_DeflectionWork::TakenFinYZ},
+    {&PN_DeflectionSettings::DispXOn, &PN_DeflectionSettings::DispXLimit, &PN_DeflectionTextBlock::DispX,
+     &PN_DeflectionWork::TakenDispX},
+    {&PN_DeflectionSettings::DispYOn, &PN_DeflectionSettings::DispYLimit, &PN_DeflectionTextBlock::DispY,
+     &PN_DeflectionWork::TakenDispY},
+};
+
+bool DeflectionLimitPositive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
+
+// The allowed value L / limit; none when the member length or the limit is not above 0: such a
+// check is inactive, neither passed nor failed.
+std::optional<double> AllowedDeflection(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
+{
+    const double limit = s.*check.limit;
+    if (!DeflectionLimitPositive(s.MemberLength) || !DeflectionLimitPositive(limit)) return std::nullopt;
+    return s.MemberLength / limit;
+}
+
+// A switched-on check can be evaluated: it has a limit, took a value and the value is a number.
+bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
+                         const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    return AllowedDeflection(s, check) && w.*check.taken && std::isfinite(block.*check.value);
+}
+
+bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
+                             const PN_DeflectionTextBlock& block)
+{
+    for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
+        if (s.*check.on && !DeflectionCheckable(s, w, block, check)) return false;
+    return true;
+}
+
+}  // namespace
+
+int DeflectionVerdict(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
+{
+    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
+    if (w.NotCheckable) return 0;
+    return MaxDeflectionRatio(s, block) <= 1.0 ? 1 : 0;
+}
+
+// The resultant keeps the y and z components of its governing case, each scaled by its factor.
+int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_DeflectionTextBlock& block, double a,
+                     double b)
+{
+    if (s.DeflYOn) block.DeflFinY = b * w.KeptFinY;
+    if (s.DeflZOn) block.DeflFinZ = a * w.KeptFinZ;
+    if (s.DeflYZOn) block.DeflFinYZ = std::hypot(b * w.KeptFinYZy, a * w.KeptFinYZz);
+    if (s.DeflInstYOn) block.DeflInstY = b * w.KeptInstY;
+    if (s.DeflInstZOn) block.DeflInstZ = a * w.KeptInstZ;
+    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
+    if (w.NotCheckable) return 0;
+    for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
+        if (s.*check.on && !(block.*check.value <= *AllowedDeflection(s, check))) return 0;
+    return 1;
+}
+
+double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTextBlock& block)
+{
+    double r = 0.0;
+    for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
+        const std::optional<double> allowed = AllowedDeflection(s, check);
+        if (!(s.*check.on) || !allowed) continue;
+        const double c = block.*check.value / *allowed;
+        if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;
+    }
+    return r;
+}
+
+}  // namespace woodpol

@@ -1,0 +1,14 @@
+// What the deflection search and the scaled check share: whether the switched-on checks can be
+// evaluated, and the verdict over them.
+#pragma once
+
+#include "modules/woodpol/calc/pn_deflection.h"
+
+namespace woodpol {
+
+// Sets work.NotCheckable from the host reads and the checks; 1 when every switched-on check is
+// checkable and the largest ratio is at most 1.0, else 0.
+int DeflectionVerdict(const PN_DeflectionSettings& settings, PN_DeflectionWork& work,
+                      const PN_DeflectionTextBlock& block);
+
+}  // namespace woodpol

@@ -1,0 +1,220 @@
+// The governing deflections and displacements of the current case: each item's values, the
+// combination steps summed at the division points, with kdef of each case's load-duration class.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/timbercommon/deflection_point.h"
+#include "common/timbercommon/kdef_table.h"
+#include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/pn_deflection_rules.h"
+
+namespace woodpol {
+namespace {
+
+using timbercommon::DeflectionPoint;
+using timbercommon::DeflectionTexts;
+
+constexpr int kDivisionPoints = 11;
+using PN_DivisionPoints = std::array<DeflectionPoint, kDivisionPoints>;
+
+constexpr int kNaturePermanent = 1;
+constexpr int kNatureVariableFirst = 2;
+constexpr int kNatureVariableLast = 7;
+// The creep factor an instantaneous term is written with: the "factor*case" form.
+constexpr double kInstantTerm = -1.0;
+constexpr int kTextFlag = 1;
+
+// kdef by service class 1..3 (rows) and load-duration class 1..5 (columns).
+constexpr timbercommon::KdefTable kPnKdef{{
+    {0.6, 0.5, 0.25, 0.0, 0.0},
+    {0.8, 0.5, 0.25, 0.0, 0.0},
+    {2.0, 1.5, 0.75, 0.3, 0.0},
+}};
+
+bool PnFinalSumsOn(const PN_DeflectionSettings& s) { return s.DeflYOn || s.DeflZOn; }
+bool PnResultantSearched(const PN_DeflectionSettings& s) { return s.DeflYOn && s.DeflZOn; }
+
+// One component's term of a sum at a division point, and its text (0 y, 1 z).
+void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double value, const std::string& term)
+{
+    sum += value;
+    texts.Append(which, term);
+}
+
+// Adds the component cases of one combination step into the division points: the variable
+// actions to the instantaneous sums, the permanent and variable ones times (1 + kdef) to the
+// final sums.
+void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step, PN_DivisionPoints& points,
+                    int& missingDurationClass)
+{
+    const int count = host.GetComponentCaseCount(step);
+    for (int i = 1; i <= count; ++i) {
+        int loadCase = 0;
+        double f = 0.0;
+        host.GetComponentCase(step, i, &loadCase, &f);
+        const int nature = host.GetCaseNature(loadCase);
+        const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
+        const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
+        if (!instant && !creep) continue;
+        double kdef = 0.0;
+        if (creep) {
+            const int d = host.GetCaseDurationClass(loadCase);
+            // No class given: the table's first column, and the driver warns of it.
+            if (d < 1) missingDurationClass = 1;
+            kdef = timbercommon::KdefOf(kPnKdef, s.TimbClass, d);
+        }
+        const int number = host.GetCaseNumber(loadCase);
+        const std::string instantTerm = DeflectionTexts::Term(number, f, kInstantTerm);
+        const std::string finalTerm = DeflectionTexts::Term(number, f, kdef);
+        for (int p = 1; p <= kDivisionPoints; ++p) {
+            const double uy = host.GetCaseDeflectionY(loadCase, p);
+            const double uz = host.GetCaseDeflectionZ(loadCase, p);
+            DeflectionPoint& point = points[static_cast<std::size_t>(p - 1)];
+            if (instant && s.DeflInstYOn) AddDeflectionTerm(point.InstantY, point.InstantTexts, 0, f * uy, instantTerm);
+            if (instant && s.DeflInstZOn) AddDeflectionTerm(point.InstantZ, point.InstantTexts, 1, f * uz, instantTerm);
+            if (creep && s.DeflYOn) AddDeflectionTerm(point.FinalY, point.FinalTexts, 0, (1.0 + kdef) * f * uy, finalTerm);
+            if (creep && s.DeflZOn) AddDeflectionTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
+        }
+    }
+}
+
+// A value that is no number wins over any number, so that no comparison drops it: the check it
+// reaches is then not checkable.
+bool DeflectionWins(double value, double best) { return std::isnan(value) || std::fabs(value) > std::fabs(best); }
+
+// value and its text replace the best ones when larger in magnitude.
+void TakeLargerAtPoint(double value, const std::string& text, double& best, std::string& bestText)
+{
+    if (!DeflectionWins(value, best)) return;
+    best = value;
+    bestText = text;
+}
+
+// The largest values over the division points of every combination step.
+void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, PN_CaseDeflections& t,
+                            int& missingDurationClass)
+{
+    t.FinY = t.FinZ = t.InstY = t.InstZ = 0.0;
+    host.SetDivisionCount(kDivisionPoints);
+    const int steps = host.GetCombinationStepCount();
+    for (int step = 1; step <= steps; ++step) {
+        PN_DivisionPoints points{};
+        AccumulateStep(host, s, step, points, missingDurationClass);
+        for (const DeflectionPoint& p : points) {
+            if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
+            if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
+            if (s.DeflInstYOn) TakeLargerAtPoint(p.InstantY, p.InstantTexts.First, t.InstY, t.TextInstY);
+            if (s.DeflInstZOn) TakeLargerAtPoint(p.InstantZ, p.InstantTexts.Second, t.InstZ, t.TextInstZ);
+            const double resultant = std::hypot(p.FinalY, p.FinalZ);
+            if (!PnResultantSearched(s) || !DeflectionWins(resultant, t.FinYZ)) continue;
+            t.FinYZ = resultant;
+            t.FinYZy = p.FinalY;
+            t.FinYZz = p.FinalZ;
+            t.TextFinYZ = p.FinalTexts.First;
+        }
+    }
+}
+
+// A check takes an item's value when it has none yet or the value is larger in magnitude.
+void TakeGoverning(bool on, bool& taken, double value, const std::string& text, double& best, std::string& bestText)
+{
+    if (!on || (taken && !DeflectionWins(value, best))) return;
+    taken = true;
+    best = value;
+    bestText = text;
+}
+
+void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t, PN_DeflectionWork& w)
+{
+    PN_CaseDeflections& b = w.Best;
+    TakeGoverning(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
+    TakeGoverning(s.DeflInstYOn, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
+    TakeGoverning(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
+    TakeGoverning(s.DeflInstZOn, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
+    if (PnResultantSearched(s) && (!w.TakenFinYZ || DeflectionWins(t.FinYZ, b.FinYZ))) {
+        w.TakenFinYZ = true;
+        b.FinYZ = t.FinYZ, b.FinYZy = t.FinYZy, b.FinYZz = t.FinYZz;
+        b.TextFinYZ = t.TextFinYZ;
+    }
+    // Displacements are kept as magnitudes.
+    TakeGoverning(s.DispXOn, w.TakenDispX, std::fabs(t.DispX), t.TextDispX, b.DispX, b.TextDispX);
+    TakeGoverning(s.DispYOn, w.TakenDispY, std::fabs(t.DispY), t.TextDispY, b.DispY, b.TextDispY);
+}
+
+// The governing values into the text block: before camber as found, then with the camber and as
+// magnitudes, which the scaled check starts from.
+void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
+{
+    const PN_CaseDeflections& b = w.Best;
+    block.TextFinY = b.TextFinY, block.TextFinZ = b.TextFinZ, block.TextFinYZ = b.TextFinYZ;
+    block.TextInstY = b.TextInstY, block.TextInstZ = b.TextInstZ;
+    block.DispX = b.DispX, block.DispY = b.DispY;
+    block.TextDispX = b.TextDispX, block.TextDispY = b.TextDispY;
+    block.DeflFinYNoCamber = b.FinY, block.DeflFinZNoCamber = b.FinZ;
+    block.DeflInstYNoCamber = b.InstY, block.DeflInstZNoCamber = b.InstZ;
+    // With another camber mode nothing is added: no camber is computed for it.
+    const bool camber = s.CamberOn && s.CamberMode == 0;
+    const double cy = camber ? s.CamberY : 0.0, cz = camber ? s.CamberZ : 0.0;
+    w.KeptFinY = block.DeflFinY = std::fabs(b.FinY + cy);
+    w.KeptInstY = block.DeflInstY = std::fabs(b.InstY + cy);
+    w.KeptFinZ = block.DeflFinZ = std::fabs(b.FinZ + cz);
+    w.KeptInstZ = block.DeflInstZ = std::fabs(b.InstZ + cz);
+    block.DeflFinYZ = std::fabs(b.FinYZ);
+    w.KeptFinYZy = std::fabs(b.FinYZy), w.KeptFinYZz = std::fabs(b.FinYZz);
+}
+
+}  // namespace
+
+void ResetDeflectionResults(PN_DeflectionWork& work) { work = PN_DeflectionWork{}; }
+
+PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int item,
+                                   int& missingDurationClass)
+{
+    PN_CaseDeflections t;
+    const int current = host.GetCurrentCase();
+    if (item == 1 && host.IsCurrentCaseSimple()) {
+        // A simple case has final deflections only, without creep; its instantaneous ones stay 0.
+        host.SelectCase(current);
+        if (s.DeflYOn || s.DeflInstYOn) {
+            t.FinY = host.GetDeflectionY();
+            t.TextFinY = host.GetCaseText(current, 1, kTextFlag);
+        }
+        if (s.DeflZOn || s.DeflInstZOn) {
+            t.FinZ = host.GetDeflectionZ();
+            t.TextFinZ = host.GetCaseText(current, 1, kTextFlag);
+        }
+        if (PnResultantSearched(s)) {
+            t.FinYZ = std::hypot(t.FinY, t.FinZ);
+            t.FinYZy = t.FinY;
+            t.FinYZz = t.FinZ;
+            t.TextFinYZ = t.TextFinY;
+        }
+    } else if (item == 1) {
+        CombinationDeflections(host, s, t, missingDurationClass);
+    }
+    host.SelectCase(current);
+    host.SelectItem(item);
+    if (s.DispXOn) {
+        t.DispX = host.GetDisplacementX();
+        t.TextDispX = host.GetCaseText(current, item, kTextFlag);
+    }
+    if (s.DispYOn) {
+        t.DispY = host.GetDisplacementY();
+        t.TextDispY = host.GetCaseText(current, item, kTextFlag);
+    }
+    return t;
+}
+
+int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, PN_DeflectionWork& work,
+                             PN_DeflectionTextBlock& block)
+{
+    const int items = host.GetItemCount(host.GetCurrentCase());
+    for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k, block.MissingDurationClass), work);
+    StoreGoverningValues(s, work, block);
+    work.ReadFailed = work.ReadFailed || host.ReadFailed();
+    return DeflectionVerdict(s, work, block);
+}
+
+}  // namespace woodpol

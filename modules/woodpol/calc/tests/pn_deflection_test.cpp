@@ -1,0 +1,314 @@
+// The deflection search over a combination with kdef, the scaled check and the largest ratio,
+// worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/tests/pn_deflection_fake_host.h"
+
+namespace {
+
+using woodpol::PN_DeflectionSettings;
+using woodpol::PN_DeflectionTextBlock;
+using woodpol::PN_DeflectionWork;
+using woodpol_test::FakeDeflectionHost;
+using woodpol_test::FakeLoadCase;
+
+constexpr double mm = 1e-3;
+
+// Case 11: permanent, load-duration class 1, uy peaking at 10 mm at point 6. Case 12: variable,
+// class 3, uy peaking at 6 mm at point 6, uz at 4 mm at point 4 (1 mm at point 6). One
+// combination step 1.35 x 11 + 1.5 x 12; two items, whose displacements are X -5 and 3 mm,
+// Y 1 and -4 mm.
+FakeDeflectionHost CombinationHost()
+{
+    FakeDeflectionHost host;
+    FakeLoadCase permanent{1, 1, 11, {}, {}};
+    FakeLoadCase variable{2, 3, 12, {}, {}};
+    const double peak[11] = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0};
+    const double uz[11] = {0, 1, 2, 4, 2, 1, 0, 0, 0, 0, 0};
+    for (std::size_t p = 0; p < 11; ++p) {
+        permanent.y[p] = 2.0 * peak[p] * mm;
+        variable.y[p] = 1.2 * peak[p] * mm;
+        variable.z[p] = uz[p] * mm;
+    }
+    host.cases = {{11, permanent}, {12, variable}};
+    host.steps = {{{11, 1.35}, {12, 1.5}}};
+    host.items = 2;
+    host.displacements = {{1, {-5 * mm, 1 * mm}}, {2, {3 * mm, -4 * mm}}};
+    return host;
+}
+
+// Every check on, member 8 m long, service class 1, the default limits: L/200 = 40 mm,
+// L/300 = 26.667 mm, L/150 = 53.333 mm.
+PN_DeflectionSettings AllChecks()
+{
+    PN_DeflectionSettings s;
+    s.DispXOn = s.DispYOn = s.DeflYOn = s.DeflZOn = s.DeflYZOn = s.DeflInstYOn = s.DeflInstZOn = true;
+    s.MemberLength = 8.0;
+    s.TimbClass = 1;
+    return s;
+}
+
+struct Search {
+    PN_DeflectionWork work;
+    PN_DeflectionTextBlock block;
+    int result = -1;
+};
+
+Search RunSearch(FakeDeflectionHost& host, const PN_DeflectionSettings& s)
+{
+    Search r;
+    r.result = woodpol::FindGoverningDeflections(host, s, r.work, r.block);
+    return r;
+}
+
+// Service class 1: kdef 0.6 for class 1, 0.25 for class 3.
+// final y = 1.35 (1 + 0.6) uy11 + 1.5 (1 + 0.25) uy12, at point 6: 21.6 + 11.25 = 32.85 mm;
+// final z = 1.875 uz12, at point 4: 7.5 mm; instantaneous y = 1.5 uy12 = 9 mm (point 6),
+// instantaneous z = 1.5 uz12 = 6 mm (point 4); resultant at point 6: sqrt(32.85^2 + 1.875^2)
+// = 32.903467 mm (point 5: 26.55, point 4: 21.09). Displacements: 5 mm (item 1), 4 mm (item 2).
+TEST(PnDeflections, CombinationWithKdef)
+{
+    FakeDeflectionHost host = CombinationHost();
+    const Search r = RunSearch(host, AllChecks());
+    EXPECT_EQ(host.divisionCount, 11);
+    EXPECT_NEAR(r.block.DeflFinY, 32.85 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflFinZ, 7.5 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflInstY, 9.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflInstZ, 6.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflFinYZ, 32.90346676 * mm, 1e-11);
+    EXPECT_NEAR(r.block.DispX, 5.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DispY, 4.0 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "1.35(1+0.6)*11 + 1.5(1+0.25)*12");
+    EXPECT_EQ(r.block.TextFinZ, "1.35(1+0.6)*11 + 1.5(1+0.25)*12");
+    EXPECT_EQ(r.block.TextFinYZ, "1.35(1+0.6)*11 + 1.5(1+0.25)*12");
+    EXPECT_EQ(r.block.TextInstY, "1.5*12");
+    EXPECT_EQ(r.block.TextInstZ, "1.5*12");
+    EXPECT_EQ(r.block.TextDispX, "C100/1/1");
+    EXPECT_EQ(r.block.TextDispY, "C100/2/1");
+    EXPECT_EQ(r.block.MissingDurationClass, 0);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_FALSE(r.work.NotCheckable);
+}
+
+// Ratios against L / limit: final y 32.85 / 40 = 0.82125, instantaneous y 9 / 26.667 = 0.3375,
+// resultant 32.903467 / 40 = 0.8225867 governs. Scaled by a = 2 (z) and b = 1 (y): the resultant
+// keeps its case's components, sqrt(32.85^2 + (2 1.875)^2) = 33.063348 mm, ratio 0.8265837;
+// final z 15 mm, instantaneous z 12 mm, all within. With b = 1.25 final y is 41.0625 > 40: fails.
+TEST(PnDeflections, LargestRatioAndScaledCheck)
+{
+    FakeDeflectionHost host = CombinationHost();
+    const PN_DeflectionSettings s = AllChecks();
+    Search r = RunSearch(host, s);
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 0.8225866691, 1e-9);
+    EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, 2.0, 1.0), 1);
+    EXPECT_NEAR(r.block.DeflFinYZ, 33.06334829 * mm, 1e-11);
+    EXPECT_NEAR(r.block.DeflFinZ, 15.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflInstZ, 12.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DispX, 5.0 * mm, 1e-12) << "displacements are not scaled";
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 0.8265837072, 1e-9);
+    EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, 1.0, 1.25), 0);
+    EXPECT_NEAR(r.block.DeflFinY, 41.0625 * mm, 1e-12);
+}
+
+// Service class 3, a permanent case of class 1, factor 1.35, 10 mm: 1.35 (1 + 2.0) 10 = 40.5 mm,
+// the term "1.35(1+2)*7". A variable case of class 5 (kdef 0): instantaneous and final equal,
+// both "1.5*8".
+TEST(PnDeflections, TermsAndKdefByClass)
+{
+    FakeDeflectionHost host;
+    FakeLoadCase permanent{1, 1, 7, {}, {}};
+    FakeLoadCase instant{2, 5, 8, {}, {}};
+    permanent.y[5] = 10 * mm;
+    instant.y[2] = 2 * mm;
+    host.cases = {{1, permanent}, {2, instant}};
+    PN_DeflectionSettings s;
+    s.DeflYOn = s.DeflInstYOn = true;
+    s.MemberLength = 8.0;
+    s.TimbClass = 3;
+    host.steps = {{{1, 1.35}}};
+    Search r = RunSearch(host, s);
+    EXPECT_NEAR(r.block.DeflFinY, 40.5 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "1.35(1+2)*7");
+
+    host.steps = {{{2, 1.5}}};
+    r = RunSearch(host, s);
+    EXPECT_NEAR(r.block.DeflFinY, 3.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflInstY, 3.0 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "1.5*8");
+    EXPECT_EQ(r.block.TextInstY, "1.5*8");
+}
+
+// A service class outside 1..3 reads the nearest row: class 7 as 3 (kdef 2.0 for load-duration
+// class 1: 1 (1 + 2) 10 = 30 mm), class 0 as 1 (kdef 0.6: 16 mm).
+TEST(PnDeflections, ServiceClassOutsideTheTable)
+{
+    FakeDeflectionHost host;
+    FakeLoadCase permanent{1, 1, 2, {}, {}};
+    permanent.y[5] = 10 * mm;
+    host.cases = {{1, permanent}};
+    host.steps = {{{1, 1.0}}};
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 8.0;
+    const struct {
+        int serviceClass;
+        double final;
+    } cases[] = {{7, 30.0 * mm}, {0, 16.0 * mm}, {-3, 16.0 * mm}};
+    for (const auto& c : cases) {
+        s.TimbClass = c.serviceClass;
+        EXPECT_NEAR(RunSearch(host, s).block.DeflFinY, c.final, 1e-12) << c.serviceClass;
+    }
+}
+
+// A later step whose point is larger governs with its own terms; a case of nature 0 adds
+// nothing; a case without load-duration class is taken as class 1 (kdef 0.6 in service class 1)
+// and flagged; a class above 5 as class 5 (kdef 0).
+TEST(PnDeflections, StepsNaturesAndDurationClasses)
+{
+    FakeDeflectionHost host;
+    FakeLoadCase undefined{1, 0, 3, {}, {}};
+    FakeLoadCase beyond{2, 9, 4, {}, {}};
+    FakeLoadCase none{0, 1, 5, {}, {}};
+    undefined.y[5] = 10 * mm;
+    beyond.y[5] = 10 * mm;
+    none.y[5] = 100 * mm;
+    host.cases = {{1, undefined}, {2, beyond}, {3, none}};
+    host.steps = {{{1, 1.0}, {3, 1.0}}, {{2, 2.0}}};
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 8.0;
+    const Search r = RunSearch(host, s);
+    // Step 1: 1.6 x 10 = 16 mm (nature 0 left out); step 2: 2 x 10 = 20 mm.
+    EXPECT_NEAR(r.block.DeflFinY, 20.0 * mm, 1e-12);
+    EXPECT_EQ(r.block.TextFinY, "2*4");
+    EXPECT_EQ(r.block.MissingDurationClass, 1);
+}
+
+// A simple case: its deflections without creep, instantaneous values 0, the resultant from the
+// two final values with the final-y text.
+TEST(PnDeflections, SimpleCase)
+{
+    FakeDeflectionHost host;
+    host.simple = true;
+    host.caseY = -12 * mm;
+    host.caseZ = 5 * mm;
+    PN_DeflectionSettings s = AllChecks();
+    s.DispXOn = s.DispYOn = false;
+    const Search r = RunSearch(host, s);
+    EXPECT_NEAR(r.block.DeflFinY, 12 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflFinYNoCamber, -12 * mm, 1e-12) << "before camber the sign is kept";
+    EXPECT_NEAR(r.block.DeflFinYZ, 13 * mm, 1e-12);
+    EXPECT_EQ(r.block.DeflInstY, 0.0);
+    EXPECT_EQ(r.block.DeflInstZ, 0.0);
+    EXPECT_EQ(r.block.TextFinY, "C100/1/1");
+    EXPECT_EQ(r.block.TextFinYZ, "C100/1/1");
+    EXPECT_EQ(r.result, 1);
+}
+
+// No check switched on: the search passes and the ratio is 0.
+TEST(PnDeflections, NoCheckAsked)
+{
+    FakeDeflectionHost host = CombinationHost();
+    const PN_DeflectionSettings s;
+    const Search r = RunSearch(host, s);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(woodpol::MaxDeflectionRatio(s, r.block), 0.0);
+}
+
+// A value exactly L / limit passes: 6 m / 200 = 30 mm.
+TEST(PnDeflections, ValueEqualToLimitPasses)
+{
+    PN_DeflectionSettings s;
+    s.DeflYOn = true;
+    s.MemberLength = 6.0;
+    PN_DeflectionWork work;
+    work.TakenFinY = true;
+    work.KeptFinY = 0.03;
+    PN_DeflectionTextBlock block;
+    EXPECT_EQ(woodpol::CheckDeflections(s, work, block, 1.0, 1.0), 1);
+    EXPECT_EQ(woodpol::CheckDeflections(s, work, block, 1.0, 1.0 + 1e-9), 0);
+}
+
+// The given camber is added before the magnitudes: |32.85 - 5| = 27.85 mm, instantaneous
+// |9 - 5| = 4 mm; the values before camber stay. With another camber mode nothing is added.
+TEST(PnDeflections, CamberOfTheGivenValues)
+{
+    PN_DeflectionSettings s = AllChecks();
+    s.CamberOn = true;
+    s.CamberY = -5 * mm;
+    FakeDeflectionHost host = CombinationHost();
+    Search r = RunSearch(host, s);
+    EXPECT_NEAR(r.block.DeflFinY, 27.85 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflInstY, 4.0 * mm, 1e-12);
+    EXPECT_NEAR(r.block.DeflFinYNoCamber, 32.85 * mm, 1e-12);
+    s.CamberMode = 1;
+    host = CombinationHost();
+    r = RunSearch(host, s);
+    EXPECT_NEAR(r.block.DeflFinY, 32.85 * mm, 1e-12);
+}
+
+// The governing values persist from one search to the next until they are reset.
+TEST(PnDeflections, GoverningValuesPersistUntilReset)
+{
+    FakeDeflectionHost host = CombinationHost();
+    const PN_DeflectionSettings s = AllChecks();
+    Search r = RunSearch(host, s);
+    host.steps = {{{12, 1.0}}};  // final y now 1.25 x 6 = 7.5 mm
+    woodpol::FindGoverningDeflections(host, s, r.work, r.block);
+    EXPECT_NEAR(r.block.DeflFinY, 32.85 * mm, 1e-12);
+    woodpol::ResetDeflectionResults(r.work);
+    woodpol::FindGoverningDeflections(host, s, r.work, r.block);
+    EXPECT_NEAR(r.block.DeflFinY, 7.5 * mm, 1e-12);
+}
+
+// Checks that cannot be evaluated are neither passed nor failed: no member length or limit above
+// 0, a resultant asked without both final checks (never searched), no item at all, a failed host
+// read, or a scale that is no number. The ratio never takes them.
+TEST(PnDeflections, ChecksThatCannotBeEvaluated)
+{
+    const auto notCheckable = [](FakeDeflectionHost host, const PN_DeflectionSettings& s) {
+        const Search r = RunSearch(host, s);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_TRUE(r.work.NotCheckable);
+        EXPECT_TRUE(std::isfinite(woodpol::MaxDeflectionRatio(s, r.block)));
+    };
+    PN_DeflectionSettings s = AllChecks();
+    s.MemberLength = 0.0;
+    notCheckable(CombinationHost(), s);
+    s = AllChecks();
+    s.DeflInstYLimit = -300.0;
+    notCheckable(CombinationHost(), s);
+    s = PN_DeflectionSettings{};
+    s.MemberLength = 8.0;
+    s.DeflYZOn = true;
+    notCheckable(CombinationHost(), s);
+    FakeDeflectionHost empty = CombinationHost();
+    empty.items = 0;
+    notCheckable(empty, AllChecks());
+    FakeDeflectionHost failing = CombinationHost();
+    failing.failed = true;
+    notCheckable(failing, AllChecks());
+
+    // A deflection that is no number at one point is not dropped by the larger values around it.
+    FakeDeflectionHost nan = CombinationHost();
+    nan.cases.at(11).y[2] = std::numeric_limits<double>::quiet_NaN();
+    notCheckable(nan, AllChecks());
+
+    s = AllChecks();
+    s.DeflYLimit = 0.0;
+    FakeDeflectionHost host = CombinationHost();
+    Search r = RunSearch(host, s);
+    // Without final y the resultant's 0.8225867 governs.
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 0.8225866691, 1e-9);
+    s = AllChecks();
+    host = CombinationHost();
+    r = RunSearch(host, s);
+    EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, std::numeric_limits<double>::quiet_NaN(), 1.0), 0);
+    EXPECT_TRUE(r.work.NotCheckable);
+}
+
+}  // namespace
