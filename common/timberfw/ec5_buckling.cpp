@@ -22,7 +22,6 @@ using timbercommon::kZeroTolerance;
 
 namespace {
 
-constexpr LONG kInfoLoadDuration = 8;
 constexpr SHORT kComposeY = 0x8;  // FireBits
 constexpr SHORT kComposeZ = 0x10;
 constexpr SHORT kBracesYRelative = 0x1;  // IntBracesBits
@@ -77,7 +76,7 @@ void BuiltUpAboutZ(EC5_CalcEngine& engine, double& lambdaZ)
     const double partWidth = r.IsFire ? std::min(r.FirePartB2a, r.FirePartB2b) : engine.Section().bEnd;
     const auto connection = (d.FourrTypeBits & kGussetsZ) ? timbercommon::kConnectionGussets
                                                           : timbercommon::kConnectionPacks;
-    const LONG duration = engine.GetForcesInfo(kInfoLoadDuration);
+    const LONG duration = engine.GetForcesInfo(EC5_HostData::kInfoLoadDuration);
     const double eta = timbercommon::BuiltUpEta(connection, FastenerZ(d.LEffectBits), duration);
     const double l1 = engine.IntBraceBayZ();
     const double lambda1 = SinglePartSlenderness(l1, partWidth);

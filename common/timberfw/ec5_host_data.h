@@ -73,8 +73,9 @@ public:
     double GetForceMZ();
     // Forces information 9, the member's bar number.
     LONG GetMemberNumber();
-    // Forces information by number (8: the load-duration class of the load case).
+    // Forces information by number (kInfoLoadDuration: the load-duration class of the load case).
     LONG GetForcesInfo(LONG number);
+    static constexpr LONG kInfoLoadDuration = 8;
     // Relative position of the point, 0 to 1: the host's, or the point's place among equally
     // spaced points when the host has none (0 for one point or none).
     double GetPointPosition();

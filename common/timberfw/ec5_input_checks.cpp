@@ -14,7 +14,6 @@
 namespace timberfw {
 namespace {
 
-constexpr LONG kInfoLoadDuration = 8;
 constexpr LONG kCurveTypeTapered = 0;
 constexpr LONG kCurveTypeDoubleTapered = 1;
 // The two bits of one axis of LEffectBits: at most one of them is set.

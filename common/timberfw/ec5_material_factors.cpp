@@ -16,7 +16,6 @@ namespace timberfw {
 
 namespace {
 
-constexpr LONG kInfoLoadDuration = 8;
 constexpr double kMmPerM = 1000.0;
 
 }  // namespace
