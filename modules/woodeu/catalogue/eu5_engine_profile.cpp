@@ -19,6 +19,7 @@ constexpr double R::*kEu5GoverningRatios[] = {
 };
 
 using E = EC5_CalcEngine;
+using timberfw::OwnCheck;
 
 const timberfw::EngineProfile kEu5Profile{
     .sizeFactors = {{
@@ -30,14 +31,14 @@ const timberfw::EngineProfile kEu5Profile{
     .interactionSlenderness = 0.5,
     // Force cases 0 tension to 7 axial force with biaxial bending; case 8 has none.
     .caseChecks = {{
-        {&E::CheckTension},
-        {&E::CheckBendingY},
-        {&E::CheckBendingZ},
-        {&E::CheckBendingY, &E::CheckBiaxialBending},
-        {&E::CheckCompression},
-        {&E::CheckBendingY, &E::CheckAxialBendingY, &E::CheckStabilityY},
-        {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
-        {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
+        {OwnCheck<&E::CheckTension>},
+        {OwnCheck<&E::CheckBendingY>},
+        {OwnCheck<&E::CheckBendingZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckBiaxialBending>},
+        {OwnCheck<&E::CheckCompression>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckAxialBendingY>, OwnCheck<&E::CheckStabilityY>},
+        {OwnCheck<&E::CheckAxialBendingZ>, OwnCheck<&E::CheckStabilityZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckAxialBiaxialBending>, OwnCheck<&E::CheckStabilityBiaxial>},
         {},
     }},
     .governingRatios = kEu5GoverningRatios,
