@@ -15,10 +15,6 @@ inline constexpr int kStore = 2338;
 inline constexpr int kClose = 2339;
 inline constexpr int kCalculate = 2341;
 inline constexpr int kHelpCommand = 57670;
-// The texts of the tabs of woodeu's pages.
-inline constexpr UINT kCompressionTabText = 21342;
-inline constexpr UINT kSlotTabText = 21340;
-inline constexpr UINT kCutTabText = 21341;
 inline constexpr UINT kBadInputText = 21419;
 // A page tells the dialog that its check box changed.
 inline constexpr UINT kPageChanged = WM_USER + 1000;

@@ -2,7 +2,6 @@
 
 #include "common/timberfw/drw_compression.h"
 #include "common/timberfw/drw_cut.h"
-#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_page_factory.h"
 #include "common/timberfw/drw_slot.h"
 #include "common/timberfw/ec5_detail_checks.h"
@@ -13,14 +12,15 @@ namespace {
 using timberfw::DetailPage;
 using timberfw::EC5_DetailInput;
 using timberfw::MakeDetailPage;
-namespace drw = timberfw::drw;
 
-constexpr int kCompressionTab = 0, kSlotTab = 1, kCutTab = 2;
+constexpr int kEu5CompressionTab = 0, kEu5SlotTab = 1, kEu5CutTab = 2;
+// The texts of the tabs.
+constexpr UINT kEu5CompressionText = 21342, kEu5SlotText = 21340, kEu5CutText = 21341;
 
 constexpr DetailPage kEu5DetailPages[] = {
-    {kSlotTab, drw::kSlotTabText, MakeDetailPage<timberfw::DRW_Slot, &EC5_DetailInput::Openings>},
-    {kCutTab, drw::kCutTabText, MakeDetailPage<timberfw::DRW_Cut, &EC5_DetailInput::Notch>},
-    {kCompressionTab, drw::kCompressionTabText,
+    {kEu5SlotTab, kEu5SlotText, MakeDetailPage<timberfw::DRW_Slot, &EC5_DetailInput::Openings>},
+    {kEu5CutTab, kEu5CutText, MakeDetailPage<timberfw::DRW_Cut, &EC5_DetailInput::Notch>},
+    {kEu5CompressionTab, kEu5CompressionText,
      MakeDetailPage<timberfw::DRW_Compression, &EC5_DetailInput::TransComp>},
 };
 

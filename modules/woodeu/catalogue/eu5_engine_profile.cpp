@@ -12,10 +12,11 @@ using timberfw::SizeTest;
 constexpr double kNoUnitWeightLimit = std::numeric_limits<double>::infinity();
 
 // The ratios the governing ratio is the largest of.
-using R = EC5_CalcRecord;
-constexpr double R::*kEu5GoverningRatios[] = {
-    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ,
-    &R::RatioShearY, &R::RatioTaper,    &R::RatioApexBend,     &R::RatioApexT90,
+using Eu5Rec = EC5_CalcRecord;
+constexpr double Eu5Rec::*kEu5GoverningRatios[] = {
+    &Eu5Rec::RatioAxial,   &Eu5Rec::RatioCombined, &Eu5Rec::RatioCombinedBuck,
+    &Eu5Rec::RatioLatBuck, &Eu5Rec::RatioShearZ,   &Eu5Rec::RatioShearY,
+    &Eu5Rec::RatioTaper,   &Eu5Rec::RatioApexBend, &Eu5Rec::RatioApexT90,
 };
 
 using E = EC5_CalcEngine;

@@ -2,7 +2,6 @@
 
 #include "common/timberfw/drw_compression.h"
 #include "common/timberfw/drw_cut.h"
-#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_page_factory.h"
 
 namespace timberfw_variant {
@@ -11,10 +10,13 @@ namespace {
 using timberfw::DetailPage;
 using timberfw::EC5_DetailInput;
 
+// The language texts of the notch and the compression perpendicular to the grain.
+constexpr UINT kVariantNotchText = 21341, kVariantCompressionText = 21342;
+
 constexpr DetailPage kVariantDetailPages[] = {
-    {kVariantNotchTab, timberfw::drw::kCutTabText,
+    {kVariantNotchTab, kVariantNotchText,
      timberfw::MakeDetailPage<timberfw::DRW_Cut, &EC5_DetailInput::Notch>},
-    {kVariantCompressionTab, timberfw::drw::kCompressionTabText,
+    {kVariantCompressionTab, kVariantCompressionText,
      timberfw::MakeDetailPage<timberfw::DRW_Compression, &EC5_DetailInput::TransComp>},
 };
 
