@@ -179,22 +179,24 @@ void EC5_CalcEngine::ReadPointForces()
     point_.Mz = GetForceMZ();
 }
 
-void EC5_CalcEngine::RunStep(EngineStep step, void (EC5_CalcEngine::*own)())
+// An engine without a profile takes its own steps.
+void EC5_CalcEngine::RunStep(EngineStep EngineSteps::*step, void (EC5_CalcEngine::*own)())
 {
-    if (step != nullptr) step(*this);
+    const EngineStep named = profile_ != nullptr ? profile_->steps.*step : nullptr;
+    if (named != nullptr) named(*this);
     else (this->*own)();
 }
 
 void EC5_CalcEngine::RunLateralBuckling()
 {
-    RunStep(profile_->steps.lateralBuckling, &EC5_CalcEngine::ComputeLateralBuckling);
+    RunStep(&EngineSteps::lateralBuckling, &EC5_CalcEngine::ComputeLateralBuckling);
 }
 
-void EC5_CalcEngine::RunSizeFactors() { RunStep(profile_->steps.sizeFactors, &EC5_CalcEngine::ComputeSizeFactorKh); }
+void EC5_CalcEngine::RunSizeFactors() { RunStep(&EngineSteps::sizeFactors, &EC5_CalcEngine::ComputeSizeFactorKh); }
 
-void EC5_CalcEngine::RunShear() { RunStep(profile_->steps.shear, &EC5_CalcEngine::CheckShear); }
+void EC5_CalcEngine::RunShear() { RunStep(&EngineSteps::shear, &EC5_CalcEngine::CheckShear); }
 
-void EC5_CalcEngine::RunTaperedBeam() { RunStep(profile_->steps.taperedBeam, &EC5_CalcEngine::CheckTaperedBeam); }
+void EC5_CalcEngine::RunTaperedBeam() { RunStep(&EngineSteps::taperedBeam, &EC5_CalcEngine::CheckTaperedBeam); }
 
 // The deflections are asked for apart from a run, by an engine that may have no profile.
 void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)

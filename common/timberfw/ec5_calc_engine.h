@@ -22,6 +22,7 @@ namespace timberfw {
 
 struct EC5_StabilityCandidate;
 struct EngineProfile;
+struct EngineSteps;
 class EC5_CalcEngine;
 // A step a module's profile names in place of the engine's own (engine_profile.h).
 using EngineStep = void (*)(EC5_CalcEngine& engine);
@@ -183,8 +184,8 @@ public:
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
 
 private:
-    // The step a module names, or the engine's own.
-    void RunStep(EngineStep step, void (EC5_CalcEngine::*own)());
+    // The step the profile names, or the engine's own.
+    void RunStep(EngineStep EngineSteps::*step, void (EC5_CalcEngine::*own)());
     void ReadMaterialBlock();
     void FillSectionBlock();
     void ReadHostEndSection();

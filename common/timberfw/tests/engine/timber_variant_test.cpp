@@ -197,10 +197,12 @@ TEST_F(TimberVariantTest, TheSizeFactorStepGivesTheLengthFactorTheTensionStrengt
 }
 
 // tau_y 1 MPa with tau_tor,y 1.2 MPa over k_shape 1.2, tau_z 0.5 MPa with 0.6 MPa, fv,d 2 MPa:
-// the variant (1 + 1) / 2 = 1.0 and (0.5 + 0.5) / 2 = 0.5; woodeu 1 / 2 and 0.5 / 2.
+// the variant (1 + 1) / 2 = 1.0 and (0.5 + 0.5) / 2 = 0.5; woodeu 1 / 2 and 0.5 / 2, and so an
+// engine without a profile, which takes its own step.
 TEST_F(TimberVariantTest, TheShearStepAddsTheTorsionStresses)
 {
-    for (EC5_CalcEngine* engine : {&woodeu_, &variant_}) {
+    EC5_CalcEngine none(nullptr);
+    for (EC5_CalcEngine* engine : {&woodeu_, &variant_, &none}) {
         EC5_CalcRecord& r = engine->GetResultsRecord();
         r.TauYd = 1.0e6;
         r.TauTorYd = 1.2e6;
@@ -214,6 +216,7 @@ TEST_F(TimberVariantTest, TheShearStepAddsTheTorsionStresses)
     EXPECT_NEAR(woodeu_.GetResultsRecord().RatioShearZ, 0.25, 1e-12);
     EXPECT_NEAR(variant_.GetResultsRecord().RatioShearY, 1.0, 1e-12);
     EXPECT_NEAR(variant_.GetResultsRecord().RatioShearZ, 0.5, 1e-12);
+    EXPECT_NEAR(none.GetResultsRecord().RatioShearY, 0.5, 1e-12);
 }
 
 // A tapered edge at tan a = 0.1 compressed by My > 0, sigma_m,1 10 MPa, fm,y,d 20 MPa, fv,d 2 MPa,
