@@ -15,7 +15,6 @@ inline constexpr int kStore = 2338;
 inline constexpr int kClose = 2339;
 inline constexpr int kCalculate = 2341;
 inline constexpr int kHelpCommand = 57670;
-inline constexpr UINT kTabTexts[3] = {21342, 21340, 21341};
 inline constexpr UINT kBadInputText = 21419;
 // A page tells the dialog that its check box changed.
 inline constexpr UINT kPageChanged = WM_USER + 1000;

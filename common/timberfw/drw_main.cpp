@@ -1,9 +1,10 @@
 #include "common/timberfw/drw_main.h"
 
-#include "common/timberfw/drw_compression.h"
-#include "common/timberfw/drw_cut.h"
+#include <span>
+#include <string>
+
+#include "common/timberfw/drw_common.h"
 #include "common/timberfw/drw_ids.h"
-#include "common/timberfw/drw_slot.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/timber_module.h"
@@ -11,13 +12,21 @@
 namespace timberfw {
 namespace {
 
-constexpr int kPageCount = 3;
-constexpr int kCompressionPage = 0, kSlotPage = 1, kCutPage = 2;
+// A page whose tab lies outside the table's tabs is not made.
+bool OnATab(std::span<const DetailPage> table, const DetailPage& page)
+{
+    return page.tab >= 0 && static_cast<std::size_t>(page.tab) < table.size();
+}
 
 }  // namespace
 
 DRW_Main::DRW_Main(EC5_Context& context, EC5_DetailInput* input, CWnd* parent)
-    : context_(context), parent_(parent), copy_(*input), input_(input)
+    : DRW_Main(context, input, parent, ThisCatalogues().detailPages)
+{
+}
+
+DRW_Main::DRW_Main(EC5_Context& context, EC5_DetailInput* input, CWnd* parent, std::span<const DetailPage> pages)
+    : context_(context), parent_(parent), table_(pages), copy_(*input), input_(input)
 {
 }
 
@@ -58,11 +67,7 @@ BOOL DRW_Main::OnInitDialog()
         page->UpdateData(FALSE);
         page->ShowWindow(SW_HIDE);
     }
-    for (int i = 0; i < kPageCount; ++i) {
-        std::string text;
-        if (const LangDllHolder* holder = context_.Holder()) holder->LoadResString(drw::kTabTexts[i], text);
-        if (tabs_.m_hWnd) tabs_.InsertItem(i, text.c_str());
-    }
+    InsertTabs();
     if (tabs_.m_hWnd) tabs_.SetCurSel(0);
     ShowPage(0);
     UpdateData(FALSE);
@@ -70,22 +75,47 @@ BOOL DRW_Main::OnInitDialog()
     return TRUE;
 }
 
-// A page whose template is missing has no window and is deleted at once.
+DRW_Common* DRW_Main::Page(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].get();
+}
+
+// The module's pages are made, then run, in its order; a page whose template is missing has no
+// window and is deleted at once.
 void DRW_Main::CreatePages()
 {
     const LangDllHolder* holder = context_.Holder();
-    pages_[kSlotPage] = std::make_unique<DRW_Slot>(holder, &copy_.Openings, this);
-    pages_[kCutPage] = std::make_unique<DRW_Cut>(holder, &copy_.Notch, this);
-    pages_[kCompressionPage] = std::make_unique<DRW_Compression>(holder, &copy_.TransComp, this);
-    for (const int index : {kSlotPage, kCutPage, kCompressionPage}) {
-        auto& page = pages_[static_cast<std::size_t>(index)];
-        if (page->Run(0) == 0) page.reset();
+    pages_.clear();
+    pages_.resize(table_.size());
+    for (const DetailPage& entry : table_) {
+        if (OnATab(table_, entry) && entry.make != nullptr)
+            pages_[static_cast<std::size_t>(entry.tab)] = entry.make(holder, copy_, this);
+    }
+    for (const DetailPage& entry : table_) {
+        if (!OnATab(table_, entry)) continue;
+        auto& page = pages_[static_cast<std::size_t>(entry.tab)];
+        if (page && page->Run(0) == 0) page.reset();
+    }
+}
+
+// One tab of each page with its text, in the order of the tabs.
+void DRW_Main::InsertTabs()
+{
+    std::vector<UINT> texts(table_.size(), 0);
+    for (const DetailPage& entry : table_) {
+        if (OnATab(table_, entry)) texts[static_cast<std::size_t>(entry.tab)] = entry.tabText;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string text;
+        if (const LangDllHolder* holder = context_.Holder()) holder->LoadResString(texts[i], text);
+        if (tabs_.m_hWnd) tabs_.InsertItem(static_cast<int>(i), text.c_str());
     }
 }
 
 void DRW_Main::ShowPage(int index)
 {
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
         if (DRW_Common* page = Page(i)) page->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
     }
 }

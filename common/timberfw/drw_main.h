@@ -1,14 +1,17 @@
-// The modal dialog of a member's detailed checks: three pages (compression perpendicular to
-// the grain, openings, notch) on a tab control, over a working copy of the holder's input.
+// The modal dialog of a member's detailed checks: the module's pages (woodeu's: compression
+// perpendicular to the grain, openings, notch) on a tab control, over a working copy of the
+// holder's input.
 // Calculate validates the copy, writes it back, runs the checks and hands the results object to
 // the host; the store command writes the copy back as it stands and closes; closing otherwise
 // writes nothing.
 #pragma once
 
-#include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "common/timberfw/ec5_detail_input.h"
+#include "common/timberfw/module_catalogues.h"
 #include "platform/ui/cdialog.h"
 #include "platform/ui/ctabctrl.h"
 
@@ -23,8 +26,10 @@ class EC5_DetailChecks;
 class DRW_Main : public CDialog {
 public:
     // context gives the language library, the host data and the texts; input is the holder's,
-    // written back by Calculate and the store command. Both outlive the dialog.
+    // written back by Calculate and the store command. Both outlive the dialog. The pages are
+    // the module's (its catalogues') or those given.
     DRW_Main(EC5_Context& context, EC5_DetailInput* input, CWnd* parent);
+    DRW_Main(EC5_Context& context, EC5_DetailInput* input, CWnd* parent, std::span<const DetailPage> pages);
     ~DRW_Main() override;
 
     // Runs the dialog modally: 0 when it could not be shown (no language library, no template
@@ -34,8 +39,9 @@ public:
     BOOL OnInitDialog() override;
     void OnCancel() override { CDialog::OnCancel(); }
 
-    // The page of a tab (0 compression, 1 openings, 2 notch); null when its template is missing.
-    DRW_Common* Page(int index) const { return pages_[static_cast<std::size_t>(index)].get(); }
+    // The page of a tab (woodeu's: 0 compression, 1 openings, 2 notch); null for a tab without a
+    // page or when the page's template is missing.
+    DRW_Common* Page(int index) const;
     const EC5_DetailInput& WorkingCopy() const { return copy_; }
 
 protected:
@@ -46,6 +52,7 @@ protected:
 
 private:
     void CreatePages();
+    void InsertTabs();
     void ShowPage(int index);
     // Every page's controls into the working copy.
     void CollectPages();
@@ -60,7 +67,9 @@ private:
     IQDsnMembRes* results_ = nullptr;
     EC5_DetailChecks* checks_ = nullptr;
     CWnd* parent_;
-    std::array<std::unique_ptr<DRW_Common>, 3> pages_;
+    std::span<const DetailPage> table_;
+    // By tab.
+    std::vector<std::unique_ptr<DRW_Common>> pages_;
     EC5_DetailInput copy_;
     EC5_DetailInput* input_;
 };

@@ -123,6 +123,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     if (HasCalcParams()) record_.RatioLimit = GetParamZ();
     ReadMaterialBlock();
     CheckDefinitionData();
+    ReadPointForces();
     CheckTaperedMaterial();
     const LONG kind = GetSectionKind();
     if (!IsHostShape(kind)) record_.CheckFlags |= kFlagDefinitionInvalid;
@@ -141,13 +142,12 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     }
     SelectSectionModulus();
     section_.NetFactor = definition_->NetSectionFactor;
-    ReadPointForces();
     record_.ForceCase = PrepareCases();
     FillCombinationStresses();
     km_ = IsRectangularSection(kind) ? kKmRectangular : kKmOther;
     record_.Km = km_;
     ComputeKmod();
-    ComputeSizeFactorKh();
+    RunSizeFactors();
     double muY = 0.0, muZ = 0.0, lambdaY = 0.0, lambdaZ = 0.0;
     ComputeBucklingLengths(muY, muZ);
     ComputeSlenderness(record_.BuckLy, record_.BuckLz, muY, muZ, lambdaY, lambdaZ);
@@ -179,11 +179,31 @@ void EC5_CalcEngine::ReadPointForces()
     point_.Mz = GetForceMZ();
 }
 
+// An engine without a profile takes its own steps.
+void EC5_CalcEngine::RunStep(EngineStep EngineSteps::*step, void (EC5_CalcEngine::*own)())
+{
+    const EngineStep named = profile_ != nullptr ? profile_->steps.*step : nullptr;
+    if (named != nullptr) named(*this);
+    else (this->*own)();
+}
+
 void EC5_CalcEngine::RunLateralBuckling()
 {
-    const EngineStep step = profile_->steps.lateralBuckling;
-    if (step != nullptr) step(*this);
-    else ComputeLateralBuckling();
+    RunStep(&EngineSteps::lateralBuckling, &EC5_CalcEngine::ComputeLateralBuckling);
+}
+
+void EC5_CalcEngine::RunSizeFactors() { RunStep(&EngineSteps::sizeFactors, &EC5_CalcEngine::ComputeSizeFactorKh); }
+
+void EC5_CalcEngine::RunShear() { RunStep(&EngineSteps::shear, &EC5_CalcEngine::CheckShear); }
+
+void EC5_CalcEngine::RunTaperedBeam() { RunStep(&EngineSteps::taperedBeam, &EC5_CalcEngine::CheckTaperedBeam); }
+
+// The deflections are asked for apart from a run, by an engine that may have no profile.
+void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)
+{
+    const DeflectionStep step = profile_ != nullptr ? profile_->steps.finalDeflection : nullptr;
+    if (step != nullptr) step(*this, points);
+    else CombineFinalDeflection(points);
 }
 
 SHORT EC5_CalcEngine::StopOnHostFailure()
@@ -290,8 +310,8 @@ void EC5_CalcEngine::RunForceCaseChecks(SHORT forceCase)
 {
     const auto row = static_cast<std::size_t>(std::clamp<SHORT>(forceCase, kCaseTension, kCaseNone));
     for (EngineCheck check : profile_->caseChecks[row])
-        if (check != nullptr) (this->*check)();
-    CheckShear();
+        if (check != nullptr) check(*this);
+    RunShear();
 }
 
 void EC5_CalcEngine::CheckTaperedOrCurved()
@@ -299,7 +319,7 @@ void EC5_CalcEngine::CheckTaperedOrCurved()
     // Another material than glulam stopped the run before the checks (CheckTaperedMaterial).
     if (CurveInt(*definition_, kCurveDoVerify) != 1 || std::fabs(point_.My) <= kZeroTolerance) return;
     if (record_.IsFire != 0) record_.CheckFlags |= kFlagTaperInFire;
-    else if (CurveInt(*definition_, kCurveType, kCurveTypeTapered) == kCurveTypeTapered) CheckTaperedBeam();
+    else if (CurveInt(*definition_, kCurveType, kCurveTypeTapered) == kCurveTypeTapered) RunTaperedBeam();
     else CheckCurvedBeam();
 }
 

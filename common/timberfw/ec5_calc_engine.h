@@ -22,6 +22,10 @@ namespace timberfw {
 
 struct EC5_StabilityCandidate;
 struct EngineProfile;
+struct EngineSteps;
+class EC5_CalcEngine;
+// A step a module's profile names in place of the engine's own (engine_profile.h).
+using EngineStep = void (*)(EC5_CalcEngine& engine);
 
 // Characteristic material values of the host member, read at each run.
 struct EC5_MaterialBlock {
@@ -102,7 +106,8 @@ public:
     // the host's codes, bit 0x40 for a tapered or curved beam of another material than glulam,
     // bit 0x400 for the material and design values.
     void CheckDefinitionData();
-    // Bit 0x40: the definition asks tapered or curved checks that the material cannot have.
+    // Bit 0x40: the definition asks tapered or curved checks that the material cannot have, under
+    // the point's My (ReadPointForces first).
     void CheckTaperedMaterial();
     void CheckFireData();
     void CheckDesignValues();
@@ -110,6 +115,8 @@ public:
     // Material factors and strength checks (ec5_material_factors.cpp, ec5_strength_checks.cpp).
     void ComputeKmod();
     void ComputeSizeFactorKh();
+    // The profile's size-factor step, or ComputeSizeFactorKh.
+    void RunSizeFactors();
     void ComputeDesignValues();
     void CheckTension();
     void CheckCompression();
@@ -120,6 +127,8 @@ public:
     void CheckAxialBendingZ();
     void CheckAxialBiaxialBending();
     void CheckShear();
+    // The profile's shear step, or CheckShear.
+    void RunShear();
 
     // Buckling and lateral buckling (ec5_buckling.cpp, ec5_lateral_buckling.cpp).
     void ComputeSlenderness(double Ly, double Lz, double muY, double muZ, double& lambdaY, double& lambdaZ);
@@ -144,6 +153,8 @@ public:
 
     // Tapered, curved and pitched beams (ec5_tapered_curved.cpp).
     void CheckTaperedBeam();
+    // The profile's tapered-beam step, or CheckTaperedBeam.
+    void RunTaperedBeam();
     void CheckCurvedBeam();
 
     // Deflections over the host's case set (ec5_deflections.cpp).
@@ -154,6 +165,12 @@ public:
     EC5_Messages CaseDeflections(LONG index);
     void DeflectionOfCase(EC5_Messages& messages);
     void CombineFinalDeflection(EC5_DeflectionPoints& points);
+    // The profile's final-deflection step, or CombineFinalDeflection.
+    void RunFinalDeflection(EC5_DeflectionPoints& points);
+
+    // A ratio whose divisor is not above the zero tolerance: 0 without demand, otherwise the
+    // design data are not valid (the run stops) and the ratio reads 0. For the steps of a module.
+    double Ratio(double numerator, double divisor);
 
     // Engine state, for the results side and for tests.
     const MEMB_Definition* Definition() const { return definition_; }
@@ -167,9 +184,8 @@ public:
     const EC5_DeflectionMaxima& DeflectionMaxima() const { return maxima_; }
 
 private:
-    // A ratio whose divisor is not above the zero tolerance: 0 without demand, otherwise the
-    // design data are not valid (the run stops) and the ratio reads 0.
-    double Ratio(double numerator, double divisor);
+    // The step the profile names, or the engine's own.
+    void RunStep(EngineStep EngineSteps::*step, void (EC5_CalcEngine::*own)());
     void ReadMaterialBlock();
     void FillSectionBlock();
     void ReadHostEndSection();

@@ -235,7 +235,7 @@ void EC5_CalcEngine::DeflectionOfCase(EC5_Messages& messages)
     if (definition_ == nullptr) return;
     SetPointCount(kDeflectionPoints);
     EC5_DeflectionPoints points{};
-    CombineFinalDeflection(points);
+    RunFinalDeflection(points);
     for (const DeflectionPoint& point : points) {
         for (const DeflectionSum& sum : kSums) {
             if (!Has(*definition_, sum.axis, sum.bit) || !(std::fabs(point.*sum.pointValue) > std::fabs(messages.*sum.value)))

@@ -19,9 +19,13 @@ namespace timberfw {
 class EC5_Context;
 class EC5_HostData;
 
+// A module's own detailed checks derive from these (its catalogues name their factory).
 class EC5_DetailChecks {
 public:
     explicit EC5_DetailChecks(const EC5_Context& context) : context_(context) { ClearResults(); }
+    EC5_DetailChecks(const EC5_DetailChecks&) = delete;
+    EC5_DetailChecks& operator=(const EC5_DetailChecks&) = delete;
+    virtual ~EC5_DetailChecks() = default;
 
     // The input of the next runs; borrowed, it stays the caller's.
     void SetInput(const EC5_DetailInput* input) { input_ = input; }
@@ -30,7 +34,7 @@ public:
 
     // Clears the results, then runs the switched-on checks in their order: transverse
     // compression, openings, notch. Without an input only the clearing is done.
-    void DetailChecks_Run();
+    virtual void DetailChecks_Run();
     void ClearResults();
     void CheckTransComp();
     void CheckOpenings();

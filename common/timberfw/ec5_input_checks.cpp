@@ -88,7 +88,7 @@ void EC5_CalcEngine::CheckTaperedMaterial()
     // A material kind outside its codes has stopped the run already, with its own reason.
     if (RunStopped(record_.CheckFlags) || materialKind_ == kGlulam || CurveInt(*definition_, kCurveDoVerify) != 1)
         return;
-    if (std::fabs(GetForceMY()) > timbercommon::kZeroTolerance) record_.CheckFlags |= kFlagTaperNotGlulam;
+    if (std::fabs(point_.My) > timbercommon::kZeroTolerance) record_.CheckFlags |= kFlagTaperNotGlulam;
 }
 
 // Fire duration and protection time are times, the charring rate a speed: none is negative, and

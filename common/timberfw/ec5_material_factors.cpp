@@ -61,7 +61,8 @@ void EC5_CalcEngine::ComputeDesignValues()
     }
     const EC5_MaterialBlock& m = material_;
     const double k = r.Kls * r.Kmod / gammaM;
-    r.Ft0d = k * r.KhT * m.ft0k;
+    // KlLength is 1.0 unless the module's size-factor step gives a length factor.
+    r.Ft0d = k * r.KhT * r.KlLength * m.ft0k;
     r.Fc0d = k * m.fc0k;
     r.FmYd = k * r.KhY * m.fmk;
     r.FmZd = k * r.KhZ * m.fmk;

@@ -13,7 +13,22 @@
 
 namespace timberfw {
 
-EC5_Results::EC5_Results() { checks_.SetInput(&input_); }
+namespace {
+
+// Without a factory, the framework's.
+std::unique_ptr<EC5_DetailChecks> MakeDetailChecks(EC5_Results::DetailChecksFactory factory, const EC5_Context& context)
+{
+    return factory != nullptr ? factory(context) : std::make_unique<EC5_DetailChecks>(context);
+}
+
+}  // namespace
+
+EC5_Results::EC5_Results() : EC5_Results(ThisCatalogues().detailChecks) {}
+
+EC5_Results::EC5_Results(DetailChecksFactory factory) : checks_(MakeDetailChecks(factory, context_))
+{
+    checks_->SetInput(&input_);
+}
 
 void EC5_Results::Init(EC5_HostData* hostData, EC5_CalcRecord* record, MEMB_Definition* definition,
                        LangDllHolder* holder)
@@ -25,28 +40,28 @@ std::string EC5_Results::GetTemplateName() const
 {
     if (!detailed_) return ThisModuleDefinition().mainReportTemplate;
     std::string name;
-    checks_.GetTemplateName(name);
+    checks_->GetTemplateName(name);
     return name;
 }
 
 int EC5_Results::ConditionKey(std::string& key) const
 {
-    return detailed_ ? checks_.ConditionKey(key) : ThisCatalogues().mainReport.Condition(context_, key);
+    return detailed_ ? checks_->ConditionKey(key) : ThisCatalogues().mainReport.Condition(context_, key);
 }
 
 int EC5_Results::ValueKey(const std::string& key, std::string& first, std::string& second) const
 {
-    return detailed_ ? checks_.ValueKey(key, first, second) : ThisCatalogues().mainReport.Value(context_, key, first, second);
+    return detailed_ ? checks_->ValueKey(key, first, second) : ThisCatalogues().mainReport.Value(context_, key, first, second);
 }
 
 int EC5_Results::CountKey(const std::string& key) const
 {
-    return detailed_ ? checks_.CountKey(key) : ThisCatalogues().mainReport.Count(context_, key);
+    return detailed_ ? checks_->CountKey(key) : ThisCatalogues().mainReport.Count(context_, key);
 }
 
 int EC5_Results::TitleKey(std::string& key) const
 {
-    return detailed_ ? checks_.TitleKey(key) : ThisCatalogues().mainReport.Title(context_, key);
+    return detailed_ ? checks_->TitleKey(key) : ThisCatalogues().mainReport.Title(context_, key);
 }
 
 LONG EC5_Results::GetLastRowCode() const { return kLastRowCode; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/timberfw/ec5_context.h"
@@ -27,7 +28,10 @@ public:
     // the results object the dialog hands to the host. Called with the detailed mode on.
     using DetailDialogRunner = std::function<void(EC5_Results& holder, IQDsnMembRes* owner, LONG parent)>;
 
+    // The detailed checks are made by the module's catalogues or by the factory given.
+    using DetailChecksFactory = std::unique_ptr<EC5_DetailChecks> (*)(const EC5_Context& context);
     EC5_Results();
+    explicit EC5_Results(DetailChecksFactory factory);
     EC5_Results(const EC5_Results&) = delete;
     EC5_Results& operator=(const EC5_Results&) = delete;
 
@@ -38,8 +42,9 @@ public:
     EC5_Context& Context() { return context_; }
     const EC5_Context& Context() const { return context_; }
     EC5_DetailInput& DetailInput() { return input_; }
-    EC5_DetailChecks& DetailChecks() { return checks_; }
-    const EC5_DetailChecks& DetailChecks() const { return checks_; }
+    // The module's detailed checks (its catalogues' factory), over the holder's context and input.
+    EC5_DetailChecks& DetailChecks() { return *checks_; }
+    const EC5_DetailChecks& DetailChecks() const { return *checks_; }
     bool DetailedMode() const { return detailed_; }
 
     // The report template: the detailed report's in the detailed mode, else the main report's.
@@ -80,7 +85,7 @@ private:
 
     EC5_Context context_;
     EC5_DetailInput input_{};
-    EC5_DetailChecks checks_{context_};
+    std::unique_ptr<EC5_DetailChecks> checks_;
     bool detailed_ = false;
     DetailDialogRunner runner_;
     const WOODEU_ShortResultsDlg* shortResultsDlg_ = nullptr;

@@ -129,21 +129,6 @@ std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
     return modulecore::ValueLine(symbol, value);
 }
 
-struct NamedLine {
-    std::string_view name;
-    SHORT row;
-    bool withUnit;
-};
-
-// The named line formatters of the report: a row's "%s = %s %s" or "%s = %s" line.
-constexpr NamedLine kNamedLines[] = {
-    {"GetLineItem25", 25, true},   {"GetLineMomMy", 26, true},  {"GetLineItem27", 27, true},
-    {"GetLineItem35", 35, true},   {"GetLineItem48", 48, true}, {"GetLineItem56", 56, true},
-    {"GetLineItem57", 57, true},   {"GetLineItem60", 60, true}, {"GetLineItem61", 61, true},
-    {"GetLineCoefmy", 76, false},  {"GetLineBuckLamz", 77, false}, {"GetLineForFvy", 79, true},
-    {"GetLineForFvz", 84, true},   {"GetLineForPc", 87, true},
-};
-
 }  // namespace
 
 const ResultRow* FindResultRow(SHORT code)
@@ -213,16 +198,5 @@ std::vector<UINT> ResultTableTextIds()
 
 std::string RowLine3(const EC5_Context& context, SHORT row) { return RowLine(context, row, true); }
 std::string RowLine2(const EC5_Context& context, SHORT row) { return RowLine(context, row, false); }
-
-bool RowLineByName(const EC5_Context& context, std::string_view name, std::string& out)
-{
-    out.clear();
-    for (const NamedLine& line : kNamedLines) {
-        if (line.name != name) continue;
-        out = RowLine(context, line.row, line.withUnit);
-        return true;
-    }
-    return false;
-}
 
 }  // namespace timberfw

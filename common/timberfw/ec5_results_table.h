@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/com/types.h"
@@ -47,9 +46,5 @@ std::string RowLine2(const EC5_Context& context, SHORT row);
 
 // Every language text number the table can show, once each, ascending.
 std::vector<UINT> ResultTableTextIds();
-
-// The report's named line formatters (GetLineItem27, GetLineMomMy, GetLineBuckLamz, ...): the
-// RowLine3 or RowLine2 line of the row each names into out; false, out empty, for an unknown name.
-bool RowLineByName(const EC5_Context& context, std::string_view name, std::string& out);
 
 }  // namespace timberfw

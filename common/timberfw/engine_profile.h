@@ -13,20 +13,36 @@
 
 namespace timberfw {
 
-// One check of a force case, or none (nullptr) to end the row early.
-using EngineCheck = void (EC5_CalcEngine::*)();
+// A step of the engine is an EngineStep (ec5_calc_engine.h): a check of a force case, or a step
+// a module does its own way.
+// The final and instantaneous deflections of the current load combination at its points.
+using DeflectionStep = void (*)(EC5_CalcEngine& engine, EC5_DeflectionPoints& points);
+
+// One check of a force case, or none (nullptr) to end the row early: the engine's own
+// (OwnCheck<&EC5_CalcEngine::CheckTension>) or a function of the module's.
+using EngineCheck = EngineStep;
+template <void (EC5_CalcEngine::*Check)()>
+inline constexpr EngineCheck OwnCheck = [](EC5_CalcEngine& engine) { (engine.*Check)(); };
 inline constexpr int kCaseCheckSlots = 4;
 using CaseChecks = std::array<EngineCheck, kCaseCheckSlots>;
-// Force cases 0 to 7 and 8 (none of them); shear follows every row.
+// Force cases 0 to 7 and 8 (none of them); the shear step follows every row.
 inline constexpr int kForceCaseRows = 9;
 
-// A step a module replaces; null: the engine's own.
-using EngineStep = void (*)(EC5_CalcEngine& engine);
-
+// The steps a module may replace; null takes the engine's own, named beside each.
 struct EngineSteps {
-    // kcrit and the lateral-buckling ratio's inputs of a beam bent about y (default
-    // EC5_CalcEngine::ComputeLateralBuckling).
+    // kcrit and the lateral-buckling ratio's inputs of a beam bent about y
+    // (EC5_CalcEngine::ComputeLateralBuckling).
     EngineStep lateralBuckling = nullptr;
+    // kh about y and z and in tension, and any length factor KlLength (which the design tension
+    // strength takes) (EC5_CalcEngine::ComputeSizeFactorKh).
+    EngineStep sizeFactors = nullptr;
+    // The shear ratios, after the checks of every force case (EC5_CalcEngine::CheckShear).
+    EngineStep shear = nullptr;
+    // The tapered edge of a glued laminated beam (EC5_CalcEngine::CheckTaperedBeam).
+    EngineStep taperedBeam = nullptr;
+    // The deflections of a load combination's components, with creep in the final ones
+    // (EC5_CalcEngine::CombineFinalDeflection).
+    DeflectionStep finalDeflection = nullptr;
 };
 
 struct EngineProfile {

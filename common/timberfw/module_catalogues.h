@@ -1,8 +1,10 @@
 // What a framework-B module answers from its own tables: the rows of its results table, the keys
-// of its main and detailed reports, the lines of its short-results dialog and its parameter keys.
-// The framework walks them; a module without them (null) answers no row, key or line.
+// of its main and detailed reports, the lines of its short-results dialog, its parameter keys,
+// its detailed checks and the pages of their dialog. The framework walks them; a module without
+// them (null) answers no row, key or line and shows no page.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,11 +13,25 @@
 #include "common/timberfw/ec5_result_rows.h"
 #include "hostapi/memb_definition.h"
 
+class CWnd;
+
 namespace timberfw {
 
+class DRW_Common;
 class EC5_Context;
+class EC5_DetailChecks;
 class DetailReportView;
+class LangDllHolder;
+struct EC5_DetailInput;
 struct ShortResultsLine;
+
+// A page of the detailed-checks dialog: the tab it sits at, its tab's text and how it is made
+// over its part of the dialog's working copy of the input.
+struct DetailPage {
+    int tab = 0;
+    UINT tabText = 0;
+    std::unique_ptr<DRW_Common> (*make)(const LangDllHolder* holder, EC5_DetailInput& input, CWnd* parent) = nullptr;
+};
 
 // One report's keys, over what the report reads (the context, or the view of the detailed checks).
 template <class Source>
@@ -48,6 +64,11 @@ struct ModuleCatalogues {
     std::vector<ShortResultsLine> (*shortResultsLines)(const EC5_Context& context) = nullptr;
     // The member-definition parameters by key name.
     const modulecore::ParamKeyAccess<MEMB_Definition>* paramKeys = nullptr;
+    // The detailed checks of a results holder over its context; null: the framework's
+    // EC5_DetailChecks.
+    std::unique_ptr<EC5_DetailChecks> (*detailChecks)(const EC5_Context& context) = nullptr;
+    // The pages of the detailed-checks dialog in the order they are made, at tabs 0 to n - 1.
+    std::span<const DetailPage> detailPages;
 };
 
 // The catalogues of the module's definition; an empty set when it names none.

@@ -7,6 +7,7 @@
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/results_table_fixture.h"
+#include "modules/woodeu/catalogue/ec5_named_lines.h"
 
 namespace {
 

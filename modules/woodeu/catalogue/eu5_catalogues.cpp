@@ -4,6 +4,7 @@
 #include "modules/woodeu/catalogue/ec5_detail_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_row_tables.h"
+#include "modules/woodeu/catalogue/eu5_detail_checks.h"
 #include "modules/woodeu/catalogue/eu5_param_keys.h"
 #include "modules/woodeu/catalogue/woodeu_short_results_lines.h"
 
@@ -35,6 +36,8 @@ const timberfw::ModuleCatalogues& Eu5Catalogues()
                          .count = timberfw::DetailCountKeys},
         .shortResultsLines = timberfw::ShortResultsLines,
         .paramKeys = &timberfw::ParamKeys(),
+        .detailChecks = MakeEu5DetailChecks,
+        .detailPages = Eu5DetailPages(),
     };
     return catalogues;
 }

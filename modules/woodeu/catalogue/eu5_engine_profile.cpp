@@ -12,13 +12,15 @@ using timbercommon::SizeTest;
 constexpr double kNoUnitWeightLimit = std::numeric_limits<double>::infinity();
 
 // The ratios the governing ratio is the largest of.
-using R = EC5_CalcRecord;
-constexpr double R::*kEu5GoverningRatios[] = {
-    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ,
-    &R::RatioShearY, &R::RatioTaper,    &R::RatioApexBend,     &R::RatioApexT90,
+using Eu5Rec = EC5_CalcRecord;
+constexpr double Eu5Rec::*kEu5GoverningRatios[] = {
+    &Eu5Rec::RatioAxial,   &Eu5Rec::RatioCombined, &Eu5Rec::RatioCombinedBuck,
+    &Eu5Rec::RatioLatBuck, &Eu5Rec::RatioShearZ,   &Eu5Rec::RatioShearY,
+    &Eu5Rec::RatioTaper,   &Eu5Rec::RatioApexBend, &Eu5Rec::RatioApexT90,
 };
 
 using E = EC5_CalcEngine;
+using timberfw::OwnCheck;
 
 const timberfw::EngineProfile kEu5Profile{
     .sizeFactors = {{
@@ -30,14 +32,14 @@ const timberfw::EngineProfile kEu5Profile{
     .interactionSlenderness = 0.5,
     // Force cases 0 tension to 7 axial force with biaxial bending; case 8 has none.
     .caseChecks = {{
-        {&E::CheckTension},
-        {&E::CheckBendingY},
-        {&E::CheckBendingZ},
-        {&E::CheckBendingY, &E::CheckBiaxialBending},
-        {&E::CheckCompression},
-        {&E::CheckBendingY, &E::CheckAxialBendingY, &E::CheckStabilityY},
-        {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
-        {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
+        {OwnCheck<&E::CheckTension>},
+        {OwnCheck<&E::CheckBendingY>},
+        {OwnCheck<&E::CheckBendingZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckBiaxialBending>},
+        {OwnCheck<&E::CheckCompression>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckAxialBendingY>, OwnCheck<&E::CheckStabilityY>},
+        {OwnCheck<&E::CheckAxialBendingZ>, OwnCheck<&E::CheckStabilityZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckAxialBiaxialBending>, OwnCheck<&E::CheckStabilityBiaxial>},
         {},
     }},
     .governingRatios = kEu5GoverningRatios,

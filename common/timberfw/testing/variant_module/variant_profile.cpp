@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/testing/variant_module/variant_steps.h"
 
 namespace timberfw_variant {
 namespace {
@@ -10,12 +11,14 @@ namespace {
 using timberfw::EC5_CalcEngine;
 using timbercommon::SizeTest;
 using E = EC5_CalcEngine;
+using timberfw::OwnCheck;
 using R = timberfw::EC5_CalcRecord;
 
 constexpr double kAnyUnitWeight = std::numeric_limits<double>::infinity();
 
 constexpr double R::*kVariantGoverningRatios[] = {
-    &R::RatioAxial, &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck, &R::RatioShearZ, &R::RatioShearY,
+    &R::RatioAxial,  &R::RatioCombined, &R::RatioCombinedBuck, &R::RatioLatBuck,
+    &R::RatioShearZ, &R::RatioShearY,   &R::RatioTaper,        &R::RatioLatBuckComp,
 };
 
 const timberfw::EngineProfile kVariantProfile{
@@ -27,14 +30,14 @@ const timberfw::EngineProfile kVariantProfile{
     .kcSlendernessStart = kVariantSlenderness,
     .interactionSlenderness = kVariantSlenderness,
     .caseChecks = {{
-        {&E::CheckTension},
-        {&E::CheckBendingY},
-        {&E::CheckBendingZ},
-        {&E::CheckBendingY, &E::CheckBiaxialBending},
-        {&E::CheckCompression},
-        {&E::CheckStabilityY, &E::CheckBendingY},
-        {&E::CheckAxialBendingZ, &E::CheckStabilityZ},
-        {&E::CheckBendingY, &E::CheckAxialBiaxialBending, &E::CheckStabilityBiaxial},
+        {OwnCheck<&E::CheckTension>},
+        {OwnCheck<&E::CheckBendingY>},
+        {OwnCheck<&E::CheckBendingZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckBiaxialBending>},
+        {OwnCheck<&E::CheckCompression>},
+        {OwnCheck<&E::CheckStabilityY>, OwnCheck<&E::CheckBendingY>, CheckKcritWithCompression},
+        {OwnCheck<&E::CheckAxialBendingZ>, OwnCheck<&E::CheckStabilityZ>},
+        {OwnCheck<&E::CheckBendingY>, OwnCheck<&E::CheckAxialBiaxialBending>, OwnCheck<&E::CheckStabilityBiaxial>},
         {},
     }},
     .governingRatios = kVariantGoverningRatios,
@@ -45,7 +48,11 @@ const timberfw::EngineProfile kVariantProfile{
         {2.0, 1.5, 0.75, 0.3, 0.0},
     }},
     .materialDefaults = {},
-    .steps = {.lateralBuckling = HeldCompressedEdge},
+    .steps = {.lateralBuckling = HeldCompressedEdge,
+              .sizeFactors = SizeFactorsWithLength,
+              .shear = ShearWithTorsion,
+              .taperedBeam = TaperedEdgeByKmAlpha,
+              .finalDeflection = FinalDeflectionLessPrecamber},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The test variant's engine profile: woodeu's size factors and creep factors, kc's imperfection
 // term and the column interaction from a relative slenderness of 0.3, axial force with bending
-// about y checked for stability before bending alone and without the cross-section combination,
-// and a lateral-buckling step of its own.
+// about y checked for stability before bending alone and without the cross-section combination
+// but with lateral buckling under compression, and steps of its own (lateral buckling here, the
+// others in variant_steps.h).
 #pragma once
 
 #include "common/timberfw/engine_profile.h"

@@ -1,34 +1,15 @@
-// The creep factor kdef by service class and load-duration class, and the classes outside the
-// table read as the nearest row or column.
+// The creep factor kdef of a profile's table: the classes outside the table read as the nearest
+// row or column. Over the test variant's table: woodeu's but 0.25 in service class 1, medium term.
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_kdef_table.h"
-#include "modules/woodeu/catalogue/eu5_engine_profile.h"
+#include "common/timberfw/testing/variant_module/variant_profile.h"
 
 namespace {
 
-// The Eurocode 5 module's table.
 double KdefOf(LONG serviceClass, LONG durationClass)
 {
-    return timberfw::KdefOf(woodeu::Eu5EngineProfile().kdef, serviceClass, durationClass);
-}
-
-// Rows of the creep table: permanent, long-term, medium-term, short-term, instantaneous.
-// Service class 1, medium term is 0.2 (the published table has 0.25): kept as the module has
-// always computed it.
-TEST(EC5KdefTable, EveryServiceAndLoadDurationClass)
-{
-    const struct {
-        LONG serviceClass;
-        double kdef[5];
-    } rows[] = {
-        {1, {0.6, 0.5, 0.2, 0.0, 0.0}},
-        {2, {0.8, 0.5, 0.25, 0.0, 0.0}},
-        {3, {2.0, 1.5, 0.75, 0.3, 0.0}},
-    };
-    for (const auto& row : rows)
-        for (LONG duration = 1; duration <= 5; ++duration)
-            EXPECT_EQ(KdefOf(row.serviceClass, duration), row.kdef[duration - 1]) << row.serviceClass << " " << duration;
+    return timberfw::KdefOf(timberfw_variant::VariantEngineProfile().kdef, serviceClass, durationClass);
 }
 
 // Decision 5: a service class outside 1 to 3 reads the nearest row; a load-duration class outside
@@ -39,7 +20,7 @@ TEST(EC5KdefTable, ClassesOutsideTheTable)
         LONG serviceClass, durationClass;
         double kdef;
     } cases[] = {
-        {0, 1, 0.6}, {-7, 3, 0.2}, {4, 1, 2.0}, {100, 4, 0.3}, {2, 0, 0.8}, {3, -1, 2.0}, {3, 6, 0.0}, {0, 9, 0.0},
+        {0, 1, 0.6}, {-7, 3, 0.25}, {4, 1, 2.0}, {100, 4, 0.3}, {2, 0, 0.8}, {3, -1, 2.0}, {3, 6, 0.0}, {0, 9, 0.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KdefOf(c.serviceClass, c.durationClass), c.kdef) << c.serviceClass << " " << c.durationClass;

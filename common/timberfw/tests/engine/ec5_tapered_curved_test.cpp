@@ -489,4 +489,30 @@ TEST_F(TaperedCurvedTest, NoMemberDefinitionNoCheck)
     ExpectNothingChecked();
 }
 
+// Another material than glulam with the tapered option: the point's My as the run read it once
+// decides, the host is not asked again (its My would fail the read here).
+TEST(TaperedMaterial, ThePointsMyReadOnceDecides)
+{
+    MEMB_Definition definition;
+    definition.CodeData.CurveInts = {1, 0};
+    const host::MemberHostObjects objects =
+        host::CreateMemberHostObjects(timberfwtest::LoadTestMember("taper_glulam_beam.json"));
+    objects.forces->Log().FailCall(host::ForcesData::SlotGetMomentY, 0, E_FAIL);
+    const struct {
+        double my;
+        bool flagged;
+    } cases[] = {{150.0e3, true}, {-150.0e3, true}, {5e-13, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.my);
+        EC5_CalcEngine engine;
+        timberfwtest::BindMemberObjects(engine, objects);
+        engine.BindMemberRecord(&definition);
+        engine.SetMaterialKind(timberfw::kSolidTimber);
+        engine.SetPointForces({.N = 0.0, .My = c.my, .Mz = 0.0});
+        engine.CheckTaperedMaterial();
+        EXPECT_EQ(timberfw::HasFlag(engine.GetResultsRecord().CheckFlags, timberfw::kFlagTaperNotGlulam), c.flagged);
+        EXPECT_EQ(engine.GetError(), 0);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The framework-B test variant, made of data only, against woodeu's: its profile's slenderness
-// threshold and case order change the checks a run makes, its lateral-buckling step replaces the
-// engine's, its layout changes the stream, and its key set has id 16 and not id 20.
+// threshold and case order change the checks a run makes, a check of its own in a force case's
+// row and its steps (lateral buckling, size factors, shear, the tapered edge, the final
+// deflections) replace the engine's, its layout changes the stream, and its key set has id 16
+// and not id 20.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +16,13 @@
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/engine_profile.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "common/timberfw/testing/variant_module/variant_keys.h"
 #include "common/timberfw/testing/variant_module/variant_layout.h"
 #include "common/timberfw/testing/variant_module/variant_profile.h"
+#include "common/timberfw/testing/variant_module/variant_steps.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -144,6 +148,134 @@ TEST_F(TimberVariantTest, TheProfilesLateralBucklingStepReplacesTheEngines)
     EXPECT_EQ(r.KCrit, 1.0);
     EXPECT_TRUE(timberfw::HasFlag(r.CheckFlags, timberfw::kFlagNoLateralBuckling));
     EXPECT_EQ(r.LatMcrit, 0.0) << "the engine's own step did not run";
+}
+
+// The variant's check of its own in the row of case 5, lateral buckling with compression, over
+// the beam-column above (lateral buckling off: kcrit 1.0): sigma_m,y / fm,y,d = 0.40625 and
+// sigma_c / (kc,z fc,0,d) = 0.40789, so 0.40625^2 + 0.40789 = 0.57293 at either fibre. It does not
+// govern (0.69227); woodeu's row has no such check.
+TEST_F(TimberVariantTest, ACaseCheckOfTheModulesOwnRunsInItsRow)
+{
+    Load("whole_beam_column.json", 3.0);
+    ASSERT_EQ(woodeu_.CalcEngine_Run(), 1);
+    ASSERT_EQ(variant_.CalcEngine_Run(), 1);
+    EXPECT_EQ(woodeu_.GetResultsRecord().RatioLatBuckComp, 0.0);
+    EXPECT_NEAR(variant_.GetResultsRecord().RatioLatBuckComp, 0.57293, kTolerance);
+    EXPECT_NEAR(variant_.GetResultsRecord().MaxRatio, 0.69227, kTolerance);
+}
+
+// ft,0,k 14 MPa, kmod 0.8, gammaM 1.3 (the definition's), k_ls 1.0, kh 1.0 (700 mm by 700 mm).
+// Third family over L = 1 m: KlLength = 3^0.06 = exp(0.06 ln 3) = exp(0.0659167) = 1.068138, and
+// ft,0,d is that much larger than woodeu's; L = 0.3 m: 10^0.06 = 1.1482, capped at 1.1. Glulam
+// takes none.
+TEST_F(TimberVariantTest, TheSizeFactorStepGivesTheLengthFactorTheTensionStrengthTakes)
+{
+    const struct {
+        double length;
+        SHORT kind;
+        double kl;
+    } cases[] = {{1.0, timberfw::kOtherMaterial, 1.068138}, {0.3, timberfw::kOtherMaterial, 1.1}, {1.0, timberfw::kGlulam, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        Load("whole_beam_column.json", c.length);
+        for (EC5_CalcEngine* engine : {&woodeu_, &variant_}) {
+            engine->GetResultsRecord().Reset();
+            engine->SetMaterialKind(c.kind);
+            engine->Section().hostHEnd = engine->Section().hostBEnd = 0.7;
+            engine->Material().ft0k = 14.0e6;
+            engine->GetResultsRecord().Kmod = 0.8;
+            engine->RunSizeFactors();
+            engine->ComputeDesignValues();
+        }
+        const EC5_CalcRecord& eu = woodeu_.GetResultsRecord();
+        const EC5_CalcRecord& va = variant_.GetResultsRecord();
+        EXPECT_EQ(eu.KlLength, 1.0);
+        EXPECT_NEAR(eu.Ft0d, 0.8 * 14.0e6 / 1.3, 1e-3);
+        EXPECT_NEAR(va.KlLength, c.kl, 1e-6);
+        EXPECT_NEAR(va.Ft0d / eu.Ft0d, c.kl, 1e-6);
+    }
+}
+
+// tau_y 1 MPa with tau_tor,y 1.2 MPa over k_shape 1.2, tau_z 0.5 MPa with 0.6 MPa, fv,d 2 MPa:
+// the variant (1 + 1) / 2 = 1.0 and (0.5 + 0.5) / 2 = 0.5; woodeu 1 / 2 and 0.5 / 2, and so an
+// engine without a profile, which takes its own step.
+TEST_F(TimberVariantTest, TheShearStepAddsTheTorsionStresses)
+{
+    EC5_CalcEngine none(nullptr);
+    for (EC5_CalcEngine* engine : {&woodeu_, &variant_, &none}) {
+        EC5_CalcRecord& r = engine->GetResultsRecord();
+        r.TauYd = 1.0e6;
+        r.TauTorYd = 1.2e6;
+        r.TauZd = 0.5e6;
+        r.TauTorZd = 0.6e6;
+        r.KShape = 1.2;
+        r.Fvd = 2.0e6;
+        engine->RunShear();
+    }
+    EXPECT_NEAR(woodeu_.GetResultsRecord().RatioShearY, 0.5, 1e-12);
+    EXPECT_NEAR(woodeu_.GetResultsRecord().RatioShearZ, 0.25, 1e-12);
+    EXPECT_NEAR(variant_.GetResultsRecord().RatioShearY, 1.0, 1e-12);
+    EXPECT_NEAR(variant_.GetResultsRecord().RatioShearZ, 0.5, 1e-12);
+    EXPECT_NEAR(none.GetResultsRecord().RatioShearY, 0.5, 1e-12);
+}
+
+// A tapered edge at tan a = 0.1 compressed by My > 0, sigma_m,1 10 MPa, fm,y,d 20 MPa, fv,d 2 MPa,
+// fc,90,d 2.5 MPa: (20 * 0.1 / 3)^2 = 0.444444, (20 * 0.01 / 2.5)^2 = 0.0064,
+// k_m,alpha = 1 / sqrt(1.450844) = 0.830213 and the ratio 10 / (0.830213 * 20) = 0.602255.
+// woodeu's own step checks both edges by the strength at an angle and leaves k_m,alpha at 1.0.
+TEST_F(TimberVariantTest, TheTaperedBeamStepReplacesTheEdgeCheck)
+{
+    Load("whole_beam_column.json", 3.0);
+    definition_.CodeData.CurveValues[timberfw::kCurveAngle] = std::atan(0.1);
+    for (EC5_CalcEngine* engine : {&woodeu_, &variant_}) {
+        EC5_CalcRecord& r = engine->GetResultsRecord();
+        engine->SetPointForces({.N = 0.0, .My = 10.0e3, .Mz = 0.0});
+        r.FmYd = 20.0e6;
+        r.Fvd = 2.0e6;
+        r.Fc90d = 2.5e6;
+        r.Ft90d = 0.5e6;
+        r.SigMyd1 = 10.0e6;
+        engine->RunTaperedBeam();
+    }
+    const EC5_CalcRecord& eu = woodeu_.GetResultsRecord();
+    const EC5_CalcRecord& va = variant_.GetResultsRecord();
+    EXPECT_EQ(eu.KmAlf, 1.0);
+    EXPECT_GT(eu.RatioTaperAlpha, 0.0);
+    EXPECT_NEAR(va.KmAlf, 0.830213, 1e-6);
+    EXPECT_NEAR(va.RatioTaper, 0.602255, 1e-6);
+    EXPECT_EQ(va.RatioTaperAlpha, 0.0) << "the engine's own step ran";
+}
+
+// The creep combination of the deflection tests (CO2 = 1.35 G + 1.5 S at mid-span: G y 10 mm,
+// z 2 mm, S y 8 mm, z 4 mm; service class 1, kdef 0.6 of G, S medium-term), without the initial
+// deflections. The variant's kdef of S is 0.25 and its step takes its 2 mm precamber off:
+//   final y = 1.35 * 1.6 * 0.010 + 1.5 * 1.25 * 0.008 - 0.002 = 0.0216 + 0.015 - 0.002 = 0.0346
+//   final z = 1.35 * 1.6 * 0.002 + 1.5 * 1.25 * 0.004 - 0.002 = 0.00432 + 0.0075 - 0.002 = 0.00982
+// and the instantaneous y 1.5 * 0.008 = 0.012 as woodeu's; woodeu's final y is 0.036.
+TEST(TimberVariantDeflections, TheFinalDeflectionStepReplacesTheCombination)
+{
+    MEMB_Definition definition;
+    definition.MemberLength = 10.0;
+    definition.DeflFlagsY = definition.DeflFlagsZ = 0x5;
+    definition.FinLimitY = definition.FinLimitZ = 200.0;
+    definition.InstLimitY = definition.InstLimitZ = 300.0;
+    definition.TimbClass = 1;
+    const host::MemberHostObjects objects =
+        host::CreateMemberHostObjects(timberfwtest::LoadTestMember("defl_creep_combination.json"));
+    EC5_CalcEngine woodeu;
+    EC5_CalcEngine variant{&timberfw_variant::VariantEngineProfile()};
+    for (EC5_CalcEngine* engine : {&woodeu, &variant}) {
+        timberfwtest::BindMemberObjects(*engine, objects);
+        engine->BindMemberRecord(&definition);
+        EXPECT_EQ(engine->RecalcForCase(), 1);
+    }
+    const timberfw::EC5_Messages& eu = woodeu.GetResultsRecord().Messages;
+    const timberfw::EC5_Messages& va = variant.GetResultsRecord().Messages;
+    EXPECT_NEAR(eu.DeflFinYLoad, 0.036, 1e-12);
+    EXPECT_NEAR(va.DeflFinYLoad, 0.0346, 1e-12);
+    EXPECT_NEAR(va.DeflFinZLoad, 0.00982, 1e-12);
+    EXPECT_NEAR(va.DeflInstYLoad, 0.012, 1e-12);
+    EXPECT_EQ(va.CaseTextFinY, "1.35(1+0.6)*1 + 1.5(1+0.25)*3");
 }
 
 // A profile without governing ratios or without a profile at all never passes a member.
