@@ -19,7 +19,7 @@ struct CalcConfigTable {
     bool exchangesValue1 = true;  // false: double item 1 is neither read from nor written to the host
     // The module's own data, each channel in table order; a channel's further values are read and
     // dropped, a channel that holds fewer leaves the rest at their start values. None: no own data.
-    std::span<const modulecore::RecordField<CalcConfigRecord>> ownData;
+    std::span<const modulecore::RecordField<CalcConfigRecord>> ownData{};
     // Start values of the own longs ownLong0..3 and doubles ownDouble0..2 of a new record.
     std::array<LONG, 4> ownLongStarts{};
     std::array<double, 3> ownDoubleStarts{};

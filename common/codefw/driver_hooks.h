@@ -22,7 +22,7 @@ struct DeflectionSlots {
 // above 1e-6 or not finite makes the point not checkable, and so does a failed read; without
 // calculation parameters the record's factor stands.
 struct HostAdjoiningFactors {
-    std::span<const SHORT> types;
+    std::span<const SHORT> types{};
     std::array<LONG, 2> caseReals{3, 4};
 };
 

@@ -5,9 +5,13 @@
 // of the point (Check).
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "common/codefw/calc/point_selection.h"
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
+#include "common/codefw/deflection_ratio.h"
 #include "common/codefw/not_checkable.h"
 #include "common/codefw/result_fields.h"
 
@@ -44,6 +48,18 @@ public:
         *kept[1] = packed.second;
     }
     int WriteResults(HostDataStream* stream) const final { return fields_->write(result_, stream); }
+    // The deflection values 1 to 4 as the record holds them (0.0 once cleared); none when it holds
+    // none.
+    std::optional<DeflectionValues> DeflectionResults() const final { return DeflectionsOf(*fields_, result_); }
+    // The deflections and their texts; the point selection stays.
+    void ClearDeflectionResults() final
+    {
+        if (!fields_->HoldsDeflections()) return;
+        for (std::size_t k = 0; k < fields_->deflections.size(); ++k) {
+            result_.*(fields_->deflections[k]) = 0.0;
+            if (fields_->deflectionTexts[k]) (result_.*(fields_->deflectionTexts[k])).clear();
+        }
+    }
 
     const Record& Result() const { return result_; }
 

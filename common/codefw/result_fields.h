@@ -5,6 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include "hostapi/host_data_stream.h"
 #include "platform/com/types.h"
@@ -33,6 +36,22 @@ struct ResultFields {
     int (*write)(const Result&, HostDataStream*) = nullptr;
     // The reason of a point whose check threw: it never stands as a pass.
     LONG thrownReason = 0;
+    // The deflections of the four deflection checks and their texts, in check order; none (null)
+    // in a module whose record holds none.
+    std::array<double Result::*, 4> deflections{};
+    std::array<std::string Result::*, 4> deflectionTexts{};
+
+    bool HoldsDeflections() const { return deflections[0] != nullptr; }
 };
+
+// The deflections of the four checks as the record holds them; none when it holds none.
+template <class Result>
+std::optional<std::array<double, 4>> DeflectionsOf(const ResultFields<Result>& fields, const Result& record)
+{
+    if (!fields.HoldsDeflections()) return std::nullopt;
+    std::array<double, 4> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = record.*(fields.deflections[k]);
+    return values;
+}
 
 }  // namespace codefw

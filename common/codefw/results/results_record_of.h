@@ -1,5 +1,5 @@
 // A module's results struct as the framework's results hold it, from its field table: a module
-// names ResultsRecordOf<its struct> (or a subclass of it for the deflection values it keeps).
+// names ResultsRecordOf<its struct>.
 #pragma once
 
 #include "common/codefw/result_fields.h"
@@ -32,6 +32,12 @@ public:
         return which >= 0 && which < 4 ? value.*(fields_->values[static_cast<std::size_t>(which)]) : 0.0;
     }
     void ClearTexts() override { fields_->clearTexts(value); }
+    std::optional<std::array<double, 4>> Deflections() const override { return DeflectionsOf(*fields_, value); }
+    std::string DeflectionText(int check) const override
+    {
+        const bool held = check >= 0 && check < 4 && fields_->deflectionTexts[static_cast<std::size_t>(check)];
+        return held ? value.*(fields_->deflectionTexts[static_cast<std::size_t>(check)]) : std::string{};
+    }
 
     Result value;
 

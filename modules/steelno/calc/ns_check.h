@@ -3,10 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "common/codefw/check_accessors.h"
-#include "common/codefw/deflection_ratio.h"
 #include "common/codefw/record_check.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/calc/result_fields.h"
@@ -23,11 +21,6 @@ public:
         : RecordCheck(accessors, kNsResultFields), fixed_(&definition)
     {
     }
-
-    // The deflection values 1 to 4 are Reserved11..14, as the record holds them (0.0 once cleared).
-    std::optional<codefw::DeflectionValues> DeflectionResults() const override;
-    // Clears Reserved11..14 and the texts; the point selection in Reserved9/10 stays.
-    void ClearDeflectionResults() override;
 
 protected:
     // No definition, or one of another module: not checkable, never a check on defaults.

@@ -6,7 +6,8 @@
 namespace steelno {
 
 // A reset keeps the part classes and ratios, the point selection (Reserved9/10), the deflections
-// and the texts; clearing the texts clears all of them.
+// and the texts; clearing the texts clears all of them. Reserved11..14 hold the deflections of the
+// checks 0..3, Text1..Text4 their texts.
 constinit const codefw::ResultFields<CODE_Result> kNsResultFields{
     .status = &CODE_Result::Status,
     .flags = &CODE_Result::CheckFlags,
@@ -20,6 +21,9 @@ constinit const codefw::ResultFields<CODE_Result> kNsResultFields{
     .read = &ReadResultsRecord,
     .write = &WriteResultsRecord,
     .thrownReason = kReasonNotEvaluable,
+    .deflections = {&CODE_Result::Reserved11, &CODE_Result::Reserved12, &CODE_Result::Reserved13,
+                    &CODE_Result::Reserved14},
+    .deflectionTexts = {&CODE_Result::Text1, &CODE_Result::Text2, &CODE_Result::Text3, &CODE_Result::Text4},
 };
 
 }  // namespace steelno

@@ -35,7 +35,7 @@ const codefw::ResultsSchema kNsSchema{
     .gridCellShown = &NsGridCellShown,
 };
 
-std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(); }
+std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(kNsResultFields); }
 
 std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& module)
 {

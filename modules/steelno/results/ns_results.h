@@ -2,10 +2,7 @@
 // typed access to that record and to the member definition behind any of its results objects.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_record.h"
@@ -18,13 +15,7 @@
 namespace steelno {
 
 // The NS record as the framework's results hold it, with the deflection checks it keeps.
-class NsResultRecord final : public codefw::ResultsRecordOf<CODE_Result> {
-public:
-    NsResultRecord() : ResultsRecordOf(kNsResultFields) {}
-    // Reserved11..14, the deflections of the checks 0..3, and their texts Text1..Text4.
-    std::optional<std::array<double, 4>> Deflections() const override;
-    std::string DeflectionText(int check) const override;
-};
+using NsResultRecord = codefw::ResultsRecordOf<CODE_Result>;
 
 inline CODE_Result& NsRecord(codefw::TAB_Record& results) { return codefw::ResultOf<CODE_Result>(results); }
 inline const CODE_Result& NsRecord(const codefw::TAB_Record& results) { return codefw::ResultOf<CODE_Result>(results); }
