@@ -17,7 +17,9 @@ struct ADJOIN_Input {
     int axis = 0;                  // 0: first axis (y), 1: second axis (z)
     SHORT bucklingType = -1;       // the axis's length choice
     double bucklingLength = 0.0;   // the axis's length; not read by the computation
-    int sway = 0;                  // nonzero: the frame may sway (braced flag 0)
+    // The flag by the module's AdjoinInputFlag: nonzero the frame may sway (braced flag 0), or
+    // the definition gives the axis's factor.
+    int sway = 0;
 };
 
 // The input of axis 0 (y) or 1 (z) from the record; a record without the axis's type gives

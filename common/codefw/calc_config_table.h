@@ -12,11 +12,14 @@
 namespace codefw {
 
 struct CalcConfigTable {
+    // False: the module keeps no calculation configuration (no CalcConfigRecord): slot 11 reads and
+    // writes nothing of the host's and answers 0, and its own items read 0 without a call.
+    bool kept = true;
     double value1 = 0.0;  // before the host's value is read
     bool exchangesValue1 = true;  // false: double item 1 is neither read from nor written to the host
     // The module's own data, each channel in table order; a channel's further values are read and
     // dropped, a channel that holds fewer leaves the rest at their start values. None: no own data.
-    std::span<const modulecore::RecordField<CalcConfigRecord>> ownData;
+    std::span<const modulecore::RecordField<CalcConfigRecord>> ownData{};
     // Start values of the own longs ownLong0..3 and doubles ownDouble0..2 of a new record.
     std::array<LONG, 4> ownLongStarts{};
     std::array<double, 3> ownDoubleStarts{};
@@ -28,5 +31,7 @@ struct CalcConfigTable {
 // A module without a configuration of its own: double item 1 starts at 0.0, no own data, every
 // own item 0.
 inline constexpr CalcConfigTable kNoCalcConfig{};
+// A module that keeps no calculation configuration at all.
+inline constexpr CalcConfigTable kWithoutCalcConfig{.kept = false};
 
 }  // namespace codefw

@@ -63,6 +63,11 @@ public:
     // adjoining-member record (made when there is none); without, drops it.
     void SetInput(const ADJOIN_Input* input, BuckAxisBlock* ownerBlock, CWnd* ownerWindow, AdjoinData** out,
                   AxisOptions* ownerOptions = nullptr);
+    // The five values of a module whose service describes an axis by whether the definition gives
+    // its factor (axis 0 y, 1 z; factorGiven 1 when the axis's factor is not the marker -1.0; its
+    // length type; the caller's block and window): the input's flag is factorGiven
+    // (AdjoinInputFlag::factorGivenAtRead), and no adjoining-member record is kept.
+    void SetInput(int axis, int factorGiven, SHORT type, BuckAxisBlock* ownerBlock, CWnd* ownerWindow);
     // The host's buckling-data object of the bound member, held from now on in place of the
     // host client's.
     void UseHostTool(HostBucklingData* tool) { hostTool_ = platform::ComPtr<HostBucklingData>(tool); }

@@ -32,6 +32,13 @@ void CoNormAdjoinService::SetInput(const ADJOIN_Input* input, BuckAxisBlock* own
         computation_->DropAdjoinData();
 }
 
+void CoNormAdjoinService::SetInput(int axis, int factorGiven, SHORT type, BuckAxisBlock* ownerBlock,
+                                   CWnd* ownerWindow)
+{
+    const ADJOIN_Input input{.axis = axis, .bucklingType = type, .bucklingLength = 0.0, .sway = factorGiven};
+    SetInput(&input, ownerBlock, ownerWindow, nullptr);
+}
+
 bool CoNormAdjoinService::ConnectHost()
 {
     if (hostTool_) return true;

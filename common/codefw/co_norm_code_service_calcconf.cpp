@@ -18,6 +18,7 @@ constexpr LONG kWritten = 1;
 LONG EditConfiguration(LONG parent, HostCalcConfig* config)
 {
     const CodeServiceDialogs* dialogs = ThisModuleDefinition().dialogs;
+    if (!ThisModuleDefinition().calcConfig.kept) return kNotWritten;
     if (!config || !dialogs || !dialogs->runCalcConfiguration) return kNotWritten;
     CodeModule& module = ThisModule();
     if (!module.EnsureLanguage()) return kNotWritten;

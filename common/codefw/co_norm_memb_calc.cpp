@@ -33,6 +33,7 @@ CoNormMembCalc::CoNormMembCalc()
               ThisModule().Definition().calcConfig),
       readRecord_(ThisModule().Definition().createRecord ? ThisModule().Definition().createRecord() : nullptr)
 {
+    driver_.SetHostFactors(ThisModule().Definition().driver.hostFactors);
 }
 
 HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }

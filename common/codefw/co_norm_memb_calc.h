@@ -11,7 +11,8 @@
 // warnings of the point calculated last and makes the next calculation read the whole
 // definition again; every message is a note (29: 1). It holds a reference on the definition
 // and on each bound data object. Beside the host's interface it answers IAdjoiningFactors with
-// the factors of its last slot 17, which its own copy of the record keeps.
+// the factors of its last slot 17, which its own copy of the record keeps. A module's DriverHooks
+// may have slot 17 compute nothing and each calculation take the host's factors instead.
 #pragma once
 
 #include <array>

@@ -145,9 +145,11 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 // An axis that needs the service fails the slot when the definition, the service, the host's
 // buckling data or (the type from the model) the host's model cannot be had, rather than leave
 // its factor stale. The host's tools are those of the member bound to this calculation where the
-// host binds them there (another thread's member never shares them); else its client's.
+// host binds them there (another thread's member never shares them); else its client's. A module
+// whose host gives the factors computes nothing here.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
+    if (ThisModuleDefinition().driver.adjoiningSlot == AdjoiningSlot::nothing) return S_OK;
     return modulecore::Guarded([&] {
         adjoiningFactors_ = {};
         driver_.SetAdjoiningUsable(true);

@@ -136,7 +136,9 @@ HRESULT CoNormMembRes::GetReportTemplate(BSTR* name)
         if (!name) return E_POINTER;
         *name = nullptr;
         std::string file;
-        if (!CopyIfNotEmpty(module_.context->GetReportTemplateName(), file)) return E_FAIL;
+        if (!CopyIfNotEmpty(module_.context->GetReportTemplateName(), file) &&
+            module_.hooks.emptyTemplate == EmptyTemplateAnswer::fails)
+            return E_FAIL;
         *name = platform::AllocBstr(file);
         return *name ? S_OK : E_OUTOFMEMORY;
     });

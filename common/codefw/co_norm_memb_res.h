@@ -5,7 +5,8 @@
 // Framework A's answers: slot 10 fails; status 1 is always 1 and status 2 -2 (slot 11); no
 // detailed checks (13: 0); no deflection checks (14 and 15: S_OK with the out value untouched,
 // 16: an empty text); dialog kinds 0 and 1 only; slot 40 does nothing. A module changes status 2
-// and the deflection checks through its ResultsObjectHooks.
+// and the deflection checks through its ResultsObjectHooks, and slot 17's answer without a report
+// template name (E_FAIL here).
 #pragma once
 
 #include <memory>

@@ -82,6 +82,7 @@ OwnConfigItem ReadOwnItem(HostCalcParams& params, HostDataStream* stream, LONG c
 template <class T, class Start>
 T INT_ForCalculate::ConfigItem(LONG channel, int index, Start start, int errorId)
 {
+    if (!config_->kept) return T{};
     if (!params_ || index < 0) return start(*config_, index);
     T value{};
     switch (ReadOwnItem(*params_.Get(), stream_.Get(), channel, index, value)) {

@@ -28,6 +28,8 @@ public:
     double GetCaseReal2();
     int GetCaseInt1();
     int GetCaseInt2();
+    // Case real `number` of the host (3 and 4: a host's factors from the adjoining members).
+    double GetCaseRealNumber(LONG number) { return GetCaseReal(number, kErrIdCaseRealBase + number); }
     // 1 when the current case is of kind 1 (a simple load case), else 0.
     int IsCaseKind1();
 
@@ -41,6 +43,8 @@ public:
     int GetConfigInt1() { return GetConfigInt(1); }
 
 private:
+    static constexpr int kErrIdCaseRealBase = 10;
+
     double GetCaseReal(LONG number, int errorId);
     int GetCaseInt(LONG number, int errorId);
     template <class T, class Start>

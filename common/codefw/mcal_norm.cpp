@@ -1,5 +1,9 @@
 #include "common/codefw/mcal_norm.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/not_checkable.h"
 
 namespace codefw {
@@ -47,6 +51,7 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
     Clear();
     if (!definitionRead) return check_->MarkNotCheckable(kReasonUnreadDefinition);
     if (!adjoiningUsable_) return check_->MarkNotCheckable(kReasonAdjoiningMembers);
+    if (const LONG refused = TakeHostFactors(); refused != kReasonNone) return check_->MarkNotCheckable(refused);
     const int status = check_->CheckMember();
     // Whatever the checks made of them, values that stand in for a failed read decide nothing.
     if (GetError()) {
@@ -54,6 +59,23 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
         return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), segment));
     }
     return status;
+}
+
+LONG MCAL_Norm::TakeHostFactors()
+{
+    if (!hostFactors_ || !GetCaseData()) return kReasonNone;
+    const RecordParts& parts = DefinitionParts();
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        const SHORT* type = parts.lengthTypes[axis];
+        double* factor = parts.lengthFactors[axis];
+        if (!type || !factor || std::ranges::find(hostFactors_->types, *type) == hostFactors_->types.end()) continue;
+        const double host = GetCaseRealNumber(hostFactors_->caseReals[axis]);
+        if (GetError()) return ReasonOfAccessError(GetErrorKind(), false);
+        // A factor the host did not compute never switches the axis's buckling off.
+        if (!std::isfinite(host) || host <= kFactorZero) return kReasonAdjoiningMembers;
+        *factor = host;
+    }
+    return kReasonNone;
 }
 
 void MCAL_Norm::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)

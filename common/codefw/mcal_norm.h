@@ -9,6 +9,7 @@
 
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/code_check.h"
+#include "common/codefw/driver_hooks.h"
 #include "common/codefw/int_for_calculate.h"
 #include "common/codefw/message_list_table.h"
 #include "common/modulecore/message_lists.h"
@@ -37,6 +38,9 @@ public:
     // Whether the members adjoining the member gave the factors their buckling types ask for;
     // without them every point is not checkable.
     void SetAdjoiningUsable(bool usable) { adjoiningUsable_ = usable; }
+    // The module's axes that take the host's factors from its case values before each point;
+    // none (the default): the record's factors stand. The table outlives the driver.
+    void SetHostFactors(const HostAdjoiningFactors* factors) { hostFactors_ = factors; }
     // Keeps the host's point selection in the results record.
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
     // The governing ratio of the last calculation; 0.0 without checks.
@@ -87,10 +91,13 @@ public:
 private:
     // The check's status, or not checkable when the data could not be read.
     int CheckPoint(bool definitionRead);
+    // The host's factors into the held record: 0, else why the point is not checkable.
+    LONG TakeHostFactors();
 
     std::unique_ptr<CodeCheck> check_;
     modulecore::CollectedMessages messages_;
     bool adjoiningUsable_ = true;
+    const HostAdjoiningFactors* hostFactors_ = nullptr;
 };
 
 }  // namespace codefw

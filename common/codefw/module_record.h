@@ -105,4 +105,12 @@ Struct& RecordAs(DefinitionRecord& record)
     return const_cast<ModuleRecord<Struct>&>(ModuleRecord<Struct>::Of(record)).value;
 }
 
+// The module's struct behind a handle; null for none and for a record of another module.
+template <class Struct>
+const Struct* RecordIfOwn(const DefinitionRecord* record)
+{
+    if (record == nullptr || typeid(*record) != typeid(ModuleRecord<Struct>)) return nullptr;
+    return &static_cast<const ModuleRecord<Struct>&>(*record).value;
+}
+
 }  // namespace codefw

@@ -3,7 +3,7 @@
 #include "common/codefw/code_module.h"
 #include "common/codeui/framework_object_map.h"
 #include "modules/steelno/adjoin/ns_adjoin.h"
-#include "modules/steelno/calc/ns_member_check.h"
+#include "modules/steelno/calc/ns_check.h"
 #include "modules/steelno/definition/steelno_record.h"
 #include "modules/steelno/dialogs/service_dialogs.h"
 #include "modules/steelno/results/ns_results.h"

@@ -13,9 +13,7 @@
 #include "modules/steeljp/calc/lateral_buckling_length.h"
 #include "modules/steeljp/calc/lateral_torsional_buckling.h"
 #include "modules/steeljp/calc/member_check.h"
-#include "modules/steeljp/calc/point_selection.h"
 #include "modules/steeljp/calc/result_items.h"
-#include "modules/steeljp/calc/result_stream.h"
 #include "modules/steeljp/calc/section_check.h"
 #include "modules/steeljp/calc/section_stresses.h"
 #include "modules/steeljp/calc/width_thickness.h"
@@ -98,9 +96,8 @@ void MessageFlagsOfPoint(CheckState& state)
 
 }  // namespace
 
-int CODE_Calc::CheckMember()
+int CODE_Calc::Check()
 {
-    result_.Reset();
     const codefw::DefinitionRecord* held = in_.GetDefinition();
     if (held == nullptr) return NotCheckableStatus(NotCheckable::NoDefinition);
     const MembDefRecord* def = &codefw::RecordAs<MembDefRecord>(*held);
@@ -163,24 +160,6 @@ int CODE_Calc::RunChecks(CheckState& state, SHORT shape)
     const double member = MemberCheck(state);
     res.governingRatio = section > member ? section : member;
     return res.governingRatio <= res.limitRatio ? kStatusPassed : kStatusFailed;
-}
-
-int CODE_Calc::MarkNotCheckable(LONG reason)
-{
-    result_.Reset();
-    result_.status = kStatusNotCheckable;
-    result_.notCheckable = reason;
-    return kStatusNotCheckable;
-}
-
-void CODE_Calc::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
-{
-    StorePointSelection({first, second, third, fourth}, result_.text);
-}
-
-int CODE_Calc::WriteResults(HostDataStream* stream) const
-{
-    return WriteResultsRecord(result_, stream);
 }
 
 std::unique_ptr<codefw::CodeCheck> CreateAijCheck(codefw::CheckAccessors& accessors)

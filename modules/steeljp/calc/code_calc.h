@@ -6,29 +6,24 @@
 #include <memory>
 
 #include "common/codefw/check_accessors.h"
-#include "common/codefw/code_check.h"
+#include "common/codefw/record_check.h"
 #include "modules/steeljp/calc/check_state.h"
 #include "modules/steeljp/calc/code_result.h"
+#include "modules/steeljp/calc/result_fields.h"
 
 namespace steeljp {
 
-class CODE_Calc final : public codefw::CodeCheck {
+class CODE_Calc final : public codefw::RecordCheck<CODE_Result> {
 public:
-    explicit CODE_Calc(codefw::CheckAccessors& accessors) : in_(accessors) {}
+    explicit CODE_Calc(codefw::CheckAccessors& accessors) : RecordCheck(accessors, kAijResultFields) {}
 
-    // 1 passed, 0 governing ratio above the limit ratio, -1 limit slenderness reached,
-    // -2 not checkable (unsupported section or data), stored in the record's status.
-    int CheckMember() override;
-    double GoverningRatio() const override { return result_.governingRatio; }
-    LONG MessageFlags() const override { return result_.flags; }
-    LONG NotCheckableText() const override { return result_.notCheckable; }
-    int MarkNotCheckable(LONG reason) override;
-    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
-    int WriteResults(HostDataStream* stream) const override;
-
-    const CODE_Result& Result() const { return result_; }
     // Why the last point was not checkable; None after any other status.
     NotCheckable NotCheckableReason() const { return static_cast<NotCheckable>(result_.notCheckable); }
+
+protected:
+    // 1 passed, 0 governing ratio above the limit ratio, -1 limit slenderness reached,
+    // -2 not checkable (unsupported section or data), stored in the record's status.
+    int Check() override;
 
 private:
     int RunChecks(CheckState& state, SHORT shape);
@@ -37,8 +32,6 @@ private:
     // The section values of the bound section, read again only when its version changes.
     const SectionRead& Section();
 
-    codefw::CheckAccessors& in_;
-    CODE_Result result_;
     SectionRead section_;
     std::uint64_t sectionVersion_ = 0;
 };

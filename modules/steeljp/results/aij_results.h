@@ -6,32 +6,19 @@
 #include "modules/steeljp/definition/memb_def_record.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/results/results_module.h"
-#include "common/codefw/results/tab_record.h"
+#include "common/codefw/results/results_record_of.h"
 #include "modules/steeljp/calc/code_result.h"
 
 namespace steeljp {
 
-class AijResultRecord final : public codefw::ResultsRecord {
-public:
-    bool CopyFrom(const codefw::ResultsRecord& other) override;
-    void ResetFields() override { value.Reset(); }
-    int Read(HostDataStream* stream) override;
-    int Write(HostDataStream* stream) const override;
-    LONG Status() const override { return value.status; }
-    double Value(int which) const override;
-    void ClearTexts() override { value.text.Clear(); }
-
-    CODE_Result value;
-};
+// steeljp's record as the framework's results hold it.
+using AijResultRecord = codefw::ResultsRecordOf<CODE_Result>;
 
 // steeljp's record and member definition behind any of its results objects.
-inline CODE_Result& AijRecord(codefw::TAB_Record& results)
-{
-    return static_cast<AijResultRecord&>(results.Record()).value;
-}
+inline CODE_Result& AijRecord(codefw::TAB_Record& results) { return codefw::ResultOf<CODE_Result>(results); }
 inline const CODE_Result& AijRecord(const codefw::TAB_Record& results)
 {
-    return static_cast<const AijResultRecord&>(results.Record()).value;
+    return codefw::ResultOf<CODE_Result>(results);
 }
 inline steeljp::MembDefRecord& AijMembDef(codefw::TAB_Record& results)
 {

@@ -2,7 +2,7 @@
 // serviceability items), grid table 1, the texts of the column titles and verdicts, the report
 // keys, the lines and the results dialog, and what the results object reads of the record.
 #include "common/codefw/results/results_schema.h"
-#include "modules/steeljp/calc/result_stream.h"
+#include "modules/steeljp/calc/result_fields.h"
 #include "modules/steeljp/results/aij_items.h"
 #include "modules/steeljp/results/grid_ultimate.h"
 #include "modules/steeljp/results/report_keys.h"
@@ -28,7 +28,10 @@ const codefw::ResultsSchema kAijSchema{
     .gridFirstRow = kGridFirstRow,
 };
 
-std::unique_ptr<codefw::ResultsRecord> CreateAijRecord() { return std::make_unique<AijResultRecord>(); }
+std::unique_ptr<codefw::ResultsRecord> CreateAijRecord()
+{
+    return std::make_unique<AijResultRecord>(kAijResultFields);
+}
 
 std::unique_ptr<codefw::RTF_Results> CreateAijResults(const codefw::ResultsModule&)
 {
@@ -41,24 +44,6 @@ std::unique_ptr<codefw::ResultsDialog> CreateAijDialog(const codefw::RTF_Results
 }
 
 }  // namespace
-
-bool AijResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const AijResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-int AijResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
-int AijResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
-
-double AijResultRecord::Value(int which) const
-{
-    static constexpr double CODE_Result::*kValues[] = {&CODE_Result::reportLamY, &CODE_Result::reportLamZ,
-                                                       &CODE_Result::governingRatio, &CODE_Result::limitRatio};
-    return which >= 0 && which < 4 ? value.*kValues[which] : 0.0;
-}
 
 constinit const codefw::ResultsModule kAijResults{
     .hostValues = &kHostValues,

@@ -2,40 +2,35 @@
 // accessors and the member definition, into the results record.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "common/codefw/check_accessors.h"
-#include "common/codefw/code_check.h"
-#include "common/codefw/deflection_ratio.h"
+#include "common/codefw/record_check.h"
 #include "modules/steelno/calc/code_result.h"
+#include "modules/steelno/calc/result_fields.h"
 #include "modules/steelno/definition/memb_def_record.h"
 
 namespace steelno {
 
-class NsCheck final : public codefw::CodeCheck {
+class NsCheck final : public codefw::RecordCheck<CODE_Result> {
 public:
-    // Both outlive this object; the definition is the member's own copy, which the frame keeps
-    // up to date before each point.
-    NsCheck(codefw::CheckAccessors& accessors, const MembDefRecord& definition) : in_(accessors), def_(definition) {}
+    // Each point checks the member's definition as the accessors hold it, in place.
+    explicit NsCheck(codefw::CheckAccessors& accessors) : RecordCheck(accessors, kNsResultFields) {}
+    // Each point checks this definition, which outlives the object, whatever the accessors hold.
+    NsCheck(codefw::CheckAccessors& accessors, const MembDefRecord& definition)
+        : RecordCheck(accessors, kNsResultFields), fixed_(&definition)
+    {
+    }
 
-    int CheckMember() override;
-    double GoverningRatio() const override { return result_.Ratio; }
-    LONG MessageFlags() const override { return result_.CheckFlags; }
-    LONG NotCheckableText() const override { return result_.NotCheckableReason(); }
-    int MarkNotCheckable(LONG reason) override;
-    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) override;
-    int WriteResults(HostDataStream* stream) const override;
-    // The deflection values 1 to 4 are Reserved11..14, as the record holds them (0.0 once cleared).
-    std::optional<codefw::DeflectionValues> DeflectionResults() const override;
-    // Clears Reserved11..14 and the texts; the point selection in Reserved9/10 stays.
-    void ClearDeflectionResults() override;
-
-    const CODE_Result& Result() const { return result_; }
+protected:
+    // No definition, or one of another module: not checkable, never a check on defaults.
+    int Check() override;
 
 private:
-    codefw::CheckAccessors& in_;
-    const MembDefRecord& def_;
-    CODE_Result result_;
+    const MembDefRecord* fixed_ = nullptr;
 };
+
+// The module's checks for the calculation driver.
+std::unique_ptr<codefw::CodeCheck> CreateNsCheck(codefw::CheckAccessors& accessors);
 
 }  // namespace steelno

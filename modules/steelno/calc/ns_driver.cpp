@@ -84,6 +84,11 @@ int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Resul
 {
     r.ResetResults();
     r.SetNotCheckableReason(codefw::kReasonNone);
+    return CheckResetPoint(in, def, r);
+}
+
+int CheckResetPoint(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Result& r)
+{
     NsPoint p(in, def, r);
     p.shape = in.GetSectionShape();
     if (steelsect::IsUnsupportedShape(p.shape)) {

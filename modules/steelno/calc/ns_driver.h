@@ -14,6 +14,8 @@ namespace steelno {
 // and the case asks to stop on it, -2 not checkable (an unsupported shape, or data no check can
 // stand on; Status -2 and the reason are then in the record).
 int CheckMember(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Result& r);
+// The same on a record already reset with no reason (the check frame resets it).
+int CheckResetPoint(codefw::CheckAccessors& in, const MembDefRecord& def, CODE_Result& r);
 
 // The seventeen ordered steps: 1 when Ratio is within RatioLimit, else 0.
 int RunChecks(NsPoint& p);

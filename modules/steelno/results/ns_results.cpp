@@ -6,7 +6,6 @@
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
-#include "modules/steelno/calc/result_stream.h"
 #include "modules/steelno/results/report_keys.h"
 #include "modules/steelno/results/res_results.h"
 #include "modules/steelno/definition/steelno_record.h"
@@ -36,7 +35,7 @@ const codefw::ResultsSchema kNsSchema{
     .gridCellShown = &NsGridCellShown,
 };
 
-std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(); }
+std::unique_ptr<codefw::ResultsRecord> CreateNsRecord() { return std::make_unique<NsResultRecord>(kNsResultFields); }
 
 std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& module)
 {
@@ -44,24 +43,6 @@ std::unique_ptr<codefw::RTF_Results> CreateNsLines(const codefw::ResultsModule& 
 }
 
 }  // namespace
-
-bool NsResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const NsResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-int NsResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
-int NsResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
-
-double NsResultRecord::Value(int which) const
-{
-    static constexpr double CODE_Result::*kNsValues[] = {&CODE_Result::SlendernessYOut, &CODE_Result::SlendernessZOut,
-                                                         &CODE_Result::Ratio, &CODE_Result::RatioLimit};
-    return which >= 0 && which < 4 ? value.*kNsValues[which] : 0.0;
-}
 
 constinit const codefw::ResultsModule kNsResults{
     .hostValues = &kHostValues,

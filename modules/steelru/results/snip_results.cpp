@@ -8,7 +8,7 @@
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/report_keys.h"
 #include "common/codefw/results/results_schema.h"
-#include "modules/steelru/calc/result_stream.h"
+#include "modules/steelru/calc/result_fields.h"
 #include "modules/steelru/definition/steelru_record.h"
 #include "modules/steelru/results/snip_items.h"
 #include "modules/steelru/results/report_keys.h"
@@ -36,7 +36,10 @@ const codefw::ResultsSchema kSnipSchema{
     .gridFirstRow = kSnipGridFirstRow,
 };
 
-std::unique_ptr<codefw::ResultsRecord> CreateSnipRecord() { return std::make_unique<SnipResultRecord>(); }
+std::unique_ptr<codefw::ResultsRecord> CreateSnipRecord()
+{
+    return std::make_unique<SnipResultRecord>(kSnipResultFields);
+}
 
 std::unique_ptr<codefw::RTF_Results> CreateSnipLines(const codefw::ResultsModule& module)
 {
@@ -44,24 +47,6 @@ std::unique_ptr<codefw::RTF_Results> CreateSnipLines(const codefw::ResultsModule
 }
 
 }  // namespace
-
-bool SnipResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const SnipResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-int SnipResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
-int SnipResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
-
-double SnipResultRecord::Value(int which) const
-{
-    static constexpr double CODE_Result::*kSnipValues[] = {&CODE_Result::SlendernessY, &CODE_Result::SlendernessZ,
-                                                           &CODE_Result::Ratio, &CODE_Result::RatioLimit};
-    return which >= 0 && which < 4 ? value.*kSnipValues[which] : 0.0;
-}
 
 constinit const codefw::ResultsModule kSnipResults{
     .hostValues = &kHostValues,

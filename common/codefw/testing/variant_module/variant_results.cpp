@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "common/codefw/results/mres_results.h"
 #include "common/modulecore/data_stream_io.h"
 
 namespace variantmodule {
@@ -121,7 +122,10 @@ constinit const codefw::ResultsSchema kChainSchema{
     .gridColumnInfo = &ChainColumnInfo,
 };
 
-std::unique_ptr<codefw::ResultsRecord> CreateVariantResult() { return std::make_unique<VariantResultRecord>(); }
+std::unique_ptr<codefw::ResultsRecord> CreateVariantResult()
+{
+    return std::make_unique<VariantResultRecord>(kVariantResultFields);
+}
 
 std::unique_ptr<codefw::RTF_Results> CreatePlainResults(const codefw::ResultsModule& module)
 {
@@ -130,20 +134,21 @@ std::unique_ptr<codefw::RTF_Results> CreatePlainResults(const codefw::ResultsMod
 
 }  // namespace
 
-bool VariantResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const VariantResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-double VariantResultRecord::Value(int which) const
-{
-    static constexpr double VariantResult::*kValues[] = {&VariantResult::slenderY, &VariantResult::slenderZ,
-                                                         &VariantResult::ratio, &VariantResult::limit};
-    return which >= 0 && which < 4 ? value.*kValues[which] : 0.0;
-}
+// The host's point selection lies in the storage of textValue1 and textValue2; a check that threw
+// gives reason 1.
+constinit const codefw::ResultFields<VariantResult> kVariantResultFields{
+    .status = &VariantResult::status,
+    .flags = &VariantResult::flags,
+    .values = {&VariantResult::slenderY, &VariantResult::slenderZ, &VariantResult::ratio, &VariantResult::limit},
+    .resetFields = [](VariantResult& r) { r.Reset(); },
+    .clearTexts = [](VariantResult& r) { r.text.Clear(); },
+    .reason = [](const VariantResult& r) { return r.reason; },
+    .setReason = [](VariantResult& r, LONG reason) { r.reason = reason; },
+    .selection = [](VariantResult& r) { return std::array<double*, 2>{&r.text.textValue1, &r.text.textValue2}; },
+    .read = &ReadVariantResult,
+    .write = &WriteVariantResult,
+    .thrownReason = 1,
+};
 
 VariantResult& VariantRecordOf(codefw::TAB_Record& results)
 {
@@ -169,5 +174,10 @@ constinit const codefw::ResultsModule kChainResults{
     .languageName = "codefw",
     .resultsDialogTemplate = 4242,
 };
+
+std::unique_ptr<codefw::MemberResults> CreateVariantMemberResults()
+{
+    return std::make_unique<codefw::MRES_Results>(kChainResults);
+}
 
 }  // namespace variantmodule

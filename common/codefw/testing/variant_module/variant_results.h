@@ -4,9 +4,13 @@
 // serviceability grid is one empty column.
 #pragma once
 
+#include <memory>
+
 #include "common/codefw/int_value_table.h"
+#include "common/codefw/member_results.h"
 #include "common/codefw/results/code_result_text.h"
 #include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/results_record_of.h"
 #include "common/codefw/results/results_schema.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 
@@ -21,6 +25,9 @@ struct VariantResultFields {
     double width = 0.0;        // m
     double stress = 0.0;       // N/m²
     double deflection = 0.0;   // m
+    // Not streamed: the check's message flags and why its point was not checkable.
+    LONG flags = 0;
+    LONG reason = 0;
 };
 
 struct VariantResult : VariantResultFields {
@@ -51,19 +58,9 @@ inline constexpr int kGridWidth = 31114;
 inline constexpr int kChainHeadings = 31130;  // 31130 + k / 20 for headings k = 1, 21, ..., 101
 }  // namespace results_text
 
-// The variant's results record as the framework holds it.
-class VariantResultRecord final : public codefw::ResultsRecord {
-public:
-    bool CopyFrom(const codefw::ResultsRecord& other) override;
-    void ResetFields() override { value.Reset(); }
-    int Read(HostDataStream* stream) override { return ReadVariantResult(stream, value); }
-    int Write(HostDataStream* stream) const override { return WriteVariantResult(value, stream); }
-    LONG Status() const override { return value.status; }
-    double Value(int which) const override;
-    void ClearTexts() override { value.text.Clear(); }
-
-    VariantResult value;
-};
+// The variant's record described for the framework, and as the framework's results hold it.
+extern const codefw::ResultFields<VariantResult> kVariantResultFields;
+using VariantResultRecord = codefw::ResultsRecordOf<VariantResult>;
 
 // The variant's record behind results of either schema.
 VariantResult& VariantRecordOf(codefw::TAB_Record& results);
@@ -72,5 +69,8 @@ VariantResult& VariantRecordOf(codefw::TAB_Record& results);
 // report keys or a dialog.
 extern const codefw::ResultsModule kTwoTablesResults;
 extern const codefw::ResultsModule kChainResults;
+
+// The variant's results objects: the chain over the framework's container.
+std::unique_ptr<codefw::MemberResults> CreateVariantMemberResults();
 
 }  // namespace variantmodule

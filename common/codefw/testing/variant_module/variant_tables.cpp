@@ -49,4 +49,10 @@ constinit const codefw::ObjectAnswers kVariantAnswers{
 // Deflection values 1 to 4 pair with the limits of subjects 3, 4, 1 and 2.
 constinit const codefw::DeflectionSlots kVariantDeflectionSlots{.subjectOfValue = {3, 4, 1, 2}};
 
+namespace {
+constexpr SHORT kHostFactorTypes[] = {4, 5, 6, 10};
+}  // namespace
+
+constinit const codefw::HostAdjoiningFactors kVariantHostFactors{.types = kHostFactorTypes, .caseReals = {3, 4}};
+
 }  // namespace variantmodule

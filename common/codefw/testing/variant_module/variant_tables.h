@@ -18,4 +18,7 @@ extern const codefw::AdjoiningTypes kVariantAdjoiningTypes;
 extern const codefw::ObjectAnswers kVariantAnswers;
 extern const codefw::DeflectionSlots kVariantDeflectionSlots;
 
+// The types 4, 5, 6 and 10 take the host's factors (case reals 3 and 4) before each calculation.
+extern const codefw::HostAdjoiningFactors kVariantHostFactors;
+
 }  // namespace variantmodule

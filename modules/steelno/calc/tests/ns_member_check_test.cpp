@@ -7,7 +7,7 @@
 #include "common/codefw/not_checkable.h"
 #include "common/codefw/testing/table_check_accessors.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
-#include "modules/steelno/calc/ns_member_check.h"
+#include "modules/steelno/calc/ns_check.h"
 
 namespace {
 

@@ -1,0 +1,12 @@
+// steeljp's results record described for the framework (codefw/result_fields.h): its checks and
+// its results objects work from this one table.
+#pragma once
+
+#include "common/codefw/result_fields.h"
+#include "modules/steeljp/calc/code_result.h"
+
+namespace steeljp {
+
+extern const codefw::ResultFields<CODE_Result> kAijResultFields;
+
+}  // namespace steeljp
