@@ -1,0 +1,63 @@
+#include "modules/woodpol/calc/pn_driver.h"
+
+#include "modules/woodpol/calc/pn_check_member.h"
+#include "modules/woodpol/calc/pn_message_lists.h"
+
+namespace woodpol {
+namespace {
+
+// The driver's answers.
+constexpr SHORT kAnswerNotChecked = 0;
+constexpr SHORT kAnswerLimitSlenderness = 1;
+constexpr SHORT kAnswerFails = 2;
+constexpr SHORT kAnswerPasses = 3;
+
+SHORT AnswerOf(int status)
+{
+    switch (status) {
+    case kStatusLimitFailed: return kAnswerLimitSlenderness;
+    case kStatusFailed: return kAnswerFails;
+    case kStatusPassed: return kAnswerPasses;
+    default: return kAnswerNotChecked;
+    }
+}
+
+}  // namespace
+
+MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(MessageListKinds()) {}
+
+SHORT MCAL_Norm::Calculate()
+{
+    int status = CheckMember(in_);
+    CODE_Result& r = in_.GetResult();
+    // Stand-in values of a failed host call never make a check.
+    if (const LONG failed = in_.FailedReadReason(); failed != 0) status = MarkNotCheckable(r, failed);
+    if ((r.Flags & kFlagUnsupportedShape) != 0) unsupported_ = true;
+    if ((r.Flags & kFlagsFireImpossible) != 0) {
+        status = kStatusNotCheckable;
+        r.Status = kStatusNotCheckable;
+    }
+    return AnswerOf(status);
+}
+
+double MCAL_Norm::GetRatio()
+{
+    return in_.GetResult().Ratio;
+}
+
+void MCAL_Norm::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
+{
+    if (CODE_ResultText* text = in_.GetResultText()) text->Selection = {first, second, third, fourth};
+}
+
+void MCAL_Norm::RecordMessages(LONG memberNumber)
+{
+    CODE_Result& r = in_.GetResult();
+    r.MessagesRecorded = 1;
+    if ((r.Flags & kFlagNoDurationClass) != 0) warning_ = true;
+    const MembDefRecord* def = in_.GetDefinition();
+    messages_.AddFlagged(MessageFlags(r.Flags, def != nullptr ? def->LaterBuck : SHORT{0}), memberNumber);
+    if (r.Status == kStatusNotCheckable) messages_.AddReason(r.NotCheckableReason(), memberNumber);
+}
+
+}  // namespace woodpol

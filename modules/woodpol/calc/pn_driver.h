@@ -1,0 +1,44 @@
+// woodpol's calculation driver: runs the check of the selected point over the accessors, maps its
+// result to the driver's answer, keeps the host's point selection in the record, and collects
+// over every point and case the message lists of member numbers and its two sticky flags.
+#pragma once
+
+#include "common/modulecore/message_lists.h"
+#include "modules/woodpol/calc/pn_accessors.h"
+
+namespace woodpol {
+
+class MCAL_Norm {
+public:
+    // The accessors outlive the driver.
+    explicit MCAL_Norm(PnAccessors& accessors);
+    MCAL_Norm(const MCAL_Norm&) = delete;
+    MCAL_Norm& operator=(const MCAL_Norm&) = delete;
+
+    // Checks the selected point: 1 the limit slenderness was reached, 2 the point fails, 3 it
+    // passes, 0 not checked (an unsupported section, fire checks that could not be made, data
+    // that could not be read or checked). The record's Status says the same (-2 not checked).
+    SHORT Calculate();
+    // The governing ratio of the last check.
+    double GetRatio();
+    // Keeps the four ints of the host's selection in the record's text block.
+    void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
+    // After a check: marks the record as recorded and puts the member into the lists its flags
+    // raise (or drops it from a "set" list they do not), and a point not checked into the list
+    // of its reason.
+    void RecordMessages(LONG memberNumber);
+
+    // Set once a point had no load-duration class; never cleared.
+    bool WarningFlag() const { return warning_; }
+    // Set once a point had a section that is not supported; never cleared.
+    bool UnsupportedFlag() const { return unsupported_; }
+    const modulecore::CollectedMessages& Messages() const { return messages_; }
+
+private:
+    PnAccessors& in_;
+    modulecore::CollectedMessages messages_;
+    bool warning_ = false;
+    bool unsupported_ = false;
+};
+
+}  // namespace woodpol
