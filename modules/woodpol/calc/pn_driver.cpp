@@ -4,14 +4,6 @@
 #include "modules/woodpol/calc/pn_message_lists.h"
 
 namespace woodpol {
-namespace {
-
-// The driver's answers.
-constexpr SHORT kAnswerNotChecked = 0;
-constexpr SHORT kAnswerLimitSlenderness = 1;
-constexpr SHORT kAnswerFails = 2;
-constexpr SHORT kAnswerPasses = 3;
-
 SHORT AnswerOf(int status)
 {
     switch (status) {
@@ -21,8 +13,6 @@ SHORT AnswerOf(int status)
     default: return kAnswerNotChecked;
     }
 }
-
-}  // namespace
 
 MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(MessageListKinds()) {}
 

@@ -8,6 +8,15 @@
 
 namespace woodpol {
 
+// The driver's answers.
+inline constexpr SHORT kAnswerNotChecked = 0;
+inline constexpr SHORT kAnswerLimitSlenderness = 1;
+inline constexpr SHORT kAnswerFails = 2;
+inline constexpr SHORT kAnswerPasses = 3;
+
+// The answer of a check's status: -1 limit slenderness, 0 fails, 1 passes, any other not checked.
+SHORT AnswerOf(int status);
+
 class MCAL_Norm {
 public:
     // The accessors outlive the driver.
