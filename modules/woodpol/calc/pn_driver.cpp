@@ -14,6 +14,13 @@ SHORT AnswerOf(int status)
     }
 }
 
+int NotCheckedOnFireFlags(int status, CODE_Result& r)
+{
+    if ((r.Flags & kFlagsFireImpossible) == 0) return status;
+    r.Status = kStatusNotCheckable;
+    return kStatusNotCheckable;
+}
+
 MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(MessageListKinds()) {}
 
 SHORT MCAL_Norm::Calculate()
@@ -23,11 +30,7 @@ SHORT MCAL_Norm::Calculate()
     // Stand-in values of a failed host call never make a check.
     if (const LONG failed = in_.FailedReadReason(); failed != 0) status = MarkNotCheckable(r, failed);
     if ((r.Flags & kFlagUnsupportedShape) != 0) unsupported_ = true;
-    if ((r.Flags & kFlagsFireImpossible) != 0) {
-        status = kStatusNotCheckable;
-        r.Status = kStatusNotCheckable;
-    }
-    return AnswerOf(status);
+    return AnswerOf(NotCheckedOnFireFlags(status, r));
 }
 
 double MCAL_Norm::GetRatio()

@@ -17,6 +17,10 @@ inline constexpr SHORT kAnswerPasses = 3;
 // The answer of a check's status: -1 limit slenderness, 0 fails, 1 passes, any other not checked.
 SHORT AnswerOf(int status);
 
+// A check whose fire rules could not be made (flags 0x80, 0x100, 0x800) is not checked, whatever
+// it answered: -2, stored in the record's Status too; any other status as it is.
+int NotCheckedOnFireFlags(int status, CODE_Result& r);
+
 class MCAL_Norm {
 public:
     // The accessors outlive the driver.
