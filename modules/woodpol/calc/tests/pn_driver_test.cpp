@@ -205,9 +205,7 @@ TEST_F(PnDriverTest, SelectPointKeepsAllFourInts)
     const std::array<LONG, 4> expected{3, -1, 2147483647, -2147483647 - 1};
     EXPECT_EQ(in.record.Text.Selection, expected);
     CODE_Result read;
-    auto stream = hostexchange::StreamWith(hostexchange::WrittenBy(in.record, [](const CODE_Result& r, HostDataStream* s) {
-        return woodpol::WriteResultsRecord(r, s);
-    }));
+    auto stream = hostexchange::StreamWith(hostexchange::WrittenBy(in.record, woodpol::WriteResultsRecord));
     ASSERT_EQ(woodpol::ReadResultsRecord(stream.Get(), read), 1);
     EXPECT_EQ(read.Text.Selection, expected);
 }

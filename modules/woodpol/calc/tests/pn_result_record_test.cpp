@@ -38,14 +38,12 @@ Channels NumberedChannels()
 
 CODE_Result RecordFrom(const Channels& channels)
 {
-    return hostexchange::ReadFromChannels<CODE_Result>(
-        channels, [](HostDataStream* stream, CODE_Result& record) { return ReadResultsRecord(stream, record); });
+    return hostexchange::ReadFromChannels<CODE_Result>(channels, ReadResultsRecord);
 }
 
 Channels Written(const CODE_Result& record)
 {
-    return hostexchange::WrittenBy(
-        record, [](const CODE_Result& value, HostDataStream* stream) { return WriteResultsRecord(value, stream); });
+    return hostexchange::WrittenBy(record, WriteResultsRecord);
 }
 
 // Every field holding a value of the numbered stream, then Reset: the reset values, the text
