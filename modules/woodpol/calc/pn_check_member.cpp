@@ -77,7 +77,7 @@ int MarkNotCheckable(CODE_Result& r, LONG reason)
 {
     const double limitRatio = r.LimitRatio;
     r.Reset();
-    if (modulecore::IsPhysicalMagnitude(limitRatio)) r.LimitRatio = limitRatio;
+    if (IsLimitRatio(limitRatio)) r.LimitRatio = limitRatio;
     r.Status = kStatusNotCheckable;
     r.SetNotCheckableReason(reason);
     return kStatusNotCheckable;

@@ -17,8 +17,8 @@ namespace woodpol {
 // check can stand on, with the reason in the record). Also stored in Status.
 int CheckMember(PnAccessors& in);
 
-// The record as a point not checkable leaves it: reset, with the limit ratio (unless it is no
-// number), Status -2 and the reason; answers -2.
+// The record as a point not checkable leaves it: reset, with the admissible ratio (unless it is
+// none: below 0, beyond the range or no number), Status -2 and the reason; answers -2.
 int MarkNotCheckable(CODE_Result& r, LONG reason);
 
 // Km of a shape the checks take (0.7 for the rectangular shapes, 1.0 for 55 and 56); 0.0 for a

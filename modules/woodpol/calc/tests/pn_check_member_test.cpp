@@ -130,6 +130,8 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
         EXPECT_EQ(a.record.NotCheckableReason(), k.reason) << k.what;
         EXPECT_EQ(a.record.Ratio, 0.0) << k.what;
         EXPECT_EQ(a.record.Flags, 0) << k.what;
+        // The case's 1.0 kept; an admissible ratio that is none leaves the reset's.
+        EXPECT_EQ(a.record.LimitRatio, 1.0) << k.what;
     }
 }
 
