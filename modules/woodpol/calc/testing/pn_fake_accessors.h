@@ -1,6 +1,6 @@
 // woodpol's accessors over plain tables of values, for the tests of its checks and driver, with
 // the results record and the definition they hand out. A value never set reads as 0.0, as a
-// failed host read does; the case and deflection operations answer what their fields hold.
+// failed host read does; the case and deflection operations answer from the cases set.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "modules/woodpol/calc/pn_accessors.h"
+#include "modules/woodpol/calc/pn_deflection_host.h"
 
 namespace woodpol::testing {
 
@@ -30,12 +31,9 @@ public:
     int fireSituation = 0;
     LONG failedReadReason = 0;
     double memberLength = 0.0;
-    // The case and deflection answers.
-    int durationClass = 0;
-    double deflection = 0.0;
-    int currentCase = 0;
-    int caseSimple = 1;
-    std::string caseText;
+    // The load cases, combinations and deflections (slots 12 to 30), when set; without them the
+    // member has no case: every answer 0.
+    PN_DeflectionHost* cases = nullptr;
 
     void Value(int id, double v) { values_[Index(id, kValueCount)] = v; }
     void Values(std::initializer_list<std::pair<int, double>> list)
@@ -67,30 +65,43 @@ public:
     double GetLimitRatio() override { return limitRatio; }
     int GetSlendernessCheck() override { return slendernessCheck; }
     int GetFireSituation() override { return fireSituation; }
-    int GetCaseDurationClass(int) override { return durationClass; }
-    double GetCaseDeflectionY(int, int) override { return deflection; }
-    double GetDeflectionY() override { return deflection; }
-    double GetCaseDeflectionZ(int, int) override { return deflection; }
-    double GetDeflectionZ() override { return deflection; }
-    double GetDisplacementX() override { return deflection; }
-    double GetDisplacementY() override { return deflection; }
-    void SetDivisionCount(int) override {}
-    void SelectCase(int loadCase) override { currentCase = loadCase; }
-    void SelectItem(int) override {}
-    int GetCurrentCase() override { return currentCase; }
-    int IsCurrentCaseSimple() override { return caseSimple; }
-    int GetCombinationStepCount() override { return 1; }
-    int GetItemCount(int) override { return 0; }
-    int GetComponentCaseCount(int) override { return 0; }
-    int GetComponentCase(int, int, int* loadCase, double* factor) override
+    int GetCaseDurationClass(int c) override { return cases ? cases->GetCaseDurationClass(c) : 0; }
+    double GetCaseDeflectionY(int c, int p) override { return cases ? cases->GetCaseDeflectionY(c, p) : 0.0; }
+    double GetDeflectionY() override { return cases ? cases->GetDeflectionY() : 0.0; }
+    double GetCaseDeflectionZ(int c, int p) override { return cases ? cases->GetCaseDeflectionZ(c, p) : 0.0; }
+    double GetDeflectionZ() override { return cases ? cases->GetDeflectionZ() : 0.0; }
+    double GetDisplacementX() override { return cases ? cases->GetDisplacementX() : 0.0; }
+    double GetDisplacementY() override { return cases ? cases->GetDisplacementY() : 0.0; }
+    void SetDivisionCount(int n) override
     {
-        *loadCase = 0;
+        if (cases) cases->SetDivisionCount(n);
+    }
+    void SelectCase(int c) override
+    {
+        if (cases) cases->SelectCase(c);
+    }
+    void SelectItem(int item) override
+    {
+        if (cases) cases->SelectItem(item);
+    }
+    int GetCurrentCase() override { return cases ? cases->GetCurrentCase() : 0; }
+    int IsCurrentCaseSimple() override { return cases && cases->IsCurrentCaseSimple() ? 1 : 0; }
+    int GetCombinationStepCount() override { return cases ? cases->GetCombinationStepCount() : 0; }
+    int GetItemCount(int c) override { return cases ? cases->GetItemCount(c) : 0; }
+    int GetComponentCaseCount(int step) override { return cases ? cases->GetComponentCaseCount(step) : 0; }
+    int GetComponentCase(int step, int index, int* c, double* factor) override
+    {
+        *c = 0;
         *factor = 0.0;
+        if (cases) cases->GetComponentCase(step, index, c, factor);
         return 0;
     }
-    std::string& GetCaseText(std::string& out, int, int, int) override { return out = caseText; }
-    int GetCaseNature(int) override { return 1; }
-    int GetCaseNumber(int loadCase) override { return loadCase; }
+    std::string& GetCaseText(std::string& out, int c, int item, int flag) override
+    {
+        return out = cases ? cases->GetCaseText(c, item, flag) : std::string();
+    }
+    int GetCaseNature(int c) override { return cases ? cases->GetCaseNature(c) : 0; }
+    int GetCaseNumber(int c) override { return cases ? cases->GetCaseNumber(c) : 0; }
     double GetMemberLength() override { return memberLength; }
     LONG FailedReadReason() override { return failedReadReason; }
 
