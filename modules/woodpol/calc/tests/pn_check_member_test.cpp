@@ -12,7 +12,7 @@
 #include "modules/woodpol/calc/pn_check_member.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_steps.h"
-#include "modules/woodpol/calc/tests/pn_test_member.h"
+#include "modules/woodpol/calc/testing/pn_members.h"
 
 namespace {
 

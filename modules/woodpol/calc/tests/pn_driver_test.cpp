@@ -11,7 +11,7 @@
 #include "modules/woodpol/calc/pn_message_lists.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
-#include "modules/woodpol/calc/tests/pn_test_member.h"
+#include "modules/woodpol/calc/testing/pn_members.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/tests/pn_deflection_fake_host.h"
-#include "modules/woodpol/calc/tests/pn_test_member.h"
+#include "modules/woodpol/calc/testing/pn_members.h"
 
 namespace pn_point_check_test {
 
@@ -19,23 +19,8 @@ using woodpol::testing::PnFakeAccessors;
 
 constexpr double kMm = 1e-3;
 
-// A rectangle b x h (shape 31) at both end flags: A, Iy, Iz and the fibres at half the depth and
-// width; the torsion constant left to the rectangle's rule.
-void Rectangle(PnFakeAccessors& a, double b, double h)
-{
-    a.shape = 31;
-    a.Sections({{2, h}, {5, b}, {16, b / 2}, {17, b / 2}, {18, h / 2}, {19, h / 2}, {20, 0.0},
-                {21, b * h * h * h / 12.0}, {22, h * b * b * b / 12.0}, {23, b * h}});
-}
-
-// GL24h (MPa): fm,k 24, ft,0,k 16.5, fc,0,k 24, fv,k 2.7, E0,mean 11600, E0,05 9400, Gmean 720,
-// ft,90,k 0.4, fc,90,k 2.7; glued laminated.
-void GL24h(PnFakeAccessors& a)
-{
-    const std::pair<int, double> material[] = {{9, 24e6},  {10, 16.5e6}, {11, 24e6},  {12, 2.7e6}, {1, 11.6e9},
-                                               {2, 9.4e9}, {5, 7.2e8},   {13, 0.4e6}, {14, 2.7e6}, {7, 1.0}};
-    for (const auto& [item, value] : material) a.Material(item, value);
-}
+using woodpol::testing::SetGL24h;
+using woodpol::testing::SetRectangle;
 
 class PnPointCheckTest : public ::testing::Test {
 protected:
@@ -86,14 +71,7 @@ TEST_F(PnPointCheckTest, SolidC24BeamInBendingAndShear)
 // ratio = 2.5510204 / (0.6215742 * 14.769231) = 0.2778837.
 TEST_F(PnPointCheckTest, GlulamColumnBucklesAboutBothAxes)
 {
-    Rectangle(in, 0.14, 0.28);
-    GL24h(in);
-    in.def.SuppCondY = in.def.SuppCondZ = 0;
-    in.Values({{woodpol::kValueN, 1e5},
-               {woodpol::kValueLengthY, 6.0},
-               {woodpol::kValueLengthZ, 2.5},
-               {woodpol::kValueCoefficientY, 1.0},
-               {woodpol::kValueCoefficientZ, 1.0}});
+    woodpol::testing::SetUpGlulamColumn(in);
     EXPECT_EQ(driver.Calculate(), woodpol::kAnswerPasses);
     EXPECT_EQ(r.StressCase, 4);
     EXPECT_NEAR(r.LambdaY, 74.230749, 1e-6);
@@ -115,7 +93,7 @@ TEST_F(PnPointCheckTest, GlulamColumnBucklesAboutBothAxes)
 // 0.5419406.
 TEST_F(PnPointCheckTest, BeamInLateralBucklingLoadedOnItsCompressedEdge)
 {
-    Rectangle(in, 0.1, 0.4);
+    SetRectangle(in, 0.1, 0.4);
     in.memberLength = 6.0;
     in.def.LaterBuck = 1;
     in.def.UppFlange = in.def.LowFlange = 0;
@@ -156,8 +134,8 @@ TEST_F(PnPointCheckTest, MembersInFireByBothMethods)
     EXPECT_DOUBLE_EQ(r.FmYD, 24e6);
     EXPECT_NEAR(r.RatioBendingY, 0.6909207, 1e-7);
 
-    Rectangle(in, 0.16, 0.24);
-    GL24h(in);
+    SetRectangle(in, 0.16, 0.24);
+    SetGL24h(in);
     in.def.Fire_resist = 1.0;
     in.def.FireFlags = woodpol::kFireMethod | woodpol::kFireCarbon;
     in.Value(woodpol::kValueMy, 5e3);
@@ -168,7 +146,7 @@ TEST_F(PnPointCheckTest, MembersInFireByBothMethods)
     EXPECT_NEAR(r.RatioBendingY, 0.6928139, 1e-6);
 
     // A section that burns away is not checked (flag 0x800); no fire duration leaves no section.
-    Rectangle(in, 0.05, 0.05);
+    SetRectangle(in, 0.05, 0.05);
     in.def.Fire_resist = 2.0;
     EXPECT_EQ(driver.Calculate(), woodpol::kAnswerNotChecked);
     EXPECT_NE(r.Flags & woodpol::kFlagFireSectionGone, 0);
@@ -181,7 +159,7 @@ TEST_F(PnPointCheckTest, MembersInFireByBothMethods)
 // formed, the point is not checkable.
 TEST_F(PnPointCheckTest, ATaperedBeamWithoutAnAngleIsNotCheckable)
 {
-    GL24h(in);
+    SetGL24h(in);
     in.def.DoVerify = 1;
     in.def.CurveAngle = std::numeric_limits<double>::quiet_NaN();
     in.Value(woodpol::kValueMy, 8e3);
