@@ -4,6 +4,23 @@
 #include "modules/woodpol/calc/pn_driver.h"
 
 namespace woodpol {
+namespace {
+
+// The definition and text block the deflections work on; without either they are not checkable.
+struct PnDeflectionRecords {
+    const MembDefRecord* def;
+    CODE_ResultText* text;
+};
+
+bool ReadDeflectionRecords(PnAccessors& in, PN_DeflectionWork& work, PnDeflectionRecords& records)
+{
+    records = {in.GetDefinition(), in.GetResultText()};
+    if (records.def != nullptr && records.text != nullptr) return true;
+    work.NotCheckable = true;
+    return false;
+}
+
+}  // namespace
 
 void MCAL_Norm::ClearDeflections()
 {
@@ -13,33 +30,25 @@ void MCAL_Norm::ClearDeflections()
 
 int MCAL_Norm::SearchDeflections()
 {
-    const MembDefRecord* def = in_.GetDefinition();
-    CODE_ResultText* text = in_.GetResultText();
-    if (def == nullptr || text == nullptr) {
-        deflections_.NotCheckable = true;
-        return 0;
-    }
+    PnDeflectionRecords records{};
+    if (!ReadDeflectionRecords(in_, deflections_, records)) return 0;
     PnDeflectionAccessors host(in_);
-    PN_DeflectionTextBlock block = DeflectionBlockOf(*text);
+    PN_DeflectionTextBlock block = DeflectionBlockOf(*records.text);
     const int result =
-        FindGoverningDeflections(host, DeflectionSettingsOf(*def, in_.GetMemberLength()), deflections_, block);
-    StoreDeflectionBlock(block, *text);
+        FindGoverningDeflections(host, DeflectionSettingsOf(*records.def, in_.GetMemberLength()), deflections_, block);
+    StoreDeflectionBlock(block, *records.text);
     if (block.MissingDurationClass != 0) warning_ = true;
     return result;
 }
 
 int MCAL_Norm::CheckDeflections(double factorZ, double factorY)
 {
-    const MembDefRecord* def = in_.GetDefinition();
-    CODE_ResultText* text = in_.GetResultText();
-    if (def == nullptr || text == nullptr) {
-        deflections_.NotCheckable = true;
-        return 0;
-    }
-    PN_DeflectionTextBlock block = DeflectionBlockOf(*text);
-    const int result = woodpol::CheckDeflections(DeflectionSettingsOf(*def, in_.GetMemberLength()), deflections_,
-                                                 block, factorZ, factorY);
-    StoreDeflectionBlock(block, *text);
+    PnDeflectionRecords records{};
+    if (!ReadDeflectionRecords(in_, deflections_, records)) return 0;
+    PN_DeflectionTextBlock block = DeflectionBlockOf(*records.text);
+    const int result = woodpol::CheckDeflections(DeflectionSettingsOf(*records.def, in_.GetMemberLength()),
+                                                 deflections_, block, factorZ, factorY);
+    StoreDeflectionBlock(block, *records.text);
     return result;
 }
 

@@ -244,8 +244,8 @@ TEST_F(PnDriverDeflectionTest, AnInstantaneousCheckWithoutATermIsNotCheckable)
     EXPECT_NEAR(driver.MaxDeflectionRatio(), 0.54, 1e-12);
 }
 
-// A case without load-duration class sets the driver's warning; a failed host read or a member
-// without length leaves the deflections not checkable.
+// A case without load-duration class sets the driver's warning; a failed host read, a member
+// without length or a missing definition leaves the deflections not checkable.
 TEST_F(PnDriverDeflectionTest, MissingClassWarnsAndMissingDataIsNotCheckable)
 {
     host.cases.at(11).durationClass = 0;
@@ -263,6 +263,15 @@ TEST_F(PnDriverDeflectionTest, MissingClassWarnsAndMissingDataIsNotCheckable)
     driver.ClearDeflections();
     EXPECT_EQ(driver.SearchDeflections(), 0);
     EXPECT_TRUE(driver.DeflectionsNotCheckable());
+
+    // Without a definition there are no switches or limits to check against.
+    in.failedReadReason = 0;
+    in.hasDefinition = false;
+    driver.ClearDeflections();
+    EXPECT_EQ(driver.SearchDeflections(), 0);
+    EXPECT_TRUE(driver.DeflectionsNotCheckable());
+    EXPECT_EQ(driver.CheckDeflections(1.0, 1.0), 0);
+    EXPECT_EQ(driver.MaxDeflectionRatio(), 0.0);
 }
 
 }  // namespace pn_point_check_test
