@@ -43,8 +43,8 @@ bool FireSectionStops(PnPoint& p)
     return false;
 }
 
-// Steps 6 to 18 of the point, over checked data; a step that refuses the point ends them.
-void RunSteps(PnPoint& p, double km)
+// Steps 6 to 12: moduli, stress case, factors, lengths and slenderness with its limit.
+void SectionAndSlendernessSteps(PnPoint& p, double km)
 {
     CODE_Result& r = p.r;
     StoreSectionModuli(p);
@@ -58,6 +58,13 @@ void RunSteps(PnPoint& p, double km)
     r.LambdaYCopy = r.LambdaY;
     r.LambdaZCopy = r.LambdaZ;
     CheckLimitSlenderness(p);
+}
+
+// Steps 13 to 18: design values, buckling, net area, the checks of the stress case and the
+// tapered beam.
+void StrengthSteps(PnPoint& p)
+{
+    CODE_Result& r = p.r;
     StoreDesignStrengths(p);
     if (p.Refused()) return;
     if (p.fire) FireDesignStrengths(p);
@@ -68,6 +75,13 @@ void RunSteps(PnPoint& p, double km)
     ApplyNetArea(p);
     RunStressCaseChecks(p);
     TaperedBeam(p);
+}
+
+// Steps 6 to 18 of the point, over checked data; a step that refuses the point ends them.
+void RunSteps(PnPoint& p, double km)
+{
+    SectionAndSlendernessSteps(p, km);
+    if (!p.Refused()) StrengthSteps(p);
 }
 
 }  // namespace
