@@ -1,94 +1,17 @@
-// The timber check engine's runs per second on one thread: a C24 beam-column of two calculation
-// points and three load cases, each iteration selecting the other point in the host's forces
-// object, running the check there (CalcEngine_Run) and the instantaneous deflection checks about
-// y and z at L/300 over the member's load cases (RecalcForCase, CheckDeflections unscaled,
-// MaxDeflectionRatio), as the calculation object's slots 18 and 22 to 24 do. Both points pass
-// (their governing stability ratios, worked by hand: 0.686 at N 30 kN, My 4 kN m and 0.481 at
-// N 20 kN, My -3 kN m), and so do the deflections: the instantaneous deflection takes the
-// variable cases of a combination, CO1 1.5 * 3 mm = 4.5 mm about y and CO2 1.5 * 2 mm = 3 mm
-// about z, against 3 m / 300 = 10 mm: ratios 0.45 and 0.30. A run that does not pass, that
-// stopped, or whose largest deflection ratio is not 0.45, fails the benchmark.
+// The timber check engine's runs per second on one thread over a C24 beam-column of two
+// calculation points and three load cases, alternating between the points, with the deflection
+// checks of each run (what a run does and the values it must find: engine_benchmark_run.h).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstddef>
-#include <exception>
-#include <memory>
-
-#include "common/timberfw/ec5_calc_engine.h"
-#include "common/timberfw/ec5_check_flags.h"
-#include "common/timberfw/ec5_deflection_limit.h"
-#include "common/timberfw/testing/member_check_setup.h"
+#include "common/timberfw/testing/engine_benchmark_run.h"
 #include "host/codecheck/bench/bench_runs.h"
-#include "host/objects/member_json.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
 
-constexpr SHORT kBothPointsPass = 1;
-constexpr std::size_t kPointCount = 2;
-constexpr double kMemberLength = 3.0;  // buckling lengths too, with coefficient 1
-constexpr double kUnscaled = 1.0;
-constexpr double kDeflectionRatio = 0.45;  // 4.5 mm of 10 mm
-constexpr double kRatioTolerance = 1e-6;
-
-// The check definition with the instantaneous deflection checks about y and z switched on (their
-// limits L/300 are the definition's).
-MEMB_Definition DeflectionDefinition()
-{
-    MEMB_Definition definition = timberfwtest::CheckDefinition(kMemberLength);
-    definition.DeflFlagsY = timberfw::kDeflInstantBit;
-    definition.DeflFlagsZ = timberfw::kDeflInstantBit;
-    return definition;
-}
-
-// The deflection checks of the point run last; false when one fails or the ratio is not the
-// one worked by hand.
-bool DeflectionsPass(timberfw::EC5_CalcEngine& engine)
-{
-    if (engine.RecalcForCase() != 1 || engine.CheckDeflections(kUnscaled, kUnscaled) != 1) return false;
-    return std::abs(engine.MaxDeflectionRatio() - kDeflectionRatio) < kRatioTolerance;
-}
-
-void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects)
-{
-    const MEMB_Definition definition = DeflectionDefinition();
-    timberfw::EC5_CalcEngine engine;
-    timberfwtest::BindMemberObjects(engine, objects);
-    engine.BindMemberRecord(&definition);
-    std::size_t point = 0;
-    for (auto _ : state) {
-        if (!objects.forces->SelectPoint(point)) {
-            state.SkipWithError("the host could not select the calculation point");
-            break;
-        }
-        const SHORT status = engine.CalcEngine_Run();
-        if (status != kBothPointsPass || timberfw::RunStopped(engine.GetResultsRecord().CheckFlags)) {
-            state.SkipWithError("a run did not pass, or it stopped");
-            break;
-        }
-        if (!DeflectionsPass(engine)) {
-            state.SkipWithError("the deflections did not pass, or their ratio is not 0.45");
-            break;
-        }
-        benchmark::DoNotOptimize(engine.GetMaxRatio());
-        point = (point + 1) % kPointCount;
-    }
-    state.counters["runs_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_EngineRunsWithDeflectionsOverTwoPoints(benchmark::State& state)
 {
-    host::MemberHostObjects objects;
-    try {
-        objects = host::CreateMemberHostObjects(
-            std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(TIMBERFW_BENCH_MEMBER))));
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
-    RunEngine(state, objects);
+    timberfwtest::engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER));
 }
 BENCHMARK(BM_EngineRunsWithDeflectionsOverTwoPoints);
 

@@ -60,7 +60,7 @@ void BuiltUpAboutZ(const PnSlendernessInput& in, const PnConnectors& c, PnSlende
         return;
     }
     const int d = LoadDurationClass(in.LoadDuration);
-    if (d == 0) out.Flags |= step_flags::kNoDurationClass;
+    if (d == 0) out.Flags |= kFlagNoDurationClass;
     const double eta = BuiltUpEtaZ(in.LEffectZ, in.FourrTypeZ, d);
     const double spacing = std::fabs(ConnectorSpacingZ(c, true));
     const double lambda1 = PieceSlenderness(spacing, b1);
@@ -120,7 +120,7 @@ PnSlenderness Slenderness(const PnSlendernessInput& in, const PnConnectors& c)
     out.LambdaZ = AxisSlenderness(in.CoefZ, in.LengthZ, in.Iz, in.A);
     if (!in.ComposeY && !in.ComposeZ) return out;
     if (in.Shape != pn_shapes::kTwoPiece) {
-        out.Flags |= step_flags::kBuiltUpNotShape45;
+        out.Flags |= kFlagBuiltUpNotShape45;
         return out;
     }
     if (in.ComposeY) BuiltUpAboutY(in, c, out);

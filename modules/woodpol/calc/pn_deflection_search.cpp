@@ -45,10 +45,11 @@ void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double va
 
 // Adds the component cases of one combination step into the division points: the variable
 // actions to the instantaneous sums, the permanent and variable ones times (1 + kdef) to the
-// final sums.
-void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step, PN_DivisionPoints& points,
+// final sums. True when a variable action gave the instantaneous sums a term.
+bool AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step, PN_DivisionPoints& points,
                     int& missingDurationClass)
 {
+    bool instantGiven = false;
     const int count = host.GetComponentCaseCount(step);
     for (int i = 1; i <= count; ++i) {
         int loadCase = 0;
@@ -58,6 +59,7 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
         const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
         const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
         if (!instant && !creep) continue;
+        instantGiven = instantGiven || instant;
         double kdef = 0.0;
         if (creep) {
             const int d = host.GetCaseDurationClass(loadCase);
@@ -78,6 +80,7 @@ void AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
             if (creep && s.DeflZOn) AddDeflectionTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
         }
     }
+    return instantGiven;
 }
 
 // A value that is no number wins over any number, so that no comparison drops it: the check it
@@ -101,7 +104,7 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
     const int steps = host.GetCombinationStepCount();
     for (int step = 1; step <= steps; ++step) {
         PN_DivisionPoints points{};
-        AccumulateStep(host, s, step, points, missingDurationClass);
+        if (AccumulateStep(host, s, step, points, missingDurationClass)) t.InstantGiven = true;
         for (const DeflectionPoint& p : points) {
             if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
             if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
@@ -130,9 +133,11 @@ void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t,
 {
     PN_CaseDeflections& b = w.Best;
     TakeGoverning(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
-    TakeGoverning(s.DeflInstYOn, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
+    // An instantaneous check takes no value of an item that gave it no term: 0 is no deflection.
+    const bool instY = s.DeflInstYOn && t.InstantGiven, instZ = s.DeflInstZOn && t.InstantGiven;
+    TakeGoverning(instY, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
     TakeGoverning(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
-    TakeGoverning(s.DeflInstZOn, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
+    TakeGoverning(instZ, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);
     if (PnResultantSearched(s) && (!w.TakenFinYZ || DeflectionWins(t.FinYZ, b.FinYZ))) {
         w.TakenFinYZ = true;
         b.FinYZ = t.FinYZ, b.FinYZy = t.FinYZy, b.FinYZz = t.FinYZz;
@@ -175,7 +180,8 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
     PN_CaseDeflections t;
     const int current = host.GetCurrentCase();
     if (item == 1 && host.IsCurrentCaseSimple()) {
-        // A simple case has final deflections only, without creep; its instantaneous ones stay 0.
+        // A simple case has final deflections only, without creep: an instantaneous check asked of
+        // it takes nothing and is not checkable.
         host.SelectCase(current);
         if (s.DeflYOn || s.DeflInstYOn) {
             t.FinY = host.GetDeflectionY();

@@ -1,5 +1,6 @@
 // Fire design: the charring depth, the residual section, kmod,fi and the fire design values.
 #include "modules/woodpol/calc/pn_fire.h"
+#include "modules/woodpol/calc/pn_strength_factors.h"
 
 #include <array>
 #include <cmath>
@@ -18,7 +19,6 @@ using timbercommon::FireRoundedCorners;
 using timbercommon::kZeroTolerance;
 
 constexpr int kMethodReducedSection = 0;
-constexpr int kSolidTimber = 0;
 constexpr int kTimberGroupOwnRates = 2;
 constexpr double kKfiSolid = 1.25;
 constexpr double kKfiOther = 1.15;
@@ -38,7 +38,7 @@ PN_CharringRates FireCharringRates(const PN_FireInput& in)
 {
     if (in.FireUserRate != 0) return {in.FireRateUser / 1000.0, in.FireRateUser / 1000.0};
     if (in.TimberGroup == kTimberGroupOwnRates) return kGroup2Rates;
-    return in.TimberKind == kSolidTimber ? kSolidRates : kOtherRates;
+    return in.TimberKind == kPnSolidTimber ? kSolidRates : kOtherRates;
 }
 
 // A set side bit: the side is not exposed.
@@ -77,7 +77,7 @@ void CopyPnFireOptions(const PN_FireInput& in, PN_FireSection& f)
     f.FireGapFilled = static_cast<short>(in.FireGapFilled);
     f.FireRateUser = in.FireRateUser;
     f.FireDuration = in.FireDuration;
-    f.Kfi = in.TimberKind == kSolidTimber ? kKfiSolid : kKfiOther;
+    f.Kfi = in.TimberKind == kPnSolidTimber ? kKfiSolid : kKfiOther;
 }
 
 // CharRateN, CharRate0, CharDepth, CharDepthEff and CornerRadius after t minutes.
@@ -90,7 +90,7 @@ void FireCharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
         f.CharDepthEff = f.CharDepth + timbercommon::ZeroStrengthDepth(t);
         return;
     }
-    if (in.TimberGroup == kTimberGroupOwnRates) f.Flags |= kFlagFireGroup2Properties;
+    if (in.TimberGroup == kTimberGroupOwnRates) f.Flags |= kFlagFireGroup2;
     if (in.FireRounding == 0) {
         f.CharDepth = f.CharDepthEff = t * f.CharRateN;
         return;
@@ -98,7 +98,7 @@ void FireCharringDepth(const PN_FireInput& in, double t, PN_FireSection& f)
     f.CharRate0 = rates.oneDimensional;
     f.CharDepth = f.CharDepthEff = t * f.CharRate0;
     f.CornerRadius = timbercommon::FireCornerRadius(t);
-    if (t > timbercommon::kCornerRadiusTime) f.Flags |= kFlagFireRadiusLimited;
+    if (t > timbercommon::kCornerRadiusTime) f.Flags |= kFlagFireLongRounding;
 }
 
 void StoreResidualDimensions(const FireResidualSection& at, const FireResidualSection& member, PN_FireSection& f)
@@ -142,7 +142,7 @@ void FireModificationFactors(int method, double perimeter, PN_FireSection& f)
 
 bool PN_FireSection::Usable() const
 {
-    constexpr int kStops = kFlagFireSectionVanished | kFlagFireCornerTooLarge;
+    constexpr int kStops = kFlagFireSectionGone | kFlagFireCornerRadius;
     return Invalid == PN_FireInvalid::kNone && (Flags & kStops) == 0;
 }
 
@@ -154,7 +154,7 @@ PN_FireSection FireSection(const PN_FireInput& in)
     if (f.Invalid != PN_FireInvalid::kNone) return f;
     FireCharringDepth(in, in.FireDuration * 60.0, f);
 
-    const bool twoPieces = in.Shape == kShapeTwoPieces;
+    const bool twoPieces = in.Shape == pn_shapes::kTwoPiece;
     const FireCharringFaces faces = PnCharringFaces(in, twoPieces);
     const FireRoundedCorners corners = timbercommon::FireCornerFlagsOf(faces, in.FireRounding != 0, twoPieces);
     const int n = corners.Count();
@@ -164,12 +164,12 @@ PN_FireSection FireSection(const PN_FireInput& in)
         timbercommon::FireResidualSectionOf(in.BMember, in.HMember, in.Gap, d, r, faces, n, twoPieces);
     StoreResidualDimensions(at, member, f);
     if (timbercommon::FireResidualVanished(at, twoPieces) || timbercommon::FireResidualVanished(member, twoPieces)) {
-        f.Flags |= kFlagFireSectionVanished;
+        f.Flags |= kFlagFireSectionGone;
         return f;
     }
     if (in.FireRounding != 0 &&
         timbercommon::FireCornerRadiusTooLarge(f.ResWidth, f.ResWidthMember, f.ResDepth, f.ResDepthMember, r, n)) {
-        f.Flags |= kFlagFireCornerTooLarge;
+        f.Flags |= kFlagFireCornerRadius;
         return f;
     }
     StoreResidualProperties(at, member, corners, twoPieces, f);

@@ -2,16 +2,10 @@
 // properties and heated perimeter, the fire modification factors and the fire design values.
 #pragma once
 
+#include "modules/woodpol/calc/pn_flags.h"
+#include "modules/woodpol/calc/pn_shapes.h"
+
 namespace woodpol {
-
-// Flags bits of the fire design, as the results record carries them.
-inline constexpr int kFlagFireCornerTooLarge = 0x100;
-inline constexpr int kFlagFireRadiusLimited = 0x200;
-inline constexpr int kFlagFireSectionVanished = 0x800;
-inline constexpr int kFlagFireGroup2Properties = 0x1000;
-
-// The two-piece section: two pieces of width b side by side with a gap between them.
-inline constexpr short kShapeTwoPieces = 45;
 
 // The fire options of the member definition and the host's section before charring.
 struct PN_FireInput {

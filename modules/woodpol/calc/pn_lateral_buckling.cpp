@@ -57,7 +57,7 @@ std::optional<Edge> CompressedEdge(const PnLateralInput& in)
 PnLateralBuckling NoLateralBuckling(LONG flags, PnFault fault = PnFault::kNone)
 {
     PnLateralBuckling out;
-    out.Flags = step_flags::kNoLateralBuckling | flags;
+    out.Flags = kFlagNoLateralBuckling | flags;
     out.Fault = fault;
     return out;
 }
@@ -118,7 +118,7 @@ double TorsionConstant(LONG shape, double b, double h, double itHost)
 
 PnLateralBuckling CheckLateralBuckling(const PnLateralInput& in)
 {
-    if (in.Shape == pn_shapes::kRound) return NoLateralBuckling(step_flags::kLateralShape56);
+    if (in.Shape == pn_shapes::kRound) return NoLateralBuckling(kFlagLateralShape56);
     if (!pn_shapes::IsRectangular(in.Shape) && in.Shape != pn_shapes::kTwoPiece && in.Shape != pn_shapes::kGeneral)
         return NoLateralBuckling(0, PnFault::kUnsupportedShape);
     const std::optional<Edge> edge = CompressedEdge(in);
@@ -133,12 +133,12 @@ PnLateralBuckling CheckLateralBuckling(const PnLateralInput& in)
     if (const PnFault fault = LateralLengthOf(*edge, in, out.LengthLT); fault != PnFault::kNone)
         return NoLateralBuckling(0, fault);
     if (in.Iz / in.Iy >= 1.0) {
-        out.Flags |= step_flags::kNoLateralBuckling | step_flags::kLateralIzNotBelowIy;
+        out.Flags |= kFlagNoLateralBuckling | kFlagLateralIzAboveIy;
         return out;
     }
     // Braced so closely (or loaded so low) that no length is left to buckle over.
     if (!(out.LengthLT > timbercommon::kZeroTolerance)) {
-        out.Flags |= step_flags::kNoLateralBuckling;
+        out.Flags |= kFlagNoLateralBuckling;
         return out;
     }
     if (pn_shapes::IsRectangular(in.Shape)) {

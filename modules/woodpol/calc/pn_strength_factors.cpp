@@ -58,7 +58,7 @@ PnKmod ModificationFactor(int serviceClass, double loadDurationValue)
 {
     const int d = LoadDurationClass(loadDurationValue);
     PnKmod out;
-    if (d == 0) out.Flags |= step_flags::kNoDurationClass;
+    if (d == 0) out.Flags |= kFlagNoDurationClass;
     out.Kmod = timbercommon::KmodOf(serviceClass, d == 0 ? kFirstDurationClass : d);
     return out;
 }

@@ -42,7 +42,7 @@ struct PnSectionModuli {
 
 struct PnKmod {
     double Kmod = 1.0;
-    LONG Flags = 0;  // kNoDurationClass when the case has no load-duration class 1 to 5
+    LONG Flags = 0;  // kFlagNoDurationClass when the case has no load-duration class 1 to 5
 };
 
 struct PnDepthFactors {

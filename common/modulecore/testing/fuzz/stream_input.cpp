@@ -103,6 +103,23 @@ platform::ComPtr<host::DataStream> StreamOf(const StreamInput& input)
     return stream;
 }
 
+std::string Utf8Of(const std::u16string& text)
+{
+    platform::BStr copy;
+    copy.Attach(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
+    return copy.ToUtf8();
+}
+
+StreamContents LeadingContents(const StreamInput& input, std::size_t longs, std::size_t doubles,
+                               std::size_t strings)
+{
+    StreamContents leading;
+    for (std::size_t i = 0; i < longs; ++i) leading.longs.push_back(input.longs.at(i));
+    for (std::size_t i = 0; i < doubles; ++i) leading.doubleBits.push_back(hostexchange::Bits(input.doubles.at(i)));
+    for (std::size_t i = 0; i < strings; ++i) leading.strings.push_back(Utf8Of(input.strings.at(i)));
+    return leading;
+}
+
 StreamContents ContentsOf(HostDataStream* stream)
 {
     hostexchange::Channels channels = hostexchange::ContentsOf(stream);

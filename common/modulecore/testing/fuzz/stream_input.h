@@ -51,6 +51,14 @@ struct StreamContents {
 };
 StreamContents ContentsOf(HostDataStream* stream);
 
+// The text a reader makes of a string of the input.
+std::string Utf8Of(const std::u16string& text);
+
+// The first values of each channel of the input, as many of each as a record reads (the input
+// holds at least that many): what a record read from it holds, written again.
+StreamContents LeadingContents(const StreamInput& input, std::size_t longs, std::size_t doubles,
+                               std::size_t strings);
+
 // The bytes that decode to these channels and no failure: seed inputs made from a writer's
 // stream. Throws std::length_error for a string longer than 255 bytes.
 std::vector<std::uint8_t> EncodeStreamInput(const hostexchange::Channels& channels);

@@ -16,7 +16,7 @@ using namespace woodpol;
 //    1.1939212; beta_c 0.1 (glued laminated): k = 0.5 (1 + 0.1 (1.1939212 - 0.5) + 1.1939212^2)
 //    = 1.2474200; kc = 1 / (1.2474200 + sqrt(1.2474200^2 - 1.1939212^2)) = 0.6215742.
 // z: sigma_crit = 24.245012 MPa; lambda_rel = 0.9949343; k = 1.0196939; kc = 0.8044825.
-class PnGlulamColumn : public testing::Test {
+class PnGlulamColumn : public ::testing::Test {
 protected:
     PnGlulamColumn()
     {
@@ -173,7 +173,7 @@ TEST(PnBuiltUpEta, ByConnectorsPackingAndDuration)
         {1, false, 2, 4.0}, {1, false, 1, 4.0}, {1, false, 3, 3.0},  // long-term up to class 2
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.lEffectZ << " " << c.packed << " " << c.duration);
+        SCOPED_TRACE(::testing::Message() << c.lEffectZ << " " << c.packed << " " << c.duration);
         EXPECT_EQ(BuiltUpEtaZ(c.lEffectZ, c.packed, c.duration), c.eta);
     }
 }
@@ -184,7 +184,7 @@ TEST(PnBuiltUpEta, ByConnectorsPackingAndDuration)
 // Point at 0.4 between connectors at 0.25 and 0.5: l1 = 0.75 m; lambda_1 = sqrt(12) 0.75 / 0.05
 // = 51.961524. Nailed, not packed, short-term (class 4): eta 3.0;
 // lambda_ef = sqrt(3 * 51.961524^2 + 57.646135^2) = 106.878795.
-class PnBuiltUpColumn : public testing::Test {
+class PnBuiltUpColumn : public ::testing::Test {
 protected:
     PnBuiltUpColumn() : connectors_(ThreeConnectors(0.4))
     {

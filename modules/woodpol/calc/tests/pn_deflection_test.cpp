@@ -188,8 +188,9 @@ TEST(PnDeflections, StepsNaturesAndDurationClasses)
     EXPECT_EQ(r.block.MissingDurationClass, 1);
 }
 
-// A simple case: its deflections without creep, instantaneous values 0, the resultant from the
-// two final values with the final-y text.
+// A simple case: its deflections without creep, the resultant from the two final values with the
+// final-y text; the instantaneous checks asked of it get no term, so the search is not checkable
+// (never a pass at ratio 0); without them it passes.
 TEST(PnDeflections, SimpleCase)
 {
     FakeDeflectionHost host;
@@ -206,7 +207,13 @@ TEST(PnDeflections, SimpleCase)
     EXPECT_EQ(r.block.DeflInstZ, 0.0);
     EXPECT_EQ(r.block.TextFinY, "C100/1/1");
     EXPECT_EQ(r.block.TextFinYZ, "C100/1/1");
-    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.work.NotCheckable);
+
+    s.DeflInstYOn = s.DeflInstZOn = false;
+    const Search final = RunSearch(host, s);
+    EXPECT_EQ(final.result, 1);
+    EXPECT_FALSE(final.work.NotCheckable);
 }
 
 // No check switched on: the search passes and the ratio is 0.

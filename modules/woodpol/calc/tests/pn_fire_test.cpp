@@ -200,17 +200,17 @@ TEST(PnFireSection, CharringByDurationAndMaterial)
     // 120 min: r = 120/3 + 10 = 50 mm, no flag; 121 min: 50 mm with the flag.
     f = FireSection(ReducedProperties(FireMember(31, kGlulam, 0.5, 0.8, 120.0)));
     ExpectRel(f.CornerRadius, 0.05, "r at 120");
-    EXPECT_EQ(f.Flags & woodpol::kFlagFireRadiusLimited, 0);
+    EXPECT_EQ(f.Flags & woodpol::kFlagFireLongRounding, 0);
     f = FireSection(ReducedProperties(FireMember(31, kGlulam, 0.5, 0.8, 121.0)));
     ExpectRel(f.CornerRadius, 0.05, "r at 121");
-    EXPECT_NE(f.Flags & woodpol::kFlagFireRadiusLimited, 0);
+    EXPECT_NE(f.Flags & woodpol::kFlagFireLongRounding, 0);
     // Timber group 2: its own rates, and the reduced-properties method flags it and goes on.
     PN_FireInput in = ReducedProperties(FireMember(31, kSolid, 0.2, 0.4, 30.0));
     in.TimberGroup = 2;
     f = FireSection(in);
     ExpectRel(f.CharRateN, 0.0007, "beta_n group 2");
     ExpectRel(f.CharRate0, 0.00054, "beta_0 group 2");
-    EXPECT_NE(f.Flags & woodpol::kFlagFireGroup2Properties, 0);
+    EXPECT_NE(f.Flags & woodpol::kFlagFireGroup2, 0);
     EXPECT_TRUE(f.Usable());
     // The user's rate, mm/min, for both rates.
     in = ReducedProperties(FireMember(31, kSolid, 0.2, 0.4, 30.0));
@@ -240,15 +240,15 @@ TEST(PnFireSection, SectionsThatCannotBeChecked)
 {
     // 100 x 100 solid, 60 min reduced cross-section: d = 0.055, width 100 - 110 < 0.
     PN_FireSection f = FireSection(FireMember(31, kSolid, 0.1, 0.1, 60.0));
-    EXPECT_NE(f.Flags & woodpol::kFlagFireSectionVanished, 0);
+    EXPECT_NE(f.Flags & woodpol::kFlagFireSectionGone, 0);
     EXPECT_FALSE(f.Usable());
     EXPECT_EQ(f.ResIy, 0.0);
     // Exactly nothing left is vanished too: 62 mm wide at 30 min loses 2 x 31 mm.
     f = FireSection(FireMember(31, kSolid, 0.062, 0.2, 30.0));
-    EXPECT_NE(f.Flags & woodpol::kFlagFireSectionVanished, 0);
+    EXPECT_NE(f.Flags & woodpol::kFlagFireSectionGone, 0);
     // 120 x 500 glulam, rounding, 60 min: w = 120 - 76.8 = 43.2 mm, 21.6 < r = 30 mm.
     f = FireSection(ReducedProperties(FireMember(31, kGlulam, 0.12, 0.5, 60.0)));
-    EXPECT_NE(f.Flags & woodpol::kFlagFireCornerTooLarge, 0);
+    EXPECT_NE(f.Flags & woodpol::kFlagFireCornerRadius, 0);
     EXPECT_FALSE(f.Usable());
     // 100 x 100 glulam, reduced properties without rounding, 60 min: d = 0.042, 16 x 16 mm,
     // p / (125 A) = 0.064 / 0.032 = 2: kmod,fi,c = -1, no strength.

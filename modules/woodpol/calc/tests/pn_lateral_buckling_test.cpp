@@ -15,7 +15,7 @@ using namespace woodpol;
 // lambda_rel,m = sqrt( sqrt(11000 / 690) 6.8 * 0.4 * 14.769231e6 / (pi 0.1^2 7.4e9) )
 //              = sqrt( 3.9927470 * 2.72 * 14.769231e6 / 232.47786e6 ) = sqrt(0.6899488) = 0.8306317;
 // kcrit = 1.56 - 0.75 * 0.8306317 = 0.9370262.
-class PnLateralBeam : public testing::Test {
+class PnLateralBeam : public ::testing::Test {
 protected:
     PnLateralBeam()
     {
@@ -37,7 +37,7 @@ protected:
     // The check with sigma_my1 of this sign and these edge types.
     PnLateralBuckling WithEdges(double sigma, short upper, short lower)
     {
-        SCOPED_TRACE(testing::Message() << sigma << " " << upper << " " << lower);
+        SCOPED_TRACE(::testing::Message() << sigma << " " << upper << " " << lower);
         in_.SigmaMy1 = sigma;
         in_.UppFlange = upper;
         in_.LowFlange = lower;
@@ -127,7 +127,7 @@ TEST_F(PnLateralBeam, NoLateralBucklingWithoutAFreeCompressedEdge)
     };
     const Case cases[] = {{-1e6, 0, 4}, {1e6, 4, 0}, {0.0, 0, 0}, {1e-13, 0, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sigma << " " << c.upper << " " << c.lower);
+        SCOPED_TRACE(::testing::Message() << c.sigma << " " << c.upper << " " << c.lower);
         const PnLateralBuckling r = WithEdges(c.sigma, c.upper, c.lower);
         EXPECT_EQ(r.Kcrit, 1.0);
         EXPECT_EQ(r.Flags, 0x4);

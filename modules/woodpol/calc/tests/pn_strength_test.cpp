@@ -9,7 +9,7 @@
 #include "modules/woodpol/calc/pn_strength_checks.h"
 #include "modules/woodpol/calc/pn_strength_factors.h"
 
-namespace {
+namespace pn_strength_test {
 
 using namespace woodpol;
 
@@ -41,7 +41,7 @@ TEST(PnStrengthFactors, KmodByServiceClassAndLoadDurationClass)
         {0, 3.0, 0.80, 0},   {-5, 3.0, 0.80, 0}, {4, 3.0, 0.65, 0}, {99, 5.0, 0.90, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "service class " << c.serviceClass << ", duration " << c.duration);
+        SCOPED_TRACE(::testing::Message() << "service class " << c.serviceClass << ", duration " << c.duration);
         const PnKmod k = ModificationFactor(c.serviceClass, c.duration);
         EXPECT_DOUBLE_EQ(k.Kmod, c.kmod);
         EXPECT_EQ(k.Flags, c.flags);
@@ -69,7 +69,7 @@ TEST(PnStrengthFactors, DepthFactorsByTimberKind)
         {kPnOtherTimber, 0.1, 0.4, 1.0, 1.15, 1.15},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", b " << c.b << ", h " << c.h);
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", b " << c.b << ", h " << c.h);
         const PnDepthFactors kh = SizeFactorKh(c.kind, c.b, c.h);
         EXPECT_NEAR(kh.KhY, c.khY, 1e-7);
         EXPECT_NEAR(kh.KhZ, c.khZ, 1e-7);
@@ -162,7 +162,7 @@ TEST(PnStrengthChecks, SolidC24BeamInBendingAndShear)
 // Design values chosen round: fm,y,d 10, fm,z,d 20, fc,0,d 10, ft,0,d 8, fv,d 2; km 0.7; kc,y 0.5,
 // kc,z 0.8 (kc 0.5); stresses sigma_my +4/-4, sigma_mz -2/+2, sigma_c 3 (N > 0).
 // t = (3/10)^2 = 0.09, dy = 3 / (0.5 * 10) = 0.6, dz = 3 / (0.8 * 10) = 0.375.
-class PnCombinedChecks : public testing::Test {
+class PnCombinedChecks : public ::testing::Test {
 protected:
     PnCombinedChecks()
     {
@@ -340,4 +340,4 @@ TEST(PnPickGoverning, CandidateStressTables)
     EXPECT_EQ(s.Mz8, (PnCandidates{3.0, 3.0, 4.0, 4.0, 3.0, 3.0, 4.0, 4.0}));
 }
 
-}  // namespace
+}  // namespace pn_strength_test

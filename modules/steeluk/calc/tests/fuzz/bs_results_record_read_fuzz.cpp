@@ -7,12 +7,10 @@
 // stream contents.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "common/modulecore/testing/fuzz/record_stream_check.h"
 #include "common/modulecore/testing/fuzz/stream_input.h"
 #include "modules/steeluk/calc/result_stream.h"
-#include "platform/com/bstr.h"
 #include "platform/testing/fuzz/fuzz_require.h"
 
 namespace {
@@ -35,22 +33,11 @@ CODE_Result Kept()
     return record;
 }
 
-std::string Utf8(const std::u16string& text)
-{
-    platform::BStr copy;
-    copy.Attach(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
-    return copy.ToUtf8();
-}
-
 // The first values of each channel, as many as the record holds.
 fuzzing::StreamContents Expected(const fuzzing::StreamInput& input)
 {
-    fuzzing::StreamContents expected;
-    for (std::size_t i = 0; i < steeluk::kResultLongCount; ++i) expected.longs.push_back(input.longs.at(i));
-    for (std::size_t i = 0; i < steeluk::kResultDoubleCount; ++i)
-        expected.doubleBits.push_back(hostexchange::Bits(input.doubles.at(i)));
-    for (std::size_t i = 0; i < steeluk::kResultStringCount; ++i) expected.strings.push_back(Utf8(input.strings.at(i)));
-    return expected;
+    return fuzzing::LeadingContents(input, steeluk::kResultLongCount, steeluk::kResultDoubleCount,
+                                    steeluk::kResultStringCount);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "modules/woodpol/calc/pn_driver.h"
+
+#include "modules/woodpol/calc/pn_check_member.h"
+#include "modules/woodpol/calc/pn_message_lists.h"
+
+namespace woodpol {
+SHORT AnswerOf(int status)
+{
+    switch (status) {
+    case kStatusLimitFailed: return kAnswerLimitSlenderness;
+    case kStatusFailed: return kAnswerFails;
+    case kStatusPassed: return kAnswerPasses;
+    default: return kAnswerNotChecked;
+    }
+}
+
+int NotCheckedOnFireFlags(int status, CODE_Result& r)
+{
+    if ((r.Flags & kFlagsFireImpossible) == 0) return status;
+    r.Status = kStatusNotCheckable;
+    return kStatusNotCheckable;
+}
+
+MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(MessageListKinds()) {}
+
+SHORT MCAL_Norm::Calculate()
+{
+    int status = CheckMember(in_);
+    CODE_Result& r = in_.GetResult();
+    // Stand-in values of a failed host call never make a check.
+    if (const LONG failed = in_.FailedReadReason(); failed != 0) status = MarkNotCheckable(r, failed);
+    if ((r.Flags & kFlagUnsupportedShape) != 0) unsupported_ = true;
+    return AnswerOf(NotCheckedOnFireFlags(status, r));
+}
+
+double MCAL_Norm::GetRatio()
+{
+    return in_.GetResult().Ratio;
+}
+
+void MCAL_Norm::SelectPoint(LONG first, LONG second, LONG third, LONG fourth)
+{
+    if (CODE_ResultText* text = in_.GetResultText()) text->Selection = {first, second, third, fourth};
+}
+
+void MCAL_Norm::RecordMessages(LONG memberNumber)
+{
+    CODE_Result& r = in_.GetResult();
+    r.MessagesRecorded = 1;
+    if ((r.Flags & kFlagNoDurationClass) != 0) warning_ = true;
+    const MembDefRecord* def = in_.GetDefinition();
+    messages_.AddFlagged(MessageFlags(r.Flags, def != nullptr ? def->LaterBuck : SHORT{0}), memberNumber);
+    if (r.Status == kStatusNotCheckable) messages_.AddReason(r.NotCheckableReason(), memberNumber);
+}
+
+}  // namespace woodpol

@@ -1,0 +1,128 @@
+// The rules of the check entry between and after the steps: lengths and the buckling switch of
+// each direction, the limit slenderness, the flags of the buckling checks, the net area, the
+// tapered-beam decision and the governing ratio.
+#include <cmath>
+
+#include "common/modulecore/physical_range.h"
+#include "modules/woodpol/calc/pn_check_member.h"
+#include "modules/woodpol/calc/pn_reasons.h"
+#include "modules/woodpol/calc/pn_steps.h"
+
+namespace woodpol {
+namespace {
+
+// Below this a length, second moment or coefficient counts as none.
+constexpr double kNone = 1e-12;
+// The limit slenderness applies above this compression (N).
+constexpr double kLimitCompression = 0.001;
+// A moment counts as present above this.
+constexpr double kMomentPresent = 1e-12;
+
+// One direction of flexural buckling as the record and the definition hold it.
+struct PnDirection {
+    int lengthId;
+    int coefficientId;
+    double CODE_Result::*length;
+    double CODE_Result::*bucklingLength;
+    SHORT CODE_Result::*buckling;
+    double PnSection::*inertia;
+    SHORT MembDefRecord::*support;
+};
+constexpr PnDirection kPnDirections[] = {
+    {kValueLengthY, kValueCoefficientY, &CODE_Result::LengthY, &CODE_Result::BucklingLengthY, &CODE_Result::BucklingY,
+     &PnSection::Iy, &MembDefRecord::SuppCondY},
+    {kValueLengthZ, kValueCoefficientZ, &CODE_Result::LengthZ, &CODE_Result::BucklingLengthZ, &CODE_Result::BucklingZ,
+     &PnSection::Iz, &MembDefRecord::SuppCondZ},
+};
+
+// A length or coefficient counts by its magnitude, so that no slenderness falls below 0 and no
+// direction escapes buckling by its sign.
+void FixDirection(PnPoint& p, const PnDirection& d)
+{
+    CODE_Result& r = p.r;
+    const double length = std::fabs(p.in.GetValue(d.lengthId));
+    const double coefficient = std::fabs(p.in.GetValue(d.coefficientId));
+    if (!modulecore::IsPhysicalMagnitude(length) || !modulecore::IsPhysicalMagnitude(coefficient)) {
+        p.Refuse(kReasonInvalidLength);
+        return;
+    }
+    r.*d.length = length;
+    r.*d.bucklingLength = coefficient * length;
+    const bool none = length < kNone || std::fabs(p.member.*d.inertia) < kNone ||
+                      p.def.*d.support == kNoFlexuralBucklingType || coefficient < kNone;
+    if (!none) return;
+    r.*d.buckling = 0;
+    r.*d.bucklingLength = length;
+}
+
+bool ReachesLimit(SHORT buckling, double lambda, double limit)
+{
+    return buckling == 1 && limit <= std::fabs(lambda);
+}
+
+}  // namespace
+
+void FixLengths(PnPoint& p)
+{
+    for (const PnDirection& d : kPnDirections) FixDirection(p, d);
+}
+
+void CheckLimitSlenderness(PnPoint& p)
+{
+    CODE_Result& r = p.r;
+    if (!(p.forces.N > kLimitCompression) || p.in.GetSlendernessCheck() == 0) return;
+    const double limit = std::fabs(p.in.GetLimitSlenderness());
+    if (!modulecore::IsPhysicalMagnitude(limit)) {
+        p.Refuse(kReasonInvalidLimitSlenderness);
+        return;
+    }
+    if (ReachesLimit(r.BucklingY, r.LambdaY, limit) || ReachesLimit(r.BucklingZ, r.LambdaZ, limit))
+        r.SlendernessExceeded = 1;
+}
+
+void SetBucklingFlags(PnPoint& p)
+{
+    CODE_Result& r = p.r;
+    if (p.forces.N <= 0.0 || (r.BucklingY != 1 && r.BucklingZ != 1)) r.Flags |= kFlagNoFlexuralBuckling;
+    if (p.def.LaterBuck == 0 || !(std::fabs(p.forces.My) > kMomentPresent)) r.Flags |= kFlagNoLateralBuckling;
+}
+
+void ApplyNetArea(PnPoint& p)
+{
+    p.r.SigmaT /= p.def.Anetto;
+    p.r.SigmaC /= p.def.Anetto;
+}
+
+void TaperedBeam(PnPoint& p)
+{
+    CODE_Result& r = p.r;
+    if (p.def.DoVerify != 1 || !(std::fabs(p.forces.My) > kMomentPresent)) return;
+    if (p.material.TimberKind != kPnGluedLaminated)
+        r.Flags |= kFlagTaperNotGlulam;
+    else if (r.FireCase != 0)
+        r.Flags |= kFlagTaperInFire;
+    else
+        TaperedBeamCheck(p);
+}
+
+int GoverningRatio(CODE_Result& r)
+{
+    const double ratios[] = {r.RatioAxial,    r.RatioSection, r.RatioMember, r.RatioBendingY,
+                             r.RatioShearZ,   r.RatioShearY,  r.RatioTaper};
+    // No ratio that is no number is dropped by the search: it fails the point.
+    bool finite = true;
+    double largest = ratios[0];
+    for (double ratio : ratios) {
+        if (!std::isfinite(ratio)) {
+            finite = false;
+            continue;
+        }
+        if (!std::isfinite(largest) || ratio > largest) largest = ratio;
+    }
+    r.Ratio = std::isfinite(largest) ? largest : 0.0;
+    if (r.SlendernessExceeded != 0) return kStatusLimitFailed;
+    if (!finite) return kStatusFailed;
+    return r.Ratio <= r.LimitRatio ? kStatusPassed : kStatusFailed;
+}
+
+}  // namespace woodpol

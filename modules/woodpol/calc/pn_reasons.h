@@ -1,0 +1,50 @@
+// Why a point of the PN-B-03150 checks could not be checked: language strings of the module, from
+// the framework's first module reason on.
+#pragma once
+
+#include "common/codefw/not_checkable.h"
+#include "modules/woodpol/calc/pn_check_outcome.h"
+#include "modules/woodpol/calc/pn_fire.h"
+
+namespace woodpol {
+
+// A section value is no number or beyond the physical range, or b, h, A, Iy or Iz is not above 0.
+inline constexpr LONG kReasonInvalidSection = codefw::kFirstModuleReason + 1;
+// A strength or modulus of the material is negative, no number or beyond the physical range.
+inline constexpr LONG kReasonInvalidMaterial = codefw::kFirstModuleReason + 2;
+// A force of the point is no number or beyond the physical range.
+inline constexpr LONG kReasonInvalidForces = codefw::kFirstModuleReason + 3;
+// The partial factor of the material (gammaM0) is not above 0, beyond the range or no number.
+inline constexpr LONG kReasonInvalidPartialFactor = codefw::kFirstModuleReason + 4;
+// The admissible ratio of the case is below 0, beyond the physical range or no number.
+inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 5;
+// The net-area factor (Anetto) is not above 0, beyond the range or no number.
+inline constexpr LONG kReasonInvalidNetArea = codefw::kFirstModuleReason + 6;
+// A reference length or buckling-length coefficient of the point is no number or beyond the range.
+inline constexpr LONG kReasonInvalidLength = codefw::kFirstModuleReason + 7;
+// The limit slenderness to be checked is no number or beyond the range.
+inline constexpr LONG kReasonInvalidLimitSlenderness = codefw::kFirstModuleReason + 8;
+// The lateral-buckling type of the compressed edge is none the check knows (0 to 5).
+inline constexpr LONG kReasonInvalidLateralType = codefw::kFirstModuleReason + 9;
+// The load level of lateral buckling is none the check knows (0 to 2).
+inline constexpr LONG kReasonInvalidLoadLevel = codefw::kFirstModuleReason + 10;
+// A lateral-buckling length relative to the member is asked of a member without length.
+inline constexpr LONG kReasonNoMemberLength = codefw::kFirstModuleReason + 11;
+// A step has no rule for the section shape.
+inline constexpr LONG kReasonShapeWithoutRule = codefw::kFirstModuleReason + 12;
+// The fire duration is not a positive number.
+inline constexpr LONG kReasonInvalidFireDuration = codefw::kFirstModuleReason + 13;
+// The charring rate is not a positive number.
+inline constexpr LONG kReasonInvalidCharringRate = codefw::kFirstModuleReason + 14;
+// The residual section leaves a fire modification factor at or below 0: no strength is left.
+inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
+// A ratio of the tapered edge cannot be formed: a design strength not above 0 or an angle that
+// is no finite number.
+inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
+
+// The reason of a step's input fault, and of fire data no residual section can be checked with;
+// 0 for none.
+LONG ReasonOfFault(PnFault fault);
+LONG ReasonOfFireInvalid(PN_FireInvalid invalid);
+
+}  // namespace woodpol
