@@ -1,6 +1,7 @@
 // How a framework-B module lays its results record out in a host data stream, and where its
 // record starts: the fields in the writer's order, the runs of one channel that the writer and the
-// reader walk in turn, and the fields whose start value differs from the record's own.
+// reader walk in turn, the fields whose start value differs from the record's own, and the fields
+// a run's reset leaves as the run before left them.
 #pragma once
 
 #include <cstddef>
@@ -27,11 +28,19 @@ struct RecordStart {
     double value;
 };
 
+// A field that a module's reset leaves as it was: one of the record's doubles or 16-bit values.
+struct RecordKept {
+    double EC5_CalcRecord::*number = nullptr;
+    SHORT EC5_CalcRecord::*whole = nullptr;
+};
+
 struct RecordLayout {
     std::span<const RecordField> fields;
     std::span<const RecordBlock> writeOrder;
     std::span<const RecordBlock> readOrder;
     std::span<const RecordStart> starts;
+    // None by default: the reset gives every field its start.
+    std::span<const RecordKept> kept = {};
 };
 
 // Whether every field of the block travels in the channel of its first.
@@ -42,7 +51,8 @@ constexpr bool OneChannel(std::span<const RecordField> fields, RecordBlock block
     return true;
 }
 
-// The record at its start: every field at its own initial value, then the layout's starts.
+// The record at its start: every field at its own initial value, then the layout's starts; the
+// layout's kept fields hold what they held before.
 void ResetRecord(const RecordLayout& layout, EC5_CalcRecord& record);
 
 }  // namespace timberfw

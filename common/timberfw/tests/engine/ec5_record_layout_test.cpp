@@ -101,4 +101,23 @@ TEST(RecordLayout, ResetTakesTheRecordsStartsThenTheTables)
     EXPECT_EQ(r.RatioLimit, 1.0);
 }
 
+// A kept double and a kept 16-bit field hold what they held, over a start of the same field too;
+// every other field starts.
+TEST(RecordLayout, ResetLeavesTheKeptFieldsAsTheyWere)
+{
+    constexpr std::array kKept = {timberfw::RecordKept{.number = &R::KShape},
+                                  timberfw::RecordKept{.whole = &R::CombinedIndex}};
+    timberfw::RecordLayout keeping = kVariant;
+    keeping.kept = kKept;
+    EC5_CalcRecord r = AddedFieldsSet();
+    r.CombinedIndex = 3, r.CombinedBuckIndex = 4, r.MaxRatio = 1.3;
+    timberfw::ResetRecord(keeping, r);
+    EXPECT_EQ(r.KShape, 1.2);
+    EXPECT_EQ(r.CombinedIndex, 3);
+    EXPECT_EQ(r.CombinedBuckIndex, 0);
+    EXPECT_EQ(r.RatioLimit, 0.9);
+    EXPECT_EQ(r.KmAlf, 1.0);
+    EXPECT_EQ(r.MaxRatio, 0.0);
+}
+
 }  // namespace
