@@ -51,6 +51,23 @@ constexpr bool OneChannel(std::span<const RecordField> fields, RecordBlock block
     return true;
 }
 
+// Whether the blocks, walked in turn, cover the field table in its order, each in one channel.
+constexpr bool BlocksCoverTheTable(std::span<const RecordField> fields, std::span<const RecordBlock> blocks)
+{
+    std::size_t next = 0;
+    for (RecordBlock block : blocks) {
+        if (block.first != next || !OneChannel(fields, block)) return false;
+        next += block.count;
+    }
+    return next == fields.size();
+}
+
+// The record's own fields and those of its deflection part, as a layout's table names them.
+template <auto Member>
+inline constexpr RecordField LayoutField = modulecore::Field<EC5_CalcRecord, Member>();
+template <auto Member>
+inline constexpr RecordField LayoutMessageField = modulecore::Field<EC5_CalcRecord, &EC5_CalcRecord::Messages, Member>();
+
 // The record at its start: every field at its own initial value, then the layout's starts; the
 // layout's kept fields hold what they held before.
 void ResetRecord(const RecordLayout& layout, EC5_CalcRecord& record);

@@ -18,12 +18,12 @@ constexpr double kFrSolidMaxUnitWeight = 6867.0;
 // Imperfection term of kc and the column interaction from a relative slenderness above 0.3.
 constexpr double kFrSlendernessStart = 0.3;
 
-using FrRec = EC5_CalcRecord;
+using FrProfileRec = EC5_CalcRecord;
 // The largest of these is the governing ratio; a later one replaces it only when greater.
-constexpr double FrRec::*kFrGoverningRatios[] = {
-    &FrRec::RatioAxial,  &FrRec::RatioCombined, &FrRec::RatioCombinedBuck, &FrRec::RatioLatBuck,
-    &FrRec::RatioLatBuckComp, &FrRec::RatioShearZ, &FrRec::RatioShearY, &FrRec::RatioTaper,
-    &FrRec::RatioApexBend, &FrRec::RatioApexT90,
+constexpr double FrProfileRec::*kFrGoverningRatios[] = {
+    &FrProfileRec::RatioAxial,  &FrProfileRec::RatioCombined, &FrProfileRec::RatioCombinedBuck, &FrProfileRec::RatioLatBuck,
+    &FrProfileRec::RatioLatBuckComp, &FrProfileRec::RatioShearZ, &FrProfileRec::RatioShearY, &FrProfileRec::RatioTaper,
+    &FrProfileRec::RatioApexBend, &FrProfileRec::RatioApexT90,
 };
 
 using FrE = EC5_CalcEngine;

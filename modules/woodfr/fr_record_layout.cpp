@@ -13,16 +13,13 @@
 namespace woodfr {
 namespace {
 
-using timberfw::EC5_CalcRecord;
-using timberfw::EC5_Messages;
-using FrRec = EC5_CalcRecord;
-using FrMsg = EC5_Messages;
+using FrRec = timberfw::EC5_CalcRecord;
+using FrMsg = timberfw::EC5_Messages;
 using FrField = timberfw::RecordField;
-
 template <auto Member>
-constexpr FrField Fr = modulecore::Field<FrRec, Member>();
+constexpr FrField Fr = timberfw::LayoutField<Member>;
 template <auto Member>
-constexpr FrField FrDefl = modulecore::Field<FrRec, &FrRec::Messages, Member>();
+constexpr FrField FrDefl = timberfw::LayoutMessageField<Member>;
 
 // The fields in the writer's order, a comment giving the position in its channel where a run
 // starts; each channel keeps its own order.
@@ -98,12 +95,7 @@ constexpr std::array<FrBlock, 6> kFrWriteOrder = {kFrDoublesToWz, kFrFirstLongs,
                                                   kFrFireLongs,   kFrLastDoubles, kFrTexts};
 constexpr std::array<FrBlock, 6> kFrReadOrder = {kFrDoublesToWz,  kFrFirstLongs,  kFrFireLongs,
                                                  kFrTaperDoubles, kFrLastDoubles, kFrTexts};
-
-constexpr bool FrOneChannel(FrBlock block) { return timberfw::OneChannel(kFrFields, block); }
-
-static_assert(kFrTexts.first + kFrTexts.count == kFrFields.size());
-static_assert(FrOneChannel(kFrDoublesToWz) && FrOneChannel(kFrFirstLongs) && FrOneChannel(kFrTaperDoubles) &&
-              FrOneChannel(kFrFireLongs) && FrOneChannel(kFrLastDoubles) && FrOneChannel(kFrTexts));
+static_assert(timberfw::BlocksCoverTheTable(kFrFields, kFrWriteOrder));
 
 // The reset leaves these as the run before left them: the run sets the buckling lengths and km
 // every time, CheckFlags from 0 as it reads the material, the interaction indexes with the

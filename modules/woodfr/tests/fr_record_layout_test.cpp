@@ -123,16 +123,7 @@ TEST(FrRecordLayout, ReadsEveryFieldFromItsPosition)
     EXPECT_EQ(Written(read), Written(expected));
 }
 
-// The stream calls by slot, a run of one slot as (slot, count).
-std::vector<std::pair<int, int>> Runs(const std::vector<host::Call>& calls)
-{
-    std::vector<std::pair<int, int>> runs;
-    for (const host::Call& call : calls) {
-        if (!runs.empty() && runs.back().first == call.slot) ++runs.back().second;
-        else runs.emplace_back(call.slot, 1);
-    }
-    return runs;
-}
+using hostexchange::CallRuns;
 
 TEST(FrRecordLayout, WritesAndReadsItsChannelsInTheirOrders)
 {
@@ -140,14 +131,14 @@ TEST(FrRecordLayout, WritesAndReadsItsChannelsInTheirOrders)
     stream->Log().StartLogging();
     ASSERT_EQ(timberfw::WriteResultsRecord(FrRecordLayout(), ByPosition(), stream.Get()), 1);
     using S = DataStream::Slot;
-    EXPECT_EQ(Runs(stream->Log().Calls()),
+    EXPECT_EQ(CallRuns(stream->Log().Calls()),
               (std::vector<std::pair<int, int>>{{S::SlotReset, 1}, {S::SlotWriteDouble, 62}, {S::SlotWriteLong, 9},
                                                 {S::SlotWriteDouble, 22}, {S::SlotWriteLong, 9},
                                                 {S::SlotWriteDouble, 49}, {S::SlotWriteString, 6}}));
     stream->Log().Clear();
     EC5_CalcRecord read;
     ASSERT_EQ(timberfw::ReadResultsRecord(FrRecordLayout(), stream.Get(), read), 1);
-    EXPECT_EQ(Runs(stream->Log().Calls()),
+    EXPECT_EQ(CallRuns(stream->Log().Calls()),
               (std::vector<std::pair<int, int>>{{S::SlotSeek, 3}, {S::SlotReadDouble, 62}, {S::SlotReadLong, 18},
                                                 {S::SlotReadDouble, 71}, {S::SlotReadString, 6}}));
 }

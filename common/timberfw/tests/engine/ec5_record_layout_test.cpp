@@ -44,6 +44,11 @@ constexpr timberfw::RecordLayout kVariant{
 
 static_assert(timberfw::OneChannel(kVariantFields, kShear) && timberfw::OneChannel(kVariantFields, kLongs) &&
               timberfw::OneChannel(kVariantFields, kAdded) && timberfw::OneChannel(kVariantFields, kText));
+static_assert(timberfw::BlocksCoverTheTable(kVariantFields, kVariantWrite));
+// Blocks out of the table's order, one short of its end, and one across two channels.
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, kVariantRead));
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, std::array{kShear, kLongs, kAdded}));
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, std::array{RecordBlock{0, 3}, RecordBlock{3, 8}}));
 
 fuzzing::StreamContents Written(const timberfw::RecordLayout& layout, const EC5_CalcRecord& record)
 {
