@@ -15,10 +15,24 @@ std::span<const RecordField> FieldsOf(const RecordLayout& layout, RecordBlock bl
 // The layout of the module's definition; a module without one writes and reads no record.
 const RecordLayout* ModuleLayout() { return ThisModuleDefinition().recordLayout; }
 
+// The reset of a layout with kept fields: each takes back what it held before.
+void ResetKeeping(const RecordLayout& layout, EC5_CalcRecord& record)
+{
+    const EC5_CalcRecord before = record;
+    RecordLayout withoutKept = layout;
+    withoutKept.kept = {};
+    ResetRecord(withoutKept, record);
+    for (const RecordKept& kept : layout.kept) {
+        if (kept.number != nullptr) record.*kept.number = before.*kept.number;
+        if (kept.whole != nullptr) record.*kept.whole = before.*kept.whole;
+    }
+}
+
 }  // namespace
 
 void ResetRecord(const RecordLayout& layout, EC5_CalcRecord& record)
 {
+    if (!layout.kept.empty()) return ResetKeeping(layout, record);
     record.Reset();
     for (const RecordStart& start : layout.starts) record.*start.field = start.value;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,18 @@ inline Channels ContentsOf(HostDataStream* stream)
         contents.strings.push_back(text.ToUtf8());
     }
     return contents;
+}
+
+// The calls of a log by slot, each run of one slot as (slot, count): the order in which a writer
+// or a reader walks the channels.
+inline std::vector<std::pair<int, int>> CallRuns(const std::vector<host::Call>& calls)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (const host::Call& call : calls) {
+        if (!runs.empty() && runs.back().first == call.slot) ++runs.back().second;
+        else runs.emplace_back(call.slot, 1);
+    }
+    return runs;
 }
 
 // The record that read (stream, record) makes of a stream holding these contents; read is to

@@ -18,9 +18,9 @@ using M = EC5_Messages;
 using Field = timberfw::RecordField;
 
 template <auto Member>
-constexpr Field F = modulecore::Field<StreamedRecord, Member>();
+constexpr Field F = timberfw::LayoutField<Member>;
 template <auto Member>
-constexpr Field Defl = modulecore::Field<StreamedRecord, &StreamedRecord::Messages, Member>();
+constexpr Field Defl = timberfw::LayoutMessageField<Member>;
 
 // The fields in the writer's order; each channel keeps its own order, so the reader walks the
 // same blocks in another order and meets every field at the same position of its channel.
@@ -78,11 +78,7 @@ constexpr Block kTexts = After(kLastDoubles, 6);
 constexpr std::array<Block, 6> kWriteOrder = {kDoublesToWz, kFirstLongs, kTaperDoubles, kFireLongs, kLastDoubles, kTexts};
 constexpr std::array<Block, 6> kReadOrder = {kDoublesToWz, kFirstLongs, kFireLongs, kTaperDoubles, kLastDoubles, kTexts};
 
-constexpr bool OneChannel(Block block) { return timberfw::OneChannel(kFields, block); }
-
-static_assert(kTexts.first + kTexts.count == kFields.size());
-static_assert(OneChannel(kDoublesToWz) && OneChannel(kFirstLongs) && OneChannel(kTaperDoubles) &&
-              OneChannel(kFireLongs) && OneChannel(kLastDoubles) && OneChannel(kTexts));
+static_assert(timberfw::BlocksCoverTheTable(kFields, kWriteOrder));
 
 }  // namespace
 

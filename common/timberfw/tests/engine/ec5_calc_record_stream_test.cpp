@@ -232,16 +232,7 @@ TEST(CalcRecordStream, AnEmptyTextTravelsAsAnEmptyText)
     EXPECT_EQ(read.Messages.CaseTextFinY, "146");
 }
 
-// Runs of the same call, as (slot, count).
-std::vector<std::pair<int, int>> Runs(const std::vector<host::Call>& calls)
-{
-    std::vector<std::pair<int, int>> runs;
-    for (const host::Call& call : calls) {
-        if (!runs.empty() && runs.back().first == call.slot) ++runs.back().second;
-        else runs.emplace_back(call.slot, 1);
-    }
-    return runs;
-}
+using hostexchange::CallRuns;
 
 TEST(CalcRecordStream, WritesDoublesLongsDoublesLongsDoublesTextsInTurn)
 {
@@ -252,7 +243,7 @@ TEST(CalcRecordStream, WritesDoublesLongsDoublesLongsDoublesTextsInTurn)
         {DataStream::SlotReset, 1},        {DataStream::SlotWriteDouble, 56}, {DataStream::SlotWriteLong, 9},
         {DataStream::SlotWriteDouble, 22}, {DataStream::SlotWriteLong, 9},    {DataStream::SlotWriteDouble, 49},
         {DataStream::SlotWriteString, 6}};
-    EXPECT_EQ(Runs(stream->Log().Calls()), expected);
+    EXPECT_EQ(CallRuns(stream->Log().Calls()), expected);
 }
 
 TEST(CalcRecordStream, SeeksStringsLongsAndDoublesThenReadsDoublesUpToWzAllLongsTheOtherDoublesAndTexts)
@@ -264,7 +255,7 @@ TEST(CalcRecordStream, SeeksStringsLongsAndDoublesThenReadsDoublesUpToWzAllLongs
     const std::vector<std::pair<int, int>> expected = {
         {DataStream::SlotSeek, 3},        {DataStream::SlotReadDouble, 56}, {DataStream::SlotReadLong, 18},
         {DataStream::SlotReadDouble, 71}, {DataStream::SlotReadString, 6}};
-    EXPECT_EQ(Runs(stream->Log().Calls()), expected);
+    EXPECT_EQ(CallRuns(stream->Log().Calls()), expected);
     EXPECT_EQ(stream->Log().ArgsOf(DataStream::SlotSeek), (std::vector<std::string>{"3, 0", "1, 0", "2, 0"}));
 }
 

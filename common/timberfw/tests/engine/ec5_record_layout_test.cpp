@@ -44,6 +44,11 @@ constexpr timberfw::RecordLayout kVariant{
 
 static_assert(timberfw::OneChannel(kVariantFields, kShear) && timberfw::OneChannel(kVariantFields, kLongs) &&
               timberfw::OneChannel(kVariantFields, kAdded) && timberfw::OneChannel(kVariantFields, kText));
+static_assert(timberfw::BlocksCoverTheTable(kVariantFields, kVariantWrite));
+// Blocks out of the table's order, one short of its end, and one across two channels.
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, kVariantRead));
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, std::array{kShear, kLongs, kAdded}));
+static_assert(!timberfw::BlocksCoverTheTable(kVariantFields, std::array{RecordBlock{0, 3}, RecordBlock{3, 8}}));
 
 fuzzing::StreamContents Written(const timberfw::RecordLayout& layout, const EC5_CalcRecord& record)
 {
@@ -99,6 +104,25 @@ TEST(RecordLayout, ResetTakesTheRecordsStartsThenTheTables)
     timberfw::ResetRecord(woodeu::Eu5RecordLayout(), r);
     EXPECT_EQ(r.KShape, 1.0) << "woodeu's record starts as the record's own";
     EXPECT_EQ(r.RatioLimit, 1.0);
+}
+
+// A kept double and a kept 16-bit field hold what they held, over a start of the same field too;
+// every other field starts.
+TEST(RecordLayout, ResetLeavesTheKeptFieldsAsTheyWere)
+{
+    constexpr std::array kKept = {timberfw::RecordKept{.number = &R::KShape},
+                                  timberfw::RecordKept{.whole = &R::CombinedIndex}};
+    timberfw::RecordLayout keeping = kVariant;
+    keeping.kept = kKept;
+    EC5_CalcRecord r = AddedFieldsSet();
+    r.CombinedIndex = 3, r.CombinedBuckIndex = 4, r.MaxRatio = 1.3;
+    timberfw::ResetRecord(keeping, r);
+    EXPECT_EQ(r.KShape, 1.2);
+    EXPECT_EQ(r.CombinedIndex, 3);
+    EXPECT_EQ(r.CombinedBuckIndex, 0);
+    EXPECT_EQ(r.RatioLimit, 0.9);
+    EXPECT_EQ(r.KmAlf, 1.0);
+    EXPECT_EQ(r.MaxRatio, 0.0);
 }
 
 }  // namespace

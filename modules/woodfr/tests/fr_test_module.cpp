@@ -1,0 +1,35 @@
+// The framework-B definition of woodfr's test executable: woodfr's record layout, engine profile
+// and code id, no class and no resources of its own.
+#include "common/timberfw/timber_module.h"
+#include "modules/woodfr/fr_engine_profile.h"
+#include "modules/woodfr/fr_member_definition.h"
+#include "modules/woodfr/fr_record_layout.h"
+
+namespace {
+
+constexpr CLSID kFrTestNoClass = platform::MakeGuid("{00000000-0000-0000-0000-000000000000}");
+
+constexpr modulecore::ModuleIdentity kFrTestIdentity{
+    .classes = {},
+    .groupName = "woodfrtest",
+    .codeName = "woodfr test",
+    .groupId = 2,
+    .codeClsid = &kFrTestNoClass,
+    .descriptionStringId = 1,
+    .keepTypeLibOnUnregister = false,
+    .shortName = "woodfrtest",
+    .reportName = "woodfrtest",
+};
+
+}  // namespace
+
+const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
+{
+    static const ModuleDefinition definition{
+        .server = {.identity = kFrTestIdentity, .objectMap = {}, .ownResources = {}},
+        .codeId = woodfr::kFrCodeId,
+        .languageName = "woodfrtest",
+        .recordLayout = &woodfr::FrRecordLayout(),
+        .engineProfile = &woodfr::FrEngineProfile()};
+    return definition;
+}
