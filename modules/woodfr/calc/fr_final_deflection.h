@@ -64,4 +64,9 @@ using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
 bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
                        std::vector<FrCombinationComponent>& components);
 
+// The combination selected on the host (its point count set) read and added to the points with
+// the definition's sums; false when it could not be read whole (the points then hold what could).
+bool FrFinalDeflection(timberfw::EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points,
+                       const FrPsiSource& psiOf, bool unitVariableFactor);
+
 }  // namespace woodfr

@@ -1,5 +1,5 @@
 // An engine for woodfr's steps over a profile of the tests' own: woodeu's data with kc and the
-// column interaction from 0.3, the French size-factor rules and woodfr's force-case rows. The
+// column interaction from 0.3, the French size-factor rules and kdef, woodfr's force-case rows. The
 // steps read the engine's state, which each test sets by hand.
 #pragma once
 
@@ -27,6 +27,7 @@ inline timberfw::EngineProfile FrTestProfile()
     profile.kcSlendernessStart = 0.3;
     profile.interactionSlenderness = 0.3;
     profile.caseChecks = woodfr::FrCaseChecks();
+    profile.kdef = {{{0.6, 0.6, 0.6, 0.6, 0.6}, {0.8, 0.8, 0.8, 0.8, 0.8}, {2.0, 2.0, 2.0, 2.0, 2.0}}};
     return profile;
 }
 

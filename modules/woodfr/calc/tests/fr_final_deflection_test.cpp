@@ -7,6 +7,9 @@
 
 #include <vector>
 
+#include "common/timberfw/tests/host_data_fixture.h"
+#include "modules/woodfr/calc/tests/fr_engine_fixture.h"
+
 namespace {
 
 using woodfr::FrCombinationComponent;
@@ -138,6 +141,53 @@ TEST(FrCombinationSettingsOf, FlagsOfTheDefinition)
     EXPECT_FALSE(s.finalZ);
     EXPECT_TRUE(s.instantZ);
     EXPECT_TRUE(s.unitVariableFactor);
+}
+
+}  // namespace
+
+namespace {
+
+// The combination CO2 of defl_creep_combination.json read from the reference host: 1.35 G
+// (case 1, permanent) + 1.5 S (case 3, host nature 2, leading, psi0 0.5, psi2 0.2), service
+// class 1 (kdef 0.6). At mid-span (point 6) G gives y 10 mm, S 8 mm:
+//   final y = 1.35 * 1.6 * 0.010 + 1.5 * (1 + 0.2 * 0.6) * 0.008 = 0.0216 + 0.01344 = 0.03504
+//   inst  y = 1.5 * 0.008 = 0.012
+class FrFinalDeflectionTest : public woodfr_test::FrEngineFixture {
+protected:
+    void SetUp() override
+    {
+        FrEngineFixture::SetUp();
+        objects_ = host::CreateMemberHostObjects(timberfwtest::LoadTestMember("defl_creep_combination.json"));
+        timberfwtest::BindMemberObjects(engine_, objects_);
+        definition_.TimbClass = 1;
+        definition_.DeflFlagsY = 0x1 | 0x4;
+        engine_.SelectCaseSet(engine_.GetCaseSet());
+        engine_.SelectCombination(2);
+        engine_.SetPointCount(timberfw::kDeflectionPoints);
+    }
+
+    host::MemberHostObjects objects_;
+};
+
+TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
+{
+    const woodfr::FrPsiSource snow = [](LONG) { return std::optional<woodfr::FrPsiFactors>({0.5, 0.2}); };
+    timberfw::EC5_DeflectionPoints points{};
+    EXPECT_TRUE(woodfr::FrFinalDeflection(engine_, points, snow, false));
+    EXPECT_NEAR(points[5].FinalY, 0.03504, 1e-12);
+    EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
+    EXPECT_EQ(points[5].FinalTexts.First, "1.35(1+0.6)*1 + 1.5(1+0.2*0.6)*3");
+    EXPECT_EQ(points[5].InstantTexts.First, "1.5*3");
+    EXPECT_EQ(points[5].FinalZ, 0.0);
+}
+
+// psi factors the host does not give leave the combination not checkable.
+TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsNotWhole)
+{
+    timberfw::EC5_DeflectionPoints points{};
+    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, {}, false));
+    const woodfr::FrPsiSource none = [](LONG) { return std::optional<woodfr::FrPsiFactors>(); };
+    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, none, false));
 }
 
 }  // namespace
