@@ -47,7 +47,7 @@ constexpr FrLoadTypeRow kFrLoadTypeRows[] = {
     {2, {1.0, 0.5, 0.8}},
 };
 
-double RectangleTorsion(double b, double h) { return h * b * b * b * (1.0 - kFrTorsionShape * b / h) / 3.0; }
+double RectangleTorsionConstant(double b, double h) { return h * b * b * b * (1.0 - kFrTorsionShape * b / h) / 3.0; }
 
 struct FrCompressedEdge {
     SHORT restraint;
@@ -107,9 +107,9 @@ double FrTorsionConstant(LONG kind, double b, double h, double gap, bool twinSol
 {
     if (kind != kFrRectangleKind && kind != timberfw::kTwoPartSectionKind) return hostValue;
     if (!(h > kZeroTolerance)) return 0.0;
-    if (kind == kFrRectangleKind) return RectangleTorsion(b, h);
-    if (!twinSolid) return 2.0 * RectangleTorsion(b, h);
-    return RectangleTorsion(2.0 * b + gap, h) - RectangleTorsion(gap, h);
+    if (kind == kFrRectangleKind) return RectangleTorsionConstant(b, h);
+    if (!twinSolid) return 2.0 * RectangleTorsionConstant(b, h);
+    return RectangleTorsionConstant(2.0 * b + gap, h) - RectangleTorsionConstant(gap, h);
 }
 
 double FrCriticalMoment(double lef, double g005, double ed, double iz, double it)

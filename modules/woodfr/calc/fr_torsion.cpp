@@ -43,7 +43,7 @@ constexpr double Polynomial(const std::array<double, 5>& c, double q)
     return c[0] + q * (c[1] + q * (c[2] + q * (c[3] + q * c[4])));
 }
 
-std::optional<FrTorsionStresses> RoundTorsion(double diameter, double mx)
+std::optional<FrTorsionStresses> RoundTorsionStresses(double diameter, double mx)
 {
     const double r = diameter / 2.0;
     if (!(r > kZeroTolerance)) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<FrTorsionStresses> RoundTorsion(double diameter, double mx)
     return FrTorsionStresses{tau, tau, kFrRoundKShape};
 }
 
-std::optional<FrTorsionStresses> RectangleTorsion(const FrTorsionSection& s, double mx)
+std::optional<FrTorsionStresses> RectangleTorsionStresses(const FrTorsionSection& s, double mx)
 {
     const double c = s.h / 2.0;
     const bool twin = s.kind == timberfw::kTwoPartSectionKind;
@@ -100,8 +100,8 @@ double FrTorsionStressRatio(double n)
 
 std::optional<FrTorsionStresses> FrTorsionOf(const FrTorsionSection& section, double mx)
 {
-    if (timberfw::IsRoundSection(section.kind)) return RoundTorsion(section.h, mx);
-    if (timberfw::IsRectangularSection(section.kind)) return RectangleTorsion(section, mx);
+    if (timberfw::IsRoundSection(section.kind)) return RoundTorsionStresses(section.h, mx);
+    if (timberfw::IsRectangularSection(section.kind)) return RectangleTorsionStresses(section, mx);
     return FrTorsionStresses{};
 }
 
