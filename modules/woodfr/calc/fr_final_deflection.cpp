@@ -105,6 +105,19 @@ void FrCombineDeflections(std::span<const FrCombinationComponent> components, co
     for (std::size_t i = 0; i < components.size(); ++i) AddComponent(components[i], leading == i, settings, points);
 }
 
+unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const FrCombinationSettings& settings)
+{
+    const auto any = [&](bool variableOnly) {
+        return std::ranges::any_of(components, [&](const FrCombinationComponent& c) {
+            return IsVariableNature(c.nature) || (!variableOnly && c.nature == kFrNaturePermanent);
+        });
+    };
+    const bool final = any(false);
+    const bool instant = any(true);
+    return (settings.finalY && final ? 0x1u : 0u) | (settings.finalZ && final ? 0x2u : 0u) |
+           (settings.instantY && instant ? 0x4u : 0u) | (settings.instantZ && instant ? 0x8u : 0u);
+}
+
 bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
                        std::vector<FrCombinationComponent>& components)
 {

@@ -50,6 +50,11 @@ std::optional<std::size_t> FrLeadingVariableAction(std::span<const FrCombination
 void FrCombineDeflections(std::span<const FrCombinationComponent> components, const FrCombinationSettings& settings,
                           timberfw::EC5_DeflectionPoints& points);
 
+// Which sums took a term of the components: bit 0 final y, 1 final z, 2 instantaneous y, 3
+// instantaneous z (the engine's order of its sums). An asked sum without a term has no deflection,
+// not one of 0.
+unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const FrCombinationSettings& settings);
+
 // psi0 and psi2 of a variable nature 2 to 7; none when the host could not give them.
 struct FrPsiFactors {
     double psi0 = 0.0;

@@ -130,6 +130,19 @@ TEST(FrCombineDeflections, PointByPoint)
     EXPECT_EQ(points[10].FinalY, 0.0);
 }
 
+// Permanent actions alone give the final sums a term and the instantaneous ones none.
+TEST(FrSumsGiven, TermsOfEachSum)
+{
+    const std::vector<FrCombinationComponent> permanent = {Component(kPermanent, 1.0, 1, 0.6, 0.0, 0.0, 0.01)};
+    EXPECT_EQ(woodfr::FrSumsGiven(permanent, kAllSums), 0x3u);
+    const std::vector<FrCombinationComponent> both = {Component(kPermanent, 1.0, 1, 0.6, 0.0, 0.0, 0.01),
+                                                      Component(kSnow, 1.5, 3, 0.6, 0.5, 0.2, 0.01)};
+    EXPECT_EQ(woodfr::FrSumsGiven(both, kAllSums), 0xFu);
+    EXPECT_EQ(woodfr::FrSumsGiven(both, {.finalZ = true, .instantY = true}), 0x6u);
+    const std::vector<FrCombinationComponent> none = {Component(0, 1.0, 1, 0.6, 0.0, 0.0, 0.01)};
+    EXPECT_EQ(woodfr::FrSumsGiven(none, kAllSums), 0u);
+}
+
 TEST(FrCombinationSettingsOf, FlagsOfTheDefinition)
 {
     MEMB_Definition d;
