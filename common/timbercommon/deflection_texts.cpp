@@ -36,6 +36,22 @@ std::string DeflectionTexts::Term(int caseNumber, double factor, double kdef)
     return term;
 }
 
+std::string DeflectionTexts::PsiTerm(int caseNumber, double factor, double first, double psi2, double kdef)
+{
+    if (!(kdef > kZeroTolerance && first > -kZeroTolerance && psi2 > -kZeroTolerance)) return Term(caseNumber, factor, 0.0);
+    std::string term;
+    AppendNumber(term, factor);
+    term += '(';
+    AppendNumber(term, first);
+    term += '+';
+    AppendNumber(term, psi2);
+    term += '*';
+    AppendNumber(term, kdef);
+    term += ")*";
+    term += std::to_string(caseNumber);
+    return term;
+}
+
 void DeflectionTexts::Append(int which, const std::string& term)
 {
     std::string* text = which == 0 ? &First : which == 1 ? &Second : nullptr;

@@ -13,6 +13,9 @@ struct DeflectionTexts {
     // One term: "factor(1+kdef)*case" when kdef > 1e-12, else "factor*case", each number as
     // %g writes it.
     static std::string Term(int caseNumber, double factor, double kdef);
+    // One term of a variable action with psi factors: "factor(first+psi2*kdef)*case" when kdef >
+    // 1e-12 and first and psi2 are above -1e-12, else "factor*case".
+    static std::string PsiTerm(int caseNumber, double factor, double first, double psi2, double kdef);
     // Appends term to the text of direction which (0 y, 1 z; any other changes nothing), joined
     // by " + ".
     void Append(int which, const std::string& term);

@@ -78,6 +78,25 @@ TEST(DeflectionTexts, NumbersAsPrintfG)
     for (const Case& c : cases) EXPECT_EQ(timbercommon::DeflectionTexts::Term(7, c.factor, c.kdef), c.term) << c.factor;
 }
 
+// "factor(first+psi2*kdef)*case" only with creep and neither first nor psi2 below -1e-12.
+TEST(DeflectionTexts, PsiTermsOfVariableActions)
+{
+    struct Case {
+        double first, psi2, kdef;
+        const char* term;
+    };
+    const Case cases[] = {
+        {1.0, 0.3, 0.8, "1.5(1+0.3*0.8)*4"},
+        {0.7, 0.2, 0.6, "1.5(0.7+0.2*0.6)*4"},
+        {0.0, 0.0, 2.0, "1.5(0+0*2)*4"},
+        {0.7, 0.2, 0.0, "1.5*4"},
+        {-0.1, 0.2, 0.6, "1.5*4"},
+        {0.7, -0.1, 0.6, "1.5*4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(timbercommon::DeflectionTexts::PsiTerm(4, 1.5, c.first, c.psi2, c.kdef), c.term) << c.term;
+}
+
 TEST(DeflectionTexts, AppendJoinsTermsOfItsDirection)
 {
     timbercommon::DeflectionTexts texts;

@@ -1,0 +1,77 @@
+// The deflections of a load combination with the French creep rule: permanent actions creep by
+// (1 + kdef), the leading variable action by (1 + psi2 kdef), every other variable action counts
+// (psi0 + psi2 kdef) times; the instantaneous sums take the variable actions alone. Each term is
+// written beside its sum.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "common/timberfw/ec5_calc_engine.h"
+#include "hostapi/memb_definition.h"
+#include "platform/com/types.h"
+
+namespace woodfr {
+
+// One component of the combination as the rule reads it.
+struct FrCombinationComponent {
+    LONG nature = 0;      // 1 permanent, 2 to 7 variable; any other adds nothing
+    double factor = 0.0;  // r_i of the combination
+    int caseNumber = 0;   // the case's number in the texts
+    double kdef = 0.0;    // by the service class and the case's load-duration class
+    double psi0 = 0.0;    // not above 0 counts as 0
+    double psi2 = 0.0;
+    // The case's deflections in y and z at the combination's points.
+    std::array<double, timberfw::kDeflectionPoints> uy{};
+    std::array<double, timberfw::kDeflectionPoints> uz{};
+};
+
+// Which sums are asked, and whether the host counts each variable action once (its load-case
+// kind 5): h = 1.0 in place of r_i in the final sums.
+struct FrCombinationSettings {
+    bool finalY = false;
+    bool finalZ = false;
+    bool instantY = false;
+    bool instantZ = false;
+    bool unitVariableFactor = false;
+};
+
+// The sums the definition asks: DeflFlagsY and DeflFlagsZ, bit 0x1 final and 0x4 instantaneous.
+FrCombinationSettings FrCombinationSettingsOf(const MEMB_Definition& definition, bool unitVariableFactor);
+
+// The index of the variable component with the largest factor above 0 (the first of equals), or
+// none.
+std::optional<std::size_t> FrLeadingVariableAction(std::span<const FrCombinationComponent> components);
+
+// Adds the combination's terms to the points.
+void FrCombineDeflections(std::span<const FrCombinationComponent> components, const FrCombinationSettings& settings,
+                          timberfw::EC5_DeflectionPoints& points);
+
+// Which sums took a term of the components: bit 0 final y, 1 final z, 2 instantaneous y, 3
+// instantaneous z (the engine's order of its sums). An asked sum without a term has no deflection,
+// not one of 0.
+unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const FrCombinationSettings& settings);
+
+// psi0 and psi2 of a variable nature 2 to 7; none when the host could not give them.
+struct FrPsiFactors {
+    double psi0 = 0.0;
+    double psi2 = 0.0;
+};
+using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
+
+// The selected combination's components read through the engine's host data, with kdef of the
+// profile's table. Whether each could be read whole: a nature outside the host's codes, a
+// variable or permanent case without a load-duration class, or psi factors the source does not
+// give leave the combination not checkable (false), never a sum without the term.
+bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
+                       std::vector<FrCombinationComponent>& components);
+
+// The combination selected on the host (its point count set) read and added to the points with
+// the definition's sums; false when it could not be read whole (the points then hold what could).
+bool FrFinalDeflection(timberfw::EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points,
+                       const FrPsiSource& psiOf, bool unitVariableFactor);
+
+}  // namespace woodfr
