@@ -10,7 +10,7 @@ namespace {
 using timberfw::EC5_CalcEngine;
 using timberfw::EC5_CalcRecord;
 using timberfw::OwnCheck;
-using timberfw::SizeTest;
+using timbercommon::SizeTest;
 
 constexpr double kFrAnyUnitWeight = std::numeric_limits<double>::infinity();
 // Solid timber up to a characteristic density of 700 kg/m3 (at 9.81 m/s2).

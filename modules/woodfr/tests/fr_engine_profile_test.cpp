@@ -17,9 +17,9 @@ using timberfw::EC5_CalcRecord;
 using timberfw::OwnCheck;
 using woodfr::FrEngineProfile;
 
-const timberfw::EC5_SizeFactorRule& Rule(SHORT kind)
+const timbercommon::SizeFactorRule& Rule(SHORT kind)
 {
-    return timberfw::SizeFactorRuleOf(FrEngineProfile().sizeFactors, kind);
+    return timbercommon::SizeFactorRuleOf(FrEngineProfile().sizeFactors, kind);
 }
 
 struct SizeCase {
@@ -49,7 +49,7 @@ TEST(FrEngineProfile, SizeFactorsOfTheFrenchAnnex)
     for (const SizeCase& c : kSizeCases) {
         SCOPED_TRACE(c.kind);
         SCOPED_TRACE(c.dimensionMm);
-        EXPECT_NEAR(timberfw::SizeFactor(Rule(c.kind), c.dimensionMm), c.kh, 1e-12);
+        EXPECT_NEAR(timbercommon::SizeFactor(Rule(c.kind), c.dimensionMm), c.kh, 1e-12);
     }
 }
 

@@ -17,7 +17,7 @@ namespace woodfr_test {
 
 inline timberfw::EngineProfile FrTestProfile()
 {
-    using timberfw::SizeTest;
+    using timbercommon::SizeTest;
     timberfw::EngineProfile profile = woodeu::Eu5EngineProfile();
     profile.sizeFactors = {{
         {150.0, 0.2, 1.3, SizeTest::kBelowReference, 6867.0},
