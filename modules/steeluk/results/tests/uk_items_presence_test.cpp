@@ -6,6 +6,7 @@
 
 #include "modules/steeluk/results/tests/uk_results_host.h"
 
+namespace uk_items_presence_test {
 namespace {
 
 using steeluk_test::UkResultsHost;
@@ -147,3 +148,4 @@ TEST(UkItemsPresence, LateralBucklingOffHidesItsRows)
 }
 
 }  // namespace
+}  // namespace uk_items_presence_test

@@ -6,6 +6,7 @@
 
 #include "modules/steeluk/results/tests/uk_results_host.h"
 
+namespace uk_items_protocol_test {
 namespace {
 
 using steeluk_test::UkResultsHost;
@@ -83,3 +84,4 @@ TEST(UkItemsProtocol, WithoutLanguageLibrary)
 }
 
 }  // namespace
+}  // namespace uk_items_protocol_test

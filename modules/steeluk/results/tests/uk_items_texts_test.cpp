@@ -7,6 +7,7 @@
 #include "common/codefw/testing/item_text_cases.h"
 #include "modules/steeluk/results/tests/uk_results_host.h"
 
+namespace uk_items_texts_test {
 namespace {
 
 using steeluk_test::UkResultsHost;
@@ -240,3 +241,4 @@ TEST(UkGridTable, ServiceTableIsEmpty)
 }
 
 }  // namespace
+}  // namespace uk_items_texts_test
