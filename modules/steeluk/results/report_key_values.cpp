@@ -2,7 +2,6 @@
 #include <array>
 
 #include "common/modulecore/find_by_name.h"
-#include "common/modulecore/safe_format.h"
 #include "modules/steeluk/results/report_keys.h"
 #include "modules/steeluk/results/value_lines.h"
 
@@ -16,9 +15,6 @@ using R = RES_Results;
 
 constexpr auto Text = &codefw::TextValueKey;
 using codefw::LineValueKey;
-
-constexpr SHORT kItemMaterial = 2;
-constexpr SHORT kColumnName = 4;
 
 // A material item in the form of the value lines: the strengths are the check's, which a point
 // not checkable has none of.
@@ -34,16 +30,12 @@ constexpr ValueKey Material(std::string_view name)
     return {name, Source::Line, 0, &MaterialLine<Item>};
 }
 
-std::string MaterialName(R& results)
-{
-    return modulecore::SafeFormat("%s", {results.GetItemText(kItemMaterial, kColumnName)});
-}
-
 // "Strenghts" is the template's own spelling, kept.
 constexpr std::array kValueKeys{
     Text("Class4Warning", 9),
     Text("Material", 37),
-    ValueKey{"MaterialName", Source::Answer, 0, nullptr, &AnswerOf<&MaterialName>},
+    // The material name of item 2, column 4: the host's.
+    ValueKey{"MaterialName", Source::MaterialName},
     Material<3>("MatFy"),
     Material<4>("MatE"),
     Text("Forces", 190),

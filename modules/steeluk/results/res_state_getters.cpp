@@ -1,5 +1,6 @@
 // The buckling and lateral-buckling state that the report shows, and the verification lines of
 // a point that could not be checked.
+#include "common/codefw/results/check_line.h"
 #include "modules/steeluk/results/res_results.h"
 #include "modules/steeluk/results/uk_items_rules.h"
 
@@ -41,11 +42,7 @@ void RES_Results::GetLatBuckType(SHORT& type) const
 
 bool RES_Results::NotCheckableLine(int number, std::string& line)
 {
-    if (!NotCheckable()) return false;
-    line.clear();
-    // Without a stored reason the line still says the point was not checked.
-    if (number == 1) line = NotCheckableText(GetResultRecord().NotCheckableReason());
-    return true;
+    return codefw::NotCheckableLine(*this, NotCheckable(), GetResultRecord().NotCheckableReason(), number, line);
 }
 
 std::string RES_Results::NoCheckLine() { return LoadText(state_getters::kTextNoCheck); }

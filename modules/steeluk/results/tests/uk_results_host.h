@@ -23,24 +23,6 @@ public:
         static constexpr LONG kFibreCodes[] = {18, 19, 16, 17};
         SectionProperty(id >= 16 && id <= 19 ? kFibreCodes[id - 16] : id, value);
     }
-    void SetForces(double n, double my, double mz, double vy, double vz)
-    {
-        Forces().axial = n;
-        Forces().momentY = my;
-        Forces().momentZ = mz;
-        Forces().shearY = vy;
-        Forces().shearZ = vz;
-    }
-    int Present(SHORT item) { return tables.IsItemPresent(item); }
-    SHORT Kind(SHORT item) { return tables.GetItemKind(item); }
-    // A cell of grid table 1 with its empty flag (1: no cell).
-    std::string Cell(LONG line, LONG column, LONG& empty)
-    {
-        LONG outLine = -1;
-        std::string text = tables.TAB_Ultimate::GetCellText(line, column, outLine, empty);
-        EXPECT_EQ(outLine, line);
-        return text;
-    }
     using LineOp = void (steeluk::RES_Results::*)(std::string&);
     std::string Line(LineOp op)
     {
