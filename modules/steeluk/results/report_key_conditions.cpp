@@ -16,21 +16,10 @@ using codefw::OnOff;
 constexpr SHORT kBuckTypeShownAs13 = 12;
 constexpr SHORT kBuckType13 = 13;
 
-std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
+using codefw::Numbered;
 
-SHORT Getter(RES_Results& results, void (RES_Results::*get)(SHORT&))
-{
-    SHORT value = 0;
-    (results.*get)(value);
-    return value;
-}
-
-SHORT LatBuckType(const RES_Results& results)
-{
-    SHORT type = 0;
-    results.GetLatBuckType(type);
-    return type;
-}
+SHORT Getter(RES_Results& results, void (RES_Results::*get)(SHORT&)) { return codefw::ShortState(results, get); }
+SHORT LatBuckType(const RES_Results& results) { return codefw::ShortState(results, &RES_Results::GetLatBuckType); }
 
 int BuckPicture(SHORT type) { return type == kBuckTypeShownAs13 ? kBuckType13 : type; }
 
