@@ -24,6 +24,8 @@ SHORT AxisShort(const AxisStateLines& lines, AxisShortGetter get)
 
 std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
+std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
+
 SHORT BuckTypeY(const AxisStateLines& lines) { return AxisShort(lines, &AxisStateLines::GetBuckTypeY); }
 SHORT BuckTypeZ(const AxisStateLines& lines) { return AxisShort(lines, &AxisStateLines::GetBuckTypeZ); }
 int LoadTypeY(const AxisStateLines& lines) { return AxisShort(lines, &AxisStateLines::GetLoadTypeY) + 1; }

@@ -35,6 +35,24 @@ protected:
 
 // "ON" or "OFF", as condition keys answer.
 std::string OnOff(bool on);
+// A word with a number, as condition keys answer a type ("BuckTypeY3").
+std::string Numbered(const char* word, int number);
+
+// The short a state getter of a module's class of result lines writes.
+template <class Lines>
+SHORT ShortState(Lines& lines, void (Lines::*get)(SHORT&))
+{
+    SHORT value = 0;
+    (lines.*get)(value);
+    return value;
+}
+template <class Lines>
+SHORT ShortState(const Lines& lines, void (Lines::*get)(SHORT&) const)
+{
+    SHORT value = 0;
+    (lines.*get)(value);
+    return value;
+}
 
 SHORT BuckTypeY(const AxisStateLines& lines);
 SHORT BuckTypeZ(const AxisStateLines& lines);

@@ -43,6 +43,15 @@ std::string OpenCheckLine(TAB_Results& results, SHORT item, double value, double
     return Comparison(results, item, value, limit, "%s = %s %c %s;    ", {});
 }
 
+bool NotCheckableLine(TAB_Results& results, bool notCheckable, LONG reason, int number, std::string& line)
+{
+    if (!notCheckable) return false;
+    line.clear();
+    // Without a stored reason the line still says the point was not checked.
+    if (number == 1) line = results.NotCheckableText(reason);
+    return true;
+}
+
 void FirstItemLine(TAB_Results& results, SHORT first, SHORT second, bool withUnit, std::string& line)
 {
     ItemLine(results, results.IsItemPresent(first) ? first : second, withUnit, line);

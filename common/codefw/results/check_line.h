@@ -18,6 +18,10 @@ std::string CheckLine(TAB_Results& results, SHORT item, double value, double lim
 // The same without the clause, ending in ";    ", for a line that goes on.
 std::string OpenCheckLine(TAB_Results& results, SHORT item, double value, double limit);
 
+// For a point not checkable: true, with "Not checkable: <reason>" as line number 1 and every
+// other line empty; false, and line untouched, for a point that was checked.
+bool NotCheckableLine(TAB_Results& results, bool notCheckable, LONG reason, int number, std::string& line);
+
 // The item line of first when it is present, else of second; empty when neither is.
 void FirstItemLine(TAB_Results& results, SHORT first, SHORT second, bool withUnit, std::string& line);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "common/codefw/module_context.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_object.h"
@@ -52,6 +54,26 @@ public:
     // A section property in mode 1 (section kind 0) by host code.
     void SectionProperty(LONG code, double value) { model_->section.properties[1][code] = value; }
     void FreeLanguage() { context_.FreeLibrary(); }
+    // N (positive in compression), My, Mz, Fvy, Fvz at the point.
+    void SetForces(double n, double my, double mz, double vy, double vz)
+    {
+        Forces().axial = n;
+        Forces().momentY = my;
+        Forces().momentZ = mz;
+        Forces().shearY = vy;
+        Forces().shearZ = vz;
+    }
+    int Present(SHORT item) { return tables.IsItemPresent(item); }
+    SHORT Kind(SHORT item) { return tables.GetItemKind(item); }
+    // A cell of grid table 1 with its empty flag (1: no cell); the line it gives back must be the
+    // one asked.
+    std::string Cell(LONG line, LONG column, LONG& empty)
+    {
+        LONG outLine = -1;
+        std::string text = tables.TAB_Ultimate::GetCellText(line, column, outLine, empty);
+        EXPECT_EQ(outLine, line);
+        return text;
+    }
     host::UnitService& Units() { return *units_.Get(); }
     std::string Text(SHORT item, SHORT column) { return tables.GetItemText(item, column); }
     std::string String(int id) const { return tables.LoadText(id); }

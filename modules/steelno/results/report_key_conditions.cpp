@@ -14,21 +14,10 @@ using codefw::OnOff;
 
 constexpr int kLoadTypeOther = 5;
 
-std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
+using codefw::Numbered;
 
-SHORT Getter(RES_Results& results, void (RES_Results::*get)(SHORT&))
-{
-    SHORT value = 0;
-    (results.*get)(value);
-    return value;
-}
-
-SHORT LatBuckOn(const RES_Results& results)
-{
-    SHORT on = 0;
-    results.IsLatBuckOn(on);
-    return on;
-}
+SHORT Getter(RES_Results& results, void (RES_Results::*get)(SHORT&)) { return codefw::ShortState(results, get); }
+SHORT LatBuckOn(const RES_Results& results) { return codefw::ShortState(results, &RES_Results::IsLatBuckOn); }
 
 // Load types 0..3 print as 1..4; any other as 5.
 int LoadTypeWord(SHORT loadType) { return loadType >= 0 && loadType <= 3 ? loadType + 1 : kLoadTypeOther; }

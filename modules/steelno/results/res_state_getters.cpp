@@ -1,6 +1,7 @@
 // The buckling, load and lateral-buckling state that the report and the results dialog show per
 // axis, and the verification lines of a point that could not be checked.
 #include "common/codefw/not_checkable.h"
+#include "common/codefw/results/check_line.h"
 #include "modules/steelno/results/ns_items_rules.h"
 #include "modules/steelno/results/res_results.h"
 
@@ -58,11 +59,7 @@ void RES_Results::IsLatBuckOn(SHORT& on) const
 
 bool RES_Results::NotCheckableLine(int number, std::string& line)
 {
-    if (!NotCheckable()) return false;
-    line.clear();
-    // Without a stored reason the line still says the point was not checked.
-    if (number == 1) line = NotCheckableText(GetResultRecord().NotCheckableReason());
-    return true;
+    return codefw::NotCheckableLine(*this, NotCheckable(), GetResultRecord().NotCheckableReason(), number, line);
 }
 
 std::string RES_Results::NoCheckLine() { return LoadText(state_getters::kTextNoCheck); }

@@ -1,6 +1,7 @@
 // Condition keys: the answers that keep or drop blocks of the report template.
 #include <array>
 
+#include "common/codefw/results/axis_state_lines.h"
 #include "common/modulecore/find_by_name.h"
 #include "modules/steelru/results/report_keys.h"
 #include "modules/steelru/results/snip_fields.h"
@@ -34,7 +35,7 @@ bool LateralBuckling(const RES_Results& results)
     return LatBuckState(results) != 0 && !Flag(results, kFlagNoLateralBuckling);
 }
 
-std::string Numbered(const char* word, int number) { return word + std::to_string(number); }
+using codefw::Numbered;
 
 constexpr std::array kConditionKeys{
     ConditionKey{"IsWebCtrl",

@@ -22,24 +22,6 @@ public:
         static constexpr LONG kFibreCodes[] = {18, 19, 16, 17};
         SectionProperty(id >= 16 && id <= 19 ? kFibreCodes[id - 16] : id, value);
     }
-    void SetForces(double n, double my, double mz, double vy, double vz)
-    {
-        Forces().axial = n;
-        Forces().momentY = my;
-        Forces().momentZ = mz;
-        Forces().shearY = vy;
-        Forces().shearZ = vz;
-    }
-    int Present(SHORT item) { return tables.IsItemPresent(item); }
-    SHORT Kind(SHORT item) { return tables.GetItemKind(item); }
-    // A cell of grid table 1 with its empty flag (1: no cell).
-    std::string Cell(LONG row, LONG column, LONG& empty)
-    {
-        LONG outRow = -1;
-        std::string text = tables.TAB_Ultimate::GetCellText(row, column, outRow, empty);
-        EXPECT_EQ(outRow, row);
-        return text;
-    }
 };
 
 }  // namespace steelno_test

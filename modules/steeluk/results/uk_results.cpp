@@ -1,0 +1,75 @@
+// steeluk's results description: its record, one chain of 134 result items with an empty
+// serviceability grid, the cells of grid table 1, the column titles, the lines and report keys.
+#include "modules/steeluk/results/uk_results.h"
+
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/results/results_schema.h"
+#include "modules/steeluk/calc/result_stream.h"
+#include "modules/steeluk/definition/steeluk_record.h"
+#include "modules/steeluk/results/report_keys.h"
+#include "modules/steeluk/results/res_results.h"
+#include "modules/steeluk/results/uk_items.h"
+#include "modules/steeluk/tables/host_tables.h"
+
+namespace steeluk {
+namespace {
+
+// The verdicts of item 134 follow the status (uk_items_rules), so the framework's verdict cells
+// are not used.
+const codefw::ResultsSchema kUkSchema{
+    .shape = codefw::LatticeShape::SingleChain,
+    .ultimateItems = UkItems(),
+    .serviceItems = {},
+    .firstColumnTitle = kUkFirstColumnTitle,
+    .verdicts = {},
+    .gridRows = UkGridRows(),
+    .gridFirstRow = kUkGridFirstRow,
+    .gridColumnInfo = &UkGridColumnInfo,
+    .gridCellShown = nullptr,
+};
+
+std::unique_ptr<codefw::ResultsRecord> CreateUkRecord() { return std::make_unique<UkResultRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreateUkLines(const codefw::ResultsModule& module)
+{
+    return std::make_unique<RES_Results>(module);
+}
+
+}  // namespace
+
+bool UkResultRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const UkResultRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+int UkResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
+int UkResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
+
+double UkResultRecord::Value(int which) const
+{
+    static constexpr double CODE_Result::*kUkValues[] = {&CODE_Result::SlendernessY, &CODE_Result::SlendernessZ,
+                                                         &CODE_Result::Ratio, &CODE_Result::RatioLimit};
+    return which >= 0 && which < 4 ? value.*kUkValues[which] : 0.0;
+}
+
+// No results dialog yet: the module's dialogs come with its registration.
+constinit const codefw::ResultsModule kUkResults{
+    .hostValues = &kHostValues,
+    .createDefinition = &CreateDefinitionRecord,
+    .createRecord = &CreateUkRecord,
+    .schema = &kUkSchema,
+    .reportKeys = &kUkReportKeys,
+    .createResults = &CreateUkLines,
+    .createDialog = nullptr,
+    .languageName = "stuk",
+};
+
+std::unique_ptr<codefw::MemberResults> CreateMemberResults()
+{
+    return std::make_unique<codefw::MRES_Results>(kUkResults);
+}
+
+}  // namespace steeluk
