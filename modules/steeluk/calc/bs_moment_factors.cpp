@@ -119,6 +119,13 @@ double SegmentExtreme(BsPoint& p, const SegmentMomentIds& ids)
     return LargerExtreme(e1, e2, false);
 }
 
+// The point lies in each of its segments, so a segment's extreme is at least the point's own
+// moment: extremes the host gives below it must not lower the member checks.
+double AtLeastPointMoment(double extreme, double atPoint)
+{
+    return fabs(atPoint) > fabs(extreme) ? atPoint : extreme;
+}
+
 }  // namespace
 
 double FactorMLT(SHORT choice, double userValue, const SegmentMoments& m)
@@ -158,9 +165,9 @@ double MomentFactorFlexural(BsPoint& p, FlexuralFactor kind)
 
 void GoverningMoments(BsPoint& p)
 {
-    p.r.MyMax = SegmentExtreme(p, kMomentsYBucklingMy);
-    p.r.MzMax = SegmentExtreme(p, kMomentsZBucklingMz);
-    p.r.MomentLT = SegmentExtreme(p, LateralSegment(p));
+    p.r.MyMax = AtLeastPointMoment(SegmentExtreme(p, kMomentsYBucklingMy), p.forces.My);
+    p.r.MzMax = AtLeastPointMoment(SegmentExtreme(p, kMomentsZBucklingMz), p.forces.Mz);
+    p.r.MomentLT = AtLeastPointMoment(SegmentExtreme(p, LateralSegment(p)), p.forces.My);
 }
 
 }  // namespace steeluk

@@ -118,6 +118,26 @@ TEST(BsMomentFactors, SegmentsOfThePoint)
     EXPECT_FALSE(p.Refused());
 }
 
+// The point lies in its segments: extremes the host gives below the point's own moment (none at
+// all here) give way to it, with its sign; larger extremes stand.
+TEST(BsMomentFactors, GoverningMomentsAreAtLeastThePointsOwn)
+{
+    steeluk::testing::BsStepPoint s;
+    s.in.Values({{8, 30}, {9, -30}});
+    steeluk::BsPoint p = s.Point();
+    s.r.LengthLTKind = 1;
+    p.forces.My = 150.0;
+    p.forces.Mz = -80.0;
+    steeluk::GoverningMoments(p);
+    EXPECT_EQ(s.r.MyMax, 150.0);
+    EXPECT_EQ(s.r.MzMax, -80.0);
+    EXPECT_EQ(s.r.MomentLT, 150.0);
+    p.forces.My = 20.0;
+    steeluk::GoverningMoments(p);
+    EXPECT_EQ(s.r.MyMax, -30.0);
+    EXPECT_FALSE(p.Refused());
+}
+
 // A moment or user value that is no number or beyond the physical range refuses the point.
 TEST(BsMomentFactors, MadeUpValuesRefuseThePoint)
 {
