@@ -61,7 +61,7 @@ timberfw::EngineProfile FrMakeProfile()
                              .fc90k = 4.3e6,
                              .rhok = 2844.9},
         // The final deflections (psi2 kdef of the leading variable action, psi0 + psi2 kdef of the
-        // others) stay the engine's: the host gives no psi factors to FrFinalDeflection.
+        // others) stay the engine's: FrFinalDeflection needs psi factors the host does not give.
         .steps = {.lateralBuckling = FrComputeKcrit,
                   .sizeFactors = FrSizeFactors,
                   .shear = FrShearWithTorsion,
