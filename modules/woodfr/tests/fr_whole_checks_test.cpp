@@ -1,40 +1,16 @@
-// Whole checks through the framework's engine with woodfr's profile over the reference host:
-// a member file and a filled definition run by CalcEngine_Run, every expected number worked by
-// hand (5 significant digits, compared to 1 part in 10^4).
+// Whole checks through the framework's engine with woodfr's profile over the reference host: a
+// member file and a filled definition run by CalcEngine_Run, every expected number worked by hand.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <string>
-
-#include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
-#include "common/timberfw/testing/member_check_setup.h"
-#include "common/timberfw/tests/host_data_fixture.h"
-#include "hostapi/memb_definition.h"
+#include "common/timberfw/tests/whole_check_fixture.h"
 #include "modules/woodfr/fr_engine_profile.h"
 
 namespace {
 
-using timberfw::EC5_CalcRecord;
-
 constexpr SHORT kFrPassed = 1;
 
-struct FrExpected {
-    const char* field;
-    double EC5_CalcRecord::*value;
-    double expected;
-};
-#define FR_FIELD(name) #name, &EC5_CalcRecord::name
-
-void FrExpectRecord(const EC5_CalcRecord& record, std::initializer_list<FrExpected> rows)
-{
-    for (const FrExpected& row : rows) {
-        SCOPED_TRACE(row.field);
-        EXPECT_NEAR(record.*row.value, row.expected, std::max(1e-4 * std::fabs(row.expected), 1e-12));
-    }
-}
+using timberfwtest::ExpectRecord;
 
 // Lateral buckling of the upper edge, held at the ends (restraint 1: l = L), simply supported.
 MEMB_Definition FrLateralBucklingDefinition(double length, SHORT loadType, SHORT loadLevel)
@@ -47,23 +23,9 @@ MEMB_Definition FrLateralBucklingDefinition(double length, SHORT loadType, SHORT
     return definition;
 }
 
-class FrWholeCheck : public ::testing::Test {
+class FrWholeCheck : public timberfwtest::WholeCheckFixture {
 protected:
-    void Load(const std::string& file, const MEMB_Definition& definition)
-    {
-        definition_ = definition;
-        objects_ = host::CreateMemberHostObjects(timberfwtest::LoadTestMember(file));
-        timberfwtest::BindMemberObjects(engine_, objects_);
-        engine_.BindUnits(units_.Get());
-        engine_.BindMemberRecord(&definition_);
-    }
-
-    const EC5_CalcRecord& Record() const { return engine_.GetResultsRecord(); }
-
-    MEMB_Definition definition_;
-    host::MemberHostObjects objects_;
-    platform::ComPtr<host::UnitService> units_ = host::MakeHostObject<host::UnitService>();
-    timberfw::EC5_CalcEngine engine_{&woodfr::FrEngineProfile()};
+    FrWholeCheck() : WholeCheckFixture(&woodfr::FrEngineProfile()) {}
 };
 
 // C24, 100 x 300 mm (kind 43), L = 5 m, service class 1, medium-term load: kmod = 0.8.
@@ -86,21 +48,21 @@ TEST_F(FrWholeCheck, SolidBeamWithKcritOfTheLoadTypeAndPosition)
     EXPECT_EQ(engine_.CalcEngine_Run(), kFrPassed);
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseBendingY);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoBuckling);
-    FrExpectRecord(Record(), {
-        {FR_FIELD(Kmod), 0.8},
-        {FR_FIELD(KhY), 1.0},
-        {FR_FIELD(FmYd), 14.769e6},
-        {FR_FIELD(Wy), 1.5e-3},
-        {FR_FIELD(LatLef), 5.1},
-        {FR_FIELD(Itor), 7.9e-5},
-        {FR_FIELD(LatMcrit), 50.737e3},
-        {FR_FIELD(LatSigMcrit), 33.825e6},
-        {FR_FIELD(LatLambdaRel), 0.84234},
-        {FR_FIELD(KCrit), 0.92824},
-        {FR_FIELD(SigMyd1), 10e6},
-        {FR_FIELD(RatioLatBuck), 0.72943},
-        {FR_FIELD(RatioShearZ), 0.325},
-        {FR_FIELD(MaxRatio), 0.72943},
+    ExpectRecord(Record(), {
+        {WHOLE_FIELD(Kmod), 0.8},
+        {WHOLE_FIELD(KhY), 1.0},
+        {WHOLE_FIELD(FmYd), 14.769e6},
+        {WHOLE_FIELD(Wy), 1.5e-3},
+        {WHOLE_FIELD(LatLef), 5.1},
+        {WHOLE_FIELD(Itor), 7.9e-5},
+        {WHOLE_FIELD(LatMcrit), 50.737e3},
+        {WHOLE_FIELD(LatSigMcrit), 33.825e6},
+        {WHOLE_FIELD(LatLambdaRel), 0.84234},
+        {WHOLE_FIELD(KCrit), 0.92824},
+        {WHOLE_FIELD(SigMyd1), 10e6},
+        {WHOLE_FIELD(RatioLatBuck), 0.72943},
+        {WHOLE_FIELD(RatioShearZ), 0.325},
+        {WHOLE_FIELD(MaxRatio), 0.72943},
     });
 }
 
@@ -133,26 +95,26 @@ TEST_F(FrWholeCheck, GlulamColumnReachesKcritUnderCompression)
     EXPECT_EQ(engine_.CalcEngine_Run(), kFrPassed);
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseAxialBendingY);
     EXPECT_EQ(Record().CheckFlags, 0);
-    FrExpectRecord(Record(), {
-        {FR_FIELD(KhY), 1.0414},
-        {FR_FIELD(FmYd), 15.380e6},
-        {FR_FIELD(Fc0d), 14.769e6},
-        {FR_FIELD(SigN0d), 0.75e6},
-        {FR_FIELD(SigMyd1), 9.375e6},
-        {FR_FIELD(LamRelY), 0.69645},
-        {FR_FIELD(LamRelZ), 2.7858},
-        {FR_FIELD(Kcy), 0.93250},
-        {FR_FIELD(Kcz), 0.12431},
-        {FR_FIELD(LatLef), 5.0},
-        {FR_FIELD(Itor), 1.1233e-4},
-        {FR_FIELD(LatMcrit), 90.041e3},
-        {FR_FIELD(LatLambdaRel), 0.84308},
-        {FR_FIELD(KCrit), 0.92769},
-        {FR_FIELD(RatioLatBuck), 0.65706},
-        {FR_FIELD(RatioCombined), 0.61212},
-        {FR_FIELD(RatioCombinedBuck), 0.83520},
-        {FR_FIELD(RatioLatBuckComp), 0.84024},
-        {FR_FIELD(MaxRatio), 0.84024},
+    ExpectRecord(Record(), {
+        {WHOLE_FIELD(KhY), 1.0414},
+        {WHOLE_FIELD(FmYd), 15.380e6},
+        {WHOLE_FIELD(Fc0d), 14.769e6},
+        {WHOLE_FIELD(SigN0d), 0.75e6},
+        {WHOLE_FIELD(SigMyd1), 9.375e6},
+        {WHOLE_FIELD(LamRelY), 0.69645},
+        {WHOLE_FIELD(LamRelZ), 2.7858},
+        {WHOLE_FIELD(Kcy), 0.93250},
+        {WHOLE_FIELD(Kcz), 0.12431},
+        {WHOLE_FIELD(LatLef), 5.0},
+        {WHOLE_FIELD(Itor), 1.1233e-4},
+        {WHOLE_FIELD(LatMcrit), 90.041e3},
+        {WHOLE_FIELD(LatLambdaRel), 0.84308},
+        {WHOLE_FIELD(KCrit), 0.92769},
+        {WHOLE_FIELD(RatioLatBuck), 0.65706},
+        {WHOLE_FIELD(RatioCombined), 0.61212},
+        {WHOLE_FIELD(RatioCombinedBuck), 0.83520},
+        {WHOLE_FIELD(RatioLatBuckComp), 0.84024},
+        {WHOLE_FIELD(MaxRatio), 0.84024},
     });
 }
 
