@@ -15,8 +15,15 @@ namespace timberfw {
 
 // A step of the engine is an EngineStep (ec5_calc_engine.h): a check of a force case, or a step
 // a module does its own way.
+// What a deflection step tells beside its points: the sums that took a term of the combination
+// (bit 0 final y, 1 final z, 2 instantaneous y, 3 instantaneous z), and whether the combination
+// was read whole. A step that adds through CombineFinalDeflection has nothing more to tell ({}).
+struct DeflectionSumsGiven {
+    unsigned sums = 0;
+    bool whole = true;
+};
 // The final and instantaneous deflections of the current load combination at its points.
-using DeflectionStep = void (*)(EC5_CalcEngine& engine, EC5_DeflectionPoints& points);
+using DeflectionStep = DeflectionSumsGiven (*)(EC5_CalcEngine& engine, EC5_DeflectionPoints& points);
 
 // One check of a force case, or none (nullptr) to end the row early: the engine's own
 // (OwnCheck<&EC5_CalcEngine::CheckTension>) or a function of the module's.

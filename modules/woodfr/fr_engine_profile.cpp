@@ -2,14 +2,16 @@
 
 #include <limits>
 
-#include "common/timberfw/ec5_check_flags.h"
+#include "modules/woodfr/calc/fr_kcrit_column.h"
+#include "modules/woodfr/calc/fr_lateral_buckling.h"
+#include "modules/woodfr/calc/fr_size_factors.h"
+#include "modules/woodfr/calc/fr_tapered_beam.h"
+#include "modules/woodfr/calc/fr_torsion.h"
 
 namespace woodfr {
 namespace {
 
-using timberfw::EC5_CalcEngine;
 using timberfw::EC5_CalcRecord;
-using timberfw::OwnCheck;
 using timbercommon::SizeTest;
 
 constexpr double kFrAnyUnitWeight = std::numeric_limits<double>::infinity();
@@ -26,69 +28,54 @@ constexpr double FrProfileRec::*kFrGoverningRatios[] = {
     &FrProfileRec::RatioApexBend, &FrProfileRec::RatioApexT90,
 };
 
-using FrE = EC5_CalcEngine;
-
-// TO PLUG: woodfr's lateral buckling with compression (6.35) replaces the stand-in here.
-constexpr timberfw::EngineCheck kFrKcritColumn = KcritColumnNotPlugged;
-
-const timberfw::EngineProfile kFrProfile{
-    // kh: solid timber only up to its unit weight; LVL lowers its strengths above 300 mm.
-    .sizeFactors = {{
-        {150.0, 0.2, 1.3, SizeTest::kBelowReference, kFrSolidMaxUnitWeight},  // solid timber
-        {600.0, 0.1, 1.1, SizeTest::kBelowReference, kFrAnyUnitWeight},       // glued laminated timber
-        {300.0, 0.12, 1.2, SizeTest::kAnyDimension, kFrAnyUnitWeight},        // LVL
-    }},
-    .kcSlendernessStart = kFrSlendernessStart,
-    .interactionSlenderness = kFrSlendernessStart,
-    // Force cases 0 tension to 7 axial force with biaxial bending; case 8 has none. Bending about
-    // y is always checked with kcrit.
-    .caseChecks = {{
-        {OwnCheck<&FrE::CheckTension>},
-        {OwnCheck<&FrE::CheckBendingY>},
-        {OwnCheck<&FrE::CheckBendingZ>},
-        {OwnCheck<&FrE::CheckBendingY>, OwnCheck<&FrE::CheckBiaxialBending>},
-        {OwnCheck<&FrE::CheckCompression>},
-        {OwnCheck<&FrE::CheckBendingY>, OwnCheck<&FrE::CheckAxialBendingY>, OwnCheck<&FrE::CheckStabilityY>,
-         kFrKcritColumn},
-        {OwnCheck<&FrE::CheckAxialBendingZ>, OwnCheck<&FrE::CheckStabilityZ>},
-        {OwnCheck<&FrE::CheckBendingY>, kFrKcritColumn, OwnCheck<&FrE::CheckAxialBiaxialBending>,
-         OwnCheck<&FrE::CheckStabilityBiaxial>},
-        {},
-    }},
-    .governingRatios = kFrGoverningRatios,
-    // kdef by service class alone, whatever the load duration.
-    .kdef = {{
-        {0.6, 0.6, 0.6, 0.6, 0.6},
-        {0.8, 0.8, 0.8, 0.8, 0.8},
-        {2.0, 2.0, 2.0, 2.0, 2.0},
-    }},
-    // What a run takes where the host gives no value (Pa; the unit weight of 290 kg/m3 in N/m3).
-    .materialDefaults = {.fmk = 14e6,
-                         .ft0k = 8e6,
-                         .fc0k = 16e6,
-                         .fvk = 1.7e6,
-                         .E0mean = 7000e6,
-                         .E005 = 4700e6,
-                         .Gmean = 440e6,
-                         .ft90k = 0.3e6,
-                         .fc90k = 4.3e6,
-                         .rhok = 2844.9},
-    // TO PLUG: woodfr's own steps, each the engine's until its function lands here:
-    //   .lateralBuckling  kcrit by beam type, load type and load position;
-    //   .sizeFactors      the engine's kh, then kl of LVL;
-    //   .shear            the torsion stresses with shear;
-    //   .taperedBeam      the tapered edge with km,alf;
-    //   .finalDeflection  the leading variable action with psi2 kdef, the others with psi0 + psi2 kdef.
-    .steps = {},
-};
+// Built on first use: the force-case rows are the calc library's table.
+timberfw::EngineProfile FrMakeProfile()
+{
+    return {
+        // kh: solid timber only up to its unit weight; LVL lowers its strengths above 300 mm.
+        .sizeFactors = {{
+            {150.0, 0.2, 1.3, SizeTest::kBelowReference, kFrSolidMaxUnitWeight},  // solid timber
+            {600.0, 0.1, 1.1, SizeTest::kBelowReference, kFrAnyUnitWeight},       // glued laminated timber
+            {300.0, 0.12, 1.2, SizeTest::kAnyDimension, kFrAnyUnitWeight},        // LVL
+        }},
+        .kcSlendernessStart = kFrSlendernessStart,
+        .interactionSlenderness = kFrSlendernessStart,
+        // Force cases 0 tension to 7 axial force with biaxial bending; case 8 has none.
+        .caseChecks = FrCaseChecks(),
+        .governingRatios = kFrGoverningRatios,
+        // kdef by service class alone, whatever the load duration.
+        .kdef = {{
+            {0.6, 0.6, 0.6, 0.6, 0.6},
+            {0.8, 0.8, 0.8, 0.8, 0.8},
+            {2.0, 2.0, 2.0, 2.0, 2.0},
+        }},
+        // What a run takes where the host gives no value (Pa; the unit weight of 290 kg/m3 in N/m3).
+        .materialDefaults = {.fmk = 14e6,
+                             .ft0k = 8e6,
+                             .fc0k = 16e6,
+                             .fvk = 1.7e6,
+                             .E0mean = 7000e6,
+                             .E005 = 4700e6,
+                             .Gmean = 440e6,
+                             .ft90k = 0.3e6,
+                             .fc90k = 4.3e6,
+                             .rhok = 2844.9},
+        // The final deflections (psi2 kdef of the leading variable action, psi0 + psi2 kdef of the
+        // others) stay the engine's: FrFinalDeflection needs psi factors the host does not give.
+        .steps = {.lateralBuckling = FrComputeKcrit,
+                  .sizeFactors = FrSizeFactors,
+                  .shear = FrShearWithTorsion,
+                  .taperedBeam = FrTaperedBeam,
+                  .finalDeflection = nullptr},
+    };
+}
 
 }  // namespace
 
-const timberfw::EngineProfile& FrEngineProfile() { return kFrProfile; }
-
-void KcritColumnNotPlugged(EC5_CalcEngine& engine)
+const timberfw::EngineProfile& FrEngineProfile()
 {
-    engine.GetResultsRecord().CheckFlags |= timberfw::kFlagDesignDataInvalid;
+    static const timberfw::EngineProfile profile = FrMakeProfile();
+    return profile;
 }
 
 }  // namespace woodfr

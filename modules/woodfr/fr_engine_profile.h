@@ -9,8 +9,4 @@ namespace woodfr {
 
 const timberfw::EngineProfile& FrEngineProfile();
 
-// Stands in the rows of force cases 5 and 7 for lateral buckling with compression (6.35) until
-// woodfr's check takes its place: the point is then not checkable, never passed without it.
-void KcritColumnNotPlugged(timberfw::EC5_CalcEngine& engine);
-
 }  // namespace woodfr

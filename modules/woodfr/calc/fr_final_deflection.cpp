@@ -155,15 +155,17 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
     return whole && engine.GetError() == 0;
 }
 
-bool FrFinalDeflection(timberfw::EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points,
-                       const FrPsiSource& psiOf, bool unitVariableFactor)
+timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                timberfw::EC5_DeflectionPoints& points, const FrPsiSource& psiOf,
+                                                bool unitVariableFactor)
 {
     const MEMB_Definition* d = engine.Definition();
-    if (d == nullptr) return false;
+    if (d == nullptr) return {.sums = 0, .whole = false};
     std::vector<FrCombinationComponent> components;
     const bool whole = FrReadCombination(engine, psiOf, components);
-    FrCombineDeflections(components, FrCombinationSettingsOf(*d, unitVariableFactor), points);
-    return whole;
+    const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
+    FrCombineDeflections(components, settings, points);
+    return {.sums = FrSumsGiven(components, settings), .whole = whole};
 }
 
 }  // namespace woodfr

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 #include "platform/com/types.h"
 
@@ -70,8 +70,10 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
                        std::vector<FrCombinationComponent>& components);
 
 // The combination selected on the host (its point count set) read and added to the points with
-// the definition's sums; false when it could not be read whole (the points then hold what could).
-bool FrFinalDeflection(timberfw::EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points,
-                       const FrPsiSource& psiOf, bool unitVariableFactor);
+// the definition's sums, and which sums took a term; not whole when it could not be read whole
+// (the points then hold what could). A module's deflection step is this over its psi source.
+timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                timberfw::EC5_DeflectionPoints& points, const FrPsiSource& psiOf,
+                                                bool unitVariableFactor);
 
 }  // namespace woodfr

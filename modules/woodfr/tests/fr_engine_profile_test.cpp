@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "modules/woodfr/calc/fr_kcrit_column.h"
+#include "modules/woodfr/calc/fr_lateral_buckling.h"
+#include "modules/woodfr/calc/fr_size_factors.h"
+#include "modules/woodfr/calc/fr_tapered_beam.h"
+#include "modules/woodfr/calc/fr_torsion.h"
 
 namespace {
 
@@ -143,7 +148,7 @@ Row RowOf(int forceCase)
 // compression after the column check of case 5 and after kcrit in case 7.
 TEST(FrEngineProfile, ChecksOfEachForceCaseInOrder)
 {
-    const timberfw::EngineCheck kcritColumn = woodfr::KcritColumnNotPlugged;
+    const timberfw::EngineCheck kcritColumn = woodfr::FrCheckKcritColumn;
     const std::vector<Row> expected = {
         {OwnCheck<&E::CheckTension>},
         {OwnCheck<&E::CheckBendingY>},
@@ -162,13 +167,15 @@ TEST(FrEngineProfile, ChecksOfEachForceCaseInOrder)
     }
 }
 
-// Until woodfr's check of lateral buckling with compression is named, a point that needs it is
-// not checkable rather than passed without it.
-TEST(FrEngineProfile, TheStandInOfLateralBucklingWithCompressionStopsTheRun)
+// woodfr's own steps; the final deflections stay the engine's until the host gives psi factors.
+TEST(FrEngineProfile, WoodfrsOwnSteps)
 {
-    EC5_CalcEngine engine(&FrEngineProfile());
-    woodfr::KcritColumnNotPlugged(engine);
-    EXPECT_TRUE(timberfw::RunStopped(engine.GetResultsRecord().CheckFlags));
+    const timberfw::EngineSteps& steps = FrEngineProfile().steps;
+    EXPECT_EQ(steps.lateralBuckling, &woodfr::FrComputeKcrit);
+    EXPECT_EQ(steps.sizeFactors, &woodfr::FrSizeFactors);
+    EXPECT_EQ(steps.shear, &woodfr::FrShearWithTorsion);
+    EXPECT_EQ(steps.taperedBeam, &woodfr::FrTaperedBeam);
+    EXPECT_EQ(steps.finalDeflection, nullptr);
 }
 
 TEST(FrEngineProfile, TheTenGoverningRatiosInOrder)

@@ -67,13 +67,15 @@ void TaperedEdgeByKmAlpha(EC5_CalcEngine& engine)
     r.RatioTaper = std::fabs(engine.Ratio(r.SigMAlphad, r.KmAlf * r.FmYd));
 }
 
-void FinalDeflectionLessPrecamber(EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points)
+timberfw::DeflectionSumsGiven FinalDeflectionLessPrecamber(EC5_CalcEngine& engine,
+                                                           timberfw::EC5_DeflectionPoints& points)
 {
     engine.CombineFinalDeflection(points);
     for (timbercommon::DeflectionPoint& point : points) {
         point.FinalY -= kVariantPrecamber;
         point.FinalZ -= kVariantPrecamber;
     }
+    return {};
 }
 
 void CheckKcritWithCompression(EC5_CalcEngine& engine)

@@ -4,7 +4,7 @@
 // compression in the row of axial force with bending about y.
 #pragma once
 
-#include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/engine_profile.h"
 
 namespace timberfw_variant {
 
@@ -24,7 +24,8 @@ void ShearWithTorsion(timberfw::EC5_CalcEngine& engine);
 void TaperedEdgeByKmAlpha(timberfw::EC5_CalcEngine& engine);
 
 // The engine's combination, the final deflections less the precamber at every point.
-void FinalDeflectionLessPrecamber(timberfw::EC5_CalcEngine& engine, timberfw::EC5_DeflectionPoints& points);
+timberfw::DeflectionSumsGiven FinalDeflectionLessPrecamber(timberfw::EC5_CalcEngine& engine,
+                                                           timberfw::EC5_DeflectionPoints& points);
 
 // Under compression with buckling about z: (sigma_m,y / (kcrit fm,y,d))^2 + sigma_c / (kc,z fc,0,d)
 // at each fibre of y, the larger into RatioLatBuckComp.

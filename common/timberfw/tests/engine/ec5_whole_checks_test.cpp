@@ -12,7 +12,7 @@
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/testing/member_check_setup.h"
-#include "common/timberfw/tests/host_data_fixture.h"
+#include "common/timberfw/tests/whole_check_fixture.h"
 #include "hostapi/memb_definition.h"
 
 namespace {
@@ -24,25 +24,8 @@ using timberfwtest::CheckDefinition;
 
 constexpr double kWholePi = 3.14159265358979323846;
 constexpr SHORT kPassed = 1;
-constexpr double kRelativeTolerance = 1e-4;
-
-// A record field by name, and the value worked by hand.
-struct Expected {
-    const char* field;
-    double EC5_CalcRecord::*value;
-    double expected;
-};
-#define FIELD(name) #name, &EC5_CalcRecord::name
-
-double Tolerance(double expected) { return std::max(kRelativeTolerance * std::fabs(expected), 1e-12); }
-
-void ExpectRecord(const EC5_CalcRecord& record, std::initializer_list<Expected> rows)
-{
-    for (const Expected& row : rows) {
-        SCOPED_TRACE(row.field);
-        EXPECT_NEAR(record.*row.value, row.expected, Tolerance(row.expected));
-    }
-}
+using timberfwtest::ExpectRecord;
+constexpr auto Tolerance = timberfwtest::WholeTolerance;
 
 // The tapered or curved check of a glued laminated beam: DoVerify 1 and the curve values.
 void AskCurveCheck(MEMB_Definition& definition, LONG curveType, double angleRad, double rIn, double hAp,
@@ -52,26 +35,7 @@ void AskCurveCheck(MEMB_Definition& definition, LONG curveType, double angleRad,
     definition.CodeData.CurveValues = {angleRad, rIn, hAp, lamination, kvol, 1.0};
 }
 
-class WholeCheck : public ::testing::Test {
-protected:
-    // Binds the member file's host objects and the definition to the engine, as the member
-    // calculation object does before it runs.
-    void Load(const std::string& file, const MEMB_Definition& definition)
-    {
-        definition_ = definition;
-        objects_ = host::CreateMemberHostObjects(timberfwtest::LoadTestMember(file));
-        timberfwtest::BindMemberObjects(engine_, objects_);
-        engine_.BindUnits(units_.Get());
-        engine_.BindMemberRecord(&definition_);
-    }
-
-    const EC5_CalcRecord& Record() const { return engine_.GetResultsRecord(); }
-
-    MEMB_Definition definition_;
-    host::MemberHostObjects objects_;
-    platform::ComPtr<host::UnitService> units_ = host::MakeHostObject<host::UnitService>();
-    EC5_CalcEngine engine_;
-};
+class WholeCheck : public timberfwtest::WholeCheckFixture {};
 
 // a. Solid timber C24, 100 x 200 mm (kind 31), service class 1, medium-term load (class 3),
 //    My = 9 kN m, Vz = 15 kN, N = 0: force case 1.
@@ -91,23 +55,23 @@ TEST_F(WholeCheck, SolidBeamInBendingAndShear)
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseBendingY);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
     ExpectRecord(Record(), {
-        {FIELD(Kmod), 0.8},
-        {FIELD(KhY), 1.0},
-        {FIELD(KhZ), 1.0845},
-        {FIELD(KhT), 1.0845},
-        {FIELD(FmYd), 14.769e6},
-        {FIELD(FmZd), 16.017e6},
-        {FIELD(Ft0d), 9.3431e6},
-        {FIELD(Fc0d), 12.923e6},
-        {FIELD(Fvd), 1.5385e6},
-        {FIELD(SigMyd1), 13.5e6},
-        {FIELD(SigMyd2), -13.5e6},
-        {FIELD(TauZd), 1.125e6},
-        {FIELD(KCrit), 1.0},
-        {FIELD(RatioLatBuck), 0.91406},
-        {FIELD(RatioShearZ), 0.73125},
-        {FIELD(RatioShearY), 0.0},
-        {FIELD(MaxRatio), 0.91406},
+        {WHOLE_FIELD(Kmod), 0.8},
+        {WHOLE_FIELD(KhY), 1.0},
+        {WHOLE_FIELD(KhZ), 1.0845},
+        {WHOLE_FIELD(KhT), 1.0845},
+        {WHOLE_FIELD(FmYd), 14.769e6},
+        {WHOLE_FIELD(FmZd), 16.017e6},
+        {WHOLE_FIELD(Ft0d), 9.3431e6},
+        {WHOLE_FIELD(Fc0d), 12.923e6},
+        {WHOLE_FIELD(Fvd), 1.5385e6},
+        {WHOLE_FIELD(SigMyd1), 13.5e6},
+        {WHOLE_FIELD(SigMyd2), -13.5e6},
+        {WHOLE_FIELD(TauZd), 1.125e6},
+        {WHOLE_FIELD(KCrit), 1.0},
+        {WHOLE_FIELD(RatioLatBuck), 0.91406},
+        {WHOLE_FIELD(RatioShearZ), 0.73125},
+        {WHOLE_FIELD(RatioShearY), 0.0},
+        {WHOLE_FIELD(MaxRatio), 0.91406},
     });
 }
 
@@ -132,24 +96,24 @@ TEST_F(WholeCheck, ColumnInCompressionGovernedByTheWeakAxis)
     EXPECT_EQ(Record().BuckYActive, 1);
     EXPECT_EQ(Record().BuckZActive, 1);
     ExpectRecord(Record(), {
-        {FIELD(BuckLefy), 3.0},
-        {FIELD(BuckLefz), 3.0},
-        {FIELD(LambdaY), 51.962},
-        {FIELD(LambdaZ), 103.92},
-        {FIELD(SigCrY), 27.050e6},
-        {FIELD(SigCrZ), 6.7625e6},
-        {FIELD(LamRelY), 0.88110},
-        {FIELD(LamRelZ), 1.7622},
-        {FIELD(BetaC), 0.2},
-        {FIELD(Ky), 0.92628},
-        {FIELD(Kz), 2.1789},
-        {FIELD(Kcy), 0.82506},
-        {FIELD(Kcz), 0.28898},
-        {FIELD(Kc), 0.28898},
-        {FIELD(SigN0d), 3.0e6},
-        {FIELD(Fc0d), 12.923e6},
-        {FIELD(RatioAxial), 0.80331},
-        {FIELD(MaxRatio), 0.80331},
+        {WHOLE_FIELD(BuckLefy), 3.0},
+        {WHOLE_FIELD(BuckLefz), 3.0},
+        {WHOLE_FIELD(LambdaY), 51.962},
+        {WHOLE_FIELD(LambdaZ), 103.92},
+        {WHOLE_FIELD(SigCrY), 27.050e6},
+        {WHOLE_FIELD(SigCrZ), 6.7625e6},
+        {WHOLE_FIELD(LamRelY), 0.88110},
+        {WHOLE_FIELD(LamRelZ), 1.7622},
+        {WHOLE_FIELD(BetaC), 0.2},
+        {WHOLE_FIELD(Ky), 0.92628},
+        {WHOLE_FIELD(Kz), 2.1789},
+        {WHOLE_FIELD(Kcy), 0.82506},
+        {WHOLE_FIELD(Kcz), 0.28898},
+        {WHOLE_FIELD(Kc), 0.28898},
+        {WHOLE_FIELD(SigN0d), 3.0e6},
+        {WHOLE_FIELD(Fc0d), 12.923e6},
+        {WHOLE_FIELD(RatioAxial), 0.80331},
+        {WHOLE_FIELD(MaxRatio), 0.80331},
     });
 }
 
@@ -176,17 +140,17 @@ TEST_F(WholeCheck, BeamColumnStrengthAndStabilityCandidates)
     EXPECT_EQ(Record().CombinedBuckIndex, 0);
     EXPECT_EQ(Record().GovernIndex, 0);
     ExpectRecord(Record(), {
-        {FIELD(Km), 0.7},
-        {FIELD(SigN0d), 1.5e6},
-        {FIELD(SigMyd1), 6.0e6},
-        {FIELD(SigMyd2), -6.0e6},
-        {FIELD(Kcy), 0.82506},
-        {FIELD(Kcz), 0.28898},
-        {FIELD(RatioLatBuck), 0.40625},
-        {FIELD(RatioCombined), 0.41972},
-        {FIELD(RatioCombinedBuck), 0.68603},
-        {FIELD(SigMyGov), 6.0e6},
-        {FIELD(MaxRatio), 0.68603},
+        {WHOLE_FIELD(Km), 0.7},
+        {WHOLE_FIELD(SigN0d), 1.5e6},
+        {WHOLE_FIELD(SigMyd1), 6.0e6},
+        {WHOLE_FIELD(SigMyd2), -6.0e6},
+        {WHOLE_FIELD(Kcy), 0.82506},
+        {WHOLE_FIELD(Kcz), 0.28898},
+        {WHOLE_FIELD(RatioLatBuck), 0.40625},
+        {WHOLE_FIELD(RatioCombined), 0.41972},
+        {WHOLE_FIELD(RatioCombinedBuck), 0.68603},
+        {WHOLE_FIELD(SigMyGov), 6.0e6},
+        {WHOLE_FIELD(MaxRatio), 0.68603},
     });
 }
 
@@ -215,22 +179,22 @@ TEST_F(WholeCheck, GlulamBeamInLateralTorsionalBuckling)
     EXPECT_EQ(Record().ForceCase, timberfw::kCaseBendingY);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoBuckling);
     ExpectRecord(Record(), {
-        {FIELD(Kmod), 0.7},
-        {FIELD(KhY), 1.0},
-        {FIELD(KhZ), 1.15},
-        {FIELD(FmYd), 12.923e6},
-        {FIELD(Fvd), 1.4538e6},
-        {FIELD(Wy), 7.2e-3},
-        {FIELD(LatLef), 8.0},
-        {FIELD(Itor), 3.0205e-4},
-        {FIELD(LatMcrit), 151.63e3},
-        {FIELD(LatSigMcrit), 21.060e6},
-        {FIELD(LatLambdaRel), 1.0675},
-        {FIELD(KCrit), 0.75936},
-        {FIELD(SigMyd1), 8.3333e6},
-        {FIELD(RatioLatBuck), 0.84919},
-        {FIELD(RatioShearZ), 0.35825},
-        {FIELD(MaxRatio), 0.84919},
+        {WHOLE_FIELD(Kmod), 0.7},
+        {WHOLE_FIELD(KhY), 1.0},
+        {WHOLE_FIELD(KhZ), 1.15},
+        {WHOLE_FIELD(FmYd), 12.923e6},
+        {WHOLE_FIELD(Fvd), 1.4538e6},
+        {WHOLE_FIELD(Wy), 7.2e-3},
+        {WHOLE_FIELD(LatLef), 8.0},
+        {WHOLE_FIELD(Itor), 3.0205e-4},
+        {WHOLE_FIELD(LatMcrit), 151.63e3},
+        {WHOLE_FIELD(LatSigMcrit), 21.060e6},
+        {WHOLE_FIELD(LatLambdaRel), 1.0675},
+        {WHOLE_FIELD(KCrit), 0.75936},
+        {WHOLE_FIELD(SigMyd1), 8.3333e6},
+        {WHOLE_FIELD(RatioLatBuck), 0.84919},
+        {WHOLE_FIELD(RatioShearZ), 0.35825},
+        {WHOLE_FIELD(MaxRatio), 0.84919},
     });
 }
 
@@ -259,28 +223,28 @@ TEST_F(WholeCheck, MemberInFireWithThreeFacesCharring)
     EXPECT_EQ(Record().FireReducedProps, 0);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
     ExpectRecord(Record(), {
-        {FIELD(FireBetaN), 0.0007},
-        {FIELD(FireDchar), 0.021},
-        {FIELD(FireDef), 0.028},
-        {FIELD(FireB1), 0.084},
-        {FIELD(FireH1), 0.372},
-        {FIELD(FireA1), 0.031248},
-        {FIELD(FireIy1), 3.6035e-4},
-        {FIELD(FireIz1), 1.8374e-5},
-        {FIELD(FireEy1a), 0.186},
-        {FIELD(FireEy1b), 0.186},
-        {FIELD(FirePerimeter), 0.828},
-        {FIELD(Kfi), 1.15},
-        {FIELD(KmodFiC), 1.0},
-        {FIELD(KmodFiT), 1.0},
-        {FIELD(KmodFiM), 1.0},
-        {FIELD(FmYd), 24.0e6},
-        {FIELD(Fvd), 2.7e6},
-        {FIELD(SigMyd1), 20.646e6},
-        {FIELD(TauZd), 1.4401e6},
-        {FIELD(RatioLatBuck), 0.86027},
-        {FIELD(RatioShearZ), 0.53337},
-        {FIELD(MaxRatio), 0.86027},
+        {WHOLE_FIELD(FireBetaN), 0.0007},
+        {WHOLE_FIELD(FireDchar), 0.021},
+        {WHOLE_FIELD(FireDef), 0.028},
+        {WHOLE_FIELD(FireB1), 0.084},
+        {WHOLE_FIELD(FireH1), 0.372},
+        {WHOLE_FIELD(FireA1), 0.031248},
+        {WHOLE_FIELD(FireIy1), 3.6035e-4},
+        {WHOLE_FIELD(FireIz1), 1.8374e-5},
+        {WHOLE_FIELD(FireEy1a), 0.186},
+        {WHOLE_FIELD(FireEy1b), 0.186},
+        {WHOLE_FIELD(FirePerimeter), 0.828},
+        {WHOLE_FIELD(Kfi), 1.15},
+        {WHOLE_FIELD(KmodFiC), 1.0},
+        {WHOLE_FIELD(KmodFiT), 1.0},
+        {WHOLE_FIELD(KmodFiM), 1.0},
+        {WHOLE_FIELD(FmYd), 24.0e6},
+        {WHOLE_FIELD(Fvd), 2.7e6},
+        {WHOLE_FIELD(SigMyd1), 20.646e6},
+        {WHOLE_FIELD(TauZd), 1.4401e6},
+        {WHOLE_FIELD(RatioLatBuck), 0.86027},
+        {WHOLE_FIELD(RatioShearZ), 0.53337},
+        {WHOLE_FIELD(MaxRatio), 0.86027},
     });
 }
 
@@ -343,24 +307,24 @@ TEST_F(WholeCheck, PitchedCamberedBeamApexZone)
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
     ExpectRecord(Record(), {
-        {FIELD(Alpha), 10.0},
-        {FIELD(Hap), 1.2},
-        {FIELD(Rin), 8.0},
-        {FIELD(LamT), 0.04},
-        {FIELD(Kvol), 0.5},
-        {FIELD(FmYd), 14.769e6},
-        {FIELD(Ft90d), 0.24615e6},
-        {FIELD(SigMyd1), 3.9063e6},
-        {FIELD(Kr), 0.96},
-        {FIELD(Kl), 1.3027},
-        {FIELD(Kp), 0.049311},
-        {FIELD(Kdis), 1.7},
-        {FIELD(SigMApexd), 5.0887e6},
-        {FIELD(SigT90d), 0.19262e6},
-        {FIELD(RatioApexBend), 0.35891},
-        {FIELD(RatioApexT90), 0.92062},
-        {FIELD(RatioLatBuck), 0.26449},
-        {FIELD(MaxRatio), 0.92062},
+        {WHOLE_FIELD(Alpha), 10.0},
+        {WHOLE_FIELD(Hap), 1.2},
+        {WHOLE_FIELD(Rin), 8.0},
+        {WHOLE_FIELD(LamT), 0.04},
+        {WHOLE_FIELD(Kvol), 0.5},
+        {WHOLE_FIELD(FmYd), 14.769e6},
+        {WHOLE_FIELD(Ft90d), 0.24615e6},
+        {WHOLE_FIELD(SigMyd1), 3.9063e6},
+        {WHOLE_FIELD(Kr), 0.96},
+        {WHOLE_FIELD(Kl), 1.3027},
+        {WHOLE_FIELD(Kp), 0.049311},
+        {WHOLE_FIELD(Kdis), 1.7},
+        {WHOLE_FIELD(SigMApexd), 5.0887e6},
+        {WHOLE_FIELD(SigT90d), 0.19262e6},
+        {WHOLE_FIELD(RatioApexBend), 0.35891},
+        {WHOLE_FIELD(RatioApexT90), 0.92062},
+        {WHOLE_FIELD(RatioLatBuck), 0.26449},
+        {WHOLE_FIELD(MaxRatio), 0.92062},
     });
 }
 
@@ -384,20 +348,20 @@ TEST_F(WholeCheck, SingleTaperedBeam)
     EXPECT_EQ(engine_.CalcEngine_Run(), kPassed);
     EXPECT_EQ(Record().CheckFlags, timberfw::kFlagNoLateralBuckling | timberfw::kFlagNoBuckling);
     ExpectRecord(Record(), {
-        {FIELD(Alpha), 5.0},
-        {FIELD(KhY), 1.0},
-        {FIELD(FmYd), 14.769e6},
-        {FIELD(Fc90d), 1.6615e6},
-        {FIELD(Ft90d), 0.24615e6},
-        {FIELD(SigMyd1), 8.5714e6},
-        {FIELD(SigM0d), 8.8339e6},
-        {FIELD(SigMAlphad), 8.3090e6},
-        {FIELD(RatioTaperAlpha), 0.59630},
-        {FIELD(RatioTaper0), 0.86619},
-        {FIELD(RatioTaper), 0.86619},
-        {FIELD(FmAlphad), 10.199e6},
-        {FIELD(RatioLatBuck), 0.58036},
-        {FIELD(MaxRatio), 0.86619},
+        {WHOLE_FIELD(Alpha), 5.0},
+        {WHOLE_FIELD(KhY), 1.0},
+        {WHOLE_FIELD(FmYd), 14.769e6},
+        {WHOLE_FIELD(Fc90d), 1.6615e6},
+        {WHOLE_FIELD(Ft90d), 0.24615e6},
+        {WHOLE_FIELD(SigMyd1), 8.5714e6},
+        {WHOLE_FIELD(SigM0d), 8.8339e6},
+        {WHOLE_FIELD(SigMAlphad), 8.3090e6},
+        {WHOLE_FIELD(RatioTaperAlpha), 0.59630},
+        {WHOLE_FIELD(RatioTaper0), 0.86619},
+        {WHOLE_FIELD(RatioTaper), 0.86619},
+        {WHOLE_FIELD(FmAlphad), 10.199e6},
+        {WHOLE_FIELD(RatioLatBuck), 0.58036},
+        {WHOLE_FIELD(MaxRatio), 0.86619},
     });
 }
 

@@ -278,6 +278,53 @@ TEST(TimberVariantDeflections, TheFinalDeflectionStepReplacesTheCombination)
     EXPECT_EQ(va.CaseTextFinY, "1.35(1+0.6)*1 + 1.5(1+0.25)*3");
 }
 
+// A step that forms the combination itself says which sums took a term: 10 mm in every sum at the
+// first point, within L/200 = 50 mm final and L/300 = 33 mm instantaneous of the 10 m member. All
+// four asked (0x5 about y and z): told all four, the deflections pass; told three, or a
+// combination not read whole, they are not checkable.
+template <unsigned Sums, bool Whole>
+timberfw::DeflectionSumsGiven TenMillimetresGiving(EC5_CalcEngine&, timberfw::EC5_DeflectionPoints& points)
+{
+    timbercommon::DeflectionPoint& point = points[0];
+    point.FinalY = point.FinalZ = point.InstantY = point.InstantZ = 0.010;
+    return {.sums = Sums, .whole = Whole};
+}
+
+TEST(TimberVariantDeflections, TheStepTellsWhichSumsItGave)
+{
+    struct Row {
+        const char* name;
+        timberfw::DeflectionStep step;
+        int passed;
+    };
+    const Row rows[] = {
+        {"all four sums", TenMillimetresGiving<0xFu, true>, 1},
+        {"no instantaneous z", TenMillimetresGiving<0x7u, true>, 0},
+        {"not read whole", TenMillimetresGiving<0xFu, false>, 0},
+    };
+    MEMB_Definition definition;
+    definition.MemberLength = 10.0;
+    definition.DeflFlagsY = definition.DeflFlagsZ = 0x5;
+    definition.FinLimitY = definition.FinLimitZ = 200.0;
+    definition.InstLimitY = definition.InstLimitZ = 300.0;
+    definition.TimbClass = 1;
+    const host::MemberHostObjects objects =
+        host::CreateMemberHostObjects(timberfwtest::LoadTestMember("defl_creep_combination.json"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        timberfw::EngineProfile profile = timberfw_variant::VariantEngineProfile();
+        profile.steps.finalDeflection = row.step;
+        EC5_CalcEngine engine{&profile};
+        timberfwtest::BindMemberObjects(engine, objects);
+        engine.BindMemberRecord(&definition);
+        EXPECT_EQ(engine.RecalcForCase(), row.passed);
+        const EC5_CalcRecord& r = engine.GetResultsRecord();
+        EXPECT_EQ(timberfw::HasFlag(r.CheckFlags, timberfw::kFlagDeflectionsUnfounded), row.passed == 0);
+        EXPECT_NEAR(r.Messages.DeflFinYLoad, 0.010, 1e-12);
+        EXPECT_NEAR(r.Messages.DeflInstZLoad, 0.010, 1e-12);
+    }
+}
+
 // A profile without governing ratios or without a profile at all never passes a member.
 TEST_F(TimberVariantTest, NoGoverningRatiosOrNoProfileMakesNoCheck)
 {

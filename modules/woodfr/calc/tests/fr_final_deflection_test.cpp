@@ -186,7 +186,10 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
 {
     const woodfr::FrPsiSource snow = [](LONG) { return std::optional<woodfr::FrPsiFactors>({0.5, 0.2}); };
     timberfw::EC5_DeflectionPoints points{};
-    EXPECT_TRUE(woodfr::FrFinalDeflection(engine_, points, snow, false));
+    const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, snow, false);
+    EXPECT_TRUE(given.whole);
+    // Final and instantaneous about y asked and given (bits 0 and 2); nothing about z.
+    EXPECT_EQ(given.sums, 0x5u);
     EXPECT_NEAR(points[5].FinalY, 0.03504, 1e-12);
     EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
     EXPECT_EQ(points[5].FinalTexts.First, "1.35(1+0.6)*1 + 1.5(1+0.2*0.6)*3");
@@ -198,9 +201,9 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
 TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsNotWhole)
 {
     timberfw::EC5_DeflectionPoints points{};
-    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, {}, false));
+    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, {}, false).whole);
     const woodfr::FrPsiSource none = [](LONG) { return std::optional<woodfr::FrPsiFactors>(); };
-    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, none, false));
+    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, none, false).whole);
 }
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(FrTaperedBeamTest, KmAlphaByTheEdgeInCompressionOrTension)
     }
 }
 
+// woodfr's record keeps its torsion shear strength where woodeu keeps fm,alpha,d and two spares
+// where woodeu keeps the ratios at the tapered and the straight edge: the step leaves all three.
+TEST_F(FrTaperedBeamTest, LeavesTheTorsionStrengthAndTheSpares)
+{
+    timberfw::EC5_CalcRecord& r = Record();
+    r.FmAlphad = 1.25e6;
+    r.RatioTaperAlpha = 0.25;
+    r.RatioTaper0 = 0.5;
+    for (std::size_t point : {0u, 1u}) {
+        Run(point, 5.0);
+        EXPECT_EQ(r.FmAlphad, 1.25e6) << point;
+        EXPECT_EQ(r.RatioTaperAlpha, 0.25) << point;
+        EXPECT_EQ(r.RatioTaper0, 0.5) << point;
+    }
+}
+
 // Without a moment about y, nothing is checked.
 TEST_F(FrTaperedBeamTest, NoMomentNoCheck)
 {
