@@ -59,7 +59,7 @@ static_assert(modulecore::CountInChannel<R>(kPnItemsBeforeMarker, STREAM_CHANNEL
 static_assert(modulecore::CountInChannel<R>(kPnItemsBeforeMarker, STREAM_CHANNEL_LONGS) == 33);
 static_assert(modulecore::CountInChannel<R>(kPnItemsBeforeMarker, STREAM_CHANNEL_DOUBLES) == 22);
 
-bool FitsShort(LONG value)
+bool FitsPnShort(LONG value)
 {
     return value >= std::numeric_limits<SHORT>::min() && value <= std::numeric_limits<SHORT>::max();
 }
@@ -85,13 +85,13 @@ bool ReadPointListsAndFlags(StreamReader& reader, MembDefRecord& record)
         modulecore::ReadFieldsOf<kPnPointLists>(reader, record);
         return reader.ExactShort(record.IntBracesFlags).ok();
     }
-    if (!FitsShort(first)) return false;
+    if (!FitsPnShort(first)) return false;
     record.IntBracesFlags = static_cast<SHORT>(first);
     ReadUncountedPointLists(reader, record);
     return reader.ok();
 }
 
-bool ReadAll(StreamReader& reader, HostDataStream* stream, MembDefRecord& record)
+bool ReadPnDefinition(StreamReader& reader, HostDataStream* stream, MembDefRecord& record)
 {
     LONG version = 1;
     if (!codefw::ReadDefinitionVersion(reader, stream, version)) return false;
@@ -129,7 +129,7 @@ int ReadMemberDefinition(HostDataStream* stream, MembDefRecord& record, double m
     InitMembDefRecord(kPnMemberTypeOnRead, record, texts);
     if (!stream) return 0;
     StreamReader reader(stream);
-    if (!ReadAll(reader, stream, record)) return 0;
+    if (!ReadPnDefinition(reader, stream, record)) return 0;
     ResolveRelativeLengths(record, memberLength);
     return 1;
 }

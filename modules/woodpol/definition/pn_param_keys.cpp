@@ -6,31 +6,16 @@
 namespace woodpol {
 namespace {
 
+using modulecore::BitParam;
+using modulecore::DoubleParam;
 using modulecore::kAnyParamCode;
+using modulecore::LongParam;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;
 using modulecore::ParamValue;
 using modulecore::SetFlagBits;
-using R = MembDefRecord;
-using PnBinding = modulecore::ParamKeyBinding<R>;
-
-template <auto Field>
-constexpr PnBinding PnLong(LONG id, const ParamCodeMap* onPut = nullptr, const ParamCodeMap* onGet = nullptr)
-{
-    return modulecore::LongParam<R, Field>(id, onPut, onGet);
-}
-
-template <auto Field>
-constexpr PnBinding PnDouble(LONG id)
-{
-    return modulecore::DoubleParam<R, Field>(id);
-}
-
-template <auto Field, LONG Mask>
-constexpr PnBinding PnBit(LONG id)
-{
-    return modulecore::BitParam<R, Field, Mask>(id);
-}
+using PnRec = MembDefRecord;
+using PnBinding = modulecore::ParamKeyBinding<PnRec>;
 
 // The put maps take the host's whole vocabulary of their key; a value of it without a row takes
 // the map's fallback, a value outside it is refused. The get maps take any code a record holds.
@@ -87,11 +72,11 @@ template <LONG CodeOne, LONG CodeTwo>
 constexpr PnBinding PnConnectorCode(LONG id)
 {
     return {id, modulecore::ParamValueKind::Long,
-            [](const R& record, ParamValue& value) {
+            [](const PnRec& record, ParamValue& value) {
                 value.asLong = (record.LEffect & CodeOne) ? 1 : (record.LEffect & CodeTwo) ? 2 : 0;
                 return true;
             },
-            [](R& record, const ParamValue& value) {
+            [](PnRec& record, const ParamValue& value) {
                 SetFlagBits(record.LEffect, CodeOne, value.asLong == 1);
                 SetFlagBits(record.LEffect, CodeTwo, value.asLong == 2);
                 return true;
@@ -100,47 +85,47 @@ constexpr PnBinding PnConnectorCode(LONG id)
 }
 
 constexpr std::array kPnBindings = {
-    PnDouble<&R::Anetto>(4),
-    PnLong<&R::IsPipe>(6),
-    PnDouble<&R::CoefY>(8),
-    PnDouble<&R::CoefZ>(9),
-    PnLong<&R::SuppCondY>(11, &kPnSupportCondOnPut, &kPnSupportCondOnGet),
-    PnLong<&R::SuppCondZ>(12, &kPnSupportCondOnPut, &kPnSupportCondOnGet),
-    PnLong<&R::LaterBuck>(15, &kPnLaterBuckOnPut, &kPnLaterBuckOnGet),
-    PnLong<&R::LoadLevel>(16, &kPnLoadLevelOnPut, &kPnLoadLevelOnGet),
-    PnLong<&R::LowFlange>(24, &kPnFlangeOnPut, &kPnFlangeOnGet),
-    PnDouble<&R::LowFlangeCoef>(25),
-    PnLong<&R::UppFlange>(26, &kPnFlangeOnPut, &kPnFlangeOnGet),
-    PnDouble<&R::UppFlangeCoef>(27),
-    PnDouble<&R::gammaM0>(50),
-    PnBit<&R::FireFlags, kComposeY>(147),
-    PnBit<&R::FireFlags, kComposeZ>(148),
-    PnBit<&R::FireSides, 1>(149),
-    PnBit<&R::FireSides, 2>(150),
-    PnBit<&R::FireSides, 4>(151),
-    PnBit<&R::FireSides, 8>(152),
-    PnDouble<&R::Fire_resist>(155),
-    PnLong<&R::MoisFull>(156, &kPnSwitchOnPut),
-    PnLong<&R::DoVerify>(176, &kPnSwitchOnPut),
-    PnLong<&R::CurveType>(177, &kPnCurveTypeOnPut),
-    PnDouble<&R::CurveAngle>(178),
-    PnLong<&R::TimbClass>(183, &kPnServiceClassOnPut),
-    PnBit<&R::FireFlags, kFireMethod>(184),
-    PnBit<&R::FireFlags, kFireCarbon>(185),
-    PnBit<&R::FireFlags, kFireSpeed>(186),
-    PnDouble<&R::Fire_speedval>(187),
-    PnBit<&R::FourrType, 1>(188),
-    PnBit<&R::FourrType, 2>(189),
+    DoubleParam<PnRec, &PnRec::Anetto>(4),
+    LongParam<PnRec, &PnRec::IsPipe>(6),
+    DoubleParam<PnRec, &PnRec::CoefY>(8),
+    DoubleParam<PnRec, &PnRec::CoefZ>(9),
+    LongParam<PnRec, &PnRec::SuppCondY>(11, &kPnSupportCondOnPut, &kPnSupportCondOnGet),
+    LongParam<PnRec, &PnRec::SuppCondZ>(12, &kPnSupportCondOnPut, &kPnSupportCondOnGet),
+    LongParam<PnRec, &PnRec::LaterBuck>(15, &kPnLaterBuckOnPut, &kPnLaterBuckOnGet),
+    LongParam<PnRec, &PnRec::LoadLevel>(16, &kPnLoadLevelOnPut, &kPnLoadLevelOnGet),
+    LongParam<PnRec, &PnRec::LowFlange>(24, &kPnFlangeOnPut, &kPnFlangeOnGet),
+    DoubleParam<PnRec, &PnRec::LowFlangeCoef>(25),
+    LongParam<PnRec, &PnRec::UppFlange>(26, &kPnFlangeOnPut, &kPnFlangeOnGet),
+    DoubleParam<PnRec, &PnRec::UppFlangeCoef>(27),
+    DoubleParam<PnRec, &PnRec::gammaM0>(50),
+    BitParam<PnRec, &PnRec::FireFlags, kComposeY>(147),
+    BitParam<PnRec, &PnRec::FireFlags, kComposeZ>(148),
+    BitParam<PnRec, &PnRec::FireSides, 1>(149),
+    BitParam<PnRec, &PnRec::FireSides, 2>(150),
+    BitParam<PnRec, &PnRec::FireSides, 4>(151),
+    BitParam<PnRec, &PnRec::FireSides, 8>(152),
+    DoubleParam<PnRec, &PnRec::Fire_resist>(155),
+    LongParam<PnRec, &PnRec::MoisFull>(156, &kPnSwitchOnPut),
+    LongParam<PnRec, &PnRec::DoVerify>(176, &kPnSwitchOnPut),
+    LongParam<PnRec, &PnRec::CurveType>(177, &kPnCurveTypeOnPut),
+    DoubleParam<PnRec, &PnRec::CurveAngle>(178),
+    LongParam<PnRec, &PnRec::TimbClass>(183, &kPnServiceClassOnPut),
+    BitParam<PnRec, &PnRec::FireFlags, kFireMethod>(184),
+    BitParam<PnRec, &PnRec::FireFlags, kFireCarbon>(185),
+    BitParam<PnRec, &PnRec::FireFlags, kFireSpeed>(186),
+    DoubleParam<PnRec, &PnRec::Fire_speedval>(187),
+    BitParam<PnRec, &PnRec::FourrType, 1>(188),
+    BitParam<PnRec, &PnRec::FourrType, 2>(189),
     PnConnectorCode<1, 4>(190),
     PnConnectorCode<2, 8>(191),
-    modulecore::CountedDoublesThenBitParam<R, &R::IntBracesY, &R::IntBracesFlags, 1>(193),
-    modulecore::CountedDoublesThenBitParam<R, &R::IntBracesZ, &R::IntBracesFlags, 2>(194),
-    modulecore::DoubleThenLongParam<R, &R::DeflInstYLimit, &R::DeflInstYOn>(208),
-    modulecore::DoubleThenLongParam<R, &R::DeflInstZLimit, &R::DeflInstZOn>(209),
+    modulecore::CountedDoublesThenBitParam<PnRec, &PnRec::IntBracesY, &PnRec::IntBracesFlags, 1>(193),
+    modulecore::CountedDoublesThenBitParam<PnRec, &PnRec::IntBracesZ, &PnRec::IntBracesFlags, 2>(194),
+    modulecore::DoubleThenLongParam<PnRec, &PnRec::DeflInstYLimit, &PnRec::DeflInstYOn>(208),
+    modulecore::DoubleThenLongParam<PnRec, &PnRec::DeflInstZLimit, &PnRec::DeflInstZOn>(209),
 };
 static_assert(kPnBindings.size() == 37);
 
-constexpr modulecore::ParamKeyAccess<R> kPnAccess{kPnBindings};
+constexpr modulecore::ParamKeyAccess<PnRec> kPnAccess{kPnBindings};
 
 }  // namespace
 

@@ -31,10 +31,9 @@ TEST(WoodpolRecordTest, CutStreamLeavesTheRecordUnchanged)
     };
     // Inside the checks, at the marker, inside the point lists, in the braces; the doubles of the
     // code parameters and of the lists; the name.
-    const Cut cuts[] = {{5, whole.doubles.size(), 1},  {35, whole.doubles.size(), 1},
-                        {37, whole.doubles.size(), 1}, {whole.longs.size() - 1, whole.doubles.size(), 1},
-                        {whole.longs.size(), 12, 1},   {whole.longs.size(), 24, 1},
-                        {whole.longs.size(), whole.doubles.size() - 1, 1}, {whole.longs.size(), whole.doubles.size(), 0}};
+    const std::size_t longs = whole.longs.size(), doubles = whole.doubles.size();
+    const Cut cuts[] = {{5, doubles, 1},      {35, doubles, 1},     {37, doubles, 1}, {longs - 1, doubles, 1},
+                        {longs, 12, 1},       {longs, 24, 1},       {longs, doubles - 1, 1}, {longs, doubles, 0}};
     for (const Cut& c : cuts) {
         Channels cut = whole;
         cut.longs.resize(c.longs);
