@@ -1,5 +1,6 @@
 #include "common/codefw/deflection_ratio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -15,6 +16,8 @@ bool IsFormedLength(double value) { return std::isfinite(value) && value > 1e-12
 std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
                                          const ConstRecordParts& record, const DeflectionSlots& slots)
 {
+    if (std::none_of(record.limitOn.begin(), record.limitOn.end(), [](const LONG* on) { return on != nullptr; }))
+        return 0.0;
     double kept = 0.0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const int subject = slots.subjectOfValue[k];
