@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/codefw/tests/record_stream_contract.h"
 #include "modules/woodpol/definition/tests/pn_sample_record.h"
 
 namespace {
@@ -204,11 +205,37 @@ TEST(PnMembDefStreamTest, SixteenBitFieldsRefuseWiderLongs)
     ReadBack(flags, -1.0, 0);
 }
 
-TEST(PnMembDefStreamTest, NullStreamFails)
+TEST(PnMembDefStreamTest, ReaderSeeksEveryChannelToItsStart)
 {
-    MembDefRecord record;
-    EXPECT_EQ(woodpol::WriteMemberDefinition(record, nullptr), 0);
-    EXPECT_EQ(woodpol::ReadMemberDefinition(nullptr, record, -1.0), 0);
+    membdeftest::ExpectReaderSeeksEveryChannelToItsStart(Written(SampleRecord()), [](HostDataStream* stream) {
+        MembDefRecord read;
+        return woodpol::ReadMemberDefinition(stream, read, -1.0);
+    });
+}
+
+// The first and a late call of each kind fail the writer and the reader (43 longs, 31 doubles and
+// the name in the sample's stream); no stream gives 0 too.
+TEST(PnMembDefStreamTest, FailedStreamCallsGiveZero)
+{
+    using host::DataStream;
+    const membdeftest::FailedCall writes[] = {
+        {DataStream::SlotReset, 1},       {DataStream::SlotWriteLong, 1},   {DataStream::SlotWriteLong, 36},
+        {DataStream::SlotWriteLong, 43},  {DataStream::SlotWriteDouble, 1}, {DataStream::SlotWriteDouble, 31},
+        {DataStream::SlotWriteString, 1},
+    };
+    const membdeftest::FailedCall reads[] = {
+        {DataStream::SlotSeek, 1},       {DataStream::SlotReadLong, 1},   {DataStream::SlotReadLong, 36},
+        {DataStream::SlotReadLong, 43},  {DataStream::SlotReadDouble, 1}, {DataStream::SlotReadDouble, 31},
+        {DataStream::SlotReadString, 1},
+    };
+    const MembDefRecord sample = SampleRecord();
+    membdeftest::ExpectFailedStreamCallsGiveZero(
+        [&](HostDataStream* stream) { return woodpol::WriteMemberDefinition(sample, stream); },
+        [](HostDataStream* stream) {
+            MembDefRecord read;
+            return woodpol::ReadMemberDefinition(stream, read, -1.0);
+        },
+        writes, reads, Written(sample));
 }
 
 }  // namespace
