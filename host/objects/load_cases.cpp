@@ -17,6 +17,10 @@ constexpr double DeflectionValues::*kWholeComponents[] = {
     &DeflectionValues::wholeY, &DeflectionValues::wholeZ, &DeflectionValues::displacementX,
     &DeflectionValues::displacementY};
 
+// Slot 25's ids: psi0 and psi2.
+constexpr LONG kFactorPsi0 = 4;
+constexpr LONG kFactorPsi2 = 9;
+
 bool Within(LONG index, LONG count) { return index >= 1 && index <= count; }
 }  // namespace
 
@@ -246,6 +250,32 @@ HRESULT LoadCases::GetComponent(LONG index, LONG* loadCase, double* factor)
         *factor = component.factor;
         return S_OK;
     }, index);
+}
+
+HRESULT LoadCases::GetCombinationKind(LONG set, LONG combination, LONG* kind)
+{
+    return log_.Serve(SlotGetCombinationKind, [&] {
+        if (!kind) return E_POINTER;
+        HRESULT hr = S_OK;
+        if (!IsSet(set, hr)) return hr;
+        const LoadCaseSetValues& values = *Set();
+        if (values.IsSimple() || !Within(combination, SetSize())) return E_INVALIDARG;
+        *kind = values.combinations[static_cast<std::size_t>(combination - 1)].kind;
+        return S_OK;
+    }, set, combination);
+}
+
+HRESULT LoadCases::GetCombinationFactor(LONG nature, LONG id, double* factor)
+{
+    return log_.Serve(SlotGetCombinationFactor, [&] {
+        if (!factor) return E_POINTER;
+        const LoadCaseSetValues* set = Set();
+        if (!set) return E_FAIL;
+        const auto found = set->combinationFactors.find(nature);
+        if (found == set->combinationFactors.end() || (id != kFactorPsi0 && id != kFactorPsi2)) return E_INVALIDARG;
+        *factor = id == kFactorPsi0 ? found->second.psi0 : found->second.psi2;
+        return S_OK;
+    }, nature, id);
 }
 
 }  // namespace host
