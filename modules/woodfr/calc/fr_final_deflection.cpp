@@ -1,6 +1,7 @@
 #include "modules/woodfr/calc/fr_final_deflection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -23,6 +24,9 @@ constexpr LONG kFrNatureVariableLast = 7;
 constexpr double kFrNoCreep = -1.0;
 constexpr int kFrAxisY = 0;
 constexpr int kFrAxisZ = 1;
+// The host's combination factors: psi0 and psi2.
+constexpr LONG kFrFactorPsi0 = 4;
+constexpr LONG kFrFactorPsi2 = 9;
 
 bool IsVariableNature(LONG nature) { return nature >= kFrNatureVariableFirst && nature <= kFrNatureVariableLast; }
 
@@ -166,6 +170,23 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
     const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
     FrCombineDeflections(components, settings, points);
     return {.sums = FrSumsGiven(components, settings), .whole = whole};
+}
+
+FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)
+{
+    return [&engine](LONG nature) -> std::optional<FrPsiFactors> {
+        const FrPsiFactors psi{engine.GetCombinationFactor(nature, kFrFactorPsi0),
+                               engine.GetCombinationFactor(nature, kFrFactorPsi2)};
+        if (engine.GetError() != 0 || !std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
+        return psi;
+    };
+}
+
+timberfw::DeflectionSumsGiven FrHostFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                    timberfw::EC5_DeflectionPoints& points)
+{
+    const bool unitVariableFactor = engine.CaseKindIs5();
+    return FrFinalDeflection(engine, points, FrHostPsiFactors(engine), unitVariableFactor);
 }
 
 }  // namespace woodfr

@@ -76,4 +76,13 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
                                                 timberfw::EC5_DeflectionPoints& points, const FrPsiSource& psiOf,
                                                 bool unitVariableFactor);
 
+// psi0 (the host's factor 4) and psi2 (factor 9) of a nature from the engine's load cases; none
+// when a host call failed or a factor is not a finite number.
+FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine);
+
+// The profile's deflection step: FrFinalDeflection over the host's psi factors, the variable
+// actions counted once when the host gives the combination kind 5.
+timberfw::DeflectionSumsGiven FrHostFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                    timberfw::EC5_DeflectionPoints& points);
+
 }  // namespace woodfr
