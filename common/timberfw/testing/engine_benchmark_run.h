@@ -8,8 +8,10 @@
 // deflection takes the variable cases of a combination, CO1 1.5 * 3 mm = 4.5 mm about y and
 // CO2 1.5 * 2 mm = 3 mm about z, against 3 m / 300 = 10 mm: ratios 0.45 and 0.30. A run that
 // does not pass, that stopped, or whose largest deflection ratio is not 0.45, fails the
-// benchmark. The engine benchmark measures it, and other timber benchmarks run it beside their
-// own checks.
+// benchmark. The member's host gives the psi factors of its variable natures, which an engine
+// whose combination rule takes them reads (the instantaneous deflections do not depend on them).
+// The engine benchmark measures it, and other timber benchmarks run it beside their own checks,
+// with the engine of their module's profile and record layout.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,8 @@
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/ec5_record_layout.h"
+#include "common/timberfw/engine_profile.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "host/objects/member_json.h"
 
@@ -53,10 +57,12 @@ inline bool DeflectionsPass(timberfw::EC5_CalcEngine& engine)
     return std::abs(engine.MaxDeflectionRatio() - kDeflectionRatio) < kRatioTolerance;
 }
 
-inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects)
+// The engine of the process's module, or of profile and layout when given.
+inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects,
+                      const timberfw::EngineProfile* profile = nullptr, const timberfw::RecordLayout* layout = nullptr)
 {
     const MEMB_Definition definition = DeflectionDefinition();
-    timberfw::EC5_CalcEngine engine;
+    timberfw::EC5_CalcEngine engine(profile != nullptr ? profile : timberfw::ThisEngineProfile(), layout);
     timberfwtest::BindMemberObjects(engine, objects);
     engine.BindMemberRecord(&definition);
     std::size_t point = 0;
@@ -82,7 +88,9 @@ inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& ob
 }
 
 // The engine's runs over the member file at memberPath.
-inline void RunEngineOverMember(benchmark::State& state, const std::string& memberPath)
+inline void RunEngineOverMember(benchmark::State& state, const std::string& memberPath,
+                                const timberfw::EngineProfile* profile = nullptr,
+                                const timberfw::RecordLayout* layout = nullptr)
 {
     host::MemberHostObjects objects;
     try {
@@ -91,7 +99,7 @@ inline void RunEngineOverMember(benchmark::State& state, const std::string& memb
         state.SkipWithError(error.what());
         return;
     }
-    RunEngine(state, objects);
+    RunEngine(state, objects, profile, layout);
 }
 
 }  // namespace timberfwtest::engine_benchmark
