@@ -82,8 +82,12 @@ private:
     // The deflections of the selected case or combination, or null; hr says why there are none.
     const DeflectionValues* Selected(HRESULT& hr) const;
     const CombinationValues* SelectedCombination() const;
+    // Combination (from 1) of the set, or null; hr says why there is none.
+    const CombinationValues* CombinationOf(LONG set, LONG combination, HRESULT& hr) const;
     template <class T, class Pick>
     HRESULT CaseValue(int slot, LONG handle, T* out, const Pick& pick);
+    template <class T, class Pick>
+    HRESULT CombinationValue(int slot, LONG set, LONG combination, T* out, const Pick& pick);
 
     std::shared_ptr<const MemberModel> model_;
     LONG selected_ = 0;  // a handle, 0 none

@@ -57,9 +57,16 @@ inline bool DeflectionsPass(timberfw::EC5_CalcEngine& engine)
     return std::abs(engine.MaxDeflectionRatio() - kDeflectionRatio) < kRatioTolerance;
 }
 
-// The engine of the process's module, or of profile and layout when given.
-inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects,
-                      const timberfw::EngineProfile* profile = nullptr, const timberfw::RecordLayout* layout = nullptr)
+// What an iteration runs beside the check of the point, and the counter of its rate.
+struct EngineLoop {
+    bool deflections;
+    const char* counter;
+};
+
+// The engine of the process's module, or of profile and layout when given, over the points in turn.
+inline void RunEngineLoop(benchmark::State& state, const host::MemberHostObjects& objects,
+                          const timberfw::EngineProfile* profile, const timberfw::RecordLayout* layout,
+                          EngineLoop loop)
 {
     const MEMB_Definition definition = DeflectionDefinition();
     timberfw::EC5_CalcEngine engine(profile != nullptr ? profile : timberfw::ThisEngineProfile(), layout);
@@ -76,21 +83,40 @@ inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& ob
             state.SkipWithError("a run did not pass, or it stopped");
             break;
         }
-        if (!DeflectionsPass(engine)) {
+        if (loop.deflections && !DeflectionsPass(engine)) {
             state.SkipWithError("the deflections did not pass, or their ratio is not 0.45");
             break;
         }
         benchmark::DoNotOptimize(engine.GetMaxRatio());
         point = (point + 1) % kPointCount;
     }
-    state.counters["runs_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters[loop.counter] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The engine's runs over the member file at memberPath.
+// Each run with the deflection checks of the load cases, as the calculation object's slots 18 and
+// 22 to 24 do.
+inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects,
+                      const timberfw::EngineProfile* profile = nullptr, const timberfw::RecordLayout* layout = nullptr)
+{
+    RunEngineLoop(state, objects, profile, layout, {.deflections = true, .counter = "runs_per_second"});
+}
+
+// The checks of the points alone (slot 18), without the deflections of the load cases, which a
+// host asks once for a member's case set (slot 22).
+inline void RunEnginePoints(benchmark::State& state, const host::MemberHostObjects& objects,
+                            const timberfw::EngineProfile* profile = nullptr,
+                            const timberfw::RecordLayout* layout = nullptr)
+{
+    RunEngineLoop(state, objects, profile, layout, {.deflections = false, .counter = "points_per_second"});
+}
+
+using EngineRunner = void (*)(benchmark::State&, const host::MemberHostObjects&, const timberfw::EngineProfile*,
+                              const timberfw::RecordLayout*);
+
+// The engine's runs over the member file at memberPath, by run (RunEngine unless given).
 inline void RunEngineOverMember(benchmark::State& state, const std::string& memberPath,
                                 const timberfw::EngineProfile* profile = nullptr,
-                                const timberfw::RecordLayout* layout = nullptr)
+                                const timberfw::RecordLayout* layout = nullptr, EngineRunner run = &RunEngine)
 {
     host::MemberHostObjects objects;
     try {
@@ -99,7 +125,7 @@ inline void RunEngineOverMember(benchmark::State& state, const std::string& memb
         state.SkipWithError(error.what());
         return;
     }
-    RunEngine(state, objects, profile, layout);
+    run(state, objects, profile, layout);
 }
 
 }  // namespace timberfwtest::engine_benchmark

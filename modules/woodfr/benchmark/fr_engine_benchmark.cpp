@@ -1,8 +1,8 @@
 // woodfr's check engine (its profile and record layout) beside woodeu's, the process's own, on
-// one thread over the framework's two-point C24 beam-column: each run alternates the points and
-// checks the instantaneous deflections of the member's load combinations (what a run does and
-// the values it must find: engine_benchmark_run.h; woodfr's status and deflection ratio are the
-// same there: both points pass, 0.45).
+// one thread over the framework's two-point C24 beam-column, alternating the points: the checks
+// of the points alone (points per second), and each run with the instantaneous deflections of
+// the member's load combinations (runs per second). What a run does and the values it must find:
+// engine_benchmark_run.h; woodfr's are the same there (both points pass, deflection ratio 0.45).
 #include <benchmark/benchmark.h>
 
 #include "common/timberfw/testing/engine_benchmark_run.h"
@@ -13,18 +13,23 @@
 
 namespace {
 
-void BM_WoodeuEngineRunsWithDeflectionsOverTwoPoints(benchmark::State& state)
-{
-    timberfwtest::engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER));
-}
-BENCHMARK(BM_WoodeuEngineRunsWithDeflectionsOverTwoPoints);
+namespace engine_benchmark = timberfwtest::engine_benchmark;
 
-void BM_WoodfrEngineRunsWithDeflectionsOverTwoPoints(benchmark::State& state)
+void WoodeuEngine(benchmark::State& state, engine_benchmark::EngineRunner run)
 {
-    timberfwtest::engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER),
-                                                        &woodfr::FrEngineProfile(), &woodfr::FrRecordLayout());
+    engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER), nullptr, nullptr, run);
 }
-BENCHMARK(BM_WoodfrEngineRunsWithDeflectionsOverTwoPoints);
+
+void WoodfrEngine(benchmark::State& state, engine_benchmark::EngineRunner run)
+{
+    engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER), &woodfr::FrEngineProfile(),
+                                          &woodfr::FrRecordLayout(), run);
+}
+
+BENCHMARK_CAPTURE(WoodeuEngine, PointsOverTwoPoints, &engine_benchmark::RunEnginePoints);
+BENCHMARK_CAPTURE(WoodfrEngine, PointsOverTwoPoints, &engine_benchmark::RunEnginePoints);
+BENCHMARK_CAPTURE(WoodeuEngine, RunsWithDeflectionsOverTwoPoints, &engine_benchmark::RunEngine);
+BENCHMARK_CAPTURE(WoodfrEngine, RunsWithDeflectionsOverTwoPoints, &engine_benchmark::RunEngine);
 
 BENCHMARK(bench_control::RunArithmetic)->Name("ArithmeticControl");
 

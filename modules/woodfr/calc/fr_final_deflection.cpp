@@ -123,7 +123,7 @@ unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const F
 }
 
 bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                       std::vector<FrCombinationComponent>& components)
+                       const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components)
 {
     components.clear();
     const MEMB_Definition* d = engine.Definition();
@@ -150,9 +150,12 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
             c.psi0 = psi ? psi->psi0 : 0.0;
             c.psi2 = psi ? psi->psi2 : 0.0;
         }
+        const bool readY = settings.finalY || (variable && settings.instantY);
+        const bool readZ = settings.finalZ || (variable && settings.instantZ);
         for (LONG r = 1; r <= timberfw::kDeflectionPoints; ++r) {
-            c.uy[static_cast<std::size_t>(r - 1)] = engine.GetCaseDeflection(loadCase, r);
-            c.uz[static_cast<std::size_t>(r - 1)] = engine.GetCaseDeflection2(loadCase, r);
+            const auto j = static_cast<std::size_t>(r - 1);
+            if (readY) c.uy[j] = engine.GetCaseDeflection(loadCase, r);
+            if (readZ) c.uz[j] = engine.GetCaseDeflection2(loadCase, r);
         }
         components.push_back(c);
     }
@@ -165,9 +168,9 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
 {
     const MEMB_Definition* d = engine.Definition();
     if (d == nullptr) return {.sums = 0, .whole = false};
-    std::vector<FrCombinationComponent> components;
-    const bool whole = FrReadCombination(engine, psiOf, components);
     const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
+    std::vector<FrCombinationComponent> components;
+    const bool whole = FrReadCombination(engine, psiOf, settings, components);
     FrCombineDeflections(components, settings, points);
     return {.sums = FrSumsGiven(components, settings), .whole = whole};
 }

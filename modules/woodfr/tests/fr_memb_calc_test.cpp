@@ -11,7 +11,6 @@
 #include "common/timberfw/co_eu5_memb_res.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "modules/woodfr/fr_classes.h"
-#include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
 
 namespace {
@@ -46,24 +45,9 @@ protected:
         ASSERT_EQ(def_->PutMemberLength(5.0), S_OK);
     }
 
-    std::string Text(LONG index)
-    {
-        platform::BStr text;
-        EXPECT_EQ(calc_->GetMessageText(index, 0, text.Out()), S_OK);
-        return text.ToUtf8();
-    }
-    LONG Kind(LONG index)
-    {
-        LONG kind = 0;
-        EXPECT_EQ(calc_->GetMessageKind(index, &kind), S_OK);
-        return kind;
-    }
-    LONG Count()
-    {
-        LONG count = -1;
-        EXPECT_EQ(calc_->GetMessageCount(&count), S_OK);
-        return count;
-    }
+    std::string Text(LONG index) { return timberfwtest::TextOf(Calc(), index); }
+    LONG Kind(LONG index) { return timberfwtest::KindOf(Calc(), index); }
+    LONG Count() { return timberfwtest::CountOf(Calc()); }
 };
 
 // Slot 18: shear with torsion governs at 0.88362 and passes; slots 22 to 24 over the combination:
