@@ -8,10 +8,8 @@
 // deflection takes the variable cases of a combination, CO1 1.5 * 3 mm = 4.5 mm about y and
 // CO2 1.5 * 2 mm = 3 mm about z, against 3 m / 300 = 10 mm: ratios 0.45 and 0.30. A run that
 // does not pass, that stopped, or whose largest deflection ratio is not 0.45, fails the
-// benchmark. The member's host gives the psi factors of its variable natures, which an engine
-// whose combination rule takes them reads (the instantaneous deflections do not depend on them).
-// The engine benchmark measures it, and other timber benchmarks run it beside their own checks,
-// with the engine of their module's profile and record layout.
+// benchmark. The engine benchmark measures it, and other timber benchmarks run it beside their
+// own checks, with the engine of their module's profile and record layout.
 #pragma once
 
 #include <benchmark/benchmark.h>

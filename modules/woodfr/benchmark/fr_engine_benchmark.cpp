@@ -3,6 +3,8 @@
 // of the points alone (points per second), and each run with the instantaneous deflections of
 // the member's load combinations (runs per second). What a run does and the values it must find:
 // engine_benchmark_run.h; woodfr's are the same there (both points pass, deflection ratio 0.45).
+// woodfr's member is the framework's with the psi factors of its variable natures, which its
+// combination rule reads (the instantaneous deflections do not depend on them).
 #include <benchmark/benchmark.h>
 
 #include "common/timberfw/testing/engine_benchmark_run.h"
@@ -22,7 +24,7 @@ void WoodeuEngine(benchmark::State& state, engine_benchmark::EngineRunner run)
 
 void WoodfrEngine(benchmark::State& state, engine_benchmark::EngineRunner run)
 {
-    engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(TIMBERFW_BENCH_MEMBER), &woodfr::FrEngineProfile(),
+    engine_benchmark::RunEngineOverMember(state, test_paths::FromBin(FR_BENCH_MEMBER), &woodfr::FrEngineProfile(),
                                           &woodfr::FrRecordLayout(), run);
 }
 
