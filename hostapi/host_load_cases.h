@@ -6,6 +6,11 @@
 //
 // Cases and case sets are handles of the host (LONG), passed back to it as they came. Slots 20,
 // 22 and 23 answer for what slots 18 to 20 selected. Deflections in m.
+//
+// The combination factors of slot 25, by id: 4 psi0 (the combination value of an accompanying
+// variable action), 9 psi2 (the quasi-permanent value). The kinds of slot 24: 5 a combination
+// whose variable actions count once (factor 1.0) in the final deflections; any other value one
+// whose variable actions count with their factors.
 #pragma once
 
 #include "platform/com/unknown.h"
@@ -49,6 +54,10 @@ struct HostLoadCases : IDispatch {
     virtual HRESULT GetValue(LONG component, double* value) = 0;
     // 23: component index (from 1) of the selected combination: its case and its factor.
     virtual HRESULT GetComponent(LONG index, LONG* loadCase, double* factor) = 0;
+    // 24: the kind of combination index (from 1) of a case set (above).
+    virtual HRESULT GetCombinationKind(LONG set, LONG combination, LONG* kind) = 0;
+    // 25: combination factor id (above) of the host nature 0 to 6.
+    virtual HRESULT GetCombinationFactor(LONG nature, LONG id, double* factor) = 0;
 
 protected:
     ~HostLoadCases() = default;

@@ -104,7 +104,10 @@ bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingT
 
 EC5_CalcEngine::EC5_CalcEngine() : EC5_CalcEngine(ThisEngineProfile()) {}
 
-EC5_CalcEngine::EC5_CalcEngine(const EngineProfile* profile) : profile_(profile)
+EC5_CalcEngine::EC5_CalcEngine(const EngineProfile* profile) : EC5_CalcEngine(profile, nullptr) {}
+
+EC5_CalcEngine::EC5_CalcEngine(const EngineProfile* profile, const RecordLayout* layout)
+    : profile_(profile), layout_(layout)
 {
     record_.CheckFlags = 0;
     section_.Bind(this, &record_);
@@ -117,7 +120,7 @@ SHORT EC5_CalcEngine::CalcEngine_Run()
     if (definition_ == nullptr || profile_ == nullptr) return 0;
     Clear();
     point_ = EC5_PointForces{};
-    ResetRecord(record_);
+    ResetOwnRecord();
     const auto stopped = [this] { return GetError() != 0 || RunStopped(record_.CheckFlags); };
     // Without calculation parameters the record's allowed ratio stays.
     if (HasCalcParams()) record_.RatioLimit = GetParamZ();
@@ -209,11 +212,17 @@ void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)
     if (!given.whole) caseCodesValid_ = false;
 }
 
+void EC5_CalcEngine::ResetOwnRecord()
+{
+    if (layout_ != nullptr) ResetRecord(*layout_, record_);
+    else ResetRecord(record_);
+}
+
 SHORT EC5_CalcEngine::StopOnHostFailure()
 {
     if (!GetError()) return 0;
     const double limit = record_.RatioLimit;
-    ResetRecord(record_);
+    ResetOwnRecord();
     record_.RatioLimit = limit;
     record_.CheckFlags = kFlagHostDataFailed;
     record_.ForceCase = kCaseNone;

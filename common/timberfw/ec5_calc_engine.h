@@ -23,6 +23,7 @@ namespace timberfw {
 struct EC5_StabilityCandidate;
 struct EngineProfile;
 struct EngineSteps;
+struct RecordLayout;
 class EC5_CalcEngine;
 // A step a module's profile names in place of the engine's own (engine_profile.h).
 using EngineStep = void (*)(EC5_CalcEngine& engine);
@@ -76,6 +77,9 @@ public:
     EC5_CalcEngine();
     // Not owned; the profile outlives the engine.
     explicit EC5_CalcEngine(const EngineProfile* profile);
+    // The same with the record layout whose reset starts each run (null: the module's), for an
+    // engine of another module than the process's own.
+    EC5_CalcEngine(const EngineProfile* profile, const RecordLayout* layout);
     EC5_CalcEngine(const EC5_CalcEngine&) = delete;
     EC5_CalcEngine& operator=(const EC5_CalcEngine&) = delete;
     ~EC5_CalcEngine() = default;
@@ -198,12 +202,15 @@ private:
     // compression.
     double AxialTerm();
     void CheckStability(const std::array<EC5_StabilityCandidate, 8>& table, int stressBits);
+    // The record at the start of a run, by the engine's layout.
+    void ResetOwnRecord();
     // Stops the run when a host value could not be read: nothing computed from it is kept.
     SHORT StopOnHostFailure();
     SHORT StopBeforeTheChecks();
 
     EC5_CalcRecord record_;
     const EngineProfile* profile_ = nullptr;
+    const RecordLayout* layout_ = nullptr;
     const MEMB_Definition* definition_ = nullptr;
     EC5_PointForces point_;
     EC5_SectionBlock section_;

@@ -126,6 +126,12 @@ public:
     // Components of the combination kept by SelectCombination; 0 before one is selected.
     LONG GetComponentCount();
     void GetComponent(LONG index, LONG& loadCase, double& factor);
+    // Whether the host gives the kept combination of the current set kind 5 (its variable actions
+    // count once in the final deflections); false before a combination is selected.
+    bool CaseKindIs5();
+    // Combination factor id of a nature 1 to 7 (the host's 0 to 6): 4 psi0, 9 psi2; ids 7 and 10
+    // go to the host as 0. -1.0 for kNatureNone; 0 for a nature beyond 7 (no host call).
+    double GetCombinationFactor(LONG nature, LONG id);
     double GetCaseDeflY() { return CaseValue(2); }
     double GetCaseDeflZ() { return CaseValue(3); }
     double GetCaseDispX() { return CaseValue(4); }

@@ -21,11 +21,19 @@ constexpr int kSlotSelect = 19;
 constexpr int kSlotSelectCombination = 20;
 constexpr int kSlotValue = 22;
 constexpr int kSlotComponent = 23;
+constexpr int kSlotCombinationKind = 24;
+constexpr int kSlotCombinationFactor = 25;
 
 constexpr LONG kSetKindSimple = 1;
 constexpr LONG kHostNatureLast = 6;
 constexpr LONG kDurationClassFirst = 1;
 constexpr LONG kDurationClassLast = 5;
+constexpr LONG kCombinationKindUnitVariables = 5;
+constexpr LONG kNatureLast = kHostNatureLast + 1;
+constexpr double kNoCombinationFactor = -1.0;
+
+// The factor ids the host takes as its own 0.
+constexpr LONG FactorIdForHost(LONG id) { return id == 7 || id == 10 ? 0 : id; }
 }  // namespace
 
 LONG EC5_HostData::GetCaseSet()
@@ -120,6 +128,25 @@ void EC5_HostData::GetComponent(LONG index, LONG& loadCase, double& factor)
         loadCase = 0;
         factor = 0.0;
     }
+}
+
+bool EC5_HostData::CaseKindIs5()
+{
+    if (!cases_ || combination_ <= 0) return false;
+    const LONG set = GetCaseSet();
+    return ReadHost<LONG>(*this, cases_.Get(), kErrLoadCases, kSlotCombinationKind, [&](HostLoadCases& cases, LONG& kind) {
+        return cases.GetCombinationKind(set, combination_, &kind);
+    }) == kCombinationKindUnitVariables;
+}
+
+double EC5_HostData::GetCombinationFactor(LONG nature, LONG id)
+{
+    if (nature == kNatureNone) return kNoCombinationFactor;
+    if (nature < kNatureNone || nature > kNatureLast) return 0.0;
+    return ReadHost<double>(*this, cases_.Get(), kErrLoadCases, kSlotCombinationFactor,
+                            [&](HostLoadCases& cases, double& factor) {
+                                return cases.GetCombinationFactor(nature - 1, FactorIdForHost(id), &factor);
+                            });
 }
 
 double EC5_HostData::CaseValue(LONG component)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,22 @@ struct CombinationComponent {
 
 struct CombinationValues {
     std::string name;
+    LONG kind = 0;  // 5: its variable actions count once in the final deflections
     std::vector<CombinationComponent> components;
     DeflectionValues deflections;
+};
+
+// The combination factors of a host nature.
+struct CombinationFactorValues {
+    double psi0 = 0.0;
+    double psi2 = 0.0;
 };
 
 struct LoadCaseSetValues {
     LONG id = 1;  // the set's identifier
     std::vector<LoadCaseValues> cases;
+    // By host nature 0 to 6; a nature not given has none.
+    std::map<LONG, CombinationFactorValues> combinationFactors;
     // None: the set is the simple load case cases[0].
     std::vector<CombinationValues> combinations;
 

@@ -17,6 +17,10 @@ constexpr double DeflectionValues::*kWholeComponents[] = {
     &DeflectionValues::wholeY, &DeflectionValues::wholeZ, &DeflectionValues::displacementX,
     &DeflectionValues::displacementY};
 
+// Slot 25's ids: psi0 and psi2.
+constexpr LONG kFactorPsi0 = 4;
+constexpr LONG kFactorPsi2 = 9;
+
 bool Within(LONG index, LONG count) { return index >= 1 && index <= count; }
 }  // namespace
 
@@ -152,17 +156,32 @@ HRESULT LoadCases::GetSetSize(LONG set, LONG* size)
     }, set);
 }
 
-HRESULT LoadCases::GetComponentCount(LONG set, LONG combination, LONG* count)
+const CombinationValues* LoadCases::CombinationOf(LONG set, LONG combination, HRESULT& hr) const
 {
-    return log_.Serve(SlotGetComponentCount, [&] {
-        if (!count) return E_POINTER;
+    if (!IsSet(set, hr)) return nullptr;
+    const LoadCaseSetValues& values = *Set();
+    hr = E_INVALIDARG;
+    if (values.IsSimple() || !Within(combination, SetSize())) return nullptr;
+    return &values.combinations[static_cast<std::size_t>(combination - 1)];
+}
+
+template <class T, class Pick>
+HRESULT LoadCases::CombinationValue(int slot, LONG set, LONG combination, T* out, const Pick& pick)
+{
+    return log_.Serve(slot, [&] {
+        if (!out) return E_POINTER;
         HRESULT hr = S_OK;
-        if (!IsSet(set, hr)) return hr;
-        const LoadCaseSetValues& values = *Set();
-        if (values.IsSimple() || !Within(combination, SetSize())) return E_INVALIDARG;
-        *count = static_cast<LONG>(values.combinations[static_cast<std::size_t>(combination - 1)].components.size());
+        const CombinationValues* found = CombinationOf(set, combination, hr);
+        if (!found) return hr;
+        *out = pick(*found);
         return S_OK;
     }, set, combination);
+}
+
+HRESULT LoadCases::GetComponentCount(LONG set, LONG combination, LONG* count)
+{
+    return CombinationValue(SlotGetComponentCount, set, combination, count,
+                            [](const CombinationValues& c) { return static_cast<LONG>(c.components.size()); });
 }
 
 HRESULT LoadCases::SetPointCount(LONG count)
@@ -246,6 +265,25 @@ HRESULT LoadCases::GetComponent(LONG index, LONG* loadCase, double* factor)
         *factor = component.factor;
         return S_OK;
     }, index);
+}
+
+HRESULT LoadCases::GetCombinationKind(LONG set, LONG combination, LONG* kind)
+{
+    return CombinationValue(SlotGetCombinationKind, set, combination, kind,
+                            [](const CombinationValues& c) { return c.kind; });
+}
+
+HRESULT LoadCases::GetCombinationFactor(LONG nature, LONG id, double* factor)
+{
+    return log_.Serve(SlotGetCombinationFactor, [&] {
+        if (!factor) return E_POINTER;
+        const LoadCaseSetValues* set = Set();
+        if (!set) return E_FAIL;
+        const auto found = set->combinationFactors.find(nature);
+        if (found == set->combinationFactors.end() || (id != kFactorPsi0 && id != kFactorPsi2)) return E_INVALIDARG;
+        *factor = id == kFactorPsi0 ? found->second.psi0 : found->second.psi2;
+        return S_OK;
+    }, nature, id);
 }
 
 }  // namespace host

@@ -3,7 +3,8 @@
 // Handles: the case set is kCaseSetHandle, case i (from 1, in file order) kFirstCaseHandle + i - 1.
 // Without a model or load cases every slot answers E_FAIL; an unknown handle, an index outside
 // its set, combination or points, a name flag other than 1 or a value component outside 0..5
-// answers E_INVALIDARG; a value or component asked before its selection E_FAIL; null out
+// answers E_INVALIDARG, so does a combination factor of a nature the set gives none for or of an
+// id other than psi0 (4) and psi2 (9); a value or component asked before its selection E_FAIL; null out
 // pointers E_POINTER; the reserved slot E_NOTIMPL. Selecting a case or set forgets the
 // combination; slot 17 forgets the point.
 #pragma once
@@ -41,6 +42,8 @@ public:
         SlotSetOption,
         SlotGetValue,
         SlotGetComponent,
+        SlotGetCombinationKind,
+        SlotGetCombinationFactor,
     };
 
     CallLog& Log() { return log_; }
@@ -66,6 +69,8 @@ public:
     HRESULT SetOption(LONG option) override;
     HRESULT GetValue(LONG component, double* value) override;
     HRESULT GetComponent(LONG index, LONG* loadCase, double* factor) override;
+    HRESULT GetCombinationKind(LONG set, LONG combination, LONG* kind) override;
+    HRESULT GetCombinationFactor(LONG nature, LONG id, double* factor) override;
 
 private:
     const LoadCaseSetValues* Set() const;
@@ -77,8 +82,12 @@ private:
     // The deflections of the selected case or combination, or null; hr says why there are none.
     const DeflectionValues* Selected(HRESULT& hr) const;
     const CombinationValues* SelectedCombination() const;
+    // Combination (from 1) of the set, or null; hr says why there is none.
+    const CombinationValues* CombinationOf(LONG set, LONG combination, HRESULT& hr) const;
     template <class T, class Pick>
     HRESULT CaseValue(int slot, LONG handle, T* out, const Pick& pick);
+    template <class T, class Pick>
+    HRESULT CombinationValue(int slot, LONG set, LONG combination, T* out, const Pick& pick);
 
     std::shared_ptr<const MemberModel> model_;
     LONG selected_ = 0;  // a handle, 0 none

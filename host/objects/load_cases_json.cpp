@@ -8,6 +8,8 @@ namespace host {
 namespace {
 
 constexpr LONG kFirstCaseNumber = 1;
+constexpr LONG kHostNatureFirst = 0;
+constexpr LONG kHostNatureLast = 6;
 
 std::vector<double> ReadAlong(const JsonField& field)
 {
@@ -78,9 +80,11 @@ CombinationComponent ReadComponent(const JsonField& field, const std::vector<Loa
 
 CombinationValues ReadCombination(const JsonField& field, const std::vector<LoadCaseValues>& cases)
 {
-    field.ExpectObject({"name", "components", "deflections"});
+    field.ExpectObject({"name", "kind", "components", "deflections"});
     CombinationValues combination;
     if (field.Has("name")) combination.name = field.Member("name").Text();
+    // Any host value: only kind 5 has a meaning of its own.
+    combination.kind = field.IntegerOr("kind", combination.kind);
     if (field.Has("components")) {
         const JsonField components = field.Member("components");
         components.ExpectArray();
@@ -91,13 +95,32 @@ CombinationValues ReadCombination(const JsonField& field, const std::vector<Load
     return combination;
 }
 
+// psi0 and psi2 by host nature, each nature once; a factor the file leaves out is 0.
+std::map<LONG, CombinationFactorValues> ReadCombinationFactors(const JsonField& field)
+{
+    field.ExpectArray();
+    std::map<LONG, CombinationFactorValues> factors;
+    for (std::size_t i = 0; i < field.Size(); ++i) {
+        const JsonField entry = field.Element(i);
+        entry.ExpectObject({"nature", "psi0", "psi2"});
+        const JsonField nature = entry.Member("nature");
+        const LONG code = nature.Integer();
+        if (code < kHostNatureFirst || code > kHostNatureLast)
+            nature.Fail(std::to_string(code) + " is no host nature: expected a whole number from 0 to 6");
+        const CombinationFactorValues values{entry.NumberOr("psi0", 0.0), entry.NumberOr("psi2", 0.0)};
+        if (!factors.emplace(code, values).second) nature.Fail("a second entry of nature " + std::to_string(code));
+    }
+    return factors;
+}
+
 }  // namespace
 
 LoadCaseSetValues ReadLoadCases(const JsonField& field)
 {
-    field.ExpectObject({"id", "cases", "combinations"});
+    field.ExpectObject({"id", "cases", "combinationFactors", "combinations"});
     LoadCaseSetValues set;
     set.id = field.IntegerOr("id", set.id);
+    if (field.Has("combinationFactors")) set.combinationFactors = ReadCombinationFactors(field.Member("combinationFactors"));
     const JsonField cases = field.Member("cases");
     set.cases = ReadCases(cases);
     if (!field.Has("combinations")) {

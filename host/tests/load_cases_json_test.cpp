@@ -101,6 +101,24 @@ TEST(MemberFileTimberTest, OneCaseWithoutCombinationsIsASimpleSet)
     EXPECT_EQ(m.loadCases->cases[0].durationClass, 7);
 }
 
+// A combination's kind and the factors of each nature as written; left out, kind 0 and no factors.
+TEST(MemberFileTimberTest, CombinationKindAndFactorsByNature)
+{
+    json doc = MemberWithLoadCases();
+    EXPECT_EQ(host::ParseMemberJson(doc.dump(), "t.json").loadCases->combinations[0].kind, 0);
+    EXPECT_TRUE(host::ParseMemberJson(doc.dump(), "t.json").loadCases->combinationFactors.empty());
+    doc["loadCases"]["combinations"][0]["kind"] = 5;
+    doc["loadCases"]["combinationFactors"] =
+        json::parse(R"([{"nature": 1, "psi0": 0.7, "psi2": 0.3}, {"nature": 2, "psi2": 0.2}])");
+    const host::LoadCaseSetValues set = *host::ParseMemberJson(doc.dump(), "t.json").loadCases;
+    EXPECT_EQ(set.combinations[0].kind, 5);
+    ASSERT_EQ(set.combinationFactors.size(), 2u);
+    EXPECT_EQ(set.combinationFactors.at(1).psi0, 0.7);
+    EXPECT_EQ(set.combinationFactors.at(1).psi2, 0.3);
+    EXPECT_EQ(set.combinationFactors.at(2).psi0, 0.0);
+    EXPECT_EQ(set.combinationFactors.at(2).psi2, 0.2);
+}
+
 TEST(MemberFileTimberTest, InvalidLoadCasesNameTheFileAndTheField)
 {
     const BadFile cases[] = {
@@ -135,6 +153,20 @@ TEST(MemberFileTimberTest, InvalidLoadCasesNameTheFileAndTheField)
          "bad.json: loadCases.cases[0].deflections.y[1]: expected a number, found a string"},
         {"unknown deflection", [](json& d) { d["loadCases"]["combinations"][0]["deflections"] = {{"wholeX", 1.0}}; },
          "bad.json: loadCases.combinations[0].deflections.wholeX: unknown field"},
+        {"kind not whole", [](json& d) { d["loadCases"]["combinations"][0]["kind"] = 5.5; },
+         "bad.json: loadCases.combinations[0].kind: expected a whole number, found a number"},
+        {"factors not a list", [](json& d) { d["loadCases"]["combinationFactors"] = 1; },
+         "bad.json: loadCases.combinationFactors: expected an array, found a number"},
+        {"factors without nature", [](json& d) { d["loadCases"]["combinationFactors"] = json::parse(R"([{"psi0": 0.7}])"); },
+         "bad.json: loadCases.combinationFactors[0]: missing field \"nature\""},
+        {"nature beyond the host's", [](json& d) { d["loadCases"]["combinationFactors"] = json::parse(R"([{"nature": 7}])"); },
+         "bad.json: loadCases.combinationFactors[0].nature: 7 is no host nature: expected a whole number from 0 to 6"},
+        {"nature twice", [](json& d) {
+             d["loadCases"]["combinationFactors"] = json::parse(R"([{"nature": 1}, {"nature": 1, "psi0": 0.5}])");
+         },
+         "bad.json: loadCases.combinationFactors[1].nature: a second entry of nature 1"},
+        {"unknown factor", [](json& d) { d["loadCases"]["combinationFactors"] = json::parse(R"([{"nature": 1, "psi1": 0.5}])"); },
+         "bad.json: loadCases.combinationFactors[0].psi1: unknown field"},
         {"unknown timber datum", [](json& d) { d["material"]["reals"] = {{"fmd", 1.0}}; },
          "bad.json: material.reals.fmd: unknown name or code"},
         {"datum by two names", [](json& d) { d["material"]["reals"] = {{"E", 1.0}, {"E0mean", 2.0}}; },

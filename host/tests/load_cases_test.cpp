@@ -50,7 +50,9 @@ std::shared_ptr<MemberModel> Combinations()
     host::CombinationValues second;
     second.name = "CO2";
     second.components = {{0, 1.0}};
+    second.kind = 5;
     set.combinations = {first, second};
+    set.combinationFactors = {{1, {0.7, 0.3}}, {2, {0.5, 0.2}}};
     return m;
 }
 
@@ -166,6 +168,37 @@ TEST_F(LoadCasesTest, DeflectionsAtThePointsOfTheCount)
         ASSERT_EQ(cases_->SelectPoint(c.point), S_OK);
         EXPECT_NEAR(Value(c.component), c.expected, 1e-15) << c.loadCase << " " << c.point << " " << c.component;
     }
+}
+
+// Slot 24 by set and combination, slot 25 by host nature and id: 4 psi0, 9 psi2.
+TEST_F(LoadCasesTest, CombinationKindsAndFactors)
+{
+    Use(Combinations());
+    LONG kind = -1;
+    ASSERT_EQ(cases_->GetCombinationKind(kCaseSetHandle, 1, &kind), S_OK);
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(cases_->GetCombinationKind(kCaseSetHandle, 2, &kind), S_OK);
+    EXPECT_EQ(kind, 5);
+    const struct {
+        LONG nature;
+        LONG id;
+        double expected;
+    } factors[] = {{1, 4, 0.7}, {1, 9, 0.3}, {2, 4, 0.5}, {2, 9, 0.2}};
+    for (const auto& f : factors) {
+        double value = -1.0;
+        ASSERT_EQ(cases_->GetCombinationFactor(f.nature, f.id, &value), S_OK) << f.nature << " " << f.id;
+        EXPECT_EQ(value, f.expected) << f.nature << " " << f.id;
+    }
+    double value = -1.0;
+    EXPECT_EQ(cases_->GetCombinationFactor(0, 4, &value), E_INVALIDARG);  // no factors of nature 0
+    EXPECT_EQ(cases_->GetCombinationFactor(1, 0, &value), E_INVALIDARG);  // an id it does not hold
+    EXPECT_EQ(cases_->GetCombinationFactor(1, 4, nullptr), E_POINTER);
+    EXPECT_EQ(cases_->GetCombinationKind(kCaseSetHandle, 3, &kind), E_INVALIDARG);
+    EXPECT_EQ(cases_->GetCombinationKind(kCaseG, 1, &kind), E_INVALIDARG);
+    Use(SimpleCase());
+    EXPECT_EQ(cases_->GetCombinationKind(kCaseSetHandle, 1, &kind), E_INVALIDARG);
+    Use(std::make_shared<MemberModel>());
+    EXPECT_EQ(cases_->GetCombinationFactor(1, 4, &value), E_FAIL);
 }
 
 TEST_F(LoadCasesTest, RefusesWhatItDoesNotHold)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "modules/woodfr/calc/fr_final_deflection.h"
 #include "modules/woodfr/calc/fr_kcrit_column.h"
 #include "modules/woodfr/calc/fr_lateral_buckling.h"
 #include "modules/woodfr/calc/fr_size_factors.h"
@@ -60,13 +61,13 @@ timberfw::EngineProfile FrMakeProfile()
                              .ft90k = 0.3e6,
                              .fc90k = 4.3e6,
                              .rhok = 2844.9},
-        // The final deflections (psi2 kdef of the leading variable action, psi0 + psi2 kdef of the
-        // others) stay the engine's: FrFinalDeflection needs psi factors the host does not give.
+        // The final deflections: (1 + psi2 kdef) of the leading variable action, psi0 + psi2 kdef
+        // of the others, with the host's psi factors.
         .steps = {.lateralBuckling = FrComputeKcrit,
                   .sizeFactors = FrSizeFactors,
                   .shear = FrShearWithTorsion,
                   .taperedBeam = FrTaperedBeam,
-                  .finalDeflection = nullptr},
+                  .finalDeflection = FrHostFinalDeflection},
     };
 }
 

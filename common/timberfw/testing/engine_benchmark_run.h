@@ -9,7 +9,7 @@
 // CO2 1.5 * 2 mm = 3 mm about z, against 3 m / 300 = 10 mm: ratios 0.45 and 0.30. A run that
 // does not pass, that stopped, or whose largest deflection ratio is not 0.45, fails the
 // benchmark. The engine benchmark measures it, and other timber benchmarks run it beside their
-// own checks.
+// own checks, with the engine of their module's profile and record layout.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,8 @@
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/ec5_record_layout.h"
+#include "common/timberfw/engine_profile.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "host/objects/member_json.h"
 
@@ -53,10 +55,19 @@ inline bool DeflectionsPass(timberfw::EC5_CalcEngine& engine)
     return std::abs(engine.MaxDeflectionRatio() - kDeflectionRatio) < kRatioTolerance;
 }
 
-inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects)
+// What an iteration runs beside the check of the point, and the counter of its rate.
+struct EngineLoop {
+    bool deflections;
+    const char* counter;
+};
+
+// The engine of the process's module, or of profile and layout when given, over the points in turn.
+inline void RunEngineLoop(benchmark::State& state, const host::MemberHostObjects& objects,
+                          const timberfw::EngineProfile* profile, const timberfw::RecordLayout* layout,
+                          EngineLoop loop)
 {
     const MEMB_Definition definition = DeflectionDefinition();
-    timberfw::EC5_CalcEngine engine;
+    timberfw::EC5_CalcEngine engine(profile != nullptr ? profile : timberfw::ThisEngineProfile(), layout);
     timberfwtest::BindMemberObjects(engine, objects);
     engine.BindMemberRecord(&definition);
     std::size_t point = 0;
@@ -70,19 +81,40 @@ inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& ob
             state.SkipWithError("a run did not pass, or it stopped");
             break;
         }
-        if (!DeflectionsPass(engine)) {
+        if (loop.deflections && !DeflectionsPass(engine)) {
             state.SkipWithError("the deflections did not pass, or their ratio is not 0.45");
             break;
         }
         benchmark::DoNotOptimize(engine.GetMaxRatio());
         point = (point + 1) % kPointCount;
     }
-    state.counters["runs_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters[loop.counter] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The engine's runs over the member file at memberPath.
-inline void RunEngineOverMember(benchmark::State& state, const std::string& memberPath)
+// Each run with the deflection checks of the load cases, as the calculation object's slots 18 and
+// 22 to 24 do.
+inline void RunEngine(benchmark::State& state, const host::MemberHostObjects& objects,
+                      const timberfw::EngineProfile* profile = nullptr, const timberfw::RecordLayout* layout = nullptr)
+{
+    RunEngineLoop(state, objects, profile, layout, {.deflections = true, .counter = "runs_per_second"});
+}
+
+// The checks of the points alone (slot 18), without the deflections of the load cases, which a
+// host asks once for a member's case set (slot 22).
+inline void RunEnginePoints(benchmark::State& state, const host::MemberHostObjects& objects,
+                            const timberfw::EngineProfile* profile = nullptr,
+                            const timberfw::RecordLayout* layout = nullptr)
+{
+    RunEngineLoop(state, objects, profile, layout, {.deflections = false, .counter = "points_per_second"});
+}
+
+using EngineRunner = void (*)(benchmark::State&, const host::MemberHostObjects&, const timberfw::EngineProfile*,
+                              const timberfw::RecordLayout*);
+
+// The engine's runs over the member file at memberPath, by run (RunEngine unless given).
+inline void RunEngineOverMember(benchmark::State& state, const std::string& memberPath,
+                                const timberfw::EngineProfile* profile = nullptr,
+                                const timberfw::RecordLayout* layout = nullptr, EngineRunner run = &RunEngine)
 {
     host::MemberHostObjects objects;
     try {
@@ -91,7 +123,7 @@ inline void RunEngineOverMember(benchmark::State& state, const std::string& memb
         state.SkipWithError(error.what());
         return;
     }
-    RunEngine(state, objects);
+    run(state, objects, profile, layout);
 }
 
 }  // namespace timberfwtest::engine_benchmark

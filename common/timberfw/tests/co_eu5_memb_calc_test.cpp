@@ -30,26 +30,9 @@ STRINGTABLE
 END
 )";
 
-std::string TextOf(IQDsnMembCalc& calc, LONG index)
-{
-    platform::BStr text;
-    EXPECT_EQ(calc.GetMessageText(index, 0, text.Out()), S_OK);
-    return text.ToUtf8();
-}
-
-LONG KindOf(IQDsnMembCalc& calc, LONG index)
-{
-    LONG kind = 0;
-    EXPECT_EQ(calc.GetMessageKind(index, &kind), S_OK);
-    return kind;
-}
-
-LONG CountOf(IQDsnMembCalc& calc)
-{
-    LONG count = -1;
-    EXPECT_EQ(calc.GetMessageCount(&count), S_OK);
-    return count;
-}
+using timberfwtest::CountOf;
+using timberfwtest::KindOf;
+using timberfwtest::TextOf;
 
 TEST_F(MembCalcObjectTest, FixedAnswers)
 {

@@ -21,9 +21,32 @@
 #include "host/objects/host_classes.h"
 #include "host/objects/member_json.h"
 #include "host/objects/member_host_objects.h"
+#include "platform/com/bstr.h"
 #include "platform/testing/test_paths.h"
 
 namespace timberfwtest {
+
+// Slots 28, 29 and 27: the index-th message's text and kind, and the number of messages.
+inline std::string TextOf(IQDsnMembCalc& calc, LONG index)
+{
+    platform::BStr text;
+    EXPECT_EQ(calc.GetMessageText(index, 0, text.Out()), S_OK);
+    return text.ToUtf8();
+}
+
+inline LONG KindOf(IQDsnMembCalc& calc, LONG index)
+{
+    LONG kind = 0;
+    EXPECT_EQ(calc.GetMessageKind(index, &kind), S_OK);
+    return kind;
+}
+
+inline LONG CountOf(IQDsnMembCalc& calc)
+{
+    LONG count = -1;
+    EXPECT_EQ(calc.GetMessageCount(&count), S_OK);
+    return count;
+}
 
 class MembCalcObjectTest : public LanguageTest {
 protected:

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/engine_profile.h"
@@ -44,10 +46,12 @@ protected:
 
     // Binds the member file's host objects and the definition to the engine, as the member
     // calculation object does before it runs.
-    void Load(const std::string& file, const MEMB_Definition& definition)
+    void Load(const std::string& file, const MEMB_Definition& definition) { Load(LoadTestMember(file), definition); }
+    // The same for a member file's model a test changed.
+    void Load(std::shared_ptr<const host::MemberModel> model, const MEMB_Definition& definition)
     {
         definition_ = definition;
-        objects_ = host::CreateMemberHostObjects(LoadTestMember(file));
+        objects_ = host::CreateMemberHostObjects(std::move(model));
         BindMemberObjects(engine_, objects_);
         engine_.BindUnits(units_.Get());
         engine_.BindMemberRecord(&definition_);

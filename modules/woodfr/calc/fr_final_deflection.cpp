@@ -1,6 +1,7 @@
 #include "modules/woodfr/calc/fr_final_deflection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -23,6 +24,9 @@ constexpr LONG kFrNatureVariableLast = 7;
 constexpr double kFrNoCreep = -1.0;
 constexpr int kFrAxisY = 0;
 constexpr int kFrAxisZ = 1;
+// The host's combination factors: psi0 and psi2.
+constexpr LONG kFrFactorPsi0 = 4;
+constexpr LONG kFrFactorPsi2 = 9;
 
 bool IsVariableNature(LONG nature) { return nature >= kFrNatureVariableFirst && nature <= kFrNatureVariableLast; }
 
@@ -119,7 +123,7 @@ unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const F
 }
 
 bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                       std::vector<FrCombinationComponent>& components)
+                       const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components)
 {
     components.clear();
     const MEMB_Definition* d = engine.Definition();
@@ -146,9 +150,12 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
             c.psi0 = psi ? psi->psi0 : 0.0;
             c.psi2 = psi ? psi->psi2 : 0.0;
         }
+        const bool readY = settings.finalY || (variable && settings.instantY);
+        const bool readZ = settings.finalZ || (variable && settings.instantZ);
         for (LONG r = 1; r <= timberfw::kDeflectionPoints; ++r) {
-            c.uy[static_cast<std::size_t>(r - 1)] = engine.GetCaseDeflection(loadCase, r);
-            c.uz[static_cast<std::size_t>(r - 1)] = engine.GetCaseDeflection2(loadCase, r);
+            const auto j = static_cast<std::size_t>(r - 1);
+            if (readY) c.uy[j] = engine.GetCaseDeflection(loadCase, r);
+            if (readZ) c.uz[j] = engine.GetCaseDeflection2(loadCase, r);
         }
         components.push_back(c);
     }
@@ -161,11 +168,28 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
 {
     const MEMB_Definition* d = engine.Definition();
     if (d == nullptr) return {.sums = 0, .whole = false};
-    std::vector<FrCombinationComponent> components;
-    const bool whole = FrReadCombination(engine, psiOf, components);
     const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
+    std::vector<FrCombinationComponent> components;
+    const bool whole = FrReadCombination(engine, psiOf, settings, components);
     FrCombineDeflections(components, settings, points);
     return {.sums = FrSumsGiven(components, settings), .whole = whole};
+}
+
+FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)
+{
+    return [&engine](LONG nature) -> std::optional<FrPsiFactors> {
+        const FrPsiFactors psi{engine.GetCombinationFactor(nature, kFrFactorPsi0),
+                               engine.GetCombinationFactor(nature, kFrFactorPsi2)};
+        if (engine.GetError() != 0 || !std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
+        return psi;
+    };
+}
+
+timberfw::DeflectionSumsGiven FrHostFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                    timberfw::EC5_DeflectionPoints& points)
+{
+    const bool unitVariableFactor = engine.CaseKindIs5();
+    return FrFinalDeflection(engine, points, FrHostPsiFactors(engine), unitVariableFactor);
 }
 
 }  // namespace woodfr

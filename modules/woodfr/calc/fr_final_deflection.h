@@ -63,11 +63,13 @@ struct FrPsiFactors {
 using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
 
 // The selected combination's components read through the engine's host data, with kdef of the
-// profile's table. Whether each could be read whole: a nature outside the host's codes, a
-// variable or permanent case without a load-duration class, or psi factors the source does not
-// give leave the combination not checkable (false), never a sum without the term.
+// profile's table; a case's deflections about an axis only where a sum about it is asked, and a
+// permanent case's only where a final one is. Whether each could be read whole: a nature outside
+// the host's codes, a variable or permanent case without a load-duration class, or psi factors
+// the source does not give leave the combination not checkable (false), never a sum without the
+// term.
 bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                       std::vector<FrCombinationComponent>& components);
+                       const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components);
 
 // The combination selected on the host (its point count set) read and added to the points with
 // the definition's sums, and which sums took a term; not whole when it could not be read whole
@@ -75,5 +77,14 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
 timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
                                                 timberfw::EC5_DeflectionPoints& points, const FrPsiSource& psiOf,
                                                 bool unitVariableFactor);
+
+// psi0 (the host's factor 4) and psi2 (factor 9) of a nature from the engine's load cases; none
+// when a host call failed or a factor is not a finite number.
+FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine);
+
+// The profile's deflection step: FrFinalDeflection over the host's psi factors, the variable
+// actions counted once when the host gives the combination kind 5.
+timberfw::DeflectionSumsGiven FrHostFinalDeflection(timberfw::EC5_CalcEngine& engine,
+                                                    timberfw::EC5_DeflectionPoints& points);
 
 }  // namespace woodfr

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "modules/woodfr/calc/fr_final_deflection.h"
 #include "modules/woodfr/calc/fr_kcrit_column.h"
 #include "modules/woodfr/calc/fr_lateral_buckling.h"
 #include "modules/woodfr/calc/fr_size_factors.h"
@@ -167,7 +168,7 @@ TEST(FrEngineProfile, ChecksOfEachForceCaseInOrder)
     }
 }
 
-// woodfr's own steps; the final deflections stay the engine's until the host gives psi factors.
+// woodfr's own steps, the final deflections with the host's psi factors among them.
 TEST(FrEngineProfile, WoodfrsOwnSteps)
 {
     const timberfw::EngineSteps& steps = FrEngineProfile().steps;
@@ -175,7 +176,7 @@ TEST(FrEngineProfile, WoodfrsOwnSteps)
     EXPECT_EQ(steps.sizeFactors, &woodfr::FrSizeFactors);
     EXPECT_EQ(steps.shear, &woodfr::FrShearWithTorsion);
     EXPECT_EQ(steps.taperedBeam, &woodfr::FrTaperedBeam);
-    EXPECT_EQ(steps.finalDeflection, nullptr);
+    EXPECT_EQ(steps.finalDeflection, &woodfr::FrHostFinalDeflection);
 }
 
 TEST(FrEngineProfile, TheTenGoverningRatiosInOrder)

@@ -1,6 +1,8 @@
 // The framework-B definition of woodfr's test executable: woodfr's record layout, engine profile
-// and code id, no class and no resources of its own.
+// and code id, and the classes of its member calculation and results (which a test registers in
+// the process to have a calculation's results object); no resources of its own.
 #include "common/timberfw/timber_module.h"
+#include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_member_definition.h"
 #include "modules/woodfr/fr_record_layout.h"
@@ -9,8 +11,13 @@ namespace {
 
 constexpr CLSID kFrTestNoClass = platform::MakeGuid("{00000000-0000-0000-0000-000000000000}");
 
+constexpr modulecore::ClassIdentity kFrTestClasses[] = {
+    {modulecore::ClassRole::MembCalc, &woodfr::CLSID_E5fMembCalc, "WoodFr.MembCalc.1", "WoodFr.MembCalc"},
+    {modulecore::ClassRole::MembRes, &woodfr::CLSID_E5fMembRes, "WoodFr.MembRes.1", "WoodFr.MembRes"},
+};
+
 constexpr modulecore::ModuleIdentity kFrTestIdentity{
-    .classes = {},
+    .classes = kFrTestClasses,
     .groupName = "woodfrtest",
     .codeName = "woodfr test",
     .groupId = 2,

@@ -118,4 +118,97 @@ TEST_F(FrWholeCheck, GlulamColumnReachesKcritUnderCompression)
     });
 }
 
+// The C24 beam of the first check with Vy = 2 kN and Mx = 1 kN m beside it (forces slots 8 and
+// 10): kcrit and the bending ratio as there, shear with torsion (b 100, h 300 mm):
+//   c = h/2 = 0.15, e = b/2 = 0.05; q = 1/3:
+//   1 + 0.6095/3 + 0.8865/9 - 1.8023/27 + 0.91/81 = 1.24615
+//   tau_tor,max = 3 * 1e3 / (8 * 0.15 * 0.05^2) * 1.24615 = 1.24615e6 (about z, the long side)
+//   n = 3: u = 0.751, the other tau_tor = 0.93586e6 (about y); k_shape = 1 + 0.15 * 3 = 1.45
+//   tau_z = 1.5 * 10e3 / 0.03 = 0.5e6; tau_y = 1.5 * 2e3 / 0.03 = 0.1e6; fv,d = 1.53846e6
+//   z: (0.5e6 + 1.24615e6 / 1.45) / 1.53846e6 = 1.35941 / 1.53846 = 0.88362 (governs)
+//   y: (0.1e6 + 0.93586e6 / 1.45) / 1.53846e6 = 0.74542 / 1.53846 = 0.48452
+// Then the load combination CO1 = 1.0 G (case 1) + 1.5 Q (case 2, host nature 1, leading,
+// psi0 0.7, psi2 0.3) + 1.2 S (case 3, host nature 2, psi0 0.5, psi2 0.2), service class 2 (kdef
+// 0.8 whatever the class), at mid-span G 10, Q 6, S 4 mm:
+//   u_fin = 1.0 * 1.8 * 10 + 1.5 * (1 + 0.3 * 0.8) * 6 + 1.2 * (0.5 + 0.2 * 0.8) * 4
+//         = 18 + 11.16 + 3.168 = 32.328 mm; L/150 = 33.333 mm: 0.96984
+//   u_inst = 1.5 * 6 + 1.2 * 4 = 13.8 mm; L/300 = 16.667 mm: 0.828
+// Each factor of the host shows in the text by its own value: psi2 of nature 1, psi0 and psi2 of
+// nature 2.
+class FrTorsionAndCombination : public FrWholeCheck {
+protected:
+    static MEMB_Definition Definition()
+    {
+        MEMB_Definition definition = FrLateralBucklingDefinition(5.0, 1, 0);
+        definition.TimbClass = 2;
+        definition.DeflFlagsY = 0x1 | 0x4;
+        definition.FinLimitY = 150.0;
+        definition.InstLimitY = 300.0;
+        return definition;
+    }
+    static constexpr const char* kFile = "fr_solid_beam_torsion_combination.json";
+};
+
+TEST_F(FrTorsionAndCombination, TorsionMomentOfThePointInTheShearRatios)
+{
+    Load(kFile, Definition());
+    EXPECT_EQ(engine_.CalcEngine_Run(), kFrPassed);
+    ExpectRecord(Record(), {
+        {WHOLE_FIELD(TauYd), 0.1e6},
+        {WHOLE_FIELD(TauZd), 0.5e6},
+        {WHOLE_FIELD(TauTorYd), 0.93586e6},
+        {WHOLE_FIELD(TauTorZd), 1.24615e6},
+        {WHOLE_FIELD(KShape), 1.45},
+        {WHOLE_FIELD(Fvd), 1.53846e6},
+        {WHOLE_FIELD(RatioShearY), 0.48452},
+        {WHOLE_FIELD(RatioShearZ), 0.88362},
+        {WHOLE_FIELD(RatioLatBuck), 0.72943},
+        {WHOLE_FIELD(MaxRatio), 0.88362},
+    });
+}
+
+TEST_F(FrTorsionAndCombination, FinalDeflectionWithTheLeadingVariableAction)
+{
+    Load(kFile, Definition());
+    engine_.CalcEngine_Run();
+    EXPECT_EQ(engine_.RecalcForCase(), 1);
+    const timberfw::EC5_Messages& m = Record().Messages;
+    EXPECT_NEAR(m.DeflFinY, 0.032328, 1e-12);
+    EXPECT_NEAR(m.DeflInstY, 0.0138, 1e-12);
+    EXPECT_EQ(m.CaseTextFinY, "1(1+0.8)*1 + 1.5(1+0.3*0.8)*2 + 1.2(0.5+0.2*0.8)*3");
+    EXPECT_EQ(m.CaseTextInstY, "1.5*2 + 1.2*3");
+    EXPECT_NEAR(engine_.MaxDeflectionRatio(), 0.96984, 1e-5);
+}
+
+// Kind 5 (slot 24): the variable actions count once in the final sum, the texts still show r_i:
+//   u_fin = 18 + 1.24 * 6 + 0.66 * 4 = 18 + 7.44 + 2.64 = 28.08 mm: 0.8424; u_inst stays 13.8 mm.
+TEST_F(FrTorsionAndCombination, KindFiveCountsEachVariableActionOnce)
+{
+    auto model = timberfwtest::LoadTestMember(kFile);
+    model->loadCases->combinations[0].kind = 5;
+    Load(model, Definition());
+    engine_.CalcEngine_Run();
+    EXPECT_EQ(engine_.RecalcForCase(), 1);
+    const timberfw::EC5_Messages& m = Record().Messages;
+    EXPECT_NEAR(m.DeflFinY, 0.02808, 1e-12);
+    EXPECT_NEAR(m.DeflInstY, 0.0138, 1e-12);
+    EXPECT_EQ(m.CaseTextFinY, "1(1+0.8)*1 + 1.5(1+0.3*0.8)*2 + 1.2(0.5+0.2*0.8)*3");
+    EXPECT_NEAR(engine_.MaxDeflectionRatio(), 0.8424, 1e-5);
+}
+
+// A nature the host gives no factors for is a failed host read (slot 25): the combination is not
+// formed without its term, the deflections do not pass and nothing of the read is kept.
+TEST_F(FrTorsionAndCombination, WithoutFactorsOfANatureNotCheckable)
+{
+    auto model = timberfwtest::LoadTestMember(kFile);
+    model->loadCases->combinationFactors.erase(2);
+    Load(model, Definition());
+    engine_.CalcEngine_Run();
+    EXPECT_EQ(engine_.RecalcForCase(), 0);
+    EXPECT_EQ(engine_.GetError(), 1);
+    EXPECT_EQ(engine_.GetErrorId(), 25);
+    EXPECT_EQ(Record().Messages.DeflFinY, 0.0);
+    EXPECT_EQ(Record().Messages.CaseTextFinY, "");
+}
+
 }  // namespace

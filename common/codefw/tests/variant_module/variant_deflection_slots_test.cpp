@@ -56,6 +56,8 @@ public:
     }
     HRESULT GetValue(LONG, double*) override { return E_NOTIMPL; }
     HRESULT GetComponent(LONG, LONG*, double*) override { return E_NOTIMPL; }
+    HRESULT GetCombinationKind(LONG, LONG, LONG*) override { return E_NOTIMPL; }
+    HRESULT GetCombinationFactor(LONG, LONG, double*) override { return E_NOTIMPL; }
 };
 
 class VariantDeflectionSlots : public hostexchange::HostExchangeTest {

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_record_layout.h"
+#include "common/timberfw/engine_profile.h"
 #include "common/timberfw/tests/engine_run_fixture.h"
 #include "host/objects/calc_params.h"
 #include "host/objects/call_log.h"
@@ -45,6 +47,26 @@ TEST_F(EngineRunTest, WithoutDefinitionTheRecordStays)
     EXPECT_EQ(engine_.CalcEngine_Run(), 0);
     EXPECT_EQ(Record().FinalResults, 0);
     EXPECT_EQ(Record().MaxRatio, 0.5);
+}
+
+// An engine given a record layout starts each run by its reset, not the module's: the field it
+// keeps survives the run, which the module's engine resets.
+TEST_F(EngineRunTest, AnEngineOfAnotherLayoutResetsByIt)
+{
+    static constexpr timberfw::RecordKept kKeepSpare[] = {{.number = &EC5_CalcRecord::ReservedD13}};
+    const timberfw::RecordLayout keeping{.fields = {}, .writeOrder = {}, .readOrder = {}, .starts = {}, .kept = kKeepSpare};
+    timberfw::EC5_CalcEngine other(timberfw::ThisEngineProfile(), &keeping);
+    Load("core_beam.json");
+    Bind();
+    timberfwtest::BindMemberObjects(other, objects_);
+    other.BindMemberRecord(&definition_);
+    engine_.GetResultsRecord().ReservedD13 = 5.0;
+    other.GetResultsRecord().ReservedD13 = 5.0;
+    const SHORT status = engine_.CalcEngine_Run();
+    EXPECT_EQ(other.CalcEngine_Run(), status);
+    EXPECT_EQ(Record().ReservedD13, 0.0);
+    EXPECT_EQ(other.GetResultsRecord().ReservedD13, 5.0);
+    EXPECT_EQ(other.GetResultsRecord().MaxRatio, Record().MaxRatio);
 }
 
 // Each run starts from the reset record: nothing of an earlier run survives.

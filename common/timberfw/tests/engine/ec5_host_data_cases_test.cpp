@@ -124,4 +124,38 @@ TEST_F(EC5HostDataCasesTest, AFailedNatureIsNoNatureWithTheFlagSet)
     EXPECT_EQ(data_.GetError(), 1);
 }
 
+// Slot 24 of the kept combination; slot 25 by the nature less one, ids 7 and 10 as 0; nature 0
+// (none) answers -1 without a host call, a failed call 0 with the flag set.
+TEST_F(EC5HostDataCasesTest, CombinationKindAndFactors)
+{
+    auto model = timberfwtest::LoadTestMember("defl_creep_combination.json");
+    model->loadCases->combinations[1].kind = 5;
+    model->loadCases->combinationFactors = {{0, {0.11, 0.12}}, {2, {0.5, 0.2}}};
+    Bind(model);
+    EXPECT_FALSE(data_.CaseKindIs5());  // no combination selected
+    data_.SelectCaseSet(kCaseSetHandle);
+    data_.SelectCombination(1);
+    EXPECT_FALSE(data_.CaseKindIs5());
+    data_.SelectCombination(2);
+    EXPECT_TRUE(data_.CaseKindIs5());
+    EXPECT_EQ(data_.GetCombinationFactor(3, 4), 0.5);  // host nature 2
+    EXPECT_EQ(data_.GetCombinationFactor(3, 9), 0.2);
+    EXPECT_EQ(data_.GetCombinationFactor(1, 9), 0.12);
+    objects_.loadCases->Log().StartLogging();
+    EXPECT_EQ(data_.GetCombinationFactor(timberfw::kNatureNone, 4), -1.0);
+    EXPECT_EQ(data_.GetCombinationFactor(8, 4), 0.0);
+    EXPECT_TRUE(objects_.loadCases->Log().Calls().empty());
+    EXPECT_EQ(data_.GetError(), 0);
+    data_.GetCombinationFactor(3, 7);
+    data_.GetCombinationFactor(3, 10);
+    const std::vector<host::Call> asked = {{LoadCases::SlotGetCombinationFactor, "2, 0"},
+                                           {LoadCases::SlotGetCombinationFactor, "2, 0"}};
+    EXPECT_EQ(objects_.loadCases->Log().Calls(), asked);
+    EXPECT_EQ(data_.GetError(), 1);  // the host holds no factor 0
+    EXPECT_EQ(data_.GetErrorId(), 25);
+    data_.Clear();
+    EXPECT_EQ(data_.GetCombinationFactor(2, 4), 0.0);  // host nature 1: none given
+    EXPECT_EQ(data_.GetError(), 1);
+}
+
 }  // namespace
