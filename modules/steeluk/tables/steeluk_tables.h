@@ -9,9 +9,9 @@
 
 namespace steeluk {
 
-// The coefficients of the kinds with one list (support conditions, moment-factor cases, load
-// levels, internal-point segment types). The flange kind has two lists, by LaterBuck: its
-// coefficients come from PictureCoefficient below, and this table answers 1.0 for it.
+// The coefficients of the picture kinds: support conditions, the flange cases of a beam (kind 2)
+// and of a cantilever (the flanges' second table), moment-factor cases, load levels and the
+// internal-point segment types.
 extern const codefw::PictureCoefficients kPictureCoefficients;
 
 // The bitmap ids of each picture kind (0..8), with the coefficients above.
