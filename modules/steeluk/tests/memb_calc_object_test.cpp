@@ -78,7 +78,7 @@ protected:
 // The column of member type 4 buckles about both axes over its 4 m (factor 1.0). About z (curve c,
 // a = 5.5): rz = sqrt(3.87e-5 / 9.31e-3) = 64.47 mm, lambda = 4000 / 64.47 = 62.04,
 // lambda0 = 0.2 sqrt(pi^2 E / py) = 17.155, eta = 0.0055 (62.04 - 17.155) = 0.24688,
-// pE = pi^2 E / lambda^2 = 525.66 MPa, phi = (py + (eta + 1) pE) / 2 = 465.39 MPa,
+// pE = pi^2 E / lambda^2 = 525.65 MPa, phi = (py + (eta + 1) pE) / 2 = 465.21 MPa,
 // pc = pE py / (phi + sqrt(phi^2 - pE py)) = 197.13 MPa; Fc / (A pc) = 1e6 / (9310 * 197.13) =
 // 0.54487, within the case's 0.9: status 1.
 TEST_F(SteelukMembCalc, ColumnBucklingAboutZPasses)
@@ -182,6 +182,12 @@ TEST_F(SteelukMembCalc, MessagesListEachMemberOnce)
     LONG kind = 0;
     EXPECT_EQ(calc_->GetMessageKind(1, &kind), S_OK);
     EXPECT_EQ(kind, 1);
+    // No message beyond those counted: a failure with a null text, never another list's.
+    for (LONG index : {0, 2, -1}) {
+        BSTR text = nullptr;
+        EXPECT_EQ(calc_->GetMessageText(index, 1, &text), E_FAIL) << index;
+        EXPECT_EQ(text, nullptr) << index;
+    }
 }
 
 // A shape without a rule (host index 64, shape code 63): list 8 (flag 0x8, string 297), and the

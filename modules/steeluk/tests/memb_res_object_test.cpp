@@ -162,8 +162,8 @@ TEST_F(SteelukMembRes, DeflectionOverALimitThatCannotBeFormedFails)
     EXPECT_FALSE(Ratio(2));  // DispX limit 0
 }
 
-// The template bears the short name in every language, and an empty name is no failure; the
-// results carry 134 items; the results dialogs are not offered yet.
+// The template bears the short name in every language; a language without its library fails;
+// the results carry 134 items; the results dialogs are not offered yet.
 TEST_F(SteelukMembRes, ReportTemplateItemsAndDialogs)
 {
     ASSERT_NO_FATAL_FAILURE(MakeResults());
@@ -173,6 +173,9 @@ TEST_F(SteelukMembRes, ReportTemplateItemsAndDialogs)
         EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
         EXPECT_EQ(name.ToUtf8(), "stuk.rtf");
     }
+    // No library of language 2 is installed: the switch fails, and the next one loads again.
+    EXPECT_EQ(res_->SetLanguage(2), E_FAIL);
+    EXPECT_EQ(res_->SetLanguage(1), S_OK);
     LONG count = 0;
     EXPECT_EQ(res_->GetLineCount(&count), S_OK);
     EXPECT_EQ(count, 134);
