@@ -7,6 +7,7 @@
 #include "common/codeui/framework_object_map.h"
 #include "modules/steeluk/calc/uk_check.h"
 #include "modules/steeluk/definition/co_norm_memb_params_bs59.h"
+#include "modules/steeluk/definition/definition_hooks.h"
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/results/uk_results.h"
 #include "modules/steeluk/steeluk_classes.h"
@@ -82,12 +83,13 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createRecord = &steeluk::CreateDefinitionRecord,
         // No code-level dialogs yet: slots 8 and 10 of the code service fail.
         .dialogs = nullptr,
-        .dialogProfiles = {},
+        // The internal-points editor's segment types: kind 6 about y and z, kind 7 of the flanges.
+        .dialogProfiles = {.pointsEdit = &steeluk::kPointsEditKinds},
         .messages = steeluk::kMessageLists,
         .hostValues = steeluk::kHostValues,
         .answers = steeluk::kObjectAnswers,
         .calcConfig = kWithoutCalcConfig,
-        .adjoining = {},
+        .adjoining = steeluk::kAdjoiningTypes,
         .pictureCoefficients = steeluk::kPictureCoefficients,
         // The y and z flags of the adjoin service's input: whether the factor was given at the
         // last full read of the definition. The host computes the factors of the adjoining
@@ -101,6 +103,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .resultsObject = {.status2 = std::nullopt,
                           .deflections = &steeluk::kUkDeflections,
                           .emptyTemplate = codefw::EmptyTemplateAnswer::emptyText},
+        // Its own factors on save, the BS parameter object of slots 47 and 48, slots 44 and 57.
+        .definitionObject = steeluk::kDefinitionHooks,
     };
     return definition;
 }

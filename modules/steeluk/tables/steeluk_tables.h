@@ -2,6 +2,7 @@
 // kinds its internal-points edit service shows; the fixed answers of its objects.
 #pragma once
 
+#include "common/codefw/adjoining_types.h"
 #include "common/codefw/dialog_profiles.h"
 #include "common/codefw/object_answers.h"
 #include "common/codefw/picture_coefficients.h"
@@ -28,5 +29,9 @@ double PictureCoefficient(int kind, SHORT laterBuck, SHORT index);
 
 // The fixed answers of the module's objects.
 extern const codefw::ObjectAnswers kObjectAnswers;
+
+// The support conditions 4, 5, 6 and 10, whose factor the host computes from the adjoining
+// members, with what the adjoin service tells the host's tool of them.
+extern const codefw::AdjoiningTypes kAdjoiningTypes;
 
 }  // namespace steeluk
