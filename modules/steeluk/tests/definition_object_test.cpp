@@ -235,5 +235,27 @@ TEST_F(UkDefinitionObject, TheBsParameterObjectCarriesTheBlockOutAndBack)
     EXPECT_EQ(Record(), kept);
 }
 
+// Slot 60 lists the module's keys; slot 61 refuses a value outside a key's host vocabulary
+// (E_INVALIDARG), stores nothing and leaves the definition unchanged for its save.
+TEST_F(UkDefinitionObject, KeysRefuseValuesOutsideTheirVocabulary)
+{
+    auto names = host::CreateHostObject<host::DataStream>();
+    ASSERT_EQ(def_->GetParamNames(names.Get()), S_OK);
+    EXPECT_EQ(def_->GetParamNames(nullptr), E_FAIL);
+    Record().params.TypCoefmLT = 3;
+    Record().params.CoefmLT = 0.5;
+    const MembDefRecord before = Record();
+    const struct {
+        const char* key;
+        LONG hostCode;
+    } refused[] = {{"SuppCondY", 32}, {"LaterBuck", 4}, {"TypCoefmLT", 12}, {"UppFlange", 40}, {"CurveY", -1}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(PutLongKey(*def_.Get(), r.key, r.hostCode), E_INVALIDARG) << r.key;
+        EXPECT_EQ(Record(), before) << r.key;
+    }
+    ASSERT_EQ(Save(*def_.Get()), S_OK);
+    EXPECT_EQ(Record().params.CoefmLT, 0.5);
+}
+
 }  // namespace
 }  // namespace steeluk_test
