@@ -60,7 +60,7 @@ TEST_F(UkDefinitionObject, SaveAfterAPutByNameTakesTheChoicesFactor)
         def_ = MakeDefinition();
         P& p = Record().params;
         p.CoefY = p.CoefZ = p.CoefmLT = p.CoefmY = p.CoefmZ = 0.65;
-        ASSERT_EQ(PutLongKey(*def_.Get(), c.key, c.hostCode), S_OK);
+        ASSERT_EQ(PutLongKey(def_.Get(), c.key, c.hostCode), S_OK);
         ASSERT_EQ(Save(*def_.Get()), S_OK);
         EXPECT_EQ(Record().params.*c.field, c.expected);
     }
@@ -77,7 +77,7 @@ TEST_F(UkDefinitionObject, TheLoadLevelsValueIsSetOnSaveUnlessTheUserGivesIt)
     for (const auto& c : cases) {
         Record().params.LoadLevel = c.level;
         Record().params.LoadLevelValue = 0.4;
-        ASSERT_EQ(PutLongKey(*def_.Get(), "CurveY", 0), S_OK);
+        ASSERT_EQ(PutLongKey(def_.Get(), "CurveY", 0), S_OK);
         ASSERT_EQ(Save(*def_.Get()), S_OK);
         EXPECT_EQ(Record().params.LoadLevelValue, c.value) << c.level;
     }
@@ -107,9 +107,9 @@ TEST_F(UkDefinitionObject, TheFlangesFactorComesFromTheTableOfLaterBuck)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "LaterBuck " << c.laterBuckHost << " flange " << c.flangeHost);
         Record().params.UppFlangeCoef = Record().params.LowFlangeCoef = 0.65;
-        ASSERT_EQ(PutLongKey(*def_.Get(), "LaterBuck", c.laterBuckHost), S_OK);
-        ASSERT_EQ(PutLongKey(*def_.Get(), "UppFlange", c.flangeHost), S_OK);
-        ASSERT_EQ(PutLongKey(*def_.Get(), "LowFlange", c.flangeHost), S_OK);
+        ASSERT_EQ(PutLongKey(def_.Get(), "LaterBuck", c.laterBuckHost), S_OK);
+        ASSERT_EQ(PutLongKey(def_.Get(), "UppFlange", c.flangeHost), S_OK);
+        ASSERT_EQ(PutLongKey(def_.Get(), "LowFlange", c.flangeHost), S_OK);
         ASSERT_EQ(Save(*def_.Get()), S_OK);
         EXPECT_EQ(Record().params.UppFlange, c.flangeCase);
         EXPECT_EQ(Record().params.UppFlangeCoef, c.factor);
@@ -250,7 +250,7 @@ TEST_F(UkDefinitionObject, KeysRefuseValuesOutsideTheirVocabulary)
         LONG hostCode;
     } refused[] = {{"SuppCondY", 32}, {"LaterBuck", 4}, {"TypCoefmLT", 12}, {"UppFlange", 40}, {"CurveY", -1}};
     for (const auto& r : refused) {
-        EXPECT_EQ(PutLongKey(*def_.Get(), r.key, r.hostCode), E_INVALIDARG) << r.key;
+        EXPECT_EQ(PutLongKey(def_.Get(), r.key, r.hostCode), E_INVALIDARG) << r.key;
         EXPECT_EQ(Record(), before) << r.key;
     }
     ASSERT_EQ(Save(*def_.Get()), S_OK);

@@ -11,18 +11,20 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/host_buckling_tools.h"
+#include "common/codefw/testing/member_service_test.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/client_site.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "modules/steeluk/definition/memb_def_record.h"
 #include "modules/steeluk/steeluk_classes.h"
-#include "platform/com/bstr.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 #include "platform/ui/cwnd.h"
 
 namespace steeluk_test {
+
+using codefwtest::PutLongKey;
 
 class UkObjectsTest : public hostexchange::HostExchangeTest {
 protected:
@@ -55,13 +57,6 @@ protected:
     static steeluk::MembDefRecord& RecordOf(const platform::ComPtr<IQDsnMembDef>& def)
     {
         return codefw::RecordAs<steeluk::MembDefRecord>(static_cast<codefw::CoNormMembDef*>(def.Get())->Record());
-    }
-    // A keyed put as the host makes it: the value in the stream, then the name.
-    static HRESULT PutLongKey(IQDsnMembDef& def, const char* key, LONG value)
-    {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        stream->WriteLong(value);
-        return def.ParamByName(platform::BStr(key).Get(), 1, stream.Get());
     }
     static HRESULT Save(IQDsnMembDef& def)
     {
