@@ -9,7 +9,7 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/deflection_ratio.h"
 #include "common/codefw/driver_hooks.h"
-#include "common/codefw/testing/results_status_checks.h"
+#include "common/codefw/testing/member_results_object_test.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/calc/result_stream.h"
@@ -24,29 +24,10 @@ using platform::BStr;
 using platform::ComPtr;
 using steelno::CODE_Result;
 
-class SteelnoMembRes : public CodeServiceTest {
+class SteelnoMembRes
+    : public codefwtest::MemberResultsObjectTest<CodeServiceTest, steelno::CLSID_NormMembRes, CODE_Result,
+                                                 &steelno::WriteResultsRecord> {
 protected:
-    void TearDown() override
-    {
-        res_.Reset();
-        CodeServiceTest::TearDown();
-    }
-
-    // A results object as the host makes one for a stored record.
-    void MakeResults()
-    {
-        ASSERT_EQ(CoCreateInstance(steelno::CLSID_NormMembRes, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembRes::iid,
-                                   res_.OutVoid()),
-                  S_OK);
-    }
-
-    HRESULT LoadResults(const CODE_Result& record)
-    {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(steelno::WriteResultsRecord(record, stream.Get()), 1);
-        return res_->Load(stream.Get());
-    }
-
     // A definition of the column with these deflection switches and divisors (subjects 1..4) and
     // this member length.
     ComPtr<IQDsnMembDef> DefinitionWith(std::array<LONG, 4> on, std::array<double, 4> limits, double length)
@@ -60,19 +41,6 @@ protected:
         EXPECT_EQ(def->PutMemberLength(length), S_OK);
         return def;
     }
-
-    std::optional<double> Ratio(LONG check)
-    {
-        double ratio = -99.0;
-        const HRESULT hr = res_->GetCheckRatio(check, &ratio);
-        if (FAILED(hr)) {
-            EXPECT_EQ(ratio, 0.0) << check;  // a failed ratio never reads as one
-            return std::nullopt;
-        }
-        return ratio;
-    }
-
-    ComPtr<IQDsnMembRes> res_;
 };
 
 // Deflections u1..u4 (Reserved11..14) and their texts.

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "common/codefw/testing/results_status_checks.h"
+#include "common/codefw/testing/member_results_object_test.h"
 #include "modules/steeluk/calc/code_result.h"
 #include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/tests/code_service_fixture.h"
@@ -17,29 +17,10 @@ using platform::BStr;
 using platform::ComPtr;
 using steeluk::CODE_Result;
 
-class SteelukMembRes : public CodeServiceTest {
+class SteelukMembRes
+    : public codefwtest::MemberResultsObjectTest<CodeServiceTest, steeluk::CLSID_NormMembRes, CODE_Result,
+                                                 &steeluk::WriteResultsRecord> {
 protected:
-    void TearDown() override
-    {
-        res_.Reset();
-        CodeServiceTest::TearDown();
-    }
-
-    // A results object as the host makes one for a stored record.
-    void MakeResults()
-    {
-        ASSERT_EQ(CoCreateInstance(steeluk::CLSID_NormMembRes, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembRes::iid,
-                                   res_.OutVoid()),
-                  S_OK);
-    }
-
-    HRESULT LoadResults(const CODE_Result& record)
-    {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(steeluk::WriteResultsRecord(record, stream.Get()), 1);
-        return res_->Load(stream.Get());
-    }
-
     // A definition of the column with these switches and divisors (DispX, DispY, DeflY, DeflZ)
     // and this member length.
     ComPtr<IQDsnMembDef> DefinitionWith(std::array<LONG, 4> on, std::array<double, 4> limits, double length)
@@ -53,15 +34,6 @@ protected:
         EXPECT_EQ(def->PutMemberLength(length), S_OK);
         return def;
     }
-
-    std::optional<double> Ratio(LONG check)
-    {
-        double ratio = -99.0;
-        if (FAILED(res_->GetCheckRatio(check, &ratio))) return std::nullopt;
-        return ratio;
-    }
-
-    ComPtr<IQDsnMembRes> res_;
 };
 
 TEST_F(SteelukMembRes, StatusAsTheHostReadsItAndTheFourValues)
