@@ -26,9 +26,11 @@ struct IQDsnAdjoinService : IDispatch {
     virtual HRESULT PutValue1(double length) = 0;
     virtual HRESULT PutValue2(double stiffnessY) = 0;
     virtual HRESULT PutValue3(double stiffnessZ) = 0;
-    // 14: 1 when the factor can be computed from the tool's data; the two further arguments are
-    // the host's, and the module need not read them.
-    virtual HRESULT GetCanCompute(LONG* can, LONG first, LONG second) = 0;
+    // 14: three outs: 1 in the first when the module computes the factor from the tool's data; a
+    // module whose host computes it describes the axis instead (the first out, the kind of the
+    // axis's type and whether the definition gives the factor). A module that computes the factor
+    // leaves the two further outs untouched, and they may be null.
+    virtual HRESULT GetCanCompute(LONG* can, LONG* first, LONG* second) = 0;
     // 15: the buckling length factor from the tool's current data.
     virtual HRESULT GetLengthFactor(double* factor) = 0;
 

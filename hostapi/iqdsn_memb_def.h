@@ -26,8 +26,10 @@ struct IQDsnMembDef : IQDsnMembDefData {
     virtual HRESULT GetSupportsLoadLevel(LONG x, LONG* supports) = 0;
     // 56: whether subject "which" takes its buckling length from adjoining members.
     virtual HRESULT GetUsesAdjoining(LONG which, LONG* uses) = 0;
-    // 57-59: reserved; the host reads nothing from them.
-    virtual HRESULT Reserved57(LONG first, LONG second, LONG third) = 0;
+    // 57: three outs through which a module may describe its adjoining-member axes (the first
+    // out, then y's and z's kinds); a module without that description leaves them untouched.
+    virtual HRESULT Reserved57(LONG* first, LONG* second, LONG* third) = 0;
+    // 58, 59: reserved; the host reads nothing from them.
     virtual HRESULT Reserved58(LONG first, LONG second, LONG third) = 0;
     virtual HRESULT Reserved59(LONG x, LONG* result, LONG y) = 0;
     // 60: the names of the parameters the module supports, as strings of the caller's stream,

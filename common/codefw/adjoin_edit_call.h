@@ -38,8 +38,8 @@ public:
     // Under the factor-given rule the flag is the record's as it stands (0 where the axis's
     // factor is the marker -1.0).
     void Setup(CWnd* owner, int axis, DefinitionRecord* record);
-    // The tool's run (CoNormAdjoinService::Run): 1 ran, 0 failed, E_FAIL when the host tool
-    // cannot be reached; 1 when there is no service of this module.
+    // The tool's run (CoNormAdjoinService::Run): 1 ran, 0 failed or the host tool cannot be
+    // reached; 1 when there is no service of this module.
     LONG Run();
     // Unbinds the service from the record and the window, so that a tool still holding it
     // writes into nothing, and lets it go.

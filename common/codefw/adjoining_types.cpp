@@ -9,11 +9,17 @@ bool IsAdjoiningType(const AdjoiningTypes& table, SHORT type)
     return std::ranges::find(table.types, type) != table.types.end();
 }
 
+const LONG* KindOfType(std::span<const DiagramKindRow> rows, SHORT type)
+{
+    for (const DiagramKindRow& row : rows)
+        if (row.bucklingType == type) return &row.kind;
+    return nullptr;
+}
+
 LONG DiagramKindOf(const AdjoiningTypes& table, SHORT bucklingType)
 {
-    for (const DiagramKindRow& row : table.diagramKinds)
-        if (row.bucklingType == bucklingType) return row.kind;
-    return table.otherDiagramKind;
+    const LONG* kind = KindOfType(table.diagramKinds, bucklingType);
+    return kind ? *kind : table.otherDiagramKind;
 }
 
 }  // namespace codefw

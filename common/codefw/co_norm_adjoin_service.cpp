@@ -69,9 +69,17 @@ HRESULT CoNormAdjoinService::PutValue3(double stiffnessZ)
     return S_OK;
 }
 
-HRESULT CoNormAdjoinService::GetCanCompute(LONG* can, LONG, LONG)
+HRESULT CoNormAdjoinService::GetCanCompute(LONG* can, LONG* first, LONG* second)
 {
-    return modulecore::Give(can, LONG{1});
+    const HostComputeDescription* described = ThisModuleDefinition().adjoining.hostCompute;
+    if (!described) return modulecore::Give(can, LONG{1});
+    if (!can || !first || !second) return E_POINTER;
+    const ADJOIN_Input& input = computation_->input;
+    const LONG* kind = KindOfType(described->kinds, input.bucklingType);
+    *can = described->first;
+    *first = kind ? *kind : described->otherKind;
+    *second = input.sway;
+    return S_OK;
 }
 
 HRESULT CoNormAdjoinService::GetLengthFactor(double* factor)

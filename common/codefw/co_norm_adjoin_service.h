@@ -7,7 +7,8 @@
 // constructed; the object holds the host's buckling-data object with one reference from the
 // first time it is reached until it is destroyed: the one its calculation hands it (the member's
 // own), else the module's host client's (the dialogs, on the host's one user-interface thread).
-// It can always compute (slot 14 answers 1).
+// It can always compute (slot 14 answers 1), unless its module's host computes the factor
+// (AdjoiningTypes::hostCompute): then slot 14 describes the bound axis.
 #pragma once
 
 #include <memory>
@@ -53,7 +54,7 @@ public:
     HRESULT PutValue1(double length) override;
     HRESULT PutValue2(double stiffnessY) override;
     HRESULT PutValue3(double stiffnessZ) override;
-    HRESULT GetCanCompute(LONG* can, LONG first, LONG second) override;
+    HRESULT GetCanCompute(LONG* can, LONG* first, LONG* second) override;
     HRESULT GetLengthFactor(double* factor) override;
 
     CoNormAdjoinService* ServiceFor(const void* moduleKey) override;
@@ -75,8 +76,8 @@ public:
     // whether it is held afterwards.
     bool ConnectHost();
     // Runs the host's adjoining-members tool for the bound axis with the owner window hidden:
-    // 1 when the tool ran, 0 when it failed (the window is shown again), E_FAIL without a
-    // buckling-data object (nothing hidden).
+    // 1 when the tool ran, 0 when it failed (the window is shown again) and without a
+    // buckling-data object (nothing hidden): an answer that reads as a count, never an HRESULT.
     LONG Run();
 
     const AdjoinComputation& Computation() const { return *computation_; }

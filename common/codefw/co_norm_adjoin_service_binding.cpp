@@ -49,7 +49,7 @@ bool CoNormAdjoinService::ConnectHost()
 
 LONG CoNormAdjoinService::Run()
 {
-    if (!ConnectHost()) return E_FAIL;
+    if (!ConnectHost()) return 0;
     // The tool may let go of anything it was given; both stay until it returns.
     const platform::ComPtr<IQDsnAdjoinService> self(this);
     const platform::ComPtr<HostBucklingData> tool = hostTool_;

@@ -58,9 +58,11 @@ void TakeBucklingFactor(SHORT type, double& factor)
     if (f > 0.0 && !IsCoefficientMarker(f)) factor = f;
 }
 
-void TakeFlangeFactor(SHORT type, double& factor)
+// The flanges' kind is the one of the table the record's flanges choose from.
+void TakeFlangeFactor(SHORT type, double& factor, bool secondTable)
 {
-    const double f = PictureCoefficient(ThisModuleDefinition().pictureCoefficients.flangeLengthKind, type, true);
+    const int kind = FlangeLengthKindOf(ThisModuleDefinition().pictureCoefficients, secondTable);
+    const double f = PictureCoefficient(kind, type, true);
     if (!IsCoefficientMarker(f)) factor = f;
 }
 
@@ -78,6 +80,7 @@ HRESULT CoNormMembDef::FinalConstruct()
 void CoNormMembDef::RecomputeFactors()
 {
     const RecordParts parts = record_->Parts();
+    const bool secondFlangeTable = UsesSecondFlangeTable(AsConst(parts));
     for (int subject = 0; subject < kSubjectCount; ++subject) {
         SHORT* type = parts.lengthTypes[subject];
         double* factor = parts.lengthFactors[subject];
@@ -85,8 +88,9 @@ void CoNormMembDef::RecomputeFactors()
         if (IsAxis(subject + 1))
             TakeBucklingFactor(*type, *factor);
         else
-            TakeFlangeFactor(*type, *factor);
+            TakeFlangeFactor(*type, *factor, secondFlangeTable);
     }
+    if (const auto recompute = ThisModuleDefinition().definitionObject.recomputeFactors) recompute(*record_);
     changed_ = false;
 }
 

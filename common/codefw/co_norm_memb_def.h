@@ -5,7 +5,9 @@
 //
 // Framework A's answers: layout version 1 (slot 49), steel (51: 1), a load level always
 // (55: 1); the reserved slots succeed, 44 and 59 answering 0; no code parameter object (47 and
-// 48 fail); subjects 3 and 4 keep no buckling length (13 ignores them, 14 answers 1.0).
+// 48 fail); subjects 3 and 4 keep no buckling length (13 ignores them, 14 answers 1.0). A module
+// departs from them through its fixed answers (object_answers.h) and its hooks
+// (definition_hooks.h): its own factors on save, a code parameter object, slots 44 and 57.
 #pragma once
 
 #include <memory>
@@ -73,7 +75,7 @@ public:
     HRESULT GetAxisApplies(LONG which, LONG* applies) override;
     HRESULT GetSupportsLoadLevel(LONG x, LONG* supports) override;
     HRESULT GetUsesAdjoining(LONG which, LONG* uses) override;
-    HRESULT Reserved57(LONG first, LONG second, LONG third) override;
+    HRESULT Reserved57(LONG* first, LONG* second, LONG* third) override;
     HRESULT Reserved58(LONG first, LONG second, LONG third) override;
     HRESULT Reserved59(LONG x, LONG* result, LONG y) override;
     HRESULT GetParamNames(HostDataStream* stream) override;

@@ -4,7 +4,9 @@
 
 #include "common/codefw/adjoin_data.h"
 #include "common/codefw/code_module.h"
+#include "common/codefw/picture_coefficients.h"
 #include "platform/com/bstr.h"
+#include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 
 #include <utility>
@@ -17,6 +19,13 @@ using modulecore::Give;
 constexpr LONG kDefinitionVersion = 1;
 
 const ObjectAnswers& Answers() { return ThisModule().Definition().answers; }
+const DefinitionHooks& Hooks() { return ThisModuleDefinition().definitionObject; }
+
+// The out of slot 57 for an axis of length type type: its kind, or as it was without a row.
+void GiveAdjoiningKind(const AdjoiningKindAnswer& answer, const SHORT* type, LONG& out)
+{
+    if (const LONG* kind = type ? KindOfType(answer.kinds, *type) : nullptr) out = *kind;
+}
 
 }  // namespace
 
@@ -77,15 +86,32 @@ HRESULT CoNormMembDef::PutOption(int which, LONG value)
 
 HRESULT CoNormMembDef::Reserved43(LONG, LONG) { return S_OK; }
 
-HRESULT CoNormMembDef::Reserved44(LONG, LONG* result) { return Give(result, Answers().reserved44); }
+HRESULT CoNormMembDef::Reserved44(LONG which, LONG* result)
+{
+    if (!Hooks().reserved44FactorGiven) return Give(result, Answers().reserved44);
+    const double* factor = record_->Parts().lengthFactors[which == 2 ? 1 : 0];
+    return Give<LONG>(result, factor && *factor != kCoefficientNoFixedFactor ? 1 : 0);
+}
 
 HRESULT CoNormMembDef::GetCodeParams(IDispatch** params)
 {
-    if (params) *params = nullptr;
-    return E_FAIL;
+    const auto get = Hooks().getCodeParams;
+    if (!get) {
+        if (params) *params = nullptr;
+        return E_FAIL;
+    }
+    if (!params) return E_POINTER;
+    *params = nullptr;
+    return modulecore::Guarded([&] { return get(*record_, params); });
 }
 
-HRESULT CoNormMembDef::PutCodeParams(IDispatch*) { return E_FAIL; }
+HRESULT CoNormMembDef::PutCodeParams(IDispatch* params)
+{
+    const auto put = Hooks().putCodeParams;
+    if (!put) return E_FAIL;
+    if (!params) return E_POINTER;
+    return modulecore::Guarded([&] { return put(*record_, params); });
+}
 
 HRESULT CoNormMembDef::GetDefinitionVersion(LONG* version) { return Give(version, kDefinitionVersion); }
 
@@ -127,7 +153,17 @@ HRESULT CoNormMembDef::GetUsesAdjoining(LONG which, LONG* uses)
     return E_FAIL;
 }
 
-HRESULT CoNormMembDef::Reserved57(LONG, LONG, LONG) { return S_OK; }
+HRESULT CoNormMembDef::Reserved57(LONG* first, LONG* second, LONG* third)
+{
+    const AdjoiningKindAnswer* answer = Hooks().reserved57;
+    if (!answer) return S_OK;
+    if (!first || !second || !third) return E_POINTER;
+    const RecordParts& parts = record_->Parts();
+    *first = answer->first;
+    GiveAdjoiningKind(*answer, parts.lengthTypes[0], *second);
+    GiveAdjoiningKind(*answer, parts.lengthTypes[1], *third);
+    return S_OK;
+}
 
 HRESULT CoNormMembDef::Reserved58(LONG, LONG, LONG) { return S_OK; }
 

@@ -7,6 +7,7 @@
 #include "common/codefw/adjoining_types.h"
 #include "common/codefw/calc_config_table.h"
 #include "common/codefw/code_check.h"
+#include "common/codefw/definition_hooks.h"
 #include "common/codefw/definition_record.h"
 #include "common/codefw/dialog_profiles.h"
 #include "common/codefw/driver_hooks.h"
@@ -44,6 +45,7 @@ struct ModuleDefinition {
     PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
     DriverHooks driver{};        // where the calculation object departs from the framework's course
     ResultsObjectHooks resultsObject{};  // where the results object departs from the framework's answers
+    DefinitionHooks definitionObject{};  // where the member definition object departs from the framework's
 };
 
 class CodeModule : public modulecore::ModuleServer {

@@ -31,6 +31,8 @@ ConstRecordParts AsConst(const RecordParts& p)
         .lengthTypes = {p.lengthTypes[0], p.lengthTypes[1], p.lengthTypes[2], p.lengthTypes[3]},
         .lengthFactors = {p.lengthFactors[0], p.lengthFactors[1], p.lengthFactors[2], p.lengthFactors[3]},
         .pointsChoices = p.pointsChoices,
+        .flangeTable = p.flangeTable,
+        .secondTablePointsChoice = p.secondTablePointsChoice,
         .options = {p.options[0], p.options[1]},
         .loadTypes = {p.loadTypes[0], p.loadTypes[1]},
         .buckAxes = {p.buckAxes[0], p.buckAxes[1]},
@@ -46,10 +48,22 @@ void ResolveRelativeLength(double& length, double memberLength)
     if (HasMemberLength(memberLength) && length < 0.0) length = -1.0 * memberLength * length;
 }
 
+bool UsesSecondFlangeTable(const ConstRecordParts& parts)
+{
+    return parts.flangeTable && *parts.flangeTable != 0;
+}
+
+SHORT PointsChoiceOf(const ConstRecordParts& parts, int subject)
+{
+    const bool flange = subject == 2 || subject == 3;
+    if (flange && UsesSecondFlangeTable(parts)) return parts.secondTablePointsChoice;
+    return parts.pointsChoices[static_cast<std::size_t>(subject)];
+}
+
 bool ChoosesPoints(const RecordParts& parts, int subject)
 {
     const SHORT* type = parts.lengthTypes[static_cast<std::size_t>(subject)];
-    const SHORT choice = parts.pointsChoices[static_cast<std::size_t>(subject)];
+    const SHORT choice = PointsChoiceOf(AsConst(parts), subject);
     return type && choice != kNoPointsChoice && *type == choice;
 }
 

@@ -67,6 +67,12 @@ struct BasicRecordParts {
     // list (a value, not a field of the record); kNoPointsChoice: none.
     std::array<SHORT, kSubjectCount> pointsChoices{kNoPointsChoice, kNoPointsChoice, kNoPointsChoice,
                                                    kNoPointsChoice};
+    // A record whose flange length choices index one of two tables, picked by a field of its own
+    // (0: the first table, any other value: the second): the field, and the choice of the second
+    // table that takes the flange's point list (the first table's is pointsChoices). Null: the
+    // flanges have one table.
+    Ptr<SHORT> flangeTable = nullptr;
+    SHORT secondTablePointsChoice = kNoPointsChoice;
     // The host's options 1 and 2, and the two lateral-load types.
     std::array<Ptr<LONG>, 2> options{};
     std::array<Ptr<SHORT>, 2> loadTypes{};
@@ -93,6 +99,13 @@ using RecordParts = BasicRecordParts<false>;
 using ConstRecordParts = BasicRecordParts<true>;
 
 ConstRecordParts AsConst(const RecordParts& parts);
+
+// Whether the record's flanges choose from their second table (RecordParts::flangeTable).
+bool UsesSecondFlangeTable(const ConstRecordParts& parts);
+
+// The length choice of subject k (0..3) that takes the subject's point list, from the flanges'
+// table in use; kNoPointsChoice: none.
+SHORT PointsChoiceOf(const ConstRecordParts& parts, int subject);
 
 // Whether subject k's (0..3) length choice is the one that takes the subject's point list.
 bool ChoosesPoints(const RecordParts& parts, int subject);

@@ -99,12 +99,16 @@ HRESULT INT_Data::Query(const ValueQuery& query, double& value)
 }
 
 // Buckling about y and z spans the system lengths of the definition, the flanges the member.
-// A record without a length or factor of the subject gives 0.0.
+// A record without a length or factor of the subject gives 0.0. A system length still relative
+// (-f) is f times the member length; without a member length it stays -f (no length at all).
 double INT_Data::SubjectLength(LONG subject) const
 {
     if (subject != 1 && subject != 2) return memberLength_;
     const double* length = parts_->lengths[static_cast<std::size_t>(subject - 1)];
-    return length ? *length : 0.0;
+    if (!length) return 0.0;
+    double resolved = *length;
+    ResolveRelativeLength(resolved, memberLength_);
+    return resolved;
 }
 
 double INT_Data::SubjectFactor(LONG subject) const

@@ -44,7 +44,7 @@ void SwitchTypesToPoints(const RecordParts& parts)
     for (int n = 1; n <= kPointListCount; ++n) {
         const std::size_t subject = static_cast<std::size_t>(n - 1);
         SHORT* type = parts.lengthTypes[subject];
-        const SHORT choice = parts.pointsChoices[subject];
+        const SHORT choice = PointsChoiceOf(AsConst(parts), n - 1);
         if (type && choice != kNoPointsChoice && UsesPoints(parts, n)) *type = choice;
     }
 }

@@ -33,7 +33,17 @@ struct PictureCoefficients {
     // definition object takes as factors; -1: the module has none (every factor becomes 1.0).
     int bucklingKind = -1;
     int flangeLengthKind = -1;
+    // The kind of the flanges' second table, for a record that picks it (RecordParts::flangeTable);
+    // -1: flangeLengthKind for both.
+    int secondFlangeLengthKind = -1;
 };
+
+// The kind of the flanges' length choices of a record whose flanges choose from their second
+// table when secondTable is true.
+inline int FlangeLengthKindOf(const PictureCoefficients& table, bool secondTable)
+{
+    return secondTable && table.secondFlangeLengthKind >= 0 ? table.secondFlangeLengthKind : table.flangeLengthKind;
+}
 
 // The coefficient of a choice: 1.0 for a kind without list or an index outside it.
 double PictureCoefficient(const PictureCoefficients& table, int kind, SHORT index, bool raw);

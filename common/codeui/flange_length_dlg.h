@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/dialog_profiles.h"
@@ -54,7 +55,10 @@ private:
     std::size_t Subject() const { return flange_ == 0 ? 2 : 3; }
     SHORT& FlangeType() const { return *working_->Parts().lengthTypes[Subject()]; }
     double& FlangeFactor() const { return *working_->Parts().lengthFactors[Subject()]; }
-    bool ChoosesPoints(SHORT type) const { return type == working_->Parts().pointsChoices[Subject()]; }
+    bool ChoosesPoints(SHORT type) const
+    {
+        return type == codefw::PointsChoiceOf(std::as_const(*working_).Parts(), static_cast<int>(Subject()));
+    }
     void EnableFactor(BOOL enable);
     void ClearFlangePoints();
     void CopyToCaller();

@@ -68,7 +68,7 @@ public:
     HRESULT GetAxisApplies(LONG which, LONG* applies) override;
     HRESULT GetSupportsLoadLevel(LONG x, LONG* supports) override;
     HRESULT GetUsesAdjoining(LONG which, LONG* uses) override;
-    HRESULT Reserved57(LONG first, LONG second, LONG third) override;
+    HRESULT Reserved57(LONG* first, LONG* second, LONG* third) override;
     HRESULT Reserved58(LONG first, LONG second, LONG third) override;
     HRESULT Reserved59(LONG x, LONG* result, LONG y) override;
     HRESULT GetParamNames(HostDataStream* stream) override;

@@ -92,7 +92,7 @@ HRESULT CoEu5MembDef::GetSupportsLoadLevel(LONG, LONG* supports) { return Give<L
 
 HRESULT CoEu5MembDef::GetUsesAdjoining(LONG, LONG* uses) { return Give<LONG>(uses, 0); }
 
-HRESULT CoEu5MembDef::Reserved57(LONG, LONG, LONG) { return S_OK; }
+HRESULT CoEu5MembDef::Reserved57(LONG*, LONG*, LONG*) { return S_OK; }
 
 HRESULT CoEu5MembDef::Reserved58(LONG, LONG, LONG) { return S_OK; }
 

@@ -37,7 +37,7 @@ public:
     HRESULT PutValue1(double) override { return S_OK; }
     HRESULT PutValue2(double) override { return S_OK; }
     HRESULT PutValue3(double) override { return S_OK; }
-    HRESULT GetCanCompute(LONG* can, LONG, LONG) override { return Note("can", can, 1); }
+    HRESULT GetCanCompute(LONG* can, LONG*, LONG*) override { return Note("can", can, 1); }
     HRESULT GetLengthFactor(double* factor) override
     {
         calls.push_back("factor");

@@ -275,14 +275,15 @@ TEST_F(AdjoinEditCallTest, RecordWithoutTheAxisBlockBindsNothing)
     EXPECT_EQ(noZ.value, record_);
 }
 
-// This module's service without the host's tool: nothing is bound and Run fails.
-TEST_F(AdjoinEditCallTest, WithoutTheHostToolRunFails)
+// This module's service without the host's tool: nothing is bound and Run answers 0 (not run),
+// never an HRESULT that a caller could count as a run.
+TEST_F(AdjoinEditCallTest, WithoutTheHostToolRunAnswersZero)
 {
     ScriptTool(7.0);
     site_->SetBucklingData(nullptr);
     AdjoinEditCall call({&kServiceClsid, &moduleKey_});
     call.Setup(window_.get(), 0, &handle_);
-    EXPECT_EQ(call.Run(), E_FAIL);
+    EXPECT_EQ(call.Run(), 0);
     EXPECT_FALSE(view_.ran);
     EXPECT_TRUE(window_->IsWindowVisible());
 }

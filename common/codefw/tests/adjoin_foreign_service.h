@@ -23,7 +23,7 @@ public:
     HRESULT PutValue1(double) override { return E_NOTIMPL; }
     HRESULT PutValue2(double) override { return E_NOTIMPL; }
     HRESULT PutValue3(double) override { return E_NOTIMPL; }
-    HRESULT GetCanCompute(LONG*, LONG, LONG) override { return E_NOTIMPL; }
+    HRESULT GetCanCompute(LONG*, LONG*, LONG*) override { return E_NOTIMPL; }
     HRESULT GetLengthFactor(double*) override { return E_NOTIMPL; }
 };
 

@@ -86,15 +86,19 @@ TEST_F(AdjoinServiceObject, MemberValuesAndFixedAnswers)
     EXPECT_EQ(computation.memberLength, 4.0);
     EXPECT_EQ(computation.stiffnessY, 7.21e-5);
     EXPECT_EQ(computation.stiffnessZ, 5.08e-6);
-    LONG can = 0;
-    EXPECT_EQ(service_->GetCanCompute(&can, -5, 99), S_OK);
+    // A module that computes the factor leaves the two further outs as they were.
+    LONG can = 0, first = -5, second = 99;
+    EXPECT_EQ(service_->GetCanCompute(&can, &first, &second), S_OK);
     EXPECT_EQ(can, 1);
+    EXPECT_EQ(first, -5);
+    EXPECT_EQ(second, 99);
+    EXPECT_EQ(service_->GetCanCompute(&can, nullptr, nullptr), S_OK);
 
     const std::vector<std::function<HRESULT()>> nullOuts = {
         [&] { return service_->GetAxis(nullptr); },
         [&] { return service_->GetDiagramKind(nullptr); },
         [&] { return service_->GetBucklingData(nullptr); },
-        [&] { return service_->GetCanCompute(nullptr, 0, 0); },
+        [&] { return service_->GetCanCompute(nullptr, &can, &can); },
         [&] { return service_->GetLengthFactor(nullptr); },
     };
     for (std::size_t i = 0; i < nullOuts.size(); ++i)
@@ -121,7 +125,7 @@ TEST_F(AdjoinServiceObject, WithoutTheHostToolTheHostSlotsFail)
         EXPECT_EQ(data, nullptr);
         EXPECT_EQ(made->GetLengthFactor(&factor), E_FAIL);
         EXPECT_EQ(factor, -1.0);
-        EXPECT_EQ(Own(made)->Run(), E_FAIL);
+        EXPECT_EQ(Own(made)->Run(), 0);
         EXPECT_TRUE(window->IsWindowVisible());
         EXPECT_FALSE(Own(made)->ConnectHost());
     }

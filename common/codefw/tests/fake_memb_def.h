@@ -97,7 +97,7 @@ public:
     HRESULT GetAxisApplies(LONG, LONG*) override { return E_NOTIMPL; }
     HRESULT GetSupportsLoadLevel(LONG, LONG*) override { return E_NOTIMPL; }
     HRESULT GetUsesAdjoining(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT Reserved57(LONG, LONG, LONG) override { return E_NOTIMPL; }
+    HRESULT Reserved57(LONG*, LONG*, LONG*) override { return E_NOTIMPL; }
     HRESULT Reserved58(LONG, LONG, LONG) override { return E_NOTIMPL; }
     HRESULT Reserved59(LONG, LONG*, LONG) override { return E_NOTIMPL; }
     HRESULT GetParamNames(HostDataStream*) override { return E_NOTIMPL; }

@@ -52,6 +52,36 @@ protected:
     INT_Data data_{kTables, &variantmodule::CreateVariantRecord};
 };
 
+// A system length the record still holds relative (-f) gives the segment f times the member
+// length, as an absolute one gives its own; with no member length it is no length, and the error
+// flag says so.
+TEST(IntDataRelativeLength, ASegmentOfARelativeSystemLengthIsAbsolute)
+{
+    constexpr codefw::ValueQuery values[] = {Length(1, -3.0), Length(2, -3.0), Length(3, -3.0)};
+    const codefw::HostValueTables tables{.values = values};
+    auto model = inttest::OnePointAt(0.5);
+    model->subjects[1] = {inttest::Segment(0.25, 0.75)};
+    model->subjects[2] = {inttest::Segment(0.0, 0.5)};
+    model->subjects[3] = {inttest::Segment(0.5, 1.0)};
+    const host::MemberHostObjects host = inttest::HostOver(model);
+    INT_Data data{tables, &variantmodule::CreateVariantRecord};
+    data.SetPointData(host.forces.Get());
+    *data.DefinitionParts().lengths[0] = -0.5;
+    *data.DefinitionParts().lengths[1] = 4.0;
+    data.SetMemberLength(6.0);
+    EXPECT_DOUBLE_EQ(data.GetValue(0), 1.5);  // (0.75 - 0.25) x 0.5 x 6 m
+    EXPECT_DOUBLE_EQ(data.GetValue(1), 2.0);  // (0.5 - 0) x 4 m
+    EXPECT_DOUBLE_EQ(data.GetValue(2), 3.0);  // the flange over the member: 0.5 x 6 m
+    EXPECT_EQ(data.GetError(), 0);
+    for (double none : {0.0, 1e-12}) {
+        data.Clear();
+        data.SetMemberLength(none);
+        data.GetValue(0);
+        EXPECT_NE(data.GetError(), 0) << none;
+        EXPECT_EQ(data.GetErrorKind(), codefw::kErrRelativeLength) << none;
+    }
+}
+
 TEST_F(IntDataTablesTest, ValuesAreTheTablesQueries)
 {
     EXPECT_EQ(data_.GetValue(0), 0.25);

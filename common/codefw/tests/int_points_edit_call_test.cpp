@@ -339,6 +339,33 @@ TEST(IntPointsTypes, SwitchToTheRecordsPointsChoices)
     EXPECT_EQ(definition.types, (std::array<SHORT, 4>{7, 7, 0, 0}));
 }
 
+// Flanges that choose from two tables by a field of the record switch to the points choice of
+// the table the field picks (0: the first table's 4, any other: the second's 32); the axes keep
+// their own choice whatever the field holds.
+TEST(IntPointsTypes, FlangesSwitchToThePointsChoiceOfTheirTable)
+{
+    const PointList onePoint{{0.5, 1.0}, {-1.0, 1.0}};
+    const struct {
+        SHORT table;
+        std::array<SHORT, 4> types;
+    } cases[] = {{0, {9, 7, 4, 4}}, {1, {9, 7, 32, 32}}, {2, {9, 7, 32, 32}}, {-1, {9, 7, 32, 32}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        PointsStruct definition;
+        definition.pointFlags = 0x10 | 0x400 | 0x800;  // list 1 by its first point, 3 and 4 by option 2
+        definition.points[0] = onePoint;
+        SHORT table = c.table;
+        codefw::RecordParts parts = PointsPartOf(definition);
+        parts.flangeTable = &table;
+        parts.secondTablePointsChoice = 32;
+        codefw::SwitchTypesToPoints(parts);
+        EXPECT_EQ(definition.types, c.types);
+        EXPECT_EQ(codefw::PointsChoiceOf(codefw::AsConst(parts), 0), 9);
+        EXPECT_EQ(codefw::PointsChoiceOf(codefw::AsConst(parts), 3), c.table == 0 ? 4 : 32);
+        EXPECT_TRUE(codefw::ChoosesPoints(parts, 2));
+    }
+}
+
 // A record without edit modes sends none to the service and keeps none, and still switches.
 TEST_F(IntPointsEditCallTest, RecordWithoutEditModesSendsAndKeepsNone)
 {

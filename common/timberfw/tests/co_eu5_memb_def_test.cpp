@@ -59,7 +59,7 @@ TEST_F(MembDefObject, FreshObjectAnswersTheFixedSlots)
     EXPECT_EQ(def_->Reserved59(3, &value, 4), S_OK);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(def_->Reserved43(1, 2), S_OK);
-    EXPECT_EQ(def_->Reserved57(1, 2, 3), S_OK);
+    EXPECT_EQ(def_->Reserved57(nullptr, nullptr, nullptr), S_OK);
     EXPECT_EQ(def_->Reserved58(1, 2, 3), S_OK);
     EXPECT_EQ(def_->ExportBuckling(1, nullptr), S_OK);
     EXPECT_EQ(def_->ImportBuckling(2, nullptr), S_OK);

@@ -44,7 +44,7 @@ TEST_F(AdjoinServiceModule, CreatedUnboundWithItsDefaults)
     LONG can = 0;
     EXPECT_EQ(service_->GetAxis(&axis), S_OK);
     EXPECT_EQ(service_->GetDiagramKind(&kind), S_OK);
-    EXPECT_EQ(service_->GetCanCompute(&can, 0, 0), S_OK);
+    EXPECT_EQ(service_->GetCanCompute(&can, nullptr, nullptr), S_OK);
     EXPECT_EQ(axis, 1);
     EXPECT_EQ(kind, 10);
     EXPECT_EQ(can, 1);

@@ -9,10 +9,8 @@
 
 namespace steeluk {
 
-// Coefficients of the moment-factor pictures by index: mLT (kind 3) and m (kind 4). -1 marks the
-// pictures whose factor comes from the moments (0: the end moments, 5: the quarter points).
-inline constexpr std::array<double, 6> kMomentFactorLTPictures{-1.0, 0.925, 0.85, 0.925, 0.744, -1.0};
-inline constexpr std::array<double, 6> kMomentFactorPictures{-1.0, 0.95, 0.9, 0.95, 0.8, -1.0};
+// The coefficients of the moment-factor pictures, kMomentFactorLTPictures and
+// kMomentFactorPictures, are the parameter block's (bs59_memb_params.h).
 
 // Value ids of the moments of one segment: start, end, mid-length, quarter and three-quarter
 // points, and the two extreme values.

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/codefw/picture_coefficients.h"
 #include "platform/com/types.h"
 
 namespace steeluk {
@@ -51,6 +52,16 @@ struct BS59_MembParams {
 // for the types whose factor comes from the adjoining members.
 inline constexpr std::array<double, 12> kBucklingPictureFactors{1.0, 0.85, 1.2, 0.7, -1.0, -1.0,
                                                                 -1.0, 0.9, 0.8, 1.0, -1.0, 1.0};
+
+// Coefficients of the moment-factor pictures by index: mLT (kind 3) and m (kind 4). -1 marks the
+// pictures whose factor comes from the moments (0: the end moments, 5: the quarter points).
+inline constexpr std::array<double, 6> kMomentFactorLTPictures{-1.0, 0.925, 0.85, 0.925, 0.744, -1.0};
+inline constexpr std::array<double, 6> kMomentFactorPictures{-1.0, 0.95, 0.9, 0.95, 0.8, -1.0};
+
+// The values of the load-level pictures (kind 5); codefw::kCoefficientUserFactor where the user
+// gives the value.
+inline constexpr std::array<double, 5> kLoadLevelPictureValues{1.0, codefw::kCoefficientUserFactor, 0.0,
+                                                               codefw::kCoefficientUserFactor, -1.0};
 
 // The effective-length factor of a buckling type: the factor of its picture, -1.0 for the types
 // whose length is typed in or found otherwise, 1.0 for every type without a picture.

@@ -32,6 +32,10 @@ inline constexpr int kServiceCheckCount = 4;
 
 // Buckling type (SuppCondY, SuppCondZ) that takes the buckling lengths from the axis's point list.
 inline constexpr SHORT kBuckTypeFromPoints = 11;
+// Restraint type of a flange (UppFlange, LowFlange) that takes the flange's lengths from its point
+// list: in the beam table (LaterBuck 0) and in the cantilever table (any other LaterBuck).
+inline constexpr SHORT kBeamFlangeFromPoints = 14;
+inline constexpr SHORT kCantileverFlangeFromPoints = 32;
 // A support condition of the host without a picture of its own.
 inline constexpr SHORT kUnknownBuckType = 1000;
 // Moment-factor case (TypCoefmLT, TypCoefmY, TypCoefmZ) without a picture: the user's factor.

@@ -7,9 +7,9 @@
 namespace steeluk {
 namespace {
 
-// No second option, no load types and no braced flags. The flanges take their lengths from the
-// point lists at a case that depends on LaterBuck (14 of the beam table, 32 of the cantilever
-// table), which one fixed choice per subject cannot say: they name none.
+// No second option, no load types and no braced flags. The flanges choose their cases from the
+// beam table (LaterBuck 0) or the cantilever table (any other), whose cases 14 and 32 take the
+// flange's point list.
 codefw::RecordParts PartsOf(MembDefRecord& r)
 {
     BS59_MembParams& p = r.params;
@@ -26,7 +26,9 @@ codefw::RecordParts PartsOf(MembDefRecord& r)
         .deflValues = {&r.CamberY, &r.CamberZ},
         .lengthTypes = {&p.SuppCondY, &p.SuppCondZ, &p.UppFlange, &p.LowFlange},
         .lengthFactors = {&p.CoefY, &p.CoefZ, &p.UppFlangeCoef, &p.LowFlangeCoef},
-        .pointsChoices = {kBuckTypeFromPoints, kBuckTypeFromPoints, codefw::kNoPointsChoice, codefw::kNoPointsChoice},
+        .pointsChoices = {kBuckTypeFromPoints, kBuckTypeFromPoints, kBeamFlangeFromPoints, kBeamFlangeFromPoints},
+        .flangeTable = &p.LaterBuck,
+        .secondTablePointsChoice = kCantileverFlangeFromPoints,
         .options = {&r.DeflOption, nullptr},
         .buckAxes = {&r.BuckAxisY, &r.BuckAxisZ},
         .stiffenersRelative = &r.StiffenersMode,

@@ -4,7 +4,6 @@
 
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/results_schema.h"
-#include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/results/report_keys.h"
 #include "modules/steeluk/results/res_results.h"
@@ -37,25 +36,8 @@ std::unique_ptr<codefw::RTF_Results> CreateUkLines(const codefw::ResultsModule& 
 
 }  // namespace
 
-bool UkResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const UkResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-int UkResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
-int UkResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
-
-double UkResultRecord::Value(int which) const
-{
-    static constexpr double CODE_Result::*kUkValues[] = {&CODE_Result::SlendernessY, &CODE_Result::SlendernessZ,
-                                                         &CODE_Result::Ratio, &CODE_Result::RatioLimit};
-    return which >= 0 && which < 4 ? value.*kUkValues[which] : 0.0;
-}
-
-// No results dialog yet: the module's dialogs come with its registration.
+// The ultimate (template 11992) and serviceability (12065) results dialogs are still to come:
+// until then slot 28 opens neither.
 constinit const codefw::ResultsModule kUkResults{
     .hostValues = &kHostValues,
     .createDefinition = &CreateDefinitionRecord,
@@ -65,6 +47,9 @@ constinit const codefw::ResultsModule kUkResults{
     .createResults = &CreateUkLines,
     .createDialog = nullptr,
     .languageName = "stuk",
+    .resultsDialogTemplate = 11992,
+    .createServiceDialog = nullptr,
+    .serviceDialogTemplate = 12065,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

@@ -4,7 +4,6 @@
 // internal points. The lists the checks read are theirs; the flange cases are the lengths of
 // Tables 13 and 14.
 #include "modules/steeluk/calc/bs_lateral_lengths.h"
-#include "modules/steeluk/calc/bs_moment_factors.h"
 #include "modules/steeluk/definition/bs59_memb_params.h"
 #include "modules/steeluk/tables/picture_kind.h"
 #include "modules/steeluk/tables/steeluk_tables.h"
@@ -12,31 +11,34 @@
 namespace steeluk {
 namespace {
 
-using codefw::kCoefficientUserFactor;
-
-constexpr double kBsLoadLevelValues[] = {1.0, kCoefficientUserFactor, 0.0, kCoefficientUserFactor, -1.0};
 // Two per segment type: its coefficients about the two intervals.
 constexpr double kBsPointSegmentFactors[] = {1.0, 1.0, 1.0, 0.85, 1.2, 0.85, 0.85, 0.85, 1.5, 0.85, 2.0, 0.85};
 
 constexpr codefw::PictureCoefficientList kBsCoefficientLists[] = {
     {kPictureBuckling, kBucklingPictureFactors},
+    {kPictureFlangeLength, kBeamFlangeLengthFactors},
+    {kPictureFlangeLengthCantilever, kCantileverFlangeLengthFactors},
     {kPictureMomentFactorLT, kMomentFactorLTPictures},
     {kPictureMomentFactor, kMomentFactorPictures},
-    {kPictureLoadLevel, kBsLoadLevelValues},
+    {kPictureLoadLevel, kLoadLevelPictureValues},
     {kPicturePointsAxis, kBsPointSegmentFactors},
     {kPicturePointsFlange, kBsPointSegmentFactors},
 };
 
 }  // namespace
 
-// The flange kind's factor depends on LaterBuck, which the framework's one kind per subject
-// cannot say: the table names no flange kind.
-constinit const codefw::PictureCoefficients kPictureCoefficients{.lists = kBsCoefficientLists,
-                                                                 .bucklingKind = kPictureBuckling};
+// The flanges choose from the beam table, or from the cantilever table when LaterBuck is not 0
+// (the record's flange table).
+constinit const codefw::PictureCoefficients kPictureCoefficients{
+    .lists = kBsCoefficientLists,
+    .bucklingKind = kPictureBuckling,
+    .flangeLengthKind = kPictureFlangeLength,
+    .secondFlangeLengthKind = kPictureFlangeLengthCantilever,
+};
 
 double PictureCoefficient(int kind, SHORT laterBuck, SHORT index)
 {
-    if (kind == kPictureFlangeLength) return LateralLengthFactor(laterBuck, index);
+    if (kind == kPictureFlangeLength) kind = codefw::FlangeLengthKindOf(kPictureCoefficients, laterBuck != 0);
     return codefw::PictureCoefficient(kPictureCoefficients, kind, index, false);
 }
 

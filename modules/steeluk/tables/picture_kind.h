@@ -14,6 +14,9 @@ enum PictureKind : int {
     kPicturePointsAxis = 6,      // segment types of the internal points about y and z
     kPicturePointsFlange = 7,    // the same of the flanges
     kPictureNoChoice = 8,        // the two-picture choice, shown for a choice of codefw::kNoChoiceIndex or more
+    // The flange cases of a cantilever (LaterBuck not 0): the second table of kind 2, with
+    // coefficients and no pictures of its own.
+    kPictureFlangeLengthCantilever = 0x102,
 };
 
 inline constexpr int kPictureKindCount = 9;

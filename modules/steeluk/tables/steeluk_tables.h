@@ -1,17 +1,19 @@
 // The picture tables of steeluk: the bitmap ids and coefficients of its picture kinds, and the
-// kinds its internal-points edit service shows.
+// kinds its internal-points edit service shows; the fixed answers of its objects.
 #pragma once
 
+#include "common/codefw/adjoining_types.h"
 #include "common/codefw/dialog_profiles.h"
+#include "common/codefw/object_answers.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/moduleui/picture_catalog.h"
 #include "platform/com/types.h"
 
 namespace steeluk {
 
-// The coefficients of the kinds with one list (support conditions, moment-factor cases, load
-// levels, internal-point segment types). The flange kind has two lists, by LaterBuck: its
-// coefficients come from PictureCoefficient below, and this table answers 1.0 for it.
+// The coefficients of the picture kinds: support conditions, the flange cases of a beam (kind 2)
+// and of a cantilever (the flanges' second table), moment-factor cases, load levels and the
+// internal-point segment types.
 extern const codefw::PictureCoefficients kPictureCoefficients;
 
 // The bitmap ids of each picture kind (0..8), with the coefficients above.
@@ -24,5 +26,12 @@ extern const codefw::PointsEditProfile kPointsEditKinds;
 // any other the cantilever table), every other kind from kPictureCoefficients; 1.0 for a kind
 // without a list or an index outside it.
 double PictureCoefficient(int kind, SHORT laterBuck, SHORT index);
+
+// The fixed answers of the module's objects.
+extern const codefw::ObjectAnswers kObjectAnswers;
+
+// The support conditions 4, 5, 6 and 10, whose factor the host computes from the adjoining
+// members, with what the adjoin service tells the host's tool of them.
+extern const codefw::AdjoiningTypes kAdjoiningTypes;
 
 }  // namespace steeluk

@@ -33,9 +33,20 @@ constinit const codefw::DialogProfiles kVariantDialogProfiles{
     .flangeLength = &kFlangeLength,
 };
 
+namespace {
+// Factors of multiples of the length, the user's factor (2) and the internal points (3).
+constexpr double kSecondFlangeFactors[] = {2.5, 1.5, codefw::kCoefficientUserFactor, codefw::kCoefficientInternalPoints,
+                                           0.75};
+constexpr codefw::PictureCoefficientList kVariantCoefficientLists[] = {
+    {kPictureSecondFlangeLength, kSecondFlangeFactors},
+};
+}  // namespace
+
 constinit const codefw::PictureCoefficients kVariantPictureCoefficients{
+    .lists = kVariantCoefficientLists,
     .bucklingKind = kPictureBuckling,
     .flangeLengthKind = kPictureFlangeLength,
+    .secondFlangeLengthKind = kPictureSecondFlangeLength,
 };
 
 }  // namespace variantmodule

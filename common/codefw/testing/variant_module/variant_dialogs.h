@@ -10,13 +10,15 @@ namespace variantmodule {
 inline constexpr int kPictureLoadLevel = 4;
 inline constexpr int kPictureBuckling = 5;
 inline constexpr int kPictureFlangeLength = 6;
+// The flanges' second table, taken with lateral-torsional buckling checked; no dialog shows it.
+inline constexpr int kPictureSecondFlangeLength = 7;
 
 // The load level (0..4) chosen from kind 4.
 extern const codefw::PictureChoiceProfile kLoadLevelChoice;
 
 extern const codefw::DialogProfiles kVariantDialogProfiles;
 
-// No coefficient lists: every choice's factor is 1.0.
+// One coefficient list, the flanges' second table; every other choice's factor is 1.0.
 extern const codefw::PictureCoefficients kVariantPictureCoefficients;
 
 }  // namespace variantmodule

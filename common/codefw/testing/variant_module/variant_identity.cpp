@@ -3,7 +3,9 @@
 // chain of items, no adjoin service or dialog classes; the framework's shared dialogs run on its
 // profiles. Where it departs from the first module: the host gives the factors of its adjoining
 // types (slot 17 computes nothing), it keeps no calculation configuration, its results object
-// answers no status 2 and an empty report template name as an empty text.
+// answers no status 2 and an empty report template name as an empty text; its flanges choose
+// their lengths from a second table when lateral-torsional buckling is checked, and its definition
+// object sets the load level's value on save and describes its adjoining axes (slots 44 and 57).
 #include "common/codefw/co_norm_code.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
@@ -73,6 +75,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .hostFactors = &variantmodule::kVariantHostFactors,
                    .adjoiningSlot = AdjoiningSlot::nothing},
         .resultsObject = {.status2 = std::nullopt, .emptyTemplate = EmptyTemplateAnswer::emptyText},
+        .definitionObject = variantmodule::kVariantDefinitionHooks,
     };
     return definition;
 }

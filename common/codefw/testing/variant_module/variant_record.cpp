@@ -19,9 +19,11 @@ struct CodeRun {
 };
 
 constexpr SHORT kNoHostEquivalent = 1000;
-// The buckling and flange length types that take their lengths from the point lists.
+// The buckling and flange length types that take their lengths from the point lists; with
+// lateral-torsional buckling checked the flanges choose from their second table, where 3 does.
 constexpr SHORT kBucklingFromPoints = 13;
 constexpr SHORT kFlangeFromPoints = 5;
+constexpr SHORT kSecondTableFlangeFromPoints = 3;
 
 constexpr CodeRun kCodeRuns[] = {
     {&VariantRecord::suppCondY, 0, 13}, {&VariantRecord::suppCondY, kNoHostEquivalent, kNoHostEquivalent},
@@ -61,6 +63,8 @@ codefw::RecordParts PartsOf(VariantRecord& r)
         .lengthTypes = {&r.suppCondY, &r.suppCondZ, &r.uppFlange, &r.lowFlange},
         .lengthFactors = {&r.coefY, &r.coefZ, &r.uppFlangeCoef, &r.lowFlangeCoef},
         .pointsChoices = {kBucklingFromPoints, kBucklingFromPoints, kFlangeFromPoints, kFlangeFromPoints},
+        .flangeTable = &r.laterBuck,
+        .secondTablePointsChoice = kSecondTableFlangeFromPoints,
         .options = {&r.optionFlag, nullptr},
         .loadTypes = {&r.loadY, &r.loadZ},
         .buckAxes = {&r.buckAxisY, &r.buckAxisZ},

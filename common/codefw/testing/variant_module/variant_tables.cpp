@@ -15,6 +15,9 @@ constexpr SHORT kAdjoining[] = {4, 5, 6, 7, 8, 12};
 constexpr codefw::DiagramKindRow kDiagramKinds[] = {{4, 2}, {5, 5}, {6, 2}, {7, 5}};
 constexpr SHORT kPinnedFarEnd[] = {4, 6};
 constexpr SHORT kFixedFarEnd[] = {5, 7};
+// Slot 14: 6 for types 4 and 6, 8 for 12, 7 for any other.
+constexpr codefw::DiagramKindRow kComputeKinds[] = {{4, 6}, {6, 6}, {12, 8}};
+constexpr codefw::HostComputeDescription kHostCompute{.first = 5, .kinds = kComputeKinds, .otherKind = 7};
 
 }  // namespace
 
@@ -30,6 +33,7 @@ constinit const codefw::AdjoiningTypes kVariantAdjoiningTypes{
     .otherDiagramKind = 9,
     .pinnedFarEnd = kPinnedFarEnd,
     .fixedFarEnd = kFixedFarEnd,
+    .hostCompute = &kHostCompute,
 };
 
 // The record has no pipe flag (option 2) and the flanges no axis of their own.

@@ -49,6 +49,29 @@ TEST_F(VariantHostComputedService, TheFiveValuesDescribeTheAxis)
     }
 }
 
+// Slot 14 describes the bound axis to the host's tool: the variant's first out 5, the kind of the
+// axis's type (4 and 6: 6, 12: 8, any other 7) and whether the definition gives its factor.
+TEST_F(VariantHostComputedService, SlotFourteenDescribesTheBoundAxis)
+{
+    codefw::BuckAxisBlock block;
+    const struct {
+        int factorGiven;
+        SHORT type;
+        LONG kind;
+    } cases[] = {{1, 4, 6}, {0, 6, 6}, {0, 12, 8}, {1, 5, 7}, {0, 1000, 7}};
+    for (const auto& c : cases) {
+        Own(service_)->SetInput(1, c.factorGiven, c.type, &block, nullptr);
+        LONG can = -1, kind = -1, given = -1;
+        EXPECT_EQ(service_->GetCanCompute(&can, &kind, &given), S_OK);
+        EXPECT_EQ(can, 5);
+        EXPECT_EQ(kind, c.kind) << c.type;
+        EXPECT_EQ(given, c.factorGiven) << c.type;
+    }
+    LONG out = 0;
+    EXPECT_EQ(service_->GetCanCompute(&out, &out, nullptr), E_POINTER);
+    EXPECT_EQ(service_->GetCanCompute(nullptr, &out, &out), E_POINTER);
+}
+
 // The host keeps the factor it computed; the service's answer never stands for it.
 TEST_F(VariantHostComputedService, TheFactorIsAlwaysOne)
 {

@@ -68,7 +68,9 @@ TEST(SteelukRecordTest, PartsPointIntoTheRecord)
     EXPECT_EQ(parts.options[1], nullptr);
     EXPECT_EQ(parts.stiffenersRelative, &r.StiffenersMode);
     EXPECT_EQ(parts.stiffenerPositions, &r.StiffenerPositions);
-    EXPECT_EQ(parts.pointsChoices, (std::array<SHORT, 4>{11, 11, codefw::kNoPointsChoice, codefw::kNoPointsChoice}));
+    EXPECT_EQ(parts.pointsChoices, (std::array<SHORT, 4>{11, 11, 14, 14}));
+    EXPECT_EQ(parts.flangeTable, &r.params.LaterBuck);
+    EXPECT_EQ(parts.secondTablePointsChoice, 32);
     EXPECT_NE(parts.name, record->Parts().name);
 }
 

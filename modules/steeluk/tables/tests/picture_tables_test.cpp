@@ -52,6 +52,24 @@ TEST(SteelukPictureTablesTest, CoefficientsOfEachKind)
             << "kind " << c.kind << " by " << c.laterBuck << " index " << c.index;
 }
 
+// The framework takes the flanges' factors from the module's table: the beam table as kind 2,
+// the cantilever table as the flanges' second kind, which the record's LaterBuck picks.
+TEST(SteelukPictureTablesTest, TheFlangesTwoTablesAreTheFrameworksTwoKinds)
+{
+    const codefw::PictureCoefficients& table = steeluk::kPictureCoefficients;
+    const int beam = codefw::FlangeLengthKindOf(table, false);
+    const int cantilever = codefw::FlangeLengthKindOf(table, true);
+    EXPECT_EQ(beam, steeluk::kPictureFlangeLength);
+    EXPECT_NE(cantilever, beam);
+    EXPECT_EQ(codefw::PictureCoefficient(table, beam, 7, true), 1.4);
+    EXPECT_EQ(codefw::PictureCoefficient(table, beam, 14, true), -1e12);
+    EXPECT_EQ(codefw::PictureCoefficient(table, beam, 16, true), 1.0);
+    EXPECT_EQ(codefw::PictureCoefficient(table, cantilever, 16, true), 7.5);
+    EXPECT_EQ(codefw::PictureCoefficient(table, cantilever, 33, true), -DBL_MAX);
+    EXPECT_EQ(codefw::PictureCoefficient(table, cantilever, 34, true), 1.0);
+    EXPECT_EQ(steeluk::kPictureCatalog.IdList(cantilever), nullptr);  // no pictures of its own
+}
+
 TEST(SteelukPictureTablesTest, BitmapListsOfEachKind)
 {
     const auto [support, supportColumns] = IdsOf(steeluk::kPictureBuckling);
