@@ -84,6 +84,9 @@ struct MembDefRecord {
     double DeflInstYLimit = 300.0;
     double DeflInstZLimit = 300.0;
     LONG AuxFlag = 0;
+
+    // Field by field; doubles compare as numbers.
+    bool operator==(const MembDefRecord&) const = default;
 };
 
 }  // namespace woodpol
