@@ -20,10 +20,6 @@ enum PnLoadCaseMethod : int {
     kMethodDuration = 14,
     kMethodSetSize = 15,
     kMethodComponentCount = 16,
-    kMethodPointCount = 17,
-    kMethodSelectPoint = 18,
-    kMethodSelect = 19,
-    kMethodSelectCombination = 20,
     kMethodValue = 22,
     kMethodComponent = 23,
 };
@@ -82,9 +78,8 @@ HRESULT PnLoadCaseData::GetComponentCase(int step, int index, int* loadCase, dou
 {
     if (!loadCase || !factor) return E_POINTER;
     if (!cases_) return E_FAIL;
-    const LONG set = GetCurrentCase();
-    Succeeded(cases_->Select(set), kMethodSelect);
-    Succeeded(cases_->SelectCombination(step), kMethodSelectCombination);
+    cases_->Select(GetCurrentCase());
+    cases_->SelectCombination(step);
     LONG component = 0;
     double componentFactor = 0.0;
     const HRESULT hr = cases_->GetComponent(index, &component, &componentFactor);
@@ -97,26 +92,17 @@ HRESULT PnLoadCaseData::GetComponentCase(int step, int index, int* loadCase, dou
 
 HRESULT PnLoadCaseData::SetDivisionCount(int count)
 {
-    if (!cases_) return E_FAIL;
-    const HRESULT hr = cases_->SetPointCount(count);
-    Succeeded(hr, kMethodPointCount);
-    return hr;
+    return cases_ ? cases_->SetPointCount(count) : E_FAIL;
 }
 
 HRESULT PnLoadCaseData::SelectCase(int loadCase)
 {
-    if (!cases_) return E_FAIL;
-    const HRESULT hr = cases_->Select(loadCase);
-    Succeeded(hr, kMethodSelect);
-    return hr;
+    return cases_ ? cases_->Select(loadCase) : E_FAIL;
 }
 
 HRESULT PnLoadCaseData::SelectItem(int item)
 {
-    if (!cases_) return E_FAIL;
-    const HRESULT hr = cases_->SelectCombination(item);
-    Succeeded(hr, kMethodSelectCombination);
-    return hr;
+    return cases_ ? cases_->SelectCombination(item) : E_FAIL;
 }
 
 double PnLoadCaseData::CaseDeflection(int loadCase, int point, LONG component)

@@ -1,8 +1,10 @@
 // The host's load cases, combinations and deflections of one member as woodpol's deflection search
 // reads them: the operations over the host object handed to the calculation's CheckSection. Each
-// is one or a few host calls; a failed call sets the error flag of the member's host data (kind
-// load cases, id the host's method) and its answer keeps the value it starts with. Without a
-// bound object every answer is 0 and nothing is called.
+// is one or a few host calls. A read that fails sets the error flag of the member's host data
+// (kind load cases, id the host's method) and answers the value it starts with; a selection
+// answers the host's result alone, since the search selects item 1 of a simple case too, which a
+// host may refuse (the reads after a selection that mattered fail in turn). Without a bound
+// object every answer is 0 (a selection E_FAIL) and nothing is called.
 #pragma once
 
 #include <string>
