@@ -2,17 +2,14 @@
 // its material items 1..14.
 #include "modules/woodpol/host/pn_host_tables.h"
 
+#include "common/codefw/int_section_codes.h"
+
 namespace woodpol {
 namespace {
 
 // A failed read of a segment (ids 29 to 36) answers 1.0; the failure itself makes the point not
 // checkable.
 constexpr double kHostSegmentFailure = 1.0;
-
-constexpr LONG kPnPropertyCodes[] = {
-    1,  2,  3,  4,  8,  5,  6,  7,  9,  10, 11, 12, 13, 14,  // ids 2 to 15
-    18, 19, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27,          // ids 16 to 27
-};
 
 // Items 1 E0,mean, 2 E0,05, 5 Gmean, 9 fm,k, 10 ft,0,k, 11 fc,0,k, 12 fv,k, 13 ft,90,k,
 // 14 fc,90,k; 7 the timber kind and 8 the timber group are integers.
@@ -64,7 +61,8 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
 
 constinit const codefw::HostValueTables kHostValues{
     .values = kValueQueries,
-    .sectionProperties = {.firstId = 2, .codes = kPnPropertyCodes, .othersUnchanged = false},
+    .sectionProperties = {.firstId = codefw::kSharedSectionFirstId, .codes = codefw::kSharedSectionCodes,
+                          .othersUnchanged = false},
     .materialItems = {.firstItem = 1, .queries = kPnMaterialQueries},
 };
 

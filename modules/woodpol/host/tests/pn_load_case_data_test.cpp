@@ -58,7 +58,28 @@ std::shared_ptr<host::MemberModel> CasesModel(bool combinations)
     return model;
 }
 
-class PnLoadCases : public pnhosttest::PnHostFixture {};
+class PnLoadCases : public pnhosttest::PnHostFixture {
+protected:
+    // Selects item `item` of the current set, as the search does, and reads one of its values.
+    double ItemValue(int item, double (woodpol::PnAccessors::*read)())
+    {
+        in_.SelectCase(kCaseSetHandle);
+        in_.SelectItem(item);
+        return (in_.*read)();
+    }
+    std::string ItemText(int item)
+    {
+        std::string text;
+        return in_.GetCaseText(text, kCaseSetHandle, item, 1);
+    }
+    // Forgets the failures so far and fails every call of slot from now on.
+    void FailFromNow(int slot)
+    {
+        in_.ForgetFailedReads();
+        objects_.loadCases->Log().ClearFaults();
+        objects_.loadCases->Log().FailCall(slot, 0, E_FAIL);
+    }
+};
 
 // A set of two combinations (kind 3): two steps and two items; combination 1 has G and S.
 TEST_F(PnLoadCases, ASetOfCombinations)
@@ -75,14 +96,9 @@ TEST_F(PnLoadCases, ASetOfCombinations)
     EXPECT_EQ(in_.GetComponentCase(1, 2, &loadCase, &factor), S_OK);
     EXPECT_EQ(loadCase, kCaseS);
     EXPECT_EQ(factor, 1.5);
-    in_.SelectCase(kCaseSetHandle);
-    in_.SelectItem(1);
-    EXPECT_EQ(in_.GetDeflectionY(), 0.040);
-    in_.SelectCase(kCaseSetHandle);
-    in_.SelectItem(2);
-    EXPECT_EQ(in_.GetDisplacementX(), 0.006);
-    std::string text;
-    EXPECT_EQ(in_.GetCaseText(text, kCaseSetHandle, 2, 1), "CO2");
+    EXPECT_EQ(ItemValue(1, &woodpol::PnAccessors::GetDeflectionY), 0.040);
+    EXPECT_EQ(ItemValue(2, &woodpol::PnAccessors::GetDisplacementX), 0.006);
+    EXPECT_EQ(ItemText(2), "CO2");
     EXPECT_EQ(data_.GetError(), 0);
 }
 
@@ -127,11 +143,8 @@ TEST_F(PnLoadCases, ASimpleCase)
     EXPECT_EQ(in_.IsCurrentCaseSimple(), 1);
     EXPECT_EQ(in_.GetCombinationStepCount(), 1);
     EXPECT_EQ(in_.GetItemCount(kCaseSetHandle), 1);
-    in_.SelectCase(kCaseSetHandle);
-    in_.SelectItem(1);
-    EXPECT_EQ(in_.GetDisplacementY(), 0.005);
-    std::string text;
-    EXPECT_EQ(in_.GetCaseText(text, kCaseSetHandle, 1, 1), "G");
+    EXPECT_EQ(ItemValue(1, &woodpol::PnAccessors::GetDisplacementY), 0.005);
+    EXPECT_EQ(ItemText(1), "G");
     EXPECT_EQ(data_.GetError(), 0);
 }
 
@@ -154,15 +167,11 @@ TEST_F(PnLoadCases, AFailedReadIsKept)
         {LoadCases::SlotGetComponentCount, [](woodpol::PnAccessors& in) { return in.GetComponentCaseCount(1); }, 0},
     };
     for (const auto& r : kReads) {
-        in_.ForgetFailedReads();
-        objects_.loadCases->Log().ClearFaults();
-        objects_.loadCases->Log().FailCall(r.slot, 0, E_FAIL);
+        FailFromNow(r.slot);
         EXPECT_EQ(r.read(in_), r.answer) << r.slot;
         EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadHostData) << r.slot;
     }
-    in_.ForgetFailedReads();
-    objects_.loadCases->Log().ClearFaults();
-    objects_.loadCases->Log().FailCall(LoadCases::SlotGetComponent, 0, E_FAIL);
+    FailFromNow(LoadCases::SlotGetComponent);
     int loadCase = 5;
     double factor = 2.5;
     EXPECT_EQ(in_.GetComponentCase(1, 1, &loadCase, &factor), E_FAIL);
@@ -170,9 +179,7 @@ TEST_F(PnLoadCases, AFailedReadIsKept)
     EXPECT_EQ(factor, 2.5);
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadHostData);
 
-    in_.ForgetFailedReads();
-    objects_.loadCases->Log().ClearFaults();
-    objects_.loadCases->Log().FailCall(LoadCases::SlotGetValue, 0, E_FAIL);
+    FailFromNow(LoadCases::SlotGetValue);
     in_.SetDivisionCount(11);
     EXPECT_EQ(in_.GetCaseDeflectionY(kCaseG, 6), 0.0);
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadHostData);
