@@ -20,11 +20,11 @@ bool IsAxis(LONG which) { return which == 1 || which == 2; }
 bool IsFlange(LONG which) { return which == 3 || which == 4; }
 bool IsSubject(LONG which) { return which >= 1 && which <= kSubjectCount; }
 
-// The limit entry of a subject when the slot serves it and the record has limits, else null.
+// The limit entry of a subject when the slot serves it and the record keeps it, else null.
 template <class T>
-T* LimitEntry(std::array<T, kSubjectCount>* entries, LONG which, bool served)
+T* LimitEntry(const std::array<T*, kSubjectCount>& entries, LONG which, bool served)
 {
-    return served && entries ? &(*entries)[which - 1] : nullptr;
+    return served ? entries[which - 1] : nullptr;
 }
 
 template <class T>

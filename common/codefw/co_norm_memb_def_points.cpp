@@ -4,6 +4,7 @@
 
 #include "common/codefw/buck_axis_host.h"
 #include "common/codefw/co_norm_memb_def.h"
+#include "common/codefw/code_module.h"
 #include "common/modulecore/flag_bits.h"
 #include "common/modulecore/point_lists.h"
 #include "common/modulecore/points_editor_exchange.h"
@@ -30,6 +31,12 @@ bool UsesPoints(const RecordParts& parts, LONG which) { return ChoosesPoints(par
 PointList* ListOf(const RecordParts& parts, LONG which)
 {
     return IsPointList(which) && parts.pointLists ? &(*parts.pointLists)[which - 1] : nullptr;
+}
+
+// A record without buckling-axis blocks whose module accepts the exchange as nothing to do.
+bool ExchangesNoBuckling(const RecordParts& parts)
+{
+    return !parts.buckAxes[0] && !parts.buckAxes[1] && ThisModuleDefinition().answers.bucklingWithoutBlocks;
 }
 
 // The host tool behind an object the host passes in; null when it is not one.
@@ -134,6 +141,7 @@ HRESULT CoNormMembDef::ImportPoints(IUnknown* editor)
 
 HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
 {
+    if (ExchangesNoBuckling(record_->Parts())) return S_OK;
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);
@@ -145,6 +153,7 @@ HRESULT CoNormMembDef::ExportBuckling(LONG which, IUnknown* data)
 
 HRESULT CoNormMembDef::ImportBuckling(LONG which, IUnknown* data)
 {
+    if (ExchangesNoBuckling(record_->Parts())) return S_OK;
     if (which == 3 || which == 4) return E_FAIL;
     if (!data) return E_POINTER;
     platform::ComPtr<HostBucklingData> host = QueryTool<HostBucklingData>(data);

@@ -53,9 +53,10 @@ struct BasicRecordParts {
     Ptr<modulecore::PointLists> pointLists = nullptr;
     // The member's lengths by subject (-f: f times the member length): two or four.
     std::array<Ptr<double>, kSubjectCount> lengths{};
-    // Deflection limits by subject (switch and divisor n of L/n), the check mode and its values.
-    Ptr<std::array<LONG, kSubjectCount>> limitOn = nullptr;
-    Ptr<std::array<double, kSubjectCount>> limitValue = nullptr;
+    // Deflection limits by subject (switch and divisor n of L/n), each entry where the record
+    // keeps it (EntriesOf for a record that keeps them side by side); the check mode and its values.
+    std::array<Ptr<LONG>, kSubjectCount> limitOn{};
+    std::array<Ptr<double>, kSubjectCount> limitValue{};
     Ptr<LONG> deflCheckOn = nullptr;
     Ptr<LONG> deflCheckExtra = nullptr;
     std::array<Ptr<double>, 2> deflValues{};
@@ -80,6 +81,13 @@ struct BasicRecordParts {
     Ptr<LONG> stiffenersRelative = nullptr;
     Ptr<std::vector<double>> stiffenerPositions = nullptr;
 };
+
+// The entries of a record's array by subject, as the parts point at them.
+template <class T>
+constexpr std::array<T*, kSubjectCount> EntriesOf(std::array<T, kSubjectCount>& entries)
+{
+    return {&entries[0], &entries[1], &entries[2], &entries[3]};
+}
 
 using RecordParts = BasicRecordParts<false>;
 using ConstRecordParts = BasicRecordParts<true>;

@@ -15,16 +15,15 @@ bool IsFormedLength(double value) { return std::isfinite(value) && value > 1e-12
 std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
                                          const ConstRecordParts& record, const DeflectionSlots& slots)
 {
-    if (!record.limitOn) return 0.0;
     double kept = 0.0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const int subject = slots.subjectOfValue[k];
         if (subject < 1 || subject > kSubjectCount) return std::nullopt;
         const auto s = static_cast<std::size_t>(subject - 1);
-        if ((*record.limitOn)[s] == 0) continue;
-        if (!record.limitValue || !HasMemberLength(memberLength) || !((*record.limitValue)[s] > 0.0))
+        if (!record.limitOn[s] || *record.limitOn[s] == 0) continue;
+        if (!record.limitValue[s] || !HasMemberLength(memberLength) || !(*record.limitValue[s] > 0.0))
             return std::nullopt;
-        const double ratio = values[k] / (memberLength / (*record.limitValue)[s]);
+        const double ratio = values[k] / (memberLength / *record.limitValue[s]);
         if (!std::isfinite(ratio)) return std::nullopt;
         if (std::fabs(kept) < std::fabs(ratio)) kept = ratio;
     }

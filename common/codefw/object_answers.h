@@ -20,6 +20,9 @@ struct ObjectAnswers {
     LONG flangeUsesAdjoining;         // slot 56 for the flanges
     LONG canReport;                   // member calculation slot 12
     LONG specialFlag;                 // code object slot 12
+    // Member definition slots 45/46 of a record without buckling-axis blocks: true answers S_OK
+    // and exchanges nothing; false fails, as for any record without the axis's block.
+    bool bucklingWithoutBlocks = false;
 };
 
 }  // namespace codefw

@@ -90,8 +90,8 @@ void DeflectionDlg::TransferData(int direction)
     const codefw::RecordParts& parts = record_->Parts();
     if (direction == 1) {
         for (std::size_t k = 0; k < limitOn_.size(); ++k) {
-            if (parts.limitOn) (*parts.limitOn)[k] = Switch(limitOn_[k]);
-            if (parts.limitValue) (*parts.limitValue)[k] = limitValue_[k];
+            Put(parts.limitOn[k], Switch(limitOn_[k]));
+            Put(parts.limitValue[k], limitValue_[k]);
         }
         Put(parts.deflCheckOn, Switch(deflCheckOn_));
         Put(parts.options[0], Switch(deflOption_));
@@ -101,8 +101,8 @@ void DeflectionDlg::TransferData(int direction)
         return;
     }
     for (std::size_t k = 0; k < limitOn_.size(); ++k) {
-        if (parts.limitOn) limitOn_[k] = Switch((*parts.limitOn)[k]);
-        if (parts.limitValue) limitValue_[k] = (*parts.limitValue)[k];
+        if (parts.limitOn[k]) limitOn_[k] = Switch(*parts.limitOn[k]);
+        Get(parts.limitValue[k], limitValue_[k]);
     }
     Get(parts.deflCheckOn, deflCheckOn_);
     deflCheckOn_ = Switch(deflCheckOn_);

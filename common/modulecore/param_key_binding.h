@@ -151,6 +151,27 @@ constexpr ParamKeyBinding<Record> DoubleThenBitParam(LONG id)
             }};
 }
 
+// A double field, then an integer field as a whole long.
+template <class Record, auto Value, auto Field>
+constexpr ParamKeyBinding<Record> DoubleThenLongParam(LONG id, const ParamCodeMap* onPut = nullptr)
+{
+    static_assert(std::is_same_v<ParamFieldType<Record, Value>, double>);
+    using Type = ParamFieldType<Record, Field>;
+    static_assert(std::is_integral_v<Type>);
+    return {id, ParamValueKind::DoubleThenLong,
+            [](const Record& record, ParamValue& value) {
+                value.asDouble = record.*Value;
+                value.asLong = static_cast<LONG>(record.*Field);
+                return true;
+            },
+            [](Record& record, const ParamValue& value) {
+                record.*Value = value.asDouble;
+                record.*Field = static_cast<Type>(value.asLong);
+                return true;
+            },
+            onPut};
+}
+
 // A list of doubles, then, when the list is not empty, an integer field as a whole long. An
 // empty list leaves the field alone.
 template <class Record, auto List, auto Field>

@@ -60,8 +60,8 @@ LONG MRES_Results::IsCheckActive(const DeflectionSlots& slots, int check) const
 {
     const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
     const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
-    if (!subject || !parts.limitOn) return 0;
-    return (*parts.limitOn)[*subject];
+    if (!subject || !parts.limitOn[*subject]) return 0;
+    return *parts.limitOn[*subject];
 }
 
 std::optional<double> MRES_Results::GetCheckRatio(const DeflectionSlots& slots, int check) const
@@ -69,9 +69,9 @@ std::optional<double> MRES_Results::GetCheckRatio(const DeflectionSlots& slots, 
     const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
     const std::optional<std::array<double, 4>> values = results_->Record().Deflections();
     const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
-    if (!subject || !values || !parts.limitValue) return std::nullopt;
+    if (!subject || !values || !parts.limitValue[*subject]) return std::nullopt;
     return DeflectionCheckRatio(results_->GetMemberLength(), (*values)[static_cast<std::size_t>(check)],
-                                (*parts.limitValue)[*subject]);
+                                *parts.limitValue[*subject]);
 }
 
 LONG MRES_Results::GetTableSize(ResultTable table, LONG& count)

@@ -213,7 +213,8 @@ TEST_F(SteelnoMembRes, DeflectionOverALimitThatCannotBeFormedFails)
     ASSERT_NE(slots, nullptr);
     std::array<LONG, 4> on{1, 0, 0, 0};
     std::array<double, 4> limits{150.0, 150.0, 200.0, 200.0};
-    const codefw::ConstRecordParts parts{.limitOn = &on, .limitValue = &limits};
+    const codefw::ConstRecordParts parts{.limitOn = {&on[0], &on[1], &on[2], &on[3]},
+                                         .limitValue = {&limits[0], &limits[1], &limits[2], &limits[3]}};
     const codefw::DeflectionValues values{0.0, 0.0, 0.03, 0.0};
     EXPECT_NEAR(codefw::MaxDeflectionRatio(6.0, values, parts, *slots).value_or(-1.0), 0.75, 1e-12);
     EXPECT_FALSE(codefw::MaxDeflectionRatio(0.0, values, parts, *slots));

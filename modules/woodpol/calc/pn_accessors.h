@@ -9,7 +9,7 @@
 #include <string>
 
 #include "modules/woodpol/calc/pn_code_result.h"
-#include "modules/woodpol/calc/pn_memb_def.h"
+#include "modules/woodpol/definition/pn_memb_def.h"
 #include "platform/com/types.h"
 
 namespace woodpol {

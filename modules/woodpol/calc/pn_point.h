@@ -6,7 +6,7 @@
 #include "modules/woodpol/calc/pn_accessors.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/calc/pn_fire.h"
-#include "modules/woodpol/calc/pn_memb_def.h"
+#include "modules/woodpol/definition/pn_memb_def.h"
 #include "modules/woodpol/calc/pn_strength_factors.h"
 
 namespace woodpol {

@@ -114,8 +114,8 @@ TEST(SteeljpRecordTest, PartsReachTheStructFields)
     EXPECT_EQ(parts.lengths[1], &r.buckLengthZ);
     EXPECT_EQ(parts.lengths[2], nullptr);
     EXPECT_EQ(parts.lengths[3], nullptr);
-    EXPECT_EQ(parts.limitOn, &r.limitOn);
-    EXPECT_EQ(parts.limitValue, &r.limitValue);
+    EXPECT_EQ(parts.limitOn, codefw::EntriesOf(r.limitOn));
+    EXPECT_EQ(parts.limitValue, codefw::EntriesOf(r.limitValue));
     EXPECT_EQ(parts.lengthTypes[2], &r.uppFlangeType);
     EXPECT_EQ(parts.lengthFactors[3], &r.lowFlangeFactor);
     EXPECT_EQ(parts.buckAxes[0], &r.buckAxisY);

@@ -145,8 +145,8 @@ TEST(SteelruRecordTest, PartsReachTheStructFields)
     EXPECT_EQ(parts.pointEditModes, &r.PointEditMode);
     EXPECT_EQ(parts.pointLists, &r.Points);
     EXPECT_EQ(parts.lengths, (std::array<double*, 4>{&r.BuckLengthY, &r.BuckLengthZ, nullptr, nullptr}));
-    EXPECT_EQ(parts.limitOn, &r.LimitSwitches);
-    EXPECT_EQ(parts.limitValue, &r.DeflectionLimits);
+    EXPECT_EQ(parts.limitOn, codefw::EntriesOf(r.LimitSwitches));
+    EXPECT_EQ(parts.limitValue, codefw::EntriesOf(r.DeflectionLimits));
     EXPECT_EQ(parts.deflCheckOn, &r.DeflCheckOn);
     EXPECT_EQ(parts.deflCheckExtra, &r.DeflCheckExtra);
     EXPECT_EQ(parts.deflValues, (std::array<double*, 2>{&r.DeflValue1, &r.DeflValue2}));

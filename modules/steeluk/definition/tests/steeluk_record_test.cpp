@@ -62,7 +62,7 @@ TEST(SteelukRecordTest, PartsPointIntoTheRecord)
     EXPECT_EQ(parts.lengthTypes[0], &r.params.SuppCondY);
     EXPECT_EQ(parts.lengthTypes[2], &r.params.UppFlange);
     EXPECT_EQ(parts.lengthFactors[3], &r.params.LowFlangeCoef);
-    EXPECT_EQ(parts.limitOn, &r.ServiceOn);
+    EXPECT_EQ(parts.limitOn, codefw::EntriesOf(r.ServiceOn));
     EXPECT_EQ(parts.deflCheckOn, &r.CamberOn);
     EXPECT_EQ(parts.options[0], &r.DeflOption);
     EXPECT_EQ(parts.options[1], nullptr);

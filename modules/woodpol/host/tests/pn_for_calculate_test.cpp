@@ -75,7 +75,7 @@ TEST_F(PnCaseValues, AFailedCaseRealLeavesTheDefault)
 TEST_F(PnCaseValues, WithoutAnOwnStreamTheCaseIsAsked)
 {
     classes_.reset();
-    woodpol::PnForCalculate data(&pnhosttest::CreatePnTestRecord);
+    woodpol::PnForCalculate data(&woodpol::CreateDefinitionRecord);
     ASSERT_EQ(data.GetOwnStream(), nullptr);
     host::MemberHostObjects objects = host::CreateMemberHostObjects(CaseModel({}));
     data.SetCaseData(objects.calcParams.Get());

@@ -20,7 +20,7 @@ CODE_Result ResetRecord()
 
 TEST(PnForResults, StartsWithAResetRecordAndNoContext)
 {
-    PnForResults results(&pnhosttest::CreatePnTestRecord);
+    PnForResults results(&woodpol::CreateDefinitionRecord);
     EXPECT_EQ(results.GetResult(), ResetRecord());
     EXPECT_EQ(results.GetDetailedCheckData(), woodpol::DTR_Data{});
     EXPECT_EQ(results.GetModuleContext(), nullptr);
@@ -31,7 +31,7 @@ TEST(PnForResults, StartsWithAResetRecordAndNoContext)
 // Reset returns the record to its start and empties the text block but keeps the selection.
 TEST(PnForResults, ResetEmptiesTheRecordAndItsTexts)
 {
-    PnForResults results(&pnhosttest::CreatePnTestRecord);
+    PnForResults results(&woodpol::CreateDefinitionRecord);
     CODE_Result& r = results.GetResult();
     r.Ratio = 0.7;
     r.Status = -2;
@@ -47,12 +47,12 @@ TEST(PnForResults, ResetEmptiesTheRecordAndItsTexts)
 // Assign takes the other's record with its texts, its definition and member length.
 TEST(PnForResults, AssignTakesTheRecord)
 {
-    PnForResults from(&pnhosttest::CreatePnTestRecord);
+    PnForResults from(&woodpol::CreateDefinitionRecord);
     from.GetResult().Ratio = 0.42;
     from.GetResult().Text.TextFinZ = "CO2";
     from.SetMemberLength(6.0);
     codefw::RecordAs<woodpol::MembDefRecord>(*from.Definition()).CoefY = 0.7;
-    PnForResults to(&pnhosttest::CreatePnTestRecord);
+    PnForResults to(&woodpol::CreateDefinitionRecord);
     to.Assign(from);
     EXPECT_EQ(to.GetResult(), from.GetResult());
     EXPECT_EQ(to.GetMemberLength(), 6.0);

@@ -1,6 +1,5 @@
 // woodpol's host data bound to the reference host's objects of one member, with the host's classes
-// registered, for the tests of its host data access: a record of woodpol's struct whose parts give the framework the system
-// lengths y and z and the four length factors, as woodpol's definition record gives them.
+// registered, for the tests of its host data access, over woodpol's definition record.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,28 +9,14 @@
 #include <utility>
 
 #include "common/codefw/module_record.h"
-#include "common/codefw/testing/foreign_record.h"
 #include "host/objects/call_log.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/member_host_objects.h"
+#include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/host/pn_for_calculate.h"
 #include "modules/woodpol/host/pn_host_accessors.h"
 
 namespace pnhosttest {
-
-inline codefw::RecordParts PnTestParts(woodpol::MembDefRecord& r)
-{
-    codefw::RecordParts parts;
-    parts.lengths = {&r.SystemLengthY, &r.SystemLengthZ, nullptr, nullptr};
-    parts.lengthFactors = {&r.CoefY, &r.CoefZ, &r.UppFlangeCoef, &r.LowFlangeCoef};
-    return parts;
-}
-
-inline std::unique_ptr<codefw::DefinitionRecord> CreatePnTestRecord()
-{
-    return std::make_unique<codefw::ModuleRecord<woodpol::MembDefRecord>>(
-        codefwtest::PartsOnlyDescription<woodpol::MembDefRecord, &PnTestParts>());
-}
 
 class PnHostFixture : public ::testing::Test {
 protected:
@@ -54,7 +39,7 @@ protected:
     std::optional<host::HostClasses> classes_{std::in_place};
     const host::CallLogging logging_;
     host::MemberHostObjects objects_;
-    woodpol::PnForCalculate data_{&CreatePnTestRecord};
+    woodpol::PnForCalculate data_{&woodpol::CreateDefinitionRecord};
     woodpol::PnHostAccessors in_{data_};
 };
 

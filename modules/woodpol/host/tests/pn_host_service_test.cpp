@@ -97,7 +97,7 @@ TEST_F(PnHostService, AQueryTheHostCannotAnswerIsAFailedRead)
 // The results side has its own chain over its own host data.
 TEST_F(PnHostService, TheResultsSideAsksTheSame)
 {
-    woodpol::PnForResults results(&pnhosttest::CreatePnTestRecord);
+    woodpol::PnForResults results(&woodpol::CreateDefinitionRecord);
     results.SetPointData(objects_.forces.Get());
     EXPECT_DOUBLE_EQ(results.QueryHostService(0.25), 5.0e3);
     EXPECT_EQ(Made(ApplicationState::kCalculator), 1);

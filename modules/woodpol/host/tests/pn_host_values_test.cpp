@@ -2,10 +2,13 @@
 // each id one host call, the segment's lengths and factors with their fallbacks, the point's
 // place and the load-duration class.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "common/codefw/not_checkable.h"
+#include "common/codefw/testing/foreign_record.h"
 #include "common/codefw/testing/host_data_probe.h"
+#include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/host/tests/pn_host_fixture.h"
 
@@ -149,6 +152,20 @@ TEST_F(PnHostValues, ThePointsPlaceWithoutAHostPosition)
     objects_.forces->Log().FailCall(ForcesData::SlotGetPointInfo, 0, E_FAIL);
     EXPECT_EQ(Ask(37), 0.0);
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadForces);
+}
+
+// The checks take only woodpol's own record: a record of another module is none, and the point
+// is not checkable for want of a definition.
+TEST_F(PnHostValues, ARecordOfAnotherModuleIsNoDefinition)
+{
+    EXPECT_NE(in_.GetDefinition(), nullptr);
+    std::unique_ptr<codefw::DefinitionRecord> foreign =
+        std::make_unique<codefwtest::ForeignRecord>(codefwtest::ForeignDescription());
+    data_.SwapDefinition(foreign);
+    EXPECT_EQ(in_.GetDefinition(), nullptr);
+    woodpol::MCAL_Norm driver(in_);
+    EXPECT_EQ(driver.Calculate(), woodpol::kAnswerNotChecked);
+    EXPECT_EQ(data_.GetResult().NotCheckableReason(), codefw::kReasonUnreadDefinition);
 }
 
 }  // namespace

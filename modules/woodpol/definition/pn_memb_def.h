@@ -1,8 +1,10 @@
-// woodpol's member definition as its checks read it: the code parameters of one timber member,
-// with the defaults of a fresh record. Lengths in m; the fire duration in hours, the user's
-// charring rate in mm/min, angles in degrees. Its stream and keys are the definition's own.
+// woodpol's member definition: the code parameters of one timber member, with the defaults of a
+// fresh record, as its checks, its stream and its keys read them. Lengths in m; the fire
+// duration in hours, the user's charring rate in mm/min, angles in degrees. Plain value type:
+// copies are deep.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,16 @@
 
 namespace woodpol {
 
-// Buckling type of SuppCondY/Z: no flexural buckling in that direction.
+// Buckling types of SuppCondY/Z (picture kind 0): 7 no flexural buckling in that direction, 8
+// the lengths from the axis's point list; 1000 a host condition without a picture, the user's
+// coefficient.
 inline constexpr SHORT kNoFlexuralBucklingType = 7;
+inline constexpr SHORT kBuckTypeFromPoints = 8;
+inline constexpr SHORT kUserCoefficientType = 1000;
+// Flange types of UppFlange/LowFlange (picture kind 2): 3 the user's coefficient, 4 no lateral
+// buckling for that edge, 5 the bracing points from the flange's point list.
+inline constexpr SHORT kFlangeTypeUser = 3;
+inline constexpr SHORT kFlangeTypeFromPoints = 5;
 
 // Bits of FireFlags.
 inline constexpr SHORT kFireSpeed = 1;   // charring rate given by the user
@@ -62,8 +72,8 @@ struct MembDefRecord {
     double CamberY = 0.0;
     double CamberZ = 0.0;
     LONG PointsFlags = 255;
-    SHORT PointsSel[modulecore::kPointListCount]{};
-    modulecore::PointLists PointLists{};
+    std::array<SHORT, modulecore::kPointListCount> PointsSel{};  // the points editor's selection of each list
+    modulecore::PointLists PointLists{};  // 1: about y, 2: about z, 3: upper, 4: lower flange
 
     // Name, lengths, deflection checks.
     std::string Name;
@@ -85,7 +95,7 @@ struct MembDefRecord {
     double DeflInstZLimit = 300.0;
     LONG AuxFlag = 0;
 
-    // Field by field; doubles compare as numbers.
+    // Field by field; doubles compare as numbers (a NaN field never compares equal).
     bool operator==(const MembDefRecord&) const = default;
 };
 
