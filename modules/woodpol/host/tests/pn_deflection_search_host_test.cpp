@@ -1,61 +1,21 @@
 // woodpol's deflection search over the reference host's load cases, through the accessors: the
 // steps of a set of combinations, and a simple case whose item the host will not select.
-#include <memory>
-
+#include "common/codefw/int_com_err.h"
 #include "host/objects/load_cases.h"
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/host/tests/pn_host_fixture.h"
+#include "modules/woodpol/host/tests/pn_load_case_models.h"
 
 namespace {
 
-using host::LoadCaseValues;
-
-// G: number 1, permanent (host nature 0), class 1: kdef 0.6; 10 mm at mid-span, 20 mm as a whole,
-// displacement X 4 mm. S: number 7, variable (host nature 6), class 3: kdef 0.25; 4 mm at
-// mid-span.
-std::shared_ptr<host::MemberModel> DeflectionModel(bool combinations)
-{
-    auto model = std::make_shared<host::MemberModel>();
-    model->points.resize(1);
-    LoadCaseValues g;
-    g.number = 1;
-    g.name = "G";
-    g.durationClass = 1;
-    g.deflections.alongY = {0.0, 0.010, 0.0};
-    g.deflections.wholeY = 0.020;
-    g.deflections.displacementX = 0.004;
-    LoadCaseValues s;
-    s.number = 7;
-    s.name = "S";
-    s.nature = 6;
-    s.durationClass = 3;
-    s.deflections.alongY = {0.0, 0.004, 0.0};
-    host::LoadCaseSetValues set;
-    set.cases = {g, s};
-    if (combinations) {
-        host::CombinationValues co1;
-        co1.name = "CO1";
-        co1.components = {{0, 1.35}, {1, 1.5}};
-        co1.deflections.displacementX = 0.004;
-        host::CombinationValues co2;
-        co2.name = "CO2";
-        co2.components = {{0, 2.0}};
-        co2.deflections.displacementX = -0.006;
-        set.combinations = {co1, co2};
-    } else {
-        set.cases.resize(1);
-    }
-    model->loadCases = set;
-    return model;
-}
-
-// Member 6 m, service class 1; final deflection in y to L / 150 = 40 mm, displacement X to
+// The cases of pn_load_case_models.h: G permanent, class 1 (kdef 0.6), S variable, class 3
+// (kdef 0.25). Member 6 m, service class 1; final deflection in y and displacement X each to
 // L / 150 = 40 mm.
 class PnDeflectionSearch : public pnhosttest::PnHostFixture {
 protected:
     void Load(bool combinations)
     {
-        Bind(DeflectionModel(combinations), 6.0);
+        Bind(pnhosttest::CasesModel(combinations), 6.0);
         woodpol::MembDefRecord& d = Def();
         d.TimbClass = 1;
         d.DeflYOn = 1;

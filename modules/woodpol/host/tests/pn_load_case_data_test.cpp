@@ -7,56 +7,14 @@
 #include "common/codefw/not_checkable.h"
 #include "host/objects/load_cases.h"
 #include "modules/woodpol/host/tests/pn_host_fixture.h"
+#include "modules/woodpol/host/tests/pn_load_case_models.h"
 
 namespace {
 
 using host::kCaseSetHandle;
-using host::kFirstCaseHandle;
+using pnhosttest::kCaseG;
+using pnhosttest::kCaseS;
 using host::LoadCases;
-
-constexpr LONG kCaseG = kFirstCaseHandle;
-constexpr LONG kCaseS = kFirstCaseHandle + 1;
-
-// Case G (number 1, nature 0 permanent, class 1) deflects 0, 10 mm, 0 along y, 20 mm in y and
-// 30 mm in z as a whole, displaces 4 mm in X and 5 mm in Y; case S (number 7, nature 6, class 3).
-// Combinations CO1 = 1.35 G + 1.5 S (whole y 40 mm) and CO2 = G (displacement X 6 mm).
-std::shared_ptr<host::MemberModel> CasesModel(bool combinations)
-{
-    auto model = std::make_shared<host::MemberModel>();
-    model->points.resize(1);
-    host::LoadCaseSetValues set;
-    host::LoadCaseValues g;
-    g.number = 1;
-    g.name = "G";
-    g.nature = 0;
-    g.durationClass = 1;
-    g.deflections.alongY = {0.0, 0.010, 0.0};
-    g.deflections.wholeY = 0.020;
-    g.deflections.wholeZ = 0.030;
-    g.deflections.displacementX = 0.004;
-    g.deflections.displacementY = 0.005;
-    host::LoadCaseValues s;
-    s.number = 7;
-    s.name = "S";
-    s.nature = 6;
-    s.durationClass = 3;
-    set.cases = {g, s};
-    if (combinations) {
-        host::CombinationValues co1;
-        co1.name = "CO1";
-        co1.components = {{0, 1.35}, {1, 1.5}};
-        co1.deflections.wholeY = 0.040;
-        host::CombinationValues co2;
-        co2.name = "CO2";
-        co2.components = {{0, 1.0}};
-        co2.deflections.displacementX = 0.006;
-        set.combinations = {co1, co2};
-    } else {
-        set.cases.resize(1);
-    }
-    model->loadCases = set;
-    return model;
-}
 
 class PnLoadCases : public pnhosttest::PnHostFixture {
 protected:
@@ -84,7 +42,7 @@ protected:
 // A set of two combinations (kind 3): two steps and two items; combination 1 has G and S.
 TEST_F(PnLoadCases, ASetOfCombinations)
 {
-    Bind(CasesModel(true));
+    Bind(pnhosttest::CasesModel(true));
     EXPECT_EQ(in_.GetCurrentCase(), kCaseSetHandle);
     EXPECT_EQ(in_.IsCurrentCaseSimple(), 0);
     EXPECT_EQ(in_.GetCombinationStepCount(), 2);
@@ -97,7 +55,7 @@ TEST_F(PnLoadCases, ASetOfCombinations)
     EXPECT_EQ(loadCase, kCaseS);
     EXPECT_EQ(factor, 1.5);
     EXPECT_EQ(ItemValue(1, &woodpol::PnAccessors::GetDeflectionY), 0.040);
-    EXPECT_EQ(ItemValue(2, &woodpol::PnAccessors::GetDisplacementX), 0.006);
+    EXPECT_EQ(ItemValue(2, &woodpol::PnAccessors::GetDisplacementX), -0.006);
     EXPECT_EQ(ItemText(2), "CO2");
     EXPECT_EQ(data_.GetError(), 0);
 }
@@ -106,7 +64,7 @@ TEST_F(PnLoadCases, ASetOfCombinations)
 // deflection at division point 6 of 11 (mid-length: 10 mm in y, none given in z).
 TEST_F(PnLoadCases, TheCasesOfASet)
 {
-    Bind(CasesModel(true));
+    Bind(pnhosttest::CasesModel(true));
     EXPECT_EQ(in_.GetCaseNature(kCaseG), 1);
     EXPECT_EQ(in_.GetCaseNature(kCaseS), 7);
     EXPECT_EQ(in_.GetCaseNumber(kCaseS), 7);
@@ -126,7 +84,7 @@ TEST_F(PnLoadCases, TheCasesOfASet)
 // A host nature outside 0..6 is no nature (0).
 TEST_F(PnLoadCases, ANatureOutsideTheHostsIsNone)
 {
-    auto model = CasesModel(true);
+    auto model = pnhosttest::CasesModel(true);
     model->loadCases->cases[1].nature = 7;
     Bind(model);
     EXPECT_EQ(in_.GetCaseNature(kCaseS), 0);
@@ -139,7 +97,7 @@ TEST_F(PnLoadCases, ANatureOutsideTheHostsIsNone)
 // host refuses for a simple case: a refused selection is no failed read.
 TEST_F(PnLoadCases, ASimpleCase)
 {
-    Bind(CasesModel(false));
+    Bind(pnhosttest::CasesModel(false));
     EXPECT_EQ(in_.IsCurrentCaseSimple(), 1);
     EXPECT_EQ(in_.GetCombinationStepCount(), 1);
     EXPECT_EQ(in_.GetItemCount(kCaseSetHandle), 1);
@@ -152,7 +110,7 @@ TEST_F(PnLoadCases, ASimpleCase)
 // data; a failed component leaves the caller's case and factor as they were.
 TEST_F(PnLoadCases, AFailedReadIsKept)
 {
-    Bind(CasesModel(true));
+    Bind(pnhosttest::CasesModel(true));
     const struct {
         int slot;
         int (*read)(woodpol::PnAccessors&);
@@ -188,7 +146,7 @@ TEST_F(PnLoadCases, AFailedReadIsKept)
 // Without the host's load cases every answer is 0 and nothing fails: the member has no case.
 TEST_F(PnLoadCases, WithoutLoadCasesNothingIsAsked)
 {
-    auto model = CasesModel(true);
+    auto model = pnhosttest::CasesModel(true);
     model->loadCases.reset();
     Bind(model);
     int loadCase = 3;
