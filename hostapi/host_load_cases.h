@@ -26,7 +26,8 @@ struct HostLoadCases : IDispatch {
     virtual HRESULT GetCaseSet(LONG* set) = 0;
     // 10: the number of a case, as texts print it.
     virtual HRESULT GetCaseNumber(LONG loadCase, LONG* number) = 0;
-    // 11: the kind of a case set: 1 one simple load case, other values load combinations.
+    // 11: the kind of a case set: 1 one simple load case, 3 a set of load combinations (its entries,
+    // slot 15, are the combinations); modules take any kind but 1 as combinations.
     virtual HRESULT GetSetKind(LONG set, LONG* kind) = 0;
     // 12: the name of entry index (from 1) of a case set; flag 1 asks for the name text. A new
     // BSTR that the caller frees.

@@ -16,6 +16,7 @@ enum ComErrKind : int {
     kErrUnitValue = 5,
     kErrDefinition = 6,      // the member definition could not be read
     kErrRelativeLength = 7,  // a length -f times a member length that is not above 0
+    kErrLoadCases = 8,       // the host's load cases, combinations and deflections
 };
 
 using INT_ComErr = modulecore::HostCallError;

@@ -1,5 +1,7 @@
 #include "common/codefw/int_data.h"
 
+#include "common/codefw/not_checkable.h"
+
 namespace codefw {
 
 namespace {
@@ -85,6 +87,13 @@ HRESULT INT_Data::Query(const ValueQuery& query, double& value)
     case ValueQuery::Kind::Plain: return (forces.*query.plain)(&value);
     case ValueQuery::Kind::OneArg: return (forces.*query.one)(query.first, &value);
     case ValueQuery::Kind::TwoArgs: return (forces.*query.two)(query.first, query.second, &value);
+    case ValueQuery::Kind::PointPlace: return ReadPointPlace(forces, value);
+    case ValueQuery::Kind::PointItem: {
+        LONG item = 0;
+        const HRESULT hr = forces.GetPointInfo(query.first, &item);
+        value = item;
+        return hr;
+    }
     case ValueQuery::Kind::SegmentLength:
     case ValueQuery::Kind::SegmentFactor: break;
     }
@@ -116,6 +125,13 @@ double INT_Data::SubjectFactor(LONG subject) const
     const std::size_t index = subject >= 1 && subject <= 3 ? static_cast<std::size_t>(subject - 1) : 3;
     const double* factor = parts_->lengthFactors[index];
     return factor ? *factor : 0.0;
+}
+
+LONG INT_Data::FailedReadReason() const
+{
+    if (!GetError()) return kReasonNone;
+    const bool segment = GetErrorKind() == kErrForces && IsSegmentValue(static_cast<unsigned>(GetErrorId()));
+    return ReasonOfAccessError(GetErrorKind(), segment);
 }
 
 SHORT INT_Data::GetPointListCount(int n) const

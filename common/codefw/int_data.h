@@ -95,6 +95,10 @@ public:
     // Length (m) of the stretch between stiffeners that holds the current point.
     double GetSegmentLength();
 
+    // Why the point's data could not be read (a reason of not_checkable.h): 0 while no call has
+    // failed since the flag was cleared.
+    LONG FailedReadReason() const;
+
     // Internal points of list n (1..4) of the record; 0 for an empty list or another n.
     SHORT GetPointListCount(int n) const;
     // 0 for every list: no check asks it.
@@ -117,6 +121,9 @@ private:
     bool IsRelativeWithoutMember(LONG subject) const;
     // Relative place of the current point; none when the host could not say.
     std::optional<double> PointPlace();
+    // The host's position of the point, else its place among equally spaced points; a failed
+    // call is the result.
+    static HRESULT ReadPointPlace(HostForcesData& forces, double& place);
 
     const HostValueTables* tables_;
     std::unique_ptr<DefinitionRecord> record_;

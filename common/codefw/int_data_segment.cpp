@@ -13,25 +13,31 @@ constexpr double kNearEnd = 0.999999;
 constexpr double kTinyDivisor = 1e-12;
 }  // namespace
 
-std::optional<double> INT_Data::PointPlace()
+HRESULT INT_Data::ReadPointPlace(HostForcesData& forces, double& place)
 {
     double x = 0.0;
-    if (FAILED(forces_->GetPointPosition(&x))) {
-        SetError(kErrForces, kErrIdPosition);
-        return std::nullopt;
-    }
-    if (x >= 0.0) return x;
+    HRESULT hr = forces.GetPointPosition(&x);
+    if (FAILED(hr)) return hr;
+    place = x;
+    if (x >= 0.0) return hr;
     // The host has no position: place the point among equally spaced points.
     LONG count = 3;
     LONG index = 1;
-    if (FAILED(forces_->GetPointInfo(kItemPointCount, &count)) ||
-        FAILED(forces_->GetPointInfo(kItemPointIndex, &index))) {
+    if (FAILED(hr = forces.GetPointInfo(kItemPointCount, &count))) return hr;
+    if (FAILED(hr = forces.GetPointInfo(kItemPointIndex, &index))) return hr;
+    // A single point has no spacing; it stands at the start.
+    place = count - 1 < 1 ? 0.0 : static_cast<double>(index - 1) / static_cast<double>(count - 1);
+    return hr;
+}
+
+std::optional<double> INT_Data::PointPlace()
+{
+    double x = 0.0;
+    if (FAILED(ReadPointPlace(*forces_.Get(), x))) {
         SetError(kErrForces, kErrIdPosition);
         return std::nullopt;
     }
-    // A single point has no spacing; it stands at the start.
-    if (count - 1 < 1) return 0.0;
-    return static_cast<double>(index - 1) / static_cast<double>(count - 1);
+    return x;
 }
 
 double INT_Data::GetSegmentLength()

@@ -30,6 +30,8 @@ public:
     int GetCaseInt2();
     // Case real `number` of the host (3 and 4: a host's factors from the adjoining members).
     double GetCaseRealNumber(LONG number) { return GetCaseReal(number, kErrIdCaseRealBase + number); }
+    // Case integer `number` of the host (3: nonzero in a fire design situation).
+    int GetCaseIntNumber(LONG number) { return GetCaseInt(number, kErrIdCaseIntBase + number); }
     // 1 when the current case is of kind 1 (a simple load case), else 0.
     int IsCaseKind1();
 
@@ -44,6 +46,7 @@ public:
 
 private:
     static constexpr int kErrIdCaseRealBase = 10;
+    static constexpr int kErrIdCaseIntBase = 20;
 
     double GetCaseReal(LONG number, int errorId);
     int GetCaseInt(LONG number, int errorId);

@@ -18,6 +18,8 @@ struct ValueQuery {
         TwoArgs,        // two(first, second)
         SegmentLength,  // GetSegment(first): (to - from) times the subject's length
         SegmentFactor,  // GetSegment(first): its factor when above 0, else the subject's factor
+        PointPlace,     // the point's relative position, else its place among equally spaced points
+        PointItem,      // GetPointInfo(first): an integer of the point, as a double
     };
     Kind kind;
     HRESULT (HostForcesData::*plain)(double*) = nullptr;
@@ -52,6 +54,10 @@ constexpr ValueQuery Factor(LONG subject, double failureValue)
 {
     return {K::SegmentFactor, nullptr, nullptr, nullptr, subject, 0, failureValue};
 }
+// The point's relative position (0 start, 1 end): the host's when it has one (not negative),
+// else (index - 1) / (count - 1) of point items 7 and 6; 0 for a single point.
+constexpr ValueQuery PointPlace() { return {K::PointPlace, nullptr, nullptr, nullptr, 0, 0}; }
+constexpr ValueQuery PointItem(LONG item) { return {K::PointItem, nullptr, nullptr, nullptr, item, 0}; }
 }  // namespace value_queries
 
 // The host code of a section property the host does not have: answered 0 without a call.

@@ -54,10 +54,7 @@ int MCAL_Norm::CheckPoint(bool definitionRead)
     if (const LONG refused = TakeHostFactors(); refused != kReasonNone) return check_->MarkNotCheckable(refused);
     const int status = check_->CheckMember();
     // Whatever the checks made of them, values that stand in for a failed read decide nothing.
-    if (GetError()) {
-        const bool segment = GetErrorKind() == kErrForces && IsSegmentValue(static_cast<unsigned>(GetErrorId()));
-        return check_->MarkNotCheckable(ReasonOfAccessError(GetErrorKind(), segment));
-    }
+    if (GetError()) return check_->MarkNotCheckable(FailedReadReason());
     return status;
 }
 

@@ -8,7 +8,7 @@ namespace host {
 
 namespace {
 constexpr LONG kKindSimple = 1;
-constexpr LONG kKindCombinations = 2;
+constexpr LONG kKindCombinations = 3;
 constexpr LONG kNameFlag = 1;
 
 // Slot 22's components: 0 and 1 along the member at the selected point, 2 to 5 of the whole.

@@ -98,7 +98,7 @@ TEST_F(LoadCasesTest, CasesAnswerTheirNumberNatureAndDurationClassByHandle)
     EXPECT_EQ(Long(&LoadCases::GetCaseNature, kCaseS), 2);
     EXPECT_EQ(Long(&LoadCases::GetDurationClass, kCaseG), 1);
     EXPECT_EQ(Long(&LoadCases::GetDurationClass, kCaseS), 3);
-    EXPECT_EQ(Long(&LoadCases::GetSetKind, kCaseSetHandle), 2);
+    EXPECT_EQ(Long(&LoadCases::GetSetKind, kCaseSetHandle), 3);
     EXPECT_EQ(Long(&LoadCases::GetSetSize, kCaseSetHandle), 2);
     LONG count = 0;
     ASSERT_EQ(cases_->GetComponentCount(kCaseSetHandle, 1, &count), S_OK);

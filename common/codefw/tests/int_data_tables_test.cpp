@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/codefw/int_data.h"
+#include "common/codefw/not_checkable.h"
 #include "common/codefw/tests/int_test_host.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
 #include "host/objects/call_log.h"
@@ -128,6 +129,55 @@ TEST_F(IntDataTablesTest, SectionPropertiesAndMaterialItemsAreTheMaps)
     for (int item : {1, 4}) EXPECT_EQ(data_.GetMaterialValue(item), 0.0) << item;
     EXPECT_TRUE(host_.member->Log().Calls().empty());
     EXPECT_EQ(data_.GetError(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A table of the point's own values: its place along the member and an integer of the point.
+constexpr codefw::ValueQuery kPointValues[] = {PointPlace(), PointItem(8)};
+constexpr codefw::HostValueTables kPointTables{.values = kPointValues};
+
+class IntDataPointValuesTest : public ::testing::Test {
+protected:
+    // Four points without a host position, the second current; point item 8 is 4.
+    void SetUp() override
+    {
+        auto model = inttest::OnePointAt(-1.0);
+        model->points.resize(4, model->points.front());
+        model->pointInfo[8] = 4;
+        host_ = inttest::HostOver(model);
+        ASSERT_TRUE(host_.forces->SelectPoint(1));
+        data_.SetPointData(host_.forces.Get());
+    }
+
+    const host::CallLogging logging_;
+    host::MemberHostObjects host_;
+    INT_Data data_{kPointTables, &variantmodule::CreateVariantRecord};
+};
+
+// Without a host position the point stands at (index - 1) / (count - 1) = (2 - 1) / (4 - 1); the
+// integer is the point's item, as a double. Neither is a segment value.
+TEST_F(IntDataPointValuesTest, ThePlaceAmongThePointsAndAnItemOfThePoint)
+{
+    EXPECT_DOUBLE_EQ(data_.GetValue(0), 1.0 / 3.0);
+    EXPECT_EQ(data_.GetValue(1), 4.0);
+    EXPECT_EQ(host_.forces->Log().Calls(), (std::vector<Call>{{15, ""}, {17, "6"}, {17, "7"}, {17, "8"}}));
+    EXPECT_FALSE(data_.IsSegmentValue(0));
+    EXPECT_EQ(data_.GetError(), 0);
+}
+
+// A failed read of either gives the entry's failure value (0) and sets the flag with the id.
+TEST_F(IntDataPointValuesTest, AFailedReadIsTheValuesFailure)
+{
+    host_.forces->Log().FailCall(17, 0, E_FAIL);
+    EXPECT_EQ(data_.GetValue(1), 0.0);
+    EXPECT_EQ(data_.GetErrorId(), 1);
+    data_.Clear();
+    EXPECT_EQ(data_.GetValue(0), 0.0);
+    EXPECT_EQ(data_.GetErrorId(), 0);
+    EXPECT_EQ(data_.FailedReadReason(), codefw::kReasonUnreadForces);
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ public:
     // data were bound (a language string of not_checkable.h), 0 when none did. The driver makes
     // such a point not checkable, whatever the checks made of the stand-in values.
     virtual LONG FailedReadReason() = 0;
+    // Not a slot either: forgets the failed reads so far, as the driver does before a point's check
+    // and before a deflection search, so that a failure of one never refuses the next.
+    virtual void ForgetFailedReads() = 0;
 
 protected:
     ~PnAccessors() = default;

@@ -25,6 +25,7 @@ MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(Message
 
 SHORT MCAL_Norm::Calculate()
 {
+    in_.ForgetFailedReads();
     int status = CheckMember(in_);
     CODE_Result& r = in_.GetResult();
     // Stand-in values of a failed host call never make a check.

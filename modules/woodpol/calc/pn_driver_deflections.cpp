@@ -32,6 +32,7 @@ int MCAL_Norm::SearchDeflections()
 {
     PnDeflectionRecords records{};
     if (!ReadDeflectionRecords(in_, deflections_, records)) return 0;
+    in_.ForgetFailedReads();
     PnDeflectionAccessors host(in_);
     PN_DeflectionTextBlock block = DeflectionBlockOf(*records.text);
     const int result =

@@ -104,6 +104,8 @@ public:
     int GetCaseNumber(int c) override { return cases ? cases->GetCaseNumber(c) : 0; }
     double GetMemberLength() override { return memberLength; }
     LONG FailedReadReason() override { return failedReadReason; }
+    // The failed reads are the test's: they stay as it set them.
+    void ForgetFailedReads() override {}
 
 private:
     template <std::size_t N>

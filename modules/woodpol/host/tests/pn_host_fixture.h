@@ -1,0 +1,46 @@
+// woodpol's host data bound to the reference host's objects of one member, with the host's classes
+// registered, for the tests of its host data access, over woodpol's definition record.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "common/codefw/module_record.h"
+#include "host/objects/call_log.h"
+#include "host/objects/host_classes.h"
+#include "host/objects/member_host_objects.h"
+#include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/host/pn_for_calculate.h"
+#include "modules/woodpol/host/pn_host_accessors.h"
+
+namespace pnhosttest {
+
+class PnHostFixture : public ::testing::Test {
+protected:
+    // Binds every object the host has of the model: forces, section, material, calculation
+    // parameters and load cases (the last two when the model has them).
+    void Bind(std::shared_ptr<host::MemberModel> model, double memberLength = 10.0)
+    {
+        objects_ = host::CreateMemberHostObjects(std::move(model));
+        data_.SetPointData(objects_.forces.Get());
+        data_.SetSection(objects_.section.Get());
+        data_.SetMaterial(objects_.member.Get());
+        data_.SetCaseData(objects_.calcParams.Get());
+        data_.SetCaseData2(objects_.loadCases.Get());
+        data_.SetMemberLength(memberLength);
+    }
+    woodpol::MembDefRecord& Def() { return codefw::RecordAs<woodpol::MembDefRecord>(*data_.Definition()); }
+
+    // The host's classes, registered before the host data make their own stream; the host's
+    // application object for the force calculator.
+    std::optional<host::HostClasses> classes_{std::in_place};
+    const host::CallLogging logging_;
+    host::MemberHostObjects objects_;
+    woodpol::PnForCalculate data_{&woodpol::CreateDefinitionRecord};
+    woodpol::PnHostAccessors in_{data_};
+};
+
+}  // namespace pnhosttest
