@@ -10,6 +10,8 @@
 #include <set>
 
 #include "common/codefw/co_norm_code_service.h"
+#include "common/codefw/co_norm_code_service_config.h"
+#include "common/codefw/code_service_dialogs.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/co_norm_memb_res.h"
@@ -20,6 +22,7 @@
 #include "common/codefw/testing/variant_module/variant_results.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/calc_config.h"
+#include "host/objects/data_stream.h"
 #include "hostapi/host_calc_params.h"
 #include "platform/com/bstr.h"
 #include "platform/com/classfactory.h"
@@ -201,6 +204,60 @@ TEST_F(VariantHostHooks, WithoutACalculationConfigurationNothingIsExchanged)
     EXPECT_EQ(data.GetConfigReal(1), 0.0);
     EXPECT_EQ(Params().moduleDataCalls, 0);
     EXPECT_FALSE(data.GetError());
+}
+
+// What a module's own configuration exchange was handed, and what it answers.
+struct OwnExchangeSeen {
+    int calls = 0;
+    HWND parent;
+    HostCalcConfig* config = nullptr;
+    HostDataStream* stream = nullptr;
+    codefw::ModuleContext* context = nullptr;
+    LONG answer = 1;
+};
+OwnExchangeSeen g_ownExchange;
+
+LONG OwnExchange(HWND parent, HostCalcConfig* config, HostDataStream* stream, codefw::ModuleContext& context)
+{
+    g_ownExchange = {g_ownExchange.calls + 1, parent, config, stream, &context, g_ownExchange.answer};
+    return g_ownExchange.answer;
+}
+
+INT_PTR FrameworkDialog(HWND, codefw::CalcConfigRecord&, codefw::ModuleContext&) { return 1; }
+
+// A module's own configuration record takes slot 11's exchange whole: its function is handed the
+// host's object, the stream and the context, and only its 1 reads as written. A module that keeps
+// no configuration hands it nothing.
+TEST_F(VariantHostHooks, AnOwnConfigurationRecordTakesTheExchange)
+{
+    ComPtr<HostCalcConfig> config;
+    ASSERT_EQ(platform::ComObject<host::CalcConfig>::Create(nullptr, config.Out()), S_OK);
+    ComPtr<HostDataStream> stream;
+    ASSERT_EQ(platform::ComObject<host::DataStream>::Create(nullptr, stream.Out()), S_OK);
+    codefw::ModuleContext context;
+    const codefw::CodeServiceDialogs dialogs{.runCalcConfiguration = &FrameworkDialog};
+    const HWND parent = platform::ui::HwndFromParam(41);
+
+    const codefw::CalcConfigTable own{.editOwn = &OwnExchange};
+    g_ownExchange = {};
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, &dialogs, parent, config.Get(), stream.Get(), context), 1);
+    EXPECT_EQ(g_ownExchange.calls, 1);
+    EXPECT_EQ(g_ownExchange.parent, parent);
+    EXPECT_EQ(g_ownExchange.config, config.Get());
+    EXPECT_EQ(g_ownExchange.stream, stream.Get());
+    EXPECT_EQ(g_ownExchange.context, &context);
+    EXPECT_TRUE(static_cast<host::CalcConfig*>(config.Get())->Log().Calls().empty());  // nothing of the framework's
+
+    g_ownExchange.answer = 2;
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, nullptr, parent, config.Get(), stream.Get(), context), 0);
+    EXPECT_EQ(g_ownExchange.calls, 2);
+
+    const codefw::CalcConfigTable notKept{.kept = false, .editOwn = &OwnExchange};
+    EXPECT_EQ(codefw::ExchangeCalcConfig(notKept, &dialogs, parent, config.Get(), stream.Get(), context), 0);
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, &dialogs, parent, nullptr, stream.Get(), context), 0);
+    EXPECT_EQ(g_ownExchange.calls, 2);
+    // Without an own record and without the module's dialog nothing is read.
+    EXPECT_EQ(codefw::ExchangeCalcConfig(codefw::kNoCalcConfig, nullptr, parent, config.Get(), stream.Get(), context), 0);
 }
 
 // The results object over a context of the test's own, whose report template name starts empty.
