@@ -8,6 +8,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "common/codefw/co_norm_code_service.h"
 #include "common/codefw/co_norm_code_service_config.h"
@@ -258,6 +260,40 @@ TEST_F(VariantHostHooks, AnOwnConfigurationRecordTakesTheExchange)
     EXPECT_EQ(g_ownExchange.calls, 2);
     // Without an own record and without the module's dialog nothing is read.
     EXPECT_EQ(codefw::ExchangeCalcConfig(codefw::kNoCalcConfig, nullptr, parent, config.Get(), stream.Get(), context), 0);
+}
+
+// What the member-definition dialogs of the test were opened with: run mode (-1 for the plain
+// dialog, which takes none) and dialog value.
+std::vector<std::pair<LONG, LONG>> g_memberDialogs;
+
+bool PlainMemberDialog(LONG value, HWND, const codefw::DefinitionRecord&, codefw::ModuleContext&)
+{
+    g_memberDialogs.emplace_back(-1, value);
+    return true;
+}
+
+bool MemberDialogInMode(LONG runMode, LONG value, HWND, const codefw::DefinitionRecord&, codefw::ModuleContext&)
+{
+    g_memberDialogs.emplace_back(runMode, value);
+    return runMode != 3;
+}
+
+// Slot 8 opens the module's dialog in the host's run mode where it takes one, in place of the
+// plain one; the plain one never sees the run mode.
+TEST_F(VariantHostHooks, AMemberDefinitionDialogInTheRunModeTakesSlotEightsFirstArgument)
+{
+    const auto record = variantmodule::CreateVariantRecord();
+    codefw::ModuleContext context;
+    const HWND parent = platform::ui::HwndFromParam(3);
+    g_memberDialogs.clear();
+    const codefw::CodeServiceDialogs plain{.openMemberDefinition = &PlainMemberDialog};
+    const codefw::CodeServiceDialogs inMode{.openMemberDefinition = &PlainMemberDialog,
+                                            .openMemberDefinitionInMode = &MemberDialogInMode};
+    EXPECT_TRUE(codefw::OpenMemberDefinition(plain, 2, 7, parent, *record, context));
+    EXPECT_TRUE(codefw::OpenMemberDefinition(inMode, 2, 7, parent, *record, context));
+    EXPECT_FALSE(codefw::OpenMemberDefinition(inMode, 3, 8, parent, *record, context));
+    EXPECT_FALSE(codefw::OpenMemberDefinition(codefw::CodeServiceDialogs{}, 2, 7, parent, *record, context));
+    EXPECT_EQ(g_memberDialogs, (std::vector<std::pair<LONG, LONG>>{{-1, 7}, {2, 7}, {3, 8}}));
 }
 
 // The results object over a context of the test's own, whose report template name starts empty.
