@@ -18,6 +18,8 @@ struct CalcConfigEntry {
     LONG group = 0;
     LONG number = 1;
     std::string text;
+
+    bool operator==(const CalcConfigEntry&) const = default;
 };
 
 struct CalcConfigTable;

@@ -8,8 +8,20 @@
 
 #include "common/codefw/calc_config_record.h"
 #include "common/modulecore/record_field.h"
+#include "platform/ui/win_types.h"
+
+struct HostCalcConfig;
+struct HostDataStream;
 
 namespace codefw {
+
+class ModuleContext;
+
+// A module's own configuration record in place of CalcConfigRecord: reads it from the host's
+// configuration object (its own data through stream, the caller's), runs the module's dialog on
+// it and writes it back; 1 when it was written back whole, else 0.
+using EditOwnCalcConfigFn = LONG (*)(HWND parent, HostCalcConfig* config, HostDataStream* stream,
+                                     ModuleContext& context);
 
 struct CalcConfigTable {
     // False: the module keeps no calculation configuration (no CalcConfigRecord): slot 11 reads and
@@ -26,6 +38,9 @@ struct CalcConfigTable {
     // What an own item beyond the fields of ownData reads as.
     LONG longBeyond = 0;
     double doubleBeyond = 0.0;
+    // None: slot 11 exchanges CalcConfigRecord around the module's configuration dialog
+    // (CodeServiceDialogs::runCalcConfiguration); the fields above then say how.
+    EditOwnCalcConfigFn editOwn = nullptr;
 };
 
 // A module without a configuration of its own: double item 1 starts at 0.0, no own data, every

@@ -14,25 +14,39 @@ namespace {
 constexpr LONG kNotWritten = 0;
 constexpr LONG kWritten = 1;
 
+bool Editable(const CalcConfigTable& table, const CodeServiceDialogs* dialogs)
+{
+    if (!table.kept) return false;
+    return table.editOwn || (dialogs && dialogs->runCalcConfiguration);
+}
+
 // 1 when the configuration was read, edited and written back whole; 0 at the first failure.
 LONG EditConfiguration(LONG parent, HostCalcConfig* config)
 {
-    const CodeServiceDialogs* dialogs = ThisModuleDefinition().dialogs;
-    if (!ThisModuleDefinition().calcConfig.kept) return kNotWritten;
-    if (!config || !dialogs || !dialogs->runCalcConfiguration) return kNotWritten;
+    const ModuleDefinition& definition = ThisModuleDefinition();
+    if (!config || !Editable(definition.calcConfig, definition.dialogs)) return kNotWritten;
     CodeModule& module = ThisModule();
     if (!module.EnsureLanguage()) return kNotWritten;
     platform::ComPtr<HostDataStream> stream = modulecore::CreateDataStream();
     if (!stream) return kNotWritten;
-    const CalcConfigTable& table = ThisModuleDefinition().calcConfig;
-    CalcConfigRecord record(table);
-    if (!ReadCalcConfig(table, config, stream.Get(), record)) return kNotWritten;
-    // Whatever the user did, the record goes back: the points dialog writes it on its own OK.
-    dialogs->runCalcConfiguration(platform::ui::HwndFromParam(static_cast<ULONG>(parent)), record, module.Context());
-    return WriteCalcConfig(table, record, config, stream.Get()) ? kWritten : kNotWritten;
+    return ExchangeCalcConfig(definition.calcConfig, definition.dialogs,
+                              platform::ui::HwndFromParam(static_cast<ULONG>(parent)), config, stream.Get(),
+                              module.Context());
 }
 
 }  // namespace
+
+LONG ExchangeCalcConfig(const CalcConfigTable& table, const CodeServiceDialogs* dialogs, HWND parent,
+                        HostCalcConfig* config, HostDataStream* stream, ModuleContext& context)
+{
+    if (!config || !stream || !Editable(table, dialogs)) return kNotWritten;
+    if (table.editOwn) return table.editOwn(parent, config, stream, context) == kWritten ? kWritten : kNotWritten;
+    CalcConfigRecord record(table);
+    if (!ReadCalcConfig(table, config, stream, record)) return kNotWritten;
+    // Whatever the user did, the record goes back: the points dialog writes it on its own OK.
+    dialogs->runCalcConfiguration(parent, record, context);
+    return WriteCalcConfig(table, record, config, stream) ? kWritten : kNotWritten;
+}
 
 // Answers S_OK whatever happened; only the out value tells.
 HRESULT CoNormCodeService::EditCalcConfiguration(LONG parent, HostCalcConfig* config, LONG* written)

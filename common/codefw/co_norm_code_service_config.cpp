@@ -62,7 +62,9 @@ bool ReadOwnData(modulecore::FieldTable<R> ownData, HostDataStream* stream, Calc
     return true;
 }
 
-bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
+}  // namespace
+
+bool ReadCalcConfigEntries(HostCalcConfig* config, std::vector<CalcConfigEntry>& entries)
 {
     LONG groups = 0;
     if (FAILED(config->GetGroupCount(&groups))) return false;
@@ -73,11 +75,13 @@ bool ReadEntries(HostCalcConfig* config, CalcConfigRecord& record)
         for (LONG k = 1; k <= count; ++k) {
             platform::BStr text;
             if (FAILED(config->GetEntryText(group, k, text.Out()))) return false;
-            record.entries.push_back({group, k, text.ToUtf8()});
+            entries.push_back({group, k, text.ToUtf8()});
         }
     }
     return true;
 }
+
+namespace {
 
 // Clears the host's points, resets the stream, appends the points, then writes the module's own
 // data into the stream and hands it over.
@@ -112,7 +116,7 @@ int ReadCalcConfig(const CalcConfigTable& table, HostCalcConfig* config, HostDat
         SUCCEEDED(config->GetPointListCount(&pointEntries)) &&
         SUCCEEDED(config->GetModuleData(stream)) && modulecore::StreamReader(stream).ok() &&
         modulecore::GetConfigPoints(config, pointEntries, record.points.positions) &&
-        ReadOwnData(table.ownData, stream, record) && ReadEntries(config, record);
+        ReadOwnData(table.ownData, stream, record) && ReadCalcConfigEntries(config, record.entries);
     return read ? 1 : 0;
 }
 

@@ -24,19 +24,27 @@ bool ReadHostDefinition(IQDsnMembDef* definition, const ModuleContext& context, 
 
 }  // namespace
 
-HRESULT CoNormCodeService::EditMemberDefinition(LONG, LONG value, LONG parent, IQDsnMembDef* definition)
+bool OpenMemberDefinition(const CodeServiceDialogs& dialogs, LONG runMode, LONG dialogValue, HWND parent,
+                          const DefinitionRecord& record, ModuleContext& context)
+{
+    if (dialogs.openMemberDefinitionInMode)
+        return dialogs.openMemberDefinitionInMode(runMode, dialogValue, parent, record, context);
+    return dialogs.openMemberDefinition && dialogs.openMemberDefinition(dialogValue, parent, record, context);
+}
+
+HRESULT CoNormCodeService::EditMemberDefinition(LONG runMode, LONG value, LONG parent, IQDsnMembDef* definition)
 {
     return modulecore::Guarded([&] {
         if (!definition) return E_FAIL;
         CodeModule& module = ThisModule();
         if (!module.EnsureLanguage()) return E_FAIL;
         const CodeServiceDialogs* dialogs = ThisModuleDefinition().dialogs;
-        if (dialogs == nullptr || dialogs->openMemberDefinition == nullptr) return E_FAIL;
+        if (!dialogs || (!dialogs->openMemberDefinition && !dialogs->openMemberDefinitionInMode)) return E_FAIL;
         const CreateDefinitionRecordFn create = ThisModuleDefinition().createRecord;
         const std::unique_ptr<DefinitionRecord> record = create ? create() : nullptr;
         if (!record || !ReadHostDefinition(definition, module.Context(), *record)) return E_FAIL;
         const HWND parentWindow = platform::ui::HwndFromParam(static_cast<ULONG>(parent));
-        return dialogs->openMemberDefinition(value, parentWindow, *record, module.Context()) ? S_OK : E_FAIL;
+        return OpenMemberDefinition(*dialogs, runMode, value, parentWindow, *record, module.Context()) ? S_OK : E_FAIL;
     });
 }
 

@@ -14,7 +14,8 @@ constexpr LONG kCapable = 1;
 
 HRESULT Give(LONG* out, LONG value) { return modulecore::Give(out, value); }
 
-// Driver statuses 1, 2 and 3 become the host's -3, 0 and 1; anything else is -2.
+}  // namespace
+
 LONG HostStatusOfDriver(SHORT driverStatus)
 {
     switch (driverStatus) {
@@ -25,23 +26,24 @@ LONG HostStatusOfDriver(SHORT driverStatus)
     }
 }
 
-}  // namespace
+CoNormMembCalc::CoNormMembCalc() : CoNormMembCalc(ThisModule().Definition().driver) {}
 
-CoNormMembCalc::CoNormMembCalc()
-    : driver_(ThisModule().Definition().createCheck, ThisModule().Definition().createRecord,
+CoNormMembCalc::CoNormMembCalc(const DriverHooks& hooks)
+    : hooks_(hooks),
+      driver_(ThisModule().Definition().createCheck, ThisModule().Definition().createRecord,
               ThisModule().Definition().messages, ThisModule().Definition().hostValues,
               ThisModule().Definition().calcConfig),
       readRecord_(ThisModule().Definition().createRecord ? ThisModule().Definition().createRecord() : nullptr)
 {
-    driver_.SetHostFactors(ThisModule().Definition().driver.hostFactors);
+    driver_.SetHostFactors(hooks_.hostFactors);
 }
 
 HRESULT CoNormMembCalc::CanCalculate(LONG* can) { return Give(can, kCapable); }
-HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanUseAdjoining(LONG* can) { return Give(can, hooks_.answers.canUseAdjoining); }
 HRESULT CoNormMembCalc::CanGroupDesign(LONG* can) { return Give(can, kCapable); }
-HRESULT CoNormMembCalc::CanOptimise(LONG* can) { return Give(can, kCapable); }
+HRESULT CoNormMembCalc::CanOptimise(LONG* can) { return Give(can, hooks_.answers.canOptimise); }
 HRESULT CoNormMembCalc::CanReport(LONG* can) { return Give(can, ThisModule().Definition().answers.canReport); }
-HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, 0); }
+HRESULT CoNormMembCalc::GetNeedsForces(LONG* needs) { return Give(needs, hooks_.answers.needsForces); }
 
 HRESULT CoNormMembCalc::SetDefinition(IQDsnMembDef* definition)
 {

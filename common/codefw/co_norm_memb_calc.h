@@ -12,7 +12,10 @@
 // definition again; every message is a note (29: 1). It holds a reference on the definition
 // and on each bound data object. Beside the host's interface it answers IAdjoiningFactors with
 // the factors of its last slot 17, which its own copy of the record keeps. A module's DriverHooks
-// may have slot 17 compute nothing and each calculation take the host's factors instead.
+// may have slot 17 compute nothing and each calculation take the host's factors instead, change
+// the answers of slots 8, 10 and 20, read the whole definition before every calculation, have its
+// checks search the host's cases in slots 22 to 24, keep their own messages, and give the kind of
+// each message.
 #pragma once
 
 #include <array>
@@ -32,14 +35,22 @@
 
 struct HostAdjoinModel;
 struct HostBucklingData;
+struct HostLoadCases;
 
 namespace codefw {
 
 class CoNormAdjoinService;
 
+// The status slot 18 gives the host for a driver's answer: 1 (limit slenderness reached) -3,
+// 2 (fails) 0, 3 (passes) 1, any other -2 (not checked).
+LONG HostStatusOfDriver(SHORT driverStatus);
+
 class CoNormMembCalc : public platform::ComClass<IQDsnMembCalc, IAdjoiningFactors> {
 public:
+    // Over the module's hooks (ThisModuleDefinition().driver), or over hooks of a test's; the
+    // hooks outlive the object.
     CoNormMembCalc();
+    explicit CoNormMembCalc(const DriverHooks& hooks);
     CoNormMembCalc(const CoNormMembCalc&) = delete;
     CoNormMembCalc& operator=(const CoNormMembCalc&) = delete;
     ~CoNormMembCalc() = default;
@@ -73,9 +84,16 @@ public:
 
 private:
     // Brings the held record up to the bound definition: a full read the first time (and after
-    // messages were collected or another definition was bound), else only its lengths. False
-    // when a call to the definition failed: the held record is not the definition's.
+    // messages were collected or another definition was bound, and every time for a module that
+    // asks so), else only its lengths. False when a call to the definition failed: the held
+    // record is not the definition's.
     bool PrepareDefinition();
+    // Slot 22's course for a new case set (or the first): the definition read, the deflections
+    // kept so far cleared; false when the definition could not be read.
+    bool StartCaseSet(LONG caseSet);
+    HRESULT SearchDeflections(HostLoadCases& cases, LONG* result);
+    bool OwnMessages() const { return hooks_.messageCourse == MessageCourse::checkOwn; }
+    const modulecore::CollectedMessages& Messages() const { return driver_.MessagesOf(OwnMessages()); }
     bool HoldsDefinitionNamed();
     // Whether the name the definition gives is the held record's: compared as the host gives it
     // once it has matched, so that the points after the first convert nothing.
@@ -97,6 +115,7 @@ private:
     HRESULT AdjoiningFactor(CoNormAdjoinService& service, int axis, HostBucklingData* tool,
                             HostAdjoinModel* model);
 
+    const DriverHooks& hooks_;
     MCAL_Norm driver_;
     bool definitionRead_ = false;
     // The definition's name as the host gave it, once it matched the held record's; null after
@@ -110,8 +129,8 @@ private:
     // Which axes' factors the last full read found given rather than left to the adjoining
     // members; a module whose adjoin input carries them reads them in slot 17.
     FactorGivenFlags factorGiven_ = kFactorsGivenBeforeRead;
-    // The identifier of the host's case set that slot 22 saw last (0 before).
-    LONG lastCaseSet_ = 0;
+    // The identifier of the host's case set that slot 22 saw last; none before its first call.
+    std::optional<LONG> lastCaseSet_;
     platform::ComPtr<IQDsnMembDef> definition_;
     platform::ComPtr<IDefinitionRecordSource> definitionSource_;  // when the definition is this framework's
     platform::ComPtr<IQDsnAdjoinService> adjoin_;  // released before the driver goes

@@ -109,7 +109,7 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
     const RecordParts& parts = driver_.DefinitionParts();
     const ModuleDefinition& module = ThisModuleDefinition();
     const ADJOIN_Input input =
-        AdjoinInputOfAxis(axis, AsConst(parts), module.driver.adjoinInputFlag, factorGiven_);
+        AdjoinInputOfAxis(axis, AsConst(parts), hooks_.adjoinInputFlag, factorGiven_);
     const AdjoiningTypes& types = module.adjoining;
     if (!IsAdjoiningType(types, input.bucklingType)) return S_OK;
     const auto i = static_cast<std::size_t>(axis);
@@ -149,7 +149,7 @@ HRESULT CoNormMembCalc::AdjoiningFactor(CoNormAdjoinService& service, int axis, 
 // whose host gives the factors computes nothing here.
 HRESULT CoNormMembCalc::ComputeAdjoiningBuckling()
 {
-    if (ThisModuleDefinition().driver.adjoiningSlot == AdjoiningSlot::nothing) return S_OK;
+    if (hooks_.adjoiningSlot == AdjoiningSlot::nothing) return S_OK;
     return modulecore::Guarded([&] {
         adjoiningFactors_ = {};
         driver_.SetAdjoiningUsable(true);

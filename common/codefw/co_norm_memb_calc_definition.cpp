@@ -30,7 +30,8 @@ bool CoNormMembCalc::PrepareDefinition()
     double memberLength = 0.0;
     if (FAILED(definition_->GetMemberLength(&memberLength))) return false;
     driver_.SetMemberLength(memberLength);
-    if (definitionRead_ && HoldsDefinitionNamed()) return RefreshBucklingLengths(memberLength);
+    const bool refreshed = hooks_.definitionRefresh == DefinitionRefresh::whenRenamed;
+    if (refreshed && definitionRead_ && HoldsDefinitionNamed()) return RefreshBucklingLengths(memberLength);
     return ReadDefinition(memberLength);
 }
 

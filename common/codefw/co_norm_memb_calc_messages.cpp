@@ -12,6 +12,13 @@ namespace {
 constexpr LONG kCollectMessages = 1;
 constexpr LONG kMessageKindWarning = 1;
 
+// The host's kind of the message a walk found: the module's table, a note past it.
+LONG KindOf(std::span<const LONG> kinds, int message)
+{
+    const auto at = static_cast<std::size_t>(message);
+    return at < kinds.size() ? kinds[at] : kMessageKindWarning;
+}
+
 // The language library named for the given language unless one is held; true when one is.
 bool LanguageLoaded(LONG language)
 {
@@ -25,7 +32,7 @@ HRESULT CoNormMembCalc::UpdateMessages(LONG what)
 {
     return modulecore::Guarded([&] {
         if (what != kCollectMessages) return S_OK;
-        driver_.CollectMessages();
+        driver_.CollectMessages(OwnMessages());
         definitionRead_ = false;
         return S_OK;
     });
@@ -34,7 +41,7 @@ HRESULT CoNormMembCalc::UpdateMessages(LONG what)
 HRESULT CoNormMembCalc::GetMessageCount(LONG* count)
 {
     if (!count) return E_POINTER;
-    *count = driver_.GetMessageCount();
+    *count = Messages().Count();
     return S_OK;
 }
 
@@ -43,7 +50,7 @@ HRESULT CoNormMembCalc::GetMessageText(LONG index, LONG language, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        const int list = driver_.FindMessageList(index);
+        const int list = Messages().Find(index);
         if (list < 0) return E_FAIL;
         if (!LanguageLoaded(language)) return E_FAIL;
         *text = platform::AllocBstr(MessageText(list));
@@ -54,13 +61,22 @@ HRESULT CoNormMembCalc::GetMessageText(LONG index, LONG language, BSTR* text)
 // A flag list's string with its numbers; a reason list names its reason before them.
 std::string CoNormMembCalc::MessageText(int list) const
 {
-    return driver_.Messages().Text(list, ContextTexts(ThisModule().Context()), kNotCheckableMessage);
+    return Messages().Text(list, ContextTexts(ThisModule().Context()), kNotCheckableMessage);
 }
 
-HRESULT CoNormMembCalc::GetMessageKind(LONG, LONG* kind)
+// Without the module's kinds every index is a note; with them an index outside the messages
+// present has no kind.
+HRESULT CoNormMembCalc::GetMessageKind(LONG index, LONG* kind)
 {
     if (!kind) return E_POINTER;
     *kind = kMessageKindWarning;
+    if (hooks_.messageKinds.empty()) return S_OK;
+    const int message = Messages().Find(index);
+    if (message < 0) {
+        *kind = 0;
+        return E_FAIL;
+    }
+    *kind = KindOf(hooks_.messageKinds, message);
     return S_OK;
 }
 

@@ -6,7 +6,10 @@
 
 #include "common/codefw/check_accessors.h"
 #include "common/codefw/deflection_ratio.h"
+#include "common/modulecore/message_lists.h"
 #include "hostapi/host_data_stream.h"
+
+struct HostLoadCases;
 
 namespace codefw {
 
@@ -37,6 +40,22 @@ public:
     virtual std::optional<DeflectionValues> DeflectionResults() const { return std::nullopt; }
     // Clears the deflection part of the results record when the host's cases change.
     virtual void ClearDeflectionResults() {}
+
+    // The deflection search of a module whose checks search the host's cases
+    // (DeflectionCourse::checkSearch). The governing values of the host's current case, read
+    // through cases (borrowed for the call), into the results record: 1 when every check switched
+    // on could be evaluated and passes, else 0.
+    virtual int SearchDeflections(HostLoadCases& /*cases*/) { return 0; }
+    // The values kept scaled by factorZ and factorY and checked again; 1 as SearchDeflections.
+    virtual int CheckScaledDeflections(double /*factorZ*/, double /*factorY*/) { return 0; }
+    // The ratio of largest magnitude of the checks switched on, with its sign; none when a check
+    // could not be evaluated.
+    virtual std::optional<double> SearchedDeflectionRatio() { return std::nullopt; }
+
+    // The messages of checks that keep their own (MessageCourse::checkOwn); null for none.
+    virtual const modulecore::CollectedMessages* OwnMessages() const { return nullptr; }
+    // The point calculated last into the own messages, under its host item.
+    virtual void RecordOwnMessages(LONG /*item*/) {}
 };
 
 using CreateCodeCheckFn = std::unique_ptr<CodeCheck> (*)(CheckAccessors& accessors);

@@ -17,11 +17,21 @@ struct CodeServiceDialogs {
     // its window was created (modeless) or it was shown and ended (modal).
     bool (*openMemberDefinition)(LONG dialogValue, HWND parent, const DefinitionRecord& record,
                                  ModuleContext& context) = nullptr;
+    // The same for a module whose dialog runs in the host's run mode (slot 8's first argument,
+    // which the framework's dialog does not take); when given, it is opened in place of
+    // openMemberDefinition.
+    bool (*openMemberDefinitionInMode)(LONG runMode, LONG dialogValue, HWND parent, const DefinitionRecord& record,
+                                       ModuleContext& context) = nullptr;
     // Runs the manual-verification dialog modal over the host's verification object; how it
     // ended: 0 not shown, 1 cancelled, 2 confirmed, 3 ended by its other button.
     INT_PTR (*runManualVerification)(HWND parent, ModuleContext& context, IUnknown* verification) = nullptr;
     // Runs the calculation-configuration dialog modal on record (variant 0); the run's result.
     INT_PTR (*runCalcConfiguration)(HWND parent, CalcConfigRecord& record, ModuleContext& context) = nullptr;
 };
+
+// Slot 8's dialog on record: the module's in the run mode where it takes one, else its plain one;
+// false without either, or when the dialog was not shown.
+bool OpenMemberDefinition(const CodeServiceDialogs& dialogs, LONG runMode, LONG dialogValue, HWND parent,
+                          const DefinitionRecord& record, ModuleContext& context);
 
 }  // namespace codefw

@@ -26,6 +26,41 @@ struct HostAdjoiningFactors {
     std::array<LONG, 2> caseReals{3, 4};
 };
 
+// How a calculation (slot 18, and slot 22 for a new case set) brings the held record up to the
+// bound definition.
+enum class DefinitionRefresh : unsigned char {
+    // A full read the first time, after messages were collected and when the definition's name is
+    // no longer the record's; else only the buckling lengths from the member length.
+    whenRenamed,
+    // A full read every time, with the member length the definition gives.
+    everyCalculation,
+};
+
+// What slots 22 to 24 run.
+enum class DeflectionCourse : unsigned char {
+    // The record's deflection values paired with its limits (DriverHooks::deflections).
+    recordValues,
+    // The module's checks search the host's cases: slot 22 answers CodeCheck::SearchDeflections,
+    // slot 23 CodeCheck::CheckScaledDeflections and slot 24 CodeCheck::SearchedDeflectionRatio.
+    checkSearch,
+};
+
+// Who keeps the messages of slots 26 to 29.
+enum class MessageCourse : unsigned char {
+    // The driver: slot 26 with 1 adds the point's flags and reason to the module's lists, and
+    // makes the next calculation read the whole definition again.
+    driverLists,
+    // The module's checks (CodeCheck::OwnMessages): slot 26 with 1 hands them the point's item.
+    checkOwn,
+};
+
+// The calculation object's fixed answers where the modules differ.
+struct CalcAnswers {
+    LONG canUseAdjoining = 1;  // slot 8
+    LONG canOptimise = 1;      // slot 10
+    LONG needsForces = 0;      // slot 20
+};
+
 // What slot 17 does.
 enum class AdjoiningSlot : unsigned char {
     compute,  // the module's adjoin service computes the factors of the adjoining types
@@ -35,11 +70,18 @@ enum class AdjoiningSlot : unsigned char {
 struct DriverHooks {
     // The flag the adjoin service's input of an axis carries (slot 17).
     AdjoinInputFlag adjoinInputFlag = AdjoinInputFlag::swayFromBraced;
-    // None: slots 22 to 24 do nothing and leave their out values.
+    // None (with recordValues): slots 22 to 24 do nothing and leave their out values.
     const DeflectionSlots* deflections = nullptr;
+    DeflectionCourse deflectionCourse = DeflectionCourse::recordValues;
     // None: the record's factors stand before each calculation.
     const HostAdjoiningFactors* hostFactors = nullptr;
     AdjoiningSlot adjoiningSlot = AdjoiningSlot::compute;
+    DefinitionRefresh definitionRefresh = DefinitionRefresh::whenRenamed;
+    MessageCourse messageCourse = MessageCourse::driverLists;
+    CalcAnswers answers{};
+    // The host's kind of each message the walk finds (flag lists, then flag messages); a message
+    // past them, a reason, and every message of a module without kinds is a note (1).
+    std::span<const LONG> messageKinds{};
 };
 
 }  // namespace codefw

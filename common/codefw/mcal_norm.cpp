@@ -85,12 +85,22 @@ double MCAL_Norm::GetRatio() const
     return check_ ? check_->GoverningRatio() : 0.0;
 }
 
-void MCAL_Norm::CollectMessages()
+void MCAL_Norm::CollectMessages(bool ownMessages)
 {
     if (!check_) return;
     const LONG item = GetPointInt9();
+    if (ownMessages) {
+        check_->RecordOwnMessages(item);
+        return;
+    }
     messages_.AddFlagged(check_->MessageFlags(), item);
     messages_.AddReason(check_->NotCheckableText(), item);
+}
+
+const modulecore::CollectedMessages& MCAL_Norm::MessagesOf(bool ownMessages) const
+{
+    const modulecore::CollectedMessages* own = ownMessages && check_ ? check_->OwnMessages() : nullptr;
+    return own ? *own : messages_;
 }
 
 }  // namespace codefw

@@ -45,11 +45,14 @@ public:
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth);
     // The governing ratio of the last calculation; 0.0 without checks.
     double GetRatio() const;
-    // Adds the current host item number to every list whose flag the last calculation raised.
-    void CollectMessages();
+    // Adds the current host item number to every list whose flag the last calculation raised;
+    // with ownMessages the checks take it into their own messages instead.
+    void CollectMessages(bool ownMessages = false);
 
     // The messages collected so far; a walk past the last list finds none (-1).
     const modulecore::CollectedMessages& Messages() const { return messages_; }
+    // The checks' own messages when they keep them and ownMessages is asked, else the driver's.
+    const modulecore::CollectedMessages& MessagesOf(bool ownMessages) const;
     const MessageLists& GetMessageLists() const { return messages_.FlagLists(); }
     // The reasons of the points not checked, in the order they first occurred.
     const std::vector<ReasonMessages>& GetReasonMessages() const { return messages_.Reasons(); }

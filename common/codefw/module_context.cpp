@@ -1,10 +1,15 @@
 #include "common/codefw/module_context.h"
 
+#include "common/modulecore/data_stream_io.h"
 #include "platform/text/text.h"
 #include "platform/ui/cdialog.h"
 
 namespace codefw {
 namespace {
+
+// The codes of host client slot 16.
+constexpr LONG kNotifyResults = 1;
+constexpr LONG kNotifyWindow = 2;
 
 // "%03d" in the file name; a library once held is kept until a caller names another.
 constexpr modulecore::LanguagePolicy kLanguagePolicy{modulecore::LanguageNumber::kZeroPadded,
@@ -13,6 +18,30 @@ constexpr modulecore::LanguagePolicy kLanguagePolicy{modulecore::LanguageNumber:
 }  // namespace
 
 ModuleContext::ModuleContext() : language_(kLanguagePolicy) {}
+
+HRESULT ModuleContext::NotifyHost(IUnknown* object) const
+{
+    const platform::ComPtr<HostClientSite> client = HostClient();
+    if (!client) return S_FALSE;
+    if (!object) return E_POINTER;
+    platform::ComPtr<IDispatch> dispatch;
+    const HRESULT hr = object->QueryInterface(IID_IDispatch, dispatch.OutVoid());
+    if (FAILED(hr) || !dispatch) return FAILED(hr) ? hr : E_NOINTERFACE;
+    return client->TakeResults(kNotifyResults, dispatch.Get());
+}
+
+HRESULT ModuleContext::NotifyHostWindow(HWND window) const
+{
+    const platform::ComPtr<HostClientSite> client = HostClient();
+    if (!client) return S_FALSE;
+    platform::ComPtr<HostDataStream> stream;
+    if (window) stream = modulecore::CreateDataStream();
+    if (stream) {
+        const HRESULT written = stream->WriteLong(static_cast<LONG>(platform::ui::ToParam(window)));
+        if (FAILED(written)) return written;
+    }
+    return client->TakeResults(kNotifyWindow, stream.Get());
+}
 
 void ModuleContext::SetResourceNames(const std::string& shortName, const std::string& reportName, LONG language)
 {

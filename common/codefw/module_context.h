@@ -30,6 +30,15 @@ public:
     int GetHostDirectory(std::string& directory) const { return host_.GetHostDirectory(directory); }
     int GetHelpDirectory(std::string& directory) const { return host_.GetHelpDirectory(directory); }
 
+    // Host client slot 16, code 1: the object (as IDispatch), for the host to show it again.
+    // S_FALSE without a host client (nothing notified), E_POINTER for no object; an object without
+    // IDispatch or a host that fails answers its failure.
+    HRESULT NotifyHost(IUnknown* object) const;
+    // Host client slot 16, code 2: a new host stream holding the window's handle as one long
+    // (none for no window, or when no stream can be made). S_FALSE without a host client; a
+    // failed write (then nothing is handed) or a host that fails answers its failure.
+    HRESULT NotifyHostWindow(HWND window) const;
+
     // Language library "<short>_<language %03d>.dll" and report template "<report>.rtf"; a
     // language of 0 or less is asked of the host (kept as given when the host cannot answer).
     void SetResourceNames(const std::string& shortName, const std::string& reportName, LONG language);

@@ -53,7 +53,7 @@ public:
     // none.
     std::optional<DeflectionValues> DeflectionResults() const final { return DeflectionsOf(*fields_, result_); }
     // The deflections and their texts; the point selection stays.
-    void ClearDeflectionResults() final
+    void ClearDeflectionResults() override
     {
         if (!fields_->HoldsDeflections()) return;
         for (std::size_t k = 0; k < fields_->deflections.size(); ++k) {

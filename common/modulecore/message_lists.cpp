@@ -12,9 +12,15 @@ void AddUniqueInt(std::vector<LONG>& list, LONG number)
     if (std::find(list.begin(), list.end(), number) == list.end()) list.push_back(number);
 }
 
-CollectedMessages::CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk)
-    : kinds_(kinds), walk_(walk), flagLists_(kinds.size())
+CollectedMessages::CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk,
+                                     std::span<const UINT> flagTexts)
+    : kinds_(kinds), walk_(walk), flagLists_(kinds.size()), flagTexts_(flagTexts), flags_(flagTexts.size(), false)
 {
+}
+
+void CollectedMessages::RaiseFlag(std::size_t k)
+{
+    if (k < flags_.size()) flags_[k] = true;
 }
 
 void CollectedMessages::AddFlagged(LONG flags, LONG item)
@@ -42,7 +48,8 @@ void CollectedMessages::AddReason(LONG reason, LONG item)
 int CollectedMessages::Count() const
 {
     auto nonEmpty = [](const std::vector<LONG>& list) { return !list.empty(); };
-    return static_cast<int>(std::count_if(flagLists_.begin(), flagLists_.end(), nonEmpty) + reasons_.size());
+    const auto raised = std::count(flags_.begin(), flags_.end(), true);
+    return static_cast<int>(std::count_if(flagLists_.begin(), flagLists_.end(), nonEmpty) + raised + reasons_.size());
 }
 
 int CollectedMessages::Find(int index) const
@@ -53,8 +60,12 @@ int CollectedMessages::Find(int index) const
         if (nonEmpty) ++seen;
         if ((nonEmpty || walk_.compareAfterEmptyLists) && seen == index) return static_cast<int>(list);
     }
+    const int flagsStart = static_cast<int>(flagLists_.size());
+    for (std::size_t k = 0; k < flags_.size(); ++k)
+        if (flags_[k] && ++seen == index) return flagsStart + static_cast<int>(k);
     const int reason = index - seen - 1;
-    if (reason >= 0 && reason < static_cast<int>(reasons_.size())) return static_cast<int>(flagLists_.size()) + reason;
+    if (reason >= 0 && reason < static_cast<int>(reasons_.size()))
+        return flagsStart + static_cast<int>(flags_.size()) + reason;
     return walk_.fallback;
 }
 
@@ -64,8 +75,11 @@ std::string CollectedMessages::Text(int list, const TextSource& texts, UINT reas
     const auto at = static_cast<std::size_t>(list);
     if (at < flagLists_.size())
         return SafeFormat(TextOf(texts, kinds_[at].stringId), {FormatIntList(flagLists_[at])});
-    if (at - flagLists_.size() >= reasons_.size()) return {};
-    const ReasonMessages& reason = reasons_[at - flagLists_.size()];
+    const std::size_t flag = at - flagLists_.size();
+    if (flag < flagTexts_.size()) return TextOf(texts, flagTexts_[flag]);
+    const std::size_t reasonAt = flag - flagTexts_.size();
+    if (reasonAt >= reasons_.size()) return {};
+    const ReasonMessages& reason = reasons_[reasonAt];
     return SafeFormat(TextOf(texts, reasonPattern),
                       {TextOf(texts, static_cast<UINT>(reason.reason)), FormatIntList(reason.items)});
 }

@@ -1,7 +1,9 @@
 // The messages a member calculation collects over the points it checks: for each message the
 // host item numbers it applies to, each number once. A list is raised by a flag bit of the
 // results record, or opened for a reason why a point could not be checked; the host asks for
-// the count of the non-empty lists and for the index-th of them.
+// the count of the non-empty lists and for the index-th of them. A calculation may also keep
+// flag messages: raised once, kept for its life, shown as their text alone, after the lists and
+// before the reasons.
 #pragma once
 
 #include <cstddef>
@@ -51,8 +53,10 @@ struct MessageWalk {
 
 class CollectedMessages {
 public:
-    // One empty flag list for each kind (the table outlives this object).
-    explicit CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk = {});
+    // One empty flag list for each kind, and one flag message, lowered, for each of flagTexts (the
+    // language strings; the tables outlive this object).
+    explicit CollectedMessages(std::span<const MessageListKind> kinds, MessageWalk walk = {},
+                               std::span<const UINT> flagTexts = {});
 
     // Adds item to every flag list whose bit is set in flags; a kSet list whose bit is clear
     // drops it.
@@ -62,25 +66,32 @@ public:
     // Adds item to the list of reason, opened after the others when the reason first occurs;
     // kNoReason adds nothing.
     void AddReason(LONG reason, LONG item);
+    // Raises flag message k (0-based) for good; one outside the table is ignored.
+    void RaiseFlag(std::size_t k);
+    bool FlagRaised(std::size_t k) const { return k < flags_.size() && flags_[k]; }
 
     const ItemLists& FlagLists() const { return flagLists_; }
     // The reasons of the points not checked, in the order they first occurred.
     const std::vector<ReasonMessages>& Reasons() const { return reasons_; }
     std::span<const MessageListKind> Kinds() const { return kinds_; }
 
-    // Number of non-empty lists, the reason lists included.
+    // Number of non-empty lists and raised flag messages, the reason lists included.
     int Count() const;
     // The list (0-based) that is the index-th (1-based) non-empty one: a flag list below the
-    // number of kinds, reason list k at that number + k; the walk's fallback when none is.
+    // number of kinds, flag message k at that number + k, reason list k after the flag messages;
+    // the walk's fallback when none is.
     int Find(int index) const;
-    // The message of a list found by Find: a flag list's string with its numbers; a reason list
-    // formats reasonPattern with the reason's text and its numbers. Empty for no list.
+    // The message of a list found by Find: a flag list's string with its numbers; a flag message's
+    // string as it is; a reason list formats reasonPattern with the reason's text and its numbers.
+    // Empty for no list.
     std::string Text(int list, const TextSource& texts, UINT reasonPattern) const;
 
 private:
     std::span<const MessageListKind> kinds_;
     MessageWalk walk_;
     ItemLists flagLists_;
+    std::span<const UINT> flagTexts_;
+    std::vector<bool> flags_;
     std::vector<ReasonMessages> reasons_;
 };
 

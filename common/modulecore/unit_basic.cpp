@@ -30,7 +30,11 @@ bool UNIT_Basic::Factor(HostUnitService* units, int kind, double& factor) const
 std::string UNIT_Basic::FormatValueWithUnit(int kind, double value, double exponent)
 {
     HostUnitService* units = GetUnitService();
-    if (!units || !kinds_->Has(kind)) return {};
+    if (!kinds_->Has(kind)) return {};
+    if (!units) {
+        if (kinds_->formatter == ValueFormatter::older) OnValueFailure(kind);
+        return {};
+    }
     if (!memo_) return MakeValueText(units, kind, value, exponent);
     if (const std::string* kept = memo_->FindValue(kind, value, exponent)) return *kept;
     std::string text = MakeValueText(units, kind, value, exponent);

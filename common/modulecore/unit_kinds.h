@@ -10,12 +10,21 @@
 
 namespace modulecore {
 
+// Which version of the value formatting a framework's modules take where they differ.
+enum class ValueFormatter : unsigned char {
+    current,
+    // The older framework modules': without a unit service the value-failure hook runs too (the
+    // text is empty either way).
+    older,
+};
+
 struct UnitKinds {
     std::span<const LONG> hostCodes;  // by module kind, from 0
     // A kind past the table whose unit is numerator / denominator (both module kinds); -1: none.
     int quotientKind = -1;
     int numerator = 0;
     int denominator = 0;
+    ValueFormatter formatter = ValueFormatter::current;
 
     bool Has(int kind) const { return IsTableKind(kind) || IsQuotient(kind); }
     bool IsTableKind(int kind) const { return kind >= 0 && kind < static_cast<int>(hostCodes.size()); }
@@ -28,6 +37,8 @@ inline constexpr LONG kUnitHostCodes[10] = {10, 1, 2, 3, 4, 5, 7, 6, 8, 9};
 
 // Kinds 0..9.
 inline constexpr UnitKinds kUnitKinds{kUnitHostCodes};
+// Kinds 0..9 with the older value formatter.
+inline constexpr UnitKinds kUnitKindsOlderFormatter{kUnitHostCodes, -1, 0, 0, ValueFormatter::older};
 // Kinds 0..9, and kind 10: force per length (kind 7 / kind 5).
 inline constexpr UnitKinds kUnitKindsWithForcePerLength{kUnitHostCodes, 10, 7, 5};
 

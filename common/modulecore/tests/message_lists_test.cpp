@@ -135,3 +135,28 @@ TEST(MessageLists, TextsFormatTheNumbersAsData)
 }
 
 }  // namespace
+
+// Flag messages sit between the lists and the reasons, count only once raised, stay raised, and
+// show their string as it is, "%s" and all.
+TEST(MessageLists, RaisedFlagMessagesFollowTheListsAndPrecedeTheReasons)
+{
+    constexpr UINT flagTexts[] = {102, 100};
+    CollectedMessages messages(kKinds, {}, flagTexts);
+    messages.AddFlagged(0x4, 7);
+    messages.AddReason(kReasonA, 7);
+    EXPECT_EQ(messages.Count(), 2);
+    messages.RaiseFlag(1);
+    messages.RaiseFlag(1);
+    messages.RaiseFlag(2);  // no such flag
+    EXPECT_FALSE(messages.FlagRaised(0));
+    EXPECT_TRUE(messages.FlagRaised(1));
+    EXPECT_EQ(messages.Count(), 3);
+    // Lists 0..2, flags 3..4, reasons from 5.
+    EXPECT_EQ(messages.Find(1), 1);
+    EXPECT_EQ(messages.Find(2), 4);
+    EXPECT_EQ(messages.Find(3), 5);
+    EXPECT_EQ(messages.Find(4), kNoMessageList);
+    EXPECT_EQ(messages.Text(4, Texts(), 400), "Members %s: first");
+    EXPECT_EQ(messages.Text(5, Texts(), 400), "Not checkable because no section: 7");
+    EXPECT_EQ(messages.Text(6, Texts(), 400), "");
+}

@@ -118,6 +118,28 @@ TEST(UnitBasicNoService, EverythingIsEmptyWithoutHooks)
     EXPECT_TRUE(units.valueFailures.empty());
 }
 
+// The older formatter runs the value-failure hook without a unit service too; a kind outside the
+// table is still no failure, and names and parsing are the current ones.
+TEST(UnitBasicNoService, TheOlderFormatterReportsAValueWithoutService)
+{
+    TestUnits units(nullptr, modulecore::kUnitKindsOlderFormatter);
+    EXPECT_EQ(units.FormatValueWithUnit(7, 1.0), "");
+    EXPECT_EQ(units.FormatValueWithUnit(10, 1.0), "");
+    EXPECT_EQ(units.UnitName(1), "");
+    EXPECT_EQ(units.ParseValueWithUnit(1, "3"), 0.0);
+    EXPECT_EQ(units.valueFailures, std::vector<int>{7});
+    EXPECT_TRUE(units.nameFailures.empty());
+}
+
+TEST_F(UnitBasicTest, TheOlderFormatterFormatsAsTheCurrentOne)
+{
+    TestUnits older(units_.Get(), modulecore::kUnitKindsOlderFormatter);
+    TestUnits current(units_.Get());
+    for (int kind = 0; kind < 10; ++kind)
+        EXPECT_EQ(older.FormatValueWithUnit(kind, 2.5), current.FormatValueWithUnit(kind, 2.5)) << kind;
+    EXPECT_TRUE(older.valueFailures.empty());
+}
+
 TEST_F(UnitBasicTest, ServiceFailuresCallTheMatchingHook)
 {
     TestUnits units(units_.Get());

@@ -21,7 +21,12 @@ int NotCheckedOnFireFlags(int status, CODE_Result& r)
     return kStatusNotCheckable;
 }
 
-MCAL_Norm::MCAL_Norm(PnAccessors& accessors) : in_(accessors), messages_(MessageListKinds()) {}
+// The host's index finds the index-th message present; one outside them finds none.
+MCAL_Norm::MCAL_Norm(PnAccessors& accessors)
+    : in_(accessors), messages_(MessageListKinds(), {.compareAfterEmptyLists = false, .fallback = modulecore::kNoMessageList},
+                                FlagMessageTexts())
+{
+}
 
 SHORT MCAL_Norm::Calculate()
 {
@@ -30,7 +35,7 @@ SHORT MCAL_Norm::Calculate()
     CODE_Result& r = in_.GetResult();
     // Stand-in values of a failed host call never make a check.
     if (const LONG failed = in_.FailedReadReason(); failed != 0) status = MarkNotCheckable(r, failed);
-    if ((r.Flags & kFlagUnsupportedShape) != 0) unsupported_ = true;
+    if ((r.Flags & kFlagUnsupportedShape) != 0) messages_.RaiseFlag(kFlagMessageUnsupported);
     return AnswerOf(NotCheckedOnFireFlags(status, r));
 }
 
@@ -48,7 +53,7 @@ void MCAL_Norm::RecordMessages(LONG memberNumber)
 {
     CODE_Result& r = in_.GetResult();
     r.MessagesRecorded = 1;
-    if ((r.Flags & kFlagNoDurationClass) != 0) warning_ = true;
+    if ((r.Flags & kFlagNoDurationClass) != 0) messages_.RaiseFlag(kFlagMessageNoDurationClass);
     const MembDefRecord* def = in_.GetDefinition();
     messages_.AddFlagged(MessageFlags(r.Flags, def != nullptr ? def->LaterBuck : SHORT{0}), memberNumber);
     if (r.Status == kStatusNotCheckable) messages_.AddReason(r.NotCheckableReason(), memberNumber);

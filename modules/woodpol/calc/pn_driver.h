@@ -7,6 +7,7 @@
 #include "common/modulecore/message_lists.h"
 #include "modules/woodpol/calc/pn_accessors.h"
 #include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/pn_message_lists.h"
 
 namespace woodpol {
 
@@ -61,17 +62,17 @@ public:
     bool DeflectionsNotCheckable() const { return deflections_.NotCheckable; }
 
     // Set once a point had no load-duration class; never cleared.
-    bool WarningFlag() const { return warning_; }
+    bool WarningFlag() const { return messages_.FlagRaised(kFlagMessageNoDurationClass); }
     // Set once a point had a section that is not supported; never cleared.
-    bool UnsupportedFlag() const { return unsupported_; }
+    bool UnsupportedFlag() const { return messages_.FlagRaised(kFlagMessageUnsupported); }
+    // The eleven lists, the two flags as messages 12 and 13, then the reasons of points not
+    // checked.
     const modulecore::CollectedMessages& Messages() const { return messages_; }
 
 private:
     PnAccessors& in_;
     modulecore::CollectedMessages messages_;
     PN_DeflectionWork deflections_;
-    bool warning_ = false;
-    bool unsupported_ = false;
 };
 
 }  // namespace woodpol

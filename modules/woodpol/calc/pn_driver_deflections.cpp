@@ -38,7 +38,7 @@ int MCAL_Norm::SearchDeflections()
     const int result =
         FindGoverningDeflections(host, DeflectionSettingsOf(*records.def, in_.GetMemberLength()), deflections_, block);
     StoreDeflectionBlock(block, *records.text);
-    if (block.MissingDurationClass != 0) warning_ = true;
+    if (block.MissingDurationClass != 0) messages_.RaiseFlag(kFlagMessageNoDurationClass);
     return result;
 }
 

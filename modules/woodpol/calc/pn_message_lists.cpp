@@ -1,5 +1,7 @@
 #include "modules/woodpol/calc/pn_message_lists.h"
 
+#include <iterator>
+
 namespace woodpol {
 namespace {
 
@@ -19,11 +21,29 @@ constexpr modulecore::MessageListKind kPnMessageLists[] = {
     {kMessageLateralNotChecked, 24638, MessageRule::kSet},
 };
 
+constexpr UINT kPnFlagMessages[] = {kMessageNoDurationClass, kMessageUnsupportedSection};
+
+constexpr LONG kNote = 1;
+constexpr LONG kNotChecked = 2;
+constexpr LONG kPnMessageKinds[] = {kNote,       kNote, kNote, kNotChecked, kNotChecked, kNotChecked, kNote,
+                                    kNote,       kNote, kNote, kNote,       kNote,       kNote};
+static_assert(std::size(kPnMessageKinds) == std::size(kPnMessageLists) + std::size(kPnFlagMessages));
+
 }  // namespace
 
 std::span<const modulecore::MessageListKind> MessageListKinds()
 {
     return kPnMessageLists;
+}
+
+std::span<const UINT> FlagMessageTexts()
+{
+    return kPnFlagMessages;
+}
+
+std::span<const LONG> MessageKinds()
+{
+    return kPnMessageKinds;
 }
 
 LONG MessageFlags(LONG flags, SHORT laterBuck)

@@ -18,8 +18,16 @@ inline constexpr LONG kMessageLateralNotChecked = 0x10000;
 inline constexpr UINT kMessageNoDurationClass = 24635;
 inline constexpr UINT kMessageUnsupportedSection = 24637;
 
+// The driver's two flag messages (12, 13) by their place among the flag messages.
+inline constexpr std::size_t kFlagMessageNoDurationClass = 0;
+inline constexpr std::size_t kFlagMessageUnsupported = 1;
+
 // The eleven lists in message order.
 std::span<const modulecore::MessageListKind> MessageListKinds();
+// The language strings of the two flag messages, shown as they are.
+std::span<const UINT> FlagMessageTexts();
+// The host's kind of the thirteen messages (lists, then flags): 2 for lists 4 to 6, else 1.
+std::span<const LONG> MessageKinds();
 
 // The flags the lists read: the record's, with kMessageLateralNotChecked where it holds.
 LONG MessageFlags(LONG flags, SHORT laterBuck);

@@ -14,6 +14,7 @@
 #include "common/codefw/deflection_ratio.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/variant_module/variant_record.h"
+#include "common/codefw/tests/variant_module/case_set_stub.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "hostapi/host_load_cases.h"
 #include "platform/com/comobject.h"
@@ -22,43 +23,7 @@
 namespace {
 
 using platform::ComPtr;
-
-// The host's case sets as slot 22 sees them: an identifier and the option it is handed.
-class CaseSetStub : public platform::ComClass<HostLoadCases> {
-public:
-    using Interface = HostLoadCases;
-
-    LONG identifier = 0;
-    std::optional<LONG> option;
-
-    HRESULT Reserved7() override { return E_NOTIMPL; }
-    HRESULT GetIdentifier(LONG* id) override
-    {
-        *id = identifier;
-        return S_OK;
-    }
-    HRESULT GetCaseSet(LONG*) override { return E_NOTIMPL; }
-    HRESULT GetCaseNumber(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetSetKind(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetName(LONG, LONG, LONG, BSTR*) override { return E_NOTIMPL; }
-    HRESULT GetCaseNature(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetDurationClass(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetSetSize(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetComponentCount(LONG, LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT SetPointCount(LONG) override { return E_NOTIMPL; }
-    HRESULT SelectPoint(LONG) override { return E_NOTIMPL; }
-    HRESULT Select(LONG) override { return E_NOTIMPL; }
-    HRESULT SelectCombination(LONG) override { return E_NOTIMPL; }
-    HRESULT SetOption(LONG value) override
-    {
-        option = value;
-        return S_OK;
-    }
-    HRESULT GetValue(LONG, double*) override { return E_NOTIMPL; }
-    HRESULT GetComponent(LONG, LONG*, double*) override { return E_NOTIMPL; }
-    HRESULT GetCombinationKind(LONG, LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetCombinationFactor(LONG, LONG, double*) override { return E_NOTIMPL; }
-};
+using variantmodule::CaseSetStub;
 
 class VariantDeflectionSlots : public hostexchange::HostExchangeTest {
 protected:
@@ -113,6 +78,18 @@ TEST_F(VariantDeflectionSlots, SlotTwentyTwoReadsTheDefinitionForANewCaseSetOnly
     EXPECT_EQ(calc_->CheckSection(cases_.Get(), nullptr), E_POINTER);
     EXPECT_EQ(calc_->CheckDeflections(0.3, -2.0, &out), S_OK);
     EXPECT_EQ(out, 1);
+}
+
+// Slot 22's first call reads the definition whatever the case set's identifier, 0 included: the
+// host is handed the definition's option, not that of the record held before any read.
+TEST_F(VariantDeflectionSlots, SlotTwentyTwoReadsTheDefinitionOnItsFirstCallWhateverTheCaseSet)
+{
+    Record().optionFlag = 1;
+    ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
+    Cases().identifier = 0;
+    LONG out = -7;
+    ASSERT_EQ(calc_->CheckSection(cases_.Get(), &out), S_OK);
+    EXPECT_EQ(Cases().option, std::optional<LONG>{1});
 }
 
 // The variant has no checks: no results hold deflections, and no ratio reads as one.

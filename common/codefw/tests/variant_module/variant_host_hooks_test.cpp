@@ -8,8 +8,12 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "common/codefw/co_norm_code_service.h"
+#include "common/codefw/co_norm_code_service_config.h"
+#include "common/codefw/code_service_dialogs.h"
 #include "common/codefw/co_norm_memb_calc.h"
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/co_norm_memb_res.h"
@@ -20,6 +24,7 @@
 #include "common/codefw/testing/variant_module/variant_results.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
 #include "host/objects/calc_config.h"
+#include "host/objects/data_stream.h"
 #include "hostapi/host_calc_params.h"
 #include "platform/com/bstr.h"
 #include "platform/com/classfactory.h"
@@ -201,6 +206,94 @@ TEST_F(VariantHostHooks, WithoutACalculationConfigurationNothingIsExchanged)
     EXPECT_EQ(data.GetConfigReal(1), 0.0);
     EXPECT_EQ(Params().moduleDataCalls, 0);
     EXPECT_FALSE(data.GetError());
+}
+
+// What a module's own configuration exchange was handed, and what it answers.
+struct OwnExchangeSeen {
+    int calls = 0;
+    HWND parent;
+    HostCalcConfig* config = nullptr;
+    HostDataStream* stream = nullptr;
+    codefw::ModuleContext* context = nullptr;
+    LONG answer = 1;
+};
+OwnExchangeSeen g_ownExchange;
+
+LONG OwnExchange(HWND parent, HostCalcConfig* config, HostDataStream* stream, codefw::ModuleContext& context)
+{
+    g_ownExchange = {g_ownExchange.calls + 1, parent, config, stream, &context, g_ownExchange.answer};
+    return g_ownExchange.answer;
+}
+
+INT_PTR FrameworkDialog(HWND, codefw::CalcConfigRecord&, codefw::ModuleContext&) { return 1; }
+
+// A module's own configuration record takes slot 11's exchange whole: its function is handed the
+// host's object, the stream and the context, and only its 1 reads as written. A module that keeps
+// no configuration hands it nothing.
+TEST_F(VariantHostHooks, AnOwnConfigurationRecordTakesTheExchange)
+{
+    ComPtr<HostCalcConfig> config;
+    ASSERT_EQ(platform::ComObject<host::CalcConfig>::Create(nullptr, config.Out()), S_OK);
+    ComPtr<HostDataStream> stream;
+    ASSERT_EQ(platform::ComObject<host::DataStream>::Create(nullptr, stream.Out()), S_OK);
+    codefw::ModuleContext context;
+    const codefw::CodeServiceDialogs dialogs{.runCalcConfiguration = &FrameworkDialog};
+    const HWND parent = platform::ui::HwndFromParam(41);
+
+    const codefw::CalcConfigTable own{.editOwn = &OwnExchange};
+    g_ownExchange = {};
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, &dialogs, parent, config.Get(), stream.Get(), context), 1);
+    EXPECT_EQ(g_ownExchange.calls, 1);
+    EXPECT_EQ(g_ownExchange.parent, parent);
+    EXPECT_EQ(g_ownExchange.config, config.Get());
+    EXPECT_EQ(g_ownExchange.stream, stream.Get());
+    EXPECT_EQ(g_ownExchange.context, &context);
+    EXPECT_TRUE(static_cast<host::CalcConfig*>(config.Get())->Log().Calls().empty());  // nothing of the framework's
+
+    g_ownExchange.answer = 2;
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, nullptr, parent, config.Get(), stream.Get(), context), 0);
+    EXPECT_EQ(g_ownExchange.calls, 2);
+
+    const codefw::CalcConfigTable notKept{.kept = false, .editOwn = &OwnExchange};
+    EXPECT_EQ(codefw::ExchangeCalcConfig(notKept, &dialogs, parent, config.Get(), stream.Get(), context), 0);
+    EXPECT_EQ(codefw::ExchangeCalcConfig(own, &dialogs, parent, nullptr, stream.Get(), context), 0);
+    EXPECT_EQ(g_ownExchange.calls, 2);
+    // Without an own record and without the module's dialog nothing is read.
+    EXPECT_EQ(codefw::ExchangeCalcConfig(codefw::kNoCalcConfig, nullptr, parent, config.Get(), stream.Get(), context), 0);
+}
+
+// What the member-definition dialogs of the test were opened with: run mode (-1 for the plain
+// dialog, which takes none) and dialog value.
+std::vector<std::pair<LONG, LONG>> g_memberDialogs;
+
+bool PlainMemberDialog(LONG value, HWND, const codefw::DefinitionRecord&, codefw::ModuleContext&)
+{
+    g_memberDialogs.emplace_back(-1, value);
+    return true;
+}
+
+bool MemberDialogInMode(LONG runMode, LONG value, HWND, const codefw::DefinitionRecord&, codefw::ModuleContext&)
+{
+    g_memberDialogs.emplace_back(runMode, value);
+    return runMode != 3;
+}
+
+// Slot 8 opens the module's dialog in the host's run mode where it takes one, in place of the
+// plain one; the plain one never sees the run mode.
+TEST_F(VariantHostHooks, AMemberDefinitionDialogInTheRunModeTakesSlotEightsFirstArgument)
+{
+    const auto record = variantmodule::CreateVariantRecord();
+    codefw::ModuleContext context;
+    const HWND parent = platform::ui::HwndFromParam(3);
+    g_memberDialogs.clear();
+    const codefw::CodeServiceDialogs plain{.openMemberDefinition = &PlainMemberDialog};
+    const codefw::CodeServiceDialogs inMode{.openMemberDefinition = &PlainMemberDialog,
+                                            .openMemberDefinitionInMode = &MemberDialogInMode};
+    EXPECT_TRUE(codefw::OpenMemberDefinition(plain, 2, 7, parent, *record, context));
+    EXPECT_TRUE(codefw::OpenMemberDefinition(inMode, 2, 7, parent, *record, context));
+    EXPECT_FALSE(codefw::OpenMemberDefinition(inMode, 3, 8, parent, *record, context));
+    EXPECT_FALSE(codefw::OpenMemberDefinition(codefw::CodeServiceDialogs{}, 2, 7, parent, *record, context));
+    EXPECT_EQ(g_memberDialogs, (std::vector<std::pair<LONG, LONG>>{{-1, 7}, {2, 7}, {3, 8}}));
 }
 
 // The results object over a context of the test's own, whose report template name starts empty.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/codefw/co_norm_memb_calc.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/calc/pn_message_lists.h"
@@ -47,6 +48,17 @@ TEST(PnDriverAnswers, EachStatusHasItsAnswer)
     for (int other : {-2, -3, 2, 3}) EXPECT_EQ(woodpol::AnswerOf(other), woodpol::kAnswerNotChecked) << other;
 }
 
+// The calculation object's slot 18 gives the host the status of woodpol's answers: -3 the limit
+// slenderness was reached, 0 the point fails, 1 it passes, -2 not checked.
+TEST(PnDriverStatus, TheHostSeesTheStatusOfEachAnswer)
+{
+    EXPECT_EQ(codefw::HostStatusOfDriver(woodpol::kAnswerLimitSlenderness), -3);
+    EXPECT_EQ(codefw::HostStatusOfDriver(woodpol::kAnswerFails), 0);
+    EXPECT_EQ(codefw::HostStatusOfDriver(woodpol::kAnswerPasses), 1);
+    EXPECT_EQ(codefw::HostStatusOfDriver(woodpol::kAnswerNotChecked), -2);
+    for (int status : {-3, -2, 2, 7}) EXPECT_EQ(codefw::HostStatusOfDriver(woodpol::AnswerOf(status)), -2) << status;
+}
+
 // An unsupported section: not checked, the sticky flag set once and kept, the member in no list.
 TEST_F(PnDriverTest, AnUnsupportedSectionSetsTheStickyFlagOnly)
 {
@@ -55,7 +67,8 @@ TEST_F(PnDriverTest, AnUnsupportedSectionSetsTheStickyFlagOnly)
     EXPECT_EQ(in.record.Status, woodpol::kStatusNotCheckable);
     EXPECT_TRUE(driver.UnsupportedFlag());
     driver.RecordMessages(4);
-    EXPECT_EQ(driver.Messages().Count(), 0);
+    EXPECT_EQ(driver.Messages().Count(), 1);  // the flag's message 13 only
+    for (std::size_t list = 0; list < 11; ++list) EXPECT_TRUE(List(list).empty()) << list;
 
     in.shape = 31;
     driver.Calculate();
@@ -195,7 +208,8 @@ TEST_F(PnDriverTest, RecordingMarksTheRecordAndRaisesTheWarningFlag)
     EXPECT_TRUE(driver.WarningFlag());
     Record(0, 1);
     EXPECT_TRUE(driver.WarningFlag());
-    EXPECT_EQ(driver.Messages().Count(), 0);
+    EXPECT_EQ(driver.Messages().Count(), 1);  // the flag's message 12 only
+    for (std::size_t list = 0; list < 11; ++list) EXPECT_TRUE(List(list).empty()) << list;
 }
 
 // The four ints of the selection, negative ones included, are kept through a check (the reset

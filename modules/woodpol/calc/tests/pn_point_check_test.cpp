@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "modules/woodpol/calc/pn_driver.h"
+#include "modules/woodpol/calc/pn_point.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/tests/pn_deflection_fake_host.h"
 #include "modules/woodpol/calc/testing/pn_members.h"
