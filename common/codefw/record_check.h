@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "common/codefw/calc/point_selection.h"
 #include "common/codefw/check_accessors.h"
@@ -42,7 +43,7 @@ public:
     }
     void SelectPoint(LONG first, LONG second, LONG third, LONG fourth) final
     {
-        const PackedSelection packed = PackPointSelection({first, second, third, fourth});
+        const PackedSelection packed = PackPointSelection({first, second, third, fourth}, fields_->selectionKept);
         const std::array<double*, 2> kept = fields_->selection(result_);
         *kept[0] = packed.first;
         *kept[1] = packed.second;
@@ -56,8 +57,8 @@ public:
     {
         if (!fields_->HoldsDeflections()) return;
         for (std::size_t k = 0; k < fields_->deflections.size(); ++k) {
-            result_.*(fields_->deflections[k]) = 0.0;
-            if (fields_->deflectionTexts[k]) (result_.*(fields_->deflectionTexts[k])).clear();
+            *DeflectionField(*fields_, result_, k) = 0.0;
+            if (std::string* text = DeflectionTextField(*fields_, result_, k)) text->clear();
         }
     }
 

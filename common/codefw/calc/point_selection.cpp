@@ -39,9 +39,11 @@ std::array<LONG, 2> UnpackPair(double packed)
     return {GetLittleEndian(bytes, 0), GetLittleEndian(bytes, sizeof(LONG))};
 }
 
-PackedSelection PackPointSelection(const PointSelection& selection)
+PackedSelection PackPointSelection(const PointSelection& selection, SelectionKept kept)
 {
-    return {PackPair(selection[0], selection[1]), PackPair(selection[2], selection[3])};
+    const double firstPair = PackPair(selection[0], selection[1]);
+    if (kept == SelectionKept::firstPairTwice) return {firstPair, firstPair};
+    return {firstPair, PackPair(selection[2], selection[3])};
 }
 
 PointSelection UnpackPointSelection(const PackedSelection& packed)

@@ -21,7 +21,13 @@ struct PackedSelection {
 double PackPair(LONG low, LONG high);
 std::array<LONG, 2> UnpackPair(double packed);
 
-PackedSelection PackPointSelection(const PointSelection& selection);
+// Which of the four integers the two doubles keep.
+enum class SelectionKept : unsigned char {
+    allFour,         // the first and second in the first double, the third and fourth in the second
+    firstPairTwice,  // the first and second in both; the third and fourth are not kept
+};
+
+PackedSelection PackPointSelection(const PointSelection& selection, SelectionKept kept = SelectionKept::allFour);
 PointSelection UnpackPointSelection(const PackedSelection& packed);
 
 // A module's store hook: puts the packed selection into its results record and gives back what

@@ -35,8 +35,9 @@ public:
     std::optional<std::array<double, 4>> Deflections() const override { return DeflectionsOf(*fields_, value); }
     std::string DeflectionText(int check) const override
     {
-        const bool held = check >= 0 && check < 4 && fields_->deflectionTexts[static_cast<std::size_t>(check)];
-        return held ? value.*(fields_->deflectionTexts[static_cast<std::size_t>(check)]) : std::string{};
+        const std::string* text =
+            check >= 0 && check < 4 ? DeflectionTextField(*fields_, value, static_cast<std::size_t>(check)) : nullptr;
+        return text ? *text : std::string{};
     }
 
     Result value;

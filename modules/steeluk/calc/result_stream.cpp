@@ -15,7 +15,7 @@ using BsRow = modulecore::ResetRow<BsRes>;
 
 // Rows: a field the reset gives its start value (Bs), a 16-bit or 8-bit one that must fit its
 // width when read (BsShort, BsLetter), and the fields the reset keeps (BsKept, and the text block:
-// BsPoint carries the point selection as raw bits, no number to check).
+// BsSelection carries the point selection as raw bits, no number to check).
 template <auto Member>
 constexpr BsRow Bs = modulecore::Resetting<BsRes, Member>(modulecore::Field<BsRes, Member>());
 template <auto Member>
@@ -27,7 +27,7 @@ constexpr BsRow BsKept = modulecore::Kept<BsRes>(modulecore::Field<BsRes, Member
 template <auto Member>
 constexpr BsRow BsText_ = modulecore::Kept<BsRes>(modulecore::Field<BsRes, &BsRes::ResultText, Member>());
 template <auto Member>
-constexpr BsRow BsPoint = modulecore::Kept<BsRes>(modulecore::UncheckedField<BsRes, &BsRes::ResultText, Member>());
+constexpr BsRow BsSelection = modulecore::Kept<BsRes>(modulecore::UncheckedField<BsRes, &BsRes::ResultText, Member>());
 
 // The fields in the writer's order; each channel receives its own in record order.
 constexpr BsRow kBsRows[] = {
@@ -78,7 +78,7 @@ constexpr BsRow kBsRows[] = {
     Bs<&BsRes::PyZy2>, Bs<&BsRes::McY1>, Bs<&BsRes::McY2>, Bs<&BsRes::MomentSpare1>, Bs<&BsRes::MomentSpare2>,
     Bs<&BsRes::PyZz1>, Bs<&BsRes::PyZz2>, Bs<&BsRes::McZ1>, Bs<&BsRes::McZ2>, Bs<&BsRes::Pc>, Bs<&BsRes::Pt>,
     Bs<&BsRes::Vb>, Bs<&BsRes::WebThickness>, Bs<&BsRes::FlangeThickness>, Bs<&BsRes::Element3Thickness>,
-    Bs<&BsRes::Epsilon>, Bs<&BsRes::LambdaBase>, BsPoint<&BsText::textValue1>, BsPoint<&BsText::textValue2>,
+    Bs<&BsRes::Epsilon>, Bs<&BsRes::LambdaBase>, BsSelection<&BsText::textValue1>, BsSelection<&BsText::textValue2>,
     BsText_<&BsText::textValue3>, BsText_<&BsText::textValue4>, BsText_<&BsText::textValue5>,
     BsText_<&BsText::textValue6>,
     // 11

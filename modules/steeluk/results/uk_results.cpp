@@ -4,7 +4,6 @@
 
 #include "common/codefw/results/mres_results.h"
 #include "common/codefw/results/results_schema.h"
-#include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/results/report_keys.h"
 #include "modules/steeluk/results/res_results.h"
@@ -36,24 +35,6 @@ std::unique_ptr<codefw::RTF_Results> CreateUkLines(const codefw::ResultsModule& 
 }
 
 }  // namespace
-
-bool UkResultRecord::CopyFrom(const codefw::ResultsRecord& other)
-{
-    const auto* same = dynamic_cast<const UkResultRecord*>(&other);
-    if (same == nullptr) return false;
-    value = same->value;
-    return true;
-}
-
-int UkResultRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
-int UkResultRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
-
-double UkResultRecord::Value(int which) const
-{
-    static constexpr double CODE_Result::*kUkValues[] = {&CODE_Result::SlendernessY, &CODE_Result::SlendernessZ,
-                                                         &CODE_Result::Ratio, &CODE_Result::RatioLimit};
-    return which >= 0 && which < 4 ? value.*kUkValues[which] : 0.0;
-}
 
 // No results dialog yet: the module's dialogs come with its registration.
 constinit const codefw::ResultsModule kUkResults{

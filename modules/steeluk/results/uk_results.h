@@ -8,27 +8,18 @@
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_record.h"
 #include "common/codefw/results/results_module.h"
-#include "common/codefw/results/results_record.h"
+#include "common/codefw/results/results_record_of.h"
 #include "common/codefw/results/tab_record.h"
 #include "modules/steeluk/calc/code_result.h"
+#include "modules/steeluk/calc/result_fields.h"
 #include "modules/steeluk/definition/memb_def_record.h"
 
 namespace steeluk {
 
-// The BS record as the framework's results hold it.
-class UkResultRecord final : public codefw::ResultsRecord {
+// The BS record as the framework's results hold it, from its field table.
+class UkResultRecord final : public codefw::ResultsRecordOf<CODE_Result> {
 public:
-    bool CopyFrom(const codefw::ResultsRecord& other) override;
-    void ResetFields() override { value.Reset(); }
-    // The fields a reset keeps (the plate ratios and the text block) go as well.
-    void ClearTexts() override { value = CODE_Result{}; }
-    int Read(HostDataStream* stream) override;
-    int Write(HostDataStream* stream) const override;
-    LONG Status() const override { return value.Status; }
-    // 0 SlendernessY, 1 SlendernessZ, 2 Ratio, 3 RatioLimit; any other 0.0.
-    double Value(int which) const override;
-
-    CODE_Result value;
+    UkResultRecord() : ResultsRecordOf(kUkResultFields) {}
 };
 
 inline CODE_Result& UkRecord(codefw::TAB_Record& results)

@@ -1,8 +1,9 @@
 // The picture tables of steeluk: the bitmap ids and coefficients of its picture kinds, and the
-// kinds its internal-points edit service shows.
+// kinds its internal-points edit service shows; the fixed answers of its objects.
 #pragma once
 
 #include "common/codefw/dialog_profiles.h"
+#include "common/codefw/object_answers.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/moduleui/picture_catalog.h"
 #include "platform/com/types.h"
@@ -24,5 +25,8 @@ extern const codefw::PointsEditProfile kPointsEditKinds;
 // any other the cantilever table), every other kind from kPictureCoefficients; 1.0 for a kind
 // without a list or an index outside it.
 double PictureCoefficient(int kind, SHORT laterBuck, SHORT index);
+
+// The fixed answers of the module's objects.
+extern const codefw::ObjectAnswers kObjectAnswers;
 
 }  // namespace steeluk
