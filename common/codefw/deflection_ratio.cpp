@@ -22,11 +22,10 @@ std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionVa
         if (subject < 1 || subject > kSubjectCount) return std::nullopt;
         const auto s = static_cast<std::size_t>(subject - 1);
         if ((*record.limitOn)[s] == 0) continue;
-        if (!record.limitValue || !HasMemberLength(memberLength) || !((*record.limitValue)[s] > 0.0))
-            return std::nullopt;
-        const double ratio = values[k] / (memberLength / (*record.limitValue)[s]);
-        if (!std::isfinite(ratio)) return std::nullopt;
-        if (std::fabs(kept) < std::fabs(ratio)) kept = ratio;
+        if (!record.limitValue) return std::nullopt;
+        const std::optional<double> ratio = DeflectionCheckRatio(memberLength, values[k], (*record.limitValue)[s]);
+        if (!ratio) return std::nullopt;
+        if (std::fabs(kept) < std::fabs(*ratio)) kept = *ratio;
     }
     return kept;
 }

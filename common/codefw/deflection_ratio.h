@@ -15,9 +15,11 @@ struct DeflectionSlots;
 using DeflectionValues = std::array<double, kSubjectCount>;
 
 // Walks the values in order; a value whose subject's limit is off gives nothing, and a later
-// ratio replaces the kept one only when its magnitude is larger. 0.0 when no limit is on; none
-// when a limit that is on cannot be formed (no member length, a divisor not above 0, or a record
-// without divisors) or a ratio is not finite (a value that is not a number, an overflow).
+// ratio replaces the kept one only when its magnitude is larger; each ratio is
+// DeflectionCheckRatio's, so a deflection of 0 gives 0 whatever its limit. 0.0 when no limit is
+// on; none when a nonzero value's limit cannot be formed (no member length, a divisor not above 0,
+// or a record without divisors) or a ratio is not finite (a value that is not a number, an
+// overflow).
 std::optional<double> MaxDeflectionRatio(double memberLength, const DeflectionValues& values,
                                          const ConstRecordParts& record, const DeflectionSlots& slots);
 

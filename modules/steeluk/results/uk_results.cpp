@@ -36,7 +36,8 @@ std::unique_ptr<codefw::RTF_Results> CreateUkLines(const codefw::ResultsModule& 
 
 }  // namespace
 
-// No results dialog yet: the module's dialogs come with its registration.
+// The ultimate (template 11992) and serviceability (12065) results dialogs are still to come:
+// until then slot 28 opens neither.
 constinit const codefw::ResultsModule kUkResults{
     .hostValues = &kHostValues,
     .createDefinition = &CreateDefinitionRecord,
@@ -46,6 +47,9 @@ constinit const codefw::ResultsModule kUkResults{
     .createResults = &CreateUkLines,
     .createDialog = nullptr,
     .languageName = "stuk",
+    .resultsDialogTemplate = 11992,
+    .createServiceDialog = nullptr,
+    .serviceDialogTemplate = 12065,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

@@ -16,7 +16,7 @@ extern const codefw::ValueQuery kValueQueries[kValueIdCount];
 extern const codefw::HostValueTables kHostValues;
 
 // Eight lists by flag bit of the results record; the host's index counts the lists that hold a
-// member, and one that finds none answers the last list.
+// member, and one that finds none finds no list.
 extern const codefw::MessageListTable kMessageLists;
 
 }  // namespace steeluk

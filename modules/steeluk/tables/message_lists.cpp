@@ -1,7 +1,7 @@
 // The warnings of steeluk's checks: the results record's flag bit and the language string of
-// each list. The host's index walks the lists comparing after every one, empty or not; an index
-// that finds none (beyond the lists that hold a member, negative, or 0 behind a non-empty first
-// list) answers the last list.
+// each list. The host's index counts the lists that hold a member; an index that finds none
+// (0, negative, or beyond them) finds no list, so that its text is a failure, never another
+// list's.
 #include "modules/steeluk/calc/code_result.h"
 #include "modules/steeluk/tables/host_tables.h"
 
@@ -17,13 +17,11 @@ constexpr modulecore::MessageListKind kBsLists[] = {
     {kFlagNoLateralBuckling, 288},  {kFlagUnsupportedShape, 297},
 };
 
-constexpr int kBsLastList = 7;
-
 }  // namespace
 
 constinit const codefw::MessageListTable kMessageLists{
     .lists = kBsLists,
-    .walk = {.compareAfterEmptyLists = true, .fallback = kBsLastList},
+    .walk = {.compareAfterEmptyLists = false, .fallback = modulecore::kNoMessageList},
 };
 
 }  // namespace steeluk

@@ -36,17 +36,16 @@ TEST(SteelukMessageListsTest, TheIndexCountsTheListsThatHoldAMember)
     EXPECT_EQ(messages.Text(messages.Find(1), TextOfId, 0), "text 13: 12, 15");
     EXPECT_EQ(messages.Find(2), 6);
     EXPECT_EQ(messages.Text(messages.Find(2), TextOfId, 0), "text 288: 12, 15");
-    // An index that finds none answers the last list, empty here.
-    for (int index : {3, 9, -1, 0}) EXPECT_EQ(messages.Find(index), 7) << index;
-    EXPECT_EQ(messages.Text(7, TextOfId, 0), "text 297: ");
+    // An index that finds none finds no list.
+    for (int index : {3, 9, -1, 0}) EXPECT_EQ(messages.Find(index), modulecore::kNoMessageList) << index;
 }
 
-// Index 0 stops at the first list when that one is empty: the walk compares after every list.
-TEST(SteelukMessageListsTest, IndexZeroFindsAnEmptyFirstList)
+// Index 0 finds no list, not an empty first one; 1 the first list that holds a member.
+TEST(SteelukMessageListsTest, IndexZeroFindsNoList)
 {
     CollectedMessages messages(steeluk::kMessageLists.lists, steeluk::kMessageLists.walk);
     messages.AddFlagged(0x8, 3);
-    EXPECT_EQ(messages.Find(0), 0);
+    EXPECT_EQ(messages.Find(0), modulecore::kNoMessageList);
     EXPECT_EQ(messages.Find(1), 7);
 }
 

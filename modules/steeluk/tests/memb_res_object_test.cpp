@@ -1,0 +1,190 @@
+// steeluk's member results object as the host uses it: the status it reads, the four values, the
+// deflection checks of the held definition (checks 0..3: deflection y, z, displacement x, y), the
+// report template, the items and the dialogs it does not open yet.
+#include <array>
+#include <optional>
+
+#include "modules/steeluk/calc/code_result.h"
+#include "modules/steeluk/calc/result_stream.h"
+#include "modules/steeluk/tests/code_service_fixture.h"
+#include "platform/com/bstr.h"
+
+namespace steeluk_test {
+namespace {
+
+using platform::BStr;
+using platform::ComPtr;
+using steeluk::CODE_Result;
+
+class SteelukMembRes : public CodeServiceTest {
+protected:
+    void TearDown() override
+    {
+        res_.Reset();
+        CodeServiceTest::TearDown();
+    }
+
+    // A results object as the host makes one for a stored record.
+    void MakeResults()
+    {
+        ASSERT_EQ(CoCreateInstance(steeluk::CLSID_NormMembRes, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembRes::iid,
+                                   res_.OutVoid()),
+                  S_OK);
+    }
+
+    HRESULT LoadResults(const CODE_Result& record)
+    {
+        auto stream = host::CreateHostObject<host::DataStream>();
+        EXPECT_EQ(steeluk::WriteResultsRecord(record, stream.Get()), 1);
+        return res_->Load(stream.Get());
+    }
+
+    // A definition of the column with these switches and divisors (DispX, DispY, DeflY, DeflZ)
+    // and this member length.
+    ComPtr<IQDsnMembDef> DefinitionWith(std::array<LONG, 4> on, std::array<double, 4> limits, double length)
+    {
+        ComPtr<IQDsnMembDef> def = MakeDefinition();
+        if (!def) return def;
+        steeluk::MembDefRecord record = SavedRecord(def.Get());
+        record.ServiceOn = on;
+        record.ServiceLimit = limits;
+        EXPECT_EQ(LoadRecord(def.Get(), record), S_OK);
+        EXPECT_EQ(def->PutMemberLength(length), S_OK);
+        return def;
+    }
+
+    std::optional<double> Ratio(LONG check)
+    {
+        double ratio = -99.0;
+        if (FAILED(res_->GetCheckRatio(check, &ratio))) return std::nullopt;
+        return ratio;
+    }
+
+    ComPtr<IQDsnMembRes> res_;
+};
+
+TEST_F(SteelukMembRes, StatusAsTheHostReadsItAndTheFourValues)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeResults());
+    const struct {
+        LONG record;
+        LONG host;
+    } statuses[] = {{-1, -3}, {0, 0}, {1, 1}, {-2, 0}};
+    for (const auto& s : statuses) {
+        CODE_Result r;
+        r.Status = s.record;
+        ASSERT_EQ(LoadResults(r), S_OK);
+        LONG status = 99;
+        EXPECT_EQ(res_->GetStatus(0, &status), S_OK);
+        EXPECT_EQ(status, s.host) << s.record;
+        EXPECT_EQ(res_->GetStatus(1, &status), S_OK);
+        EXPECT_EQ(status, 1);
+        for (LONG which : {2, 3, -1}) {
+            status = 99;
+            EXPECT_EQ(res_->GetStatus(which, &status), E_FAIL) << which;
+            EXPECT_EQ(status, 99) << which;
+        }
+    }
+
+    CODE_Result r;
+    r.SlendernessY = 85.5;
+    r.SlendernessZ = 121.25;
+    r.Ratio = 0.875;
+    r.RatioLimit = 0.95;
+    ASSERT_EQ(LoadResults(r), S_OK);
+    const double expected[] = {85.5, 121.25, 0.875, 0.95};
+    for (LONG which = 0; which < 4; ++which) {
+        double value = -1.0;
+        EXPECT_EQ(res_->GetResultValue(which, &value), S_OK);
+        EXPECT_EQ(value, expected[which]) << which;
+    }
+    double value = -1.0;
+    EXPECT_EQ(res_->GetResultValue(4, &value), E_FAIL);
+    LONG details = 5;
+    EXPECT_EQ(res_->HasDetails(&details), S_OK);
+    EXPECT_EQ(details, 0);
+    EXPECT_EQ(res_->Reserved10(0), E_FAIL);
+}
+
+// Check k takes textValue3..6 (deflection y, z, displacement x, y) against DeflY, DeflZ, DispX,
+// DispY of the definition. With L = 6 m: check 0: 0.01 / (6/200) = 0.333333; check 1: -0.02 /
+// (6/250) = -0.833333; check 2: 0.012 / (6/150) = 0.3; check 3: 0 gives 0.
+TEST_F(SteelukMembRes, DeflectionChecksOfTheHeldDefinition)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeResults());
+    CODE_Result r;
+    r.ResultText.textValue3 = 0.01;
+    r.ResultText.textValue4 = -0.02;
+    r.ResultText.textValue5 = 0.012;
+    r.ResultText.text2 = "check B";
+    ASSERT_EQ(LoadResults(r), S_OK);
+    ComPtr<IQDsnMembDef> def = DefinitionWith({1, 0, 0, 1}, {150.0, 300.0, 200.0, 250.0}, 6.0);
+    ASSERT_TRUE(def);
+    ASSERT_EQ(res_->SetDefinition(def.Get()), S_OK);
+
+    const LONG active[] = {0, 1, 1, 0};  // DeflY, DeflZ, DispX, DispY
+    const double ratios[] = {0.01 / 0.03, -0.02 / 0.024, 0.3, 0.0};
+    const char* texts[] = {"", "check B", "", ""};
+    for (LONG check = 0; check < 4; ++check) {
+        LONG on = 99;
+        EXPECT_EQ(res_->GetCheckActive(check, &on), S_OK);
+        EXPECT_EQ(on, active[check]) << check;
+        const std::optional<double> ratio = Ratio(check);
+        ASSERT_TRUE(ratio) << check;
+        EXPECT_NEAR(*ratio, ratios[check], 1e-12) << check;
+        BStr text;
+        EXPECT_EQ(res_->GetCheckText(check, text.Out()), S_OK);
+        EXPECT_EQ(text.ToUtf8(), texts[check]);
+    }
+    for (LONG check : {-1, 4}) {
+        LONG on = 99;
+        EXPECT_EQ(res_->GetCheckActive(check, &on), E_FAIL);
+        EXPECT_EQ(on, 0);
+        EXPECT_FALSE(Ratio(check));
+        BSTR text = nullptr;
+        EXPECT_EQ(res_->GetCheckText(check, &text), E_FAIL);
+        EXPECT_EQ(text, nullptr);
+    }
+}
+
+// A nonzero deflection whose limit L/n cannot be formed is no ratio; a deflection of 0 is 0.
+TEST_F(SteelukMembRes, DeflectionOverALimitThatCannotBeFormedFails)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeResults());
+    CODE_Result r;
+    r.ResultText.textValue5 = 0.012;
+    ASSERT_EQ(LoadResults(r), S_OK);
+    EXPECT_FALSE(Ratio(2));  // no definition read yet: no member length
+    EXPECT_EQ(Ratio(3), std::optional<double>{0.0});
+    ComPtr<IQDsnMembDef> def = DefinitionWith({1, 1, 1, 1}, {0.0, 150.0, 200.0, 200.0}, 6.0);
+    ASSERT_TRUE(def);
+    ASSERT_EQ(res_->SetDefinition(def.Get()), S_OK);
+    EXPECT_FALSE(Ratio(2));  // DispX limit 0
+}
+
+// The template bears the short name in every language; a language without its library fails;
+// the results carry 134 items; the results dialogs are not offered yet.
+TEST_F(SteelukMembRes, ReportTemplateItemsAndDialogs)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeResults());
+    for (LONG language : {1, 0}) {
+        ASSERT_EQ(res_->SetLanguage(language), S_OK);
+        BStr name;
+        EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
+        EXPECT_EQ(name.ToUtf8(), "stuk.rtf");
+    }
+    // No library of language 2 is installed: the switch fails, and the next one loads again.
+    EXPECT_EQ(res_->SetLanguage(2), E_FAIL);
+    EXPECT_EQ(res_->SetLanguage(1), S_OK);
+    LONG count = 0;
+    EXPECT_EQ(res_->GetLineCount(&count), S_OK);
+    EXPECT_EQ(count, 134);
+    for (LONG kind : {0, 1, 2, -1}) {
+        LONG window = -1;
+        EXPECT_EQ(res_->ShowDialog(kind, 0, &window), E_FAIL) << kind;
+    }
+    EXPECT_EQ(res_->ShowDialog(0, 0, nullptr), E_POINTER);
+}
+
+}  // namespace
+}  // namespace steeluk_test
