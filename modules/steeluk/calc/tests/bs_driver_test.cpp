@@ -209,6 +209,7 @@ TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
 
 // A second moment the host does not give (flagged or not, at or below 1e-12 m^4) would switch
 // buckling about its axis off and pass a strut on its other axis: the point is not checkable.
+// Just above 1 mm^4 the section stands and the axis buckles.
 TEST_F(BsDriverTest, SecondMomentNotGivenIsNoSection)
 {
     struct Case {
@@ -216,10 +217,12 @@ TEST_F(BsDriverTest, SecondMomentNotGivenIsNoSection)
         int id;
         int flag;
         double value;
+        bool refused;
     };
     const Case cases[] = {
-        {"flagged Iy 0", 21, 1, 0.0},   {"Iy 0", 21, 0, 0.0},          {"flagged Iz 1e-13", 22, 1, 1e-13},
-        {"Iz 1e-12", 22, 0, 1e-12},     {"Iz negative", 22, 0, -2e-5},
+        {"flagged Iy 0", 21, 1, 0.0, true},          {"Iy 0", 21, 0, 0.0, true},
+        {"flagged Iz 1e-13", 22, 1, 1e-13, true},    {"Iz 1e-12", 22, 0, 1e-12, true},
+        {"Iz negative", 22, 0, -2e-5, true},         {"flagged Iz 2e-12 stands", 22, 1, 2e-12, false},
     };
     for (const Case& c : cases) {
         BsFakeAccessors a;
@@ -229,18 +232,9 @@ TEST_F(BsDriverTest, SecondMomentNotGivenIsNoSection)
         BsPoint p(a, a.def, fresh);
         steeluk::ReadPointData(p);
         steeluk::FixBucklingAxes(p);
-        EXPECT_EQ(p.reason, steeluk::kReasonInvalidSection) << c.what;
+        EXPECT_EQ(p.reason, c.refused ? steeluk::kReasonInvalidSection : LONG{0}) << c.what;
+        if (!c.refused) EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
     }
-    // Just above 1 mm^4 the section stands.
-    BsFakeAccessors a;
-    SetUpIBeam(a);
-    a.SectionWithFlag(22, 1, 2e-12);
-    CODE_Result fresh;
-    BsPoint p(a, a.def, fresh);
-    steeluk::ReadPointData(p);
-    steeluk::FixBucklingAxes(p);
-    EXPECT_FALSE(p.Refused());
-    EXPECT_EQ(fresh.BucklingZ, 1);
 }
 
 // An axis off needs no segment length; one that buckles does.
