@@ -55,8 +55,9 @@ struct ResultFields {
 template <class Record, class Result = std::remove_const_t<Record>>
 auto* DeflectionField(const ResultFields<Result>& fields, Record& record, std::size_t k)
 {
-    static constexpr double CODE_ResultText::*kBlockValues[] = {&CODE_ResultText::textValue3, &CODE_ResultText::textValue4,
-                                                                &CODE_ResultText::textValue5, &CODE_ResultText::textValue6};
+    static constexpr double CODE_ResultText::*kBlockValues[] = {
+        &CODE_ResultText::textValue3, &CODE_ResultText::textValue4, &CODE_ResultText::textValue5,
+        &CODE_ResultText::textValue6};
     if (fields.deflectionBlock) return &(record.*(fields.deflectionBlock).*kBlockValues[k]);
     return fields.deflections[k] ? &(record.*(fields.deflections[k])) : nullptr;
 }

@@ -32,6 +32,27 @@ inline HRESULT PutDoubleKey(IQDsnMembDef* def, const char* key, double value)
     return def->ParamByName(platform::BStr(key).Get(), 1, stream.Get());
 }
 
+// The record a definition (member definition or its data) saves, read back by the module's
+// reader, read(stream, record, memberLength), with the lengths as stored.
+template <class Record, class Definition, class Read>
+Record SavedRecordOf(Definition* definition, Read read)
+{
+    Record record;
+    auto stream = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(definition->Save(stream.Get()), S_OK);
+    EXPECT_EQ(read(stream.Get(), record, -1.0), 1);
+    return record;
+}
+
+// The definition loads record, written by the module's writer, write(record, stream).
+template <class Record, class Definition, class Write>
+HRESULT LoadRecordOf(Definition* definition, const Record& record, Write write)
+{
+    auto stream = host::CreateHostObject<host::DataStream>();
+    EXPECT_EQ(write(record, stream.Get()), 1);
+    return definition->Load(stream.Get());
+}
+
 template <class Module, const CLSID& CodeClass, std::shared_ptr<host::MemberModel> (*MakeModel)()>
 class MemberServiceTest : public moduletest::CodeServiceTest<Module, CodeClass> {
     using Base = moduletest::CodeServiceTest<Module, CodeClass>;

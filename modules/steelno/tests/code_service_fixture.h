@@ -46,20 +46,17 @@ inline std::shared_ptr<host::MemberModel> ColumnModel()
 template <class Definition>
 steelno::MembDefRecord SavedRecord(Definition* definition)
 {
-    steelno::MembDefRecord record;
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(definition->Save(stream.Get()), S_OK);
-    EXPECT_EQ(steelno::ReadMemberDefinition(stream.Get(), record, -1.0), 1);
-    return record;
+    return codefwtest::SavedRecordOf<steelno::MembDefRecord>(
+        definition, [](HostDataStream* stream, steelno::MembDefRecord& record, double length) {
+            return steelno::ReadMemberDefinition(stream, record, length);
+        });
 }
 
 // The definition loads record.
 template <class Definition>
 HRESULT LoadRecord(Definition* definition, const steelno::MembDefRecord& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steelno::WriteMemberDefinition(record, stream.Get()), 1);
-    return definition->Load(stream.Get());
+    return codefwtest::LoadRecordOf(definition, record, &steelno::WriteMemberDefinition);
 }
 
 using codefwtest::PutDoubleKey;

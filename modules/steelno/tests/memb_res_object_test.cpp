@@ -9,6 +9,7 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/deflection_ratio.h"
 #include "common/codefw/driver_hooks.h"
+#include "common/codefw/testing/member_results_object_test.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "modules/steelno/calc/code_result.h"
 #include "modules/steelno/calc/result_stream.h"
@@ -23,29 +24,10 @@ using platform::BStr;
 using platform::ComPtr;
 using steelno::CODE_Result;
 
-class SteelnoMembRes : public CodeServiceTest {
+class SteelnoMembRes
+    : public codefwtest::MemberResultsObjectTest<CodeServiceTest, steelno::CLSID_NormMembRes, CODE_Result,
+                                                 &steelno::WriteResultsRecord> {
 protected:
-    void TearDown() override
-    {
-        res_.Reset();
-        CodeServiceTest::TearDown();
-    }
-
-    // A results object as the host makes one for a stored record.
-    void MakeResults()
-    {
-        ASSERT_EQ(CoCreateInstance(steelno::CLSID_NormMembRes, nullptr, CLSCTX_INPROC_SERVER, IQDsnMembRes::iid,
-                                   res_.OutVoid()),
-                  S_OK);
-    }
-
-    HRESULT LoadResults(const CODE_Result& record)
-    {
-        auto stream = host::CreateHostObject<host::DataStream>();
-        EXPECT_EQ(steelno::WriteResultsRecord(record, stream.Get()), 1);
-        return res_->Load(stream.Get());
-    }
-
     // A definition of the column with these deflection switches and divisors (subjects 1..4) and
     // this member length.
     ComPtr<IQDsnMembDef> DefinitionWith(std::array<LONG, 4> on, std::array<double, 4> limits, double length)
@@ -59,19 +41,6 @@ protected:
         EXPECT_EQ(def->PutMemberLength(length), S_OK);
         return def;
     }
-
-    std::optional<double> Ratio(LONG check)
-    {
-        double ratio = -99.0;
-        const HRESULT hr = res_->GetCheckRatio(check, &ratio);
-        if (FAILED(hr)) {
-            EXPECT_EQ(ratio, 0.0) << check;  // a failed ratio never reads as one
-            return std::nullopt;
-        }
-        return ratio;
-    }
-
-    ComPtr<IQDsnMembRes> res_;
 };
 
 // Deflections u1..u4 (Reserved11..14) and their texts.
@@ -93,44 +62,21 @@ CODE_Result DeflectedRecord()
 TEST_F(SteelnoMembRes, StatusAsTheHostReadsItAndTheFourValues)
 {
     ASSERT_NO_FATAL_FAILURE(MakeResults());
-    const struct {
-        LONG record;
-        LONG host;
-    } statuses[] = {{-1, -3}, {0, 0}, {1, 1}, {-2, 0}};
-    for (const auto& s : statuses) {
-        CODE_Result r;
-        r.Status = s.record;
-        ASSERT_EQ(LoadResults(r), S_OK);
-        LONG status = 99;
-        EXPECT_EQ(res_->GetStatus(0, &status), S_OK);
-        EXPECT_EQ(status, s.host) << s.record;
-        EXPECT_EQ(res_->GetStatus(1, &status), S_OK);
-        EXPECT_EQ(status, 1);
-        for (LONG which : {2, 3, -1}) {
-            status = 99;
-            EXPECT_EQ(res_->GetStatus(which, &status), E_FAIL) << which;
-            EXPECT_EQ(status, 99) << which;
-        }
-    }
-
-    CODE_Result r;
-    r.SlendernessYOut = 85.5;
-    r.SlendernessZOut = 121.25;
-    r.Ratio = 0.875;
-    r.RatioLimit = 0.95;
-    ASSERT_EQ(LoadResults(r), S_OK);
-    const double expected[] = {85.5, 121.25, 0.875, 0.95};
-    for (LONG which = 0; which < 4; ++which) {
-        double value = -1.0;
-        EXPECT_EQ(res_->GetResultValue(which, &value), S_OK);
-        EXPECT_EQ(value, expected[which]) << which;
-    }
-    double value = -1.0;
-    EXPECT_EQ(res_->GetResultValue(4, &value), E_FAIL);
-    LONG details = 5;
-    EXPECT_EQ(res_->HasDetails(&details), S_OK);
-    EXPECT_EQ(details, 0);
-    EXPECT_EQ(res_->Reserved10(0), E_FAIL);
+    codefwtest::ExpectStatusesAndValues(
+        res_.Get(),
+        [&](LONG status) {
+            CODE_Result r;
+            r.Status = status;
+            return LoadResults(r);
+        },
+        [&](double slendernessY, double slendernessZ, double ratio, double ratioLimit) {
+            CODE_Result r;
+            r.SlendernessYOut = slendernessY;
+            r.SlendernessZOut = slendernessZ;
+            r.Ratio = ratio;
+            r.RatioLimit = ratioLimit;
+            return LoadResults(r);
+        });
 }
 
 // Check k pairs with subject 3, 4, 1, 2 for its switch and divisor; its text is Text(k+1).

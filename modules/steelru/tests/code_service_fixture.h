@@ -46,20 +46,17 @@ inline std::shared_ptr<host::MemberModel> ColumnModel()
 template <class Definition>
 steelru::MembDefRecord SavedRecord(Definition* definition)
 {
-    steelru::MembDefRecord record;
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(definition->Save(stream.Get()), S_OK);
-    EXPECT_EQ(steelru::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
-    return record;
+    return codefwtest::SavedRecordOf<steelru::MembDefRecord>(
+        definition, [](HostDataStream* stream, steelru::MembDefRecord& record, double length) {
+            return steelru::ReadMembDefRecord(stream, record, length);
+        });
 }
 
 // The definition loads record.
 template <class Definition>
 HRESULT LoadRecord(Definition* definition, const steelru::MembDefRecord& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steelru::WriteMembDefRecord(record, stream.Get()), 1);
-    return definition->Load(stream.Get());
+    return codefwtest::LoadRecordOf(definition, record, &steelru::WriteMembDefRecord);
 }
 
 using codefwtest::PutDoubleKey;

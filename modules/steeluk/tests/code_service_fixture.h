@@ -49,20 +49,17 @@ inline std::shared_ptr<host::MemberModel> ColumnModel()
 template <class Definition>
 steeluk::MembDefRecord SavedRecord(Definition* definition)
 {
-    steeluk::MembDefRecord record;
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(definition->Save(stream.Get()), S_OK);
-    EXPECT_EQ(steeluk::ReadMembDefRecord(stream.Get(), record, -1.0), 1);
-    return record;
+    return codefwtest::SavedRecordOf<steeluk::MembDefRecord>(
+        definition, [](HostDataStream* stream, steeluk::MembDefRecord& record, double length) {
+            return steeluk::ReadMembDefRecord(stream, record, length);
+        });
 }
 
 // The definition loads record.
 template <class Definition>
 HRESULT LoadRecord(Definition* definition, const steeluk::MembDefRecord& record)
 {
-    auto stream = host::CreateHostObject<host::DataStream>();
-    EXPECT_EQ(steeluk::WriteMembDefRecord(record, stream.Get()), 1);
-    return definition->Load(stream.Get());
+    return codefwtest::LoadRecordOf(definition, record, &steeluk::WriteMembDefRecord);
 }
 
 // A class, not an alias: a fixture derived from it that names CodeServiceTest must find this one,
