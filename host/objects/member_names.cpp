@@ -39,7 +39,10 @@ const std::map<std::string_view, LONG>& CaseIntegerNames()
 
 const std::map<std::string_view, LONG>& CaseRealNames()
 {
-    static const std::map<std::string_view, LONG> names{{"limitSlenderness", 1}, {"admissibleRatio", 2}};
+    // 3 and 4: the buckling length factors about y and z the host computed from the members
+    // adjoining the member's ends, for a code whose support conditions take them from there.
+    static const std::map<std::string_view, LONG> names{
+        {"limitSlenderness", 1}, {"admissibleRatio", 2}, {"adjoiningFactorY", 3}, {"adjoiningFactorZ", 4}};
     return names;
 }
 

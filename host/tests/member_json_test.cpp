@@ -136,6 +136,8 @@ TEST(MemberJsonTest, CalculationParametersAlwaysBoundWithTheirDefaults)
         {"case with the ratio", {{"integers", {{"slendernessCheck", 1}}}, {"reals", {{"admissibleRatio", 0.8}}}},
          false, 1, {{1, 1}}, {{2, 0.8}}},
         {"a ratio of 0 is kept", {{"reals", {{"2", 0.0}}}}, false, 1, {}, {{2, 0.0}}},
+        {"the adjoining members' factors", {{"reals", {{"adjoiningFactorY", 1.8}, {"adjoiningFactorZ", 0.85}}}}, false,
+         1, {}, {{2, 1.0}, {3, 1.8}, {4, 0.85}}},
     };
     for (const auto& c : cases) {
         json doc = MinimalMember();

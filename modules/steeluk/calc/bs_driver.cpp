@@ -40,6 +40,11 @@ void CheckSegmentLength(BsPoint& p, SHORT active, int lengthId)
     if (active == 1 && !modulecore::IsPositiveQuantity(p.in.GetValue(lengthId))) p.Refuse(kReasonBucklingLength);
 }
 
+bool SecondMomentsGiven(const steelsect::SectionData& s)
+{
+    return modulecore::IsPositiveQuantity(s.Iy) && modulecore::IsPositiveQuantity(s.Iz);
+}
+
 }  // namespace
 
 int CheckMember(codefw::CheckAccessors& in, const BS59_MembParams& def, CODE_Result& r)
@@ -75,6 +80,12 @@ void FixBucklingAxes(BsPoint& p)
     p.BuckFactorZ = codefw::PointBucklingFactor(p.in.GetValue(kValueBuckFactorZ), p.def.CoefZ);
     if (!modulecore::IsPhysicalMagnitude(p.BuckFactorY) || !modulecore::IsPhysicalMagnitude(p.BuckFactorZ)) {
         p.Refuse(kReasonInvalidBuckFactor);
+        return;
+    }
+    // Every section the checks take bends about both axes: a second moment not above 1 mm^4 was
+    // not given, and would switch buckling about its axis off.
+    if (!SecondMomentsGiven(p.sec) || !SecondMomentsGiven(p.secFlagged)) {
+        p.Refuse(kReasonInvalidSection);
         return;
     }
     r.BucklingY = codefw::SwitchBucklingAxis(p.BuckFactorY, p.secFlagged.Iy, p.def.SuppCondY == kNoBucklingType);

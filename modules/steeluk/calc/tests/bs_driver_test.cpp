@@ -167,8 +167,8 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
 }
 
 // Effective-length factors: the host's (ids 57, 58) unless below -1e-6, then the definition's,
-// by magnitude; an axis off (factor 1.0) for a factor below 1e-6, a flagged second moment below
-// 1e-12 or support condition 9.
+// by magnitude; an axis off (factor 1.0) for a factor below 1e-6 or support condition 9. A
+// second moment of 1e-12 or less is no section (below), so it never switches an axis off.
 TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
 {
     struct Case {
@@ -187,7 +187,6 @@ TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
         {"host -1e-7 kept, then off", -1e-7, 0.7, 0, 2e-4, 0, 1.0},
         {"host 0: off", 0.0, 0.7, 0, 2e-4, 0, 1.0},
         {"type 9: off", 0.85, 0.7, 9, 2e-4, 0, 1.0},
-        {"flagged Iy 0: off", 0.85, 0.7, 0, 0.0, 0, 1.0},
     };
     for (const Case& c : cases) {
         in.Value(57, c.host);
@@ -205,6 +204,36 @@ TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
         // z: the host gives none, CoefZ 1.0 of the defaults.
         EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
         EXPECT_EQ(fresh.FactorZ, 1.0) << c.what;
+    }
+}
+
+// A second moment the host does not give (flagged or not, at or below 1e-12 m^4) would switch
+// buckling about its axis off and pass a strut on its other axis: the point is not checkable.
+// Just above 1 mm^4 the section stands and the axis buckles.
+TEST_F(BsDriverTest, SecondMomentNotGivenIsNoSection)
+{
+    struct Case {
+        const char* what;
+        int id;
+        int flag;
+        double value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"flagged Iy 0", 21, 1, 0.0, true},          {"Iy 0", 21, 0, 0.0, true},
+        {"flagged Iz 1e-13", 22, 1, 1e-13, true},    {"Iz 1e-12", 22, 0, 1e-12, true},
+        {"Iz negative", 22, 0, -2e-5, true},         {"flagged Iz 2e-12 stands", 22, 1, 2e-12, false},
+    };
+    for (const Case& c : cases) {
+        BsFakeAccessors a;
+        SetUpIBeam(a);
+        a.SectionWithFlag(c.id, c.flag, c.value);
+        CODE_Result fresh;
+        BsPoint p(a, a.def, fresh);
+        steeluk::ReadPointData(p);
+        steeluk::FixBucklingAxes(p);
+        EXPECT_EQ(p.reason, c.refused ? steeluk::kReasonInvalidSection : LONG{0}) << c.what;
+        if (!c.refused) EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
     }
 }
 
