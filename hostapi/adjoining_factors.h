@@ -13,7 +13,8 @@ struct IAdjoiningFactors : IUnknown {
 
     // Axis 1 (y) or 2 (z): S_OK and the factor when the last slot 17 computed one for that axis;
     // S_FALSE and 0.0 when it computed none (no slot 17 yet, or the axis takes no factor from
-    // the adjoining members). Another axis: E_INVALIDARG; a null pointer: E_POINTER.
+    // the adjoining members); E_NOTIMPL from a module that computes no factor (the host computes
+    // it and hands it to each calculation). Another axis: E_INVALIDARG; a null pointer: E_POINTER.
     virtual HRESULT GetAdjoiningFactor(LONG axis, double* factor) = 0;
 
 protected:

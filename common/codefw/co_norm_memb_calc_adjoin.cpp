@@ -190,6 +190,7 @@ HRESULT CoNormMembCalc::GetAdjoiningFactor(LONG axis, double* factor)
     if (!factor) return E_POINTER;
     *factor = 0.0;
     if (axis != 1 && axis != 2) return E_INVALIDARG;
+    if (hooks_.adjoiningSlot == AdjoiningSlot::nothing) return E_NOTIMPL;
     const std::optional<double>& computed = adjoiningFactors_[static_cast<std::size_t>(axis - 1)];
     if (!computed) return S_FALSE;
     *factor = *computed;

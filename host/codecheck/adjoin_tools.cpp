@@ -78,7 +78,10 @@ std::vector<AdjoiningFactor> AdjoiningFactors(IQDsnMembCalc* calc, IQDsnMembDef*
         if (FAILED(definition->GetUsesAdjoining(axis, &uses)) || uses != 1) continue;
         AdjoiningFactor entry{axis == 1 ? 'y' : 'z', std::nullopt};
         double factor = 0.0;
-        if (source->GetAdjoiningFactor(axis, &factor) == S_OK) entry.factor = factor;
+        const HRESULT hr = source->GetAdjoiningFactor(axis, &factor);
+        // A module that computes no factor takes the host's at each calculation: nothing to show.
+        if (hr == E_NOTIMPL) continue;
+        if (hr == S_OK) entry.factor = factor;
         factors.push_back(entry);
     }
     return factors;

@@ -182,8 +182,11 @@ TEST_F(VariantHostHooks, SlotSeventeenComputesNothing)
     Record().suppCondZ = 7;
     ASSERT_EQ(calc_->SetDefinition(def_.Get()), S_OK);
     EXPECT_EQ(calc_->ComputeAdjoiningBuckling(), S_OK);
+    // The host computes the factor and hands it to each calculation: the object reports none of
+    // its own, so a caller shows none.
     double factor = -1.0;
-    EXPECT_EQ(static_cast<codefw::CoNormMembCalc*>(calc_.Get())->GetAdjoiningFactor(1, &factor), S_FALSE);
+    EXPECT_EQ(static_cast<codefw::CoNormMembCalc*>(calc_.Get())->GetAdjoiningFactor(1, &factor), E_NOTIMPL);
+    EXPECT_EQ(factor, 0.0);
 }
 
 // Slot 11 of the code service reads and writes nothing of the host's configuration and answers 0;
