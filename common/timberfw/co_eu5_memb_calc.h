@@ -10,6 +10,7 @@
 // object; the engine's host data hold one on each bound data object.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "common/timberfw/definition_source.h"
@@ -27,6 +28,10 @@ inline constexpr LONG kStatusFailed = 0;
 inline constexpr LONG kStatusPassed = 1;
 inline constexpr LONG kStatusNotChecked = -2;
 inline constexpr LONG kStatusSlenderness = -3;
+
+// Slot 24's answer, with E_FAIL, while the deflections of the last slot 22 could not be read: the
+// largest finite ratio, which no ratio limit lets pass.
+inline constexpr double kDeflectionRatioUnread = std::numeric_limits<double>::max();
 
 class CoEu5MembCalc : public platform::ComClass<IQDsnMembCalc> {
 public:

@@ -30,15 +30,23 @@ HRESULT CoEu5MembCalc::CheckSection(IUnknown* host, LONG* result)
     });
 }
 
-// The first factor scales the z direction, the second y.
+// The first factor scales the z direction, the second y; deflections that could not be read
+// never pass.
 HRESULT CoEu5MembCalc::CheckDeflections(double first, double second, LONG* result)
 {
     return modulecore::Guarded([&] { return modulecore::Give<LONG>(result, engine_.CheckDeflections(first, second)); });
 }
 
+// Deflections the last slot 22 could not read have no ratio: a failure, with a ratio that no
+// host reads as satisfied.
 HRESULT CoEu5MembCalc::GetDeflectionRatio(double* ratio)
 {
-    return modulecore::Guarded([&] { return modulecore::Give(ratio, engine_.MaxDeflectionRatio()); });
+    return modulecore::Guarded([&] {
+        if (!engine_.DeflectionsUnread()) return modulecore::Give(ratio, engine_.MaxDeflectionRatio());
+        if (!ratio) return E_POINTER;
+        *ratio = kDeflectionRatioUnread;
+        return E_FAIL;
+    });
 }
 
 }  // namespace timberfw

@@ -165,6 +165,8 @@ public:
     int RecalcForCase();
     int CheckDeflections(double factorZ, double factorY);
     double MaxDeflectionRatio();
+    // The last RecalcForCase stopped on a host read that failed: its deflections are unknown.
+    bool DeflectionsUnread() const { return deflectionsUnread_; }
     void ClearMessages() { record_.Messages.Clear(); }
     EC5_Messages CaseDeflections(LONG index);
     void DeflectionOfCase(EC5_Messages& messages);
@@ -229,6 +231,7 @@ private:
     // Bit i: some case of the last RecalcForCase gave a term to the i-th deflection sum (final y,
     // final z, instantaneous y, instantaneous z).
     unsigned sumsGiven_ = 0;
+    bool deflectionsUnread_ = false;
 };
 
 }  // namespace timberfw

@@ -139,13 +139,15 @@ bool AllAskedGiven(const MEMB_Definition& definition, unsigned given)
 
 }  // namespace
 
-// Decision 11: a host read that fails makes the deflections not pass (0), and nothing read in
-// this call is kept: the error flag is cleared first and read at the end.
+// A host read that fails makes the deflections not pass (0), and nothing read in this call is
+// kept: the error flag is cleared first and read at the end. The record then says the
+// deflections have no foundation, and the deflections stay unread until a later call reads them.
 int EC5_CalcEngine::RecalcForCase()
 {
     if (definition_ == nullptr) return 0;
     const MEMB_Definition& definition = *definition_;
     Clear();
+    deflectionsUnread_ = false;
     caseCodesValid_ = true;
     sumsGiven_ = 0;
     EC5_Messages governing = record_.Messages;
@@ -168,7 +170,11 @@ int EC5_CalcEngine::RecalcForCase()
             governing.*displacement.text = m.*displacement.text;
         }
     }
-    if (GetError()) return 0;
+    if (GetError()) {
+        deflectionsUnread_ = true;
+        record_.CheckFlags |= kFlagDeflectionsUnfounded;
+        return 0;
+    }
     if (!AllAskedGiven(definition, sumsGiven_)) caseCodesValid_ = false;
     const bool initial = definition.CodeData.CheckSwitch != 0;
     for (const DeflectionSum& sum : kSums) {
@@ -304,10 +310,11 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
 }
 
 // The scaled deflections stay in the record, so the next MaxDeflectionRatio reports them. A
-// value equal to its limit passes; displacements are not scaled.
+// value equal to its limit passes; displacements are not scaled. Deflections that could not be
+// read are not scaled and never pass.
 int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
 {
-    if (definition_ == nullptr) return 0;
+    if (definition_ == nullptr || deflectionsUnread_) return 0;
     int result = caseCodesValid_ ? 1 : 0;
     for (const DeflectionCheck& check : kDeflectionChecks) {
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))

@@ -9,13 +9,19 @@ namespace {
 constexpr double kUnscaled = 1.0;
 constexpr LONG kFinalResults = 1;
 
+// A module that answers no deflection ratio could not read the deflections of the set: they are
+// not checkable, whatever slots 22 and 23 answered.
 DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& cases)
 {
     DeflectionChecks checks;
     checks.caseSet = cases.id;
     Require(calc.CheckSection(cases.object, &checks.passedSet), "checking the deflections of the load-case set");
     Require(calc.CheckDeflections(kUnscaled, kUnscaled, &checks.passedLimits), "checking the deflection limits");
-    Require(calc.GetDeflectionRatio(&checks.ratio), "reading the deflection ratio");
+    if (FAILED(calc.GetDeflectionRatio(&checks.ratio))) {
+        checks.ratio = 0.0;
+        checks.state = DeflectionState::NotCheckable;
+        checks.reason = "deflections that could not be read";
+    }
     return checks;
 }
 
@@ -49,7 +55,7 @@ void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& poi
     } else if (!withCases) {
         checks.state = DeflectionState::NotCheckable;
         checks.reason = "no load cases";
-    } else if (asked == Asked::NotCheckable) {
+    } else if (asked == Asked::NotCheckable && checks.state != DeflectionState::NotCheckable) {
         checks.state = DeflectionState::NotCheckable;
         checks.reason = "a limit L/n or a deflection that cannot be evaluated";
     }

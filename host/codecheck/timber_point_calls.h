@@ -18,8 +18,8 @@ struct CaseSetObject {
 };
 
 // The calls before the results object (18, 19, then 22 to 24 when cases is given, and 26) on the
-// point selected, into point (status, ratio and deflections). Throws std::runtime_error naming
-// the step that failed.
+// point selected, into point (status, ratio and deflections; not checkable when slot 24 answers
+// no ratio). Throws std::runtime_error naming the step that failed.
 void RunTimberPointCalls(IQDsnMembCalc& calc, const CaseSetObject* cases, PointResult& point);
 
 // Those calls, then the results object of slot 25. Throws std::runtime_error naming the step
@@ -28,9 +28,9 @@ platform::ComPtr<IQDsnMembRes> CalculateTimberPoint(IQDsnMembCalc& calc, const C
                                                     PointResult& point);
 
 // From the results object, once it holds the definition: a point without a deflection check
-// asked is "not asked"; one whose asked check has no ratio (slot 15 fails) is not checkable, and
-// so is every asked check of a member without load cases. A results object that does not answer
-// slot 14 leaves the point as slots 22 to 24 made it.
+// asked is "not asked"; one whose asked check has no ratio (slot 15 fails) is not checkable (a
+// reason slot 24 gave stays), and so is every asked check of a member without load cases. A
+// results object that does not answer slot 14 leaves the point as slots 22 to 24 made it.
 void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point);
 
 }  // namespace codecheck

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "platform/com/bstr.h"
 
@@ -252,6 +253,45 @@ TEST_F(MembCalcDeflectionTest, SameSetKeepsDefinitionAndMaxima)
     Rebind();
     EXPECT_EQ(CheckSection(), 0);
     EXPECT_NEAR(DeflectionRatio(), 1.9, kTol);
+}
+
+// A host read that fails in slot 22 leaves the set's deflections unread: slots 22 and 23 do not
+// pass, and slot 24 answers E_FAIL with the largest finite ratio, both on a new set (where the
+// ratio read 0, nothing being read) and on the set read before (its 0.95 is not what this call
+// found). The record says the deflections have no foundation. The next call that reads them
+// answers 0.95 again.
+TEST_F(MembCalcDeflectionTest, AFailedHostReadGivesNoDeflectionRatio)
+{
+    using host::LoadCases;
+    const struct {
+        int slot;
+        int nth;
+    } failures[] = {{LoadCases::SlotGetCaseSet, 1}, {LoadCases::SlotGetSetSize, 1}, {LoadCases::SlotGetValue, 1}};
+    LONG set = 10;
+    for (const auto& f : failures) {
+        model_->loadCases->id = ++set;
+        Rebind();
+        for (const bool readBefore : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "slot " << f.slot << (readBefore ? ", set read before" : ", new set"));
+            objects_.loadCases->Log().Clear();
+            objects_.loadCases->Log().FailCall(f.slot, f.nth, E_FAIL);
+            EXPECT_EQ(CheckSection(), 0);
+            EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
+            double ratio = -1.0;
+            EXPECT_EQ(calc_->GetDeflectionRatio(&ratio), E_FAIL);
+            EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+            EXPECT_EQ(calc_->GetDeflectionRatio(nullptr), E_POINTER);
+            EXPECT_TRUE(timberfw::HasFlag(Object().Engine().GetResultsRecord().CheckFlags,
+                                          timberfw::kFlagDeflectionsUnfounded));
+
+            objects_.loadCases->Log().ClearFaults();
+            EXPECT_EQ(CheckSection(), 1);
+            EXPECT_NEAR(DeflectionRatio(), 0.95, kTol);
+            EXPECT_EQ(CheckDeflections(1.0, 1.0), 1);
+            EXPECT_FALSE(timberfw::HasFlag(Object().Engine().GetResultsRecord().CheckFlags,
+                                           timberfw::kFlagDeflectionsUnfounded));
+        }
+    }
 }
 
 TEST_F(MembCalcDeflectionTest, LoadCasesOfNoneAnswerFail)

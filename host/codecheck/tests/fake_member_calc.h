@@ -26,6 +26,7 @@ public:
     LONG passedLimits = 1;
     double deflectionRatio = 0.0;
     HRESULT calculateResult = S_OK;
+    HRESULT deflectionRatioResult = S_OK;
     platform::ComPtr<IQDsnMembRes> results;  // null: slot 25 fails
 
     HRESULT Calculate(LONG* out) override { return Answer(18, out, status, calculateResult); }
@@ -40,7 +41,7 @@ public:
         scale = {first, second};
         return Answer(23, out, passedLimits);
     }
-    HRESULT GetDeflectionRatio(double* out) override { return Answer(24, out, deflectionRatio); }
+    HRESULT GetDeflectionRatio(double* out) override { return Answer(24, out, deflectionRatio, deflectionRatioResult); }
     HRESULT CreateResults(IQDsnMembRes** out) override
     {
         slots.push_back(25);

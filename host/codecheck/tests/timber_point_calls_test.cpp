@@ -53,6 +53,32 @@ TEST_F(TimberPointCalls, OverALoadCaseSetCalculateDeflectionsFinalThenResults)
     EXPECT_EQ(results.Get(), someObject_.Get());
 }
 
+// A module that answers no deflection ratio could not read the set's deflections: they are not
+// checkable and fail the point, whatever slots 22 and 23 said, and the ratio it left is not kept;
+// the calls go on to the results object. A results object that then finds an asked check without
+// a ratio keeps that reason.
+TEST_F(TimberPointCalls, NoDeflectionRatioIsNotCheckable)
+{
+    calc_->passedSet = 1;
+    calc_->passedLimits = 1;
+    calc_->deflectionRatio = 1e308;
+    calc_->deflectionRatioResult = E_FAIL;
+    calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());
+    CalculateTimberPoint(*calc_.Get(), &cases_, point_);
+    EXPECT_EQ(calc_->slots, (std::vector<int>{18, 19, 22, 23, 24, 26, 25}));
+    ASSERT_TRUE(point_.deflections);
+    EXPECT_EQ(point_.deflections->state, codecheck::DeflectionState::NotCheckable);
+    EXPECT_EQ(point_.deflections->reason, "deflections that could not be read");
+    EXPECT_EQ(point_.deflections->ratio, 0.0);
+    EXPECT_FALSE(point_.Passed());
+
+    platform::ComPtr<FakeResults> results = host::MakeHostObject<FakeResults>();
+    results->checksActive = {{0, 1}};
+    codecheck::DescribeDeflections(*results.Get(), true, point_);
+    EXPECT_EQ(point_.deflections->state, codecheck::DeflectionState::NotCheckable);
+    EXPECT_EQ(point_.deflections->reason, "deflections that could not be read");
+}
+
 TEST_F(TimberPointCalls, WithoutLoadCasesNoDeflections)
 {
     calc_->results = platform::ComPtr<IQDsnMembRes>(someObject_.Get());

@@ -65,6 +65,29 @@ TEST_F(FrMembCalc, StatusRatioAndDeflectionsOfTheTorsionBeam)
     EXPECT_EQ(Count(), 0);
 }
 
+// A psi factor (woodfr's own read) or a deflection the host cannot give leaves the combination's
+// deflections unread: slots 22 and 23 do not pass and slot 24 answers E_FAIL with the largest
+// finite ratio, not the 0 of a set nothing was read from. Read again, the set gives 0.96984.
+TEST_F(FrMembCalc, AFailedHostReadGivesNoDeflectionRatio)
+{
+    using host::LoadCases;
+    for (const int slot : {LoadCases::SlotGetCombinationFactor, LoadCases::SlotGetValue}) {
+        SCOPED_TRACE(slot);
+        Bind(kFrBeamFile);
+        objects_.loadCases->Log().FailCall(slot, 1, E_FAIL);
+        EXPECT_EQ(CheckSection(), 0);
+        EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
+        double ratio = -1.0;
+        EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), E_FAIL);
+        EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+
+        objects_.loadCases->Log().ClearFaults();
+        EXPECT_EQ(CheckSection(), 1);
+        EXPECT_NEAR(DeflectionRatio(), 0.96984, kFrRatioTol);
+        EXPECT_EQ(CheckDeflections(1.0, 1.0), 1);
+    }
+}
+
 // The first slot 22 reads the definition and starts afresh even when the set's identifier is the
 // 0 the object starts from; the same identifier again reads nothing (L/100 stays unread).
 TEST_F(FrMembCalc, FirstCheckSectionPreparesWhateverTheIdentifier)
