@@ -10,6 +10,7 @@
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
+#include "modules/woodpol/results/pn_results.h"
 #include "modules/woodpol/tables/pn_points_edit.h"
 #include "modules/woodpol/woodpol_classes.h"
 #include "modules/woodpol/woodpol_names.h"
@@ -62,7 +63,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
                    .objectMap = woodpol::kObjectMap,
                    .ownResources = woodpol::OwnResources()},
         .createCheck = &woodpol::CreatePnCheck,
-        .createResults = nullptr,
+        .createResults = &woodpol::CreateMemberResults,
         .createAdjoin = nullptr,
         .createRecord = &woodpol::CreateDefinitionRecord,
         // No code-level dialogs yet: slots 8 and 10 of the code service fail.
