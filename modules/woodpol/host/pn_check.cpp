@@ -52,6 +52,12 @@ int PnCheck::WriteResults(HostDataStream* stream) const
     return WriteResultsRecord(data_.GetResult(), stream);
 }
 
+void PnCheck::ClearDeflectionResults()
+{
+    driver_.ClearDeflections();
+    searched_ = false;
+}
+
 // The cases are borrowed for the call: bound for the search only.
 int PnCheck::SearchDeflections(HostLoadCases& cases)
 {
@@ -59,13 +65,14 @@ int PnCheck::SearchDeflections(HostLoadCases& cases)
     data_.SetCaseData2(&cases);
     const int result = driver_.SearchDeflections();
     data_.SetCaseData2(nullptr);
+    searched_ = true;
     return result;
 }
 
 std::optional<double> PnCheck::SearchedDeflectionRatio()
 {
     // Without the member's definition there are no limits to check against.
-    if (driver_.DeflectionsNotCheckable() || !accessors_.GetDefinition()) return std::nullopt;
+    if (!searched_ || driver_.DeflectionsNotCheckable() || !accessors_.GetDefinition()) return std::nullopt;
     return driver_.MaxDeflectionRatio();
 }
 

@@ -29,13 +29,14 @@ public:
         driver_.SelectPoint(first, second, third, fourth);
     }
     int WriteResults(HostDataStream* stream) const override;
-    void ClearDeflectionResults() override { driver_.ClearDeflections(); }
+    void ClearDeflectionResults() override;
     int SearchDeflections(HostLoadCases& cases) override;
     int CheckScaledDeflections(double factorZ, double factorY) override
     {
         return driver_.CheckDeflections(factorZ, factorY);
     }
-    // None while a switched-on check could not be evaluated.
+    // None before a search of the current cases and while a switched-on check could not be
+    // evaluated.
     std::optional<double> SearchedDeflectionRatio() override;
     const modulecore::CollectedMessages* OwnMessages() const override { return &driver_.Messages(); }
     void RecordOwnMessages(LONG item) override { driver_.RecordMessages(item); }
@@ -50,6 +51,8 @@ private:
     PnForCalculate data_;
     PnHostAccessors accessors_{data_};
     MCAL_Norm driver_{accessors_};
+    // A search over the host's cases has run since the cases last changed.
+    bool searched_ = false;
 };
 
 // The module's checks for the framework's calculation driver.
