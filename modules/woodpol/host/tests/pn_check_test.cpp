@@ -20,7 +20,7 @@ namespace {
 using woodpol::CODE_Result;
 
 // The framework's driver with woodpol's check, bound to the member file's objects as the
-// calculation object binds them, with a definition set up as PnBeamValues sets it.
+// calculation object binds them, with the beam's definition.
 class PnCheckThroughTheFramework : public pnhosttest::PnHostFixture {
 protected:
     void SetUp() override
@@ -36,14 +36,7 @@ protected:
         auto& d = codefw::RecordAs<woodpol::MembDefRecord>(*driver_.Definition());
         d.SystemLengthY = model->definition.bucklingLengthY;
         d.SystemLengthZ = model->definition.bucklingLengthZ;
-        d.SuppCondY = d.SuppCondZ = 0;
-        d.CoefY = 0.95;
-        d.CoefZ = 0.7;
-        d.LaterBuck = 1;
-        d.UppFlange = d.LowFlange = 5;
-        d.UppFlangeCoef = 0.55;
-        d.LowFlangeCoef = 0.45;
-        d.LoadLevel = 1;
+        pnhosttest::SetBeamDefinition(d);
         ASSERT_TRUE(objects_.forces->SelectPoint(0));
     }
     woodpol::PnCheck& Check() { return dynamic_cast<woodpol::PnCheck&>(*driver_.GetCheck()); }
