@@ -6,18 +6,25 @@
 
 #include "common/codefw/int_for_calculate.h"
 #include "modules/woodpol/calc/pn_code_result.h"
+// kDefaultLimitSlenderness: while the calculation configuration holds no setting of its own.
+#include "modules/woodpol/config/pn_calc_config_record.h"
 #include "modules/woodpol/host/pn_host_service.h"
 #include "modules/woodpol/host/pn_load_case_data.h"
 
 namespace woodpol {
 
-// The limit slenderness while the calculation configuration holds no setting of its own.
-inline constexpr double kDefaultLimitSlenderness = 150.0;
-
 class PnForCalculate : public codefw::INT_ForCalculate {
 public:
     // createRecord makes woodpol's definition record.
     explicit PnForCalculate(codefw::CreateDefinitionRecordFn createRecord);
+
+    // Binds the host objects, case data and definition record that the framework's calculation
+    // object holds for the point (its own stream stays this object's).
+    void TakeHostData(const codefw::INT_ForCalculate& other)
+    {
+        CopyHostData(other);
+        SetCaseData(other.GetCaseData());
+    }
 
     CODE_Result& GetResult() { return result_; }
     const CODE_Result& GetResult() const { return result_; }

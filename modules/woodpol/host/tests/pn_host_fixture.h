@@ -18,6 +18,21 @@
 
 namespace pnhosttest {
 
+// The definition the beam member file is checked with (pn_member_file_values_test works its
+// values by hand): buckling about y and z, the host's factor of y standing, CoefZ 0.7, lateral
+// buckling of both edges by their reference lengths (type 5), load at the centroid.
+inline void SetBeamDefinition(woodpol::MembDefRecord& d)
+{
+    d.SuppCondY = d.SuppCondZ = 0;
+    d.CoefY = 0.95;  // the host's 0.9 stands
+    d.CoefZ = 0.7;
+    d.LaterBuck = 1;
+    d.UppFlange = d.LowFlange = 5;
+    d.UppFlangeCoef = 0.55;
+    d.LowFlangeCoef = 0.45;
+    d.LoadLevel = 1;
+}
+
 class PnHostFixture : public ::testing::Test {
 protected:
     // Binds every object the host has of the model: forces, section, material, calculation

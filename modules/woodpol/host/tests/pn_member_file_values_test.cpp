@@ -65,15 +65,7 @@ protected:
     void SetUp() override
     {
         Load("pn_value_ids_beam.json");
-        woodpol::MembDefRecord& d = Def();
-        d.SuppCondY = d.SuppCondZ = 0;
-        d.CoefY = 0.95;  // the host's 0.9 stands
-        d.CoefZ = 0.7;
-        d.LaterBuck = 1;
-        d.UppFlange = d.LowFlange = 5;
-        d.UppFlangeCoef = 0.55;
-        d.LowFlangeCoef = 0.45;
-        d.LoadLevel = 1;
+        pnhosttest::SetBeamDefinition(Def());
     }
 };
 

@@ -1,0 +1,84 @@
+#include "modules/woodpol/host/pn_check.h"
+
+#include "modules/woodpol/calc/pn_check_member.h"
+#include "modules/woodpol/calc/pn_result_stream.h"
+#include "modules/woodpol/definition/woodpol_record.h"
+
+namespace woodpol {
+namespace {
+
+// The driver's answers as the framework's check statuses.
+int StatusOfAnswer(SHORT answer)
+{
+    switch (answer) {
+    case kAnswerLimitSlenderness: return kStatusLimitFailed;
+    case kAnswerFails: return kStatusFailed;
+    case kAnswerPasses: return kStatusPassed;
+    default: return kStatusNotCheckable;
+    }
+}
+
+}  // namespace
+
+PnCheck::PnCheck(codefw::CheckAccessors& accessors) : in_(accessors), data_(&CreateDefinitionRecord) {}
+
+bool PnCheck::TakeHostData()
+{
+    const auto* bound = dynamic_cast<const codefw::INT_ForCalculate*>(&in_);
+    if (!bound) return false;
+    data_.TakeHostData(*bound);
+    return true;
+}
+
+int PnCheck::CheckMember()
+{
+    if (!TakeHostData()) return MarkNotCheckable(codefw::kReasonUnreadDefinition);
+    return StatusOfAnswer(driver_.Calculate());
+}
+
+LONG PnCheck::NotCheckableText() const
+{
+    const CODE_Result& r = data_.GetResult();
+    return r.Status == kStatusNotCheckable ? r.NotCheckableReason() : codefw::kReasonNone;
+}
+
+int PnCheck::MarkNotCheckable(LONG reason)
+{
+    return woodpol::MarkNotCheckable(data_.GetResult(), reason);
+}
+
+int PnCheck::WriteResults(HostDataStream* stream) const
+{
+    return WriteResultsRecord(data_.GetResult(), stream);
+}
+
+void PnCheck::ClearDeflectionResults()
+{
+    driver_.ClearDeflections();
+    searched_ = false;
+}
+
+// The cases are borrowed for the call: bound for the search only.
+int PnCheck::SearchDeflections(HostLoadCases& cases)
+{
+    if (!TakeHostData()) return 0;
+    data_.SetCaseData2(&cases);
+    const int result = driver_.SearchDeflections();
+    data_.SetCaseData2(nullptr);
+    searched_ = true;
+    return result;
+}
+
+std::optional<double> PnCheck::SearchedDeflectionRatio()
+{
+    // Without the member's definition there are no limits to check against.
+    if (!searched_ || driver_.DeflectionsNotCheckable() || !accessors_.GetDefinition()) return std::nullopt;
+    return driver_.MaxDeflectionRatio();
+}
+
+std::unique_ptr<codefw::CodeCheck> CreatePnCheck(codefw::CheckAccessors& accessors)
+{
+    return std::make_unique<PnCheck>(accessors);
+}
+
+}  // namespace woodpol

@@ -1,0 +1,72 @@
+#include "modules/woodpol/results/pn_results.h"
+
+#include "common/codefw/results/mres_results.h"
+#include "common/codefw/results/report_keys.h"
+#include "common/codefw/results/results_schema.h"
+#include "modules/woodpol/calc/pn_result_stream.h"
+#include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/host/pn_host_tables.h"
+
+namespace woodpol {
+namespace {
+
+// No result items and no grid cells yet: the two tables are empty.
+constinit const codefw::ResultsSchema kPnSchema{
+    .shape = codefw::LatticeShape::TwoTables,
+    .ultimateItems = {},
+    .serviceItems = {},
+};
+
+std::unique_ptr<codefw::ResultsRecord> CreatePnRecord() { return std::make_unique<PnResultsRecord>(); }
+
+std::unique_ptr<codefw::RTF_Results> CreatePnLines(const codefw::ResultsModule& module)
+{
+    return std::make_unique<codefw::RTF_Results>(module);
+}
+
+}  // namespace
+
+bool PnResultsRecord::CopyFrom(const codefw::ResultsRecord& other)
+{
+    const auto* same = dynamic_cast<const PnResultsRecord*>(&other);
+    if (same == nullptr) return false;
+    value = same->value;
+    return true;
+}
+
+int PnResultsRecord::Read(HostDataStream* stream) { return ReadResultsRecord(stream, value); }
+
+int PnResultsRecord::Write(HostDataStream* stream) const { return WriteResultsRecord(value, stream); }
+
+double PnResultsRecord::Value(int which) const
+{
+    switch (which) {
+    case 0: return value.LambdaYCopy;
+    case 1: return value.LambdaZCopy;
+    case 2: return value.Ratio;
+    case 3: return value.LimitRatio;
+    default: return 0.0;
+    }
+}
+
+// No results dialogs yet: slot 28 opens neither (templates 12063 and 12065 when they come).
+constinit const codefw::ResultsModule kPnResults{
+    .hostValues = &kHostValues,
+    .createDefinition = &CreateDefinitionRecord,
+    .createRecord = &CreatePnRecord,
+    .schema = &kPnSchema,
+    .reportKeys = nullptr,
+    .createResults = &CreatePnLines,
+    .createDialog = nullptr,
+    .languageName = "timbra",
+    .resultsDialogTemplate = 12063,
+    .createServiceDialog = nullptr,
+    .serviceDialogTemplate = 12065,
+};
+
+std::unique_ptr<codefw::MemberResults> CreateMemberResults()
+{
+    return std::make_unique<codefw::MRES_Results>(kPnResults);
+}
+
+}  // namespace woodpol

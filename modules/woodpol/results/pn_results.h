@@ -1,0 +1,41 @@
+// woodpol's member results: the framework's results object over the PN-B-03150 results record.
+// Its result items, grid cells, lines and report keys are still to come: the results answer the
+// status, the governing and limit ratios, the slendernesses and the record's stream.
+#pragma once
+
+#include <memory>
+
+#include "common/codefw/member_results.h"
+#include "common/codefw/results/results_module.h"
+#include "common/codefw/results/results_record.h"
+#include "common/codefw/results/tab_record.h"
+#include "modules/woodpol/calc/pn_code_result.h"
+
+namespace woodpol {
+
+// The PN-B-03150 record as the framework's results hold it, through its own stream.
+class PnResultsRecord final : public codefw::ResultsRecord {
+public:
+    // Another module's record is refused.
+    bool CopyFrom(const codefw::ResultsRecord& other) override;
+    void ResetFields() override { value.Reset(); }
+    int Read(HostDataStream* stream) override;
+    int Write(HostDataStream* stream) const override;
+    LONG Status() const override { return value.Status; }
+    // 0 LambdaYCopy, 1 LambdaZCopy, 2 Ratio, 3 LimitRatio; any other 0.0.
+    double Value(int which) const override;
+    void ClearTexts() override { value.Text.Clear(); }
+
+    CODE_Result value;
+};
+
+inline const CODE_Result& PnRecordOf(const codefw::TAB_Record& results)
+{
+    return static_cast<const PnResultsRecord&>(results.Record()).value;
+}
+
+extern const codefw::ResultsModule kPnResults;
+
+std::unique_ptr<codefw::MemberResults> CreateMemberResults();
+
+}  // namespace woodpol
