@@ -75,9 +75,17 @@ bool IsBlank(std::basic_string_view<Char> text)
     return std::all_of(text.begin(), text.end(), [](Char c) { return c == Char(' ') || c == Char('\t'); });
 }
 
+// Every stand-in opens with a bracket or a percent sign: one scan clears a text with neither.
+template <class Char>
+bool OpensNoStandIn(std::basic_string_view<Char> text)
+{
+    return std::none_of(text.begin(), text.end(), [](Char c) { return c == Char('[') || c == Char('%'); });
+}
+
 template <class Char>
 bool StandIn(std::basic_string_view<Char> text)
 {
+    if (OpensNoStandIn(text)) return false;
     return HoldsBaseAnswer(text) || HoldsConversion(text) || HoldsNumberWithoutText(text);
 }
 
