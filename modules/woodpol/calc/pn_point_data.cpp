@@ -59,13 +59,14 @@ bool IsSectionNumber(double value)
     return modulecore::IsPhysicalMagnitude(value);
 }
 
-// Every value of a set is a number within the range; the five a check divides by are above 0.
+// Every value of a set is a number within the range; those a check divides by, and the fibre
+// distances its moduli divide by and its bending stresses are taken at, are above 0.
 bool IsUsableSection(const PnSection& s)
 {
     const double values[] = {s.b, s.h, s.A, s.gap, s.AvY, s.AvZ, s.Iy, s.Iz, s.d16, s.d17, s.d18, s.d19, s.It};
     for (double value : values)
         if (!IsSectionNumber(value)) return false;
-    const double positive[] = {s.b, s.h, s.A, s.Iy, s.Iz};
+    const double positive[] = {s.b, s.h, s.A, s.Iy, s.Iz, s.d16, s.d17, s.d18, s.d19};
     for (double value : positive)
         if (!modulecore::IsPositiveQuantity(value)) return false;
     return true;

@@ -121,6 +121,13 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
         {"Iy 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(21, 1, 0.0); }, woodpol::kReasonInvalidSection},
         {"Iz 1e-13", [](PnFakeAccessors& a) { a.Section(22, 1e-13); }, woodpol::kReasonInvalidSection},
         {"fibre distance inf", [](PnFakeAccessors& a) { a.Section(18, kInf); }, woodpol::kReasonInvalidSection},
+        // A fibre distance at or below 0 would take no stress (or the other sign) at that fibre.
+        {"fibre distance 0", [](PnFakeAccessors& a) { a.Section(16, 0.0); }, woodpol::kReasonInvalidSection},
+        {"fibre distance -0.05", [](PnFakeAccessors& a) { a.Section(17, -0.05); }, woodpol::kReasonInvalidSection},
+        {"fibre distance 1e-13 at the start", [](PnFakeAccessors& a) { a.SectionAt(18, 0, 1e-13); },
+         woodpol::kReasonInvalidSection},
+        {"fibre distance 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(19, 1, 0.0); },
+         woodpol::kReasonInvalidSection},
     };
     for (const Case& k : cases) {
         PnFakeAccessors a;
