@@ -121,6 +121,15 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
         {"Iy 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(21, 1, 0.0); }, woodpol::kReasonInvalidSection},
         {"Iz 1e-13", [](PnFakeAccessors& a) { a.Section(22, 1e-13); }, woodpol::kReasonInvalidSection},
         {"fibre distance inf", [](PnFakeAccessors& a) { a.Section(18, kInf); }, woodpol::kReasonInvalidSection},
+        // A load-duration class given outside 1 to 5 (0 is none given: the permanent column).
+        {"load-duration class 6", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 6.0); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class -1", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, -1.0); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class 0.5", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 0.5); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, kNaN); },
+         woodpol::kReasonInvalidDurationClass},
         // A fibre distance at or below 0 would take no stress (or the other sign) at that fibre.
         {"fibre distance 0", [](PnFakeAccessors& a) { a.Section(16, 0.0); }, woodpol::kReasonInvalidSection},
         {"fibre distance -0.05", [](PnFakeAccessors& a) { a.Section(17, -0.05); }, woodpol::kReasonInvalidSection},
