@@ -45,13 +45,20 @@ constexpr PnMaterialRow kPnMaterialRows[] = {
     {&PnMaterial::Gmean, kItemGmean},    {&PnMaterial::ft90k, kItemFt90k}, {&PnMaterial::fc90k, kItemFc90k},
 };
 
-// Item 7 truncated: 0 solid timber, 1 glued laminated, anything else (no number included) other.
+// Item 7 truncated: 0 solid timber, 1 glued laminated, anything else other (ReadMaterial refuses
+// a kind outside 0 to 2).
 SHORT TimberKindOf(double item)
 {
     if (!std::isfinite(item)) return kPnOtherTimber;
     const double kind = std::trunc(item);
     if (kind == 0.0) return kPnSolidTimber;
     return kind == 1.0 ? kPnGluedLaminated : kPnOtherTimber;
+}
+
+// A kind the host may hand: 0 to 2 once truncated.
+bool IsTimberKindItem(double item)
+{
+    return std::isfinite(item) && std::trunc(item) >= 0.0 && std::trunc(item) <= kPnOtherTimber;
 }
 
 bool IsSectionNumber(double value)
@@ -100,7 +107,9 @@ void ReadMaterial(PnPoint& p)
         p.material.TimberKind = kPnSolidTimber;
         return;
     }
-    p.material.TimberKind = TimberKindOf(p.in.GetMaterialValue(kItemTimberKind));
+    const double kind = p.in.GetMaterialValue(kItemTimberKind);
+    p.material.TimberKind = TimberKindOf(kind);
+    if (!IsTimberKindItem(kind)) p.Refuse(kReasonInvalidMaterial);
     for (const PnMaterialRow& row : kPnMaterialRows)
         if (!modulecore::IsPositiveQuantity(p.material.*row.value)) p.Refuse(kReasonInvalidMaterial);
 }

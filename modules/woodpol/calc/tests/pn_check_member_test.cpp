@@ -183,19 +183,24 @@ TEST_F(PnCheckMemberTest, AMissingMaterialValueTakesTheWholeC14Set)
     EXPECT_EQ(ReadPoint().material.fc0k, 16e6);
 }
 
+// A kind outside 0 to 2 is none the host hands: taking it as other timber, whose factors may be
+// kinder than those of solid timber, would check an unknown material; it is refused.
 TEST_F(PnCheckMemberTest, TimberKindFromTheTruncatedItem)
 {
     struct Case {
         double item;
         SHORT kind;
+        bool refused;
     };
-    const Case cases[] = {{0.0, 0}, {0.9, 0}, {-0.5, 0}, {1.0, 1}, {1.7, 1}, {2.0, 2},
-                          {-1.0, 2}, {1e30, 2}, {kNaN, 2}, {-kInf, 2}};
+    const Case cases[] = {{0.0, 0, false}, {0.9, 0, false},  {-0.5, 0, false}, {1.0, 1, false},
+                          {1.7, 1, false}, {2.0, 2, false},  {2.9, 2, false},  {-1.0, 2, true},
+                          {3.0, 2, true},  {1e30, 2, true}, {kNaN, 2, true},  {-kInf, 2, true}};
     for (const Case& k : cases) {
         in.Material(7, k.item);
         const PnPoint p = ReadPoint();
         EXPECT_EQ(p.material.TimberKind, k.kind) << k.item;
-        EXPECT_FALSE(p.Refused()) << k.item;
+        EXPECT_EQ(p.Refused(), k.refused) << k.item;
+        if (k.refused) EXPECT_EQ(p.reason, woodpol::kReasonInvalidMaterial) << k.item;
         EXPECT_EQ(p.material.fmk, 24e6) << k.item;
     }
 }
