@@ -24,7 +24,7 @@ enum PnMaterialItem : int {
     kItemFc90k = 14,
 };
 
-// The values a C14 solid timber has, taken whole when the host misses any value (Pa).
+// The values a C14 solid timber has, taken whole when the host gives none of them (Pa).
 constexpr PnMaterial kC14{14e6, 8e6, 16e6, 1.7e6, 7e9, 4.7e9, 4.4e8, 3e5, 4.3e6};
 
 // A material value is missing below this magnitude.
@@ -95,21 +95,23 @@ void ReadForces(PnPoint& p)
 
 void ReadMaterial(PnPoint& p)
 {
-    bool missing = false;
+    std::size_t missing = 0;
     for (const PnMaterialRow& row : kPnMaterialRows) {
         const double value = p.in.GetMaterialValue(row.item);
         p.material.*row.value = value;
-        if (std::fabs(value) < kMissingMaterial) missing = true;
+        if (std::fabs(value) < kMissingMaterial) ++missing;
     }
     p.timberGroup = p.in.GetMaterialValue(kItemTimberGroup);
-    if (missing) {
+    // A host that gives no strength values at all takes C14 whole; a set with a value missing is
+    // not a material the check can stand on (one made-up strength beside given ones).
+    if (missing == std::size(kPnMaterialRows)) {
         p.material = kC14;
         p.material.TimberKind = kPnSolidTimber;
         return;
     }
     const double kind = p.in.GetMaterialValue(kItemTimberKind);
     p.material.TimberKind = TimberKindOf(kind);
-    if (!IsTimberKindItem(kind)) p.Refuse(kReasonInvalidMaterial);
+    if (!IsTimberKindItem(kind) || missing > 0) p.Refuse(kReasonInvalidMaterial);
     for (const PnMaterialRow& row : kPnMaterialRows)
         if (!modulecore::IsPositiveQuantity(p.material.*row.value)) p.Refuse(kReasonInvalidMaterial);
 }

@@ -166,10 +166,11 @@ TEST_F(PnCheckMemberTest, AnAdmissibleRatioOfZeroIsTaken)
 
 // Any of the nine values missing (below 1e-12 in magnitude) takes the whole C14 set, as solid
 // timber whatever the host's kind.
-TEST_F(PnCheckMemberTest, AMissingMaterialValueTakesTheWholeC14Set)
+TEST_F(PnCheckMemberTest, NoMaterialValuesTakeTheWholeC14Set)
 {
     in.Material(7, 1.0);
-    in.Material(13, 0.0);  // ft,90,k
+    for (int item = 1; item <= 14; ++item)
+        if (item != 7) in.Material(item, 0.0);
     PnPoint p = ReadPoint();
     EXPECT_FALSE(p.Refused());
     EXPECT_EQ(p.material.TimberKind, woodpol::kPnSolidTimber);
@@ -177,10 +178,16 @@ TEST_F(PnCheckMemberTest, AMissingMaterialValueTakesTheWholeC14Set)
     const double got[] = {m.fmk, m.ft0k, m.fc0k, m.fvk, m.E0mean, m.E005, m.Gmean, m.ft90k, m.fc90k};
     const double c14[] = {14e6, 8e6, 16e6, 1.7e6, 7e9, 4.7e9, 4.4e8, 3e5, 4.3e6};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], c14[i]) << i;
+}
 
+// One value missing beside given ones would check the member on a made-up strength.
+TEST_F(PnCheckMemberTest, AMissingMaterialValueAmongGivenOnesIsRefused)
+{
+    in.Material(13, 0.0);  // ft,90,k
+    EXPECT_TRUE(ReadPoint().Refused());
     in.Material(13, 0.5e6);
     in.Material(11, -1e-13);  // below the tolerance in magnitude: missing too
-    EXPECT_EQ(ReadPoint().material.fc0k, 16e6);
+    EXPECT_TRUE(ReadPoint().Refused());
 }
 
 // A kind outside 0 to 2 is none the host hands: taking it as other timber, whose factors may be
