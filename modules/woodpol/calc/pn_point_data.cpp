@@ -24,7 +24,7 @@ enum PnMaterialItem : int {
     kItemFc90k = 14,
 };
 
-// The values a C14 solid timber has, taken whole when the host misses any value (Pa).
+// The values a C14 solid timber has, taken whole when the host gives none of them (Pa).
 constexpr PnMaterial kC14{14e6, 8e6, 16e6, 1.7e6, 7e9, 4.7e9, 4.4e8, 3e5, 4.3e6};
 
 // A material value is missing below this magnitude.
@@ -45,7 +45,8 @@ constexpr PnMaterialRow kPnMaterialRows[] = {
     {&PnMaterial::Gmean, kItemGmean},    {&PnMaterial::ft90k, kItemFt90k}, {&PnMaterial::fc90k, kItemFc90k},
 };
 
-// Item 7 truncated: 0 solid timber, 1 glued laminated, anything else (no number included) other.
+// Item 7 truncated: 0 solid timber, 1 glued laminated, anything else other (ReadMaterial refuses
+// a kind outside 0 to 2).
 SHORT TimberKindOf(double item)
 {
     if (!std::isfinite(item)) return kPnOtherTimber;
@@ -54,18 +55,25 @@ SHORT TimberKindOf(double item)
     return kind == 1.0 ? kPnGluedLaminated : kPnOtherTimber;
 }
 
+// A kind the host may hand: 0 to 2 once truncated.
+bool IsTimberKindItem(double item)
+{
+    return std::isfinite(item) && std::trunc(item) >= 0.0 && std::trunc(item) <= kPnOtherTimber;
+}
+
 bool IsSectionNumber(double value)
 {
     return modulecore::IsPhysicalMagnitude(value);
 }
 
-// Every value of a set is a number within the range; the five a check divides by are above 0.
+// Every value of a set is a number within the range; those a check divides by, and the fibre
+// distances its moduli divide by and its bending stresses are taken at, are above 0.
 bool IsUsableSection(const PnSection& s)
 {
     const double values[] = {s.b, s.h, s.A, s.gap, s.AvY, s.AvZ, s.Iy, s.Iz, s.d16, s.d17, s.d18, s.d19, s.It};
     for (double value : values)
         if (!IsSectionNumber(value)) return false;
-    const double positive[] = {s.b, s.h, s.A, s.Iy, s.Iz};
+    const double positive[] = {s.b, s.h, s.A, s.Iy, s.Iz, s.d16, s.d17, s.d18, s.d19};
     for (double value : positive)
         if (!modulecore::IsPositiveQuantity(value)) return false;
     return true;
@@ -87,19 +95,23 @@ void ReadForces(PnPoint& p)
 
 void ReadMaterial(PnPoint& p)
 {
-    bool missing = false;
+    std::size_t missing = 0;
     for (const PnMaterialRow& row : kPnMaterialRows) {
         const double value = p.in.GetMaterialValue(row.item);
         p.material.*row.value = value;
-        if (std::fabs(value) < kMissingMaterial) missing = true;
+        if (std::fabs(value) < kMissingMaterial) ++missing;
     }
     p.timberGroup = p.in.GetMaterialValue(kItemTimberGroup);
-    if (missing) {
+    // A host that gives no strength values at all takes C14 whole; a set with a value missing is
+    // not a material the check can stand on (one made-up strength beside given ones).
+    if (missing == std::size(kPnMaterialRows)) {
         p.material = kC14;
         p.material.TimberKind = kPnSolidTimber;
         return;
     }
-    p.material.TimberKind = TimberKindOf(p.in.GetMaterialValue(kItemTimberKind));
+    const double kind = p.in.GetMaterialValue(kItemTimberKind);
+    p.material.TimberKind = TimberKindOf(kind);
+    if (!IsTimberKindItem(kind) || missing > 0) p.Refuse(kReasonInvalidMaterial);
     for (const PnMaterialRow& row : kPnMaterialRows)
         if (!modulecore::IsPositiveQuantity(p.material.*row.value)) p.Refuse(kReasonInvalidMaterial);
 }

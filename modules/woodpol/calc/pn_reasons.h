@@ -41,6 +41,8 @@ inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
 // A ratio of the tapered edge cannot be formed: a design strength not above 0 or an angle that
 // is no finite number.
 inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
+// The load-duration class of the point is given but is none of 1 to 5.
+inline constexpr LONG kReasonInvalidDurationClass = codefw::kFirstModuleReason + 17;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

@@ -44,7 +44,10 @@ void StoreSectionModuli(PnPoint& p)
 
 void StoreModificationFactor(PnPoint& p)
 {
-    const PnKmod k = ModificationFactor(p.def.TimbClass, p.in.GetValue(kValueDurationClass));
+    const double duration = p.in.GetValue(kValueDurationClass);
+    // None given takes the permanent column with its flag; a class outside the table is refused.
+    if (!IsDurationClassValue(duration)) p.Refuse(kReasonInvalidDurationClass);
+    const PnKmod k = ModificationFactor(p.def.TimbClass, duration);
     p.r.Kmod = k.Kmod;
     p.r.Flags |= k.Flags;
 }

@@ -54,6 +54,11 @@ int LoadDurationClass(double value)
     return static_cast<int>(value);
 }
 
+bool IsDurationClassValue(double value)
+{
+    return value == 0.0 || LoadDurationClass(value) != 0;
+}
+
 PnKmod ModificationFactor(int serviceClass, double loadDurationValue)
 {
     const int d = LoadDurationClass(loadDurationValue);

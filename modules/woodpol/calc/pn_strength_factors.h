@@ -74,6 +74,8 @@ PnSectionModuli SectionModuli(const PnModulusInput& s);
 
 // The load-duration class of a case (value 38 truncated), 0 when it is not a class 1 to 5.
 int LoadDurationClass(double value);
+// A value the load-duration class may read: 0 for none given, or a class 1 to 5.
+bool IsDurationClassValue(double value);
 
 // kmod of the service class (clamped to 1..3) and the case's load-duration class value; a case
 // without a class 1 to 5 takes the permanent column and flag 0x8000.

@@ -121,6 +121,22 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
         {"Iy 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(21, 1, 0.0); }, woodpol::kReasonInvalidSection},
         {"Iz 1e-13", [](PnFakeAccessors& a) { a.Section(22, 1e-13); }, woodpol::kReasonInvalidSection},
         {"fibre distance inf", [](PnFakeAccessors& a) { a.Section(18, kInf); }, woodpol::kReasonInvalidSection},
+        // A load-duration class given outside 1 to 5 (0 is none given: the permanent column).
+        {"load-duration class 6", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 6.0); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class -1", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, -1.0); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class 0.5", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 0.5); },
+         woodpol::kReasonInvalidDurationClass},
+        {"load-duration class NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, kNaN); },
+         woodpol::kReasonInvalidDurationClass},
+        // A fibre distance at or below 0 would take no stress (or the other sign) at that fibre.
+        {"fibre distance 0", [](PnFakeAccessors& a) { a.Section(16, 0.0); }, woodpol::kReasonInvalidSection},
+        {"fibre distance -0.05", [](PnFakeAccessors& a) { a.Section(17, -0.05); }, woodpol::kReasonInvalidSection},
+        {"fibre distance 1e-13 at the start", [](PnFakeAccessors& a) { a.SectionAt(18, 0, 1e-13); },
+         woodpol::kReasonInvalidSection},
+        {"fibre distance 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(19, 1, 0.0); },
+         woodpol::kReasonInvalidSection},
     };
     for (const Case& k : cases) {
         PnFakeAccessors a;
@@ -150,10 +166,11 @@ TEST_F(PnCheckMemberTest, AnAdmissibleRatioOfZeroIsTaken)
 
 // Any of the nine values missing (below 1e-12 in magnitude) takes the whole C14 set, as solid
 // timber whatever the host's kind.
-TEST_F(PnCheckMemberTest, AMissingMaterialValueTakesTheWholeC14Set)
+TEST_F(PnCheckMemberTest, NoMaterialValuesTakeTheWholeC14Set)
 {
     in.Material(7, 1.0);
-    in.Material(13, 0.0);  // ft,90,k
+    for (int item = 1; item <= 14; ++item)
+        if (item != 7) in.Material(item, 0.0);
     PnPoint p = ReadPoint();
     EXPECT_FALSE(p.Refused());
     EXPECT_EQ(p.material.TimberKind, woodpol::kPnSolidTimber);
@@ -161,25 +178,36 @@ TEST_F(PnCheckMemberTest, AMissingMaterialValueTakesTheWholeC14Set)
     const double got[] = {m.fmk, m.ft0k, m.fc0k, m.fvk, m.E0mean, m.E005, m.Gmean, m.ft90k, m.fc90k};
     const double c14[] = {14e6, 8e6, 16e6, 1.7e6, 7e9, 4.7e9, 4.4e8, 3e5, 4.3e6};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], c14[i]) << i;
-
-    in.Material(13, 0.5e6);
-    in.Material(11, -1e-13);  // below the tolerance in magnitude: missing too
-    EXPECT_EQ(ReadPoint().material.fc0k, 16e6);
 }
 
+// One value missing beside given ones would check the member on a made-up strength.
+TEST_F(PnCheckMemberTest, AMissingMaterialValueAmongGivenOnesIsRefused)
+{
+    in.Material(13, 0.0);  // ft,90,k
+    EXPECT_TRUE(ReadPoint().Refused());
+    in.Material(13, 0.5e6);
+    in.Material(11, -1e-13);  // below the tolerance in magnitude: missing too
+    EXPECT_TRUE(ReadPoint().Refused());
+}
+
+// A kind outside 0 to 2 is none the host hands: taking it as other timber, whose factors may be
+// kinder than those of solid timber, would check an unknown material; it is refused.
 TEST_F(PnCheckMemberTest, TimberKindFromTheTruncatedItem)
 {
     struct Case {
         double item;
         SHORT kind;
+        bool refused;
     };
-    const Case cases[] = {{0.0, 0}, {0.9, 0}, {-0.5, 0}, {1.0, 1}, {1.7, 1}, {2.0, 2},
-                          {-1.0, 2}, {1e30, 2}, {kNaN, 2}, {-kInf, 2}};
+    const Case cases[] = {{0.0, 0, false}, {0.9, 0, false},  {-0.5, 0, false}, {1.0, 1, false},
+                          {1.7, 1, false}, {2.0, 2, false},  {2.9, 2, false},  {-1.0, 2, true},
+                          {3.0, 2, true},  {1e30, 2, true}, {kNaN, 2, true},  {-kInf, 2, true}};
     for (const Case& k : cases) {
         in.Material(7, k.item);
         const PnPoint p = ReadPoint();
         EXPECT_EQ(p.material.TimberKind, k.kind) << k.item;
-        EXPECT_FALSE(p.Refused()) << k.item;
+        EXPECT_EQ(p.Refused(), k.refused) << k.item;
+        if (k.refused) EXPECT_EQ(p.reason, woodpol::kReasonInvalidMaterial) << k.item;
         EXPECT_EQ(p.material.fmk, 24e6) << k.item;
     }
 }
