@@ -63,10 +63,9 @@ const auto kObjectMap = UkObjectMap();
 // with the limit of subject 3, 4, 1, 2.
 constexpr codefw::DeflectionSlots kUkDeflections{.subjectOfValue = {3, 4, 1, 2}};
 
-// The support conditions whose factor the host computes from the adjoining members and hands in
-// case reals 3 (y) and 4 (z).
-constexpr SHORT kAdjoiningSupportConditions[] = {4, 5, 6, 10};
-constexpr codefw::HostAdjoiningFactors kUkHostFactors{.types = kAdjoiningSupportConditions, .caseReals = {3, 4}};
+// The support conditions whose factor the host computes from the adjoining members (those of the
+// adjoin service's table) hand it in case reals 3 (y) and 4 (z).
+const codefw::HostAdjoiningFactors kUkHostFactors{.types = kAdjoiningTypes.types, .caseReals = {3, 4}};
 
 }  // namespace
 }  // namespace steeluk
