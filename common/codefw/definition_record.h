@@ -95,6 +95,12 @@ constexpr std::array<T*, kSubjectCount> EntriesOf(std::array<T, kSubjectCount>& 
     return {&entries[0], &entries[1], &entries[2], &entries[3]};
 }
 
+template <class T>
+constexpr std::array<const T*, kSubjectCount> EntriesOf(const std::array<T, kSubjectCount>& entries)
+{
+    return {&entries[0], &entries[1], &entries[2], &entries[3]};
+}
+
 using RecordParts = BasicRecordParts<false>;
 using ConstRecordParts = BasicRecordParts<true>;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/codefw/code_module.h"
 #include "common/codefw/deflection_ratio.h"
@@ -157,10 +158,10 @@ TEST_F(SteelnoMembRes, DeflectionOverALimitThatCannotBeFormedFails)
 
     const codefw::DeflectionSlots* slots = codefw::ThisModuleDefinition().driver.deflections;
     ASSERT_NE(slots, nullptr);
-    std::array<LONG, 4> on{1, 0, 0, 0};
+    const std::array<LONG, 4> on{1, 0, 0, 0};
     std::array<double, 4> limits{150.0, 150.0, 200.0, 200.0};
-    const codefw::ConstRecordParts parts{.limitOn = {&on[0], &on[1], &on[2], &on[3]},
-                                         .limitValue = {&limits[0], &limits[1], &limits[2], &limits[3]}};
+    const codefw::ConstRecordParts parts{.limitOn = codefw::EntriesOf(on),
+                                         .limitValue = codefw::EntriesOf(std::as_const(limits))};
     const codefw::DeflectionValues values{0.0, 0.0, 0.03, 0.0};
     EXPECT_NEAR(codefw::MaxDeflectionRatio(6.0, values, parts, *slots).value_or(-1.0), 0.75, 1e-12);
     EXPECT_FALSE(codefw::MaxDeflectionRatio(0.0, values, parts, *slots));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/codefw/calc/point_selection.h"
 #include "common/codefw/code_module.h"
@@ -257,15 +258,13 @@ TEST(SteelukDeflectionRatio, LargestOfTheSwitchedChecks)
     record.ServiceOn[steeluk::kDispX] = 1;
     record.ServiceLimit[steeluk::kDeflY] = 200.0;
     record.ServiceLimit[steeluk::kDispX] = 150.0;
-    const auto& on = record.ServiceOn;
-    const auto& limit = record.ServiceLimit;
-    const codefw::ConstRecordParts parts{.limitOn = {&on[0], &on[1], &on[2], &on[3]},
-                                         .limitValue = {&limit[0], &limit[1], &limit[2], &limit[3]}};
+    const codefw::ConstRecordParts parts{.limitOn = codefw::EntriesOf(std::as_const(record.ServiceOn)),
+                                         .limitValue = codefw::EntriesOf(std::as_const(record.ServiceLimit))};
     const codefw::DeflectionValues values{-0.02, 0.0, 0.01, 0.0};
     EXPECT_NEAR(codefw::MaxDeflectionRatio(6.0, values, parts, *slots).value_or(99.0), -0.02 / 0.03, 1e-12);
 
     const std::array<LONG, 4> off{};
-    const codefw::ConstRecordParts none{.limitOn = {&off[0], &off[1], &off[2], &off[3]}, .limitValue = parts.limitValue};
+    const codefw::ConstRecordParts none{.limitOn = codefw::EntriesOf(off), .limitValue = parts.limitValue};
     EXPECT_EQ(codefw::MaxDeflectionRatio(6.0, values, none, *slots), 0.0);
 
     const codefw::DeflectionValues zero{};
