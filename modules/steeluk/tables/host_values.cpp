@@ -2,6 +2,8 @@
 // its material items 1..4.
 #include "modules/steeluk/tables/host_tables.h"
 
+#include "common/codefw/int_section_codes.h"
+
 namespace steeluk {
 namespace {
 
@@ -9,11 +11,6 @@ constexpr double kHostValueFailure = 0.0;
 // A failed read of an effective-length factor (ids 57 to 60) answers 1.0, so that no axis is
 // switched off by it; the failure itself makes the point not checkable.
 constexpr double kHostFactorFailure = 1.0;
-
-constexpr LONG kBsPropertyCodes[] = {
-    1,  2,  3,  4,  8,  5,  6,  7,  9,  10, 11, 12, 13, 14,  // ids 2 to 15
-    18, 19, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27,          // ids 16 to 27
-};
 
 // Items 1 modulus of elasticity, 2 yield strength, 3 the host's code 7, 4 its code 3.
 constexpr codefw::MaterialQuery kBsMaterialQueries[] = {{false, 2}, {false, 4}, {false, 7}, {false, 3}};
@@ -63,7 +60,8 @@ constexpr codefw::ValueQuery kValueQueries[kValueIdCount] = {
 
 constinit const codefw::HostValueTables kHostValues{
     .values = kValueQueries,
-    .sectionProperties = {.firstId = 2, .codes = kBsPropertyCodes, .othersUnchanged = false},
+    .sectionProperties = {.firstId = codefw::kSharedSectionFirstId, .codes = codefw::kSharedSectionCodes,
+                          .othersUnchanged = false},
     .materialItems = {.firstItem = 1, .queries = kBsMaterialQueries},
 };
 
