@@ -2,7 +2,7 @@
 
 #include "modules/woodpol/calc/pn_check_member.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
-#include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/host/pn_host_tables.h"
 
 namespace woodpol {
 namespace {
@@ -20,19 +20,18 @@ int StatusOfAnswer(SHORT answer)
 
 }  // namespace
 
-PnCheck::PnCheck(codefw::CheckAccessors& accessors) : in_(accessors), data_(&CreateDefinitionRecord) {}
+PnCheck::PnCheck(codefw::CheckAccessors& accessors) : data_(HostDataOf(accessors)) {}
 
-bool PnCheck::TakeHostData()
+codefw::INT_ForCalculate& PnCheck::HostDataOf(codefw::CheckAccessors& accessors)
 {
-    const auto* bound = dynamic_cast<const codefw::INT_ForCalculate*>(&in_);
-    if (!bound) return false;
-    data_.TakeHostData(*bound);
-    return true;
+    if (auto* bound = dynamic_cast<codefw::INT_ForCalculate*>(&accessors)) return *bound;
+    spare_ = std::make_unique<codefw::INT_ForCalculate>(kHostValues, nullptr);
+    return *spare_;
 }
 
 int PnCheck::CheckMember()
 {
-    if (!TakeHostData()) return MarkNotCheckable(codefw::kReasonUnreadDefinition);
+    if (spare_) return MarkNotCheckable(codefw::kReasonUnreadDefinition);
     return StatusOfAnswer(driver_.Calculate());
 }
 
@@ -61,7 +60,7 @@ void PnCheck::ClearDeflectionResults()
 // The cases are borrowed for the call: bound for the search only.
 int PnCheck::SearchDeflections(HostLoadCases& cases)
 {
-    if (!TakeHostData()) return 0;
+    if (spare_) return 0;
     data_.SetCaseData2(&cases);
     const int result = driver_.SearchDeflections();
     data_.SetCaseData2(nullptr);

@@ -1,7 +1,7 @@
-// woodpol's checks as the framework's calculation object runs them: woodpol's driver over its own
-// host data, which take the host objects and the definition the framework's driver holds before
-// each point and each deflection search. The driver keeps its own messages and searches the
-// host's cases itself.
+// woodpol's checks as the framework's calculation object runs them: woodpol's driver reads the
+// host objects and the definition through the framework driver's own host data access, as the
+// calculation object binds them per member and case. The driver keeps its own messages and
+// searches the host's cases itself.
 #pragma once
 
 #include <memory>
@@ -44,10 +44,11 @@ public:
     const CODE_Result& Result() const { return data_.GetResult(); }
 
 private:
-    // The framework's host data into woodpol's; false when the accessors hold none.
-    bool TakeHostData();
+    // The framework's host data access that the accessors are; else a spare one that holds
+    // nothing, and no point is checked.
+    codefw::INT_ForCalculate& HostDataOf(codefw::CheckAccessors& accessors);
 
-    codefw::CheckAccessors& in_;
+    std::unique_ptr<codefw::INT_ForCalculate> spare_;
     PnForCalculate data_;
     PnHostAccessors accessors_{data_};
     MCAL_Norm driver_{accessors_};

@@ -1,34 +1,27 @@
 #include "modules/woodpol/host/pn_for_calculate.h"
 
-#include "modules/woodpol/host/pn_host_tables.h"
-
 namespace woodpol {
 namespace {
 constexpr LONG kCaseRealLimitSlenderness = 1;
 constexpr int kErrIdLimitSlenderness = 0;
 }  // namespace
 
-PnForCalculate::PnForCalculate(codefw::CreateDefinitionRecordFn createRecord)
-    : codefw::INT_ForCalculate(kHostValues, createRecord)
-{
-}
-
 double PnForCalculate::GetLimitSlenderness()
 {
-    HostCalcParams* params = GetCaseData();
+    HostCalcParams* params = host_.GetCaseData();
     if (!params) return kDefaultLimitSlenderness;
     bool askCase = true;
-    if (HostDataStream* stream = GetOwnStream()) {
+    if (HostDataStream* stream = host_.GetOwnStream()) {
         LONG longs = 0;
         const bool read =
             SUCCEEDED(params->GetModuleData(stream)) && SUCCEEDED(stream->GetCount(STREAM_CHANNEL_LONGS, &longs));
-        if (!read) SetError(codefw::kErrCase, kErrIdLimitSlenderness);
+        if (!read) host_.SetError(codefw::kErrCase, kErrIdLimitSlenderness);
         askCase = !read || longs != 0;
     }
     if (!askCase) return kDefaultLimitSlenderness;
     double limit = 0.0;
     if (FAILED(params->GetCaseReal(kCaseRealLimitSlenderness, &limit))) {
-        SetError(codefw::kErrCase, kErrIdLimitSlenderness);
+        host_.SetError(codefw::kErrCase, kErrIdLimitSlenderness);
         return kDefaultLimitSlenderness;
     }
     return limit;

@@ -1,7 +1,8 @@
-// woodpol's host data access of one calculation: the framework's, over woodpol's host tables,
-// with the results record of the point, the host's load cases of the deflection search, the
-// limit slenderness as woodpol reads it, the fire situation, and the force of the member at any
-// position from the host's force calculator.
+// woodpol's host data access of one calculation: the framework's own host data access of the
+// calculation object (bound by it per member and case, read in place), with woodpol's results
+// record of the point, the host's load cases of the deflection search, the limit slenderness as
+// woodpol reads it, the fire situation, and the force of the member at any position from the
+// host's force calculator. A failed read sets the error flag of the framework's data access.
 #pragma once
 
 #include "common/codefw/int_for_calculate.h"
@@ -13,18 +14,16 @@
 
 namespace woodpol {
 
-class PnForCalculate : public codefw::INT_ForCalculate {
+class PnForCalculate {
 public:
-    // createRecord makes woodpol's definition record.
-    explicit PnForCalculate(codefw::CreateDefinitionRecordFn createRecord);
+    // The framework's data access outlives this object; its host objects, case data and
+    // definition record are read as they stand at each call, never copied.
+    explicit PnForCalculate(codefw::INT_ForCalculate& host) : host_(host) {}
+    PnForCalculate(const PnForCalculate&) = delete;
+    PnForCalculate& operator=(const PnForCalculate&) = delete;
 
-    // Binds the host objects, case data and definition record that the framework's calculation
-    // object holds for the point (its own stream stays this object's).
-    void TakeHostData(const codefw::INT_ForCalculate& other)
-    {
-        CopyHostData(other);
-        SetCaseData(other.GetCaseData());
-    }
+    codefw::INT_ForCalculate& Host() { return host_; }
+    const codefw::INT_ForCalculate& Host() const { return host_; }
 
     CODE_Result& GetResult() { return result_; }
     const CODE_Result& GetResult() const { return result_; }
@@ -39,14 +38,15 @@ public:
     // 150.0. Without calculation parameters (optional data): 150.0 without a call.
     double GetLimitSlenderness();
     // Case integer 3: nonzero in a fire design situation.
-    int GetCaseInt3() { return GetCaseIntNumber(3); }
+    int GetCaseInt3() { return host_.GetCaseIntNumber(3); }
 
     // The force (N) of the member at relative position x for the current case (pn_host_service.h).
-    double QueryHostService(double x) { return service_.Query(*this, x); }
+    double QueryHostService(double x) { return service_.Query(host_, x); }
 
 private:
+    codefw::INT_ForCalculate& host_;
     CODE_Result result_;
-    PnLoadCaseData cases_{*this};
+    PnLoadCaseData cases_{host_};
     PnHostService service_;
 };
 

@@ -6,12 +6,12 @@ namespace woodpol {
 
 const MembDefRecord* PnHostAccessors::GetDefinition()
 {
-    return codefw::RecordIfOwn<MembDefRecord>(data_.Definition());
+    return codefw::RecordIfOwn<MembDefRecord>(data_.Host().Definition());
 }
 
 double PnHostAccessors::GetValue(int id)
 {
-    return id < 0 ? 0.0 : data_.GetValue(static_cast<unsigned>(id));
+    return id < 0 ? 0.0 : data_.Host().GetValue(static_cast<unsigned>(id));
 }
 
 }  // namespace woodpol

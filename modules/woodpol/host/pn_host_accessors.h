@@ -18,14 +18,14 @@ public:
     // Null when the held record is none of woodpol's.
     const MembDefRecord* GetDefinition() override;
     double GetValue(int id) override;
-    SHORT GetSectionShape() override { return data_.GetSectionShape(); }
-    int GetSectionKind() override { return data_.GetSectionKind(); }
+    SHORT GetSectionShape() override { return Host().GetSectionShape(); }
+    int GetSectionKind() override { return Host().GetSectionKind(); }
     // A constant section's values are asked of the host once while it stays bound.
-    double GetSectionValue(int id, int end) override { return data_.GetSectionValueCached(id, end, 0); }
-    double GetMaterialValue(int item) override { return data_.GetMaterialValue(item); }
+    double GetSectionValue(int id, int end) override { return Host().GetSectionValueCached(id, end, 0); }
+    double GetMaterialValue(int item) override { return Host().GetMaterialValue(item); }
     double GetLimitSlenderness() override { return data_.GetLimitSlenderness(); }
-    double GetLimitRatio() override { return data_.GetCaseReal2(); }
-    int GetSlendernessCheck() override { return data_.GetCaseInt1(); }
+    double GetLimitRatio() override { return Host().GetCaseReal2(); }
+    int GetSlendernessCheck() override { return Host().GetCaseInt1(); }
     int GetFireSituation() override { return data_.GetCaseInt3(); }
     int GetCaseDurationClass(int loadCase) override { return Cases().GetCaseDurationClass(loadCase); }
     double GetCaseDeflectionY(int loadCase, int point) override { return Cases().GetCaseDeflection(loadCase, point); }
@@ -52,12 +52,13 @@ public:
     }
     int GetCaseNature(int loadCase) override { return Cases().GetCaseNature(loadCase); }
     int GetCaseNumber(int loadCase) override { return Cases().GetCaseNumber(loadCase); }
-    double GetMemberLength() override { return data_.GetMemberLength(); }
-    LONG FailedReadReason() override { return data_.FailedReadReason(); }
-    void ForgetFailedReads() override { data_.Clear(); }
+    double GetMemberLength() override { return Host().GetMemberLength(); }
+    LONG FailedReadReason() override { return Host().FailedReadReason(); }
+    void ForgetFailedReads() override { Host().Clear(); }
 
 private:
     PnLoadCaseData& Cases() { return data_.Cases(); }
+    codefw::INT_ForCalculate& Host() { return data_.Host(); }
 
     PnForCalculate& data_;
 };

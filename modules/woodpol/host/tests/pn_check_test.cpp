@@ -9,6 +9,7 @@
 #include "host/objects/calc_params.h"
 #include "host/objects/forces_data.h"
 #include "host/objects/member_json.h"
+#include "host/objects/section_data.h"
 #include "modules/woodpol/calc/pn_flags.h"
 #include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
@@ -73,6 +74,36 @@ TEST_F(PnCheckThroughTheFramework, EachPointTakesTheDefinitionAnew)
     driver_.Calculate();
     // 0.5 * 4 m = 2.0 with the host's factor 0.9.
     EXPECT_NEAR(Check().Result().BucklingLengthY, 1.8, 1e-12);
+}
+
+// A record the framework reads afresh between two points (a whole new record, swapped in) is the
+// one the second point checks: nothing of the first record is kept.
+TEST_F(PnCheckThroughTheFramework, ARecordSwappedInIsWhatTheNextPointReads)
+{
+    driver_.Calculate();
+    EXPECT_NEAR(Check().Result().BucklingLengthY, 3.6, 1e-12);
+    std::unique_ptr<codefw::DefinitionRecord> fresh = woodpol::CreateDefinitionRecord();
+    auto& d = codefw::RecordAs<woodpol::MembDefRecord>(*fresh);
+    d = codefw::RecordAs<woodpol::MembDefRecord>(*driver_.Definition());
+    d.SystemLengthY = 5.0;
+    driver_.SwapDefinition(fresh);
+    fresh.reset();
+    driver_.Calculate();
+    // 0.5 * 5 m = 2.5 with the host's factor 0.9 (as 0.5 * 8 m with it gave 3.6).
+    EXPECT_NEAR(Check().Result().BucklingLengthY, 2.25, 1e-12);
+}
+
+// The framework keeps a constant section's values while the section stays bound: the second point
+// of the member asks the host for no section property again.
+TEST_F(PnCheckThroughTheFramework, TheSecondPointAsksNoSectionPropertyAgain)
+{
+    driver_.Calculate();
+    const int first = objects_.section->Log().CountOf(host::SectionData::SlotGetProperty);
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(objects_.forces->SelectPoint(1));
+    driver_.Calculate();
+    EXPECT_NE(Check().Result().Status, woodpol::kStatusNotCheckable);
+    EXPECT_EQ(objects_.section->Log().CountOf(host::SectionData::SlotGetProperty), first);
 }
 
 // Decision 11: a failed host call never yields a check, whatever the framework's own data say.

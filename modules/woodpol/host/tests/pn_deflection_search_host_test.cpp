@@ -43,7 +43,7 @@ TEST_F(PnDeflectionSearch, EveryCombinationOfTheSetIsAStep)
     EXPECT_EQ(Text().TextDispX, "CO2");
     EXPECT_FALSE(Text().TextFinY.empty());
     EXPECT_NEAR(driver_.MaxDeflectionRatio(), 0.8, 1e-12);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A simple case: its whole deflection, 20 mm (no creep), and its displacement, though the host
@@ -64,7 +64,7 @@ TEST_F(PnDeflectionSearch, ASimpleCaseIsReadWhole)
 TEST_F(PnDeflectionSearch, OnlyTheSearchsOwnFailedReadsCount)
 {
     Load(true);
-    data_.SetError(codefw::kErrForces, 0);
+    host_.SetError(codefw::kErrForces, 0);
     EXPECT_EQ(driver_.SearchDeflections(), 1);
     EXPECT_FALSE(driver_.DeflectionsNotCheckable());
     objects_.loadCases->Log().FailCall(host::LoadCases::SlotGetDurationClass, 0, E_FAIL);

@@ -36,12 +36,12 @@ protected:
 // A configuration without longs holds no setting of the user's: 150.0, the case's real 1 unasked.
 TEST_F(PnCaseValues, AConfigurationWithoutLongsGivesTheDefault)
 {
-    ASSERT_NE(data_.GetOwnStream(), nullptr);
+    ASSERT_NE(host_.GetOwnStream(), nullptr);
     Bind(CaseModel({}));
     EXPECT_EQ(in_.GetLimitSlenderness(), 150.0);
     EXPECT_EQ(CaseRealCalls(), 0);
     EXPECT_EQ(objects_.calcParams->Log().CountOf(CalcParams::SlotGetModuleData), 1);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // With a long in the configuration the limit is the case's real 1.
@@ -50,7 +50,7 @@ TEST_F(PnCaseValues, AConfigurationWithLongsGivesTheCasesLimit)
     Bind(CaseModel({1}));
     EXPECT_EQ(in_.GetLimitSlenderness(), 200.0);
     EXPECT_EQ(objects_.calcParams->Log().ArgsOf(CalcParams::SlotGetCaseReal), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // The configuration cannot be written: the failure is kept and the case's real 1 is asked.
@@ -75,10 +75,11 @@ TEST_F(PnCaseValues, AFailedCaseRealLeavesTheDefault)
 TEST_F(PnCaseValues, WithoutAnOwnStreamTheCaseIsAsked)
 {
     classes_.reset();
-    woodpol::PnForCalculate data(&woodpol::CreateDefinitionRecord);
-    ASSERT_EQ(data.GetOwnStream(), nullptr);
+    codefw::INT_ForCalculate bound(woodpol::kHostValues, &woodpol::CreateDefinitionRecord);
+    woodpol::PnForCalculate data(bound);
+    ASSERT_EQ(bound.GetOwnStream(), nullptr);
     host::MemberHostObjects objects = host::CreateMemberHostObjects(CaseModel({}));
-    data.SetCaseData(objects.calcParams.Get());
+    bound.SetCaseData(objects.calcParams.Get());
     EXPECT_EQ(data.GetLimitSlenderness(), 200.0);
     EXPECT_EQ(objects.calcParams->Log().CountOf(CalcParams::SlotGetModuleData), 0);
 }
@@ -93,7 +94,7 @@ TEST_F(PnCaseValues, WithoutParametersTheDefaults)
     EXPECT_EQ(in_.GetLimitRatio(), 0.0);
     EXPECT_EQ(in_.GetSlendernessCheck(), 0);
     EXPECT_EQ(in_.GetFireSituation(), 0);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // Ratio: real 2; slenderness check: integer 1; fire situation: integer 3.

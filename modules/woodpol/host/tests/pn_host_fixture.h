@@ -15,6 +15,7 @@
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/host/pn_for_calculate.h"
 #include "modules/woodpol/host/pn_host_accessors.h"
+#include "modules/woodpol/host/pn_host_tables.h"
 
 namespace pnhosttest {
 
@@ -40,21 +41,23 @@ protected:
     void Bind(std::shared_ptr<host::MemberModel> model, double memberLength = 10.0)
     {
         objects_ = host::CreateMemberHostObjects(std::move(model));
-        data_.SetPointData(objects_.forces.Get());
-        data_.SetSection(objects_.section.Get());
-        data_.SetMaterial(objects_.member.Get());
-        data_.SetCaseData(objects_.calcParams.Get());
+        host_.SetPointData(objects_.forces.Get());
+        host_.SetSection(objects_.section.Get());
+        host_.SetMaterial(objects_.member.Get());
+        host_.SetCaseData(objects_.calcParams.Get());
         data_.SetCaseData2(objects_.loadCases.Get());
-        data_.SetMemberLength(memberLength);
+        host_.SetMemberLength(memberLength);
     }
-    woodpol::MembDefRecord& Def() { return codefw::RecordAs<woodpol::MembDefRecord>(*data_.Definition()); }
+    woodpol::MembDefRecord& Def() { return codefw::RecordAs<woodpol::MembDefRecord>(*host_.Definition()); }
 
     // The host's classes, registered before the host data make their own stream; the host's
     // application object for the force calculator.
     std::optional<host::HostClasses> classes_{std::in_place};
     const host::CallLogging logging_;
     host::MemberHostObjects objects_;
-    woodpol::PnForCalculate data_{&woodpol::CreateDefinitionRecord};
+    // The framework's host data access, as the calculation object holds it, and woodpol's over it.
+    codefw::INT_ForCalculate host_{woodpol::kHostValues, &woodpol::CreateDefinitionRecord};
+    woodpol::PnForCalculate data_{host_};
     woodpol::PnHostAccessors in_{data_};
 };
 

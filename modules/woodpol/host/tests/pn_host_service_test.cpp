@@ -41,7 +41,7 @@ protected:
 TEST_F(PnHostService, TheCalculatorsForceAtAPosition)
 {
     EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 5.0e3);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
     // Bracketed by the application's slot 10 (0 before, 1 after); the calculator asked for item 12
     // with the host's items 10 and 5.
     const std::vector<host::Call> calls = State().Log().Calls();
@@ -72,26 +72,26 @@ TEST_F(PnHostService, AFailedStepOfTheChainIsAFailedRead)
 {
     State().Log().FailCall(host::AppModel::SlotGetResults, 1, E_FAIL);
     EXPECT_EQ(data_.QueryHostService(0.25), 0.0);
-    EXPECT_EQ(data_.FailedReadReason(), codefw::kReasonUnreadForces);
+    EXPECT_EQ(host_.FailedReadReason(), codefw::kReasonUnreadForces);
     // The bracket is closed all the same.
     EXPECT_EQ(State().Log().Calls().back(), (host::Call{host::Application::SlotMarkQuery, "1"}));
-    data_.Clear();
+    host_.Clear();
     EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 5.0e3);
     EXPECT_EQ(Made(ApplicationState::kDocument), 1);
     EXPECT_EQ(Made(ApplicationState::kModel), 1);
     EXPECT_EQ(Made(ApplicationState::kResults), 1);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A position or member the calculator refuses, or no application at all: 0.0 and a failed read.
 TEST_F(PnHostService, AQueryTheHostCannotAnswerIsAFailedRead)
 {
     EXPECT_EQ(data_.QueryHostService(1.5), 0.0);
-    EXPECT_EQ(data_.FailedReadReason(), codefw::kReasonUnreadForces);
-    data_.Clear();
+    EXPECT_EQ(host_.FailedReadReason(), codefw::kReasonUnreadForces);
+    host_.Clear();
     classes_.reset();
     EXPECT_EQ(data_.QueryHostService(0.25), 0.0);
-    EXPECT_EQ(data_.FailedReadReason(), codefw::kReasonUnreadForces);
+    EXPECT_EQ(host_.FailedReadReason(), codefw::kReasonUnreadForces);
 }
 
 // The results side has its own chain over its own host data.

@@ -86,7 +86,7 @@ TEST_F(PnHostValues, AFailedSegmentReadAnswersOneAndIsTheReason)
 {
     objects_.forces->Log().FailCall(ForcesData::SlotGetSegment, 0, E_FAIL);
     for (int id = 29; id <= 36; ++id) EXPECT_EQ(Ask(id), 1.0) << id;
-    EXPECT_EQ(data_.GetError(), 1);
+    EXPECT_EQ(host_.GetError(), 1);
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadSegment);
     in_.ForgetFailedReads();
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonNone);
@@ -111,9 +111,9 @@ TEST_F(PnHostValues, AFailedForcesReadAnswersZero)
 // Without bound forces data every id answers 0.0 and no call fails.
 TEST_F(PnHostValues, NoForcesDataAnswersZeroWithoutError)
 {
-    data_.SetPointData(nullptr);
+    host_.SetPointData(nullptr);
     for (int id = 0; id < woodpol::kValueIdCount; ++id) EXPECT_EQ(in_.GetValue(id), 0.0) << id;
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A host factor of 0 or below is none: the definition's factor of the direction stands in.
@@ -146,12 +146,24 @@ TEST_F(PnHostValues, ThePointsPlaceWithoutAHostPosition)
     model->points.resize(1);
     Bind(model);
     EXPECT_EQ(Ask(37), 0.0);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 
     // Either count read failing is a failed read of the value.
     objects_.forces->Log().FailCall(ForcesData::SlotGetPointInfo, 0, E_FAIL);
     EXPECT_EQ(Ask(37), 0.0);
     EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadForces);
+}
+
+// The accessors read the record the framework's data access holds, in place: a field changed there
+// is read at once, with no copy taken in between.
+TEST_F(PnHostValues, TheDefinitionIsTheFrameworksOwnRecord)
+{
+    EXPECT_EQ(in_.GetDefinition(), &Def());
+    Def().SystemLengthY = 4.0;
+    EXPECT_EQ(in_.GetDefinition()->SystemLengthY, 4.0);
+    EXPECT_EQ(in_.GetMemberLength(), 10.0);
+    host_.SetMemberLength(12.0);
+    EXPECT_EQ(in_.GetMemberLength(), 12.0);
 }
 
 // The checks take only woodpol's own record: a record of another module is none, and the point
@@ -161,7 +173,7 @@ TEST_F(PnHostValues, ARecordOfAnotherModuleIsNoDefinition)
     EXPECT_NE(in_.GetDefinition(), nullptr);
     std::unique_ptr<codefw::DefinitionRecord> foreign =
         std::make_unique<codefwtest::ForeignRecord>(codefwtest::ForeignDescription());
-    data_.SwapDefinition(foreign);
+    host_.SwapDefinition(foreign);
     EXPECT_EQ(in_.GetDefinition(), nullptr);
     woodpol::MCAL_Norm driver(in_);
     EXPECT_EQ(driver.Calculate(), woodpol::kAnswerNotChecked);

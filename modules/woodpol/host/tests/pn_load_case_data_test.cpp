@@ -57,7 +57,7 @@ TEST_F(PnLoadCases, ASetOfCombinations)
     EXPECT_EQ(ItemValue(1, &woodpol::PnAccessors::GetDeflectionY), 0.040);
     EXPECT_EQ(ItemValue(2, &woodpol::PnAccessors::GetDisplacementX), -0.006);
     EXPECT_EQ(ItemText(2), "CO2");
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // The cases: nature 0..6 read as 1..7, the user's number, the load-duration class, and the
@@ -78,7 +78,7 @@ TEST_F(PnLoadCases, TheCasesOfASet)
     EXPECT_EQ(in_.GetDeflectionZ(), 0.030);
     EXPECT_EQ(in_.GetDisplacementX(), 0.004);
     EXPECT_EQ(in_.GetDisplacementY(), 0.005);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A host nature outside 0..6 is no nature (0).
@@ -103,7 +103,7 @@ TEST_F(PnLoadCases, ASimpleCase)
     EXPECT_EQ(in_.GetItemCount(kCaseSetHandle), 1);
     EXPECT_EQ(ItemValue(1, &woodpol::PnAccessors::GetDisplacementY), 0.005);
     EXPECT_EQ(ItemText(1), "G");
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A failed read answers its start value (0, a step count 1) and is kept as a failure of the host
@@ -160,7 +160,7 @@ TEST_F(PnLoadCases, WithoutLoadCasesNothingIsAsked)
     EXPECT_EQ(in_.GetCaseDeflectionY(kCaseG, 1), 0.0);
     EXPECT_EQ(in_.GetCaseText(text, kCaseSetHandle, 1, 1), "");
     EXPECT_EQ(in_.GetCaseDurationClass(kCaseG), 0);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(PnSectionValues, IdsTwoToTwentySevenByTheirHostCodes)
     for (int id = 2; id <= 27; ++id) {
         const LONG code = kCodes[id - 2];
         for (int end : {0, 1}) {
-            data_.SetSection(objects_.section.Get());  // nothing kept of the value before
+            host_.SetSection(objects_.section.Get());  // nothing kept of the value before
             ClearCalls();
             EXPECT_EQ(in_.GetSectionValue(id, end), 1000.0 + code) << id;
             EXPECT_EQ(Calls().back(), (Call{SectionData::SlotGetProperty, "1, " + std::to_string(code)})) << id;
@@ -61,7 +61,7 @@ TEST_F(PnSectionValues, IdsOutsideTheVocabularyAnswerZeroWithoutError)
         EXPECT_EQ(in_.GetSectionValue(id, 0), 0.0) << id;
         EXPECT_EQ(objects_.section->Log().CountOf(SectionData::SlotGetProperty), 0) << id;
     }
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A variable section: view 2 at the start (end 0), view 3 at the end (end 1); every point asks
@@ -91,20 +91,20 @@ TEST_F(PnSectionValues, AFailedSectionReadIsTheReason)
 TEST_F(PnSectionValues, ATaperedMemberBetweenItsEndsAndMidSpan)
 {
     Bind(ViewsModel(1));
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.5, 2), 3001.0);
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.0, 2), 4001.0);
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.25, 2), 3501.0);
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.75, 2), 3501.0);
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.25, 28), 0.0);
-    EXPECT_EQ(data_.GetError(), 0);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.5, 2), 3001.0);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.0, 2), 4001.0);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.25, 2), 3501.0);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.75, 2), 3501.0);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.25, 28), 0.0);
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // A prismatic member has one value wherever asked: view 1.
 TEST_F(PnSectionValues, APrismaticMemberIgnoresThePosition)
 {
     Bind(ViewsModel(0));
-    for (double x : {0.0, 0.3, 0.5, 1.0}) EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, x, 21), 1021.0) << x;
-    EXPECT_EQ(data_.GetError(), 0);
+    for (double x : {0.0, 0.3, 0.5, 1.0}) EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, x, 21), 1021.0) << x;
+    EXPECT_EQ(host_.GetError(), 0);
 }
 
 // No section, or a section whose kind or end value cannot be read: 0.0 and the error flag.
@@ -113,16 +113,16 @@ TEST_F(PnSectionValues, ATaperedValueThatCannotBeReadSetsTheFlag)
     Bind(ViewsModel(1));
     const int failing[] = {SectionData::SlotGetSectionKind, SectionData::SlotGetProperty};
     for (int slot : failing) {
-        data_.Clear();
+        host_.Clear();
         objects_.section->Log().ClearFaults();
         objects_.section->Log().FailCall(slot, 1, E_FAIL);
-        EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.25, 2), 0.0) << slot;
+        EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.25, 2), 0.0) << slot;
         EXPECT_EQ(in_.FailedReadReason(), codefw::kReasonUnreadSection) << slot;
     }
-    data_.Clear();
-    data_.SetSection(nullptr);
-    EXPECT_EQ(woodpol::GetTaperedSectionValue(data_, 0.25, 2), 0.0);
-    EXPECT_EQ(data_.GetError(), 1);
+    host_.Clear();
+    host_.SetSection(nullptr);
+    EXPECT_EQ(woodpol::GetTaperedSectionValue(host_, 0.25, 2), 0.0);
+    EXPECT_EQ(host_.GetError(), 1);
 }
 
 }  // namespace
