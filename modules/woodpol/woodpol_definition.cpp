@@ -75,6 +75,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .hostValues = woodpol::kHostValues,
         .answers = woodpol::kObjectAnswers,
         .calcConfig = {.editOwn = &woodpol::EditCalcConfigWithoutDialog},
+        // No buckling type takes the adjoining members.
+        .adjoining = {},
         .pictureCoefficients = woodpol::kPictureCoefficients,
         .driver = woodpol::PnDriverHooks(),
     };
