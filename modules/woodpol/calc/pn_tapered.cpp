@@ -16,6 +16,8 @@ using timbercommon::kZeroTolerance;
 
 // The rule holds up to this slope; a steeper edge is checked at it.
 constexpr double kTaperAngleMax = 10.0;
+// An edge at a right angle to the grain, or beyond it, is no tapered edge.
+constexpr double kTaperAngleRight = 90.0;
 constexpr int kOneEdgeTapered = 1;
 constexpr std::array<short, 7> kTaperedShapes{31, 35, 42, 44, 45, 51, 53};
 
@@ -38,8 +40,9 @@ PN_TaperedBeamResult CheckTaperedBeam(const PN_TaperedBeamInput& in)
     PN_TaperedBeamResult r;
     if (!timbercommon::MatchSign(in.My, timbercommon::kPatternNonZero) || !IsTaperedBeamShape(in.Shape)) return r;
     r.Ran = true;
-    // An angle that is no number has no slope to clamp: nothing is checked with it.
-    if (!std::isfinite(in.CurveAngle)) {
+    // An angle that is no number, below 0 or at a right angle or beyond is no slope of a tapered
+    // edge: nothing is checked with it.
+    if (!(in.CurveAngle >= 0.0 && in.CurveAngle < kTaperAngleRight)) {
         r.NotCheckable = true;
         return r;
     }

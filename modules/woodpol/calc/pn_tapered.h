@@ -23,7 +23,8 @@ struct PN_TaperedBeamInput {
 struct PN_TaperedBeamResult {
     bool Ran = false;
     // A ratio with a demand could not be formed (a design strength not above 0 or not finite, an
-    // angle that is no finite number): the point is not checkable and the ratios stay 0.
+    // angle that is no number, below 0, or 90 degrees or more): the point is not checkable and the
+    // ratios stay 0.
     bool NotCheckable = false;
     double TaperAngle = 0.0;
     double FmAlphaCD = 0.0;

@@ -83,7 +83,7 @@ TEST(PnTaperedBeam, StraightEdgeIsPlainBending)
     EXPECT_DOUBLE_EQ(r.RatioTaper2, 0.6);
 }
 
-// The angle is clamped to 0..10: 15 is checked as 10, -3 as 0.
+// A steeper edge is checked at 10 degrees: 15 as 10.
 TEST(PnTaperedBeam, AngleClampedToTenDegrees)
 {
     PN_TaperedBeamInput in = TaperedGlulamBeam(50e3, 1);
@@ -93,8 +93,22 @@ TEST(PnTaperedBeam, AngleClampedToTenDegrees)
     const PN_TaperedBeamResult ten = CheckTaperedBeam(in);
     EXPECT_DOUBLE_EQ(steep.TaperAngle, 10.0);
     EXPECT_DOUBLE_EQ(steep.RatioTaper, ten.RatioTaper);
-    in.CurveAngle = -3.0;
-    EXPECT_DOUBLE_EQ(CheckTaperedBeam(in).TaperAngle, 0.0);
+    EXPECT_FALSE(steep.NotCheckable);
+}
+
+// An angle below 0, or at a right angle to the grain and beyond, is no taper: the point is not
+// checkable, never checked as a straight edge or at 10 degrees.
+TEST(PnTaperedBeam, AngleOutsideATaperIsNotCheckable)
+{
+    PN_TaperedBeamInput in = TaperedGlulamBeam(50e3, 1);
+    for (const double angle : {-3.0, -1e-9, 90.0, 1e39, -1e308}) {
+        in.CurveAngle = angle;
+        const PN_TaperedBeamResult r = CheckTaperedBeam(in);
+        EXPECT_TRUE(r.NotCheckable) << angle;
+        EXPECT_EQ(r.RatioTaper, 0.0) << angle;
+    }
+    in.CurveAngle = 89.9;
+    EXPECT_FALSE(CheckTaperedBeam(in).NotCheckable);
 }
 
 // No moment, or a shape without the rule (55): the check does not run and the record keeps its
