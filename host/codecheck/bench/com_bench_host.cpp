@@ -1,5 +1,6 @@
 #include "host/codecheck/bench/com_bench_host.h"
 
+#include <cerrno>
 #include <exception>
 
 #include "host/codecheck/module_registration.h"
@@ -50,7 +51,9 @@ void ComBenchHost::SetUp(const BenchedModule& module)
     host::CallLog::SetLoggingByDefault(false);
     RegisterHostClass<host::DataStream>(CLSID_HostDataStream, "the data stream");
     RegisterHostClass<host::UnitService>(CLSID_HostUnitService, "the unit service");
-    platform::registry::SetFilePath(Directory() + module.moduleFile + "-benchmark-registry.txt");
+    // One file for the program: every module its benchmarks set up stays registered beside the
+    // others.
+    platform::registry::SetFilePath(Directory() + program_invocation_short_name + "-registry.txt");
     codecheck::LoadAndRegisterModule(Directory() + module.moduleFile);
     auto model = std::make_shared<host::MemberModel>(host::LoadMemberFile(test_paths::FromBin(module.memberFile)));
     if (module.adjust) module.adjust(*model);
