@@ -11,22 +11,10 @@
 namespace {
 
 using codecheck_test::CliRun;
-using codecheck_test::CodecheckCli;
+using codecheck_test::RegisteredModuleCli;
 using PnJson = nlohmann::json;
 
-class WoodpolCli : public CodecheckCli {
-protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
-
-    static std::string Example(const std::string& member)
-    {
-        return test_paths::FromBin(EXAMPLES_DIR) + member + ".json";
-    }
-};
+std::string PnExample(const std::string& member) { return test_paths::FromBin(EXAMPLES_DIR) + member + ".json"; }
 
 struct PnWorkedMember {
     const char* file;
@@ -49,10 +37,10 @@ const PnWorkedMember kPnWorked[] = {
     {"glulam_tapered_beam", {0.779788}},
 };
 
-TEST_F(WoodpolCli, EachExampleChecksToTheRatiosWorkedByHand)
+TEST_F(RegisteredModuleCli, WoodpolExamplesCheckToTheRatiosWorkedByHand)
 {
     for (const PnWorkedMember& member : kPnWorked) {
-        const CliRun run = Codecheck("check --format json '" + Example(member.file) + "'");
+        const CliRun run = Codecheck("check --format json '" + PnExample(member.file) + "'");
         ASSERT_EQ(run.exitCode, 0) << member.file << ": " << run.err;
         const PnJson out = PnJson::parse(run.out);
         ASSERT_EQ(out["points"].size(), member.ratios.size()) << member.file;
