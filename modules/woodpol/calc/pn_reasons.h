@@ -43,6 +43,9 @@ inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
 inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
 // The load-duration class of the point is given but is none of 1 to 5.
 inline constexpr LONG kReasonInvalidDurationClass = codefw::kFirstModuleReason + 17;
+// The results side: the allowed deflection L/limit of a deflection check, or the deflection
+// itself, is no number above 0 (a limit or member length at or below 0).
+inline constexpr LONG kReasonInvalidDeflectionLimit = codefw::kFirstModuleReason + 18;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.
