@@ -17,7 +17,7 @@ constexpr int kStress = 9;
 constexpr int kPlain = 0;
 constexpr int kLength = 5;
 
-std::string Shown(PnResultsHost& h, int kind, double value) { return h.tables.FormatValueWithUnit(kind, value, 1.0); }
+std::string Shown(PnResultsHost& h, int kind, double value) { return h.Shown(kind, value); }
 
 TEST(PnItemsTexts, MaterialIsTheHostsOrC14Whole)
 {

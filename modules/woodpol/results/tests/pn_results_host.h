@@ -55,6 +55,14 @@ public:
                                                  {14, 2.5e6}, {1, 11e9},  {2, 7.4e9}, {5, 6.9e8}};
         for (const auto& [item, value] : values) Material(item, value);
     }
+    // A hand value as the unit service formats it; never empty, so that no comparison passes on
+    // two empty texts.
+    std::string Shown(int kind, double value)
+    {
+        std::string text = tables.FormatValueWithUnit(kind, value, 1.0);
+        EXPECT_FALSE(text.empty()) << kind << " " << value;
+        return text;
+    }
     std::string Line(int code) { return woodpol::GetDeflectionLine(tables, code); }
 };
 

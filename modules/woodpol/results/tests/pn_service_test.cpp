@@ -27,7 +27,7 @@ protected:
         h.Record().Text.DeflFinY = 0.021;
         h.Record().Text.TextFinY = "LC 2";
     }
-    std::string Shown(int kind, double value) { return h.tables.FormatValueWithUnit(kind, value, 1.0); }
+    std::string Shown(int kind, double value) { return h.Shown(kind, value); }
     std::string Unit() { return h.tables.UnitName(kDefl); }
     // The plain line of final y: u, unit, comparison, limit, allowed deflection, unit.
     std::string PlainY(double u, char c, double limit, double allowed)
@@ -55,6 +55,7 @@ TEST_F(PnServiceTest, ActiveWhenSwitchedOnWithAGoverningCase)
 // 6 / 200 = 0.03 m allowed; 0.021 is below it.
 TEST_F(PnServiceTest, PlainLineAndPassText)
 {
+    EXPECT_FALSE(Unit().empty());
     EXPECT_EQ(h.Line(7), "LC 2");
     EXPECT_EQ(h.Line(14), "");
     EXPECT_EQ(h.Line(15), PlainY(0.021, '<', 200.0, 0.03));
