@@ -6,6 +6,7 @@
 
 #include "common/codefw/module_record.h"
 #include "modules/woodpol/calc/pn_flags.h"
+#include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_shapes.h"
 #include "modules/woodpol/results/pn_results.h"
 
@@ -66,6 +67,26 @@ constexpr int kItemStressFireRef = 21426;
 constexpr int kItemStrengthFireRef = 21427;
 constexpr int kItemPassed = 21069;
 constexpr int kItemFailed = 21226;
+
+// The reason of a point not checkable that the check stopped by a flag alone.
+struct PnFlagReason {
+    LONG flag;
+    LONG reason;
+};
+constexpr PnFlagReason kItemFlagReasons[] = {
+    {kFlagUnsupportedShape, kReasonShapeWithoutRule},
+    {kFlagFireShape56, kReasonFireRoundSection},
+    {kFlagFireSectionGone, kReasonFireSectionGone},
+    {kFlagFireCornerRadius, kReasonFireCornerRadius},
+};
+
+LONG RefusalReason(const CODE_Result& rec)
+{
+    if (const LONG stored = rec.NotCheckableReason(); stored != 0) return stored;
+    for (const PnFlagReason& row : kItemFlagReasons)
+        if ((rec.Flags & row.flag) != 0) return row.reason;
+    return 0;
+}
 
 bool Above(double value) { return std::fabs(value) > kItemSmall; }
 bool IsFire(TAB_Record& r) { return Rec(r).FireCase == 1; }
@@ -284,7 +305,7 @@ std::string FireModClauseTension(TAB_Record& r) { return PropsMethod(r) ? "[EC5-
 std::string ResultVerdict(TAB_Record& r)
 {
     const CODE_Result& rec = Rec(r);
-    if (IsRefused(r)) return r.NotCheckableText(rec.NotCheckableReason());
+    if (IsRefused(r)) return r.NotCheckableText(RefusalReason(rec));
     // A ratio above 1.0, or a status that is no pass (the limit slenderness reached), fails; so
     // does a ratio that is no number.
     const bool passed = rec.Status == kStatusPassed && rec.Ratio <= 1.0;

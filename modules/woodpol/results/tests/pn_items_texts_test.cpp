@@ -223,6 +223,12 @@ TEST(PnItemsTexts, APointNotCheckableSaysWhy)
     EXPECT_EQ(h.Text(94, 2), "");
     EXPECT_EQ(h.Text(94, 5),
               "Not checkable: a strength or modulus of the material is missing, negative, beyond 1e12 or no number");
+    // A point the check stopped by a flag alone says why by its flag.
+    h.Record().SetNotCheckableReason(0);
+    h.Record().Flags = woodpol::kFlagFireSectionGone | woodpol::kFlagNoLateralBuckling;
+    EXPECT_EQ(h.Text(94, 5), "Not checkable: no residual section is left after the fire duration");
+    h.Record().Flags = woodpol::kFlagUnsupportedShape;
+    EXPECT_EQ(h.Text(94, 5), "Not checkable: the PN-B-03150 checks have no rule for the shape of the section");
 }
 
 }  // namespace
