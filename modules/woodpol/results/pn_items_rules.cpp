@@ -13,13 +13,6 @@
 namespace woodpol::items {
 namespace {
 
-// Host value ids of the forces.
-constexpr unsigned kItemValueN = 0;
-constexpr unsigned kItemValueMy = 1;
-constexpr unsigned kItemValueMz = 2;
-constexpr unsigned kItemValueVy = 3;
-constexpr unsigned kItemValueVz = 4;
-
 // Section property ids: the shear areas along y and z.
 constexpr int kItemShearAreaY = 24;
 constexpr int kItemShearAreaZ = 25;
@@ -119,12 +112,6 @@ bool CurvedWithType(TAB_Record& r, bool oneEdgeSide)
 
 const CODE_Result& Rec(TAB_Record& results) { return PnRecordOf(results); }
 const MembDefRecord& Def(TAB_Record& results) { return codefw::RecordAs<MembDefRecord>(*results.Definition()); }
-
-double AxialForce(TAB_Record& r) { return r.GetValue(kItemValueN); }
-double MomentY(TAB_Record& r) { return r.GetValue(kItemValueMy); }
-double MomentZ(TAB_Record& r) { return r.GetValue(kItemValueMz); }
-double ShearY(TAB_Record& r) { return r.GetValue(kItemValueVy); }
-double ShearZ(TAB_Record& r) { return r.GetValue(kItemValueVz); }
 
 bool Checked(TAB_Record& r) { return Rec(r).MessagesRecorded != 0 && !IsRefused(r); }
 bool NotRefused(TAB_Record& r) { return !IsRefused(r); }

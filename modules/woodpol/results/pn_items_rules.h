@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/codefw/results/point_forces.h"
 #include "common/codefw/results/tab_record.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/definition/pn_memb_def.h"
@@ -17,11 +18,11 @@ const CODE_Result& Rec(TAB_Record& results);
 const MembDefRecord& Def(TAB_Record& results);
 
 // Internal forces at the host's current point.
-double AxialForce(TAB_Record& results);
-double MomentY(TAB_Record& results);
-double MomentZ(TAB_Record& results);
-double ShearY(TAB_Record& results);
-double ShearZ(TAB_Record& results);
+using codefw::point_forces::AxialForce;
+using codefw::point_forces::MomentY;
+using codefw::point_forces::MomentZ;
+using codefw::point_forces::ShearY;
+using codefw::point_forces::ShearZ;
 
 // The record holds a check's results: calculated, and not a point refused before its checks.
 bool Checked(TAB_Record& results);
