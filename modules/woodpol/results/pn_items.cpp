@@ -6,10 +6,9 @@
 #include "modules/woodpol/results/pn_items_rules.h"
 #include "modules/woodpol/results/pn_results.h"
 
-namespace woodpol {
+// The tables are written in the namespace of the rules they name.
+namespace woodpol::items {
 namespace {
-
-using namespace items;
 
 // The table constructors over woodpol's record: Fld<&R::x> for a field, Val(f, kind) for a
 // worked value.
@@ -197,13 +196,16 @@ static_assert(std::size(PnGridTable::kRows) == 18, "grid rows 3 to 20");
 constexpr LONG kGridFlaggedColumns[] = {13, 15};
 
 }  // namespace
+}  // namespace woodpol::items
 
-std::span<const codefw::ItemRow> PnUltimateItems() { return PnItemTable::kRows; }
-std::span<const codefw::GridRow> PnGridRows() { return PnGridTable::kRows; }
+namespace woodpol {
+
+std::span<const codefw::ItemRow> PnUltimateItems() { return items::PnItemTable::kRows; }
+std::span<const codefw::GridRow> PnGridRows() { return items::PnGridTable::kRows; }
 
 LONG PnGridColumnInfo(codefw::TAB_Record&, LONG column, LONG& flag)
 {
-    flag = column == kGridFlaggedColumns[0] || column == kGridFlaggedColumns[1] ? 1 : 0;
+    flag = column == items::kGridFlaggedColumns[0] || column == items::kGridFlaggedColumns[1] ? 1 : 0;
     return 0;
 }
 

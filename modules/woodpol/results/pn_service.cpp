@@ -63,7 +63,9 @@ double Allowed(TAB_Record& r, int k)
 
 // The check can be judged: a deflection that is a number against an allowed one above 0.
 bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && std::isfinite(Allowed(r, k)); }
-bool Exceeds(TAB_Record& r, int k) { return Deflection(r, k) > Allowed(r, k); }
+// By the magnitude: the check stores magnitudes, and a record from outside that holds a
+// negative deflection beyond the allowed one fails as well.
+bool Exceeds(TAB_Record& r, int k) { return std::fabs(Deflection(r, k)) > Allowed(r, k); }
 
 std::string NotJudged(TAB_Record& r) { return r.NotCheckableText(kReasonInvalidDeflectionLimit); }
 

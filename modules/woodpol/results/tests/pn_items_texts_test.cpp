@@ -3,6 +3,7 @@
 // real language library. A value is compared with the hand value formatted the same way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -233,3 +234,58 @@ TEST(PnItemsTexts, APointNotCheckableSaysWhy)
 
 }  // namespace
 }  // namespace pn_items_texts_test
+
+namespace pn_items_no_number_test {
+namespace {
+
+using woodpol_test::PnResultsHost;
+
+bool HasNoNumberWord(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+}
+
+// Values that are no number, in every group, with every force and check present: no item and no
+// line shows "inf" or "nan".
+TEST(PnItemsTexts, NoTextShowsANumberThatIsNone)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    PnResultsHost h;
+    h.Calculated();
+    h.SetForces(5.0, -5.0, 5.0, 5.0, -5.0);
+    h.Material(9, kInf);
+    h.Material(7, 1.0);
+    h.Def().DoVerify = 1;
+    h.Def().LaterBuck = 1;
+    h.Def().SystemLengthY = kNaN;
+    h.Def().CamberOn = 1;
+    h.Def().CamberY = kInf;
+    auto& r = h.Record();
+    r.FireCase = 1;
+    r.Ratio = kInf;
+    r.SigmaC = kInf;
+    r.FcD = kNaN;
+    r.GovSigmaMy = -kInf;
+    r.LambdaY = kNaN;
+    r.CharRateN = kInf;
+    r.ResIy = kNaN;
+    r.ConnectorSpacingY = kNaN;
+    for (auto* on : {&h.Def().DispXOn, &h.Def().DispYOn, &h.Def().DeflYOn, &h.Def().DeflZOn, &h.Def().DeflYZOn,
+                     &h.Def().DeflInstYOn, &h.Def().DeflInstZOn})
+        *on = 1;
+    h.Def().DeflZLimit = kInf;
+    h.Def().DeflInstYLimit = kNaN;
+    r.Text.DeflFinY = kNaN;
+    r.Text.DeflFinYNoCamber = kInf;
+    r.Text.TextFinY = r.Text.TextFinZ = r.Text.TextInstY = r.Text.TextDispX = "LC 1";
+    h.tables.SetMemberLength(kInf);
+    for (SHORT item = 0; item <= 214; ++item)
+        for (SHORT column = 1; column <= 5; ++column)
+            EXPECT_FALSE(HasNoNumberWord(h.Text(item, column))) << item << "," << column << ": " << h.Text(item, column);
+    for (int code = 7; code <= 29; ++code) EXPECT_FALSE(HasNoNumberWord(h.Line(code))) << code << ": " << h.Line(code);
+}
+
+}  // namespace
+}  // namespace pn_items_no_number_test

@@ -67,6 +67,10 @@ TEST_F(PnServiceTest, PlainLineAndPassText)
     h.Record().Text.DeflFinY = 0.0301;
     EXPECT_EQ(h.Line(15), PlainY(0.0301, '>', 200.0, 0.03));
     EXPECT_EQ(h.Line(17), "Deflection check not satisfied");
+    // A deflection the other way fails by its magnitude.
+    h.Record().Text.DeflFinY = -0.0301;
+    EXPECT_EQ(h.Line(15), PlainY(-0.0301, '>', 200.0, 0.03));
+    EXPECT_EQ(h.Line(17), "Deflection check not satisfied");
     // Displacements are not analysed while neither is active; codes outside 7..29 give nothing.
     EXPECT_EQ(h.Line(25), "Not analysed");
     for (int code : {6, 30, -1}) EXPECT_EQ(h.Line(code), "") << code;
