@@ -1,5 +1,7 @@
 #include "common/modulecore/safe_format.h"
 
+#include <optional>
+
 namespace modulecore {
 namespace {
 
@@ -13,7 +15,36 @@ std::size_t ConversionLength(std::string_view pattern, std::size_t pos)
     return pattern.substr(pos, kLongConversion.size()) == kLongConversion ? kLongConversion.size() : 0;
 }
 
+// The letters of the pattern's conversions ('d' for every integer one); none when the pattern
+// holds a '%' that starts no conversion this formatter knows.
+std::optional<std::string> ConversionLetters(std::string_view pattern)
+{
+    std::string letters;
+    for (std::size_t i = pattern.find('%'); i != std::string_view::npos; i = pattern.find('%', i)) {
+        if (i + 1 >= pattern.size()) return std::nullopt;
+        if (pattern[i + 1] == '%') {
+            i += 2;
+            continue;
+        }
+        const std::size_t length = ConversionLength(pattern, i + 1);
+        if (length == 0) return std::nullopt;
+        const char letter = pattern[i + 1];
+        letters += letter == 's' || letter == 'c' ? letter : 'd';
+        i += 1 + length;
+    }
+    return letters;
+}
+
 }  // namespace
+
+std::string FormatExactly(std::string_view pattern, std::string_view expected,
+                          std::initializer_list<std::string_view> args)
+{
+    if (args.size() != expected.size()) return {};
+    const std::optional<std::string> letters = ConversionLetters(pattern);
+    if (!letters || *letters != expected) return {};
+    return SafeFormat(pattern, args);
+}
 
 std::string SafeFormat(std::string_view pattern, std::initializer_list<std::string_view> args)
 {

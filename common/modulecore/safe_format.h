@@ -11,4 +11,11 @@ namespace modulecore {
 
 std::string SafeFormat(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// SafeFormat when the pattern's conversions are exactly `expected`, in order, and there is one
+// argument for each: a letter per conversion, 's' for "%s", 'c' for "%c" and 'd' for "%d", "%i",
+// "%u" or "%ld". Any other pattern (a conversion more, less or of another letter, a flag, a
+// width, a lone '%') gives the empty text.
+std::string FormatExactly(std::string_view pattern, std::string_view expected,
+                          std::initializer_list<std::string_view> args);
+
 }  // namespace modulecore

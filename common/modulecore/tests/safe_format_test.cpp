@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using modulecore::SafeFormat;
+using modulecore::FormatExactly;
 
 TEST(SafeFormat, SubstitutesInOrderAndCopiesTheRest)
 {
@@ -36,4 +37,32 @@ const FormatCase kConversionCases[] = {
 TEST(SafeFormat, ConversionLettersTakeTheNextArgument)
 {
     for (const FormatCase& c : kConversionCases) EXPECT_EQ(SafeFormat(c.pattern, {"A", "B"}), c.text) << c.pattern;
+}
+
+struct ExactCase {
+    const char* pattern;
+    const char* expected;
+    const char* text;  // with the arguments "u", "cm", "<"
+};
+
+// A pattern whose conversions are not exactly the expected ones gives the empty text.
+const ExactCase kExactCases[] = {
+    {"%s %s %c", "ssc", "u cm <"},
+    {"100%% %s%s%c", "ssc", "100% ucm<"},
+    {"%s %s %ld", "ssd", "u cm <"},
+    {"%s %s", "ssc", ""},          // one conversion short
+    {"%s %s %c %s", "ssc", ""},    // one too many
+    {"%s %c %s", "ssc", ""},       // another order
+    {"%s %s %5c", "ssc", ""},      // a width
+    {"%s %s %c %n", "ssc", ""},    // a conversion the formatter does not know
+    {"%s %s %c %", "ssc", ""},     // a lone '%' at the end
+    {"no conversion", "ssc", ""},
+};
+
+TEST(FormatExactly, TakesOnlyTheExpectedConversions)
+{
+    for (const ExactCase& c : kExactCases)
+        EXPECT_EQ(FormatExactly(c.pattern, c.expected, {"u", "cm", "<"}), c.text) << c.pattern;
+    // The arguments must match the expected conversions in number too.
+    EXPECT_EQ(FormatExactly("%s %s", "ss", {"u"}), "");
 }

@@ -43,6 +43,15 @@ inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
 inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
 // The load-duration class of the point is given but is none of 1 to 5.
 inline constexpr LONG kReasonInvalidDurationClass = codefw::kFirstModuleReason + 17;
+// The results side: the allowed deflection L/limit of a deflection check, or the deflection
+// itself, is no number above 0 (a limit or member length at or below 0).
+inline constexpr LONG kReasonInvalidDeflectionLimit = codefw::kFirstModuleReason + 18;
+// Why a point the check stopped by a flag alone was not checked, as its results say it: round
+// sections have no fire design (flag 0x80), the residual section burnt away (0x800), the corner
+// radius above half a residual dimension (0x100).
+inline constexpr LONG kReasonFireRoundSection = codefw::kFirstModuleReason + 19;
+inline constexpr LONG kReasonFireSectionGone = codefw::kFirstModuleReason + 20;
+inline constexpr LONG kReasonFireCornerRadius = codefw::kFirstModuleReason + 21;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

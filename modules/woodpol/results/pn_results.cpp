@@ -6,15 +6,25 @@
 #include "modules/woodpol/calc/pn_result_stream.h"
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/host/pn_host_tables.h"
+#include "modules/woodpol/results/pn_items.h"
+#include "modules/woodpol/results/pn_service.h"
 
 namespace woodpol {
 namespace {
 
-// No result items and no grid cells yet: the two tables are empty.
-constinit const codefw::ResultsSchema kPnSchema{
+// The ultimate items 1 to 94 with grid table 1, then the serviceability items 95 to 120 and the
+// items counted on to 214. Item 94's verdict follows the status (pn_items_rules), so the
+// framework's verdict cells are not used.
+const codefw::ResultsSchema kPnSchema{
     .shape = codefw::LatticeShape::TwoTables,
-    .ultimateItems = {},
-    .serviceItems = {},
+    .ultimateItems = PnUltimateItems(),
+    .serviceItems = PnServiceItems(),
+    .firstColumnTitle = kPnFirstColumnTitle,
+    .verdicts = {},
+    .gridRows = PnGridRows(),
+    .gridFirstRow = kPnGridFirstRow,
+    .gridColumnInfo = &PnGridColumnInfo,
+    .gridCellShown = nullptr,
 };
 
 std::unique_ptr<codefw::ResultsRecord> CreatePnRecord() { return std::make_unique<PnResultsRecord>(); }

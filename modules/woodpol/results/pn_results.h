@@ -1,6 +1,6 @@
-// woodpol's member results: the framework's results object over the PN-B-03150 results record.
-// Its result items, grid cells, lines and report keys are still to come: the results answer the
-// status, the governing and limit ratios, the slendernesses and the record's stream.
+// woodpol's member results: the framework's results object over the PN-B-03150 results record,
+// with its result items (1 to 94 ultimate, 95 to 120 serviceability, counted to 214) and the
+// cells of grid table 1. Its report keys and results dialogs are still to come.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,10 @@ public:
 inline const CODE_Result& PnRecordOf(const codefw::TAB_Record& results)
 {
     return static_cast<const PnResultsRecord&>(results.Record()).value;
+}
+inline CODE_Result& PnRecordOf(codefw::TAB_Record& results)
+{
+    return static_cast<PnResultsRecord&>(results.Record()).value;
 }
 
 extern const codefw::ResultsModule kPnResults;

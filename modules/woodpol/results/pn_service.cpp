@@ -1,0 +1,303 @@
+#include "modules/woodpol/results/pn_service.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "common/codefw/module_record.h"
+#include "common/modulecore/safe_format.h"
+#include "modules/woodpol/calc/pn_reasons.h"
+#include "modules/woodpol/definition/pn_memb_def.h"
+#include "modules/woodpol/results/pn_results.h"
+
+namespace woodpol {
+namespace {
+
+using codefw::TAB_Record;
+using Def = MembDefRecord;
+using Txt = CODE_ResultText;
+
+// One deflection check: its switch and limit of the definition, its governing deflection and
+// case text of the record.
+struct PnDeflectionCheck {
+    LONG Def::*on;
+    double Def::*limit;
+    double Txt::*deflection;
+    std::string Txt::*caseText;
+};
+constexpr std::array<PnDeflectionCheck, kPnDeflectionCheckCount> kPnChecks = {{
+    {&Def::DispXOn, &Def::DispXLimit, &Txt::DispX, &Txt::TextDispX},
+    {&Def::DispYOn, &Def::DispYLimit, &Txt::DispY, &Txt::TextDispY},
+    {&Def::DeflYOn, &Def::DeflYLimit, &Txt::DeflFinY, &Txt::TextFinY},
+    {&Def::DeflZOn, &Def::DeflZLimit, &Txt::DeflFinZ, &Txt::TextFinZ},
+    {&Def::DeflYZOn, &Def::DeflYZLimit, &Txt::DeflFinYZ, &Txt::TextFinYZ},
+    {&Def::DeflInstYOn, &Def::DeflInstYLimit, &Txt::DeflInstY, &Txt::TextInstY},
+    {&Def::DeflInstZOn, &Def::DeflInstZLimit, &Txt::DeflInstZ, &Txt::TextInstZ},
+}};
+
+constexpr int kDeflectionUnit = 6;
+constexpr int kPlainNumber = 0;
+constexpr double kSmallestAllowed = 1e-12;
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+constexpr int kTextPassed = 21181;
+constexpr int kTextFailed = 21182;
+constexpr int kTextNotAnalysed = 21183;
+
+const Def& DefOf(TAB_Record& r) { return codefw::RecordAs<Def>(*r.Definition()); }
+const Txt& TextOf(TAB_Record& r) { return PnRecordOf(r).Text; }
+const PnDeflectionCheck& CheckOf(int k) { return kPnChecks[static_cast<std::size_t>(k)]; }
+
+double Deflection(TAB_Record& r, int k) { return TextOf(r).*CheckOf(k).deflection; }
+double LimitOf(TAB_Record& r, int k) { return DefOf(r).*CheckOf(k).limit; }
+
+// A(k) = L / limit; no number when the limit or the quotient is not above 1e-12.
+double Allowed(TAB_Record& r, int k)
+{
+    const double limit = LimitOf(r, k);
+    if (!(limit > kSmallestAllowed)) return kNoNumber;
+    const double allowed = r.GetMemberLength() / limit;
+    return std::isfinite(allowed) && allowed > kSmallestAllowed ? allowed : kNoNumber;
+}
+
+// The check can be judged: a deflection that is a number against an allowed one above 0.
+bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && std::isfinite(Allowed(r, k)); }
+// By the magnitude: the check stores magnitudes, and a record from outside that holds a
+// negative deflection beyond the allowed one fails as well.
+bool Exceeds(TAB_Record& r, int k) { return std::fabs(Deflection(r, k)) > Allowed(r, k); }
+
+std::string NotJudged(TAB_Record& r) { return r.NotCheckableText(kReasonInvalidDeflectionLimit); }
+
+std::string PassText(TAB_Record& r, int k)
+{
+    if (!Judged(r, k)) return NotJudged(r);
+    return r.LoadText(Exceeds(r, k) ? kTextFailed : kTextPassed);
+}
+
+std::string Shown(TAB_Record& r, int unitKind, double value) { return codefw::ValueText(r, unitKind, value); }
+
+// b(y) or b(z): the precamber of the definition, or the one the check computed. The record's
+// positions of the computed precambers hold the host's point selection, not a camber: 0.
+double Precamber(TAB_Record& r, bool aboutY)
+{
+    const Def& def = DefOf(r);
+    if (def.CamberMode != 0) return 0.0;
+    return aboutY ? def.CamberY : def.CamberZ;
+}
+
+// The plain form: the language text of the code with the deflection, its unit, the comparison,
+// the limit divisor, the allowed deflection and its unit.
+std::string PlainLine(TAB_Record& r, int k, int format)
+{
+    if (!Judged(r, k)) return NotJudged(r);
+    const std::string c(1, Exceeds(r, k) ? '>' : '<');
+    const std::string unit = r.UnitName(kDeflectionUnit);
+    return modulecore::FormatExactly(r.LoadText(format), "sscsss",
+                                     {Shown(r, kDeflectionUnit, Deflection(r, k)), unit, c,
+                                      Shown(r, kPlainNumber, LimitOf(r, k)), Shown(r, kDeflectionUnit, Allowed(r, k)),
+                                      unit});
+}
+
+// The precamber form of codes 15, 16, 19 and 20.
+struct PnPrecamberLine {
+    const char* format;
+    double Txt::*total;
+    bool aboutY;
+    int symbol;
+};
+
+std::string PrecamberLine(TAB_Record& r, int k, const PnPrecamberLine& form)
+{
+    if (!Judged(r, k)) return NotJudged(r);
+    const double a = TextOf(r).*form.total;
+    const double b = Precamber(r, form.aboutY);
+    const std::string s(1, (a < 0.0 && b < 0.0) || (a > 0.0 && b > 0.0) ? '+' : '-');
+    const std::string c(1, Exceeds(r, k) ? '>' : '<');
+    const std::string unit = r.UnitName(kDeflectionUnit);
+    return modulecore::SafeFormat(
+        form.format, {s, r.LoadText(form.symbol), Shown(r, kDeflectionUnit, std::fabs(a)), s,
+                      Shown(r, kDeflectionUnit, std::fabs(b)), Shown(r, kDeflectionUnit, Deflection(r, k)), unit, c,
+                      Shown(r, kPlainNumber, LimitOf(r, k)), Shown(r, kDeflectionUnit, Allowed(r, k)), unit});
+}
+
+// Line codes 7 to 29.
+enum class PnLine : unsigned char { CaseText, NotAnalysed, Deflection, Pass };
+
+struct PnLineRow {
+    int code;
+    PnLine kind;
+    int check;           // the check of the line; NotAnalysed: none
+    int format;          // Deflection: the plain form's language text
+    std::array<int, 4> checks;  // NotAnalysed: the checks it speaks for (-1: none)
+    PnPrecamberLine precamber;  // Deflection: format null for the plain form only
+};
+
+constexpr std::array<int, 4> kNoChecks = {-1, -1, -1, -1};
+constexpr PnPrecamberLine kPlainOnly = {nullptr, nullptr, false, 0};
+
+constexpr PnLineRow kPnLines[] = {
+    {7, PnLine::CaseText, 2, 0, kNoChecks, kPlainOnly},
+    {8, PnLine::CaseText, 5, 0, kNoChecks, kPlainOnly},
+    {9, PnLine::CaseText, 3, 0, kNoChecks, kPlainOnly},
+    {10, PnLine::CaseText, 6, 0, kNoChecks, kPlainOnly},
+    {11, PnLine::CaseText, 4, 0, kNoChecks, kPlainOnly},
+    {12, PnLine::CaseText, 0, 0, kNoChecks, kPlainOnly},
+    {13, PnLine::CaseText, 1, 0, kNoChecks, kPlainOnly},
+    {14, PnLine::NotAnalysed, -1, 0, {2, 3, 5, 6}, kPlainOnly},
+    {15, PnLine::Deflection, 2, 21006, kNoChecks,
+     {"u fin,y = ut fin,y %c %s = %s %c %s = %s %s  %c  u fin,max,y = L/%s = %s %s", &Txt::DeflFinYNoCamber, true,
+      21204}},
+    {16, PnLine::Deflection, 5, 21005, kNoChecks,
+     {"u inst,y = ut inst,y %c %s = %s %c %s = %s %s  %c  u inst,max,y = L/%s = %s %s", &Txt::DeflInstYNoCamber, true,
+      21204}},
+    {17, PnLine::Pass, 2, 0, kNoChecks, kPlainOnly},
+    {18, PnLine::Pass, 5, 0, kNoChecks, kPlainOnly},
+    {19, PnLine::Deflection, 3, 21008, kNoChecks,
+     {"u fin,z = ut fin,z %c %s = %s %c %s = %s %s  %c  u fin,max,z = L/%s = %s %s", &Txt::DeflFinZNoCamber, false,
+      21205}},
+    {20, PnLine::Deflection, 6, 21007, kNoChecks,
+     {"u inst,z = ut inst,z %c %s = %s %c %s = %s %s  %c  u inst,max,z = L/%s = %s %s", &Txt::DeflInstZNoCamber, false,
+      21205}},
+    {21, PnLine::Pass, 3, 0, kNoChecks, kPlainOnly},
+    {22, PnLine::Pass, 6, 0, kNoChecks, kPlainOnly},
+    {23, PnLine::Deflection, 4, 21488, kNoChecks, kPlainOnly},
+    {24, PnLine::Pass, 4, 0, kNoChecks, kPlainOnly},
+    {25, PnLine::NotAnalysed, -1, 0, {0, 1, -1, -1}, kPlainOnly},
+    {26, PnLine::Deflection, 0, 21009, kNoChecks, kPlainOnly},
+    {27, PnLine::Pass, 0, 0, kNoChecks, kPlainOnly},
+    {28, PnLine::Deflection, 1, 21010, kNoChecks, kPlainOnly},
+    {29, PnLine::Pass, 1, 0, kNoChecks, kPlainOnly},
+};
+
+std::string NotAnalysedLine(TAB_Record& r, const std::array<int, 4>& checks)
+{
+    const bool any = std::any_of(checks.begin(), checks.end(),
+                                 [&r](int k) { return k >= 0 && IsDeflectionCheckActive(r, k) != 0; });
+    return any ? std::string() : r.LoadText(kTextNotAnalysed);
+}
+
+std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
+{
+    if (row.kind == PnLine::NotAnalysed) return NotAnalysedLine(r, row.checks);
+    if (IsDeflectionCheckActive(r, row.check) == 0) return {};
+    switch (row.kind) {
+    case PnLine::CaseText: return TextOf(r).*CheckOf(row.check).caseText;
+    case PnLine::Pass: return PassText(r, row.check);
+    case PnLine::Deflection:
+        if (row.precamber.format != nullptr && DefOf(r).CamberOn != 0) return PrecamberLine(r, row.check, row.precamber);
+        return PlainLine(r, row.check, row.format);
+    case PnLine::NotAnalysed: break;
+    }
+    return {};
+}
+
+// The constructors of the service rows.
+struct PnServiceRows : codefw::ItemRows {
+    template <int K>
+    static bool Active(TAB_Record& r)
+    {
+        return IsDeflectionCheckActive(r, K) != 0;
+    }
+    static bool AnyDeflection(TAB_Record& r)
+    {
+        return Active<2>(r) || Active<3>(r) || Active<5>(r) || Active<6>(r);
+    }
+    static bool AnyDisplacement(TAB_Record& r) { return Active<0>(r) || Active<1>(r); }
+    static bool PrecamberOn(TAB_Record& r) { return DefOf(r).CamberOn != 0; }
+    template <int K>
+    static double DeflectionOf(TAB_Record& r)
+    {
+        return Deflection(r, K);
+    }
+    template <int K>
+    static double AllowedOf(TAB_Record& r)
+    {
+        return Allowed(r, K);
+    }
+    template <bool AboutY>
+    static double PrecamberOf(TAB_Record& r)
+    {
+        return Precamber(r, AboutY);
+    }
+    template <int Code>
+    static std::string Line(TAB_Record& r)
+    {
+        return GetDeflectionLine(r, Code);
+    }
+
+    // A value row: symbol, deflection, its unit, description.
+    static constexpr Row Value(Presence when, int symbol, codefw::ResultValueFn value, int description)
+    {
+        return {F, when, {Str(symbol), Val(value, kDeflectionUnit), UnitOf(kDeflectionUnit), Str(description), Dash()}};
+    }
+    template <int K>
+    static constexpr Row Deflected(int symbol, int description)
+    {
+        return Value(When(Active<K>), symbol, &DeflectionOf<K>, description);
+    }
+    template <int K>
+    static constexpr Row Limit(int symbol, int description)
+    {
+        return Value(When(Active<K>), symbol, &AllowedOf<K>, description);
+    }
+    template <int K, int Code>
+    static constexpr Row Verdict()
+    {
+        return Heading(S, When(Active<K>), Txt(Line<Code>));
+    }
+    static constexpr SHORT H = codefw::kItemKindHeading;
+    static constexpr SHORT S = codefw::kItemKindSubHeading;
+    static constexpr SHORT F = codefw::kItemKindForce;
+};
+
+// Items counted after the serviceability ones up to 214, never present.
+constexpr int kPnCountedItems = 94;
+
+struct PnServiceTable : PnServiceRows {
+    static constexpr Row kRows[] = {
+        Heading(H, When(AnyDeflection), Str(21184)),
+        Value(When(PrecamberOn), 21204, &PrecamberOf<true>, 21218),
+        Value(When(PrecamberOn), 21205, &PrecamberOf<false>, 21219),
+        Heading(S, When(PrecamberOn), Dash()),
+        Deflected<2>(21202, 21210), Limit<2>(21208, 21214), Verdict<2, 17>(),
+        Deflected<5>(21200, 21212), Limit<5>(21206, 21216), Verdict<5, 18>(),
+        Deflected<3>(21203, 21211), Limit<3>(21209, 21215), Verdict<3, 21>(),
+        Deflected<6>(21201, 21213), Limit<6>(21207, 21217), Verdict<6, 22>(),
+        Deflected<4>(21489, 21490), Limit<4>(21491, 21492), Verdict<4, 24>(),
+        Heading(H, When(AnyDisplacement), Str(21185)),
+        Deflected<0>(21222, 21188), Limit<0>(21224, 21192), Verdict<0, 27>(),
+        Deflected<1>(21223, 21189), Limit<1>(21225, 21193), Verdict<1, 29>(),
+    };
+    static constexpr std::size_t kCount = std::size(kRows) + kPnCountedItems;
+    static constexpr std::array<Row, kCount> All()
+    {
+        std::array<Row, kCount> all{};
+        std::copy(std::begin(kRows), std::end(kRows), all.begin());
+        for (std::size_t i = std::size(kRows); i < kCount; ++i) all[i] = {codefw::kItemKindNone, Never(), {}};
+        return all;
+    }
+};
+
+constexpr auto kPnServiceItems = PnServiceTable::All();
+static_assert(std::size(PnServiceTable::kRows) == 26, "serviceability items 95 to 120");
+
+}  // namespace
+
+int IsDeflectionCheckActive(TAB_Record& results, int k)
+{
+    if (k < 0 || k >= kPnDeflectionCheckCount) return 0;
+    const PnDeflectionCheck& check = CheckOf(k);
+    return DefOf(results).*check.on != 0 && !(TextOf(results).*check.caseText).empty() ? 1 : 0;
+}
+
+std::string GetDeflectionLine(TAB_Record& results, int code)
+{
+    for (const PnLineRow& row : kPnLines)
+        if (row.code == code) return LineOfRow(results, row);
+    return {};
+}
+
+std::span<const codefw::ItemRow> PnServiceItems() { return kPnServiceItems; }
+
+}  // namespace woodpol

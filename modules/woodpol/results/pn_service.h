@@ -1,0 +1,24 @@
+// woodpol's serviceability side: the seven deflection checks (k 0 displacement x, 1 displacement
+// y, 2 final y, 3 final z, 4 final resultant, 5 instantaneous y, 6 instantaneous z), their lines
+// by code 7 to 29, and the serviceability items 95 to 120 with the items counted on to 214.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "common/codefw/results/result_item.h"
+#include "common/codefw/results/tab_record.h"
+
+namespace woodpol {
+
+inline constexpr int kPnDeflectionCheckCount = 7;
+
+// 1 when check k is switched on and found a governing case; 0 otherwise and for k outside 0..6.
+int IsDeflectionCheckActive(codefw::TAB_Record& results, int k);
+// The text of line code 7..29; empty for an inactive check and any other code.
+std::string GetDeflectionLine(codefw::TAB_Record& results, int code);
+
+// Items 95 to 214: the serviceability items, then those counted but never present.
+std::span<const codefw::ItemRow> PnServiceItems();
+
+}  // namespace woodpol
