@@ -36,6 +36,10 @@ struct BucklingProfile {
     // Where the module codes a case without a fixed factor by a pair of buttons instead: first
     // of the pair, whose first button stores -2.0 and second -1.0; 0: no such pair.
     int factorRadio = 0;
+    // The cases that hand the axis to the host's adjoining-members tool; empty: every adjoining
+    // type of the module but the one taken from the model. A module whose host computes some
+    // adjoining cases without the tool names the tool's cases here.
+    std::span<const SHORT> toolTypes{};
 };
 
 // The lateral-buckling length of one flange: a case from a picture menu, or a typed factor for
