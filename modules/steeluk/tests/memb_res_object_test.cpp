@@ -10,6 +10,7 @@
 #include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
+#include "platform/ui/window_api.h"
 
 namespace steeluk_test {
 namespace {
