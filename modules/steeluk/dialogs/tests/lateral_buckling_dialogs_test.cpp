@@ -11,7 +11,7 @@
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 #include "modules/steeluk/dialogs/buckling_dialogs.h"
-#include "modules/steeluk/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
 
 namespace steeluk_test {
 namespace {
