@@ -111,6 +111,16 @@ struct StiffenersProfile {
     bool codeNameInCaption = true;
 };
 
+// The framework's stiffeners template (radios 2142/2143, positions 2147, unit label 1026) under a
+// module's template number: no stiffener option, the positions passed as typed, the caption the
+// template's.
+constexpr StiffenersProfile TypedStiffenersProfile(int templateId)
+{
+    return {.templateId = templateId, .lengthsRadio = 2142, .relativeRadio = 2143, .positionsEdit = 2147,
+            .unitLabel = 1026, .optionCheck = 0, .option = nullptr, .lengthsInDisplayUnit = false,
+            .codeNameInCaption = false};
+}
+
 // The calculation configuration: the module's on-off options as check boxes, the report options
 // (exchanged last) apart, and the controls of the point count, the two values, the two-way
 // choice, the host's entries and the calculation-points button.
