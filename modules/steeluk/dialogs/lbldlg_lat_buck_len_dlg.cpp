@@ -81,7 +81,7 @@ void LBLDLG_LatBuckLenDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, kFactorEdit, factorEdit_);
-    DDX_UnitValue(exchange, kFactorEdit, factor_);
+    DDX_FiniteUnitValue(exchange, kFactorEdit, factor_);
     // A group with no button checked keeps the case it had.
     int checked = case_;
     DDX_Radio(exchange, kFirstCase, checked);

@@ -18,7 +18,7 @@
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/dialogs/buckling_dialogs.h"
-#include "modules/steeluk/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
 
 namespace steeluk_test {
 namespace {
@@ -28,7 +28,7 @@ using steeluk::MembDefRecord;
 constexpr int kConditions = 1469;
 constexpr int kSwayButton = 2008;     // -2.0
 constexpr int kNonSwayButton = 2009;  // -1.0
-constexpr int kOwner = 23;
+constexpr int kBuckOwner = 23;
 
 class UkBucklingDialog : public BucklingDialogTest {
 protected:
@@ -48,7 +48,7 @@ protected:
 
     int Buckling(SHORT axis, const UserActions& actions)
     {
-        return Play([&] { return steeluk::RunBucklingDialog(kOwner, nullptr, axis, &record_, &context_); }, actions);
+        return Play([&] { return steeluk::RunBucklingDialog(kBuckOwner, nullptr, axis, &record_, &context_); }, actions);
     }
 };
 
@@ -194,7 +194,7 @@ TEST_F(UkBucklingDialog, NoTemplateShowsNothingAndKeepsTheRecord)
 {
     codefw::ModuleContext unloaded;
     const MembDefRecord before = record_;
-    EXPECT_EQ(Play([&] { return steeluk::RunBucklingDialog(kOwner, nullptr, 0, &record_, &unloaded); }, nullptr), 0);
+    EXPECT_EQ(Play([&] { return steeluk::RunBucklingDialog(kBuckOwner, nullptr, 0, &record_, &unloaded); }, nullptr), 0);
     EXPECT_EQ(record_, before);
 }
 
@@ -221,7 +221,7 @@ TEST_F(UkBucklingDialog, PointsEditorRunSendsSelectionsAndSetsTheTypesOfListsInU
             EXPECT_EQ(mode, r.mode) << r.listKind;
             LONG owner = 0;
             EXPECT_EQ(service->GetOwner(&owner), S_OK);
-            EXPECT_EQ(owner, kOwner);
+            EXPECT_EQ(owner, kBuckOwner);
             for (LONG n = 1; n <= 4; ++n) {
                 LONG selection = 0;
                 EXPECT_EQ(service->GetMode(n, &selection), S_OK);
@@ -241,7 +241,7 @@ TEST_F(UkBucklingDialog, PointsEditorRunSendsSelectionsAndSetsTheTypesOfListsInU
             return S_OK;
         });
         codefw::IntPointsEditCall call;
-        call.Setup(kOwner, r.listKind, working.get(), &context_);
+        call.Setup(kBuckOwner, r.listKind, working.get(), &context_);
         EXPECT_EQ(call.Run(), 1);
         call.Release();
         const MembDefRecord& after = codefw::RecordAs<MembDefRecord>(*working);
