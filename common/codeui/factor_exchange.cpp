@@ -9,7 +9,7 @@ void DDX_NonNegativeFactor(moduleui::CTRL_CDialog& dialog, CDataExchange* exchan
 {
     if (value >= 0.0) {
         DDX_Control(exchange, editId, edit);
-        dialog.DDX_UnitValue(exchange, editId, value);
+        dialog.DDX_FiniteUnitValue(exchange, editId, value);
         return;
     }
     if (exchange->m_bSaveAndValidate) return;

@@ -10,8 +10,9 @@
 
 namespace codeui {
 
-// 0 or more: exchanged in the edit as a dimensionless unit value. Negative: loading shows
-// negativeText (nothing when it is empty) and saving leaves the value as it is.
+// 0 or more: exchanged in the edit as a dimensionless unit value; a text that is no finite number
+// is refused. Negative: loading shows negativeText (nothing when it is empty) and saving leaves
+// the value as it is.
 void DDX_NonNegativeFactor(moduleui::CTRL_CDialog& dialog, CDataExchange* exchange, int editId, CEdit& edit,
                            double& value, const std::string& negativeText);
 

@@ -42,7 +42,7 @@ void FactorSwitchDlg::ExchangeFactor(CDataExchange* exchange, std::size_t index)
     const UINT negativeText = NegativeFactorText(index);
     if (negativeText == 0) {
         DDX_Control(exchange, factorEdits_[index], edits_[index]);
-        DDX_UnitValue(exchange, factorEdits_[index], factors_[index]);
+        DDX_FiniteUnitValue(exchange, factorEdits_[index], factors_[index]);
         return;
     }
     std::string text;

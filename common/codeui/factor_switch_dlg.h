@@ -1,7 +1,7 @@
 // FactorSwitchDlg: a dialog of dimensionless factors in edits and one switch over fields of a
 // record the caller owns. The fields show when it opens; on OK the factors are stored as typed
-// and the switch as 0 or 1, and an exchange that fails keeps it open with nothing stored. Its
-// picture buttons, which open further dialogs, are the module's.
+// and the switch as 0 or 1, and an exchange that fails (a factor that is no finite number) keeps
+// it open with nothing stored. Its picture buttons, which open further dialogs, are the module's.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include "common/codefw/testing/scripted_dialogs.h"
 #include "modules/steeluk/definition/memb_def_record.h"
 #include "modules/steeluk/dialogs/extdlg_ext_def_dlg.h"
-#include "modules/steeluk/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
 
 namespace steeluk_test {
 namespace {
