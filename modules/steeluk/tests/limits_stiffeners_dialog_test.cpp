@@ -11,7 +11,7 @@
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/dialogs/dfldlg_defl_disp_dlg.h"
 #include "modules/steeluk/dialogs/stfdlg_stiffeners_dlg.h"
-#include "modules/steeluk/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
 
 namespace steeluk_test {
 namespace {
