@@ -17,7 +17,7 @@ void DDX_NonNegativeFactor(moduleui::CTRL_CDialog& dialog, CDataExchange* exchan
     if (!negativeText.empty()) edit.SetWindowText(negativeText.c_str());
 }
 
-void TakeUserFactor(moduleui::CTRL_CDialog& dialog, int editId, double& value)
+void SetUserFactor(moduleui::CTRL_CDialog& dialog, int editId, double& value)
 {
     const bool showedText = value < 0.0;
     value = 1.0;

@@ -18,6 +18,6 @@ void DDX_NonNegativeFactor(moduleui::CTRL_CDialog& dialog, CDataExchange* exchan
 
 // The user's factor replaces the computed one: value becomes 1.0, and an edit that showed the
 // text of a negative factor shows the number, so that it reads back.
-void TakeUserFactor(moduleui::CTRL_CDialog& dialog, int editId, double& value);
+void SetUserFactor(moduleui::CTRL_CDialog& dialog, int editId, double& value);
 
 }  // namespace codeui

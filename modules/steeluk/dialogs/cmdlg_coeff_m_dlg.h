@@ -24,4 +24,12 @@ protected:
     SHORT ShownChoice(SHORT stored) const override;
 };
 
+// The picture kind of a mode's cases: mLT's own, or the m pictures.
+int MomentFactorKind(int mode);
+
+// Runs the chooser of mode over block; when it was shown (OK or Cancel alike) the mode's factor
+// follows the case: a pictured case's coefficient (-1.0: computed from the moments), while the
+// user's case (1000) keeps the typed factor. 1 when shown, 0 when not (block untouched).
+int RunMomentFactorChooser(CWnd* parent, int mode, BS59_MembParams& block, codefw::ModuleContext* context);
+
 }  // namespace steeluk

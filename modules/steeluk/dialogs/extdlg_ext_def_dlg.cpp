@@ -84,7 +84,7 @@ void EXTDLG_ExtDefDlg::OnFactorFocus(std::size_t factor)
     if (record_ == nullptr || !TakeUserMomentFactorCase(record_->params, kExtMomentFactors[factor].mode)) return;
     const MomentFactorRef m = MomentFactorOf(record_->params, kExtMomentFactors[factor].mode);
     if (cases_[factor].m_hWnd) moduleui::ShowChoicePicture(cases_[factor], m.kind, m.type);
-    codeui::TakeUserFactor(*this, kExtMomentFactors[factor].edit, Factor(factor));
+    codeui::SetUserFactor(*this, kExtMomentFactors[factor].edit, Factor(factor));
 }
 
 }  // namespace steeluk

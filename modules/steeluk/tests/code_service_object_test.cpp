@@ -50,13 +50,10 @@ TEST_F(SteelukCodeService, CalcConfigurationAnswersNothingWritten)
     EXPECT_EQ(service_->EditCalcConfiguration(0, nullptr, nullptr), E_POINTER);
 }
 
-// Without its member-definition and manual-verification dialogs the module opens neither: both
-// slots fail, and the verification reads as not run (2), never as confirmed.
+// Slot 8 without a definition fails; without its manual-verification dialog the module opens
+// none: slot 10 fails, and the verification reads as not run (2), never as confirmed.
 TEST_F(SteelukCodeService, DialogsTheModuleDoesNotOfferFail)
 {
-    ComPtr<IQDsnMembDef> def;
-    ASSERT_EQ(service_->CreateMemberDefinition(4, def.Out()), S_OK);
-    EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, def.Get()), E_FAIL);
     EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, nullptr), E_FAIL);
 
     auto verification = host::CreateHostObject<host::ManualVerification>();

@@ -1,6 +1,6 @@
 // steeluk's extended definition (template 11984) as a user drives it over the member-definition
 // dialog's record: the net-area ratios and the Thermique switch stored on OK as typed, the
-// moment factors my and mz shown as "computed" while negative, their cases as pictures that open
+// moment factors my and mz shown as "Computed" while negative, their cases as pictures that open
 // the moment-factor chooser (template 11982), and the user's factor taking over on a focus.
 #include <vector>
 
@@ -55,8 +55,8 @@ TEST_F(UkExtendedDialog, ShowsTheRecordAndStoresTheRatiosAsTyped)
     record_.params.Avnetto = 0.9;
     EXPECT_EQ(Run({[](const DialogDriver& d) {
                   EXPECT_EQ(d.Caption(), "Extended definition - BS 5950:2000");
-                  EXPECT_EQ(d.Text(kMyEdit), "computed");
-                  EXPECT_EQ(d.Text(kMzEdit), "computed");
+                  EXPECT_EQ(d.Text(kMyEdit), "Computed");
+                  EXPECT_EQ(d.Text(kMzEdit), "Computed");
                   EXPECT_EQ(d.Text(kAnetto), "1");
                   EXPECT_EQ(d.Text(kAvnetto), "0.9");
                   EXPECT_EQ(d.CheckState(kThermique), BST_CHECKED);
@@ -164,7 +164,7 @@ TEST_F(UkExtendedDialog, ChoosingACaseTakesItsCoefficient)
 }
 
 // Cancelling the chooser while TypCoefmZ is 1000 sets it to 0 and CoefmZ to -1.0, the coefficient
-// of index 0: the edit shows "computed" and the picture case 0.
+// of index 0: the edit shows "Computed" and the picture case 0.
 TEST_F(UkExtendedDialog, CancellingTheChooserOnTheUsersCaseTakesTheFirstCase)
 {
     record_.params.TypCoefmZ = steeluk::kNoMomentFactorCase;
@@ -174,7 +174,7 @@ TEST_F(UkExtendedDialog, CancellingTheChooserOnTheUsersCaseTakesTheFirstCase)
                       EXPECT_EQ(d.Text(kMzEdit), "1.2");
                       ASSERT_TRUE(ClickItem(d, kMzCase, 0));
                       EXPECT_EQ(ShownPictureIds(d, kMzCase), MomentCase(0));
-                      EXPECT_EQ(d.Text(kMzEdit), "computed");
+                      EXPECT_EQ(d.Text(kMzEdit), "Computed");
                       d.Ok();
                   },
                   [](const DialogDriver& chooser) { chooser.Cancel(); },
