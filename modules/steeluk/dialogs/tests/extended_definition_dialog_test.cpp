@@ -10,6 +10,7 @@
 #include "modules/steeluk/definition/memb_def_record.h"
 #include "modules/steeluk/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/moment_case_pictures.h"
 
 namespace steeluk_test {
 namespace {
@@ -18,19 +19,13 @@ using codefwtest::DialogScript;
 using codefwtest::ScriptedDialogs;
 using steeluk::MembDefRecord;
 
-constexpr int kAnetto = 1259;
-constexpr int kAvnetto = 1262;
-constexpr int kThermique = 1014;
-constexpr int kMyEdit = 2105;
-constexpr int kMzEdit = 1971;
-constexpr int kMyCase = 1250;
-constexpr int kMzCase = 1164;
-constexpr int kChooserMenu = 1275;
-
-// Bitmaps (normal, selected) of moment-factor case t (kinds 3 and 4 share one list) and of the
-// user picture (kind 8).
-std::vector<int> MomentCase(int t) { return {10512 + 2 * t, 10513 + 2 * t}; }
-const std::vector<int> kUserPicture = {10008, 10007};
+constexpr int kExtAnetto = 1259;
+constexpr int kExtAvnetto = 1262;
+constexpr int kExtThermique = 1014;
+constexpr int kExtMyEdit = 2105;
+constexpr int kExtMzEdit = 1971;
+constexpr int kExtMyCase = 1250;
+constexpr int kExtMzCase = 1164;
 
 class UkExtendedDialog : public UkDialogTest {
 protected:
@@ -55,16 +50,16 @@ TEST_F(UkExtendedDialog, ShowsTheRecordAndStoresTheRatiosAsTyped)
     record_.params.Avnetto = 0.9;
     EXPECT_EQ(Run({[](const DialogDriver& d) {
                   EXPECT_EQ(d.Caption(), "Extended definition - BS 5950:2000");
-                  EXPECT_EQ(d.Text(kMyEdit), "Computed");
-                  EXPECT_EQ(d.Text(kMzEdit), "Computed");
-                  EXPECT_EQ(d.Text(kAnetto), "1");
-                  EXPECT_EQ(d.Text(kAvnetto), "0.9");
-                  EXPECT_EQ(d.CheckState(kThermique), BST_CHECKED);
-                  EXPECT_EQ(ShownPictureIds(d, kMyCase), MomentCase(0));
-                  EXPECT_EQ(ShownPictureIds(d, kMzCase), MomentCase(0));
-                  ASSERT_TRUE(d.Type(kAnetto, "0,85"));
-                  ASSERT_TRUE(d.Type(kAvnetto, "0.8"));
-                  ASSERT_TRUE(d.SetCheck(kThermique, BST_UNCHECKED));
+                  EXPECT_EQ(d.Text(kExtMyEdit), "Computed");
+                  EXPECT_EQ(d.Text(kExtMzEdit), "Computed");
+                  EXPECT_EQ(d.Text(kExtAnetto), "1");
+                  EXPECT_EQ(d.Text(kExtAvnetto), "0.9");
+                  EXPECT_EQ(d.CheckState(kExtThermique), BST_CHECKED);
+                  EXPECT_EQ(ShownPictureIds(d, kExtMyCase), MomentCase(0));
+                  EXPECT_EQ(ShownPictureIds(d, kExtMzCase), MomentCase(0));
+                  ASSERT_TRUE(d.Type(kExtAnetto, "0,85"));
+                  ASSERT_TRUE(d.Type(kExtAvnetto, "0.8"));
+                  ASSERT_TRUE(d.SetCheck(kExtThermique, BST_UNCHECKED));
                   d.Ok();
               }}),
               IDOK);
@@ -82,8 +77,8 @@ TEST_F(UkExtendedDialog, CancelAndAValueThatIsNoNumberWriteNothing)
 {
     const MembDefRecord before = record_;
     EXPECT_EQ(Run({[](const DialogDriver& d) {
-                  ASSERT_TRUE(d.Type(kAnetto, "0.7"));
-                  ASSERT_TRUE(d.Type(kAvnetto, "abc"));
+                  ASSERT_TRUE(d.Type(kExtAnetto, "0.7"));
+                  ASSERT_TRUE(d.Type(kExtAvnetto, "abc"));
                   d.Ok();
                   EXPECT_TRUE(IsWindow(d.Dialog()));
                   d.Cancel();
@@ -99,15 +94,15 @@ TEST_F(UkExtendedDialog, FocusOnAFactorTakesTheUsersFactor)
     record_.params.TypCoefmY = 2;
     record_.params.CoefmY = 0.9;
     EXPECT_EQ(Run({[this](const DialogDriver& d) {
-                  EXPECT_EQ(d.Text(kMyEdit), "0.9");
-                  ASSERT_TRUE(d.Focus(kMyEdit));
+                  EXPECT_EQ(d.Text(kExtMyEdit), "0.9");
+                  ASSERT_TRUE(d.Focus(kExtMyEdit));
                   EXPECT_EQ(record_.params.TypCoefmY, steeluk::kNoMomentFactorCase);
-                  EXPECT_EQ(ShownPictureIds(d, kMyCase), kUserPicture);
-                  EXPECT_EQ(ChosenItem(d, kMyCase), -1);
-                  ASSERT_TRUE(d.Type(kMyEdit, "0.65"));
-                  ASSERT_TRUE(d.Focus(kMzEdit));
-                  EXPECT_EQ(d.Text(kMzEdit), "1");
-                  EXPECT_EQ(ShownPictureIds(d, kMzCase), kUserPicture);
+                  EXPECT_EQ(ShownPictureIds(d, kExtMyCase), kUserPicture);
+                  EXPECT_EQ(ChosenItem(d, kExtMyCase), -1);
+                  ASSERT_TRUE(d.Type(kExtMyEdit, "0.65"));
+                  ASSERT_TRUE(d.Focus(kExtMzEdit));
+                  EXPECT_EQ(d.Text(kExtMzEdit), "1");
+                  EXPECT_EQ(ShownPictureIds(d, kExtMzCase), kUserPicture);
                   d.Ok();
               }}),
               IDOK);
@@ -123,11 +118,11 @@ TEST_F(UkExtendedDialog, FocusRuleOnTheUsersCaseAndCancel)
     record_.params.TypCoefmY = steeluk::kNoMomentFactorCase;
     record_.params.CoefmY = 0.7;
     EXPECT_EQ(Run({[](const DialogDriver& d) {
-                  EXPECT_EQ(ShownPictureIds(d, kMyCase), kUserPicture);
-                  ASSERT_TRUE(d.Focus(kMyEdit));
-                  EXPECT_EQ(d.Text(kMyEdit), "0.7");
-                  ASSERT_TRUE(d.Type(kMyEdit, "0.5"));
-                  ASSERT_TRUE(d.Focus(kMzEdit));
+                  EXPECT_EQ(ShownPictureIds(d, kExtMyCase), kUserPicture);
+                  ASSERT_TRUE(d.Focus(kExtMyEdit));
+                  EXPECT_EQ(d.Text(kExtMyEdit), "0.7");
+                  ASSERT_TRUE(d.Type(kExtMyEdit, "0.5"));
+                  ASSERT_TRUE(d.Focus(kExtMzEdit));
                   d.Cancel();
               }}),
               IDCANCEL);
@@ -142,11 +137,11 @@ TEST_F(UkExtendedDialog, ChoosingACaseTakesItsCoefficient)
 {
     EXPECT_EQ(Run({
                   [](const DialogDriver& d) {
-                      ASSERT_TRUE(d.Type(kAnetto, "0.5"));
-                      ASSERT_TRUE(ClickItem(d, kMyCase, 0));
-                      EXPECT_EQ(ShownPictureIds(d, kMyCase), MomentCase(2));
-                      EXPECT_EQ(d.Text(kMyEdit), "0.9");
-                      EXPECT_EQ(d.Text(kAnetto), "1");
+                      ASSERT_TRUE(d.Type(kExtAnetto, "0.5"));
+                      ASSERT_TRUE(ClickItem(d, kExtMyCase, 0));
+                      EXPECT_EQ(ShownPictureIds(d, kExtMyCase), MomentCase(2));
+                      EXPECT_EQ(d.Text(kExtMyEdit), "0.9");
+                      EXPECT_EQ(d.Text(kExtAnetto), "1");
                       d.Cancel();
                   },
                   [](const DialogDriver& chooser) {
@@ -171,10 +166,10 @@ TEST_F(UkExtendedDialog, CancellingTheChooserOnTheUsersCaseTakesTheFirstCase)
     record_.params.CoefmZ = 1.2;
     EXPECT_EQ(Run({
                   [](const DialogDriver& d) {
-                      EXPECT_EQ(d.Text(kMzEdit), "1.2");
-                      ASSERT_TRUE(ClickItem(d, kMzCase, 0));
-                      EXPECT_EQ(ShownPictureIds(d, kMzCase), MomentCase(0));
-                      EXPECT_EQ(d.Text(kMzEdit), "Computed");
+                      EXPECT_EQ(d.Text(kExtMzEdit), "1.2");
+                      ASSERT_TRUE(ClickItem(d, kExtMzCase, 0));
+                      EXPECT_EQ(ShownPictureIds(d, kExtMzCase), MomentCase(0));
+                      EXPECT_EQ(d.Text(kExtMzEdit), "Computed");
                       d.Ok();
                   },
                   [](const DialogDriver& chooser) { chooser.Cancel(); },
