@@ -216,7 +216,6 @@ TEST_F(UkMembDefDialog, CancelStoresNothing)
 TEST_F(UkMembDefDialog, NotShownWithoutLanguageLibrary)
 {
     codefw::ModuleContext unloaded;
-    const platform::ComPtr<IQDsnMembDef> definition = Definition();
     EXPECT_FALSE(steeluk::OpenMemberDefinitionDialog(0, nullptr, *steeluk::CreateDefinitionRecord(), unloaded));
     EXPECT_EQ(StoredCount(), 0u);
 }
