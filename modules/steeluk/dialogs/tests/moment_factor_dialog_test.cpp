@@ -16,7 +16,7 @@ namespace {
 using steeluk::BS59_MembParams;
 using steeluk::CMDLG_CoeffMDlg;
 
-constexpr int kMomentCases = CMDLG_CoeffMDlg::kMenuControl;
+constexpr int kCmMomentCases = CMDLG_CoeffMDlg::kMenuControl;
 
 class UkMomentFactorDialog : public UkDialogTest {
 protected:
@@ -47,8 +47,8 @@ TEST_F(UkMomentFactorDialog, UserCaseOpensOnTheFirstPictureAndOkStoresIt)
     EXPECT_EQ(Choose(CMDLG_CoeffMDlg::kModeLT,
                      [](DialogDriver& d) {
                          EXPECT_EQ(d.Caption(), "Moment factor - BS 5950:2000");
-                         EXPECT_EQ(PictureControl(d.Item(kMomentCases))->Items().Count(), 6);
-                         EXPECT_EQ(ChosenItem(d, kMomentCases), 0);
+                         EXPECT_EQ(PictureControl(d.Item(kCmMomentCases))->Items().Count(), 6);
+                         EXPECT_EQ(ChosenItem(d, kCmMomentCases), 0);
                          EXPECT_TRUE(d.Ok());
                      }),
               1);
@@ -81,8 +81,8 @@ TEST_F(UkMomentFactorDialog, EachModeEditsItsOwnCase)
         expected.*fields[c.mode] = c.expected;
         EXPECT_EQ(Choose(c.mode,
                          [&](DialogDriver& d) {
-                             EXPECT_EQ(ChosenItem(d, kMomentCases), c.stored);
-                             EXPECT_TRUE(ClickItem(d, kMomentCases, c.pick, c.twice));
+                             EXPECT_EQ(ChosenItem(d, kCmMomentCases), c.stored);
+                             EXPECT_TRUE(ClickItem(d, kCmMomentCases, c.pick, c.twice));
                              if (c.twice) return;  // the double click closed the dialog as OK
                              EXPECT_TRUE(c.ok ? d.Ok() : d.Cancel());
                          }),
@@ -132,7 +132,7 @@ TEST_F(UkMomentFactorDialog, FactorFollowsTheChosenCase)
                                        EXPECT_TRUE(d.Cancel());
                                        return;
                                    }
-                                   EXPECT_TRUE(ClickItem(d, kMomentCases, c.pick));
+                                   EXPECT_TRUE(ClickItem(d, kCmMomentCases, c.pick));
                                    EXPECT_TRUE(d.Ok());
                                }),
                   1);
