@@ -202,6 +202,26 @@ TEST_F(UkLateralBucklingDialogs, FactorThatIsNoNumberIsRefused)
     }
 }
 
+// A factor refused in the user's case goes back to the last number when another case closes the
+// edit: OK then stores that case with the factor as it was.
+TEST_F(UkLateralBucklingDialogs, ClosedFactorDropsARefusedText)
+{
+    record_.params.LaterBuck = 0;
+    record_.params.UppFlange = 15;
+    record_.params.UppFlangeCoef = 1.3;
+    EXPECT_EQ(Length(0,
+                     [](DialogDriver& d) {
+                         EXPECT_TRUE(d.Type(kLtFactor, "abc"));
+                         EXPECT_TRUE(d.ClickRadio(kLtSecondCase));
+                         EXPECT_FALSE(d.Enabled(kLtFactor));
+                         EXPECT_EQ(d.Text(kLtFactor), "1.3");
+                         EXPECT_TRUE(d.Ok());
+                     }),
+              IDOK);
+    EXPECT_EQ(record_.params.UppFlange, 1);
+    EXPECT_DOUBLE_EQ(record_.params.UppFlangeCoef, 1.3);
+}
+
 // The points button writes the points case of the table in use (32 cantilever, 14 beam) and the
 // factor as it stands, ends the dialog, and runs the host's points editor in mode 3 (upper) or 4
 // (lower); the caller gets the editor's points after the run.
