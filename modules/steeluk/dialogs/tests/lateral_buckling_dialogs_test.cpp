@@ -31,21 +31,8 @@ constexpr int kLtCantileverPointsCase = 25743;  // index 32
 constexpr int kLtCantileverOnlyCase = 1287;    // index 29
 constexpr int kLtOwner = 31;
 
-class UkLateralBucklingDialogs : public BucklingDialogTest {
+class UkLateralBucklingDialogs : public UkPointsRecordTest {
 protected:
-    void SetUp() override
-    {
-        BucklingDialogTest::SetUp();
-        if (HasFatalFailure()) return;
-        FillPoints();
-    }
-
-    void FillPoints()
-    {
-        for (auto& list : record_.Points) list = {{0.5, 1.0}, {-1.0, 1.0}};
-        record_.PointsFlags = 0xFFFF;
-    }
-
     int Length(int flange, const UserActions& actions)
     {
         return Play([&] { return steeluk::RunLatBuckLengthDialog(kLtOwner, nullptr, flange, &record_, &context_); },
