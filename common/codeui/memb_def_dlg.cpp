@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/codefw/picture_coefficients.h"
+#include "common/codeui/factor_exchange.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
@@ -123,15 +124,8 @@ void MembDefDlg::DoDataExchange(CDataExchange* exchange)
 // A negative factor (one the type computes) is shown as a text and never read back.
 void MembDefDlg::ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef)
 {
-    if (coef >= 0.0) {
-        DDX_Control(exchange, editId, edit);
-        DDX_FiniteUnitValue(exchange, editId, coef);
-        return;
-    }
-    if (exchange->m_bSaveAndValidate) return;
-    DDX_Control(exchange, editId, edit);
-    const std::string text = Text(profile_.texts.negativeFactor);
-    if (!text.empty()) edit.SetWindowText(text.c_str());
+    const std::string text = coef < 0.0 && !exchange->m_bSaveAndValidate ? Text(profile_.texts.negativeFactor) : "";
+    DDX_NonNegativeFactor(*this, exchange, editId, edit, coef, text);
 }
 
 BOOL MembDefDlg::OnInitDialog()
@@ -176,12 +170,7 @@ void MembDefDlg::TakeUserFactor(SHORT& type, int kind, double& coef, int editId,
     if (c == codefw::kCoefficientUnbounded || type >= codefw::kNoChoiceIndex) return;
     RefreshPictureControl(picture);
     type = static_cast<SHORT>(codefw::kNoChoiceIndex);
-    const bool showedText = coef < 0.0;
-    coef = 1.0;
-    if (!showedText) return;
-    std::string text;
-    FormatUnitValue(kUnitFactor, coef, text);
-    SetDlgItemText(editId, text.c_str());
+    SetUserFactor(*this, editId, coef);
 }
 
 BOOL MembDefDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "modules/steeluk/dialogs/buckling_dialogs.h"
 #include "modules/steeluk/dialogs/cmdlg_coeff_m_dlg.h"
 #include "modules/steeluk/dialogs/dfldlg_defl_disp_dlg.h"
+#include "modules/steeluk/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steeluk/dialogs/stfdlg_stiffeners_dlg.h"
 #include "modules/steeluk/tables/picture_kind.h"
 #include "platform/ui/data_exchange.h"
@@ -147,8 +148,12 @@ int MBDLG_MembDefDlg::RunFlangeLengthDialog(int flange)
     return RunLatBuckLengthDialog(OwnerId(), this, flange, &Fields(), Context());
 }
 
-// Seam: the extended-definition dialog is not built yet; its button opens nothing.
-void MBDLG_MembDefDlg::RunExtendedDialog() {}
+// It edits the copy in place: the cases and factors its chooser writes at once, the rest on OK.
+void MBDLG_MembDefDlg::RunExtendedDialog()
+{
+    EXTDLG_ExtDefDlg dialog(this, &Fields(), Context());
+    dialog.Run(1);
+}
 
 void MBDLG_MembDefDlg::RunStiffenersDialog()
 {

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "modules/steeluk/dialogs/mbdlg_memb_def_dlg.h"
+#include "modules/steeluk/dialogs/mvdlg_manual_veriv_dlg.h"
 
 namespace steeluk {
 
-// Seam: the manual verification is not built yet; slot 10 answers E_FAIL without it.
 const codefw::CodeServiceDialogs& ServiceDialogs()
 {
     static constexpr codefw::CodeServiceDialogs dialogs{
         .openMemberDefinition = &OpenMemberDefinitionDialog,
-        .runManualVerification = nullptr,
+        .runManualVerification = &RunManualVerificationDialog,
         .runCalcConfiguration = nullptr,
     };
     return dialogs;

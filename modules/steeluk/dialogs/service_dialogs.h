@@ -1,5 +1,6 @@
 // steeluk's code-level dialogs as the code service opens them: the member definition, shown
-// modeless. The module has no calculation-configuration dialog.
+// modeless, and the manual verification, run modal. The module has no calculation-configuration
+// dialog.
 #pragma once
 
 #include "common/codefw/code_service_dialogs.h"

@@ -129,8 +129,8 @@ TEST_F(UkMembDefParams, FlangeButtonRunsTheLengthDialog)
     EXPECT_EQ(Stored().params.LowFlange, 1);
 }
 
-// The stiffeners and the limits buttons open their dialogs on the dialog's copy; the extended
-// definition is not built yet and its button opens nothing.
+// The stiffeners, limits and extended-definition buttons open their dialogs on the dialog's
+// copy, which OK of the definition hands to the host.
 TEST_F(UkMembDefParams, StiffenersAndLimitsEditTheCopy)
 {
     ASSERT_TRUE(Open([](MembDefRecord& r) { r.StiffenerPositions = {1.25, 3.0}; }));
@@ -146,17 +146,20 @@ TEST_F(UkMembDefParams, StiffenersAndLimitsEditTheCopy)
         ASSERT_TRUE(l.Type(2163, "250"));
         l.Ok();
     }));
-    bool extendedShown = false;
-    ASSERT_TRUE(PressWith(mbdlg::kExtended, [&](DialogDriver& e) {
-        extendedShown = true;
-        e.Cancel();
+    ASSERT_TRUE(PressWith(mbdlg::kExtended, [](DialogDriver& e) {
+        EXPECT_EQ(e.Caption(), "Extended definition - BS 5950:2000");
+        EXPECT_EQ(e.Text(1259), "1");
+        ASSERT_TRUE(e.Type(1259, "0.85"));
+        ASSERT_TRUE(e.SetCheck(1014, BST_UNCHECKED));
+        e.Ok();
     }));
-    EXPECT_FALSE(extendedShown);
     EXPECT_EQ(StoredCount(), 0u);
     const MembDefRecord stored = Stored();
     EXPECT_EQ(stored.StiffenerPositions, (std::vector<double>{0.5, 1.5}));
     EXPECT_EQ(stored.ServiceOn[steeluk::kDispX], 1);
     EXPECT_EQ(stored.ServiceLimit[steeluk::kDispX], 250.0);
+    EXPECT_EQ(stored.params.Anetto, 0.85);
+    EXPECT_EQ(stored.params.Thermique, 0);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 using steeluk::MembDefRecord;
 
-constexpr int kCamberSwitch = 2169;
-constexpr int kCamberGroup[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
+constexpr int kLimCamberSwitch = 2169;
+constexpr int kLimCamberGroup[] = {2170, 2171, 2172, 2173, 2174, 2175, 2176, 2177, 2203};
 
 class UkRecordDialogTest : public UkDialogTest {
 protected:
@@ -60,9 +60,9 @@ TEST_F(UkDeflectionDialog, ShowsTheLimitsAndStoresWhatTheUserSet)
                   for (int id : {2155, 2158, 2164, 2167, 2159}) EXPECT_EQ(d.CheckState(id), BST_UNCHECKED) << id;
                   EXPECT_EQ(ShownPictureIds(d, 2152).front(), 10058);
                   EXPECT_EQ(ShownPictureIds(d, 2161).front(), 10057);
-                  for (int id : kCamberGroup) EXPECT_FALSE(d.Enabled(id)) << id;
-                  ASSERT_TRUE(d.SetCheck(kCamberSwitch, BST_CHECKED));
-                  for (int id : kCamberGroup) EXPECT_TRUE(d.Enabled(id)) << id;
+                  for (int id : kLimCamberGroup) EXPECT_FALSE(d.Enabled(id)) << id;
+                  ASSERT_TRUE(d.SetCheck(kLimCamberSwitch, BST_CHECKED));
+                  for (int id : kLimCamberGroup) EXPECT_TRUE(d.Enabled(id)) << id;
                   EXPECT_EQ(d.Text(2173), "mm");
                   EXPECT_EQ(d.Text(2176), "mm");
                   ASSERT_TRUE(d.ClickRadio(2171));
@@ -96,12 +96,12 @@ TEST_F(UkDeflectionDialog, CamberOnOpensEnabledAndCancelWritesNothing)
     Record().ServiceOn = {1, 0, 0, 1};
     const MembDefRecord before = Record();
     EXPECT_EQ(Run<steeluk::DPLDLG_DeflDispDlg>([](DialogDriver& d) {
-                  for (int id : kCamberGroup) EXPECT_TRUE(d.Enabled(id)) << id;
+                  for (int id : kLimCamberGroup) EXPECT_TRUE(d.Enabled(id)) << id;
                   EXPECT_EQ(d.Text(2172), "15");
                   EXPECT_EQ(d.CheckState(2164), BST_CHECKED);
                   EXPECT_EQ(d.CheckState(2158), BST_CHECKED);
-                  ASSERT_TRUE(d.SetCheck(kCamberSwitch, BST_UNCHECKED));
-                  for (int id : kCamberGroup) EXPECT_FALSE(d.Enabled(id)) << id;
+                  ASSERT_TRUE(d.SetCheck(kLimCamberSwitch, BST_UNCHECKED));
+                  for (int id : kLimCamberGroup) EXPECT_FALSE(d.Enabled(id)) << id;
                   ASSERT_TRUE(d.Type(2163, "99"));
                   d.Cancel();
               }),
