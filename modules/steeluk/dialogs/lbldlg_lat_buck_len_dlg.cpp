@@ -80,12 +80,21 @@ bool LBLDLG_LatBuckLenDlg::IsPointsCase(int flangeCase) const
 void LBLDLG_LatBuckLenDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, kFactorEdit, factorEdit_);
-    DDX_FiniteUnitValue(exchange, kFactorEdit, factor_);
-    // A group with no button checked keeps the case it had.
+    // The case first: a refused factor does not lose the click. A group with no button checked
+    // keeps the case it had.
     int checked = case_;
     DDX_Radio(exchange, kFirstCase, checked);
     if (checked >= 0) case_ = checked;
+    DDX_Control(exchange, kFactorEdit, factorEdit_);
+    DDX_FiniteUnitValue(exchange, kFactorEdit, factor_);
+}
+
+// The factor as it was last read, in place of a text that was refused.
+void LBLDLG_LatBuckLenDlg::ShowFactor()
+{
+    if (GetDlgItem(kFactorEdit) == nullptr) return;
+    CDataExchange exchange(this, FALSE);
+    DDX_FiniteUnitValue(&exchange, kFactorEdit, factor_);
 }
 
 void LBLDLG_LatBuckLenDlg::TransferData(int toRecord)
@@ -141,7 +150,8 @@ void LBLDLG_LatBuckLenDlg::OnCaseClicked(int controlId)
         return;
     }
     EnableFactor(FALSE);
-    UpdateData(TRUE);
+    // A factor text that is no number cannot stay in the closed edit.
+    if (!UpdateData(TRUE)) ShowFactor();
     if (!IsPointsCase(case_)) ClearFlangePoints();
 }
 

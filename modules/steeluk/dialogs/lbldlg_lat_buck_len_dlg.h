@@ -55,6 +55,7 @@ private:
     void OnCaseClicked(int controlId);
     void OnPointsButton();
     void EnableFactor(BOOL enable);
+    void ShowFactor();
     void AttachPictures();
     // Empties the flange's point list and clears its options, in the caller's struct too.
     void ClearFlangePoints();

@@ -11,7 +11,6 @@
 #include "modules/steeluk/definition/memb_def_record.h"
 #include "modules/steeluk/steeluk_classes.h"
 #include "modules/steeluk/tests/module_fixture.h"
-#include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 
 namespace steeluk_test {
@@ -27,17 +26,26 @@ using codefwtest::UserActions;
 class UkDialogTest : public codefwtest::ModuleDialogTest<ModuleTest> {
 protected:
     UkDialogTest() : ModuleDialogTest("stuk", "steeluk") {}
-
-    // Runs run with the scripted user playing actions; run's answer.
-    template <class Run>
-    static int Play(Run run, const UserActions& actions)
-    {
-        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
-        return run();
-    }
 };
 
 using BucklingDialogTest =
     codefwtest::BucklingToolsDialogTest<UkDialogTest, steeluk::MembDefRecord, steeluk::CLSID_NormAdjoinService>;
+
+// The buckling dialogs over a record whose four point lists hold points, all options set.
+class UkPointsRecordTest : public BucklingDialogTest {
+protected:
+    void SetUp() override
+    {
+        BucklingDialogTest::SetUp();
+        if (HasFatalFailure()) return;
+        FillPoints();
+    }
+
+    void FillPoints()
+    {
+        for (auto& list : record_.Points) list = {{0.5, 1.0}, {-1.0, 1.0}};
+        record_.PointsFlags = 0xFFFF;
+    }
+};
 
 }  // namespace steeluk_test

@@ -30,22 +30,8 @@ constexpr int kSwayButton = 2008;     // -2.0
 constexpr int kNonSwayButton = 2009;  // -1.0
 constexpr int kBuckOwner = 23;
 
-class UkBucklingDialog : public BucklingDialogTest {
+class UkBucklingDialog : public UkPointsRecordTest {
 protected:
-    void SetUp() override
-    {
-        BucklingDialogTest::SetUp();
-        if (HasFatalFailure()) return;
-        FillPoints();
-    }
-
-    // Points on every list, all options set.
-    void FillPoints()
-    {
-        for (auto& list : record_.Points) list = {{0.5, 1.0}, {-1.0, 1.0}};
-        record_.PointsFlags = 0xFFFF;
-    }
-
     int Buckling(SHORT axis, const UserActions& actions)
     {
         return Play([&] { return steeluk::RunBucklingDialog(kBuckOwner, nullptr, axis, &record_, &context_); }, actions);

@@ -31,21 +31,8 @@ constexpr int kLtCantileverPointsCase = 25743;  // index 32
 constexpr int kLtCantileverOnlyCase = 1287;    // index 29
 constexpr int kLtOwner = 31;
 
-class UkLateralBucklingDialogs : public BucklingDialogTest {
+class UkLateralBucklingDialogs : public UkPointsRecordTest {
 protected:
-    void SetUp() override
-    {
-        BucklingDialogTest::SetUp();
-        if (HasFatalFailure()) return;
-        FillPoints();
-    }
-
-    void FillPoints()
-    {
-        for (auto& list : record_.Points) list = {{0.5, 1.0}, {-1.0, 1.0}};
-        record_.PointsFlags = 0xFFFF;
-    }
-
     int Length(int flange, const UserActions& actions)
     {
         return Play([&] { return steeluk::RunLatBuckLengthDialog(kLtOwner, nullptr, flange, &record_, &context_); },
@@ -200,6 +187,26 @@ TEST_F(UkLateralBucklingDialogs, FactorThatIsNoNumberIsRefused)
         EXPECT_EQ(record_.params.LowFlange, 15);
         EXPECT_DOUBLE_EQ(record_.params.LowFlangeCoef, 1.3) << typed;
     }
+}
+
+// A factor refused in the user's case goes back to the last number when another case closes the
+// edit: OK then stores that case with the factor as it was.
+TEST_F(UkLateralBucklingDialogs, ClosedFactorDropsARefusedText)
+{
+    record_.params.LaterBuck = 0;
+    record_.params.UppFlange = 15;
+    record_.params.UppFlangeCoef = 1.3;
+    EXPECT_EQ(Length(0,
+                     [](DialogDriver& d) {
+                         EXPECT_TRUE(d.Type(kLtFactor, "abc"));
+                         EXPECT_TRUE(d.ClickRadio(kLtSecondCase));
+                         EXPECT_FALSE(d.Enabled(kLtFactor));
+                         EXPECT_EQ(d.Text(kLtFactor), "1.3");
+                         EXPECT_TRUE(d.Ok());
+                     }),
+              IDOK);
+    EXPECT_EQ(record_.params.UppFlange, 1);
+    EXPECT_DOUBLE_EQ(record_.params.UppFlangeCoef, 1.3);
 }
 
 // The points button writes the points case of the table in use (32 cantilever, 14 beam) and the
