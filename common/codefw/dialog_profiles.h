@@ -36,6 +36,10 @@ struct BucklingProfile {
     // Where the module codes a case without a fixed factor by a pair of buttons instead: first
     // of the pair, whose first button stores -2.0 and second -1.0; 0: no such pair.
     int factorRadio = 0;
+    // The cases that hand the axis to the host's adjoining-members tool; empty: every adjoining
+    // type of the module but the one taken from the model. A module whose host computes some
+    // adjoining cases without the tool names the tool's cases here.
+    std::span<const SHORT> toolTypes{};
 };
 
 // The lateral-buckling length of one flange: a case from a picture menu, or a typed factor for
@@ -106,6 +110,16 @@ struct StiffenersProfile {
     // false: the caption stays as the template has it.
     bool codeNameInCaption = true;
 };
+
+// The framework's stiffeners template (radios 2142/2143, positions 2147, unit label 1026) under a
+// module's template number: no stiffener option, the positions passed as typed, the caption the
+// template's.
+constexpr StiffenersProfile TypedStiffenersProfile(int templateId)
+{
+    return {.templateId = templateId, .lengthsRadio = 2142, .relativeRadio = 2143, .positionsEdit = 2147,
+            .unitLabel = 1026, .optionCheck = 0, .option = nullptr, .lengthsInDisplayUnit = false,
+            .codeNameInCaption = false};
+}
 
 // The calculation configuration: the module's on-off options as check boxes, the report options
 // (exchanged last) apart, and the controls of the point count, the two values, the two-way

@@ -1,5 +1,7 @@
 #include "common/codeui/buckling_dlg.h"
 
+#include <algorithm>
+
 #include "common/codefw/code_module.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/codeui/framework_dialog_policy.h"
@@ -12,9 +14,11 @@
 namespace codeui {
 namespace {
 
-// The adjoining types the user edits in the host's tool: all but the one taken from the model.
-bool IsToolCase(SHORT selection)
+// The cases the user edits in the host's tool: the profile's, or by default every adjoining
+// type but the one taken from the model.
+bool IsToolCase(const codefw::BucklingProfile& profile, SHORT selection)
 {
+    if (!profile.toolTypes.empty()) return std::ranges::find(profile.toolTypes, selection) != profile.toolTypes.end();
     const codefw::AdjoiningTypes& adjoining = codefw::ThisModuleDefinition().adjoining;
     return selection != adjoining.fromModel && codefw::IsAdjoiningType(adjoining, selection);
 }
@@ -152,7 +156,7 @@ int BucklingDlg::OnSelectBucklingType()
         return 1;
     }
     ClearAxisPoints();
-    if (!IsToolCase(selection_)) return 0;
+    if (!IsToolCase(profile_, selection_)) return 0;
     RunAdjoinTool();
     return 1;
 }

@@ -1,5 +1,8 @@
 #include "common/codeui/factor_switch_dlg.h"
 
+#include <string>
+
+#include "common/codeui/factor_exchange.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/moduleui/micm.h"
 #include "platform/ui/data_exchange.h"
@@ -9,6 +12,7 @@ namespace codeui {
 FactorSwitchDlg::FactorSwitchDlg(int templateId, CWnd* parent, codefw::ModuleContext* context,
                                  std::span<const int> factorEdits, int switchCheck)
     : CTRL_CDialog(templateId, parent, LanguageOf(context), FrameworkDialogPolicy()),
+      context_(context),
       factorEdits_(factorEdits),
       switchCheck_(switchCheck),
       factors_(factorEdits.size(), 1.0),
@@ -29,11 +33,23 @@ BOOL FactorSwitchDlg::OnInitDialog()
 void FactorSwitchDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
-    for (std::size_t i = 0; i < factorEdits_.size(); ++i) {
-        DDX_Control(exchange, factorEdits_[i], edits_[i]);
-        DDX_UnitValue(exchange, factorEdits_[i], factors_[i]);
-    }
+    for (std::size_t i = 0; i < factorEdits_.size(); ++i) ExchangeFactor(exchange, i);
     DDX_Check(exchange, switchCheck_, switch_);
+}
+
+void FactorSwitchDlg::ExchangeFactor(CDataExchange* exchange, std::size_t index)
+{
+    const UINT negativeText = NegativeFactorText(index);
+    if (negativeText == 0) {
+        DDX_Control(exchange, factorEdits_[index], edits_[index]);
+        DDX_FiniteUnitValue(exchange, factorEdits_[index], factors_[index]);
+        return;
+    }
+    std::string text;
+    if (factors_[index] < 0.0 && !exchange->m_bSaveAndValidate && context_ != nullptr &&
+        context_->LoadResString(negativeText, text) != 0)
+        text.clear();
+    DDX_NonNegativeFactor(*this, exchange, factorEdits_[index], edits_[index], factors_[index], text);
 }
 
 // A switch shows as set for any nonzero value; the check box stores 0 or 1.

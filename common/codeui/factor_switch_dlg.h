@@ -1,9 +1,10 @@
 // FactorSwitchDlg: a dialog of dimensionless factors in edits and one switch over fields of a
 // record the caller owns. The fields show when it opens; on OK the factors are stored as typed
-// and the switch as 0 or 1, and an exchange that fails keeps it open with nothing stored. Its
-// picture buttons, which open further dialogs, are the module's.
+// and the switch as 0 or 1, and an exchange that fails (a factor that is no finite number) keeps
+// it open with nothing stored. Its picture buttons, which open further dialogs, are the module's.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -37,8 +38,18 @@ protected:
     virtual LONG& SwitchField() = 0;
     // The picture buttons on opening, with a record.
     virtual void AttachPictures() = 0;
+    // The language text a factor shows while it is negative (one the checks compute), which then
+    // is never read back; 0: the factor is a plain number.
+    virtual UINT NegativeFactorText(std::size_t /*index*/) const { return 0; }
+
+    // The dialog's value of the factor at index (in the order of the edits).
+    double& Factor(std::size_t index) { return factors_[index]; }
+    codefw::ModuleContext* Context() const { return context_; }
 
 private:
+    void ExchangeFactor(CDataExchange* exchange, std::size_t index);
+
+    codefw::ModuleContext* context_;
     std::span<const int> factorEdits_;
     int switchCheck_;
     std::vector<double> factors_;

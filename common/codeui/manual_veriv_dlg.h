@@ -117,6 +117,8 @@ protected:
     // the run obtained it.
     HostCalcConfig* CalcConfigData() const { return configData_.Get(); }
     double& ForceValue(std::size_t index) { return forceValues_[index]; }
+    // The picture of the control shows the record's choice again, unselected.
+    void RefreshPicture(int controlId);
 
 private:
     // Only the modal run above: the base's run by mode is not a way into this dialog.
@@ -128,8 +130,6 @@ private:
     LRESULT OnPictureSelected(int controlId);
 
     void AttachPictures();
-    // The picture of the control shows the record's choice again, unselected.
-    void RefreshPicture(int controlId);
 
     const ManualVerivProfile& profile_;
     std::array<CEdit, kEditCount> edits_;

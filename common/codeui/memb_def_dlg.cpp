@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/codefw/picture_coefficients.h"
+#include "common/codeui/factor_exchange.h"
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/moduleui/picture_table.h"
 #include "platform/ui/data_exchange.h"
@@ -66,15 +67,16 @@ int MembDefDlg::Run(int modal)
 void MembDefDlg::TransferData(int toRecord)
 {
     const codefw::RecordParts& parts = record_->Parts();
-    SHORT& lateral = *profile_.lateralBuckling(*record_);
+    SHORT* lateral = profile_.lateralBuckling ? profile_.lateralBuckling(*record_) : nullptr;
     if (toRecord == 1) {
         *parts.lengths[0] = StoredLength(lengthY_, lengthModeY_);
         *parts.lengths[1] = StoredLength(lengthZ_, lengthModeZ_);
         BuckFactor(0) = coefY_;
         BuckFactor(1) = coefZ_;
         // The box says whether lateral buckling is checked; a checked box keeps the stored value.
-        if (lateralBuckling_ == 0) lateral = 0;
-        else if (lateral == 0) lateral = 1;
+        if (lateral == nullptr) return;
+        if (lateralBuckling_ == 0) *lateral = 0;
+        else if (*lateral == 0) *lateral = 1;
         return;
     }
     lengthModeY_ = LengthMode(*parts.lengths[0]);
@@ -83,7 +85,7 @@ void MembDefDlg::TransferData(int toRecord)
     lengthZ_ = std::fabs(*parts.lengths[1]);
     coefY_ = BuckFactor(0);
     coefZ_ = BuckFactor(1);
-    lateralBuckling_ = lateral != 0 ? BST_CHECKED : BST_UNCHECKED;
+    lateralBuckling_ = lateral != nullptr && *lateral != 0 ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void MembDefDlg::SetLateralBuckling(int checked)
@@ -106,27 +108,24 @@ void MembDefDlg::DoDataExchange(CDataExchange* exchange)
     if (exchange->m_bSaveAndValidate) stored = name.Str();
     DDX_Radio(exchange, kAbsoluteRadioY, lengthModeY_);
     DDX_Control(exchange, kLengthEditY, lengthEditY_);
-    DDX_UnitValue(exchange, kLengthEditY, lengthY_);
+    DDX_FiniteUnitValue(exchange, kLengthEditY, lengthY_);
     DDX_Radio(exchange, kAbsoluteRadioZ, lengthModeZ_);
     DDX_Control(exchange, kLengthEditZ, lengthEditZ_);
-    DDX_UnitValue(exchange, kLengthEditZ, lengthZ_);
-    DDX_Check(exchange, kLateralBucklingCheck, lateralBuckling_);
+    DDX_FiniteUnitValue(exchange, kLengthEditZ, lengthZ_);
+    if (profile_.lateralBuckling) DDX_Check(exchange, kLateralBucklingCheck, lateralBuckling_);
     ExchangeCoefficient(exchange, kCoefEditY, coefEditY_, coefY_);
     ExchangeCoefficient(exchange, kCoefEditZ, coefEditZ_, coefZ_);
+    if (exchange->m_bSaveAndValidate) return;
+    for (int id : profile_.clearedOnLoad) {
+        if (GetDlgItem(id) != nullptr) SetDlgItemText(id, "");
+    }
 }
 
 // A negative factor (one the type computes) is shown as a text and never read back.
 void MembDefDlg::ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef)
 {
-    if (coef >= 0.0) {
-        DDX_Control(exchange, editId, edit);
-        DDX_UnitValue(exchange, editId, coef);
-        return;
-    }
-    if (exchange->m_bSaveAndValidate) return;
-    DDX_Control(exchange, editId, edit);
-    const std::string text = Text(profile_.texts.negativeFactor);
-    if (!text.empty()) edit.SetWindowText(text.c_str());
+    const std::string text = coef < 0.0 && !exchange->m_bSaveAndValidate ? Text(profile_.texts.negativeFactor) : "";
+    DDX_NonNegativeFactor(*this, exchange, editId, edit, coef, text);
 }
 
 BOOL MembDefDlg::OnInitDialog()
@@ -162,17 +161,16 @@ void MembDefDlg::SetLengthMode(int editId, int labelId, int unitKind)
 // the negative-factor text gets the new factor, so that the text is never read as a number.
 void MembDefDlg::OnCoefSetFocus(int axis, double& coef, int editId, moduleui::MIcm& picture)
 {
-    SHORT& type = BuckType(axis);
-    const double c = moduleui::PictureTable::Coefficient(profile_.bucklingKind, type, false);
+    TakeUserFactor(BuckType(axis), profile_.bucklingKind, coef, editId, picture);
+}
+
+void MembDefDlg::TakeUserFactor(SHORT& type, int kind, double& coef, int editId, moduleui::MIcm& picture)
+{
+    const double c = moduleui::PictureTable::Coefficient(kind, type, false);
     if (c == codefw::kCoefficientUnbounded || type >= codefw::kNoChoiceIndex) return;
     RefreshPictureControl(picture);
     type = static_cast<SHORT>(codefw::kNoChoiceIndex);
-    const bool showedText = coef < 0.0;
-    coef = 1.0;
-    if (!showedText) return;
-    std::string text;
-    FormatUnitValue(kUnitFactor, coef, text);
-    SetDlgItemText(editId, text.c_str());
+    SetUserFactor(*this, editId, coef);
 }
 
 BOOL MembDefDlg::OnCommand(WPARAM wParam, LPARAM lParam)

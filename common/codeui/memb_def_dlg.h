@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "common/codefw/definition_record.h"
@@ -40,7 +41,8 @@ struct MembDefProfile {
     int noChoiceKind;      // shown for a buckling type the user's factor replaced
     SHORT* (*loadLevel)(codefw::DefinitionRecord& record);
     SHORT* (*loadType)(codefw::DefinitionRecord& record);
-    // The field of check box 1016: 0 off; a checked box keeps a nonzero value.
+    // The field of check box 1016: 0 off; a checked box keeps a nonzero value. Null: the
+    // template has no such box.
     SHORT* (*lateralBuckling)(codefw::DefinitionRecord& record);
     // The language text that says a definition could not be stored.
     UINT notStoredText;
@@ -49,6 +51,12 @@ struct MembDefProfile {
     bool factorAfterCancel;
     int templateId = kMembDefTemplate;
     MembDefTexts texts{};
+    // Statics of the template that say nothing until the dialog fills them: emptied whenever the
+    // controls are loaded, each where the template has it.
+    std::span<const int> clearedOnLoad{};
+    // The text that follows the factor of a flange label for a flange type of the record's table
+    // in use (the factor is then shown even when it is 1); null, or a null answer: none.
+    const char* (*flangeLabelSuffix)(const codefw::DefinitionRecord& record, SHORT flangeType) = nullptr;
 };
 
 class MembDefDlg : public moduleui::CTRL_CDialog {
@@ -112,7 +120,15 @@ protected:
     void SetLateralBuckling(int checked);
     void FocusOn(int controlId);
     void ShowTypePicture(moduleui::MIcm& control, int kind, int index);
+    moduleui::MIcm& LoadLevelControl() { return loadLevel_; }
     moduleui::MIcm& LoadTypeControl() { return loadType_; }
+    // A factor edit of a picture's choice: its value, or the negative-factor text while loading a
+    // negative one; a typed text that is no finite number is refused.
+    void ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef);
+    // Typing a factor of one's own turns the picture's choice type of kind into none (its
+    // factor 1.0) unless it is none already or its factor is the user's anyway.
+    void TakeUserFactor(SHORT& type, int kind, double& coef, int editId, moduleui::MIcm& picture);
+    void UpdateFlangeLabels();
 
     static constexpr int kLateralBucklingCheck = 1016;
 
@@ -135,8 +151,6 @@ private:
     void OnLengthRelativeZ() { SetLengthMode(kLengthEditZ, kLengthLabelZ, kUnitFactor); }
     void OnCoefSetFocus(int axis, double& coef, int editId, moduleui::MIcm& picture);
     void SetLengthMode(int editId, int labelId, int unitKind);
-    // The coefficient edit: its value, or the negative-factor text while loading a negative one.
-    void ExchangeCoefficient(CDataExchange* exchange, int editId, CEdit& edit, double& coef);
 
     // Pictures
     void SetupPictureControl(int controlId, int kind, int index, moduleui::MIcm& control);
@@ -146,8 +160,10 @@ private:
     void ShowBucklingPicture(int axis, bool takeCoefficient);
     void ShowBucklingPictures(int axis, bool accepted);
     void ReadLabelFormat(int labelId, std::string& format) const;
+    // The kind whose coefficients the flange labels show: the second table's where the record
+    // picks it.
+    int FlangeLengthKind() const;
     void UpdateFlangeLabel(int controlId);
-    void UpdateFlangeLabels();
     LRESULT OnPictureSelected(int controlId);
 
     // Parameter dialogs

@@ -1,5 +1,6 @@
 // The pictures of the member definition dialog: one-item picture controls that show a chosen
 // type and open its parameter dialog when clicked, and the flange labels.
+#include "common/codefw/code_module.h"
 #include "common/codefw/picture_coefficients.h"
 #include "common/codeui/memb_def_dlg.h"
 #include "common/modulecore/safe_format.h"
@@ -45,7 +46,8 @@ void MembDefDlg::UpdateFlangeLabel(int controlId)
     if ((!upper && controlId != kLowerFlangeLabel) || GetDlgItem(controlId) == nullptr) return;
     const codefw::RecordParts& parts = record_->Parts();
     const int subject = upper ? 2 : 3;
-    double c = moduleui::PictureTable::Coefficient(profile_.flangeLengthKind, *parts.lengthTypes[subject], false);
+    const SHORT type = *parts.lengthTypes[subject];
+    double c = moduleui::PictureTable::Coefficient(FlangeLengthKind(), type, false);
     if (c == codefw::kCoefficientUserFactor) {
         c = *parts.lengthFactors[subject];
     } else if (c == codefw::kCoefficientUnbounded || c == codefw::kCoefficientInternalPoints) {
@@ -57,9 +59,17 @@ void MembDefDlg::UpdateFlangeLabel(int controlId)
         SetDlgItemText(controlId, "");
         return;
     }
-    const std::string factor = c == 1.0 ? std::string() : platform::text::Format("%lg", c);
-    const std::string text = modulecore::SafeFormat(upper ? upperLabelFormat_ : lowerLabelFormat_, {factor});
+    const char* suffix = profile_.flangeLabelSuffix ? profile_.flangeLabelSuffix(*record_, type) : nullptr;
+    const std::string factor = c == 1.0 && suffix == nullptr ? std::string() : platform::text::Format("%lg", c);
+    std::string text = modulecore::SafeFormat(upper ? upperLabelFormat_ : lowerLabelFormat_, {factor});
+    if (suffix != nullptr) text += suffix;
     SetDlgItemText(controlId, text.c_str());
+}
+
+int MembDefDlg::FlangeLengthKind() const
+{
+    if (!codefw::UsesSecondFlangeTable(codefw::AsConst(record_->Parts()))) return profile_.flangeLengthKind;
+    return codefw::FlangeLengthKindOf(codefw::ThisModuleDefinition().pictureCoefficients, true);
 }
 
 void MembDefDlg::UpdateFlangeLabels()

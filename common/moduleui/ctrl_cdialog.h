@@ -57,6 +57,10 @@ public:
     // A numeric edit field in the unit of its kind; an edit without a CEdit object or a unit
     // kind is exchanged as a plain number. The policy says whether "," reads as ".".
     void DDX_UnitValue(CDataExchange* exchange, int controlId, double& value);
+    // As DDX_UnitValue, for a field that takes only a number: a text that does not read as one
+    // finite number (blanks around it allowed), or a value that is not finite in the unit, is
+    // refused with the framework's message and the value stays.
+    void DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value);
 
     // UNIT_Basic: failures show nothing; the unit service is made on first need (borrowed).
     void OnValueFailure(int) override {}

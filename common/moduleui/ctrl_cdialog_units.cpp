@@ -1,14 +1,33 @@
 // Values with units in the parameter dialogs: unit kinds of edit controls, unit labels and the
 // data exchange of numeric edit fields through the host's unit service.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include "common/moduleui/ctrl_cdialog.h"
 #include "platform/com/cocreate.h"
+#include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 
 namespace moduleui {
 namespace {
 
 constexpr LONG kHostUnitSystem = 1;
+
+bool ReadsAsFiniteNumber(const char* text)
+{
+    const char* end = nullptr;
+    const double parsed = platform::text::StrToD(text, &end);
+    if (end == text || !std::isfinite(parsed)) return false;
+    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    return *end == '\0';
+}
+
+[[noreturn]] void RefuseNumber(CDataExchange* exchange)
+{
+    platform::ui::ShowFrameworkMessage(AFX_IDP_PARSE_REAL, platform::ui::FrameworkString(AFX_IDP_PARSE_REAL));
+    exchange->Fail();
+}
 
 }  // namespace
 
@@ -68,6 +87,20 @@ void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double&
     std::string text;
     FormatUnitValue(kind, value, text);
     ::SetWindowText(control, text.c_str());
+}
+
+void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value)
+{
+    if (exchange->m_bSaveAndValidate) {
+        CString text;
+        CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
+        if (policy_.commaAsDecimalPoint) text.Replace(',', '.');
+        if (!ReadsAsFiniteNumber(text.GetString())) RefuseNumber(exchange);
+    }
+    double exchanged = value;
+    DDX_UnitValue(exchange, controlId, exchanged);
+    if (exchange->m_bSaveAndValidate && !std::isfinite(exchanged)) RefuseNumber(exchange);
+    value = exchanged;
 }
 
 HostUnitService* CTRL_CDialog::GetUnitService()

@@ -9,6 +9,7 @@
 #include "modules/steeluk/definition/co_norm_memb_params_bs59.h"
 #include "modules/steeluk/definition/definition_hooks.h"
 #include "modules/steeluk/definition/steeluk_record.h"
+#include "modules/steeluk/dialogs/service_dialogs.h"
 #include "modules/steeluk/results/uk_results.h"
 #include "modules/steeluk/steeluk_classes.h"
 #include "modules/steeluk/steeluk_names.h"
@@ -80,8 +81,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steeluk::CreateMemberResults,
         .createAdjoin = &codefw::CreateHostComputedFactor,
         .createRecord = &steeluk::CreateDefinitionRecord,
-        // No code-level dialogs yet: slots 8 and 10 of the code service fail.
-        .dialogs = nullptr,
+        // The member definition of slot 8; slot 10 fails until the manual verification is built.
+        .dialogs = &steeluk::ServiceDialogs(),
         // The internal-points editor's segment types: kind 6 about y and z, kind 7 of the flanges.
         .dialogProfiles = {.pointsEdit = &steeluk::kPointsEditKinds},
         .messages = steeluk::kMessageLists,

@@ -69,6 +69,14 @@ BITMAP 10520 "picture 10520" 30 30
 BITMAP 10521 "picture 10521" 30 30
 BITMAP 10522 "picture 10522" 30 30
 BITMAP 10523 "picture 10523" 30 30
+// The fixed pictures of the flange effective-length dialog.
+BITMAP 11688 "picture 11688" 60 40
+BITMAP 11689 "picture 11689" 60 40
+BITMAP 11690 "picture 11690" 60 40
+BITMAP 11691 "picture 11691" 60 40
+// The sketches of the deflection-limits dialog.
+BITMAP 10057 "picture 10057" 30 30
+BITMAP 10058 "picture 10058" 30 30
 )";
 }
 

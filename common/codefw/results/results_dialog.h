@@ -44,6 +44,18 @@ private:
     bool deleteWithWindow_ = false;
 };
 
+// A results page that shows only what its template holds and sets no text of its own.
+class TemplateOnlyResultsDialog final : public ResultsDialog {
+public:
+    explicit TemplateOnlyResultsDialog(const RTF_Results& results) : ResultsDialog(results, {}) {}
+    ~TemplateOnlyResultsDialog() override = default;
+
+    static std::unique_ptr<ResultsDialog> Create(const RTF_Results& results)
+    {
+        return std::make_unique<TemplateOnlyResultsDialog>(results);
+    }
+};
+
 // Opens the module's results dialog modeless from the language library's template under parent,
 // loading the library (the module's language name, language 0) when none is held. The dialog
 // works on its own copy of the results and frees itself with its window; earlier dialogs stay

@@ -15,6 +15,7 @@
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"
+#include "platform/ui/scripted_user.h"
 
 namespace codefwtest {
 
@@ -44,6 +45,14 @@ protected:
         classes_.reset();
         context_.FreeLibrary();
         Base::TearDown();
+    }
+
+    // Runs run with a scripted user playing actions on each modal dialog; run's answer.
+    template <class Run>
+    static int Play(Run run, const UserActions& actions)
+    {
+        const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
+        return run();
     }
 
     codefw::ModuleContext context_;

@@ -4,6 +4,9 @@
 
 #include "common/moduleui/tests/ctrl_dialog_fixture.h"
 #include "platform/com/cocreate.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/data_exchange_failure.h"
+#include "platform/ui/ui_records.h"
 #include "platform/ui/test_driver.h"
 
 namespace {
@@ -155,6 +158,38 @@ TEST_F(CtrlDialogUnits, CEditWithoutUnitKindIsAPlainNumber)
     ASSERT_TRUE(DialogDriver(dialog).Type(kLengthEdit, "12"));
     ASSERT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(dialog.length, 12.0);
+}
+
+// A field that takes only a number reads what DDX_UnitValue reads (a decimal comma, the entered
+// unit) and refuses, with the framework's message and the value kept, a text that is no number,
+// has more after the number, or is not finite, and a value that overflows in the unit.
+TEST_F(CtrlDialogUnits, FiniteUnitValueRefusesWhatIsNoFiniteNumber)
+{
+    RegisterHostClasses();
+    TestDialog& dialog = MakeDialog();
+    dialog.SetUnitType(kLengthEdit, kSectionDimensionUnits);
+    ASSERT_EQ(dialog.Run(0), 1);
+    const struct {
+        const char* typed;
+        bool accepted;
+        double value;  // in m; 9.0 where refused
+    } cases[] = {{"2,5", true, 0.0025}, {" 40 ", true, 0.04}, {"abc", false, 9.0}, {"nan", false, 9.0},
+                 {"1e400", false, 9.0}, {"12x", false, 9.0}, {"", false, 9.0},   {"-1e308", true, -1e305}};
+    for (const auto& c : cases) {
+        platform::ui::ClearUiRecords();
+        ASSERT_TRUE(DialogDriver(dialog).Type(kLengthEdit, c.typed));
+        double value = 9.0;
+        CDataExchange exchange(&dialog, TRUE);
+        bool refused = false;
+        try {
+            dialog.DDX_FiniteUnitValue(&exchange, kLengthEdit, value);
+        } catch (const platform::ui::DataExchangeFailure&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, !c.accepted) << c.typed;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
+        EXPECT_EQ(platform::ui::MessageBoxes().size(), c.accepted ? 0u : 1u) << c.typed;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "modules/steelno/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steelno/dialogs/parameter_dialogs.h"
 #include "modules/steelno/tables/picture_kind.h"
-#include "platform/ui/data_exchange.h"
 
 namespace steelno {
 namespace {
@@ -31,21 +30,13 @@ constinit const codeui::MembDefProfile kMembDefProfile{
     .factorAfterCancel = true,
     .templateId = MBDLG_MembDefDlg::kTemplateId,
     .texts = {.negativeFactor = 6, .internalPoints = 5, .unbraced = 4, .nameTaken = 2, .replaceQuestion = 3},
+    .clearedOnLoad = kMembDefClearedOnLoad,
 };
 
 MBDLG_MembDefDlg::MBDLG_MembDefDlg(int ownerId, HWND parentWindow, const codefw::DefinitionRecord& record,
                                    codefw::ModuleContext* context)
     : MembDefDlg(kMembDefProfile, ownerId, parentWindow, record.Clone(), context)
 {
-}
-
-void MBDLG_MembDefDlg::DoDataExchange(CDataExchange* exchange)
-{
-    MembDefDlg::DoDataExchange(exchange);
-    if (exchange->m_bSaveAndValidate) return;
-    for (int id : kMembDefClearedOnLoad) {
-        if (GetDlgItem(id) != nullptr) SetDlgItemText(id, "");
-    }
 }
 
 int MBDLG_MembDefDlg::RunBucklingDialog(int axis)

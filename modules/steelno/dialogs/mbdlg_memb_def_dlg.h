@@ -21,8 +21,6 @@ public:
                      codefw::ModuleContext* context);
 
 protected:
-    void DoDataExchange(CDataExchange* exchange) override;
-
     int RunBucklingDialog(int axis) override;
     int RunLoadLevelDialog() override;
     int RunLoadTypeDialog() override { return 0; }  // no load type picture

@@ -54,7 +54,7 @@ constinit const codefw::ResultsModule kNsResults{
     .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "stno",
     .resultsDialogTemplate = 12063,
-    .createServiceDialog = &CreateServiceDialog,
+    .createServiceDialog = &RESDLG_ServiceDlg::Create,
     .serviceDialogTemplate = 12065,
 };
 

@@ -2,19 +2,10 @@
 // its own.
 #pragma once
 
-#include <memory>
-
 #include "common/codefw/results/results_dialog.h"
 
 namespace steelno {
 
-class RESDLG_ServiceDlg final : public codefw::ResultsDialog {
-public:
-    explicit RESDLG_ServiceDlg(const codefw::RTF_Results& results) : ResultsDialog(results, {}) {}
-    ~RESDLG_ServiceDlg() override = default;
-};
-
-// The module's serviceability results dialog over a copy of results.
-std::unique_ptr<codefw::ResultsDialog> CreateServiceDialog(const codefw::RTF_Results& results);
+using RESDLG_ServiceDlg = codefw::TemplateOnlyResultsDialog;
 
 }  // namespace steelno

@@ -3,7 +3,6 @@
 // the modal dialogs in turn, each by its own script; a dialog beyond the scripts is cancelled.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "common/codefw/module_context.h"
 #include "common/codefw/testing/dialog_test_support.h"
 #include "common/codefw/testing/memb_def_dialog_test.h"
+#include "common/codefw/testing/scripted_dialogs.h"
 #include "modules/steelno/definition/memb_def_record.h"
 #include "modules/steelno/tests/code_service_fixture.h"
 #include "modules/steelno/tests/dialog_fixture.h"
@@ -23,30 +23,8 @@ using codefwtest::ClickItem;
 using codefwtest::DialogDriver;
 using codefwtest::ShownPictureIds;
 
-// What the user does in one dialog; it ends the dialog itself.
-using DialogScript = std::function<void(const DialogDriver&)>;
-
-// Plays each modal dialog shown while it lives with the next script.
-class ScriptedDialogs {
-public:
-    explicit ScriptedDialogs(std::vector<DialogScript> scripts)
-        : scripts_(std::move(scripts)),
-          user_([this](CDialog& dialog) {
-              const DialogDriver driver(dialog.m_hWnd);
-              const std::size_t turn = shown_++;
-              if (turn < scripts_.size()) scripts_[turn](driver);
-              else driver.Cancel();
-          })
-    {
-    }
-
-    std::size_t Shown() const { return shown_; }
-
-private:
-    std::vector<DialogScript> scripts_;
-    std::size_t shown_ = 0;
-    platform::ui::ScopedScriptedUser user_;
-};
+using codefwtest::DialogScript;
+using codefwtest::ScriptedDialogs;
 
 // The menu of the load type dialog.
 inline constexpr int kLoadTypeMenu = 1275;

@@ -66,17 +66,7 @@ constexpr codefw::DeflectionProfile kDeflectionProfile =
     codefw::DeflectionTemplateProfile(11598, codefw::kDeflectionLimitsEndsFirst, 0, 0);
 
 // No stiffener option; the positions pass as typed, and the caption is the template's.
-constexpr codefw::StiffenersProfile kStiffenersProfile{
-    .templateId = 1011,
-    .lengthsRadio = 2142,
-    .relativeRadio = 2143,
-    .positionsEdit = 2147,
-    .unitLabel = 1026,
-    .optionCheck = 0,
-    .option = nullptr,
-    .lengthsInDisplayUnit = false,
-    .codeNameInCaption = false,
-};
+constexpr codefw::StiffenersProfile kStiffenersProfile = codefw::TypedStiffenersProfile(1011);
 
 }  // namespace
 

@@ -27,8 +27,8 @@ constexpr double kItemSmallestLength = 1e-12;
 constexpr SHORT kItemSlender = 4;
 constexpr SHORT kItemSemiCompact = 3;
 constexpr SHORT kItemFamily18 = 18;
-constexpr SHORT kItemLengthUpper = 1;
-constexpr SHORT kItemLengthLower = 2;
+constexpr SHORT kLtLengthKindUpper = 1;
+constexpr SHORT kLtLengthKindLower = 2;
 
 // Language strings of the worked texts.
 constexpr int kItemClauseTable12 = 223;
@@ -115,12 +115,12 @@ bool LtbConsidered(TAB_Record& results)
 
 bool LtbUpperLength(TAB_Record& results)
 {
-    return LtbConsidered(results) && ItemRecord(results).LengthLTKind == kItemLengthUpper;
+    return LtbConsidered(results) && ItemRecord(results).LengthLTKind == kLtLengthKindUpper;
 }
 
 bool LtbLowerLength(TAB_Record& results)
 {
-    return LtbConsidered(results) && ItemRecord(results).LengthLTKind == kItemLengthLower;
+    return LtbConsidered(results) && ItemRecord(results).LengthLTKind == kLtLengthKindLower;
 }
 
 bool LtbLambdaL0(TAB_Record& r) { return LtbConsidered(r) && ItemFieldAbove(ItemRecord(r).LambdaL0); }

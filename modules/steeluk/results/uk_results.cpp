@@ -7,6 +7,7 @@
 #include "modules/steeluk/definition/steeluk_record.h"
 #include "modules/steeluk/results/report_keys.h"
 #include "modules/steeluk/results/res_results.h"
+#include "modules/steeluk/results/resdlg_ultimate_dlg.h"
 #include "modules/steeluk/results/uk_items.h"
 #include "modules/steeluk/tables/host_tables.h"
 
@@ -36,8 +37,7 @@ std::unique_ptr<codefw::RTF_Results> CreateUkLines(const codefw::ResultsModule& 
 
 }  // namespace
 
-// The ultimate (template 11992) and serviceability (12065) results dialogs are still to come:
-// until then slot 28 opens neither.
+// The ultimate (template 11992) and serviceability (12065) results dialogs open on slot 28.
 constinit const codefw::ResultsModule kUkResults{
     .hostValues = &kHostValues,
     .createDefinition = &CreateDefinitionRecord,
@@ -45,10 +45,10 @@ constinit const codefw::ResultsModule kUkResults{
     .schema = &kUkSchema,
     .reportKeys = &kUkReportKeys,
     .createResults = &CreateUkLines,
-    .createDialog = nullptr,
+    .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "stuk",
     .resultsDialogTemplate = 11992,
-    .createServiceDialog = nullptr,
+    .createServiceDialog = &RESDLG_ServiceDlg::Create,
     .serviceDialogTemplate = 12065,
 };
 

@@ -1,11 +1,13 @@
 // steeluk's code service as the host uses it: member definitions with the defaults of their
 // member type, new member calculations, no calculation configuration, and the code-level dialogs
-// that the module does not offer yet.
+// over data they cannot show.
 #include <array>
+#include <cstddef>
 
 #include "host/objects/manual_verification.h"
 #include "modules/steeluk/tests/code_service_fixture.h"
 #include "platform/com/comptr.h"
+#include "platform/ui/ui_records.h"
 
 namespace steeluk_test {
 namespace {
@@ -50,19 +52,19 @@ TEST_F(SteelukCodeService, CalcConfigurationAnswersNothingWritten)
     EXPECT_EQ(service_->EditCalcConfiguration(0, nullptr, nullptr), E_POINTER);
 }
 
-// Without its member-definition and manual-verification dialogs the module opens neither: both
-// slots fail, and the verification reads as not run (2), never as confirmed.
-TEST_F(SteelukCodeService, DialogsTheModuleDoesNotOfferFail)
+// Slot 8 without a definition fails; slot 10 over a verification that gives no definition data
+// shows no dialog, and the verification reads as not run (2), never as confirmed.
+TEST_F(SteelukCodeService, DialogsWithoutTheirDataAreNotShown)
 {
-    ComPtr<IQDsnMembDef> def;
-    ASSERT_EQ(service_->CreateMemberDefinition(4, def.Out()), S_OK);
-    EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, def.Get()), E_FAIL);
     EXPECT_EQ(service_->EditMemberDefinition(0, 1, 0, nullptr), E_FAIL);
 
     auto verification = host::CreateHostObject<host::ManualVerification>();
+    const std::size_t windows = platform::ui::WindowCount();
     LONG result = 7;
-    EXPECT_EQ(service_->ManualVerification(0, verification.Get(), &result), E_FAIL);
+    EXPECT_EQ(service_->ManualVerification(0, verification.Get(), &result), S_OK);
     EXPECT_EQ(result, 2);
+    EXPECT_EQ(platform::ui::WindowCount(), windows);
+    EXPECT_EQ(service_->ManualVerification(0, nullptr, &result), E_FAIL);
     EXPECT_EQ(service_->ManualVerification(0, verification.Get(), nullptr), E_POINTER);
 }
 

@@ -1,7 +1,8 @@
 // steeluk's member results object as the host uses it: the status it reads, the four values, the
 // deflection checks of the held definition (checks 0..3: deflection y, z, displacement x, y), the
-// report template, the items and the dialogs it does not open yet.
+// report template, the items and the two results pages it opens.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "common/codefw/testing/member_results_object_test.h"
@@ -9,6 +10,7 @@
 #include "modules/steeluk/calc/result_stream.h"
 #include "modules/steeluk/tests/code_service_fixture.h"
 #include "platform/com/bstr.h"
+#include "platform/ui/window_api.h"
 
 namespace steeluk_test {
 namespace {
@@ -113,7 +115,7 @@ TEST_F(SteelukMembRes, DeflectionOverALimitThatCannotBeFormedFails)
 }
 
 // The template bears the short name in every language; a language without its library fails;
-// the results carry 134 items; the results dialogs are not offered yet.
+// the results carry 134 items; kinds 0 and 1 open the ultimate and serviceability pages.
 TEST_F(SteelukMembRes, ReportTemplateItemsAndDialogs)
 {
     ASSERT_NO_FATAL_FAILURE(MakeResults());
@@ -129,7 +131,14 @@ TEST_F(SteelukMembRes, ReportTemplateItemsAndDialogs)
     LONG count = 0;
     EXPECT_EQ(res_->GetLineCount(&count), S_OK);
     EXPECT_EQ(count, 134);
-    for (LONG kind : {0, 1, 2, -1}) {
+    for (LONG kind : {0, 1}) {
+        LONG window = 0;
+        ASSERT_EQ(res_->ShowDialog(kind, 0, &window), S_OK) << kind;
+        const HWND page(static_cast<std::uint32_t>(window));
+        EXPECT_TRUE(IsWindow(page)) << kind;
+        DestroyWindow(page);
+    }
+    for (LONG kind : {2, -1}) {
         LONG window = -1;
         EXPECT_EQ(res_->ShowDialog(kind, 0, &window), E_FAIL) << kind;
     }
