@@ -10,7 +10,9 @@ timberfw::ModuleCatalogues MakeFrCatalogues()
 {
     timberfw::ModuleCatalogues catalogues = woodeu::Eu5Catalogues();
     catalogues.paramKeys = &FrParamKeys();
-    // woodfr's own detailed checks (detailChecks, detailPages) take woodeu's place here.
+    // The seam of woodfr's own detailed checks (library woodfr_detail): detailChecks and
+    // detailReport become woodfr's (MakeFrDetailChecks, FrDetailReportKeys()) in place of
+    // woodeu's, and the detailed-report template in woodfr_definition.cpp "woodfr_dr.rtf".
     return catalogues;
 }
 
