@@ -84,13 +84,15 @@ void EC5_CalcEngine::ComputeLateralBuckling()
     }
     r.LatLef = std::fabs(factor * d.MemberLength);  // lengths are magnitudes
     r.Itor = TorsionConstant(kind, s, d.CodeData.IsDrectSolid != 0, r.Itor);
-    // A section that cannot tip says so before anything else is asked of it.
-    const double izOverIy = IsPositiveQuantity(s.IyEnd) ? s.IzEnd / s.IyEnd : 0.0;
+    // Second moments that were made up (0 or beyond the physical range) say nothing of whether the
+    // section tips: not checkable, before a section that cannot tip says so.
+    if (!IsPositiveQuantity(s.IyEnd) || !IsPositiveQuantity(s.IzEnd))
+        return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDesignDataInvalid);
+    const double izOverIy = s.IzEnd / s.IyEnd;
     if (izOverIy >= 1.0) return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagLatBuckIzNotBelowIy);
     // The effective length is relative to the member's: without one the check cannot be made.
     if (!IsPositiveQuantity(d.MemberLength)) return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDefinitionInvalid);
-    if (!IsPositiveQuantity(r.Wy) || !IsPositiveQuantity(s.IyEnd) || !IsPositiveQuantity(s.IzEnd))
-        return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDesignDataInvalid);
+    if (!IsPositiveQuantity(r.Wy)) return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDesignDataInvalid);
     // An edge whose length factor is 0 is held along its length.
     if (r.LatLef <= kZeroTolerance) return NoLateralBuckling(r, kFlagNoLateralBuckling);
     const double g005 = materialKind_ == kOtherMaterial ? kG005OtherMaterial

@@ -24,16 +24,39 @@ constexpr moduleui::DialogPolicy kDialogPolicy{.modalResult = moduleui::ModalRes
                                                .commaAsDecimalPoint = true,
                                                .unitKinds = &modulecore::kUnitKindsWithForcePerLength};
 
+constexpr Eu5Files kWoodeuFiles{.progIdStem = "WoodEu",
+                                .languageName = kShortName,
+                                .mainReportTemplate = kMainReportTemplate,
+                                .detailReportTemplate = kDetailReportTemplate,
+                                .dllName = kDllName,
+                                .keepTypeLibOnUnregister = true};
+
+const Eu5Files& FilesOf(const Eu5Identity& id) { return id.files ? *id.files : kWoodeuFiles; }
+
+// "<stem>.<class>.1" and "<stem>.<class>" of each class, in the order of the class table.
+std::array<std::string, 10> ProgIdsOf(const char* stem)
+{
+    constexpr const char* kClassNames[] = {"Code", "CodeService", "MembDef", "MembCalc", "MembRes"};
+    std::array<std::string, 10> ids;
+    for (std::size_t i = 0; i < 5; ++i) {
+        ids[2 * i + 1] = std::string(stem) + "." + kClassNames[i];
+        ids[2 * i] = ids[2 * i + 1] + ".1";
+    }
+    return ids;
+}
+
 }  // namespace
 
-// Every build registers its classes under the woodeu ProgIDs: they follow the last registration.
+// woodeu's builds register their classes under the woodeu ProgIDs: they follow the last
+// registration.
 Eu5Build::Eu5Build(const Eu5Identity& id)
-    : classes_{{
-          {ClassRole::Code, &id.classes.code, "WoodEu.Code.1", "WoodEu.Code"},
-          {ClassRole::CodeService, &id.classes.codeService, "WoodEu.CodeService.1", "WoodEu.CodeService"},
-          {ClassRole::MembDef, &id.classes.membDef, "WoodEu.MembDef.1", "WoodEu.MembDef"},
-          {ClassRole::MembCalc, &id.classes.membCalc, "WoodEu.MembCalc.1", "WoodEu.MembCalc"},
-          {ClassRole::MembRes, &id.classes.membRes, "WoodEu.MembRes.1", "WoodEu.MembRes"},
+    : progIds_(ProgIdsOf(FilesOf(id).progIdStem)),
+      classes_{{
+          {ClassRole::Code, &id.classes.code, progIds_[0].c_str(), progIds_[1].c_str()},
+          {ClassRole::CodeService, &id.classes.codeService, progIds_[2].c_str(), progIds_[3].c_str()},
+          {ClassRole::MembDef, &id.classes.membDef, progIds_[4].c_str(), progIds_[5].c_str()},
+          {ClassRole::MembCalc, &id.classes.membCalc, progIds_[6].c_str(), progIds_[7].c_str()},
+          {ClassRole::MembRes, &id.classes.membRes, progIds_[8].c_str(), progIds_[9].c_str()},
       }},
       identity_{
           .classes = classes_,
@@ -42,9 +65,9 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           .groupId = kGroupId,
           .codeClsid = &id.classes.code,
           .descriptionStringId = 1,
-          .keepTypeLibOnUnregister = true,
+          .keepTypeLibOnUnregister = FilesOf(id).keepTypeLibOnUnregister,
           .shortName = id.shortName,
-          .reportName = kShortName,
+          .reportName = FilesOf(id).languageName,
       },
       objectMap_{{
           {&id.classes.code, &ComObject<timberfw::CoEu5Code>::CreateInstance, nullptr},
@@ -57,14 +80,14 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           .server = {.identity = identity_, .objectMap = objectMap_, .ownResources = OwnResources()},
           .codeGuidText = id.codeGuidText,
           .codeId = id.codeId,
-          .languageName = kShortName,
-          .mainReportTemplate = kMainReportTemplate,
-          .detailReportTemplate = kDetailReportTemplate,
-          .bitmapModuleName = kDllName,
+          .languageName = FilesOf(id).languageName,
+          .mainReportTemplate = FilesOf(id).mainReportTemplate,
+          .detailReportTemplate = FilesOf(id).detailReportTemplate,
+          .bitmapModuleName = FilesOf(id).dllName,
           .dialogPolicy = &kDialogPolicy,
-          .catalogues = &Eu5Catalogues(),
-          .recordLayout = &Eu5RecordLayout(),
-          .engineProfile = &Eu5EngineProfile(),
+          .catalogues = id.data.catalogues ? id.data.catalogues : &Eu5Catalogues(),
+          .recordLayout = id.data.recordLayout ? id.data.recordLayout : &Eu5RecordLayout(),
+          .engineProfile = id.data.engineProfile ? id.data.engineProfile : &Eu5EngineProfile(),
       }
 {
 }

@@ -171,4 +171,6 @@ constexpr modulecore::ParamKeyAccess<D> kAccess{kBindings};
 
 const modulecore::ParamKeyAccess<MEMB_Definition>& ParamKeys() { return kAccess; }
 
+std::span<const modulecore::ParamKeyBinding<MEMB_Definition>> Eu5KeyBindings() { return kBindings; }
+
 }  // namespace timberfw

@@ -11,6 +11,7 @@
 #include "common/modulecore/testing/registry_reader.h"
 #include "hostapi/iqdsn_client.h"
 #include "modules/woodeu/tests/eu5_builds.h"
+#include "platform/com/comptr.h"
 
 namespace eu5_test {
 

@@ -1,12 +1,20 @@
 // What each build of the Eurocode 5 module is to show the host, as its identity table states
-// it: woodeu and its Finnish-annex build woodfi. Both register their own classes under woodeu's
-// ProgIDs, with woodeu's description, group 2 and a type library they keep when unregistered.
+// it: woodeu and its Finnish-annex build woodfi, which register their own classes under woodeu's
+// ProgIDs and keep their type library when unregistered, and woodfr, with ProgIDs of its own and
+// a type library it removes. All have woodeu's description and group 2.
 #pragma once
 
 #include "common/modulecore/testing/registration_facts.h"
 #include "platform/com/types.h"
 
 namespace eu5_test {
+
+// The ProgIDs woodeu's builds register its classes under, in the order of the class table.
+inline constexpr const char* kProgIds[5][2] = {
+    {"WoodEu.Code.1", "WoodEu.Code"},         {"WoodEu.CodeService.1", "WoodEu.CodeService"},
+    {"WoodEu.MembDef.1", "WoodEu.MembDef"},   {"WoodEu.MembCalc.1", "WoodEu.MembCalc"},
+    {"WoodEu.MembRes.1", "WoodEu.MembRes"},
+};
 
 struct BuildFacts {
     const char* name;   // the module file "<name>.dll"
@@ -18,6 +26,8 @@ struct BuildFacts {
     SHORT codeId;              // in member records handed to the host's dialogs
     const char* typeLibKey;
     const char* typeLibName;
+    const char* const (*progIds)[2] = kProgIds;  // five rows: ProgID, version-independent ProgID
+    bool keepsTypeLib = true;                     // left registered when the build is unregistered
 };
 
 inline constexpr BuildFacts kWoodeu{
@@ -34,12 +44,19 @@ inline constexpr BuildFacts kWoodfi{
      "{369B3465-7154-453B-86D3-0A93708D7E5A}"},
     "{8969ECB9-21F4-493f-B56E-2273691884E2}", 479, "TypeLib\\{127B526E-1E85-4E44-94BE-5721CC5E3F83}\\1.0", "E5FiCodeLib"};
 
-// The ProgIDs every build registers its classes under, in the order of the class table.
-inline constexpr const char* kProgIds[5][2] = {
-    {"WoodEu.Code.1", "WoodEu.Code"},         {"WoodEu.CodeService.1", "WoodEu.CodeService"},
-    {"WoodEu.MembDef.1", "WoodEu.MembDef"},   {"WoodEu.MembCalc.1", "WoodEu.MembCalc"},
-    {"WoodEu.MembRes.1", "WoodEu.MembRes"},
+inline constexpr const char* kFrProgIds[5][2] = {
+    {"WoodFr.Code.1", "WoodFr.Code"},         {"WoodFr.CodeService.1", "WoodFr.CodeService"},
+    {"WoodFr.MembDef.1", "WoodFr.MembDef"},   {"WoodFr.MembCalc.1", "WoodFr.MembCalc"},
+    {"WoodFr.MembRes.1", "WoodFr.MembRes"},
 };
+
+inline constexpr BuildFacts kWoodfr{
+    "woodfr", "SOFTWARE\\Kelvast\\COM Services\\Eurocode 5 FR_12_05_2003 - Kelvast 2003", "EC5_FR_12_05_2003",
+    {"{8F8B00D0-C6DC-47BE-9809-D254BA55FCAA}", "{8C430017-28E2-4F64-9155-5C491099A609}",
+     "{2F1E712F-9364-4DA7-BE51-986006451107}", "{F36E0934-3D1D-4535-A70C-17DB658FB147}",
+     "{A4B6C268-5783-44E1-990D-32994793985C}"},
+    "{8F8B00D0-C6DC-47be-9809-D254BA55FCAA}", 468, "TypeLib\\{D4D05A7C-2565-4F47-8E69-9EA7F8B3DC6A}\\1.0", "E5fCodeLib",
+    kFrProgIds, false};
 
 // A build as the shared contracts of every module take it (moduletest::RegistrationContract,
 // moduletest::CodeObjectContract) and as the contracts of the Eurocode 5 builds take it.
@@ -50,9 +67,9 @@ struct Build {
     static constexpr const char* kEntry = B.entry;
     static constexpr LONG kModuleKind = 2;
     static constexpr moduletest::ClassKeys kClasses[] = {
-        {B.clsids[0], kProgIds[0][0], kProgIds[0][1]}, {B.clsids[1], kProgIds[1][0], kProgIds[1][1]},
-        {B.clsids[2], kProgIds[2][0], kProgIds[2][1]}, {B.clsids[3], kProgIds[3][0], kProgIds[3][1]},
-        {B.clsids[4], kProgIds[4][0], kProgIds[4][1]},
+        {B.clsids[0], B.progIds[0][0], B.progIds[0][1]}, {B.clsids[1], B.progIds[1][0], B.progIds[1][1]},
+        {B.clsids[2], B.progIds[2][0], B.progIds[2][1]}, {B.clsids[3], B.progIds[3][0], B.progIds[3][1]},
+        {B.clsids[4], B.progIds[4][0], B.progIds[4][1]},
     };
     static constexpr moduletest::RegistrationFacts kFacts{
         .entry = B.entry,
@@ -62,12 +79,13 @@ struct Build {
         .description = "EU5 code Data Dimensioning Object",
         .typeLibKey = B.typeLibKey,
         .typeLibName = B.typeLibName,
-        .keepsTypeLib = true,
+        .keepsTypeLib = B.keepsTypeLib,
         .classes = kClasses,
     };
 };
 
 using Woodeu = Build<kWoodeu>;
 using Woodfi = Build<kWoodfi>;
+using Woodfr = Build<kWoodfr>;
 
 }  // namespace eu5_test

@@ -156,8 +156,12 @@ void FrComputeKcrit(EC5_CalcEngine& engine)
                                  .depth = s.hEnd};
     r.LatLef = FrEffectiveLength(length).value_or(0.0);
     r.Itor = FrTorsionConstant(kind, s.bEnd, s.hEnd, s.c, d->CodeData.IsDrectSolid != 0, r.Itor);
-    if (!(r.LatLef > kZeroTolerance) || !(s.IyEnd > kZeroTolerance) || !(r.Wy > kZeroTolerance))
-        return NoKcrit(r, timberfw::kFlagNoLateralBuckling);
+    // A second moment or modulus that was made up (0 or beyond the physical range) says nothing of
+    // whether the section tips: not checkable, never left out as a section that cannot tip.
+    if (!timberfw::IsPositiveQuantity(s.IyEnd) || !timberfw::IsPositiveQuantity(s.IzEnd) ||
+        !timberfw::IsPositiveQuantity(r.Wy))
+        return NoKcrit(r, timberfw::kFlagNoLateralBuckling | timberfw::kFlagDesignDataInvalid);
+    if (!(r.LatLef > kZeroTolerance)) return NoKcrit(r, timberfw::kFlagNoLateralBuckling);
     if (s.IzEnd / s.IyEnd >= 1.0)
         return NoKcrit(r, timberfw::kFlagNoLateralBuckling | timberfw::kFlagLatBuckIzNotBelowIy);
     const timberfw::EC5_MaterialBlock& m = engine.Material();

@@ -66,6 +66,21 @@ TEST_F(FrWholeCheck, SolidBeamWithKcritOfTheLoadTypeAndPosition)
     });
 }
 
+// A second moment about z beyond the physical range (host code 22) would read as a section that
+// cannot tip and leave lateral buckling out: the point is not checkable instead.
+TEST_F(FrWholeCheck, MadeUpIzMakesTheLateralBucklingNotCheckable)
+{
+    for (const double iz : {1e39, 1e308, 0.0}) {
+        auto model = timberfwtest::LoadTestMember("fr_solid_beam_lateral_buckling.json");
+        for (auto& [mode, properties] : model->section.properties)
+            if (properties.count(22)) properties[22] = iz;
+        Load(model, FrLateralBucklingDefinition(5.0, 1, 0));
+        EXPECT_NE(engine_.CalcEngine_Run(), kFrPassed) << iz;
+        EXPECT_TRUE(Record().CheckFlags & timberfw::kFlagDesignDataInvalid) << iz;
+        EXPECT_FALSE(Record().CheckFlags & timberfw::kFlagLatBuckIzNotBelowIy) << iz;
+    }
+}
+
 // GL24h, 100 x 400 mm (kind 43), L = 5 m about both axes (factor 1), N = 30 kN, My = 25 kN m:
 // force case 5. kmod = 0.8, gammaM 1.3; A = 0.04, Iy = 5.3333e-4, Iz = 3.3333e-5, Wy = 2.6667e-3.
 //   kh,y = (600/400)^0.1 = 1.04138: fm,y,d = 0.8 * 1.04138 * 24e6 / 1.3 = 15.380e6

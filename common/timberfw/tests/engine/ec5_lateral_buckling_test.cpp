@@ -221,6 +221,26 @@ TEST_F(LateralBucklingTest, NoLengthSectionModulusOrSecondMomentIsNotCheckable)
     }
 }
 
+// A second moment about z or y beyond the physical range is made up: not checkable, never read as
+// a section whose Iz is not below Iy and left without lateral buckling.
+TEST_F(LateralBucklingTest, MadeUpSecondMomentIsNotCheckableBeforeIzNotBelowIy)
+{
+    const struct {
+        double iyEnd, izEnd;
+    } cases[] = {{1e-3, 1e39}, {1e-3, 1e308}, {1e39, 1e39}, {1e308, 1e-4}};
+    for (const auto& c : cases) {
+        record_.Reset();
+        record_.Itor = 1.8e-5;
+        record_.SigMyd1 = 10.0e6;
+        section_.IyEnd = c.iyEnd;
+        section_.IzEnd = c.izEnd;
+        Run();
+        EXPECT_EQ(record_.CheckFlags, kFlagNoLateralBuckling | kFlagDesignDataInvalid) << c.iyEnd << " " << c.izEnd;
+        EXPECT_TRUE(timberfw::RunStopped(record_.CheckFlags));
+        EXPECT_EQ(record_.KCrit, 1.0);
+    }
+}
+
 // Iz not below Iy says so (bit 0x8) before the length and the section modulus are asked for: a
 // member of length 0 or an end section without Wy still gets the note.
 TEST_F(LateralBucklingTest, IzNotBelowIyComesBeforeTheLengthAndModulus)

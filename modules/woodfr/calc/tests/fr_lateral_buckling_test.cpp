@@ -238,10 +238,13 @@ TEST_F(FrKcritTest, NoCheckWhereTheDataAllowNone)
              s.hEnd = 0.3;
          },
          kFlagNoLateralBuckling},
+        // Made-up section values under a bending demand: not checkable, never left out.
         {"Iy 0", [](MEMB_Definition&, timberfw::EC5_SectionBlock& s, auto&) { s.IyEnd = 0.0; },
-         kFlagNoLateralBuckling},
+         kFlagNoLateralBuckling | kFlagDesignDataInvalid},
         {"Wy 1e-13", [](MEMB_Definition&, auto&, timberfw::EC5_CalcRecord& r) { r.Wy = 1e-13; },
-         kFlagNoLateralBuckling},
+         kFlagNoLateralBuckling | kFlagDesignDataInvalid},
+        {"Iz 1e39", [](MEMB_Definition&, timberfw::EC5_SectionBlock& s, auto&) { s.IzEnd = 1e39; },
+         kFlagNoLateralBuckling | kFlagDesignDataInvalid},
         {"Iz = Iy", [](MEMB_Definition&, timberfw::EC5_SectionBlock& s, auto&) { s.IzEnd = s.IyEnd; },
          kFlagNoLateralBuckling | kFlagLatBuckIzNotBelowIy},
         {"no member length", [](MEMB_Definition& d, auto&, auto&) { d.MemberLength = 0.0; },

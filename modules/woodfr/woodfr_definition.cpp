@@ -1,0 +1,47 @@
+// The identity of the woodfr module: the Eurocode 5 module of framework B with the French annex.
+// Its classes, discovery entry, ProgIDs, files, code GUID text and code id are its own, and so
+// are its parameter keys, engine profile and results-record layout; its other catalogues,
+// dialogs and resources are woodeu's.
+#include "modules/woodeu/eu5_build.h"
+#include "modules/woodfr/fr_catalogues.h"
+#include "modules/woodfr/fr_classes.h"
+#include "modules/woodfr/fr_engine_profile.h"
+#include "modules/woodfr/fr_member_definition.h"
+#include "modules/woodfr/fr_record_layout.h"
+
+namespace woodfr {
+namespace {
+
+// Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its reports
+// are woodeu's templates while its report keys are woodeu's catalogues.
+constexpr woodeu::Eu5Files kFrFiles{.progIdStem = "WoodFr",
+                                    .languageName = "woodfr",
+                                    .mainReportTemplate = "woodeu.rtf",
+                                    .detailReportTemplate = "woodeu_dr.rtf",
+                                    .dllName = "woodfr.dll",
+                                    .keepTypeLibOnUnregister = false};
+
+const woodeu::Eu5Identity& FrIdentity()
+{
+    static const woodeu::Eu5Identity identity{
+        .groupName = "Eurocode 5 FR_12_05_2003 - Kelvast 2003",
+        .codeName = "EC5_FR_12_05_2003",
+        .shortName = "woodfr",
+        .classes = {CLSID_E5fCode, CLSID_E5fCodeService, CLSID_E5fMembDef, CLSID_E5fMembCalc, CLSID_E5fMembRes},
+        // The code class identifier as stored member definitions carry it, "be" in lower case.
+        .codeGuidText = "{8F8B00D0-C6DC-47be-9809-D254BA55FCAA}",
+        .codeId = kFrCodeId,
+        .files = &kFrFiles,
+        .data = {.catalogues = &FrCatalogues(), .recordLayout = &FrRecordLayout(), .engineProfile = &FrEngineProfile()},
+    };
+    return identity;
+}
+
+}  // namespace
+}  // namespace woodfr
+
+const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
+{
+    static const woodeu::Eu5Build build(woodfr::FrIdentity());
+    return build.Definition();
+}
