@@ -32,9 +32,13 @@ public:
     // Null until an input is set.
     const EC5_DetailInput* Input() const { return input_; }
 
+    // 0 when input may be run, else the language text that tells why not. Checks the record
+    // given (the dialog's working copy) without keeping it.
+    virtual int DetailChecks_Validate(const EC5_DetailInput& input) const;
     // Clears the results, then runs the switched-on checks in their order: transverse
-    // compression, openings, notch. Without an input only the clearing is done.
-    virtual void DetailChecks_Run();
+    // compression, openings, notch. Without an input only the clearing is done. 0, or the
+    // language text of a refusal that stopped the run.
+    virtual int DetailChecks_Run();
     void ClearResults();
     void CheckTransComp();
     void CheckOpenings();
