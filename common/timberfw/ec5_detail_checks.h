@@ -68,10 +68,17 @@ public:
     int TitleKey(std::string& key) const;
     int ValueKey(const std::string& key, std::string& text, std::string& second) const;
 
-private:
+protected:
+    // kn of the notch by the host's material kind: 5.0 solid timber, else 6.5.
+    virtual double NotchKn(LONG materialKind) const;
+    // What a module's own checks read: the context, its host data (null without them) and the
+    // design strengths of the results record (0 without one).
+    const EC5_Context& Context() const { return context_; }
     EC5_HostData* Host() const;
     double Fc90d() const;
     double Fvd() const;
+
+private:
     EC5_OpeningCheck CheckOpening(double position, double diameter) const;
 
     const EC5_Context& context_;

@@ -26,6 +26,11 @@ bool BadNotchGeometry(const EC5_NotchResult& r)
 }
 }  // namespace
 
+double EC5_DetailChecks::NotchKn(LONG materialKind) const
+{
+    return materialKind == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;
+}
+
 void EC5_DetailChecks::CheckCuts()
 {
     if (!input_) return;
@@ -46,7 +51,7 @@ void EC5_DetailChecks::CheckCuts()
     r.V = support.Shear;
     r.B = host->GetTaperedProperty(end, kPropWidth);
     r.H = host->GetTaperedProperty(end, kPropDepth);
-    const double kn = host->GetMemberInt(kDatumMaterialKind) == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;
+    const double kn = NotchKn(host->GetMemberInt(kDatumMaterialKind));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
     if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv =
