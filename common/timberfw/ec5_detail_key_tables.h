@@ -26,8 +26,10 @@ struct DetailTextKey {
     const char* suffix;
 };
 
-// The text of key in table; none for a key the table does not have.
-std::optional<std::string> DetailTextKeyText(const DetailReportView& view, std::span<const DetailTextKey> table,
+// The text of key in the module's own table, else in the names and descriptions all modules
+// share (the compression's lengths, load and strength, the openings' position, depth, shear and
+// strength, and the notch's); none for a key neither has.
+std::optional<std::string> DetailTextKeyText(const DetailReportView& view, std::span<const DetailTextKey> own,
                                              std::string_view key);
 
 // A value key that answers one field of a result in a unit kind.

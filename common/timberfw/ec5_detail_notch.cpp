@@ -56,14 +56,11 @@ void EC5_DetailChecks::CheckCuts()
     if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv =
         timbercommon::NotchKv(kn, timbercommon::EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});
-    r.Kv = kv.value_or(0.0);
-    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.V, r.B * r.He);
-    if (!tau) return fail(EC5_DetailReason::kZeroArea);
-    r.Tau = *tau;
-    if (!kv && r.Tau != 0.0) return fail(EC5_DetailReason::kZeroDepth);
-    const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Kv * Fvd());
-    if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
-    r.Ratio = *ratio;
+    const EC5_NotchShear shear = NotchShearCheck(kv, r.V, r.B, r.He, Fvd());
+    r.Kv = shear.Kv;
+    r.Tau = shear.Tau;
+    r.Ratio = shear.Ratio;
+    r.NotCheckable = shear.NotCheckable;
 }
 
 }  // namespace timberfw

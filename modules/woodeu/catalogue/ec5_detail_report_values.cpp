@@ -18,36 +18,11 @@ using timbercommon::DTR_OpeningResult;
 
 // ---- texts of the language library ----
 
-constexpr const char* kEquals = " =";
-
 constexpr DetailTextKey kTextKeys[] = {
-    {"TransCompTitle", 21294, ""},
-    {"TC_AngleName", 21297, ""},       {"TC_AngleDesc", 21296, ""},
-    {"TC_LengthLName", 21299, ""},     {"TC_LengthLDesc", 21298, ""},
-    {"TC_LengthL1Name", 21301, ""},    {"TC_LengthL1Desc", 21300, ""},
-    {"TC_DistaName", 21303, ""},       {"TC_DistaDesc", 21302, ""},
-    {"TC_LoadName", 21305, ""},        {"TC_LoadDesc", 21304, ""},
-    {"TC_Kc90Name", 21307, ""},        {"TC_Kc90Desc", 21306, ""},
-    {"TC_Sigc90Name", 21309, ""},      {"TC_Sigc90Desc", 21308, ""},
-    {"TC_fc90Name", 21272, kEquals},   {"TC_fc90Desc", 21271, ""},
-    {"OpeningsTitle", 21310, ""},
-    {"OP_PosLiName", 21312, ""},       {"OP_PosLiDesc", 21311, ""},
-    {"OP_DiamName", 21314, ""},        {"OP_DiamDesc", 21313, ""},
-    {"OP_WidthName", 21316, ""},       {"OP_WidthDesc", 21315, ""},
-    {"OP_HigthName", 21318, ""},       {"OP_HigthDesc", 21317, ""},
-    {"OP_KholName", 21320, ""},        {"OP_KholDesc", 21319, ""},
-    {"OP_VzName", 21322, ""},          {"OP_VzDesc", 21321, ""},
-    {"OP_TauName", 21324, ""},         {"OP_TauDesc", 21323, ""},
-    {"OP_fvdName", 21057, kEquals},    {"OP_fvdDesc", 21061, ""},
-    {"CutsTitle", 21325, ""},
-    {"CUT_CaseName", 21327, ""},       {"CUT_CaseDesc", 21326, ""},
-    {"CUT_HeName", 21329, ""},         {"CUT_HeDesc", 21328, ""},
-    {"CUT_LaName", 21331, ""},         {"CUT_LaDesc", 21330, ""},
-    {"CUT_LbName", 21333, ""},         {"CUT_LbDesc", 21332, ""},
-    {"CUT_KvName", 21335, ""},         {"CUT_KvDesc", 21334, ""},
-    {"CUT_VzName", 21337, ""},         {"CUT_VzDesc", 21336, ""},
-    {"CUT_TauName", 21324, ""},        {"CUT_TauDesc", 21323, ""},  // the texts of the openings
-    {"CUT_fvdName", 21057, kEquals},   {"CUT_fvdDesc", 21061, ""},
+    {"TC_AngleName", 21297, ""}, {"TC_AngleDesc", 21296, ""},
+    {"OP_DiamName", 21314, ""}, {"OP_DiamDesc", 21313, ""},
+    {"OP_WidthName", 21316, ""}, {"OP_WidthDesc", 21315, ""},
+    {"OP_KholName", 21320, ""}, {"OP_KholDesc", 21319, ""},
 };
 
 // ---- single values of the results ----

@@ -7,6 +7,7 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_notch_support.h"
 #include "common/timberfw/ec5_section_block.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 
@@ -77,14 +78,11 @@ FR_OpeningCheck FR_DetailChecks::CheckOpening(std::size_t index) const
     const double residual = (r.MemberDepth - opening) / 2.0;
     if (!(opening > 0.0) || residual > halfDepth) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv = timbercommon::NotchKv(FrKn(material), HalfDepthNotch(r, halfDepth, residual));
-    r.Kv = kv.value_or(0.0);
-    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.HalfVz, r.MemberWidth * residual);
-    if (!tau) return fail(EC5_DetailReason::kZeroArea);
-    r.Tau = *tau;
-    if (!kv && r.Tau != 0.0) return fail(EC5_DetailReason::kZeroDepth);
-    const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Kv * Fvd());
-    if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
-    r.Ratio = *ratio;
+    const timberfw::EC5_NotchShear shear = timberfw::NotchShearCheck(kv, r.HalfVz, r.MemberWidth, residual, Fvd());
+    r.Kv = shear.Kv;
+    r.Tau = shear.Tau;
+    r.Ratio = shear.Ratio;
+    check.NotCheckable = shear.NotCheckable;
     return check;
 }
 

@@ -25,38 +25,13 @@ using timberfw::kDetailKindPlain;
 using timberfw::kDetailKindSection;
 using timberfw::kDetailKindStress;
 
-constexpr const char* kFrEquals = " =";
-
 constexpr DetailTextKey kFrTextKeys[] = {
-    {"TransCompTitle", 21294, ""},
     {"TC_LefDesc", 24611, ""},
-    {"TC_LengthLName", 21299, ""},     {"TC_LengthLDesc", 21298, ""},
     {"TC_HightDesc", 21317, ""},
-    {"TC_LengthL1Name", 21301, ""},    {"TC_LengthL1Desc", 21300, ""},
-    {"TC_DistaName", 21303, ""},       {"TC_DistaDesc", 21302, ""},
-    {"TC_LengthLsName", 21486, ""},    {"TC_LengthLsDesc", 21487, ""},
-    {"TC_DistasName", 21489, ""},      {"TC_DistasDesc", 21488, ""},
-    {"TC_LoadName", 21305, ""},        {"TC_LoadDesc", 21304, ""},
-    {"TC_Kc90Name", 21307, ""},        {"TC_Kc90Desc", 21306, ""},
-    {"TC_Sigc90Name", 21309, ""},      {"TC_Sigc90Desc", 21308, ""},
-    {"TC_fc90Name", 21272, kFrEquals}, {"TC_fc90Desc", 21271, ""},
-    {"OpeningsTitle", 21310, ""},
-    {"OP_PosLiName", 21312, ""},       {"OP_PosLiDesc", 21311, ""},
-    {"OP_HigthName", 21318, ""},       {"OP_HigthDesc", 21317, ""},
-    {"OP_KholName", 21335, ""},        {"OP_KholDesc", 21334, ""},  // the texts of kv
-    {"OP_VzName", 21322, ""},          {"OP_VzDesc", 21321, ""},
-    {"OP_TauName", 21324, ""},         {"OP_TauDesc", 21323, ""},
-    {"OP_fvdName", 21057, kFrEquals},  {"OP_fvdDesc", 21061, ""},
-    {"CutsTitle", 21325, ""},
-    {"CUT_CaseName", 21327, ""},       {"CUT_CaseDesc", 21326, ""},
-    {"CUT_HeName", 21329, ""},         {"CUT_HeDesc", 21328, ""},
-    {"CUT_LaName", 21331, ""},         {"CUT_LaDesc", 21330, ""},
-    {"CUT_LbName", 21333, ""},         {"CUT_LbDesc", 21332, ""},
-    {"CUT_KvName", 21335, ""},         {"CUT_KvDesc", 21334, ""},
+    {"TC_LengthLsName", 21486, ""}, {"TC_LengthLsDesc", 21487, ""},
+    {"TC_DistasName", 21489, ""}, {"TC_DistasDesc", 21488, ""},
+    {"OP_KholName", 21335, ""}, {"OP_KholDesc", 21334, ""},  // the texts of kv
     {"CUT_KnDesc", 21390, ""},
-    {"CUT_VzName", 21337, ""},         {"CUT_VzDesc", 21336, ""},
-    {"CUT_TauName", 21324, ""},        {"CUT_TauDesc", 21323, ""},  // the texts of the openings
-    {"CUT_fvdName", 21057, kFrEquals}, {"CUT_fvdDesc", 21061, ""},
 };
 
 // A text by the openings' shape: a language text, or a literal where the id is 0.

@@ -11,12 +11,10 @@ namespace woodfrtest {
 
 class FrDetailFixture : public timberfwtest::DetailChecksFixture {
 protected:
+    const char* MemberFile() const override { return "fr_detail_beam.json"; }
     void SetUp() override
     {
-        UseMember("fr_detail_beam.json");
-        record_.Fc90d = 2.0e6;
-        record_.Fvd = 1.5e6;
-        context_.Init(&data_, nullptr, &record_, nullptr);
+        DetailChecksFixture::SetUp();
         fr_.SetInput(&input_);
     }
 

@@ -5,17 +5,13 @@
 // tau 1.125 MPa, ratio 0.794654) and a rectangular one a = 0.2, h_d = 0.09 at 2 m (kv 0.418738,
 // V/2 = 3 kN, tau 0.357143 MPa, ratio 0.568603); the notch x = 0.1, h_ef = 0.2 (kv 0.387287,
 // V = 30 kN, tau 1.875 MPa, ratio 3.22758; inclined with slope 0.2: kv 0.456855, ratio 2.7361).
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "common/timberfw/lang_dll_holder.h"
+#include "common/timberfw/tests/detail_report_probe.h"
 #include "host/codecheck/report_template.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/detail/tests/fr_detail_fixture.h"
@@ -23,51 +19,28 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using timberfwtest::DetailConditionCase;
+using timberfwtest::DetailValueCase;
 
-// Every text the keys read, as "t<number>"; 21295 carries a conversion that must stay text.
-std::string FrTestLanguageScript()
+// Every text the keys read.
+std::vector<int> FrTestLanguageIds()
 {
-    std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
     std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272, 21390, 24611, 24612, 24613};
     for (int id = 21291; id <= 21337; ++id) ids.push_back(id);
     for (int id = 21486; id <= 21489; ++id) ids.push_back(id);
-    for (int id : ids)
-        if (id != 21295) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
-    script += "  21295 \"Opening %s\"\nEND\n";
-    return script;
+    return ids;
 }
-
-struct ValueCase {
-    const char* key;
-    const char* text;
-};
-
-struct ConditionCase {
-    const char* key;
-    int match;
-};
 
 class FrDetailReportKeysTest : public woodfrtest::FrDetailFixture {
 protected:
     void SetUp() override
     {
         FrDetailFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("woodfr_detail_keys_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "frdetailkeys_001.dll") << FrTestLanguageScript();
-        ASSERT_EQ(holder_.LoadLanguageLibrary(1, dir_.string() + "/"), 0);
-        context_.Init(&data_, &holder_, &record_, nullptr);
+        ASSERT_TRUE(language_.Loaded());
+        context_.Init(&data_, &language_.Holder(), &record_, nullptr);
         ValidParts();
         input_.TransComp.F = -36000.0;
         input_.Notch.SlopeLength = 0.2;
-    }
-    void TearDown() override
-    {
-        holder_.FreeLibrary();
-        fs::remove_all(dir_);
-        FrDetailFixture::TearDown();
     }
 
     timberfw::DetailReportView View() const { return {context_, fr_, record_.Fc90d, record_.Fvd}; }
@@ -83,43 +56,27 @@ protected:
         input_.Openings.Heights = {0.05, 0.09};
     }
 
-    // The text of a value key; "(unknown)" when the key is not known. The second text is never
-    // written.
-    std::string Value(const std::string& key) const
-    {
-        std::string text = "(unknown)";
-        std::string second = "untouched";
-        const int known = keys_.Value(View(), key, text, second);
-        EXPECT_EQ(second, "untouched") << key;
-        return known ? text : std::string("(unknown)");
-    }
-    void ExpectValues(std::initializer_list<ValueCase> cases) const
-    {
-        for (const ValueCase& c : cases) EXPECT_EQ(Value(c.key), c.text) << c.key;
-    }
-    // The match of a condition key whose name the report knows: its key text comes back empty.
-    int Condition(const std::string& key) const
-    {
-        std::string text = key;
-        const int match = keys_.Condition(View(), text);
-        EXPECT_EQ(text, "") << key;
-        return match;
-    }
-    void ExpectConditions(const std::vector<ConditionCase>& cases) const
-    {
-        for (const ConditionCase& c : cases) EXPECT_EQ(Condition(c.key), c.match) << c.key;
-    }
+    std::string Value(const std::string& key) const { return probe_.Value(key); }
+    void ExpectValues(std::initializer_list<DetailValueCase> cases) const { probe_.ExpectValues(cases); }
+    int Condition(const std::string& key) const { return probe_.Condition(key); }
+    void ExpectConditions(const std::vector<DetailConditionCase>& cases) const { probe_.ExpectConditions(cases); }
 
-    fs::path dir_;
-    timberfw::LangDllHolder holder_{"frdetailkeys"};
+    timberfwtest::DetailKeysLanguage language_{"frdetailkeys", FrTestLanguageIds()};
     timberfw::ReportKeyTable<timberfw::DetailReportView> keys_ = woodfr::FrDetailReportKeys();
+    timberfwtest::DetailKeyProbe probe_{
+        [this](const std::string& key, std::string& text, std::string& second) {
+            return keys_.Value(View(), key, text, second);
+        },
+        [this](std::string& key) { return keys_.Condition(View(), key); },
+        [this](std::string& key) { return keys_.Title(View(), key); },
+        [this](const std::string& key) { return keys_.Count(View(), key); }};
 };
 
 // ---- texts, titles and the count ----
 
 TEST_F(FrDetailReportKeysTest, NamesAndDescriptionsAreLanguageTexts)
 {
-    const ValueCase cases[] = {
+    const DetailValueCase cases[] = {
         {"TransCompTitle", "t21294"},  {"TC_LefName", "Lef"},           {"TC_LefDesc", "t24611"},
         {"TC_LengthLName", "t21299"},  {"TC_LengthLDesc", "t21298"},    {"TC_HightDesc", "t21317"},
         {"TC_LengthL1Name", "t21301"}, {"TC_LengthL1Desc", "t21300"},   {"TC_DistaName", "t21303"},
@@ -139,7 +96,7 @@ TEST_F(FrDetailReportKeysTest, NamesAndDescriptionsAreLanguageTexts)
         {"CUT_VzDesc", "t21336"},      {"CUT_TauName", "t21324"},       {"CUT_TauDesc", "t21323"},
         {"CUT_fvdName", "t21057 ="},   {"CUT_fvdDesc", "t21061"},
     };
-    for (const ValueCase& c : cases) EXPECT_EQ(Value(c.key), c.text) << c.key;
+    for (const DetailValueCase& c : cases) EXPECT_EQ(Value(c.key), c.text) << c.key;
     for (const char* unknown : {"TC_AngleName", "TC_AngleVal", "tc_lefname", "", "CUT_KnName", "TC_HightName"})
         EXPECT_EQ(Value(unknown), "(unknown)") << unknown;
 }
@@ -155,12 +112,12 @@ TEST_F(FrDetailReportKeysTest, TheOpeningTextsFollowTheShape)
 
 TEST_F(FrDetailReportKeysTest, TitlesAndTheCount)
 {
-    const ValueCase cases[] = {
+    const DetailValueCase cases[] = {
         {"Title", "t21291"}, {"Title_Norm", "t21292"}, {"Title_BarNo", "t21293"},
         {"BarNo", "4"},  // forces item 9: "itemNumber" of fr_detail_beam.json
         {"OK", "t21069"},    {"NotOK", "t21226"},
     };
-    for (const ValueCase& c : cases) {
+    for (const DetailValueCase& c : cases) {
         std::string key = c.key;
         EXPECT_EQ(keys_.Title(View(), key), 1) << c.key;
         EXPECT_EQ(key, c.text) << c.key;
@@ -366,37 +323,19 @@ std::set<std::string> AllFrReportFields()
     for (const char* c : {"Case1", "Case2", "Case3", "Case4"}) fields.insert(std::string("condition TransCompView=") + c);
     for (const char* c : {"Case1", "Case2"}) fields.insert(std::string("condition OpeningsView=") + c);
     for (const char* c : {"IsL1", "IsLs", "IsAs", "IsLef"}) fields.insert(std::string("condition ") + c + "=OK");
-    const std::pair<const char*, std::vector<const char*>> quantities[] = {
+    timberfwtest::InsertQuantityFields(fields, {
         {"TC_", {"Lef", "LengthL", "LengthL1", "Dista", "LengthLs", "Distas", "Load", "Kc90", "Sigc90", "fc90"}},
         {"OP_", {"PosLi", "Diam", "Width", "Higth", "Khol", "Vz", "Tau", "fvd"}},
         {"CUT_", {"Case", "He", "La", "Lb", "Kv", "Vz", "Tau", "fvd"}},
-    };
-    for (const auto& [prefix, names] : quantities)
-        for (const char* name : names)
-            for (const char* part : {"Name", "Val", "Desc"}) fields.insert(std::string("value ") + prefix + name + part);
+    });
     return fields;
 }
 
 TEST_F(FrDetailReportKeysTest, TheTemplateAsksEveryKeyOnceAndTheChecksKnowEach)
 {
-    const codecheck::ReportTemplate report =
-        codecheck::LoadReportTemplate(test_paths::FromBin(WOODFR_REPORTS_DIR) + "woodfr_dr.rtf");
     RunAll();
-    std::set<std::string> asked;
-    for (const codecheck::ReportField& field : report.fields) {
-        const std::string name = std::string(codecheck::ReportFieldKindName(field.kind)) + ' ' + field.key;
-        EXPECT_TRUE(asked.insert(name).second) << name << " asked twice";
-        std::string key = field.key;
-        switch (field.kind) {
-        case codecheck::ReportFieldKind::Value: EXPECT_NE(Value(key), "(unknown)") << name; break;
-        case codecheck::ReportFieldKind::Text: EXPECT_EQ(keys_.Title(View(), key), 1) << name; break;
-        case codecheck::ReportFieldKind::Condition:
-            keys_.Condition(View(), key);
-            EXPECT_EQ(key, "") << name;
-            break;
-        case codecheck::ReportFieldKind::Table: EXPECT_EQ(keys_.Count(View(), key), 2) << name; break;
-        }
-    }
+    const std::set<std::string> asked =
+        probe_.AskTemplate(test_paths::FromBin(WOODFR_REPORTS_DIR) + "woodfr_dr.rtf", 2);
     EXPECT_EQ(asked, AllFrReportFields());
 }
 
