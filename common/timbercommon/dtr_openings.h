@@ -1,5 +1,6 @@
 // The openings of a timber member's detailed checks: their input, and the result of one checked
-// opening. Lengths in m, forces in N, stresses in Pa.
+// opening. Lengths in m, forces in N, stresses in Pa. The shape, the heights and the end distance
+// are read only by the modules whose openings have them (round or rectangular, kept off the ends).
 #pragma once
 
 #include <vector>
@@ -9,9 +10,12 @@ namespace timbercommon {
 struct DTR_Openings {
     int PositionMode = 0;            // 0: positions are fractions of the member length; 1: m from the start
     std::vector<double> Positions;   // centre of each opening along the member
-    std::vector<double> Sizes;       // diameter of each opening; the n-th belongs to the n-th position
+    std::vector<double> Sizes;       // diameter (rectangular: length) of each opening; the n-th belongs to the n-th position
     double MemberLength = 0.0;
     int Enabled = 0;                 // low byte 0 or 1: the openings check is made
+    int Shape = 0;                   // 0 round, 1 rectangular: every opening of the member alike
+    std::vector<double> Heights;     // height of each rectangular opening; the n-th belongs to the n-th position
+    double EndDistance = 0.0;        // clear distances from the member ends count from this far inside them
 
     bool operator==(const DTR_Openings&) const = default;
 };

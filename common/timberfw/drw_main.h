@@ -1,8 +1,8 @@
 // The modal dialog of a member's detailed checks: the module's pages (woodeu's: compression
 // perpendicular to the grain, openings, notch) on a tab control, over a working copy of the
 // holder's input.
-// Calculate validates the copy, writes it back, runs the checks and hands the results object to
-// the host; the store command writes the copy back as it stands and closes; closing otherwise
+// Calculate validates the copy by the module's checks, writes it back, runs the checks and hands
+// the results object to the host (a refusal of either is shown instead); the store command writes the copy back as it stands and closes; closing otherwise
 // writes nothing.
 #pragma once
 
@@ -59,7 +59,8 @@ private:
     void OnCalculate();
     void OnStore();
     void OnPageChanged();
-    void ShowBadInput();
+    // The message of a validation or run refusal, text of the language library.
+    void ShowBadInput(UINT text);
     void HandResultsToHost();
 
     EC5_Context& context_;

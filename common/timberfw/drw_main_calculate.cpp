@@ -22,21 +22,27 @@ void DRW_Main::OnCalculate()
 {
     BeginWaitCursor();
     CollectPages();
-    if (ValidateDetailInput(copy_, context_.HostData()) == 0) {
-        ShowBadInput();
+    const int invalid = checks_ ? checks_->DetailChecks_Validate(copy_)
+                                : (ValidateDetailInput(copy_, context_.HostData()) != 0 ? 0 : drw::kBadInputText);
+    if (invalid != 0) {
+        ShowBadInput(static_cast<UINT>(invalid));
         return;
     }
     *input_ = copy_;
     if (checks_) {
         checks_->SetInput(input_);
-        checks_->DetailChecks_Run();
+        // A refusal of the run keeps the new input and shows why; the host is not told.
+        if (const int refused = checks_->DetailChecks_Run(); refused != 0) {
+            ShowBadInput(static_cast<UINT>(refused));
+            return;
+        }
     }
     HandResultsToHost();
     EndWaitCursor();
 }
 
 // Only when the host names its language: the library is loaded for it afresh.
-void DRW_Main::ShowBadInput()
+void DRW_Main::ShowBadInput(UINT text)
 {
     LONG language = 0;
     if (!ThisModule().Host().GetLanguage(&language)) {
@@ -45,7 +51,7 @@ void DRW_Main::ShowBadInput()
     }
     context_.BuildLangDllPath(language);
     EndWaitCursor();
-    MessageBox(context_.LoadResText(drw::kBadInputText).c_str(), nullptr, MB_OK);
+    MessageBox(context_.LoadResText(text).c_str(), nullptr, MB_OK);
 }
 
 void DRW_Main::HandResultsToHost()

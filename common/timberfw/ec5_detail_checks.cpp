@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/drw_ids.h"
+#include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
@@ -12,13 +14,19 @@
 
 namespace timberfw {
 
-void EC5_DetailChecks::DetailChecks_Run()
+int EC5_DetailChecks::DetailChecks_Validate(const EC5_DetailInput& input) const
+{
+    return ValidateDetailInput(input, Host()) != 0 ? 0 : static_cast<int>(drw::kBadInputText);
+}
+
+int EC5_DetailChecks::DetailChecks_Run()
 {
     ClearResults();
-    if (!input_) return;
+    if (!input_) return 0;
     if (input_->TransComp.Enabled) CheckTransComp();
     if (input_->OpeningsOn()) CheckOpenings();
     if (input_->Notch.Enabled) CheckCuts();
+    return 0;
 }
 
 void EC5_DetailChecks::ClearResults()

@@ -32,9 +32,13 @@ public:
     // Null until an input is set.
     const EC5_DetailInput* Input() const { return input_; }
 
+    // 0 when input may be run, else the language text that tells why not. Checks the record
+    // given (the dialog's working copy) without keeping it.
+    virtual int DetailChecks_Validate(const EC5_DetailInput& input) const;
     // Clears the results, then runs the switched-on checks in their order: transverse
-    // compression, openings, notch. Without an input only the clearing is done.
-    virtual void DetailChecks_Run();
+    // compression, openings, notch. Without an input only the clearing is done. 0, or the
+    // language text of a refusal that stopped the run.
+    virtual int DetailChecks_Run();
     void ClearResults();
     void CheckTransComp();
     void CheckOpenings();
@@ -64,10 +68,17 @@ public:
     int TitleKey(std::string& key) const;
     int ValueKey(const std::string& key, std::string& text, std::string& second) const;
 
-private:
+protected:
+    // kn of the notch by the host's material kind: 5.0 solid timber, else 6.5.
+    virtual double NotchKn(LONG materialKind) const;
+    // What a module's own checks read: the context, its host data (null without them) and the
+    // design strengths of the results record (0 without one).
+    const EC5_Context& Context() const { return context_; }
     EC5_HostData* Host() const;
     double Fc90d() const;
     double Fvd() const;
+
+private:
     EC5_OpeningCheck CheckOpening(double position, double diameter) const;
 
     const EC5_Context& context_;

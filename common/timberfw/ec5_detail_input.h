@@ -27,6 +27,11 @@ struct EC5_TransCompInput {
     double L1 = 0.0;     // distance to the neighbouring loaded area
     double F = 0.0;      // design load on the area; its sign is ignored
     bool Enabled = false;
+    // Read only by the modules whose kc,90 takes the spread of the load into account.
+    int Arrangement = 0;  // 0 the bearing formula, 1 an effective contact length
+    int TwoSided = 0;     // with an effective length: 1 loaded areas on both faces
+    double As = 0.0;      // end of the member to the loaded area of the opposite face
+    double Ls = 0.0;      // length of the loaded area of the opposite face
 
     bool operator==(const EC5_TransCompInput&) const = default;
 };

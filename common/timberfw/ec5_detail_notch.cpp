@@ -26,6 +26,11 @@ bool BadNotchGeometry(const EC5_NotchResult& r)
 }
 }  // namespace
 
+double EC5_DetailChecks::NotchKn(LONG materialKind) const
+{
+    return materialKind == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;
+}
+
 void EC5_DetailChecks::CheckCuts()
 {
     if (!input_) return;
@@ -46,19 +51,16 @@ void EC5_DetailChecks::CheckCuts()
     r.V = support.Shear;
     r.B = host->GetTaperedProperty(end, kPropWidth);
     r.H = host->GetTaperedProperty(end, kPropDepth);
-    const double kn = host->GetMemberInt(kDatumMaterialKind) == kSolidTimber ? kKnSolidTimber : kKnOtherTimber;
+    const double kn = NotchKn(host->GetMemberInt(kDatumMaterialKind));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
     if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv =
         timbercommon::NotchKv(kn, timbercommon::EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});
-    r.Kv = kv.value_or(0.0);
-    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.V, r.B * r.He);
-    if (!tau) return fail(EC5_DetailReason::kZeroArea);
-    r.Tau = *tau;
-    if (!kv && r.Tau != 0.0) return fail(EC5_DetailReason::kZeroDepth);
-    const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Kv * Fvd());
-    if (!ratio) return fail(EC5_DetailReason::kNoCapacity);
-    r.Ratio = *ratio;
+    const EC5_NotchShear shear = NotchShearCheck(kv, r.V, r.B, r.He, Fvd());
+    r.Kv = shear.Kv;
+    r.Tau = shear.Tau;
+    r.Ratio = shear.Ratio;
+    r.NotCheckable = shear.NotCheckable;
 }
 
 }  // namespace timberfw

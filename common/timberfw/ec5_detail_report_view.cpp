@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
 
@@ -36,6 +37,14 @@ std::string DetailReportView::Label(int kind) const
 {
     EC5_HostData* host = context_.HostData();
     return host ? host->UnitLabelText(kind) : std::string();
+}
+
+std::string DetailReportView::VerificationLine(const char* format, double stress, double factor, double strength,
+                                               double ratio) const
+{
+    return modulecore::SafeFormat(format, {Number(kDetailKindStress, stress), Plain(factor),
+                                           Number(kDetailKindStress, strength), Plain(ratio),
+                                           std::string(1, DetailComparison(ratio))});
 }
 
 char DetailComparison(double ratio) { return std::fabs(ratio) <= 1.0 ? '<' : '>'; }

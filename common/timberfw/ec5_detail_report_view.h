@@ -50,6 +50,9 @@ public:
     std::string Format(int kind, double scaled) const;
     std::string Plain(double value) const;
     std::string Label(int kind) const;
+    // A verification line of format: stress / (factor * strength) = ratio and the comparison,
+    // the stresses as numbers of kind 9 without their label.
+    std::string VerificationLine(const char* format, double stress, double factor, double strength, double ratio) const;
 
 private:
     const EC5_Context& context_;

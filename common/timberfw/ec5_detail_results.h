@@ -19,6 +19,8 @@ enum class EC5_DetailReason : int {
     kOutsideMember,   // an opening not on the member, or positions in m on a member of no length
     kBadGeometry,     // a negative size or distance, or a notch depth above the member depth
     kUnknownNotchCase,
+    kUnknownCode,         // a loaded area's arrangement or faces, or an opening's shape, outside their codes
+    kNotMade,             // switched on, but not made: the run stopped at a refusal, or none ran since
 };
 
 struct EC5_TransCompResult {

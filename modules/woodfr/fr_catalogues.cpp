@@ -1,6 +1,8 @@
 #include "modules/woodfr/fr_catalogues.h"
 
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
+#include "modules/woodfr/detail/fr_detail_checks.h"
+#include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_param_keys.h"
 
 namespace woodfr {
@@ -10,9 +12,9 @@ timberfw::ModuleCatalogues MakeFrCatalogues()
 {
     timberfw::ModuleCatalogues catalogues = woodeu::Eu5Catalogues();
     catalogues.paramKeys = &FrParamKeys();
-    // The seam of woodfr's own detailed checks (library woodfr_detail): detailChecks and
-    // detailReport become woodfr's (MakeFrDetailChecks, FrDetailReportKeys()) in place of
-    // woodeu's, and the detailed-report template in woodfr_definition.cpp "woodfr_dr.rtf".
+    // The annex's own detailed checks and the keys of their report.
+    catalogues.detailChecks = &MakeFrDetailChecks;
+    catalogues.detailReport = FrDetailReportKeys();
     return catalogues;
 }
 

@@ -1,8 +1,9 @@
 // The identity of the woodfr module: the Eurocode 5 module of framework B with the French annex.
 // Its classes, discovery entry, ProgIDs, files, code GUID text and code id are its own, and so
 // are its parameter keys, engine profile and results-record layout; its other catalogues,
-// dialogs and resources are woodeu's.
+// dialogs and resources are woodeu's, but for its detailed checks and their report.
 #include "modules/woodeu/eu5_build.h"
+#include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/fr_engine_profile.h"
@@ -12,12 +13,12 @@
 namespace woodfr {
 namespace {
 
-// Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its reports
-// are woodeu's templates while its report keys are woodeu's catalogues.
+// Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its main report
+// is woodeu's template while its main report keys are woodeu's; its detailed report is its own.
 constexpr woodeu::Eu5Files kFrFiles{.progIdStem = "WoodFr",
                                     .languageName = "woodfr",
                                     .mainReportTemplate = "woodeu.rtf",
-                                    .detailReportTemplate = "woodeu_dr.rtf",
+                                    .detailReportTemplate = kFrDetailReportTemplate,
                                     .dllName = "woodfr.dll",
                                     .keepTypeLibOnUnregister = false};
 

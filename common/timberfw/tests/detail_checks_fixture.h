@@ -21,7 +21,7 @@ class DetailChecksFixture : public HostDataFixture {
 protected:
     void SetUp() override
     {
-        UseMember("detail_beam.json");
+        UseMember(MemberFile());
         record_.Fc90d = 2.0e6;
         record_.Fvd = 1.5e6;
         context_.Init(&data_, nullptr, &record_, nullptr);
@@ -32,6 +32,9 @@ protected:
         timberfw::ReleaseHostCalculator();
         classes_.reset();
     }
+
+    // The member of the checks, a file of the test members' folder.
+    virtual const char* MemberFile() const { return "detail_beam.json"; }
 
     // Binds the member's host objects, and makes it the member the host's force calculator knows.
     void UseMember(const std::string& file)

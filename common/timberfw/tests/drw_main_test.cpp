@@ -1,6 +1,7 @@
 // The detailed-checks dialog driven as a user drives it: what each page enables, the values it
-// shows and reads in the user's units, Calculate with valid and invalid input, the store and
-// close commands, a missing template, and the report that the host gets while it runs.
+// shows and reads in the user's units, Calculate with valid and invalid input and with a
+// module's own rules, the store and close commands, a missing template, and the report that the
+// host gets while it runs.
 #include <vector>
 
 #include "common/timberfw/tests/drw_dialog_fixture.h"
@@ -332,6 +333,54 @@ TEST_F(DetailDialogTest, MissingTemplates)
     timberfw::ThisModule().Language().FreeLibrary();
     EXPECT_FALSE(RunDialog([](DRW_Main& dialog) { Close(dialog); }));
     EXPECT_FALSE(Holder().DetailedMode());
+}
+
+// Checks of a module with rules of its own: what its validation and its run answer is set by the
+// test; 0 is valid and run, any other number the text that says why not.
+class OwnRulesChecks : public timberfw::EC5_DetailChecks {
+public:
+    using EC5_DetailChecks::EC5_DetailChecks;
+    int DetailChecks_Validate(const timberfw::EC5_DetailInput&) const override { return validation; }
+    int DetailChecks_Run() override
+    {
+        ++runs;
+        return refusal;
+    }
+    int validation = 0;
+    int refusal = 0;
+    int runs = 0;
+};
+
+// Calculate asks the module's checks: a refused validation shows its text and writes nothing; a
+// refused run shows its text after the input was written, and the host is not told.
+TEST_F(DetailDialogTest, CalculateShowsWhatTheModulesChecksRefuse)
+{
+    GiveValidInput();
+    const timberfw::EC5_DetailInput before = Input();
+    OwnRulesChecks checks(Holder().Context());
+    checks.validation = 21419;
+    const auto user = [&checks](CDialog& shown) {
+        auto& dialog = dynamic_cast<DRW_Main&>(shown);
+        EXPECT_TRUE(Page(dialog, kNotchTab).Type(drw::kHeEdit, "250"));
+        Calculate(dialog);
+        EXPECT_EQ(checks.runs, 0);
+        checks.validation = 0;
+        checks.refusal = 21419;
+        Calculate(dialog);
+        EXPECT_EQ(checks.runs, 1);
+        const auto boxes = platform::ui::MessageBoxes();
+        ASSERT_EQ(boxes.size(), 2U);
+        EXPECT_EQ(boxes[0].text, kBadInputText);
+        EXPECT_EQ(boxes[1].text, kBadInputText);
+        Close(dialog);
+    };
+    const platform::ui::ScopedScriptedUser scripted(user);
+    DRW_Main dialog(Holder().Context(), &Input(), nullptr);
+    EXPECT_EQ(dialog.Run(res_.Get(), &checks), 1);
+    EXPECT_NE(Input(), before);
+    EXPECT_DOUBLE_EQ(Input().Notch.He, 0.25);
+    EXPECT_EQ(checks.Input(), &Input());
+    EXPECT_EQ(site_->TakenResults(), nullptr);
 }
 
 }  // namespace

@@ -12,11 +12,7 @@
 // Notch x = 0.1, he = 0.2, slope length 0.2: V = 30 kN at the start, tau = 45000/0.024 Pa
 //   = 1.875 MPa; right-angled kv = 5/12.910336 = 0.387287, ratio 1.875/(0.387287 * 1.5) = 3.22758;
 //   inclined (i = 2) kv = 5 * 1.1796292/12.910336 = 0.456855, ratio 2.7361.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
 #include <string>
@@ -27,52 +23,32 @@
 #include "common/timberfw/ec5_detail_report_view.h"
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
+#include "common/timberfw/tests/detail_report_probe.h"
 #include "host/codecheck/report_template.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using timberfwtest::DetailConditionCase;
+using timberfwtest::DetailValueCase;
+using ValueCase = DetailValueCase;
+using ConditionCase = DetailConditionCase;
 
-// Every text the keys read, as "t<number>"; 21295 carries a conversion that must stay text.
-std::string TestLanguageScript()
+// Every text the keys read.
+std::vector<int> TestLanguageIds()
 {
-    std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-    for (int id = 21291; id <= 21337; ++id)
-        if (id != 21295) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
-    for (int id : {21057, 21061, 21069, 21226, 21271, 21272})
-        script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
-    script += "  21295 \"Opening %s\"\nEND\n";
-    return script;
+    std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272};
+    for (int id = 21291; id <= 21337; ++id) ids.push_back(id);
+    return ids;
 }
-
-struct ValueCase {
-    const char* key;
-    const char* text;
-};
-
-struct ConditionCase {
-    const char* key;
-    int match;
-};
 
 class DetailReportKeysTest : public timberfwtest::DetailChecksFixture {
 protected:
     void SetUp() override
     {
         DetailChecksFixture::SetUp();
-        dir_ = fs::temp_directory_path() / ("timberfw_detail_keys_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "detailkeys_001.dll") << TestLanguageScript();
-        ASSERT_EQ(holder_.LoadLanguageLibrary(1, dir_.string() + "/"), 0);
+        ASSERT_TRUE(language_.Loaded());
         context_.Init(&data_, &holder_, &record_, nullptr);
-    }
-    void TearDown() override
-    {
-        holder_.FreeLibrary();
-        fs::remove_all(dir_);
-        DetailChecksFixture::TearDown();
     }
 
     void SetTransComp(double l, double f)
@@ -89,35 +65,20 @@ protected:
         input_.Notch = {.Case = notchCase, .X = 0.1, .SlopeLength = 0.2, .He = 0.2, .Enabled = true};
     }
 
-    // The text of a value key; "(unknown)" when the key is not known. The second text is never
-    // written.
-    std::string Value(const std::string& key) const
-    {
-        std::string text = "(unknown)";
-        std::string second = "untouched";
-        const int known = checks_.ValueKey(key, text, second);
-        EXPECT_EQ(second, "untouched") << key;
-        return known ? text : std::string("(unknown)");
-    }
-    void ExpectValues(std::initializer_list<ValueCase> cases) const
-    {
-        for (const ValueCase& c : cases) EXPECT_EQ(Value(c.key), c.text) << c.key;
-    }
-    // The match of a condition key whose name the report knows: its key text comes back empty.
-    int Condition(const std::string& key) const
-    {
-        std::string text = key;
-        const int match = checks_.ConditionKey(text);
-        EXPECT_EQ(text, "") << key;
-        return match;
-    }
-    void ExpectConditions(const std::vector<ConditionCase>& cases) const
-    {
-        for (const ConditionCase& c : cases) EXPECT_EQ(Condition(c.key), c.match) << c.key;
-    }
+    std::string Value(const std::string& key) const { return probe_.Value(key); }
+    void ExpectValues(std::initializer_list<ValueCase> cases) const { probe_.ExpectValues(cases); }
+    int Condition(const std::string& key) const { return probe_.Condition(key); }
+    void ExpectConditions(const std::vector<ConditionCase>& cases) const { probe_.ExpectConditions(cases); }
 
-    fs::path dir_;
-    timberfw::LangDllHolder holder_{"detailkeys"};
+    timberfwtest::DetailKeysLanguage language_{"detailkeys", TestLanguageIds()};
+    timberfw::LangDllHolder& holder_ = language_.Holder();
+    timberfwtest::DetailKeyProbe probe_{
+        [this](const std::string& key, std::string& text, std::string& second) {
+            return checks_.ValueKey(key, text, second);
+        },
+        [this](std::string& key) { return checks_.ConditionKey(key); },
+        [this](std::string& key) { return checks_.TitleKey(key); },
+        [this](const std::string& key) { return checks_.CountKey(key); }};
 };
 
 // ---- template, texts and titles ----
@@ -477,38 +438,20 @@ std::set<std::string> AllReportFields()
         fields.insert(std::string("condition ") + name + "=IsOK");
         fields.insert(std::string("condition ") + name + "=IsNotOK");
     }
-    const std::pair<const char*, std::vector<const char*>> quantities[] = {
+    timberfwtest::InsertQuantityFields(fields, {
         {"TC_", {"Angle", "LengthL", "LengthL1", "Dista", "Load", "Kc90", "Sigc90", "fc90"}},
         {"OP_", {"PosLi", "Diam", "Width", "Higth", "Khol", "Vz", "Tau", "fvd"}},
         {"CUT_", {"Case", "He", "La", "Lb", "Kv", "Vz", "Tau", "fvd"}},
-    };
-    for (const auto& [prefix, names] : quantities)
-        for (const char* name : names)
-            for (const char* part : {"Name", "Val", "Desc"}) fields.insert(std::string("value ") + prefix + name + part);
+    });
     return fields;
 }
 
 TEST_F(DetailReportKeysTest, TheTemplateAsksEveryKeyOnceAndTheChecksKnowEach)
 {
-    const codecheck::ReportTemplate report =
-        codecheck::LoadReportTemplate(test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu_dr.rtf");
     SetOpenings();
     checks_.DetailChecks_Run();
-    std::set<std::string> asked;
-    for (const codecheck::ReportField& field : report.fields) {
-        const std::string name = std::string(codecheck::ReportFieldKindName(field.kind)) + ' ' + field.key;
-        EXPECT_TRUE(asked.insert(name).second) << name << " asked twice";
-        std::string key = field.key;
-        switch (field.kind) {
-        case codecheck::ReportFieldKind::Value: EXPECT_NE(Value(key), "(unknown)") << name; break;
-        case codecheck::ReportFieldKind::Text: EXPECT_EQ(checks_.TitleKey(key), 1) << name; break;
-        case codecheck::ReportFieldKind::Condition:
-            checks_.ConditionKey(key);
-            EXPECT_EQ(key, "") << name;
-            break;
-        case codecheck::ReportFieldKind::Table: EXPECT_EQ(checks_.CountKey(key), 3) << name; break;
-        }
-    }
+    const std::set<std::string> asked = probe_.AskTemplate(
+        test_paths::FromBin(WOODEU_EXAMPLES_DIR) + "../../host/reports/woodeu_dr.rtf", 3);
     EXPECT_EQ(asked, AllReportFields());
 }
 

@@ -1,14 +1,15 @@
-// The keys of the detailed report: its template, condition, count, title and value keys.
+// The keys of the detailed report: its condition and value keys (its title and count keys are the
+// framework's).
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/timbercommon/condition_key.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
 #include "common/timberfw/ec5_detail_report_view.h"
-#include "common/timberfw/ec5_host_data.h"
 #include "modules/woodeu/catalogue/ec5_detail_report_keys.h"
 
 namespace timberfw {
@@ -88,64 +89,18 @@ constexpr ConditionKeyEntry kConditionKeys[] = {
     {"CutsRat", NotchPasses},
 };
 
-// ---- title keys ----
-
-struct TitleKeyEntry {
-    const char* key;
-    UINT id;
-};
-
-constexpr TitleKeyEntry kTitleKeys[] = {
-    {"Title", 21291}, {"Title_Norm", 21292}, {"Title_BarNo", 21293}, {"OK", 21069}, {"NotOK", 21226},
-};
-
-constexpr const char* kMemberNumberKey = "BarNo";
-
-// The host's bar number; empty when the host cannot give it.
-std::string MemberNumber(EC5_HostData* host)
-{
-    if (!host) return {};
-    host->Clear();
-    const LONG number = host->GetMemberNumber();
-    return host->GetError() ? std::string() : std::to_string(number);
-}
-
 }  // namespace
 
 int DetailConditionKeys(const DetailReportView& view, std::string& key)
 {
-    const std::size_t equals = key.find('=');
-    if (equals == std::string::npos) return 0;
-    const std::string_view name = std::string_view(key).substr(0, equals);
-    const std::string value = key.substr(equals + 1);
-    const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
-                                     [name](const ConditionKeyEntry& entry) { return name == entry.name; });
-    // A name this report does not know answers empty, and matches an empty value only.
-    if (found == std::end(kConditionKeys)) return value.empty() ? 1 : 0;
-    const std::optional<bool> answer = found->answer(view);
-    key.clear();
-    if (!answer) return 0;
-    return value == (*answer ? kAnswerOk : kAnswerNotOk) ? 1 : 0;
-}
-
-int DetailCountKeys(const DetailReportView& view, const std::string& key)
-{
-    if (key != "OpeningsCount" || !view.Input()) return 0;
-    return static_cast<int>(view.Input()->Openings.Positions.size());
-}
-
-int DetailTitleKeys(const DetailReportView& view, std::string& key)
-{
-    if (key == kMemberNumberKey) {
-        key = MemberNumber(view.Host());
-        return 1;
-    }
-    for (const TitleKeyEntry& entry : kTitleKeys) {
-        if (key != entry.key) continue;
-        key = view.Text(entry.id);
-        return 1;
-    }
-    return 0;
+    return timbercommon::MatchConditionKey(key, [&view](std::string_view name) {
+        const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
+                                         [name](const ConditionKeyEntry& entry) { return name == entry.name; });
+        if (found == std::end(kConditionKeys)) return timbercommon::ConditionAnswer{};
+        const std::optional<bool> answer = found->answer(view);
+        if (!answer) return timbercommon::ConditionAnswer{.known = true, .text = std::nullopt};
+        return timbercommon::ConditionAnswer{.known = true, .text = *answer ? kAnswerOk : kAnswerNotOk};
+    });
 }
 
 int DetailValueKeys(const DetailReportView& view, const std::string& key, std::string& text, std::string&)

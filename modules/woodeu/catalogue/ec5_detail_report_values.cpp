@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_detail_key_tables.h"
 #include "common/timberfw/ec5_detail_report_view.h"
 
 namespace timberfw {
@@ -17,54 +18,16 @@ using timbercommon::DTR_OpeningResult;
 
 // ---- texts of the language library ----
 
-struct TextKey {
-    const char* key;
-    UINT id;
-    const char* suffix;
-};
-
-constexpr const char* kEquals = " =";
-
-constexpr TextKey kTextKeys[] = {
-    {"TransCompTitle", 21294, ""},
-    {"TC_AngleName", 21297, ""},       {"TC_AngleDesc", 21296, ""},
-    {"TC_LengthLName", 21299, ""},     {"TC_LengthLDesc", 21298, ""},
-    {"TC_LengthL1Name", 21301, ""},    {"TC_LengthL1Desc", 21300, ""},
-    {"TC_DistaName", 21303, ""},       {"TC_DistaDesc", 21302, ""},
-    {"TC_LoadName", 21305, ""},        {"TC_LoadDesc", 21304, ""},
-    {"TC_Kc90Name", 21307, ""},        {"TC_Kc90Desc", 21306, ""},
-    {"TC_Sigc90Name", 21309, ""},      {"TC_Sigc90Desc", 21308, ""},
-    {"TC_fc90Name", 21272, kEquals},   {"TC_fc90Desc", 21271, ""},
-    {"OpeningsTitle", 21310, ""},
-    {"OP_PosLiName", 21312, ""},       {"OP_PosLiDesc", 21311, ""},
-    {"OP_DiamName", 21314, ""},        {"OP_DiamDesc", 21313, ""},
-    {"OP_WidthName", 21316, ""},       {"OP_WidthDesc", 21315, ""},
-    {"OP_HigthName", 21318, ""},       {"OP_HigthDesc", 21317, ""},
-    {"OP_KholName", 21320, ""},        {"OP_KholDesc", 21319, ""},
-    {"OP_VzName", 21322, ""},          {"OP_VzDesc", 21321, ""},
-    {"OP_TauName", 21324, ""},         {"OP_TauDesc", 21323, ""},
-    {"OP_fvdName", 21057, kEquals},    {"OP_fvdDesc", 21061, ""},
-    {"CutsTitle", 21325, ""},
-    {"CUT_CaseName", 21327, ""},       {"CUT_CaseDesc", 21326, ""},
-    {"CUT_HeName", 21329, ""},         {"CUT_HeDesc", 21328, ""},
-    {"CUT_LaName", 21331, ""},         {"CUT_LaDesc", 21330, ""},
-    {"CUT_LbName", 21333, ""},         {"CUT_LbDesc", 21332, ""},
-    {"CUT_KvName", 21335, ""},         {"CUT_KvDesc", 21334, ""},
-    {"CUT_VzName", 21337, ""},         {"CUT_VzDesc", 21336, ""},
-    {"CUT_TauName", 21324, ""},        {"CUT_TauDesc", 21323, ""},  // the texts of the openings
-    {"CUT_fvdName", 21057, kEquals},   {"CUT_fvdDesc", 21061, ""},
+constexpr DetailTextKey kTextKeys[] = {
+    {"TC_AngleName", 21297, ""}, {"TC_AngleDesc", 21296, ""},
+    {"OP_DiamName", 21314, ""}, {"OP_DiamDesc", 21313, ""},
+    {"OP_WidthName", 21316, ""}, {"OP_WidthDesc", 21315, ""},
+    {"OP_KholName", 21320, ""}, {"OP_KholDesc", 21319, ""},
 };
 
 // ---- single values of the results ----
 
-template <class Result>
-struct FieldKey {
-    const char* key;
-    double Result::*field;
-    int kind;
-};
-
-constexpr FieldKey<EC5_TransCompResult> kTransCompFields[] = {
+constexpr DetailFieldKey<EC5_TransCompResult> kTransCompFields[] = {
     {"TC_LengthLVal", &EC5_TransCompResult::L, kDetailKindLength},
     {"TC_LengthL1Val", &EC5_TransCompResult::L1, kDetailKindLength},
     {"TC_DistaVal", &EC5_TransCompResult::A, kDetailKindLength},
@@ -72,7 +35,7 @@ constexpr FieldKey<EC5_TransCompResult> kTransCompFields[] = {
     {"TC_Sigc90Val", &EC5_TransCompResult::SigC90d, kDetailKindStress},
 };
 
-constexpr FieldKey<DTR_OpeningResult> kOpeningFields[] = {
+constexpr DetailFieldKey<DTR_OpeningResult> kOpeningFields[] = {
     {"OP_DiamVal", &DTR_OpeningResult::D, kDetailKindSection},
     {"OP_WidthVal", &DTR_OpeningResult::B, kDetailKindSection},
     {"OP_HigthVal", &DTR_OpeningResult::H, kDetailKindSection},
@@ -81,7 +44,7 @@ constexpr FieldKey<DTR_OpeningResult> kOpeningFields[] = {
     {"OP_TauVal", &DTR_OpeningResult::Tau, kDetailKindStress},
 };
 
-constexpr FieldKey<EC5_NotchResult> kNotchFields[] = {
+constexpr DetailFieldKey<EC5_NotchResult> kNotchFields[] = {
     {"CUT_HeVal", &EC5_NotchResult::He, kDetailKindSection},
     {"CUT_LaVal", &EC5_NotchResult::X, kDetailKindLength},
     {"CUT_LbVal", &EC5_NotchResult::SlopeLength, kDetailKindLength},
@@ -89,16 +52,6 @@ constexpr FieldKey<EC5_NotchResult> kNotchFields[] = {
     {"CUT_VzVal", &EC5_NotchResult::V, kDetailKindForce},
     {"CUT_TauVal", &EC5_NotchResult::Tau, kDetailKindStress},
 };
-
-template <class Result, std::size_t N>
-std::optional<std::string> FieldText(const DetailReportView& view, const FieldKey<Result> (&table)[N],
-                                     std::string_view key, const Result* result)
-{
-    const auto* found =
-        std::find_if(std::begin(table), std::end(table), [key](const FieldKey<Result>& entry) { return key == entry.key; });
-    if (found == std::end(table)) return std::nullopt;
-    return result ? view.Quantity(found->kind, result->*found->field) : std::string();
-}
 
 const EC5_TransCompResult* TransComp(const DetailReportView& view)
 {
@@ -117,15 +70,6 @@ const EC5_NotchResult* Notch(const DetailReportView& view)
 }
 
 // ---- values made of several parts, and the verification lines ----
-
-// stress / (factor * strength) = ratio, stresses without their label.
-std::string VerificationLine(const DetailReportView& view, const char* format, double stress, double factor,
-                             double strength, double ratio)
-{
-    return modulecore::SafeFormat(format, {view.Number(kDetailKindStress, stress), view.Plain(factor),
-                                           view.Number(kDetailKindStress, strength), view.Plain(ratio),
-                                           std::string(1, DetailComparison(ratio))});
-}
 
 std::string TransCompAngle(const DetailReportView& view)
 {
@@ -148,7 +92,7 @@ std::string TransCompLine(const DetailReportView& view)
 {
     const EC5_TransCompResult* r = TransComp(view);
     if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
-    return VerificationLine(view, "Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r->SigC90d, r->Kc90,
+    return view.VerificationLine("Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r->SigC90d, r->Kc90,
                             view.Fc90d(), r->Ratio);
 }
 
@@ -175,7 +119,7 @@ std::string OpeningLine(const DetailReportView& view)
     const EC5_OpeningCheck* opening = view.Opening();
     if (!opening || opening->NotCheckable != EC5_DetailReason::kNone) return {};
     const DTR_OpeningResult& r = opening->Values;
-    return VerificationLine(view, "Tau z,d /(Khol*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Khol, view.Fvd(), r.Ratio);
+    return view.VerificationLine("Tau z,d /(Khol*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Khol, view.Fvd(), r.Ratio);
 }
 
 std::string NotchCase(const DetailReportView& view)
@@ -188,7 +132,7 @@ std::string NotchLine(const DetailReportView& view)
 {
     const EC5_NotchResult* r = Notch(view);
     if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
-    return VerificationLine(view, "Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r->Tau, r->Kv, view.Fvd(), r->Ratio);
+    return view.VerificationLine("Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r->Tau, r->Kv, view.Fvd(), r->Ratio);
 }
 
 std::string Fc90dValue(const DetailReportView& view) { return view.Quantity(kDetailKindStress, view.Fc90d()); }
@@ -210,13 +154,12 @@ constexpr ComputedKey kComputedKeys[] = {
 
 std::optional<std::string> DetailValueText(const DetailReportView& view, std::string_view key)
 {
-    for (const TextKey& entry : kTextKeys)
-        if (key == entry.key) return view.Text(entry.id) + entry.suffix;
+    if (auto text = DetailTextKeyText(view, kTextKeys, key)) return text;
     for (const ComputedKey& entry : kComputedKeys)
         if (key == entry.key) return entry.text(view);
-    if (auto text = FieldText(view, kTransCompFields, key, TransComp(view))) return text;
-    if (auto text = FieldText(view, kOpeningFields, key, Opening(view))) return text;
-    return FieldText(view, kNotchFields, key, Notch(view));
+    if (auto text = DetailFieldText<EC5_TransCompResult>(view, kTransCompFields, key, TransComp(view))) return text;
+    if (auto text = DetailFieldText<DTR_OpeningResult>(view, kOpeningFields, key, Opening(view))) return text;
+    return DetailFieldText<EC5_NotchResult>(view, kNotchFields, key, Notch(view));
 }
 
 }  // namespace timberfw

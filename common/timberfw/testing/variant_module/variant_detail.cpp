@@ -22,10 +22,11 @@ constexpr DetailPage kVariantDetailPages[] = {
 
 }  // namespace
 
-void VariantDetailChecks::DetailChecks_Run()
+int VariantDetailChecks::DetailChecks_Run()
 {
     ClearResults();
     if (Input() != nullptr && Input()->Notch.Enabled) CheckCuts();
+    return 0;
 }
 
 std::unique_ptr<timberfw::EC5_DetailChecks> MakeVariantDetailChecks(const timberfw::EC5_Context& context)

@@ -17,7 +17,7 @@ class VariantDetailChecks : public timberfw::EC5_DetailChecks {
 public:
     using EC5_DetailChecks::EC5_DetailChecks;
     // The notch when it is switched on; the other inputs are not checked.
-    void DetailChecks_Run() override;
+    int DetailChecks_Run() override;
 };
 
 std::unique_ptr<timberfw::EC5_DetailChecks> MakeVariantDetailChecks(const timberfw::EC5_Context& context);

@@ -1,0 +1,18 @@
+// Whether the input of woodfr's detailed checks may be run: the switched-on parts in their order
+// (compression perpendicular to the grain, openings, notch), each condition in its order. A value
+// that is not a number fails the first condition it takes part in.
+#pragma once
+
+#include "common/timberfw/ec5_detail_input.h"
+
+namespace timberfw {
+class EC5_HostData;
+}
+
+namespace woodfr {
+
+// 0, or the message of the first condition that fails (24579 to 24589, 24594 to 24610). host
+// gives the member's depths, width and shear forces; without it they count as 0.
+int FrValidateDetailInput(const timberfw::EC5_DetailInput& input, timberfw::EC5_HostData* host);
+
+}  // namespace woodfr
