@@ -30,8 +30,8 @@ struct AdjoiningTypes {
     LONG otherDiagramKind = 0;     // a type not listed
     // Types of the block whose column has a pinned or a fixed far end; the other types of the
     // block take both ends from the adjoining members.
-    std::span<const SHORT> pinnedFarEnd;
-    std::span<const SHORT> fixedFarEnd;
+    std::span<const SHORT> pinnedFarEnd{};
+    std::span<const SHORT> fixedFarEnd{};
     // Whether the model of the frame is asked for its span count (host slot 20).
     bool readsSpanCount = false;
     // The flag of the input the buckling dialog's adjoin edit call hands the service: today's
