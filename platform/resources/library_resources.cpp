@@ -24,10 +24,25 @@ LibraryResources::LibraryResources(HMODULE module) : script_(dynlib::ResourcesOf
     if (!script_) return;
     strings_.reserve(script_->strings.size());
     for (const auto& [id, text] : script_->strings) strings_.emplace_back(id, &text);
+    for (const auto& [id, text] : strings_) {
+        if (id < 0 || id >= kPagedIds) continue;
+        const auto page = static_cast<std::size_t>(id / kPageIds);
+        if (page >= pageStarts_.size()) pageStarts_.resize(page + 1, kNoPage);
+        if (pageStarts_[page] == kNoPage) {
+            pageStarts_[page] = static_cast<std::uint32_t>(paged_.size());
+            paged_.resize(paged_.size() + kPageIds, nullptr);
+        }
+        paged_[pageStarts_[page] + static_cast<std::size_t>(id % kPageIds)] = text;
+    }
 }
 
 const std::string* LibraryResources::String(UINT id) const
 {
+    if (id < static_cast<UINT>(kPagedIds)) {
+        const std::size_t page = id / kPageIds;
+        if (page >= pageStarts_.size() || pageStarts_[page] == kNoPage) return nullptr;
+        return paged_[pageStarts_[page] + id % kPageIds];
+    }
     if (id > static_cast<UINT>(std::numeric_limits<int>::max())) return nullptr;
     const int wanted = static_cast<int>(id);
     const auto found = std::lower_bound(strings_.begin(), strings_.end(), wanted,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,9 +34,19 @@ public:
     const DialogTemplate* Dialog(LPCSTR name) const;
 
 private:
+    // A string id below kPagedIds: its page's entry in pageStarts_, then its place in that page.
+    static constexpr int kPageIds = 256;
+    static constexpr int kPagedIds = 1 << 16;
+    static constexpr std::uint32_t kNoPage = 0xFFFFFFFFu;
+
     std::shared_ptr<const ResourceScript> script_;
-    // The script's strings by ascending id, in one block: a lookup is a binary search over it.
+    // The script's strings by ascending id, in one block: a lookup of an id beyond the pages is a
+    // binary search over it.
     std::vector<std::pair<int, const std::string*>> strings_;
+    // The strings of ids below kPagedIds in pages of kPageIds ids (the pages that hold a string
+    // only, one after another), and where each page starts; a lookup is two indexings.
+    std::vector<std::uint32_t> pageStarts_;
+    std::vector<const std::string*> paged_;
 };
 
 // The longest prefix of at most limit bytes that does not split a UTF-8 character: what

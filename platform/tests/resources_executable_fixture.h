@@ -15,6 +15,8 @@ protected:
                                            "  2 \"Ma\xC3\x9F" "e\"\n"          // "Maße": M a C3 9F e
                                            "  3 \"\xF0\x9D\x84\x9Ex\"\n"       // U+1D11E then x
                                            "  4 \"\"\n"
+                                           "  255 \"page end\"\n"              // the last id of the first page of 256
+                                           "  256 \"page start\"\n"            // the first of the second
                                            "  65535 \"last\"\n"
                                            "END\n"
                                            "DIALOG 1015 0 0 200 100\n"

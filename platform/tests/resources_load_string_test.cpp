@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadStringBuffer, ::testing::Values(
     BufferCase{4, 8, 0, ""},               // present but empty
     BufferCase{65535, 8, 4, "last"},
     BufferCase{99, 8, 0, ""},              // missing: 0 and an empty text
+    BufferCase{255, 16, 8, "page end"},    // ids on both sides of a page edge
+    BufferCase{256, 16, 10, "page start"},
+    BufferCase{257, 8, 0, ""},             // missing on a page that holds strings
+    BufferCase{512, 8, 0, ""},             // on a page that holds none
     BufferCase{65536 + 1, 8, 0, ""}));     // past the 16-bit ids, not string 1
 
 TEST_F(LoadStringTest, NoBufferCopiesNothing)
