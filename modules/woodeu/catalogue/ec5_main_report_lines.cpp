@@ -145,10 +145,11 @@ std::string ShearLine(const EC5_Context& context, SHORT row, double PointForces:
     return MarkedNotCheckable(context, line);
 }
 
-std::string InitialDeflectionLine(const EC5_Context& context, UINT symbol, double MEMB_CodeData::*deflection)
+std::string InitialDeflectionLine(const EC5_Context& context, UINT title, UINT symbol,
+                                  double MEMB_CodeData::*deflection)
 {
     const double value = std::fabs(ReportDefinition(context).CodeData.*deflection);
-    return SafeFormat("%s   %s = %s %s ", {ResText(context, kTextReportInitialDeflection), ResText(context, symbol),
+    return SafeFormat("%s   %s = %s %s ", {ResText(context, title), ResText(context, symbol),
                                             KindValueText(context, kKindDeflection, value),
                                             context.UnitLabel(kKindDeflection)});
 }
@@ -233,14 +234,20 @@ std::string ReportLineStresSigFzval(const EC5_Context& context) { return Bending
 std::string ReportLineStresTauY(const EC5_Context& context) { return ShearLine(context, 53, &PointForces::Vy); }
 std::string ReportLineStresTauZ(const EC5_Context& context) { return ShearLine(context, 54, &PointForces::Vz); }
 
+std::string ReportLineDeflInit(const EC5_Context& context, unsigned title, bool aboutY)
+{
+    return aboutY ? InitialDeflectionLine(context, title, kTextInitDeflSymbolY, &MEMB_CodeData::InitDeflY)
+                  : InitialDeflectionLine(context, title, kTextInitDeflSymbolZ, &MEMB_CodeData::InitDeflZ);
+}
+
 std::string ReportLineDeflInitY(const EC5_Context& context)
 {
-    return InitialDeflectionLine(context, kTextInitDeflSymbolY, &MEMB_CodeData::InitDeflY);
+    return ReportLineDeflInit(context, kTextReportInitialDeflection, true);
 }
 
 std::string ReportLineDeflInitZ(const EC5_Context& context)
 {
-    return InitialDeflectionLine(context, kTextInitDeflSymbolZ, &MEMB_CodeData::InitDeflZ);
+    return ReportLineDeflInit(context, kTextReportInitialDeflection, false);
 }
 
 }  // namespace timberfw

@@ -26,7 +26,10 @@ std::string ReportLineStresSigFz(const EC5_Context& context);
 std::string ReportLineStresSigFzval(const EC5_Context& context);
 std::string ReportLineStresTauY(const EC5_Context& context);
 std::string ReportLineStresTauZ(const EC5_Context& context);
-// Never empty: the symbol and the magnitude of the definition's initial deflection.
+// Never empty: the symbol and the magnitude of the definition's initial deflection, after the
+// title text woodeu's library gives it (ReportLineDeflInit: after the text title of the
+// module's own library, about y or about z).
+std::string ReportLineDeflInit(const EC5_Context& context, unsigned title, bool aboutY);
 std::string ReportLineDeflInitY(const EC5_Context& context);
 std::string ReportLineDeflInitZ(const EC5_Context& context);
 

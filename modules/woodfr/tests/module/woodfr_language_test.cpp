@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/timberfw/ec5_result_rows.h"
+#include "modules/woodfr/fr_catalogues.h"
 #include "platform/resources/resource_script.h"
 #include "platform/testing/test_paths.h"
 
@@ -67,3 +69,26 @@ TEST(WoodfrLanguage, EveryDetailedCheckIdHasAText)
 }
 
 }  // namespace
+
+// The ids the annex's library gives to its detailed-check messages (24579 to 24613) are read by
+// no row of woodfr's results table: its material factor's description is its own 24615.
+TEST(WoodfrLanguage, ResultsRowsReadNoDetailedCheckMessage)
+{
+    const auto fr = ReadInstalledLibrary("woodfr_001.dll");
+    bool materialFactorSeen = false;
+    for (auto rowsOf : woodfr::FrCatalogues().resultRows) {
+        for (const timberfw::ResultRow& row : rowsOf()) {
+            for (const timberfw::TextCell* cell : {&row.symbol, &row.description, &row.reference})
+                for (const timberfw::TextSource& source : cell->options) {
+                    if (source.kind != timberfw::TextKind::kResource) continue;
+                    EXPECT_FALSE(source.id >= 24579 && source.id <= 24613) << "row " << row.code << " id " << source.id;
+                    EXPECT_FALSE(TextOf(fr, static_cast<int>(source.id)).empty()) << "row " << row.code << " id " << source.id;
+                }
+            if (row.code == 1) {
+                materialFactorSeen = true;
+                EXPECT_EQ(TextOf(fr, static_cast<int>(row.description.options[0].id)), "Partial factor for the material");
+            }
+        }
+    }
+    EXPECT_TRUE(materialFactorSeen);
+}
