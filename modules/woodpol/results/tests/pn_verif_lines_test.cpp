@@ -37,7 +37,10 @@ protected:
     std::string P(double v) { return h.Shown(kPlain, v); }
     std::string Line(int number) { return woodpol::PnVerifLine(h.tables, number); }
     // " =   g   < 1  clause" of a positive governing ratio.
-    std::string Tail(double g, const char* clause) { return " =   " + P(g) + "   " + (g < 1.0 ? "<" : ">") + " " + P(1.0) + "  " + clause; }
+    std::string Tail(double g, const char* clause)
+    {
+        return " =   " + P(g) + "   " + (g < 1.0 ? "<" : ">") + " " + P(1.0) + "  " + clause;
+    }
 
     PnResultsHost h;
 };
