@@ -17,14 +17,14 @@ namespace woodpol {
 namespace value_lines {
 namespace {
 
-using Shape = PnValueLineRow::Shape;
+using LineShape = PnValueLineRow::Shape;
 using codefw::RTF_Results;
 
-constexpr PnValueLineRow Unit(std::string_view name, SHORT item) { return {name, Shape::WithUnit, item}; }
-constexpr PnValueLineRow Bare(std::string_view name, SHORT item) { return {name, Shape::WithoutUnit, item}; }
+constexpr PnValueLineRow Unit(std::string_view name, SHORT item) { return {name, LineShape::WithUnit, item}; }
+constexpr PnValueLineRow Bare(std::string_view name, SHORT item) { return {name, LineShape::WithoutUnit, item}; }
 constexpr PnValueLineRow Fire(std::string_view name, SHORT item, SHORT fireItem)
 {
-    return {name, Shape::FireSwitched, item, fireItem};
+    return {name, LineShape::FireSwitched, item, fireItem};
 }
 
 constexpr std::array kRows{
@@ -42,15 +42,15 @@ constexpr std::array kRows{
     Bare("BuckLaz", 83),        Bare("BuckLez", 85),       Bare("BuckKz", 86),        Bare("BuckKcz", 87),
     Bare("LatBuckLambda", 91),  Bare("LatBuckKinst", 92),
     Fire("CoefKh", 61, 68),     Fire("CoefKls", 62, 69),   Fire("CoefKr", 63, 67),    Fire("CoefKmod", 64, 66),
-    PnValueLineRow{"Methode", Shape::Method, 13},
-    PnValueLineRow{"MoisFull", Shape::Moisture, 20},
-    PnValueLineRow{"ProtSides", Shape::ProtSides, 0},
-    PnValueLineRow{"Wy", Shape::ModulusY, 0},
-    PnValueLineRow{"Wz", Shape::ModulusZ, 0},
-    PnValueLineRow{"VerifLine1", Shape::Verif, 1},
-    PnValueLineRow{"VerifLine2", Shape::Verif, 2},
-    PnValueLineRow{"VerifLine3", Shape::Verif, 3},
-    PnValueLineRow{"VerifLine4", Shape::Verif, 4},
+    PnValueLineRow{"Methode", LineShape::Method, 13},
+    PnValueLineRow{"MoisFull", LineShape::Moisture, 20},
+    PnValueLineRow{"ProtSides", LineShape::ProtSides, 0},
+    PnValueLineRow{"Wy", LineShape::ModulusY, 0},
+    PnValueLineRow{"Wz", LineShape::ModulusZ, 0},
+    PnValueLineRow{"VerifLine1", LineShape::Verif, 1},
+    PnValueLineRow{"VerifLine2", LineShape::Verif, 2},
+    PnValueLineRow{"VerifLine3", LineShape::Verif, 3},
+    PnValueLineRow{"VerifLine4", LineShape::Verif, 4},
 };
 static_assert(kRows.size() == 63);
 
@@ -141,15 +141,15 @@ void ShowValueLine(RTF_Results& r, const PnValueLineRow& row, std::string& line)
 {
     line.clear();
     switch (row.shape) {
-    case Shape::WithUnit: codefw::ItemLine(r, row.item, true, line); break;
-    case Shape::WithoutUnit: codefw::ItemLine(r, row.item, false, line); break;
-    case Shape::FireSwitched: line = FireSwitchedLine(r, row); break;
-    case Shape::Method: line = MethodLine(r, row); break;
-    case Shape::Moisture: line = MoistureLine(r, row); break;
-    case Shape::ProtSides: line = SidesLine(r); break;
-    case Shape::ModulusY: line = ModulusLine(r, true); break;
-    case Shape::ModulusZ: line = ModulusLine(r, false); break;
-    case Shape::Verif: line = PnVerifLine(r, row.item); break;
+    case LineShape::WithUnit: codefw::ItemLine(r, row.item, true, line); break;
+    case LineShape::WithoutUnit: codefw::ItemLine(r, row.item, false, line); break;
+    case LineShape::FireSwitched: line = FireSwitchedLine(r, row); break;
+    case LineShape::Method: line = MethodLine(r, row); break;
+    case LineShape::Moisture: line = MoistureLine(r, row); break;
+    case LineShape::ProtSides: line = SidesLine(r); break;
+    case LineShape::ModulusY: line = ModulusLine(r, true); break;
+    case LineShape::ModulusZ: line = ModulusLine(r, false); break;
+    case LineShape::Verif: line = PnVerifLine(r, row.item); break;
     }
 }
 
