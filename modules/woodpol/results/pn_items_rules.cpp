@@ -115,6 +115,8 @@ const MembDefRecord& Def(TAB_Record& results) { return codefw::RecordAs<MembDefR
 
 bool Checked(TAB_Record& r) { return Rec(r).MessagesRecorded != 0 && !IsRefused(r); }
 bool NotRefused(TAB_Record& r) { return !IsRefused(r); }
+bool Refused(TAB_Record& r) { return IsRefused(r); }
+std::string RefusalText(TAB_Record& r) { return r.NotCheckableText(RefusalReason(Rec(r))); }
 bool Fire(TAB_Record& r) { return IsFire(r) && !IsRefused(r); }
 bool FireTwoPieces(TAB_Record& r) { return Fire(r) && Shape(r) == pn_shapes::kTwoPiece; }
 bool FireRoundedCorners(TAB_Record& r) { return Fire(r) && Rec(r).FireMethod == 1 && Rec(r).FireRounding == 1; }
@@ -292,7 +294,7 @@ std::string FireModClauseTension(TAB_Record& r) { return PropsMethod(r) ? "[EC5-
 std::string ResultVerdict(TAB_Record& r)
 {
     const CODE_Result& rec = Rec(r);
-    if (IsRefused(r)) return r.NotCheckableText(RefusalReason(rec));
+    if (IsRefused(r)) return RefusalText(r);
     // A ratio above 1.0, or a status that is no pass (the limit slenderness reached), fails; so
     // does a ratio that is no number.
     const bool passed = rec.Status == kStatusPassed && rec.Ratio <= 1.0;

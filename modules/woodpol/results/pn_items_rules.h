@@ -28,6 +28,9 @@ using codefw::point_forces::ShearZ;
 bool Checked(TAB_Record& results);
 // Items 65 and 71 ("always"): every record but that of a point not checkable.
 bool NotRefused(TAB_Record& results);
+// A point refused before its checks, and the reason it was not checkable.
+bool Refused(TAB_Record& results);
+std::string RefusalText(TAB_Record& results);
 bool Fire(TAB_Record& results);
 bool FireTwoPieces(TAB_Record& results);      // items 20, 25, 26, 28: shape 45
 bool FireRoundedCorners(TAB_Record& results);  // item 21

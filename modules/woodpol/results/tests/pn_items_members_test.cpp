@@ -10,6 +10,7 @@
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/calc/pn_point.h"
 #include "modules/woodpol/calc/testing/pn_members.h"
+#include "modules/woodpol/results/pn_verif_lines.h"
 #include "modules/woodpol/results/tests/pn_results_host.h"
 
 namespace pn_items_members_test {
@@ -49,6 +50,7 @@ protected:
         h.SetForces(0.0, my, 0.0, 0.0, vz);
     }
     std::string Shown(int kind, double value) { return h.Shown(kind, value); }
+    std::string Verif(int number) { return woodpol::PnVerifLine(h.tables, number); }
     std::vector<SHORT> Present()
     {
         std::vector<SHORT> items;
@@ -155,6 +157,58 @@ TEST_F(PnItemsMembersTest, TaperedGlulamBeam)
     EXPECT_EQ(h.Text(58, 2), Shown(kStress, 0.8 * 2.7e6 / 1.3));
     EXPECT_EQ(h.Text(59, 2), Shown(kStress, 0.8 * 0.4e6 / 1.3));
     EXPECT_EQ(h.Text(94, 2), Shown(kPlain, 0.7328688));
+}
+
+// The verification lines of the same three members, from their real records.
+// Beam, My = 8 kNm, Vz = 10 kN: stress case 1, sigma 12 / fm,y,d 14.769231 = 0.8125; shear only
+// along z: 0.75 / 1.538462 = 0.4875; no lateral buckling asked, no tapered beam.
+TEST_F(PnItemsMembersTest, VerificationLinesOfTheBeam)
+{
+    Check(8e3, 1e4);
+    EXPECT_EQ(Verif(1), "Sig_m,y,d/f m,y,d = " + Shown(kStress, 12e6) + "/" + Shown(kStress, 0.8 * 24e6 / 1.3) +
+                            " = " + Shown(kPlain, 0.8125) + " < " + Shown(kPlain, 1.0) + "   [4.1.5(1)]");
+    EXPECT_EQ(Verif(2), "");
+    EXPECT_EQ(Verif(3), "Tau z,d/f v,d = " + Shown(kStress, 0.75e6) + "/" + Shown(kStress, 0.8 * 2.5e6 / 1.3) +
+                            " = " + Shown(kPlain, 0.4875) + " < " + Shown(kPlain, 1.0) + "    [4.1.8.1(1)]");
+    EXPECT_EQ(Verif(4), "");
+    // 10 kNm: 15 / 14.769231 = 1.015625 fails.
+    Check(10e3, 1e4);
+    EXPECT_EQ(Verif(1), "Sig_m,y,d/f m,y,d = " + Shown(kStress, 15e6) + "/" + Shown(kStress, 0.8 * 24e6 / 1.3) +
+                            " = " + Shown(kPlain, 1.015625) + " > " + Shown(kPlain, 1.0) + "   [4.1.5(1)]");
+}
+
+// Fire, My = 2 kNm: the governing stress 16.582098 MPa over fm,y,d,fi 24 MPa = 0.6909207; no shear.
+TEST_F(PnItemsMembersTest, VerificationLinesOfTheBeamInFire)
+{
+    in.fireSituation = 1;
+    in.def.Fire_resist = 0.5;
+    Check(2e3, 0.0);
+    const double sigma = 2000.0 * 0.069 / (0.038 * 0.138 * 0.138 * 0.138 / 12.0);
+    EXPECT_EQ(Verif(1), "Sig_m,y,d,fi/f m,y,d,fi = " + Shown(kStress, sigma) + "/" + Shown(kStress, 24e6) + " = " +
+                            Shown(kPlain, 0.6909207) + " < " + Shown(kPlain, 1.0) + "   [4.1.5(1)]");
+    EXPECT_EQ(Verif(3), "");
+    EXPECT_EQ(Verif(4), "");  // no tapered line in fire
+}
+
+// Tapered on one edge, My > 0: the straight edge 12.367405 / 16.984615 = 0.7281534, the tapered
+// edge in compression 11.632595 / 15.872684 = 0.7328688.
+TEST_F(PnItemsMembersTest, VerificationLinesOfTheTaperedBeam)
+{
+    woodpol::testing::SetGL24h(in);
+    h.Material(9, 24e6), h.Material(10, 16.5e6), h.Material(11, 24e6), h.Material(12, 2.7e6);
+    in.def.DoVerify = 1;
+    in.def.CurveType = 1;
+    in.def.CurveAngle = 5.0;
+    Check(8e3, 0.0);
+    const std::string limit = Shown(kPlain, 1.0);
+    EXPECT_EQ(Verif(4), "Sig_m,0,d/f m,d = " + Shown(kStress, 12.367405e6) + "/" +
+                            Shown(kStress, 0.8 * 1.15 * 24e6 / 1.3) + "  = " + Shown(kPlain, 0.7281534) + " < " +
+                            limit + "      Sig_m,alf,d/f m,alf,dc = " + Shown(kStress, 11.632595e6) + "/" +
+                            Shown(kStress, 15.872684e6) + "  = " + Shown(kPlain, 0.7328688) + " < " + limit +
+                            "     [4.2.3]");
+    // No bending: no tapered line even though it was asked for.
+    Check(0.0, 1e4);
+    EXPECT_EQ(Verif(4), "");
 }
 
 }  // namespace
