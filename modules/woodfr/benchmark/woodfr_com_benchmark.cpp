@@ -1,7 +1,8 @@
 // woodfr's member calculation through its COM objects on one thread, as the host drives it, beside
-// the arithmetic control: points per second in codecheck's pattern and full results per second
-// of the torsion beam's point, whose shear with torsion and instantaneous deflection govern
-// (woodeu's benchmark member over woodfr's module and code class). A failed call, a point that
+// woodeu's member points and the arithmetic control in the same run: points per second in
+// codecheck's pattern and full results per second of the torsion beam's point, whose shear with
+// torsion and instantaneous deflection govern (woodeu's benchmark member over woodfr's module and
+// code class). A failed call, a point that
 // was not checked or a text that should have content and has none stops the benchmark with what
 // failed, and the program exits with 1.
 #include <memory>
@@ -31,5 +32,8 @@ int main(int argc, char** argv)
     const codecheck_bench::MemberBenchNames names{"BM_Points", "BM_FullResults"};
     codecheck_bench::RegisterMemberBenchmarks<TimberBenchMember>(names, &MakeFrMember, kTorsionPoint,
                                                                  codecheck_bench::Threads::One);
+    benchmark::RegisterBenchmark("BM_WoodeuPoints", [](benchmark::State& state) {
+        codecheck_bench::RunPoints<TimberBenchMember>(state, &TimberBenchMember::Make);
+    });
     return codecheck_bench::RunBenchmarks(argc, argv);
 }
