@@ -1,6 +1,5 @@
 #include "modules/woodfr/fr_catalogues.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -160,15 +160,12 @@ double MaterialValue(TAB_Record& r, int index)
 {
     // A host that gives none of the nine values is C14 whole, as the check took it; a set with
     // only some missing made the point not checkable, so the missing ones show no number.
-    std::array<double, kItemMaterial.size()> values{};
-    std::size_t missing = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = r.GetMaterialValue(kItemMaterial[i].item);
-        if (std::fabs(values[i]) < kItemSmall) ++missing;
-    }
     const auto at = static_cast<std::size_t>(index);
-    if (missing == values.size()) return kItemMaterial[at].c14;
-    return std::fabs(values[at]) < kItemSmall ? kItemNoNumber : values[at];
+    const double value = r.GetMaterialValue(kItemMaterial[at].item);
+    if (!(std::fabs(value) < kItemSmall)) return value;
+    for (const auto& material : kItemMaterial)
+        if (!(std::fabs(r.GetMaterialValue(material.item)) < kItemSmall)) return kItemNoNumber;
+    return kItemMaterial[at].c14;
 }
 
 double CharringRate(TAB_Record& r)

@@ -155,11 +155,7 @@ void ShowValueLine(RTF_Results& r, const PnValueLineRow& row, std::string& line)
 
 using Keys = codefw::ValueLineKeys<RTF_Results, kRows, &ShowValueLine>;
 
-SHORT BuckType(codefw::TAB_Record& r, SHORT buckling, SHORT supportCondition)
-{
-    const bool on = items::Checked(r) && items::Rec(r).SigmaC > 0.0 && buckling == 1;
-    return on ? supportCondition : kNoFlexuralBucklingType;
-}
+SHORT BuckType(bool checked, SHORT supportCondition) { return checked ? supportCondition : kNoFlexuralBucklingType; }
 
 }  // namespace
 }  // namespace value_lines
@@ -175,19 +171,14 @@ int PnValueLine(codefw::RTF_Results& results, std::string_view key, std::string&
 
 SHORT PnBuckTypeY(codefw::TAB_Record& results)
 {
-    return value_lines::BuckType(results, items::Rec(results).BucklingY, items::Def(results).SuppCondY);
+    return value_lines::BuckType(items::BucklingY(results), items::Def(results).SuppCondY);
 }
 
 SHORT PnBuckTypeZ(codefw::TAB_Record& results)
 {
-    return value_lines::BuckType(results, items::Rec(results).BucklingZ, items::Def(results).SuppCondZ);
+    return value_lines::BuckType(items::BucklingZ(results), items::Def(results).SuppCondZ);
 }
 
-SHORT PnLatBuckChecked(codefw::TAB_Record& results)
-{
-    const bool checked = items::Checked(results) && items::Def(results).LaterBuck != 0 &&
-                         (items::Rec(results).Flags & kFlagNoLateralBuckling) == 0;
-    return checked ? 1 : 0;
-}
+SHORT PnLatBuckChecked(codefw::TAB_Record& results) { return items::LateralBuckling(results) ? 1 : 0; }
 
 }  // namespace woodpol
