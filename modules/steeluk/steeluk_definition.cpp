@@ -81,7 +81,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &steeluk::CreateMemberResults,
         .createAdjoin = &codefw::CreateHostComputedFactor,
         .createRecord = &steeluk::CreateDefinitionRecord,
-        // The member definition of slot 8; slot 10 fails until the manual verification is built.
+        // The member definition of slot 8 and the manual verification of slot 10.
         .dialogs = &steeluk::ServiceDialogs(),
         // The internal-points editor's segment types: kind 6 about y and z, kind 7 of the flanges.
         .dialogProfiles = {.pointsEdit = &steeluk::kPointsEditKinds},
