@@ -76,7 +76,9 @@ FR_OpeningCheck FR_DetailChecks::CheckOpening(std::size_t index) const
     const double opening = r.Shape == kFrRoundOpening ? r.OpeningSize : r.OpeningHeight;
     const double halfDepth = r.MemberDepth / 2.0;
     const double residual = (r.MemberDepth - opening) / 2.0;
-    if (!(opening > 0.0) || residual > halfDepth) return fail(EC5_DetailReason::kBadGeometry);
+    // An opening as deep as the member or deeper leaves no net section (the run may read a stored,
+    // never validated input).
+    if (!(opening > 0.0) || !(residual > 0.0)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv = timbercommon::NotchKv(FrKn(material), HalfDepthNotch(r, halfDepth, residual));
     const timberfw::EC5_NotchShear shear = timberfw::NotchShearCheck(kv, r.HalfVz, r.MemberWidth, residual, Fvd());
     r.Kv = shear.Kv;

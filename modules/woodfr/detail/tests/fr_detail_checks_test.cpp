@@ -125,6 +125,20 @@ TEST_F(FrDetailChecksTest, ARoundAndARectangularOpening)
     EXPECT_NEAR(rectangle.Ratio, 0.568603, 1e-6);
 }
 
+// A run over input that was stored without validation: a rectangular opening as deep as the
+// 0.3 m member, or deeper, leaves no net section (residual (0.3 - 0.3) / 2 = 0), never a ratio 0.
+TEST_F(FrDetailChecksTest, AnOpeningAsDeepAsTheMemberIsNoGeometry)
+{
+    SwitchOn(false, true, false);
+    input_.Openings.Shape = 1;
+    for (double height : {0.3, 0.45}) {
+        input_.Openings.Heights = {height, height};
+        ASSERT_EQ(Run(), 0);
+        ASSERT_FALSE(fr_.Openings().empty());
+        EXPECT_EQ(fr_.Openings()[0].NotCheckable, EC5_DetailReason::kBadGeometry) << height;
+    }
+}
+
 // Relative positions give the same openings; a list of more positions than sizes checks as many
 // as there are sizes.
 TEST_F(FrDetailChecksTest, OpeningsUpToTheShorterList)
