@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_notch_support.h"
 #include "common/timberfw/ec5_section_block.h"
@@ -54,6 +55,11 @@ int ValidateDetailInput(const EC5_DetailInput& input, EC5_HostData* host)
     const double depth = host ? DepthAt(host, GoverningNotchSupport(*host).End) : 0.0;
     if (input.Notch.Enabled && !NotchFits(input.Notch, length, depth)) return 0;
     return 1;
+}
+
+int DetailInputMessage(const EC5_DetailInput& input, EC5_HostData* host)
+{
+    return ValidateDetailInput(input, host) != 0 ? 0 : static_cast<int>(drw::kBadInputText);
 }
 
 }  // namespace timberfw

@@ -11,5 +11,7 @@ class EC5_HostData;
 // 1 valid, 0 invalid at the first condition that fails. host gives the member depth at each
 // opening and at the notch's support; without it those depths count as 0.
 int ValidateDetailInput(const EC5_DetailInput& input, EC5_HostData* host);
+// 0 when the input may be run, else the text that tells the user it may not.
+int DetailInputMessage(const EC5_DetailInput& input, EC5_HostData* host);
 
 }  // namespace timberfw

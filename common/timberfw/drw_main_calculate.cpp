@@ -3,7 +3,6 @@
 #include "common/timberfw/drw_main.h"
 
 #include "common/timberfw/drw_common.h"
-#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
@@ -22,8 +21,8 @@ void DRW_Main::OnCalculate()
 {
     BeginWaitCursor();
     CollectPages();
-    const int invalid = checks_ ? checks_->DetailChecks_Validate(copy_)
-                                : (ValidateDetailInput(copy_, context_.HostData()) != 0 ? 0 : drw::kBadInputText);
+    const int invalid =
+        checks_ ? checks_->DetailChecks_Validate(copy_) : DetailInputMessage(copy_, context_.HostData());
     if (invalid != 0) {
         ShowBadInput(static_cast<UINT>(invalid));
         return;

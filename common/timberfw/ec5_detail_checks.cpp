@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/timberfw/ec5_calc_record.h"
-#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timbercommon/ec5_detail_factors.h"
@@ -16,7 +15,7 @@ namespace timberfw {
 
 int EC5_DetailChecks::DetailChecks_Validate(const EC5_DetailInput& input) const
 {
-    return ValidateDetailInput(input, Host()) != 0 ? 0 : static_cast<int>(drw::kBadInputText);
+    return DetailInputMessage(input, Host());
 }
 
 int EC5_DetailChecks::DetailChecks_Run()

@@ -319,6 +319,13 @@ TEST_F(DetailReportKeysTest, MemberStateWeighsOpeningsUpToTheNumberOfPositions)
     ExpectConditions({{"MemberState=IsNotOK", 1}});
     input_.Openings.Positions.resize(1);
     ExpectConditions({{"MemberState=IsOK", 1}, {"MemberState=IsNotOK", 0}});
+    // Switched on with no position, or with a position the run left without a result: nothing was
+    // checked there, so the member does not pass.
+    input_.Openings.Positions.clear();
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
+    input_.Openings.Positions = {0.25, 0.5, 0.75};
+    input_.Openings.Sizes = {0.03, 0.03, 0.03};
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
 }
 
 // A check that could not be evaluated never reads as passed: its ratio condition says not OK, its

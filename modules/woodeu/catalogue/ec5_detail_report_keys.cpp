@@ -28,11 +28,16 @@ std::optional<bool> IfCalculated(const DetailReportView& view, bool answer)
     return view.Calculated() ? std::optional<bool>(answer) : std::nullopt;
 }
 
-// Openings are weighed up to the number of positions of the input.
+// Openings switched on pass when every opening of the input (a position with its size) has a
+// satisfied result: a list without openings, or with one left without a result, checked nothing
+// there.
 bool OpeningsPass(const DetailReportView& view)
 {
+    const EC5_DetailInput& input = *view.Input();
+    if (!input.OpeningsOn()) return true;
     const std::vector<EC5_OpeningCheck>& openings = view.Checks().OpeningResults();
-    const std::size_t count = std::min(view.Input()->Openings.Positions.size(), openings.size());
+    const std::size_t count = std::min(input.Openings.Positions.size(), input.Openings.Sizes.size());
+    if (count == 0 || openings.size() < count) return false;
     return std::all_of(openings.begin(), openings.begin() + static_cast<std::ptrdiff_t>(count),
                        [](const EC5_OpeningCheck& o) { return Passes(o.Values.Ratio, o.NotCheckable); });
 }

@@ -21,14 +21,6 @@ constexpr double kFrKnSolid = 5.0, kFrKnGlulam = 6.5, kFrKnLvl = 4.5;
 
 bool FrBinaryCode(int code) { return code == 0 || code == 1; }
 
-// The smaller of the end depths (a tie takes the end at 1.0); the host's error flag tells.
-double EndDepthMin(timberfw::EC5_HostData& host)
-{
-    const double start = host.GetTaperedProperty(0.0, timberfw::kPropDepth);
-    const double end = host.GetTaperedProperty(1.0, timberfw::kPropDepth);
-    return start < end ? start : end;
-}
-
 }  // namespace
 
 double FrKn(LONG materialKind)
@@ -81,8 +73,8 @@ int FR_DetailChecks::ComputeKc90()
     timberfw::EC5_HostData* host = Host();
     if (!host) return fail(EC5_DetailReason::kHostData);
     host->Clear();
-    r.B = host->GetMemberProperty(timberfw::kDirectionEnd, timberfw::kPropWidth);
-    const double h = EndDepthMin(*host);
+    r.B = FrWidth(host);
+    const double h = FrMinEndDepth(host);
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
     if (!FrBinaryCode(in.Arrangement) || !FrBinaryCode(in.TwoSided)) return fail(EC5_DetailReason::kUnknownCode);
     if (!(r.B > timbercommon::kZeroTolerance) || !(in.L > timbercommon::kZeroTolerance))
@@ -129,7 +121,7 @@ double FR_DetailChecks::MinEndDepth() const
     timberfw::EC5_HostData* host = Host();
     if (!host) return 0.0;
     host->Clear();
-    const double h = EndDepthMin(*host);
+    const double h = FrMinEndDepth(host);
     return host->GetError() ? 0.0 : h;
 }
 
@@ -138,7 +130,7 @@ double FR_DetailChecks::MemberWidth() const
     timberfw::EC5_HostData* host = Host();
     if (!host) return 0.0;
     host->Clear();
-    const double b = host->GetMemberProperty(timberfw::kDirectionEnd, timberfw::kPropWidth);
+    const double b = FrWidth(host);
     return host->GetError() ? 0.0 : b;
 }
 

@@ -34,10 +34,11 @@ bool FrOpeningPasses(const FrReportState& s, LONG index)
     return opening && Passes(opening->Values.Ratio, opening->NotCheckable);
 }
 
-// Every opening of the input checked and satisfied.
+// Every opening of the input checked and satisfied; a list without openings checked none.
 bool FrOpeningsPass(const FrReportState& s)
 {
     const LONG count = static_cast<LONG>(s.input.Openings.Positions.size());
+    if (count == 0) return false;
     for (LONG i = 0; i < count; ++i)
         if (!FrOpeningPasses(s, i)) return false;
     return true;

@@ -31,7 +31,7 @@ constexpr DetailTextKey kFrTextKeys[] = {
     {"TC_LengthLsName", 21486, ""}, {"TC_LengthLsDesc", 21487, ""},
     {"TC_DistasName", 21489, ""}, {"TC_DistasDesc", 21488, ""},
     {"OP_KholName", 21335, ""}, {"OP_KholDesc", 21334, ""},  // the texts of kv
-    {"CUT_KnDesc", 21390, ""},
+    {"CUT_KnDesc", 24617, ""},
 };
 
 // A text by the openings' shape: a language text, or a literal where the id is 0.

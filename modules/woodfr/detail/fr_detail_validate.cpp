@@ -25,13 +25,6 @@ double FrDepthAt(EC5_HostData* host, double relative)
     return host ? host->GetTaperedProperty(relative, timberfw::kPropDepth) : 0.0;
 }
 
-double FrMinEndDepth(EC5_HostData* host) { return std::min(FrDepthAt(host, 0.0), FrDepthAt(host, 1.0)); }
-
-double FrWidth(EC5_HostData* host)
-{
-    return host ? host->GetMemberProperty(timberfw::kDirectionEnd, timberfw::kPropWidth) : 0.0;
-}
-
 int TransCompInput(const timberfw::EC5_TransCompInput& in, double length, EC5_HostData* host)
 {
     const bool spread = in.Arrangement == 1;
@@ -111,6 +104,19 @@ int NotchInput(const timberfw::EC5_NotchInput& in, double length, EC5_HostData* 
 }
 
 }  // namespace
+
+// A depth that is no number at either end gives no number.
+double FrMinEndDepth(timberfw::EC5_HostData* host)
+{
+    const double start = FrDepthAt(host, 0.0);
+    const double end = FrDepthAt(host, 1.0);
+    return std::isnan(start) || std::isnan(end) ? std::nan("") : std::min(start, end);
+}
+
+double FrWidth(timberfw::EC5_HostData* host)
+{
+    return host ? host->GetMemberProperty(timberfw::kDirectionEnd, timberfw::kPropWidth) : 0.0;
+}
 
 int FrValidateDetailInput(const timberfw::EC5_DetailInput& input, EC5_HostData* host)
 {

@@ -15,4 +15,9 @@ namespace woodfr {
 // gives the member's depths, width and shear forces; without it they count as 0.
 int FrValidateDetailInput(const timberfw::EC5_DetailInput& input, timberfw::EC5_HostData* host);
 
+// The smaller of the member's end depths and its width, as the host gives them (its error flag
+// tells a failed read); 0 without a host.
+double FrMinEndDepth(timberfw::EC5_HostData* host);
+double FrWidth(timberfw::EC5_HostData* host);
+
 }  // namespace woodfr

@@ -25,7 +25,7 @@ using timberfwtest::DetailValueCase;
 // Every text the keys read.
 std::vector<int> FrTestLanguageIds()
 {
-    std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272, 21390, 24611, 24612, 24613};
+    std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272, 24611, 24612, 24613, 24617};
     for (int id = 21291; id <= 21337; ++id) ids.push_back(id);
     for (int id = 21486; id <= 21489; ++id) ids.push_back(id);
     return ids;
@@ -92,7 +92,7 @@ TEST_F(FrDetailReportKeysTest, NamesAndDescriptionsAreLanguageTexts)
         {"CUT_CaseName", "t21327"},    {"CUT_CaseDesc", "t21326"},      {"CUT_HeName", "t21329"},
         {"CUT_HeDesc", "t21328"},      {"CUT_LaName", "t21331"},        {"CUT_LaDesc", "t21330"},
         {"CUT_LbName", "t21333"},      {"CUT_LbDesc", "t21332"},        {"CUT_KvName", "t21335"},
-        {"CUT_KvDesc", "t21334"},      {"CUT_KnDesc", "t21390"},        {"CUT_VzName", "t21337"},
+        {"CUT_KvDesc", "t21334"},      {"CUT_KnDesc", "t24617"},        {"CUT_VzName", "t21337"},
         {"CUT_VzDesc", "t21336"},      {"CUT_TauName", "t21324"},       {"CUT_TauDesc", "t21323"},
         {"CUT_fvdName", "t21057 ="},   {"CUT_fvdDesc", "t21061"},
     };
@@ -293,6 +293,17 @@ TEST_F(FrDetailReportKeysTest, ARefusedRun)
     ExpectConditions({{"TransCompRat=IsNotOK", 1}, {"OpeningsRat=IsNotOK", 1}, {"CutsRat=IsNotOK", 1},
                       {"MemberState=IsNotOK", 1}});
     ExpectValues({{"TC_VerLine", ""}, {"OP_VerLine", ""}, {"CUT_VerLine", ""}});
+}
+
+// Openings switched on without a position (a stored input the dialog never validated): no opening
+// was checked, so the member does not pass.
+TEST_F(FrDetailReportKeysTest, OpeningsOnWithoutAPositionNeverPass)
+{
+    SwitchOn(false, true, false);
+    input_.Openings.Positions.clear();
+    input_.Openings.Sizes.clear();
+    fr_.DetailChecks_Run();
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
 }
 
 // l = 0.5: kl = 0.38, kc,90 = 0.418 held at 1; sigma = 120000/(0.12 * 0.5) = 2 MPa = fc,90,d.

@@ -45,7 +45,9 @@ TEST(WoodfrLanguage, DetailedChecksReadTheirOwnTexts)
                 "least 300 mm; give the openings in ascending order of position."},
         {24610, "Openings: the end distance e must be shorter than the member."},
         {24613, "Height of the opening"},
-        {21390, "Factor of the material in the reduction factor kv, kn"},
+        {24617, "Factor of the material in the reduction factor kv, kn"},
+        // The results table's fire row keeps 21390; kn's description has its own id.
+        {21390, "Factor of the 20 % fractile"},
         {21486, "ls ="},
         {21489, "as ="},
         {21291, "Detailed checks of a timber member"},
@@ -64,14 +66,14 @@ TEST(WoodfrLanguage, DetailedChecksReadTheirOwnTexts)
 TEST(WoodfrLanguage, EveryDetailedCheckIdHasAText)
 {
     const auto fr = ReadInstalledLibrary("woodfr_001.dll");
-    for (int id = 24579; id <= 24613; ++id) EXPECT_FALSE(TextOf(fr, id).empty()) << id;
+    for (int id = 24579; id <= 24617; ++id) EXPECT_FALSE(TextOf(fr, id).empty()) << id;
     for (int id : {21390, 21486, 21487, 21488, 21489}) EXPECT_FALSE(TextOf(fr, id).empty()) << id;
 }
 
 }  // namespace
 
-// The ids the annex's library gives to its detailed-check messages (24579 to 24613) are read by
-// no row of woodfr's results table: its material factor's description is its own 24615.
+// The ids the annex's library gives to its detailed-check messages and names (24579 to 24613,
+// 24617) are read by no row of woodfr's results table: its material factor's description is its own 24615.
 TEST(WoodfrLanguage, ResultsRowsReadNoDetailedCheckMessage)
 {
     const auto fr = ReadInstalledLibrary("woodfr_001.dll");
@@ -81,7 +83,7 @@ TEST(WoodfrLanguage, ResultsRowsReadNoDetailedCheckMessage)
             for (const timberfw::TextCell* cell : {&row.symbol, &row.description, &row.reference})
                 for (const timberfw::TextSource& source : cell->options) {
                     if (source.kind != timberfw::TextKind::kResource) continue;
-                    EXPECT_FALSE(source.id >= 24579 && source.id <= 24613) << "row " << row.code << " id " << source.id;
+                    EXPECT_FALSE((source.id >= 24579 && source.id <= 24613) || source.id == 24617) << "row " << row.code << " id " << source.id;
                     EXPECT_FALSE(TextOf(fr, static_cast<int>(source.id)).empty()) << "row " << row.code << " id " << source.id;
                 }
             if (row.code == 1) {
