@@ -7,62 +7,13 @@
 
 #include <vector>
 
-#include "modules/woodpol/calc/pn_driver.h"
-#include "modules/woodpol/calc/pn_point.h"
-#include "modules/woodpol/calc/testing/pn_members.h"
-#include "modules/woodpol/results/pn_verif_lines.h"
-#include "modules/woodpol/results/tests/pn_results_host.h"
+#include "modules/woodpol/results/tests/pn_members_fixture.h"
 
 namespace pn_items_members_test {
 namespace {
 
-using woodpol::testing::PnFakeAccessors;
-using woodpol_test::PnResultsHost;
-
-constexpr int kDim = 1;
-constexpr int kArea = 2;
-constexpr int kInertia = 4;
-constexpr int kMoment = 8;
-constexpr int kForce = 7;
-constexpr int kStress = 9;
-constexpr int kPlain = 0;
-
-class PnItemsMembersTest : public ::testing::Test {
-protected:
-    PnItemsMembersTest()
-    {
-        woodpol::testing::SetUpC24Beam(in);
-        in.Value(woodpol::kValueDurationClass, 3.0);  // medium-term: kmod 0.8 in service class 1
-        h.C24();
-        h.Shape(31);
-        h.Section(24, 0.02 * 2.0 / 3.0);
-        h.Section(25, 0.02 * 2.0 / 3.0);
-    }
-    // Checks the point, files its messages as the calculation object does, and hands the record
-    // and definition to the results with the forces at the point.
-    void Check(double my, double vz)
-    {
-        in.Values({{woodpol::kValueMy, my}, {woodpol::kValueShearZ, vz}});
-        driver.Calculate();
-        driver.RecordMessages(1);
-        h.Record() = in.record;
-        h.Def() = in.def;
-        h.SetForces(0.0, my, 0.0, 0.0, vz);
-    }
-    std::string Shown(int kind, double value) { return h.Shown(kind, value); }
-    std::string Verif(int number) { return woodpol::PnVerifLine(h.tables, number); }
-    std::vector<SHORT> Present()
-    {
-        std::vector<SHORT> items;
-        for (SHORT item = 1; item <= 214; ++item)
-            if (h.Present(item) == 1) items.push_back(item);
-        return items;
-    }
-
-    PnFakeAccessors in;
-    woodpol::MCAL_Norm driver{in};
-    PnResultsHost h;
-};
+using namespace woodpol_test::member_units;
+using PnItemsMembersTest = woodpol_test::PnMembersFixture;
 
 // C24 100 x 200 mm, My = 8 kNm, Vz = 10 kN, medium-term, service class 1, gammaM0 1.3:
 // sigma_m = 8000 * 0.1 / 6.6667e-5 = 12 MPa at fibre 1, -12 MPa at fibre 2;
