@@ -89,13 +89,7 @@ TEST_F(PnItemsMembersTest, SolidBeamInFireByTheReducedCrossSection)
 // 11.632595 MPa; ratios 11.632595 / 15.872684 = 0.7328688 and 12.367405 / 16.984615 = 0.7281534.
 TEST_F(PnItemsMembersTest, TaperedGlulamBeam)
 {
-    woodpol::testing::SetGL24h(in);
-    h.Material(9, 24e6), h.Material(10, 16.5e6), h.Material(11, 24e6), h.Material(12, 2.7e6);
-    h.Material(1, 11.6e9), h.Material(2, 9.4e9), h.Material(5, 7.2e8), h.Material(13, 0.4e6);
-    h.Material(14, 2.7e6), h.Material(7, 1.0);
-    in.def.DoVerify = 1;
-    in.def.CurveType = 1;
-    in.def.CurveAngle = 5.0;
+    TaperedGlulam();
     Check(8e3, 0.0);
     EXPECT_EQ(Present(), (std::vector<SHORT>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 33, 36, 40, 43, 45, 46, 51,
                                              53, 56, 58, 59, 60, 62, 64, 65, 71, 93, 94}));

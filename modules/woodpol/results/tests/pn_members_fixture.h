@@ -49,6 +49,17 @@ protected:
         h.Def() = in.def;
         h.SetForces(0.0, my, 0.0, 0.0, vz);
     }
+    // The beam of GL24h tapered on one edge at 5 degrees, for the check and the results alike.
+    void TaperedGlulam()
+    {
+        woodpol::testing::SetGL24h(in);
+        h.Material(9, 24e6), h.Material(10, 16.5e6), h.Material(11, 24e6), h.Material(12, 2.7e6);
+        h.Material(1, 11.6e9), h.Material(2, 9.4e9), h.Material(5, 7.2e8), h.Material(13, 0.4e6);
+        h.Material(14, 2.7e6), h.Material(7, 1.0);
+        in.def.DoVerify = 1;
+        in.def.CurveType = 1;
+        in.def.CurveAngle = 5.0;
+    }
     std::string Shown(int kind, double value) { return h.Shown(kind, value); }
     std::string Verif(int number) { return woodpol::PnVerifLine(h.tables, number); }
     std::vector<SHORT> Present()

@@ -117,13 +117,7 @@ TEST_F(PnReportKeysMembersTest, SolidBeamInFireByTheReducedCrossSection)
 // = 0.7328688, satisfied.
 TEST_F(PnReportKeysMembersTest, TaperedGlulamBeam)
 {
-    woodpol::testing::SetGL24h(in);
-    h.Material(9, 24e6), h.Material(10, 16.5e6), h.Material(11, 24e6), h.Material(12, 2.7e6);
-    h.Material(1, 11.6e9), h.Material(2, 9.4e9), h.Material(5, 7.2e8), h.Material(13, 0.4e6);
-    h.Material(14, 2.7e6), h.Material(7, 1.0);
-    in.def.DoVerify = 1;
-    in.def.CurveType = 1;
-    in.def.CurveAngle = 5.0;
+    TaperedGlulam();
     Check(8e3, 0.0);
     ExpectConditions({"IsFire=OFF", "=OFF", "isVerifLine1=ON", "isVerifLine2=ON", "isVerifLine3=OFF",
                       "isVerifLine4=ON"});

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/codefw/testing/report_template_fields.h"
 #include "modules/woodpol/results/pn_report_keys.h"
@@ -111,47 +112,69 @@ TEST_F(PnReportKeysTest, DeflectionKeysByLineCode)
     EXPECT_EQ(Value("DeflYZCase"), "Governing load case:");
 }
 
-// k 0 displacement x, 1 displacement y, 2 final y, 3 final z, 4 final resultant, 5 and 6
-// instantaneous y and z: each condition reads its checks.
+// Check k switched on with a governing case (a deflection of 0.01 m), or switched off; k 0
+// displacement x, 1 displacement y, 2 final y, 3 final z, 4 final resultant, 5 and 6
+// instantaneous y and z.
+struct DeflectionSwitch {
+    LONG woodpol::MembDefRecord::*on;
+    double woodpol::CODE_ResultText::*deflection;
+    std::string woodpol::CODE_ResultText::*caseText;
+};
+constexpr DeflectionSwitch kSwitches[] = {
+    {&woodpol::MembDefRecord::DispXOn, &woodpol::CODE_ResultText::DispX, &woodpol::CODE_ResultText::TextDispX},
+    {&woodpol::MembDefRecord::DispYOn, &woodpol::CODE_ResultText::DispY, &woodpol::CODE_ResultText::TextDispY},
+    {&woodpol::MembDefRecord::DeflYOn, &woodpol::CODE_ResultText::DeflFinY, &woodpol::CODE_ResultText::TextFinY},
+    {&woodpol::MembDefRecord::DeflZOn, &woodpol::CODE_ResultText::DeflFinZ, &woodpol::CODE_ResultText::TextFinZ},
+    {&woodpol::MembDefRecord::DeflYZOn, &woodpol::CODE_ResultText::DeflFinYZ, &woodpol::CODE_ResultText::TextFinYZ},
+    {&woodpol::MembDefRecord::DeflInstYOn, &woodpol::CODE_ResultText::DeflInstY,
+     &woodpol::CODE_ResultText::TextInstY},
+    {&woodpol::MembDefRecord::DeflInstZOn, &woodpol::CODE_ResultText::DeflInstZ,
+     &woodpol::CODE_ResultText::TextInstZ},
+};
+
+struct DeflectionCase {
+    std::vector<int> active;
+    const char* on;  // the conditions that answer "ON"; every other one answers "OFF"
+};
+
+const char* const kDeflectionConditions[] = {"Dis_Def",  "Dis_DefInstY", "Dis_DefInstZ", "Dis_DefY", "Dis_DefZ",
+                                             "Dis_DefYZ", "Dis_Dis",     "Dis_DisY",     "Dis_DisZ"};
+
+// Each condition reads its checks; the resultant alone (4) turns on neither Dis_Def nor Dis_DefYZ.
 TEST_F(PnReportKeysTest, DeflectionConditions)
 {
+    const DeflectionCase cases[] = {
+        {{}, ""},
+        {{4}, ""},
+        {{2}, " Dis_Def Dis_DefY "},
+        {{3}, " Dis_Def Dis_DefZ "},
+        {{2, 3}, " Dis_Def Dis_DefY Dis_DefZ Dis_DefYZ "},
+        {{5}, " Dis_Def Dis_DefInstY "},
+        {{6}, " Dis_Def Dis_DefInstZ "},
+        {{0}, " Dis_Dis Dis_DisY "},
+        {{1}, " Dis_Dis Dis_DisZ "},
+        {{0, 1, 4}, " Dis_Dis Dis_DisY Dis_DisZ "},
+    };
+    for (const DeflectionCase& c : cases) {
+        PnResultsHost fresh;
+        fresh.tables.SetMemberLength(6.0);
+        for (int k : c.active) {
+            const DeflectionSwitch& s = kSwitches[k];
+            fresh.Def().*s.on = 1;
+            fresh.Record().Text.*s.deflection = 0.01;
+            fresh.Record().Text.*s.caseText = "LC 1";
+        }
+        for (const char* name : kDeflectionConditions) {
+            const bool on = std::string(c.on).find(" " + std::string(name) + " ") != std::string::npos;
+            std::string key = std::string(name) + (on ? "=ON" : "=OFF");
+            EXPECT_EQ(fresh.tables.GetConditionKey(key), 1) << name << " with " << c.on << c.active.size();
+        }
+    }
+    // Switched on without a governing case, a check is not active.
     h.tables.SetMemberLength(6.0);
-    for (const char* key : {"Dis_Def=OFF", "Dis_Dis=OFF", "Dis_DefYZ=OFF", "Dis_DefY=OFF", "Dis_DisY=OFF"})
-        EXPECT_EQ(Condition(key), 1) << key;
-    // The resultant alone (check 4) turns on neither Dis_Def nor Dis_DefYZ.
-    h.Def().DeflYZOn = 1;
-    h.Record().Text.DeflFinYZ = 0.01;
-    h.Record().Text.TextFinYZ = "LC 1";
-    EXPECT_EQ(Condition("Dis_Def=OFF"), 1);
-    EXPECT_EQ(Condition("Dis_DefYZ=OFF"), 1);
-    // Final y: Dis_Def and Dis_DefY, not yet Dis_DefYZ.
-    h.Def().DeflYOn = 1;
-    h.Record().Text.DeflFinY = 0.01;
-    h.Record().Text.TextFinY = "LC 1";
-    EXPECT_EQ(Condition("Dis_Def=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DefY=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DefYZ=OFF"), 1);
-    h.Def().DeflZOn = 1;
-    h.Record().Text.DeflFinZ = 0.01;
-    h.Record().Text.TextFinZ = "LC 1";
-    EXPECT_EQ(Condition("Dis_DefZ=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DefYZ=ON"), 1);
-    // Instantaneous z alone turns Dis_Def on; switched on without a case it is not active.
-    h.Def().DeflYOn = h.Def().DeflZOn = 0;
     h.Def().DeflInstZOn = 1;
+    EXPECT_EQ(Condition("Dis_DefInstZ=OFF"), 1);
     EXPECT_EQ(Condition("Dis_Def=OFF"), 1);
-    h.Record().Text.DeflInstZ = 0.01;
-    h.Record().Text.TextInstZ = "LC 4";
-    EXPECT_EQ(Condition("Dis_Def=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DefInstZ=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DefInstY=OFF"), 1);
-    // Displacement y: Dis_Dis and Dis_DisZ.
-    h.Def().DispYOn = 1;
-    h.Record().Text.DispY = 0.01;
-    h.Record().Text.TextDispY = "LC 5";
-    EXPECT_EQ(Condition("Dis_Dis=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DisZ=ON"), 1);
-    EXPECT_EQ(Condition("Dis_DisY=OFF"), 1);
 }
 
 // The unnamed key answers from the stress case ("OFF" for 1, 2, 3 and 8, the cases without an
@@ -321,7 +344,8 @@ TEST_F(PnReportKeysTest, GapOfTwoPieces)
     EXPECT_EQ(Value("SecMoisD"), "d=" + h.Shown(1, 0.05) + " " + h.tables.UnitName(1));
 }
 
-// Every field of woodpol.rtf is a key the module answers, and every key is used.
+// Every field of woodpol.rtf is a key the module answers, and every key is used but the unnamed
+// condition, which keeps its text and so reads to the host as a key not answered.
 TEST(PnReportTemplate, EveryFieldIsKnownAndEveryKeyUsed)
 {
     const auto fields = codefwtest::ReadTemplateFields(test_paths::FromBin("woodpol.rtf"));
@@ -344,7 +368,8 @@ TEST(PnReportTemplate, EveryFieldIsKnownAndEveryKeyUsed)
         }
     }
     EXPECT_EQ(values.size(), 108u);
-    EXPECT_EQ(conditions.size(), 24u);
+    EXPECT_EQ(conditions.size(), 23u);
+    EXPECT_FALSE(conditions.contains(""));
     EXPECT_EQ(texts, (std::set<std::string>{"Material", "MaterialName"}));
 }
 
