@@ -24,7 +24,7 @@ constexpr auto Text = &codefw::TextValueKey;
 
 constexpr SHORT kItemServiceClass = 11;
 constexpr SHORT kItemResult = 94;
-constexpr SHORT kColumnValue = 2;
+constexpr SHORT kKeyColumnValue = 2;
 constexpr SHORT kColumnVerdict = 5;
 constexpr int kTextServiceClass = 21227;
 constexpr int kTextGammaM = 21228;
@@ -41,7 +41,7 @@ std::string Labelled(RTF_Results& r, int label, const std::string& value)
 std::string ServiceClassLine(RTF_Results& r)
 {
     if (!r.IsItemPresent(kItemServiceClass)) return {};
-    return Labelled(r, kTextServiceClass, r.GetItemText(kItemServiceClass, kColumnValue));
+    return Labelled(r, kTextServiceClass, r.GetItemText(kItemServiceClass, kKeyColumnValue));
 }
 
 // The material factor: 1.0 in fire, else the definition's.
@@ -68,15 +68,15 @@ std::string VerdictLine(RTF_Results& r)
 }
 
 template <int Code>
-std::string DeflectionLine(RTF_Results& r)
+std::string CodeLine(RTF_Results& r)
 {
     return GetDeflectionLine(r, Code);
 }
 
 template <int Code>
-constexpr ValueKey Deflection(std::string_view name)
+constexpr ValueKey LineOfCode(std::string_view name)
 {
-    return {name, Source::Answer, 0, nullptr, &DeflectionLine<Code>};
+    return {name, Source::Answer, 0, nullptr, &CodeLine<Code>};
 }
 
 constexpr ValueKey Answer(std::string_view name, codefw::ResultAnswerFn answer)
@@ -106,30 +106,30 @@ constexpr std::array kValueKeys{
     Text("DispYCase", kTextLoadCase),
     Answer("SecMoisD", &GapLine),
     Answer("MemPassOrFail", &VerdictLine),
-    Deflection<14>("DefNotAnalysed"),
-    Deflection<14>("DefInstNotAnalysed"),
-    Deflection<16>("DeflInstLineY"),
-    Deflection<18>("DefInstYPass"),
-    Deflection<8>("DeflInstYCaseNo"),
-    Deflection<20>("DeflInstLineZ"),
-    Deflection<22>("DefInstZPass"),
-    Deflection<10>("DeflInstZCaseNo"),
-    Deflection<15>("DeflLineY"),
-    Deflection<17>("DefYPass"),
-    Deflection<7>("DeflYCaseNo"),
-    Deflection<19>("DeflLineZ"),
-    Deflection<21>("DefZPass"),
-    Deflection<9>("DeflZCaseNo"),
-    Deflection<23>("DeflLineYZ"),
-    Deflection<24>("DefYZPass"),
-    Deflection<11>("DeflYZCaseNo"),
-    Deflection<25>("DisNotAnalysed"),
-    Deflection<26>("DispLineX"),
-    Deflection<27>("DispXPass"),
-    Deflection<12>("DispXCaseNo"),
-    Deflection<28>("DispLineY"),
-    Deflection<29>("DispYPass"),
-    Deflection<13>("DispYCaseNo"),
+    LineOfCode<14>("DefNotAnalysed"),
+    LineOfCode<14>("DefInstNotAnalysed"),
+    LineOfCode<16>("DeflInstLineY"),
+    LineOfCode<18>("DefInstYPass"),
+    LineOfCode<8>("DeflInstYCaseNo"),
+    LineOfCode<20>("DeflInstLineZ"),
+    LineOfCode<22>("DefInstZPass"),
+    LineOfCode<10>("DeflInstZCaseNo"),
+    LineOfCode<15>("DeflLineY"),
+    LineOfCode<17>("DefYPass"),
+    LineOfCode<7>("DeflYCaseNo"),
+    LineOfCode<19>("DeflLineZ"),
+    LineOfCode<21>("DefZPass"),
+    LineOfCode<9>("DeflZCaseNo"),
+    LineOfCode<23>("DeflLineYZ"),
+    LineOfCode<24>("DefYZPass"),
+    LineOfCode<11>("DeflYZCaseNo"),
+    LineOfCode<25>("DisNotAnalysed"),
+    LineOfCode<26>("DispLineX"),
+    LineOfCode<27>("DispXPass"),
+    LineOfCode<12>("DispXCaseNo"),
+    LineOfCode<28>("DispLineY"),
+    LineOfCode<29>("DispYPass"),
+    LineOfCode<13>("DispYCaseNo"),
 };
 static_assert(kValueKeys.size() == 45);
 
