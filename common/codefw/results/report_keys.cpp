@@ -36,7 +36,7 @@ int RTF_Results::GetConditionKey(std::string& text)
     std::string answer;
     if (const ConditionKey* entry = KeysOf(Module()).findCondition(key)) {
         answer = entry->answer(*this);
-        text.clear();
+        if (!entry->keepsText) text.clear();
     }
     // An unknown key answers empty, so it matches an empty expectation.
     return expected == answer ? 1 : 0;
@@ -47,6 +47,7 @@ int RTF_Results::GetTextKey(std::string& text)
     for (const TextKey& key : KeysOf(Module()).textKeys) {
         if (text != key.name) continue;
         if (key.answer == TextKey::Answer::MaterialName) text = GetMaterialName();
+        if (key.answer == TextKey::Answer::String) text = LoadText(key.id);
         return 1;
     }
     return 0;

@@ -21,6 +21,8 @@ using ResultAnswerFn = std::string (*)(RTF_Results& results);
 struct ConditionKey {
     std::string_view name;
     ResultAnswerFn answer;
+    // The key text stays as the template wrote it (a module's unnamed key); else it is emptied.
+    bool keepsText = false;
 };
 
 // Where the line of a value key comes from.
@@ -41,11 +43,13 @@ struct ValueKey {
     ResultAnswerFn answer = nullptr;
 };
 
-// A text key answers 1; Keep leaves the template's own word, MaterialName puts the material's.
+// A text key answers 1; Keep leaves the template's own word, MaterialName puts the material's,
+// String language string `id`.
 struct TextKey {
-    enum class Answer : unsigned char { Keep, MaterialName };
+    enum class Answer : unsigned char { Keep, MaterialName, String };
     std::string_view name;
     Answer answer;
+    int id = 0;
 };
 
 // Entries of a module's value-key table: a language string, an item's columns, a line
@@ -83,7 +87,8 @@ public:
     // Rows of a table block.
     LONG GetTableKey(const std::string& key);
     // text is "Key=Expected": 1 when the answer for Key is Expected, else 0. The text is emptied
-    // when Key is known; without '=' the answer is 0 and the text stays.
+    // when Key is known (unless its entry keeps it); without '=' the answer is 0 and the text
+    // stays.
     int GetConditionKey(std::string& text);
     // 1 for a known key, whose text may be replaced; else 0 and the text stays.
     int GetTextKey(std::string& text);

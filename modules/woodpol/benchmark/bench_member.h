@@ -2,6 +2,7 @@
 // and the registration of its points beside woodeu's member and the arithmetic control.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "common/codefw/benchmark/bench_member.h"
@@ -13,8 +14,13 @@ namespace woodpol_bench {
 // std::runtime_error naming the step that failed.
 std::unique_ptr<codefw_bench::BenchMember> MakeMember();
 
-// woodpol's points (BM_WoodpolPoints), woodeu's (BM_WoodeuPoints) and the arithmetic control, on
-// the threads asked for; then the benchmarks named on the command line (RunBenchmarks).
+// The point whose full results are read: the second, at 4.2 m, where buckling about z governs.
+inline constexpr std::size_t kPointGoverning = 1;
+
+// woodpol's points (BM_WoodpolPoints), woodeu's (BM_WoodeuPoints), the full results of a point of
+// each (BM_FullResults of kPointGoverning, BM_WoodeuFullResults of woodeu's mid-span point) and
+// the arithmetic control, on the threads asked for; then the benchmarks named on the command line
+// (RunBenchmarks).
 int RunBesideWoodeu(int argc, char** argv, codecheck_bench::Threads threads);
 
 }  // namespace woodpol_bench

@@ -153,7 +153,11 @@ bool LateralBuckling(TAB_Record& r)
 {
     return Checked(r) && Def(r).LaterBuck != 0 && (Rec(r).Flags & kFlagNoLateralBuckling) == 0;
 }
-bool LateralBucklingSigma(TAB_Record& r) { return LateralBuckling(r) && Shape(r) != kItemShapeNoCriticalStress; }
+// The rule of a rectangle finds its slenderness without sigma m,crit: its record's zero is none.
+bool LateralBucklingSigma(TAB_Record& r)
+{
+    return LateralBuckling(r) && Shape(r) != kItemShapeNoCriticalStress && Rec(r).SigmaMcrit > kItemSmall;
+}
 bool ResultShown(TAB_Record& r) { return Rec(r).MessagesRecorded != 0; }
 
 double MaterialValue(TAB_Record& r, int index)

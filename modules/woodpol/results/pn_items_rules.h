@@ -56,7 +56,7 @@ bool BucklingHeading(TAB_Record& results);   // item 70
 bool BucklingY(TAB_Record& results);         // BY
 bool BucklingZ(TAB_Record& results);         // BZ
 bool LateralBuckling(TAB_Record& results);   // LB
-bool LateralBucklingSigma(TAB_Record& results);  // item 90: LB and not shape 44
+bool LateralBucklingSigma(TAB_Record& results);  // item 90: LB, not shape 44, sigma m,crit computed
 bool ResultShown(TAB_Record& results);       // items 93, 94: a point not checkable included
 
 // Items 1 to 9: material item `index` 0..8 of the host material (C14 when the host gives none of

@@ -7,6 +7,7 @@
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_items.h"
+#include "modules/woodpol/results/pn_report_keys.h"
 #include "modules/woodpol/results/pn_service.h"
 
 namespace woodpol {
@@ -65,7 +66,7 @@ constinit const codefw::ResultsModule kPnResults{
     .createDefinition = &CreateDefinitionRecord,
     .createRecord = &CreatePnRecord,
     .schema = &kPnSchema,
-    .reportKeys = nullptr,
+    .reportKeys = &kPnReportKeys,
     .createResults = &CreatePnLines,
     .createDialog = nullptr,
     .languageName = "timbra",

@@ -7,62 +7,13 @@
 
 #include <vector>
 
-#include "modules/woodpol/calc/pn_driver.h"
-#include "modules/woodpol/calc/pn_point.h"
-#include "modules/woodpol/calc/testing/pn_members.h"
-#include "modules/woodpol/results/pn_verif_lines.h"
-#include "modules/woodpol/results/tests/pn_results_host.h"
+#include "modules/woodpol/results/tests/pn_members_fixture.h"
 
 namespace pn_items_members_test {
 namespace {
 
-using woodpol::testing::PnFakeAccessors;
-using woodpol_test::PnResultsHost;
-
-constexpr int kDim = 1;
-constexpr int kArea = 2;
-constexpr int kInertia = 4;
-constexpr int kMoment = 8;
-constexpr int kForce = 7;
-constexpr int kStress = 9;
-constexpr int kPlain = 0;
-
-class PnItemsMembersTest : public ::testing::Test {
-protected:
-    PnItemsMembersTest()
-    {
-        woodpol::testing::SetUpC24Beam(in);
-        in.Value(woodpol::kValueDurationClass, 3.0);  // medium-term: kmod 0.8 in service class 1
-        h.C24();
-        h.Shape(31);
-        h.Section(24, 0.02 * 2.0 / 3.0);
-        h.Section(25, 0.02 * 2.0 / 3.0);
-    }
-    // Checks the point, files its messages as the calculation object does, and hands the record
-    // and definition to the results with the forces at the point.
-    void Check(double my, double vz)
-    {
-        in.Values({{woodpol::kValueMy, my}, {woodpol::kValueShearZ, vz}});
-        driver.Calculate();
-        driver.RecordMessages(1);
-        h.Record() = in.record;
-        h.Def() = in.def;
-        h.SetForces(0.0, my, 0.0, 0.0, vz);
-    }
-    std::string Shown(int kind, double value) { return h.Shown(kind, value); }
-    std::string Verif(int number) { return woodpol::PnVerifLine(h.tables, number); }
-    std::vector<SHORT> Present()
-    {
-        std::vector<SHORT> items;
-        for (SHORT item = 1; item <= 214; ++item)
-            if (h.Present(item) == 1) items.push_back(item);
-        return items;
-    }
-
-    PnFakeAccessors in;
-    woodpol::MCAL_Norm driver{in};
-    PnResultsHost h;
-};
+using namespace woodpol_test::member_units;
+using PnItemsMembersTest = woodpol_test::PnMembersFixture;
 
 // C24 100 x 200 mm, My = 8 kNm, Vz = 10 kN, medium-term, service class 1, gammaM0 1.3:
 // sigma_m = 8000 * 0.1 / 6.6667e-5 = 12 MPa at fibre 1, -12 MPa at fibre 2;
@@ -138,13 +89,7 @@ TEST_F(PnItemsMembersTest, SolidBeamInFireByTheReducedCrossSection)
 // 11.632595 MPa; ratios 11.632595 / 15.872684 = 0.7328688 and 12.367405 / 16.984615 = 0.7281534.
 TEST_F(PnItemsMembersTest, TaperedGlulamBeam)
 {
-    woodpol::testing::SetGL24h(in);
-    h.Material(9, 24e6), h.Material(10, 16.5e6), h.Material(11, 24e6), h.Material(12, 2.7e6);
-    h.Material(1, 11.6e9), h.Material(2, 9.4e9), h.Material(5, 7.2e8), h.Material(13, 0.4e6);
-    h.Material(14, 2.7e6), h.Material(7, 1.0);
-    in.def.DoVerify = 1;
-    in.def.CurveType = 1;
-    in.def.CurveAngle = 5.0;
+    TaperedGlulam();
     Check(8e3, 0.0);
     EXPECT_EQ(Present(), (std::vector<SHORT>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 33, 36, 40, 43, 45, 46, 51,
                                              53, 56, 58, 59, 60, 62, 64, 65, 71, 93, 94}));

@@ -155,8 +155,12 @@ const PresenceCase kPresenceCases[] = {
     {"lateral heading", [](PnResultsHost& h) { Lateral(h, 1, 0x2); }, 88, 1},
     {"no lateral buckling with bit 0x4", [](PnResultsHost& h) { Lateral(h, 1, 0x4); }, 89, 0},
     {"no lateral buckling without LaterBuck", [](PnResultsHost& h) { Lateral(h, 0, 0); }, 92, 0},
-    {"sigma m,crit of a rectangle", [](PnResultsHost& h) { Lateral(h, 1, 0), h.Shape(31); }, 90, 1},
-    {"no sigma m,crit of shape 44", [](PnResultsHost& h) { Lateral(h, 1, 0), h.Shape(43); }, 90, 0},
+    {"sigma m,crit computed",
+     [](PnResultsHost& h) { Lateral(h, 1, 0), h.Shape(31), h.Record().SigmaMcrit = 1.0; }, 90, 1},
+    // The rule of a rectangle computes none: its zero is shown as no critical stress.
+    {"no sigma m,crit of a rectangle's rule", [](PnResultsHost& h) { Lateral(h, 1, 0), h.Shape(31); }, 90, 0},
+    {"no sigma m,crit of shape 44",
+     [](PnResultsHost& h) { Lateral(h, 1, 0), h.Shape(43), h.Record().SigmaMcrit = 1.0; }, 90, 0},
 };
 
 TEST(PnItemsPresence, RulesAtTheirBoundaries)

@@ -7,6 +7,7 @@
 
 #include "modules/woodpol/calc/pn_driver.h"
 #include "modules/woodpol/calc/pn_flags.h"
+#include "modules/woodpol/calc/pn_point.h"
 #include "modules/woodpol/calc/testing/pn_members.h"
 #include "modules/woodpol/results/pn_value_lines.h"
 #include "modules/woodpol/results/tests/pn_results_host.h"
