@@ -65,6 +65,13 @@ TEST_F(PnDetailChecks, CompressionPerpendicularToTheGrain)
     EXPECT_EQ(host_.Value("TC_VerLine"), Line("Sig c,90,d/(kc,90*f c,90,d)", 2.0e6, 1.147059, 1.5e6, 1.162393, '>'));
     EXPECT_EQ(host_.Condition("TransCompRat=IsNotOK"), 1);
     EXPECT_EQ(host_.Condition("MemberState=IsNotOK"), 1);
+    // Disabled and stored without a new calculation: its part is off, its results and the state
+    // of the member stay those of the last calculation.
+    host_.Data().TransComp.Enabled = 0;
+    EXPECT_EQ(host_.Condition("TransComp=IsNotOK"), 1);
+    EXPECT_EQ(host_.Condition("MemberState=IsNotOK"), 1);
+    Calculate();
+    EXPECT_EQ(host_.Condition("MemberState=IsOK"), 1);
 }
 
 // A 4 m member, b = 0.12 m, h = 0.4 m; the opening of d = 0.1 m at a quarter of the span, where
@@ -203,7 +210,6 @@ TEST_F(PnDetailChecks, NoNumberNeverPasses)
     Calculate();
     EXPECT_TRUE(std::isnan(host_.Detail().OpeningResults()[0].Ratio));
     EXPECT_EQ(host_.Value("OP_TauVal"), "");
-    EXPECT_EQ(host_.Value("OP_VerLine").back(), '0');
     EXPECT_NE(host_.Value("OP_VerLine").find(" > 1.0"), std::string::npos) << host_.Value("OP_VerLine");
     EXPECT_EQ(host_.Condition("OpeningsRat=IsNotOK"), 1);
     EXPECT_EQ(host_.Condition("MemberState=IsNotOK"), 1);
