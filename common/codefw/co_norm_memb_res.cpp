@@ -7,6 +7,7 @@
 #include "common/codefw/code_module.h"
 #include "common/codefw/definition_record_read.h"
 #include "common/codefw/driver_hooks.h"
+#include "common/codefw/results/detailed_report.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
 #include "common/modulecore/report_key_slots.h"
@@ -136,7 +137,9 @@ HRESULT CoNormMembRes::GetReportTemplate(BSTR* name)
         if (!name) return E_POINTER;
         *name = nullptr;
         std::string file;
-        if (!CopyIfNotEmpty(module_.context->GetReportTemplateName(), file) &&
+        DetailedReport* detailed = results_->DetailedMode() ? results_->Detailed() : nullptr;
+        if (detailed) file = detailed->TemplateName();
+        else if (!CopyIfNotEmpty(module_.context->GetReportTemplateName(), file) &&
             module_.hooks.emptyTemplate == EmptyTemplateAnswer::fails)
             return E_FAIL;
         *name = platform::AllocBstr(file);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/codefw/co_norm_memb_res.h"
+#include "common/codefw/results/detailed_report.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/report_key_slots.h"
 #include "platform/com/bstr.h"
@@ -153,6 +154,12 @@ HRESULT CoNormMembRes::GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG*
     });
 }
 
-HRESULT CoNormMembRes::SetReportMode(LONG) { return S_OK; }
+// In the detailed mode the row of the detailed report's repeated block, from the low 16 bits.
+HRESULT CoNormMembRes::SetReportMode(LONG mode)
+{
+    DetailedReport* detailed = results_->DetailedMode() ? results_->Detailed() : nullptr;
+    if (detailed) detailed->SetReportRow(static_cast<SHORT>(static_cast<std::uint16_t>(mode & 0xFFFF)));
+    return S_OK;
+}
 
 }  // namespace codefw

@@ -21,6 +21,7 @@ struct IQDsnMembRes;
 namespace codefw {
 
 struct DeflectionSlots;
+class DetailedReport;
 
 // The two grid tables of the results.
 enum class ResultTable { Ultimate = 1, Service = 2 };
@@ -98,6 +99,26 @@ public:
     virtual HWND ShowResultsDialog(HWND parent) = 0;
     // The serviceability results dialog; null when there is none.
     virtual HWND ShowServiceDialog(HWND parent) = 0;
+
+    // The module's detailed checks; null when it has none (the framework's default).
+    virtual DetailedReport* Detailed() { return nullptr; }
+    // While the detailed mode is on, the report keys answer the detailed checks' report. It stays
+    // off for a module without detailed checks.
+    virtual void SetDetailedMode(bool) {}
+    virtual bool DetailedMode() const { return false; }
+};
+
+// The detailed mode of the results for the life of the scope (the run of the detailed-check
+// dialog).
+class DetailedModeScope {
+public:
+    explicit DetailedModeScope(MemberResults& results) : results_(results) { results_.SetDetailedMode(true); }
+    ~DetailedModeScope() { results_.SetDetailedMode(false); }
+    DetailedModeScope(const DetailedModeScope&) = delete;
+    DetailedModeScope& operator=(const DetailedModeScope&) = delete;
+
+private:
+    MemberResults& results_;
 };
 
 using CreateMemberResultsFn = std::unique_ptr<MemberResults> (*)();

@@ -26,6 +26,21 @@ std::optional<double> DetailQuotient(double demand, double divisor)
     return quotient;
 }
 
+char DetailComparison(double ratio) { return std::fabs(ratio) <= 1.0 ? '<' : '>'; }
+
+std::optional<double> RemainingDepthShearStress(double v, double b, double depth)
+{
+    return DetailQuotient(1.5 * v, b * depth);
+}
+
+NotchSupportEnd GoverningSupportEnd(double shearAtStart, double shearAtEnd)
+{
+    const double v0 = std::fabs(shearAtStart);
+    const double v1 = std::fabs(shearAtEnd);
+    if (v1 < v0) return {0.0, v0};
+    return {1.0, v1};
+}
+
 // l = 15 mm exactly takes 1.8, a step above the 1.794 just beside it; kept, as stored results
 // and reports give it.
 double Kc90(double a, double l, double l1)

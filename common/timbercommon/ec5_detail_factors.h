@@ -11,6 +11,21 @@ namespace timbercommon {
 // it under a demand, and nothing for a quotient that is not finite.
 std::optional<double> DetailQuotient(double demand, double divisor);
 
+// '>' for a ratio above 1.0 in magnitude and for one that is not a number, else '<'.
+char DetailComparison(double ratio);
+
+// 1.5 V / (b * depth): the shear stress of a rectangle of width b over the depth left at an
+// opening or a notch, as DetailQuotient answers it.
+std::optional<double> RemainingDepthShearStress(double v, double b, double depth);
+
+// The support end a notch is checked at: the end of the larger shear-force magnitude, the member
+// end (1) on a tie.
+struct NotchSupportEnd {
+    double End = 0.0;    // relative position, 0 the member start, 1 its end
+    double Shear = 0.0;  // shear-force magnitude there
+};
+NotchSupportEnd GoverningSupportEnd(double shearAtStart, double shearAtEnd);
+
 // kc,90 of a loaded area of length l at a from the member end, l1 from the neighbouring area.
 double Kc90(double a, double l, double l1);
 

@@ -52,7 +52,7 @@ EC5_OpeningCheck EC5_DetailChecks::CheckOpening(double position, double diameter
     r.V = std::fabs(host->QueryHostService(x));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
     r.Khol = timbercommon::Khol(r.D, r.H, r.B).value_or(0.0);
-    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * r.V, r.B * (r.H - r.D));
+    const std::optional<double> tau = timbercommon::RemainingDepthShearStress(r.V, r.B, r.H - r.D);
     if (!tau) return fail(EC5_DetailReason::kZeroArea);
     r.Tau = *tau;
     const std::optional<double> ratio = timbercommon::DetailQuotient(r.Tau, r.Khol * Fvd());

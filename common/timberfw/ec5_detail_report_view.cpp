@@ -47,6 +47,4 @@ std::string DetailReportView::VerificationLine(const char* format, double stress
                                            std::string(1, DetailComparison(ratio))});
 }
 
-char DetailComparison(double ratio) { return std::fabs(ratio) <= 1.0 ? '<' : '>'; }
-
 }  // namespace timberfw

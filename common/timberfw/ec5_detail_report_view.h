@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_detail_checks.h"
 #include "platform/com/types.h"
 
@@ -64,7 +65,6 @@ private:
 // The text of a value key; none for a key the detailed report does not know.
 std::optional<std::string> DetailValueText(const DetailReportView& view, std::string_view key);
 
-// '>' for a ratio above 1.0 in magnitude (and for one that is not a number), else '<'.
-char DetailComparison(double ratio);
+using timbercommon::DetailComparison;
 
 }  // namespace timberfw

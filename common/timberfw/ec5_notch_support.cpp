@@ -9,17 +9,16 @@ namespace timberfw {
 
 EC5_NotchSupport GoverningNotchSupport(EC5_HostData& host)
 {
-    const double v0 = std::fabs(host.QueryHostService(0.0));
-    const double v1 = std::fabs(host.QueryHostService(1.0));
-    if (v1 < v0) return {0.0, v0};
-    return {1.0, v1};
+    const double v0 = host.QueryHostService(0.0);
+    const timbercommon::NotchSupportEnd end = timbercommon::GoverningSupportEnd(v0, host.QueryHostService(1.0));
+    return {end.End, end.Shear};
 }
 
 EC5_NotchShear NotchShearCheck(std::optional<double> kv, double v, double b, double he, double fvd)
 {
     EC5_NotchShear r;
     r.Kv = kv.value_or(0.0);
-    const std::optional<double> tau = timbercommon::DetailQuotient(1.5 * v, b * he);
+    const std::optional<double> tau = timbercommon::RemainingDepthShearStress(v, b, he);
     if (!tau) {
         r.NotCheckable = EC5_DetailReason::kZeroArea;
         return r;

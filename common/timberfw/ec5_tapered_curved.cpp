@@ -20,25 +20,9 @@ namespace timberfw {
 
 namespace {
 
-using timbercommon::kZeroTolerance;
-
-enum CurveType : LONG { kDoubleTapered = 1, kPitchedCambered = 3 };
-
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // The tapered-edge rule holds up to this slope; a steeper edge is checked at it.
 constexpr double kTaperAngleLimit = 10.0;
-// An apex angle at or above 90 degrees is taken just below it, where tan stays finite.
-constexpr double kApexAngleRightAngle = 90.0;
-constexpr double kApexAngleLimit = 89.999;
-
-// The lamination ratio r_in / t below which the curvature reduces the bending strength.
-constexpr double kKrRatioLimit = 240.0;
-constexpr double kKrBase = 0.76;
-constexpr double kKrPerRatio = 0.001;
-
-constexpr double kKdisPitchedCambered = 1.7;
-constexpr double kKdisOther = 1.4;
-
 // Both checks need a moment about y on a rectangular section: My when they do. A failed host
 // read gives none and leaves the run to stop on it.
 std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
@@ -50,24 +34,6 @@ std::optional<double> MomentForEdgeOrApex(EC5_CalcEngine& engine)
     if (engine.GetError() != 0 || !rectangular || !timbercommon::MatchSign(my, timbercommon::kPatternNonZero))
         return std::nullopt;
     return my;
-}
-
-// Curvature factor of the bending strength at the apex.
-double CurvatureFactorKr(LONG curveType, double rin, double t)
-{
-    if (curveType == kDoubleTapered) return 1.0;
-    // No lamination thickness to divide by: no reduction for the curvature.
-    if (t <= kZeroTolerance) return 1.0;
-    const double ratio = rin / t;
-    return ratio < kKrRatioLimit ? kKrBase + kKrPerRatio * ratio : 1.0;
-}
-
-// h_ap / r at the axis of the apex; 0 for a double tapered beam, whose apex is not curved.
-double ApexDepthRatio(LONG curveType, double rin, double hap)
-{
-    const double r = rin + 0.5 * hap;
-    if (curveType == kDoubleTapered || std::fabs(r) < kZeroTolerance) return 0.0;
-    return hap / r;
 }
 
 }  // namespace
@@ -107,21 +73,20 @@ void EC5_CalcEngine::CheckCurvedBeam()
     const MEMB_Definition& d = *definition_;
     EC5_CalcRecord& r = record_;
     // A list shorter than the place read counts as 0 there.
-    const LONG curveType = CurveInt(d, kCurveType);
-    double degrees = std::max(CurveValue(d, kCurveAngle) * kDegreesPerRadian, 0.0);
-    if (degrees >= kApexAngleRightAngle) degrees = kApexAngleLimit;
+    const int curveType = static_cast<int>(CurveInt(d, kCurveType));
+    const double degrees = timbercommon::ApexAngleDegrees(CurveValue(d, kCurveAngle) * kDegreesPerRadian);
     r.Alpha = degrees;
     r.Hap = CurveValue(d, kCurveHap);
     r.Rin = CurveValue(d, kCurveRayon);
     r.LamT = CurveValue(d, kCurveLamThick);
     r.Kvol = CurveValue(d, kCurveKvol);
 
-    const double rho = ApexDepthRatio(curveType, r.Rin, r.Hap);
+    const double rho = timbercommon::ApexDepthRatio(curveType, r.Rin, r.Hap);
     const double slope = std::tan(degrees / kDegreesPerRadian);
-    r.Kr = CurvatureFactorKr(curveType, r.Rin, r.LamT);
+    r.Kr = timbercommon::ApexCurvatureFactor(curveType, r.Rin, r.LamT);
     r.Kl = timbercommon::ApexBendingFactor(slope, rho);
     r.Kp = timbercommon::ApexTensionFactor(slope, rho);
-    r.Kdis = curveType == kPitchedCambered ? kKdisPitchedCambered : kKdisOther;
+    r.Kdis = timbercommon::ApexDistributionFactor(curveType);
 
     const double sigma = std::fabs(r.SigMyd1);
     r.SigMApexd = sigma * r.Kl;

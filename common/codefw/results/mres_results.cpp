@@ -32,12 +32,36 @@ ConstRecordParts HeldDefinitionParts(const DefinitionRecord* record)
 
 }  // namespace
 
-MRES_Results::MRES_Results(const ResultsModule& module) : results_(module.createResults(module)) {}
+MRES_Results::MRES_Results(const ResultsModule& module) : results_(module.createResults(module))
+{
+    if (module.createDetailed) detailed_ = module.createDetailed(*results_);
+}
 
 void MRES_Results::SetDefinition(const DefinitionRecord& record, double memberLength)
 {
     results_->Definition()->Assign(record);
     results_->SetMemberLength(memberLength);
+    if (detailed_) detailed_->SetMemberLength(memberLength);
+}
+
+LONG MRES_Results::GetTableKey(const std::string& key)
+{
+    return detailedMode_ ? detailed_->GetTableKey(key) : results_->GetTableKey(key);
+}
+
+LONG MRES_Results::GetConditionKey(std::string& text)
+{
+    return detailedMode_ ? detailed_->GetConditionKey(text) : results_->GetConditionKey(text);
+}
+
+LONG MRES_Results::GetTextKey(std::string& text)
+{
+    return detailedMode_ ? detailed_->GetTextKey(text) : results_->GetTextKey(text);
+}
+
+LONG MRES_Results::GetValueKey(const std::string& key, std::string& line, std::string& second)
+{
+    return detailedMode_ ? detailed_->GetValueKey(key, line, second) : results_->GetValueKey(key, line, second);
 }
 
 int MRES_Results::IsItemPresent(int item)

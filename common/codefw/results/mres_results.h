@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/codefw/member_results.h"
+#include "common/codefw/results/detailed_report.h"
 #include "common/codefw/results/report_keys.h"
 
 namespace codefw {
@@ -52,13 +53,11 @@ public:
     LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override;
     std::string GetCellText(ResultTable table, LONG row, LONG column, LONG& outRow, LONG& empty) override;
 
-    LONG GetTableKey(const std::string& key) override { return results_->GetTableKey(key); }
-    LONG GetConditionKey(std::string& text) override { return results_->GetConditionKey(text); }
-    LONG GetTextKey(std::string& text) override { return results_->GetTextKey(text); }
-    LONG GetValueKey(const std::string& key, std::string& line, std::string& second) override
-    {
-        return results_->GetValueKey(key, line, second);
-    }
+    // The report keys of the module's report, or of its detailed report in the detailed mode.
+    LONG GetTableKey(const std::string& key) override;
+    LONG GetConditionKey(std::string& text) override;
+    LONG GetTextKey(std::string& text) override;
+    LONG GetValueKey(const std::string& key, std::string& line, std::string& second) override;
 
     HWND ShowResultsDialog(HWND parent) override;
     HWND ShowServiceDialog(HWND parent) override;
@@ -67,8 +66,14 @@ public:
     HWND LastResultsDialog() const { return lastDialog_; }
     HWND LastServiceDialog() const { return lastServiceDialog_; }
 
+    DetailedReport* Detailed() override { return detailed_.get(); }
+    void SetDetailedMode(bool on) override { detailedMode_ = on && detailed_; }
+    bool DetailedMode() const override { return detailedMode_; }
+
 private:
     std::unique_ptr<RTF_Results> results_;
+    std::unique_ptr<DetailedReport> detailed_;  // made over results_ and gone before it
+    bool detailedMode_ = false;
     IQDsnMembRes* owner_ = nullptr;  // the object that embeds this one; no reference
     HWND lastDialog_{};
     HWND lastServiceDialog_{};

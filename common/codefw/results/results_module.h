@@ -6,6 +6,7 @@
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/int_value_table.h"
+#include "common/codefw/results/detailed_report.h"
 
 namespace codefw {
 
@@ -31,6 +32,8 @@ struct ResultsModule {
     // Its serviceability results dialog over a copy of results; none: the module shows none.
     std::unique_ptr<ResultsDialog> (*createServiceDialog)(const RTF_Results& results) = nullptr;
     int serviceDialogTemplate = 0;
+    // Its detailed checks over its results; none: the module has no detailed checks.
+    CreateDetailedReportFn createDetailed = nullptr;
 };
 
 }  // namespace codefw

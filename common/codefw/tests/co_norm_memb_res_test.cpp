@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,40 @@ TEST_F(CoNormMembResTest, ModuleHooksAnswerStatusTwoAndTheDeflectionChecks)
         EXPECT_EQ(res->GetCheckText(check, &raw), E_FAIL);
         EXPECT_EQ(raw, nullptr);
     }
+}
+
+// A detailed report of a test: its template and the row the host sets.
+class FakeDetailedReport final : public codefw::DetailedReport {
+public:
+    SHORT row = -7;
+    std::string TemplateName() const override { return "detail.rtf"; }
+    LONG GetTableKey(const std::string&) override { return 0; }
+    LONG GetConditionKey(std::string&) override { return 0; }
+    LONG GetTextKey(std::string&) override { return 0; }
+    LONG GetValueKey(const std::string&, std::string&, std::string&) override { return 0; }
+    void SetReportRow(SHORT r) override { row = r; }
+    void SetMemberLength(double) override {}
+};
+
+// In the detailed mode slot 17 names the detailed report's template and slot 40 sets its row from
+// the low 16 bits; outside it slot 40 changes nothing and slot 17 keeps the module's answer.
+TEST_F(CoNormMembResTest, TheDetailedModeAnswersTheDetailedReport)
+{
+    auto owned = std::make_unique<FakeDetailedReport>();
+    FakeDetailedReport* detailed = owned.get();
+    fake_->detailed = std::move(owned);
+    EXPECT_EQ(res_->SetReportMode(3), S_OK);
+    EXPECT_EQ(detailed->row, -7);
+    BStr name;
+    EXPECT_EQ(res_->GetReportTemplate(name.Out()), E_FAIL) << "no language named yet";
+
+    fake_->detailedMode = true;
+    EXPECT_EQ(res_->GetReportTemplate(name.Out()), S_OK);
+    EXPECT_EQ(name.ToUtf8(), "detail.rtf");
+    EXPECT_EQ(res_->SetReportMode(0x10003), S_OK);
+    EXPECT_EQ(detailed->row, 3);
+    EXPECT_EQ(res_->SetReportMode(0xFFFF), S_OK);
+    EXPECT_EQ(detailed->row, -1);
 }
 
 TEST_F(CoNormMembResTest, LanguageAndReportTemplate)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/codefw/member_results.h"
+#include "common/codefw/results/detailed_report.h"
 #include "platform/com/comptr.h"
 
 namespace membrestest {
@@ -158,6 +159,12 @@ public:
         parentSeen = parent;
         return serviceDialog;
     }
+
+    // Detailed checks: none unless a test gives them; the mode as the test sets it.
+    std::unique_ptr<codefw::DetailedReport> detailed;
+    bool detailedMode = false;
+    codefw::DetailedReport* Detailed() override { return detailed.get(); }
+    bool DetailedMode() const override { return detailedMode; }
 
 private:
     int Ask(int item, int column)

@@ -31,3 +31,24 @@ TEST(ApexFactors, EachCoefficientInItsPlace)
 }
 
 }  // namespace
+
+// The apex angle, the depth ratio, kr and kdis by beam kind (1 double tapered, 2 curved, 3
+// pitched cambered).
+TEST(ApexFactors, AngleDepthRatioCurvatureAndDistribution)
+{
+    EXPECT_EQ(timbercommon::ApexAngleDegrees(-5.0), 0.0);
+    EXPECT_EQ(timbercommon::ApexAngleDegrees(5.0), 5.0);
+    EXPECT_EQ(timbercommon::ApexAngleDegrees(90.0), 89.999);
+    EXPECT_EQ(timbercommon::ApexAngleDegrees(95.0), 89.999);
+    // r = 10 + 0.3 = 10.3: rho = 0.6 / 10.3; none for a double tapered beam or no radius.
+    EXPECT_DOUBLE_EQ(timbercommon::ApexDepthRatio(2, 10.0, 0.6), 0.6 / 10.3);
+    EXPECT_EQ(timbercommon::ApexDepthRatio(1, 10.0, 0.6), 0.0);
+    EXPECT_EQ(timbercommon::ApexDepthRatio(3, -0.3, 0.6), 0.0);
+    // r_in / t = 240 exactly: no reduction; 200: 0.76 + 0.2 = 0.96.
+    EXPECT_EQ(timbercommon::ApexCurvatureFactor(2, 7.2, 0.03), 1.0);
+    EXPECT_NEAR(timbercommon::ApexCurvatureFactor(3, 6.0, 0.03), 0.96, 1e-12);
+    EXPECT_EQ(timbercommon::ApexCurvatureFactor(1, 6.0, 0.03), 1.0);
+    EXPECT_EQ(timbercommon::ApexCurvatureFactor(2, 6.0, 0.0), 1.0);
+    EXPECT_EQ(timbercommon::ApexDistributionFactor(3), 1.7);
+    for (int kind : {0, 1, 2}) EXPECT_EQ(timbercommon::ApexDistributionFactor(kind), 1.4) << kind;
+}

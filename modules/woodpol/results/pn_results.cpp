@@ -5,6 +5,7 @@
 #include "common/codefw/results/results_schema.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
 #include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/detail/pn_detail_results.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_items.h"
 #include "modules/woodpol/results/pn_report_keys.h"
@@ -73,6 +74,7 @@ constinit const codefw::ResultsModule kPnResults{
     .resultsDialogTemplate = 12063,
     .createServiceDialog = nullptr,
     .serviceDialogTemplate = 12065,
+    .createDetailed = &CreatePnDetailReport,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

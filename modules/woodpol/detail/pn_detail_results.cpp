@@ -1,0 +1,68 @@
+#include "modules/woodpol/detail/pn_detail_results.h"
+
+#include <cmath>
+#include <limits>
+
+#include "modules/woodpol/host/pn_section_values.h"
+#include "modules/woodpol/results/pn_results.h"
+
+namespace woodpol {
+
+PnDetailResults::PnDetailResults(codefw::RTF_Results& results) : results_(results) {}
+
+std::unique_ptr<codefw::DetailedReport> CreatePnDetailReport(codefw::RTF_Results& results)
+{
+    return std::make_unique<PnDetailResults>(results);
+}
+
+bool PnDetailRatioFails(double ratio) { return !(ratio <= 1.0); }
+
+// The checks are independent: none reads another's results.
+void PnDetailResults::Calculate()
+{
+    outcome_ = PnDetailOutcome{};
+    openings_.clear();
+    if (data_.TransComp.Enabled) CheckCompressionPerpendicular();
+    if (data_.Openings.Enabled) CheckOpenings();
+    if (data_.Cuts.Enabled) CheckNotches();
+    if (data_.Curves.Enabled) CheckCurvedMember();
+}
+
+const CODE_Result& PnDetailResults::Record() const { return PnRecordOf(results_); }
+
+double PnDetailResults::SectionValue(int id, int endFlag) { return results_.GetSectionValue(id, endFlag, 0); }
+
+double PnDetailResults::TaperedSectionValue(double x, int id) { return GetTaperedSectionValue(results_, x, id); }
+
+double PnDetailResults::ShearAt(double x) { return std::fabs(service_.Query(results_, x)); }
+
+bool PnDetailResults::HostFailed() const { return results_.GetError() != 0; }
+
+const timbercommon::DTR_OpeningResult* PnDetailResults::CurrentOpening() const
+{
+    if (openingIndex_ < 0 || static_cast<std::size_t>(openingIndex_) >= openings_.size()) return nullptr;
+    return &openings_[static_cast<std::size_t>(openingIndex_)];
+}
+
+double PnDetailResults::CurrentOpeningPosition() const
+{
+    const timbercommon::DTR_Openings& in = data_.Openings;
+    if (openingIndex_ < 0 || static_cast<std::size_t>(openingIndex_) >= in.Positions.size()) return 0.0;
+    const double position = in.Positions[static_cast<std::size_t>(openingIndex_)];
+    return in.PositionMode == 0 ? position * in.MemberLength : position;
+}
+
+std::string PnDetailResults::Number(int kind, double value)
+{
+    if (!std::isfinite(value)) return {};
+    return results_.FormatValueWithUnit(kind, value);
+}
+
+std::string PnDetailResults::Quantity(int kind, double value)
+{
+    const std::string number = Number(kind, value);
+    if (number.empty()) return {};
+    return number + ' ' + results_.UnitName(kind);
+}
+
+}  // namespace woodpol

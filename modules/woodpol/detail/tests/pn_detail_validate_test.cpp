@@ -1,0 +1,129 @@
+// The validation of a detailed-check input, code by code: each case changes one value of an input
+// that passes and gives its code; the first failing rule wins.
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "modules/woodpol/detail/tests/pn_detail_host.h"
+
+namespace {
+
+using woodpol::DTR_Data;
+using woodpol_detail_test::PnDetailHost;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A 6 m member of 0.12 x 0.4 m with all four checks on, every value valid.
+DTR_Data ValidInput()
+{
+    DTR_Data d;
+    d.TransComp = {.Angle = 0.0, .Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
+    d.Cuts = {.CutType = 0, .Case = 1, .La = 0.1, .Lb = 0.2, .He = 0.3, .Enabled = 1};
+    d.Curves = {.Type = 2, .Mapd = 50.0e3, .Alfa = 5.0, .Rin = 10.0, .Hap = 0.6, .T = 0.03, .VolumeRatio = 0.5,
+                .Enabled = 1};
+    d.Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    return d;
+}
+
+struct ValidationCase {
+    const char* what;
+    int code;
+    std::function<void(DTR_Data&)> change;
+};
+
+class PnDetailValidate : public ::testing::Test {
+protected:
+    void SetUp() override { host_.Rectangle(0.12, 0.4); }
+    int Validate(const DTR_Data& d) { return host_.Detail().ValidateInput(d); }
+    PnDetailHost host_;
+};
+
+TEST_F(PnDetailValidate, EachCodeByItsOwnCase)
+{
+    ASSERT_EQ(Validate(ValidInput()), 0);
+    const ValidationCase cases[] = {
+        {"l = 0", 1, [](DTR_Data& d) { d.TransComp.LengthL = 0.0; }},
+        {"l no number", 1, [](DTR_Data& d) { d.TransComp.LengthL = kNaN; }},
+        {"l = L", 2, [](DTR_Data& d) { d.TransComp.LengthL = 6.0; }},
+        {"l1 = 0", 3, [](DTR_Data& d) { d.TransComp.LengthL1 = 0.0; }},
+        {"L - l = l1", 4, [](DTR_Data& d) { d.TransComp.LengthL1 = 5.9; }},
+        {"a = 0", 5, [](DTR_Data& d) { d.TransComp.Dista = 0.0; }},
+        // 6 - 1 - 2 = 3 is not above a = 3.
+        {"L - l - l1 = a", 6,
+         [](DTR_Data& d) { d.TransComp = {.Dista = 3.0, .LengthL = 1.0, .LengthL1 = 2.0, .Enabled = 1}; }},
+        {"no position", 7, [](DTR_Data& d) { d.Openings.Positions.clear(); }},
+        {"three positions, two sizes", 8,
+         [](DTR_Data& d) {
+             d.Openings.Positions = {0.2, 0.5, 0.8};
+             d.Openings.Sizes = {0.1, 0.1};
+         }},
+        // x = 0.06 m: 0.06 - 0.05 > 0 passes, 0.04 m does not.
+        {"opening over the start", 9, [](DTR_Data& d) { d.Openings.Positions = {0.04 / 6.0}; }},
+        {"opening over the end", 9,
+         [](DTR_Data& d) {
+             d.Openings.PositionMode = 1;
+             d.Openings.Positions = {5.96};
+         }},
+        {"size 0", 10, [](DTR_Data& d) { d.Openings.Sizes = {0.0}; }},
+        {"size the depth", 10, [](DTR_Data& d) { d.Openings.Sizes = {0.4}; }},
+        {"he = 0", 11, [](DTR_Data& d) { d.Cuts.He = 0.0; }},
+        {"he = h", 12, [](DTR_Data& d) { d.Cuts.He = 0.4; }},
+        {"x = 0", 13, [](DTR_Data& d) { d.Cuts.La = 0.0; }},
+        {"x = L", 14, [](DTR_Data& d) { d.Cuts.La = 6.0; }},
+        {"sloped, lb = 0", 15, [](DTR_Data& d) { d.Cuts.Lb = 0.0; }},
+        {"sloped, lb = L", 16, [](DTR_Data& d) { d.Cuts.Lb = 6.0; }},
+        {"tapered, alpha = 0", 17, [](DTR_Data& d) { d.Curves.Type = 1; d.Curves.Alfa = 0.0; }},
+        {"no kind, alpha above 10", 18, [](DTR_Data& d) { d.Curves.Type = 0; d.Curves.Alfa = 12.0; }},
+        {"curved, r_in = 0", 19, [](DTR_Data& d) { d.Curves.Rin = 0.0; }},
+        {"h_ap = 0", 20, [](DTR_Data& d) { d.Curves.Hap = 0.0; }},
+        {"curved, t = 0", 21, [](DTR_Data& d) { d.Curves.T = 0.0; }},
+        {"curved, h_ap < t", 22, [](DTR_Data& d) { d.Curves.T = 0.7; }},
+        {"V/V0 = 0", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0; }},
+    };
+    for (const ValidationCase& c : cases) {
+        DTR_Data d = ValidInput();
+        c.change(d);
+        EXPECT_EQ(Validate(d), c.code) << c.what;
+    }
+}
+
+// The rules a kind or a form leaves out, and the parts that are off.
+TEST_F(PnDetailValidate, WhatIsNotTested)
+{
+    const ValidationCase passing[] = {
+        {"square notch, lb = 0", 0, [](DTR_Data& d) { d.Cuts.Case = 0; d.Cuts.Lb = 0.0; }},
+        {"curved, alpha = 0", 0, [](DTR_Data& d) { d.Curves.Alfa = 0.0; }},
+        {"tapered, r_in = t = 0", 0, [](DTR_Data& d) { d.Curves = {.Type = 1, .Alfa = 5.0, .Hap = 0.6, .VolumeRatio = 0.5, .Enabled = 1}; }},
+        {"a = 2.5 after 6 - 1 - 2", 0,
+         [](DTR_Data& d) { d.TransComp = {.Dista = 2.5, .LengthL = 1.0, .LengthL1 = 2.0, .Enabled = 1}; }},
+        {"every part off", 0,
+         [](DTR_Data& d) {
+             d = DTR_Data{};
+             d.Cuts.He = -1.0;
+         }},
+    };
+    for (const ValidationCase& c : passing) {
+        DTR_Data d = ValidInput();
+        c.change(d);
+        EXPECT_EQ(Validate(d), 0) << c.what;
+    }
+}
+
+// The depth an opening is compared with is the depth at its own place: a member tapered from
+// 0.25 m at its ends to 0.5 m at mid-span takes an opening of 0.3 m at mid-span; at 0.3 m from the
+// start (x = 0.05, depth 0.25 + 0.25 * 0.1 = 0.275 m) it does not.
+TEST_F(PnDetailValidate, AnOpeningAgainstTheDepthAtItsPlace)
+{
+    host_.Tapered(0.12, 0.25, 0.5);
+    DTR_Data d = ValidInput();
+    d.Cuts.Enabled = 0;
+    d.Openings.Sizes = {0.3};
+    EXPECT_EQ(Validate(d), 0);
+    d.Openings.Positions = {0.05};
+    EXPECT_EQ(Validate(d), 10);
+}
+
+}  // namespace
