@@ -1,6 +1,7 @@
 // woodfr's shear line: with a torsional moment at the point, shear and torsion stresses together,
 // the torsion stress divided by kshape (6.13-4); without, the plain shear check (6.13).
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -50,17 +51,28 @@ constexpr FrTorsionDirection kFrTorsionZ{
     "(Tau z,d+Tau torz,d/kshape)/f v,d = (%s+%s/%s)/%s = %s %c %s        ",
     "(Tau z,d,fi+Tau torz,d,fi/kshape)/f v,d,fi = (%s+%s/%s)/%s = %s %c %s        "};
 
-// |tau| + |tau_tor / kshape|: present above the zero tolerance, or when kshape leaves it no
-// finite number (the line then shows no quotient and never passes).
+// |tau| + |tau_tor / kshape|; not a number when a torsion stress meets a kshape at or below the
+// zero tolerance.
+double FrShearTorsionSum(const EC5_CalcRecord& r, const FrTorsionDirection& d)
+{
+    return std::fabs(r.*d.tau) + std::fabs(timberfw::LineQuotient(r.*d.tauTor, r.KShape));
+}
+
+// Present above the zero tolerance, or when the sum is no number (the line then shows it).
 bool FrStressPresent(const EC5_CalcRecord& r, const FrTorsionDirection& d)
 {
-    const double sum = std::fabs(r.*d.tau) + std::fabs(timberfw::LineQuotient(r.*d.tauTor, r.KShape));
-    return !(sum <= kZeroTolerance);
+    return !(FrShearTorsionSum(r, d) <= kZeroTolerance);
+}
+
+// The stored ratio; none (no quotient, never passed) over a kshape it could not divide by.
+double FrShownRatio(const EC5_CalcRecord& r, const FrTorsionDirection& d)
+{
+    return std::isfinite(FrShearTorsionSum(r, d)) ? r.*d.ratio : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string FrShortPart(const EC5_VerifValues& v, const FrTorsionDirection& d)
 {
-    const double ratio = v.Record().*d.ratio;
+    const double ratio = FrShownRatio(v.Record(), d);
     return modulecore::SafeFormat(v.Fire() ? d.shortFireFormat : d.shortFormat,
                                   {v.Quotient(ratio), v.Comparison(ratio), v.Limit(), kFrTorsionClause});
 }
@@ -68,7 +80,7 @@ std::string FrShortPart(const EC5_VerifValues& v, const FrTorsionDirection& d)
 std::string FrFullLine(const EC5_VerifValues& v, const FrTorsionDirection& d)
 {
     const EC5_CalcRecord& r = v.Record();
-    const double ratio = r.*d.ratio;
+    const double ratio = FrShownRatio(r, d);
     return modulecore::SafeFormat(v.Fire() ? d.fullFireFormat : d.fullFormat,
                                   {v.Stress(r.*d.tau), v.Stress(r.*d.tauTor), v.Factor(r.KShape),
                                    v.SignedStress(r.Fvd), v.Quotient(ratio), v.Comparison(ratio), v.Limit()});
