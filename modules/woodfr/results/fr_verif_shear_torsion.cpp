@@ -8,6 +8,7 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_verif_values.h"
@@ -86,11 +87,14 @@ std::string FrFullLine(const EC5_VerifValues& v, const FrTorsionDirection& d)
                                    v.SignedStress(r.Fvd), v.Quotient(ratio), v.Comparison(ratio), v.Limit()});
 }
 
+// The stresses choose the form; a run that stopped before it had them shows the check as not
+// checkable rather than none.
 std::string FrTorsionLine(const EC5_VerifValues& v)
 {
     const bool y = FrStressPresent(v.Record(), kFrTorsionY);
     const bool z = FrStressPresent(v.Record(), kFrTorsionZ);
-    if (y && z) return FrShortPart(v, kFrTorsionY) + FrShortPart(v, kFrTorsionZ);
+    if ((y && z) || (!y && !z && timberfw::RunStopped(v.Record().CheckFlags)))
+        return FrShortPart(v, kFrTorsionY) + FrShortPart(v, kFrTorsionZ);
     if (y) return FrFullLine(v, kFrTorsionY);
     if (z) return FrFullLine(v, kFrTorsionZ);
     return std::string();

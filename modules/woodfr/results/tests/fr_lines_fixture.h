@@ -4,7 +4,9 @@
 // of a real woodfr check of a member file, run as the calculation object runs it.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/testing/member_check_setup.h"
@@ -17,6 +19,8 @@ namespace woodfr_test {
 inline constexpr const char* kFrLineTextsScript = R"fr(
 STRINGTABLE
   21770 "%s: not checkable (%s)"
+  21771 "host data could not be read"
+  21772 "member data not valid"
   21773 "design data not valid"
   21181 "passed"
   21182 "failed"
@@ -40,9 +44,15 @@ protected:
     // load cases when asked, and takes its record and definition as the lines' own.
     void RunFrCheck(const char* file, const MEMB_Definition& definition, bool deflections = false)
     {
+        RunFrCheck(timberfwtest::LoadTestMember(file), definition, deflections);
+    }
+    // The same over a member file's model a test changed.
+    void RunFrCheck(std::shared_ptr<const host::MemberModel> model, const MEMB_Definition& definition,
+                    bool deflections = false)
+    {
         definition_ = definition;
         timberfw::EC5_CalcEngine engine(&woodfr::FrEngineProfile());
-        const host::MemberHostObjects objects = host::CreateMemberHostObjects(timberfwtest::LoadTestMember(file));
+        const host::MemberHostObjects objects = host::CreateMemberHostObjects(std::move(model));
         timberfwtest::BindMemberObjects(engine, objects);
         engine.BindUnits(units_.Get());
         engine.BindMemberRecord(&definition_);

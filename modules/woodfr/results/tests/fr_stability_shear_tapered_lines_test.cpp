@@ -170,6 +170,16 @@ TEST_F(FrShearLine, SignedRatioAndZeroKshape)
     EXPECT_EQ(Line(ShearLines), "(Tau y,d+Tau tory,d/kshape)/f v,d = (1.2+0.6/0)/2.7 =  > 1        ");
 }
 
+// A run that stopped before its stresses: the torsion check is not checkable, not left out.
+TEST_F(FrShearLine, StoppedRunWithoutStressesIsNotCheckable)
+{
+    SetForces({.torsion = 500.0});
+    record_.TauYd = record_.TauTorYd = record_.TauZd = record_.TauTorZd = 0.0;
+    EXPECT_EQ(Line(ShearLines), "");
+    record_.CheckFlags = timberfw::kFlagHostDataFailed;
+    EXPECT_EQ(Line(ShearLines), "(Tau y,d+Tau tory,d/kshape)/f v,d: not checkable (host data could not be read)");
+}
+
 class FrTaperedLine : public woodfr_test::FrLinesTest {
 protected:
     // Option on, a moment about y at the point; σm,alf,d 9 MPa, km,alf 0.8, fm,y,d 24:
