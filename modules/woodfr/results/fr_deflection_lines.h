@@ -2,7 +2,9 @@
 // member definition, with the texts of woodfr's language library. Line kinds 0 to 37 as the
 // results holder numbers them (ratios 0-3, 10, 11; load-combination texts 18-23; "not analysed"
 // 24 and 33; formula lines 25, 27, 29, 31, 34, 36 and their pass or fail words 26, 28, 30, 32,
-// 35, 37). A check whose limit L/n cannot be formed is not active: its texts stay empty.
+// 35, 37). A check whose limit L/n cannot be formed is not active: its texts stay empty. A
+// language text of a formula line (21005 to 21010: value, unit, comparison, n, limit, unit) with
+// other conversions gives an empty line.
 #pragma once
 
 #include <string>

@@ -82,6 +82,20 @@ TEST_F(FrLinesOfRealChecks, TorsionBeamDeflectionLines)
     EXPECT_NEAR(woodfr::MaxDeflectionRatio(context_), 0.96984, 1e-5);
 }
 
+// The formula texts are taken only with exactly value, unit, comparison, n, limit and unit: a
+// text with another conversion gives an empty line, never a printf of it.
+TEST_F(FrLinesOfRealChecks, FormulaTextsWithOtherConversionsGiveNoLine)
+{
+    RunTorsionBeam();
+    Write("timberfw_002.dll", "RESOURCE-SCRIPT 1\nSTRINGTABLE\n"
+                              "  21006 \"%n%d %s %s %c %s %s %s %s\"\n"
+                              "  21005 \"%s %s %c L/%s = %s %s, 100%%\"\n"
+                              "END\n");
+    ASSERT_TRUE(context_.BuildLangDllPath(2));
+    EXPECT_EQ(Deflection(25), "");
+    EXPECT_EQ(Deflection(27), "1.38 cm < L/300 = 1.667 cm, 100%");
+}
+
 // A limit divisor n of 0 gives no limit L/n: the check is not active and shows no value, no
 // ratio and no verdict; the other check stays.
 TEST_F(FrLinesOfRealChecks, ZeroLimitDivisorShowsNoRatio)
