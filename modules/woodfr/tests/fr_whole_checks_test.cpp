@@ -5,6 +5,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/whole_check_fixture.h"
 #include "modules/woodfr/fr_engine_profile.h"
+#include "modules/woodfr/tests/fr_test_definitions.h"
 
 namespace {
 
@@ -12,16 +13,7 @@ constexpr SHORT kFrPassed = 1;
 
 using timberfwtest::ExpectRecord;
 
-// Lateral buckling of the upper edge, held at the ends (restraint 1: l = L), simply supported.
-MEMB_Definition FrLateralBucklingDefinition(double length, SHORT loadType, SHORT loadLevel)
-{
-    MEMB_Definition definition = timberfwtest::CheckDefinition(length);
-    definition.LaterBuck = 0;
-    definition.UppFlange = 1;
-    definition.LoadY = loadType;
-    definition.AuxShortB = loadLevel;
-    return definition;
-}
+using woodfr_test::FrLateralBucklingDefinition;
 
 class FrWholeCheck : public timberfwtest::WholeCheckFixture {
 protected:
