@@ -43,7 +43,7 @@ std::string AnyActive(const EC5_Context& context, std::initializer_list<int> che
 std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
 {
     return OnOff(std::any_of(rows.begin(), rows.end(),
-                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
+                             [&](SHORT row) { return IsResultRowVisible(context, RowOfBaseCode(row)) != 0; }));
 }
 
 std::string BucklingAnswer(const EC5_Context& context)

@@ -171,12 +171,14 @@ constexpr ValueKey kValueKeys[] = {
 // "symbol = value" of a fire row, whether the table shows it or not.
 std::string FireRowLine(const EC5_Context& context, SHORT row)
 {
-    return modulecore::ValueLine(ResultCellText(context, row, 1), ResultCellText(context, row, 2));
+    const SHORT shown = RowOfBaseCode(row);
+    return modulecore::ValueLine(ResultCellText(context, shown, 1), ResultCellText(context, shown, 2));
 }
 
 std::string KeyLine(const EC5_Context& context, const ValueKey& key)
 {
-    const auto row = static_cast<SHORT>(key.number);
+    // Rows by woodeu's codes, read in the module's table.
+    const SHORT row = RowOfBaseCode(static_cast<SHORT>(key.number));
     std::string line;
     switch (key.form) {
     case Form::Row3: return RowLine3(context, row);
