@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_tables.h"
 #include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
@@ -20,12 +22,19 @@
 
 namespace timberfw {
 
+std::string mainreport::OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+std::string mainreport::AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
+{
+    return OnOff(std::any_of(rows.begin(), rows.end(),
+                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
+}
+
 namespace {
 
-
-using Answer = std::string (*)(const EC5_Context&);
-
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+using mainreport::AnyRowShown;
+using mainreport::ConditionKey;
+using mainreport::OnOff;
 
 std::string Typed(const char* prefix, SHORT type) { return prefix + std::to_string(type); }
 
@@ -38,12 +47,6 @@ std::string AnyActive(const EC5_Context& context, std::initializer_list<int> che
 {
     return OnOff(std::any_of(checks.begin(), checks.end(),
                              [&](int check) { return IsDeflectionActive(context, check); }));
-}
-
-std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
-{
-    return OnOff(std::any_of(rows.begin(), rows.end(),
-                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
 }
 
 std::string BucklingAnswer(const EC5_Context& context)
@@ -81,11 +84,6 @@ std::string TaperedCurvedChecked(const EC5_Context& context)
     const bool verify = !curve.empty() && curve[0] == 1;
     return OnOff(verify && std::fabs(ReadPointForces(context).My) > timbercommon::kZeroTolerance);
 }
-
-struct ConditionKey {
-    std::string_view name;
-    Answer answer;
-};
 
 constexpr ConditionKey kConditionKeys[] = {
     {"IsFire", [](const EC5_Context& c) { return OnOff(ReportRecord(c).IsFire == 1); }},
@@ -125,9 +123,20 @@ constexpr ConditionKey kConditionKeys[] = {
 // The key with an empty name: whether the force case has a stability line.
 std::string UnnamedAnswer(const EC5_Context& context) { return OnOff(!ForceCaseIn(context, {1, 2, 3, 8})); }
 
+const ConditionKey* FindConditionKey(std::span<const ConditionKey> keys, const std::string& name)
+{
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const ConditionKey& k) { return k.name == name; });
+    return found == keys.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 int ConditionKeysMain(const EC5_Context& context, std::string& key)
+{
+    return mainreport::ConditionKeysWith({}, context, key);
+}
+
+int mainreport::ConditionKeysWith(std::span<const ConditionKey> own, const EC5_Context& context, std::string& key)
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
@@ -137,9 +146,9 @@ int ConditionKeysMain(const EC5_Context& context, std::string& key)
     if (name.empty()) {
         answer = UnnamedAnswer(context);
     } else {
-        const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
-                                         [&](const ConditionKey& k) { return k.name == name; });
-        if (found != std::end(kConditionKeys)) {
+        const ConditionKey* found = FindConditionKey(own, name);
+        if (found == nullptr) found = FindConditionKey(kConditionKeys, name);
+        if (found != nullptr) {
             answer = found->answer(context);
             key.clear();
         }
