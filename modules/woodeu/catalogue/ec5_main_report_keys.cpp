@@ -32,9 +32,15 @@ std::string mainreport::AnyRowShown(const EC5_Context& context, std::initializer
 
 namespace {
 
-using mainreport::AnyRowShown;
 using mainreport::ConditionKey;
 using mainreport::OnOff;
+
+// Rows by woodeu's codes, read in the module's table.
+std::string BaseRowsShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
+{
+    return OnOff(std::any_of(rows.begin(), rows.end(),
+                             [&](SHORT row) { return IsResultRowVisible(context, RowOfBaseCode(row)) != 0; }));
+}
 
 std::string Typed(const char* prefix, SHORT type) { return prefix + std::to_string(type); }
 
@@ -109,15 +115,15 @@ constexpr ConditionKey kConditionKeys[] = {
     {"isVerifLine2", [](const EC5_Context& c) { return OnOff(ForceCaseIn(c, {1, 3, 4, 5, 7})); }},
     {"isVerifLine3", AnyShear},
     {"isVerifLine4", TaperedCurvedChecked},
-    {"IsCSLn1", [](const EC5_Context& c) { return AnyRowShown(c, {45, 56}); }},
-    {"IsCSLn2", [](const EC5_Context& c) { return AnyRowShown(c, {46, 57}); }},
-    {"IsCSLn3", [](const EC5_Context& c) { return AnyRowShown(c, {47, 58}); }},
-    {"IsCSLn4", [](const EC5_Context& c) { return AnyRowShown(c, {53, 59}); }},
-    {"IsCSLn5", [](const EC5_Context& c) { return AnyRowShown(c, {54, 60}); }},
-    {"IsCSLn6", [](const EC5_Context& c) { return AnyRowShown(c, {48, 61}); }},
-    {"IsCSLn7", [](const EC5_Context& c) { return AnyRowShown(c, {49, 62}); }},
-    {"IsCSLn8", [](const EC5_Context& c) { return AnyRowShown(c, {50}); }},
-    {"IsCoefLn2", [](const EC5_Context& c) { return AnyRowShown(c, {75, 76, 77, 79, 80, 81}); }},
+    {"IsCSLn1", [](const EC5_Context& c) { return BaseRowsShown(c, {45, 56}); }},
+    {"IsCSLn2", [](const EC5_Context& c) { return BaseRowsShown(c, {46, 57}); }},
+    {"IsCSLn3", [](const EC5_Context& c) { return BaseRowsShown(c, {47, 58}); }},
+    {"IsCSLn4", [](const EC5_Context& c) { return BaseRowsShown(c, {53, 59}); }},
+    {"IsCSLn5", [](const EC5_Context& c) { return BaseRowsShown(c, {54, 60}); }},
+    {"IsCSLn6", [](const EC5_Context& c) { return BaseRowsShown(c, {48, 61}); }},
+    {"IsCSLn7", [](const EC5_Context& c) { return BaseRowsShown(c, {49, 62}); }},
+    {"IsCSLn8", [](const EC5_Context& c) { return BaseRowsShown(c, {50}); }},
+    {"IsCoefLn2", [](const EC5_Context& c) { return BaseRowsShown(c, {75, 76, 77, 79, 80, 81}); }},
 };
 
 // The key with an empty name: whether the force case has a stability line.

@@ -1,7 +1,9 @@
 // The main report's key tables as rows a module can add to: a condition key names how its answer
 // is computed, a value key the form of its line and what the form reads. A module whose report
 // differs from this one in some keys passes its own rows; they are looked up first, and every key
-// it does not name is answered by this module's row.
+// it does not name is answered by this module's row. The rows a value key's form reads are
+// woodeu's codes, read in the module's table (RowOfBaseCode); the operations below that take a row
+// take the module's own code.
 #pragma once
 
 #include <initializer_list>
@@ -19,7 +21,7 @@ namespace mainreport {
 
 // "ON" or "OFF".
 std::string OnOff(bool on);
-// "ON" when the results table shows any of the rows.
+// "ON" when the module's results table shows any of the rows.
 std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows);
 
 struct ConditionKey {
@@ -48,8 +50,8 @@ using DeflectionLine = bool (*)(const EC5_Context&, int kind, std::string& out);
 struct ValueKey {
     std::string_view name;
     KeyForm form;
-    int number = 0;     // row, text or line kind
-    SHORT fireRow = 0;  // FireRow only
+    int number = 0;     // row (woodeu's code), text or line kind
+    SHORT fireRow = 0;  // FireRow only (woodeu's code)
     VerifyLine verify = nullptr;
     SpecialLine special = nullptr;
     DeflectionLine deflection = nullptr;

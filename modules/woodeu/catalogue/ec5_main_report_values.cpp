@@ -19,7 +19,16 @@ namespace timberfw {
 
 namespace {
 
-using namespace mainreport;
+using mainreport::D;
+using mainreport::F;
+using mainreport::FireRowLine;
+using mainreport::KeyForm;
+using mainreport::R2;
+using mainreport::R3;
+using mainreport::S;
+using mainreport::T;
+using mainreport::V;
+using mainreport::ValueKey;
 
 // woodeu's deflection and displacement lines.
 constexpr ValueKey Dl(std::string_view name, int kind) { return D(name, kind, DeflectionLines); }
@@ -147,14 +156,16 @@ constexpr ValueKey kValueKeys[] = {
 
 std::string KeyLine(const EC5_Context& context, const ValueKey& key)
 {
-    const auto row = static_cast<SHORT>(key.number);
+    // Rows by woodeu's codes, read in the module's table.
+    const SHORT row = RowOfBaseCode(static_cast<SHORT>(key.number));
     std::string line;
     switch (key.form) {
     case KeyForm::Row3: return RowLine3(context, row);
     case KeyForm::Row2: return RowLine2(context, row);
     case KeyForm::Text: return context.LoadResText(static_cast<UINT>(key.number));
     case KeyForm::FireRow:
-        return ReportRecord(context).IsFire != 0 ? FireRowLine(context, key.fireRow) : RowLine2(context, row);
+        if (ReportRecord(context).IsFire != 0) return FireRowLine(context, RowOfBaseCode(key.fireRow));
+        return RowLine2(context, row);
     case KeyForm::Deflection: key.deflection(context, key.number, line); return line;
     case KeyForm::Verify: key.verify(context, line); return line;
     case KeyForm::Special: return key.special(context);

@@ -1,5 +1,5 @@
-// woodfr's condition keys of the main report where they differ from woodeu's: the rows of its
-// results table and the torsion moment among the forces that call for the shear line.
+// woodfr's condition keys of the main report where they differ from woodeu's: the torsion moment
+// among the forces that call for the shear line, and its torsion stresses' rows.
 #include <string>
 
 #include "common/timberfw/ec5_context.h"
@@ -30,14 +30,8 @@ std::string FrShearOrTorsion(const EC5_Context& context)
 
 constexpr timberfw::mainreport::ConditionKey kFrConditionKeys[] = {
     {"isVerifLine3", FrShearOrTorsion},
-    {"IsCSLn1", [](const EC5_Context& c) { return AnyRowShown(c, {45, 58}); }},
-    {"IsCSLn2", [](const EC5_Context& c) { return AnyRowShown(c, {46, 59}); }},
-    {"IsCSLn3", [](const EC5_Context& c) { return AnyRowShown(c, {47, 60}); }},
-    {"IsCSLn4", [](const EC5_Context& c) { return AnyRowShown(c, {53, 61}); }},
-    {"IsCSLn5", [](const EC5_Context& c) { return AnyRowShown(c, {54, 62}); }},
+    // the torsion stresses in place of woodeu's one row
     {"IsCSLn6", [](const EC5_Context& c) { return AnyRowShown(c, {55, 56, 63}); }},
-    {"IsCSLn7", [](const EC5_Context& c) { return AnyRowShown(c, {49, 64}); }},
-    {"IsCoefLn2", [](const EC5_Context& c) { return AnyRowShown(c, {80, 81, 82, 84, 85, 86}); }},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The keys of woodfr's main report "woodfr.rtf": its condition and value keys are woodeu's but for
-// the rows of its own results table, the torsion moment among the forces of the shear line, its
+// The keys of woodfr's main report "woodfr.rtf": its condition and value keys are woodeu's, their
+// rows read in woodfr's table, but for the torsion moment among the forces of the shear line, its
 // own torsion, kr and initial-deflection lines and its verification and deflection lines; its
 // title and count keys are woodeu's.
 #pragma once

@@ -1,6 +1,6 @@
-// woodfr's value keys of the main report where they differ from woodeu's: the rows of its results
-// table from the design strengths on, its torsion and kr lines, its initial-deflection title and
-// its own verification and deflection lines. Every other key is woodeu's.
+// woodfr's value keys of the main report where they differ from woodeu's: its torsion and kr
+// lines, its initial-deflection title and its own verification and deflection lines. Every other
+// key is woodeu's, its rows read in woodfr's table.
 #include <cmath>
 #include <string>
 
@@ -76,51 +76,12 @@ constexpr ValueKey Dfr(std::string_view name, int kind)
     return timberfw::mainreport::D(name, kind, kFrDeflectionLines);
 }
 
-using timberfw::mainreport::F;
-using timberfw::mainreport::R2;
-using timberfw::mainreport::R3;
 using timberfw::mainreport::S;
 using timberfw::mainreport::V;
 
 constexpr ValueKey kFrValueKeys[] = {
     S("StresSig_mod", FrTorsionStressLine),
-    R3("StresBSigN", 58),
-    R3("StresBSigFy", 59),
-    R3("StresBSigFz", 60),
-    R3("StresBTau", 61),
-    R3("StresF_mad", 62),
-    R3("StresF_c90d", 63),
-    R3("StresF_t90d", 64),
-    R3("CoefKm", 71),
-    F("CoefKh", 73, 66),
-    F("CoefKmod", 75, 70),
-    F("CoefKls", 76, 83),
     S("CoefKr", FrKrLine),
-    R2("CoefKl", 79),
-    R2("CoefKdis", 80),
-    R2("CoefKvol", 81),
-    R2("CoefKp", 82),
-    R3("Hap", 84),
-    R3("Rini", 85),
-    R3("Alfa", 86),
-    R3("BuckLy", 89),
-    R3("BuckLfy", 90),
-    R2("BuckLay", 91),
-    R3("BuckSigcry", 92),
-    R2("BuckLey", 93),
-    R2("BuckKy", 94),
-    R2("BuckKcy", 95),
-    R3("BuckLz", 97),
-    R3("BuckLfz", 98),
-    R2("BuckLaz", 99),
-    R3("BuckSigcrz", 100),
-    R2("BuckLez", 101),
-    R2("BuckKz", 102),
-    R2("BuckKcz", 103),
-    R3("LatBuckLd", 105),
-    R3("LatBuckSigcr", 106),
-    R2("LatBuckLambda", 107),
-    R2("LatBuckKinst", 108),
     V("VerifLine1", BendingAxialLines),
     V("VerifLine2", StabilityLines),
     V("VerifLine3", ShearLines),

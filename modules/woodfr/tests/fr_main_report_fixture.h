@@ -1,5 +1,6 @@
 // woodfr's main report over a member woodfr's engine checked: a member file of the tests' data and
-// a definition, run as the calculation object runs it, the record it leaves and the host data of
+// a definition, run as the calculation object runs it, the record it leaves (as final results)
+// and the host data of
 // its one point in a context, with the module's own units (cm, kN, MPa) at four significant digits
 // and a language library whose texts say which text they are.
 #pragma once
@@ -52,6 +53,8 @@ protected:
         engine_.BindMemberRecord(&definition_);
         status_ = engine_.CalcEngine_Run();
         record_ = engine_.GetResultsRecord();
+        // The host's final results: the calculation object's reset before the message lists.
+        record_.FinalResults = 1;
         context_.Init(&engine_, &timberfw::ThisModule().Language(), &record_, &definition_);
         ASSERT_TRUE(context_.BuildLangDllPath(1));
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_deflection_lines.h"
+#include "common/timberfw/ec5_results_table.h"
 #include "host/codecheck/report_template.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 #include "modules/woodfr/tests/fr_main_report_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(FrMainReportTest, WoodeusConditionsOverWoodfrsCheck)
 {
     Run(kFrTorsionBeam, FrTorsionBeamDefinition());
     ASSERT_EQ(engine_.RecalcForCase(), 1);
-    record_ = engine_.GetResultsRecord();
+    record_.Messages = engine_.GetResultsRecord().Messages;
     const struct {
         const char* key;
         int answer;
@@ -176,7 +177,7 @@ TEST_F(FrMainReportTest, VerificationAndDeflectionKeysShowWoodfrsLines)
 {
     Run(kFrTorsionBeam, FrTorsionBeamDefinition());
     ASSERT_EQ(engine_.RecalcForCase(), 1);
-    record_ = engine_.GetResultsRecord();
+    record_.Messages = engine_.GetResultsRecord().Messages;
     const struct {
         const char* key;
         void (*line)(const timberfw::EC5_Context&, std::string&);
@@ -198,6 +199,68 @@ TEST_F(FrMainReportTest, VerificationAndDeflectionKeysShowWoodfrsLines)
     ASSERT_TRUE(timberfw::DeflectionLines(context_, 27, deflection));
     EXPECT_EQ(Value("DeflInstLineY"), deflection);
     EXPECT_FALSE(deflection.empty());
+}
+
+// Keys woodfr shares with woodeu read their rows in woodfr's table (its codes shifted past the
+// torsion stresses, kl, kshape and km,alf). The torsion beam's check, as the example works it:
+//   kmod = 0.8 (service class 2, medium-term); the size factor the row shows, of b = 100 mm:
+//   kh = (150 / 100)^0.2 = 1.0845
+//   fm,y,d = 0.8 * 24 / 1.3 = 14.769 MPa; fv,d = 0.8 * 2.5 / 1.3 = 1.5385 MPa
+//   l_ef = 0.9 * 5 + 2 * 0.3 = 5.1 m; lambda_rel,m = 0.84234; kcrit = 1.56 - 0.75 * 0.84234 = 0.92824
+struct FrRowKey {
+    const char* key;
+    SHORT row;  // woodfr's code
+    const char* value;
+    const char* unit;  // null: a line without unit
+};
+
+const FrRowKey kFrRowKeys[] = {
+    {"CoefKmod", 70, "0.8", nullptr},      {"CoefKh", 66, "1.084", nullptr},
+    {"StresBSigFy", 59, "14.77", "MPa"},   {"StresBTau", 61, "1.538", "MPa"},
+    {"LatBuckLd", 105, "5.1", "m"},       {"LatBuckLambda", 107, "0.8423", nullptr},
+    {"LatBuckKinst", 108, "0.9282", nullptr},
+};
+
+TEST_F(FrMainReportTest, SharedKeysReadWoodfrsRows)
+{
+    Run(kFrTorsionBeam, FrTorsionBeamDefinition());
+    for (const FrRowKey& k : kFrRowKeys) {
+        SCOPED_TRACE(k.key);
+        ASSERT_EQ(timberfw::IsResultRowVisible(context_, k.row), 1);
+        EXPECT_EQ(timberfw::ResultCellText(context_, k.row, 2), k.value);
+        const std::string symbol = timberfw::ResultCellText(context_, k.row, 1);
+        EXPECT_EQ(Value(k.key), k.unit ? symbol + " = " + k.value + " " + k.unit : symbol + " = " + k.value);
+    }
+}
+
+// The torsion stresses of the example: about z 1.24615 MPa on the long side, about y 0.93586 MPa;
+// both shown, joined by a comma and two blanks; one alone when the other is 0; none without them.
+TEST_F(FrMainReportTest, TorsionStressesInOneLine)
+{
+    Run(kFrTorsionBeam, FrTorsionBeamDefinition());
+    EXPECT_EQ(Value("StresSig_mod"), "Tau tory,d = 0.9359 MPa,  Tau torz,d = 1.246 MPa");
+    EXPECT_EQ(Condition("IsCSLn6=ON").answer, 1);
+    const timberfw::EC5_CalcRecord both = record_;
+    record_.TauTorZd = 0.0;
+    EXPECT_EQ(Value("StresSig_mod"), "Tau tory,d = 0.9359 MPa");
+    record_ = both;
+    record_.TauTorYd = 0.0;
+    EXPECT_EQ(Value("StresSig_mod"), "Tau torz,d = 1.246 MPa");
+    record_.TauTorZd = 0.0;
+    EXPECT_EQ(Value("StresSig_mod"), "");
+}
+
+// kr: in fire design the fire row 74, shown or not; else the curved beam's row 78, else row 77.
+TEST_F(FrMainReportTest, KrByDesignSituation)
+{
+    Run(kFrTorsionBeam, FrTorsionBeamDefinition());
+    EXPECT_EQ(timberfw::IsResultRowVisible(context_, 78), 0);
+    EXPECT_EQ(timberfw::IsResultRowVisible(context_, 77), 0);
+    EXPECT_EQ(Value("CoefKr"), "");
+    record_.IsFire = 1;
+    EXPECT_EQ(Value("CoefKr"), timberfw::ResultCellText(context_, 74, 1) + " = " +
+                                   timberfw::ResultCellText(context_, 74, 2));
+    EXPECT_NE(Value("CoefKr"), "");
 }
 
 // Outside fire design the fire section moduli are empty, whatever the table shows.

@@ -1,6 +1,6 @@
-// The framework-B definition of woodfr's test executable: woodfr's catalogues, record layout,
-// engine profile and code id, and the classes of its member calculation and results (which a test registers in
-// the process to have a calculation's results object); no resources of its own.
+// The framework-B definition of woodfr's test executables: woodfr's catalogues, record layout,
+// engine profile and code id, and the classes of its member calculation and results (which a test
+// registers in the process to have a calculation's results object); no resources of its own.
 #include "common/timberfw/timber_module.h"
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
