@@ -31,7 +31,12 @@ using mainreport::V;
 using mainreport::ValueKey;
 
 // woodeu's deflection and displacement lines.
-constexpr ValueKey Dl(std::string_view name, int kind) { return D(name, kind, DeflectionLines); }
+constexpr ValueKey Dl(std::string_view name, int kind)
+{
+    return D(name, kind, [](const EC5_Context& context, int line, std::string& out) {
+        return DeflectionLines(context, line, out);
+    });
+}
 
 constexpr ValueKey kValueKeys[] = {
     R2("MatGammaM", 1),

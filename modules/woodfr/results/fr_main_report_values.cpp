@@ -1,6 +1,6 @@
 // woodfr's value keys of the main report where they differ from woodeu's: its torsion and kr
-// lines, its initial-deflection title and its own verification and deflection lines. Every other
-// key is woodeu's, its rows read in woodfr's table.
+// lines, its initial-deflection title, its own verification and deflection lines and the
+// member's verdict. Every other key is woodeu's, its rows read in woodfr's table.
 #include <cmath>
 #include <string>
 
@@ -8,11 +8,11 @@
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
-#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "modules/woodeu/catalogue/ec5_main_report_lines.h"
 #include "modules/woodeu/catalogue/ec5_main_report_tables.h"
+#include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_main_report_keys.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 
@@ -69,7 +69,7 @@ std::string FrDeflInitZ(const EC5_Context& context)
 }
 
 // The deflection and displacement lines the keys show.
-constexpr timberfw::mainreport::DeflectionLine kFrDeflectionLines = timberfw::DeflectionLines;
+constexpr timberfw::mainreport::DeflectionLine kFrDeflectionLines = DeflectionLines;
 
 constexpr ValueKey Dfr(std::string_view name, int kind)
 {
@@ -86,6 +86,7 @@ constexpr ValueKey kFrValueKeys[] = {
     V("VerifLine2", StabilityLines),
     V("VerifLine3", ShearLines),
     V("VerifLine4", TaperedCurvedLines),
+    V("MemPassOrFail", MaxDeflectionLine),
     S("DeflInitY", FrDeflInitY),
     S("DeflInitZ", FrDeflInitZ),
     Dfr("DeflYCaseNo", 18),

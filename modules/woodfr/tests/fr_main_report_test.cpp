@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "host/codecheck/report_template.h"
+#include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 #include "modules/woodfr/tests/fr_main_report_fixture.h"
 #include "platform/testing/test_paths.h"
@@ -196,9 +196,12 @@ TEST_F(FrMainReportTest, VerificationAndDeflectionKeysShowWoodfrsLines)
     woodfr::ShearLines(context_, shear);
     EXPECT_FALSE(shear.empty());
     std::string deflection;
-    ASSERT_TRUE(timberfw::DeflectionLines(context_, 27, deflection));
+    ASSERT_TRUE(woodfr::DeflectionLines(context_, 27, deflection));
     EXPECT_EQ(Value("DeflInstLineY"), deflection);
     EXPECT_FALSE(deflection.empty());
+    std::string verdict;
+    woodfr::MaxDeflectionLine(context_, verdict);
+    EXPECT_EQ(Value("MemPassOrFail"), verdict);
 }
 
 // Keys woodfr shares with woodeu read their rows in woodfr's table (its codes shifted past the
