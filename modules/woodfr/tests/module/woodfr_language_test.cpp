@@ -92,3 +92,16 @@ TEST(WoodfrLanguage, ResultsRowsReadNoDetailedCheckMessage)
     }
     EXPECT_TRUE(materialFactorSeen);
 }
+
+// The annex's own rows read its own texts; woodeu's text under the id of kl stays woodeu's.
+TEST(WoodfrLanguage, OwnRowsReadTheirOwnTexts)
+{
+    const auto fr = ReadInstalledLibrary("woodfr_001.dll");
+    EXPECT_EQ(TextOf(fr, 24578), "Length factor of LVL in tension");
+    EXPECT_EQ(TextOf(fr, 21484), "Design torsional shear stress in y");
+    EXPECT_EQ(TextOf(fr, 21485), "Design torsional shear stress in z");
+    EXPECT_EQ(TextOf(fr, 24614), "Time of surface protection");
+    const auto eu = ReadInstalledLibrary("woodeu_001.dll");
+    EXPECT_EQ(TextOf(eu, 24578), "Time of surface protection");
+    EXPECT_EQ(TextOf(eu, 21484), "");
+}
