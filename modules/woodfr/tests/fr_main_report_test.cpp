@@ -12,6 +12,7 @@
 #include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 #include "modules/woodfr/tests/fr_main_report_fixture.h"
+#include "modules/woodfr/tests/fr_test_definitions.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -35,22 +36,8 @@ const std::set<std::string> kFrReportValueKeys = {
     "DispYPass",
 };
 
-// The C24 beam 100 x 300 mm of the torsion example, L = 5 m, service class 2, lateral buckling of
-// the upper edge held at the ends under a distributed load; at mid-span Vy = 2 kN, Vz = 10 kN,
-// Mx = 1 kN m, My = 15 kN m; the final and instantaneous deflections in y asked (L/150, L/300).
-MEMB_Definition FrTorsionBeamDefinition()
-{
-    MEMB_Definition definition = timberfwtest::CheckDefinition(5.0);
-    definition.TimbClass = 2;
-    definition.LaterBuck = 0;
-    definition.UppFlange = 1;
-    definition.LoadY = 1;
-    definition.AuxShortB = 0;
-    definition.DeflFlagsY = 0x1 | 0x4;
-    definition.FinLimitY = 150.0;
-    definition.InstLimitY = 300.0;
-    return definition;
-}
+// The torsion example's beam: at mid-span Vy = 2 kN, Vz = 10 kN, Mx = 1 kN m, My = 15 kN m.
+using woodfrtest::FrTorsionBeamDefinition;
 
 constexpr const char* kFrTorsionBeam = "fr_solid_beam_torsion_combination.json";
 

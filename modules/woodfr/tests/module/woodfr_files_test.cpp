@@ -27,6 +27,15 @@ protected:
         EXPECT_EQ(code_->CreateCodeService(service_.Out()), S_OK);
         return service_.Get();
     }
+    // The results object of a new calculation of the service.
+    platform::ComPtr<IQDsnMembRes> NewResults()
+    {
+        platform::ComPtr<IQDsnMembCalc> calc;
+        EXPECT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
+        platform::ComPtr<IQDsnMembRes> results;
+        if (calc) EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
+        return results;
+    }
     void TearDown() override
     {
         service_.Reset();
@@ -40,10 +49,8 @@ protected:
 TEST_F(WoodfrFiles, TheResultsLoadWoodfrsLanguageLibrary)
 {
     ASSERT_TRUE(Service());
-    platform::ComPtr<IQDsnMembCalc> calc;
-    ASSERT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
-    platform::ComPtr<IQDsnMembRes> results;
-    ASSERT_EQ(calc->CreateResults(results.Out()), S_OK);
+    const platform::ComPtr<IQDsnMembRes> results = NewResults();
+    ASSERT_TRUE(results);
     EXPECT_EQ(results->SetLanguage(1), S_OK);
     EXPECT_EQ(results->SetLanguage(7), E_FAIL);
 }
@@ -52,10 +59,8 @@ TEST_F(WoodfrFiles, TheResultsLoadWoodfrsLanguageLibrary)
 TEST_F(WoodfrFiles, TheResultsReportThroughWoodfrsTemplate)
 {
     ASSERT_TRUE(Service());
-    platform::ComPtr<IQDsnMembCalc> calc;
-    ASSERT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
-    platform::ComPtr<IQDsnMembRes> results;
-    ASSERT_EQ(calc->CreateResults(results.Out()), S_OK);
+    const platform::ComPtr<IQDsnMembRes> results = NewResults();
+    ASSERT_TRUE(results);
     platform::BStr name;
     ASSERT_EQ(results->GetReportTemplate(name.Out()), S_OK);
     EXPECT_EQ(name.ToUtf8(), "woodfr.rtf");
