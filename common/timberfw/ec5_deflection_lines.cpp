@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
@@ -156,18 +158,27 @@ std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
     return ActiveCheck{context, *data, *record, *definition, *limit};
 }
 
+// A language text as the module formats it: as data, or only with exactly the conversions
+// expected (one letter each).
+std::string FormatText(DeflectionFormats formats, std::string_view text, std::string_view expected,
+                       std::initializer_list<std::string_view> args)
+{
+    return formats == DeflectionFormats::Exactly ? modulecore::FormatExactly(text, expected, args)
+                                                 : modulecore::SafeFormat(text, args);
+}
+
 // The symbol of the check (its line up to the first " = "), "not checkable" and why.
-std::string NotEvaluableLine(const ActiveCheck& c)
+std::string NotEvaluableLine(const ActiveCheck& c, DeflectionFormats formats)
 {
     const std::string format = c.context.LoadResText(c.data.lineText);
     const UINT why = c.Unfounded() ? kTextDeflUnfounded : kTextDeflNotEvaluable;
-    return modulecore::SafeFormat(c.context.LoadResText(kTextNotCheckableLine),
-                                  {format.substr(0, format.find(" = ")), c.context.LoadResText(why)});
+    return FormatText(formats, c.context.LoadResText(kTextNotCheckableLine), "ss",
+                      {format.substr(0, format.find(" = ")), c.context.LoadResText(why)});
 }
 
-std::string FormulaLine(const ActiveCheck& c)
+std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
 {
-    if (!c.Evaluable()) return NotEvaluableLine(c);
+    if (!c.Evaluable()) return NotEvaluableLine(c, formats);
     const std::string unit = c.context.UnitLabel(kKindLength);
     const std::string comparison(1, c.Passes() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);
@@ -175,7 +186,7 @@ std::string FormulaLine(const ActiveCheck& c)
     const std::string value = c.Length(c.Value());
     if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0) {
         const std::string format = c.context.LoadResText(c.data.lineText);
-        return modulecore::SafeFormat(format, {value, unit, comparison, n, limit, unit});
+        return FormatText(formats, format, "sscsss", {value, unit, comparison, n, limit, unit});
     }
     const double load = c.record.Messages.*c.data.load;
     const double initial = c.definition.CodeData.*c.data.initial;
@@ -202,7 +213,7 @@ bool GroupLine(const EC5_Context& context, const LineKind& line, std::string& ou
     return false;
 }
 
-bool CheckLine(const EC5_Context& context, const LineKind& line, std::string& out)
+bool CheckLine(const EC5_Context& context, const LineKind& line, DeflectionFormats formats, std::string& out)
 {
     const std::optional<ActiveCheck> check = Active(context, line.check);
     if (!check) return false;
@@ -213,7 +224,7 @@ bool CheckLine(const EC5_Context& context, const LineKind& line, std::string& ou
         break;
     }
     case LineRole::Case: out = check->record.Messages.*check->data.caseText; break;
-    case LineRole::Formula: out = FormulaLine(*check); break;
+    case LineRole::Formula: out = FormulaLine(*check, formats); break;
     case LineRole::Verdict: out = VerdictWord(*check); break;
     case LineRole::NotAnalysed: break;
     }
@@ -279,13 +290,14 @@ double MaxDeflectionRatio(const EC5_Context& context)
     return result;
 }
 
-bool DeflectionLines(const EC5_Context& context, int kind, std::string& out)
+bool DeflectionLines(const EC5_Context& context, int kind, std::string& out, DeflectionFormats formats)
 {
     out.clear();
     const auto* line = std::find_if(std::begin(kLineKinds), std::end(kLineKinds),
                                     [kind](const LineKind& entry) { return entry.kind == kind; });
     if (line == std::end(kLineKinds)) return false;
-    return line->role == LineRole::NotAnalysed ? GroupLine(context, *line, out) : CheckLine(context, *line, out);
+    return line->role == LineRole::NotAnalysed ? GroupLine(context, *line, out)
+                                                 : CheckLine(context, *line, formats, out);
 }
 
 void MaxDeflectionLine(const EC5_Context& context, std::string& out)

@@ -67,10 +67,16 @@ EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check);
 // a ratio that is not a finite number (a limit too small to divide by) is left out.
 double MaxDeflectionRatio(const EC5_Context& context);
 
+// How the language texts of the formula lines (21005 to 21010, and 21770 of a line that cannot be
+// evaluated) are formatted: as data with their arguments in order, or only when their conversions
+// are exactly those expected (any other text gives an empty line).
+enum class DeflectionFormats : unsigned char { AsData, Exactly };
+
 // The text of a line kind (0 to 37) into out, emptied first; true when the kind's check is active
 // (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false. The
 // formula line of a check whose ratio or shown lengths are not finite says "not checkable" and why.
-bool DeflectionLines(const EC5_Context& context, int kind, std::string& out);
+bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
+                     DeflectionFormats formats = DeflectionFormats::AsData);
 
 // The member's verdict: fails (text 21226) when the run stopped, when an active check's ratio
 // exceeds the allowed ratio or cannot be formed, or when the governing strength ratio exceeds

@@ -34,6 +34,7 @@ double EC5_HostData::GetForceFY() { return Force(&HostForcesData::GetShearForceY
 double EC5_HostData::GetForceFZ() { return Force(&HostForcesData::GetShearForceZ, 9); }
 double EC5_HostData::GetForceMY() { return Force(&HostForcesData::GetMomentY, 11); }
 double EC5_HostData::GetForceMZ() { return Force(&HostForcesData::GetMomentZ, 12); }
+double EC5_HostData::GetForceMX() { return Force(&HostForcesData::GetTorsionMoment, 10); }
 
 std::optional<double> ReadPointForce(EC5_HostData& host, double (EC5_HostData::*force)())
 {

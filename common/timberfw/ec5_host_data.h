@@ -71,6 +71,8 @@ public:
     double GetForceFZ();
     double GetForceMY();
     double GetForceMZ();
+    // The torsion moment Mx of the current point and load case.
+    double GetForceMX();
     // Forces information 9, the member's bar number.
     LONG GetMemberNumber();
     // Forces information by number (kInfoLoadDuration: the load-duration class of the load case).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -23,10 +24,6 @@ namespace {
 
 using timbercommon::kZeroTolerance;
 
-// Below both limits no column check is made (the limits as the results have always read them).
-constexpr double kLamRelColumnY = 0.5;
-constexpr double kLamRelColumnZ = 0.5;
-
 enum class Axial : unsigned char { Any, Tension, Compression };
 enum class Form : unsigned char { Any, CrossSection, Column };
 enum class Parity : unsigned char { Any, Odd, Even };
@@ -36,11 +33,11 @@ enum class Tail : unsigned char { Largest, BendingY, Compression };
 enum class Arg : unsigned char { None, Symbol, SigT0, SigN0, BendY, BendZ, SigMyGov, SigMzGov, Ft0, Fc0, FmY, FmZ, Km, Kcy, Kcz };
 
 struct Head {
+    BendingHead id;
     SHORT forceCase;
     Axial axial;
     Form form;
     Parity parity;
-    const char* clause;
     const char* format;
     const char* fireFormat;  // null: the format, with the fire symbol
     UINT symbol;
@@ -50,62 +47,71 @@ struct Head {
 };
 
 using A = Arg;
+using H = BendingHead;
 constexpr Axial kAny = Axial::Any, kTension = Axial::Tension, kCompression = Axial::Compression;
 constexpr Form kEither = Form::Any, kCross = Form::CrossSection, kColumn = Form::Column;
 constexpr Parity kOdd = Parity::Odd, kEven = Parity::Even, kBoth = Parity::Any;
 
 // The first row that matches is the line's head.
 constexpr Head kHeads[] = {
-    {0, kAny, kEither, kBoth, "[5.1.2]", "%s = %s/%s", nullptr, 21145, 21443, Tail::Largest,
+    {H::Tension, 0, kAny, kEither, kBoth, "%s = %s/%s", nullptr, 21145, 21443, Tail::Largest,
      {A::Symbol, A::SigT0, A::Ft0}},
-    {1, kAny, kEither, kBoth, "[5.1.6b]", "Sig_m,y,d/f m,y,d = %s/%s", "Sig_m,y,d,fi/f m,y,d,fi = %s/%s", 0, 0,
+    {H::BendingY, 1, kAny, kEither, kBoth, "Sig_m,y,d/f m,y,d = %s/%s", "Sig_m,y,d,fi/f m,y,d,fi = %s/%s", 0, 0,
      Tail::BendingY, {A::BendY, A::FmY}},
-    {2, kAny, kEither, kBoth, "[5.1.6a]", "%s = %s/%s", nullptr, 21148, 21446, Tail::Largest,
+    {H::BendingZ, 2, kAny, kEither, kBoth, "%s = %s/%s", nullptr, 21148, 21446, Tail::Largest,
      {A::Symbol, A::BendZ, A::FmZ}},
-    {3, kAny, kEither, kOdd, "[5.1.6b]", "%s = %s/%s + %s*%s/%s", nullptr, 21150, 21448, Tail::Largest,
+    {H::BiaxialOdd, 3, kAny, kEither, kOdd, "%s = %s/%s + %s*%s/%s", nullptr, 21150, 21448, Tail::Largest,
      {A::Symbol, A::BendY, A::FmY, A::Km, A::BendZ, A::FmZ}},
-    {3, kAny, kEither, kEven, "[5.1.6a]", "%s = %s*%s/%s + %s/%s", nullptr, 21149, 21447, Tail::Largest,
+    {H::BiaxialEven, 3, kAny, kEither, kEven, "%s = %s*%s/%s + %s/%s", nullptr, 21149, 21447, Tail::Largest,
      {A::Symbol, A::Km, A::BendY, A::FmY, A::BendZ, A::FmZ}},
-    {4, kAny, kEither, kBoth, "[5.2.1]", "%s = %s/%s", nullptr, 21153, 21451, Tail::Compression,
+    {H::Compression, 4, kAny, kEither, kBoth, "%s = %s/%s", nullptr, 21153, 21451, Tail::Compression,
      {A::Symbol, A::SigN0, A::Fc0}},
-    {5, kCompression, kCross, kBoth, "[5.1.10a]", "(Sig_c,0,d/f c,0,d)^2 + Sig_m,y,d/f m,y,d = (%s/%s)^2 + %s/%s",
+    {H::AxialYCross, 5, kCompression, kCross, kBoth, "(Sig_c,0,d/f c,0,d)^2 + Sig_m,y,d/f m,y,d = (%s/%s)^2 + %s/%s",
      "(Sig_c,0,d,fi/f c,0,d,fi)^2 + Sig_m,y,d,fi/f m,y,d,fi = (%s/%s)^2 + %s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Fc0, A::SigMyGov, A::FmY}},
-    {5, kCompression, kColumn, kOdd, "[5.2.1f]",
+    {H::AxialYColumnOdd, 5, kCompression, kColumn, kOdd,
      "Sig_c,0,d/(kc,y*f c,0,d) + Sig_m,y,d/f m,y,d = %s/(%s*%s) + %s/%s",
      "Sig_c,0,d,fi/(kc,y*f c,0,d,fi) + Sig_m,y,d,fi/f m,y,d,fi = %s/(%s*%s) + %s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Kcy, A::Fc0, A::SigMyGov, A::FmY}},
-    {5, kCompression, kColumn, kEven, "[5.2.1e]",
+    {H::AxialYColumnEven, 5, kCompression, kColumn, kEven,
      "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d = %s/(%s*%s) + %s*%s/%s",
      "Sig_c,0,d,fi/(kc,z*f c,0,d,fi) + km*Sig_m,y,d,fi/f m,y,d,fi = %s/(%s*%s) + %s*%s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Kcz, A::Fc0, A::Km, A::SigMyGov, A::FmY}},
-    {5, kTension, kEither, kBoth, "[5.1.9a]", "%s = %s/%s + %s/%s", nullptr, 21156, 21454, Tail::Largest,
+    {H::AxialYTension, 5, kTension, kEither, kBoth, "%s = %s/%s + %s/%s", nullptr, 21156, 21454, Tail::Largest,
      {A::Symbol, A::SigN0, A::Ft0, A::BendY, A::FmY}},
-    {6, kCompression, kCross, kBoth, "[5.1.10b]", "(Sig_c,0,d/f c,0,d)^2 + Sig_m,z,d/f m,z,d = (%s/%s)^2 + %s/%s",
+    {H::AxialZCross, 6, kCompression, kCross, kBoth, "(Sig_c,0,d/f c,0,d)^2 + Sig_m,z,d/f m,z,d = (%s/%s)^2 + %s/%s",
      "(Sig_c,0,d,fi/f c,0,d,fi)^2 + Sig_m,z,d,fi/f m,z,d,fi = (%s/%s)^2 + %s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Fc0, A::SigMzGov, A::FmZ}},
-    {6, kCompression, kColumn, kOdd, "[5.2.1f]",
+    {H::AxialZColumnOdd, 6, kCompression, kColumn, kOdd,
      "Sig_c,0,d/(kc,y*f c,0,d) + km*Sig_m,z,d/f m,z,d = %s/(%s*%s) + %s*%s/%s",
      "Sig_c,0,d,fi/(kc,y*f c,0,d,fi) + km*Sig_m,z,d,fi/f m,z,d,fi = %s/(%s*%s) + %s*%s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Kcy, A::Fc0, A::Km, A::SigMzGov, A::FmZ}},
-    {6, kCompression, kColumn, kEven, "[5.2.1e]",
+    {H::AxialZColumnEven, 6, kCompression, kColumn, kEven,
      "Sig_c,0,d/(kc,z*f c,0,d) + Sig_m,z,d/f m,z,d = %s/(%s*%s) + %s/%s",
      "Sig_c,0,d,fi/(kc,z*f c,0,d,fi) + Sig_m,z,d,fi/f m,z,d,fi = %s/(%s*%s) + %s/%s", 0, 0, Tail::Largest,
      {A::SigN0, A::Kcz, A::Fc0, A::SigMzGov, A::FmZ}},
-    {6, kTension, kEither, kBoth, "[5.1.9b]", "%s = %s/%s + %s/%s", nullptr, 21162, 21460, Tail::Largest,
+    {H::AxialZTension, 6, kTension, kEither, kBoth, "%s = %s/%s + %s/%s", nullptr, 21162, 21460, Tail::Largest,
      {A::Symbol, A::SigN0, A::Ft0, A::BendZ, A::FmZ}},
     // The heads of three terms show no numbers.
-    {7, kCompression, kCross, kOdd, "[5.1.10a]", "(Sig_c,0,d/f c,0,d)^2 + Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d",
+    {H::TripleCrossOdd, 7, kCompression, kCross, kOdd, "(Sig_c,0,d/f c,0,d)^2 + Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d",
      "(Sig_c,0,d,fi/f c,0,d,fi)^2 + Sig_m,y,d,fi/f m,y,d,fi + km*Sig_m,z,d,fi/f m,z,d,fi", 0, 0, Tail::Largest, {}},
-    {7, kCompression, kColumn, kOdd, "[5.2.1f]", "(Sig_c,0,d/kc,y*f c,0,d) + Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d",
+    {H::TripleColumnOdd, 7, kCompression, kColumn, kOdd, "(Sig_c,0,d/kc,y*f c,0,d) + Sig_m,y,d/f m,y,d + km*Sig_m,z,d/f m,z,d",
      "(Sig_c,0,d,fi/kc,y*f c,0,d,fi) + Sig_m,y,d,fi/f m,y,d,fi + km*Sig_m,z,d,fi/f m,z,d,fi", 0, 0, Tail::Largest, {}},
-    {7, kCompression, kCross, kEven, "[5.1.10b]", "(Sig_c,0,d/f c,0,d)^2 + km*Sig_m,y,d/f m,y,d + Sig_m,z,d/f m,z,d",
+    {H::TripleCrossEven, 7, kCompression, kCross, kEven, "(Sig_c,0,d/f c,0,d)^2 + km*Sig_m,y,d/f m,y,d + Sig_m,z,d/f m,z,d",
      "(Sig_c,0,d,fi/f c,0,d,fi)^2 + km*Sig_m,y,d,fi/f m,y,d,fi + Sig_m,z,d,fi/f m,z,d,fi", 0, 0, Tail::Largest, {}},
-    {7, kCompression, kColumn, kEven, "[5.2.1e]", "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d + Sig_m,z,d/f m,z,d",
+    {H::TripleColumnEven, 7, kCompression, kColumn, kEven, "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d + Sig_m,z,d/f m,z,d",
      "(Sig_c,0,d,fi/kc,z*f c,0,d,fi) + km*Sig_m,y,d,fi/f m,y,d,fi + Sig_m,z,d,fi/f m,z,d,fi", 0, 0, Tail::Largest, {}},
-    {7, kTension, kEither, kOdd, "[5.1.9b]", "%s", nullptr, 21173, 21471, Tail::Largest, {A::Symbol}},
-    {7, kTension, kEither, kEven, "[5.1.9b]", "%s", nullptr, 21172, 21470, Tail::Largest, {A::Symbol}},
+    {H::TripleTensionOdd, 7, kTension, kEither, kOdd, "%s", nullptr, 21173, 21471, Tail::Largest, {A::Symbol}},
+    {H::TripleTensionEven, 7, kTension, kEither, kEven, "%s", nullptr, 21172, 21470, Tail::Largest, {A::Symbol}},
 };
+
+constexpr bool HeadsInIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(kHeads); ++i)
+        if (static_cast<std::size_t>(kHeads[i].id) != i) return false;
+    return std::size(kHeads) == kBendingHeadCount;
+}
+static_assert(HeadsInIdOrder(), "one head per id, in the order of the ids");
 
 // What selects a head besides the force case.
 struct HeadChoice {
@@ -143,10 +149,10 @@ Parity GoverningParity(const EC5_CalcRecord& r)
     return g % 2 != 0 ? Parity::Odd : Parity::Even;
 }
 
-Form CombinationForm(const EC5_CalcRecord& r)
+Form CombinationForm(const EC5_CalcRecord& r, const BendingLineTable& table)
 {
     const bool noColumn = HasFlag(r.CheckFlags, kFlagNoBuckling) ||
-                          (r.LamRelY <= kLamRelColumnY && r.LamRelZ < kLamRelColumnZ) ||
+                          (r.LamRelY <= table.lamRelColumnY && r.LamRelZ < table.lamRelColumnZ) ||
                           r.RatioCombined > r.RatioCombinedBuck;
     return noColumn ? Form::CrossSection : Form::Column;
 }
@@ -195,7 +201,7 @@ double LargestRatio(const EC5_CalcRecord& r)
     return largest;
 }
 
-std::string TailText(const EC5_VerifValues& v, const Head& head)
+std::string TailText(const EC5_VerifValues& v, const Head& head, const char* clause)
 {
     const EC5_CalcRecord& r = v.Record();
     switch (head.tail) {
@@ -203,16 +209,16 @@ std::string TailText(const EC5_VerifValues& v, const Head& head)
         const double ratio = LargestRatio(r);
         const std::string bar = ratio < 0.0 ? "|" : " ";
         return modulecore::SafeFormat(" = %c %s %c %c %s  %s",
-                                      {bar, v.Quotient(ratio), bar, v.Comparison(ratio), v.Limit(), head.clause});
+                                      {bar, v.Quotient(ratio), bar, v.Comparison(ratio), v.Limit(), clause});
     }
     case Tail::BendingY: {
         const double q = LineQuotient(v.Fire() ? r.SigMyGov : r.SigMyd1, r.FmYd);
         return modulecore::SafeFormat(" = %s %c %s   %s",
-                                      {v.Quotient(std::fabs(q)), v.Comparison(q), v.Limit(), head.clause});
+                                      {v.Quotient(std::fabs(q)), v.Comparison(q), v.Limit(), clause});
     }
     case Tail::Compression: {
         const double q = LineQuotient(r.SigN0d, r.Fc0d);
-        return modulecore::SafeFormat("  = %s %c %s   %s", {v.Quotient(q), v.Comparison(q), v.Limit(), head.clause});
+        return modulecore::SafeFormat("  = %s %c %s   %s", {v.Quotient(q), v.Comparison(q), v.Limit(), clause});
     }
     }
     return std::string();
@@ -220,12 +226,12 @@ std::string TailText(const EC5_VerifValues& v, const Head& head)
 
 }  // namespace
 
-void BendingAxialLines(const EC5_Context& context, std::string& out)
+void BendingAxialLines(const EC5_Context& context, const BendingLineTable& table, std::string& out)
 {
     out.clear();
     const EC5_CalcRecord* record = context.Record();
     if (record == nullptr) return;
-    HeadChoice choice{record->ForceCase, Axial::Any, CombinationForm(*record), GoverningParity(*record)};
+    HeadChoice choice{record->ForceCase, Axial::Any, CombinationForm(*record, table), GoverningParity(*record)};
     if (NeedsAxialForce(choice.forceCase)) {
         EC5_HostData* host = context.HostData();
         if (host == nullptr) return;
@@ -238,8 +244,23 @@ void BendingAxialLines(const EC5_Context& context, std::string& out)
     const Head* head = FindHead(choice);
     if (head == nullptr) return;
     const EC5_VerifValues values(context, *record);
-    out = HeadText(values, *head) + TailText(values, *head);
+    const char* clause = table.clauses[static_cast<std::size_t>(head->id)];
+    out = HeadText(values, *head) + TailText(values, *head, clause != nullptr ? clause : "");
     MarkNotCheckable(context, out);
+}
+
+// Clauses of ENV 1995-1-1 in square brackets; below both slenderness limits no column check is
+// made (the limits as the results have always read them).
+void BendingAxialLines(const EC5_Context& context, std::string& out)
+{
+    static constexpr BendingLineTable kEu5Table{
+        .clauses = {"[5.1.2]", "[5.1.6b]", "[5.1.6a]", "[5.1.6b]", "[5.1.6a]", "[5.2.1]", "[5.1.10a]",
+                    "[5.2.1f]", "[5.2.1e]", "[5.1.9a]", "[5.1.10b]", "[5.2.1f]", "[5.2.1e]", "[5.1.9b]",
+                    "[5.1.10a]", "[5.2.1f]", "[5.1.10b]", "[5.2.1e]", "[5.1.9b]", "[5.1.9b]"},
+        .lamRelColumnY = 0.5,
+        .lamRelColumnZ = 0.5,
+    };
+    BendingAxialLines(context, kEu5Table, out);
 }
 
 }  // namespace timberfw

@@ -18,8 +18,6 @@ namespace {
 
 using timbercommon::kZeroTolerance;
 
-constexpr const char* kClause = "[5.1.7.1]";
-
 struct ShearDirection {
     double EC5_CalcRecord::*tau;
     double EC5_CalcRecord::*ratio;
@@ -38,16 +36,24 @@ constexpr ShearDirection kFirstY{&EC5_CalcRecord::TauYd, &EC5_CalcRecord::RatioS
 constexpr ShearDirection kSecondZ{&EC5_CalcRecord::TauZd, &EC5_CalcRecord::RatioShearZ,
                                   "Tau z,d/f v,d = %s/%s = %s %c %s   %s", "Tau z,d,fi/f v,d,fi = %s/%s = %s %c %s   %s"};
 
-std::string ShearPart(const EC5_VerifValues& v, const ShearDirection& d)
+std::string ShearPart(const EC5_VerifValues& v, const ShearDirection& d, const char* clause)
 {
     const EC5_CalcRecord& r = v.Record();
     const double ratio = r.*d.ratio;
     return modulecore::SafeFormat(v.Fire() ? d.fireFormat : d.format,
                                   {v.Stress(r.*d.tau), v.SignedStress(r.Fvd), v.Quotient(ratio),
-                                   v.Comparison(ratio), v.Limit(), kClause});
+                                   v.Comparison(ratio), v.Limit(), clause});
 }
 
 }  // namespace
+
+std::string ShearForceLine(const EC5_VerifValues& values, bool y, bool z, const char* clause)
+{
+    if (y && z) return ShearPart(values, kFirstY, clause) + ShearPart(values, kSecondZ, clause);
+    if (y) return ShearPart(values, kAloneY, clause);
+    if (z) return ShearPart(values, kAloneZ, clause);
+    return std::string();
+}
 
 void ShearLines(const EC5_Context& context, std::string& out)
 {
@@ -58,12 +64,8 @@ void ShearLines(const EC5_Context& context, std::string& out)
     const std::optional<double> vy = ReadPointForce(*host, &EC5_HostData::GetForceFY);
     const std::optional<double> vz = ReadPointForce(*host, &EC5_HostData::GetForceFZ);
     if (!vy || !vz) return;
-    const bool y = std::fabs(*vy) >= kZeroTolerance;
-    const bool z = std::fabs(*vz) >= kZeroTolerance;
-    const EC5_VerifValues values(context, *record);
-    if (y && z) out = ShearPart(values, kFirstY) + ShearPart(values, kSecondZ);
-    else if (y) out = ShearPart(values, kAloneY);
-    else if (z) out = ShearPart(values, kAloneZ);
+    out = ShearForceLine(EC5_VerifValues(context, *record), std::fabs(*vy) >= kZeroTolerance,
+                         std::fabs(*vz) >= kZeroTolerance, "[5.1.7.1]");
     MarkNotCheckable(context, out);
 }
 

@@ -22,31 +22,17 @@ namespace {
 struct StabilityCheck {
     SHORT forceCase;
     EC5_CheckFlag notChecked;  // the only thing that leaves the line out
-    UINT symbol;
-    UINT fireSymbol;
-    bool lateral;  // lateral buckling: bending stress, kcrit, fm,y,d; else N/A, kc, fc,0,d
-    const char* clause;
+    StabilityForm form;
 };
+
+constexpr StabilityForm kEu5Lateral{.lateral = true, .symbol = 21147, .fireSymbol = 21445, .clause = "[5.2.2b]"};
+constexpr StabilityForm kEu5Flexural{.lateral = false, .symbol = 21154, .fireSymbol = 21452, .clause = "[5.2.1]"};
 
 constexpr StabilityCheck kChecks[] = {
-    {1, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
-    {3, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
-    {5, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
-    {7, kFlagNoLateralBuckling, 21147, 21445, true, "[5.2.2b]"},
-    {4, kFlagNoBuckling, 21154, 21452, false, "[5.2.1]"},
+    {1, kFlagNoLateralBuckling, kEu5Lateral}, {3, kFlagNoLateralBuckling, kEu5Lateral},
+    {5, kFlagNoLateralBuckling, kEu5Lateral}, {7, kFlagNoLateralBuckling, kEu5Lateral},
+    {4, kFlagNoBuckling, kEu5Flexural},
 };
-
-std::string StabilityLine(const EC5_VerifValues& v, const StabilityCheck& c)
-{
-    const EC5_CalcRecord& r = v.Record();
-    const double ratio = c.lateral ? r.RatioLatBuck : r.RatioAxial;
-    const std::string stress = c.lateral ? v.Stress(v.Fire() ? r.SigMyGov : r.SigMyd1) : v.Stress(r.SigN0d);
-    const std::string factor = v.Factor(c.lateral ? r.KCrit : r.Kc);
-    const std::string strength = v.Stress(c.lateral ? r.FmYd : r.Fc0d);
-    return modulecore::SafeFormat("%s = %s/(%s*%s) = %s %c %s   %s",
-                                  {v.Text(v.Fire() ? c.fireSymbol : c.symbol), stress, factor, strength,
-                                   v.Quotient(ratio), v.Comparison(ratio), v.Limit(), c.clause});
-}
 
 // "buckling about %s: not asked (factor 0)" and "... (no buckling type)".
 constexpr UINT kTextLeftOutFactorZero = 21781;
@@ -81,6 +67,18 @@ std::string LeftOutAxisLine(const EC5_Context& context, const LeftOutAxis& axis)
 
 }  // namespace
 
+std::string StabilityLineOf(const EC5_VerifValues& v, const StabilityForm& form)
+{
+    const EC5_CalcRecord& r = v.Record();
+    const double ratio = form.lateral ? r.RatioLatBuck : r.RatioAxial;
+    const std::string stress = form.lateral ? v.Stress(v.Fire() ? r.SigMyGov : r.SigMyd1) : v.Stress(r.SigN0d);
+    const std::string factor = v.Factor(form.lateral ? r.KCrit : r.Kc);
+    const std::string strength = v.Stress(form.lateral ? r.FmYd : r.Fc0d);
+    return modulecore::SafeFormat("%s = %s/(%s*%s) = %s %c %s   %s",
+                                  {v.Text(v.Fire() ? form.fireSymbol : form.symbol), stress, factor, strength,
+                                   v.Quotient(ratio), v.Comparison(ratio), v.Limit(), form.clause});
+}
+
 void LeftOutLineY(const EC5_Context& context, std::string& out) { out = LeftOutAxisLine(context, kLeftOutAxisY); }
 void LeftOutLineZ(const EC5_Context& context, std::string& out) { out = LeftOutAxisLine(context, kLeftOutAxisZ); }
 
@@ -94,7 +92,7 @@ void StabilityLines(const EC5_Context& context, std::string& out)
     const auto* check = std::find_if(std::begin(kChecks), std::end(kChecks),
                                      [&](const StabilityCheck& c) { return c.forceCase == record->ForceCase; });
     if (check == std::end(kChecks) || HasFlag(record->CheckFlags, check->notChecked)) return;
-    out = StabilityLine(EC5_VerifValues(context, *record), *check);
+    out = StabilityLineOf(EC5_VerifValues(context, *record), check->form);
     MarkNotCheckable(context, out);
 }
 
