@@ -71,7 +71,7 @@ public:
     double GetForceFZ();
     double GetForceMY();
     double GetForceMZ();
-    // The torsional moment.
+    // The torsion moment Mx of the current point and load case.
     double GetForceMX();
     // Forces information 9, the member's bar number.
     LONG GetMemberNumber();

@@ -47,6 +47,7 @@ enum class Choice : unsigned char {
     kSide2,
     kSide3,
     kMoistureFull,    // MoisFull not 0 ? 0 : 1
+    kMaterialKind,    // host datum 1: solid timber 0, glulam 1, other 2
 };
 
 enum class TextKind : unsigned char {
@@ -127,6 +128,9 @@ enum class Shown : unsigned char {
     kDispY,               // D(11)
     kAnyDeflection,       // D(0) to D(3)
     kAnyDisplacement,     // D(10) or D(11)
+    kResultsTorsionY,     // R and |TauTorYd| > 1e-12
+    kResultsTorsionZ,     // R and |TauTorZd| > 1e-12
+    kResultsTorsion,      // R and either torsion stress
 };
 
 struct ResultRow {

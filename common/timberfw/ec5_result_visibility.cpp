@@ -33,6 +33,9 @@ bool SectionProperty(const RowInputs& in, LONG property)
     return in.host != nullptr && in.host->GetMemberProperty(1, property) != 0.0;
 }
 
+// The host's material kind (0 solid timber, 1 glulam, other LVL); 0 without host data.
+LONG MaterialKind(const RowInputs& in) { return in.host != nullptr ? in.host->GetMemberInt(kMaterialKindDatum) : 0; }
+
 // Entry i of the definition's curve integers; -1 when the definition has none there.
 LONG CurveInt(const RowInputs& in, std::size_t i)
 {
@@ -47,7 +50,7 @@ bool Tapered(const RowInputs& in, bool (*type)(LONG))
     constexpr std::size_t kCurveTypeEntry = 1;
     return in.definition.CodeData.CurveInts.size() > kCurveTypeEntry && CurveInt(in, 0) == 1 &&
            type(CurveInt(in, kCurveTypeEntry)) && Nonzero(ForceOf(in, HostForce::kMy)) &&
-           in.record.IsFire == 0 && in.host != nullptr && in.host->GetMemberInt(kMaterialKindDatum) != 0;
+           in.record.IsFire == 0 && in.host != nullptr && MaterialKind(in) != 0;
 }
 
 bool Buckling(const RowInputs& in, bool y, bool z)
@@ -61,7 +64,7 @@ bool DeflectionShown(const RowInputs& in, int check) { return IsDeflectionActive
 using Condition = bool (*)(const RowInputs&);
 
 // By Shown, in its order.
-constexpr std::array<Condition, 34> kConditions = {
+constexpr std::array<Condition, 37> kConditions = {
     [](const RowInputs&) { return true; },
     [](const RowInputs&) { return false; },
     Results,
@@ -104,15 +107,18 @@ constexpr std::array<Condition, 34> kConditions = {
                DeflectionShown(in, kCheckInstZ);
     },
     [](const RowInputs& in) { return DeflectionShown(in, kCheckDispX) || DeflectionShown(in, kCheckDispY); },
+    [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorYd); },
+    [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorZd); },
+    [](const RowInputs& in) { return Results(in) && (Nonzero(in.record.TauTorYd) || Nonzero(in.record.TauTorZd)); },
 };
-static_assert(static_cast<std::size_t>(Shown::kAnyDisplacement) + 1 == kConditions.size());
+static_assert(static_cast<std::size_t>(Shown::kResultsTorsion) + 1 == kConditions.size());
 
 int Flag(bool set) { return set ? 0 : 1; }
 
 using Chooser = int (*)(const RowInputs&);
 
 // By Choice, in its order.
-constexpr std::array<Chooser, 19> kChoosers = {
+constexpr std::array<Chooser, 20> kChoosers = {
     [](const RowInputs&) { return 0; },
     [](const RowInputs& in) { return Flag(in.record.IsFire != 0); },
     [](const RowInputs& in) { return Flag(in.record.FireReducedProps != 0); },
@@ -140,8 +146,12 @@ constexpr std::array<Chooser, 19> kChoosers = {
     [](const RowInputs& in) { return Flag(in.record.FireSideProt2 != 0); },
     [](const RowInputs& in) { return Flag(in.record.FireSideProt3 != 0); },
     [](const RowInputs& in) { return Flag(in.record.MoisFull != 0); },
+    [](const RowInputs& in) {
+        const LONG kind = MaterialKind(in);
+        return kind == 0 || kind == 1 ? static_cast<int>(kind) : 2;
+    },
 };
-static_assert(static_cast<std::size_t>(Choice::kMoistureFull) + 1 == kChoosers.size());
+static_assert(static_cast<std::size_t>(Choice::kMaterialKind) + 1 == kChoosers.size());
 
 using ForceGetter = double (EC5_HostData::*)();
 constexpr std::array<ForceGetter, 5> kForceGetters = {

@@ -64,7 +64,7 @@ int EC5_Results::TitleKey(std::string& key) const
     return detailed_ ? checks_->TitleKey(key) : ThisCatalogues().mainReport.Title(context_, key);
 }
 
-LONG EC5_Results::GetLastRowCode() const { return kLastRowCode; }
+LONG EC5_Results::GetLastRowCode() const { return LastRowCode(); }
 int EC5_Results::IsRowVisible(LONG row) const { return IsResultRowVisible(context_, TableIndex(row)); }
 SHORT EC5_Results::GetRowGroup(LONG row) const { return timberfw::GetRowGroup(TableIndex(row)); }
 

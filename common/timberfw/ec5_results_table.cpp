@@ -3,8 +3,8 @@
 #include "common/timberfw/ec5_results_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
@@ -26,14 +26,15 @@ constexpr SHORT kColumnDescription = 4;
 constexpr SHORT kColumnReference = 5;
 constexpr int kKindPlain = 10;
 
-using RowIndex = std::array<const ResultRow*, kLastRowCode + 1>;
+using RowIndex = std::vector<const ResultRow*>;
 
+// By code; a later table's row replaces an earlier one's.
 RowIndex BuildIndex()
 {
-    RowIndex index{};
+    RowIndex index(static_cast<std::size_t>(std::max<SHORT>(LastRowCode(), 0)) + 1, nullptr);
     for (auto table : ThisCatalogues().resultRows)
         for (const ResultRow& row : table())
-            if (row.code >= 0 && row.code <= kLastRowCode) index[static_cast<std::size_t>(row.code)] = &row;
+            if (row.code >= 0 && row.code <= LastRowCode()) index[static_cast<std::size_t>(row.code)] = &row;
     return index;
 }
 
@@ -131,10 +132,18 @@ std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
 
 }  // namespace
 
+SHORT LastRowCode() { return ThisCatalogues().lastRowCode; }
+
+SHORT RowOfBaseCode(SHORT baseCode)
+{
+    const auto map = ThisCatalogues().rowOfBaseCode;
+    return map != nullptr ? map(baseCode) : baseCode;
+}
+
 const ResultRow* FindResultRow(SHORT code)
 {
     static const RowIndex kIndex = BuildIndex();
-    return code >= 0 && code <= kLastRowCode ? kIndex[static_cast<std::size_t>(code)] : nullptr;
+    return code >= 0 && code <= LastRowCode() ? kIndex[static_cast<std::size_t>(code)] : nullptr;
 }
 
 int IsResultRowVisible(const EC5_Context& context, SHORT row)
@@ -186,7 +195,7 @@ std::vector<UINT> ResultTableTextIds()
         for (const TextSource& source : cell.options)
             if (source.kind == TextKind::kResource) ids.push_back(source.id);
     };
-    for (SHORT code = 0; code <= kLastRowCode; ++code) {
+    for (SHORT code = 0; code <= LastRowCode(); ++code) {
         const ResultRow* row = FindResultRow(code);
         if (row == nullptr) continue;
         for (const TextCell* cell : {&row->symbol, &row->value.state, &row->description, &row->reference}) add(*cell);

@@ -1,6 +1,6 @@
-// The results table of a checked timber member: rows 0 to 128, each with its row group, whether it
-// applies to the member and its results, and up to five cell texts (symbol, value, unit,
-// description, reference). Every answer is computed when asked, from the context's results
+// The results table of a checked timber member: rows 0 to the module's last code, each with its
+// row group, whether it applies to the member and its results, and up to five cell texts (symbol,
+// value, unit, description, reference). Every answer is computed when asked, from the context's results
 // record, member definition, host data and language texts; nothing is kept.
 #pragma once
 
@@ -23,16 +23,21 @@ enum EC5_RowGroup : SHORT {
     kRowFiveColumns = 7,
 };
 
-// The highest row code; the host iterates to it inclusive, so the line count it is told is 128
-// for the 129 rows 0 to 128.
+// The highest row code of a module that names none (woodeu's); the host iterates to it
+// inclusive, so the line count it is told is 128 for the 129 rows 0 to 128.
 inline constexpr SHORT kLastRowCode = 128;
+
+// The highest row code of the module's table.
+SHORT LastRowCode();
+// The code in the module's table of a row that woodeu's catalogue names by woodeu's code.
+SHORT RowOfBaseCode(SHORT baseCode);
 
 // The host's 32-bit row or column argument as the table reads it: its low 16 bits, signed.
 inline SHORT TableIndex(LONG hostArgument) { return static_cast<SHORT>(hostArgument & 0xFFFF); }
 
-// 1 when the row applies to the member and its results; 0 otherwise and for codes outside 0-128.
+// 1 when the row applies to the member and its results; 0 otherwise and for codes outside the table.
 int IsResultRowVisible(const EC5_Context& context, SHORT row);
-// The row's group; kRowNone for codes outside 0-128.
+// The row's group; kRowNone for codes outside the table.
 SHORT GetRowGroup(SHORT row);
 // One cell's text; empty for a code or column outside the row.
 std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column);

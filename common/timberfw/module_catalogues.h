@@ -11,6 +11,7 @@
 
 #include "common/modulecore/param_key_access.h"
 #include "common/timberfw/ec5_result_rows.h"
+#include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
 
 class CWnd;
@@ -56,8 +57,13 @@ struct ReportKeyTable {
 };
 
 struct ModuleCatalogues {
-    // The row tables of the results table; each row's code lies in 0 to kLastRowCode.
+    // The row tables of the results table; each row's code lies in 0 to lastRowCode, and a row of
+    // a later table replaces the row of the same code of an earlier one.
     std::span<std::span<const ResultRow> (*const)()> resultRows;
+    SHORT lastRowCode = kLastRowCode;
+    // The code in this module's table of the row that woodeu's catalogue code names by its own
+    // code (its report keys and short-results lines read rows so); null: the same code.
+    SHORT (*rowOfBaseCode)(SHORT baseCode) = nullptr;
     ReportKeyTable<EC5_Context> mainReport;
     ReportKeyTable<DetailReportView> detailReport;
     // The text of every control the short-results dialog fills, by control id.

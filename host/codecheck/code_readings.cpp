@@ -29,6 +29,16 @@ constexpr HeldState kHeldStates[] = {
     {"AIJ-ASD 05", 4, "LaterBuck", "3", "member type 4: lateral buckling checked"},
 };
 
+struct KmodItemOfCode {
+    std::string_view codeName;
+    LONG item;
+};
+
+constexpr LONG kEurocode5KmodItem = 67;
+constexpr KmodItemOfCode kKmodItems[] = {
+    {"EC5_FR_12_05_2003", 70},
+};
+
 constexpr GoverningLines kGoverningLines[] = {
     {"steelnl", 70, 71, 72},
 };
@@ -57,6 +67,12 @@ const HeldState* FindHeldState(std::string_view codeName, LONG memberType, std::
     for (const HeldState& held : kHeldStates)
         if (held.codeName == codeName && held.memberType == memberType && held.key == key) return &held;
     return nullptr;
+}
+
+LONG KmodItem(std::string_view codeName)
+{
+    const KmodItemOfCode* entry = FindByCode<KmodItemOfCode>(kKmodItems, codeName);
+    return entry ? entry->item : kEurocode5KmodItem;
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

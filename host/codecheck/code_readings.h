@@ -46,6 +46,10 @@ struct HeldState {
 // Null when the key of a definition of that member type reads back the state the check uses.
 const HeldState* FindHeldState(std::string_view codeName, LONG memberType, std::string_view key);
 
+// The result item of a timber code that shows the kmod its strength checks took: 67 in the
+// Eurocode 5 table, 70 in the French annex's (which has kl and the torsion stresses before it).
+LONG KmodItem(std::string_view codeName);
+
 // Null for a code whose presentation names no governing check.
 const GoverningLines* FindGoverningLines(std::string_view codeName);
 

@@ -7,9 +7,8 @@
 namespace codecheck {
 namespace {
 
-// The point item of the load-duration class, and the result item of kmod.
+// The point item of the load-duration class.
 constexpr LONG kDurationClassItem = 8;
-constexpr LONG kKmodItem = 67;
 
 // Index 0 is the class a point without one takes: the permanent column.
 constexpr std::array<const char*, 6> kDurationClassNames = {"permanent",  "permanent",  "long-term",
@@ -25,7 +24,8 @@ const char* DurationClassName(LONG durationClass)
     return kDurationClassNames[static_cast<std::size_t>(durationClass)];
 }
 
-std::optional<LoadDuration> LoadDurationOfPoint(const host::MemberModel& model, IQDsnMembRes* results)
+std::optional<LoadDuration> LoadDurationOfPoint(const host::MemberModel& model, IQDsnMembRes* results,
+                                                LONG kmodItem)
 {
     LoadDuration duration;
     if (const auto given = model.pointInfo.find(kDurationClassItem); given != model.pointInfo.end())
@@ -33,7 +33,7 @@ std::optional<LoadDuration> LoadDurationOfPoint(const host::MemberModel& model, 
     const LONG asGiven = duration.given.value_or(0);
     if (asGiven < 0 || asGiven > kLastDurationClass) return std::nullopt;
     duration.used = asGiven == 0 ? 1 : asGiven;
-    if (const std::optional<ItemValue> kmod = PresentItemValue(results, kKmodItem)) {
+    if (const std::optional<ItemValue> kmod = PresentItemValue(results, kmodItem)) {
         duration.kmod = kmod->text;
         duration.kmodNumber = kmod->number;
     }

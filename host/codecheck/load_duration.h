@@ -22,7 +22,9 @@ struct LoadDuration {
 };
 
 // None for a class outside those the checks take (the point is not checkable, and says why).
-std::optional<LoadDuration> LoadDurationOfPoint(const host::MemberModel& model, IQDsnMembRes* results);
+// kmodItem: the code's result item of kmod (KmodItem, code_readings.h).
+std::optional<LoadDuration> LoadDurationOfPoint(const host::MemberModel& model, IQDsnMembRes* results,
+                                                LONG kmodItem);
 
 // "permanent" ... "instantaneous" for 1 to 5.
 const char* DurationClassName(LONG durationClass);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/timber_point_calls.h"
 
@@ -27,16 +28,18 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
     member.Bind();
     member.ProbeLanguage();
     const std::optional<CaseSetObject> cases = CaseSetOf(member);
+    const LONG kmodItem = KmodItem(Link().Code().codeName);
     CheckedMember checked = member.Checked();
     checked.notChecked = "not checked";
     // The point is the host's selection of its forces: slot 21 carries the group values of a
     // design group, which a single member has none of.
-    const auto checkPoint = [&member, &cases](std::size_t index) {
+    const auto checkPoint = [&member, &cases, kmodItem](std::size_t index) {
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
         // A check that stopped took no strengths: its record's kmod is no value the check used.
-        if (point.status != kStatusStopped) point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get());
+        if (point.status != kStatusStopped)
+            point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get(), kmodItem);
         if (point.loadDuration && !point.loadDuration->given) point.notGiven.emplace_back(kNoDurationClassNote);
         DescribeDeflections(*results.Get(), cases.has_value(), point);
         return point;

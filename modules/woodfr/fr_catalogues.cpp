@@ -1,60 +1,25 @@
 #include "modules/woodfr/fr_catalogues.h"
 
-#include <string>
-#include <vector>
-
-#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
-#include "modules/woodeu/catalogue/ec5_main_report_lines.h"
-#include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_param_keys.h"
+#include "modules/woodfr/results/fr_main_report_keys.h"
+#include "modules/woodfr/results/fr_result_rows.h"
 
 namespace woodfr {
 namespace {
-
-using timberfw::ResultRow;
-
-// The annex's library gives 24579 and 24580 to the messages of its detailed checks; the material
-// factor's description and the initial deflection's title are its texts 24615 and 24616.
-constexpr UINT kFrTextMaterialFactor = 24615;
-constexpr UINT kFrTextInitialDeflection = 24616;
-constexpr SHORT kMaterialFactorRow = 1;
-
-std::span<const ResultRow> FrMaterialRows()
-{
-    static const std::vector<ResultRow> rows = [] {
-        const auto eu = timberfw::MaterialRows();
-        std::vector<ResultRow> own(eu.begin(), eu.end());
-        for (ResultRow& row : own)
-            if (row.code == kMaterialFactorRow) row.description = timberfw::Text(kFrTextMaterialFactor);
-        return own;
-    }();
-    return rows;
-}
-
-constexpr std::span<const ResultRow> (*kFrRowTables[])() = {
-    FrMaterialRows,            timberfw::FireRows,      timberfw::StressRows,
-    timberfw::CoefficientRows, timberfw::StabilityRows, timberfw::DeflectionRows,
-};
-
-int FrMainReportValue(const timberfw::EC5_Context& context, const std::string& key, std::string& first,
-                      std::string& second)
-{
-    if (key == "DeflInitY" || key == "DeflInitZ") {
-        first = timberfw::ReportLineDeflInit(context, kFrTextInitialDeflection, key == "DeflInitY");
-        return 1;
-    }
-    return timberfw::FillReportKeys(context, key, first, second);
-}
 
 timberfw::ModuleCatalogues MakeFrCatalogues()
 {
     timberfw::ModuleCatalogues catalogues = woodeu::Eu5Catalogues();
     catalogues.paramKeys = &FrParamKeys();
-    catalogues.resultRows = kFrRowTables;
-    catalogues.mainReport.value = FrMainReportValue;
+    catalogues.resultRows = FrResultRowTables();
+    catalogues.lastRowCode = kFrLastRowCode;
+    catalogues.rowOfBaseCode = FrRowOfEuCode;
+    // The main report's keys: woodeu's but where its rows and lines differ.
+    catalogues.mainReport.condition = FrConditionKeysMain;
+    catalogues.mainReport.value = FrFillReportKeys;
     // The annex's own detailed checks and the keys of their report.
     catalogues.detailChecks = &MakeFrDetailChecks;
     catalogues.detailReport = FrDetailReportKeys();

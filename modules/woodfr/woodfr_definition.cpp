@@ -1,7 +1,7 @@
 // The identity of the woodfr module: the Eurocode 5 module of framework B with the French annex.
 // Its classes, discovery entry, ProgIDs, files, code GUID text and code id are its own, and so
 // are its parameter keys, engine profile and results-record layout; its other catalogues,
-// dialogs and resources are woodeu's, but for its detailed checks and their report.
+// dialogs and resources are woodeu's, but for its detailed checks and its two reports.
 #include "modules/woodeu/eu5_build.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_catalogues.h"
@@ -13,11 +13,11 @@
 namespace woodfr {
 namespace {
 
-// Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its main report
-// is woodeu's template while its main report keys are woodeu's; its detailed report is its own.
+// Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its main and
+// detailed reports are its own templates.
 constexpr woodeu::Eu5Files kFrFiles{.progIdStem = "WoodFr",
                                     .languageName = "woodfr",
-                                    .mainReportTemplate = "woodeu.rtf",
+                                    .mainReportTemplate = "woodfr.rtf",
                                     .detailReportTemplate = kFrDetailReportTemplate,
                                     .dllName = "woodfr.dll",
                                     .keepTypeLibOnUnregister = false};

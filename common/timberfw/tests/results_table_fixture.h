@@ -66,7 +66,7 @@ inline std::string NumberedTexts()
         for (int id = first; id <= last; ++id) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
     };
     add(21000, 21500);
-    add(24570, 24590);
+    add(24570, 24620);
     return script + "END\n";
 }
 
@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         LanguageTest::SetUp();
-        Write("timberfw_001.dll", NumberedTexts());
+        Write(std::string(timberfw::ThisModuleDefinition().languageName) + "_001.dll", NumberedTexts());
         BindHost();
         units_->SetUnitMode(0);
         units_->SetDisplayDigits(4);

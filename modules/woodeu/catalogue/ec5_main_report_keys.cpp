@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_tables.h"
 #include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
@@ -20,12 +22,25 @@
 
 namespace timberfw {
 
+std::string mainreport::OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+std::string mainreport::AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
+{
+    return OnOff(std::any_of(rows.begin(), rows.end(),
+                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
+}
+
 namespace {
 
+using mainreport::ConditionKey;
+using mainreport::OnOff;
 
-using Answer = std::string (*)(const EC5_Context&);
-
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+// Rows by woodeu's codes, read in the module's table.
+std::string BaseRowsShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
+{
+    return OnOff(std::any_of(rows.begin(), rows.end(),
+                             [&](SHORT row) { return IsResultRowVisible(context, RowOfBaseCode(row)) != 0; }));
+}
 
 std::string Typed(const char* prefix, SHORT type) { return prefix + std::to_string(type); }
 
@@ -38,12 +53,6 @@ std::string AnyActive(const EC5_Context& context, std::initializer_list<int> che
 {
     return OnOff(std::any_of(checks.begin(), checks.end(),
                              [&](int check) { return IsDeflectionActive(context, check); }));
-}
-
-std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows)
-{
-    return OnOff(std::any_of(rows.begin(), rows.end(),
-                             [&](SHORT row) { return IsResultRowVisible(context, row) != 0; }));
 }
 
 std::string BucklingAnswer(const EC5_Context& context)
@@ -82,11 +91,6 @@ std::string TaperedCurvedChecked(const EC5_Context& context)
     return OnOff(verify && std::fabs(ReadPointForces(context).My) > timbercommon::kZeroTolerance);
 }
 
-struct ConditionKey {
-    std::string_view name;
-    Answer answer;
-};
-
 constexpr ConditionKey kConditionKeys[] = {
     {"IsFire", [](const EC5_Context& c) { return OnOff(ReportRecord(c).IsFire == 1); }},
     {"IsMsgRadius50", [](const EC5_Context& c) { return FlagAnswer(c, kFlagFireCornerLimited); }},
@@ -111,23 +115,34 @@ constexpr ConditionKey kConditionKeys[] = {
     {"isVerifLine2", [](const EC5_Context& c) { return OnOff(ForceCaseIn(c, {1, 3, 4, 5, 7})); }},
     {"isVerifLine3", AnyShear},
     {"isVerifLine4", TaperedCurvedChecked},
-    {"IsCSLn1", [](const EC5_Context& c) { return AnyRowShown(c, {45, 56}); }},
-    {"IsCSLn2", [](const EC5_Context& c) { return AnyRowShown(c, {46, 57}); }},
-    {"IsCSLn3", [](const EC5_Context& c) { return AnyRowShown(c, {47, 58}); }},
-    {"IsCSLn4", [](const EC5_Context& c) { return AnyRowShown(c, {53, 59}); }},
-    {"IsCSLn5", [](const EC5_Context& c) { return AnyRowShown(c, {54, 60}); }},
-    {"IsCSLn6", [](const EC5_Context& c) { return AnyRowShown(c, {48, 61}); }},
-    {"IsCSLn7", [](const EC5_Context& c) { return AnyRowShown(c, {49, 62}); }},
-    {"IsCSLn8", [](const EC5_Context& c) { return AnyRowShown(c, {50}); }},
-    {"IsCoefLn2", [](const EC5_Context& c) { return AnyRowShown(c, {75, 76, 77, 79, 80, 81}); }},
+    {"IsCSLn1", [](const EC5_Context& c) { return BaseRowsShown(c, {45, 56}); }},
+    {"IsCSLn2", [](const EC5_Context& c) { return BaseRowsShown(c, {46, 57}); }},
+    {"IsCSLn3", [](const EC5_Context& c) { return BaseRowsShown(c, {47, 58}); }},
+    {"IsCSLn4", [](const EC5_Context& c) { return BaseRowsShown(c, {53, 59}); }},
+    {"IsCSLn5", [](const EC5_Context& c) { return BaseRowsShown(c, {54, 60}); }},
+    {"IsCSLn6", [](const EC5_Context& c) { return BaseRowsShown(c, {48, 61}); }},
+    {"IsCSLn7", [](const EC5_Context& c) { return BaseRowsShown(c, {49, 62}); }},
+    {"IsCSLn8", [](const EC5_Context& c) { return BaseRowsShown(c, {50}); }},
+    {"IsCoefLn2", [](const EC5_Context& c) { return BaseRowsShown(c, {75, 76, 77, 79, 80, 81}); }},
 };
 
 // The key with an empty name: whether the force case has a stability line.
 std::string UnnamedAnswer(const EC5_Context& context) { return OnOff(!ForceCaseIn(context, {1, 2, 3, 8})); }
 
+const ConditionKey* FindConditionKey(std::span<const ConditionKey> keys, const std::string& name)
+{
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const ConditionKey& k) { return k.name == name; });
+    return found == keys.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 int ConditionKeysMain(const EC5_Context& context, std::string& key)
+{
+    return mainreport::ConditionKeysWith({}, context, key);
+}
+
+int mainreport::ConditionKeysWith(std::span<const ConditionKey> own, const EC5_Context& context, std::string& key)
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
@@ -137,9 +152,9 @@ int ConditionKeysMain(const EC5_Context& context, std::string& key)
     if (name.empty()) {
         answer = UnnamedAnswer(context);
     } else {
-        const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
-                                         [&](const ConditionKey& k) { return k.name == name; });
-        if (found != std::end(kConditionKeys)) {
+        const ConditionKey* found = FindConditionKey(own, name);
+        if (found == nullptr) found = FindConditionKey(kConditionKeys, name);
+        if (found != nullptr) {
             answer = found->answer(context);
             key.clear();
         }

@@ -38,8 +38,12 @@ constexpr SHORT kDescription = 4;
 
 bool InFire(const EC5_Context& context) { return ReportRecord(context).IsFire != 0; }
 bool FireDesign(const EC5_Context& context) { return ReportRecord(context).IsFire == 1; }
-bool RowShown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(context, row) != 0; }
-std::string Cell(const EC5_Context& context, SHORT row, SHORT column) { return ResultCellText(context, row, column); }
+// Rows by woodeu's codes, read in the module's table.
+bool RowShown(const EC5_Context& context, SHORT row) { return IsResultRowVisible(context, RowOfBaseCode(row)) != 0; }
+std::string Cell(const EC5_Context& context, SHORT row, SHORT column)
+{
+    return ResultCellText(context, RowOfBaseCode(row), column);
+}
 std::string ResText(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
 
 // I over the larger fibre distance; 0 for a section without one.

@@ -1,5 +1,6 @@
 // Value keys of the main report: each key names the form of its line and what the form reads.
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "common/modulecore/value_line.h"
@@ -8,6 +9,7 @@
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_main_report_lines.h"
+#include "modules/woodeu/catalogue/ec5_main_report_tables.h"
 #include "modules/woodeu/catalogue/ec5_main_report_texts.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_results_table.h"
@@ -17,35 +19,24 @@ namespace timberfw {
 
 namespace {
 
-enum class Form {
-    Row3,        // "symbol = value unit" of a row; empty when the row is not shown
-    Row2,        // "symbol = value" of a row; empty when the row is not shown
-    Text,        // a language text
-    FireRow,     // in fire design "symbol = value" of the fire row, shown or not; else Row2
-    Deflection,  // a deflection or displacement line
-    Verify,      // a verification line or the member's verdict
-    Special,     // a line built for the key
-};
+using mainreport::D;
+using mainreport::F;
+using mainreport::FireRowLine;
+using mainreport::KeyForm;
+using mainreport::R2;
+using mainreport::R3;
+using mainreport::S;
+using mainreport::T;
+using mainreport::V;
+using mainreport::ValueKey;
 
-using VerifyLine = void (*)(const EC5_Context&, std::string&);
-using SpecialLine = std::string (*)(const EC5_Context&);
-
-struct ValueKey {
-    std::string_view name;
-    Form form;
-    int number = 0;     // row, text or line kind
-    SHORT fireRow = 0;  // FireRow only
-    VerifyLine verify = nullptr;
-    SpecialLine special = nullptr;
-};
-
-constexpr ValueKey R3(std::string_view name, int row) { return {name, Form::Row3, row}; }
-constexpr ValueKey R2(std::string_view name, int row) { return {name, Form::Row2, row}; }
-constexpr ValueKey T(std::string_view name, int text) { return {name, Form::Text, text}; }
-constexpr ValueKey F(std::string_view name, SHORT fireRow, int row) { return {name, Form::FireRow, row, fireRow}; }
-constexpr ValueKey D(std::string_view name, int kind) { return {name, Form::Deflection, kind}; }
-constexpr ValueKey V(std::string_view name, VerifyLine line) { return {name, Form::Verify, 0, 0, line}; }
-constexpr ValueKey S(std::string_view name, SpecialLine line) { return {name, Form::Special, 0, 0, nullptr, line}; }
+// woodeu's deflection and displacement lines.
+constexpr ValueKey Dl(std::string_view name, int kind)
+{
+    return D(name, kind, [](const EC5_Context& context, int line, std::string& out) {
+        return DeflectionLines(context, line, out);
+    });
+}
 
 constexpr ValueKey kValueKeys[] = {
     R2("MatGammaM", 1),
@@ -138,68 +129,81 @@ constexpr ValueKey kValueKeys[] = {
     V("VerifLine5", LeftOutLineY),
     V("VerifLine6", LeftOutLineZ),
     V("MemPassOrFail", MaxDeflectionLine),
-    D("DefInstNotAnalysed", 24),
-    D("DeflInstLineY", 27),
-    D("DefInstYPass", 28),
+    Dl("DefInstNotAnalysed", 24),
+    Dl("DeflInstLineY", 27),
+    Dl("DefInstYPass", 28),
     T("DeflInstYCase", kTextReportCase),
-    D("DeflInstYCaseNo", 20),
-    D("DeflInstLineZ", 31),
-    D("DefInstZPass", 32),
+    Dl("DeflInstYCaseNo", 20),
+    Dl("DeflInstLineZ", 31),
+    Dl("DefInstZPass", 32),
     T("DeflInstZCase", kTextReportCase),
-    D("DeflInstZCaseNo", 21),
-    D("DeflLineY", 25),
-    D("DefYPass", 26),
+    Dl("DeflInstZCaseNo", 21),
+    Dl("DeflLineY", 25),
+    Dl("DefYPass", 26),
     T("DeflYCase", kTextReportCase),
-    D("DeflYCaseNo", 18),
-    D("DeflLineZ", 29),
-    D("DefZPass", 30),
+    Dl("DeflYCaseNo", 18),
+    Dl("DeflLineZ", 29),
+    Dl("DefZPass", 30),
     T("DeflZCase", kTextReportCase),
-    D("DeflZCaseNo", 19),
+    Dl("DeflZCaseNo", 19),
     S("DeflInitY", ReportLineDeflInitY),
     S("DeflInitZ", ReportLineDeflInitZ),
-    D("DisNotAnalysed", 33),
-    D("DispLineX", 34),
-    D("DispXPass", 35),
+    Dl("DisNotAnalysed", 33),
+    Dl("DispLineX", 34),
+    Dl("DispXPass", 35),
     T("DispXCase", kTextReportCase),
-    D("DispXCaseNo", 22),
-    D("DispLineY", 36),
-    D("DispYPass", 37),
+    Dl("DispXCaseNo", 22),
+    Dl("DispLineY", 36),
+    Dl("DispYPass", 37),
     T("DispYCase", kTextReportCase),
-    D("DispYCaseNo", 23),
+    Dl("DispYCaseNo", 23),
 };
-
-// "symbol = value" of a fire row, whether the table shows it or not.
-std::string FireRowLine(const EC5_Context& context, SHORT row)
-{
-    return modulecore::ValueLine(ResultCellText(context, row, 1), ResultCellText(context, row, 2));
-}
 
 std::string KeyLine(const EC5_Context& context, const ValueKey& key)
 {
-    const auto row = static_cast<SHORT>(key.number);
+    // Rows by woodeu's codes, read in the module's table.
+    const SHORT row = RowOfBaseCode(static_cast<SHORT>(key.number));
     std::string line;
     switch (key.form) {
-    case Form::Row3: return RowLine3(context, row);
-    case Form::Row2: return RowLine2(context, row);
-    case Form::Text: return context.LoadResText(static_cast<UINT>(key.number));
-    case Form::FireRow:
-        return ReportRecord(context).IsFire != 0 ? FireRowLine(context, key.fireRow) : RowLine2(context, row);
-    case Form::Deflection: DeflectionLines(context, key.number, line); return line;
-    case Form::Verify: key.verify(context, line); return line;
-    case Form::Special: return key.special(context);
+    case KeyForm::Row3: return RowLine3(context, row);
+    case KeyForm::Row2: return RowLine2(context, row);
+    case KeyForm::Text: return context.LoadResText(static_cast<UINT>(key.number));
+    case KeyForm::FireRow:
+        if (ReportRecord(context).IsFire != 0) return FireRowLine(context, RowOfBaseCode(key.fireRow));
+        return RowLine2(context, row);
+    case KeyForm::Deflection: key.deflection(context, key.number, line); return line;
+    case KeyForm::Verify: key.verify(context, line); return line;
+    case KeyForm::Special: return key.special(context);
     }
     return line;
 }
 
+const ValueKey* FindValueKey(std::span<const ValueKey> keys, const std::string& name)
+{
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const ValueKey& k) { return k.name == name; });
+    return found == keys.end() ? nullptr : &*found;
+}
+
 }  // namespace
+
+std::string mainreport::FireRowLine(const EC5_Context& context, SHORT row)
+{
+    return modulecore::ValueLine(ResultCellText(context, row, 1), ResultCellText(context, row, 2));
+}
+
+int mainreport::FillReportKeysWith(std::span<const ValueKey> own, const EC5_Context& context, const std::string& key,
+                       std::string& first)
+{
+    const ValueKey* found = FindValueKey(own, key);
+    if (found == nullptr) found = FindValueKey(kValueKeys, key);
+    if (found == nullptr) return 0;
+    first = KeyLine(context, *found);
+    return 1;
+}
 
 int FillReportKeys(const EC5_Context& context, const std::string& key, std::string& first, std::string&)
 {
-    const auto* found = std::find_if(std::begin(kValueKeys), std::end(kValueKeys),
-                                     [&](const ValueKey& k) { return k.name == key; });
-    if (found == std::end(kValueKeys)) return 0;
-    first = KeyLine(context, *found);
-    return 1;
+    return mainreport::FillReportKeysWith({}, context, key, first);
 }
 
 }  // namespace timberfw

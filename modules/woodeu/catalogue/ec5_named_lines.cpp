@@ -28,7 +28,8 @@ bool RowLineByName(const EC5_Context& context, std::string_view name, std::strin
     out.clear();
     for (const NamedLine& line : kNamedLines) {
         if (line.name != name) continue;
-        out = line.withUnit ? RowLine3(context, line.row) : RowLine2(context, line.row);
+        const SHORT row = RowOfBaseCode(line.row);
+        out = line.withUnit ? RowLine3(context, row) : RowLine2(context, row);
         return true;
     }
     return false;

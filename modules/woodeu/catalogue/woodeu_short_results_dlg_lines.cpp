@@ -66,15 +66,16 @@ std::string PlainLine(const EC5_Context& context)
     return ValueLine<Id, Id, Kind, Field>(context);
 }
 
+// Rows by woodeu's codes, read in the module's table.
 template <SHORT Row>
 std::string Row2(const EC5_Context& context)
 {
-    return RowLine2(context, Row);
+    return RowLine2(context, RowOfBaseCode(Row));
 }
 template <SHORT Row>
 std::string Row3(const EC5_Context& context)
 {
-    return RowLine3(context, Row);
+    return RowLine3(context, RowOfBaseCode(Row));
 }
 
 // The main report's line of a value key.

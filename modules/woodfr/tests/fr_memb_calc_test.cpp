@@ -11,6 +11,7 @@
 #include "common/timberfw/co_eu5_memb_res.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "modules/woodfr/fr_classes.h"
+#include "modules/woodfr/tests/fr_test_definitions.h"
 #include "platform/com/cocreate.h"
 
 namespace {
@@ -32,16 +33,7 @@ protected:
         MembCalcObjectTest::SetUp();
         // C24 100 x 300, L = 5 m, lateral buckling of the upper edge under a distributed load,
         // service class 2, final deflection L/150 and instantaneous L/300 about y.
-        MEMB_Definition& d = HeldDefinition();
-        d = timberfwtest::CheckDefinition(5.0);
-        d.LaterBuck = 0;
-        d.UppFlange = 1;
-        d.LoadY = 1;
-        d.AuxShortB = 0;
-        d.TimbClass = 2;
-        d.DeflFlagsY = 0x1 | 0x4;
-        d.FinLimitY = 150.0;
-        d.InstLimitY = 300.0;
+        HeldDefinition() = woodfrtest::FrTorsionBeamDefinition();
         ASSERT_EQ(def_->PutMemberLength(5.0), S_OK);
     }
 

@@ -1,7 +1,8 @@
-// The framework-B definition of woodfr's test executable: woodfr's record layout, engine profile
-// and code id, and the classes of its member calculation and results (which a test registers in
-// the process to have a calculation's results object); no resources of its own.
+// The framework-B definition of woodfr's test executables: woodfr's catalogues, record layout,
+// engine profile and code id, and the classes of its member calculation and results (which a test
+// registers in the process to have a calculation's results object); no resources of its own.
 #include "common/timberfw/timber_module.h"
+#include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_member_definition.h"
@@ -36,6 +37,7 @@ const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
         .server = {.identity = kFrTestIdentity, .objectMap = {}, .ownResources = {}},
         .codeId = woodfr::kFrCodeId,
         .languageName = "woodfrtest",
+        .catalogues = &woodfr::FrCatalogues(),
         .recordLayout = &woodfr::FrRecordLayout(),
         .engineProfile = &woodfr::FrEngineProfile()};
     return definition;

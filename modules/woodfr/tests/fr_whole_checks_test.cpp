@@ -13,7 +13,7 @@ constexpr SHORT kFrPassed = 1;
 
 using timberfwtest::ExpectRecord;
 
-using woodfr_test::FrLateralBucklingDefinition;
+using woodfrtest::FrLateralBucklingDefinition;
 
 class FrWholeCheck : public timberfwtest::WholeCheckFixture {
 protected:

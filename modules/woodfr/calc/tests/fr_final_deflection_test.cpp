@@ -165,7 +165,7 @@ namespace {
 // class 1 (kdef 0.6). At mid-span (point 6) G gives y 10 mm, S 8 mm:
 //   final y = 1.35 * 1.6 * 0.010 + 1.5 * (1 + 0.2 * 0.6) * 0.008 = 0.0216 + 0.01344 = 0.03504
 //   inst  y = 1.5 * 0.008 = 0.012
-class FrFinalDeflectionTest : public woodfr_test::FrEngineFixture {
+class FrFinalDeflectionTest : public woodfrtest::FrEngineFixture {
 protected:
     void SetUp() override
     {

@@ -8,7 +8,7 @@
 
 namespace {
 
-class FrKcritColumnTest : public woodfr_test::FrEngineFixture {
+class FrKcritColumnTest : public woodfrtest::FrEngineFixture {
 protected:
     void SetUp() override
     {

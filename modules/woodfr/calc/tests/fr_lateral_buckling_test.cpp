@@ -124,7 +124,7 @@ TEST(FrKcritOf, ThreeRanges)
     EXPECT_DOUBLE_EQ(woodfr::FrKcritOf(2.0), 0.25);
 }
 
-class FrKcritTest : public woodfr_test::FrEngineFixture {
+class FrKcritTest : public woodfrtest::FrEngineFixture {
 protected:
     void SetUp() override
     {

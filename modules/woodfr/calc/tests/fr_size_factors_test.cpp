@@ -28,7 +28,7 @@ TEST(FrTorsionShearStrength, NormalSituationFormula)
     EXPECT_FALSE(woodfr::FrTorsionShearStrength(1.0, 0.9, 4e6, 0.0).has_value());
 }
 
-class FrSizeFactorsTest : public woodfr_test::FrEngineFixture {
+class FrSizeFactorsTest : public woodfrtest::FrEngineFixture {
 protected:
     void SetUp() override
     {

@@ -14,7 +14,7 @@ namespace {
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-class FrTaperedBeamTest : public woodfr_test::FrEngineFixture {
+class FrTaperedBeamTest : public woodfrtest::FrEngineFixture {
 protected:
     void SetUp() override
     {

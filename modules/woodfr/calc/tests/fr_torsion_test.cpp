@@ -90,7 +90,7 @@ TEST(FrTorsionOf, OtherKindsCarryNoneAndMissingDimensionsNoStress)
 // tau_z 0.5 MPa, fv,d 2 MPa.
 //   RatioShearZ = (0.5e6 + 1018471.875 / 1.3) / 2e6 = (0.5e6 + 783439.904) / 2e6 = 0.6417200
 //   RatioShearY = (0.1e6 + 810703.6125 / 1.3) / 2e6 = (0.1e6 + 623618.163) / 2e6 = 0.3618091
-class FrShearWithTorsionTest : public woodfr_test::FrEngineFixture {
+class FrShearWithTorsionTest : public woodfrtest::FrEngineFixture {
 protected:
     void Bind(double mx)
     {

@@ -13,7 +13,7 @@ namespace {
 
 using woodfr::BendingAxialLines;
 
-class FrBendingLine : public woodfr_test::FrLinesTest {};
+class FrBendingLine : public woodfrtest::FrLinesTest {};
 
 // The fixture's record: N/A 6 MPa (8 in tension case 0), σm,y,d 12 at fibre 1 (governing 11),
 // σm,z,d 3 (governing 2.5), ft,0,d 16, fc,0,d 20, fm,y,d 24, fm,z,d 25, km 0.75, kc,y 0.8,

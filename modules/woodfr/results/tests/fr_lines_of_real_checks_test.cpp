@@ -17,10 +17,10 @@ namespace {
 // Members of L = 5 m with lateral buckling of the upper edge.
 MEMB_Definition FrBeamDefinition(SHORT loadType, SHORT loadLevel)
 {
-    return woodfr_test::FrLateralBucklingDefinition(5.0, loadType, loadLevel);
+    return woodfrtest::FrLateralBucklingDefinition(5.0, loadType, loadLevel);
 }
 
-class FrLinesOfRealChecks : public woodfr_test::FrLinesTest {
+class FrLinesOfRealChecks : public woodfrtest::FrLinesTest {
 protected:
     // The torsion beam: service class 2, final deflection L/150 and instantaneous L/300 about y;
     // at mid-span Vy 2 kN, Vz 10 kN, Mx 1 kN m, My 15 kN m.

@@ -18,7 +18,7 @@ using woodfr::TaperedCurvedLines;
 
 constexpr double kFrNaN = std::numeric_limits<double>::quiet_NaN();
 
-class FrStabilityLine : public woodfr_test::FrLinesTest {};
+class FrStabilityLine : public woodfrtest::FrLinesTest {};
 
 // |σm,y,d| 12 MPa at fibre 1 (fire: governing 11), kcrit 0.9, fm,y,d 24; N/A 6, kc 0.6 (kc,z
 // 0.6), fc,0,d 20, axial ratio 0.3. The lines show the stored ratios.
@@ -97,7 +97,7 @@ TEST_F(FrStabilityLine, StoppedRunIsNotCheckable)
               "Sig_c,0,d/(kc,z*f c,0,d) + (Sig_m,y,d/(kcrit*f m,y,d))^2: not checkable (design data not valid)");
 }
 
-class FrShearLine : public woodfr_test::FrLinesTest {
+class FrShearLine : public woodfrtest::FrLinesTest {
 protected:
     // τy,d 1.2 MPa (stored negative), τz,d 0.9, fv,d 2.7, ratios 0.25 and 0.35; the torsion
     // stresses 0.6 and 1.5 with kshape 1.5.
@@ -180,7 +180,7 @@ TEST_F(FrShearLine, StoppedRunWithoutStressesIsNotCheckable)
     EXPECT_EQ(Line(ShearLines), "(Tau y,d+Tau tory,d/kshape)/f v,d: not checkable (host data could not be read)");
 }
 
-class FrTaperedLine : public woodfr_test::FrLinesTest {
+class FrTaperedLine : public woodfrtest::FrLinesTest {
 protected:
     // Option on, a moment about y at the point; σm,alf,d 9 MPa, km,alf 0.8, fm,y,d 24:
     // 9 / (0.8 * 24) = 0.46875. Apex: 18 / (0.9 * 24) = 0.8333; 0.5 / (1.4 * 0.5 * 0.5) = 1.4286.

@@ -1,5 +1,5 @@
 // What woodfr's module answers of its own through its real file: its language libraries are
-// "woodfr_%.3d.dll", and its member definitions list its keys, the load level and no distance of
+// "woodfr_%.3d.dll", its main report is "woodfr.rtf", and its member definitions list its keys, the load level and no distance of
 // the load.
 #include <algorithm>
 #include <string>
@@ -8,6 +8,7 @@
 #include "common/modulecore/testing/code_object_contract.h"
 #include "common/modulecore/tests/stream_channels.h"
 #include "host/objects/data_stream.h"
+#include "platform/com/bstr.h"
 #include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"
 #include "hostapi/iqdsn_memb_def.h"
@@ -26,6 +27,15 @@ protected:
         EXPECT_EQ(code_->CreateCodeService(service_.Out()), S_OK);
         return service_.Get();
     }
+    // The results object of a new calculation of the service.
+    platform::ComPtr<IQDsnMembRes> NewResults()
+    {
+        platform::ComPtr<IQDsnMembCalc> calc;
+        EXPECT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
+        platform::ComPtr<IQDsnMembRes> results;
+        if (calc) EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
+        return results;
+    }
     void TearDown() override
     {
         service_.Reset();
@@ -39,12 +49,21 @@ protected:
 TEST_F(WoodfrFiles, TheResultsLoadWoodfrsLanguageLibrary)
 {
     ASSERT_TRUE(Service());
-    platform::ComPtr<IQDsnMembCalc> calc;
-    ASSERT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
-    platform::ComPtr<IQDsnMembRes> results;
-    ASSERT_EQ(calc->CreateResults(results.Out()), S_OK);
+    const platform::ComPtr<IQDsnMembRes> results = NewResults();
+    ASSERT_TRUE(results);
     EXPECT_EQ(results->SetLanguage(1), S_OK);
     EXPECT_EQ(results->SetLanguage(7), E_FAIL);
+}
+
+// Outside the detailed checks' dialog the report is the main report, woodfr's own template.
+TEST_F(WoodfrFiles, TheResultsReportThroughWoodfrsTemplate)
+{
+    ASSERT_TRUE(Service());
+    const platform::ComPtr<IQDsnMembRes> results = NewResults();
+    ASSERT_TRUE(results);
+    platform::BStr name;
+    ASSERT_EQ(results->GetReportTemplate(name.Out()), S_OK);
+    EXPECT_EQ(name.ToUtf8(), "woodfr.rtf");
 }
 
 TEST_F(WoodfrFiles, ADefinitionListsTheLoadLevelAndNoDistance)
