@@ -9,7 +9,7 @@
 #include "hostapi/memb_definition.h"
 #include "modules/woodfr/fr_engine_profile.h"
 
-namespace woodfr_test {
+namespace woodfrtest {
 
 class FrEngineFixture : public ::testing::Test {
 protected:
@@ -22,4 +22,4 @@ protected:
     timberfw::EC5_CalcEngine engine_{&profile_};
 };
 
-}  // namespace woodfr_test
+}  // namespace woodfrtest

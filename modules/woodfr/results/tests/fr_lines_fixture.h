@@ -14,7 +14,7 @@
 #include "common/timberfw/tests/verif_lines_fixture.h"
 #include "modules/woodfr/fr_engine_profile.h"
 
-namespace woodfr_test {
+namespace woodfrtest {
 
 inline constexpr const char* kFrLineTextsScript = R"fr(
 STRINGTABLE
@@ -62,4 +62,4 @@ protected:
     }
 };
 
-}  // namespace woodfr_test
+}  // namespace woodfrtest
