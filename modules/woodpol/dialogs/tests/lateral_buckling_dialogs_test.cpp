@@ -9,6 +9,7 @@
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "modules/woodpol/dialogs/tests/parameter_dialog_fixture.h"
+#include "platform/ui/window_api.h"
 
 namespace woodpol_params_test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(PnLateralBucklingDialogs, EdgeOpensOnItsTypeWithTheFactorClosed)
 }
 
 // The user's type opens the factor, which shows 1 in place of a stored -2; OK stores the type and
-// the factor typed.
+// the factor typed. The factor takes the focus.
 TEST_F(PnLateralBucklingDialogs, TheUsersTypeOpensTheFactor)
 {
     record_.LowFlangeCoef = -2.0;
@@ -62,6 +63,7 @@ TEST_F(PnLateralBucklingDialogs, TheUsersTypeOpensTheFactor)
                          [](DialogDriver& d) {
                              ASSERT_TRUE(ClickItem(d, kPnEdgeTypes, 3));
                              EXPECT_TRUE(d.Enabled(kPnEdgeFactor));
+                             EXPECT_EQ(::GetFocus(), d.Item(kPnEdgeFactor));
                              EXPECT_EQ(d.Text(kPnEdgeFactor), "1");
                              ASSERT_TRUE(d.Type(kPnEdgeFactor, "1,25"));
                              EXPECT_TRUE(d.Ok());
