@@ -1,0 +1,11 @@
+// woodpol's picture kinds as its UI identity names them, with the coefficients of the module's
+// table; a choice of 1000 or more shows the user's picture (kind 6).
+#pragma once
+
+#include "common/moduleui/picture_catalog.h"
+
+namespace woodpol {
+
+extern const moduleui::PictureCatalog kPnPictureCatalog;
+
+}  // namespace woodpol
