@@ -8,6 +8,7 @@
 #include "modules/woodpol/config/pn_calc_config_exchange.h"
 #include "modules/woodpol/definition/pn_definition_tables.h"
 #include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/dialogs/service_dialogs.h"
 #include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_results.h"
@@ -66,10 +67,12 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &woodpol::CreateMemberResults,
         .createAdjoin = nullptr,
         .createRecord = &woodpol::CreateDefinitionRecord,
-        // No code-level dialogs yet: slots 8 and 10 of the code service fail.
-        .dialogs = nullptr,
-        // The internal-points editor's layouts of kinds 4 and 5.
-        .dialogProfiles = {.pointsEdit = &woodpol::kPnPointsEditKinds},
+        // The code service's dialogs; a slot whose dialog is not there fails.
+        .dialogs = &woodpol::ServiceDialogs(),
+        // The internal-points editor's layouts of kinds 4 and 5; the dialogs format values with
+        // the older formatter.
+        .dialogProfiles = {.pointsEdit = &woodpol::kPnPointsEditKinds,
+                           .unitKinds = &modulecore::kUnitKindsOlderFormatter},
         // The checks keep their own messages (the driver hooks).
         .messages = {},
         .hostValues = woodpol::kHostValues,
