@@ -1,7 +1,6 @@
-// The woodpol module as its dialogs name it, with its picture kinds. The module finds its own bitmaps by its file name,
+// The woodpol module as its dialogs name it. The module finds its own bitmaps by its file name,
 // so the file must keep that name.
 #include "common/moduleui/module_ui_identity.h"
-#include "modules/woodpol/tables/pn_picture_catalog.h"
 #include "modules/woodpol/woodpol_names.h"
 
 const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
@@ -11,7 +10,6 @@ const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
         .dllName = woodpol::kDllName,
         .codeName = woodpol::kCodeName,
         .shortName = woodpol::kShortName,
-        .pictures = &woodpol::kPnPictureCatalog,
     };
     return identity;
 }
