@@ -8,6 +8,7 @@
 #include "modules/woodpol/definition/pn_definition_tables.h"
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/dialogs/cnfdlg_calc_conf_dlg.h"
+#include "modules/woodpol/dialogs/service_dialogs.h"
 #include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_results.h"
@@ -59,8 +60,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &woodpol::CreateMemberResults,
         .createAdjoin = nullptr,
         .createRecord = &woodpol::CreateDefinitionRecord,
-        // No code-level dialogs yet: slots 8 and 10 of the code service fail.
-        .dialogs = nullptr,
+        // The code-level dialogs: the manual verification of slot 10.
+        .dialogs = &woodpol::ServiceDialogs(),
         // The internal-points editor's layouts of kinds 4 and 5.
         .dialogProfiles = {.calcConfig = &woodpol::kPnCalcConfigProfile, .pointsEdit = &woodpol::kPnPointsEditKinds},
         // The checks keep their own messages (the driver hooks).

@@ -1,5 +1,7 @@
 #include "modules/woodpol/dialogs/service_dialogs.h"
 
+#include "modules/woodpol/dialogs/mvdlg_manual_veriv_dlg.h"
+
 namespace woodpol {
 
 const codefw::CodeServiceDialogs& ServiceDialogs()
@@ -8,7 +10,7 @@ const codefw::CodeServiceDialogs& ServiceDialogs()
     static constexpr codefw::CodeServiceDialogs dialogs{
         .openMemberDefinition = nullptr,
         .openMemberDefinitionInMode = nullptr,
-        .runManualVerification = nullptr,
+        .runManualVerification = &RunManualVerificationDialog,
         .runCalcConfiguration = nullptr,
     };
     return dialogs;
