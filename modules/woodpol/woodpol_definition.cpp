@@ -60,10 +60,13 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &woodpol::CreateMemberResults,
         .createAdjoin = nullptr,
         .createRecord = &woodpol::CreateDefinitionRecord,
-        // The code-level dialogs: the manual verification of slot 10.
+        // The code service's dialogs; a slot whose dialog is not there fails.
         .dialogs = &woodpol::ServiceDialogs(),
-        // The internal-points editor's layouts of kinds 4 and 5.
-        .dialogProfiles = {.calcConfig = &woodpol::kPnCalcConfigProfile, .pointsEdit = &woodpol::kPnPointsEditKinds},
+        // The configuration dialog and the internal-points editor's layouts of kinds 4 and 5; the
+        // dialogs format values with the older formatter.
+        .dialogProfiles = {.calcConfig = &woodpol::kPnCalcConfigProfile,
+                           .pointsEdit = &woodpol::kPnPointsEditKinds,
+                           .unitKinds = &modulecore::kUnitKindsOlderFormatter},
         // The checks keep their own messages (the driver hooks).
         .messages = {},
         .hostValues = woodpol::kHostValues,
