@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "modules/woodpol/dialogs/mbdlg_memb_def_dlg.h"
+#include "modules/woodpol/dialogs/mvdlg_manual_veriv_dlg.h"
 
 namespace woodpol {
 
@@ -12,7 +13,7 @@ const codefw::CodeServiceDialogs& ServiceDialogs()
     static constexpr codefw::CodeServiceDialogs dialogs{
         .openMemberDefinition = nullptr,
         .openMemberDefinitionInMode = &OpenMemberDefinitionDialog,
-        .runManualVerification = nullptr,
+        .runManualVerification = &RunManualVerificationDialog,
         .runCalcConfiguration = nullptr,
     };
     return dialogs;
