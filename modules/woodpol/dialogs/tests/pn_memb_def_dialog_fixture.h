@@ -11,9 +11,8 @@
 #include "common/codefw/testing/dialog_test_support.h"
 #include "common/codefw/testing/member_service_test.h"
 #include "common/codefw/testing/memb_def_dialog_test.h"
-#include "common/modulecore/testing/code_service_test.h"
 #include "modules/woodpol/definition/pn_memb_def_stream.h"
-#include "modules/woodpol/woodpol_classes.h"
+#include "modules/woodpol/dialogs/tests/pn_service_fixture.h"
 #include "platform/ui/scripted_user.h"
 
 namespace woodpol_test {
@@ -40,14 +39,8 @@ inline std::vector<int> PnSupportPicture(int type)
 inline std::vector<int> PnLoadLevelPicture(int level) { return {11128 + 2 * level, 11127 + 2 * level}; }
 inline const std::vector<int> kPnUserPicture = {11193, 11194};
 
-struct PnDialogFile {
-    static constexpr const char* kName = "woodpol";
-};
-
-class PnDialogServiceTest : public moduletest::CodeServiceTest<PnDialogFile, woodpol::CLSID_NormCode> {};
-
 // Beam definitions (member type 3).
-class PnMembDefDialogTest : public codefwtest::MembDefDialogTestOf<PnDialogServiceTest, woodpol::MembDefRecord> {
+class PnMembDefDialogTest : public codefwtest::MembDefDialogTestOf<PnServiceTest, woodpol::MembDefRecord> {
 protected:
     PnMembDefDialogTest() : MembDefDialogTestOf(3) {}
 
