@@ -98,6 +98,20 @@ TEST_F(PnMembDefDialog, AServiceClassOfNoEntryIsKeptAsItCame)
     EXPECT_EQ(Stored().TimbClass, 7);
 }
 
+// A buckling type or load level of no picture shows the user's picture and is kept as it came.
+TEST_F(PnMembDefDialog, ChoicesOfNoPictureShowTheUsersPicture)
+{
+    ASSERT_TRUE(Open([](MembDefRecord& r) {
+        r.SuppCondY = 50;
+        r.SuppCondZ = -3;
+        r.LoadLevel = 9;
+    }));
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), kPnUserPicture);
+    EXPECT_EQ(PictureIds(mbdlg::kBuckZ), kPnUserPicture);
+    EXPECT_EQ(PictureIds(mbdlg::kLoadLevel), kPnUserPicture);
+    EXPECT_EQ(Stored(), before_);
+}
+
 // A typed text that is no finite number is refused: the dialog stays open and stores nothing.
 TEST_F(PnMembDefDialog, TypedTextsThatAreNoNumberAreRefused)
 {
