@@ -95,6 +95,12 @@ void BucklingDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, S
 
 void BucklingDlg::TransferData(int direction)
 {
+    TransferCase(direction);
+    TransferOwnFields(*working_, direction);
+}
+
+void BucklingDlg::TransferCase(int direction)
+{
     const codefw::RecordParts& parts = working_->Parts();
     SHORT& type = *parts.lengthTypes[Subject()];
     double& factor = *parts.lengthFactors[Subject()];

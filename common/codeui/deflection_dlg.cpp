@@ -87,6 +87,12 @@ void DeflectionDlg::DoDataExchange(CDataExchange* exchange)
 void DeflectionDlg::TransferData(int direction)
 {
     if (record_ == nullptr) return;
+    TransferLimits(direction);
+    TransferOwnFields(*record_, direction);
+}
+
+void DeflectionDlg::TransferLimits(int direction)
+{
     const codefw::RecordParts& parts = record_->Parts();
     if (direction == 1) {
         for (std::size_t k = 0; k < limitOn_.size(); ++k) {
