@@ -49,6 +49,9 @@ BITMAP 11178 "picture 11178" 30 30
 BITMAP 11179 "picture 11179" 30 30
 BITMAP 11193 "picture 11193" 30 30
 BITMAP 11194 "picture 11194" 30 30
+// The fire dialog's sketches of the section and of the charring.
+BITMAP 11195 "picture 11195" 60 60
+BITMAP 11196 "picture 11196" 60 60
 )";
 }
 
