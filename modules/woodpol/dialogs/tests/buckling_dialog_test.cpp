@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host/objects/buckling_data.h"
 #include "host/objects/points_editor.h"
+#include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "modules/woodpol/dialogs/tests/parameter_dialog_fixture.h"
@@ -195,12 +197,23 @@ TEST_F(PnBucklingDialog, AHostConditionOpensOnTheFirstType)
     EXPECT_DOUBLE_EQ(record_.CoefY, 1.0);
 }
 
-// A double click on type 4 stores it with its factor 2.0 and closes the dialog.
-TEST_F(PnBucklingDialog, DoubleClickAcceptsTheType)
+// A double click on a type stores it with its factor and closes the dialog; no type hands over
+// to the host's adjoining-members tool.
+TEST_F(PnBucklingDialog, DoubleClickAcceptsTheTypeAndNoTypeRunsTheAdjoiningTool)
 {
-    EXPECT_EQ(Buckling(1, [](DialogDriver& d) { EXPECT_TRUE(ClickItem(d, kPnTypes, 4, true)); }), 1);
-    EXPECT_EQ(record_.SuppCondZ, 4);
-    EXPECT_DOUBLE_EQ(record_.CoefZ, 2.0);
+    int toolRuns = 0;
+    tools_.bucklingData->SetTool([&](IQDsnAdjoinService*, host::BucklingData&) {
+        ++toolRuns;
+        return S_OK;
+    });
+    // Picture kind 0's factors of types 0 to 7.
+    const double factors[] = {1.0, 0.7, 0.85, 1.5, 2.0, 1.0, 0.8, 1.0};
+    for (int type = 0; type < 8; ++type) {
+        EXPECT_EQ(Buckling(1, [&](DialogDriver& d) { EXPECT_TRUE(ClickItem(d, kPnTypes, type, true)); }), 1);
+        EXPECT_EQ(record_.SuppCondZ, type);
+        EXPECT_DOUBLE_EQ(record_.CoefZ, factors[type]) << type;
+    }
+    EXPECT_EQ(toolRuns, 0);
 }
 
 // Type 8 ends the dialog, then the host's points editor runs on the axis's list in mode 1 (y) or
