@@ -5,6 +5,7 @@
 
 #include "common/codefw/module_record.h"
 #include "common/modulecore/number_lists.h"
+#include "common/moduleui/radio_exchange.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "platform/ui/data_exchange.h"
 
@@ -98,10 +99,7 @@ void BCKDLG_BuckDlg::DoDataExchange(CDataExchange* exchange)
 {
     StructBucklingDlg::DoDataExchange(exchange);
     DDX_Check(exchange, kBuiltUpCheck, builtUp_);
-    // A group with no button checked keeps the choice it had.
-    int relative = relative_;
-    DDX_Radio(exchange, kLengthsRadio, relative);
-    if (relative >= 0) relative_ = relative;
+    moduleui::DDX_RadioKept(exchange, kLengthsRadio, relative_);
     DDX_Control(exchange, kPositionsEdit, positionsEdit_);
     ExchangeComboData(exchange, kConnectorKindCombo, connectorKind_);
     ExchangeComboData(exchange, kFasteningCombo, fastening_);

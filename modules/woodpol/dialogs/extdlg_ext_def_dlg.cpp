@@ -2,6 +2,7 @@
 
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/moduleui/module_ui_identity.h"
+#include "common/moduleui/radio_exchange.h"
 #include "platform/ui/data_exchange.h"
 
 namespace woodpol {
@@ -39,10 +40,7 @@ void EXTDLG_ExtDefDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, kNetAreaEdit, netAreaEdit_);
     DDX_FiniteUnitValue(exchange, kNetAreaEdit, netArea_);
     DDX_Check(exchange, kTaperedCheck, tapered_);
-    // A group with no button checked keeps the kind it had.
-    int curveType = curveType_;
-    DDX_Radio(exchange, kBothEdgesRadio, curveType);
-    if (curveType >= 0) curveType_ = curveType;
+    moduleui::DDX_RadioKept(exchange, kBothEdgesRadio, curveType_);
     DDX_Control(exchange, kAngleEdit, angleEdit_);
     DDX_Text(exchange, kAngleEdit, angle_);
     DDX_Check(exchange, kPipeCheck, pipe_);
