@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/display_length_units.h"
 #include "host/objects/buckling_data.h"
+#include "host/objects/host_object.h"
+#include "host/objects/observing_class_factory.h"
 #include "host/objects/points_editor.h"
 #include "hostapi/iqdsn_adjoin_service.h"
 #include "hostapi/iqdsn_int_ps_edit_service.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "modules/woodpol/dialogs/tests/parameter_dialog_fixture.h"
+#include "platform/com/cocreate.h"
 
 namespace woodpol_params_test {
 namespace {
@@ -258,6 +262,62 @@ TEST_F(PnBucklingDialog, Type8RunsThePointsEditorAfterTheDialog)
         EXPECT_EQ(c.axis == 0 ? record_.SuppCondY : record_.SuppCondZ, 8);
         EXPECT_EQ(c.axis == 0 ? record_.IntBracesY : record_.IntBracesZ, std::vector<double>{0.5});
     }
+}
+
+// A host that shows member lengths in cm: "1.0" typed in it is 0.01 m.
+class PnBucklingInCentimetres : public PnBucklingDialog {
+protected:
+    void SetUp() override
+    {
+        PnBucklingDialog::SetUp();
+        if (HasFatalFailure()) return;
+        classes_.reset();
+        factory_ = host::CreateHostObject<host::ObservingClassFactory<CentimetreLengths>>();
+        ASSERT_TRUE(factory_);
+        ASSERT_EQ(CoRegisterClassObject(CLSID_HostUnitService, factory_.Get(), CLSCTX_INPROC_SERVER,
+                                        REGCLS_MULTIPLEUSE, &cookie_),
+                  S_OK);
+    }
+
+    void TearDown() override
+    {
+        if (cookie_ != 0) CoRevokeClassObject(cookie_);
+        factory_.Reset();
+        PnBucklingDialog::TearDown();
+    }
+
+    using CentimetreLengths = codefwtest::DisplayLengthUnits<codefwtest::Centimetres>;
+    platform::ComPtr<host::ObservingClassFactory<CentimetreLengths>> factory_;
+    DWORD cookie_ = 0;
+};
+
+// Positions as lengths show in the display unit: 1.5 m and 3 m as "150  300" cm, and "75 225,5"
+// typed reads 0.75 m and 2.255 m. Relative positions pass as they are.
+TEST_F(PnBucklingInCentimetres, LengthsShowAndReadInTheDisplayLengthUnit)
+{
+    record_.FireFlags = woodpol::kComposeY | woodpol::kComposeZ;
+    record_.IntBracesFlags = 0x2;  // y lengths, z relative
+    record_.IntBracesY = {1.5, 3.0};
+    record_.IntBracesZ = {0.25};
+    EXPECT_EQ(Buckling(0,
+                       [](DialogDriver& d) {
+                           EXPECT_EQ(d.Text(kPnPositionsUnit), "cm");
+                           EXPECT_EQ(d.Text(kPnPositions), "150  300");
+                           ASSERT_TRUE(d.Type(kPnPositions, "75 225,5"));
+                           EXPECT_TRUE(d.Ok());
+                       }),
+              1);
+    ASSERT_EQ(record_.IntBracesY.size(), 2u);
+    EXPECT_DOUBLE_EQ(record_.IntBracesY[0], 0.75);
+    EXPECT_DOUBLE_EQ(record_.IntBracesY[1], 2.255);
+    EXPECT_EQ(Buckling(1,
+                       [](DialogDriver& d) {
+                           EXPECT_EQ(d.Text(kPnPositionsUnit), "* L");
+                           EXPECT_EQ(d.Text(kPnPositions), "0.25");
+                           EXPECT_TRUE(d.Ok());
+                       }),
+              1);
+    EXPECT_EQ(record_.IntBracesZ, std::vector<double>{0.25});
 }
 
 // Without the language library the dialog is not shown and the record stays.
