@@ -4,6 +4,8 @@
 // and the deflection limits. What they wrote reaches the host only with OK of the definition.
 #include <gtest/gtest.h>
 
+#include "host/objects/host_object.h"
+#include "host/objects/points_editor.h"
 #include "modules/woodpol/dialogs/dpldlg_defl_disp_dlg.h"
 #include "modules/woodpol/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/woodpol/dialogs/tests/pn_memb_def_dialog_fixture.h"
@@ -53,6 +55,33 @@ TEST_F(PnMembDefParams, BucklingPicturesRunTheBucklingDialog)
     EXPECT_EQ(stored.CoefY, 0.7);
     EXPECT_EQ(stored.SuppCondZ, 1000);
     EXPECT_EQ(stored.CoefZ, 1.6);
+}
+
+// Type 8 for y takes its lengths from the host's points editor and refreshes both axes: z shows
+// its picture again and takes the factor of its type (3: 1.5) in place of the 1.2 it had.
+TEST_F(PnMembDefParams, Type8RefreshesBothAxes)
+{
+    auto editor = host::CreateHostObject<host::PointsEditor>();
+    site_->SetPointsEditor(editor.Get());
+    editor->SetTool([](LONG mode, LONG, IQDsnIntPsEditService*, host::PointsEditor& e) {
+        e.ListAt(mode).entries = {{2.0, 0.7}, {-1.0, 1.0}};
+        return S_OK;
+    });
+    ASSERT_TRUE(Open([](MembDefRecord& r) {
+        r.SuppCondY = 0;
+        r.SuppCondZ = 3;
+        r.CoefZ = 1.2;
+    }));
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefZ), "1.2");
+    ASSERT_TRUE(ClickWith(mbdlg::kBuckY, [](DialogDriver& b) { EXPECT_TRUE(ClickItem(b, kMdSupportTypes, 8)); }));
+    EXPECT_EQ(PictureIds(mbdlg::kBuckY), PnSupportPicture(8));
+    EXPECT_EQ(PictureIds(mbdlg::kBuckZ), PnSupportPicture(3));
+    EXPECT_EQ(Dialog().Text(mbdlg::kCoefZ), "1.5");
+    const MembDefRecord stored = Stored();
+    EXPECT_EQ(stored.SuppCondY, 8);
+    EXPECT_EQ(stored.CoefZ, 1.5);
+    EXPECT_EQ(stored.PointLists[0], (modulecore::PointList{{2.0, 0.7}, {-1.0, 1.0}}));
+    site_->SetPointsEditor(nullptr);
 }
 
 // Picture 1550 runs the load level: the picture follows the level stored on OK.
