@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/module_context.h"
-#include "host/objects/member_def_dialog.h"
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/dialogs/service_dialogs.h"
 #include "modules/woodpol/dialogs/tests/pn_memb_def_dialog_fixture.h"
 #include "platform/ui/test_driver.h"
-#include "platform/ui/ui_records.h"
 
 namespace woodpol_test {
 namespace {
@@ -247,41 +245,14 @@ TEST_F(PnMembDefDialog, NotShownWithoutLanguageLibrary)
 // stays open with the user's entries until the name is changed. A replaceable one asks text 21232.
 TEST_F(PnMembDefDialog, NameCheckWithTheHost)
 {
-    Library().AddName("B1", false);
-    Library().AddName("B2", true);
-    platform::ui::ClearUiRecords();
-    ASSERT_TRUE(Open([](MembDefRecord& r) { r.Name = "B1"; }));
-    ASSERT_TRUE(Ok());
-    EXPECT_TRUE(IsWindow(dialog_));
-    ASSERT_EQ(platform::ui::MessageBoxes().size(), 1u);
-    EXPECT_EQ(platform::ui::MessageBoxes()[0].text,
-              "A member definition named \"B1\" already exists and may not be replaced.");
-    ASSERT_TRUE(Dialog().Type(mbdlg::kName, "B2"));
-    {
-        const platform::ui::ScopedMessageBoxAnswerer no(IDNO);
-        ASSERT_TRUE(Ok());
-    }
-    EXPECT_TRUE(IsWindow(dialog_));
-    ASSERT_EQ(platform::ui::MessageBoxes().size(), 2u);
-    EXPECT_EQ(platform::ui::MessageBoxes()[1].text, "A member definition of this name already exists. Replace it?");
-    EXPECT_EQ(StoredCount(), 0u);
-    const platform::ui::ScopedMessageBoxAnswerer yes(IDYES);
-    EXPECT_EQ(Stored().Name, "B2");
-    Library().ClearNames();
+    ExpectNameCheckWithTheHost(17, "A member definition named \"B1\" already exists and may not be replaced.",
+                               "A member definition of this name already exists. Replace it?");
 }
 
 // A failed hand-over says so and keeps the dialog open.
 TEST_F(PnMembDefDialog, FailedHandOverSaysNothingWasStored)
 {
-    Library().Log().FailCall(host::MemberDefDialog::SlotTakeDefinition, 0, E_FAIL);
-    ASSERT_TRUE(Open());
-    platform::ui::ClearUiRecords();
-    ASSERT_TRUE(Ok());
-    EXPECT_TRUE(IsWindow(dialog_));
-    ASSERT_EQ(platform::ui::MessageBoxes().size(), 1u);
-    EXPECT_EQ(platform::ui::MessageBoxes()[0].text, "The member definition could not be stored.");
-    Library().Log().ClearFaults();
-    EXPECT_EQ(Stored(), before_);
+    ExpectFailedHandOverSays(17, "The member definition could not be stored.");
 }
 
 }  // namespace
