@@ -13,6 +13,9 @@ END
 ICON 1027 "module icon" 32 32
 // Picture buttons of every picture kind: 30 x 30, 16 colours. Headless, a picture is named by
 // its id.
+// The two pictures of the serviceability results.
+BITMAP 1003 "picture 1003" 30 30
+BITMAP 1004 "picture 1004" 30 30
 BITMAP 1007 "picture 1007" 30 30
 BITMAP 1008 "picture 1008" 30 30
 BITMAP 11001 "picture 11001" 30 30
