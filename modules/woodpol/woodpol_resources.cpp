@@ -12,7 +12,8 @@ END
 // The module's icon, which its dialogs show.
 ICON 1027 "module icon" 32 32
 // Picture buttons of every picture kind and the deflection (1003) and displacement (1004)
-// sketches: 30 x 30, 16 colours. Headless, a picture is named by its id.
+// sketches, which the serviceability results show too: 30 x 30, 16 colours. Headless, a picture
+// is named by its id.
 BITMAP 1003 "picture 1003" 30 30
 BITMAP 1004 "picture 1004" 30 30
 BITMAP 1007 "picture 1007" 30 30
