@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/radio_exchange.h"
 #include "platform/ui/data_exchange.h"
 
 namespace woodpol {
@@ -81,13 +82,8 @@ void FIRDLG_FireDlg::DoDataExchange(CDataExchange* exchange)
     CTRL_CDialog::DoDataExchange(exchange);
     for (std::size_t i = 0; i < std::size(kFireSideBoxes); ++i) DDX_Check(exchange, kFireSideBoxes[i].check, sides_[i]);
     DDX_Check(exchange, kMoistureCheck, moisture_);
-    // A group with no button checked keeps the choice it had.
-    int method = method_;
-    DDX_Radio(exchange, kReducedSectionRadio, method);
-    if (method >= 0) method_ = method;
-    int userRate = userRate_;
-    DDX_Radio(exchange, kCodeRateRadio, userRate);
-    if (userRate >= 0) userRate_ = userRate;
+    moduleui::DDX_RadioKept(exchange, kReducedSectionRadio, method_);
+    moduleui::DDX_RadioKept(exchange, kCodeRateRadio, userRate_);
     DDX_Check(exchange, kRoundingCheck, rounding_);
     DDX_Control(exchange, kRateEdit, rateEdit_);
     DDX_FiniteUnitValue(exchange, kRateEdit, rate_);
