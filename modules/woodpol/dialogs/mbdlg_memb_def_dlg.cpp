@@ -4,6 +4,7 @@
 
 #include "common/codefw/module_record.h"
 #include "modules/woodpol/dialogs/firdlg_fire_dlg.h"
+#include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "modules/woodpol/tables/pn_picture_kinds.h"
 #include "platform/text/text.h"
 #include "platform/ui/data_exchange.h"
@@ -100,14 +101,20 @@ void MBDLG_MembDefDlg::RunFireDialog()
     dialog.Run(1);
 }
 
-int MBDLG_MembDefDlg::RunBucklingDialog(int /*axis*/) { return 0; }
+int MBDLG_MembDefDlg::RunBucklingDialog(int axis)
+{
+    return RunPnBucklingDialog(OwnerId(), this, static_cast<SHORT>(axis), &Fields(), Context());
+}
 
-int MBDLG_MembDefDlg::RunLoadLevelDialog() { return 0; }
+int MBDLG_MembDefDlg::RunLoadLevelDialog() { return RunPnLoadLevelDialog(this, &Fields(), Context()); }
 
-int MBDLG_MembDefDlg::RunFlangeLengthDialog(int /*flange*/) { return 0; }
+int MBDLG_MembDefDlg::RunFlangeLengthDialog(int flange)
+{
+    return RunPnLatBuckLengthDialog(OwnerId(), this, flange, &Fields(), Context());
+}
 
-void MBDLG_MembDefDlg::RunExtendedDialog() {}
+void MBDLG_MembDefDlg::RunExtendedDialog() { RunPnExtendedDialog(this, &Fields(), Context()); }
 
-void MBDLG_MembDefDlg::RunDeflectionDialog() {}
+void MBDLG_MembDefDlg::RunDeflectionDialog() { RunPnDeflectionDialog(this, &Fields(), Context()); }
 
 }  // namespace woodpol
