@@ -4,10 +4,6 @@
 // marks of the active checks; each page keeps its own copy and is gone once the user closed it.
 // The language library is the one installed beside the module; the reference host shows
 // system 1 (mm, kN, kNm, MPa).
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,20 +287,7 @@ TEST_F(PnResultsPages, APageClosedIsGoneAndANewOneOpens)
 }
 
 // A language library without the page templates: no page is made and no window.
-TEST_F(PnResultsPages, NoTemplateNoPage)
-{
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("woodpol_results_pages_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "timbra_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  1 \"Member\"\nEND\n";
-    site_->SetLanguageDirectory(dir.string() + "/");
-    const std::size_t windows = platform::ui::WindowCount();
-    EXPECT_FALSE(OpenService());
-    EXPECT_FALSE(container_->ShowResultsDialog(HWND()));
-    EXPECT_EQ(platform::ui::WindowCount(), windows);
-    context_.FreeLibrary();
-    std::filesystem::remove_all(dir);
-}
+TEST_F(PnResultsPages, NoTemplateNoPage) { ExpectNoPageWithoutTemplates("timbra_001.dll"); }
 
 }  // namespace
 }  // namespace woodpol_test

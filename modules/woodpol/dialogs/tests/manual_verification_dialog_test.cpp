@@ -63,28 +63,12 @@ protected:
     // The verification's own definition as the dialog left it.
     MembDefRecord StoredOwn()
     {
-        platform::ComPtr<IQDsnMembDefData> data;
-        EXPECT_EQ(verification_->GetDefinitionData(data.Out()), S_OK);
-        return codefwtest::SavedRecordOf<MembDefRecord>(
-            data.Get(), [](HostDataStream* stream, MembDefRecord& record, double length) {
-                return woodpol::ReadMemberDefinition(stream, record, length);
-            });
+        return PnVerificationBase::StoredOwn([](HostDataStream* stream, MembDefRecord& record, double length) {
+            return woodpol::ReadMemberDefinition(stream, record, length);
+        });
     }
-
-    // Slot 10 with the dialogs shown playing scripts in turn; the host's result.
-    LONG Verify(std::vector<DialogScript> scripts)
-    {
-        const ScriptedDialogs user(std::move(scripts));
-        LONG result = -7;
-        EXPECT_EQ(service_->ManualVerification(0, verification_.Get(), &result), S_OK);
-        shown_ = user.Shown();
-        return result;
-    }
-
-    PnForces& Forces() { return verification_->Forces()->Data(); }
 
     MembDefRecord own_;
-    std::size_t shown_ = 0;
 };
 
 // Entries "%ld %s" (number, name), the current one selected; the five edits show N, Vy, Vz, My
