@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "common/modulecore/unit_kinds.h"
 #include "platform/com/types.h"
 
 namespace codefw {
@@ -160,6 +161,8 @@ struct DialogProfiles {
     const StiffenersProfile* stiffeners = nullptr;
     const CalcConfigProfile* calcConfig = nullptr;
     const PointsEditProfile* pointsEdit = nullptr;
+    // The unit kinds of every dialog's value fields; null: the framework's (modulecore::kUnitKinds).
+    const modulecore::UnitKinds* unitKinds = nullptr;
 };
 
 }  // namespace codefw

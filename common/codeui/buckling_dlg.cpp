@@ -9,6 +9,7 @@
 #include "common/codeui/working_copy.h"
 #include "common/moduleui/picture_menu.h"
 #include "common/moduleui/picture_table.h"
+#include "common/moduleui/radio_exchange.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -64,17 +65,8 @@ BOOL BucklingDlg::OnInitDialog()
 void BucklingDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
-    if (profile_.bracedRadio != 0) {
-        // A group with no button checked keeps the flag it had.
-        int braced = bracedChoice_;
-        DDX_Radio(exchange, profile_.bracedRadio, braced);
-        if (braced >= 0) bracedChoice_ = braced;
-    }
-    if (profile_.factorRadio != 0) {
-        int choice = factorChoice_;
-        DDX_Radio(exchange, profile_.factorRadio, choice);
-        if (choice >= 0) factorChoice_ = choice;
-    }
+    if (profile_.bracedRadio != 0) moduleui::DDX_RadioKept(exchange, profile_.bracedRadio, bracedChoice_);
+    if (profile_.factorRadio != 0) moduleui::DDX_RadioKept(exchange, profile_.factorRadio, factorChoice_);
     DDX_PictureSelection(exchange, profile_.menuControl, selection_);
 }
 
@@ -94,6 +86,12 @@ void BucklingDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, S
 }
 
 void BucklingDlg::TransferData(int direction)
+{
+    TransferCase(direction);
+    TransferOwnFields(*working_, direction);
+}
+
+void BucklingDlg::TransferCase(int direction)
 {
     const codefw::RecordParts& parts = working_->Parts();
     SHORT& type = *parts.lengthTypes[Subject()];

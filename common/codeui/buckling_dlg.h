@@ -49,6 +49,9 @@ protected:
                 std::unique_ptr<codefw::DefinitionRecord> working, codefw::ModuleContext* context);
 
     void DoDataExchange(CDataExchange* exchange) override;
+    // A module's own controls of the dialog, moved with the case (1: dialog to working copy, 0
+    // back); none by default.
+    virtual void TransferOwnFields(codefw::DefinitionRecord& /*working*/, int /*direction*/) {}
     // Whether there is a caller's definition to write, and the writing of the working copy to it.
     virtual bool HasCaller() const { return callerRecord_ != nullptr; }
     virtual void Deliver(const codefw::DefinitionRecord& working);
@@ -56,6 +59,7 @@ protected:
 private:
     // The axis as a subject of the record's parts: 1 for z, 0 for y and anything else.
     std::size_t Subject() const { return axis_ == 1 ? 1 : 0; }
+    void TransferCase(int direction);
     LRESULT OnPictureSelect();
     LRESULT OnPictureDblClk();
     // Empties the axis's point list and clears its three options.

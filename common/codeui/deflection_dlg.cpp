@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/radio_exchange.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -73,10 +74,7 @@ void DeflectionDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, profile_.unit2, unitLabel2_);
     DDX_Check(exchange, profile_.checkSwitch, deflCheckOn_);
     if (profile_.optionCheck != 0) DDX_Check(exchange, profile_.optionCheck, deflOption_);
-    // A group with no button checked keeps the choice it had.
-    int choice = deflCheckExtra_;
-    DDX_Radio(exchange, profile_.choiceRadio, choice);
-    if (choice >= 0) deflCheckExtra_ = choice;
+    moduleui::DDX_RadioKept(exchange, profile_.choiceRadio, deflCheckExtra_);
     DDX_Control(exchange, profile_.value1, deflEdit1_);
     DDX_UnitValue(exchange, profile_.value1, deflValue1_);
     DDX_Control(exchange, profile_.value2, deflEdit2_);
@@ -87,6 +85,12 @@ void DeflectionDlg::DoDataExchange(CDataExchange* exchange)
 void DeflectionDlg::TransferData(int direction)
 {
     if (record_ == nullptr) return;
+    TransferLimits(direction);
+    TransferOwnFields(*record_, direction);
+}
+
+void DeflectionDlg::TransferLimits(int direction)
+{
     const codefw::RecordParts& parts = record_->Parts();
     if (direction == 1) {
         for (std::size_t k = 0; k < limitOn_.size(); ++k) {

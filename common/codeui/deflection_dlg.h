@@ -43,8 +43,15 @@ protected:
 
     void DoDataExchange(CDataExchange* exchange) override;
     virtual void Deliver(const codefw::DefinitionRecord&) {}
+    // A module's own checks of the dialog, moved with the framework's (1: dialog to record, 0
+    // back); only with a record, none by default.
+    virtual void TransferOwnFields(codefw::DefinitionRecord& /*record*/, int /*direction*/) {}
+    // The dialog's switch of the limit of subject 1..4.
+    int& LimitSwitch(int subject) { return limitOn_[static_cast<std::size_t>(subject - 1)]; }
 
 private:
+    void TransferLimits(int direction);
+
     const codefw::DeflectionProfile& profile_;
     // Subject k at index k - 1.
     std::array<int, codefw::kSubjectCount> limitOn_{};

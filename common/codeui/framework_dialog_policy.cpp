@@ -6,16 +6,28 @@
 
 namespace codeui {
 
-const moduleui::DialogPolicy& FrameworkDialogPolicy()
+namespace {
+
+moduleui::DialogPolicy FrameworkPolicyWith(const modulecore::UnitKinds* unitKinds)
 {
-    static constexpr moduleui::DialogPolicy policy{
+    return {
         .moduleIcon = true,
         .codeNameCaption = true,
         .modalResult = moduleui::ModalResult::kEndCode,
         .fillBeforeModelessShow = true,
         .commaAsDecimalPoint = true,
         .helpFile = &FrameworkHelpFile,
+        .unitKinds = unitKinds != nullptr ? unitKinds : &modulecore::kUnitKinds,
     };
+}
+
+}  // namespace
+
+// The module's unit kinds where its definition names its own.
+const moduleui::DialogPolicy& FrameworkDialogPolicy()
+{
+    static const moduleui::DialogPolicy policy =
+        FrameworkPolicyWith(codefw::ThisModuleDefinition().dialogProfiles.unitKinds);
     return policy;
 }
 

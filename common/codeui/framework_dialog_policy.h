@@ -1,7 +1,7 @@
 // How framework A's dialogs run on the shared dialog base: the module icon and " - <code name>"
 // on every dialog, the end code of a modal run, the controls filled before a modeless window
-// shows, "," read as "." in unit entry, and help from the module's help file in the host's
-// language.
+// shows, "," read as "." in unit entry, help from the module's help file in the host's
+// language, and the unit kinds the module's definition names (DialogProfiles::unitKinds).
 #pragma once
 
 #include <string>

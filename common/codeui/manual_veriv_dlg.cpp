@@ -1,5 +1,6 @@
 #include "common/codeui/manual_veriv_dlg.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
@@ -46,6 +47,8 @@ ManualVerivDlg::ManualVerivDlg(const ManualVerivProfile& profile, HWND parentWin
 {
 }
 
+std::size_t ManualVerivDlg::EditCount() const { return std::min(profile_.editCount, kEditCount); }
+
 bool ManualVerivDlg::ObtainHostObjects()
 {
     if (hostObject_ == nullptr) return false;
@@ -63,7 +66,7 @@ int ManualVerivDlg::Run()
 void ManualVerivDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
-    for (std::size_t i = 0; i < kEditCount; ++i) {
+    for (std::size_t i = 0; i < EditCount(); ++i) {
         const int id = kFirstForceEdit + static_cast<int>(i);
         DDX_UnitValue(exchange, id, forceValues_[i]);
         DDX_Control(exchange, id, edits_[i]);
@@ -75,7 +78,7 @@ BOOL ManualVerivDlg::OnInitDialog()
     CTRL_CDialog::OnInitDialog();
     SetUnitLabel(kForceUnitLabel, kForceKind);
     SetUnitLabel(kMomentUnitLabel, kMomentKind);
-    for (std::size_t i = 0; i < kEditCount; ++i) SetUnitType(kFirstForceEdit + static_cast<int>(i), kEditUnitKinds[i]);
+    for (std::size_t i = 0; i < EditCount(); ++i) SetUnitType(kFirstForceEdit + static_cast<int>(i), kEditUnitKinds[i]);
     FillDefinitionList();
     TransferData(0);
     UpdateData(FALSE);

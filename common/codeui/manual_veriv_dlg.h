@@ -26,6 +26,7 @@ class StreamWriter;
 namespace codeui {
 
 inline constexpr int kManualVerivTemplate = 12009;
+inline constexpr std::size_t kManualVerivEdits = 11;
 
 // One picture control of the dialog: the record's field it shows in a picture kind. An entry
 // without a field is no picture.
@@ -43,6 +44,11 @@ struct ManualVerivProfile {
     // true: a definition chosen in the list becomes the shown one only once it was read; one
     // that cannot be read leaves the shown definition and its entry selected.
     bool showsOnlyLoadedChoice = false;
+    // The force edits of the template, from 1193 on (at most kManualVerivEdits).
+    std::size_t editCount = kManualVerivEdits;
+    // false: only the six section forces go between the host and the dialog, not the values of
+    // the directions.
+    bool directionValues = true;
 };
 
 class ManualVerivDlg : public moduleui::CTRL_CDialog {
@@ -54,7 +60,7 @@ public:
     static constexpr int kConfigButton = 1973;
     static constexpr int kOtherEndResult = 1000;
     static constexpr std::size_t kForceCount = 22;
-    static constexpr std::size_t kEditCount = 11;
+    static constexpr std::size_t kEditCount = kManualVerivEdits;
     static constexpr std::size_t kTorsionIndex = 11;
 
     // How the dialog ended, as Run reports it.
@@ -130,6 +136,8 @@ private:
     LRESULT OnPictureSelected(int controlId);
 
     void AttachPictures();
+    // The force edits the profile's template has.
+    std::size_t EditCount() const;
 
     const ManualVerivProfile& profile_;
     std::array<CEdit, kEditCount> edits_;

@@ -33,6 +33,7 @@ int ManualVerivDlg::ReadForces()
     };
     Indexes<6> s = kSectionIndexes;
     if (!kept(forcesData_->GetSectionForces(at(s[0]), at(s[1]), at(s[2]), at(s[3]), at(s[4]), at(s[5])))) return 0;
+    if (!profile_.directionValues) return 1;
     for (LONG direction = 1; direction <= 2; ++direction) {
         Indexes<3> t = kTripleIndexes[direction - 1];
         if (!kept(forcesData_->GetDirectionTriple(direction, at(t[0]), at(t[1]), at(t[2])))) return 0;
@@ -51,6 +52,7 @@ int ManualVerivDlg::WriteForces()
     const auto& f = forceValues_;
     Indexes<6> s = kSectionIndexes;
     if (FAILED(forcesData_->PutSectionForces(f[s[0]], f[s[1]], f[s[2]], f[s[3]], f[s[4]], f[s[5]]))) return 0;
+    if (!profile_.directionValues) return 1;
     for (LONG direction = 1; direction <= 2; ++direction) {
         Indexes<3> t = kTripleIndexes[direction - 1];
         if (FAILED(forcesData_->PutDirectionTriple(direction, f[t[0]], f[t[1]], f[t[2]]))) return 0;

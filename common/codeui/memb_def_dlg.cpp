@@ -136,7 +136,8 @@ BOOL MembDefDlg::OnInitDialog()
     SetupPictureControl(kBuckPictureY, profile_.bucklingKind, BuckType(0), buckY_);
     SetupPictureControl(kBuckPictureZ, profile_.bucklingKind, BuckType(1), buckZ_);
     SetupPictureControl(kLoadLevelPicture, profile_.loadLevelKind, *profile_.loadLevel(*record_), loadLevel_);
-    SetupPictureControl(kLoadTypePicture, profile_.loadTypeKind, *profile_.loadType(*record_), loadType_);
+    if (profile_.loadType)
+        SetupPictureControl(kLoadTypePicture, profile_.loadTypeKind, *profile_.loadType(*record_), loadType_);
     AttachOwnPictures();
     ReadLabelFormat(kUpperFlangeLabel, upperLabelFormat_);
     ReadLabelFormat(kLowerFlangeLabel, lowerLabelFormat_);

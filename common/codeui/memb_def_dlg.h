@@ -40,6 +40,7 @@ struct MembDefProfile {
     int loadTypeKind;      // picture 1551
     int noChoiceKind;      // shown for a buckling type the user's factor replaced
     SHORT* (*loadLevel)(codefw::DefinitionRecord& record);
+    // Null: the module has no load type picture.
     SHORT* (*loadType)(codefw::DefinitionRecord& record);
     // The field of check box 1016: 0 off; a checked box keeps a nonzero value. Null: the
     // template has no such box.

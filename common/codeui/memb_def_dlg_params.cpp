@@ -27,6 +27,7 @@ void MembDefDlg::OnLoadLevelPicture()
 
 void MembDefDlg::OnLoadTypePicture()
 {
+    if (!profile_.loadType) return;
     FocusOn(kLoadTypePicture);
     if (RunLoadTypeDialog() != 0) ShowTypePicture(loadType_, profile_.loadTypeKind, *profile_.loadType(*record_));
 }

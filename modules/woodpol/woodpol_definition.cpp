@@ -5,9 +5,10 @@
 #include "common/codefw/code_module.h"
 #include "common/codeui/framework_object_map.h"
 #include "modules/woodpol/calc/pn_driver_hooks.h"
-#include "modules/woodpol/config/pn_calc_config_exchange.h"
 #include "modules/woodpol/definition/pn_definition_tables.h"
 #include "modules/woodpol/definition/woodpol_record.h"
+#include "modules/woodpol/dialogs/cnfdlg_calc_conf_dlg.h"
+#include "modules/woodpol/dialogs/service_dialogs.h"
 #include "modules/woodpol/host/pn_check.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_results.h"
@@ -46,13 +47,6 @@ constexpr modulecore::ModuleIdentity kIdentity{
 
 const auto kObjectMap = codeui::FrameworkObjectMap(kClasses);
 
-// The configuration is woodpol's own record; no dialog runs on it yet, so it goes back as read.
-LONG EditCalcConfigWithoutDialog(HWND parent, HostCalcConfig* config, HostDataStream* stream,
-                                 codefw::ModuleContext& context)
-{
-    return EditPnCalcConfig(nullptr, parent, config, stream, context);
-}
-
 }  // namespace
 }  // namespace woodpol
 
@@ -66,15 +60,19 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createResults = &woodpol::CreateMemberResults,
         .createAdjoin = nullptr,
         .createRecord = &woodpol::CreateDefinitionRecord,
-        // No code-level dialogs yet: slots 8 and 10 of the code service fail.
-        .dialogs = nullptr,
-        // The internal-points editor's layouts of kinds 4 and 5.
-        .dialogProfiles = {.pointsEdit = &woodpol::kPnPointsEditKinds},
+        // The code service's dialogs; a slot whose dialog is not there fails.
+        .dialogs = &woodpol::ServiceDialogs(),
+        // The configuration dialog and the internal-points editor's layouts of kinds 4 and 5; the
+        // dialogs format values with the older formatter.
+        .dialogProfiles = {.calcConfig = &woodpol::kPnCalcConfigProfile,
+                           .pointsEdit = &woodpol::kPnPointsEditKinds,
+                           .unitKinds = &modulecore::kUnitKindsOlderFormatter},
         // The checks keep their own messages (the driver hooks).
         .messages = {},
         .hostValues = woodpol::kHostValues,
         .answers = woodpol::kObjectAnswers,
-        .calcConfig = {.editOwn = &woodpol::EditCalcConfigWithoutDialog},
+        // Its own record, edited in its configuration dialog.
+        .calcConfig = {.editOwn = &woodpol::EditCalcConfigInDialog},
         // No buckling type takes the adjoining members.
         .adjoining = {},
         .pictureCoefficients = woodpol::kPictureCoefficients,

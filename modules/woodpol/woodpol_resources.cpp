@@ -11,8 +11,11 @@ STRINGTABLE
 END
 // The module's icon, which its dialogs show.
 ICON 1027 "module icon" 32 32
-// Picture buttons of every picture kind: 30 x 30, 16 colours. Headless, a picture is named by
-// its id.
+// Picture buttons of every picture kind and the deflection (1003) and displacement (1004)
+// sketches, which the serviceability results show too: 30 x 30, 16 colours. Headless, a picture
+// is named by its id.
+BITMAP 1003 "picture 1003" 30 30
+BITMAP 1004 "picture 1004" 30 30
 BITMAP 1007 "picture 1007" 30 30
 BITMAP 1008 "picture 1008" 30 30
 BITMAP 11001 "picture 11001" 30 30
@@ -47,6 +50,9 @@ BITMAP 11178 "picture 11178" 30 30
 BITMAP 11179 "picture 11179" 30 30
 BITMAP 11193 "picture 11193" 30 30
 BITMAP 11194 "picture 11194" 30 30
+// The fire dialog's sketches of the section and of the charring.
+BITMAP 11195 "picture 11195" 60 60
+BITMAP 11196 "picture 11196" 60 60
 )";
 }
 

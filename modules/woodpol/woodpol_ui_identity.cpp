@@ -1,6 +1,7 @@
-// The woodpol module as its dialogs name it. The module finds its own bitmaps by its file name,
-// so the file must keep that name.
+// The woodpol module as its dialogs name it, with its picture kinds. The module finds its own
+// bitmaps by its file name, so the file must keep that name.
 #include "common/moduleui/module_ui_identity.h"
+#include "modules/woodpol/tables/pn_picture_catalog.h"
 #include "modules/woodpol/woodpol_names.h"
 
 const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
@@ -10,6 +11,7 @@ const moduleui::ModuleUiIdentity& moduleui::ThisModuleUiIdentity()
         .dllName = woodpol::kDllName,
         .codeName = woodpol::kCodeName,
         .shortName = woodpol::kShortName,
+        .pictures = &woodpol::kPnPictureCatalog,
     };
     return identity;
 }

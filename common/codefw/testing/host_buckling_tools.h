@@ -1,6 +1,7 @@
 // The host's buckling tools for a module's dialog tests: the adjoining-members tool and the
 // points editor set on the client site, the site as the module's host client, and the module's
-// adjoin service class registered in the process. Remove (or the destructor) undoes it all.
+// adjoin service class (where the module has one: GUID_NULL for none) registered in the
+// process. Remove (or the destructor) undoes it all.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ public:
         site.SetPointsEditor(editor.Get());
         if (codefw::ThisModule().Context().SetHostClient(&site) != 1)
             return ::testing::AssertionFailure() << "the module refused the host site";
+        // A module without an adjoin service has the points editor only.
+        if (adjoinService == GUID_NULL) return ::testing::AssertionSuccess();
         platform::ComPtr<IClassFactory> factory;
         if (codefw::ThisModule().Com().GetClassObject(adjoinService, IClassFactory::iid, factory.OutVoid()) != S_OK)
             return ::testing::AssertionFailure() << "no adjoin service class";

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/dialog_test_support.h"
+#include "common/codefw/testing/member_service_test.h"
+#include "common/codefw/testing/scripted_dialogs.h"
 #include "host/objects/host_object.h"
+#include "host/objects/manual_forces.h"
 #include "host/objects/manual_verification.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comptr.h"
@@ -36,6 +41,29 @@ protected:
     // The windows open once the verification is filled, which the test must leave so.
     void CountWindows() { windowsBefore_ = StartWindowCount(); }
 
+    // Slot 10 with the dialogs shown playing scripts in turn; the host's result. shown_ counts
+    // the dialogs shown.
+    LONG Verify(std::vector<DialogScript> scripts)
+    {
+        const ScriptedDialogs user(std::move(scripts));
+        LONG result = -7;
+        EXPECT_EQ(this->service_->ManualVerification(0, verification_.Get(), &result), S_OK);
+        shown_ = user.Shown();
+        return result;
+    }
+
+    host::ManualForces::Values& Forces() { return verification_->Forces()->Data(); }
+
+    // The verification's own definition as the dialog left it, read by the module's reader,
+    // read(stream, record, memberLength).
+    template <class Read>
+    Record StoredOwn(Read read)
+    {
+        platform::ComPtr<IQDsnMembDefData> data;
+        EXPECT_EQ(verification_->GetDefinitionData(data.Out()), S_OK);
+        return SavedRecordOf<Record>(data.Get(), read);
+    }
+
     // A member definition (type 3) of the service holding record.
     platform::ComPtr<IQDsnMembDefData> DefinitionData(const Record& record)
     {
@@ -48,6 +76,7 @@ protected:
     }
 
     platform::ComPtr<host::ManualVerification> verification_;
+    std::size_t shown_ = 0;
 
 private:
     std::size_t windowsBefore_ = 0;

@@ -6,13 +6,17 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/dialog_test_support.h"
 #include "host/objects/host_classes.h"
+#include "host/objects/member_def_dialog.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comptr.h"
+#include "platform/ui/scripted_user.h"
+#include "platform/ui/ui_records.h"
 
 namespace codefwtest {
 
@@ -107,6 +111,54 @@ protected:
     {
         const platform::ui::ScopedScriptedUser user(PlayedBy(actions));
         return Dialog().Press(id);
+    }
+
+    // The name check with the host, on a dialog opened for ownerId: "B1", kept without replace
+    // permission, shows nameTaken (formatted with the name) and keeps the dialog open with the
+    // user's entries; "B2", replaceable, asks replaceQuestion, No keeps it open, Yes stores it.
+    void ExpectNameCheckWithTheHost(LONG ownerId, const std::string& nameTaken, const std::string& replaceQuestion)
+    {
+        Library().AddName("B1", false);
+        Library().AddName("B2", true);
+        platform::ui::ClearUiRecords();
+        ASSERT_TRUE(OpenWindow([](Record& r) { r.Name = "B1"; }, ownerId, 0));
+        ASSERT_TRUE(Ok());
+        EXPECT_TRUE(IsWindow(dialog_));
+        ASSERT_EQ(platform::ui::MessageBoxes().size(), 1u);
+        EXPECT_EQ(platform::ui::MessageBoxes()[0].text, nameTaken);
+        ASSERT_TRUE(Dialog().Type(mbdlg::kName, "B2"));
+        {
+            const platform::ui::ScopedMessageBoxAnswerer no(IDNO);
+            ASSERT_TRUE(Ok());
+        }
+        EXPECT_TRUE(IsWindow(dialog_));
+        ASSERT_EQ(platform::ui::MessageBoxes().size(), 2u);
+        EXPECT_EQ(platform::ui::MessageBoxes()[1].text, replaceQuestion);
+        EXPECT_EQ(StoredCount(), 0u);
+        const platform::ui::ScopedMessageBoxAnswerer yes(IDYES);
+        ASSERT_TRUE(Ok());
+        EXPECT_FALSE(IsWindow(dialog_));
+        ASSERT_EQ(StoredCount(), 1u);
+        EXPECT_EQ(LastStored().Name, "B2");
+        Library().ClearNames();
+    }
+
+    // A failed hand-over says notStored and keeps the dialog open; the next OK stores the
+    // definition unchanged.
+    void ExpectFailedHandOverSays(LONG ownerId, const std::string& notStored)
+    {
+        Library().Log().FailCall(host::MemberDefDialog::SlotTakeDefinition, 0, E_FAIL);
+        ASSERT_TRUE(OpenWindow({}, ownerId, 0));
+        platform::ui::ClearUiRecords();
+        ASSERT_TRUE(Ok());
+        EXPECT_TRUE(IsWindow(dialog_));
+        ASSERT_EQ(platform::ui::MessageBoxes().size(), 1u);
+        EXPECT_EQ(platform::ui::MessageBoxes()[0].text, notStored);
+        Library().Log().ClearFaults();
+        ASSERT_TRUE(Ok());
+        EXPECT_FALSE(IsWindow(dialog_));
+        ASSERT_EQ(StoredCount(), 1u);
+        EXPECT_EQ(LastStored(), before_);
     }
 
     HWND dialog_{};

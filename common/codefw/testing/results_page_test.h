@@ -4,7 +4,12 @@
 // end with no window left behind. The module gives its file fixture and its container.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,6 +72,23 @@ protected:
     HWND OpenService() { return Opened(container_->ShowServiceDialog(HWND())); }
 
     static std::vector<int> PictureIds(HWND dialog, int id) { return ShownPictureIds(DialogDriver(dialog), id); }
+
+    // With a language library libraryFile of no page templates in the host's language folder,
+    // neither page is made, nor any window.
+    void ExpectNoPageWithoutTemplates(const std::string& libraryFile)
+    {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / (libraryFile + "_no_pages_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / libraryFile) << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  1 \"Member\"\nEND\n";
+        site_->SetLanguageDirectory(dir.string() + "/");
+        const std::size_t windows = platform::ui::WindowCount();
+        EXPECT_FALSE(OpenService());
+        EXPECT_FALSE(container_->ShowResultsDialog(HWND()));
+        EXPECT_EQ(platform::ui::WindowCount(), windows);
+        context_.FreeLibrary();
+        std::filesystem::remove_all(dir);
+    }
 
     codefw::ModuleContext context_;
     platform::ComPtr<host::ClientSite> site_;

@@ -1,6 +1,6 @@
 // Framework A's dialogs have every addition of the dialog base: the module icon, the caption
 // suffix, the end code of a modal run, the controls filled before a modeless window shows, the
-// decimal comma and the module's help file.
+// decimal comma, the module's help file and the framework's unit kinds.
 #include <gtest/gtest.h>
 
 #include "common/codeui/framework_dialog_policy.h"
@@ -16,6 +16,8 @@ TEST(FrameworkDialogPolicy, EveryAdditionOfTheDialogBase)
     EXPECT_TRUE(policy.fillBeforeModelessShow);
     EXPECT_TRUE(policy.commaAsDecimalPoint);
     EXPECT_EQ(policy.helpFile, &codeui::FrameworkHelpFile);
+    // A module that names no unit kinds of its own gets the framework's.
+    EXPECT_EQ(policy.unitKinds, &modulecore::kUnitKinds);
 }
 
 TEST(FrameworkDialogPolicy, DialogsRunFromTheLanguageLibraryOfTheirContext)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/steeljp/dialogs/stffdlg_stiffeners_dlg.h"
+#include "common/codefw/testing/display_length_units.h"
 #include "host/objects/observing_class_factory.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"
@@ -139,28 +140,7 @@ TEST_F(StiffenersDialog, F1OpensNoContextHelp)
 }
 
 // A host that shows member lengths (host unit code 5) in mm and everything else unscaled.
-class MillimetreLengths : public platform::ComClass<HostUnitService> {
-public:
-    using Interface = HostUnitService;
-
-    HRESULT Init(LONG) override { return S_OK; }
-    HRESULT GetUnitMode(LONG*) override { return E_NOTIMPL; }
-    HRESULT GetFactor(LONG unitCode, double* factor) override
-    {
-        *factor = unitCode == 5 ? 1000.0 : 1.0;
-        return S_OK;
-    }
-    HRESULT GetName(LONG unitCode, BSTR* name) override
-    {
-        *name = platform::AllocBstr(unitCode == 5 ? "mm" : "");
-        return S_OK;
-    }
-    HRESULT Format(LONG, double value, BSTR* text) override
-    {
-        *text = platform::AllocBstr(platform::text::Format("%g", value));
-        return S_OK;
-    }
-};
+using MillimetreLengths = codefwtest::DisplayLengthUnits<codefwtest::Millimetres>;
 
 class StiffenersInMillimetres : public StiffenersDialog {
 protected:

@@ -10,6 +10,8 @@
 #include "modules/woodpol/results/pn_items.h"
 #include "modules/woodpol/results/pn_report_keys.h"
 #include "modules/woodpol/results/pn_service.h"
+#include "modules/woodpol/results/resdlg_service_dlg.h"
+#include "modules/woodpol/results/resdlg_ultimate_dlg.h"
 
 namespace woodpol {
 namespace {
@@ -61,7 +63,7 @@ double PnResultsRecord::Value(int which) const
     }
 }
 
-// No results dialogs yet: slot 28 opens neither (templates 12063 and 12065 when they come).
+// Slot 28 opens the ultimate (template 12063) and the serviceability (12065) results dialogs.
 constinit const codefw::ResultsModule kPnResults{
     .hostValues = &kHostValues,
     .createDefinition = &CreateDefinitionRecord,
@@ -69,10 +71,10 @@ constinit const codefw::ResultsModule kPnResults{
     .schema = &kPnSchema,
     .reportKeys = &kPnReportKeys,
     .createResults = &CreatePnLines,
-    .createDialog = nullptr,
+    .createDialog = &RESDLG_UltimateDlg::Create,
     .languageName = "timbra",
     .resultsDialogTemplate = 12063,
-    .createServiceDialog = nullptr,
+    .createServiceDialog = &RESDLG_ServiceDlg::Create,
     .serviceDialogTemplate = 12065,
     .createDetailed = &CreatePnDetailReport,
 };

@@ -1,6 +1,7 @@
 // woodpol's member results: the framework's results object over the PN-B-03150 results record,
 // with its result items (1 to 94 ultimate, 95 to 120 serviceability, counted to 214) and the
-// cells of grid table 1, and the keys of its member report. Its results dialogs are still to come.
+// cells of grid table 1, the keys of its member report, and its ultimate and serviceability
+// results dialogs.
 #pragma once
 
 #include <memory>

@@ -7,7 +7,6 @@
 namespace woodpol {
 namespace {
 
-constexpr SHORT kPnPointLayoutIds[] = {11002, 11001, 11004, 11003, 11010, 11009, 1007, 1008, 11012, 11011, -5};
 constexpr double kPnPointIntervalFactors[] = {1.0, 1.0, 0.85, 0.85, 0.85, 1.0, 0.85, 1.5, 0.85, 2.0};
 static_assert(std::size(kPnPointIntervalFactors) == std::size(kPnPointLayoutIds) - 1);
 

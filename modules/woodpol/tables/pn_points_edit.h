@@ -13,6 +13,10 @@ namespace woodpol {
 
 extern const codefw::PointsEditProfile kPnPointsEditKinds;
 
+// The layouts' bitmap pairs (normal, selected), ended by the negated column count; the picture
+// catalogue shows them as kinds 4 and 5.
+inline constexpr SHORT kPnPointLayoutIds[] = {11002, 11001, 11004, 11003, 11010, 11009, 1007, 1008, 11012, 11011, -5};
+
 // The bitmap ids of kinds 4 and 5, two a layout (normal, selected), ended by the negated column
 // count of the picture menu.
 std::span<const SHORT> PointLayoutIds();
