@@ -6,10 +6,12 @@
 // take the module's own code.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/types.h"
 
@@ -24,13 +26,47 @@ std::string OnOff(bool on);
 // "ON" when the module's results table shows any of the rows.
 std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows);
 
+// The rows of own and then of base whose names own does not hold, sorted by name.
+template <class Key>
+std::vector<const Key*> KeysByName(std::span<const Key> own, std::span<const Key> base)
+{
+    std::vector<const Key*> keys;
+    for (const Key& key : own) keys.push_back(&key);
+    const auto named = [&](std::string_view name) {
+        for (const Key& key : own)
+            if (key.name == name) return true;
+        return false;
+    };
+    for (const Key& key : base)
+        if (!named(key.name)) keys.push_back(&key);
+    std::sort(keys.begin(), keys.end(), [](const Key* a, const Key* b) { return a->name < b->name; });
+    return keys;
+}
+
+// The row of the name in keys sorted by name; null when there is none.
+template <class Key>
+const Key* FindKey(const std::vector<const Key*>& keys, std::string_view name)
+{
+    const auto found = std::lower_bound(keys.begin(), keys.end(), name,
+                                        [](const Key* key, std::string_view n) { return key->name < n; });
+    return found != keys.end() && (*found)->name == name ? *found : nullptr;
+}
+
 struct ConditionKey {
     std::string_view name;
     std::string (*answer)(const EC5_Context&);
 };
 
-// ConditionKeysMain with the module's own rows before these.
-int ConditionKeysWith(std::span<const ConditionKey> own, const EC5_Context& context, std::string& key);
+// ConditionKeysMain over the module's own rows and these, looked up by name; a name in both is
+// the module's.
+class ConditionKeyTable {
+public:
+    explicit ConditionKeyTable(std::span<const ConditionKey> own);
+    int Answer(const EC5_Context& context, std::string& key) const;
+
+private:
+    std::vector<const ConditionKey*> byName_;
+};
 
 enum class KeyForm {
     Row3,        // "symbol = value unit" of a row; empty when the row is not shown
@@ -77,9 +113,16 @@ constexpr ValueKey S(std::string_view name, SpecialLine line)
 // "symbol = value" of a fire row, whether the table shows it or not.
 std::string FireRowLine(const EC5_Context& context, SHORT row);
 
-// FillReportKeys with the module's own rows before these.
-int FillReportKeysWith(std::span<const ValueKey> own, const EC5_Context& context, const std::string& key,
-                       std::string& first);
+// FillReportKeys over the module's own rows and these, looked up by name; a name in both is the
+// module's. 1 and the key's line in first for a known key, else 0 and nothing written.
+class ValueKeyTable {
+public:
+    explicit ValueKeyTable(std::span<const ValueKey> own);
+    int Fill(const EC5_Context& context, const std::string& key, std::string& first) const;
+
+private:
+    std::vector<const ValueKey*> byName_;
+};
 
 }  // namespace mainreport
 }  // namespace timberfw
