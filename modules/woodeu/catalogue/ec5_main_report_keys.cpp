@@ -138,7 +138,7 @@ int ConditionKeysMain(const EC5_Context& context, std::string& key)
 }
 
 mainreport::ConditionKeyTable::ConditionKeyTable(std::span<const ConditionKey> own)
-    : byName_(KeysByName<ConditionKey>(own, kConditionKeys))
+    : byName_(IndexKeys<ConditionKey>(own, kConditionKeys))
 {
 }
 

@@ -6,12 +6,11 @@
 // take the module's own code.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/com/types.h"
 
@@ -26,30 +25,25 @@ std::string OnOff(bool on);
 // "ON" when the module's results table shows any of the rows.
 std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows);
 
-// The rows of own and then of base whose names own does not hold, sorted by name.
+// The rows of own and of base by name; a name in both is own's row.
 template <class Key>
-std::vector<const Key*> KeysByName(std::span<const Key> own, std::span<const Key> base)
+using KeysByName = std::unordered_map<std::string_view, const Key*>;
+
+template <class Key>
+KeysByName<Key> IndexKeys(std::span<const Key> own, std::span<const Key> base)
 {
-    std::vector<const Key*> keys;
-    for (const Key& key : own) keys.push_back(&key);
-    const auto named = [&](std::string_view name) {
-        for (const Key& key : own)
-            if (key.name == name) return true;
-        return false;
-    };
-    for (const Key& key : base)
-        if (!named(key.name)) keys.push_back(&key);
-    std::sort(keys.begin(), keys.end(), [](const Key* a, const Key* b) { return a->name < b->name; });
+    KeysByName<Key> keys;
+    for (const Key& key : own) keys.emplace(key.name, &key);
+    for (const Key& key : base) keys.emplace(key.name, &key);  // kept where own holds the name
     return keys;
 }
 
-// The row of the name in keys sorted by name; null when there is none.
+// The row of the name; null when there is none.
 template <class Key>
-const Key* FindKey(const std::vector<const Key*>& keys, std::string_view name)
+const Key* FindKey(const KeysByName<Key>& keys, std::string_view name)
 {
-    const auto found = std::lower_bound(keys.begin(), keys.end(), name,
-                                        [](const Key* key, std::string_view n) { return key->name < n; });
-    return found != keys.end() && (*found)->name == name ? *found : nullptr;
+    const auto found = keys.find(name);
+    return found != keys.end() ? found->second : nullptr;
 }
 
 struct ConditionKey {
@@ -65,7 +59,7 @@ public:
     int Answer(const EC5_Context& context, std::string& key) const;
 
 private:
-    std::vector<const ConditionKey*> byName_;
+    KeysByName<ConditionKey> byName_;
 };
 
 enum class KeyForm {
@@ -121,7 +115,7 @@ public:
     int Fill(const EC5_Context& context, const std::string& key, std::string& first) const;
 
 private:
-    std::vector<const ValueKey*> byName_;
+    KeysByName<ValueKey> byName_;
 };
 
 }  // namespace mainreport

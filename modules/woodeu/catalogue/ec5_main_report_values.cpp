@@ -186,7 +186,7 @@ std::string mainreport::FireRowLine(const EC5_Context& context, SHORT row)
 }
 
 mainreport::ValueKeyTable::ValueKeyTable(std::span<const ValueKey> own)
-    : byName_(mainreport::KeysByName<ValueKey>(own, kValueKeys))
+    : byName_(mainreport::IndexKeys<ValueKey>(own, kValueKeys))
 {
 }
 
