@@ -25,20 +25,7 @@ class BendingAxialLineTest : public VerifLinesTest {};
 // The fixture's record: N/A 6 or 8 MPa (tension case 0), σm,y,d 12 (fire: governing 11), σm,z,d
 // 3 (fire: governing 2.5), ft,0,d 16, fc,0,d 20, fm,y,d 24, fm,z,d 25, km 0.75, kc,y 0.8,
 // kc,z 0.6, ratios: axial 0.3, combinations below. The largest ratio is the combinations' larger.
-struct HeadCase {
-    const char* name;
-    SHORT forceCase;
-    bool fire = false;
-    double n = 1000.0;  // N, positive in compression
-    double combined = 0.4;
-    double combinedBuck = 0.7;
-    SHORT combinedIndex = 3;
-    SHORT buckIndex = 2;
-    SHORT flags = 0;
-    double lamRelY = 0.8;
-    double lamRelZ = 0.9;
-    const char* expected = "";
-};
+using HeadCase = timberfwtest::BendingHeadCase;
 
 constexpr SHORT kNoBuckling = timberfw::kFlagNoBuckling;
 
@@ -158,17 +145,7 @@ TEST_F(BendingAxialLineTest, EveryHeadOfEveryForceCase)
 {
     for (const HeadCase& c : kHeads) {
         SCOPED_TRACE(c.name);
-        FillRecord();
-        record_.ForceCase = c.forceCase;
-        record_.IsFire = c.fire ? 1 : 0;
-        record_.RatioCombined = c.combined;
-        record_.RatioCombinedBuck = c.combinedBuck;
-        record_.CombinedIndex = c.combinedIndex;
-        record_.CombinedBuckIndex = c.buckIndex;
-        record_.CheckFlags = c.flags;
-        record_.LamRelY = c.lamRelY;
-        record_.LamRelZ = c.lamRelZ;
-        SetForces({.axial = c.n});
+        SetHeadCase(c);
         EXPECT_EQ(Line(BendingAxialLines), c.expected);
     }
 }

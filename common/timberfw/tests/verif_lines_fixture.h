@@ -47,6 +47,24 @@ END
 
 using VerifOperation = void (*)(const timberfw::EC5_Context&, std::string&);
 
+// A case of a bending line: what chooses its head (force case, design situation, N of the point,
+// governing combination and its equation, flags, relative slendernesses) over the rest of the
+// record as FillRecord leaves it, and the line expected.
+struct BendingHeadCase {
+    const char* name;
+    SHORT forceCase;
+    bool fire = false;
+    double n = 1000.0;  // N, positive in compression
+    double combined = 0.4;
+    double combinedBuck = 0.7;
+    SHORT combinedIndex = 3;
+    SHORT buckIndex = 2;
+    SHORT flags = 0;
+    double lamRelY = 0.8;
+    double lamRelZ = 0.9;
+    const char* expected = "";
+};
+
 class VerifLinesTest : public LanguageTest {
 protected:
     void SetUp() override
@@ -101,6 +119,22 @@ protected:
         record_.RatioShearY = 0.25;
         record_.RatioShearZ = 0.35;
         record_.RatioLimit = 1.0;
+    }
+
+    // The record and the point's axial force of a bending-line case.
+    void SetHeadCase(const BendingHeadCase& c)
+    {
+        FillRecord();
+        record_.ForceCase = c.forceCase;
+        record_.IsFire = c.fire ? 1 : 0;
+        record_.RatioCombined = c.combined;
+        record_.RatioCombinedBuck = c.combinedBuck;
+        record_.CombinedIndex = c.combinedIndex;
+        record_.CombinedBuckIndex = c.buckIndex;
+        record_.CheckFlags = c.flags;
+        record_.LamRelY = c.lamRelY;
+        record_.LamRelZ = c.lamRelZ;
+        SetForces({.axial = c.n});
     }
 
     // The forces of the selected point, as the host gives them.

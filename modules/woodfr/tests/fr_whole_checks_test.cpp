@@ -5,6 +5,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/whole_check_fixture.h"
 #include "modules/woodfr/fr_engine_profile.h"
+#include "modules/woodfr/tests/fr_test_definitions.h"
 
 namespace {
 
@@ -12,16 +13,7 @@ constexpr SHORT kFrPassed = 1;
 
 using timberfwtest::ExpectRecord;
 
-// Lateral buckling of the upper edge, held at the ends (restraint 1: l = L), simply supported.
-MEMB_Definition FrLateralBucklingDefinition(double length, SHORT loadType, SHORT loadLevel)
-{
-    MEMB_Definition definition = timberfwtest::CheckDefinition(length);
-    definition.LaterBuck = 0;
-    definition.UppFlange = 1;
-    definition.LoadY = loadType;
-    definition.AuxShortB = loadLevel;
-    return definition;
-}
+using woodfr_test::FrLateralBucklingDefinition;
 
 class FrWholeCheck : public timberfwtest::WholeCheckFixture {
 protected:
@@ -152,15 +144,7 @@ TEST_F(FrWholeCheck, GlulamColumnReachesKcritUnderCompression)
 // nature 2.
 class FrTorsionAndCombination : public FrWholeCheck {
 protected:
-    static MEMB_Definition Definition()
-    {
-        MEMB_Definition definition = FrLateralBucklingDefinition(5.0, 1, 0);
-        definition.TimbClass = 2;
-        definition.DeflFlagsY = 0x1 | 0x4;
-        definition.FinLimitY = 150.0;
-        definition.InstLimitY = 300.0;
-        return definition;
-    }
+    static MEMB_Definition Definition() { return woodfr_test::FrTorsionBeamDefinition(); }
     static constexpr const char* kFile = "fr_solid_beam_torsion_combination.json";
 };
 

@@ -20,18 +20,7 @@ class FrBendingLine : public woodfr_test::FrLinesTest {};
 // kc,z 0.6, axial ratio 0.3. Unless a row says otherwise the column combination governs (0.7 >
 // 0.4) with the even equation 2, in the column form (λrel,y 0.8, λrel,z 0.9); the tail shows the
 // largest ratio, 0.7.
-struct FrHeadCase {
-    const char* name;
-    SHORT forceCase;
-    bool fire = false;
-    double n = 1000.0;  // N, positive in compression
-    double combined = 0.4;
-    SHORT buckIndex = 2;
-    SHORT flags = 0;
-    double lamRelY = 0.8;
-    double lamRelZ = 0.9;
-    const char* expected = "";
-};
+using FrHeadCase = timberfwtest::BendingHeadCase;
 
 constexpr SHORT kFrNoBuckling = timberfw::kFlagNoBuckling;
 
@@ -122,15 +111,7 @@ TEST_F(FrBendingLine, EveryHeadOfEveryForceCaseNormalAndInFire)
 {
     for (const FrHeadCase& c : kFrHeads) {
         SCOPED_TRACE(c.name);
-        FillRecord();
-        record_.ForceCase = c.forceCase;
-        record_.IsFire = c.fire ? 1 : 0;
-        record_.RatioCombined = c.combined;
-        record_.CombinedBuckIndex = c.buckIndex;
-        record_.CheckFlags = c.flags;
-        record_.LamRelY = c.lamRelY;
-        record_.LamRelZ = c.lamRelZ;
-        SetForces({.axial = c.n});
+        SetHeadCase(c);
         EXPECT_EQ(Line(BendingAxialLines), c.expected);
     }
 }

@@ -9,18 +9,15 @@
 #include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 #include "modules/woodfr/results/tests/fr_lines_fixture.h"
+#include "modules/woodfr/tests/fr_test_definitions.h"
+#include "platform/testing/test_paths.h"
 
 namespace {
 
-// C24 100 x 300 mm, L = 5 m, lateral buckling of the upper edge under a distributed load.
+// Members of L = 5 m with lateral buckling of the upper edge.
 MEMB_Definition FrBeamDefinition(SHORT loadType, SHORT loadLevel)
 {
-    MEMB_Definition definition = timberfwtest::CheckDefinition(5.0);
-    definition.LaterBuck = 0;
-    definition.UppFlange = 1;
-    definition.LoadY = loadType;
-    definition.AuxShortB = loadLevel;
-    return definition;
+    return woodfr_test::FrLateralBucklingDefinition(5.0, loadType, loadLevel);
 }
 
 class FrLinesOfRealChecks : public woodfr_test::FrLinesTest {
@@ -144,6 +141,26 @@ TEST_F(FrLinesOfRealChecks, GlulamColumnShowsTheInteractionWithCompression)
               "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d = 0.75/(0.1243*14.77) + 0.7*9.375/15.38 =   0.8352   < 1  "
               "(6.24)");
     EXPECT_EQ(Line(woodfr::ShearLines), "");
+}
+
+// examples/woodfr/glulam_tapered_beam_gl24h.json, its point 1 (My = +100 kN m compresses the
+// edge sloped at 5 degrees), worked in the examples' README:
+//   fm,d = 0.8 * 24 / 1.3 = 14.769 MPa; σm,α,d = 100e3 / 8.4e-3 = 11.905 MPa
+//   km,α = 1 / sqrt(1 + 0.2687918 + 0.0046292) = 0.88616
+//   11.905 / (0.88616 * 14.769) = 0.90960
+TEST_F(FrLinesOfRealChecks, TaperedBeamEdgeByKmAlpha)
+{
+    MEMB_Definition definition = timberfwtest::CheckDefinition(10.0);
+    definition.SuppCondY = 28;
+    definition.SuppCondZ = 28;
+    definition.CodeData.CurveInts = {1, 0};
+    definition.CodeData.CurveValues = {0.087266462599716, 0.0, 0.0, 0.0, 0.0, 1.0};
+    RunFrCheck(std::make_shared<host::MemberModel>(
+                   host::LoadMemberFile(test_paths::FromBin(WOODFR_EXAMPLES_DIR) + "glulam_tapered_beam_gl24h.json")),
+               definition);
+    SetForces({.momentY = 100.0e3});
+    EXPECT_EQ(Line(woodfr::TaperedCurvedLines), "Sig_m,alf,d/(km.alf*f m,y,d) = 11.9/(0.8862*14.77)  = 0.9096 < 1     (6.38)");
+    EXPECT_EQ(Line(woodfr::BendingAxialLines), "Sig_m,y,d/f m,y,d = 11.9/14.77 = 0.8061 < 1   (6.11)");
 }
 
 }  // namespace
