@@ -1,6 +1,6 @@
-// The results table of a checked timber member: rows 0 to the module's last code, each with its row group, whether it
-// applies to the member and its results, and up to five cell texts (symbol, value, unit,
-// description, reference). Every answer is computed when asked, from the context's results
+// The results table of a checked timber member: rows 0 to the module's last code, each with its
+// row group, whether it applies to the member and its results, and up to five cell texts (symbol,
+// value, unit, description, reference). Every answer is computed when asked, from the context's results
 // record, member definition, host data and language texts; nothing is kept.
 #pragma once
 

@@ -62,7 +62,7 @@ struct ModuleCatalogues {
     std::span<std::span<const ResultRow> (*const)()> resultRows;
     SHORT lastRowCode = kLastRowCode;
     // The code in this module's table of the row that woodeu's catalogue code names by its own
-    // code (its short-results lines read rows so); null: the same code.
+    // code (its report keys and short-results lines read rows so); null: the same code.
     SHORT (*rowOfBaseCode)(SHORT baseCode) = nullptr;
     ReportKeyTable<EC5_Context> mainReport;
     ReportKeyTable<DetailReportView> detailReport;

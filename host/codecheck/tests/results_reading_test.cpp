@@ -99,6 +99,14 @@ TEST(CodeReadings, OnlyCodesWithAnEntryAreReadFurther)
     EXPECT_EQ(codecheck::FindCodeReadings(""), nullptr);
 }
 
+// kmod is row 67 of the Eurocode 5 table; the French annex's table has it at 70.
+TEST(CodeReadings, KmodItemOfEachTimberCode)
+{
+    EXPECT_EQ(codecheck::KmodItem("EC5"), 67);
+    EXPECT_EQ(codecheck::KmodItem("EC5 - Finnish NAD"), 67);
+    EXPECT_EQ(codecheck::KmodItem("EC5_FR_12_05_2003"), 70);
+}
+
 // The factor is l,ky / l,y of the texts as shown: 3.16779 / 4 = 0.7919475.
 TEST_F(ResultsReading, BucklingLengthComesFromTheCodesItems)
 {

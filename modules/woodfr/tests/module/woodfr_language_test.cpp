@@ -93,7 +93,7 @@ TEST(WoodfrLanguage, ResultsRowsReadNoDetailedCheckMessage)
     EXPECT_TRUE(materialFactorSeen);
 }
 
-// The annex's own rows read its own texts; woodeu's text under the id of kl stays woodeu's.
+// The annex's own rows read its own texts; woodeu's texts under the same ids stay woodeu's.
 TEST(WoodfrLanguage, OwnRowsReadTheirOwnTexts)
 {
     const auto fr = ReadInstalledLibrary("woodfr_001.dll");
@@ -101,7 +101,10 @@ TEST(WoodfrLanguage, OwnRowsReadTheirOwnTexts)
     EXPECT_EQ(TextOf(fr, 21484), "Design torsional shear stress in y");
     EXPECT_EQ(TextOf(fr, 21485), "Design torsional shear stress in z");
     EXPECT_EQ(TextOf(fr, 24614), "Time of surface protection");
+    EXPECT_EQ(TextOf(fr, 21270), "f_v,tor,d");
+    EXPECT_EQ(TextOf(fr, 21269), "Design shear strength for torsion");
     const auto eu = ReadInstalledLibrary("woodeu_001.dll");
     EXPECT_EQ(TextOf(eu, 24578), "Time of surface protection");
+    EXPECT_EQ(TextOf(eu, 21270), "f_m,alpha,d");
     EXPECT_EQ(TextOf(eu, 21484), "");
 }

@@ -109,8 +109,8 @@ std::vector<FrShownRow> FrJoined(std::vector<FrShownRow> rows, const std::vector
 //   sigma_m,y,d = 15e3 / 1.5e-3 = 10 MPa (fibre 1; fibre 2 is -10: another value, text 21048)
 //   torsion: tau_tor,z = 1.24615 MPa, tau_tor,y = 0.93586 MPa, k_shape = 1 + 0.15 * 3 = 1.45
 //   l_ef = 0.9 * 5 + 2 * 0.3 = 5.1 m; G_0,05 = 0.69 * 7.4 / 11 = 0.464182 GPa
-//   M_crit = pi / 5.1 * sqrt(0.464182e9 * 7.4e9 * 2.5e-5 * 7.9e-5) = 0.615998 * 82365.2 = 50737 N m
-//   sigma_m,crit = 50737 / 1.5e-3 = 33.8247 MPa; lambda_rel,m = 0.84234; k_crit = 0.92824
+//   M_crit = pi / 5.1 * sqrt(0.464182e9 * 7.4e9 * 2.5e-5 * 7.9e-5) = 0.615998 * 82365.2 = 50736.9 N m
+//   sigma_m,crit = 50736.9 / 1.5e-3 = 33.8246 MPa; lambda_rel,m = 0.84234; k_crit = 0.92824
 //   governing: shear z with torsion (0.5 + 1.24615 / 1.45) / 1.53846 = 0.88362, passes (21069)
 //   u_fin = 18 + 11.16 + 3.168 = 32.328 mm <= L/150 = 33.333 mm; u_inst = 13.8 mm <= L/300 = 16.667 mm
 //   kl = 1 (not LVL), km = 0.7 (rectangle), k_ls = 1; no compression: no column buckling, so

@@ -1,10 +1,12 @@
 // woodfr's results table over states the tests fill: its groups by code, when each of its rows
 // is shown at the boundaries of its rule, and the cells in which it differs from woodeu's table.
 // Texts read "t" and their number; units cm, kN, MPa; four significant digits.
+#include <string>
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_results.h"
+#include "common/timberfw/module_catalogues.h"
 #include "common/timberfw/tests/results_table_fixture.h"
 #include "modules/woodfr/results/fr_result_rows.h"
 
@@ -315,6 +317,25 @@ TEST_F(FrResultRowsTest, NeverShownRowsAndTheBlankLine)
     EXPECT_EQ(Cell(51, 2), "6");
     EXPECT_EQ(Visible(114), 1);
     for (SHORT column = -1; column <= 6; ++column) EXPECT_EQ(Cell(114, column), "") << column;
+}
+
+// woodeu's report keys and short-results lines name rows by woodeu's codes: in woodfr's table
+// they read the row of the same value (k_mod woodeu 67 -> 70, f_m,alpha,d slot 60 -> 62).
+TEST_F(FrResultRowsTest, WoodeusReportKeysReadTheSameRowsHere)
+{
+    FrResults(state_);
+    FrCurved(state_, 0);
+    state_.record.Kmod = 0.8;
+    state_.record.KhY = 1.1;
+    state_.record.FmAlphad = 1.661538e6;
+    Apply();
+    const auto& report = timberfw::ThisCatalogues().mainReport;
+    std::string first;
+    std::string second;
+    ASSERT_EQ(report.Value(context_, "CoefKmod", first, second), 1);
+    EXPECT_EQ(first, "t21117 = 0.8");
+    ASSERT_EQ(report.Value(context_, "StresF_mad", first, second), 1);
+    EXPECT_EQ(first, "t21270 = 1.662 MPa");
 }
 
 // The grid's one cell: the torsion constant 7.9e-5 m4 as 7900 cm4, written as a length.
