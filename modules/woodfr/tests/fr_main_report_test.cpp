@@ -147,6 +147,19 @@ TEST_F(FrMainReportTest, WoodeusConditionsOverWoodfrsCheck)
     }
 }
 
+// A deflection check asked for is active only once a load combination governs it: before the
+// deflections over the load cases the record holds no combination text, and the report shows
+// the checks as not analysed.
+TEST_F(FrMainReportTest, DeflectionsAskedButNotYetFoundAreNotActive)
+{
+    Run(kFrTorsionBeam, FrTorsionBeamDefinition());
+    ASSERT_EQ(record_.Messages.CaseTextInstY, "");
+    EXPECT_EQ(Condition("Dis_DefInstY=OFF").answer, 1);
+    EXPECT_EQ(Condition("Dis_Def=OFF").answer, 1);
+    EXPECT_EQ(Value("DeflInstLineY"), "");
+    EXPECT_NE(Value("DefInstNotAnalysed"), "");
+}
+
 // The initial deflections carry the annex's own title (text 24616): |-12 mm| = 1.2 cm.
 TEST_F(FrMainReportTest, InitialDeflectionsUnderTheAnnexTitle)
 {
