@@ -18,8 +18,6 @@ constexpr LONG kNotChecked = -2;
 // Slot 21's four words: two group values of 0.0, the host's initial deflections of a member
 // without a group.
 constexpr LONG kNoGroupValue = 0;
-// The report of the detailed checks, which the results object answers beside its main template.
-constexpr char kDetailedReport[] = "woodeu_dr.rtf";
 
 // The example glulam roof beam (five points, two load cases, two combinations) with its
 // instantaneous deflection check about y at L/300 switched on.
@@ -37,7 +35,7 @@ const codecheck_bench::ComBenchHost& ProcessHost()
 
 }  // namespace
 
-TimberBenchMember::TimberBenchMember(const codecheck_bench::ComBenchHost& host)
+TimberBenchMember::TimberBenchMember(const codecheck_bench::ComBenchHost& host, const std::string& detailedReport)
     : model_(host.Model()), language_(host.Language())
 {
     if (!host.Error().empty()) throw std::runtime_error(host.Error());
@@ -54,7 +52,8 @@ TimberBenchMember::TimberBenchMember(const codecheck_bench::ComBenchHost& host)
     Require(calc_->BindForces(objects_.forces.Get()), "binding the forces");
     if (objects_.calcParams) Require(calc_->BindCalcParams(objects_.calcParams.Get()), "binding the parameters");
     templates_.push_back(codecheck::LoadCalculationReport(*calc_.Get(), Binding(), host.Directory()));
-    templates_.push_back(codecheck::LoadKeptReportFields(host.Directory() + kDetailedReport));
+    // The report of the detailed checks, which the results object answers beside its main template.
+    templates_.push_back(codecheck::LoadKeptReportFields(host.Directory() + detailedReport));
 }
 
 std::unique_ptr<TimberBenchMember> TimberBenchMember::Make() { return std::make_unique<TimberBenchMember>(ProcessHost()); }

@@ -30,8 +30,10 @@ inline constexpr std::size_t kPointAtMidSpan = 2;
 
 class TimberBenchMember {
 public:
-    // The member needs load cases. Throws std::runtime_error naming the step that failed.
-    explicit TimberBenchMember(const codecheck_bench::ComBenchHost& host);
+    // The member needs load cases; the module's detailed report is the file named in the host's
+    // directory. Throws std::runtime_error naming the step that failed.
+    explicit TimberBenchMember(const codecheck_bench::ComBenchHost& host,
+                               const std::string& detailedReport = "woodeu_dr.rtf");
     TimberBenchMember(const TimberBenchMember&) = delete;
     TimberBenchMember& operator=(const TimberBenchMember&) = delete;
 

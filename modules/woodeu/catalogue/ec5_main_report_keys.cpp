@@ -129,20 +129,20 @@ constexpr ConditionKey kConditionKeys[] = {
 // The key with an empty name: whether the force case has a stability line.
 std::string UnnamedAnswer(const EC5_Context& context) { return OnOff(!ForceCaseIn(context, {1, 2, 3, 8})); }
 
-const ConditionKey* FindConditionKey(std::span<const ConditionKey> keys, const std::string& name)
-{
-    const auto found = std::find_if(keys.begin(), keys.end(), [&](const ConditionKey& k) { return k.name == name; });
-    return found == keys.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 int ConditionKeysMain(const EC5_Context& context, std::string& key)
 {
-    return mainreport::ConditionKeysWith({}, context, key);
+    static const mainreport::ConditionKeyTable table({});
+    return table.Answer(context, key);
 }
 
-int mainreport::ConditionKeysWith(std::span<const ConditionKey> own, const EC5_Context& context, std::string& key)
+mainreport::ConditionKeyTable::ConditionKeyTable(std::span<const ConditionKey> own)
+    : byName_(IndexKeys<ConditionKey>(own, kConditionKeys))
+{
+}
+
+int mainreport::ConditionKeyTable::Answer(const EC5_Context& context, std::string& key) const
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
@@ -152,9 +152,7 @@ int mainreport::ConditionKeysWith(std::span<const ConditionKey> own, const EC5_C
     if (name.empty()) {
         answer = UnnamedAnswer(context);
     } else {
-        const ConditionKey* found = FindConditionKey(own, name);
-        if (found == nullptr) found = FindConditionKey(kConditionKeys, name);
-        if (found != nullptr) {
+        if (const ConditionKey* found = FindKey(byName_, name)) {
             answer = found->answer(context);
             key.clear();
         }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/com/types.h"
 
@@ -24,13 +25,42 @@ std::string OnOff(bool on);
 // "ON" when the module's results table shows any of the rows.
 std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT> rows);
 
+// The rows of own and of base by name; a name in both is own's row.
+template <class Key>
+using KeysByName = std::unordered_map<std::string_view, const Key*>;
+
+template <class Key>
+KeysByName<Key> IndexKeys(std::span<const Key> own, std::span<const Key> base)
+{
+    KeysByName<Key> keys;
+    for (const Key& key : own) keys.emplace(key.name, &key);
+    for (const Key& key : base) keys.emplace(key.name, &key);  // kept where own holds the name
+    return keys;
+}
+
+// The row of the name; null when there is none.
+template <class Key>
+const Key* FindKey(const KeysByName<Key>& keys, std::string_view name)
+{
+    const auto found = keys.find(name);
+    return found != keys.end() ? found->second : nullptr;
+}
+
 struct ConditionKey {
     std::string_view name;
     std::string (*answer)(const EC5_Context&);
 };
 
-// ConditionKeysMain with the module's own rows before these.
-int ConditionKeysWith(std::span<const ConditionKey> own, const EC5_Context& context, std::string& key);
+// ConditionKeysMain over the module's own rows and these, looked up by name; a name in both is
+// the module's.
+class ConditionKeyTable {
+public:
+    explicit ConditionKeyTable(std::span<const ConditionKey> own);
+    int Answer(const EC5_Context& context, std::string& key) const;
+
+private:
+    KeysByName<ConditionKey> byName_;
+};
 
 enum class KeyForm {
     Row3,        // "symbol = value unit" of a row; empty when the row is not shown
@@ -77,9 +107,16 @@ constexpr ValueKey S(std::string_view name, SpecialLine line)
 // "symbol = value" of a fire row, whether the table shows it or not.
 std::string FireRowLine(const EC5_Context& context, SHORT row);
 
-// FillReportKeys with the module's own rows before these.
-int FillReportKeysWith(std::span<const ValueKey> own, const EC5_Context& context, const std::string& key,
-                       std::string& first);
+// FillReportKeys over the module's own rows and these, looked up by name; a name in both is the
+// module's. 1 and the key's line in first for a known key, else 0 and nothing written.
+class ValueKeyTable {
+public:
+    explicit ValueKeyTable(std::span<const ValueKey> own);
+    int Fill(const EC5_Context& context, const std::string& key, std::string& first) const;
+
+private:
+    KeysByName<ValueKey> byName_;
+};
 
 }  // namespace mainreport
 }  // namespace timberfw

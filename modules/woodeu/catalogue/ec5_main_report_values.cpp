@@ -178,12 +178,6 @@ std::string KeyLine(const EC5_Context& context, const ValueKey& key)
     return line;
 }
 
-const ValueKey* FindValueKey(std::span<const ValueKey> keys, const std::string& name)
-{
-    const auto found = std::find_if(keys.begin(), keys.end(), [&](const ValueKey& k) { return k.name == name; });
-    return found == keys.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 std::string mainreport::FireRowLine(const EC5_Context& context, SHORT row)
@@ -191,11 +185,14 @@ std::string mainreport::FireRowLine(const EC5_Context& context, SHORT row)
     return modulecore::ValueLine(ResultCellText(context, row, 1), ResultCellText(context, row, 2));
 }
 
-int mainreport::FillReportKeysWith(std::span<const ValueKey> own, const EC5_Context& context, const std::string& key,
-                       std::string& first)
+mainreport::ValueKeyTable::ValueKeyTable(std::span<const ValueKey> own)
+    : byName_(mainreport::IndexKeys<ValueKey>(own, kValueKeys))
 {
-    const ValueKey* found = FindValueKey(own, key);
-    if (found == nullptr) found = FindValueKey(kValueKeys, key);
+}
+
+int mainreport::ValueKeyTable::Fill(const EC5_Context& context, const std::string& key, std::string& first) const
+{
+    const ValueKey* found = FindKey(byName_, key);
     if (found == nullptr) return 0;
     first = KeyLine(context, *found);
     return 1;
@@ -203,7 +200,8 @@ int mainreport::FillReportKeysWith(std::span<const ValueKey> own, const EC5_Cont
 
 int FillReportKeys(const EC5_Context& context, const std::string& key, std::string& first, std::string&)
 {
-    return mainreport::FillReportKeysWith({}, context, key, first);
+    static const mainreport::ValueKeyTable table({});
+    return table.Fill(context, key, first);
 }
 
 }  // namespace timberfw

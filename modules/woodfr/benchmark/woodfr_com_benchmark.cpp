@@ -1,8 +1,8 @@
 // woodfr's member calculation through its COM objects on one thread, as the host drives it, beside
-// woodeu's member points and the arithmetic control in the same run: points per second in
-// codecheck's pattern and full results per second of the torsion beam's point, whose shear with
-// torsion and instantaneous deflection govern (woodeu's benchmark member over woodfr's module and
-// code class). A failed call, a point that
+// woodeu's member (its points and full results) and the arithmetic control in the same run:
+// points per second in codecheck's pattern and full results per second of the torsion beam's
+// point, whose shear with torsion and instantaneous deflection govern (every result item, both
+// grid tables and every field of "woodfr.rtf" and "woodfr_dr.rtf"). A failed call, a point that
 // was not checked or a text that should have content and has none stops the benchmark with what
 // failed, and the program exits with 1.
 #include <memory>
@@ -23,7 +23,11 @@ const codecheck_bench::ComBenchHost& FrProcessHost()
     return host;
 }
 
-std::unique_ptr<TimberBenchMember> MakeFrMember() { return std::make_unique<TimberBenchMember>(FrProcessHost()); }
+// Its main report "woodfr.rtf" the results object names, and its own detailed report.
+std::unique_ptr<TimberBenchMember> MakeFrMember()
+{
+    return std::make_unique<TimberBenchMember>(FrProcessHost(), "woodfr_dr.rtf");
+}
 
 }  // namespace
 
@@ -34,6 +38,10 @@ int main(int argc, char** argv)
                                                                  codecheck_bench::Threads::One);
     benchmark::RegisterBenchmark("BM_WoodeuPoints", [](benchmark::State& state) {
         codecheck_bench::RunPoints<TimberBenchMember>(state, &TimberBenchMember::Make);
+    });
+    benchmark::RegisterBenchmark("BM_WoodeuFullResults", [](benchmark::State& state) {
+        codecheck_bench::RunFullResults<TimberBenchMember>(state, &TimberBenchMember::Make,
+                                                           woodeu_bench::kPointAtMidSpan);
     });
     return codecheck_bench::RunBenchmarks(argc, argv);
 }

@@ -38,7 +38,8 @@ constexpr timberfw::mainreport::ConditionKey kFrConditionKeys[] = {
 
 int FrConditionKeysMain(const EC5_Context& context, std::string& key)
 {
-    return timberfw::mainreport::ConditionKeysWith(kFrConditionKeys, context, key);
+    static const timberfw::mainreport::ConditionKeyTable table(kFrConditionKeys);
+    return table.Answer(context, key);
 }
 
 }  // namespace woodfr

@@ -115,7 +115,8 @@ constexpr ValueKey kFrValueKeys[] = {
 
 int FrFillReportKeys(const EC5_Context& context, const std::string& key, std::string& first, std::string&)
 {
-    return timberfw::mainreport::FillReportKeysWith(kFrValueKeys, context, key, first);
+    static const timberfw::mainreport::ValueKeyTable table(kFrValueKeys);
+    return table.Fill(context, key, first);
 }
 
 }  // namespace woodfr

@@ -37,7 +37,7 @@ const std::set<std::string> kFrReportValueKeys = {
 };
 
 // The torsion example's beam: at mid-span Vy = 2 kN, Vz = 10 kN, Mx = 1 kN m, My = 15 kN m.
-using woodfrtest::FrTorsionBeamDefinition;
+using woodfr_test::FrTorsionBeamDefinition;
 
 constexpr const char* kFrTorsionBeam = "fr_solid_beam_torsion_combination.json";
 
@@ -145,6 +145,19 @@ TEST_F(FrMainReportTest, WoodeusConditionsOverWoodfrsCheck)
         EXPECT_EQ(answer.answer, c.answer) << c.key;
         EXPECT_EQ(answer.known, c.known) << c.key;
     }
+}
+
+// A deflection check asked for is active only once a load combination governs it: before the
+// deflections over the load cases the record holds no combination text, and the report shows
+// the checks as not analysed.
+TEST_F(FrMainReportTest, DeflectionsAskedButNotYetFoundAreNotActive)
+{
+    Run(kFrTorsionBeam, FrTorsionBeamDefinition());
+    ASSERT_EQ(record_.Messages.CaseTextInstY, "");
+    EXPECT_EQ(Condition("Dis_DefInstY=OFF").answer, 1);
+    EXPECT_EQ(Condition("Dis_Def=OFF").answer, 1);
+    EXPECT_EQ(Value("DeflInstLineY"), "");
+    EXPECT_NE(Value("DefInstNotAnalysed"), "");
 }
 
 // The initial deflections carry the annex's own title (text 24616): |-12 mm| = 1.2 cm.

@@ -144,15 +144,7 @@ TEST_F(FrWholeCheck, GlulamColumnReachesKcritUnderCompression)
 // nature 2.
 class FrTorsionAndCombination : public FrWholeCheck {
 protected:
-    static MEMB_Definition Definition()
-    {
-        MEMB_Definition definition = FrLateralBucklingDefinition(5.0, 1, 0);
-        definition.TimbClass = 2;
-        definition.DeflFlagsY = 0x1 | 0x4;
-        definition.FinLimitY = 150.0;
-        definition.InstLimitY = 300.0;
-        return definition;
-    }
+    static MEMB_Definition Definition() { return woodfr_test::FrTorsionBeamDefinition(); }
     static constexpr const char* kFile = "fr_solid_beam_torsion_combination.json";
 };
 
