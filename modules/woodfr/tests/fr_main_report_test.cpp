@@ -37,7 +37,7 @@ const std::set<std::string> kFrReportValueKeys = {
 };
 
 // The torsion example's beam: at mid-span Vy = 2 kN, Vz = 10 kN, Mx = 1 kN m, My = 15 kN m.
-using woodfr_test::FrTorsionBeamDefinition;
+using woodfrtest::FrTorsionBeamDefinition;
 
 constexpr const char* kFrTorsionBeam = "fr_solid_beam_torsion_combination.json";
 

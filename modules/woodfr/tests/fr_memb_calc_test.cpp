@@ -33,7 +33,7 @@ protected:
         MembCalcObjectTest::SetUp();
         // C24 100 x 300, L = 5 m, lateral buckling of the upper edge under a distributed load,
         // service class 2, final deflection L/150 and instantaneous L/300 about y.
-        HeldDefinition() = woodfr_test::FrTorsionBeamDefinition();
+        HeldDefinition() = woodfrtest::FrTorsionBeamDefinition();
         ASSERT_EQ(def_->PutMemberLength(5.0), S_OK);
     }
 

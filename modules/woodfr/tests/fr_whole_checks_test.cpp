@@ -144,7 +144,7 @@ TEST_F(FrWholeCheck, GlulamColumnReachesKcritUnderCompression)
 // nature 2.
 class FrTorsionAndCombination : public FrWholeCheck {
 protected:
-    static MEMB_Definition Definition() { return woodfr_test::FrTorsionBeamDefinition(); }
+    static MEMB_Definition Definition() { return woodfrtest::FrTorsionBeamDefinition(); }
     static constexpr const char* kFile = "fr_solid_beam_torsion_combination.json";
 };
 
