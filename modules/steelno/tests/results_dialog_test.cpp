@@ -3,10 +3,7 @@
 // serviceability page shows its template alone; a page the user closed is gone for good and the
 // container opens the next one. The language library is the one installed beside the module; the
 // reference host shows system 1 (mm, kN, kNm, MPa).
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,17 +203,7 @@ TEST_F(ResultsPages, ServicePageShowsItsTemplateAndReopensAfterItClosed)
 // A language library without the page templates: no page and no window.
 TEST_F(ResultsPages, NoTemplateNoPage)
 {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("steelno_results_pages_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "stno_001.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  1 \"Member\"\nEND\n";
-    site_->SetLanguageDirectory(dir.string() + "/");
-    const std::size_t windows = platform::ui::WindowCount();
-    EXPECT_FALSE(OpenService());
-    EXPECT_FALSE(container_->ShowResultsDialog(HWND()));
-    EXPECT_EQ(platform::ui::WindowCount(), windows);
-    context_.FreeLibrary();
-    std::filesystem::remove_all(dir);
+    ExpectNoPageWithoutTemplates("stno_001.dll");
 }
 
 }  // namespace

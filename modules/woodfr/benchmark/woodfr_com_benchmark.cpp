@@ -5,31 +5,11 @@
 // grid tables and every field of "woodfr.rtf" and "woodfr_dr.rtf"). A failed call, a point that
 // was not checked or a text that should have content and has none stops the benchmark with what
 // failed, and the program exits with 1.
-#include <memory>
-
-#include "host/codecheck/bench/bench_runs.h"
-#include "modules/woodeu/benchmark/timber_bench_member.h"
-#include "modules/woodfr/fr_classes.h"
-
-namespace {
+#include "modules/woodfr/benchmark/fr_bench_member.h"
 
 using woodeu_bench::TimberBenchMember;
-
-constexpr std::size_t kTorsionPoint = 0;
-
-const codecheck_bench::ComBenchHost& FrProcessHost()
-{
-    static const codecheck_bench::ComBenchHost host({"woodfr.dll", woodfr::CLSID_E5fCode, WOODFR_BENCH_MEMBER});
-    return host;
-}
-
-// Its main report "woodfr.rtf" the results object names, and its own detailed report.
-std::unique_ptr<TimberBenchMember> MakeFrMember()
-{
-    return std::make_unique<TimberBenchMember>(FrProcessHost(), "woodfr_dr.rtf");
-}
-
-}  // namespace
+using woodfr_bench::kTorsionPoint;
+using woodfr_bench::MakeFrMember;
 
 int main(int argc, char** argv)
 {
