@@ -7,16 +7,12 @@
 
 #include <string>
 
-#include "common/timberfw/co_eu5_memb_res.h"
-#include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
-#include "host/objects/unit_service.h"
+#include "common/timberfw/tests/results_object_fixture.h"
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/tests/fr_test_definitions.h"
-#include "platform/com/bstr.h"
-#include "platform/com/cocreate.h"
 
 namespace {
 
@@ -32,27 +28,18 @@ std::string FrLanguageLibrary()
     return text.str();
 }
 
-class FrResultsDialogs : public timberfwtest::MembCalcObjectTest {
+class FrResultsDialogs : public timberfwtest::ResultsObjectTest {
 protected:
+    FrResultsDialogs() : ResultsObjectTest(woodfr::CLSID_E5fMembRes) {}
+
     void SetUp() override
     {
-        MembCalcObjectTest::SetUp();
-        timberfw::TimberModule& module = timberfw::ThisModule();
-        if (!module.Instance()) module.Attach(GetModuleHandle(nullptr));
-        platform::ComPtr<IClassFactory> factory;
-        ASSERT_EQ(platform::CreateHostClassFactory<timberfw::CoEu5MembRes>(factory.Out()), S_OK);
-        ASSERT_EQ(CoRegisterClassObject(woodfr::CLSID_E5fMembRes, factory.Get(), CLSCTX_INPROC_SERVER,
-                                        REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
+        ResultsObjectTest::SetUp();
         const std::string library = FrLanguageLibrary();
         ASSERT_FALSE(library.empty());
         Write("woodfrtest_001.dll", library);
         timberfw::ThisModule().Language().FreeLibrary();
         BindHost();
-        units_ = host::CreateHostObject<host::UnitService>();
-        ASSERT_TRUE(units_);
-        units_->SetUnitMode(0);
-        units_->SetDisplayDigits(4);
         // C24 100 x 300, L = 5 m, final deflection L/150 and instantaneous L/300 about y.
         HeldDefinition() = woodfrtest::FrTorsionBeamDefinition();
         ASSERT_EQ(def_->PutMemberLength(5.0), S_OK);
@@ -62,48 +49,19 @@ protected:
         for (HWND window : {short_, disp_}) {
             if (IsWindow(window)) DestroyWindow(window);
         }
-        results_.Reset();
-        CoRevokeClassObject(cookie_);
-        MembCalcObjectTest::TearDown();
+        ResultsObjectTest::TearDown();
     }
 
-    // The beam calculated with its deflections over the combination, its results object bound as
-    // the host binds it.
+    // The beam calculated with its deflections over the combination, its results object bound.
     void Calculated()
     {
         EXPECT_EQ(Calculate(), timberfw::kStatusPassed);
         EXPECT_EQ(CheckSection(), 1);
-        ASSERT_EQ(calc_->CreateResults(results_.Out()), S_OK);
-        ASSERT_EQ(results_->SetDefinition(def_.Get()), S_OK);
-        ASSERT_EQ(results_->BindMember(objects_.member.Get()), S_OK);
-        ASSERT_EQ(results_->BindSection(objects_.section.Get()), S_OK);
-        ASSERT_EQ(results_->BindForces(objects_.forces.Get()), S_OK);
-        ASSERT_EQ(results_->SetUnitService(units_.Get()), S_OK);
+        BindResults();
     }
 
-    HWND Open(LONG kind)
-    {
-        LONG window = 0;
-        EXPECT_EQ(results_->ShowDialog(kind, 0, &window), S_OK);
-        return platform::ui::HwndFromParam(static_cast<ULONG>(window));
-    }
-
-    std::string ReportLine(const char* key)
-    {
-        platform::BStr name(key);
-        platform::BStr first;
-        platform::BStr second;
-        LONG handled = 0;
-        EXPECT_EQ(results_->GetReportValue(name.Get(), first.Out(), second.Out(), &handled), S_OK);
-        EXPECT_EQ(handled, 1) << key;
-        return first.ToUtf8();
-    }
-
-    platform::ComPtr<host::UnitService> units_;
-    platform::ComPtr<IQDsnMembRes> results_;
     HWND short_{};
     HWND disp_{};
-    DWORD cookie_ = 0;
 };
 
 // The page's lines that are woodfr's main-report lines of a key.
@@ -127,7 +85,7 @@ TEST_F(FrResultsDialogs, ShortResultsOfTheTorsionBeam)
 {
     Bind(kFrDialogBeam);
     Calculated();
-    short_ = Open(0);
+    short_ = ShowPage(0);
     ASSERT_TRUE(IsWindow(short_));
     for (const auto& line : kFrReportLines) EXPECT_EQ(TextOf(short_, line.control), ReportLine(line.key)) << line.control;
     const struct {
@@ -165,9 +123,8 @@ TEST_F(FrResultsDialogs, TorsionAloneShowsTheShearStrength)
         model_->points[0].forces.shearZ = 0.0;
         model_->points[0].forces.torsion = c.torsion;
         Rebind();
-        results_.Reset();
         Calculated();
-        const HWND page = Open(0);
+        const HWND page = ShowPage(0);
         ASSERT_TRUE(IsWindow(page));
         EXPECT_EQ(TextOf(page, 2339), c.shown);
         DestroyWindow(page);
@@ -181,7 +138,7 @@ TEST_F(FrResultsDialogs, DisplacementsOfTheTorsionBeam)
 {
     Bind(kFrDialogBeam);
     Calculated();
-    disp_ = Open(1);
+    disp_ = ShowPage(1);
     ASSERT_TRUE(IsWindow(disp_));
     const struct {
         int control;
