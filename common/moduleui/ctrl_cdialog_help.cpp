@@ -61,6 +61,10 @@ void CTRL_CDialog::OpenContextHelp(const std::string& file)
     CWinApp& app = *AfxGetApp();
     const HelpFileOverride helpFile(app, file);
     const DWORD_PTR context = static_cast<DWORD_PTR>(templateId_) + kHelpContextBase;
+    if (policy_.helpViewer == HelpViewer::kWinHelp) {
+        app.WinHelp(context, HELP_CONTEXT);
+        return;
+    }
     LeaveModes(app);
     BeginWaitCursor();
     const HWND shown = ::HtmlHelp(CWnd::SafeHwnd(GetTopLevelParent()), app.m_pszHelpFilePath, HH_HELP_CONTEXT, context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 #include "common/moduleui/ctrl_cdialog.h"
 #include "platform/com/cocreate.h"
@@ -21,6 +22,18 @@ bool ReadsAsFiniteNumber(const char* text)
     if (end == text || !std::isfinite(parsed)) return false;
     while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
     return *end == '\0';
+}
+
+// The typed text with "," read as a decimal point as the policy says: every one, or the first.
+std::string TypedNumber(const CString& typed, const DialogPolicy& policy)
+{
+    std::string text = typed.Str();
+    if (!policy.commaAsDecimalPoint) return text;
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1)) {
+        text[comma] = '.';
+        if (policy.firstCommaOnly) break;
+    }
+    return text;
 }
 
 [[noreturn]] void RefuseNumber(CDataExchange* exchange)
@@ -80,8 +93,7 @@ void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double&
     if (exchange->m_bSaveAndValidate) {
         CString text;
         CWnd::FromHandle(control)->GetWindowText(text);
-        if (policy_.commaAsDecimalPoint) text.Replace(',', '.');
-        ParseUnitValue(kind, text.Str(), value);
+        ParseUnitValue(kind, TypedNumber(text, policy_), value);
         return;
     }
     std::string text;
@@ -94,8 +106,7 @@ void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, d
     if (exchange->m_bSaveAndValidate) {
         CString text;
         CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
-        if (policy_.commaAsDecimalPoint) text.Replace(',', '.');
-        if (!ReadsAsFiniteNumber(text.GetString())) RefuseNumber(exchange);
+        if (!ReadsAsFiniteNumber(TypedNumber(text, policy_).c_str())) RefuseNumber(exchange);
     }
     double exchanged = value;
     DDX_UnitValue(exchange, controlId, exchanged);

@@ -14,6 +14,12 @@ enum class ModalResult {
     kPrepared,  // 1 once the dialog could be prepared, however it ended
 };
 
+// What ID_HELP opens the help file with.
+enum class HelpViewer {
+    kHtmlHelp,  // the HTML help viewer, with the failure message when it cannot start
+    kWinHelp,   // the application's WinHelp with HELP_CONTEXT
+};
+
 struct DialogPolicy {
     // The module icon becomes the dialog's big icon on initialisation.
     bool moduleIcon = false;
@@ -29,6 +35,9 @@ struct DialogPolicy {
     bool (*helpFile)(std::string& file) = nullptr;
     // The unit kinds of the dialog's value fields.
     const modulecore::UnitKinds* unitKinds = &modulecore::kUnitKinds;
+    // With commaAsDecimalPoint: only the first "," of a typed value reads as a point.
+    bool firstCommaOnly = false;
+    HelpViewer helpViewer = HelpViewer::kHtmlHelp;
 };
 
 }  // namespace moduleui

@@ -18,6 +18,8 @@ public:
     // Host slot 8, the directory of the language libraries (ending with its separator): emptied
     // first; 1 on success, 0 when no client is bound or the call fails.
     int GetDirectory(std::string& directory) const { return holder_.GetHostDirectory(directory); }
+    // Host slot 19, the directory of the help files: 1 on success, 0 without a client or text.
+    int GetHelpDirectory(std::string& directory) const { return holder_.GetHelpDirectory(directory); }
     // The bound client, borrowed (no reference added); null before the first Bind.
     HostClientSite* Get() const { return holder_.GetHostClient(); }
     // The bound client with a reference of the caller's own.

@@ -4,6 +4,7 @@
 
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_results.h"
+#include "common/timberfw/module_catalogues.h"
 #include "platform/ui/data_exchange.h"
 
 namespace timberfw {
@@ -36,10 +37,27 @@ constexpr CheckGroup kDisplacementGroups[] = {
     {kCheckDispY, {{{36, 2053}, {37, 2057}, {23, 2061}}}, 2068},
 };
 
+// The module's deflection lines, else the framework's.
+void LineText(const EC5_Context& context, int kind, std::string& text)
+{
+    const auto lines = ThisCatalogues().deflectionLines;
+    if (lines != nullptr) {
+        lines(context, kind, text);
+        return;
+    }
+    DeflectionLines(context, kind, text);
+}
+
+bool CheckActive(const EC5_Context& context, int check)
+{
+    const auto active = ThisCatalogues().deflectionActive;
+    return active != nullptr ? active(context, check) : IsDeflectionActive(context, check);
+}
+
 void AddLine(const EC5_Context& context, const LineTarget& target, DispResultsContent& content)
 {
     std::string text;
-    DeflectionLines(context, target.kind, text);
+    LineText(context, target.kind, text);
     content.lines.emplace_back(target.control, std::move(text));
 }
 
@@ -50,7 +68,7 @@ void AddFamily(const EC5_Context& context, const LineTarget& notAnalysed, const 
     AddLine(context, notAnalysed, content);
     for (const CheckGroup& group : groups) {
         for (const LineTarget& line : group.lines) AddLine(context, line, content);
-        content.groups.push_back({group.group, IsDeflectionActive(context, group.check)});
+        content.groups.push_back({group.group, CheckActive(context, group.check)});
     }
 }
 

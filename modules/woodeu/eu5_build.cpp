@@ -84,7 +84,7 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           .mainReportTemplate = FilesOf(id).mainReportTemplate,
           .detailReportTemplate = FilesOf(id).detailReportTemplate,
           .bitmapModuleName = FilesOf(id).dllName,
-          .dialogPolicy = &kDialogPolicy,
+          .dialogPolicy = id.data.dialogPolicy ? id.data.dialogPolicy : &kDialogPolicy,
           .catalogues = id.data.catalogues ? id.data.catalogues : &Eu5Catalogues(),
           .recordLayout = id.data.recordLayout ? id.data.recordLayout : &Eu5RecordLayout(),
           .engineProfile = id.data.engineProfile ? id.data.engineProfile : &Eu5EngineProfile(),

@@ -36,6 +36,7 @@ struct Eu5Data {
     const timberfw::ModuleCatalogues* catalogues = nullptr;
     const timberfw::RecordLayout* recordLayout = nullptr;
     const timberfw::EngineProfile* engineProfile = nullptr;
+    const moduleui::DialogPolicy* dialogPolicy = nullptr;
 };
 
 // What one build differs in.

@@ -5,7 +5,9 @@
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_param_keys.h"
 #include "modules/woodfr/results/fr_main_report_keys.h"
+#include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_result_rows.h"
+#include "modules/woodfr/results/fr_short_results_lines.h"
 
 namespace woodfr {
 namespace {
@@ -20,6 +22,10 @@ timberfw::ModuleCatalogues MakeFrCatalogues()
     // The main report's keys: woodeu's but where its rows and lines differ.
     catalogues.mainReport.condition = FrConditionKeysMain;
     catalogues.mainReport.value = FrFillReportKeys;
+    // The short-results dialog over woodfr's lines and keys.
+    catalogues.shortResultsLines = FrShortResultsLines;
+    catalogues.deflectionLines = DeflectionLines;
+    catalogues.deflectionActive = IsDeflectionActive;
     // The annex's own detailed checks and the keys of their report.
     catalogues.detailChecks = &MakeFrDetailChecks;
     catalogues.detailReport = FrDetailReportKeys();

@@ -1,11 +1,13 @@
 // The identity of the woodfr module: the Eurocode 5 module of framework B with the French annex.
 // Its classes, discovery entry, ProgIDs, files, code GUID text and code id are its own, and so
-// are its parameter keys, engine profile and results-record layout; its other catalogues,
-// dialogs and resources are woodeu's, but for its detailed checks and its two reports.
+// are its parameter keys, engine profile, results-record layout and the help and number entry of
+// its dialogs; its other catalogues, dialogs and resources are woodeu's, but for its detailed
+// checks, its results lines and its two reports.
 #include "modules/woodeu/eu5_build.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
+#include "modules/woodfr/fr_dialog_policy.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_member_definition.h"
 #include "modules/woodfr/fr_record_layout.h"
@@ -33,7 +35,10 @@ const woodeu::Eu5Identity& FrIdentity()
         .codeGuidText = "{8F8B00D0-C6DC-47be-9809-D254BA55FCAA}",
         .codeId = kFrCodeId,
         .files = &kFrFiles,
-        .data = {.catalogues = &FrCatalogues(), .recordLayout = &FrRecordLayout(), .engineProfile = &FrEngineProfile()},
+        .data = {.catalogues = &FrCatalogues(),
+                 .recordLayout = &FrRecordLayout(),
+                 .engineProfile = &FrEngineProfile(),
+                 .dialogPolicy = &FrDialogPolicy()},
     };
     return identity;
 }

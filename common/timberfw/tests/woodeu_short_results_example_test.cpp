@@ -7,42 +7,27 @@
 
 #include <string>
 
-#include "common/timberfw/co_eu5_memb_res.h"
-#include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
+#include "common/timberfw/tests/results_object_fixture.h"
 #include "common/timberfw/tests/timberfw_test_classes.h"
-#include "host/objects/unit_service.h"
-#include "platform/com/bstr.h"
-#include "platform/com/cocreate.h"
 
 namespace timberfwtest {
 namespace {
 
-class ShortResultsOfAnExample : public MembCalcObjectTest {
+class ShortResultsOfAnExample : public ResultsObjectTest {
 protected:
+    ShortResultsOfAnExample() : ResultsObjectTest(timberfw_test::kTestMembResClass) {}
+
     void SetUp() override
     {
-        MembCalcObjectTest::SetUp();
-        timberfw::TimberModule& module = timberfw::ThisModule();
-        if (!module.Instance()) module.Attach(GetModuleHandle(nullptr));
-        platform::ComPtr<IClassFactory> factory;
-        ASSERT_EQ(platform::CreateHostClassFactory<timberfw::CoEu5MembRes>(factory.Out()), S_OK);
-        ASSERT_EQ(CoRegisterClassObject(timberfw_test::kTestMembResClass, factory.Get(), CLSCTX_INPROC_SERVER,
-                                        REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
+        ResultsObjectTest::SetUp();
         Write("timberfw_001.dll", EnglishLibraryText());
         BindHost();
-        units_ = host::CreateHostObject<host::UnitService>();
-        ASSERT_TRUE(units_);
-        units_->SetUnitMode(0);
-        units_->SetDisplayDigits(4);
     }
     void TearDown() override
     {
         if (IsWindow(page_)) DestroyWindow(page_);
-        results_.Reset();
-        CoRevokeClassObject(cookie_);
-        MembCalcObjectTest::TearDown();
+        ResultsObjectTest::TearDown();
     }
 
     // The example calculated at its first point, its results object bound as the host binds it
@@ -51,35 +36,14 @@ protected:
     {
         LoadExample(file);
         EXPECT_EQ(Calculate(), timberfw::kStatusPassed);
-        ASSERT_EQ(calc_->CreateResults(results_.Out()), S_OK);
-        ASSERT_EQ(results_->SetDefinition(def_.Get()), S_OK);
-        ASSERT_EQ(results_->BindMember(objects_.member.Get()), S_OK);
-        ASSERT_EQ(results_->BindSection(objects_.section.Get()), S_OK);
-        ASSERT_EQ(results_->BindForces(objects_.forces.Get()), S_OK);
-        ASSERT_EQ(results_->SetUnitService(units_.Get()), S_OK);
-        LONG window = 0;
-        ASSERT_EQ(results_->ShowDialog(0, 0, &window), S_OK);
-        page_ = platform::ui::HwndFromParam(static_cast<ULONG>(window));
+        BindResults();
+        page_ = ShowPage(0);
         ASSERT_TRUE(IsWindow(page_));
-    }
-
-    std::string ReportLine(const char* key)
-    {
-        platform::BStr name(key);
-        platform::BStr first;
-        platform::BStr second;
-        LONG handled = 0;
-        EXPECT_EQ(results_->GetReportValue(name.Get(), first.Out(), second.Out(), &handled), S_OK);
-        EXPECT_EQ(handled, 1) << key;
-        return first.ToUtf8();
     }
 
     std::string Shown(int id) const { return TextOf(page_, id); }
 
-    platform::ComPtr<host::UnitService> units_;
-    platform::ComPtr<IQDsnMembRes> results_;
     HWND page_{};
-    DWORD cookie_ = 0;
 };
 
 // The page's lines that are the main report's lines of a key.

@@ -6,6 +6,7 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_input_limits.h"
 #include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_main_report_lines.h"
@@ -33,11 +34,16 @@ constexpr double kTiny = 1e-12;
 enum class When { Always, Axial, BendingY, BendingZ, Shear, LateralBuckling, BucklingY, BucklingZ };
 
 using LineFn = std::string (*)(const EC5_Context&);
+using SourceLineFn = std::string (*)(const EC5_Context&, const ShortResultsSources&);
 
+// A control's line: a builder over the context, a value key of the module's main report, or a
+// line of the module's own.
 struct ControlLine {
     int control;
     When when;
-    LineFn line;
+    LineFn line = nullptr;
+    const char* key = nullptr;
+    SourceLineFn own = nullptr;
 };
 
 const R& Rec(const EC5_Context& context) { return ReportRecord(context); }
@@ -78,21 +84,25 @@ std::string Row3(const EC5_Context& context)
     return RowLine3(context, RowOfBaseCode(Row));
 }
 
-// The main report's line of a value key.
-std::string KeyLine(const EC5_Context& context, const char* key)
+// The module's main-report line of a value key.
+std::string KeyLine(const EC5_Context& context, const ShortResultsSources& sources, const char* key)
 {
     std::string first;
     std::string second;
-    FillReportKeys(context, key, first, second);
+    sources.reportKeys(context, key, first, second);
     return first;
 }
 
-template <void (*Lines)(const EC5_Context&, std::string&)>
-std::string Verification(const EC5_Context& context)
+std::string Verification(const EC5_Context& context, VerificationLinesFn lines)
 {
     std::string line;
-    Lines(context, line);
+    lines(context, line);
     return line;
+}
+template <VerificationLinesFn ShortResultsSources::*Lines>
+std::string Verification(const EC5_Context& context, const ShortResultsSources& sources)
+{
+    return Verification(context, sources.*Lines);
 }
 
 // N over the area it acts on: the residual section in fire design, and for a tensile force its net
@@ -147,19 +157,19 @@ std::string AxialStrengthLine(const EC5_Context& context)
 
 // The apex zone of a curved or pitched beam shows its two ratios only; a tapered beam its
 // verification line. Neither in fire design nor without a moment about y.
-std::string TaperedCurvedLine(const EC5_Context& context)
+std::string TaperedCurvedLine(const EC5_Context& context, const ShortResultsSources& sources)
 {
     const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
     const R& r = Rec(context);
     if (curve.empty() || curve[0] != 1 || !(std::fabs(ReadPointForces(context).My) > kTiny) || r.IsFire != 0) return {};
-    if (curve.size() < 2 || curve[1] == 0) return Verification<TaperedCurvedLines>(context);
+    if (curve.size() < 2 || curve[1] == 0) return Verification(context, sources.taperedCurved);
     // Compared as the verification lines compare: a ratio at the limit passes.
     const EC5_VerifValues values(context, r);
     const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
     return SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %s %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %s %s   %s",
                       {FormatValue(context, kKindNone, r.RatioApexBend), values.Comparison(r.RatioApexBend), limit,
                        FormatValue(context, kKindNone, r.RatioApexT90), values.Comparison(r.RatioApexT90), limit,
-                       "[5.2.4]"});
+                       sources.apexClause});
 }
 
 // In the order the controls are filled.
@@ -172,22 +182,22 @@ constexpr ControlLine kLines[] = {
     {2315, When::BendingZ, ValueLine<21056, 21437, kKindStress, &R::FmZd>},
     {2339, When::Shear, ValueLine<21057, 21438, kKindStress, &R::Fvd>},
     {2312, When::Always, PlainLine<21093, kKindNone, &R::Km>},
-    {2313, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKh"); }},
-    {2314, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKmod"); }},
+    {2313, When::Always, nullptr, "CoefKh"},
+    {2314, When::Always, nullptr, "CoefKmod"},
     {2317, When::LateralBuckling, PlainLine<21085, kKindLength, &R::LatLef>},
     {2318, When::LateralBuckling, PlainLine<21084, kKindStress, &R::LatSigMcrit>},
     {2319, When::LateralBuckling, PlainLine<21103, kKindNone, &R::LatLambdaRel>},
     {2320, When::LateralBuckling, PlainLine<21105, kKindNone, &R::KCrit>},
     {2322, When::BucklingY, PlainLine<21070, kKindLength, &R::BuckLy>},
     {2323, When::BucklingY, PlainLine<21095, kKindNone, &R::LamRelY>},
-    {2324, When::BucklingY, [](const EC5_Context& c) { return KeyLine(c, "BuckLfy"); }},
+    {2324, When::BucklingY, nullptr, "BuckLfy"},
     {2325, When::BucklingY, Row2<86>},
     {2326, When::BucklingY, PlainLine<21074, kKindNone, &R::Ky>},
     {2336, When::BucklingY, PlainLine<21076, kKindNone, &R::Kcy>},
     {2328, When::BucklingZ, PlainLine<21071, kKindLength, &R::BuckLz>},
     {2329, When::BucklingZ, PlainLine<21101, kKindNone, &R::LamRelZ>},
-    {2330, When::BucklingZ, [](const EC5_Context& c) { return KeyLine(c, "BuckLfz"); }},
-    {2331, When::BucklingZ, [](const EC5_Context& c) { return KeyLine(c, "BuckLaz"); }},
+    {2330, When::BucklingZ, nullptr, "BuckLfz"},
+    {2331, When::BucklingZ, nullptr, "BuckLaz"},
     {2332, When::BucklingZ, PlainLine<21075, kKindNone, &R::Kz>},
     {2337, When::BucklingZ, PlainLine<21077, kKindNone, &R::Kcz>},
     {2340, When::Always, ReportLineStresTauY},
@@ -197,23 +207,30 @@ constexpr ControlLine kLines[] = {
     {2344, When::Always, Row3<50>},
     {2346, When::Always, Row3<60>},
     {2347, When::Always, Row3<61>},
-    {2348, When::Always, [](const EC5_Context& c) { return KeyLine(c, "StresF_t90d"); }},
-    {2349, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKr"); }},
-    {2350, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKl"); }},
+    {2348, When::Always, nullptr, "StresF_t90d"},
+    {2349, When::Always, nullptr, "CoefKr"},
+    {2350, When::Always, nullptr, "CoefKl"},
     {2351, When::Always, Row2<75>},
     {2352, When::Always, Row2<76>},
     {2353, When::Always, Row2<77>},
-    {2354, When::Always, [](const EC5_Context& c) { return KeyLine(c, "CoefKls"); }},
+    {2354, When::Always, nullptr, "CoefKls"},
     {2355, When::Always, Row3<79>},
-    {2356, When::Always, [](const EC5_Context& c) { return KeyLine(c, "Rini"); }},
-    {2357, When::Always, [](const EC5_Context& c) { return KeyLine(c, "Alfa"); }},
-    {2334, When::Always, Verification<BendingAxialLines>},
-    {2335, When::Always, Verification<StabilityLines>},
-    {2338, When::Always, Verification<ShearLines>},
-    {2358, When::Always, TaperedCurvedLine},
+    {2356, When::Always, nullptr, "Rini"},
+    {2357, When::Always, nullptr, "Alfa"},
+    {2334, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::bendingAxial>},
+    {2335, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::stability>},
+    {2338, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::shear>},
+    {2358, When::Always, nullptr, nullptr, TaperedCurvedLine},
 };
 
-bool Holds(const EC5_Context& context, When when)
+// A torsion moment at the point, when the host gives one.
+bool HasTorsionMoment(const EC5_Context& context)
+{
+    EC5_HostData* host = context.HostData();
+    return host != nullptr && ReadPointForce(*host, &EC5_HostData::GetForceMX).value_or(0.0) != 0.0;
+}
+
+bool Holds(const EC5_Context& context, const ShortResultsSources& sources, When when)
 {
     const R& r = Rec(context);
     switch (when) {
@@ -223,13 +240,20 @@ bool Holds(const EC5_Context& context, When when)
     case When::BendingZ: return r.SigMzd1 != 0.0;
     case When::Shear: {
         const PointForces forces = ReadPointForces(context);
-        return forces.Vy != 0.0 || forces.Vz != 0.0;
+        return forces.Vy != 0.0 || forces.Vz != 0.0 || (sources.torsionShowsShear && HasTorsionMoment(context));
     }
     case When::LateralBuckling: return GetLateralBucklingType(context) != kNoLateralBuckling;
     case When::BucklingY: return GetBucklingTypeY(context) != kNoBuckling;
     case When::BucklingZ: return GetBucklingTypeZ(context) != kNoBuckling;
     }
     return false;
+}
+
+std::string LineOf(const EC5_Context& context, const ShortResultsSources& sources, const ControlLine& entry)
+{
+    if (entry.key != nullptr) return KeyLine(context, sources, entry.key);
+    if (entry.own != nullptr) return entry.own(context, sources);
+    return entry.line(context);
 }
 
 }  // namespace
@@ -239,14 +263,26 @@ std::string FormatValue(const EC5_Context& context, int kind, double value)
     return SafeFormat("%s %s", {KindValueText(context, kind, value), context.UnitLabel(kind)});
 }
 
-std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context)
+std::vector<ShortResultsLine> ShortResultsLinesOf(const EC5_Context& context, const ShortResultsSources& sources)
 {
     std::vector<ShortResultsLine> lines;
     lines.reserve(std::size(kLines));
     for (const ControlLine& entry : kLines) {
-        lines.push_back({entry.control, Holds(context, entry.when) ? entry.line(context) : std::string()});
+        lines.push_back({entry.control, Holds(context, sources, entry.when) ? LineOf(context, sources, entry)
+                                                                            : std::string()});
     }
     return lines;
+}
+
+std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context)
+{
+    static constexpr ShortResultsSources kWoodeuSources{.bendingAxial = BendingAxialLines,
+                                                        .stability = StabilityLines,
+                                                        .shear = ShearLines,
+                                                        .taperedCurved = TaperedCurvedLines,
+                                                        .apexClause = "[5.2.4]",
+                                                        .reportKeys = FillReportKeys};
+    return ShortResultsLinesOf(context, kWoodeuSources);
 }
 
 }  // namespace timberfw

@@ -15,6 +15,9 @@
 #include "hostapi/iqdsn_memb_res.h"
 #include "modules/woodeu/tests/eu5_builds.h"
 #include "platform/testing/test_paths.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/window_api.h"
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST_F(WoodfrFiles, TheResultsReportThroughWoodfrsTemplate)
     platform::BStr name;
     ASSERT_EQ(results->GetReportTemplate(name.Out()), S_OK);
     EXPECT_EQ(name.ToUtf8(), "woodfr.rtf");
+}
+
+// The displacement page of a member without deflection checks, opened as the host opens it (slot
+// 28, kind 1): the two sketches from woodfr's own resources, every mark hidden, both families not
+// analysed.
+TEST_F(WoodfrFiles, TheDisplacementPageShowsWoodfrsSketches)
+{
+    ASSERT_TRUE(Service());
+    const platform::ComPtr<IQDsnMembRes> results = NewResults();
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->SetLanguage(1), S_OK);
+    LONG answer = 0;
+    ASSERT_EQ(results->ShowDialog(1, 0, &answer), S_OK);
+    const HWND page = platform::ui::HwndFromParam(static_cast<ULONG>(answer));
+    ASSERT_TRUE(IsWindow(page));
+    const platform::ui::driver::DialogDriver items(page);
+    for (const auto& [control, bitmap] : {std::pair{2047, 1003}, std::pair{2049, 1004}}) {
+        const auto shown = HBITMAP(static_cast<std::uint32_t>(SendMessage(items.Item(control), STM_GETIMAGE, IMAGE_BITMAP, 0)));
+        const auto resource = platform::ui::BitmapResource(shown);
+        ASSERT_TRUE(resource) << control;
+        EXPECT_EQ(resource->id, bitmap);
+    }
+    for (int mark : {2065, 2066, 2073, 2308, 2067, 2068}) EXPECT_FALSE(IsWindowVisible(items.Item(mark))) << mark;
+    EXPECT_NE(platform::ui::driver::Text(items.Item(2063)), "");
+    EXPECT_NE(platform::ui::driver::Text(items.Item(2062)), "");
+    DestroyWindow(page);
 }
 
 TEST_F(WoodfrFiles, ADefinitionListsTheLoadLevelAndNoDistance)
