@@ -23,13 +23,15 @@ bool ReadsAsFiniteNumber(const char* text)
     return *end == '\0';
 }
 
-[[noreturn]] void RefuseNumber(CDataExchange* exchange)
+[[noreturn]] void RefuseNumberWithMessage(CDataExchange* exchange)
 {
     platform::ui::ShowFrameworkMessage(AFX_IDP_PARSE_REAL, platform::ui::FrameworkString(AFX_IDP_PARSE_REAL));
     exchange->Fail();
 }
 
 }  // namespace
+
+void CTRL_CDialog::RefuseNumber(CDataExchange* exchange) { RefuseNumberWithMessage(exchange); }
 
 void CTRL_CDialog::SetUnitType(int controlId, int kind)
 {
