@@ -51,7 +51,7 @@ bool MRES_Results::HasDetailedDialog() const
 
 bool MRES_Results::RunDetailedDialog(HWND parent)
 {
-    if (!HasDetailedDialog()) return false;
+    if (!HasDetailedDialog() || !HoldsResultsLanguage(*results_)) return false;
     const DetailedModeScope scope(*this);
     results_->Module().runDetailedDialog(*detailed_, owner_, results_->GetContext(), parent);
     return true;
