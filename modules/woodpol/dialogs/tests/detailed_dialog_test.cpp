@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/testing/member_results_object_test.h"
+#include "platform/com/comobject.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
 #include "modules/woodpol/detail/tests/pn_detail_host.h"
@@ -46,13 +48,39 @@ int ShownBitmap(const DialogDriver& page, int control)
     return image ? image->id : 0;
 }
 
+// A woodpol member-results object of its own, standing for the one that runs the dialog.
+class PnOwnerRes : public codefw::CoNormMembRes {
+public:
+    HRESULT FinalConstruct()
+    {
+        static codefw::ModuleContext context;
+        return Construct({&woodpol::CreateMemberResults, &context, "timbra", "woodpol", {}});
+    }
+};
+
 class PnDetailedDialog : public ::testing::Test {
 protected:
+    // The pages' pictures come from the module's own file.
+    static void SetUpTestSuite()
+    {
+        moduleFile_ = LoadLibrary(moduletest::ModuleFileTest<PnServiceFile>::ModulePath().c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (moduleFile_ != nullptr) FreeLibrary(moduleFile_);
+        moduleFile_ = nullptr;
+    }
+
     void SetUp() override
     {
+        ASSERT_NE(moduleFile_, nullptr);
+        host_.Site().Log().StartLogging();
         ASSERT_TRUE(host_.Loaded());
         host_.Rectangle(0.12, 0.4);
         host_.Data().Openings.MemberLength = 6.0;
+        // The member-results object the host is notified with.
+        ASSERT_EQ(platform::ComObject<PnOwnerRes>::Create(nullptr, owner_.Out()), S_OK);
+        host_.tables.SetOwner(owner_.Get());
         platform::ui::ClearUiRecords();
     }
 
@@ -72,6 +100,8 @@ protected:
     std::vector<std::string> Notifications() { return host_.Site().Log().ArgsOf(host::ClientSite::SlotTakeResults); }
 
     woodpol_detail_test::PnDetailHost host_;
+    platform::ComPtr<IQDsnMembRes> owner_;
+    static inline HMODULE moduleFile_ = nullptr;
 };
 
 TEST_F(PnDetailedDialog, TheTabsAndTheCalculateButton)
@@ -98,6 +128,118 @@ TEST_F(PnDetailedDialog, TheTabsAndTheCalculateButton)
         }
         Press(dialog, dtr::kClose);
     }));
+}
+
+}  // namespace
+}  // namespace woodpol_test
+
+namespace woodpol_test {
+namespace {
+
+struct ShownText {
+    int tab;
+    int control;
+    const char* text;
+};
+
+// SI units: lengths in m, section dimensions in mm, forces in kN, moments in kNm.
+TEST_F(PnDetailedDialog, WhatEachPageShowsForTheInput)
+{
+    host_.Data() = ValidPnInput();
+    host_.Data().Cuts.CutType = 1;
+    const ShownText shown[] = {
+        {Dialog::kCompressionTab, dtr::kDistaEdit, "1"},        {Dialog::kCompressionTab, dtr::kDistaLabel, "m"},
+        {Dialog::kCompressionTab, dtr::kLengthLEdit, "0.1"},    {Dialog::kCompressionTab, dtr::kLengthL1Edit, "0.5"},
+        {Dialog::kCompressionTab, dtr::kLoadEdit, "10"},        {Dialog::kCompressionTab, dtr::kLoadLabel, "kN"},
+        {Dialog::kCutTab, dtr::kLaEdit, "0.1"},                 {Dialog::kCutTab, dtr::kLbEdit, "0.2"},
+        {Dialog::kCutTab, dtr::kHeEdit, "300"},                 {Dialog::kCutTab, dtr::kHeLabel, "mm"},
+        {Dialog::kCurvesTab, dtr::kTypeList, "Curved beam"},    {Dialog::kCurvesTab, dtr::kMapdEdit, "50"},
+        {Dialog::kCurvesTab, dtr::kMapdLabel, "kNm"},           {Dialog::kCurvesTab, dtr::kAlfaEdit, "5"},
+        {Dialog::kCurvesTab, dtr::kRinEdit, "10"},              {Dialog::kCurvesTab, dtr::kRinLabel, "m"},
+        {Dialog::kCurvesTab, dtr::kHapEdit, "600"},             {Dialog::kCurvesTab, dtr::kTEdit, "30"},
+        {Dialog::kCurvesTab, dtr::kTLabel, "mm"},               {Dialog::kCurvesTab, dtr::kVolumeRatioEdit, "0.5"},
+        {Dialog::kSlotTab, dtr::kPositionsEdit, "0.5"},         {Dialog::kSlotTab, dtr::kPositionsLabel, "* L"},
+        {Dialog::kSlotTab, dtr::kSizesEdit, "100"},             {Dialog::kSlotTab, dtr::kSizesLabel, "mm"},
+        {Dialog::kSlotTab, dtr::kMemberLengthEdit, "6"},        {Dialog::kSlotTab, dtr::kMemberLengthLabel, "m"},
+    };
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        EXPECT_TRUE(DialogDriver(dialog).Enabled(dtr::kCalculate));
+        for (const ShownText& s : shown) EXPECT_EQ(Page(dialog, s.tab).Text(s.control), s.text) << s.control;
+        const DialogDriver cut = Page(dialog, Dialog::kCutTab);
+        EXPECT_EQ(cut.CheckState(dtr::kCutTypeCheck), BST_CHECKED);
+        EXPECT_EQ(cut.CheckState(dtr::kSlopedRadio), BST_CHECKED);
+        EXPECT_TRUE(cut.Enabled(dtr::kLbEdit));
+        // A curved beam has no apex angle.
+        const DialogDriver curves = Page(dialog, Dialog::kCurvesTab);
+        EXPECT_FALSE(curves.Enabled(dtr::kAlfaEdit));
+        EXPECT_TRUE(curves.Enabled(dtr::kRinEdit));
+        const DialogDriver slot = Page(dialog, Dialog::kSlotTab);
+        EXPECT_EQ(slot.CheckState(dtr::kRelativeRadio), BST_CHECKED);
+        EXPECT_FALSE(slot.Enabled(dtr::kMemberLengthEdit));
+        EXPECT_EQ(ShownBitmap(Page(dialog, Dialog::kCompressionTab), dtr::kCompressionPicture), 11175);
+        EXPECT_EQ(ShownBitmap(cut, dtr::kCutPicture), 11197);
+        EXPECT_EQ(ShownBitmap(curves, dtr::kCurvesPicture), 11199);
+        EXPECT_EQ(ShownBitmap(slot, dtr::kSlotPicture), 11177);
+        Press(dialog, dtr::kClose);
+    }));
+}
+
+struct InvalidCase {
+    int code;
+    void (*change)(DTR_Data&);
+};
+
+// Each case spoils one value of the valid input (L = 6 m, h = 0.4 m); the dialog shows the
+// code's text, writes nothing, calculates nothing and does not notify the host.
+TEST_F(PnDetailedDialog, EachValidationCodeShowsItsMessage)
+{
+    const InvalidCase cases[] = {
+        {1, [](DTR_Data& d) { d.TransComp.LengthL = 0.0; }},
+        {2, [](DTR_Data& d) { d.TransComp.LengthL = 6.0; }},
+        {3, [](DTR_Data& d) { d.TransComp.LengthL1 = 0.0; }},
+        {4, [](DTR_Data& d) { d.TransComp.LengthL1 = 5.9; }},  // 6 - 0.1 = 5.9 is not above l1
+        {5, [](DTR_Data& d) { d.TransComp.Dista = 0.0; }},
+        // 6 - 1 - 2 = 3 is not above a = 3.
+        {6, [](DTR_Data& d) { d.TransComp = {.Dista = 3.0, .LengthL = 1.0, .LengthL1 = 2.0, .Enabled = 1}; }},
+        {7, [](DTR_Data& d) { d.Openings.Positions.clear(); }},
+        {8, [](DTR_Data& d) { d.Openings.Positions = {0.2, 0.5, 0.8}; d.Openings.Sizes = {0.1, 0.1}; }},
+        // x = 0.01 * 6 = 0.06 m; 0.06 - 0.15 / 2 < 0.
+        {9, [](DTR_Data& d) { d.Openings.Positions = {0.01}; d.Openings.Sizes = {0.15}; }},
+        {10, [](DTR_Data& d) { d.Openings.Sizes = {0.4}; }},  // not smaller than h = 0.4 m
+        {11, [](DTR_Data& d) { d.Cuts.He = 0.0; }},
+        {12, [](DTR_Data& d) { d.Cuts.He = 0.4; }},
+        {13, [](DTR_Data& d) { d.Cuts.La = 0.0; }},
+        {14, [](DTR_Data& d) { d.Cuts.La = 6.0; }},
+        {15, [](DTR_Data& d) { d.Cuts.Lb = 0.0; }},
+        {16, [](DTR_Data& d) { d.Cuts.Lb = 6.0; }},
+        {17, [](DTR_Data& d) { d.Curves.Type = 1; d.Curves.Alfa = 0.0; }},
+        {19, [](DTR_Data& d) { d.Curves.Rin = 0.0; }},
+        {20, [](DTR_Data& d) { d.Curves.Hap = 0.0; }},
+        {21, [](DTR_Data& d) { d.Curves.T = 0.0; }},
+        {22, [](DTR_Data& d) { d.Curves.Hap = 0.02; }},  // below t = 0.03 m
+        {23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0; }},
+    };
+    for (const InvalidCase& c : cases) {
+        DTR_Data input = ValidPnInput();
+        c.change(input);
+        host_.Data() = input;
+        platform::ui::ClearUiRecords();
+        EXPECT_TRUE(Run([&](Dialog& dialog) {
+            Press(dialog, dtr::kCalculate);
+            Press(dialog, dtr::kClose);
+        })) << c.code;
+        const auto boxes = platform::ui::MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.code;
+        EXPECT_EQ(boxes[0].text, host_.String(24607 + c.code)) << c.code;
+        EXPECT_FALSE(boxes[0].text.empty()) << c.code;
+        EXPECT_EQ(boxes[0].caption, "PN-B-03150");
+        EXPECT_EQ(boxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_EQ(host_.Data(), input) << c.code;
+        EXPECT_TRUE(Notifications().empty()) << c.code;
+    }
+    EXPECT_EQ(host_.String(24613),
+              "Compression perpendicular to the grain: the distance a from the member end must be shorter than the "
+              "member less the lengths l and l1.");
 }
 
 }  // namespace
