@@ -244,3 +244,230 @@ TEST_F(PnDetailedDialog, EachValidationCodeShowsItsMessage)
 
 }  // namespace
 }  // namespace woodpol_test
+
+namespace woodpol_test {
+namespace {
+
+// Calculate writes the valid copy, runs the checks and hands the results object to the host with
+// code 1; the dialog stays open. An invalid calculation before it writes nothing.
+TEST_F(PnDetailedDialog, CalculateWritesRunsAndNotifies)
+{
+    host_.Data().TransComp = {.Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
+    const DTR_Data before = host_.Data();
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCompressionTab);
+        ASSERT_TRUE(page.Type(dtr::kLengthLEdit, "0"));
+        Press(dialog, dtr::kCalculate);
+        EXPECT_EQ(host_.Data(), before);
+        EXPECT_TRUE(Notifications().empty());
+        ASSERT_TRUE(page.Type(dtr::kLengthLEdit, "0.2"));
+        Press(dialog, dtr::kCalculate);
+        EXPECT_EQ(host_.Data().TransComp.LengthL, 0.2);
+        EXPECT_EQ(host_.Detail().Outcome().TcLengthL, 0.2);
+        EXPECT_EQ(Notifications(), std::vector<std::string>{"1"});
+        EXPECT_NE(host_.Site().TakenResults(), nullptr);
+        // Still open: a second calculation notifies again.
+        Press(dialog, dtr::kCalculate);
+        EXPECT_EQ(Notifications(), (std::vector<std::string>{"1", "1"}));
+        Press(dialog, dtr::kClose);
+    }));
+    EXPECT_EQ(platform::ui::MessageBoxes().size(), 1u);
+    EXPECT_EQ(host_.Data().TransComp.LengthL, 0.2);
+}
+
+TEST_F(PnDetailedDialog, AHostThatRefusesTheNotificationIsIgnored)
+{
+    host_.Data().TransComp = {.Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
+    host_.Site().Log().FailCall(host::ClientSite::SlotTakeResults, 0, E_FAIL);
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        ASSERT_TRUE(Page(dialog, Dialog::kCompressionTab).Type(dtr::kDistaEdit, "1.5"));
+        Press(dialog, dtr::kCalculate);
+        EXPECT_EQ(host_.Data().TransComp.Dista, 1.5);
+        EXPECT_EQ(host_.Detail().Outcome().TcDista, 1.5);
+        ASSERT_TRUE(Page(dialog, Dialog::kCompressionTab).Type(dtr::kDistaEdit, "2"));
+        Press(dialog, dtr::kCalculate);
+        EXPECT_EQ(host_.Data().TransComp.Dista, 2.0);
+        Press(dialog, dtr::kClose);
+    }));
+    EXPECT_TRUE(platform::ui::MessageBoxes().empty());
+}
+
+// The store button writes the pages unvalidated and closes; nothing is calculated or notified.
+// Closing (the close button or Escape) writes nothing.
+TEST_F(PnDetailedDialog, StoreWritesAndCloseDoesNot)
+{
+    host_.Data() = ValidPnInput();
+    const DTR_Data before = host_.Data();
+    for (const bool escape : {false, true}) {
+        EXPECT_TRUE(Run([&](Dialog& dialog) {
+            const DialogDriver page = Page(dialog, Dialog::kCompressionTab);
+            ASSERT_TRUE(page.Type(dtr::kDistaEdit, "2"));
+            if (escape) {
+                EXPECT_TRUE(page.Focus(dtr::kDistaEdit));
+                EXPECT_TRUE(platform::ui::driver::SendKey(VK_ESCAPE));
+            } else {
+                Press(dialog, dtr::kClose);
+            }
+        }));
+        EXPECT_EQ(host_.Data(), before) << escape;
+    }
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCompressionTab);
+        ASSERT_TRUE(page.Type(dtr::kDistaEdit, "2"));
+        ASSERT_TRUE(page.Type(dtr::kLengthLEdit, "0"));  // code 1, not validated
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().TransComp.Dista, 2.0);
+    EXPECT_EQ(host_.Data().TransComp.LengthL, 0.0);
+    EXPECT_EQ(host_.Data().Openings, before.Openings);
+    EXPECT_EQ(host_.Detail().Outcome().TcDista, 0.0);
+    EXPECT_TRUE(platform::ui::MessageBoxes().empty());
+    EXPECT_TRUE(Notifications().empty());
+}
+
+// All checks off: calculate is disabled and the store button still writes.
+TEST_F(PnDetailedDialog, AllChecksOffStillStore)
+{
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCompressionTab);
+        EXPECT_TRUE(page.Press(dtr::kCheckOn));
+        ASSERT_TRUE(page.Type(dtr::kLoadEdit, "12.5"));  // kN
+        EXPECT_TRUE(page.Press(dtr::kCheckOn));
+        EXPECT_FALSE(DialogDriver(dialog).Enabled(dtr::kCalculate));
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().TransComp.Load, 12.5e3);
+    EXPECT_EQ(host_.Data().TransComp.Enabled, 0);
+}
+
+// A value that is no finite number is refused with the framework's message: nothing is stored,
+// the dialog stays open and the page keeps its copy.
+TEST_F(PnDetailedDialog, AValueThatIsNoNumberIsRefused)
+{
+    host_.Data() = ValidPnInput();
+    const DTR_Data before = host_.Data();
+    const struct {
+        int tab;
+        int edit;
+        const char* text;
+    } refused[] = {
+        {Dialog::kCompressionTab, dtr::kDistaEdit, "abc"},
+        {Dialog::kCutTab, dtr::kHeEdit, "inf"},
+        {Dialog::kSlotTab, dtr::kPositionsEdit, "0.5 1e999"},
+        {Dialog::kSlotTab, dtr::kSizesEdit, "nan"},
+    };
+    for (const auto& r : refused) {
+        platform::ui::ClearUiRecords();
+        EXPECT_TRUE(Run([&](Dialog& dialog) {
+            ASSERT_TRUE(Page(dialog, r.tab).Type(r.edit, r.text));
+            Press(dialog, dtr::kStore);
+            Press(dialog, dtr::kCalculate);
+            EXPECT_EQ(host_.Data(), before) << r.text;
+            Press(dialog, dtr::kClose);
+        })) << r.text;
+        EXPECT_EQ(platform::ui::MessageBoxes().size(), 2u) << r.text;
+        EXPECT_EQ(host_.Data(), before) << r.text;
+        EXPECT_TRUE(Notifications().empty()) << r.text;
+    }
+}
+
+// A square notch shows Lb disabled even with the check on; the sloped case enables it.
+TEST_F(PnDetailedDialog, TheNotchCaseEnablesTheSlope)
+{
+    host_.Data().Cuts = {.CutType = 0, .Case = 0, .La = 0.1, .Lb = 0.0, .He = 0.3, .Enabled = 1};
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCutTab);
+        EXPECT_EQ(page.CheckState(dtr::kSquareRadio), BST_CHECKED);
+        EXPECT_FALSE(page.Enabled(dtr::kLbEdit));
+        EXPECT_FALSE(page.Enabled(dtr::kLbLabel));
+        EXPECT_EQ(ShownBitmap(page, dtr::kCutPicture), 11176);
+        EXPECT_TRUE(page.ClickRadio(dtr::kSlopedRadio));
+        EXPECT_TRUE(page.Enabled(dtr::kLbEdit));
+        EXPECT_TRUE(page.Enabled(dtr::kLbLabel));
+        EXPECT_TRUE(page.ClickRadio(dtr::kSquareRadio));
+        EXPECT_FALSE(page.Enabled(dtr::kLbEdit));
+        EXPECT_TRUE(page.ClickRadio(dtr::kSlopedRadio));
+        ASSERT_TRUE(page.Type(dtr::kLbEdit, "0.25"));
+        EXPECT_TRUE(page.Press(dtr::kCutTypeCheck));
+        EXPECT_EQ(ShownBitmap(page, dtr::kCutPicture), 11197);
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().Cuts.Case, 1);
+    EXPECT_EQ(host_.Data().Cuts.CutType, 1);
+    EXPECT_EQ(host_.Data().Cuts.Lb, 0.25);
+    EXPECT_EQ(host_.Data().Cuts.He, 0.3);
+}
+
+// The stored kind selects its entry (the first for none); the list sets the picture and the
+// inputs the kind has.
+TEST_F(PnDetailedDialog, TheApexZoneKind)
+{
+    host_.Data().Curves = {.Type = 3, .Enabled = 1};
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCurvesTab);
+        EXPECT_EQ(page.ComboSelection(dtr::kTypeList), 2);
+        EXPECT_EQ(page.Text(dtr::kTypeList), "Pitched cambered beam");
+        EXPECT_EQ(ShownBitmap(page, dtr::kCurvesPicture), 11200);
+        EXPECT_TRUE(page.Enabled(dtr::kAlfaEdit));
+        EXPECT_TRUE(page.Enabled(dtr::kRinEdit));
+        EXPECT_TRUE(page.SelectComboEntry(dtr::kTypeList, 0));
+        EXPECT_EQ(ShownBitmap(page, dtr::kCurvesPicture), 11198);
+        EXPECT_TRUE(page.Enabled(dtr::kAlfaEdit));
+        EXPECT_FALSE(page.Enabled(dtr::kRinEdit));
+        EXPECT_FALSE(page.Enabled(dtr::kTEdit));
+        EXPECT_TRUE(page.SelectComboEntry(dtr::kTypeList, 1));
+        EXPECT_EQ(ShownBitmap(page, dtr::kCurvesPicture), 11199);
+        EXPECT_FALSE(page.Enabled(dtr::kAlfaEdit));
+        EXPECT_TRUE(page.Enabled(dtr::kRinEdit));
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().Curves.Type, 2);
+    host_.Data().Curves.Type = 0;
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kCurvesTab);
+        EXPECT_EQ(page.ComboSelection(dtr::kTypeList), 0);
+        EXPECT_EQ(ShownBitmap(page, dtr::kCurvesPicture), 11198);
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().Curves.Type, 1);
+}
+
+// Relative positions with decimal commas and a double blank; absolute positions in the length
+// unit (m); sizes in the section unit (mm). Switching the mode does not convert what is typed.
+TEST_F(PnDetailedDialog, TheOpeningsLists)
+{
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kSlotTab);
+        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "0,25  0,75"));
+        ASSERT_TRUE(page.Type(dtr::kSizesEdit, "100 50"));
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{0.25, 0.75}));
+    EXPECT_EQ(host_.Data().Openings.Sizes, (std::vector<double>{0.1, 0.05}));
+    EXPECT_EQ(host_.Data().Openings.MemberLength, 6.0);
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kSlotTab);
+        EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
+        EXPECT_EQ(page.Text(dtr::kSizesEdit), "100 50");
+        EXPECT_TRUE(page.ClickRadio(dtr::kAbsoluteRadio));
+        EXPECT_EQ(page.Text(dtr::kPositionsLabel), "m");
+        EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
+        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "1.5 3 word"));
+        Press(dialog, dtr::kStore);
+    }));
+    EXPECT_EQ(host_.Data().Openings.PositionMode, 1);
+    // A word reads as 0.
+    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{1.5, 3.0, 0.0}));
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        const DialogDriver page = Page(dialog, Dialog::kSlotTab);
+        EXPECT_EQ(page.CheckState(dtr::kAbsoluteRadio), BST_CHECKED);
+        EXPECT_EQ(page.Text(dtr::kPositionsLabel), "m");
+        EXPECT_TRUE(page.ClickRadio(dtr::kRelativeRadio));
+        EXPECT_EQ(page.Text(dtr::kPositionsLabel), "* L");
+        Press(dialog, dtr::kClose);
+    }));
+}
+
+}  // namespace
+}  // namespace woodpol_test
