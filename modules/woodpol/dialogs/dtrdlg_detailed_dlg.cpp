@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/detail_page_tabs.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
 #include "modules/woodpol/dialogs/dtrdlg_compression.h"
@@ -13,8 +14,11 @@
 #include "platform/com/comptr.h"
 
 namespace woodpol {
+namespace {
 
 using namespace dtrdlg;
+
+}  // namespace
 
 DTRDLG_DetailedDlg::DTRDLG_DetailedDlg(PnDetailResults& results, IQDsnMembRes* owner,
                                        const codefw::ModuleContext* context, CWnd* parent)
@@ -78,21 +82,9 @@ void DTRDLG_DetailedDlg::InsertTabs()
     }
 }
 
-void DTRDLG_DetailedDlg::ShowPage(int tab)
-{
-    for (int i = 0; i < kPageCount; ++i)
-        if (auto* page = Page(i)) page->ShowWindow(i == tab ? SW_SHOW : SW_HIDE);
-}
+void DTRDLG_DetailedDlg::ShowPage(int tab) { moduleui::ShowDetailPage(pages_, tab); }
 
-bool DTRDLG_DetailedDlg::CollectPages()
-{
-    for (auto& page : pages_) {
-        if (!page) continue;
-        if (!page->UpdateData(TRUE)) return false;
-        page->StoreData();
-    }
-    return true;
-}
+bool DTRDLG_DetailedDlg::CollectPages() { return moduleui::ReadDetailPages(pages_); }
 
 BOOL DTRDLG_DetailedDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
@@ -107,8 +99,7 @@ BOOL DTRDLG_DetailedDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL DTRDLG_DetailedDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTabs) && header->code == TCN_SELCHANGE) {
+    if (moduleui::IsDetailTabChange(lParam, kTabs)) {
         ShowPage(tabs_.GetCurSel());
         return TRUE;
     }
@@ -124,14 +115,7 @@ LRESULT DTRDLG_DetailedDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 
-// Asks every page, not only up to the first that is on.
-void DTRDLG_DetailedDlg::OnPageChanged()
-{
-    bool on = false;
-    for (auto& page : pages_)
-        if (page && page->IsCalcOn() != 0) on = true;
-    if (CWnd* calculate = GetDlgItem(kCalculate)) calculate->EnableWindow(on ? TRUE : FALSE);
-}
+void DTRDLG_DetailedDlg::OnPageChanged() { moduleui::EnableDetailCalculate(*this, kCalculate, pages_); }
 
 // Only a valid copy reaches the results; the dialog stays open.
 void DTRDLG_DetailedDlg::OnCalculate()

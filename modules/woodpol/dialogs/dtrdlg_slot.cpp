@@ -43,16 +43,18 @@ BOOL DTRDLG_Slot::OnInitDialog()
 std::string DTRDLG_Slot::ListText(const std::vector<double>& values, int kind)
 {
     std::string text;
+    // Without a unit service the values are shown as stored, as the value fields show them.
+    const bool plain = GetUnitService() == nullptr;
     for (const double value : values) {
         if (!text.empty()) text += ' ';
-        text += FormatValueWithUnit(kind, value);
+        text += plain ? moduleui::FormatPlainNumber(value) : FormatValueWithUnit(kind, value);
     }
     return text;
 }
 
 std::vector<double> DTRDLG_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
 {
-    const double factor = kind == kPlainKind ? 1.0 : ParseValueWithUnit(kind, "1.0");
+    const double factor = kind == kPlainKind || GetUnitService() == nullptr ? 1.0 : ParseValueWithUnit(kind, "1.0");
     CString text;
     GetDlgItemText(edit, text);
     std::vector<double> values;

@@ -28,8 +28,8 @@ private:
     // Positions: the length kind when absolute, plain when relative.
     int PositionKind() const;
     std::string ListText(const std::vector<double>& values, int kind);
-    // The list of an edit, each number times the stored value of 1.0 in kind (1.0 for plain);
-    // refused when a number is not finite.
+    // The list of an edit, each number times the stored value of 1.0 in kind (1.0 for plain or
+    // without a unit service); refused when a number is not finite.
     std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
     void ShowRelativeUnit();
     void ShowAbsoluteUnit();

@@ -28,17 +28,8 @@ using woodpol::DTRDLG_DetailedDlg;
 using woodpol::DTR_Data;
 using Dialog = DTRDLG_DetailedDlg;
 
-// Every check on, every value valid for the member (see the detailed checks' validation).
-DTR_Data ValidPnInput()
-{
-    DTR_Data d;
-    d.TransComp = {.Angle = 0.0, .Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
-    d.Cuts = {.CutType = 0, .Case = 1, .La = 0.1, .Lb = 0.2, .He = 0.3, .Enabled = 1};
-    d.Curves = {.Type = 2, .Mapd = 50.0e3, .Alfa = 5.0, .Rin = 10.0, .Hap = 0.6, .T = 0.03, .VolumeRatio = 0.5,
-                .Enabled = 1};
-    d.Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
-    return d;
-}
+// Every check on, every value valid for the member.
+DTR_Data ValidPnInput() { return woodpol_detail_test::PnValidDetailInput(); }
 
 // The bitmap a page's picture control shows; 0 for none.
 int ShownBitmap(const DialogDriver& page, int control)
