@@ -89,7 +89,7 @@ HRESULT CoNormMembRes::GetResultValue(LONG which, double* value)
     return S_OK;
 }
 
-HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, 0); }
+HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, results_->HasDetailedDialog() ? 1 : 0); }
 // Without the module's deflection checks the slots keep the framework's answers; a check outside
 // 0..3 answers 0, 0.0 or no text with E_FAIL, and so does a ratio that cannot be formed.
 HRESULT CoNormMembRes::GetCheckActive(LONG check, LONG* active)

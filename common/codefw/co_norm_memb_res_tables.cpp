@@ -17,6 +17,7 @@ using modulecore::GiveText;
 
 constexpr LONG kResultsDialog = 0;
 constexpr LONG kServiceDialog = 1;
+constexpr LONG kDetailedDialog = 2;
 
 std::optional<ResultTable> TableOf(LONG table)
 {
@@ -33,6 +34,12 @@ HRESULT CoNormMembRes::ShowDialog(LONG kind, LONG parent, LONG* window)
 {
     return modulecore::Guarded([&] {
         if (!window) return E_POINTER;
+        if (kind == kDetailedDialog) {
+            // Modal: no window is left open.
+            if (!results_->RunDetailedDialog(HWND(static_cast<std::uint32_t>(parent)))) return E_FAIL;
+            *window = 0;
+            return S_OK;
+        }
         if (kind != kResultsDialog && kind != kServiceDialog) return E_FAIL;
         const HWND parentWindow(static_cast<std::uint32_t>(parent));
         const HWND shown = kind == kResultsDialog ? results_->ShowResultsDialog(parentWindow)

@@ -106,6 +106,10 @@ public:
     // off for a module without detailed checks.
     virtual void SetDetailedMode(bool) {}
     virtual bool DetailedMode() const { return false; }
+    // Whether the module has a detailed-check dialog; runs it modally with the detailed mode on,
+    // false when there is none.
+    virtual bool HasDetailedDialog() const { return false; }
+    virtual bool RunDetailedDialog(HWND) { return false; }
 };
 
 // The detailed mode of the results for the life of the scope (the run of the detailed-check

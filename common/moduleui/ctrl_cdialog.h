@@ -61,6 +61,8 @@ public:
     // finite number (blanks around it allowed), or a value that is not finite in the unit, is
     // refused with the framework's message and the value stays.
     void DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value);
+    // The framework's message that a number was expected, then the exchange fails.
+    [[noreturn]] static void RefuseNumber(CDataExchange* exchange);
 
     // UNIT_Basic: failures show nothing; the unit service is made on first need (borrowed).
     void OnValueFailure(int) override {}

@@ -36,13 +36,15 @@ std::string TypedNumber(const CString& typed, const DialogPolicy& policy)
     return text;
 }
 
-[[noreturn]] void RefuseNumber(CDataExchange* exchange)
+[[noreturn]] void RefuseNumberWithMessage(CDataExchange* exchange)
 {
     platform::ui::ShowFrameworkMessage(AFX_IDP_PARSE_REAL, platform::ui::FrameworkString(AFX_IDP_PARSE_REAL));
     exchange->Fail();
 }
 
 }  // namespace
+
+void CTRL_CDialog::RefuseNumber(CDataExchange* exchange) { RefuseNumberWithMessage(exchange); }
 
 void CTRL_CDialog::SetUnitType(int controlId, int kind)
 {

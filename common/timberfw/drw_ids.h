@@ -1,7 +1,7 @@
 // Control, template, text and message numbers of the detailed-checks dialog and its pages.
 #pragma once
 
-#include "platform/ui/messages.h"
+#include "common/moduleui/detail_check_page.h"
 
 namespace timberfw::drw {
 
@@ -17,7 +17,7 @@ inline constexpr int kCalculate = 2341;
 inline constexpr int kHelpCommand = 57670;
 inline constexpr UINT kBadInputText = 21419;
 // A page tells the dialog that its check box changed.
-inline constexpr UINT kPageChanged = WM_USER + 1000;
+inline constexpr UINT kPageChanged = moduleui::kDetailPageChanged;
 
 // Every page: the check box that switches its check on.
 inline constexpr int kCheckOn = 2187;

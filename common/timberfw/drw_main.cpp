@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "common/moduleui/detail_page_tabs.h"
 #include "common/timberfw/drw_common.h"
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_context.h"
@@ -113,21 +114,10 @@ void DRW_Main::InsertTabs()
     }
 }
 
-void DRW_Main::ShowPage(int index)
-{
-    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-        if (DRW_Common* page = Page(i)) page->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
-    }
-}
+void DRW_Main::ShowPage(int index) { moduleui::ShowDetailPage(pages_, index); }
 
-void DRW_Main::CollectPages()
-{
-    for (auto& page : pages_) {
-        if (!page) continue;
-        page->UpdateData(TRUE);
-        page->StoreData();
-    }
-}
+// A page that refuses a value is stored as it stands.
+void DRW_Main::CollectPages() { static_cast<void>(moduleui::ReadDetailPages(pages_)); }
 
 BOOL DRW_Main::OnCommand(WPARAM wParam, LPARAM lParam)
 {
@@ -142,8 +132,7 @@ BOOL DRW_Main::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL DRW_Main::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(drw::kTabs) && header->code == TCN_SELCHANGE) {
+    if (moduleui::IsDetailTabChange(lParam, drw::kTabs)) {
         ShowPage(tabs_.GetCurSel());
         return TRUE;
     }
@@ -159,15 +148,7 @@ LRESULT DRW_Main::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
-// Asks every page, not only up to the first that is on.
-void DRW_Main::OnPageChanged()
-{
-    bool on = false;
-    for (auto& page : pages_) {
-        if (page && page->IsCalcOn() != 0) on = true;
-    }
-    if (CWnd* calculate = GetDlgItem(drw::kCalculate)) calculate->EnableWindow(on ? TRUE : FALSE);
-}
+void DRW_Main::OnPageChanged() { moduleui::EnableDetailCalculate(*this, drw::kCalculate, pages_); }
 
 // Written back as it stands, without validation or a calculation.
 void DRW_Main::OnStore()

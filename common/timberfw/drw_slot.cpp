@@ -1,12 +1,15 @@
 #include "common/timberfw/drw_slot.h"
 
 #include "common/timberfw/drw_ids.h"
-#include "common/timberfw/drw_value_list.h"
+#include "common/moduleui/detail_value_list.h"
 
 namespace timberfw {
 namespace {
 
 using namespace drw;
+using moduleui::FormatPlainNumber;
+using moduleui::ReadPlainNumber;
+using moduleui::SplitListText;
 
 constexpr int kNoUnit = -1;
 constexpr int kWhenOn[] = {kRelativeRadio, kMetresRadio, kPositionsEdit, kSizesEdit, kPositionsLabel, kSizesLabel};

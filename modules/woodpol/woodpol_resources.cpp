@@ -53,6 +53,15 @@ BITMAP 11194 "picture 11194" 30 30
 // The fire dialog's sketches of the section and of the charring.
 BITMAP 11195 "picture 11195" 60 60
 BITMAP 11196 "picture 11196" 60 60
+// The detailed checks' sketches: compression perpendicular to the grain, the two notches, the
+// openings and the three apex zones.
+BITMAP 11175 "picture 11175" 140 140
+BITMAP 11176 "picture 11176" 140 140
+BITMAP 11197 "picture 11197" 140 140
+BITMAP 11177 "picture 11177" 140 76
+BITMAP 11198 "picture 11198" 140 100
+BITMAP 11199 "picture 11199" 140 100
+BITMAP 11200 "picture 11200" 140 100
 )";
 }
 

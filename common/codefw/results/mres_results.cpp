@@ -44,6 +44,19 @@ void MRES_Results::SetDefinition(const DefinitionRecord& record, double memberLe
     if (detailed_) detailed_->SetMemberLength(memberLength);
 }
 
+bool MRES_Results::HasDetailedDialog() const
+{
+    return detailed_ && results_->Module().runDetailedDialog != nullptr;
+}
+
+bool MRES_Results::RunDetailedDialog(HWND parent)
+{
+    if (!HasDetailedDialog() || !HoldsResultsLanguage(*results_)) return false;
+    const DetailedModeScope scope(*this);
+    results_->Module().runDetailedDialog(*detailed_, owner_, results_->GetContext(), parent);
+    return true;
+}
+
 LONG MRES_Results::GetTableKey(const std::string& key)
 {
     return detailedMode_ ? detailed_->GetTableKey(key) : results_->GetTableKey(key);

@@ -69,6 +69,8 @@ public:
     DetailedReport* Detailed() override { return detailed_.get(); }
     void SetDetailedMode(bool on) override { detailedMode_ = on && detailed_; }
     bool DetailedMode() const override { return detailedMode_; }
+    bool HasDetailedDialog() const override;
+    bool RunDetailedDialog(HWND parent) override;
 
 private:
     std::unique_ptr<RTF_Results> results_;

@@ -29,20 +29,26 @@ void ResultsDialog::PostNcDestroy()
     if (deleteWithWindow_) delete this;
 }
 
+bool HoldsResultsLanguage(RTF_Results& results)
+{
+    ModuleContext* context = results.GetContext();
+    if (context == nullptr) return false;
+    if (!context->IsLoaded()) {
+        const char* name = results.Module().languageName;
+        context->SetResourceNames(name, name, 0);
+        context->LoadLanguageLibrary();
+    }
+    return context->IsLoaded();
+}
+
 namespace {
 
 using CreateResultsDialogFn = std::unique_ptr<ResultsDialog> (*)(const RTF_Results& results);
 
 HWND ShowDialogFromTemplate(RTF_Results& results, HWND parent, CreateResultsDialogFn create, int templateNumber)
 {
-    const ResultsModule& module = results.Module();
     ModuleContext* context = results.GetContext();
-    if (context == nullptr || create == nullptr) return HWND{};
-    if (!context->IsLoaded()) {
-        context->SetResourceNames(module.languageName, module.languageName, 0);
-        context->LoadLanguageLibrary();
-        if (!context->IsLoaded()) return HWND{};
-    }
+    if (create == nullptr || !HoldsResultsLanguage(results)) return HWND{};
     // The dialog is made only for a template it can be created from.
     const DialogTemplate* found = context->DialogTemplateOf(templateNumber);
     if (!found) return HWND{};

@@ -63,6 +63,9 @@ public:
 HWND ShowResultsDialog(RTF_Results& results, HWND parent);
 // The same for the module's serviceability results dialog.
 HWND ShowServiceDialog(RTF_Results& results, HWND parent);
+// Whether the results' module context holds a language library, the module's loaded when it held
+// none; false without a context.
+bool HoldsResultsLanguage(RTF_Results& results);
 
 // A report key as a template argument.
 template <std::size_t N>

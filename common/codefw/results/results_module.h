@@ -7,9 +7,13 @@
 #include "common/codefw/definition_record.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/results/detailed_report.h"
+#include "platform/ui/win_types.h"
+
+struct IQDsnMembRes;
 
 namespace codefw {
 
+class ModuleContext;
 class ResultsRecord;
 class RTF_Results;
 class ResultsDialog;
@@ -34,6 +38,10 @@ struct ResultsModule {
     int serviceDialogTemplate = 0;
     // Its detailed checks over its results; none: the module has no detailed checks.
     CreateDetailedReportFn createDetailed = nullptr;
+    // Its modal detailed-check dialog over those checks, under parent (null: none); owner is the
+    // results object the host is notified with. None: no detailed-check dialog.
+    void (*runDetailedDialog)(DetailedReport& detailed, IQDsnMembRes* owner, ModuleContext* context,
+                              HWND parent) = nullptr;
 };
 
 }  // namespace codefw

@@ -75,6 +75,8 @@ public:
         return text;
     }
     host::UnitService& Units() { return *units_.Get(); }
+    // The host client of the module context.
+    host::ClientSite& Site() { return *site_.Get(); }
     std::string Text(SHORT item, SHORT column) { return tables.GetItemText(item, column); }
     std::string String(int id) const { return tables.LoadText(id); }
 

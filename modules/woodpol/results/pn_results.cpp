@@ -6,6 +6,7 @@
 #include "modules/woodpol/calc/pn_result_stream.h"
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
+#include "modules/woodpol/dialogs/dtrdlg_run.h"
 #include "modules/woodpol/host/pn_host_tables.h"
 #include "modules/woodpol/results/pn_items.h"
 #include "modules/woodpol/results/pn_report_keys.h"
@@ -63,7 +64,8 @@ double PnResultsRecord::Value(int which) const
     }
 }
 
-// Slot 28 opens the ultimate (template 12063) and the serviceability (12065) results dialogs.
+// Slot 28 opens the ultimate (template 12063) and the serviceability (12065) results dialogs,
+// and the detailed-check dialog (12075) as kind 2.
 constinit const codefw::ResultsModule kPnResults{
     .hostValues = &kHostValues,
     .createDefinition = &CreateDefinitionRecord,
@@ -77,6 +79,7 @@ constinit const codefw::ResultsModule kPnResults{
     .createServiceDialog = &RESDLG_ServiceDlg::Create,
     .serviceDialogTemplate = 12065,
     .createDetailed = &CreatePnDetailReport,
+    .runDetailedDialog = &RunPnDetailedDialog,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

@@ -3,6 +3,7 @@
 // host's parent that lives until it is closed, its values in the host's units; a kind of no
 // dialog fails.
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
 #include "modules/woodpol/dialogs/tests/pn_service_fixture.h"
+#include "platform/com/bstr.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window_api.h"
 
@@ -47,6 +49,35 @@ TEST_F(PnMembResDialogs, KindsZeroAndOneOpenTheirPages)
     LONG window = -1;
     EXPECT_EQ(res_->ShowDialog(-1, 0, &window), E_FAIL);
     EXPECT_EQ(res_->ShowDialog(0, 0, nullptr), E_POINTER);
+}
+
+// Kind 2 runs the detailed-check dialog modally with the detailed mode on (the report template is
+// the detailed report's meanwhile); slot 13 says the object has it.
+TEST_F(PnMembResDialogs, KindTwoRunsTheDetailedCheckDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeResults());
+    LONG has = 0;
+    EXPECT_EQ(res_->HasDetails(&has), S_OK);
+    EXPECT_EQ(has, 1);
+    std::string during;
+    const ScriptedDialogs user({[&](const DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Detailed checks - PN-B-03150");
+        EXPECT_FALSE(d.Enabled(2341));
+        BSTR name = nullptr;
+        EXPECT_EQ(res_->GetReportTemplate(&name), S_OK);
+        during = name ? platform::BstrToUtf8(name) : "";
+        SysFreeString(name);
+        EXPECT_TRUE(d.Press(2338));
+    }});
+    LONG window = 5;
+    EXPECT_EQ(res_->ShowDialog(2, 0, &window), S_OK);
+    EXPECT_EQ(window, 0);
+    EXPECT_EQ(user.Shown(), 1u);
+    EXPECT_EQ(during, "woodpol_dr.rtf");
+    BSTR after = nullptr;
+    if (SUCCEEDED(res_->GetReportTemplate(&after))) EXPECT_NE(platform::BstrToUtf8(after), "woodpol_dr.rtf");
+    SysFreeString(after);
+    EXPECT_EQ(res_->ShowDialog(2, 0, nullptr), E_POINTER);
 }
 
 }  // namespace

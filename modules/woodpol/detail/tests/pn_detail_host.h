@@ -18,6 +18,18 @@
 
 namespace woodpol_detail_test {
 
+// A 6 m member of 0.12 x 0.4 m with all four checks on, every value valid.
+inline woodpol::DTR_Data PnValidDetailInput()
+{
+    woodpol::DTR_Data d;
+    d.TransComp = {.Angle = 0.0, .Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
+    d.Cuts = {.CutType = 0, .Case = 1, .La = 0.1, .Lb = 0.2, .He = 0.3, .Enabled = 1};
+    d.Curves = {.Type = 2, .Mapd = 50.0e3, .Alfa = 5.0, .Rin = 10.0, .Hap = 0.6, .T = 0.03, .VolumeRatio = 0.5,
+                .Enabled = 1};
+    d.Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    return d;
+}
+
 // The results container with the host bindings the host of the tests makes.
 class PnMresTables : public codefw::MRES_Results {
 public:

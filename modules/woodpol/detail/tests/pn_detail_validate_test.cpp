@@ -17,16 +17,7 @@ using woodpol_detail_test::PnDetailHost;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A 6 m member of 0.12 x 0.4 m with all four checks on, every value valid.
-DTR_Data ValidInput()
-{
-    DTR_Data d;
-    d.TransComp = {.Angle = 0.0, .Dista = 1.0, .LengthL = 0.1, .LengthL1 = 0.5, .Load = 10.0e3, .Enabled = 1};
-    d.Cuts = {.CutType = 0, .Case = 1, .La = 0.1, .Lb = 0.2, .He = 0.3, .Enabled = 1};
-    d.Curves = {.Type = 2, .Mapd = 50.0e3, .Alfa = 5.0, .Rin = 10.0, .Hap = 0.6, .T = 0.03, .VolumeRatio = 0.5,
-                .Enabled = 1};
-    d.Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
-    return d;
-}
+DTR_Data ValidInput() { return woodpol_detail_test::PnValidDetailInput(); }
 
 struct ValidationCase {
     const char* what;

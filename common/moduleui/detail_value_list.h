@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace timberfw {
+namespace moduleui {
 
 // The tokens of a list text: only the blank separates them.
 std::vector<std::string> SplitListText(const std::string& text);
@@ -13,4 +13,4 @@ std::string FormatPlainNumber(double value);
 // The leading number of a token ("." is the decimal point); 0 when it starts with none.
 double ReadPlainNumber(const std::string& token);
 
-}  // namespace timberfw
+}  // namespace moduleui

@@ -1,8 +1,8 @@
-#include "common/timberfw/drw_value_list.h"
+#include "common/moduleui/detail_value_list.h"
 
 #include "platform/text/text.h"
 
-namespace timberfw {
+namespace moduleui {
 
 std::vector<std::string> SplitListText(const std::string& text)
 {
@@ -25,4 +25,4 @@ std::string FormatPlainNumber(double value) { return platform::text::Format("%.1
 
 double ReadPlainNumber(const std::string& token) { return platform::text::StrToD(token.c_str(), nullptr); }
 
-}  // namespace timberfw
+}  // namespace moduleui

@@ -1,0 +1,112 @@
+#include "modules/woodpol/dialogs/dtrdlg_slot.h"
+
+#include <cmath>
+
+#include "common/moduleui/detail_value_list.h"
+#include "modules/woodpol/dialogs/dtrdlg_ids.h"
+#include "platform/ui/data_exchange.h"
+
+namespace woodpol {
+namespace {
+
+using namespace dtrdlg;
+
+constexpr int kSlotWhenOn[] = {kPositionsEdit, kSizesEdit, kPositionsLabel, kSizesLabel, kRelativeRadio, kAbsoluteRadio};
+constexpr int kSlotNever[] = {kMemberLengthEdit};
+
+}  // namespace
+
+DTRDLG_Slot::DTRDLG_Slot(const codefw::ModuleContext* context, timbercommon::DTR_Openings* part, CWnd* parent)
+    : DTRDLG_Common(kSlotTemplate, context, parent, kCheckOn, kSlotPicture, kSlotBitmap), local_(*part), part_(part)
+{
+}
+
+int DTRDLG_Slot::PositionKind() const { return local_.PositionMode != 0 ? kLengthKind : kPlainKind; }
+
+BOOL DTRDLG_Slot::OnInitDialog()
+{
+    const BOOL result = DTRDLG_Common::OnInitDialog();
+    SetUnitType(kMemberLengthEdit, kLengthKind);
+    SetUnitLabel(kSizesLabel, kSectionKind);
+    SetUnitLabel(kMemberLengthLabel, kLengthKind);
+    UpdateData(FALSE);
+    SetDlgItemText(kPositionsEdit, ListText(local_.Positions, PositionKind()).c_str());
+    SetDlgItemText(kSizesEdit, ListText(local_.Sizes, kSectionKind).c_str());
+    EnableControls(kSlotNever, false);
+    if (local_.PositionMode != 0)
+        ShowAbsoluteUnit();
+    else
+        ShowRelativeUnit();
+    return result;
+}
+
+std::string DTRDLG_Slot::ListText(const std::vector<double>& values, int kind)
+{
+    std::string text;
+    // Without a unit service the values are shown as stored, as the value fields show them.
+    const bool plain = GetUnitService() == nullptr;
+    for (const double value : values) {
+        if (!text.empty()) text += ' ';
+        text += plain ? moduleui::FormatPlainNumber(value) : FormatValueWithUnit(kind, value);
+    }
+    return text;
+}
+
+std::vector<double> DTRDLG_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
+{
+    const double factor = kind == kPlainKind || GetUnitService() == nullptr ? 1.0 : ParseValueWithUnit(kind, "1.0");
+    CString text;
+    GetDlgItemText(edit, text);
+    std::vector<double> values;
+    for (std::string token : moduleui::SplitListText(text.Str())) {
+        for (char& c : token)
+            if (c == ',') c = '.';
+        const double value = moduleui::ReadPlainNumber(token) * factor;
+        if (!std::isfinite(value)) RefuseNumber(exchange);
+        values.push_back(value);
+    }
+    return values;
+}
+
+void DTRDLG_Slot::DoDataExchange(CDataExchange* exchange)
+{
+    DTRDLG_Common::DoDataExchange(exchange);
+    DDX_Control(exchange, kMemberLengthEdit, lengthEdit_);
+    DDX_FiniteUnitValue(exchange, kMemberLengthEdit, local_.MemberLength);
+    bool on = local_.Enabled != 0;
+    ExchangeCheck(exchange, on);
+    int mode = local_.PositionMode != 0 ? 1 : 0;
+    DDX_Radio(exchange, kRelativeRadio, mode);
+    BindPicture(exchange);
+    if (exchange->m_bSaveAndValidate) {
+        if (mode >= 0) local_.PositionMode = mode;
+        std::vector<double> positions = ReadList(exchange, kPositionsEdit, PositionKind());
+        std::vector<double> sizes = ReadList(exchange, kSizesEdit, kSectionKind);
+        local_.Positions = std::move(positions);
+        local_.Sizes = std::move(sizes);
+        local_.Enabled = on ? 1 : 0;
+    }
+    EnableControls(kSlotWhenOn, on);
+}
+
+BOOL DTRDLG_Slot::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED) {
+        switch (LOWORD(wParam)) {
+        case kRelativeRadio: ShowRelativeUnit(); return TRUE;
+        case kAbsoluteRadio: ShowAbsoluteUnit(); return TRUE;
+        default: break;
+        }
+    }
+    return DTRDLG_Common::OnCommand(wParam, lParam);
+}
+
+void DTRDLG_Slot::ShowRelativeUnit()
+{
+    SetUnitLabel(kPositionsLabel, kPlainKind);
+    SetDlgItemText(kPositionsLabel, kRelativeUnitText);
+}
+
+void DTRDLG_Slot::ShowAbsoluteUnit() { SetUnitLabel(kPositionsLabel, kLengthKind); }
+
+}  // namespace woodpol
