@@ -68,10 +68,8 @@ struct ModuleCatalogues {
     ReportKeyTable<DetailReportView> detailReport;
     // The text of every control the short-results dialog fills, by control id.
     std::vector<ShortResultsLine> (*shortResultsLines)(const EC5_Context& context) = nullptr;
-    // The displacement dialog's lines by line kind and whether a deflection check is active;
-    // null: the framework's deflection lines.
+    // The displacement dialog's lines by line kind; null: the framework's deflection lines.
     bool (*deflectionLines)(const EC5_Context& context, int kind, std::string& out) = nullptr;
-    bool (*deflectionActive)(const EC5_Context& context, int check) = nullptr;
     // The member-definition parameters by key name.
     const modulecore::ParamKeyAccess<MEMB_Definition>* paramKeys = nullptr;
     // The detailed checks of a results holder over its context; null: the framework's

@@ -48,12 +48,6 @@ void LineText(const EC5_Context& context, int kind, std::string& text)
     DeflectionLines(context, kind, text);
 }
 
-bool CheckActive(const EC5_Context& context, int check)
-{
-    const auto active = ThisCatalogues().deflectionActive;
-    return active != nullptr ? active(context, check) : IsDeflectionActive(context, check);
-}
-
 void AddLine(const EC5_Context& context, const LineTarget& target, DispResultsContent& content)
 {
     std::string text;
@@ -68,7 +62,7 @@ void AddFamily(const EC5_Context& context, const LineTarget& notAnalysed, const 
     AddLine(context, notAnalysed, content);
     for (const CheckGroup& group : groups) {
         for (const LineTarget& line : group.lines) AddLine(context, line, content);
-        content.groups.push_back({group.group, CheckActive(context, group.check)});
+        content.groups.push_back({group.group, IsDeflectionActive(context, group.check)});
     }
 }
 

@@ -25,7 +25,6 @@ timberfw::ModuleCatalogues MakeFrCatalogues()
     // The short-results dialog over woodfr's lines and keys.
     catalogues.shortResultsLines = FrShortResultsLines;
     catalogues.deflectionLines = DeflectionLines;
-    catalogues.deflectionActive = IsDeflectionActive;
     // The annex's own detailed checks and the keys of their report.
     catalogues.detailChecks = &MakeFrDetailChecks;
     catalogues.detailReport = FrDetailReportKeys();

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/timberfw/ec5_results_table.h"
 #include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "modules/woodfr/results/fr_result_rows.h"
 #include "modules/woodfr/results/fr_result_rows_parts.h"
@@ -20,7 +21,7 @@ struct FrCodeShift {
     SHORT shift;
 };
 constexpr FrCodeShift kFrCodeShifts[] = {{0, 0}, {55, 2}, {67, 3}, {69, 4}, {73, 5}};
-constexpr SHORT kEuLastRowCode = 128;
+static_assert(kFrLastRowCode == timberfw::kLastRowCode + kFrCodeShifts[std::size(kFrCodeShifts) - 1].shift);
 
 std::vector<ResultRow> FrRenumberedRows()
 {
@@ -50,7 +51,7 @@ constexpr std::span<const ResultRow> (*kFrRowTables[])() = {FrEuRows, FrOwnRows}
 
 SHORT FrRowOfEuCode(SHORT euCode)
 {
-    if (euCode < 0 || euCode > kEuLastRowCode) return euCode;
+    if (euCode < 0 || euCode > timberfw::kLastRowCode) return euCode;
     const auto after = std::find_if(std::begin(kFrCodeShifts), std::end(kFrCodeShifts),
                                     [&](const FrCodeShift& s) { return s.from > euCode; });
     return static_cast<SHORT>(euCode + std::prev(after)->shift);

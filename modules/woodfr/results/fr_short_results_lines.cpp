@@ -12,7 +12,7 @@ std::vector<timberfw::ShortResultsLine> FrShortResultsLines(const timberfw::EC5_
                                                               .stability = StabilityLines,
                                                               .shear = ShearLines,
                                                               .taperedCurved = TaperedCurvedLines,
-                                                              .apexClause = "(6.41, 6.50)",
+                                                              .apexClause = kFrApexClause,
                                                               .reportKeys = FrFillReportKeys,
                                                               .torsionShowsShear = true};
     return timberfw::ShortResultsLinesOf(context, kFrSources);

@@ -25,7 +25,7 @@ std::string FrTaperedEdgeLine(const timberfw::EC5_VerifValues& v)
 
 void TaperedCurvedLines(const timberfw::EC5_Context& context, std::string& out)
 {
-    timberfw::TaperedCurvedLines(context, {.taperedLine = &FrTaperedEdgeLine, .apexClause = "(6.41, 6.50)"}, out);
+    timberfw::TaperedCurvedLines(context, {.taperedLine = &FrTaperedEdgeLine, .apexClause = kFrApexClause}, out);
 }
 
 }  // namespace woodfr

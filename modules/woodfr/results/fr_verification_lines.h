@@ -22,6 +22,9 @@ void BendingAxialLines(const timberfw::EC5_Context& context, std::string& out);
 void StabilityLines(const timberfw::EC5_Context& context, std::string& out);
 // Shear (6.13), or shear with torsion (6.13-4) when the point carries a torsional moment.
 void ShearLines(const timberfw::EC5_Context& context, std::string& out);
+// The clause of the apex zone's line.
+inline constexpr const char* kFrApexClause = "(6.41, 6.50)";
+
 // The tapered edge by km,alf (6.38), or the apex zone of curved and pitched beams (6.41, 6.50).
 void TaperedCurvedLines(const timberfw::EC5_Context& context, std::string& out);
 

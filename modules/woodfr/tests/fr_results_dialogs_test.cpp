@@ -169,7 +169,6 @@ TEST_F(FrResultsDialogs, DisplacementsOfTheTorsionBeam)
 TEST(FrResultsCatalogues, DisplacementPageReadsWoodfrsLines)
 {
     EXPECT_EQ(woodfr::FrCatalogues().deflectionLines, &woodfr::DeflectionLines);
-    EXPECT_EQ(woodfr::FrCatalogues().deflectionActive, &woodfr::IsDeflectionActive);
 }
 
 }  // namespace

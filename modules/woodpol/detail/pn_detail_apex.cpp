@@ -33,7 +33,7 @@ void PnDetailResults::CheckCurvedMember()
     r.Kp = timbercommon::ApexTensionFactor(slope, rho);
 
     results_.Clear();
-    const double b = SectionValue(kPnDetailWidth, kPnDetailStartFlag);
+    const double b = SectionValue(kSectionWidth, kPnDetailStartFlag);
     const double sigma0 =
         HostFailed() ? kPnNoNumber
                      : std::fabs(PnNumberOr(timbercommon::DetailQuotient(6.0 * std::fabs(r.CurMapd), b * r.CurHap * r.CurHap)));

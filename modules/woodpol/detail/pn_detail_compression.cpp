@@ -19,7 +19,7 @@ void PnDetailResults::CheckCompressionPerpendicular()
     r.TcDista = in.Dista;
     r.TcAngle = in.Angle;
     results_.Clear();
-    r.TcWidth = SectionValue(kPnDetailWidth, kPnDetailEndFlag);
+    r.TcWidth = SectionValue(kSectionWidth, kPnDetailEndFlag);
     r.Kc90 = timbercommon::Kc90(r.TcDista, r.TcLengthL, r.TcLengthL1);
     if (HostFailed()) {
         r.SigC90d = r.TcRatio = kPnNoNumber;

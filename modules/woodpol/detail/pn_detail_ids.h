@@ -1,10 +1,11 @@
-// The host values the detailed checks read: section properties and the material item.
+// The host values the detailed checks read beside the section's depth and width (kSectionDepth,
+// kSectionWidth): the material item and the views of the member ends.
 #pragma once
+
+#include "modules/woodpol/calc/pn_point.h"
 
 namespace woodpol {
 
-inline constexpr int kPnDetailDepth = 2;  // section value 2, the depth h
-inline constexpr int kPnDetailWidth = 5;  // section value 5, the width b
 inline constexpr int kPnDetailMaterialType = 7;  // 0 solid timber, 1 glulam, others engineered
 inline constexpr int kPnDetailStartFlag = 0;  // GetSectionValue's view of the member start
 inline constexpr int kPnDetailEndFlag = 1;    // and of its end

@@ -28,15 +28,15 @@ void PnDetailResults::CheckNotches()
     const double v0 = ShearAt(0.0);
     const timbercommon::NotchSupportEnd end = timbercommon::GoverningSupportEnd(v0, ShearAt(1.0));
     r.CutShear = end.Shear;
-    r.CutWidth = TaperedSectionValue(end.End, kPnDetailWidth);
-    r.CutDepth = TaperedSectionValue(end.End, kPnDetailDepth);
+    r.CutWidth = TaperedSectionValue(end.End, kSectionWidth);
+    r.CutDepth = TaperedSectionValue(end.End, kSectionDepth);
     const double material = results_.GetMaterialValue(kPnDetailMaterialType);
     if (HostFailed()) {
         r.Kv = r.CutTau = r.CutRatio = kPnNoNumber;
         return;
     }
     const double kn = std::trunc(material) != 0.0 ? kPnKnEngineered : kPnKnSolid;
-    const timbercommon::EC5_NotchGeometry notch{r.CutDepth, r.CutHe, r.CutLa, r.CutLb, r.CutCase != 0};
+    const timbercommon::EC5_NotchGeometry notch{r.CutDepth, r.CutHe, r.CutLa, r.CutLb, IsSlopedNotch(in)};
     r.Kv = in.CutType == kPnNotchOppositeSupport ? 1.0 : PnNumberOr(timbercommon::NotchKv(kn, notch));
     r.CutTau = PnNumberOr(timbercommon::RemainingDepthShearStress(r.CutShear, r.CutWidth, r.CutHe));
     r.CutRatio = PnNumberOr(timbercommon::DetailQuotient(r.CutTau, r.Kv * Record().FvD));

@@ -35,8 +35,8 @@ timbercommon::DTR_OpeningResult PnDetailResults::CheckOpening(double position, d
         x = *relative;
     }
     results_.Clear();
-    r.B = TaperedSectionValue(x, kPnDetailWidth);
-    r.H = TaperedSectionValue(x, kPnDetailDepth);
+    r.B = TaperedSectionValue(x, kSectionWidth);
+    r.H = TaperedSectionValue(x, kSectionDepth);
     r.V = ShearAt(x);
     if (HostFailed()) {
         r.Khol = r.Tau = r.Ratio = kPnNoNumber;

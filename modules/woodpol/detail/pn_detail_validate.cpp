@@ -5,6 +5,7 @@
 
 #include "modules/woodpol/detail/pn_detail_ids.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
+#include "common/timbercommon/ec5_apex_factors.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 
 namespace woodpol {
@@ -39,30 +40,26 @@ constexpr PnRule<DTR_TransComp> kPnCompressionRules[] = {
     {6, [](const DTR_TransComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
 };
 
-constexpr int kPnSlopedNotch = 1;
-
 constexpr PnRule<DTR_Cuts> kPnNotchRules[] = {
     {11, [](const DTR_Cuts& c, const PnValidation&) { return c.He > 0.0; }},
     {12, [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
     {13, [](const DTR_Cuts& c, const PnValidation&) { return c.La > 0.0; }},
     {14, [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
-    {15, [](const DTR_Cuts& c, const PnValidation&) { return c.Case != kPnSlopedNotch || c.Lb > 0.0; }},
-    {16, [](const DTR_Cuts& c, const PnValidation& v) { return c.Case != kPnSlopedNotch || c.Lb < v.L; }},
+    {15, [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || c.Lb > 0.0; }},
+    {16, [](const DTR_Cuts& c, const PnValidation& v) { return !IsSlopedNotch(c) || c.Lb < v.L; }},
 };
 
 constexpr short kPnApexUnchosen = 0;
-constexpr short kPnApexDoubleTapered = 1;
-constexpr short kPnApexCurved = 2;
 // Code 18 tests the kind 0 that no stored choice has; kept, as the texts number it.
 constexpr double kPnApexAngleLimit = 10.0;
 
 constexpr PnRule<DTR_Curves> kPnApexRules[] = {
-    {17, [](const DTR_Curves& c, const PnValidation&) { return c.Type == kPnApexCurved || c.Alfa > 0.0; }},
+    {17, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexCurved || c.Alfa > 0.0; }},
     {18, [](const DTR_Curves& c, const PnValidation&) { return c.Type != kPnApexUnchosen || !(c.Alfa > kPnApexAngleLimit); }},
-    {19, [](const DTR_Curves& c, const PnValidation&) { return c.Type == kPnApexDoubleTapered || c.Rin > 0.0; }},
+    {19, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.Rin > 0.0; }},
     {20, [](const DTR_Curves& c, const PnValidation&) { return c.Hap > 0.0; }},
-    {21, [](const DTR_Curves& c, const PnValidation&) { return c.Type == kPnApexDoubleTapered || c.T > 0.0; }},
-    {22, [](const DTR_Curves& c, const PnValidation&) { return c.Type == kPnApexDoubleTapered || c.Hap >= c.T; }},
+    {21, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.T > 0.0; }},
+    {22, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.Hap >= c.T; }},
     {23, [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > 0.0; }},
 };
 
@@ -77,7 +74,7 @@ int PnDetailResults::ValidateInput(const DTR_Data& input)
     results_.Clear();
     const double v0 = ShearAt(0.0);
     const timbercommon::NotchSupportEnd end = timbercommon::GoverningSupportEnd(v0, ShearAt(1.0));
-    v.notchDepth = TaperedSectionValue(end.End, kPnDetailDepth);
+    v.notchDepth = TaperedSectionValue(end.End, kSectionDepth);
     if (input.TransComp.Enabled)
         if (const int code = FirstFailure<DTR_TransComp>(kPnCompressionRules, input.TransComp, v)) return code;
     if (input.Cuts.Enabled)
@@ -100,7 +97,7 @@ int PnDetailResults::ValidateOpenings(const timbercommon::DTR_Openings& in)
         if (!(size > 0.0)) return kPnBadSize;
         const double x = in.PositionMode == 0 ? in.Positions[i] * L : in.Positions[i];
         if (!(x - size / 2.0 > 0.0) || !(x + size / 2.0 < L)) return kPnOutsideMember;
-        if (!(TaperedSectionValue(x / L, kPnDetailDepth) > size)) return kPnBadSize;
+        if (!(TaperedSectionValue(x / L, kSectionDepth) > size)) return kPnBadSize;
     }
     return 0;
 }

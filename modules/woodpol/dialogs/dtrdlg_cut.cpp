@@ -17,8 +17,8 @@ constexpr CutField kCutFields[] = {
 constexpr int kCutWhenOn[] = {kLaEdit, kHeEdit, kLaLabel, kHeLabel, kCutTypeCheck, kSquareRadio, kSlopedRadio};
 constexpr int kCutSlope[] = {kLbEdit, kLbLabel};
 
-// The low 16 bits of Case: 0 square, otherwise sloped.
-int CaseIndex(int stored) { return (stored & 0xFFFF) != 0 ? 1 : 0; }
+// The square notch first, the sloped one second.
+int CaseIndex(const DTR_Cuts& cuts) { return IsSlopedNotch(cuts) ? 1 : 0; }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ DTRDLG_Cut::DTRDLG_Cut(const codefw::ModuleContext* context, DTR_Cuts* part, CWn
 BOOL DTRDLG_Cut::OnInitDialog()
 {
     const BOOL result = DetailFieldPage::OnInitDialog();
-    if (CaseIndex(local_.Case) == 0) EnableSlope(false);
+    if (CaseIndex(local_) == 0) EnableSlope(false);
     ShowCutPicture();
     return result;
 }
@@ -41,7 +41,7 @@ void DTRDLG_Cut::DoDataExchange(CDataExchange* exchange)
     ExchangeFields(exchange, true);
     int opposite = local_.CutType != 0 ? BST_CHECKED : BST_UNCHECKED;
     DDX_Check(exchange, kCutTypeCheck, opposite);
-    int sloped = CaseIndex(local_.Case);
+    int sloped = CaseIndex(local_);
     DDX_Radio(exchange, kSquareRadio, sloped);
     if (exchange->m_bSaveAndValidate) {
         local_.CutType = opposite == BST_CHECKED ? 1 : 0;
@@ -49,7 +49,7 @@ void DTRDLG_Cut::DoDataExchange(CDataExchange* exchange)
     }
     BindPicture(exchange);
     EnableControls(kCutWhenOn, local_.Enabled != 0);
-    EnableSlope(local_.Enabled != 0 && CaseIndex(local_.Case) == 1);
+    EnableSlope(local_.Enabled != 0 && CaseIndex(local_) == 1);
 }
 
 BOOL DTRDLG_Cut::OnCommand(WPARAM wParam, LPARAM lParam)

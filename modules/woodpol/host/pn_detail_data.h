@@ -34,6 +34,10 @@ struct DTR_Cuts {
     bool operator==(const DTR_Cuts&) const = default;
 };
 
+// A sloped transition by the low 16 bits of the notch's case, as the check, its validation and
+// its page all read it.
+inline bool IsSlopedNotch(const DTR_Cuts& cuts) { return (cuts.Case & 0xFFFF) != 0; }
+
 // Compression perpendicular to the grain under a loaded area.
 struct DTR_TransComp {
     double Angle = 0.0;     // angle of the load, only reported

@@ -6,6 +6,7 @@
 #include "common/codefw/picture_coefficients.h"
 #include "common/codefw/results/result_picture.h"
 #include "modules/woodpol/results/pn_items_rules.h"
+#include "modules/woodpol/results/pn_report_keys.h"
 #include "modules/woodpol/results/pn_value_lines.h"
 #include "modules/woodpol/tables/pn_picture_kinds.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 using codefw::ResultPicture;
 using codefw::RTF_Results;
-
-constexpr double kPnEdgeSmall = 1e-12;
 
 // A buckling type of the no-choice index or more shows the user's picture.
 template <SHORT (*Type)(codefw::TAB_Record&)>
@@ -31,9 +30,7 @@ std::optional<ResultPicture> PnBucklingPicture(RTF_Results& r)
 std::optional<ResultPicture> PnLateralTypePicture(RTF_Results& r)
 {
     if (PnLatBuckChecked(r) == 0) return ResultPicture{kPnPictureLateralType, 0};
-    const MembDefRecord& def = items::Def(r);
-    const SHORT type = items::Rec(r).SigmaMy1 > kPnEdgeSmall ? def.UppFlange : def.LowFlange;
-    return ResultPicture{kPnPictureLateralType, type + 1};
+    return ResultPicture{kPnPictureLateralType, static_cast<SHORT>(PnLatBuckType(r) + 1)};
 }
 
 // Only with lateral buckling; the control is hidden without.

@@ -66,6 +66,8 @@ TEST_F(PnDetailValidate, EachCodeByItsOwnCase)
         {"x = L", 14, [](DTR_Data& d) { d.Cuts.La = 6.0; }},
         {"sloped, lb = 0", 15, [](DTR_Data& d) { d.Cuts.Lb = 0.0; }},
         {"sloped, lb = L", 16, [](DTR_Data& d) { d.Cuts.Lb = 6.0; }},
+        // Any case with low bits set is the sloped notch the check computes.
+        {"case 2 (sloped), lb = 0", 15, [](DTR_Data& d) { d.Cuts.Case = 2; d.Cuts.Lb = 0.0; }},
         {"tapered, alpha = 0", 17, [](DTR_Data& d) { d.Curves.Type = 1; d.Curves.Alfa = 0.0; }},
         {"no kind, alpha above 10", 18, [](DTR_Data& d) { d.Curves.Type = 0; d.Curves.Alfa = 12.0; }},
         {"curved, r_in = 0", 19, [](DTR_Data& d) { d.Curves.Rin = 0.0; }},
