@@ -1,6 +1,5 @@
 #include "common/codeui/stiffeners_dlg.h"
 
-#include <cmath>
 #include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
@@ -12,14 +11,6 @@ namespace codeui {
 namespace {
 
 constexpr int kMemberLengthUnit = 5;
-constexpr const char* kBlanks = " \t";
-
-std::string TrimBlanksAndTabs(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 }  // namespace
 
@@ -49,9 +40,7 @@ void StiffenersDlg::DoDataExchange(CDataExchange* exchange)
 double StiffenersDlg::PositionScale(bool relative)
 {
     if (relative || !profile_.lengthsInDisplayUnit) return 1.0;
-    double scale = 1.0;
-    ParseUnitValue(kMemberLengthUnit, "1.0", scale);
-    return scale > 0.0 && std::isfinite(scale) ? scale : 1.0;
+    return UnitScale(kMemberLengthUnit);
 }
 
 std::string StiffenersDlg::FormatPositions(const std::vector<double>& positions, bool relative)
@@ -62,13 +51,7 @@ std::string StiffenersDlg::FormatPositions(const std::vector<double>& positions,
 // Blanks around the numbers are no positions: an empty text is an empty list.
 std::vector<double> StiffenersDlg::ParsePositions(const std::string& text, bool relative)
 {
-    std::vector<double> positions;
-    const std::string numbers = TrimBlanksAndTabs(text);
-    if (numbers.empty()) return positions;
-    modulecore::ParseDoubleList(numbers, positions);
-    const double scale = PositionScale(relative);
-    for (double& position : positions) position *= scale;
-    return positions;
+    return modulecore::ParseScaledList(text, PositionScale(relative));
 }
 
 void StiffenersDlg::TransferData(int toRecord)

@@ -36,6 +36,16 @@ std::string FormatScaledList(const std::vector<double>& values, double divisor)
     return text;
 }
 
+std::vector<double> ParseScaledList(const std::string& text, double scale)
+{
+    std::vector<double> values;
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return values;
+    ParseDoubleList(text.substr(first, text.find_last_not_of(" \t") - first + 1), values);
+    for (double& value : values) value *= scale;
+    return values;
+}
+
 void ParseDoubleList(const std::string& text, std::vector<double>& values)
 {
     values.clear();

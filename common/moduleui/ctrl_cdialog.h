@@ -54,6 +54,9 @@ public:
     // Without a unit service text and value stay as they are.
     void FormatUnitValue(int kind, double value, std::string& text);
     void ParseUnitValue(int kind, const std::string& text, double& value);
+    // What one unit of the kind is in the stored unit; 1 without a unit service or when the host
+    // gives no finite positive factor, so values show and read as stored.
+    double UnitScale(int kind);
     // A numeric edit field in the unit of its kind; an edit without a CEdit object or a unit
     // kind is exchanged as a plain number. The policy says whether "," reads as ".".
     void DDX_UnitValue(CDataExchange* exchange, int controlId, double& value);

@@ -84,6 +84,13 @@ void CTRL_CDialog::ParseUnitValue(int kind, const std::string& text, double& val
     value = ParseValueWithUnit(kind, text);
 }
 
+double CTRL_CDialog::UnitScale(int kind)
+{
+    double scale = 1.0;
+    ParseUnitValue(kind, "1.0", scale);
+    return std::isfinite(scale) && scale > 1e-12 ? scale : 1.0;
+}
+
 void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double& value)
 {
     const HWND control = exchange->PrepareEditCtrl(controlId);

@@ -50,13 +50,6 @@ SHORT WithFastening(SHORT lEffect, const BuiltUpBits& bits, int code)
     return WithBit(lEffect, bits.fastening2, code == 2);
 }
 
-std::string TrimPnBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 BCKDLG_BuckDlg::BCKDLG_BuckDlg(int ownerId, CWnd* parent, SHORT axis, MembDefRecord* record,
@@ -159,10 +152,7 @@ void BCKDLG_BuckDlg::TransferOwnFields(codefw::DefinitionRecord& working, int di
 // Without a usable length unit the lengths show as stored.
 double BCKDLG_BuckDlg::PositionFactor()
 {
-    if (relative_ == 1) return 1.0;
-    double unit = 1.0;
-    ParseUnitValue(kPnLengthUnit, "1.0", unit);
-    return std::isfinite(unit) && unit > 1e-12 ? unit : 1.0;
+    return relative_ == 1 ? 1.0 : UnitScale(kPnLengthUnit);
 }
 
 std::string BCKDLG_BuckDlg::FormatPositions(const std::vector<double>& positions)
@@ -173,15 +163,9 @@ std::string BCKDLG_BuckDlg::FormatPositions(const std::vector<double>& positions
 // No infinity or NaN reaches the list.
 std::vector<double> BCKDLG_BuckDlg::ParsePositions(const std::string& text)
 {
-    std::vector<double> positions;
-    const std::string numbers = TrimPnBlanks(text);
-    if (numbers.empty()) return positions;
-    modulecore::ParseDoubleList(numbers, positions);
-    const double factor = PositionFactor();
-    for (double& position : positions) {
-        position *= factor;
+    std::vector<double> positions = modulecore::ParseScaledList(text, PositionFactor());
+    for (double& position : positions)
         if (!std::isfinite(position)) position = 0.0;
-    }
     return positions;
 }
 

@@ -54,9 +54,8 @@ std::string DTRDLG_Slot::ListText(const std::vector<double>& values, int kind)
 
 std::vector<double> DTRDLG_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
 {
-    const double unit = kind == kPlainKind || GetUnitService() == nullptr ? 1.0 : ParseValueWithUnit(kind, "1.0");
     // A unit the host cannot scale reads the lists as stored, never as zeros.
-    const double factor = std::isfinite(unit) && unit > 1e-12 ? unit : 1.0;
+    const double factor = kind == kPlainKind ? 1.0 : UnitScale(kind);
     CString text;
     GetDlgItemText(edit, text);
     std::vector<double> values;
