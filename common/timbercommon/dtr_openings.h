@@ -17,6 +17,9 @@ struct DTR_Openings {
     std::vector<double> Heights;     // height of each rectangular opening; the n-th belongs to the n-th position
     double EndDistance = 0.0;        // clear distances from the member ends count from this far inside them
 
+    // Any mode but 1 reads the positions as fractions of the member length.
+    bool PositionsInMetres() const { return PositionMode == 1; }
+
     bool operator==(const DTR_Openings&) const = default;
 };
 

@@ -8,9 +8,6 @@
 #include "modules/woodpol/detail/pn_detail_results.h"
 
 namespace woodpol {
-namespace {
-constexpr int kPnPositionsInMetres = 1;
-}  // namespace
 
 // The openings are checked up to the shorter of the two lists.
 void PnDetailResults::CheckOpenings()
@@ -26,7 +23,7 @@ timbercommon::DTR_OpeningResult PnDetailResults::CheckOpening(double position, d
     const timbercommon::DTR_Openings& in = data_.Openings;
     r.D = diameter;
     double x = position;
-    if (in.PositionMode == kPnPositionsInMetres) {
+    if (in.PositionsInMetres()) {
         const std::optional<double> relative = timbercommon::DetailQuotient(position, in.MemberLength);
         if (!relative) {
             r.Khol = r.Tau = r.Ratio = kPnNoNumber;

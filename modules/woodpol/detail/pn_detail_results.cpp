@@ -49,7 +49,7 @@ double PnDetailResults::CurrentOpeningPosition() const
     const timbercommon::DTR_Openings& in = data_.Openings;
     if (openingIndex_ < 0 || static_cast<std::size_t>(openingIndex_) >= in.Positions.size()) return 0.0;
     const double position = in.Positions[static_cast<std::size_t>(openingIndex_)];
-    return in.PositionMode == 0 ? position * in.MemberLength : position;
+    return in.PositionsInMetres() ? position : position * in.MemberLength;
 }
 
 std::string PnDetailResults::Number(int kind, double value)

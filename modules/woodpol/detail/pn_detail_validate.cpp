@@ -95,7 +95,7 @@ int PnDetailResults::ValidateOpenings(const timbercommon::DTR_Openings& in)
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
         const double size = in.Sizes[i];
         if (!(size > 0.0)) return kPnBadSize;
-        const double x = in.PositionMode == 0 ? in.Positions[i] * L : in.Positions[i];
+        const double x = in.PositionsInMetres() ? in.Positions[i] : in.Positions[i] * L;
         if (!(x - size / 2.0 > 0.0) || !(x + size / 2.0 < L)) return kPnOutsideMember;
         if (!(TaperedSectionValue(x / L, kSectionDepth) > size)) return kPnBadSize;
     }

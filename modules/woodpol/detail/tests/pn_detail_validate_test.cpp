@@ -68,6 +68,8 @@ TEST_F(PnDetailValidate, EachCodeByItsOwnCase)
         {"sloped, lb = L", 16, [](DTR_Data& d) { d.Cuts.Lb = 6.0; }},
         // Any case with low bits set is the sloped notch the check computes.
         {"case 2 (sloped), lb = 0", 15, [](DTR_Data& d) { d.Cuts.Case = 2; d.Cuts.Lb = 0.0; }},
+        // A mode other than 1 reads positions as fractions, as the check does: 3 of 6 m is off the member.
+        {"mode 2, position 3", 9, [](DTR_Data& d) { d.Openings.PositionMode = 2; d.Openings.Positions = {3.0}; }},
         {"tapered, alpha = 0", 17, [](DTR_Data& d) { d.Curves.Type = 1; d.Curves.Alfa = 0.0; }},
         {"no kind, alpha above 10", 18, [](DTR_Data& d) { d.Curves.Type = 0; d.Curves.Alfa = 12.0; }},
         {"curved, r_in = 0", 19, [](DTR_Data& d) { d.Curves.Rin = 0.0; }},
