@@ -64,6 +64,8 @@ public:
     // finite number (blanks around it allowed), or a value that is not finite in the unit, is
     // refused with the framework's message and the value stays.
     void DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value);
+    // A typed value with "," read as a decimal point as the policy says (every one, or the first).
+    std::string TypedNumber(const std::string& typed) const;
     // The framework's message that a number was expected, then the exchange fails.
     [[noreturn]] static void RefuseNumber(CDataExchange* exchange);
 
@@ -83,7 +85,6 @@ private:
     void LoadModuleIcon();
     // The unit kind of a control; false when it has none.
     bool FindUnitType(int controlId, int& kind) const;
-    void OpenContextHelp(const std::string& file);
 
     int templateId_;
     CWnd* parent_;

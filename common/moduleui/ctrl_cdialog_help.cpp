@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/template_help.h"
 
 namespace moduleui {
 namespace {
@@ -46,30 +47,32 @@ void LeaveModes(CWinApp& app)
 
 }  // namespace
 
-BOOL CTRL_CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+bool OpenTemplateHelp(CWnd& dialog, const DialogPolicy& policy, int templateId)
 {
     std::string file;
-    // The dialog's own commands (OK, Cancel) stay with CDialog.
-    if (LOWORD(wParam) != ID_HELP || policy_.helpFile == nullptr || !policy_.helpFile(file))
-        return CDialog::OnCommand(wParam, lParam);
-    OpenContextHelp(file);
-    return TRUE;
-}
-
-void CTRL_CDialog::OpenContextHelp(const std::string& file)
-{
+    if (policy.helpFile == nullptr || !policy.helpFile(file)) return false;
     CWinApp& app = *AfxGetApp();
     const HelpFileOverride helpFile(app, file);
-    const DWORD_PTR context = static_cast<DWORD_PTR>(templateId_) + kHelpContextBase;
-    if (policy_.helpViewer == HelpViewer::kWinHelp) {
+    const DWORD_PTR context = static_cast<DWORD_PTR>(templateId) + CTRL_CDialog::kHelpContextBase;
+    if (policy.helpViewer == HelpViewer::kWinHelp) {
         app.WinHelp(context, HELP_CONTEXT);
-        return;
+        return true;
     }
     LeaveModes(app);
-    BeginWaitCursor();
-    const HWND shown = ::HtmlHelp(CWnd::SafeHwnd(GetTopLevelParent()), app.m_pszHelpFilePath, HH_HELP_CONTEXT, context);
+    dialog.BeginWaitCursor();
+    const HWND shown =
+        ::HtmlHelp(CWnd::SafeHwnd(dialog.GetTopLevelParent()), app.m_pszHelpFilePath, HH_HELP_CONTEXT, context);
     if (!shown) AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP, MB_OK);
-    EndWaitCursor();
+    dialog.EndWaitCursor();
+    return true;
+}
+
+// The dialog's own commands (OK, Cancel) stay with CDialog.
+BOOL CTRL_CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != ID_HELP || !OpenTemplateHelp(*this, policy_, templateId_))
+        return CDialog::OnCommand(wParam, lParam);
+    return TRUE;
 }
 
 LRESULT CTRL_CDialog::OnHelp(WPARAM, LPARAM lParam)

@@ -25,9 +25,8 @@ bool ReadsAsFiniteNumber(const char* text)
 }
 
 // The typed text with "," read as a decimal point as the policy says: every one, or the first.
-std::string TypedNumber(const CString& typed, const DialogPolicy& policy)
+std::string CommaAsPoint(std::string text, const DialogPolicy& policy)
 {
-    std::string text = typed.Str();
     if (!policy.commaAsDecimalPoint) return text;
     for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1)) {
         text[comma] = '.';
@@ -45,6 +44,8 @@ std::string TypedNumber(const CString& typed, const DialogPolicy& policy)
 }  // namespace
 
 void CTRL_CDialog::RefuseNumber(CDataExchange* exchange) { RefuseNumberWithMessage(exchange); }
+
+std::string CTRL_CDialog::TypedNumber(const std::string& typed) const { return CommaAsPoint(typed, policy_); }
 
 void CTRL_CDialog::SetUnitType(int controlId, int kind)
 {
@@ -102,7 +103,7 @@ void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double&
     if (exchange->m_bSaveAndValidate) {
         CString text;
         CWnd::FromHandle(control)->GetWindowText(text);
-        ParseUnitValue(kind, TypedNumber(text, policy_), value);
+        ParseUnitValue(kind, TypedNumber(text.Str()), value);
         return;
     }
     std::string text;
@@ -115,7 +116,7 @@ void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, d
     if (exchange->m_bSaveAndValidate) {
         CString text;
         CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
-        if (!ReadsAsFiniteNumber(TypedNumber(text, policy_).c_str())) RefuseNumber(exchange);
+        if (!ReadsAsFiniteNumber(TypedNumber(text.Str()).c_str())) RefuseNumber(exchange);
     }
     double exchanged = value;
     DDX_UnitValue(exchange, controlId, exchanged);

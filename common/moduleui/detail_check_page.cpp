@@ -1,10 +1,13 @@
 #include "common/moduleui/detail_check_page.h"
 
+#include <cmath>
 #include <utility>
 
+#include "common/moduleui/detail_value_list.h"
 #include "common/moduleui/module_ui_identity.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/resources/resources.h"
+#include "platform/text/text.h"
 
 namespace moduleui {
 
@@ -65,6 +68,33 @@ void DetailCheckPage::ExchangeCheck(CDataExchange* exchange, bool& on) const
     int state = on ? BST_CHECKED : BST_UNCHECKED;
     DDX_Check(exchange, checkId_, state);
     if (exchange->m_bSaveAndValidate) on = state == BST_CHECKED;
+}
+
+std::string DetailCheckPage::ValueListText(const std::vector<double>& values, int kind)
+{
+    const bool plain = kind == kDimensionless || GetUnitService() == nullptr;
+    std::string text;
+    for (const double value : values) {
+        if (!text.empty()) text += ' ';
+        text += plain ? FormatPlainNumber(value) : FormatValueWithUnit(kind, value);
+    }
+    return text;
+}
+
+std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word)
+{
+    const double factor = kind == kDimensionless ? 1.0 : UnitScale(kind);
+    CString text;
+    GetDlgItemText(edit, text);
+    std::vector<double> values;
+    for (const std::string& token : SplitListText(text.Str())) {
+        const std::string typed = TypedNumber(token);
+        const char* end = nullptr;
+        const double value = platform::text::StrToD(typed.c_str(), &end) * factor;
+        if ((end == typed.c_str() && word == ListWord::kRefused) || !std::isfinite(value)) RefuseNumber(exchange);
+        values.push_back(value);
+    }
+    return values;
 }
 
 }  // namespace moduleui

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "common/moduleui/ctrl_cdialog.h"
 #include "common/moduleui/micm_owned_bitmap.h"
@@ -53,6 +55,15 @@ protected:
     void EnableControls(std::span<const int> ids, bool enable);
     // The check box as a flag.
     void ExchangeCheck(CDataExchange* exchange, bool& on) const;
+    // A list of values as an edit shows it: in the unit of kind (kDimensionless: plain numbers),
+    // separated by one blank; as stored without a unit service.
+    std::string ValueListText(const std::vector<double>& values, int kind);
+    // What a list token that does not start with a number gives.
+    enum class ListWord { kZero, kRefused };
+    // The numbers of an edit's list (blanks separate them, "," read as the policy says), each
+    // times what 1 of kind is stored as (1 for kDimensionless or a unit the host cannot scale).
+    // A token that gives no finite value, or a word when words are refused, refuses the exchange.
+    std::vector<double> ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word = ListWord::kZero);
 
     template <class Part, std::size_t N>
     void RegisterUnitFields(const DetailUnitField<Part> (&fields)[N])

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "common/moduleui/detail_page_tabs.h"
+#include "common/moduleui/template_help.h"
 #include "common/timberfw/drw_common.h"
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/lang_dll_holder.h"
+#include "common/timberfw/timber_dialog_policy.h"
 #include "common/timberfw/timber_module.h"
 
 namespace timberfw {
@@ -91,7 +93,7 @@ void DRW_Main::CreatePages()
     pages_.resize(table_.size());
     for (const DetailPage& entry : table_) {
         if (OnATab(table_, entry) && entry.make != nullptr)
-            pages_[static_cast<std::size_t>(entry.tab)] = entry.make(holder, copy_, this);
+            pages_[static_cast<std::size_t>(entry.tab)] = entry.make(holder, copy_, checks_, this);
     }
     for (const DetailPage& entry : table_) {
         if (!OnATab(table_, entry)) continue;
@@ -125,7 +127,7 @@ BOOL DRW_Main::OnCommand(WPARAM wParam, LPARAM lParam)
     case drw::kCalculate: OnCalculate(); return TRUE;
     case drw::kStore: OnStore(); return TRUE;
     case drw::kClose: OnCancel(); return TRUE;
-    case drw::kHelpCommand: return TRUE;
+    case drw::kHelpCommand: moduleui::OpenTemplateHelp(*this, TimberDialogPolicy(), drw::kMainTemplate); return TRUE;
     default: return CDialog::OnCommand(wParam, lParam);
     }
 }

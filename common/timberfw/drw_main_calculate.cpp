@@ -6,6 +6,7 @@
 #include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
+#include "common/timberfw/module_catalogues.h"
 #include "common/timberfw/timber_module.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/comptr.h"
@@ -50,7 +51,13 @@ void DRW_Main::ShowBadInput(UINT text)
     }
     context_.BuildLangDllPath(language);
     EndWaitCursor();
-    MessageBox(context_.LoadResText(text).c_str(), nullptr, MB_OK);
+    if (!ThisCatalogues().detailRefusalTitled) {
+        MessageBox(context_.LoadResText(text).c_str(), nullptr, MB_OK);
+        return;
+    }
+    CString title;
+    GetWindowText(title);
+    MessageBox(context_.LoadResText(text).c_str(), title.Str().c_str(), MB_OK | MB_ICONERROR);
 }
 
 void DRW_Main::HandResultsToHost()

@@ -7,11 +7,7 @@ namespace timberfw {
 namespace {
 
 using namespace drw;
-using moduleui::FormatPlainNumber;
-using moduleui::ReadPlainNumber;
-using moduleui::SplitListText;
 
-constexpr int kNoUnit = -1;
 constexpr int kWhenOn[] = {kRelativeRadio, kMetresRadio, kPositionsEdit, kSizesEdit, kPositionsLabel, kSizesLabel};
 constexpr int kNever[] = {kMemberLengthEdit};
 constexpr int kPositionMetres = 1;
@@ -23,14 +19,15 @@ DRW_Slot::DRW_Slot(const LangDllHolder* holder, timbercommon::DTR_Openings* part
 {
 }
 
-int DRW_Slot::PositionKind(int mode) const { return mode == kPositionMetres ? kLengthKind : kNoUnit; }
+int DRW_Slot::PositionKind(int mode) const { return mode == kPositionMetres ? kLengthKind : kPlainKind; }
 
 BOOL DRW_Slot::OnInitDialog()
 {
     const BOOL result = DRW_Common::OnInitDialog();
     for (const int label : {kPositionsLabel, kMemberLengthLabel, kSizesLabel}) SetUnitLabel(label, kLengthKind);
-    SetDlgItemText(kPositionsEdit, FormatValue(local_.Positions, PositionKind(local_.PositionMode)).c_str());
-    SetDlgItemText(kSizesEdit, FormatValue(local_.Sizes, kLengthKind).c_str());
+    SetDlgItemText(kPositionsEdit, ValueListText(local_.Positions, PositionKind(local_.PositionMode)).c_str());
+    SetDlgItemText(kSizesEdit, ValueListText(local_.Sizes, kLengthKind).c_str());
+    ShowOwnFields();
     EnableControls(kNever, false);
     UpdateData(FALSE);
     if (local_.PositionMode != 0)
@@ -40,45 +37,42 @@ BOOL DRW_Slot::OnInitDialog()
     return result;
 }
 
-std::string DRW_Slot::FormatValue(const std::vector<double>& values, int kind)
-{
-    std::string text;
-    for (const double value : values) {
-        if (!text.empty()) text += ' ';
-        text += kind == kNoUnit ? FormatPlainNumber(value) : FormatValueWithUnit(kind, value);
-    }
-    return text;
-}
-
-std::vector<double> DRW_Slot::ReadList(int edit, int kind)
+std::vector<double> DRW_Slot::ReadList(CDataExchange*, int edit, int kind)
 {
     CString text;
     GetDlgItemText(edit, text);
     std::vector<double> values;
-    const bool plain = kind == kNoUnit || GetUnitService() == nullptr;
-    for (const std::string& token : SplitListText(text.Str()))
-        values.push_back(plain ? ReadPlainNumber(token) : ParseValueWithUnit(kind, token));
+    const bool plain = kind == kPlainKind || GetUnitService() == nullptr;
+    for (const std::string& token : moduleui::SplitListText(text.Str()))
+        values.push_back(plain ? moduleui::ReadPlainNumber(token) : ParseValueWithUnit(kind, token));
     return values;
-}
-
-void DRW_Slot::ReadLists()
-{
-    local_.Positions = ReadList(kPositionsEdit, PositionKind(local_.PositionMode));
-    local_.Sizes = ReadList(kSizesEdit, kLengthKind);
 }
 
 void DRW_Slot::DoDataExchange(CDataExchange* exchange)
 {
     DRW_Common::DoDataExchange(exchange);
-    DDX_Text(exchange, kMemberLengthEdit, local_.MemberLength);
+    ExchangeMemberLength(exchange);
     bool on = (local_.Enabled & 0xFF) != 0;
     ExchangeCheck(exchange, on);
     if (exchange->m_bSaveAndValidate) local_.Enabled = (local_.Enabled & ~0xFF) | (on ? 1 : 0);
     DDX_Radio(exchange, kRelativeRadio, local_.PositionMode);
+    ExchangeOwnFields(exchange);
     BindPicture(exchange);
-    if (exchange->m_bSaveAndValidate) ReadLists();
+    if (exchange->m_bSaveAndValidate) {
+        // Both lists or neither: a list that refuses a number keeps the copy as it was.
+        std::vector<double> positions = ReadList(exchange, kPositionsEdit, PositionKind(local_.PositionMode));
+        std::vector<double> sizes = ReadList(exchange, kSizesEdit, kLengthKind);
+        local_.Positions = std::move(positions);
+        local_.Sizes = std::move(sizes);
+    }
     EnableControls(kWhenOn, on);
     EnableControls(kNever, false);
+    EnableOwnFields(on);
+}
+
+void DRW_Slot::ExchangeMemberLength(CDataExchange* exchange)
+{
+    DDX_Text(exchange, kMemberLengthEdit, local_.MemberLength);
 }
 
 BOOL DRW_Slot::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,6 @@
 // The page of openings: their positions, as fractions of the member length or in the length
-// unit, and their sizes, each a list of numbers separated by blanks.
+// unit, and their sizes, each a list of numbers separated by blanks. A module whose openings have
+// more (a shape, heights, an end distance) adds its own fields in a subclass.
 #pragma once
 
 #include <string>
@@ -18,23 +19,29 @@ public:
     int IsCalcOn() override { return (local_.Enabled & 0xFF) != 0 ? 1 : 0; }
     BOOL OnInitDialog() override;
 
-    // The values in the unit of kind joined with one blank; a negative kind shows them plain.
-    std::string FormatValue(const std::vector<double>& values, int kind);
-    // The two edits into the positions and sizes of the local copy, in its position mode.
-    void ReadLists();
-
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-private:
-    // Relative positions are plain numbers; positions in metres and sizes are lengths.
+    // A module's own fields beside the positions and sizes: shown once the page is made,
+    // exchanged after the framework's (lists read last) and enabled with them.
+    virtual void ShowOwnFields() {}
+    virtual void ExchangeOwnFields(CDataExchange*) {}
+    virtual void EnableOwnFields(bool) {}
+    // The member length, which the page shows disabled. The framework's: a plain number both ways.
+    virtual void ExchangeMemberLength(CDataExchange* exchange);
+    // The numbers of a list edit in kind, for the positions, sizes and a module's own lists.
+    // The framework's: "." is the decimal point, a token without a leading number gives 0.
+    virtual std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
+    // Relative positions are plain numbers (kPlainKind); positions in metres are lengths.
     int PositionKind(int mode) const;
-    std::vector<double> ReadList(int edit, int kind);
+
+    timbercommon::DTR_Openings local_;
+
+private:
     void ShowRelativeLabel();
     void ShowMetresLabel();
 
-    timbercommon::DTR_Openings local_;
     timbercommon::DTR_Openings* part_;
 };
 

@@ -43,6 +43,12 @@ const EC5_OpeningCheck* EC5_DetailChecks::OpeningAt(LONG index) const
 
 EC5_HostData* EC5_DetailChecks::Host() const { return context_.HostData(); }
 
+double EC5_DetailChecks::SectionPropertyAt(double x, LONG property) const
+{
+    EC5_HostData* host = Host();
+    return host ? host->GetTaperedProperty(x, property) : 0.0;
+}
+
 double EC5_DetailChecks::Fc90d() const { return context_.Record() ? context_.Record()->Fc90d : 0.0; }
 
 double EC5_DetailChecks::Fvd() const { return context_.Record() ? context_.Record()->Fvd : 0.0; }

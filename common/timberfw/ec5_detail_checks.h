@@ -44,6 +44,10 @@ public:
     void CheckOpenings();
     void CheckCuts();
 
+    // A section property (kPropDepth, kPropWidth, ...) at x, 0 the start and 1 the end of the
+    // member, as the host gives it; 0 without host data.
+    double SectionPropertyAt(double x, LONG property) const;
+
     // The opening that the opening keys of the report describe; the host sets it.
     SHORT CurrentOpening() const { return currentOpening_; }
     void SetCurrentOpening(SHORT index) { currentOpening_ = index; }

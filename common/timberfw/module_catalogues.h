@@ -27,11 +27,13 @@ struct EC5_DetailInput;
 struct ShortResultsLine;
 
 // A page of the detailed-checks dialog: the tab it sits at, its tab's text and how it is made
-// over its part of the dialog's working copy of the input.
+// over its part of the dialog's working copy of the input (checks: the holder's detailed checks,
+// null when the dialog runs without them).
 struct DetailPage {
     int tab = 0;
     UINT tabText = 0;
-    std::unique_ptr<DRW_Common> (*make)(const LangDllHolder* holder, EC5_DetailInput& input, CWnd* parent) = nullptr;
+    std::unique_ptr<DRW_Common> (*make)(const LangDllHolder* holder, EC5_DetailInput& input,
+                                        const EC5_DetailChecks* checks, CWnd* parent) = nullptr;
 };
 
 // One report's keys, over what the report reads (the context, or the view of the detailed checks).
@@ -77,6 +79,9 @@ struct ModuleCatalogues {
     std::unique_ptr<EC5_DetailChecks> (*detailChecks)(const EC5_Context& context) = nullptr;
     // The pages of the detailed-checks dialog in the order they are made, at tabs 0 to n - 1.
     std::span<const DetailPage> detailPages;
+    // The message of a refused input in the detailed-checks dialog carries the dialog's title and
+    // the error icon; false: a plain message box.
+    bool detailRefusalTitled = false;
 };
 
 // The catalogues of the module's definition; an empty set when it names none.

@@ -29,7 +29,8 @@ constexpr Eu5Files kWoodeuFiles{.progIdStem = "WoodEu",
                                 .mainReportTemplate = kMainReportTemplate,
                                 .detailReportTemplate = kDetailReportTemplate,
                                 .dllName = kDllName,
-                                .keepTypeLibOnUnregister = true};
+                                .keepTypeLibOnUnregister = true,
+                                .ownResources = &OwnResources};
 
 const Eu5Files& FilesOf(const Eu5Identity& id) { return id.files ? *id.files : kWoodeuFiles; }
 
@@ -77,7 +78,7 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           {&id.classes.membRes, &ComObject<timberfw::CoEu5MembRes>::CreateInstance, nullptr},
       }},
       definition_{
-          .server = {.identity = identity_, .objectMap = objectMap_, .ownResources = OwnResources()},
+          .server = {.identity = identity_, .objectMap = objectMap_, .ownResources = FilesOf(id).ownResources ? FilesOf(id).ownResources() : OwnResources()},
           .codeGuidText = id.codeGuidText,
           .codeId = id.codeId,
           .languageName = FilesOf(id).languageName,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/timberfw/timber_module.h"
 #include "platform/com/module.h"
@@ -29,6 +30,7 @@ struct Eu5Files {
     const char* detailReportTemplate;
     const char* dllName;               // the module file the dialog layer finds pictures by
     bool keepTypeLibOnUnregister;      // woodeu's builds leave theirs registered
+    std::string_view (*ownResources)() = nullptr;  // the resources compiled in; null: woodeu's
 };
 
 // The framework data of a build; a null entry takes woodeu's.

@@ -3,6 +3,7 @@
 #include "modules/woodeu/catalogue/eu5_catalogues.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
+#include "modules/woodfr/dialogs/fr_detail_pages.h"
 #include "modules/woodfr/fr_param_keys.h"
 #include "modules/woodfr/results/fr_main_report_keys.h"
 #include "modules/woodfr/results/fr_deflection_lines.h"
@@ -28,6 +29,8 @@ timberfw::ModuleCatalogues MakeFrCatalogues()
     // The annex's own detailed checks and the keys of their report.
     catalogues.detailChecks = &MakeFrDetailChecks;
     catalogues.detailReport = FrDetailReportKeys();
+    catalogues.detailPages = FrDetailPages();
+    catalogues.detailRefusalTitled = true;
     return catalogues;
 }
 

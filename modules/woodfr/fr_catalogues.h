@@ -1,5 +1,5 @@
-// woodfr's catalogues for the framework: woodeu's results rows, report keys, short-results lines,
-// detailed checks and their pages, with woodfr's parameter keys.
+// woodfr's catalogues for the framework: woodeu's where woodfr names none of its own (parameter
+// keys, results rows and lines, report keys, detailed checks and their pages).
 #pragma once
 
 #include "common/timberfw/module_catalogues.h"

@@ -1,8 +1,9 @@
 // The identity of the woodfr module: the Eurocode 5 module of framework B with the French annex.
 // Its classes, discovery entry, ProgIDs, files, code GUID text and code id are its own, and so
-// are its parameter keys, engine profile, results-record layout and the help and number entry of
-// its dialogs; its other catalogues, dialogs and resources are woodeu's, but for its detailed
-// checks, its results lines and its two reports.
+// are its parameter keys, engine profile, results-record layout, the help and number entry of its
+// dialogs and the pictures of its detailed-checks pages; its other catalogues, dialogs and
+// resources are woodeu's, but for its detailed checks and their pages, its results lines and its
+// two reports.
 #include "modules/woodeu/eu5_build.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/fr_catalogues.h"
@@ -10,19 +11,21 @@
 #include "modules/woodfr/fr_dialog_policy.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_member_definition.h"
+#include "modules/woodfr/fr_own_resources.h"
 #include "modules/woodfr/fr_record_layout.h"
 
 namespace woodfr {
 namespace {
 
 // Unlike woodeu's builds, woodfr removes its type library when it is unregistered. Its main and
-// detailed reports are its own templates.
+// detailed reports are its own templates; its resources add the pictures of its own pages.
 constexpr woodeu::Eu5Files kFrFiles{.progIdStem = "WoodFr",
                                     .languageName = "woodfr",
                                     .mainReportTemplate = "woodfr.rtf",
                                     .detailReportTemplate = kFrDetailReportTemplate,
                                     .dllName = "woodfr.dll",
-                                    .keepTypeLibOnUnregister = false};
+                                    .keepTypeLibOnUnregister = false,
+                                    .ownResources = &FrOwnResources};
 
 const woodeu::Eu5Identity& FrIdentity()
 {

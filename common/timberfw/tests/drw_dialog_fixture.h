@@ -30,12 +30,14 @@ namespace drw = timberfw::drw;
 inline constexpr int kCompressionTab = 0, kOpeningsTab = 1, kNotchTab = 2;
 inline constexpr const char* kBadInputText = "The input of the detailed checks does not fit.";
 
-// The English part of the language library that holds the dialog, behind a string table.
+// The English parts of the language library that hold the dialog, behind a string table.
 inline std::string DetailDialogScript()
 {
-    std::ifstream part(test_paths::FromBin(TIMBERFW_TEST_MEMBERS_DIR) + "../../../../host/lang/woodeu_001/45_detail_dialog.rc");
     std::ostringstream text;
-    text << part.rdbuf();
+    for (const char* name : {"45_detail_dialog.rc", "46_detail_pages.rc"}) {
+        std::ifstream part(test_paths::FromBin(TIMBERFW_TEST_MEMBERS_DIR) + "../../../../host/lang/woodeu_001/" + name);
+        text << part.rdbuf();
+    }
     return std::string("RESOURCE-SCRIPT 1\nSTRINGTABLE\n  21419 \"") + kBadInputText + "\"\nEND\n" + text.str();
 }
 
@@ -54,11 +56,11 @@ protected:
     void SetUp() override
     {
         MembResObjectTest::SetUp();
-        Write("timberfw_001.dll", DetailDialogScript());
+        Write(LibraryFile(), LibraryScript());
         BindHost();
         timberfw::TimberModule& module = timberfw::ThisModule();
         if (!module.Instance()) module.Attach(GetModuleHandle(nullptr));
-        Bind("detail_beam.json");
+        Bind(MemberFile());
         classes_.Applications().AddMember(model_);
         timberfw::EC5_CalcRecord record;
         record.Fc90d = 2.0e6;
@@ -76,6 +78,11 @@ protected:
         platform::ui::ClearMessageQueue();
         MembResObjectTest::TearDown();
     }
+
+    // The language library the module reads, and the member the dialog is opened on.
+    virtual std::string LibraryFile() const { return "timberfw_001.dll"; }
+    virtual std::string LibraryScript() const { return DetailDialogScript(); }
+    virtual std::string MemberFile() const { return "detail_beam.json"; }
 
     timberfw::EC5_Results& Holder() { return ResObject().Holder(); }
     timberfw::EC5_DetailInput& Input() { return Holder().DetailInput(); }

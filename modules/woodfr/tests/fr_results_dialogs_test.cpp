@@ -12,21 +12,15 @@
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/results/fr_deflection_lines.h"
+#include "modules/woodfr/tests/fr_language_library.h"
 #include "modules/woodfr/tests/fr_test_definitions.h"
 
 namespace {
 
 using timberfwtest::TextOf;
+using woodfrtest::FrLanguageLibrary;
 
 constexpr const char* kFrDialogBeam = "fr_solid_beam_torsion_combination.json";
-
-std::string FrLanguageLibrary()
-{
-    std::ifstream file(test_paths::BinDir() + "woodfr_001.dll");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class FrResultsDialogs : public timberfwtest::ResultsObjectTest {
 protected:

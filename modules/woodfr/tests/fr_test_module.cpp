@@ -1,11 +1,14 @@
 // The framework-B definition of woodfr's test executables: woodfr's catalogues, record layout,
-// engine profile and code id, and the classes of its member calculation and results (which a test
-// registers in the process to have a calculation's results object); no resources of its own.
+// engine profile, dialog policy and code id, and the classes of its member calculation and results (which a test
+// registers in the process to have a calculation's results object) and its resources, the test
+// executable's once a test attaches it as the module.
 #include "common/timberfw/timber_module.h"
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
+#include "modules/woodfr/fr_dialog_policy.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_member_definition.h"
+#include "modules/woodfr/fr_own_resources.h"
 #include "modules/woodfr/fr_record_layout.h"
 
 namespace {
@@ -34,9 +37,10 @@ constexpr modulecore::ModuleIdentity kFrTestIdentity{
 const timberfw::ModuleDefinition& timberfw::ThisModuleDefinition()
 {
     static const ModuleDefinition definition{
-        .server = {.identity = kFrTestIdentity, .objectMap = {}, .ownResources = {}},
+        .server = {.identity = kFrTestIdentity, .objectMap = {}, .ownResources = woodfr::FrOwnResources()},
         .codeId = woodfr::kFrCodeId,
         .languageName = "woodfrtest",
+        .dialogPolicy = &woodfr::FrDialogPolicy(),
         .catalogues = &woodfr::FrCatalogues(),
         .recordLayout = &woodfr::FrRecordLayout(),
         .engineProfile = &woodfr::FrEngineProfile()};

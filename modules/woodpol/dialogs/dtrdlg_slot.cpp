@@ -1,8 +1,5 @@
 #include "modules/woodpol/dialogs/dtrdlg_slot.h"
 
-#include <cmath>
-
-#include "common/moduleui/detail_value_list.h"
 #include "modules/woodpol/dialogs/dtrdlg_ids.h"
 #include "platform/ui/data_exchange.h"
 
@@ -30,43 +27,14 @@ BOOL DTRDLG_Slot::OnInitDialog()
     SetUnitLabel(kSizesLabel, kSectionKind);
     SetUnitLabel(kMemberLengthLabel, kLengthKind);
     UpdateData(FALSE);
-    SetDlgItemText(kPositionsEdit, ListText(local_.Positions, PositionKind()).c_str());
-    SetDlgItemText(kSizesEdit, ListText(local_.Sizes, kSectionKind).c_str());
+    SetDlgItemText(kPositionsEdit, ValueListText(local_.Positions, PositionKind()).c_str());
+    SetDlgItemText(kSizesEdit, ValueListText(local_.Sizes, kSectionKind).c_str());
     EnableControls(kSlotNever, false);
     if (local_.PositionMode != 0)
         ShowAbsoluteUnit();
     else
         ShowRelativeUnit();
     return result;
-}
-
-std::string DTRDLG_Slot::ListText(const std::vector<double>& values, int kind)
-{
-    std::string text;
-    // Without a unit service the values are shown as stored, as the value fields show them.
-    const bool plain = GetUnitService() == nullptr;
-    for (const double value : values) {
-        if (!text.empty()) text += ' ';
-        text += plain ? moduleui::FormatPlainNumber(value) : FormatValueWithUnit(kind, value);
-    }
-    return text;
-}
-
-std::vector<double> DTRDLG_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
-{
-    // A unit the host cannot scale reads the lists as stored, never as zeros.
-    const double factor = kind == kPlainKind ? 1.0 : UnitScale(kind);
-    CString text;
-    GetDlgItemText(edit, text);
-    std::vector<double> values;
-    for (std::string token : moduleui::SplitListText(text.Str())) {
-        for (char& c : token)
-            if (c == ',') c = '.';
-        const double value = moduleui::ReadPlainNumber(token) * factor;
-        if (!std::isfinite(value)) RefuseNumber(exchange);
-        values.push_back(value);
-    }
-    return values;
 }
 
 void DTRDLG_Slot::DoDataExchange(CDataExchange* exchange)
@@ -81,8 +49,8 @@ void DTRDLG_Slot::DoDataExchange(CDataExchange* exchange)
     BindPicture(exchange);
     if (exchange->m_bSaveAndValidate) {
         if (mode >= 0) local_.PositionMode = mode;
-        std::vector<double> positions = ReadList(exchange, kPositionsEdit, PositionKind());
-        std::vector<double> sizes = ReadList(exchange, kSizesEdit, kSectionKind);
+        std::vector<double> positions = ReadValueList(exchange, kPositionsEdit, PositionKind());
+        std::vector<double> sizes = ReadValueList(exchange, kSizesEdit, kSectionKind);
         local_.Positions = std::move(positions);
         local_.Sizes = std::move(sizes);
         local_.Enabled = on ? 1 : 0;

@@ -3,9 +3,6 @@
 // read-only and written back with the rest.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "common/timbercommon/dtr_openings.h"
 #include "modules/woodpol/dialogs/dtrdlg_common.h"
 #include "platform/ui/cedit.h"
@@ -27,10 +24,6 @@ protected:
 private:
     // Positions: the length kind when absolute, plain when relative.
     int PositionKind() const;
-    std::string ListText(const std::vector<double>& values, int kind);
-    // The list of an edit, each number times the stored value of 1.0 in kind (1.0 for plain or
-    // without a unit service); refused when a number is not finite.
-    std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
     void ShowRelativeUnit();
     void ShowAbsoluteUnit();
 

@@ -109,3 +109,21 @@ TEST_F(WoodfrFiles, ADefinitionListsTheLoadLevelAndNoDistance)
 }
 
 }  // namespace
+
+namespace {
+
+// The module's own file holds the pictures of its detailed-checks pages: woodeu's three and
+// woodfr's four (the spread cases of compression perpendicular to the grain, rectangular openings).
+TEST_F(WoodfrFiles, ThePagesPicturesAreInTheModulesFile)
+{
+    ASSERT_TRUE(Service());
+    const HINSTANCE module = GetModuleHandle("woodfr.dll");
+    ASSERT_NE(module, nullptr);
+    for (const int id : {11175, 11176, 11177, 11178, 11179, 11180, 11181}) {
+        const HBITMAP picture = LoadBitmap(module, MAKEINTRESOURCE(id));
+        EXPECT_NE(picture, nullptr) << id;
+        if (picture) DeleteObject(picture);
+    }
+}
+
+}  // namespace

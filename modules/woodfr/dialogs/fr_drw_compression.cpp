@@ -1,0 +1,112 @@
+#include "modules/woodfr/dialogs/fr_drw_compression.h"
+
+#include "common/moduleui/radio_exchange.h"
+#include "common/timberfw/drw_ids.h"
+#include "common/timberfw/ec5_detail_checks.h"
+#include "common/timberfw/ec5_section_block.h"
+#include "modules/woodfr/detail/fr_kc90.h"
+#include "modules/woodfr/dialogs/fr_drw_ids.h"
+
+namespace woodfr {
+namespace {
+
+using namespace drw;
+using timberfw::EC5_TransCompInput;
+using Field = timberfw::DRW_UnitField<EC5_TransCompInput>;
+
+constexpr Field kFields[] = {
+    {kNeighbourEdit, kLengthKind, kNeighbourLabel, &EC5_TransCompInput::L1},
+    {kContactEdit, kLengthKind, kContactLabel, &EC5_TransCompInput::L},
+    {kLoadEdit, kForceKind, kLoadLabel, &EC5_TransCompInput::F},
+    {kEdgeEdit, kLengthKind, kEdgeLabel, &EC5_TransCompInput::A},
+    {kOppositeEdgeEdit, kLengthKind, kOppositeEdgeLabel, &EC5_TransCompInput::As},
+    {kOppositeContactEdit, kLengthKind, kOppositeContactLabel, &EC5_TransCompInput::Ls},
+};
+
+// Which controls count, with the page's check on, for the arrangement and the section.
+struct EnableRule {
+    int controls[2];
+    bool (*when)(const EC5_TransCompInput& in, bool tall);
+};
+
+bool Always(const EC5_TransCompInput&, bool) { return true; }
+bool Spread(const EC5_TransCompInput& in, bool) { return in.Arrangement != 0; }
+bool SpreadChoice(const EC5_TransCompInput& in, bool) { return in.Arrangement == 1; }
+bool BothFaces(const EC5_TransCompInput& in, bool) { return in.Arrangement != 0 && in.TwoSided == 1; }
+bool TallBothFaces(const EC5_TransCompInput& in, bool tall) { return BothFaces(in, tall) && tall; }
+
+constexpr EnableRule kEnableRules[] = {
+    {{kBearingRadio, kSpreadRadio}, Always},
+    {{kOneFaceRadio, kTwoFacesRadio}, SpreadChoice},
+    {{kContactEdit, kContactLabel}, Always},
+    {{kEdgeEdit, kEdgeLabel}, Always},
+    {{kLoadEdit, kLoadLabel}, Always},
+    {{kNeighbourEdit, kNeighbourLabel}, Spread},
+    {{kOppositeContactEdit, kOppositeContactLabel}, BothFaces},
+    {{kOppositeEdgeEdit, kOppositeEdgeLabel}, TallBothFaces},
+};
+
+constexpr double kMidLength = 0.5;
+
+bool TallAtMidLength(const timberfw::EC5_DetailChecks* checks)
+{
+    if (checks == nullptr) return false;
+    return FrTallSection(checks->SectionPropertyAt(kMidLength, timberfw::kPropDepth),
+                         checks->SectionPropertyAt(kMidLength, timberfw::kPropWidth));
+}
+
+}  // namespace
+
+DRW_Compression::DRW_Compression(const timberfw::LangDllHolder* holder, EC5_TransCompInput* part,
+                                 const timberfw::EC5_DetailChecks* checks, CWnd* parent)
+    : DRW_FieldPage(timberfw::drw::kCompressionTemplate, parent, holder, kCompressionPicture, kBearingBitmap, part,
+                    kFields),
+      tallSection_(TallAtMidLength(checks))
+{
+}
+
+BOOL DRW_Compression::OnInitDialog()
+{
+    const BOOL result = DRW_FieldPage::OnInitDialog();
+    SetPicture(CasePicture());
+    return result;
+}
+
+void DRW_Compression::DoDataExchange(CDataExchange* exchange)
+{
+    DRW_FieldPage::DoDataExchange(exchange);
+    moduleui::DDX_RadioKept(exchange, kBearingRadio, local_.Arrangement);
+    moduleui::DDX_RadioKept(exchange, kOneFaceRadio, local_.TwoSided);
+    ExchangeFields(exchange, true);
+    BindPicture(exchange);
+    EnableInputs(local_.Enabled);
+}
+
+BOOL DRW_Compression::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED) {
+        switch (LOWORD(wParam)) {
+        case kBearingRadio:
+        case kSpreadRadio:
+        case kOneFaceRadio:
+        case kTwoFacesRadio: UpdateData(TRUE); return TRUE;
+        default: break;
+        }
+    }
+    return DRW_FieldPage::OnCommand(wParam, lParam);
+}
+
+void DRW_Compression::EnableInputs(bool on)
+{
+    for (const EnableRule& rule : kEnableRules) EnableControls(rule.controls, on && rule.when(local_, tallSection_));
+    SetPicture(CasePicture());
+}
+
+int DRW_Compression::CasePicture() const
+{
+    if (local_.Arrangement == 0) return kBearingBitmap;
+    if (local_.TwoSided != 1) return kOneFaceBitmap;
+    return tallSection_ ? kTwoFacesTallBitmap : kTwoFacesBitmap;
+}
+
+}  // namespace woodfr

@@ -1,0 +1,32 @@
+// woodfr's page of openings: the framework's positions and sizes, and woodfr's own shape (round or
+// rectangular, with its picture), heights of rectangular openings and end distance. Lists read
+// "," as the dialogs do (the first one) and refuse a token that is no finite number.
+#pragma once
+
+#include <vector>
+
+#include "common/timberfw/drw_slot.h"
+#include "platform/ui/cedit.h"
+
+namespace woodfr {
+
+class DRW_Slot : public timberfw::DRW_Slot {
+public:
+    using timberfw::DRW_Slot::DRW_Slot;
+
+protected:
+    // A shape radio reads the page, which enables the heights and shows the shape's picture.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void ShowOwnFields() override;
+    void ExchangeOwnFields(CDataExchange* exchange) override;
+    void EnableOwnFields(bool on) override;
+    // Shown in the length unit its label names, never read back: it is the member's.
+    void ExchangeMemberLength(CDataExchange* exchange) override;
+    std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind) override;
+
+private:
+    CEdit endDistance_;
+    CEdit memberLength_;
+};
+
+}  // namespace woodfr

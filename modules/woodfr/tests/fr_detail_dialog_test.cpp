@@ -1,0 +1,377 @@
+// woodfr's detailed-checks dialog opened through its results object (slot 28, kind 2) as the host
+// opens it and driven as a user drives it, with woodfr's language library and pictures: the
+// pages' fields in the user's units (m, kN), what the compression page enables for each
+// arrangement of the loaded areas and for a tall or a low section, the openings' lists with the
+// first comma as the decimal point, their shape and heights, Calculate, OK and Close, the messages
+// of refused input with the dialog's title, and Help.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/timberfw/drw_cut.h"
+#include "common/timberfw/tests/drw_dialog_fixture.h"
+#include "modules/woodfr/detail/fr_detail_checks.h"
+#include "modules/woodfr/dialogs/fr_drw_compression.h"
+#include "modules/woodfr/dialogs/fr_drw_ids.h"
+#include "modules/woodfr/dialogs/fr_drw_slot.h"
+#include "modules/woodfr/tests/fr_language_library.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/gdi.h"
+
+namespace {
+
+using timberfw::DRW_Main;
+using timberfw::EC5_TransCompInput;
+using timbercommon::DTR_Openings;
+using timberfwtest::DialogDriver;
+using timberfwtest::kCompressionTab;
+using timberfwtest::kNotchTab;
+using timberfwtest::kOpeningsTab;
+namespace frdrw = woodfr::drw;
+namespace fwdrw = timberfw::drw;
+
+// The library's texts and the pictures of woodfr's own file that the pages show.
+constexpr const char* kNoOpening = "Openings: no opening is given.";
+constexpr const char* kContactTooLong =
+    "Compression perpendicular to the grain: in a member deeper than 2.5 times its width, the length l of the loaded "
+    "area must be shorter than the member depth h or 100 mm, whichever is larger.";
+constexpr const char* kBearingPicture = "compression perpendicular to grain";
+constexpr const char* kOneFacePicture = "loaded area on one face, load spread";
+constexpr const char* kTwoFacesPicture = "loaded areas on both faces, load spread";
+constexpr const char* kTwoFacesTallPicture = "loaded areas on both faces of a tall section";
+
+// What the arrangement enables with the check on, and the case picture; with the check off only
+// the check box is enabled. The end distance of the opposite area needs a tall section.
+struct ArrangementCase {
+    int arrangementRadio, facesRadio;
+    bool faces, neighbour, oppositeContact, oppositeEdge;
+    const char* picture;
+};
+
+// The C24 beam 100 x 300 mm, L = 4 m (h/b = 3: a tall section); |Vz| 30 kN at the start.
+class FrDetailDialog : public timberfwtest::DetailDialogTest {
+protected:
+    std::string LibraryFile() const override { return "woodfrtest_001.dll"; }
+    std::string LibraryScript() const override { return woodfrtest::FrLanguageLibrary(); }
+    std::string MemberFile() const override { return "fr_detail_beam.json"; }
+
+    // The name of the picture a page's control shows; empty when none.
+    static std::string PictureOf(CWnd& page, int control)
+    {
+        const HWND item = DialogDriver(page).Item(control);
+        const auto shown = HBITMAP(static_cast<std::uint32_t>(::SendMessage(item, STM_GETIMAGE, IMAGE_BITMAP, 0)));
+        const auto image = platform::ui::BitmapResource(shown);
+        return image ? image->name : std::string();
+    }
+
+    // Compression on one face by the bearing formula: l = 100 mm, a = 200 mm, F = 20 kN.
+    void GiveBearingInput()
+    {
+        Input().TransComp = {.A = 0.2, .L = 0.1, .F = 20000.0, .Enabled = true};
+    }
+
+    static void ExpectArrangements(DRW_Main& dialog, std::span<const ArrangementCase> cases)
+    {
+        const DialogDriver page = Page(dialog, kCompressionTab);
+        EXPECT_TRUE(page.SetCheck(fwdrw::kCheckOn, BST_CHECKED));
+        for (const ArrangementCase& c : cases) {
+            SCOPED_TRACE(c.picture);
+            EXPECT_TRUE(page.ClickRadio(c.arrangementRadio));
+            if (c.faces) EXPECT_TRUE(page.ClickRadio(c.facesRadio));
+            for (const int always : {frdrw::kBearingRadio, frdrw::kSpreadRadio, frdrw::kContactEdit, frdrw::kEdgeEdit,
+                                     frdrw::kLoadEdit, frdrw::kLoadLabel})
+                EXPECT_TRUE(page.Enabled(always)) << always;
+            EXPECT_EQ(page.Enabled(frdrw::kOneFaceRadio), c.faces);
+            EXPECT_EQ(page.Enabled(frdrw::kTwoFacesRadio), c.faces);
+            EXPECT_EQ(page.Enabled(frdrw::kNeighbourEdit), c.neighbour);
+            EXPECT_EQ(page.Enabled(frdrw::kOppositeContactEdit), c.oppositeContact);
+            EXPECT_EQ(page.Enabled(frdrw::kOppositeContactLabel), c.oppositeContact);
+            EXPECT_EQ(page.Enabled(frdrw::kOppositeEdgeEdit), c.oppositeEdge);
+            EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), frdrw::kCompressionPicture), c.picture);
+        }
+        EXPECT_TRUE(page.SetCheck(fwdrw::kCheckOn, BST_UNCHECKED));
+        for (const int control : {frdrw::kBearingRadio, frdrw::kContactEdit, frdrw::kNeighbourEdit,
+                                  frdrw::kOppositeContactEdit, frdrw::kOppositeEdgeEdit})
+            EXPECT_FALSE(page.Enabled(control)) << control;
+        EXPECT_TRUE(page.Enabled(fwdrw::kCheckOn));
+    }
+};
+
+// The same beam 120 x 300 mm: h/b = 2.5 is not above 2.5, so not a tall section.
+class FrDetailDialogLow : public FrDetailDialog {
+protected:
+    std::string MemberFile() const override { return "fr_detail_beam_low.json"; }
+};
+
+// The pages are woodfr's compression and openings pages and the framework's notch page, at
+// woodfr's tabs; the dialog's title is the library's.
+TEST_F(FrDetailDialog, PagesAtTheirTabs)
+{
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_NE(dynamic_cast<woodfr::DRW_Compression*>(dialog.Page(kCompressionTab)), nullptr);
+        EXPECT_NE(dynamic_cast<woodfr::DRW_Slot*>(dialog.Page(kOpeningsTab)), nullptr);
+        EXPECT_NE(dynamic_cast<timberfw::DRW_Cut*>(dialog.Page(kNotchTab)), nullptr);
+        EXPECT_EQ(DialogDriver(dialog).Caption(), "Detailed checks");
+        EXPECT_TRUE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
+        Close(dialog);
+    }));
+}
+
+// Lengths in m, F in kN; the first comma of a typed value is its decimal point; OK writes back.
+TEST_F(FrDetailDialog, CompressionValuesInTheUsersUnits)
+{
+    Input().TransComp = {.A = 0.2, .L = 0.1, .L1 = 0.3, .F = 20000.0, .Enabled = true, .Arrangement = 1,
+                         .TwoSided = 1, .As = 0.15, .Ls = 0.12};
+    const EC5_TransCompInput given = Input().TransComp;
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver page = Page(dialog, kCompressionTab);
+        const struct {
+            int control;
+            const char* text;
+        } shown[] = {
+            {frdrw::kNeighbourEdit, "0.3"},       {frdrw::kNeighbourLabel, "m"},   {frdrw::kContactEdit, "0.1"},
+            {frdrw::kContactLabel, "m"},          {frdrw::kLoadEdit, "20"},        {frdrw::kLoadLabel, "kN"},
+            {frdrw::kEdgeEdit, "0.2"},            {frdrw::kEdgeLabel, "m"},        {frdrw::kOppositeEdgeEdit, "0.15"},
+            {frdrw::kOppositeEdgeLabel, "m"},     {frdrw::kOppositeContactEdit, "0.12"},
+            {frdrw::kOppositeContactLabel, "m"},
+        };
+        for (const auto& s : shown) EXPECT_EQ(page.Text(s.control), s.text) << s.control;
+        EXPECT_EQ(page.CheckState(frdrw::kSpreadRadio), BST_CHECKED);
+        EXPECT_EQ(page.CheckState(frdrw::kTwoFacesRadio), BST_CHECKED);
+        Store(dialog);
+    }));
+    EXPECT_EQ(Input().TransComp, given);
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver page = Page(dialog, kCompressionTab);
+        EXPECT_TRUE(page.Type(frdrw::kEdgeEdit, "0,25"));
+        EXPECT_TRUE(page.Type(frdrw::kLoadEdit, "12,5"));
+        Store(dialog);
+    }));
+    EXPECT_DOUBLE_EQ(Input().TransComp.A, 0.25);
+    EXPECT_DOUBLE_EQ(Input().TransComp.F, 12500.0);
+}
+
+TEST_F(FrDetailDialog, CompressionFieldsFollowTheArrangementOfATallSection)
+{
+    const ArrangementCase cases[] = {
+        {frdrw::kSpreadRadio, frdrw::kOneFaceRadio, true, true, false, false, kOneFacePicture},
+        {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, true, kTwoFacesTallPicture},
+        {frdrw::kBearingRadio, frdrw::kTwoFacesRadio, false, false, false, false, kBearingPicture},
+    };
+    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+        EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), frdrw::kCompressionPicture), kBearingPicture);
+        ExpectArrangements(dialog, cases);
+        Close(dialog);
+    }));
+}
+
+TEST_F(FrDetailDialogLow, TheOppositeEndDistanceNeedsATallSection)
+{
+    const ArrangementCase cases[] = {
+        {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
+    };
+    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+        EXPECT_FALSE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
+        ExpectArrangements(dialog, cases);
+        Close(dialog);
+    }));
+}
+
+// The bearing formula keeps l1, l_s and a_s in the record although it disables their fields.
+TEST_F(FrDetailDialog, DisabledFieldsKeepTheirValues)
+{
+    Input().TransComp = {.A = 0.2, .L = 0.1, .L1 = 0.3, .F = 20000.0, .Enabled = true, .Arrangement = 0,
+                         .TwoSided = 1, .As = 0.15, .Ls = 0.12};
+    const EC5_TransCompInput given = Input().TransComp;
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_FALSE(Page(dialog, kCompressionTab).Enabled(frdrw::kNeighbourEdit));
+        Store(dialog);
+    }));
+    EXPECT_EQ(Input().TransComp, given);
+}
+
+// Positions as fractions of L are plain numbers, sizes, heights and the end distance lengths in
+// m; the member length is shown in its label's unit and never read back. "0,25  0,75" is 0.25 and
+// 0.75, "1,5,2" is 1.5. A round shape disables the heights but keeps and reads them.
+TEST_F(FrDetailDialog, OpeningsListsShapeAndHeights)
+{
+    Input().Openings = {.PositionMode = 0, .Positions = {0.3, 0.7}, .Sizes = {0.05, 0.06}, .MemberLength = 4.0,
+                        .Enabled = 1, .Shape = 0, .Heights = {0.08, 0.09}, .EndDistance = 0.5};
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver page = Page(dialog, kOpeningsTab);
+        const struct {
+            int control;
+            const char* text;
+        } shown[] = {
+            {fwdrw::kPositionsEdit, "0.3 0.7"}, {fwdrw::kPositionsLabel, "* L"},   {fwdrw::kSizesEdit, "0.05 0.06"},
+            {fwdrw::kSizesLabel, "m"},          {frdrw::kHeightsEdit, "0.08 0.09"}, {frdrw::kHeightsLabel, "m"},
+            {frdrw::kEndDistanceEdit, "0.5"},   {frdrw::kEndDistanceLabel, "m"},   {fwdrw::kMemberLengthEdit, "4"},
+            {fwdrw::kMemberLengthLabel, "m"},
+        };
+        for (const auto& s : shown) EXPECT_EQ(page.Text(s.control), s.text) << s.control;
+        EXPECT_FALSE(page.Enabled(frdrw::kHeightsEdit));
+        EXPECT_FALSE(page.Enabled(fwdrw::kMemberLengthEdit));
+        EXPECT_EQ(PictureOf(*dialog.Page(kOpeningsTab), fwdrw::kSlotPicture), "openings");
+        EXPECT_TRUE(page.ClickRadio(frdrw::kRectangularRadio));
+        EXPECT_TRUE(page.Enabled(frdrw::kHeightsEdit));
+        EXPECT_EQ(PictureOf(*dialog.Page(kOpeningsTab), fwdrw::kSlotPicture), "rectangular openings");
+        EXPECT_TRUE(page.Type(fwdrw::kPositionsEdit, "0,25  0,75"));
+        EXPECT_TRUE(page.Type(fwdrw::kSizesEdit, "0,05 1,5,2"));
+        EXPECT_TRUE(page.Type(frdrw::kHeightsEdit, "0,1 0,12"));
+        EXPECT_TRUE(page.Type(frdrw::kEndDistanceEdit, "0,4"));
+        EXPECT_TRUE(page.ClickRadio(frdrw::kRoundRadio));
+        EXPECT_FALSE(page.Enabled(frdrw::kHeightsEdit));
+        Store(dialog);
+    }));
+    const DTR_Openings& stored = Input().Openings;
+    EXPECT_EQ(stored.Positions, (std::vector<double>{0.25, 0.75}));
+    EXPECT_EQ(stored.Sizes, (std::vector<double>{0.05, 1.5}));
+    EXPECT_EQ(stored.Heights, (std::vector<double>{0.1, 0.12}));
+    EXPECT_DOUBLE_EQ(stored.EndDistance, 0.4);
+    EXPECT_EQ(stored.Shape, 0);
+    EXPECT_DOUBLE_EQ(stored.MemberLength, 4.0);
+}
+
+// Positions from the start are lengths; the label names the length unit.
+TEST_F(FrDetailDialog, PositionsFromTheStartAreLengths)
+{
+    Input().Openings = {.PositionMode = 1, .Positions = {1.2}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1};
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver page = Page(dialog, kOpeningsTab);
+        EXPECT_EQ(page.Text(fwdrw::kPositionsEdit), "1.2");
+        EXPECT_EQ(page.Text(fwdrw::kPositionsLabel), "m");
+        EXPECT_TRUE(page.ClickRadio(fwdrw::kRelativeRadio));
+        EXPECT_EQ(page.Text(fwdrw::kPositionsLabel), "* L");
+        Close(dialog);
+    }));
+}
+
+// A token that is no finite number is refused with the framework's message; the page keeps its
+// record, and OK stores what it kept.
+TEST_F(FrDetailDialog, ATokenThatIsNoNumberIsRefused)
+{
+    Input().Openings = {.PositionMode = 0, .Positions = {0.3}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1};
+    const DTR_Openings given = Input().Openings;
+    for (const char* typed : {"0.25 abc", "0.25 1e999", "nan"}) {
+        SCOPED_TRACE(typed);
+        platform::ui::ClearUiRecords();
+        ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+            EXPECT_TRUE(Page(dialog, kOpeningsTab).Type(fwdrw::kPositionsEdit, typed));
+            Store(dialog);
+        }));
+        EXPECT_EQ(platform::ui::MessageBoxes().size(), 1u);
+        EXPECT_EQ(Input().Openings, given);
+    }
+}
+
+// Calculate with valid input writes it back, runs woodfr's checks and hands the results object to
+// the host; no message, the dialog stays open.
+TEST_F(FrDetailDialog, CalculateStoresRunsAndTellsTheHost)
+{
+    GiveBearingInput();
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_TRUE(DialogDriver(dialog).Enabled(fwdrw::kCalculate));
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0,15"));
+        Calculate(dialog);
+        EXPECT_TRUE(platform::ui::MessageBoxes().empty());
+        EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd));
+        Close(dialog);
+    }));
+    EXPECT_DOUBLE_EQ(Input().TransComp.L, 0.15);
+    const auto& checks = dynamic_cast<const woodfr::FR_DetailChecks&>(Holder().DetailChecks());
+    EXPECT_DOUBLE_EQ(checks.TransComp().L, 0.15);
+    EXPECT_DOUBLE_EQ(checks.TransComp().Load, 20000.0);
+    platform::ComPtr<IDispatch> dispatch;
+    ASSERT_EQ(res_->QueryInterface(IID_IDispatch, dispatch.OutVoid()), S_OK);
+    EXPECT_EQ(site_->TakenResults(), dispatch.Get());
+}
+
+// A refused validation shows the library's message with the dialog's title and the error icon,
+// writes nothing back and tells the host nothing; a refused run (l = 350 mm in a section 300 mm
+// deep and 100 mm wide) keeps the new input.
+TEST_F(FrDetailDialog, RefusalsShowTheirMessageWithTheDialogsTitle)
+{
+    GiveBearingInput();
+    const EC5_TransCompInput given = Input().TransComp;
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver openings = Page(dialog, kOpeningsTab);
+        EXPECT_TRUE(openings.SetCheck(fwdrw::kCheckOn, BST_CHECKED));
+        EXPECT_TRUE(openings.Type(fwdrw::kPositionsEdit, ""));
+        Calculate(dialog);
+        EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd));
+        Close(dialog);
+    }));
+    auto boxes = platform::ui::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNoOpening);
+    EXPECT_EQ(boxes[0].caption, "Detailed checks");
+    EXPECT_EQ(boxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(Input().TransComp, given);
+    EXPECT_EQ(Input().Openings.Enabled, 0);
+    EXPECT_EQ(site_->TakenResults(), nullptr);
+
+    platform::ui::ClearUiRecords();
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0.35"));
+        Calculate(dialog);
+        Close(dialog);
+    }));
+    boxes = platform::ui::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kContactTooLong);
+    EXPECT_DOUBLE_EQ(Input().TransComp.L, 0.35);
+    EXPECT_EQ(site_->TakenResults(), nullptr);
+}
+
+// OK stores input the checks would refuse, without a message; Close drops what was typed.
+TEST_F(FrDetailDialog, OkStoresWithoutValidationAndCloseDropsTheCopy)
+{
+    GiveBearingInput();
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0"));
+        Store(dialog);
+    }));
+    EXPECT_TRUE(platform::ui::MessageBoxes().empty());
+    EXPECT_EQ(Input().TransComp.L, 0.0);
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0.2"));
+        Close(dialog);
+    }));
+    EXPECT_EQ(Input().TransComp.L, 0.0);
+}
+
+// Help opens the dialog's topic, 12075 + 0x20000, in woodfr's WinHelp file of the host's help
+// directory and language (1).
+TEST_F(FrDetailDialog, HelpOpensTheDialogsTopic)
+{
+    site_->SetHelpDirectory("/opt/host/help/");
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(fwdrw::kHelpCommand, BN_CLICKED), 0);
+        Close(dialog);
+    }));
+    const auto calls = platform::ui::HelpCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].file, "/opt/host/help/woodfr_001.hlp");
+    EXPECT_EQ(calls[0].command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(calls[0].data, 143147u);
+}
+
+// Every picture the pages loaded is gone once the dialog has closed.
+TEST_F(FrDetailDialog, NothingOutlivesTheRun)
+{
+    const std::size_t before = platform::ui::GdiObjectCount();
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        const DialogDriver page = Page(dialog, kCompressionTab);
+        EXPECT_TRUE(page.SetCheck(fwdrw::kCheckOn, BST_CHECKED));
+        EXPECT_TRUE(page.ClickRadio(frdrw::kSpreadRadio));
+        const DialogDriver openings = Page(dialog, kOpeningsTab);
+        EXPECT_TRUE(openings.SetCheck(fwdrw::kCheckOn, BST_CHECKED));
+        EXPECT_TRUE(openings.ClickRadio(frdrw::kRectangularRadio));
+        Close(dialog);
+    }));
+    EXPECT_EQ(platform::ui::GdiObjectCount(), before);
+}
+
+}  // namespace
