@@ -23,9 +23,11 @@
 
 namespace timberfwtest {
 
-inline std::string EnglishLibraryText()
+// A language library as the build installs it beside the modules: woodeu's English one unless
+// named.
+inline std::string EnglishLibraryText(const std::string& name = "woodeu_001.dll")
 {
-    std::ifstream file(test_paths::BinDir() + "woodeu_001.dll");
+    std::ifstream file(test_paths::BinDir() + name);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

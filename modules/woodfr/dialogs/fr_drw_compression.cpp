@@ -10,17 +10,16 @@
 namespace woodfr {
 namespace {
 
-using namespace drw;
 using timberfw::EC5_TransCompInput;
 using Field = timberfw::DRW_UnitField<EC5_TransCompInput>;
 
 constexpr Field kFields[] = {
-    {kNeighbourEdit, kLengthKind, kNeighbourLabel, &EC5_TransCompInput::L1},
-    {kContactEdit, kLengthKind, kContactLabel, &EC5_TransCompInput::L},
-    {kLoadEdit, kForceKind, kLoadLabel, &EC5_TransCompInput::F},
-    {kEdgeEdit, kLengthKind, kEdgeLabel, &EC5_TransCompInput::A},
-    {kOppositeEdgeEdit, kLengthKind, kOppositeEdgeLabel, &EC5_TransCompInput::As},
-    {kOppositeContactEdit, kLengthKind, kOppositeContactLabel, &EC5_TransCompInput::Ls},
+    {drw::kNeighbourEdit, drw::kLengthKind, drw::kNeighbourLabel, &EC5_TransCompInput::L1},
+    {drw::kContactEdit, drw::kLengthKind, drw::kContactLabel, &EC5_TransCompInput::L},
+    {drw::kLoadEdit, drw::kForceKind, drw::kLoadLabel, &EC5_TransCompInput::F},
+    {drw::kEdgeEdit, drw::kLengthKind, drw::kEdgeLabel, &EC5_TransCompInput::A},
+    {drw::kOppositeEdgeEdit, drw::kLengthKind, drw::kOppositeEdgeLabel, &EC5_TransCompInput::As},
+    {drw::kOppositeContactEdit, drw::kLengthKind, drw::kOppositeContactLabel, &EC5_TransCompInput::Ls},
 };
 
 // Which controls count, with the page's check on, for the arrangement and the section.
@@ -36,14 +35,14 @@ bool BothFaces(const EC5_TransCompInput& in, bool) { return in.Arrangement != 0 
 bool TallBothFaces(const EC5_TransCompInput& in, bool tall) { return BothFaces(in, tall) && tall; }
 
 constexpr EnableRule kEnableRules[] = {
-    {{kBearingRadio, kSpreadRadio}, Always},
-    {{kOneFaceRadio, kTwoFacesRadio}, SpreadChoice},
-    {{kContactEdit, kContactLabel}, Always},
-    {{kEdgeEdit, kEdgeLabel}, Always},
-    {{kLoadEdit, kLoadLabel}, Always},
-    {{kNeighbourEdit, kNeighbourLabel}, Spread},
-    {{kOppositeContactEdit, kOppositeContactLabel}, BothFaces},
-    {{kOppositeEdgeEdit, kOppositeEdgeLabel}, TallBothFaces},
+    {{drw::kBearingRadio, drw::kSpreadRadio}, Always},
+    {{drw::kOneFaceRadio, drw::kTwoFacesRadio}, SpreadChoice},
+    {{drw::kContactEdit, drw::kContactLabel}, Always},
+    {{drw::kEdgeEdit, drw::kEdgeLabel}, Always},
+    {{drw::kLoadEdit, drw::kLoadLabel}, Always},
+    {{drw::kNeighbourEdit, drw::kNeighbourLabel}, Spread},
+    {{drw::kOppositeContactEdit, drw::kOppositeContactLabel}, BothFaces},
+    {{drw::kOppositeEdgeEdit, drw::kOppositeEdgeLabel}, TallBothFaces},
 };
 
 constexpr double kMidLength = 0.5;
@@ -59,7 +58,7 @@ bool TallAtMidLength(const timberfw::EC5_DetailChecks* checks)
 
 DRW_Compression::DRW_Compression(const timberfw::LangDllHolder* holder, EC5_TransCompInput* part,
                                  const timberfw::EC5_DetailChecks* checks, CWnd* parent)
-    : DRW_FieldPage(timberfw::drw::kCompressionTemplate, parent, holder, kCompressionPicture, kBearingBitmap, part,
+    : DRW_FieldPage(timberfw::drw::kCompressionTemplate, parent, holder, drw::kCompressionPicture, drw::kBearingBitmap, part,
                     kFields),
       tallSection_(TallAtMidLength(checks))
 {
@@ -75,8 +74,8 @@ BOOL DRW_Compression::OnInitDialog()
 void DRW_Compression::DoDataExchange(CDataExchange* exchange)
 {
     DRW_FieldPage::DoDataExchange(exchange);
-    moduleui::DDX_RadioKept(exchange, kBearingRadio, local_.Arrangement);
-    moduleui::DDX_RadioKept(exchange, kOneFaceRadio, local_.TwoSided);
+    moduleui::DDX_RadioKept(exchange, drw::kBearingRadio, local_.Arrangement);
+    moduleui::DDX_RadioKept(exchange, drw::kOneFaceRadio, local_.TwoSided);
     ExchangeFields(exchange, true);
     BindPicture(exchange);
     EnableInputs(local_.Enabled);
@@ -86,10 +85,10 @@ BOOL DRW_Compression::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case kBearingRadio:
-        case kSpreadRadio:
-        case kOneFaceRadio:
-        case kTwoFacesRadio: UpdateData(TRUE); return TRUE;
+        case drw::kBearingRadio:
+        case drw::kSpreadRadio:
+        case drw::kOneFaceRadio:
+        case drw::kTwoFacesRadio: UpdateData(TRUE); return TRUE;
         default: break;
         }
     }
@@ -104,9 +103,9 @@ void DRW_Compression::EnableInputs(bool on)
 
 int DRW_Compression::CasePicture() const
 {
-    if (local_.Arrangement == 0) return kBearingBitmap;
-    if (local_.TwoSided != 1) return kOneFaceBitmap;
-    return tallSection_ ? kTwoFacesTallBitmap : kTwoFacesBitmap;
+    if (local_.Arrangement == 0) return drw::kBearingBitmap;
+    if (local_.TwoSided != 1) return drw::kOneFaceBitmap;
+    return tallSection_ ? drw::kTwoFacesTallBitmap : drw::kTwoFacesBitmap;
 }
 
 }  // namespace woodfr

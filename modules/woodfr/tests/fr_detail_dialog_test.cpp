@@ -12,11 +12,11 @@
 
 #include "common/timberfw/drw_cut.h"
 #include "common/timberfw/tests/drw_dialog_fixture.h"
+#include "common/timberfw/tests/results_dlg_fixture.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 #include "modules/woodfr/dialogs/fr_drw_compression.h"
 #include "modules/woodfr/dialogs/fr_drw_ids.h"
 #include "modules/woodfr/dialogs/fr_drw_slot.h"
-#include "modules/woodfr/tests/fr_language_library.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/gdi.h"
 
@@ -54,7 +54,7 @@ struct ArrangementCase {
 class FrDetailDialog : public timberfwtest::DetailDialogTest {
 protected:
     std::string LibraryFile() const override { return "woodfrtest_001.dll"; }
-    std::string LibraryScript() const override { return woodfrtest::FrLanguageLibrary(); }
+    std::string LibraryScript() const override { return timberfwtest::EnglishLibraryText("woodfr_001.dll"); }
     std::string MemberFile() const override { return "fr_detail_beam.json"; }
 
     // The name of the picture a page's control shows; empty when none.
@@ -70,6 +70,14 @@ protected:
     void GiveBearingInput()
     {
         Input().TransComp = {.A = 0.2, .L = 0.1, .F = 20000.0, .Enabled = true};
+    }
+
+    // Loaded areas on both faces with every length given, under an arrangement: l1 = 300 mm,
+    // l = 100 mm, a = 200 mm, a_s = 150 mm, l_s = 120 mm, F = 20 kN.
+    static EC5_TransCompInput SpreadOnBothFaces(int arrangement)
+    {
+        return {.A = 0.2, .L = 0.1, .L1 = 0.3, .F = 20000.0, .Enabled = true, .Arrangement = arrangement,
+                .TwoSided = 1, .As = 0.15, .Ls = 0.12};
     }
 
     static void ExpectArrangements(DRW_Main& dialog, std::span<const ArrangementCase> cases)
@@ -122,8 +130,7 @@ TEST_F(FrDetailDialog, PagesAtTheirTabs)
 // Lengths in m, F in kN; the first comma of a typed value is its decimal point; OK writes back.
 TEST_F(FrDetailDialog, CompressionValuesInTheUsersUnits)
 {
-    Input().TransComp = {.A = 0.2, .L = 0.1, .L1 = 0.3, .F = 20000.0, .Enabled = true, .Arrangement = 1,
-                         .TwoSided = 1, .As = 0.15, .Ls = 0.12};
+    Input().TransComp = SpreadOnBothFaces(1);
     const EC5_TransCompInput given = Input().TransComp;
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
         const DialogDriver page = Page(dialog, kCompressionTab);
@@ -182,8 +189,7 @@ TEST_F(FrDetailDialogLow, TheOppositeEndDistanceNeedsATallSection)
 // The bearing formula keeps l1, l_s and a_s in the record although it disables their fields.
 TEST_F(FrDetailDialog, DisabledFieldsKeepTheirValues)
 {
-    Input().TransComp = {.A = 0.2, .L = 0.1, .L1 = 0.3, .F = 20000.0, .Enabled = true, .Arrangement = 0,
-                         .TwoSided = 1, .As = 0.15, .Ls = 0.12};
+    Input().TransComp = SpreadOnBothFaces(0);
     const EC5_TransCompInput given = Input().TransComp;
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
         EXPECT_FALSE(Page(dialog, kCompressionTab).Enabled(frdrw::kNeighbourEdit));

@@ -12,13 +12,11 @@
 #include "modules/woodfr/fr_catalogues.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/results/fr_deflection_lines.h"
-#include "modules/woodfr/tests/fr_language_library.h"
 #include "modules/woodfr/tests/fr_test_definitions.h"
 
 namespace {
 
 using timberfwtest::TextOf;
-using woodfrtest::FrLanguageLibrary;
 
 constexpr const char* kFrDialogBeam = "fr_solid_beam_torsion_combination.json";
 
@@ -29,7 +27,7 @@ protected:
     void SetUp() override
     {
         ResultsObjectTest::SetUp();
-        const std::string library = FrLanguageLibrary();
+        const std::string library = timberfwtest::EnglishLibraryText("woodfr_001.dll");
         ASSERT_FALSE(library.empty());
         Write("woodfrtest_001.dll", library);
         timberfw::ThisModule().Language().FreeLibrary();
