@@ -72,7 +72,7 @@ void DetailCheckPage::ExchangeCheck(CDataExchange* exchange, bool& on) const
 
 std::string DetailCheckPage::ValueListText(const std::vector<double>& values, int kind)
 {
-    const bool plain = kind == kDimensionless || GetUnitService() == nullptr;
+    const bool plain = kind < 0 || GetUnitService() == nullptr;
     std::string text;
     for (const double value : values) {
         if (!text.empty()) text += ' ';
@@ -83,9 +83,9 @@ std::string DetailCheckPage::ValueListText(const std::vector<double>& values, in
 
 std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word)
 {
-    const double factor = kind == kDimensionless ? 1.0 : UnitScale(kind);
+    const double factor = kind <= kDimensionless ? 1.0 : UnitScale(kind);
     CString text;
-    GetDlgItemText(edit, text);
+    CWnd::FromHandle(exchange->PrepareEditCtrl(edit))->GetWindowText(text);
     std::vector<double> values;
     for (const std::string& token : SplitListText(text.Str())) {
         const std::string typed = TypedNumber(token);

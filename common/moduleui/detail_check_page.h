@@ -55,13 +55,16 @@ protected:
     void EnableControls(std::span<const int> ids, bool enable);
     // The check box as a flag.
     void ExchangeCheck(CDataExchange* exchange, bool& on) const;
-    // A list of values as an edit shows it: in the unit of kind (kDimensionless: plain numbers),
-    // separated by one blank; as stored without a unit service.
+    // A list of values as an edit shows it, separated by one blank: in the unit of kind through
+    // the unit service; as stored for a kind below 0 (kPlainList) or without a unit service.
     std::string ValueListText(const std::vector<double>& values, int kind);
+    // A list of plain numbers: no unit, not even the dimensionless kind's format.
+    static constexpr int kPlainList = -1;
     // What a list token that does not start with a number gives.
     enum class ListWord { kZero, kRefused };
     // The numbers of an edit's list (blanks separate them, "," read as the policy says), each
-    // times what 1 of kind is stored as (1 for kDimensionless or a unit the host cannot scale).
+    // times what 1 of kind is stored as (1 for kDimensionless, kPlainList or a unit the host
+    // cannot scale). The edit has the focus when it refuses.
     // A token that gives no finite value, or a word when words are refused, refuses the exchange.
     std::vector<double> ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word = ListWord::kZero);
 

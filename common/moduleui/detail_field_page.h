@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/moduleui/detail_check_page.h"
+#include "common/moduleui/kept_on_refusal.h"
 
 namespace moduleui {
 
@@ -34,9 +35,10 @@ public:
 
 protected:
     // The value fields and the check box. finite: a field whose text is no finite number is
-    // refused and the copy keeps its value.
+    // refused; a refusal leaves the whole copy as it was.
     void ExchangeFields(CDataExchange* exchange, bool finite = false)
     {
+        const KeptOnRefusal kept(exchange, local_);
         this->ExchangeUnitFields(exchange, fields_, local_, edits_, finite);
         bool on = local_.Enabled != 0;
         this->ExchangeCheck(exchange, on);

@@ -19,6 +19,10 @@ inline constexpr UINT kBadInputText = 21419;
 // A page tells the dialog that its check box changed.
 inline constexpr UINT kPageChanged = moduleui::kDetailPageChanged;
 
+// The tabs of the three pages and their texts.
+inline constexpr int kCompressionTab = 0, kSlotTab = 1, kCutTab = 2;
+inline constexpr UINT kCompressionTabText = 21342, kSlotTabText = 21340, kCutTabText = 21341;
+
 // Every page: the check box that switches its check on.
 inline constexpr int kCheckOn = 2187;
 

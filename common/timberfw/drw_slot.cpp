@@ -2,6 +2,8 @@
 
 #include "common/timberfw/drw_ids.h"
 #include "common/moduleui/detail_value_list.h"
+#include "common/moduleui/kept_on_refusal.h"
+#include "common/moduleui/radio_exchange.h"
 
 namespace timberfw {
 namespace {
@@ -19,7 +21,7 @@ DRW_Slot::DRW_Slot(const LangDllHolder* holder, timbercommon::DTR_Openings* part
 {
 }
 
-int DRW_Slot::PositionKind(int mode) const { return mode == kPositionMetres ? kLengthKind : kPlainKind; }
+int DRW_Slot::PositionKind(int mode) const { return mode == kPositionMetres ? kLengthKind : kPlainList; }
 
 BOOL DRW_Slot::OnInitDialog()
 {
@@ -42,7 +44,7 @@ std::vector<double> DRW_Slot::ReadList(CDataExchange*, int edit, int kind)
     CString text;
     GetDlgItemText(edit, text);
     std::vector<double> values;
-    const bool plain = kind == kPlainKind || GetUnitService() == nullptr;
+    const bool plain = kind < 0 || GetUnitService() == nullptr;
     for (const std::string& token : moduleui::SplitListText(text.Str()))
         values.push_back(plain ? moduleui::ReadPlainNumber(token) : ParseValueWithUnit(kind, token));
     return values;
@@ -50,20 +52,18 @@ std::vector<double> DRW_Slot::ReadList(CDataExchange*, int edit, int kind)
 
 void DRW_Slot::DoDataExchange(CDataExchange* exchange)
 {
+    const moduleui::KeptOnRefusal kept(exchange, local_);
     DRW_Common::DoDataExchange(exchange);
     ExchangeMemberLength(exchange);
     bool on = (local_.Enabled & 0xFF) != 0;
     ExchangeCheck(exchange, on);
     if (exchange->m_bSaveAndValidate) local_.Enabled = (local_.Enabled & ~0xFF) | (on ? 1 : 0);
-    DDX_Radio(exchange, kRelativeRadio, local_.PositionMode);
+    moduleui::DDX_RadioKept(exchange, kRelativeRadio, local_.PositionMode);
     ExchangeOwnFields(exchange);
     BindPicture(exchange);
     if (exchange->m_bSaveAndValidate) {
-        // Both lists or neither: a list that refuses a number keeps the copy as it was.
-        std::vector<double> positions = ReadList(exchange, kPositionsEdit, PositionKind(local_.PositionMode));
-        std::vector<double> sizes = ReadList(exchange, kSizesEdit, kLengthKind);
-        local_.Positions = std::move(positions);
-        local_.Sizes = std::move(sizes);
+        local_.Positions = ReadList(exchange, kPositionsEdit, PositionKind(local_.PositionMode));
+        local_.Sizes = ReadList(exchange, kSizesEdit, kLengthKind);
     }
     EnableControls(kWhenOn, on);
     EnableControls(kNever, false);

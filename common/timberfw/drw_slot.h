@@ -20,6 +20,7 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    // A refused value leaves the copy as it was before the exchange.
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -30,10 +31,11 @@ protected:
     virtual void EnableOwnFields(bool) {}
     // The member length, which the page shows disabled. The framework's: a plain number both ways.
     virtual void ExchangeMemberLength(CDataExchange* exchange);
-    // The numbers of a list edit in kind, for the positions, sizes and a module's own lists.
-    // The framework's: "." is the decimal point, a token without a leading number gives 0.
+    // The numbers of a list edit in kind (kPlainList: plain numbers), for the positions, sizes and
+    // a module's own lists. The framework's: "." is the decimal point, a token without a leading
+    // number gives 0.
     virtual std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
-    // Relative positions are plain numbers (kPlainKind); positions in metres are lengths.
+    // Relative positions are plain numbers (kPlainList); positions in metres are lengths.
     int PositionKind(int mode) const;
 
     timbercommon::DTR_Openings local_;

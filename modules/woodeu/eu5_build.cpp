@@ -29,10 +29,16 @@ constexpr Eu5Files kWoodeuFiles{.progIdStem = "WoodEu",
                                 .mainReportTemplate = kMainReportTemplate,
                                 .detailReportTemplate = kDetailReportTemplate,
                                 .dllName = kDllName,
-                                .keepTypeLibOnUnregister = true,
-                                .ownResources = &OwnResources};
+                                .keepTypeLibOnUnregister = true};
 
 const Eu5Files& FilesOf(const Eu5Identity& id) { return id.files ? *id.files : kWoodeuFiles; }
+
+// A build whose files name no resources of their own compiles in woodeu's.
+std::string_view ResourcesOf(const Eu5Identity& id)
+{
+    const Eu5Files& files = FilesOf(id);
+    return files.ownResources ? files.ownResources() : OwnResources();
+}
 
 // "<stem>.<class>.1" and "<stem>.<class>" of each class, in the order of the class table.
 std::array<std::string, 10> ProgIdsOf(const char* stem)
@@ -78,7 +84,7 @@ Eu5Build::Eu5Build(const Eu5Identity& id)
           {&id.classes.membRes, &ComObject<timberfw::CoEu5MembRes>::CreateInstance, nullptr},
       }},
       definition_{
-          .server = {.identity = identity_, .objectMap = objectMap_, .ownResources = FilesOf(id).ownResources ? FilesOf(id).ownResources() : OwnResources()},
+          .server = {.identity = identity_, .objectMap = objectMap_, .ownResources = ResourcesOf(id)},
           .codeGuidText = id.codeGuidText,
           .codeId = id.codeId,
           .languageName = FilesOf(id).languageName,

@@ -2,24 +2,20 @@
 
 #include <string>
 
-#include "common/timberfw/timber_own_resources.h"
+#include "modules/woodeu/woodeu_resources.h"
 
 namespace woodfr {
 
 std::string_view FrOwnResources()
 {
-    static const std::string script = timberfw::WithFrameworkResources(R"(RESOURCE-SCRIPT 1
-// The description every class registers with; kept word for word.
-STRINGTABLE
-  1 "EU5 code Data Dimensioning Object"
-END
+    static const std::string script = std::string(woodeu::OwnResources()) + R"(
 // The cases of compression perpendicular to the grain with a spread load, and a rectangular
 // opening.
 BITMAP 11178 "loaded area on one face, load spread" 300 320
 BITMAP 11179 "loaded areas on both faces, load spread" 300 320
 BITMAP 11180 "loaded areas on both faces of a tall section" 300 320
 BITMAP 11181 "rectangular openings" 280 152
-)");
+)";
     return script;
 }
 

@@ -116,6 +116,18 @@ protected:
         EXPECT_TRUE(DialogDriver(dialog).SelectTab(drw::kTabs, tab));
         return DialogDriver(*dialog.Page(tab));
     }
+    // Calculate is enabled exactly while a page's check is on, each of the three pages in turn.
+    static void ExpectCalculateFollowsEachCheck(timberfw::DRW_Main& dialog)
+    {
+        const DialogDriver main(dialog);
+        EXPECT_FALSE(main.Enabled(drw::kCalculate));
+        for (const int tab : {kCompressionTab, kOpeningsTab, kNotchTab}) {
+            EXPECT_TRUE(Page(dialog, tab).SetCheck(drw::kCheckOn, BST_CHECKED)) << tab;
+            EXPECT_TRUE(main.Enabled(drw::kCalculate)) << tab;
+            EXPECT_TRUE(Page(dialog, tab).SetCheck(drw::kCheckOn, BST_UNCHECKED)) << tab;
+            EXPECT_FALSE(main.Enabled(drw::kCalculate)) << tab;
+        }
+    }
     static void Close(timberfw::DRW_Main& dialog) { EXPECT_TRUE(DialogDriver(dialog).Press(drw::kClose)); }
     static void Calculate(timberfw::DRW_Main& dialog) { EXPECT_TRUE(DialogDriver(dialog).Press(drw::kCalculate)); }
     static void Store(timberfw::DRW_Main& dialog) { EXPECT_TRUE(DialogDriver(dialog).Press(drw::kStore)); }

@@ -16,14 +16,7 @@ using timberfw::DRW_Main;
 TEST_F(DetailDialogTest, CalculateIsEnabledWhileACheckIsOn)
 {
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
-        const DialogDriver main(dialog);
-        EXPECT_FALSE(main.Enabled(drw::kCalculate));
-        for (const int tab : {kCompressionTab, kOpeningsTab, kNotchTab}) {
-            EXPECT_TRUE(Page(dialog, tab).SetCheck(drw::kCheckOn, BST_CHECKED)) << tab;
-            EXPECT_TRUE(main.Enabled(drw::kCalculate)) << tab;
-            EXPECT_TRUE(Page(dialog, tab).SetCheck(drw::kCheckOn, BST_UNCHECKED)) << tab;
-            EXPECT_FALSE(main.Enabled(drw::kCalculate)) << tab;
-        }
+        ExpectCalculateFollowsEachCheck(dialog);
         Close(dialog);
     }));
 }
@@ -147,6 +140,18 @@ TEST_F(DetailDialogTest, PagesShowTheirPictures)
         }
         Close(dialog);
     }));
+}
+
+// The help command opens nothing: the framework's dialog policy names no help file.
+TEST_F(DetailDialogTest, HelpOpensNothing)
+{
+    site_->SetHelpDirectory("/opt/host/help/");
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(drw::kHelpCommand, BN_CLICKED), 0);
+        EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd));
+        Close(dialog);
+    }));
+    EXPECT_TRUE(platform::ui::HelpCalls().empty());
 }
 
 // Every bitmap and window of a run is gone once the dialog has closed.

@@ -1,5 +1,6 @@
 #include "modules/woodfr/dialogs/fr_drw_compression.h"
 
+#include "common/moduleui/kept_on_refusal.h"
 #include "common/moduleui/radio_exchange.h"
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_detail_checks.h"
@@ -10,16 +11,17 @@
 namespace woodfr {
 namespace {
 
+namespace fw = timberfw::drw;
 using timberfw::EC5_TransCompInput;
 using Field = timberfw::DRW_UnitField<EC5_TransCompInput>;
 
 constexpr Field kFields[] = {
-    {drw::kNeighbourEdit, drw::kLengthKind, drw::kNeighbourLabel, &EC5_TransCompInput::L1},
-    {drw::kContactEdit, drw::kLengthKind, drw::kContactLabel, &EC5_TransCompInput::L},
-    {drw::kLoadEdit, drw::kForceKind, drw::kLoadLabel, &EC5_TransCompInput::F},
-    {drw::kEdgeEdit, drw::kLengthKind, drw::kEdgeLabel, &EC5_TransCompInput::A},
-    {drw::kOppositeEdgeEdit, drw::kLengthKind, drw::kOppositeEdgeLabel, &EC5_TransCompInput::As},
-    {drw::kOppositeContactEdit, drw::kLengthKind, drw::kOppositeContactLabel, &EC5_TransCompInput::Ls},
+    {fw::kL1Edit, fw::kLengthKind, fw::kL1Label, &EC5_TransCompInput::L1},
+    {fw::kLEdit, fw::kLengthKind, fw::kLLabel, &EC5_TransCompInput::L},
+    {fw::kForceEdit, drw::kForceKind, fw::kForceLabel, &EC5_TransCompInput::F},
+    {fw::kAEdit, fw::kLengthKind, fw::kALabel, &EC5_TransCompInput::A},
+    {drw::kOppositeEdgeEdit, fw::kLengthKind, drw::kOppositeEdgeLabel, &EC5_TransCompInput::As},
+    {drw::kOppositeContactEdit, fw::kLengthKind, drw::kOppositeContactLabel, &EC5_TransCompInput::Ls},
 };
 
 // Which controls count, with the page's check on, for the arrangement and the section.
@@ -37,10 +39,10 @@ bool TallBothFaces(const EC5_TransCompInput& in, bool tall) { return BothFaces(i
 constexpr EnableRule kEnableRules[] = {
     {{drw::kBearingRadio, drw::kSpreadRadio}, Always},
     {{drw::kOneFaceRadio, drw::kTwoFacesRadio}, SpreadChoice},
-    {{drw::kContactEdit, drw::kContactLabel}, Always},
-    {{drw::kEdgeEdit, drw::kEdgeLabel}, Always},
-    {{drw::kLoadEdit, drw::kLoadLabel}, Always},
-    {{drw::kNeighbourEdit, drw::kNeighbourLabel}, Spread},
+    {{fw::kLEdit, fw::kLLabel}, Always},
+    {{fw::kAEdit, fw::kALabel}, Always},
+    {{fw::kForceEdit, fw::kForceLabel}, Always},
+    {{fw::kL1Edit, fw::kL1Label}, Spread},
     {{drw::kOppositeContactEdit, drw::kOppositeContactLabel}, BothFaces},
     {{drw::kOppositeEdgeEdit, drw::kOppositeEdgeLabel}, TallBothFaces},
 };
@@ -58,7 +60,7 @@ bool TallAtMidLength(const timberfw::EC5_DetailChecks* checks)
 
 DRW_Compression::DRW_Compression(const timberfw::LangDllHolder* holder, EC5_TransCompInput* part,
                                  const timberfw::EC5_DetailChecks* checks, CWnd* parent)
-    : DRW_FieldPage(timberfw::drw::kCompressionTemplate, parent, holder, drw::kCompressionPicture, drw::kBearingBitmap, part,
+    : DRW_FieldPage(fw::kCompressionTemplate, parent, holder, fw::kCompressionPicture, fw::kCompressionBitmap, part,
                     kFields),
       tallSection_(TallAtMidLength(checks))
 {
@@ -71,8 +73,10 @@ BOOL DRW_Compression::OnInitDialog()
     return result;
 }
 
+// A refused value leaves the copy, the arrangement with it, as it was.
 void DRW_Compression::DoDataExchange(CDataExchange* exchange)
 {
+    const moduleui::KeptOnRefusal kept(exchange, local_);
     DRW_FieldPage::DoDataExchange(exchange);
     moduleui::DDX_RadioKept(exchange, drw::kBearingRadio, local_.Arrangement);
     moduleui::DDX_RadioKept(exchange, drw::kOneFaceRadio, local_.TwoSided);
@@ -103,7 +107,7 @@ void DRW_Compression::EnableInputs(bool on)
 
 int DRW_Compression::CasePicture() const
 {
-    if (local_.Arrangement == 0) return drw::kBearingBitmap;
+    if (local_.Arrangement == 0) return fw::kCompressionBitmap;
     if (local_.TwoSided != 1) return drw::kOneFaceBitmap;
     return tallSection_ ? drw::kTwoFacesTallBitmap : drw::kTwoFacesBitmap;
 }

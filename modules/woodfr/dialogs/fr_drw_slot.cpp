@@ -8,7 +8,9 @@ namespace woodfr {
 namespace {
 
 using namespace drw;
+using timberfw::drw::kLengthKind;
 using timberfw::drw::kMemberLengthEdit;
+using timberfw::drw::kSlotBitmap;
 
 constexpr int kRectangular = 1;
 constexpr int kWhenOn[] = {kRoundRadio, kRectangularRadio, kEndDistanceEdit, kEndDistanceLabel};
@@ -44,7 +46,7 @@ void DRW_Slot::EnableOwnFields(bool on)
 {
     EnableControls(kWhenOn, on);
     EnableControls(kHeights, on && local_.Shape == kRectangular);
-    SetPicture(local_.Shape == kRectangular ? kRectangularBitmap : kRoundBitmap);
+    SetPicture(local_.Shape == kRectangular ? kRectangularBitmap : kSlotBitmap);
 }
 
 std::vector<double> DRW_Slot::ReadList(CDataExchange* exchange, int edit, int kind)

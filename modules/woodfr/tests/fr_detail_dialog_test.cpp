@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "common/timberfw/drw_cut.h"
+#include "common/timberfw/tests/centimetre_lengths.h"
 #include "common/timberfw/tests/drw_dialog_fixture.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 #include "modules/woodfr/dialogs/fr_drw_compression.h"
 #include "modules/woodfr/dialogs/fr_drw_ids.h"
 #include "modules/woodfr/dialogs/fr_drw_slot.h"
+#include "host/objects/host_object.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -88,19 +91,19 @@ protected:
             SCOPED_TRACE(c.picture);
             EXPECT_TRUE(page.ClickRadio(c.arrangementRadio));
             if (c.faces) EXPECT_TRUE(page.ClickRadio(c.facesRadio));
-            for (const int always : {frdrw::kBearingRadio, frdrw::kSpreadRadio, frdrw::kContactEdit, frdrw::kEdgeEdit,
-                                     frdrw::kLoadEdit, frdrw::kLoadLabel})
+            for (const int always : {frdrw::kBearingRadio, frdrw::kSpreadRadio, fwdrw::kLEdit, fwdrw::kAEdit,
+                                     fwdrw::kForceEdit, fwdrw::kForceLabel})
                 EXPECT_TRUE(page.Enabled(always)) << always;
             EXPECT_EQ(page.Enabled(frdrw::kOneFaceRadio), c.faces);
             EXPECT_EQ(page.Enabled(frdrw::kTwoFacesRadio), c.faces);
-            EXPECT_EQ(page.Enabled(frdrw::kNeighbourEdit), c.neighbour);
+            EXPECT_EQ(page.Enabled(fwdrw::kL1Edit), c.neighbour);
             EXPECT_EQ(page.Enabled(frdrw::kOppositeContactEdit), c.oppositeContact);
             EXPECT_EQ(page.Enabled(frdrw::kOppositeContactLabel), c.oppositeContact);
             EXPECT_EQ(page.Enabled(frdrw::kOppositeEdgeEdit), c.oppositeEdge);
-            EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), frdrw::kCompressionPicture), c.picture);
+            EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), fwdrw::kCompressionPicture), c.picture);
         }
         EXPECT_TRUE(page.SetCheck(fwdrw::kCheckOn, BST_UNCHECKED));
-        for (const int control : {frdrw::kBearingRadio, frdrw::kContactEdit, frdrw::kNeighbourEdit,
+        for (const int control : {frdrw::kBearingRadio, fwdrw::kLEdit, fwdrw::kL1Edit,
                                   frdrw::kOppositeContactEdit, frdrw::kOppositeEdgeEdit})
             EXPECT_FALSE(page.Enabled(control)) << control;
         EXPECT_TRUE(page.Enabled(fwdrw::kCheckOn));
@@ -138,9 +141,9 @@ TEST_F(FrDetailDialog, CompressionValuesInTheUsersUnits)
             int control;
             const char* text;
         } shown[] = {
-            {frdrw::kNeighbourEdit, "0.3"},       {frdrw::kNeighbourLabel, "m"},   {frdrw::kContactEdit, "0.1"},
-            {frdrw::kContactLabel, "m"},          {frdrw::kLoadEdit, "20"},        {frdrw::kLoadLabel, "kN"},
-            {frdrw::kEdgeEdit, "0.2"},            {frdrw::kEdgeLabel, "m"},        {frdrw::kOppositeEdgeEdit, "0.15"},
+            {fwdrw::kL1Edit, "0.3"},       {fwdrw::kL1Label, "m"},   {fwdrw::kLEdit, "0.1"},
+            {fwdrw::kLLabel, "m"},          {fwdrw::kForceEdit, "20"},        {fwdrw::kForceLabel, "kN"},
+            {fwdrw::kAEdit, "0.2"},            {fwdrw::kALabel, "m"},        {frdrw::kOppositeEdgeEdit, "0.15"},
             {frdrw::kOppositeEdgeLabel, "m"},     {frdrw::kOppositeContactEdit, "0.12"},
             {frdrw::kOppositeContactLabel, "m"},
         };
@@ -152,8 +155,8 @@ TEST_F(FrDetailDialog, CompressionValuesInTheUsersUnits)
     EXPECT_EQ(Input().TransComp, given);
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
         const DialogDriver page = Page(dialog, kCompressionTab);
-        EXPECT_TRUE(page.Type(frdrw::kEdgeEdit, "0,25"));
-        EXPECT_TRUE(page.Type(frdrw::kLoadEdit, "12,5"));
+        EXPECT_TRUE(page.Type(fwdrw::kAEdit, "0,25"));
+        EXPECT_TRUE(page.Type(fwdrw::kForceEdit, "12,5"));
         Store(dialog);
     }));
     EXPECT_DOUBLE_EQ(Input().TransComp.A, 0.25);
@@ -168,7 +171,7 @@ TEST_F(FrDetailDialog, CompressionFieldsFollowTheArrangementOfATallSection)
         {frdrw::kBearingRadio, frdrw::kTwoFacesRadio, false, false, false, false, kBearingPicture},
     };
     ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-        EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), frdrw::kCompressionPicture), kBearingPicture);
+        EXPECT_EQ(PictureOf(*dialog.Page(kCompressionTab), fwdrw::kCompressionPicture), kBearingPicture);
         ExpectArrangements(dialog, cases);
         Close(dialog);
     }));
@@ -192,7 +195,7 @@ TEST_F(FrDetailDialog, DisabledFieldsKeepTheirValues)
     Input().TransComp = SpreadOnBothFaces(0);
     const EC5_TransCompInput given = Input().TransComp;
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
-        EXPECT_FALSE(Page(dialog, kCompressionTab).Enabled(frdrw::kNeighbourEdit));
+        EXPECT_FALSE(Page(dialog, kCompressionTab).Enabled(fwdrw::kL1Edit));
         Store(dialog);
     }));
     EXPECT_EQ(Input().TransComp, given);
@@ -240,6 +243,61 @@ TEST_F(FrDetailDialog, OpeningsListsShapeAndHeights)
     EXPECT_DOUBLE_EQ(stored.MemberLength, 4.0);
 }
 
+// woodfr's openings page over a unit service whose lengths are in cm.
+class CentimetreFrSlot : public woodfr::DRW_Slot {
+public:
+    using DRW_Slot::DRW_Slot;
+    HostUnitService* GetUnitService() override { return units.Get(); }
+    platform::ComPtr<timberfwtest::CentimetreLengths> units =
+        host::CreateHostObject<timberfwtest::CentimetreLengths>();
+};
+
+void ExpectNear(const std::vector<double>& read, const std::vector<double>& worked)
+{
+    ASSERT_EQ(read.size(), worked.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_DOUBLE_EQ(read[i], worked[i]) << i;
+}
+
+// With lengths in cm, positions from the start, sizes, heights, the end distance and the member
+// length show and read in cm (1.5 m is 150 cm, 12,5 cm is 0.125 m); fractions of L stay plain.
+TEST_F(FrDetailDialog, ListsAndEndDistanceInCentimetres)
+{
+    DTR_Openings part{.PositionMode = 1, .Positions = {1.5, 2.75}, .Sizes = {0.05, 0.1}, .MemberLength = 4.0,
+                      .Enabled = 1, .Shape = 1, .Heights = {0.08, 0.12}, .EndDistance = 0.5};
+    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+        CentimetreFrSlot slot(&timberfw::ThisModule().Language(), &part, &dialog);
+        ASSERT_EQ(slot.Run(0), 1);
+        const DialogDriver page(slot);
+        const struct {
+            int control;
+            const char* text;
+        } shown[] = {
+            {fwdrw::kPositionsEdit, "150 275"}, {fwdrw::kPositionsLabel, "cm"},    {fwdrw::kSizesEdit, "5 10"},
+            {frdrw::kHeightsEdit, "8 12"},      {frdrw::kEndDistanceEdit, "50"},    {frdrw::kEndDistanceLabel, "cm"},
+            {fwdrw::kMemberLengthEdit, "400"},  {fwdrw::kMemberLengthLabel, "cm"},
+        };
+        for (const auto& s : shown) EXPECT_EQ(page.Text(s.control), s.text) << s.control;
+        EXPECT_TRUE(page.Type(fwdrw::kPositionsEdit, "100 300"));
+        EXPECT_TRUE(page.Type(frdrw::kHeightsEdit, "12,5 20"));
+        EXPECT_TRUE(page.Type(frdrw::kEndDistanceEdit, "40"));
+        EXPECT_TRUE(slot.UpdateData(TRUE));
+        slot.StoreData();
+        ExpectNear(part.Positions, {1.0, 3.0});
+        ExpectNear(part.Sizes, {0.05, 0.1});
+        ExpectNear(part.Heights, {0.125, 0.2});
+        EXPECT_DOUBLE_EQ(part.EndDistance, 0.4);
+        EXPECT_DOUBLE_EQ(part.MemberLength, 4.0);
+        EXPECT_TRUE(page.ClickRadio(fwdrw::kRelativeRadio));
+        EXPECT_EQ(page.Text(fwdrw::kPositionsLabel), "* L");
+        EXPECT_TRUE(page.Type(fwdrw::kPositionsEdit, "0,25"));
+        EXPECT_TRUE(slot.UpdateData(TRUE));
+        slot.StoreData();
+        EXPECT_EQ(part.PositionMode, 0);
+        EXPECT_EQ(part.Positions, (std::vector<double>{0.25}));
+        Close(dialog);
+    }));
+}
+
 // Positions from the start are lengths; the label names the length unit.
 TEST_F(FrDetailDialog, PositionsFromTheStartAreLengths)
 {
@@ -254,22 +312,42 @@ TEST_F(FrDetailDialog, PositionsFromTheStartAreLengths)
     }));
 }
 
-// A token that is no finite number is refused with the framework's message; the page keeps its
-// record, and OK stores what it kept.
+// A token that is no finite number is refused with the framework's message, in positions, sizes
+// or heights; the page keeps its whole record (the end distance typed beside it too), and OK
+// stores what it kept.
 TEST_F(FrDetailDialog, ATokenThatIsNoNumberIsRefused)
 {
-    Input().Openings = {.PositionMode = 0, .Positions = {0.3}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1};
+    Input().Openings = {.PositionMode = 0, .Positions = {0.3}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1,
+                        .Shape = 1, .Heights = {0.08}, .EndDistance = 0.5};
     const DTR_Openings given = Input().Openings;
-    for (const char* typed : {"0.25 abc", "0.25 1e999", "nan"}) {
-        SCOPED_TRACE(typed);
+    const struct {
+        int edit;
+        const char* typed;
+    } cases[] = {{fwdrw::kPositionsEdit, "0.25 abc"}, {fwdrw::kPositionsEdit, "0.25 1e999"},
+                 {fwdrw::kSizesEdit, "nan"},           {frdrw::kHeightsEdit, "0,1 x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         platform::ui::ClearUiRecords();
         ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-            EXPECT_TRUE(Page(dialog, kOpeningsTab).Type(fwdrw::kPositionsEdit, typed));
+            const DialogDriver page = Page(dialog, kOpeningsTab);
+            EXPECT_TRUE(page.Type(frdrw::kEndDistanceEdit, "0.7"));
+            EXPECT_TRUE(page.Type(c.edit, c.typed));
             Store(dialog);
         }));
-        EXPECT_EQ(platform::ui::MessageBoxes().size(), 1u);
+        const auto boxes = platform::ui::MessageBoxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, platform::ui::FrameworkString(AFX_IDP_PARSE_REAL));
         EXPECT_EQ(Input().Openings, given);
     }
+}
+
+// Calculate is enabled while a page's check is on.
+TEST_F(FrDetailDialog, CalculateIsEnabledWhileACheckIsOn)
+{
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        ExpectCalculateFollowsEachCheck(dialog);
+        Close(dialog);
+    }));
 }
 
 // Calculate with valid input writes it back, runs woodfr's checks and hands the results object to
@@ -279,7 +357,7 @@ TEST_F(FrDetailDialog, CalculateStoresRunsAndTellsTheHost)
     GiveBearingInput();
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
         EXPECT_TRUE(DialogDriver(dialog).Enabled(fwdrw::kCalculate));
-        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0,15"));
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(fwdrw::kLEdit, "0,15"));
         Calculate(dialog);
         EXPECT_TRUE(platform::ui::MessageBoxes().empty());
         EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd));
@@ -320,7 +398,7 @@ TEST_F(FrDetailDialog, RefusalsShowTheirMessageWithTheDialogsTitle)
 
     platform::ui::ClearUiRecords();
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
-        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0.35"));
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(fwdrw::kLEdit, "0.35"));
         Calculate(dialog);
         Close(dialog);
     }));
@@ -336,13 +414,13 @@ TEST_F(FrDetailDialog, OkStoresWithoutValidationAndCloseDropsTheCopy)
 {
     GiveBearingInput();
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
-        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0"));
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(fwdrw::kLEdit, "0"));
         Store(dialog);
     }));
     EXPECT_TRUE(platform::ui::MessageBoxes().empty());
     EXPECT_EQ(Input().TransComp.L, 0.0);
     ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
-        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(frdrw::kContactEdit, "0.2"));
+        EXPECT_TRUE(Page(dialog, kCompressionTab).Type(fwdrw::kLEdit, "0.2"));
         Close(dialog);
     }));
     EXPECT_EQ(Input().TransComp.L, 0.0);
@@ -362,6 +440,15 @@ TEST_F(FrDetailDialog, HelpOpensTheDialogsTopic)
     EXPECT_EQ(calls[0].file, "/opt/host/help/woodfr_001.hlp");
     EXPECT_EQ(calls[0].command, static_cast<UINT>(HELP_CONTEXT));
     EXPECT_EQ(calls[0].data, 143147u);
+
+    // Without a help directory the host names no help file: nothing opens.
+    platform::ui::ClearUiRecords();
+    site_->SetHelpDirectory("");
+    ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(fwdrw::kHelpCommand, BN_CLICKED), 0);
+        Close(dialog);
+    }));
+    EXPECT_TRUE(platform::ui::HelpCalls().empty());
 }
 
 // Every picture the pages loaded is gone once the dialog has closed.

@@ -423,6 +423,17 @@ TEST_F(PnDetailedDialog, TheApexZoneKind)
     EXPECT_EQ(host_.Data().Curves.Type, 1);
 }
 
+// A fraction of L shows as the host formats a number without unit: 1/3 with the host's six
+// significant digits.
+TEST_F(PnDetailedDialog, RelativePositionsShowAsTheHostFormatsThem)
+{
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {1.0 / 3.0}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    EXPECT_TRUE(Run([&](Dialog& dialog) {
+        EXPECT_EQ(Page(dialog, Dialog::kSlotTab).Text(dtr::kPositionsEdit), "0.333333");
+        Press(dialog, dtr::kClose);
+    }));
+}
+
 // Relative positions with decimal commas and a double blank; absolute positions in the length
 // unit (m); sizes in the section unit (mm). Switching the mode does not convert what is typed.
 TEST_F(PnDetailedDialog, TheOpeningsLists)
