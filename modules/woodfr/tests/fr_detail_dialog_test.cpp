@@ -116,6 +116,13 @@ protected:
     std::string MemberFile() const override { return "fr_detail_beam_low.json"; }
 };
 
+// A glulam beam 140 mm wide, 420 mm deep at its ends and 300 mm at mid-span: tall at its ends
+// (420/140 = 3), not at mid-length (300/140 = 2.14).
+class FrDetailDialogTapered : public FrDetailDialog {
+protected:
+    std::string MemberFile() const override { return "fr_detail_beam_tapered.json"; }
+};
+
 // The pages are woodfr's compression and openings pages and the framework's notch page, at
 // woodfr's tabs; the dialog's title is the library's.
 TEST_F(FrDetailDialog, PagesAtTheirTabs)
@@ -178,6 +185,19 @@ TEST_F(FrDetailDialog, CompressionFieldsFollowTheArrangementOfATallSection)
 }
 
 TEST_F(FrDetailDialogLow, TheOppositeEndDistanceNeedsATallSection)
+{
+    const ArrangementCase cases[] = {
+        {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
+    };
+    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+        EXPECT_FALSE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
+        ExpectArrangements(dialog, cases);
+        Close(dialog);
+    }));
+}
+
+// The section at mid-length decides: a member tall only near its ends keeps a_s disabled.
+TEST_F(FrDetailDialogTapered, TheSectionAtMidLengthDecides)
 {
     const ArrangementCase cases[] = {
         {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
