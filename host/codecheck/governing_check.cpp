@@ -27,33 +27,97 @@ std::size_t ComparisonAt(std::string_view line, std::size_t from)
     return std::string_view::npos;
 }
 
-// The checks of a line, split after each clause that a ';' follows.
-std::vector<std::string> ChecksOfLine(const std::string& line)
+// A line's parts, split after each clause that a ';' follows.
+std::vector<std::string> PartsOfLine(const std::string& line)
 {
     constexpr std::string_view kClauseEnd = "];";
-    std::vector<std::string> checks;
+    std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t end = line.find(kClauseEnd); end != std::string::npos; end = line.find(kClauseEnd, start)) {
-        checks.push_back(Trimmed(std::string_view(line).substr(start, end + 1 - start)));
+        parts.push_back(Trimmed(std::string_view(line).substr(start, end + 1 - start)));
         start = end + kClauseEnd.size();
     }
-    checks.push_back(Trimmed(std::string_view(line).substr(start)));
+    parts.push_back(Trimmed(std::string_view(line).substr(start)));
+    return parts;
+}
+
+// The comparison of a check with its limit, "< 1" of "... = 0.91 < 1   [5.14]": where its
+// operator starts and ends, and where the limit written after it ends (npos: no comparison).
+struct LimitComparison {
+    std::size_t at = std::string::npos;
+    std::size_t operatorEnd = std::string::npos;
+    std::size_t end = std::string::npos;
+};
+
+LimitComparison ComparisonOf(const std::string& check)
+{
+    LimitComparison comparison;
+    comparison.at = ComparisonAt(check, check.find(kEquals));
+    if (comparison.at == std::string::npos) return comparison;
+    const char first = check[comparison.at];
+    std::size_t end = comparison.at + (first == '<' || first == '>' ? 1 : 3);
+    if (end < check.size() && check[end] == '=') ++end;
+    comparison.operatorEnd = end;
+    const char* start = check.c_str() + end;
+    char* numberEnd = nullptr;
+    std::strtod(start, &numberEnd);
+    comparison.end = end + static_cast<std::size_t>(numberEnd - start);
+    return comparison;
+}
+
+// Where a second check starts in a part of a line: right after the first one's limit, and its
+// clause when brackets follow it, when what comes next shows a ratio of its own
+// ("... = 0.48 < 1        (Tau z,d+...)/f v,d = 0.88 < 1   (6.13-4)").
+std::size_t NextCheckAt(const std::string& part)
+{
+    std::size_t end = ComparisonOf(part).end;
+    if (end == std::string::npos) return end;
+    const std::size_t next = part.find_first_not_of(' ', end);
+    if (next != std::string::npos && part[next] == '[') {
+        const std::size_t close = part.find(']', next);
+        if (close == std::string::npos) return close;
+        end = close + 1;
+    }
+    return LineRatio(part.substr(end)) ? end : std::string::npos;
+}
+
+// The checks of a part of a line. Checks written one after another share the clause that closes
+// the part; each is given it as if it stood alone.
+std::vector<std::string> ChecksOfPart(std::string part)
+{
+    std::vector<std::string> checks;
+    for (std::size_t next = NextCheckAt(part); next != std::string::npos; next = NextCheckAt(part)) {
+        checks.push_back(Trimmed(std::string_view(part).substr(0, next)));
+        part.erase(0, next);
+    }
+    if (!checks.empty()) {
+        const std::string clause = Trimmed(std::string_view(part).substr(ComparisonOf(part).end));
+        for (std::string& check : checks)
+            if (check.back() != ']') check += "   " + clause;
+    }
+    checks.push_back(part);
+    return checks;
+}
+
+// The checks of a line: its parts, each read check by check.
+std::vector<std::string> ChecksOfLine(const std::string& line)
+{
+    std::vector<std::string> checks;
+    for (const std::string& part : PartsOfLine(line)) {
+        std::vector<std::string> ofPart = ChecksOfPart(part);
+        checks.insert(checks.end(), ofPart.begin(), ofPart.end());
+    }
     return checks;
 }
 
 // "< 1" of "... = 0.91 < 1   [5.14]": the comparison and the number after it, as written.
 std::string ComparisonText(const std::string& check)
 {
-    const std::size_t at = ComparisonAt(check, check.find(kEquals));
-    if (at == std::string::npos) return {};
-    std::size_t end = at + (check[at] == '<' || check[at] == '>' ? 1 : 3);
-    if (end < check.size() && check[end] == '=') ++end;
-    const std::string op = check.substr(at, end - at);
-    const char* start = check.c_str() + end;
-    char* numberEnd = nullptr;
-    std::strtod(start, &numberEnd);
-    if (numberEnd == start) return op;
-    return op + " " + Trimmed(std::string_view(start, static_cast<std::size_t>(numberEnd - start)));
+    const LimitComparison comparison = ComparisonOf(check);
+    if (comparison.at == std::string::npos) return {};
+    const std::string op = check.substr(comparison.at, comparison.operatorEnd - comparison.at);
+    if (comparison.end == comparison.operatorEnd) return op;
+    return op + " " + Trimmed(std::string_view(check).substr(comparison.operatorEnd, comparison.end - comparison.operatorEnd));
 }
 
 // The first bracketed text after the comparison: the clause of a line that goes on past it.
@@ -85,10 +149,9 @@ std::optional<double> LineRatio(const std::string& line)
 {
     const std::size_t comparison = ComparisonAt(line, line.find(kEquals));
     if (comparison == std::string::npos) return std::nullopt;
-    const std::size_t equals = line.rfind(kEquals, comparison);
-    if (equals == std::string::npos) return std::nullopt;
-    const std::string number = Trimmed(std::string_view(line).substr(equals + kEquals.size(),
-                                                                     comparison - equals - kEquals.size()));
+    // The number right after the last '=' before it: "...)^2= 0.84024 < 1" is written without a blank.
+    const std::size_t equals = line.rfind('=', comparison);
+    const std::string number = Trimmed(std::string_view(line).substr(equals + 1, comparison - equals - 1));
     char* end = nullptr;
     const double value = std::strtod(number.c_str(), &end);
     if (number.empty() || end != number.c_str() + number.size()) return std::nullopt;

@@ -34,8 +34,9 @@ struct LineReading {
 LineReading ReadLine(const std::string& line);
 
 // The check whose ratio is nearest the point's ratio, the first of equals; none when no line
-// shows a ratio. A line of several checks, each closed by its clause ("... [5.5];  ... [5.5]"),
-// is read check by check.
+// shows a ratio. A line of several checks is read check by check: each closed by its clause
+// ("... [5.5];  ... [5.5]"), or written one after another before the clause they share
+// ("... = 0.25 < 1    ... = 0.88 < 1   [5.2.4]").
 std::optional<NamedCheck> GoverningLine(const std::vector<std::string>& lines, double ratio);
 
 }  // namespace codecheck

@@ -18,6 +18,10 @@ TEST(LineReading, RatioComparisonAndClauseOfEachKindOfLine)
         {"Web: (hef/t)/Lam,uw = 0.305991 < 1.0;  [7]  The web satisfies the check", 0.305991, "< 1.0", "7"},
         {"N / Nd = 1.2 \u2264 1", 1.2, "\u2264 1", ""},
         {"Vfz/Vd,z = 0.625612 < 1   (NS 12.2.5)", 0.625612, "< 1", "NS 12.2.5"},
+        {"(Tau y,d+Tau tory,d/kshape)/f v,d = 0.484523 < 1        (Tau z,d+Tau torz,d/kshape)/f v,d = 0.883619 < 1   (6.13-4)",
+         0.883619, "< 1", "6.13-4"},
+        {"Sig_c,0,d/(kc,z*f c,0,d) + (Sig_m,y,d/(kcrit*f m,y,d))^2 = 0.75/(0.124306*14.7692) + (9.375/(0.927687*15.3804))^2= 0.84024 < 1   (6.35)",
+         0.84024, "< 1", "6.35"},
         {"No check of this kind is required", std::nullopt, "", ""},
     };
     for (const auto& c : cases) {

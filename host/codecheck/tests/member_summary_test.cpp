@@ -67,6 +67,52 @@ TEST(GoverningCheck, TheLineOfThePointsRatioGoverns)
     EXPECT_FALSE(codecheck::GoverningLine({"Not checkable: no area"}, 0.0));
 }
 
+// woodeu's and woodfr's lines: a ratio written right after "^2=", and lines of two checks that
+// share the clause closing the line, either of which may govern.
+TEST(GoverningCheck, EachCheckOfALineOfSeveralIsReadWithTheLinesClause)
+{
+    const std::vector<std::string> column = {
+        "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d = 0.75/(0.124306*14.7692) + 0.7*9.375/15.3804 =   0.835197   < 1  (6.24)",
+        "Sig_c,0,d/(kc,z*f c,0,d) + (Sig_m,y,d/(kcrit*f m,y,d))^2 = 0.75/(0.124306*14.7692) + (9.375/(0.927687*15.3804))^2= 0.84024 < 1   (6.35)",
+    };
+    const std::vector<std::string> torsion = {
+        "Sig_m,y,d/(kcrit*f m,y,d) = 10/(0.928242*14.7692) = 0.729426 < 1   (6.33)",
+        "(Tau y,d+Tau tory,d/kshape)/f v,d = 0.484523 < 1        (Tau z,d+Tau torz,d/kshape)/f v,d = 0.883619 < 1   (6.13-4)",
+    };
+    const std::vector<std::string> apex = {
+        "Sig_m,y,d/f m,y,d = 4.08333/15.36 = 0.265842 < 1   [5.1.6b]",
+        "Sig_m,d/(kr*f m,y,d) = 5.03088/(0.985*15.36)  = 0.332519 < 1    Sig_t,90,d/(kdis*kvol*f t,90,d) = "
+        "0.174779/(1.7*0.4547*0.256)  = 0.883235 < 1   [5.2.4]",
+    };
+    const std::vector<std::string> shear = {
+        "Tau y,d/f v,d = 0.1/1.53846 = 0.065 < 1        Tau z,d/f v,d = 0.5/1.53846 = 0.325 < 1   [5.1.7.1]",
+        "Sig,a = 0.5 < 1 [5.1]   Sig,b = 0.6 < 1 [5.2]",
+    };
+    const struct {
+        const std::vector<std::string>& lines;
+        double ratio;
+        const char* text;
+        const char* clause;
+    } cases[] = {
+        {column, 0.84024, "Sig_c,0,d/(kc,z*f c,0,d) + (Sig_m,y,d/(kcrit*f m,y,d))^2", "6.35"},
+        {column, 0.835197, "Sig_c,0,d/(kc,z*f c,0,d) + km*Sig_m,y,d/f m,y,d", "6.24"},
+        {torsion, 0.883619, "(Tau z,d+Tau torz,d/kshape)/f v,d", "6.13-4"},
+        {torsion, 0.484523, "(Tau y,d+Tau tory,d/kshape)/f v,d", "6.13-4"},
+        {apex, 0.883235, "Sig_t,90,d/(kdis*kvol*f t,90,d)", "5.2.4"},
+        {apex, 0.332519, "Sig_m,d/(kr*f m,y,d)", "5.2.4"},
+        {shear, 0.065, "Tau y,d/f v,d", "5.1.7.1"},
+        {shear, 0.325, "Tau z,d/f v,d", "5.1.7.1"},
+        {shear, 0.5, "Sig,a", "5.1"},
+        {shear, 0.6, "Sig,b", "5.2"},
+    };
+    for (const auto& c : cases) {
+        const auto check = codecheck::GoverningLine(c.lines, c.ratio);
+        ASSERT_TRUE(check) << c.ratio;
+        EXPECT_EQ(check->text, c.text) << c.ratio;
+        EXPECT_EQ(check->clause, c.clause) << c.ratio;
+    }
+}
+
 class Summary : public ::testing::Test {
 protected:
     static PointResult Point(std::size_t index, LONG status, double ratio)
