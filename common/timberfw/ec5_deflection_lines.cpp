@@ -12,6 +12,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/module_catalogues.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -298,6 +299,12 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out, Def
     if (line == std::end(kLineKinds)) return false;
     return line->role == LineRole::NotAnalysed ? GroupLine(context, *line, out)
                                                  : CheckLine(context, *line, formats, out);
+}
+
+bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out)
+{
+    const auto lines = ThisCatalogues().deflectionLines;
+    return lines != nullptr ? lines(context, kind, out) : DeflectionLines(context, kind, out);
 }
 
 void MaxDeflectionLine(const EC5_Context& context, std::string& out)

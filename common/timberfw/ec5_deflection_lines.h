@@ -78,6 +78,10 @@ enum class DeflectionFormats : unsigned char { AsData, Exactly };
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 
+// DeflectionLines as the module shows them: through its catalogues' deflection lines, else with
+// the texts as data.
+bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
+
 // The member's verdict: fails (text 21226) when the run stopped, when an active check's ratio
 // exceeds the allowed ratio or cannot be formed, or when the governing strength ratio exceeds
 // it; otherwise passes (text 21069).

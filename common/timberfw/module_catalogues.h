@@ -70,7 +70,8 @@ struct ModuleCatalogues {
     ReportKeyTable<DetailReportView> detailReport;
     // The text of every control the short-results dialog fills, by control id.
     std::vector<ShortResultsLine> (*shortResultsLines)(const EC5_Context& context) = nullptr;
-    // The displacement dialog's lines by line kind; null: the framework's deflection lines.
+    // The deflection and displacement lines by line kind, of the main report's keys and the
+    // displacement dialog; null: the framework's, their texts as data.
     bool (*deflectionLines)(const EC5_Context& context, int kind, std::string& out) = nullptr;
     // The member-definition parameters by key name.
     const modulecore::ParamKeyAccess<MEMB_Definition>* paramKeys = nullptr;

@@ -4,7 +4,6 @@
 
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_results.h"
-#include "common/timberfw/module_catalogues.h"
 #include "platform/ui/data_exchange.h"
 
 namespace timberfw {
@@ -37,21 +36,10 @@ constexpr CheckGroup kDisplacementGroups[] = {
     {kCheckDispY, {{{36, 2053}, {37, 2057}, {23, 2061}}}, 2068},
 };
 
-// The module's deflection lines, else the framework's.
-void LineText(const EC5_Context& context, int kind, std::string& text)
-{
-    const auto lines = ThisCatalogues().deflectionLines;
-    if (lines != nullptr) {
-        lines(context, kind, text);
-        return;
-    }
-    DeflectionLines(context, kind, text);
-}
-
 void AddLine(const EC5_Context& context, const LineTarget& target, DispResultsContent& content)
 {
     std::string text;
-    LineText(context, target.kind, text);
+    ModuleDeflectionLines(context, target.kind, text);
     content.lines.emplace_back(target.control, std::move(text));
 }
 

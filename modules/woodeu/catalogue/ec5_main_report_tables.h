@@ -67,15 +67,13 @@ enum class KeyForm {
     Row2,        // "symbol = value" of a row; empty when the row is not shown
     Text,        // a language text
     FireRow,     // in fire design "symbol = value" of the fire row, shown or not; else Row2
-    Deflection,  // a deflection or displacement line
+    Deflection,  // a deflection or displacement line, as the module's catalogues show it
     Verify,      // a verification line or the member's verdict
     Special,     // a line built for the key
 };
 
 using VerifyLine = void (*)(const EC5_Context&, std::string&);
 using SpecialLine = std::string (*)(const EC5_Context&);
-// The line of a deflection kind into out; whether the kind's check is active.
-using DeflectionLine = bool (*)(const EC5_Context&, int kind, std::string& out);
 
 struct ValueKey {
     std::string_view name;
@@ -84,7 +82,6 @@ struct ValueKey {
     SHORT fireRow = 0;  // FireRow only (woodeu's code)
     VerifyLine verify = nullptr;
     SpecialLine special = nullptr;
-    DeflectionLine deflection = nullptr;
 };
 
 constexpr ValueKey R3(std::string_view name, int row) { return {name, KeyForm::Row3, row}; }
@@ -94,10 +91,7 @@ constexpr ValueKey F(std::string_view name, SHORT fireRow, int row)
 {
     return {name, KeyForm::FireRow, row, fireRow};
 }
-constexpr ValueKey D(std::string_view name, int kind, DeflectionLine line)
-{
-    return {name, KeyForm::Deflection, kind, 0, nullptr, nullptr, line};
-}
+constexpr ValueKey D(std::string_view name, int kind) { return {name, KeyForm::Deflection, kind}; }
 constexpr ValueKey V(std::string_view name, VerifyLine line) { return {name, KeyForm::Verify, 0, 0, line}; }
 constexpr ValueKey S(std::string_view name, SpecialLine line)
 {

@@ -30,14 +30,6 @@ using mainreport::T;
 using mainreport::V;
 using mainreport::ValueKey;
 
-// woodeu's deflection and displacement lines.
-constexpr ValueKey Dl(std::string_view name, int kind)
-{
-    return D(name, kind, [](const EC5_Context& context, int line, std::string& out) {
-        return DeflectionLines(context, line, out);
-    });
-}
-
 constexpr ValueKey kValueKeys[] = {
     R2("MatGammaM", 1),
     R2("MatBetaC", 13),
@@ -129,34 +121,34 @@ constexpr ValueKey kValueKeys[] = {
     V("VerifLine5", LeftOutLineY),
     V("VerifLine6", LeftOutLineZ),
     V("MemPassOrFail", MaxDeflectionLine),
-    Dl("DefInstNotAnalysed", 24),
-    Dl("DeflInstLineY", 27),
-    Dl("DefInstYPass", 28),
+    D("DefInstNotAnalysed", 24),
+    D("DeflInstLineY", 27),
+    D("DefInstYPass", 28),
     T("DeflInstYCase", kTextReportCase),
-    Dl("DeflInstYCaseNo", 20),
-    Dl("DeflInstLineZ", 31),
-    Dl("DefInstZPass", 32),
+    D("DeflInstYCaseNo", 20),
+    D("DeflInstLineZ", 31),
+    D("DefInstZPass", 32),
     T("DeflInstZCase", kTextReportCase),
-    Dl("DeflInstZCaseNo", 21),
-    Dl("DeflLineY", 25),
-    Dl("DefYPass", 26),
+    D("DeflInstZCaseNo", 21),
+    D("DeflLineY", 25),
+    D("DefYPass", 26),
     T("DeflYCase", kTextReportCase),
-    Dl("DeflYCaseNo", 18),
-    Dl("DeflLineZ", 29),
-    Dl("DefZPass", 30),
+    D("DeflYCaseNo", 18),
+    D("DeflLineZ", 29),
+    D("DefZPass", 30),
     T("DeflZCase", kTextReportCase),
-    Dl("DeflZCaseNo", 19),
+    D("DeflZCaseNo", 19),
     S("DeflInitY", ReportLineDeflInitY),
     S("DeflInitZ", ReportLineDeflInitZ),
-    Dl("DisNotAnalysed", 33),
-    Dl("DispLineX", 34),
-    Dl("DispXPass", 35),
+    D("DisNotAnalysed", 33),
+    D("DispLineX", 34),
+    D("DispXPass", 35),
     T("DispXCase", kTextReportCase),
-    Dl("DispXCaseNo", 22),
-    Dl("DispLineY", 36),
-    Dl("DispYPass", 37),
+    D("DispXCaseNo", 22),
+    D("DispLineY", 36),
+    D("DispYPass", 37),
     T("DispYCase", kTextReportCase),
-    Dl("DispYCaseNo", 23),
+    D("DispYCaseNo", 23),
 };
 
 std::string KeyLine(const EC5_Context& context, const ValueKey& key)
@@ -171,7 +163,7 @@ std::string KeyLine(const EC5_Context& context, const ValueKey& key)
     case KeyForm::FireRow:
         if (ReportRecord(context).IsFire != 0) return FireRowLine(context, RowOfBaseCode(key.fireRow));
         return RowLine2(context, row);
-    case KeyForm::Deflection: key.deflection(context, key.number, line); return line;
+    case KeyForm::Deflection: ModuleDeflectionLines(context, key.number, line); return line;
     case KeyForm::Verify: key.verify(context, line); return line;
     case KeyForm::Special: return key.special(context);
     }

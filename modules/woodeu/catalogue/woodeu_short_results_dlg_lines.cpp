@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "common/modulecore/safe_format.h"
+#include "common/timberfw/ec5_buckling_types.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_input_limits.h"
-#include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_main_report_lines.h"
 #include "common/timberfw/ec5_report_sources.h"
 #include "common/timberfw/ec5_section_block.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/ec5_verif_values.h"
-#include "modules/woodeu/catalogue/ec5_verification_lines.h"
+#include "common/timberfw/module_catalogues.h"
 #include "modules/woodeu/catalogue/woodeu_short_results_lines.h"
 #include "hostapi/memb_definition.h"
 
@@ -85,24 +85,12 @@ std::string Row3(const EC5_Context& context)
 }
 
 // The module's main-report line of a value key.
-std::string KeyLine(const EC5_Context& context, const ShortResultsSources& sources, const char* key)
+std::string KeyLine(const EC5_Context& context, const char* key)
 {
     std::string first;
     std::string second;
-    sources.reportKeys(context, key, first, second);
+    ThisCatalogues().mainReport.Value(context, key, first, second);
     return first;
-}
-
-std::string Verification(const EC5_Context& context, VerificationLinesFn lines)
-{
-    std::string line;
-    lines(context, line);
-    return line;
-}
-template <VerificationLinesFn ShortResultsSources::*Lines>
-std::string Verification(const EC5_Context& context, const ShortResultsSources& sources)
-{
-    return Verification(context, sources.*Lines);
 }
 
 // N over the area it acts on: the residual section in fire design, and for a tensile force its net
@@ -162,7 +150,7 @@ std::string TaperedCurvedLine(const EC5_Context& context, const ShortResultsSour
     const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
     const R& r = Rec(context);
     if (curve.empty() || curve[0] != 1 || !(std::fabs(ReadPointForces(context).My) > kTiny) || r.IsFire != 0) return {};
-    if (curve.size() < 2 || curve[1] == 0) return Verification(context, sources.taperedCurved);
+    if (curve.size() < 2 || curve[1] == 0) return KeyLine(context, "VerifLine4");
     // Compared as the verification lines compare: a ratio at the limit passes.
     const EC5_VerifValues values(context, r);
     const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
@@ -217,9 +205,9 @@ constexpr ControlLine kLines[] = {
     {2355, When::Always, Row3<79>},
     {2356, When::Always, nullptr, "Rini"},
     {2357, When::Always, nullptr, "Alfa"},
-    {2334, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::bendingAxial>},
-    {2335, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::stability>},
-    {2338, When::Always, nullptr, nullptr, Verification<&ShortResultsSources::shear>},
+    {2334, When::Always, nullptr, "VerifLine1"},
+    {2335, When::Always, nullptr, "VerifLine2"},
+    {2338, When::Always, nullptr, "VerifLine3"},
     {2358, When::Always, nullptr, nullptr, TaperedCurvedLine},
 };
 
@@ -251,7 +239,7 @@ bool Holds(const EC5_Context& context, const ShortResultsSources& sources, When 
 
 std::string LineOf(const EC5_Context& context, const ShortResultsSources& sources, const ControlLine& entry)
 {
-    if (entry.key != nullptr) return KeyLine(context, sources, entry.key);
+    if (entry.key != nullptr) return KeyLine(context, entry.key);
     if (entry.own != nullptr) return entry.own(context, sources);
     return entry.line(context);
 }
@@ -276,13 +264,7 @@ std::vector<ShortResultsLine> ShortResultsLinesOf(const EC5_Context& context, co
 
 std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context)
 {
-    static constexpr ShortResultsSources kWoodeuSources{.bendingAxial = BendingAxialLines,
-                                                        .stability = StabilityLines,
-                                                        .shear = ShearLines,
-                                                        .taperedCurved = TaperedCurvedLines,
-                                                        .apexClause = "[5.2.4]",
-                                                        .reportKeys = FillReportKeys};
-    return ShortResultsLinesOf(context, kWoodeuSources);
+    return ShortResultsLinesOf(context, {.apexClause = "[5.2.4]"});
 }
 
 }  // namespace timberfw

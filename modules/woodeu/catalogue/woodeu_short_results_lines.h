@@ -14,24 +14,17 @@ class EC5_Context;
 // a blank, and the kind's unit text (empty for the dimensionless kind 10).
 std::string FormatValue(const EC5_Context& context, int kind, double value);
 
-using VerificationLinesFn = void (*)(const EC5_Context& context, std::string& out);
-
-// What a module's short-results lines take from the module: its verification lines, the clause
-// of the apex ratios, its main report's value keys and whether a torsion moment alone shows the
+// What a module's short-results lines take from the module beside its main report's value keys
+// (its catalogues'): the clause of the apex ratios and whether a torsion moment alone shows the
 // shear strength.
 struct ShortResultsSources {
-    VerificationLinesFn bendingAxial = nullptr;
-    VerificationLinesFn stability = nullptr;
-    VerificationLinesFn shear = nullptr;
-    VerificationLinesFn taperedCurved = nullptr;
     const char* apexClause = "";
-    int (*reportKeys)(const EC5_Context& context, const std::string& key, std::string& first,
-                      std::string& second) = nullptr;
     bool torsionShowsShear = false;
 };
 
 // The text of every control the dialog fills, by control id, from the context's record,
-// definition, host data and texts and the module's sources; the pictures are not among them.
+// definition, host data and texts, the module's main report and its sources; the pictures are
+// not among them.
 std::vector<ShortResultsLine> ShortResultsLinesOf(const EC5_Context& context, const ShortResultsSources& sources);
 // woodeu's: its own verification lines and main report.
 std::vector<ShortResultsLine> ShortResultsLines(const EC5_Context& context);

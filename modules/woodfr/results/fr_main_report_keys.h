@@ -1,7 +1,7 @@
 // The keys of woodfr's main report "woodfr.rtf": its condition and value keys are woodeu's, their
-// rows read in woodfr's table, but for the torsion moment among the forces of the shear line, its
-// own torsion, kr and initial-deflection lines and its verification and deflection lines; its
-// title and count keys are woodeu's.
+// rows read in woodfr's table and their deflection lines woodfr's catalogues', but for the torsion
+// moment among the forces of the shear line, its own torsion, kr and initial-deflection lines and
+// its verification lines; its title and count keys are woodeu's.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // woodfr's value keys of the main report where they differ from woodeu's: its torsion and kr
-// lines, its initial-deflection title, its own verification and deflection lines and the
-// member's verdict. Every other key is woodeu's, its rows read in woodfr's table.
+// lines, its initial-deflection title, its own verification lines and the member's verdict.
+// Every other key is woodeu's, its rows read in woodfr's table and its deflection lines woodfr's
+// through its catalogues.
 #include <cmath>
 #include <string>
 
@@ -68,14 +69,6 @@ std::string FrDeflInitZ(const EC5_Context& context)
     return timberfw::ReportLineDeflInit(context, kFrTextInitialDeflection, false);
 }
 
-// The deflection and displacement lines the keys show.
-constexpr timberfw::mainreport::DeflectionLine kFrDeflectionLines = DeflectionLines;
-
-constexpr ValueKey Dfr(std::string_view name, int kind)
-{
-    return timberfw::mainreport::D(name, kind, kFrDeflectionLines);
-}
-
 using timberfw::mainreport::S;
 using timberfw::mainreport::V;
 
@@ -89,26 +82,6 @@ constexpr ValueKey kFrValueKeys[] = {
     V("MemPassOrFail", MaxDeflectionLine),
     S("DeflInitY", FrDeflInitY),
     S("DeflInitZ", FrDeflInitZ),
-    Dfr("DeflYCaseNo", 18),
-    Dfr("DeflZCaseNo", 19),
-    Dfr("DeflInstYCaseNo", 20),
-    Dfr("DeflInstZCaseNo", 21),
-    Dfr("DispXCaseNo", 22),
-    Dfr("DispYCaseNo", 23),
-    Dfr("DefInstNotAnalysed", 24),
-    Dfr("DeflLineY", 25),
-    Dfr("DefYPass", 26),
-    Dfr("DeflInstLineY", 27),
-    Dfr("DefInstYPass", 28),
-    Dfr("DeflLineZ", 29),
-    Dfr("DefZPass", 30),
-    Dfr("DeflInstLineZ", 31),
-    Dfr("DefInstZPass", 32),
-    Dfr("DisNotAnalysed", 33),
-    Dfr("DispLineX", 34),
-    Dfr("DispXPass", 35),
-    Dfr("DispLineY", 36),
-    Dfr("DispYPass", 37),
 };
 
 }  // namespace
