@@ -429,6 +429,43 @@ TEST_F(FrDetailDialog, RefusalsShowTheirMessageWithTheDialogsTitle)
     EXPECT_EQ(site_->TakenResults(), nullptr);
 }
 
+// Each check's input refused by its own message, through the dialog: compression (l = 0),
+// openings (two positions, one size) and the notch (he = 0).
+TEST_F(FrDetailDialog, EachCheckIsRefusedWithItsOwnMessage)
+{
+    const struct {
+        void (*change)(timberfw::EC5_DetailInput& in);
+        const char* message;
+    } cases[] = {
+        {[](timberfw::EC5_DetailInput& in) { in.TransComp = {.A = 0.2, .F = 20000.0, .Enabled = true}; },
+         "Compression perpendicular to the grain: the length l of the loaded area must be greater than 0."},
+        {[](timberfw::EC5_DetailInput& in) {
+             in.Openings = {.PositionMode = 1, .Positions = {1.0, 3.0}, .Sizes = {0.05}, .MemberLength = 4.0,
+                            .Enabled = 1};
+         },
+         "Openings: the lists of positions, sizes and heights of the openings must have the same length."},
+        {[](timberfw::EC5_DetailInput& in) { in.Notch = {.X = 0.1, .He = 0.0, .Enabled = true}; },
+         "Notch: the effective depth he must be greater than 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Input() = {};
+        c.change(Input());
+        const timberfw::EC5_DetailInput given = Input();
+        platform::ui::ClearUiRecords();
+        ASSERT_TRUE(RunDialog([](DRW_Main& dialog) {
+            Calculate(dialog);
+            Close(dialog);
+        }));
+        const auto boxes = platform::ui::MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(Input().TransComp, given.TransComp);
+        EXPECT_EQ(Input().Notch, given.Notch);
+        EXPECT_EQ(Input().Openings.Positions, given.Openings.Positions);
+    }
+}
+
 // OK stores input the checks would refuse, without a message; Close drops what was typed.
 TEST_F(FrDetailDialog, OkStoresWithoutValidationAndCloseDropsTheCopy)
 {
