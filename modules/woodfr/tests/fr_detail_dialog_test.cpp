@@ -83,6 +83,19 @@ protected:
                 .TwoSided = 1, .As = 0.15, .Ls = 0.12};
     }
 
+    // A section that is not tall: loaded areas on both faces without the opposite end distance.
+    void ExpectNoTallSection()
+    {
+        const ArrangementCase cases[] = {
+            {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
+        };
+        ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+            EXPECT_FALSE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
+            ExpectArrangements(dialog, cases);
+            Close(dialog);
+        }));
+    }
+
     static void ExpectArrangements(DRW_Main& dialog, std::span<const ArrangementCase> cases)
     {
         const DialogDriver page = Page(dialog, kCompressionTab);
@@ -186,27 +199,13 @@ TEST_F(FrDetailDialog, CompressionFieldsFollowTheArrangementOfATallSection)
 
 TEST_F(FrDetailDialogLow, TheOppositeEndDistanceNeedsATallSection)
 {
-    const ArrangementCase cases[] = {
-        {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
-    };
-    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-        EXPECT_FALSE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
-        ExpectArrangements(dialog, cases);
-        Close(dialog);
-    }));
+    ExpectNoTallSection();
 }
 
 // The section at mid-length decides: a member tall only near its ends keeps a_s disabled.
 TEST_F(FrDetailDialogTapered, TheSectionAtMidLengthDecides)
 {
-    const ArrangementCase cases[] = {
-        {frdrw::kSpreadRadio, frdrw::kTwoFacesRadio, true, true, true, false, kTwoFacesPicture},
-    };
-    ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-        EXPECT_FALSE(dynamic_cast<woodfr::DRW_Compression&>(*dialog.Page(kCompressionTab)).TallSection());
-        ExpectArrangements(dialog, cases);
-        Close(dialog);
-    }));
+    ExpectNoTallSection();
 }
 
 // The bearing formula keeps l1, l_s and a_s in the record although it disables their fields.
