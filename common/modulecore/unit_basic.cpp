@@ -50,8 +50,11 @@ std::string UNIT_Basic::MakeValueText(HostUnitService* units, int kind, double v
         return {};
     }
     if (exponent != 1.0) factor = std::pow(factor, exponent);
+    // A value beyond what the display unit can hold shows nothing, never "inf".
+    const double shown = value * factor;
+    if (!std::isfinite(shown)) return {};
     platform::BStr text;
-    if (FAILED(units->Format(DisplayCode(kind), value * factor, text.Out()))) {
+    if (FAILED(units->Format(DisplayCode(kind), shown, text.Out()))) {
         OnValueFailure(kind);
         return {};
     }

@@ -89,6 +89,16 @@ TEST_F(UnitBasicTest, FormatAsksTheSwappedCodeAndScalesByTheFactor)
     EXPECT_EQ(fake_->codesAsked, std::vector<LONG>{7});
 }
 
+// 1e308 m is beyond what a double holds in mm: nothing is shown and the host formats nothing.
+TEST_F(UnitBasicTest, AValueBeyondTheDisplayUnitShowsNothing)
+{
+    fake_->factors[1] = 1000.0;
+    TestUnits units(units_.Get());
+    EXPECT_EQ(units.FormatValueWithUnit(1, 1e308), "");
+    EXPECT_EQ(units.FormatValueWithUnit(1, -1e308), "");
+    EXPECT_TRUE(fake_->valuesFormatted.empty());
+}
+
 TEST_F(UnitBasicTest, ExponentRaisesTheFactor)
 {
     fake_->factors[2] = 100.0;

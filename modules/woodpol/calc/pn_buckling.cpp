@@ -35,6 +35,9 @@ double AxisSlenderness(double coefficient, double length, double I, double A)
 // One piece between two connectors: sqrt(12) l1 / width.
 double PieceSlenderness(double spacing, double width) { return kSqrt12 * spacing / width; }
 
+// A connector spacing is a length of the member: none beyond the physical range.
+bool IsSpacing(double spacing) { return spacing <= modulecore::kMaxPhysicalMagnitude; }
+
 // About y the more slender piece between two connectors governs.
 void BuiltUpAboutY(const PnSlendernessInput& in, const PnConnectors& c, PnSlenderness& out)
 {
@@ -43,6 +46,10 @@ void BuiltUpAboutY(const PnSlendernessInput& in, const PnConnectors& c, PnSlende
         return;
     }
     const double spacing = std::fabs(ConnectorSpacingY(c, true));
+    if (!IsSpacing(spacing)) {
+        out.Fault = PnFault::kLength;
+        return;
+    }
     const double lambda1 = PieceSlenderness(spacing, in.h);
     if (out.LambdaY < lambda1) {
         out.ConnectorSpacingY = spacing;
@@ -63,6 +70,10 @@ void BuiltUpAboutZ(const PnSlendernessInput& in, const PnConnectors& c, PnSlende
     if (d == 0) out.Flags |= kFlagNoDurationClass;
     const double eta = BuiltUpEtaZ(in.LEffectZ, in.FourrTypeZ, d);
     const double spacing = std::fabs(ConnectorSpacingZ(c, true));
+    if (!IsSpacing(spacing)) {
+        out.Fault = PnFault::kLength;
+        return;
+    }
     const double lambda1 = PieceSlenderness(spacing, b1);
     const double lambdaEf = std::sqrt(eta * lambda1 * lambda1 + out.LambdaZ * out.LambdaZ);
     if (out.LambdaZ < lambdaEf) {

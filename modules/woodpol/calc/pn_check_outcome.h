@@ -17,6 +17,7 @@ enum class PnFault : int {
     kLoadLevel,        // a load level outside 0 to 2
     kMemberLength,     // a lateral-buckling length relative to a member without length
     kUnsupportedShape, // a shape the step has no rule for
+    kLength,           // a length (a connector spacing) beyond the physical range or no number
 };
 
 }  // namespace woodpol

@@ -11,7 +11,7 @@ constexpr PnFaultReason kPnFaultReasons[] = {
     {PnFault::kPartialFactor, kReasonInvalidPartialFactor}, {PnFault::kMaterialValue, kReasonInvalidMaterial},
     {PnFault::kSectionValue, kReasonInvalidSection},        {PnFault::kLateralType, kReasonInvalidLateralType},
     {PnFault::kLoadLevel, kReasonInvalidLoadLevel},         {PnFault::kMemberLength, kReasonNoMemberLength},
-    {PnFault::kUnsupportedShape, kReasonShapeWithoutRule},
+    {PnFault::kUnsupportedShape, kReasonShapeWithoutRule}, {PnFault::kLength, kReasonInvalidLength},
 };
 
 struct PnFireReason {

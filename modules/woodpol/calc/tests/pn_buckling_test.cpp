@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "modules/woodpol/calc/pn_buckling.h"
 
@@ -249,6 +250,27 @@ TEST_F(PnBuiltUpColumn, OnePieceAboutY)
     s = Slenderness(in_, connectors_);
     EXPECT_NEAR(s.LambdaY, 51.961524, 1e-6);
     EXPECT_EQ(s.ConnectorSpacingY, 0.0);
+}
+
+// A connector spacing beyond the physical range (1e12 m), or no number, about either axis makes
+// the point not checkable: no piece slenderness, no kc of 0 over a finite demand.
+TEST_F(PnBuiltUpColumn, ASpacingBeyondThePhysicalRangeIsNoLength)
+{
+    const struct {
+        bool aboutY;
+        double multiplier;
+    } cases[] = {{false, 1e308}, {false, std::numeric_limits<double>::quiet_NaN()}, {true, 1e13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        PnConnectors connectors;
+        connectors.SystemLengthY = c.aboutY ? c.multiplier : 3.0;
+        connectors.SystemLengthZ = c.aboutY ? 3.0 : c.multiplier;
+        in_.ComposeY = c.aboutY;
+        in_.ComposeZ = !c.aboutY;
+        EXPECT_EQ(Slenderness(in_, connectors).Fault, PnFault::kLength);
+    }
+    connectors_.SystemLengthZ = 1e12;
+    EXPECT_EQ(Slenderness(in_, connectors_).Fault, PnFault::kNone);
 }
 
 // Built-up settings on another shape set flag 0x4000 and leave the slenderness alone.
