@@ -3,7 +3,10 @@
 // library. A deflection is compared with the hand value formatted the same way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "modules/woodpol/results/tests/pn_results_host.h"
 
@@ -153,6 +156,102 @@ TEST_F(PnServiceTest, ServiceItemsOfAnActiveCheck)
     EXPECT_EQ(h.Text(117, 1), "Deflection check not satisfied");
     EXPECT_EQ(h.Line(12), "LC 1");
     EXPECT_EQ(h.Line(25), "");
+}
+
+// The other checks of the 6 m member, each with its own governing case:
+//   inst y  u 0.018 m,  limit 300: 6 / 300 = 0.02 m = 20 mm;    18 <= 20 passes
+//   fin z   u 0.022 m,  limit 250: 6 / 250 = 0.024 m = 24 mm;   22 <= 24 passes
+//   inst z  u 0.029 m,  limit 300: 20 mm;                       29 > 20 fails
+//   fin yz  u 0.0155 m, limit 400: 6 / 400 = 0.015 m = 15 mm;   15.5 > 15 fails
+//   disp x  u 0.0125 m, limit 150: 6 / 150 = 0.04 m = 40 mm;    12.5 <= 40 passes
+//   disp y  u 0.013 m,  limit 500: 6 / 500 = 0.012 m = 12 mm;   13 > 12 fails
+// With the precamber b(y) = 0.003 m, b(z) = 0.008 m and the totals before it a, the stored u is
+// |a + b|: inst y a = 0.015: 15 + 3 = 18; fin z a = -0.030: 30 - 8 = 22; inst z a = 0.021:
+// 21 + 8 = 29 (s '+' when a and b have one sign).
+class PnServiceOtherChecksTest : public PnServiceTest {
+protected:
+    PnServiceOtherChecksTest()
+    {
+        auto& t = h.Record().Text;
+        auto& d = h.Def();
+        d.DeflInstYOn = d.DeflZOn = d.DeflInstZOn = d.DeflYZOn = d.DispXOn = d.DispYOn = 1;
+        d.DeflInstYLimit = d.DeflInstZLimit = 300.0;
+        d.DeflZLimit = 250.0;
+        d.DeflYZLimit = 400.0;
+        d.DispXLimit = 150.0;
+        d.DispYLimit = 500.0;
+        d.CamberY = 0.003;
+        d.CamberZ = 0.008;
+        t.DeflInstY = 0.018, t.DeflInstYNoCamber = 0.015, t.TextInstY = "LC 3";
+        t.DeflFinZ = 0.022, t.DeflFinZNoCamber = -0.030, t.TextFinZ = "LC 4";
+        t.DeflInstZ = 0.029, t.DeflInstZNoCamber = 0.021, t.TextInstZ = "LC 5";
+        t.DeflFinYZ = 0.0155, t.TextFinYZ = "CO 1";
+        t.DispX = 0.0125, t.TextDispX = "LC 1";
+        t.DispY = 0.013, t.TextDispY = "LC 6";
+    }
+};
+
+TEST_F(PnServiceOtherChecksTest, LinesAndItemsWorkedByHand)
+{
+    struct LineCase {
+        int code;
+        LONG precamber;
+        const char* text;
+    };
+    const LineCase lines[] = {
+        {8, 0, "LC 3"},
+        {9, 0, "LC 4"},
+        {10, 0, "LC 5"},
+        {11, 0, "CO 1"},
+        {13, 0, "LC 6"},
+        {16, 0, "u inst,y = 18 mm  <  u inst,max,y = L/300 = 20 mm"},
+        {19, 0, "u fin,z = 22 mm  <  u fin,max,z = L/250 = 24 mm"},
+        {20, 0, "u inst,z = 29 mm  >  u inst,max,z = L/300 = 20 mm"},
+        {23, 0, "u fin,yz = 15.5 mm  >  u fin,max,yz = L/400 = 15 mm"},
+        {26, 0, "u x = 12.5 mm  <  u x,max = L/150 = 40 mm"},
+        {28, 0, "u y = 13 mm  >  u y,max = L/500 = 12 mm"},
+        {16, 1, "u inst,y = ut inst,y + u 0,y = 15 + 3 = 18 mm  <  u inst,max,y = L/300 = 20 mm"},
+        {19, 1, "u fin,z = ut fin,z - u 0,z = 30 - 8 = 22 mm  <  u fin,max,z = L/250 = 24 mm"},
+        {20, 1, "u inst,z = ut inst,z + u 0,z = 21 + 8 = 29 mm  >  u inst,max,z = L/300 = 20 mm"},
+        // The resultant and the displacements keep the plain form.
+        {23, 1, "u fin,yz = 15.5 mm  >  u fin,max,yz = L/400 = 15 mm"},
+        {26, 1, "u x = 12.5 mm  <  u x,max = L/150 = 40 mm"},
+        {28, 1, "u y = 13 mm  >  u y,max = L/500 = 12 mm"},
+    };
+    for (const LineCase& line : lines) {
+        h.Def().CamberOn = line.precamber;
+        EXPECT_EQ(h.Line(line.code), line.text) << line.code << " precamber " << line.precamber;
+    }
+
+    const std::string pass = "Deflection check satisfied", fail = "Deflection check not satisfied";
+    struct ItemCase {
+        SHORT item;
+        std::array<std::string, 4> columns;
+    };
+    const ItemCase items[] = {
+        {102, {"u inst,y", "18", "mm", "Instantaneous deflection in y"}},
+        {103, {"u inst,max,y", "20", "mm", "Allowed instantaneous deflection in y"}},
+        {104, {pass, pass, pass, pass}},
+        {105, {"u fin,z", "22", "mm", "Final deflection in z"}},
+        {106, {"u fin,max,z", "24", "mm", "Allowed final deflection in z"}},
+        {107, {pass, pass, pass, pass}},
+        {108, {"u inst,z", "29", "mm", "Instantaneous deflection in z"}},
+        {109, {"u inst,max,z", "20", "mm", "Allowed instantaneous deflection in z"}},
+        {110, {fail, fail, fail, fail}},
+        {111, {"u fin,yz", "15.5", "mm", "Final deflection, resultant of y and z"}},
+        {112, {"u fin,max,yz", "15", "mm", "Allowed final resultant deflection"}},
+        {113, {fail, fail, fail, fail}},
+        {118, {"u y", "13", "mm", "Largest displacement along the y axis"}},
+        {119, {"u y,max", "12", "mm", "Allowed displacement along the y axis"}},
+        {120, {fail, fail, fail, fail}},
+    };
+    h.Def().CamberOn = 0;
+    for (const ItemCase& row : items) {
+        EXPECT_EQ(h.Present(row.item), 1) << row.item;
+        for (SHORT column = 1; column <= 4; ++column)
+            EXPECT_EQ(h.Text(row.item, column), row.columns[static_cast<std::size_t>(column - 1)])
+                << row.item << " column " << column;
+    }
 }
 
 // A plain-form text that does not hold exactly the six conversions gives the empty line.
