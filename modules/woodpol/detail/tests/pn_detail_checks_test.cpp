@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,9 +185,22 @@ TEST_F(PnDetailChecks, AnApexZone)
 }
 
 // No check enabled: every result 0, no opening, the member passes; the count of openings follows
-// the stored positions.
+// the stored positions. An opening without a result, and an index outside the list of a
+// calculated one (beyond it, or negative as the host's 0xFFFF), read as the empty list: every
+// value 0, the line of zeros, no position; the state keys stay those of the openings calculated.
 TEST_F(PnDetailChecks, NothingEnabled)
 {
+    const auto noOpening = [this](double fvd) {
+        return std::vector<std::pair<const char*, std::string>>{
+            {"OP_DiamVal", host_.WithUnit(kSection, 0.0)},
+            {"OP_WidthVal", host_.WithUnit(kSection, 0.0)},
+            {"OP_HigthVal", host_.WithUnit(kSection, 0.0)},
+            {"OP_KholVal", host_.Shown(kPlain, 0.0)},
+            {"OP_VzVal", host_.WithUnit(kForce, 0.0)},
+            {"OP_TauVal", host_.WithUnit(kStress, 0.0)},
+            {"OP_VerLine", Line("Tau z,d /(khol*f v,d)", 0.0, 0.0, fvd, 0.0, '<')},
+        };
+    };
     host_.Data().Openings.Positions = {0.2, 0.5, 0.8};
     Calculate();
     EXPECT_EQ(Out().TcRatio, 0.0);
@@ -194,10 +209,24 @@ TEST_F(PnDetailChecks, NothingEnabled)
     EXPECT_EQ(host_.tables.GetTableKey("OpeningsCount"), 3);
     EXPECT_EQ(host_.Condition("MemberState=IsOK"), 1);
     EXPECT_EQ(host_.Condition("Openings=IsNotOK"), 1);
-    // An opening without a result answers 0 values; its number still counts from 1.
+    // Its number still counts from 1.
     host_.tables.Detailed()->SetReportRow(2);
     EXPECT_EQ(host_.Value("OP_NumName"), host_.String(21295) + " 3");
-    EXPECT_EQ(host_.Value("OP_KholVal"), host_.Shown(kPlain, 0.0));
+    for (const auto& [key, answer] : noOpening(1.2e6)) EXPECT_EQ(host_.Value(key), answer) << key;
+
+    // The opening of AnOpening against fv,d = 0.15 MPa: ratio 0.800659 * 1.2 / 0.15 = 6.41 > 1.
+    host_.Record().FvD = 0.15e6;
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.25}, .Sizes = {0.1}, .MemberLength = 4.0, .Enabled = 1};
+    Calculate();
+    ASSERT_EQ(host_.Detail().OpeningResults().size(), 1u);
+    for (const SHORT row : {SHORT{1}, SHORT{-1}}) {
+        host_.tables.Detailed()->SetReportRow(row);
+        for (const auto& [key, answer] : noOpening(0.15e6)) EXPECT_EQ(host_.Value(key), answer) << row << " " << key;
+        EXPECT_EQ(host_.Value("OP_PosLiVal"), host_.WithUnit(kLength, 0.0)) << row;
+        EXPECT_EQ(host_.Value("OP_NumName"), host_.String(21295) + " " + std::to_string(row + 1)) << row;
+        EXPECT_EQ(host_.Condition("OpeningsRat=IsNotOK"), 1) << row;
+        EXPECT_EQ(host_.Condition("MemberState=IsNotOK"), 1) << row;
+    }
 }
 
 // A check that cannot be formed (no section from the host, an opening as deep as the section)
