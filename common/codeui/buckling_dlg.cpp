@@ -75,7 +75,11 @@ void BucklingDlg::DDX_PictureSelection(CDataExchange* exchange, int controlId, S
     if (initialised_ == 0) return;
     CWnd* item = GetDlgItem(controlId);
     auto* control = item != nullptr ? dynamic_cast<moduleui::MIcm*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
-    if (control == nullptr) return;
+    if (control == nullptr) {
+        // A template without the menu: nothing chosen, the stored type and factor stay.
+        if (exchange->m_bSaveAndValidate) menuChosen_ = false;
+        return;
+    }
     if (exchange->m_bSaveAndValidate) {
         const int chosen = control->GetSelection();
         menuChosen_ = chosen >= 0;

@@ -4,8 +4,10 @@
 // marks of the active checks; each page keeps its own copy and is gone once the user closed it.
 // The language library is the one installed beside the module; the reference host shows
 // system 1 (mm, kN, kNm, MPa).
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,14 @@ protected:
         r.KcZ = 0.5;
         r.LambdaRelM = 0.6;
         r.Kcrit = 0.95;
+    }
+
+    // The container's definition replaced by def, on the 6 m member.
+    void Redefine(const woodpol::MembDefRecord& def)
+    {
+        const std::unique_ptr<codefw::DefinitionRecord> definition = woodpol::CreateDefinitionRecord();
+        codefw::RecordAs<woodpol::MembDefRecord>(*definition) = def;
+        container_->SetDefinition(*definition, 6.0);
     }
 
     std::string LineOf(const codefw::LineControl& control)
@@ -236,9 +246,7 @@ TEST_F(PnResultsPages, ServiceLinesAndTheMarksOfTheActiveChecks)
     woodpol::MembDefRecord def = Def();
     def.DeflYOn = 1;
     def.DeflYLimit = 300.0;
-    auto definition = woodpol::CreateDefinitionRecord();
-    codefw::RecordAs<woodpol::MembDefRecord>(*definition) = def;
-    container_->SetDefinition(*definition, 6.0);
+    Redefine(def);
     Record().Text.DeflFinY = 0.01;
     Record().Text.TextFinY = "LC 1";
     const HWND window = OpenService();
@@ -256,6 +264,87 @@ TEST_F(PnResultsPages, ServiceLinesAndTheMarksOfTheActiveChecks)
     // One bitmap each, without a selected one.
     EXPECT_EQ(PictureIds(window, 2047), (Ids{1003, 0}));
     EXPECT_EQ(PictureIds(window, 2049), (Ids{1004, 0}));
+}
+
+using PnDef = woodpol::MembDefRecord;
+using PnTxt = woodpol::CODE_ResultText;
+
+// One deflection check switched on alone: its switch and limit, its governing deflection and
+// case, the mark of its group and the texts the page shows (every other text is empty).
+struct PnServiceCase {
+    LONG PnDef::*on;
+    double PnDef::*limit;
+    double PnTxt::*deflection;
+    std::string PnTxt::*caseText;
+    double limitValue;
+    double deflectionValue;
+    const char* caseName;
+    int mark;
+    std::vector<std::pair<int, std::string>> texts;
+};
+
+constexpr const char* kNotAnalysed = "Not analysed";
+constexpr const char* kSatisfied = "Deflection check satisfied";
+constexpr const char* kNotSatisfied = "Deflection check not satisfied";
+
+// On the 6 m member the allowed deflection L/n is 6000 mm / n. Check 4 has no say over the
+// deflections' "Not analysed" (2063); checks 0 and 1 alone clear the displacements' (2062).
+// Check 5 meets its limit exactly (15 mm = L/400): '<' and satisfied.
+const PnServiceCase kPnServiceCases[] = {
+    {&PnDef::DeflYOn, &PnDef::DeflYLimit, &PnTxt::DeflFinY, &PnTxt::TextFinY, 300.0, 0.010, "LC 2", 2065,
+     {{2050, "u fin,y = 10 mm  <  u fin,max,y = L/300 = 20 mm"}, {2054, kSatisfied}, {2058, "LC 2"},
+      {2062, kNotAnalysed}}},
+    {&PnDef::DeflZOn, &PnDef::DeflZLimit, &PnTxt::DeflFinZ, &PnTxt::TextFinZ, 200.0, 0.012, "LC 3", 2066,
+     {{2051, "u fin,z = 12 mm  <  u fin,max,z = L/200 = 30 mm"}, {2055, kSatisfied}, {2059, "LC 3"},
+      {2062, kNotAnalysed}}},
+    {&PnDef::DeflYZOn, &PnDef::DeflYZLimit, &PnTxt::DeflFinYZ, &PnTxt::TextFinYZ, 250.0, 0.025, "LC 4", 2075,
+     {{2064, "u fin,yz = 25 mm  >  u fin,max,yz = L/250 = 24 mm"}, {2069, kNotSatisfied}, {2074, "LC 4"},
+      {2063, kNotAnalysed}, {2062, kNotAnalysed}}},
+    {&PnDef::DeflInstYOn, &PnDef::DeflInstYLimit, &PnTxt::DeflInstY, &PnTxt::TextInstY, 400.0, 0.015, "LC 5", 2073,
+     {{2070, "u inst,y = 15 mm  <  u inst,max,y = L/400 = 15 mm"}, {2071, kSatisfied}, {2072, "LC 5"},
+      {2062, kNotAnalysed}}},
+    {&PnDef::DeflInstZOn, &PnDef::DeflInstZLimit, &PnTxt::DeflInstZ, &PnTxt::TextInstZ, 150.0, 0.005, "LC 6", 2308,
+     {{2306, "u inst,z = 5 mm  <  u inst,max,z = L/150 = 40 mm"}, {2307, kSatisfied}, {2309, "LC 6"},
+      {2062, kNotAnalysed}}},
+    {&PnDef::DispXOn, &PnDef::DispXLimit, &PnTxt::DispX, &PnTxt::TextDispX, 500.0, 0.003, "LC 0", 2067,
+     {{2052, "u x = 3 mm  <  u x,max = L/500 = 12 mm"}, {2056, kSatisfied}, {2060, "LC 0"}, {2063, kNotAnalysed}}},
+    {&PnDef::DispYOn, &PnDef::DispYLimit, &PnTxt::DispY, &PnTxt::TextDispY, 100.0, 0.070, "LC 1", 2068,
+     {{2053, "u y = 70 mm  >  u y,max = L/100 = 60 mm"}, {2057, kNotSatisfied}, {2061, "LC 1"},
+      {2063, kNotAnalysed}}},
+};
+
+// The 23 texts and the 7 marks of the page.
+constexpr int kPnServiceTexts[] = {2063, 2050, 2054, 2058, 2051, 2055, 2059, 2064, 2069, 2074, 2070, 2071,
+                                   2072, 2306, 2307, 2309, 2062, 2052, 2056, 2060, 2053, 2057, 2061};
+constexpr int kPnServiceMarks[] = {2065, 2066, 2075, 2073, 2308, 2067, 2068};
+
+// Each check alone shows its mark, hides the other six, and writes its lines: the deflection
+// with its limit, the verdict and the governing case.
+TEST_F(PnResultsPages, ServiceEachCheckAloneShowsItsMarkAndLines)
+{
+    CheckedColumn();
+    const PnDef base = Def();
+    for (const PnServiceCase& c : kPnServiceCases) {
+        SCOPED_TRACE(c.caseName);
+        PnDef def = base;
+        def.*c.on = 1;
+        def.*c.limit = c.limitValue;
+        Redefine(def);
+        Record().Text = PnTxt{};
+        Record().Text.*c.deflection = c.deflectionValue;
+        Record().Text.*c.caseText = c.caseName;
+        const HWND window = OpenService();
+        ASSERT_TRUE(window);
+        const DialogDriver d(window);
+        for (int id : kPnServiceMarks) EXPECT_EQ(d.Visible(id), id == c.mark) << id;
+        for (int id : kPnServiceTexts) {
+            const auto shown =
+                std::find_if(c.texts.begin(), c.texts.end(), [id](const auto& t) { return t.first == id; });
+            EXPECT_EQ(d.Text(id), shown == c.texts.end() ? std::string() : shown->second) << id;
+        }
+        DestroyWindow(window);
+        platform::ui::PumpMessages();
+    }
 }
 
 // With no active check every mark is hidden, and the texts are still filled.
