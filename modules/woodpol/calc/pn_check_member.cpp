@@ -96,6 +96,13 @@ int MarkNotCheckable(CODE_Result& r, LONG reason)
     return kStatusNotCheckable;
 }
 
+int MarkStopped(CODE_Result& r, LONG flag)
+{
+    MarkNotCheckable(r, codefw::kReasonNone);
+    r.Flags = flag;
+    return kStatusNotCheckable;
+}
+
 double ShapeKm(SHORT shape)
 {
     for (const PnShapeRow& row : kPnShapes)
@@ -131,6 +138,7 @@ int CheckMember(PnAccessors& in)
     }
     if (!p.fire) ReadHostSection(p);
     CheckSectionValues(p);
+    if (TaperedBeamStops(p)) return MarkStopped(r, kFlagTaperNotGlulam);
     if (p.Refused()) return MarkNotCheckable(r, p.reason);
 
     RunSteps(p, km);

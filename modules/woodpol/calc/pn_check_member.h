@@ -11,13 +11,17 @@ namespace woodpol {
 
 // Resets the record (GetResult) and checks the point: 1 passes, 0 fails (or, in the fire
 // situation, the residual section is unusable: flag 0x80, 0x100 or 0x800), -1 a slenderness
-// reached the limit slenderness, -2 not checkable (an unsupported shape with flag 0x1, or data no
-// check can stand on, with the reason in the record). Also stored in Status.
+// reached the limit slenderness, -2 not checkable (an unsupported shape with flag 0x1, a tapered
+// beam of timber that is not glued laminated with flag 0x40, or data no check can stand on, with
+// the reason in the record). Also stored in Status.
 int CheckMember(PnAccessors& in);
 
 // The record as a point not checkable leaves it: reset, with the admissible ratio (unless it is
 // none: below 0, beyond the range or no number), Status -2 and the reason; answers -2.
 int MarkNotCheckable(CODE_Result& r, LONG reason);
+// The same for a point a flag stops, whose results name the reason by the flag: the flags hold
+// that flag alone and no reason is stored.
+int MarkStopped(CODE_Result& r, LONG flag);
 
 // Km of a shape the checks take (0.7 for the rectangular shapes, 1.0 for 55 and 56); 0.0 for a
 // shape they do not take.
@@ -40,7 +44,8 @@ void CheckSectionValues(PnPoint& p);
 // 0..8 (8: none of the rows) with the stresses in the record.
 SHORT ClassifyStressCase(PnPoint& p);
 
-// The reference and buckling lengths of both directions and whether each buckles.
+// The reference and buckling lengths of both directions and whether each buckles; refuses a
+// compressed point whose axis checked for buckling has no length or a coefficient below 1e-6.
 void FixLengths(PnPoint& p);
 // SlendernessExceeded under a compression above 0.001 N.
 void CheckLimitSlenderness(PnPoint& p);
@@ -48,7 +53,11 @@ void CheckLimitSlenderness(PnPoint& p);
 void SetBucklingFlags(PnPoint& p);
 // SigmaT and SigmaC over the net-area factor.
 void ApplyNetArea(PnPoint& p);
-// The tapered-beam check where the definition asks for it, or the flag that says why not.
+// Before the steps: true with flag 0x40 when the tapered-beam check is asked of timber that is
+// not glued laminated (the point stops: its checks would be those of a prismatic member); refuses
+// the point when it is asked of a shape the check has no rule for.
+bool TaperedBeamStops(PnPoint& p);
+// The tapered-beam check where the definition asks for it, or flag 0x2000 in the fire situation.
 void TaperedBeam(PnPoint& p);
 // Ratio, the largest of the seven check ratios, and the status: -1 the limit slenderness was
 // reached, 1 Ratio within LimitRatio, else 0 (a ratio that is no number fails).

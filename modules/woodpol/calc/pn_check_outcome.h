@@ -18,6 +18,10 @@ enum class PnFault : int {
     kMemberLength,     // a lateral-buckling length relative to a member without length
     kUnsupportedShape, // a shape the step has no rule for
     kLength,           // a length (a connector spacing) beyond the physical range or no number
+    kUpperEdgeFactor,  // the lateral-buckling length factor of the compressed upper edge below 1e-6
+    kLowerEdgeFactor,  // the same of the lower edge
+    kUpperEdgeLength,  // the reference length of the compressed upper edge at or below 1e-12
+    kLowerEdgeLength,  // the same of the lower edge
 };
 
 }  // namespace woodpol

@@ -60,7 +60,7 @@ PN_FireInvalid InvalidPnFireData(const PN_FireInput& in)
     if (!FireInputPositive(in.FireDuration)) return PN_FireInvalid::kDuration;
     if (in.FireUserRate != 0 && !FireInputPositive(in.FireRateUser)) return PN_FireInvalid::kCharringRate;
     for (double value : {in.B, in.H, in.BMember, in.HMember})
-        if (!FireInputPositive(value)) return PN_FireInvalid::kSection;
+        if (!FireInputPositive(value)) return PN_FireInvalid::kWidthDepth;
     if (!std::isfinite(in.Gap)) return PN_FireInvalid::kSection;
     return PN_FireInvalid::kNone;
 }

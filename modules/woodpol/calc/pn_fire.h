@@ -31,11 +31,11 @@ struct PN_FireInput {
     double Gap = 0.0;            // gap of shape 45
 };
 
-// Fire data that no residual section can be checked with: a fire duration, charring rate or
-// section dimension that is not a positive number, or a residual section whose heated perimeter
-// leaves a fire modification factor at or below 0 (no strength). The point is not checkable,
-// for this reason.
-enum class PN_FireInvalid { kNone, kDuration, kCharringRate, kSection, kNoStrength };
+// Fire data that no residual section can be checked with: a fire duration, charring rate, width
+// or depth (kWidthDepth) that is not a positive number, a gap that is no number (kSection), or a
+// residual section whose heated perimeter leaves a fire modification factor at or below 0 (no
+// strength). The point is not checkable, for this reason.
+enum class PN_FireInvalid { kNone, kDuration, kCharringRate, kWidthDepth, kSection, kNoStrength };
 
 // The residual section as the results record holds it, under the record's field names.
 struct PN_FireSection {

@@ -20,6 +20,8 @@ constexpr double kTorsionShapeFactor = 0.63;
 constexpr double kTorsionThird = 0.333;  // as the code writes it: a shade below 1/3, on the safe side
 constexpr double kCompressedEdgeLoad = 2.0;   // times h added to the length
 constexpr double kTensionedEdgeLoad = 0.5;    // times h taken off
+// A length factor of an edge below this is none: type 4 leaves an edge out.
+constexpr double kSmallestEdgeFactor = 1e-6;
 
 enum class LengthSource : unsigned char { kMemberLength, kEdgeCoefficient, kReferenceLength, kNone };
 
@@ -43,16 +45,22 @@ struct Edge {
     double coefficient;    // UppFlangeCoef or LowFlangeCoef
     double reference;      // value 31 or 32
     double referenceCoef;  // value 35 or 36
+    PnFault noFactor;      // the edge's faults: a factor of nothing, a reference length of nothing
+    PnFault noLength;
 };
 
 std::optional<Edge> CompressedEdge(const PnLateralInput& in)
 {
     if (in.SigmaMy1 > timbercommon::kZeroTolerance && in.UppFlange != kPnLateralNone)
-        return Edge{in.UppFlange, in.UppFlangeCoef, in.RefLengthUpper, in.CoefUpper};
+        return Edge{in.UppFlange,       in.UppFlangeCoef,          in.RefLengthUpper,
+                    in.CoefUpper,       PnFault::kUpperEdgeFactor, PnFault::kUpperEdgeLength};
     if (in.SigmaMy1 < -timbercommon::kZeroTolerance && in.LowFlange != kPnLateralNone)
-        return Edge{in.LowFlange, in.LowFlangeCoef, in.RefLengthLower, in.CoefLower};
+        return Edge{in.LowFlange,       in.LowFlangeCoef,          in.RefLengthLower,
+                    in.CoefLower,       PnFault::kLowerEdgeFactor, PnFault::kLowerEdgeLength};
     return std::nullopt;
 }
+
+bool IsEdgeFactor(double factor) { return std::fabs(factor) >= kSmallestEdgeFactor; }
 
 PnLateralBuckling NoLateralBuckling(LONG flags, PnFault fault = PnFault::kNone)
 {
@@ -66,12 +74,16 @@ PnLateralBuckling NoLateralBuckling(LONG flags, PnFault fault = PnFault::kNone)
 // tensioned edge.
 PnFault LateralLengthOf(const Edge& edge, const PnLateralInput& in, double& length)
 {
+    // An edge free to buckle whose factor or reference length is nothing would drop the check.
     const LateralLength& row = kLateralLengths[static_cast<size_t>(edge.type)];
     if (row.source == LengthSource::kReferenceLength) {
+        if (!IsEdgeFactor(edge.referenceCoef)) return edge.noFactor;
+        if (!(std::fabs(edge.reference) > timbercommon::kZeroTolerance)) return edge.noLength;
         length = std::fabs(edge.referenceCoef * edge.reference);
     } else {
         if (!IsPositiveQuantity(in.MemberLength)) return PnFault::kMemberLength;
         const double factor = row.source == LengthSource::kEdgeCoefficient ? edge.coefficient : row.factor;
+        if (!IsEdgeFactor(factor)) return edge.noFactor;
         length = std::fabs(factor * in.MemberLength);
     }
     switch (in.LoadLevel) {

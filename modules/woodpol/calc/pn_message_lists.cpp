@@ -25,8 +25,8 @@ constexpr UINT kPnFlagMessages[] = {kMessageNoDurationClass, kMessageUnsupported
 
 constexpr LONG kNote = 1;
 constexpr LONG kNotChecked = 2;
-constexpr LONG kPnMessageKinds[] = {kNote,       kNote, kNote, kNotChecked, kNotChecked, kNotChecked, kNote,
-                                    kNote,       kNote, kNote, kNote,       kNote,       kNote};
+constexpr LONG kPnMessageKinds[] = {kNote, kNote, kNotChecked, kNotChecked, kNotChecked, kNotChecked, kNote,
+                                    kNote, kNote, kNote,       kNote,       kNote,       kNote};
 static_assert(std::size(kPnMessageKinds) == std::size(kPnMessageLists) + std::size(kPnFlagMessages));
 
 }  // namespace

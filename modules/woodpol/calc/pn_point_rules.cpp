@@ -7,12 +7,16 @@
 #include "modules/woodpol/calc/pn_check_member.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_steps.h"
+#include "modules/woodpol/calc/pn_tapered.h"
 
 namespace woodpol {
 namespace {
 
 // Below this a length, second moment or coefficient counts as none.
 constexpr double kNone = 1e-12;
+// A buckling-length coefficient below this, other than exactly 0 (no buckling about the axis on
+// purpose), is no coefficient.
+constexpr double kSmallestCoefficient = 1e-6;
 // The limit slenderness applies above this compression (N).
 constexpr double kLimitCompression = 0.001;
 // A moment counts as present above this.
@@ -27,13 +31,26 @@ struct PnDirection {
     SHORT CODE_Result::*buckling;
     double PnSection::*inertia;
     SHORT MembDefRecord::*support;
+    LONG noLengthReason;
+    LONG coefficientReason;
 };
 constexpr PnDirection kPnDirections[] = {
     {kValueLengthY, kValueCoefficientY, &CODE_Result::LengthY, &CODE_Result::BucklingLengthY, &CODE_Result::BucklingY,
-     &PnSection::Iy, &MembDefRecord::SuppCondY},
+     &PnSection::Iy, &MembDefRecord::SuppCondY, kReasonNoBucklingLengthY, kReasonBucklingCoefficientY},
     {kValueLengthZ, kValueCoefficientZ, &CODE_Result::LengthZ, &CODE_Result::BucklingLengthZ, &CODE_Result::BucklingZ,
-     &PnSection::Iz, &MembDefRecord::SuppCondZ},
+     &PnSection::Iz, &MembDefRecord::SuppCondZ, kReasonNoBucklingLengthZ, kReasonBucklingCoefficientZ},
 };
+
+// A compressed member asks for buckling about an axis unless its type is the one without
+// buckling or its coefficient is exactly 0: a length or coefficient of nothing there would drop
+// the check and pass the point on its strength alone.
+LONG MadeUpDirection(const PnPoint& p, const PnDirection& d, double length, double coefficient)
+{
+    const bool asked = p.def.*d.support != kNoFlexuralBucklingType && coefficient != 0.0;
+    if (!asked || !(p.forces.N > kNone)) return codefw::kReasonNone;
+    if (!(length > kNone)) return d.noLengthReason;
+    return coefficient < kSmallestCoefficient ? d.coefficientReason : codefw::kReasonNone;
+}
 
 // A length or coefficient counts by its magnitude, so that no slenderness falls below 0 and no
 // direction escapes buckling by its sign.
@@ -44,6 +61,10 @@ void FixDirection(PnPoint& p, const PnDirection& d)
     const double coefficient = std::fabs(p.in.GetValue(d.coefficientId));
     if (!modulecore::IsPhysicalMagnitude(length) || !modulecore::IsPhysicalMagnitude(coefficient)) {
         p.Refuse(kReasonInvalidLength);
+        return;
+    }
+    if (const LONG reason = MadeUpDirection(p, d, length, coefficient); reason != codefw::kReasonNone) {
+        p.Refuse(reason);
         return;
     }
     r.*d.length = length;
@@ -58,6 +79,12 @@ void FixDirection(PnPoint& p, const PnDirection& d)
 bool ReachesLimit(SHORT buckling, double lambda, double limit)
 {
     return buckling == 1 && limit <= std::fabs(lambda);
+}
+
+// The member definition asks for the check of a tapered edge, and a moment about y stresses it.
+bool TaperedBeamAsked(const PnPoint& p)
+{
+    return p.def.DoVerify == 1 && std::fabs(p.forces.My) > kMomentPresent;
 }
 
 }  // namespace
@@ -93,13 +120,22 @@ void ApplyNetArea(PnPoint& p)
     p.r.SigmaC /= p.def.Anetto;
 }
 
+bool TaperedBeamStops(PnPoint& p)
+{
+    if (!TaperedBeamAsked(p)) return false;
+    if (p.material.TimberKind != kPnGluedLaminated) {
+        p.r.Flags |= kFlagTaperNotGlulam;
+        return true;
+    }
+    if (!IsTaperedBeamShape(p.shape)) p.Refuse(kReasonTaperShape);
+    return false;
+}
+
 void TaperedBeam(PnPoint& p)
 {
     CODE_Result& r = p.r;
-    if (p.def.DoVerify != 1 || !(std::fabs(p.forces.My) > kMomentPresent)) return;
-    if (p.material.TimberKind != kPnGluedLaminated)
-        r.Flags |= kFlagTaperNotGlulam;
-    else if (r.FireCase != 0)
+    if (!TaperedBeamAsked(p)) return;
+    if (r.FireCase != 0)
         r.Flags |= kFlagTaperInFire;
     else
         TaperedBeamCheck(p);

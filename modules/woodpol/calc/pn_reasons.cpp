@@ -12,6 +12,8 @@ constexpr PnFaultReason kPnFaultReasons[] = {
     {PnFault::kSectionValue, kReasonInvalidSection},        {PnFault::kLateralType, kReasonInvalidLateralType},
     {PnFault::kLoadLevel, kReasonInvalidLoadLevel},         {PnFault::kMemberLength, kReasonNoMemberLength},
     {PnFault::kUnsupportedShape, kReasonShapeWithoutRule}, {PnFault::kLength, kReasonInvalidLength},
+    {PnFault::kUpperEdgeFactor, kReasonUpperEdgeFactor},   {PnFault::kLowerEdgeFactor, kReasonLowerEdgeFactor},
+    {PnFault::kUpperEdgeLength, kReasonUpperEdgeLength},   {PnFault::kLowerEdgeLength, kReasonLowerEdgeLength},
 };
 
 struct PnFireReason {
@@ -21,6 +23,7 @@ struct PnFireReason {
 constexpr PnFireReason kPnFireReasons[] = {
     {PN_FireInvalid::kDuration, kReasonInvalidFireDuration},
     {PN_FireInvalid::kCharringRate, kReasonInvalidCharringRate},
+    {PN_FireInvalid::kWidthDepth, kReasonFireWidthDepth},
     {PN_FireInvalid::kSection, kReasonInvalidSection},
     {PN_FireInvalid::kNoStrength, kReasonNoFireStrength},
 };

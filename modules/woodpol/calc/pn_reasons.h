@@ -38,8 +38,7 @@ inline constexpr LONG kReasonInvalidFireDuration = codefw::kFirstModuleReason + 
 inline constexpr LONG kReasonInvalidCharringRate = codefw::kFirstModuleReason + 14;
 // The residual section leaves a fire modification factor at or below 0: no strength is left.
 inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
-// A ratio of the tapered edge cannot be formed: a design strength not above 0 or an angle that
-// is no finite number.
+// A ratio of the tapered edge cannot be formed: a design strength not above 0.
 inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
 // The load-duration class of the point is given but is none of 1 to 5.
 inline constexpr LONG kReasonInvalidDurationClass = codefw::kFirstModuleReason + 17;
@@ -52,6 +51,31 @@ inline constexpr LONG kReasonInvalidDeflectionLimit = codefw::kFirstModuleReason
 inline constexpr LONG kReasonFireRoundSection = codefw::kFirstModuleReason + 19;
 inline constexpr LONG kReasonFireSectionGone = codefw::kFirstModuleReason + 20;
 inline constexpr LONG kReasonFireCornerRadius = codefw::kFirstModuleReason + 21;
+// An axis checked for buckling under compression whose reference length (value 29 or 30) is at or
+// below 1e-12, or whose buckling-length coefficient (value 33 or 34) lies between 0 and 1e-6: its
+// buckling would be dropped without a word.
+inline constexpr LONG kReasonNoBucklingLengthY = codefw::kFirstModuleReason + 22;
+inline constexpr LONG kReasonNoBucklingLengthZ = codefw::kFirstModuleReason + 23;
+inline constexpr LONG kReasonBucklingCoefficientY = codefw::kFirstModuleReason + 24;
+inline constexpr LONG kReasonBucklingCoefficientZ = codefw::kFirstModuleReason + 25;
+// Why a point the check stopped by flag 0x40 was not checked: the tapered-beam check is asked of
+// timber that is not glued laminated.
+inline constexpr LONG kReasonTaperNotGlulam = codefw::kFirstModuleReason + 26;
+// The fire design chars the section's width and depth: one of them is not a positive number.
+inline constexpr LONG kReasonFireWidthDepth = codefw::kFirstModuleReason + 27;
+// The taper angle (CurveAngle) of the tapered-beam check is negative, 90 degrees or more, or no
+// number.
+inline constexpr LONG kReasonInvalidTaperAngle = codefw::kFirstModuleReason + 28;
+// The tapered-beam check is asked of a section shape it has no rule for (only the rectangular
+// shapes and two pieces have one).
+inline constexpr LONG kReasonTaperShape = codefw::kFirstModuleReason + 29;
+// The compressed edge is free to buckle laterally, and its length factor (UppFlangeCoef or
+// LowFlangeCoef, or value 35 or 36 of its segment) is below 1e-6, or its reference length (value
+// 31 or 32) at or below 1e-12: its lateral buckling would be dropped without a word.
+inline constexpr LONG kReasonUpperEdgeFactor = codefw::kFirstModuleReason + 31;
+inline constexpr LONG kReasonLowerEdgeFactor = codefw::kFirstModuleReason + 32;
+inline constexpr LONG kReasonUpperEdgeLength = codefw::kFirstModuleReason + 33;
+inline constexpr LONG kReasonLowerEdgeLength = codefw::kFirstModuleReason + 34;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

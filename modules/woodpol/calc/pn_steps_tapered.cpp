@@ -12,7 +12,7 @@ void TaperedBeamCheck(PnPoint& p)
         {p.shape, p.forces.My, r.SigmaMy1, r.FmYD, r.Fc90D, r.Ft90D, p.def.CurveType, p.def.CurveAngle});
     if (!t.Ran) return;
     if (t.NotCheckable) {
-        p.Refuse(kReasonInvalidTaperedBeam);
+        p.Refuse(t.AngleInvalid ? kReasonInvalidTaperAngle : kReasonInvalidTaperedBeam);
         return;
     }
     r.TaperAngle = t.TaperAngle;

@@ -43,7 +43,7 @@ PN_TaperedBeamResult CheckTaperedBeam(const PN_TaperedBeamInput& in)
     // An angle that is no number, below 0 or at a right angle or beyond is no slope of a tapered
     // edge: nothing is checked with it.
     if (!(in.CurveAngle >= 0.0 && in.CurveAngle < kTaperAngleRight)) {
-        r.NotCheckable = true;
+        r.NotCheckable = r.AngleInvalid = true;
         return r;
     }
     r.TaperAngle = std::clamp(in.CurveAngle, 0.0, kTaperAngleMax);

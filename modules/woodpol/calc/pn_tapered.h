@@ -26,6 +26,7 @@ struct PN_TaperedBeamResult {
     // angle that is no number, below 0, or 90 degrees or more): the point is not checkable and the
     // ratios stay 0.
     bool NotCheckable = false;
+    bool AngleInvalid = false;  // set with NotCheckable when the angle is why
     double TaperAngle = 0.0;
     double FmAlphaCD = 0.0;
     double FmAlphaTD = 0.0;

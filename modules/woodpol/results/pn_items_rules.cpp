@@ -71,6 +71,7 @@ constexpr PnFlagReason kItemFlagReasons[] = {
     {kFlagFireShape56, kReasonFireRoundSection},
     {kFlagFireSectionGone, kReasonFireSectionGone},
     {kFlagFireCornerRadius, kReasonFireCornerRadius},
+    {kFlagTaperNotGlulam, kReasonTaperNotGlulam},
 };
 
 LONG RefusalReason(const CODE_Result& rec)

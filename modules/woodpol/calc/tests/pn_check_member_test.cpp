@@ -342,40 +342,69 @@ TEST_F(PnCheckMemberTest, EachStressCaseRunsItsChecks)
 }
 
 // The reference length (value 29/30) and the buckling length with the coefficient (33/34), and
-// the directions that do not buckle: no length, no coefficient, the no-buckling type. A negative
-// length or coefficient counts by its magnitude.
+// the directions that do not buckle: the no-buckling type, a coefficient of exactly 0, and without
+// compression no length or coefficient. A negative length or coefficient counts by its magnitude.
+// Under compression (N above 1e-12) an axis checked for buckling with no length, or a coefficient
+// between 0 and 1e-6, is refused for that axis rather than dropped.
 TEST_F(PnCheckMemberTest, LengthsAndTheBucklingSwitchOfEachDirection)
 {
     struct Case {
         const char* what;
+        double N;
         double length, coefficient;
         SHORT support;
+        LONG reason;
         SHORT buckling;
         double lengthY, bucklingLengthY;
     };
     const Case cases[] = {
-        {"4 m, 0.8", 4.0, 0.8, 0, 1, 4.0, 3.2},
-        {"type 7", 4.0, 0.8, 7, 0, 4.0, 4.0},
-        {"coefficient 0", 4.0, 0.0, 0, 0, 4.0, 4.0},
-        {"length 0", 0.0, 0.8, 0, 0, 0.0, 0.0},
-        {"length 1e-13", 1e-13, 0.8, 0, 0, 1e-13, 1e-13},
-        {"coefficient -0.8", 4.0, -0.8, 0, 1, 4.0, 3.2},
-        {"length -4", -4.0, 0.8, 0, 1, 4.0, 3.2},
+        {"4 m, 0.8", 0.0, 4.0, 0.8, 0, 0, 1, 4.0, 3.2},
+        {"type 7", 0.0, 4.0, 0.8, 7, 0, 0, 4.0, 4.0},
+        {"coefficient 0", 0.0, 4.0, 0.0, 0, 0, 0, 4.0, 4.0},
+        {"length 0", 0.0, 0.0, 0.8, 0, 0, 0, 0.0, 0.0},
+        {"length 1e-13", 0.0, 1e-13, 0.8, 0, 0, 0, 1e-13, 1e-13},
+        {"coefficient -0.8", 0.0, 4.0, -0.8, 0, 0, 1, 4.0, 3.2},
+        {"length -4", 0.0, -4.0, 0.8, 0, 0, 1, 4.0, 3.2},
+        {"compressed, 4 m, 0.8", 1e4, 4.0, 0.8, 0, 0, 1, 4.0, 3.2},
+        {"compressed, type 7, length 0", 1e4, 0.0, 0.8, 7, 0, 0, 0.0, 0.0},
+        {"compressed, coefficient 0", 1e4, 4.0, 0.0, 0, 0, 0, 4.0, 4.0},
+        {"compressed, coefficient 1e-6", 1e4, 4.0, 1e-6, 0, 0, 1, 4.0, 4e-6},
+        {"compressed, length 0", 1e4, 0.0, 0.8, 0, woodpol::kReasonNoBucklingLengthY, 0, 0.0, 0.0},
+        {"compressed, length -1e-13", 1e4, -1e-13, 0.8, 0, woodpol::kReasonNoBucklingLengthY, 0, 0.0, 0.0},
+        {"compressed, length 1e-12", 1e4, 1e-12, 0.8, 0, woodpol::kReasonNoBucklingLengthY, 0, 0.0, 0.0},
+        {"compressed, coefficient 1e-13", 1e4, 4.0, 1e-13, 0, woodpol::kReasonBucklingCoefficientY, 0, 0.0, 0.0},
+        {"compressed, coefficient -9.9e-7", 1e4, 4.0, -9.9e-7, 0, woodpol::kReasonBucklingCoefficientY, 0, 0.0, 0.0},
+        {"N 1e-12 counts as none", 1e-12, 0.0, 0.8, 0, 0, 0, 0.0, 0.0},
     };
     for (const Case& k : cases) {
-        in.Values({{woodpol::kValueLengthY, k.length}, {woodpol::kValueCoefficientY, k.coefficient},
-                   {woodpol::kValueLengthZ, 3.0}, {woodpol::kValueCoefficientZ, 1.0}});
+        in.Values({{woodpol::kValueN, k.N}, {woodpol::kValueLengthY, k.length},
+                   {woodpol::kValueCoefficientY, k.coefficient}, {woodpol::kValueLengthZ, 3.0},
+                   {woodpol::kValueCoefficientZ, 1.0}});
         in.def.SuppCondY = k.support;
         in.def.SuppCondZ = 0;
         r.Reset();
         PnPoint p = ReadPoint();
         woodpol::FixLengths(p);
-        EXPECT_FALSE(p.Refused()) << k.what;
+        EXPECT_EQ(p.reason, k.reason) << k.what;
+        if (k.reason != 0) continue;
         EXPECT_EQ(r.BucklingY, k.buckling) << k.what;
         EXPECT_NEAR(r.LengthY, k.lengthY, 1e-12) << k.what;
         EXPECT_NEAR(r.BucklingLengthY, k.bucklingLengthY, 1e-12) << k.what;
         EXPECT_EQ(r.BucklingZ, 1) << k.what;
         EXPECT_EQ(r.BucklingLengthZ, 3.0) << k.what;
+    }
+    // About z, each with its own reason.
+    const struct {
+        double length, coefficient;
+        LONG reason;
+    } zCases[] = {{0.0, 1.0, woodpol::kReasonNoBucklingLengthZ}, {3.0, 1e-13, woodpol::kReasonBucklingCoefficientZ}};
+    for (const auto& z : zCases) {
+        in.Values({{woodpol::kValueN, 1e4}, {woodpol::kValueLengthY, 4.0}, {woodpol::kValueCoefficientY, 1.0},
+                   {woodpol::kValueLengthZ, z.length}, {woodpol::kValueCoefficientZ, z.coefficient}});
+        in.def.SuppCondY = 0;
+        PnPoint p = ReadPoint();
+        woodpol::FixLengths(p);
+        EXPECT_EQ(p.reason, z.reason) << z.length << " " << z.coefficient;
     }
     for (double bad : {kNaN, kInf, 1e13}) {
         in.Value(woodpol::kValueCoefficientZ, bad);
@@ -473,7 +502,9 @@ TEST_F(PnCheckMemberTest, NetAreaDividesTheAxialStresses)
     EXPECT_EQ(r.SigmaMy1, 1.5e6);
 }
 
-// The tapered-beam check only of glued laminated timber outside fire; the flags say why not.
+// The tapered-beam check only of glued laminated timber outside fire. Asked of other timber it
+// stops the point with flag 0x40 before the steps (its checks would be those of a prismatic
+// member); asked of a shape without the rule it refuses it; in fire flag 0x2000 says why not.
 TEST_F(PnCheckMemberTest, TaperedBeamDecision)
 {
     struct Case {
@@ -481,23 +512,29 @@ TEST_F(PnCheckMemberTest, TaperedBeamDecision)
         SHORT doVerify;
         double My;
         double kind;
+        SHORT shape;
         SHORT fireCase;
+        bool stops;
         LONG flags;
+        LONG reason;
         bool checked;
     };
     const Case cases[] = {
-        {"glulam", 1, 1e3, 1.0, 0, 0, true},
-        {"glulam in fire", 1, 1e3, 1.0, 1, woodpol::kFlagTaperInFire, false},
-        {"solid", 1, 1e3, 0.0, 0, woodpol::kFlagTaperNotGlulam, false},
-        {"other", 1, 1e3, 2.0, 1, woodpol::kFlagTaperNotGlulam, false},
-        {"not asked", 0, 1e3, 1.0, 0, 0, false},
-        {"asked with 2", 2, 1e3, 1.0, 0, 0, false},
-        {"no My", 1, 1e-13, 1.0, 0, 0, false},
+        {"glulam", 1, 1e3, 1.0, 31, 0, false, 0, 0, true},
+        {"glulam in fire", 1, 1e3, 1.0, 31, 1, false, woodpol::kFlagTaperInFire, 0, false},
+        {"solid", 1, 1e3, 0.0, 31, 0, true, woodpol::kFlagTaperNotGlulam, 0, false},
+        {"other in fire", 1, -1e3, 2.0, 31, 1, true, woodpol::kFlagTaperNotGlulam, 0, false},
+        {"glulam shape 55", 1, 1e3, 1.0, 55, 0, false, 0, woodpol::kReasonTaperShape, false},
+        {"solid shape 56", 1, 1e3, 0.0, 56, 0, true, woodpol::kFlagTaperNotGlulam, 0, false},
+        {"not asked", 0, 1e3, 0.0, 55, 0, false, 0, 0, false},
+        {"asked with 2", 2, 1e3, 0.0, 31, 0, false, 0, 0, false},
+        {"no My", 1, 1e-13, 0.0, 31, 0, false, 0, 0, false},
     };
     for (const Case& k : cases) {
         in.def.DoVerify = k.doVerify;
         in.Value(woodpol::kValueMy, k.My);
         in.Material(7, k.kind);
+        in.shape = k.shape;
         r.Reset();
         r.FireCase = k.fireCase;
         r.FmYD = 10e6;
@@ -505,11 +542,13 @@ TEST_F(PnCheckMemberTest, TaperedBeamDecision)
         r.Ft90D = 0.3e6;
         in.def.CurveAngle = 5.0;
         PnPoint p = ReadPoint();
-        woodpol::TaperedBeam(p);
+        const bool stops = woodpol::TaperedBeamStops(p);
+        if (!stops && !p.Refused()) woodpol::TaperedBeam(p);
+        EXPECT_EQ(stops, k.stops) << k.what;
         EXPECT_EQ(r.Flags, k.flags) << k.what;
+        EXPECT_EQ(p.reason, k.reason) << k.what;
         // The check ran: it took the angle.
         EXPECT_EQ(r.TaperAngle, k.checked ? 5.0 : 0.0) << k.what;
-        EXPECT_EQ(p.reason, 0) << k.what;
     }
 }
 

@@ -263,8 +263,8 @@ TEST(PnFireSection, SectionsThatCannotBeChecked)
     } bad[] = {
         {FireMember(31, kSolid, 0.2, 0.4, 0.0), PN_FireInvalid::kDuration},
         {FireMember(31, kSolid, 0.2, 0.4, std::numeric_limits<double>::infinity()), PN_FireInvalid::kDuration},
-        {FireMember(31, kSolid, std::numeric_limits<double>::quiet_NaN(), 0.4, 30.0), PN_FireInvalid::kSection},
-        {FireMember(31, kSolid, 0.2, -0.4, 30.0), PN_FireInvalid::kSection},
+        {FireMember(31, kSolid, std::numeric_limits<double>::quiet_NaN(), 0.4, 30.0), PN_FireInvalid::kWidthDepth},
+        {FireMember(31, kSolid, 0.2, -0.4, 30.0), PN_FireInvalid::kWidthDepth},
     };
     for (const auto& c : bad) {
         const PN_FireSection s = FireSection(c.input);

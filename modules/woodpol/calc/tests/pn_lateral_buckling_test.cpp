@@ -117,6 +117,37 @@ TEST_F(PnLateralBeam, LengthsByEdgeType)
     EXPECT_EQ(CheckLateralBuckling(in_).Fault, PnFault::kMemberLength);
 }
 
+// An edge free to buckle with a factor below 1e-6 (0 too: type 4 leaves an edge out) or a
+// reference length of nothing is not checkable by that edge, never a beam without lateral
+// buckling; the factor 1e-6 itself is one.
+TEST_F(PnLateralBeam, EdgesWithoutAFactorOrLengthAreNotCheckable)
+{
+    struct Case {
+        const char* what;
+        double sigma;
+        short type;
+        double coefficient, reference, referenceCoef;
+        PnFault fault;
+    };
+    const Case cases[] = {
+        {"upper, type 3, factor 0", 1e6, 3, 0.0, 5.0, 1.0, PnFault::kUpperEdgeFactor},
+        {"upper, type 3, factor -1e-13", 1e6, 3, -1e-13, 5.0, 1.0, PnFault::kUpperEdgeFactor},
+        {"upper, type 3, factor 1e-6", 1e6, 3, 1e-6, 5.0, 1.0, PnFault::kNone},
+        {"upper, type 5, segment factor 1e-13", 1e6, 5, 1.0, 5.0, 1e-13, PnFault::kUpperEdgeFactor},
+        {"upper, type 5, reference length 0", 1e6, 5, 1.0, 0.0, 1.0, PnFault::kUpperEdgeLength},
+        {"lower, type 3, factor 0", -1e6, 3, 0.0, 5.0, 1.0, PnFault::kLowerEdgeFactor},
+        {"lower, type 5, reference length 1e-13", -1e6, 5, 1.0, 1e-13, 1.0, PnFault::kLowerEdgeLength},
+    };
+    for (const Case& c : cases) {
+        in_.SigmaMy1 = c.sigma;
+        in_.UppFlange = in_.LowFlange = c.type;
+        in_.UppFlangeCoef = in_.LowFlangeCoef = c.coefficient;
+        in_.RefLengthUpper = in_.RefLengthLower = c.reference;
+        in_.CoefUpper = in_.CoefLower = c.referenceCoef;
+        EXPECT_EQ(CheckLateralBuckling(in_).Fault, c.fault) << c.what;
+    }
+}
+
 // No compressed edge that can buckle: kcrit 1.0 and flag 0x4. A negative sigma_my1 with the lower
 // edge held (type 4) gives none even though the upper edge is free; so does a zero stress.
 TEST_F(PnLateralBeam, NoLateralBucklingWithoutAFreeCompressedEdge)

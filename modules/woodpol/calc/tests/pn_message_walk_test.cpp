@@ -76,8 +76,8 @@ TEST_F(PnMessageWalk, TwelveMembersShowTheFirstTen)
     EXPECT_EQ(TextAt(1), "Fire not checked: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ... ");
 }
 
-// Lists 4, 5 and 6 (the fire checks that could not be made) are kind 2; the others and both flags
-// are notes.
+// Lists 3 to 6 (the tapered beam not of glued laminated timber and the fire checks that could not
+// be made: points not checked) are kind 2; the others and both flags are notes.
 TEST_F(PnMessageWalk, EachMessageHasItsKind)
 {
     const LONG flags[] = {woodpol::kFlagLateralIzAboveIy, woodpol::kFlagLateralShape56,  woodpol::kFlagTaperNotGlulam,
@@ -91,7 +91,7 @@ TEST_F(PnMessageWalk, EachMessageHasItsKind)
     in.shape = 20;  // not supported: raises message 13
     driver.Calculate();
     ASSERT_EQ(driver.Messages().Count(), 13);
-    const LONG expected[] = {1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1};
+    const LONG expected[] = {1, 1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1};
     for (int index = 1; index <= 13; ++index) {
         EXPECT_EQ(driver.Messages().Find(index), index - 1) << index;
         EXPECT_EQ(KindAt(index), expected[index - 1]) << index;

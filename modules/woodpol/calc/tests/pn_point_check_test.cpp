@@ -156,16 +156,18 @@ TEST_F(PnPointCheckTest, MembersInFireByBothMethods)
     EXPECT_EQ(r.NotCheckableReason(), woodpol::kReasonInvalidFireDuration);
 }
 
-// A tapered glulam beam whose taper angle is no number: no ratio of the tapered edge can be
-// formed, the point is not checkable.
+// A tapered glulam beam whose taper angle is no number or negative: no ratio of the tapered edge
+// can be formed, the point is not checkable for its angle.
 TEST_F(PnPointCheckTest, ATaperedBeamWithoutAnAngleIsNotCheckable)
 {
     SetGL24h(in);
     in.def.DoVerify = 1;
-    in.def.CurveAngle = std::numeric_limits<double>::quiet_NaN();
     in.Value(woodpol::kValueMy, 8e3);
-    EXPECT_EQ(driver.Calculate(), woodpol::kAnswerNotChecked);
-    EXPECT_EQ(r.NotCheckableReason(), woodpol::kReasonInvalidTaperedBeam);
+    for (double angle : {std::numeric_limits<double>::quiet_NaN(), -0.35, 90.0}) {
+        in.def.CurveAngle = angle;
+        EXPECT_EQ(driver.Calculate(), woodpol::kAnswerNotChecked) << angle;
+        EXPECT_EQ(r.NotCheckableReason(), woodpol::kReasonInvalidTaperAngle) << angle;
+    }
 }
 
 // Deflections over a combination 1.35 x case 11 (permanent, class 1, uy 10 mm at mid-span) +

@@ -140,8 +140,16 @@ TEST(PnItemsTexts, FireItemsByTheMethod)
     EXPECT_EQ(h.Text(14, 3), "mm/min");
     EXPECT_EQ(h.Text(15, 2), Shown(h, kPlain, 0.5));
     EXPECT_EQ(h.Text(15, 3), "h");
+    // Items 16 to 19 show the flags of Fire_side2, Fire_side4, Fire_side3 and Fire_side1, each
+    // named as the fire dialog names its check box.
     EXPECT_EQ(h.Text(16, 2), "Protected");
     EXPECT_EQ(h.Text(17, 2), "Exposed");
+    const char* const sides[] = {"Side 2", "Side 4", "Side 3", "Side 1"};
+    for (int item = 16; item <= 19; ++item) EXPECT_EQ(h.Text(item, 1), sides[item - 16]) << item;
+    r.FireSide2 = 0;
+    r.FireSide1 = 1;
+    EXPECT_EQ(h.Text(19, 2), "Protected");
+    EXPECT_EQ(h.Text(16, 2), "Exposed");
     EXPECT_EQ(h.Text(22, 4), "Charring depth");
     // Reduced properties with rounded corners: beta 0.
     r.FireMethod = 1;

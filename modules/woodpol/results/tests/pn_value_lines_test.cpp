@@ -83,15 +83,15 @@ TEST_F(PnValueLinesTest, LinesOfTheBeamInFire)
     EXPECT_EQ(Line("BurnSpeed"), "beta n = " + h.Shown(kPlain, 0.8) + " " + h.Text(14, 3));
 }
 
-// Sides 1 and 3 set: the texts of FireSide3 and FireSide1 in that order, without separators;
-// none set: text 21483. Equal distances divide by that distance (2e-5 / 0.1 = 2e-4 m3); a
+// Sides 1 and 3 set: the texts of FireSide3 and FireSide1 in that order, without separators, each
+// the number the fire dialog gives its side; none set: text 21483. Equal distances divide by that distance (2e-5 / 0.1 = 2e-4 m3); a
 // distance of zero prints no value.
 TEST_F(PnValueLinesTest, SidesAndModuliOfARecord)
 {
     woodpol::CODE_Result& r = h.Calculated();
     r.FireCase = 1;
     r.FireSide1 = 1, r.FireSide3 = 1;
-    EXPECT_EQ(Line("ProtSides"), "Protected sides : 4 3 ");
+    EXPECT_EQ(Line("ProtSides"), "Protected sides : 3 1 ");
     r.FireSide1 = 0, r.FireSide3 = 0;
     EXPECT_EQ(Line("ProtSides"), "Protected sides : none");
     r.ResIy = 2e-5, r.ResDistZ1 = 0.1, r.ResDistZ2 = 0.1;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
-#include "platform/testing/test_paths.h"
+#include "modules/woodpol/tests/cli/pn_cli_examples.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using codecheck_test::CliRun;
 using codecheck_test::RegisteredModuleCli;
 using PnJson = nlohmann::json;
 
-std::string PnExample(const std::string& member) { return test_paths::FromBin(EXAMPLES_DIR) + member + ".json"; }
+using woodpol_cli::PnExample;
 
 struct PnWorkedMember {
     const char* file;
@@ -28,13 +28,16 @@ struct PnWorkedMember {
 //   z over 3.3 m (lambda 81.65);
 // - the built-up column: 2.0 MPa over 0.18099 * 12.923 MPa (lambda_ef = 133.13);
 // - the column in fire: 7.2338 MPa over 0.49891 * 24 MPa on the residual 144 x 144 mm;
-// - the tapered beam: the straight edge, 11.161 (1 + 4 tan^2 8 deg) MPa over fm,y,d 15.443 MPa.
+// - the tapered beam: the straight edge, 11.161 (1 + 4 tan^2 8 deg) MPa over fm,y,d 15.443 MPa;
+// - the 38 x 63 stud: 1.2531 MPa over kc,z fc,0,d = 0.26258 * 12.923 MPa (lambda_z 109.39) plus
+//   km 5.9673 / 17.567 MPa.
 const PnWorkedMember kPnWorked[] = {
     {"c24_beam_lateral_buckling", {0.266667, 0.566463, 0.755284}},
     {"glulam_column_both_axes", {0.698679, 0.823749}},
     {"c24_built_up_column", {0.855080}},
     {"glulam_column_in_fire", {0.604134}},
     {"glulam_tapered_beam", {0.779788}},
+    {"c24_stud_38x63", {0.607064}},
 };
 
 TEST_F(RegisteredModuleCli, WoodpolExamplesCheckToTheRatiosWorkedByHand)
