@@ -43,10 +43,10 @@ TEST_F(FrStabilityLine, LineByForceCaseDesignSituationAndRatios)
         {"My Mz", 3, false, 0.55, 0.0, 0, 0, "T21147 = 12/(0.9*24) = 0.55 < 1   (6.33)"},
         {"My, fire", 1, true, 0.55, 0.0, 0, 0, "T21445 = 11/(0.9*24) = 0.55 < 1   (6.33)"},
         {"My, lateral buckling not checked", 1, false, 0.55, 0.0, kNoLat, 0, ""},
-        // A cantilever shows no lateral-buckling line, in no force case.
-        {"My, cantilever", 1, false, 0.55, 0.0, 0, 2, ""},
-        {"N My, cantilever", 5, false, 0.4, 0.6, 0, 2, ""},
-        {"N My Mz, cantilever, fire", 7, true, 0.55, 0.0, 0, 2, ""},
+        // A cantilever's lateral buckling enters its ratio: it shows the lines of any other beam.
+        {"My, cantilever", 1, false, 0.55, 0.0, 0, 2, "T21147 = 12/(0.9*24) = 0.55 < 1   (6.33)"},
+        {"N My, cantilever", 5, false, 0.4, 0.6, 0, 2, kInteraction06},
+        {"N My Mz, cantilever, fire", 7, true, 0.55, 0.0, 0, 2, "T21445 = 11/(0.9*24) = 0.55 < 1   (6.33)"},
         // Compression with bending about y: the larger of the two.
         {"N My, interaction larger", 5, false, 0.4, 0.6, 0, 0, kInteraction06},
         {"N My, lateral larger", 5, false, 0.6, 0.4, 0, 0, "T21147 = 12/(0.9*24) = 0.6 < 1   (6.33)"},
