@@ -139,8 +139,10 @@ TEST_F(FrShearLine, TorsionAndShearForcesChooseTheLine)
         {"torsion, z only, fire", {.torsion = 500.0}, true, true, false,
          "(Tau z,d,fi+Tau torz,d,fi/kshape)/f v,d,fi = (0.9+1.5/1.5)/2.7 = 0.35 < 1        "},
         {"torsion, no stress", {.torsion = 500.0}, false, true, true, ""},
-        // A torsional moment at the tolerance is none: the shear forces choose.
-        {"torsion at the tolerance", {.shearY = 1e-12, .shearZ = 1e-12, .torsion = 1e-12}, false, false, false,
+        // A torsional moment at the tolerance is none: the shear forces choose, and at the
+        // tolerance they are none too; just above it they show.
+        {"torsion at the tolerance", {.shearY = 1e-12, .shearZ = 1e-12, .torsion = 1e-12}, false, false, false, ""},
+        {"shear above the tolerance", {.shearY = 1.1e-12, .shearZ = 1.1e-12, .torsion = 1e-12}, false, false, false,
          "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1        Tau z,d/f v,d = 0.9/2.7 = 0.35 < 1   (6.13)"},
         {"shear y only", {.shearY = -100.0}, false, false, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    (6.13)"},
         {"shear z only, fire", {.shearZ = 100.0}, true, false, false,
