@@ -1,5 +1,6 @@
 // The sign test of the timber checks' force patterns: one pattern character against one value,
-// with magnitudes below the zero tolerance counting as zero.
+// with magnitudes at or below the zero tolerance counting as zero, so that every number falls in
+// exactly one of zero, negative and positive (a value that is no number in none).
 #pragma once
 
 namespace timbercommon {
@@ -16,7 +17,7 @@ inline constexpr char kPatternNonZero = 'x';
 constexpr bool MatchSign(double value, char pattern)
 {
     switch (pattern) {
-    case kPatternZero: return value > -kZeroTolerance && value < kZeroTolerance;
+    case kPatternZero: return value >= -kZeroTolerance && value <= kZeroTolerance;
     case kPatternNegative: return value < -kZeroTolerance;
     case kPatternPositive: return value > kZeroTolerance;
     case kPatternNonZero: return value < -kZeroTolerance || value > kZeroTolerance;

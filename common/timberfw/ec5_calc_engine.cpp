@@ -13,6 +13,7 @@
 #include "common/timberfw/ec5_curve_lists.h"
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_kinds.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
 
@@ -88,16 +89,29 @@ BucklingLength BucklingLengthOf(double start, double end, double lengthFactor, d
     return {L, mu, active ? mu * L : L, active};
 }
 
+// The reasons that name the buckling length and factor of one axis.
+struct AxisReasons {
+    EC5_StopReason length;
+    EC5_StopReason factor;
+};
+constexpr AxisReasons kReasonsY{EC5_StopReason::kBucklingLengthY, EC5_StopReason::kBucklingFactorY};
+constexpr AxisReasons kReasonsZ{EC5_StopReason::kBucklingLengthZ, EC5_StopReason::kBucklingFactorZ};
+
 // An axis asked for buckling under compression (a factor of exactly 0 is no buckling about it)
 // needs a buckling length above 1e-12, a factor of at least 1e-6, the host's second moment and the
 // block's second moment and area (the residual ones in fire): one that is not there or made up
-// would drop the buckling check silently.
-bool BucklingDataMissing(double N, const BucklingLength& length, SHORT bucklingType, double hostI, double I, double A)
+// would drop the buckling check silently. The run stops, naming the length or factor.
+bool BucklingDataMissing(EC5_CalcRecord& record, double N, const BucklingLength& length, SHORT bucklingType,
+                         double hostI, double I, double A, const AxisReasons& reasons)
 {
     const bool asked = N > kZeroTolerance && BucklingAxisLeftOut(length.mu, bucklingType) == AxisLeftOut::No;
     if (!asked) return false;
-    if (!(length.L > kZeroTolerance) || !(length.mu >= kSmallestBucklingFactor)) return true;
-    return !(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A));
+    if (!(length.L > kZeroTolerance)) StopFor(record, kFlagDesignDataInvalid, reasons.length);
+    else if (!(length.mu >= kSmallestBucklingFactor)) StopFor(record, kFlagDesignDataInvalid, reasons.factor);
+    else if (!(IsPositiveQuantity(hostI) && IsPositiveQuantity(I) && IsPositiveQuantity(A)))
+        record.CheckFlags |= kFlagDesignDataInvalid;
+    else return false;
+    return true;
 }
 
 }  // namespace
@@ -296,9 +310,8 @@ void EC5_CalcEngine::ComputeBucklingLengths(double& muY, double& muZ)
         BucklingLengthOf(start, end, d.LengthFactor[1], coefficient, d.CoefZ, section_.hostIzEnd, d.SuppCondZ);
     const double N = point_.N;
     const EC5_SectionBlock& s = section_;
-    if (BucklingDataMissing(N, y, d.SuppCondY, s.hostIyEnd, s.IyEnd, s.AEnd) ||
-        BucklingDataMissing(N, z, d.SuppCondZ, s.hostIzEnd, s.IzEnd, s.AEnd))
-        record_.CheckFlags |= kFlagDesignDataInvalid;
+    if (!BucklingDataMissing(record_, N, y, d.SuppCondY, s.hostIyEnd, s.IyEnd, s.AEnd, kReasonsY))
+        BucklingDataMissing(record_, N, z, d.SuppCondZ, s.hostIzEnd, s.IzEnd, s.AEnd, kReasonsZ);
     record_.BuckLy = y.L;
     record_.BuckLefy = y.lef;
     record_.BuckYActive = y.active ? 1 : 0;

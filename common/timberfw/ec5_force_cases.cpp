@@ -8,6 +8,7 @@
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_block.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 
 namespace timberfw {
 
@@ -26,7 +27,9 @@ struct ForceCaseRow {
     bool axial, bendingY, bendingZ;
 };
 
-// Tried in order; the first whose three patterns match wins, none matching is case 8.
+// Tried in order; the first whose three patterns match wins. A force at or below the zero
+// tolerance is zero, so every triple of numbers has its row; none matches only a force that is
+// no number, and the run stops.
 constexpr ForceCaseRow kForceCases[] = {
     {kPatternZero, kPatternZero, kPatternNegative, true, false, false},        // 0 tension
     {kPatternNonZero, kPatternZero, kPatternZero, false, true, false},         // 1 bending y
@@ -36,7 +39,9 @@ constexpr ForceCaseRow kForceCases[] = {
     {kPatternNonZero, kPatternZero, kPatternNonZero, true, true, false},       // 5 axial, bending y
     {kPatternZero, kPatternNonZero, kPatternNonZero, true, false, true},       // 6 axial, bending z
     {kPatternNonZero, kPatternNonZero, kPatternNonZero, true, true, true},     // 7 axial, biaxial
+    {kPatternZero, kPatternZero, kPatternZero, false, false, false},           // 8 no axial force, no bending
 };
+constexpr SHORT kNoRow = -1;
 
 using Forces = EC5_PointForces;
 
@@ -51,7 +56,7 @@ SHORT ForceCaseOf(const Forces& f)
         const ForceCaseRow& row = kForceCases[i];
         if (MatchSign(f.My, row.My) && MatchSign(f.Mz, row.Mz) && MatchSign(f.N, row.N)) return i;
     }
-    return kCaseNone;
+    return kNoRow;
 }
 
 // The net section carries a tension stress, so the ratio and the line that shows the net stress
@@ -99,7 +104,11 @@ SHORT EC5_SectionBlock::ClassifyForceCase(const EC5_PointForces& forces)
     // A stress over a section value that is missing or made up is no stress: the run stops.
     if (!CarriesDemand(*this, forces, Vy, Vz)) record_->CheckFlags |= kFlagDesignDataInvalid;
     const SHORT forceCase = ForceCaseOf(forces);
-    if (forceCase != kCaseNone) SetCaseStresses(*this, forceCase, forces);
+    if (forceCase == kNoRow) {
+        StopFor(*record_, kFlagDesignDataInvalid, EC5_StopReason::kForcesInNoCase);
+        return kCaseNone;
+    }
+    SetCaseStresses(*this, forceCase, forces);
     if (std::fabs(Avy) >= kZeroTolerance && std::fabs(Avz) >= kZeroTolerance) {
         TauYd = Vy / Avy;
         TauZd = Vz / Avz;

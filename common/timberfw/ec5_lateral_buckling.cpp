@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_lateral_length_table.h"
 #include "common/timberfw/ec5_section_kinds.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -28,14 +29,15 @@ struct LateralEdge {
     SHORT type;
     double coefficient;
     HRESULT (EC5_HostData::*segment)(double& start, double& end, double& coefficient);
+    EC5_StopReason noCoefficient;  // names the coefficient when it is no length factor
 };
 
 std::optional<LateralEdge> CompressedEdge(const MEMB_Definition& d, double sigmaFibre1)
 {
     if (sigmaFibre1 > kZeroTolerance && d.UppFlange != kLateralTypeNone)
-        return LateralEdge{d.UppFlange, d.UppFlangeCoef, &EC5_HostData::GetForceSet3};
+        return LateralEdge{d.UppFlange, d.UppFlangeCoef, &EC5_HostData::GetForceSet3, EC5_StopReason::kUppFlangeCoef};
     if (sigmaFibre1 < -kZeroTolerance && d.LowFlange != kLateralTypeNone)
-        return LateralEdge{d.LowFlange, d.LowFlangeCoef, &EC5_HostData::GetForceSet4};
+        return LateralEdge{d.LowFlange, d.LowFlangeCoef, &EC5_HostData::GetForceSet4, EC5_StopReason::kLowFlangeCoef};
     return std::nullopt;
 }
 
@@ -75,6 +77,12 @@ void EC5_CalcEngine::ComputeLateralBuckling()
     if (edge->type < 0 || edge->type >= static_cast<SHORT>(kLateralLengths.size()))
         return NoLateralBuckling(r, kFlagNoLateralBuckling | kFlagDesignDataInvalid);
     const EC5_LateralLength& length = kLateralLengths[static_cast<size_t>(edge->type)];
+    // A type that takes the edge's coefficient asks for lateral buckling: a coefficient of 0 (or
+    // one left out) is no length, never an edge held along its length.
+    if (length.source == kLateralEdgeCoef && !LateralCoefficientGiven(edge->coefficient)) {
+        r.KCrit = 1.0;
+        return StopFor(r, kFlagNoLateralBuckling | kFlagDefinitionInvalid, edge->noCoefficient);
+    }
     double factor = length.factor;
     if (length.source == kLateralEdgeCoef) factor = edge->coefficient;
     if (length.source == kLateralHostSegment) {

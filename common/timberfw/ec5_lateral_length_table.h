@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+
+#include "common/timbercommon/match_sign.h"
 
 namespace timberfw {
 
@@ -20,6 +23,13 @@ struct EC5_LateralLength {
 };
 
 inline constexpr int kLateralTypeNone = 4;
+
+// Whether an edge's coefficient is a length factor: a magnitude above 1e-12 (lengths are
+// magnitudes), not one that is no number.
+inline bool LateralCoefficientGiven(double coefficient)
+{
+    return std::isfinite(coefficient) && std::fabs(coefficient) > timbercommon::kZeroTolerance;
+}
 
 // By type 0 to 5.
 inline constexpr std::array<EC5_LateralLength, 6> kLateralLengths = {{

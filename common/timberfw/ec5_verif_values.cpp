@@ -1,6 +1,8 @@
 #include "common/timberfw/ec5_verif_values.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 #include "common/modulecore/safe_format.h"
@@ -9,6 +11,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 
 namespace timberfw {
 
@@ -26,7 +29,18 @@ constexpr StopReason kStopReasons[] = {
     {kFlagFireRound, 21774},         {kFlagFireSectionGone, 21775},   {kFlagFireCornerTooLarge, 21776},
     {kFlagTaperNotGlulam, 21779},
 };
+
+// The texts of the reasons that name a field, by EC5_StopReason 1 to 7.
+constexpr UINT kStopReasonTexts[] = {21783, 21784, 21785, 21786, 21787, 21788, 21789};
 }  // namespace
+
+UINT StopReasonText(const EC5_CalcRecord& record)
+{
+    const double stored = record.StopReason;
+    for (std::size_t i = 0; i < std::size(kStopReasonTexts); ++i)
+        if (stored == static_cast<double>(i + 1)) return kStopReasonTexts[i];
+    return 0;
+}
 
 EC5_VerifValues::EC5_VerifValues(const EC5_Context& context, const EC5_CalcRecord& record)
     : context_(context), record_(record), stressFactor_(context.UnitFactor(kUnitKindStress))
@@ -61,7 +75,7 @@ void MarkNotCheckable(const EC5_Context& context, std::string& out)
 {
     const EC5_CalcRecord* record = context.Record();
     if (out.empty() || record == nullptr || !RunStopped(record->CheckFlags)) return;
-    UINT reason = 0;
+    UINT reason = StopReasonText(*record);
     for (const StopReason& stop : kStopReasons)
         if (reason == 0 && (record->CheckFlags & stop.flag) != 0) reason = stop.text;
     const std::string formula = out.substr(0, out.find(" = "));

@@ -307,8 +307,8 @@ public:
     }
     void PointChecked(const PointResult& point) override
     {
-        out_ << platform::text::Format("point %zu at %g: %s, ratio %s\n", point.index + 1, point.position,
-                                       WordOfStatus(point.status, member_).c_str(), RatioText(point.ratio).c_str());
+        out_ << platform::text::Format("point %zu at %g: %s\n", point.index + 1, point.position,
+                                       StatusAndRatioText(point, member_).c_str());
         if (point.calcState) PrintCalcState(point.status, *point.calcState, out_);
         if (point.deflections) PrintDeflections(*point.deflections, out_);
         if (point.bucklingY) PrintBucklingLength(*point.bucklingY, out_);

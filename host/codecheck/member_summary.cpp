@@ -26,12 +26,6 @@ const StatusWord* StatusOf(LONG status, const CheckedMember& member)
     return FindStatus(status, kComStatusWords);
 }
 
-Outcome StrengthOutcome(LONG status, const CheckedMember& member)
-{
-    const StatusWord* word = StatusOf(status, member);
-    return word ? word->outcome : Outcome::NotChecked;
-}
-
 // A ratio that is not finite governs: it never passes and must show.
 bool Larger(double ratio, double than) { return !std::isfinite(ratio) || ratio > than; }
 
@@ -46,6 +40,12 @@ bool SaysNotCheckable(const std::string& line)
 }
 
 }  // namespace
+
+Outcome StrengthOutcome(LONG status, const CheckedMember& member)
+{
+    const StatusWord* word = StatusOf(status, member);
+    return word ? word->outcome : Outcome::NotChecked;
+}
 
 std::string WordOfStatus(LONG status, const CheckedMember& member)
 {

@@ -16,6 +16,10 @@ namespace codecheck {
 // The word of a status, by the member's own words first: "passed", "limit slenderness reached".
 std::string WordOfStatus(LONG status, const CheckedMember& member);
 
+// The outcome of a status alone (the strength checks), by the member's own words first; a status
+// the module gives no word for is not checked.
+Outcome StrengthOutcome(LONG status, const CheckedMember& member);
+
 // A point's outcome: failed when its status or its checked deflections failed, not checked
 // when its status or its asked deflections could not be checked, else passed.
 Outcome OutcomeOf(const PointResult& point, const CheckedMember& member);

@@ -16,12 +16,11 @@ namespace {
 constexpr int kTitle = 1;
 constexpr int kSection = 2;
 
-// "Point 2 at 0.5 L (x = 3 m): passed, ratio 0.9141"
+// "Point 2 at 0.5 L (x = 3 m): passed, ratio 0.9141"; a point not checked has no ratio.
 std::string PointHeading(const PointResult& point, const CheckedMember& member)
 {
     return "Point " + std::to_string(point.index + 1) + " at " + NumberText(point.position) + " L (x = " +
-           NumberText(point.position * member.length) + " m): " + WordOfStatus(point.status, member) + ", ratio " +
-           RatioText(point.ratio);
+           NumberText(point.position * member.length) + " m): " + StatusAndRatioText(point, member);
 }
 
 }  // namespace

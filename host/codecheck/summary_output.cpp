@@ -53,6 +53,13 @@ std::string RatioText(double ratio)
     return std::isfinite(ratio) ? platform::text::Format("%.4f", ratio) : std::string("out of range");
 }
 
+std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member)
+{
+    const std::string word = WordOfStatus(point.status, member);
+    if (StrengthOutcome(point.status, member) == Outcome::NotChecked) return word;
+    return word + ", ratio " + RatioText(point.ratio);
+}
+
 void PrintSummary(const MemberSummary& summary, std::ostream& out)
 {
     PrintGoverning(summary, out);

@@ -19,4 +19,8 @@ nlohmann::ordered_json SummaryJson(const MemberSummary& summary);
 // "1.1313", or "out of range" for a ratio that is not finite.
 std::string RatioText(double ratio);
 
+// A point's heading after its place: "passed, ratio 0.9141"; a point the module did not check
+// shows its word alone ("not checked"): the number of a check that stopped is no result.
+std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member);
+
 }  // namespace codecheck

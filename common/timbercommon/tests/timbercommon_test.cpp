@@ -20,7 +20,8 @@ TEST(MatchSign, TolerancesAndCharacters)
         bool match;
     };
     const Case cases[] = {
-        {0.0, 0, true},        {9.9e-13, 0, true},      {-9.9e-13, 0, true},  {1e-12, 0, false},
+        {0.0, 0, true},        {9.9e-13, 0, true},      {-9.9e-13, 0, true},  {1e-12, 0, true},
+        {-1e-12, 0, true},     {1.1e-12, 0, false},     {-1.1e-12, 0, false},
         {-1e-12, '-', false},  {-1.1e-12, '-', true},   {1.1e-12, '+', true}, {1e-12, '+', false},
         {-5.0, 'x', true},     {5.0, 'x', true},        {1e-12, 'x', false},  {5.0, '-', false},
         {-5.0, '+', false},    {0.0, 'y', false},       {5.0, '*', false},

@@ -134,18 +134,19 @@ TEST_F(MainReportRowsTest, BendingStressLines)
     SetForces(forces);
     record_.SigMyGov = 13.5e6;
     EXPECT_EQ(Value("StresSigFyval"), "= 9/666.7 = 13.5 MPa");
-    // Fire: Wy,r = 3.2e-5 / 0.08 = 400 cm3, the modulus the Wy key shows; 9 / 400e-6 = 22.5 MPa.
-    // Wz,r = 9e-6 / 0.05 = 180 cm3; 2 / 180e-6 = 11.11 MPa.
+    // Fire: the stresses over I and the larger fibre distance, Wy,r = 3.2e-5 / 0.08 = 400 cm3:
+    // 9 / 400e-6 = 22.5 MPa; Wz,r = 9e-6 / 0.05 = 180 cm3: 2 / 180e-6 = 11.11 MPa. The Wy and Wz
+    // keys take the smaller distance: 3.2e-5 / 0.06 = 533.3 cm3 and 9e-6 / 0.03 = 300 cm3.
     record_.IsFire = 1;
     SetFireSection();
     record_.SigMyGov = 22.5e6;
     record_.SigMzGov = 11.11e6;
     EXPECT_EQ(Value("StresSigFy"), "smy,fi = My/Wy,r");
     EXPECT_EQ(Value("StresSigFyval"), "= 9/400 = 22.5 MPa");
-    EXPECT_EQ(Value("Wy"), "Wy,r = 400 cm3");
+    EXPECT_EQ(Value("Wy"), "Wy,r = 533.3 cm3");
     EXPECT_EQ(Value("StresSigFz"), "smz,fi = Mz/Wz,r");
     EXPECT_EQ(Value("StresSigFzval"), "= 2/180 = 11.11 MPa");
-    EXPECT_EQ(Value("Wz"), "Wz,r = 180 cm3");
+    EXPECT_EQ(Value("Wz"), "Wz,r = 300 cm3");
     // The stress at the point over a modulus the end section does not give (no fibre distances
     // there): the stress alone, never over 0.
     record_.IsFire = 0;

@@ -205,7 +205,8 @@ TEST_F(MainReportValuesTest, MemberVerdict)
     }
 }
 
-// Fire section moduli: I over the larger fibre distance, the modulus of the fire stresses.
+// Fire section moduli: I over the smaller fibre distance (the stress lines take the larger):
+// Wy,r = 3.2e-5 / min(0.08, 0.06) = 533.3 cm3, Wz,r = 9e-6 / min(0.03, 0.05) = 300 cm3.
 TEST_F(MainReportValuesTest, FireSectionModuli)
 {
     SetFireSection();
@@ -214,9 +215,9 @@ TEST_F(MainReportValuesTest, FireSectionModuli)
     record_.IsFire = 2;
     EXPECT_EQ(Value("Wy"), "");
     record_.IsFire = 1;
-    EXPECT_EQ(Value("Wy"), "Wy,r = 400 cm3");
-    EXPECT_EQ(Value("Wz"), "Wz,r = 180 cm3");
-    EXPECT_EQ(timberfw::ReportLineWy(context_), "Wy,r = 400 cm3");
+    EXPECT_EQ(Value("Wy"), "Wy,r = 533.3 cm3");
+    EXPECT_EQ(Value("Wz"), "Wz,r = 300 cm3");
+    EXPECT_EQ(timberfw::ReportLineWy(context_), "Wy,r = 533.3 cm3");
     // A residual section without fibre distances has no modulus: 0, not a division by zero.
     record_.FireEy1a = record_.FireEy1b = 0.0;
     EXPECT_EQ(Value("Wy"), "Wy,r = 0 cm3");

@@ -118,9 +118,10 @@ TEST_F(ShearLineTest, TheShearForcesOfThePointChooseTheLine)
         {"y only, fire", -100.0, 0.0, true, "Tau y,d,fi/f v,d,fi = 1.2/2.7 = 0.25 < 1    [5.1.7.1]"},
         {"z only, fire", 0.0, 200.0, true, "Tau z,d,fi/f v,d,fi = 0.9/2.7 = 0.35 < 1    [5.1.7.1]"},
         {"neither, fire", 0.0, 0.0, true, ""},
-        // A shear force counts from the zero tolerance on.
-        {"y at the tolerance", 1e-12, 0.0, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    [5.1.7.1]"},
-        {"y negative at the tolerance", -1e-12, 0.0, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    [5.1.7.1]"},
+        // A shear force counts above the zero tolerance: one of exactly 1e-12 is none.
+        {"y at the tolerance", 1e-12, 0.0, false, ""},
+        {"y negative at the tolerance", -1e-12, 0.0, false, ""},
+        {"y just above the tolerance", 1.1e-12, 0.0, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    [5.1.7.1]"},
         {"y below the tolerance", 0.9e-12, 0.0, false, ""},
         {"z below the tolerance", 100.0, 0.9e-12, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    [5.1.7.1]"},
     };

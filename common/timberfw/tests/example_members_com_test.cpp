@@ -67,6 +67,9 @@ const ExampleMember kExamples[] = {
     // Tension across the grain at the apex governs (point 3); the quarter points, checked for the
     // apex zone with their own moment, 0.662426; shear at the supports 0.202546.
     {"glulam_curved_beam.json", {0.202546, 0.662426, 0.883235, 0.662426, 0.202546}, {1, 0.0}, {}},
+    // The smallest sawn section: lateral buckling governs at mid-span; shear at the support, where
+    // no moment leaves lateral buckling unchecked.
+    {"c24_joist_38x63.json", {0.488722, 0.984809}, {1, 0.0}, {{"Lateral buckling not checked for members: 1", 1}}},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<ExampleMember>& info)

@@ -69,7 +69,7 @@ TEST_F(CalcStatePrintout, TextGivesTheModulesWordsAndTheFlags)
               "code: steelnl\n"
               "member: B1\n"
               "length: L = 8 m; a point's place is a fraction of L (0 start, 1 end)\n"
-              "point 1 at 0.25: section not checked, ratio 0.5000\n"
+              "point 1 at 0.25: section not checked\n"
               "  status -3; flags 0x00008006 (no lateral buckling; no compression or no flexural buckling checked; "
               "section shape not supported); unsupported 1\n"
               "  place x = 0.25 L = 2 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 0 N·m, Mz = 0 N·m\n"
@@ -93,7 +93,7 @@ TEST_F(CalcStatePrintout, JsonCarriesTheStateAsData)
 // Words the module does not give keep those of a COM module.
 TEST_F(CalcStatePrintout, OtherStatusesKeepTheirWords)
 {
-    EXPECT_NE(Print(codecheck::TextPrinter(out_), -2).find("point 1 at 0.25: not checkable, ratio"), std::string::npos)
+    EXPECT_NE(Print(codecheck::TextPrinter(out_), -2).find("point 1 at 0.25: not checkable\n"), std::string::npos)
         << out_.str();
 }
 

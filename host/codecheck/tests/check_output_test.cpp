@@ -61,7 +61,7 @@ TEST_F(TimberPrintout, TextShowsDeflectionsNotCheckedAndMessageKinds)
               "point 1 at 0.5: passed, ratio 0.2500\n"
               "  deflections over load-case set 3: ratio 1.1250; ratio limit passed; limits L/n failed\n"
               "  place x = 0.5 L = 2 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 1000 N·m, Mz = 0 N·m\n"
-              "point 2 at 1: not checked, ratio 0.0000\n"
+              "point 2 at 1: not checked\n"
               "  place x = 1 L = 4 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 0 N·m, Mz = 0 N·m\n"
               "message (note): Lateral buckling not checked for members: 1\n"
               "message (stopped): Fire design: not checked: 1\n"
@@ -81,7 +81,7 @@ TEST_F(TimberPrintout, DeflectionsNotAskedOrNotCheckable)
     EXPECT_NE(text.find("point 1 at 0.5: passed, ratio 0.2500\n  deflections over load-case set 3: not asked\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("point 2 at 1: not checked, ratio 0.0000\n  deflections: not checkable (no load cases)\n"),
+    EXPECT_NE(text.find("point 2 at 1: not checked\n  deflections: not checkable (no load cases)\n"),
               std::string::npos)
         << text;
     std::ostringstream().swap(out_);

@@ -91,7 +91,7 @@ TEST_F(CodecheckSteelnl, BadInputPrintsTheValidationMessage)
                                m["definition"]["bucklingCoefY"] = 0.001;  // 6 mm < 9.9 mm
                            }) + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nmessage: The buckling length is below 9.9 mm\ngoverning: none, no point was checked\n"
                            "not checked: 1 point (1), because: The buckling length is below 9.9 mm\n"
                            "verdict: not checked\n"),
@@ -107,7 +107,7 @@ TEST_F(CodecheckSteelnl, AValueBeyondTheRangeIsNotCheckableAndPrintedWithoutInf)
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("forces N = out of range N,"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checkable\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nmessage: A force of the member (N, Vy, Vz or a buckling axial force) is not finite or "
                            "too large to be checked\n"),
               std::string::npos)
@@ -161,7 +161,7 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
     }
     // Not checkable: no ratio.
     CliRun bad = Codecheck("check '" + ChangedExample(set("profile", "area", 0.0)) + "'");
-    EXPECT_NE(bad.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("point 1 at 0.5: not checkable\n"), std::string::npos) << bad.out;
 }
 
 // The shapes the module rejects before anything else: -2, flag 0x8000 and Unsupported 1.
@@ -180,7 +180,7 @@ TEST_F(CodecheckSteelnl, EachExcludedShapeIsNotCheckableAndUnsupported)
         EXPECT_EQ(point.at("ratio"), 0.0) << shape;
     }
     CliRun text = Codecheck("check '" + ChangedExample([](json& m) { m["profile"]["shapeCode"] = 102; }) + "'");
-    EXPECT_NE(text.out.find("point 1 at 0.5: not checkable, ratio 0.0000\n"
+    EXPECT_NE(text.out.find("point 1 at 0.5: not checkable\n"
                             "  status -2; flags 0x00008000 (section shape not supported); unsupported 1\n"),
               std::string::npos)
         << text.out;

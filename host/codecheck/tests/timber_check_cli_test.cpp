@@ -67,7 +67,7 @@ TEST_F(CodecheckTimber, AStoppedCheckIsNotCheckedAndDoesNotPass)
 {
     CliRun run = Codecheck("check '" + Fixture("round_post_in_fire.json") + "'");
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.out.find("point 1 at 0.5: not checked, ratio 0.0000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("point 1 at 0.5: not checked\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("message (stopped): Fire design of circular sections is not available; not checked: 3\n"),
               std::string::npos)
         << run.out;

@@ -51,7 +51,7 @@ void ExpectNotChecked(const CliRun& run, const std::string& message)
 {
     EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
     EXPECT_EQ(run.out.find(": passed, ratio"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": not checked\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("message (stopped): " + message), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("governing: none, no point was checked\nnot checked: "), std::string::npos) << run.out;
     // Why: the points' "not checkable" lines, else the stopped run's message.
@@ -207,7 +207,7 @@ TEST_F(TimberHostileInput, ACurvedBeamOfAnotherMaterialThanGlulam)
         const CliRun run = Check(member);
         EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
         for (const char* point : {"point 2 at 0.25", "point 3 at 0.5", "point 4 at 0.75"})
-            EXPECT_NE(run.out.find(std::string(point) + ": not checked, ratio 0.0000\n"), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(std::string(point) + ": not checked\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("  Sig_m,d/(kr*f m,y,d): " + reason + "\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("message (stopped): Tapered, curved or pitched beam checks need glued laminated "
                                "timber; not checked: 9\n"),
@@ -388,7 +388,7 @@ TEST_F(TimberHostileInput, DeflectionsBesideTheStrengthRun)
          [](Json& m) { m["definition"]["parameters"]["DeflInstY"] = Json{{"longs", {0}}, {"doubles", {300.0}}}; }, 0,
          "point 3 at 0.5: passed, ratio 0.6292\n  deflections over load-case set 1: not asked\n"},
         {"area 0", [](Json& m) { m["section"]["properties"]["A"] = 0.0; }, 1,
-         "point 1 at 0: not checked, ratio 0.0000\n  deflections over load-case set 1: ratio 0.4590; ratio limit "
+         "point 1 at 0: not checked\n  deflections over load-case set 1: ratio 0.4590; ratio limit "
          "passed; limits L/n passed\n"},
     };
     for (const auto& c : cases) {

@@ -46,12 +46,8 @@ std::string Cell(const EC5_Context& context, SHORT row, SHORT column)
 }
 std::string ResText(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
 
-// I over the larger fibre distance; 0 for a section without one.
-double FireModulus(double inertia, double distanceA, double distanceB)
-{
-    const double distance = std::max(distanceA, distanceB);
-    return distance > kZeroTolerance ? inertia / distance : 0.0;
-}
+// I over a fibre distance; 0 for a section without one.
+double FireModulus(double inertia, double distance) { return distance > kZeroTolerance ? inertia / distance : 0.0; }
 
 // One bending axis of the stress and modulus lines.
 struct BendingAxis {
@@ -88,15 +84,19 @@ constexpr BendingAxis kAxisZ = {47,
                                 &EC5_CalcRecord::SigMzGov,
                                 &PointForces::Mz};
 
+// The residual section's modulus the stress line divides by: I over the larger fibre distance.
 double FireModulusOf(const EC5_CalcRecord& record, const BendingAxis& axis)
 {
-    return FireModulus(record.*axis.fireInertia, record.*axis.fireDistanceA, record.*axis.fireDistanceB);
+    return FireModulus(record.*axis.fireInertia, std::max(record.*axis.fireDistanceA, record.*axis.fireDistanceB));
 }
 
+// The key of the residual section's modulus divides by the smaller fibre distance.
 std::string ModulusLine(const EC5_Context& context, const BendingAxis& axis)
 {
     if (!FireDesign(context)) return {};
-    const double modulus = FireModulusOf(ReportRecord(context), axis);
+    const EC5_CalcRecord& record = ReportRecord(context);
+    const double modulus =
+        FireModulus(record.*axis.fireInertia, std::min(record.*axis.fireDistanceA, record.*axis.fireDistanceB));
     const std::string line = modulecore::ValueLine(ResText(context, axis.fireModulusSymbol),
                                                    KindValueText(context, kKindModulus, modulus),
                                                    context.UnitLabel(kKindModulus));

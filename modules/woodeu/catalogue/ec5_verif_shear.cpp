@@ -64,8 +64,8 @@ void ShearLines(const EC5_Context& context, std::string& out)
     const std::optional<double> vy = ReadPointForce(*host, &EC5_HostData::GetForceFY);
     const std::optional<double> vz = ReadPointForce(*host, &EC5_HostData::GetForceFZ);
     if (!vy || !vz) return;
-    out = ShearForceLine(EC5_VerifValues(context, *record), std::fabs(*vy) >= kZeroTolerance,
-                         std::fabs(*vz) >= kZeroTolerance, "[5.1.7.1]");
+    out = ShearForceLine(EC5_VerifValues(context, *record), std::fabs(*vy) > kZeroTolerance,
+                         std::fabs(*vz) > kZeroTolerance, "[5.1.7.1]");
     MarkNotCheckable(context, out);
 }
 

@@ -10,6 +10,7 @@
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_lateral_length_table.h"
 #include "common/timberfw/ec5_section_kinds.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "hostapi/memb_definition.h"
 
 namespace woodfr {
@@ -62,6 +63,14 @@ std::optional<FrCompressedEdge> CompressedEdgeOf(const MEMB_Definition& d, doubl
     if (sigmaFibre1 < -kZeroTolerance && d.LowFlange != timberfw::kLateralTypeNone)
         return FrCompressedEdge{d.LowFlange, d.LowFlangeCoef, false};
     return std::nullopt;
+}
+
+// A restraint that takes the edge's coefficient asks for lateral buckling: a coefficient of 0 (or
+// one left out) is no length, never an edge held along its length.
+bool CoefficientMissing(const FrCompressedEdge& edge)
+{
+    const timberfw::EC5_LateralLength& row = timberfw::kLateralLengths[static_cast<std::size_t>(edge.restraint)];
+    return row.source == timberfw::kLateralEdgeCoef && !timberfw::LateralCoefficientGiven(edge.coefficient);
 }
 
 // (end - start) mu of the host's lateral-buckling segment of the edge.
@@ -140,6 +149,12 @@ void FrComputeKcrit(EC5_CalcEngine& engine)
     // A stored restraint outside the codes never drops the check silently: not checkable.
     if (edge->restraint < 0 || edge->restraint > kFrLastRestraint)
         return NoKcrit(r, timberfw::kFlagNoLateralBuckling | timberfw::kFlagDesignDataInvalid);
+    if (CoefficientMissing(*edge)) {
+        r.KCrit = 1.0;
+        return timberfw::StopFor(r, timberfw::kFlagNoLateralBuckling | timberfw::kFlagDefinitionInvalid,
+                                 edge->upper ? timberfw::EC5_StopReason::kUppFlangeCoef
+                                             : timberfw::EC5_StopReason::kLowFlangeCoef);
+    }
     // The effective length is relative to the member's: without one the check cannot be made.
     if (!timberfw::IsPositiveQuantity(d->MemberLength))
         return NoKcrit(r, timberfw::kFlagNoLateralBuckling | timberfw::kFlagDefinitionInvalid);

@@ -109,7 +109,7 @@ std::optional<std::string> FrShearLine(const EC5_VerifValues& v, EC5_HostData& h
     const std::optional<double> vy = timberfw::ReadPointForce(host, &EC5_HostData::GetForceFY);
     const std::optional<double> vz = timberfw::ReadPointForce(host, &EC5_HostData::GetForceFZ);
     if (!vy || !vz) return std::nullopt;
-    return timberfw::ShearForceLine(v, std::fabs(*vy) >= kZeroTolerance, std::fabs(*vz) >= kZeroTolerance,
+    return timberfw::ShearForceLine(v, std::fabs(*vy) > kZeroTolerance, std::fabs(*vz) > kZeroTolerance,
                                     kFrShearClause);
 }
 

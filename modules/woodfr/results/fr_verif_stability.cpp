@@ -26,12 +26,11 @@ constexpr timberfw::StabilityForm kFrLateralForm{
     .lateral = true, .symbol = 21147, .fireSymbol = 21445, .clause = "(6.33)"};
 constexpr timberfw::StabilityForm kFrColumnForm{
     .lateral = false, .symbol = 21154, .fireSymbol = 21452, .clause = "(6.23-4)"};
-// A cantilever's lateral-buckling type: it shows no lateral-buckling line.
-constexpr SHORT kFrCantilever = 2;
-
-bool FrLateralShown(const EC5_CalcRecord& r, const MEMB_Definition& d)
+// Every beam type whose lateral buckling was checked shows its line, a cantilever's too: its
+// ratio enters the governing ratio, so the line that gives it must be there.
+bool FrLateralShown(const EC5_CalcRecord& r)
 {
-    return d.LaterBuck != kFrCantilever && !timberfw::HasFlag(r.CheckFlags, timberfw::kFlagNoLateralBuckling);
+    return !timberfw::HasFlag(r.CheckFlags, timberfw::kFlagNoLateralBuckling);
 }
 
 // A ratio above the zero tolerance by magnitude; one that is not a finite number counts too, so
@@ -58,7 +57,7 @@ std::string FrLateralOrInteraction(const EC5_VerifValues& v)
     return FrRatioCounts(r.RatioLatBuckComp) ? FrInteractionLine(v) : std::string();
 }
 
-std::string FrStabilityLine(const EC5_VerifValues& v, const MEMB_Definition& d)
+std::string FrStabilityLine(const EC5_VerifValues& v)
 {
     const EC5_CalcRecord& r = v.Record();
     switch (r.ForceCase) {
@@ -67,10 +66,10 @@ std::string FrStabilityLine(const EC5_VerifValues& v, const MEMB_Definition& d)
                                                                           : timberfw::StabilityLineOf(v, kFrColumnForm);
     case timberfw::kCaseBendingY:
     case timberfw::kCaseBiaxial:
-        return FrLateralShown(r, d) ? timberfw::StabilityLineOf(v, kFrLateralForm) : std::string();
+        return FrLateralShown(r) ? timberfw::StabilityLineOf(v, kFrLateralForm) : std::string();
     case timberfw::kCaseAxialBendingY:
     case timberfw::kCaseAxialBiaxial:
-        if (!FrLateralShown(r, d)) return std::string();
+        if (!FrLateralShown(r)) return std::string();
         // In fire design the interaction is not shown.
         return v.Fire() ? timberfw::StabilityLineOf(v, kFrLateralForm) : FrLateralOrInteraction(v);
     default:
@@ -84,9 +83,8 @@ void StabilityLines(const timberfw::EC5_Context& context, std::string& out)
 {
     out.clear();
     const EC5_CalcRecord* record = context.Record();
-    const MEMB_Definition* definition = context.Definition();
-    if (record == nullptr || definition == nullptr) return;
-    out = FrStabilityLine(EC5_VerifValues(context, *record), *definition);
+    if (record == nullptr || context.Definition() == nullptr) return;
+    out = FrStabilityLine(EC5_VerifValues(context, *record));
     timberfw::MarkNotCheckable(context, out);
 }
 

@@ -4,6 +4,7 @@
 #include "common/codefw/calc/force_pattern.h"
 #include "common/timbercommon/match_sign.h"
 #include "modules/woodpol/calc/pn_check_member.h"
+#include "modules/woodpol/calc/pn_reasons.h"
 
 namespace woodpol {
 namespace {
@@ -13,7 +14,8 @@ using timbercommon::kPatternNonZero;
 using timbercommon::kPatternPositive;
 using timbercommon::kPatternZero;
 
-// Rows My, Mz, N; the row index is the stress case, 8 when none matches.
+// Rows My, Mz, N; the row index is the stress case. A force at or below the tolerance is zero,
+// so every triple of numbers has its row; none matches only a force that is no number.
 constexpr codefw::ForcePatternRow kPnCaseRows[] = {
     {kPatternZero, kPatternZero, kPatternNegative},       // 0 axial tension
     {kPatternNonZero, kPatternZero, kPatternZero},        // 1 bending about y
@@ -23,10 +25,13 @@ constexpr codefw::ForcePatternRow kPnCaseRows[] = {
     {kPatternNonZero, kPatternZero, kPatternNonZero},     // 5 N + My
     {kPatternZero, kPatternNonZero, kPatternNonZero},     // 6 N + Mz
     {kPatternNonZero, kPatternNonZero, kPatternNonZero},  // 7 N + My + Mz
+    {kPatternZero, kPatternZero, kPatternZero},           // 8 no axial force, no bending
 };
-constexpr codefw::ForcePatternTable kPnCaseTable{kPnCaseRows, timbercommon::kZeroTolerance};
+constexpr codefw::ForcePatternTable kPnCaseTable{kPnCaseRows, timbercommon::kZeroTolerance,
+                                                 codefw::ZeroBound::kInclusive};
 
 constexpr SHORT kCaseTension = 0;
+constexpr SHORT kCaseNoForces = 8;
 
 // The cases with an axial stress, and with bending about y and about z.
 constexpr bool kCaseAxial[] = {true, false, false, false, true, true, true, true, false};
@@ -48,7 +53,11 @@ SHORT ClassifyStressCase(PnPoint& p)
     const PnForces& f = p.forces;
     const PnSection& s = p.sec;
     ClearStresses(r);
-    const SHORT stressCase = codefw::MatchForcePattern(kPnCaseTable, f.My, f.Mz, f.N);
+    SHORT stressCase = codefw::MatchForcePattern(kPnCaseTable, f.My, f.Mz, f.N);
+    if (stressCase > kCaseNoForces) {
+        p.Refuse(kReasonInvalidForces);
+        stressCase = kCaseNoForces;
+    }
     if (kCaseAxial[stressCase]) {
         const double axial = codefw::QuotientOrZero(f.N, s.A);
         (stressCase == kCaseTension ? r.SigmaT : r.SigmaC) = axial;

@@ -266,8 +266,8 @@ std::string ShearPart(VerifPoint& p, std::string_view pattern, double tau, doubl
 std::string Line3(VerifPoint& p)
 {
     const CODE_Result& r = p.rec;
-    const bool qy = std::fabs(items::ShearY(p.results)) >= kVerifSmall;
-    const bool qz = std::fabs(items::ShearZ(p.results)) >= kVerifSmall;
+    const bool qy = std::fabs(items::ShearY(p.results)) > kVerifSmall;
+    const bool qz = std::fabs(items::ShearZ(p.results)) > kVerifSmall;
     const std::string_view y = p.fire ? "Tau y,d,fi/f v,d,fi = %s/%s = %s %c %s" : "Tau y,d/f v,d = %s/%s = %s %c %s";
     const std::string_view z = p.fire ? "Tau z,d,fi/f v,d,fi = %s/%s = %s %c %s" : "Tau z,d/f v,d = %s/%s = %s %c %s";
     const std::string yOpen = std::string(y) + "        ";

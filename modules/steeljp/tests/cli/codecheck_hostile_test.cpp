@@ -96,7 +96,7 @@ TEST_F(CodecheckHostile, EachNotCheckablePointNamesItsReason)
         // --trust-units: a far-off strength reaches the module, whose defence this is.
         const CliRun text = Codecheck("check --trust-units '" + file + "'");
         EXPECT_EQ(text.exitCode, 1) << text.err;
-        EXPECT_NE(text.out.find(": not checkable, ratio 0.0000\n  Not checkable: " + std::string(c.reason) + "\n"),
+        EXPECT_NE(text.out.find(": not checkable\n  Not checkable: " + std::string(c.reason) + "\n"),
                   std::string::npos)
             << text.out;
         EXPECT_NE(text.out.find("message: Not checkable because " + std::string(c.reason) + ": 1\n"), std::string::npos)

@@ -94,7 +94,7 @@ TEST_F(CodecheckLoadDuration, AStoppedCheckShowsNoKmod)
                 member, [](Json& m) { m["definition"]["parameters"]["gammaM0"] = 0.0; }, "no_factor.json");
         const CliRun run = Codecheck("check '" + member + "'");
         EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
-        EXPECT_NE(run.out.find(": not checked, ratio"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(": not checked\n"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("\n  load-duration class"), std::string::npos) << run.out;
         // The reason names the field behind it, at every point: the definition or point value the
         // check refused before any line.

@@ -224,12 +224,13 @@ TEST_F(FrKcritTest, NoCheckWhereTheDataAllowNone)
          kFlagNoLateralBuckling},
         {"no compressed edge", [](MEMB_Definition&, auto&, timberfw::EC5_CalcRecord& r) { r.SigMyd1 = 0.0; },
          kFlagNoLateralBuckling},
-        {"l_ef 0 (coefficient 0)",
+        // A coefficient of 0 where the edge type takes one is no length: not checkable.
+        {"coefficient 0",
          [](MEMB_Definition& d, auto&, auto&) {
              d.UppFlange = 3;
              d.UppFlangeCoef = 0.0;
          },
-         kFlagNoLateralBuckling},
+         kFlagNoLateralBuckling | kFlagDefinitionInvalid},
         {"l_ef below 0 (0.1 L - 0.5 h)",
          [](MEMB_Definition& d, timberfw::EC5_SectionBlock& s, auto&) {
              d.UppFlange = 3;

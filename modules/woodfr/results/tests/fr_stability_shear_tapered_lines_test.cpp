@@ -43,10 +43,10 @@ TEST_F(FrStabilityLine, LineByForceCaseDesignSituationAndRatios)
         {"My Mz", 3, false, 0.55, 0.0, 0, 0, "T21147 = 12/(0.9*24) = 0.55 < 1   (6.33)"},
         {"My, fire", 1, true, 0.55, 0.0, 0, 0, "T21445 = 11/(0.9*24) = 0.55 < 1   (6.33)"},
         {"My, lateral buckling not checked", 1, false, 0.55, 0.0, kNoLat, 0, ""},
-        // A cantilever shows no lateral-buckling line, in no force case.
-        {"My, cantilever", 1, false, 0.55, 0.0, 0, 2, ""},
-        {"N My, cantilever", 5, false, 0.4, 0.6, 0, 2, ""},
-        {"N My Mz, cantilever, fire", 7, true, 0.55, 0.0, 0, 2, ""},
+        // A cantilever's lateral buckling enters its ratio: it shows the lines of any other beam.
+        {"My, cantilever", 1, false, 0.55, 0.0, 0, 2, "T21147 = 12/(0.9*24) = 0.55 < 1   (6.33)"},
+        {"N My, cantilever", 5, false, 0.4, 0.6, 0, 2, kInteraction06},
+        {"N My Mz, cantilever, fire", 7, true, 0.55, 0.0, 0, 2, "T21445 = 11/(0.9*24) = 0.55 < 1   (6.33)"},
         // Compression with bending about y: the larger of the two.
         {"N My, interaction larger", 5, false, 0.4, 0.6, 0, 0, kInteraction06},
         {"N My, lateral larger", 5, false, 0.6, 0.4, 0, 0, "T21147 = 12/(0.9*24) = 0.6 < 1   (6.33)"},
@@ -139,8 +139,10 @@ TEST_F(FrShearLine, TorsionAndShearForcesChooseTheLine)
         {"torsion, z only, fire", {.torsion = 500.0}, true, true, false,
          "(Tau z,d,fi+Tau torz,d,fi/kshape)/f v,d,fi = (0.9+1.5/1.5)/2.7 = 0.35 < 1        "},
         {"torsion, no stress", {.torsion = 500.0}, false, true, true, ""},
-        // A torsional moment at the tolerance is none: the shear forces choose.
-        {"torsion at the tolerance", {.shearY = 1e-12, .shearZ = 1e-12, .torsion = 1e-12}, false, false, false,
+        // A torsional moment at the tolerance is none: the shear forces choose, and at the
+        // tolerance they are none too; just above it they show.
+        {"torsion at the tolerance", {.shearY = 1e-12, .shearZ = 1e-12, .torsion = 1e-12}, false, false, false, ""},
+        {"shear above the tolerance", {.shearY = 1.1e-12, .shearZ = 1.1e-12, .torsion = 1e-12}, false, false, false,
          "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1        Tau z,d/f v,d = 0.9/2.7 = 0.35 < 1   (6.13)"},
         {"shear y only", {.shearY = -100.0}, false, false, false, "Tau y,d/f v,d = 1.2/2.7 = 0.25 < 1    (6.13)"},
         {"shear z only, fire", {.shearZ = 100.0}, true, false, false,

@@ -1,0 +1,32 @@
+// Why a run stopped where its stopping bit alone names no value: the value behind it, kept in the
+// results record's StopReason so that a line that could not be checked names the field to mend.
+#pragma once
+
+#include "common/timberfw/ec5_calc_record.h"
+#include "platform/com/types.h"
+
+namespace timberfw {
+
+enum class EC5_StopReason : int {
+    kNone = 0,
+    kForcesInNoCase = 1,     // a force that is no number falls in no force case
+    kBucklingLengthY = 2,    // buckling about y asked with a buckling length not above 0
+    kBucklingLengthZ = 3,
+    kBucklingFactorY = 4,    // buckling about y asked with a length factor below 1e-6
+    kBucklingFactorZ = 5,
+    kUppFlangeCoef = 6,      // the compressed upper edge's lateral-buckling coefficient not above 0
+    kLowFlangeCoef = 7,
+};
+
+// Sets the stopping bit; the first reason of a run is the one kept.
+inline void StopFor(EC5_CalcRecord& record, SHORT flag, EC5_StopReason reason)
+{
+    record.CheckFlags |= flag;
+    if (record.StopReason == 0.0) record.StopReason = static_cast<double>(reason);
+}
+
+// The language text of the reason a record keeps; 0 for none (a record from outside may hold
+// anything there).
+UINT StopReasonText(const EC5_CalcRecord& record);
+
+}  // namespace timberfw
