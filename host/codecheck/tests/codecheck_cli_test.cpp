@@ -81,6 +81,24 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A module file cut short is refused in words before it is mapped (the loader would die of a bus
+// error reading past its end), and nothing is registered.
+TEST_F(CodecheckCli, AModuleFileCutShortIsRefusedInWords)
+{
+    const fs::path cut = dir_ / "cut.dll";
+    std::string head(4096, '\0');
+    std::ifstream(Module(), std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(cut, std::ios::binary) << head;
+    CliRun run = Codecheck("register '" + cut.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("codecheck: cannot load '" + cut.string() + "': " + fs::canonical(cut).string() +
+                                ": the file ends at byte 4096, but its segment ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_FALSE(fs::exists(registry_));
+}
+
 TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)
 {
     CliRun run = Codecheck(std::string("register '") + test_paths::FromBin(PLAIN_LIBRARY) + "'");
