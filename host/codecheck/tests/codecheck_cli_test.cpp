@@ -81,6 +81,24 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A registration that fails (the copy's type library is not beside it) writes nothing: no
+// registry file is made, and one that holds the module registered from the bin folder is kept
+// byte for byte.
+TEST_F(CodecheckCli, AFailedRegistrationLeavesTheRegistryAsItWas)
+{
+    const fs::path copy = dir_ / "copy.dll";
+    fs::copy_file(Module(), copy);
+    for (const bool registeredBefore : {false, true}) {
+        if (registeredBefore) ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+        const std::string before = registeredBefore ? codecheck_test::ReadFile(registry_) : "";
+        CliRun run = Codecheck("register '" + copy.string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << registeredBefore;
+        EXPECT_EQ(run.err, "codecheck: register '" + copy.string() + "' failed: TYPE_E_CANTLOADLIBRARY\n");
+        EXPECT_EQ(fs::exists(registry_), registeredBefore);
+        if (registeredBefore) EXPECT_EQ(codecheck_test::ReadFile(registry_), before);
+    }
+}
+
 // A module file cut short is refused in words before it is mapped (the loader would die of a bus
 // error reading past its end), and nothing is registered.
 TEST_F(CodecheckCli, AModuleFileCutShortIsRefusedInWords)
