@@ -80,6 +80,30 @@ TEST_F(CodecheckEngineer, SeveralFilesOfThreeCodesEndWithATableAndTheWorstExitCo
     EXPECT_EQ(table[1].at("verdict"), "failed");
 }
 
+// A file name that is not UTF-8 is written in JSON with its byte E9 as \xE9, and stderr says so;
+// no member's results are lost: the AIJ tension member 0.900730 and the C24 beam 0.9140625.
+TEST_F(CodecheckEngineer, AFileNameNotUtf8IsWrittenEscapedAndEveryMemberKept)
+{
+    const std::string name = (dir_ / "beam\xE9.json").string();
+    std::filesystem::copy_file(kSteel, name);
+    const std::string escaped = (dir_ / "beam").string() + "\\xE9.json";
+    for (const char* option : {"", "--summary "}) {
+        const CliRun run =
+            Codecheck("check --format json " + std::string(option) + Quoted(name) + " " + Quoted(kTimber));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "codecheck: not UTF-8, written in JSON with \\xHH for each byte outside UTF-8: " + escaped +
+                               "\n");
+        const json printed = json::parse(run.out);
+        const json& table = *option ? printed.at("members") : printed.at("table");
+        ASSERT_EQ(table.size(), 2u) << run.out;
+        EXPECT_EQ(table[0].at("file"), escaped);
+        EXPECT_NEAR(table[0].at("ratio").get<double>(), 0.900730, 5e-6);
+        EXPECT_EQ(table[1].at("file"), kTimber);
+        EXPECT_NEAR(table[1].at("ratio").get<double>(), 0.9140625, 5e-6);
+        if (!*option) EXPECT_EQ(printed.at("members")[0].at("file"), escaped);
+    }
+}
+
 // The keys the module names, which a member file's definition.parameters takes.
 TEST_F(CodecheckEngineer, InfoKeysListsTheModulesParameterKeys)
 {
