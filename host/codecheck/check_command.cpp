@@ -14,6 +14,7 @@
 #include "host/codecheck/config_layout.h"
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
+#include "host/codecheck/json_texts.h"
 #include "host/codecheck/list_command.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/member_file.h"
@@ -138,7 +139,7 @@ std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std
 }
 
 MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file, const CommandContext& context,
-                        std::ostream& out)
+                        std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
     if (!arguments.trustUnits) {
@@ -148,7 +149,7 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     WarnOfUnits(*model, file, context.err);
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
-                                                   : arguments.json  ? JsonPrinter(out, file)
+                                                   : arguments.json  ? JsonPrinter(out, file, &texts)
                                                                      : TextPrinter(out);
     CheckOptions options = arguments.options;
     options.err = &context.err;
@@ -165,15 +166,17 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
 }
 
 // Several files: each member printed as it is checked (a JSON member whole, once checked), a
-// file that fails reported on stderr, then the table.
+// file that fails reported on stderr, then the table; then the texts JSON took escaped.
 int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 {
     std::vector<MemberRow> rows;
     std::vector<std::string> documents;
+    JsonTexts texts;
     for (const std::string& file : arguments.memberFiles) {
         std::ostringstream document;
         try {
-            const MemberSummary summary = CheckFile(arguments, file, context, arguments.json ? document : context.out);
+            const MemberSummary summary =
+                CheckFile(arguments, file, context, arguments.json ? document : context.out, texts);
             rows.push_back(RowOf(file, summary));
             if (arguments.json) documents.push_back(document.str());
             else if (!arguments.summary) context.out << '\n';
@@ -183,10 +186,12 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
             rows.push_back(ErrorRow(file, error.what()));
         }
     }
-    if (arguments.summary && arguments.json) PrintSummaryJson(rows, context.out);
+    if (arguments.summary && arguments.json) PrintSummaryJson(rows, context.out, texts);
     else if (arguments.summary) PrintSummaryTable(rows, context.out);
-    else if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out);
+    else if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out, texts);
     else PrintTable(rows, context.out);
+    context.out.flush();
+    texts.Tell(context.err);
     int worst = kExitSuccess;
     for (const MemberRow& row : rows) worst = std::max(worst, ExitCodeOf(row));
     return worst;
@@ -198,7 +203,10 @@ int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
     if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
-    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out);
+    JsonTexts texts;
+    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
+    context.out.flush();
+    texts.Tell(context.err);
     return summary.Passed() ? kExitSuccess : kExitNotPassed;
 }
 

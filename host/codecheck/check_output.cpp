@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "host/codecheck/calc_state_flags.h"
+#include "host/codecheck/json_texts.h"
 #include "host/codecheck/member_summary.h"
 #include "host/codecheck/summary_output.h"
 #include "platform/text/text.h"
@@ -335,38 +336,45 @@ private:
 };
 
 // The members of the top object written one by one; each point dumped alone and indented to its
-// place in the "points" array.
+// place in the "points" array. Texts that are not UTF-8 are written escaped (json_texts.h).
 class JsonCheckPrinter : public CheckListener {
 public:
-    JsonCheckPrinter(std::ostream& out, std::string file) : out_(out), file_(std::move(file)) {}
+    JsonCheckPrinter(std::ostream& out, std::string file, JsonTexts* texts)
+        : out_(out), file_(std::move(file)), texts_(texts ? *texts : ownTexts_)
+    {
+    }
 
     void Started(const CheckedMember& member) override
     {
         member_ = member;
         out_ << "{\n";
-        if (!file_.empty()) out_ << "  \"file\": " << CheckJson(file_).dump() << ",\n";
-        out_ << "  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
-             << ",\n  \"memberLength\": " << CheckJson(member.length).dump();
+        if (!file_.empty()) out_ << "  \"file\": " << texts_.Dump(file_) << ",\n";
+        out_ << "  \"code\": " << texts_.Dump(member.code) << ",\n  \"member\": " << texts_.Dump(member.name)
+             << ",\n  \"memberLength\": " << texts_.Dump(member.length);
         if (!member.adjoiningFactors.empty())
-            out_ << ",\n  \"adjoiningFactors\": " << IndentedJson(AdjoiningFactorsJson(member.adjoiningFactors).dump(2), 2);
-        out_ << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2) << ",\n  \"points\": [";
+            out_ << ",\n  \"adjoiningFactors\": "
+                 << IndentedJson(texts_.Dump(AdjoiningFactorsJson(member.adjoiningFactors), 2), 2);
+        out_ << ",\n  \"units\": " << IndentedJson(texts_.Dump(Units(), 2), 2) << ",\n  \"points\": [";
     }
     void PointChecked(const PointResult& point) override
     {
-        out_ << (points_++ ? ",\n    " : "\n    ") << IndentedJson(PointJson(point, member_).dump(2), 4);
+        out_ << (points_++ ? ",\n    " : "\n    ") << IndentedJson(texts_.Dump(PointJson(point, member_), 2), 4);
     }
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
-        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": " << IndentedJson(MessagesJson(messages).dump(2), 2);
+        out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": "
+             << IndentedJson(texts_.Dump(MessagesJson(messages), 2), 2);
         const CheckJson members = SummaryJson(summary);
         for (const auto& [key, value] : members.items())
-            out_ << ",\n  " << CheckJson(key).dump() << ": " << IndentedJson(value.dump(2), 2);
+            out_ << ",\n  " << texts_.Dump(key) << ": " << IndentedJson(texts_.Dump(value, 2), 2);
         out_ << "\n}\n";
     }
 
 private:
     std::ostream& out_;
     std::string file_;
+    JsonTexts ownTexts_;  // when the caller keeps none
+    JsonTexts& texts_;
     std::size_t points_ = 0;
     CheckedMember member_;
 };
@@ -394,9 +402,9 @@ std::string IndentedJson(const std::string& dumped, std::size_t depth)
 
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out) { return std::make_unique<TextCheckPrinter>(out); }
 
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file)
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file, JsonTexts* texts)
 {
-    return std::make_unique<JsonCheckPrinter>(out, file);
+    return std::make_unique<JsonCheckPrinter>(out, file, texts);
 }
 
 // Prints nothing: the member's summary alone is kept.

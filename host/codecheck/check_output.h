@@ -11,6 +11,8 @@
 
 namespace codecheck {
 
+class JsonTexts;
+
 std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // The JSON document is the one nlohmann's dump(2) writes of the whole run: {"file" (when given),
 // "code", "member",
@@ -23,8 +25,9 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // deflection checks its "deflections"; for a module checked through a factory export its "state",
 // and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
 // are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one
-// without is its text.
-std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {});
+// without is its text. A text that is not UTF-8 is written escaped and kept in texts
+// (json_texts.h), or in a set of the printer's own when texts is null.
+std::unique_ptr<CheckListener> JsonPrinter(std::ostream& out, const std::string& file = {}, JsonTexts* texts = nullptr);
 
 // A number as the printout writes it ("%g"), "out of range" when it is not finite.
 std::string NumberText(double value);

@@ -5,6 +5,7 @@
 
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/exit_codes.h"
+#include "host/codecheck/json_texts.h"
 #include "host/codecheck/summary_output.h"
 #include "platform/text/text.h"
 
@@ -59,7 +60,7 @@ void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out)
     }
 }
 
-void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out)
+void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out, JsonTexts& texts)
 {
     nlohmann::ordered_json members = TableJson(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -71,7 +72,7 @@ void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out)
         json["check"] = named ? nlohmann::ordered_json(governing->check->text) : nullptr;
         json["clause"] = named ? nlohmann::ordered_json(governing->check->clause) : nullptr;
     }
-    out << nlohmann::ordered_json{{"members", members}}.dump(2) << '\n';
+    out << texts.Dump(nlohmann::ordered_json{{"members", members}}, 2) << '\n';
 }
 
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows)
@@ -88,7 +89,7 @@ nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows)
 }
 
 void PrintMembersJson(const std::vector<std::string>& documents, const nlohmann::ordered_json& table,
-                      std::ostream& out)
+                      std::ostream& out, JsonTexts& texts)
 {
     out << "{\n  \"members\": [";
     for (std::size_t i = 0; i < documents.size(); ++i) {
@@ -96,7 +97,8 @@ void PrintMembersJson(const std::vector<std::string>& documents, const nlohmann:
         while (!document.empty() && document.back() == '\n') document.pop_back();
         out << (i ? ",\n    " : "\n    ") << IndentedJson(document, 4);
     }
-    out << (documents.empty() ? "]" : "\n  ]") << ",\n  \"table\": " << IndentedJson(table.dump(2), 2) << "\n}\n";
+    out << (documents.empty() ? "]" : "\n  ]") << ",\n  \"table\": " << IndentedJson(texts.Dump(table, 2), 2)
+        << "\n}\n";
 }
 
 }  // namespace codecheck

@@ -12,6 +12,8 @@
 
 namespace codecheck {
 
+class JsonTexts;
+
 struct MemberRow {
     std::string file;
     std::string code;
@@ -35,14 +37,16 @@ void PrintTable(const std::vector<MemberRow>& rows, std::ostream& out);
 void PrintSummaryTable(const std::vector<MemberRow>& rows, std::ostream& out);
 
 // --summary in JSON: {"members": [{"file", "code", "point", "position", "check", "clause",
-// "ratio", "verdict"}, ...]}, with "error" for a file that could not be checked.
-void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out);
+// "ratio", "verdict"}, ...]}, with "error" for a file that could not be checked; texts that are
+// not UTF-8 escaped and kept in texts.
+void PrintSummaryJson(const std::vector<MemberRow>& rows, std::ostream& out, JsonTexts& texts);
 
 // [{"file", "code", "ratio", "verdict"}, ...], with "error" for a file that could not be checked.
 nlohmann::ordered_json TableJson(const std::vector<MemberRow>& rows);
 
-// {"members": [each member's document], "table": table}, as dump(2) writes it.
+// {"members": [each member's document], "table": table}, as dump(2) writes it; texts that are
+// not UTF-8 escaped and kept in texts.
 void PrintMembersJson(const std::vector<std::string>& documents, const nlohmann::ordered_json& table,
-                      std::ostream& out);
+                      std::ostream& out, JsonTexts& texts);
 
 }  // namespace codecheck

@@ -6,6 +6,7 @@
 
 #include "host/codecheck/require.h"
 #include "platform/com/cocreate.h"
+#include "platform/dynlib/dynlib.h"
 #include "platform/registry/reg_key.h"
 
 namespace codecheck {
@@ -37,6 +38,10 @@ platform::ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
         throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: its module " + file +
                                  " is not there (" + HResultText(hr) + "); " + BuildHint(file) +
                                  ", then register it again");
+    if (hr == CO_E_DLLNOTFOUND)
+        throw std::runtime_error("creating the code object of '" + code.codeName +
+                                 "' failed: its module cannot be loaded (" + HResultText(hr) + "): " +
+                                 platform::LastLoadError() + "; " + BuildHint(file) + ", then register it again");
     Require(hr, "creating the code object of '" + code.codeName + "' from " + file);
     return client;
 }

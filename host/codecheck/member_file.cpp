@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "host/objects/json_nesting.h"
 #include "host/objects/member_json.h"
 
 namespace codecheck {
@@ -47,17 +48,6 @@ bool OnlySpace(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
-// "line 3, column 7", both from 1, of the byte at offset.
-std::string LineAndColumn(std::string_view text, std::size_t offset)
-{
-    offset = std::min(offset, text.size());
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // "'}'", or the byte's number for one that does not print.
 std::string CharacterText(std::string_view text, std::size_t at)
 {
@@ -81,10 +71,10 @@ std::string JsonFault(std::string_view text)
     if (!finder.found) return {};
     // The parser counts the end of the text as one more character read.
     const bool atEnd = finder.end > text.size() || finder.end == 0;
-    if (atEnd) return LineAndColumn(text, text.size()) + ": the text ends before the JSON is complete";
+    if (atEnd) return host::LineAndColumn(text, text.size()) + ": the text ends before the JSON is complete";
     // The character at which the parser gave up is the last it read.
     const std::size_t at = finder.end - 1;
-    return LineAndColumn(text, at) + ": " + CharacterText(text, at) + " is not what JSON allows there";
+    return host::LineAndColumn(text, at) + ": " + CharacterText(text, at) + " is not what JSON allows there";
 }
 
 host::MemberModel ReadMemberFile(const std::string& file)
@@ -97,7 +87,8 @@ host::MemberModel ReadMemberFile(const std::string& file)
     try {
         return host::LoadMemberFile(file);
     } catch (const host::MemberFileError&) {
-        if (!fs::is_regular_file(status)) throw;
+        // The host's words stand for a file it did not read: not regular, or too large.
+        if (!fs::is_regular_file(status) || fs::file_size(file, error) > host::kMemberFileSizeLimit) throw;
         const std::string text = ReadText(file);
         if (OnlySpace(text)) throw std::runtime_error(file + ": the file is empty (white space only)");
         const std::string fault = JsonFault(text);

@@ -7,6 +7,7 @@
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/transaction.h"
 
 namespace codecheck {
 namespace {
@@ -17,8 +18,20 @@ std::string RegistryDetail()
     return detail.empty() ? std::string() : " (" + detail + ")";
 }
 
-// Loads each module and calls one of its registration exports.
-int RunExport(const CommandContext& context, const char* exportName, const char* verb)
+// What the export answered, once a change that holds all it wrote is in the file: the write
+// error when it cannot be written. A failed export writes nothing.
+HRESULT RunAllOrNothing(DllRegisterServerFn run)
+{
+    platform::registry::Transaction change;
+    const HRESULT hr = run();
+    if (FAILED(hr)) return hr;  // the change ends unwritten
+    const LONG written = change.Commit();
+    return written == ERROR_SUCCESS ? hr : HRESULT_FROM_WIN32(written);
+}
+
+// Loads each module and calls one of its registration exports; with allOrNothing, one whose
+// export fails leaves the registry file as it was.
+int RunExport(const CommandContext& context, const char* exportName, const char* verb, bool allOrNothing)
 {
     int status = 0;
     for (const std::string& path : context.args) {
@@ -32,7 +45,7 @@ int RunExport(const CommandContext& context, const char* exportName, const char*
             status = Fail(context, "'" + path + "' is not a code module (no " + exportName + ")");
             continue;
         }
-        const HRESULT hr = run();
+        const HRESULT hr = allOrNothing ? RunAllOrNothing(run) : run();
         if (FAILED(hr)) {
             status = Fail(context, std::string(verb) + " '" + path + "' failed: " + HResultText(hr) + RegistryDetail());
             continue;
@@ -44,11 +57,14 @@ int RunExport(const CommandContext& context, const char* exportName, const char*
 
 }  // namespace
 
-int RegisterCommand(const CommandContext& context) { return RunExport(context, "DllRegisterServer", "register"); }
+int RegisterCommand(const CommandContext& context)
+{
+    return RunExport(context, "DllRegisterServer", "register", true);
+}
 
 int UnregisterCommand(const CommandContext& context)
 {
-    return RunExport(context, "DllUnregisterServer", "unregister");
+    return RunExport(context, "DllUnregisterServer", "unregister", false);
 }
 
 }  // namespace codecheck

@@ -5,6 +5,8 @@
 
 namespace codecheck {
 
+// All or nothing for each module: one whose registration fails (its type library missing,
+// say) leaves the registry file as it was.
 int RegisterCommand(const CommandContext& context);
 int UnregisterCommand(const CommandContext& context);
 

@@ -12,6 +12,7 @@
 #include "host/objects/calc_member_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
+#include "host/objects/json_nesting.h"
 #include "host/objects/load_cases_json.h"
 #include "host/objects/member_names.h"
 #include "host/objects/member_points_json.h"
@@ -205,6 +206,15 @@ private:
     bool repeated_ = false;
 };
 
+// Thrown by the parser's callback at a level beyond the limit, before anything recurses into it.
+struct NestedTooDeep {};
+
+bool OpensLevel(nlohmann::ordered_json::parse_event_t event)
+{
+    using Event = nlohmann::ordered_json::parse_event_t;
+    return event == Event::object_start || event == Event::array_start;
+}
+
 // Case reals the host answers when the file does not give them: admissible ratio (2) 1.
 constexpr std::pair<LONG, double> kCaseRealDefaults[] = {{2, 1.0}};
 
@@ -268,9 +278,14 @@ MemberModel ParseMemberJson(std::string_view text, std::string_view source)
     try {
         document = nlohmann::ordered_json::parse(
             text, [&points, &keys](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+                if (depth >= kJsonNestingLimit && OpensLevel(event)) throw NestedTooDeep{};
                 keys.Parsed(event, parsed);
                 return points.Parsed(depth, event, parsed);
             });
+    } catch (const NestedTooDeep&) {
+        throw MemberFileError(prefix + "nested too deep at " + LineAndColumn(text, JsonNestingBeyond(text)) +
+                              ": an object or array more than " + std::to_string(kJsonNestingLimit) +
+                              " levels within others (a member file needs fewer than ten)");
     } catch (const nlohmann::ordered_json::exception& error) {
         const std::string path = JsonErrorPath(text);
         throw MemberFileError(prefix + (path.empty() ? "" : path + ": ") + "not valid JSON (" +
@@ -292,6 +307,11 @@ MemberModel LoadMemberFile(const std::filesystem::path& file)
     std::uintmax_t size = 0;
     if (std::filesystem::is_regular_file(file, error)) {
         size = std::filesystem::file_size(file, error);
+        if (!error && size > kMemberFileSizeLimit)
+            throw MemberFileError(file.string() + ": " + std::to_string(size) +
+                                  " bytes, larger than a member file may be (" +
+                                  std::to_string(kMemberFileSizeLimit >> 20) + " MiB, " +
+                                  std::to_string(kMemberFileSizeLimit) + " bytes)");
         if (!error) in.open(file, std::ios::binary);
     }
     std::string text(in.is_open() ? size : 0, '\0');

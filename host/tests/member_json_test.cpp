@@ -387,15 +387,22 @@ TEST(MemberJsonTest, AKeyGivenTwiceIsRefusedByName)
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message);
 }
 
-// The error of a file nested 100,000 deep, or with a key of 300,000 characters, stays one short
-// line: the path and the key keep their start and end.
+std::string Repeated(std::string_view text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// The error of a file nested 60 deep under long keys, or with a key of 300,000 characters, stays
+// one short line: the path and the key keep their start and end.
 TEST(MemberJsonTest, LongErrorPathsAndKeysAreShortenedInTheMiddle)
 {
-    const std::string deep = R"({"definition": )" + std::string(100000, '[') + "x";
+    const std::string deep = R"({"definition": )" + Repeated(R"({"level": )", 60) + "x";
     const std::string deepError = ErrorOf(deep);
-    EXPECT_EQ(deepError.rfind("bad.json: definition[0][0][0]", 0), 0u) << deepError.substr(0, 200);
+    EXPECT_EQ(deepError.rfind("bad.json: definition.level.level", 0), 0u) << deepError.substr(0, 200);
     EXPECT_NE(deepError.find("..."), std::string::npos) << deepError.substr(0, 200);
-    EXPECT_NE(deepError.find("[0][0]: not valid JSON ("), std::string::npos) << deepError.substr(0, 400);
+    EXPECT_NE(deepError.find(".level.level: not valid JSON ("), std::string::npos) << deepError.substr(0, 400);
     EXPECT_LT(deepError.size(), 1000u);
 
     const std::string longKey = "k" + std::string(300000, 'e') + "y";
@@ -404,6 +411,66 @@ TEST(MemberJsonTest, LongErrorPathsAndKeysAreShortenedInTheMiddle)
     EXPECT_NE(keyError.find("eee...eee"), std::string::npos) << keyError.substr(0, 200);
     EXPECT_TRUE(keyError.ends_with("eey: unknown field")) << keyError.substr(0, 200);
     EXPECT_LT(keyError.size(), 1000u);
+}
+
+// Objects and arrays within each other beyond 64 levels are refused as they are parsed, with the
+// line and column of the bracket that opens level 65 (the parser's document is copied by
+// recursion, one call a level: 100,000 levels overflowed the stack). A bracket inside a string
+// opens nothing.
+TEST(MemberJsonTest, NestingBeyondSixtyFourLevelsIsRefusedWithItsLineAndColumn)
+{
+    const std::string tooDeep =
+        ": an object or array more than 64 levels within others (a member file needs fewer than ten)";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        // {"x": then 63 arrays: 64 levels, read on to the field.
+        {"64 levels", R"({"x": )" + std::string(63, '[') + std::string(63, ']') + "}", "bad.json: x: unknown field"},
+        // 64 arrays from column 7: level 65 opens at column 7 + 63 = 70.
+        {"65 levels", R"({"x": )" + std::string(64, '[') + std::string(64, ']') + "}",
+         "bad.json: nested too deep at line 1, column 70" + tooDeep},
+        // Line 2 is '  "definition": {"parameters": ', 31 characters: level 3 opens at column 32,
+        // level 65 at 32 + 62 = 94.
+        {"100,000 arrays in an object", "{\n  \"definition\": {\"parameters\": " + std::string(100000, '[') +
+                                            std::string(100000, ']') + "}}",
+         "bad.json: nested too deep at line 2, column 94" + tooDeep},
+        // Each '{"a": ' is 6 characters: level 65 opens at column 1 + 64 * 6 = 385.
+        {"100,000 objects", Repeated(R"({"a": )", 100000) + "1" + std::string(100000, '}'),
+         "bad.json: nested too deep at line 1, column 385" + tooDeep},
+        // {"s": "\"[[...": the string holds an escaped quote and 70 brackets, columns 7 to 80;
+        // ', "x": ' puts level 2 at column 88, level 65 at 88 + 63 = 151.
+        {"brackets in a string", R"({"s": "\")" + std::string(70, '[') + R"(", "x": )" + std::string(64, '[') +
+                                     std::string(64, ']') + "}",
+         "bad.json: nested too deep at line 1, column 151" + tooDeep},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message) << c.what;
+}
+
+// A file larger than 16 MiB is refused before it is read: the document of a long array of small
+// values takes twenty times its text. A file of exactly 16 MiB is read (here: NUL bytes, not JSON).
+TEST(MemberJsonTest, AFileLargerThanSixteenMebibytesIsRefusedUnread)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "member_json_test_large.json";
+    const struct {
+        std::uintmax_t size;
+        std::string message;
+    } cases[] = {
+        {16777217, file.string() + ": 16777217 bytes, larger than a member file may be (16 MiB, 16777216 bytes)"},
+        {16777216, file.string() + ": not valid JSON ("},
+    };
+    for (const auto& c : cases) {
+        { std::ofstream{file}; }
+        std::filesystem::resize_file(file, c.size);
+        try {
+            host::LoadMemberFile(file);
+            ADD_FAILURE() << c.size << " bytes loaded";
+        } catch (const MemberFileError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(MemberJsonTest, ShortenedInTheMiddleKeepsStartAndEndWithinTheLimit)

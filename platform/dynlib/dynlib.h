@@ -3,9 +3,11 @@
 // A file that begins with the resource-script header (see platform/resources/resource_script.h)
 // loads as a resource-only library: no code, its string tables and dialog templates only.
 // Any other file loads as a shared object with dlopen (RTLD_NOW | RTLD_LOCAL), so two modules
-// never share a symbol. A name without a '/' is searched in the executable's directory, then
-// the current directory, then in both again ignoring ASCII case (file names on Windows are not
-// case-sensitive), then by the system loader.
+// never share a symbol; the file is first measured against its ELF headers (elf_file.h), and
+// one cut short, damaged or built for another class or machine is a bad format. A name without
+// a '/' is searched in the executable's directory, then the current directory, then in both
+// again ignoring ASCII case (file names on Windows are not case-sensitive), then by the system
+// loader.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/dynlib/elf_file.h"
 #include "platform/dynlib/library_search.h"
 #include "platform/dynlib/load_error.h"
 #include "platform/dynlib/module_table.h"
@@ -57,6 +58,9 @@ DWORD LoaderFailure(std::string_view head, const std::string& message)
 
 HMODULE LoadCodeLibrary(const std::string& path, std::string_view head)
 {
+    // Measured before it is mapped: the loader would read past the end of a file cut short.
+    if (const std::string fault = ElfFileFault(path); !fault.empty())
+        return FailLoad(ERROR_BAD_FORMAT, path + ": " + fault);
     std::string error;
     // Runs the library's static constructors, which may call back into the table.
     SharedObject library = SharedObject::Open(path.c_str(), SharedObject::Mode::Load, error);

@@ -81,6 +81,42 @@ TEST_F(CodecheckCli, RegistrationErrorsAreNamed)
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A registration that fails (the copy's type library is not beside it) writes nothing: no
+// registry file is made, and one that holds the module registered from the bin folder is kept
+// byte for byte.
+TEST_F(CodecheckCli, AFailedRegistrationLeavesTheRegistryAsItWas)
+{
+    const fs::path copy = dir_ / "copy.dll";
+    fs::copy_file(Module(), copy);
+    for (const bool registeredBefore : {false, true}) {
+        if (registeredBefore) ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+        const std::string before = registeredBefore ? codecheck_test::ReadFile(registry_) : "";
+        CliRun run = Codecheck("register '" + copy.string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << registeredBefore;
+        EXPECT_EQ(run.err, "codecheck: register '" + copy.string() + "' failed: TYPE_E_CANTLOADLIBRARY\n");
+        EXPECT_EQ(fs::exists(registry_), registeredBefore);
+        if (registeredBefore) EXPECT_EQ(codecheck_test::ReadFile(registry_), before);
+    }
+}
+
+// A module file cut short is refused in words before it is mapped (the loader would die of a bus
+// error reading past its end), and nothing is registered.
+TEST_F(CodecheckCli, AModuleFileCutShortIsRefusedInWords)
+{
+    const fs::path cut = dir_ / "cut.dll";
+    std::string head(4096, '\0');
+    std::ifstream(Module(), std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(cut, std::ios::binary) << head;
+    CliRun run = Codecheck("register '" + cut.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("codecheck: cannot load '" + cut.string() + "': " + fs::canonical(cut).string() +
+                                ": the file ends at byte 4096, but its segment ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_FALSE(fs::exists(registry_));
+}
+
 TEST_F(CodecheckCli, ALibraryWithoutEntryPointsIsNotAModule)
 {
     CliRun run = Codecheck(std::string("register '") + test_paths::FromBin(PLAIN_LIBRARY) + "'");

@@ -80,6 +80,30 @@ TEST_F(CodecheckEngineer, SeveralFilesOfThreeCodesEndWithATableAndTheWorstExitCo
     EXPECT_EQ(table[1].at("verdict"), "failed");
 }
 
+// A file name that is not UTF-8 is written in JSON with its byte E9 as \xE9, and stderr says so;
+// no member's results are lost: the AIJ tension member 0.900730 and the C24 beam 0.9140625.
+TEST_F(CodecheckEngineer, AFileNameNotUtf8IsWrittenEscapedAndEveryMemberKept)
+{
+    const std::string name = (dir_ / "beam\xE9.json").string();
+    std::filesystem::copy_file(kSteel, name);
+    const std::string escaped = (dir_ / "beam").string() + "\\xE9.json";
+    for (const char* option : {"", "--summary "}) {
+        const CliRun run =
+            Codecheck("check --format json " + std::string(option) + Quoted(name) + " " + Quoted(kTimber));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "codecheck: not UTF-8, written in JSON with \\xHH for each byte outside UTF-8: " + escaped +
+                               "\n");
+        const json printed = json::parse(run.out);
+        const json& table = *option ? printed.at("members") : printed.at("table");
+        ASSERT_EQ(table.size(), 2u) << run.out;
+        EXPECT_EQ(table[0].at("file"), escaped);
+        EXPECT_NEAR(table[0].at("ratio").get<double>(), 0.900730, 5e-6);
+        EXPECT_EQ(table[1].at("file"), kTimber);
+        EXPECT_NEAR(table[1].at("ratio").get<double>(), 0.9140625, 5e-6);
+        if (!*option) EXPECT_EQ(printed.at("members")[0].at("file"), escaped);
+    }
+}
+
 // The keys the module names, which a member file's definition.parameters takes.
 TEST_F(CodecheckEngineer, InfoKeysListsTheModulesParameterKeys)
 {
@@ -158,11 +182,18 @@ TEST_F(CodecheckEngineer, AStrengthInTheWrongUnitIsWarnedOf)
     EXPECT_EQ(plain.err, "");
 }
 
-// A file that is not there, an empty one and one that is not JSON, each said in words.
+// A file that is not there, an empty one, one that is not JSON, one nested 100,000 deep (which
+// overflowed the stack) and one of 100 MiB (whose document took gigabytes), each said in words.
 TEST_F(CodecheckEngineer, FileFaultsInWords)
 {
     std::ofstream(dir_ / "empty.json").flush();
     std::ofstream(dir_ / "broken.json") << "{\n  \"code\": \"EC5\",\n  \"definition\" {}\n}\n";
+    // '{"code": "EC5", "definition": {"parameters": ' is 45 characters: level 3 opens at column
+    // 46, level 65 at 46 + 62 = 108.
+    std::ofstream(dir_ / "deep.json") << R"({"code": "EC5", "definition": {"parameters": )" << std::string(100000, '[')
+                                      << std::string(100000, ']') << "}}";
+    { std::ofstream{dir_ / "large.json"}; }
+    std::filesystem::resize_file(dir_ / "large.json", 100 << 20);
     const struct {
         std::string file;
         std::string message;
@@ -170,6 +201,10 @@ TEST_F(CodecheckEngineer, FileFaultsInWords)
         {(dir_ / "none.json").string(), ": no such file\n"},
         {(dir_ / "empty.json").string(), ": the file is empty\n"},
         {(dir_ / "broken.json").string(), ": not valid JSON at line 3, column 16: '{' is not what JSON allows there\n"},
+        {(dir_ / "deep.json").string(), ": nested too deep at line 1, column 108: an object or array more than 64 "
+                                        "levels within others (a member file needs fewer than ten)\n"},
+        {(dir_ / "large.json").string(),
+         ": 104857600 bytes, larger than a member file may be (16 MiB, 16777216 bytes)\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = Codecheck("check " + Quoted(c.file));

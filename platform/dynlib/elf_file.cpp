@@ -1,0 +1,152 @@
+#include "platform/dynlib/elf_file.h"
+
+#include <elf.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+namespace platform::dynlib {
+namespace {
+
+using Header = ElfW(Ehdr);
+using ProgramHeader = ElfW(Phdr);
+using SectionHeader = ElfW(Shdr);
+
+constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char kOwnByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+// The machine this process runs on; EM_NONE where it is not named here, left to the loader.
+#if defined(__x86_64__)
+constexpr std::uint16_t kOwnMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint16_t kOwnMachine = EM_AARCH64;
+#else
+constexpr std::uint16_t kOwnMachine = EM_NONE;
+#endif
+
+// The file, read at offsets, with its size.
+class ElfReader {
+public:
+    explicit ElfReader(const std::string& path) : in_(path, std::ios::binary | std::ios::ate)
+    {
+        const std::streamoff end = in_ ? static_cast<std::streamoff>(in_.tellg()) : -1;
+        size_ = end < 0 ? 0 : static_cast<std::uint64_t>(end);
+        open_ = in_ && end >= 0;
+    }
+
+    bool Open() const { return open_; }
+    std::uint64_t Size() const { return size_; }
+
+    // bytes at offset; false when the file does not hold them all.
+    bool Read(std::uint64_t offset, void* into, std::uint64_t bytes)
+    {
+        if (!Holds(offset, bytes)) return false;
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(offset));
+        in_.read(static_cast<char*>(into), static_cast<std::streamsize>(bytes));
+        return in_.gcount() == static_cast<std::streamsize>(bytes);
+    }
+
+    // True when bytes at offset lie within the file (no sum that overflows).
+    bool Holds(std::uint64_t offset, std::uint64_t bytes) const { return offset <= size_ && bytes <= size_ - offset; }
+
+    // "the file ends at byte 4096, but its segment 3 runs to byte 14806632: the file is cut short"
+    std::string CutShort(const std::string& what, std::uint64_t offset, std::uint64_t bytes) const
+    {
+        const std::uint64_t end =
+            offset > std::numeric_limits<std::uint64_t>::max() - bytes ? std::numeric_limits<std::uint64_t>::max()
+                                                                       : offset + bytes;
+        return "the file ends at byte " + std::to_string(size_) + ", but " + what + " runs to byte " +
+               std::to_string(end) + ": the file is cut short or damaged";
+    }
+
+private:
+    std::ifstream in_;
+    std::uint64_t size_ = 0;
+    bool open_ = false;
+};
+
+// What the header says the file is, against what this process loads.
+std::string HeaderFault(const Header& header)
+{
+    const unsigned char* ident = header.e_ident;
+    if (ident[EI_CLASS] != kOwnClass)
+        return std::string("an ELF file of ") + (ident[EI_CLASS] == ELFCLASS32 ? "32" : "another") +
+               "-bit class, not a shared object this " + std::to_string(sizeof(void*) * 8) + "-bit process can load";
+    if (ident[EI_DATA] != kOwnByteOrder) return "an ELF file of the other byte order, not one this process can load";
+    if (ident[EI_VERSION] != EV_CURRENT || header.e_version != EV_CURRENT) return "an ELF file of an unknown version";
+    if (header.e_type != ET_DYN)
+        return "an ELF file that is not a shared object (type " + std::to_string(header.e_type) + ")";
+    if (kOwnMachine != EM_NONE && header.e_machine != kOwnMachine)
+        return "a shared object for another machine (ELF machine " + std::to_string(header.e_machine) +
+               ", this process runs on " + std::to_string(kOwnMachine) + ")";
+    if (header.e_ehsize != sizeof(Header) || header.e_phentsize != sizeof(ProgramHeader) || header.e_phnum == 0)
+        return "a damaged ELF header (the sizes of its header or program headers are not those of its class)";
+    return {};
+}
+
+// Every segment's bytes in the file, the program header table first.
+std::string SegmentFault(const Header& header, ElfReader& file)
+{
+    const std::uint64_t tableBytes = std::uint64_t{header.e_phnum} * sizeof(ProgramHeader);
+    std::vector<ProgramHeader> segments(header.e_phnum);
+    if (!file.Read(header.e_phoff, segments.data(), tableBytes))
+        return file.CutShort("its program header table", header.e_phoff, tableBytes);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const ProgramHeader& segment = segments[i];
+        if (!file.Holds(segment.p_offset, segment.p_filesz))
+            return file.CutShort("its segment " + std::to_string(i), segment.p_offset, segment.p_filesz);
+    }
+    return {};
+}
+
+// Every section's bytes in the file, the section header table first. A file without a section
+// table (the loader needs none) has nothing to check here.
+std::string SectionFault(const Header& header, ElfReader& file)
+{
+    if (header.e_shoff == 0) return {};
+    if (header.e_shentsize != sizeof(SectionHeader))
+        return "a damaged ELF header (the size of its section headers is not that of its class)";
+    SectionHeader first{};
+    if (!file.Read(header.e_shoff, &first, sizeof first))
+        return file.CutShort("its section header table", header.e_shoff, sizeof first);
+    // More than 0xff00 sections: the count is the first entry's size.
+    const std::uint64_t count = header.e_shnum != 0 ? header.e_shnum : first.sh_size;
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t tableBytes = count > kLargest / sizeof(SectionHeader) ? kLargest : count * sizeof(SectionHeader);
+    if (!file.Holds(header.e_shoff, tableBytes))
+        return file.CutShort("its section header table", header.e_shoff, tableBytes);
+    std::vector<SectionHeader> sections(static_cast<std::size_t>(count));
+    if (!file.Read(header.e_shoff, sections.data(), tableBytes))
+        return file.CutShort("its section header table", header.e_shoff, tableBytes);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const SectionHeader& section = sections[i];
+        if (section.sh_type != SHT_NOBITS && !file.Holds(section.sh_offset, section.sh_size))
+            return file.CutShort("its section " + std::to_string(i), section.sh_offset, section.sh_size);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ElfFileFault(const std::string& path)
+{
+    ElfReader file(path);
+    if (!file.Open()) return "cannot be read";
+    Header header{};
+    const std::uint64_t headBytes = std::min<std::uint64_t>(file.Size(), sizeof header);
+    if (!file.Read(0, &header, headBytes)) return "cannot be read";
+    if (headBytes < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return "not a shared object (no ELF header)";
+    if (headBytes < sizeof header) return file.CutShort("its ELF header", 0, sizeof header);
+    std::string fault = HeaderFault(header);
+    if (fault.empty()) fault = SegmentFault(header, file);
+    if (fault.empty()) fault = SectionFault(header, file);
+    return fault;
+}
+
+}  // namespace platform::dynlib
