@@ -147,7 +147,8 @@ unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& 
         const LONG durationClass = engine.GetLoadDurationClass(loadCase);
         if (durationClass == timberfw::kNoDurationClass) unfounded |= kFrFinalSums;
         else c.kdef = timberfw::KdefOf(engine.Profile().kdef, d->TimbClass, durationClass);
-        if (variable) {
+        // The psi factors weigh the final sums only: without one asked, none is asked of the host.
+        if (variable && (settings.finalY || settings.finalZ)) {
             const std::optional<FrPsiFactors> psi = psiOf ? psiOf(c.nature) : std::nullopt;
             if (!psi) unfounded |= kFrFinalSums;
             c.psi0 = psi ? psi->psi0 : 0.0;

@@ -63,11 +63,12 @@ struct FrPsiFactors {
 using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
 
 // The selected combination's components read through the engine's host data, with kdef of the
-// profile's table; a case's deflections about an axis only where a sum about it is asked, and a
-// permanent case's only where a final one is. The sums (bits as FrSumsGiven) the combination
-// could not give their value, never a sum without the term: every sum for a nature outside the
-// host's codes, the final ones for a case without a load-duration class or psi factors the source
-// does not give; 0 when it was read whole.
+// profile's table; a case's deflections about an axis only where a sum about it is asked, a
+// permanent case's only where a final one is, and a variable case's psi factors only where a
+// final sum is asked. The sums (bits as FrSumsGiven) the combination could not give their value,
+// never a sum without the term: every sum for a nature outside the host's codes, the final ones
+// for a case without a load-duration class or psi factors the source does not give; 0 when it was
+// read whole.
 unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
                            const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components);
 

@@ -210,4 +210,22 @@ TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsTheFinalSumsHaveNoValue)
     }
 }
 
+// Only the instantaneous sum asked: no psi factor is asked of the source, and the combination is
+// read whole: 1.5 * 0.008 at mid-span.
+TEST_F(FrFinalDeflectionTest, WithoutAFinalSumNoPsiFactorIsAsked)
+{
+    definition_.DeflFlagsY = 0x4;
+    int asked = 0;
+    const woodfr::FrPsiSource counted = [&asked](LONG) {
+        ++asked;
+        return std::optional<woodfr::FrPsiFactors>();
+    };
+    timberfw::EC5_DeflectionPoints points{};
+    const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, counted, false);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(given.unfounded, 0u);
+    EXPECT_EQ(given.sums, 0x4u);
+    EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
+}
+
 }  // namespace
