@@ -7,7 +7,6 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
-#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
