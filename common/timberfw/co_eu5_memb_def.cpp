@@ -181,9 +181,12 @@ HRESULT CoEu5MembDef::GetCheckMode(LONG* mode)
     return Give<LONG>(mode, code.CheckOption2 != 0 ? 3 : 2);
 }
 
+// A precamber beyond any length of a member was made up: refused, nothing stored.
 HRESULT CoEu5MembDef::PutModeValue(LONG which, double value)
 {
-    return PutField(FieldOf(definition_.CodeData, kInitDeflections, kFirstAxis, which), value);
+    double* field = FieldOf(definition_.CodeData, kInitDeflections, kFirstAxis, which);
+    if (field != nullptr && !IsPhysicalMagnitude(value)) return E_INVALIDARG;
+    return PutField(field, value);
 }
 
 HRESULT CoEu5MembDef::GetModeValue(LONG which, double* value)

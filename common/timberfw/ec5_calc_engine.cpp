@@ -220,10 +220,9 @@ void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)
 {
     const DeflectionStep step = profile_ != nullptr ? profile_->steps.finalDeflection : nullptr;
     if (step == nullptr) return CombineFinalDeflection(points);
-    // An asked sum no step gave a term to has no deflection, not one of 0.
     const DeflectionSumsGiven given = step(*this, points);
     sumsGiven_ |= given.sums;
-    if (!given.whole) caseCodesValid_ = false;
+    sumsUnfounded_ |= given.unfounded;
 }
 
 void EC5_CalcEngine::ResetOwnRecord()

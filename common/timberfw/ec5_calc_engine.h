@@ -225,12 +225,13 @@ private:
     std::array<double, 8> eightZ_{};
     SHORT materialKind_ = kSolidTimber;
     EC5_DeflectionMaxima maxima_;
-    // The last RecalcForCase read every load case's nature and duration class within the host's
-    // codes; the deflections never pass otherwise.
-    bool caseCodesValid_ = true;
     // Bit i: some case of the last RecalcForCase gave a term to the i-th deflection sum (final y,
     // final z, instantaneous y, instantaneous z).
     unsigned sumsGiven_ = 0;
+    // Bit i: some case of the last RecalcForCase could not give the i-th sum its value (a simple
+    // case an instantaneous one, a nature or load-duration class outside the host's codes): such
+    // a check is not checkable, the others stand.
+    unsigned sumsUnfounded_ = 0;
     bool deflectionsUnread_ = false;
 };
 

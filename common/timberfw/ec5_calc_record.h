@@ -18,7 +18,7 @@ struct EC5_CalcRecord {
     double TauYd = 0.0;
     double TauZd = 0.0;
     double ReservedD3 = 0.0;  // set by no check
-    double StopReason = 0.0;  // why a stopped run stopped, where its bit alone names no value (ec5_stop_reasons.h)
+    double Codes = 0.0;       // why a stopped run stopped and the states of the deflection checks (ec5_record_codes.h)
     double SigT0d = 0.0;      // N/A in the pure-tension case
     double SigN0d = 0.0;      // N/A, positive in compression
     double SigMyd1 = 0.0;     // first extreme fibre

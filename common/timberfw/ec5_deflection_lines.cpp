@@ -101,6 +101,18 @@ constexpr LineKind kLineKinds[] = {
     {36, LineRole::Formula, kCheckDispY, 0},        {37, LineRole::Verdict, kCheckDispY, 0},
 };
 
+bool NoTerms(const EC5_CalcRecord& record, int check)
+{
+    return DeflectionBasisOf(record, check) == DeflectionBasis::NoTerms;
+}
+
+// The governing case of a check; of one no load case gave a term, why it is 0.
+std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
+{
+    if (!NoTerms(record, data.check)) return record.Messages.*data.caseText;
+    return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
+}
+
 // The limit L / n of a check switched on, as the engine checks it.
 std::optional<double> Limit(const MEMB_Definition& definition, const CheckData& data)
 {
@@ -127,7 +139,7 @@ struct ActiveCheck {
     double limit;
 
     double Value() const { return record.Messages.*data.value; }
-    bool Unfounded() const { return HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded); }
+    bool Unfounded() const { return DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded; }
     // Passes at equality; a value that is not a number, or one the load cases did not give,
     // never passes.
     bool Passes() const { return !Unfounded() && std::fabs(Value()) <= limit; }
@@ -147,13 +159,15 @@ struct ActiveCheck {
     }
 };
 
+// A check no load case gave a term is active with its 0 (and any initial deflection), as one whose
+// governing case was found.
 std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
 {
     const CheckData* data = FindCheck(check);
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (data == nullptr || record == nullptr || definition == nullptr) return std::nullopt;
-    if ((record->Messages.*data->caseText).empty()) return std::nullopt;
+    if ((record->Messages.*data->caseText).empty() && !NoTerms(*record, check)) return std::nullopt;
     const std::optional<double> limit = Limit(*definition, *data);
     if (!limit) return std::nullopt;
     return ActiveCheck{context, *data, *record, *definition, *limit};
@@ -224,7 +238,7 @@ bool CheckLine(const EC5_Context& context, const LineKind& line, DeflectionForma
         if (ratio && !check->Unfounded()) out = check->Plain(*ratio);
         break;
     }
-    case LineRole::Case: out = check->record.Messages.*check->data.caseText; break;
+    case LineRole::Case: out = CaseText(context, check->record, check->data); break;
     case LineRole::Formula: out = FormulaLine(*check, formats); break;
     case LineRole::Verdict: out = VerdictWord(*check); break;
     case LineRole::NotAnalysed: break;
@@ -243,7 +257,7 @@ std::optional<double> AskedLineRatio(const EC5_CalcRecord& record, const MEMB_De
                                      const CheckData& data)
 {
     const std::optional<double> limit = Limit(definition, data);
-    if (!limit || HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded)) return std::nullopt;
+    if (!limit || DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded) return std::nullopt;
     return Ratio(record.Messages.*data.value, *limit);
 }
 
@@ -268,6 +282,13 @@ bool MemberFails(const EC5_Context& context)
 }  // namespace
 
 bool IsDeflectionActive(const EC5_Context& context, int check) { return Active(context, check).has_value(); }
+
+std::string DeflectionCaseText(const EC5_Context& context, int check)
+{
+    const CheckData* data = FindCheck(check);
+    const EC5_CalcRecord* record = context.Record();
+    return data == nullptr || record == nullptr ? std::string() : CaseText(context, *record, *data);
+}
 
 EC5_DeflectionRatio DeflectionRatioOf(const EC5_Context& context, int check)
 {

@@ -8,22 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_verif_values.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
 
 class EC5_Context;
-
-// The checks, by the numbers the results side gives them.
-enum EC5_DeflectionCheck : int {
-    kCheckFinalY = 0,
-    kCheckFinalZ = 1,
-    kCheckInstY = 2,
-    kCheckInstZ = 3,
-    kCheckDispX = 10,
-    kCheckDispY = 11,
-};
 
 // Language texts of the lines.
 inline constexpr UINT kTextDeflPassed = 21181;
@@ -41,18 +32,26 @@ inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check st
 inline constexpr UINT kTextMemberPasses = 21069;
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
 inline constexpr UINT kTextDeflUnfounded = 21778;
+// The governing case of a check no load case gave a term: instantaneous, final.
+inline constexpr UINT kTextDeflNoVariableCase = 21780;
+inline constexpr UINT kTextDeflNoCase = 21790;
 
-inline constexpr std::array<UINT, 16> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 18> kDeflectionLineTexts = {
     kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
     kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
     kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
-    kTextDeflUnfounded,
+    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase,
 };
 
 // True when the check is switched on in the member definition, found a governing case (its case
-// text is not empty) and has a limit: a divisor n above 0 and a member length above 0. Any other
-// check number, or a context without record or definition: false.
+// text is not empty) or no load case gave it a term, and has a limit: a divisor n above 0 and a
+// member length above 0. Any other check number, or a context without record or definition:
+// false.
 bool IsDeflectionActive(const EC5_Context& context, int check);
+
+// The governing case the record holds for a check; for one no load case gave a term, the text
+// that says so (21780 instantaneous, 21790 final). Empty for another number.
+std::string DeflectionCaseText(const EC5_Context& context, int check);
 
 // A check as the engine checks it, whatever its case text: asked when it is switched on; its
 // ratio value / (L / n), none when the check cannot be evaluated (no limit L / n, or no finite

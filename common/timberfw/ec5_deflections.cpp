@@ -7,8 +7,8 @@
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
-#include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
@@ -28,32 +28,44 @@ constexpr double kNoCreep = -1.0;
 
 enum class Axis { Y, Z };
 
+// The four deflection sums as bits, in the order of kSums below.
+constexpr unsigned kSumFinalY = 0x1;
+constexpr unsigned kSumFinalZ = 0x2;
+constexpr unsigned kSumInstY = 0x4;
+constexpr unsigned kSumInstZ = 0x8;
+constexpr unsigned kFinalSums = kSumFinalY | kSumFinalZ;
+constexpr unsigned kInstantSums = kSumInstY | kSumInstZ;
+constexpr unsigned kAllSums = kFinalSums | kInstantSums;
+
 // The six checks, in the order MaxDeflectionRatio weighs them. base is the absolute governing
-// value that CheckDeflections scales; displacements have none and are not scaled.
+// value that CheckDeflections scales; displacements have none and are not scaled, and come from
+// no sum.
 struct DeflectionCheck {
     Axis axis;
     SHORT bit;
     double MEMB_Definition::*divisor;  // n of the limit L / n
     double EC5_Messages::*value;
     double EC5_DeflectionMaxima::*base;
+    unsigned sum;
 };
 
 constexpr DeflectionCheck kDeflectionChecks[] = {
     {Axis::Y, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
-     &EC5_DeflectionMaxima::BaseFinalY},
+     &EC5_DeflectionMaxima::BaseFinalY, kSumFinalY},
     {Axis::Y, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
-     &EC5_DeflectionMaxima::BaseInstY},
+     &EC5_DeflectionMaxima::BaseInstY, kSumInstY},
     {Axis::Z, kDeflFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
-     &EC5_DeflectionMaxima::BaseFinalZ},
+     &EC5_DeflectionMaxima::BaseFinalZ, kSumFinalZ},
     {Axis::Z, kDeflInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
-     &EC5_DeflectionMaxima::BaseInstZ},
-    {Axis::Y, kDeflDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX, nullptr},
-    {Axis::Z, kDeflDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY, nullptr},
+     &EC5_DeflectionMaxima::BaseInstZ, kSumInstZ},
+    {Axis::Y, kDeflDisplacementBit, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX, nullptr, 0},
+    {Axis::Z, kDeflDisplacementBit, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY, nullptr, 0},
 };
 
 // The four deflections of a case: where a combination's point sums and a case's governing
 // values are kept, and the initial deflection that is added to them.
 struct DeflectionSum {
+    int check;  // as the results side numbers it
     Axis axis;
     SHORT bit;
     double DeflectionPoint::*pointValue;
@@ -66,17 +78,17 @@ struct DeflectionSum {
 };
 
 constexpr DeflectionSum kSums[] = {
-    {Axis::Y, kDeflFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinY,
-     &EC5_Messages::DeflFinYLoad, &EC5_Messages::CaseTextFinY, &EC5_DeflectionMaxima::FinalY,
+    {kCheckFinalY, Axis::Y, kDeflFinalBit, &DeflectionPoint::FinalY, &DeflectionPoint::FinalTexts,
+     &EC5_Messages::DeflFinY, &EC5_Messages::DeflFinYLoad, &EC5_Messages::CaseTextFinY, &EC5_DeflectionMaxima::FinalY,
      &EC5_DeflectionMaxima::BaseFinalY},
-    {Axis::Z, kDeflFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts, &EC5_Messages::DeflFinZ,
-     &EC5_Messages::DeflFinZLoad, &EC5_Messages::CaseTextFinZ, &EC5_DeflectionMaxima::FinalZ,
+    {kCheckFinalZ, Axis::Z, kDeflFinalBit, &DeflectionPoint::FinalZ, &DeflectionPoint::FinalTexts,
+     &EC5_Messages::DeflFinZ, &EC5_Messages::DeflFinZLoad, &EC5_Messages::CaseTextFinZ, &EC5_DeflectionMaxima::FinalZ,
      &EC5_DeflectionMaxima::BaseFinalZ},
-    {Axis::Y, kDeflInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstY,
-     &EC5_Messages::DeflInstYLoad, &EC5_Messages::CaseTextInstY, &EC5_DeflectionMaxima::InstY,
+    {kCheckInstY, Axis::Y, kDeflInstantBit, &DeflectionPoint::InstantY, &DeflectionPoint::InstantTexts,
+     &EC5_Messages::DeflInstY, &EC5_Messages::DeflInstYLoad, &EC5_Messages::CaseTextInstY, &EC5_DeflectionMaxima::InstY,
      &EC5_DeflectionMaxima::BaseInstY},
-    {Axis::Z, kDeflInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts, &EC5_Messages::DeflInstZ,
-     &EC5_Messages::DeflInstZLoad, &EC5_Messages::CaseTextInstZ, &EC5_DeflectionMaxima::InstZ,
+    {kCheckInstZ, Axis::Z, kDeflInstantBit, &DeflectionPoint::InstantZ, &DeflectionPoint::InstantTexts,
+     &EC5_Messages::DeflInstZ, &EC5_Messages::DeflInstZLoad, &EC5_Messages::CaseTextInstZ, &EC5_DeflectionMaxima::InstZ,
      &EC5_DeflectionMaxima::BaseInstZ},
 };
 
@@ -128,13 +140,17 @@ bool IsVariable(LONG nature) { return nature >= kNatureVariableFirst && nature <
 
 unsigned BitOf(const DeflectionSum& sum) { return 1u << static_cast<unsigned>(&sum - kSums); }
 
-// Every sum asked took a term from some case of the set: a check no case gives a term (the
-// instantaneous one of a set of permanent cases only) has no deflection, not one of 0.
-bool AllAskedGiven(const MEMB_Definition& definition, unsigned given)
+// What the set gave each sum asked: a sum some case could not give its value has none; a sum no
+// case gave a term (the instantaneous one of permanent cases only) is 0, and the record says so.
+EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, unsigned given, unsigned unfounded)
 {
-    return std::ranges::all_of(kSums, [&](const DeflectionSum& sum) {
-        return !Has(definition, sum.axis, sum.bit) || (given & BitOf(sum)) != 0;
-    });
+    EC5_DeflectionStates states;
+    for (const DeflectionSum& sum : kSums) {
+        if (!Has(definition, sum.axis, sum.bit)) continue;
+        if ((unfounded & BitOf(sum)) != 0) states.unfounded |= DeflectionCheckBit(sum.check);
+        else if ((given & BitOf(sum)) == 0) states.noTerms |= DeflectionCheckBit(sum.check);
+    }
+    return states;
 }
 
 }  // namespace
@@ -148,8 +164,8 @@ int EC5_CalcEngine::RecalcForCase()
     const MEMB_Definition& definition = *definition_;
     Clear();
     deflectionsUnread_ = false;
-    caseCodesValid_ = true;
     sumsGiven_ = 0;
+    sumsUnfounded_ = 0;
     EC5_Messages governing = record_.Messages;
     EC5_DeflectionMaxima maxima = maxima_;
     const LONG set = GetCaseSet();
@@ -172,10 +188,9 @@ int EC5_CalcEngine::RecalcForCase()
     }
     if (GetError()) {
         deflectionsUnread_ = true;
-        record_.CheckFlags |= kFlagDeflectionsUnfounded;
+        StoreDeflectionStates(record_, {AllDeflectionChecks(), 0});
         return 0;
     }
-    if (!AllAskedGiven(definition, sumsGiven_)) caseCodesValid_ = false;
     const bool initial = definition.CodeData.CheckSwitch != 0;
     for (const DeflectionSum& sum : kSums) {
         const double initialDeflection = sum.axis == Axis::Y ? definition.CodeData.InitDeflY : definition.CodeData.InitDeflZ;
@@ -185,11 +200,12 @@ int EC5_CalcEngine::RecalcForCase()
     }
     record_.Messages = governing;
     maxima_ = maxima;
-    // The results side reads from the record whether the values found can be checked.
-    if (caseCodesValid_) record_.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
-    else record_.CheckFlags |= kFlagDeflectionsUnfounded;
-    // Only what this run found decides: the strength run's bits are its own.
-    if (!caseCodesValid_ || !AllAskedCheckable(definition, governing)) return 0;
+    // The results side reads from the record what the load cases gave each check; only what this
+    // run found decides, the strength run's bits are its own. A check without a value never
+    // passes, and every other is weighed.
+    const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_);
+    StoreDeflectionStates(record_, states);
+    if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;
     return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
 }
 
@@ -204,10 +220,8 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
     if (simple) {
         // A simple load case gives final deflections only: an instantaneous check asked of it has
         // no value and is not checkable.
-        if (Has(definition, Axis::Y, kDeflInstantBit) || Has(definition, Axis::Z, kDeflInstantBit))
-            caseCodesValid_ = false;
-        for (const DeflectionSum& sum : kSums)
-            if (sum.bit == kDeflFinalBit) sumsGiven_ |= BitOf(sum);
+        sumsUnfounded_ |= kInstantSums;
+        sumsGiven_ |= kFinalSums;
         if (Has(definition, Axis::Y, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinY = GetCaseDeflY();
             m.CaseTextFinY = GetCaseName(set, 1, 1);
@@ -267,9 +281,9 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         GetComponent(c, loadCase, factor);
         const LONG nature = GetCaseNature(loadCase);
         const int number = static_cast<int>(GetCaseNumber(loadCase));
-        // Nature 0 (or any beyond the variable ones) adds to neither sum.
-        // A nature outside the host's codes adds to neither sum: the deflections are not checkable.
-        if (nature == kNatureNone) caseCodesValid_ = false;
+        // A nature outside the host's codes adds to neither sum: a component that may be permanent
+        // or variable leaves every sum without its value.
+        if (nature == kNatureNone) sumsUnfounded_ |= kAllSums;
         const bool instant = IsVariable(nature);
         bool creep = anyFinal && (instant || nature == kNaturePermanent);
         if (!instant && !creep) continue;
@@ -277,7 +291,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         // Without a load-duration class there is no kdef: the final sums are not checkable, and
         // no creep term is formed with a class nobody gave.
         if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
-            caseCodesValid_ = false;
+            sumsUnfounded_ |= kFinalSums;
             creep = false;
         }
         const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;
@@ -315,28 +329,28 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
 int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
 {
     if (definition_ == nullptr || deflectionsUnread_) return 0;
-    int result = caseCodesValid_ ? 1 : 0;
+    int result = 1;
     for (const DeflectionCheck& check : kDeflectionChecks) {
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
             record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
         if (!Has(*definition_, check.axis, check.bit)) continue;
         const std::optional<double> limit = ActiveLimit(*definition_, check);
-        // A check asked without a limit, or with a value that is not a number, never passes.
-        if (!limit || !(record_.Messages.*check.value <= *limit)) result = 0;
+        // A check asked without a limit, without a value, or with a value that is not a number,
+        // never passes.
+        if ((sumsUnfounded_ & check.sum) != 0 || !limit || !(record_.Messages.*check.value <= *limit)) result = 0;
     }
     return result;
 }
 
 // The ratio of largest magnitude, the first of equals; 0 without an active check. A check that
-// cannot be evaluated has no ratio to give (RecalcForCase and CheckDeflections fail it), and
-// the record's strength bits are left alone.
+// cannot be evaluated has no ratio to give (RecalcForCase and CheckDeflections fail it): the
+// largest of the others is given, and the record's strength bits are left alone.
 double EC5_CalcEngine::MaxDeflectionRatio()
 {
-    if (definition_ == nullptr) return 0.0;
+    if (definition_ == nullptr || deflectionsUnread_) return 0.0;
     double ratio = 0.0;
-    if (HasFlag(record_.CheckFlags, kFlagDeflectionsUnfounded)) return ratio;
     for (const DeflectionCheck& check : kDeflectionChecks) {
-        if (!Has(*definition_, check.axis, check.bit)) continue;
+        if (!Has(*definition_, check.axis, check.bit) || (sumsUnfounded_ & check.sum) != 0) continue;
         const std::optional<double> a = AskedRatio(*definition_, check, record_.Messages.*check.value);
         if (a && std::fabs(*a) > std::fabs(ratio)) ratio = *a;
     }

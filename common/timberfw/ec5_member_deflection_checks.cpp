@@ -16,15 +16,13 @@ namespace {
 struct HostCheck {
     int first;
     int second;
-    std::string EC5_Messages::*firstText;
-    std::string EC5_Messages::*secondText;
 };
 
 constexpr HostCheck kHostChecks[kHostDeflectionChecks] = {
-    {kCheckFinalY, kCheckInstY, &EC5_Messages::CaseTextFinY, &EC5_Messages::CaseTextInstY},
-    {kCheckFinalZ, kCheckInstZ, &EC5_Messages::CaseTextFinZ, &EC5_Messages::CaseTextInstZ},
-    {kCheckDispX, -1, &EC5_Messages::CaseTextDispX, nullptr},
-    {kCheckDispY, -1, &EC5_Messages::CaseTextDispY, nullptr},
+    {kCheckFinalY, kCheckInstY},
+    {kCheckFinalZ, kCheckInstZ},
+    {kCheckDispX, -1},
+    {kCheckDispY, -1},
 };
 
 // A ratio that cannot be formed weighs more than any: it governs, and fails.
@@ -39,14 +37,13 @@ std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context
 {
     if (check < 0 || check >= kHostDeflectionChecks || context.Record() == nullptr) return std::nullopt;
     const HostCheck& host = kHostChecks[check];
-    const EC5_Messages& messages = context.Record()->Messages;
     const EC5_DeflectionRatio first = DeflectionRatioOf(context, host.first);
     const EC5_DeflectionRatio second = host.second < 0 ? EC5_DeflectionRatio{} : DeflectionRatioOf(context, host.second);
     EC5_MemberDeflectionCheck result;
     if (second.asked && (!first.asked || Magnitude(second.ratio) > Magnitude(first.ratio))) {
-        result = {true, second.ratio, messages.*host.secondText};
+        result = {true, second.ratio, DeflectionCaseText(context, host.second)};
     } else if (first.asked) {
-        result = {true, first.ratio, messages.*host.firstText};
+        result = {true, first.ratio, DeflectionCaseText(context, host.first)};
     }
     return result;
 }

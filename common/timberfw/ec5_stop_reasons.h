@@ -1,8 +1,9 @@
 // Why a run stopped where its stopping bit alone names no value: the value behind it, kept in the
-// results record's StopReason so that a line that could not be checked names the field to mend.
+// results record's codes so that a line that could not be checked names the field to mend.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_record_codes.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -22,7 +23,7 @@ enum class EC5_StopReason : int {
 inline void StopFor(EC5_CalcRecord& record, SHORT flag, EC5_StopReason reason)
 {
     record.CheckFlags |= flag;
-    if (record.StopReason == 0.0) record.StopReason = static_cast<double>(reason);
+    if (StopCode(record) == 0) SetStopCode(record, static_cast<unsigned>(reason));
 }
 
 // The language text of the reason a record keeps; 0 for none (a record from outside may hold

@@ -36,10 +36,8 @@ constexpr UINT kStopReasonTexts[] = {21783, 21784, 21785, 21786, 21787, 21788, 2
 
 UINT StopReasonText(const EC5_CalcRecord& record)
 {
-    const double stored = record.StopReason;
-    for (std::size_t i = 0; i < std::size(kStopReasonTexts); ++i)
-        if (stored == static_cast<double>(i + 1)) return kStopReasonTexts[i];
-    return 0;
+    const unsigned code = StopCode(record);
+    return code >= 1 && code <= std::size(kStopReasonTexts) ? kStopReasonTexts[code - 1] : 0;
 }
 
 EC5_VerifValues::EC5_VerifValues(const EC5_Context& context, const EC5_CalcRecord& record)

@@ -15,12 +15,13 @@ namespace timberfw {
 
 // A step of the engine is an EngineStep (ec5_calc_engine.h): a check of a force case, or a step
 // a module does its own way.
-// What a deflection step tells beside its points: the sums that took a term of the combination
-// (bit 0 final y, 1 final z, 2 instantaneous y, 3 instantaneous z), and whether the combination
-// was read whole. A step that adds through CombineFinalDeflection has nothing more to tell ({}).
+// What a deflection step tells beside its points, each a set of sums (bit 0 final y, 1 final z,
+// 2 instantaneous y, 3 instantaneous z): those that took a term of the combination, and those the
+// combination could not give their value (a component it could not read whole for them). A step
+// that adds through CombineFinalDeflection has nothing more to tell ({}).
 struct DeflectionSumsGiven {
     unsigned sums = 0;
-    bool whole = true;
+    unsigned unfounded = 0;
 };
 // The final and instantaneous deflections of the current load combination at its points.
 using DeflectionStep = DeflectionSumsGiven (*)(EC5_CalcEngine& engine, EC5_DeflectionPoints& points);

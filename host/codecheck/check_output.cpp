@@ -25,7 +25,9 @@ std::string DeflectionStateWord(const DeflectionChecks& checks)
 }
 
 // "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed",
-// "  deflections over load-case set 1: not asked", "  deflections: not checkable (no load cases)"
+// "  deflections over load-case set 1: not asked", "  deflections: not checkable (no load cases)";
+// failed deflections beside a check that could not be evaluated end "; besides, not checkable
+// (...)".
 void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
 {
     out << "  deflections";
@@ -36,7 +38,9 @@ void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
         return;
     }
     out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
-        << PassWord(checks.passedLimits) << '\n';
+        << PassWord(checks.passedLimits);
+    if (!checks.notCheckable.empty()) out << "; besides, not checkable (" << checks.notCheckable << ")";
+    out << '\n';
 }
 
 CheckJson DeflectionsJson(const DeflectionChecks& checks)
@@ -47,8 +51,10 @@ CheckJson DeflectionsJson(const DeflectionChecks& checks)
         if (!checks.reason.empty()) json["reason"] = checks.reason;
         return json;
     }
-    return {{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
-            {"limits", PassWord(checks.passedLimits)}};
+    CheckJson json{{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
+                   {"limits", PassWord(checks.passedLimits)}};
+    if (!checks.notCheckable.empty()) json["notCheckable"] = checks.notCheckable;
+    return json;
 }
 
 // The words of a message's kind; none for a module that gives no kinds.
@@ -304,6 +310,7 @@ public:
              << "member: " << member.name << '\n'
              << "length: L = " << NumberText(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
         if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
+        if (!member.deflectionLimits.empty()) out_ << "deflection limits: " << member.deflectionLimits << '\n';
         PrintAdjoiningFactors(member.adjoiningFactors, out_);
     }
     void PointChecked(const PointResult& point) override

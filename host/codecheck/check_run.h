@@ -73,10 +73,13 @@ struct DeflectionChecks {
     double ratio = 0.0;
     DeflectionState state = DeflectionState::Checked;
     std::string reason;        // not checkable: why
+    // Checked deflections that failed beside a check that could not be evaluated: why that one
+    // could not.
+    std::string notCheckable{};
     bool Passed() const
     {
         if (state != DeflectionState::Checked) return state == DeflectionState::NotAsked;
-        return passedSet == 1 && passedLimits == 1;
+        return passedSet == 1 && passedLimits == 1 && notCheckable.empty();
     }
 };
 
@@ -157,6 +160,9 @@ struct CheckedMember {
     // The axes whose buckling length the definition takes from the adjoining members, each with
     // the factor the module reported; empty for a module that reports none.
     std::vector<AdjoiningFactor> adjoiningFactors{};
+    // The deflection limits and precamber the file gives, as the definition holds them ("final y
+    // L/125, ..."); empty when the file gives none.
+    std::string deflectionLimits{};
 };
 
 // A message of the module after the points: its text, and its kind where the module gives one

@@ -7,6 +7,7 @@
 #include "host/codecheck/adjoin_tools.h"
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
+#include "host/codecheck/member_definition.h"
 #include "host/codecheck/require.h"
 #include "hostapi/iqdsn_memb_res.h"
 
@@ -74,6 +75,10 @@ private:
 MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                                                       CheckListener& listener)
 {
+    // This path asks no deflections: limits the file sets for them would change nothing.
+    if (model->definition.deflectionLimits)
+        throw DefinitionError("definition.deflectionLimits: " + Link().Code().codeName +
+                              " checks no deflections from a member file; leave the field out");
     Session session(Link(), model, options);
     return ListenToPoints(
         listener, session.Checked(), model->points.size(),

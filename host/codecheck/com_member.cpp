@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/codecheck/deflection_limits.h"
 #include "host/codecheck/file_fields.h"
 #include "host/codecheck/language_failure.h"
 #include "host/codecheck/member_definition.h"
@@ -120,6 +121,8 @@ CheckedMember ComMember::Checked() const
     member.parameters =
         ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName),
                             model_->definition, link_.Code().codeName);
+    if (model_->definition.deflectionLimits)
+        member.deflectionLimits = DeflectionLimitsText(definition_.Get(), *model_->definition.deflectionLimits);
     return member;
 }
 

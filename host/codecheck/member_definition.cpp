@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/codecheck/code_readings.h"
+#include "host/codecheck/deflection_limits.h"
 #include "host/codecheck/require.h"
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
@@ -217,6 +218,7 @@ void FillDefinition(IQDsnMembDef* definition, const host::DefinitionValues& valu
     Require(definition->PutLengthFactor(2, values.bucklingLengthZ), "setting the buckling length about z");
     for (const host::DefinitionParameter& parameter : values.parameters)
         PutParameter(service, definition, values, parameter);
+    if (values.deflectionLimits) PutDeflectionLimits(definition, *values.deflectionLimits);
 }
 
 }  // namespace codecheck

@@ -1,6 +1,6 @@
 // The member definition as the host fills it from a member file: made by the code service for
 // the member type, named, given its length and buckling lengths, then each keyed parameter put
-// through a data stream in file order.
+// through a data stream in file order, then the deflection limits as its dialog sets them.
 #pragma once
 
 #include <stdexcept>

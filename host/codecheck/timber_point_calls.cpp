@@ -1,5 +1,8 @@
 #include "host/codecheck/timber_point_calls.h"
 
+#include <algorithm>
+#include <string>
+
 #include "host/codecheck/require.h"
 
 namespace codecheck {
@@ -43,6 +46,16 @@ Asked AskedDeflections(IQDsnMembRes& results)
     return asked;
 }
 
+// Whether the largest ratio of the checks that could be evaluated (slot 24) exceeds their limits
+// L/n or the ratio limit the results hold (slot 12, 3).
+bool EvaluatedChecksFail(IQDsnMembRes& results, double ratio)
+{
+    constexpr LONG kRatioLimit = 3;
+    double limit = 1.0;
+    if (FAILED(results.GetResultValue(kRatioLimit, &limit))) limit = 1.0;
+    return !(ratio <= std::min(1.0, limit));
+}
+
 }  // namespace
 
 void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point)
@@ -50,14 +63,20 @@ void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& poi
     const Asked asked = AskedDeflections(results);
     if (asked == Asked::Unknown || (!withCases && asked == Asked::None)) return;
     DeflectionChecks& checks = point.deflections ? *point.deflections : point.deflections.emplace();
+    const std::string notEvaluable = "a limit L/n or a deflection that cannot be evaluated";
     if (asked == Asked::None) {
         checks.state = DeflectionState::NotAsked;
     } else if (!withCases) {
         checks.state = DeflectionState::NotCheckable;
         checks.reason = "no load cases";
     } else if (asked == Asked::NotCheckable && checks.state != DeflectionState::NotCheckable) {
-        checks.state = DeflectionState::NotCheckable;
-        checks.reason = "a limit L/n or a deflection that cannot be evaluated";
+        // A check that could be evaluated and fails fails the deflections, whatever the others.
+        if (EvaluatedChecksFail(results, checks.ratio)) {
+            checks.notCheckable = notEvaluable;
+        } else {
+            checks.state = DeflectionState::NotCheckable;
+            checks.reason = notEvaluable;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "host/objects/adjoin_frame_json.h"
 #include "host/objects/adjoin_tool_items_json.h"
 #include "host/objects/calc_member_json.h"
+#include "host/objects/deflection_limits_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
 #include "host/objects/json_nesting.h"
@@ -75,7 +76,8 @@ DefinitionParameter ReadParameter(const JsonField& field, const std::string& key
 
 DefinitionValues ReadDefinition(const JsonField& field)
 {
-    field.ExpectObject({"name", "memberLength", "memberType", "bucklingLengthY", "bucklingLengthZ", "parameters"});
+    field.ExpectObject(
+        {"name", "memberLength", "memberType", "bucklingLengthY", "bucklingLengthZ", "parameters", "deflectionLimits"});
     DefinitionValues definition;
     definition.name = field.Member("name").Text();
     const JsonField length = field.Member("memberLength");
@@ -90,6 +92,8 @@ DefinitionValues ReadDefinition(const JsonField& field)
         for (const auto& [key, value] : parameters.Value().items())
             definition.parameters.push_back(ReadParameter(parameters.Member(key), key));
     }
+    if (field.Has("deflectionLimits"))
+        definition.deflectionLimits = ReadDeflectionLimits(field.Member("deflectionLimits"));
     return definition;
 }
 

@@ -13,6 +13,7 @@
 
 #include "host/objects/adjoin_frame.h"
 #include "host/objects/adjoin_tool_items.h"
+#include "host/objects/deflection_limit_values.h"
 #include "host/objects/load_case_values.h"
 #include "host/objects/stream_channel.h"
 #include "platform/com/types.h"
@@ -49,7 +50,8 @@ struct DefinitionParameter {
 // double; any other number as a double only.
 StreamValues ValuesToSend(const DefinitionParameter& parameter);
 
-// What the host hands the member definition: its name, length and keyed parameters.
+// What the host hands the member definition: its name, length and keyed parameters, and the
+// deflection limits of its dialog when the file gives them.
 struct DefinitionValues {
     std::string name;
     double memberLength = 0.0;
@@ -57,6 +59,7 @@ struct DefinitionValues {
     double bucklingLengthY = -1.0;  // m; -f means f times the member length
     double bucklingLengthZ = -1.0;
     std::vector<DefinitionParameter> parameters;  // in file order
+    std::optional<DeflectionLimitValues> deflectionLimits;
 };
 
 struct SectionValues {

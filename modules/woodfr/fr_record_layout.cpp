@@ -27,7 +27,7 @@ constexpr std::array<FrField, 157> kFrFields = {
     // D1: the shear stresses, then woodfr's torsion stresses
     Fr<&FrRec::TauYd>, Fr<&FrRec::TauZd>, Fr<&FrRec::TauTorYd>, Fr<&FrRec::TauTorZd>,
     // D5: a value no check sets and the reason of a stopped run, then the stresses of the force case
-    Fr<&FrRec::ReservedD3>, Fr<&FrRec::StopReason>, Fr<&FrRec::SigT0d>, Fr<&FrRec::SigN0d>,
+    Fr<&FrRec::ReservedD3>, Fr<&FrRec::Codes>, Fr<&FrRec::SigT0d>, Fr<&FrRec::SigN0d>,
     Fr<&FrRec::SigMyd1>, Fr<&FrRec::SigMzd1>, Fr<&FrRec::SigMyd2>, Fr<&FrRec::SigMzd2>,
     // D13: lateral and column buckling
     Fr<&FrRec::LatMcrit>, Fr<&FrRec::LatSigMcrit>, Fr<&FrRec::ReservedD13>, Fr<&FrRec::BetaC>, Fr<&FrRec::Ky>,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,6 +159,18 @@ TEST_F(MembDefObject, FieldsOfEachSubject)
     double value = 0.0;
     EXPECT_EQ(def_->GetModeValue(2, &value), S_OK);
     EXPECT_EQ(value, 0.015);
+}
+
+// A precamber beyond any length of a member (1e12 m) or no number at all is refused where it
+// enters, and the one held stays; any sign within it is taken.
+TEST_F(MembDefObject, APrecamberBeyondAnyLengthIsRefused)
+{
+    ASSERT_EQ(def_->PutModeValue(1, -0.005), S_OK);
+    for (double made : {1.0e13, -1.0e308, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(def_->PutModeValue(1, made), E_INVALIDARG) << made;
+    EXPECT_EQ(Definition().CodeData.InitDeflY, -0.005);
+    EXPECT_EQ(def_->PutModeValue(1, 1.0e12), S_OK);
 }
 
 // Axis flags are the displacement bit 0x2, flange flags the final-deflection bit 0x1; a flange

@@ -64,6 +64,9 @@ const ExampleMember kExamples[] = {
     {"glulam_column_in_fire.json", {0.544489}, {1, 0.0}, {{"Lateral buckling not checked for members: 3", 1}}},
     // Bending governs at mid-span; the instantaneous deflection of CO1, 6.8 mm of 8 mm.
     {"solid_beam_deflections_c24.json", {0.351, 0.73125, 0.351}, {1, 0.85}, {}},
+    // Bending at mid-span, 0.89375; the final deflection of CO1 from the member file's limits,
+    // 30.78 mm of 32 mm (the instantaneous one, 11.7 of 13.3333 mm, gives 0.8775).
+    {"solid_beam_final_deflection_c24.json", {0.89375}, {1, 0.961875}, {}},
     // Tension across the grain at the apex governs (point 3); the quarter points, checked for the
     // apex zone with their own moment, 0.662426; shear at the supports 0.202546.
     {"glulam_curved_beam.json", {0.202546, 0.662426, 0.883235, 0.662426, 0.202546}, {1, 0.0}, {}},

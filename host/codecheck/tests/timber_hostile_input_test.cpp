@@ -283,8 +283,9 @@ TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
 }
 
 // The glulam roof beam passes 0.4590 on its instantaneous deflection against L/300 (see
-// timber_check_cli_test.cpp). A limit that cannot be formed, a deflection beyond any number or a
-// member length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
+// timber_check_cli_test.cpp). A limit that cannot be formed (of the instantaneous check, or of a
+// final deflection or displacement asked beside it), a deflection beyond any number or a member
+// length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
 TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
 {
     const Json base = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
@@ -296,6 +297,8 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
         {"limit n 0", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {0.0}}}},
         {"limit n -300", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {-300.0}}}},
         {"limit n 1e-13", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {1e-13}}}},
+        {"final limit n 0", "/definition/deflectionLimits", Json{{"finalY", 0.0}}},
+        {"displacement limit n -150", "/definition/deflectionLimits", Json{{"displacementX", -150.0}}},
         {"member length 0", "/definition/memberLength", 0.0},
         {"an infinite deflection", "/loadCases/cases/1/deflections/y", Json{0.0, 1e308, 1e308, 1e308, 0.0}},
     };
@@ -337,36 +340,21 @@ TEST_F(TimberHostileInput, LoadCaseNatureOutsideItsCodes)
 const std::string kDeflectionsNotCheckable =
     "  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n";
 
-// Deflections the load cases do not give are not checked, whatever their size:
-//  - one simple case of 50 mm at mid-span under the instantaneous check L/300 = 10 m / 300 =
-//    33.3 mm: a simple case gives no instantaneous deflection (the old 0 passed it at ratio 0);
-//  - the snow case S made permanent: no case of the set is variable, so none gives the
-//    instantaneous deflection the member asks (it passed at ratio 0; as written 0.4590).
-TEST_F(TimberHostileInput, DeflectionsTheLoadCasesDoNotGive)
+// An instantaneous deflection the load cases do not give is not checked, whatever its size: one
+// simple case of 50 mm at mid-span under the instantaneous check L/300 = 10 m / 300 = 33.3 mm: a
+// simple case gives no instantaneous deflection (the old 0 passed it at ratio 0).
+TEST_F(TimberHostileInput, AnInstantaneousDeflectionOfASimpleCase)
 {
-    const struct {
-        const char* name;
-        void (*change)(Json&);
-    } cases[] = {
-        {"instantaneous of a simple case",
-         [](Json& m) {
-             m["loadCases"].erase("combinations");
-             m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][1]});
-             m["loadCases"]["cases"][0]["deflections"]["y"] = {0.0, 0.03, 0.05, 0.03, 0.0};
-         }},
-        {"instantaneous of permanent cases only", [](Json& m) { m["loadCases"]["cases"][1]["nature"] = 0; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Json member = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
-        c.change(member);
-        CliRun run = Check(member, "--report");
-        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
-        EXPECT_NE(run.out.find(kDeflectionsNotCheckable), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
-        ExpectNoMadeUpLine(run.out);
-    }
+    Json member = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
+    member["loadCases"].erase("combinations");
+    member["loadCases"]["cases"] = Json::array({member["loadCases"]["cases"][1]});
+    member["loadCases"]["cases"][0]["deflections"]["y"] = {0.0, 0.03, 0.05, 0.03, 0.0};
+    CliRun run = Check(member, "--report");
+    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+    EXPECT_NE(run.out.find(kDeflectionsNotCheckable), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("limits L/n passed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
+    ExpectNoMadeUpLine(run.out);
 }
 
 // The glulam roof beam's deflections beside its strength: asked of a member without load cases

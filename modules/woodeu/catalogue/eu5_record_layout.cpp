@@ -26,7 +26,7 @@ constexpr Field Defl = timberfw::LayoutMessageField<Member>;
 // same blocks in another order and meets every field at the same position of its channel.
 constexpr std::array<Field, 151> kFields = {
     // D1-D56: RatioLimit travels before Wy and Wz although it follows them in the record
-    F<&StreamedRecord::TauYd>, F<&StreamedRecord::TauZd>, F<&StreamedRecord::ReservedD3>, F<&StreamedRecord::StopReason>, F<&StreamedRecord::SigT0d>, F<&StreamedRecord::SigN0d>,
+    F<&StreamedRecord::TauYd>, F<&StreamedRecord::TauZd>, F<&StreamedRecord::ReservedD3>, F<&StreamedRecord::Codes>, F<&StreamedRecord::SigT0d>, F<&StreamedRecord::SigN0d>,
     F<&StreamedRecord::SigMyd1>, F<&StreamedRecord::SigMzd1>, F<&StreamedRecord::SigMyd2>, F<&StreamedRecord::SigMzd2>, F<&StreamedRecord::LatMcrit>, F<&StreamedRecord::LatSigMcrit>,
     F<&StreamedRecord::ReservedD13>, F<&StreamedRecord::BetaC>, F<&StreamedRecord::Ky>, F<&StreamedRecord::Kz>, F<&StreamedRecord::Kc>, F<&StreamedRecord::Kcy>, F<&StreamedRecord::Kcz>, F<&StreamedRecord::BuckLy>,
     F<&StreamedRecord::BuckLz>, F<&StreamedRecord::BuckLefy>, F<&StreamedRecord::BuckLefz>, F<&StreamedRecord::BuckLay>, F<&StreamedRecord::BuckLaz>, F<&StreamedRecord::LambdaY>,

@@ -24,6 +24,9 @@ constexpr LONG kFrNatureVariableLast = 7;
 constexpr double kFrNoCreep = -1.0;
 constexpr int kFrAxisY = 0;
 constexpr int kFrAxisZ = 1;
+// The sums of FrSumsGiven: final y and z, instantaneous y and z.
+constexpr unsigned kFrFinalSums = 0x1u | 0x2u;
+constexpr unsigned kFrAllSums = kFrFinalSums | 0x4u | 0x8u;
 // The host's combination factors: psi0 and psi2.
 constexpr LONG kFrFactorPsi0 = 4;
 constexpr LONG kFrFactorPsi2 = 9;
@@ -122,13 +125,13 @@ unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const F
            (settings.instantY && instant ? 0x4u : 0u) | (settings.instantZ && instant ? 0x8u : 0u);
 }
 
-bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                       const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components)
+unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
+                           const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components)
 {
     components.clear();
     const MEMB_Definition* d = engine.Definition();
-    if (d == nullptr) return false;
-    bool whole = true;
+    if (d == nullptr) return kFrAllSums;
+    unsigned unfounded = 0;
     const LONG count = engine.GetComponentCount();
     for (LONG i = 1; i <= count; ++i) {
         FrCombinationComponent c;
@@ -138,15 +141,16 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
         c.caseNumber = static_cast<int>(engine.GetCaseNumber(loadCase));
         const bool variable = IsVariableNature(c.nature);
         if (!variable && c.nature != kFrNaturePermanent) {
-            whole = false;
+            unfounded |= kFrAllSums;
             continue;
         }
         const LONG durationClass = engine.GetLoadDurationClass(loadCase);
-        if (durationClass == timberfw::kNoDurationClass) whole = false;
+        if (durationClass == timberfw::kNoDurationClass) unfounded |= kFrFinalSums;
         else c.kdef = timberfw::KdefOf(engine.Profile().kdef, d->TimbClass, durationClass);
-        if (variable) {
+        // The psi factors weigh the final sums only: without one asked, none is asked of the host.
+        if (variable && (settings.finalY || settings.finalZ)) {
             const std::optional<FrPsiFactors> psi = psiOf ? psiOf(c.nature) : std::nullopt;
-            if (!psi) whole = false;
+            if (!psi) unfounded |= kFrFinalSums;
             c.psi0 = psi ? psi->psi0 : 0.0;
             c.psi2 = psi ? psi->psi2 : 0.0;
         }
@@ -159,7 +163,7 @@ bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiO
         }
         components.push_back(c);
     }
-    return whole && engine.GetError() == 0;
+    return engine.GetError() == 0 ? unfounded : kFrAllSums;
 }
 
 timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
@@ -167,12 +171,12 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
                                                 bool unitVariableFactor)
 {
     const MEMB_Definition* d = engine.Definition();
-    if (d == nullptr) return {.sums = 0, .whole = false};
+    if (d == nullptr) return {.sums = 0, .unfounded = kFrAllSums};
     const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
     std::vector<FrCombinationComponent> components;
-    const bool whole = FrReadCombination(engine, psiOf, settings, components);
+    const unsigned unfounded = FrReadCombination(engine, psiOf, settings, components);
     FrCombineDeflections(components, settings, points);
-    return {.sums = FrSumsGiven(components, settings), .whole = whole};
+    return {.sums = FrSumsGiven(components, settings), .unfounded = unfounded};
 }
 
 FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)

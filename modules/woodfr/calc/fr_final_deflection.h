@@ -63,17 +63,18 @@ struct FrPsiFactors {
 using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
 
 // The selected combination's components read through the engine's host data, with kdef of the
-// profile's table; a case's deflections about an axis only where a sum about it is asked, and a
-// permanent case's only where a final one is. Whether each could be read whole: a nature outside
-// the host's codes, a variable or permanent case without a load-duration class, or psi factors
-// the source does not give leave the combination not checkable (false), never a sum without the
-// term.
-bool FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                       const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components);
+// profile's table; a case's deflections about an axis only where a sum about it is asked, a
+// permanent case's only where a final one is, and a variable case's psi factors only where a
+// final sum is asked. The sums (bits as FrSumsGiven) the combination could not give their value,
+// never a sum without the term: every sum for a nature outside the host's codes, the final ones
+// for a case without a load-duration class or psi factors the source does not give; 0 when it was
+// read whole.
+unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
+                           const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components);
 
 // The combination selected on the host (its point count set) read and added to the points with
-// the definition's sums, and which sums took a term; not whole when it could not be read whole
-// (the points then hold what could). A module's deflection step is this over its psi source.
+// the definition's sums, which sums took a term and which could not be given their value (the
+// points then hold what could). A module's deflection step is this over its psi source.
 timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
                                                 timberfw::EC5_DeflectionPoints& points, const FrPsiSource& psiOf,
                                                 bool unitVariableFactor);

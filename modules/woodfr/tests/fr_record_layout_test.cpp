@@ -47,7 +47,7 @@ EC5_CalcRecord ByPosition()
 {
     EC5_CalcRecord r;
     r.TauYd = 1, r.TauZd = 2, r.TauTorYd = 3, r.TauTorZd = 4;
-    r.ReservedD3 = 5, r.StopReason = 6;  // SigNd, the stop reason
+    r.ReservedD3 = 5, r.Codes = 6;  // SigNd, the stop reason and deflection states
     r.SigT0d = 7, r.SigN0d = 8, r.SigMyd1 = 9, r.SigMzd1 = 10, r.SigMyd2 = 11, r.SigMzd2 = 12;
     r.LatMcrit = 13, r.LatSigMcrit = 14, r.ReservedD13 = 15;  // SpareLatBuck
     r.BetaC = 16, r.Ky = 17, r.Kz = 18, r.Kc = 19, r.Kcy = 20, r.Kcz = 21;

@@ -44,8 +44,10 @@ struct PN_CaseDeflections {
     double FinYZ = 0.0, FinYZy = 0.0, FinYZz = 0.0;
     double DispX = 0.0, DispY = 0.0;
     std::string TextFinY, TextFinZ, TextInstY, TextInstZ, TextFinYZ, TextDispX, TextDispY;
-    // A variable action gave the instantaneous sums a term (a simple case gives them none).
-    bool InstantGiven = false;
+    // The item's instantaneous sums have a value: a combination a variable action gave a term, or
+    // whose every component is of the host's natures (of permanent actions alone they are 0). A
+    // simple case gives them none.
+    bool InstantFormed = false;
 };
 
 // The search's working values, kept from one search to the next until they are reset: the

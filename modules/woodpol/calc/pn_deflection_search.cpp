@@ -43,13 +43,20 @@ void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double va
     texts.Append(which, term);
 }
 
+// What the components of a combination step were: a variable action among them, and a case of
+// none of the host's natures.
+struct PN_StepNatures {
+    bool variable = false;
+    bool other = false;
+};
+
 // Adds the component cases of one combination step into the division points: the variable
 // actions to the instantaneous sums, the permanent and variable ones times (1 + kdef) to the
-// final sums. True when a variable action gave the instantaneous sums a term.
-bool AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step, PN_DivisionPoints& points,
-                    int& missingDurationClass)
+// final sums.
+PN_StepNatures AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step,
+                              PN_DivisionPoints& points, int& missingDurationClass)
 {
-    bool instantGiven = false;
+    PN_StepNatures natures;
     const int count = host.GetComponentCaseCount(step);
     for (int i = 1; i <= count; ++i) {
         int loadCase = 0;
@@ -58,8 +65,9 @@ bool AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
         const int nature = host.GetCaseNature(loadCase);
         const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
         const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
+        natures.variable = natures.variable || instant;
+        natures.other = natures.other || nature < kNaturePermanent || nature > kNatureVariableLast;
         if (!instant && !creep) continue;
-        instantGiven = instantGiven || instant;
         double kdef = 0.0;
         if (creep) {
             const int d = host.GetCaseDurationClass(loadCase);
@@ -80,7 +88,7 @@ bool AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int
             if (creep && s.DeflZOn) AddDeflectionTerm(point.FinalZ, point.FinalTexts, 1, (1.0 + kdef) * f * uz, finalTerm);
         }
     }
-    return instantGiven;
+    return natures;
 }
 
 // A value that is no number wins over any number, so that no comparison drops it: the check it
@@ -102,9 +110,13 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
     t.FinY = t.FinZ = t.InstY = t.InstZ = 0.0;
     host.SetDivisionCount(kDivisionPoints);
     const int steps = host.GetCombinationStepCount();
+    bool variable = false;
+    bool other = false;
     for (int step = 1; step <= steps; ++step) {
         PN_DivisionPoints points{};
-        if (AccumulateStep(host, s, step, points, missingDurationClass)) t.InstantGiven = true;
+        const PN_StepNatures natures = AccumulateStep(host, s, step, points, missingDurationClass);
+        variable = variable || natures.variable;
+        other = other || natures.other;
         for (const DeflectionPoint& p : points) {
             if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
             if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
@@ -118,6 +130,9 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
             t.TextFinYZ = p.FinalTexts.First;
         }
     }
+    // Without a variable action the instantaneous sums are 0, unless a case of another nature
+    // may have been one.
+    t.InstantFormed = variable || !other;
 }
 
 // A check takes an item's value when it has none yet or the value is larger in magnitude.
@@ -133,8 +148,8 @@ void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t,
 {
     PN_CaseDeflections& b = w.Best;
     TakeGoverning(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
-    // An instantaneous check takes no value of an item that gave it no term: 0 is no deflection.
-    const bool instY = s.DeflInstYOn && t.InstantGiven, instZ = s.DeflInstZOn && t.InstantGiven;
+    // An instantaneous check takes no value of an item whose instantaneous sums have none.
+    const bool instY = s.DeflInstYOn && t.InstantFormed, instZ = s.DeflInstZOn && t.InstantFormed;
     TakeGoverning(instY, w.TakenInstY, t.InstY, t.TextInstY, b.InstY, b.TextInstY);
     TakeGoverning(s.DeflZOn, w.TakenFinZ, t.FinZ, t.TextFinZ, b.FinZ, b.TextFinZ);
     TakeGoverning(instZ, w.TakenInstZ, t.InstZ, t.TextInstZ, b.InstZ, b.TextInstZ);

@@ -93,7 +93,7 @@ EC5_CalcRecord NumberedRecord()
     EC5_CalcRecord r;
     r.FinalResults = 1, r.SlendernessExceeded = 2, r.BuckYActive = 3, r.BuckZActive = 4, r.GovernIndex = 5;
     r.ForceCase = -6;
-    r.TauYd = -0.0, r.TauZd = 8, r.ReservedD3 = 9, r.StopReason = 10, r.SigT0d = 11, r.SigN0d = 12;
+    r.TauYd = -0.0, r.TauZd = 8, r.ReservedD3 = 9, r.Codes = 10, r.SigT0d = 11, r.SigN0d = 12;
     r.SigMyd1 = 13, r.SigMzd1 = 14, r.SigMyd2 = 15, r.SigMzd2 = 16, r.LatMcrit = 17, r.LatSigMcrit = 18;
     r.ReservedD13 = 19, r.BetaC = 20, r.Ky = 21, r.Kz = 22, r.Kc = 23, r.Kcy = 24, r.Kcz = 25, r.BuckLy = 26;
     r.BuckLz = 27, r.BuckLefy = 28, r.BuckLefz = 29, r.BuckLay = 30, r.BuckLaz = 31, r.LambdaY = 32;

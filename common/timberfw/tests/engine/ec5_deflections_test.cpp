@@ -11,6 +11,7 @@
 
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "host/objects/load_cases.h"
 #include "host/objects/member_host_objects.h"
@@ -136,11 +137,14 @@ TEST_F(EC5DeflectionsTest, ElevenPointsAlongTheMember)
 }
 
 // What the second component S of CO2 adds, by its host nature and load-duration class (G as
-// above: final y 0.0216 at mid-span, text 1.35(1+0.6)*1). Initial deflection +0.005 in y. A set
-// that gives an asked sum no term at all (S made permanent: no variable case for the
-// instantaneous check) has no such deflection: it is not checkable, never a pass at 0.
+// above: final y 0.0216 at mid-span, text 1.35(1+0.6)*1). Initial deflection +0.005 in y. What
+// the set gives each check decides it alone: S made permanent leaves no variable case, so the
+// instantaneous sums have no term and are 0 (with the initial 0.005: ratio 0.15, passed); a
+// nature outside the host's codes leaves every sum without its value, a case without a
+// load-duration class the final ones (no kdef): those are not checkable and the run never passes.
 TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
 {
+    using timberfw::DeflectionBasis;
     struct Case {
         const char* what;
         LONG hostNature;
@@ -150,24 +154,26 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         double instY;
         const char* instText;
         double instYWithInitial;
-        bool checkable;
+        DeflectionBasis finalBasis;
+        DeflectionBasis instBasis;
     };
+    constexpr DeflectionBasis kFound = DeflectionBasis::Found;
+    constexpr DeflectionBasis kNone = DeflectionBasis::Unfounded;
     const Case cases[] = {
         // Variable, medium-term: 0.0216 + 1.5*1.2*0.008 = 0.036; instantaneous 1.5*0.008.
-        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, true},
+        {"variable, medium-term", 2, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound},
         // The last variable nature of the host (6, read as 7) is still variable.
-        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, true},
+        {"last variable nature", 6, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.012, "1.5*3", 0.017, kFound, kFound},
         // Short-term, kdef 0: 0.0216 + 1.5*0.008 = 0.0336, written without creep.
-        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, true},
-        // Permanent: S still adds to the final sum with its creep; no case of the set is variable,
-        // so no instantaneous sum (only the initial 0.005), and the instantaneous checks asked
-        // are not checkable.
-        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, false},
+        {"short-term", 2, 4, 0.0336, "1.35(1+0.6)*1 + 1.5*3", 0.012, "1.5*3", 0.017, kFound, kFound},
+        // Permanent: S still adds to the final sum with its creep; no instantaneous term at all.
+        {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, kFound,
+         DeflectionBasis::NoTerms},
         // Host nature 7 is none of the natures (0): S adds to neither sum.
-        {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, false},
-        {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, false},
+        {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, kNone, kNone},
+        {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, kNone, kNone},
         // Load-duration class 7 has no kdef: S adds no creep term, only its instantaneous 1.5*0.008.
-        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017, false},
+        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017, kNone, kFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,10 +181,13 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         model->loadCases->cases[1].nature = c.hostNature;
         model->loadCases->cases[1].durationClass = c.durationClass;
         Bind(model);
-        // Checkable, every ratio is within its limit: 0.82 as above at most.
-        EXPECT_EQ(RecalcNewSet(), c.checkable ? 1 : 0);
-        EXPECT_EQ(timberfw::HasFlag(engine_.GetResultsRecord().CheckFlags, timberfw::kFlagDeflectionsUnfounded),
-                  !c.checkable);
+        // Every ratio found is within its limit: 0.82 as above at most.
+        const bool founded = c.finalBasis != kNone && c.instBasis != kNone;
+        EXPECT_EQ(RecalcNewSet(), founded ? 1 : 0);
+        const timberfw::EC5_CalcRecord& record = engine_.GetResultsRecord();
+        EXPECT_EQ(timberfw::HasFlag(record.CheckFlags, timberfw::kFlagDeflectionsUnfounded), !founded);
+        EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), c.finalBasis);
+        EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), c.instBasis);
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalY, kTol);
         EXPECT_EQ(Messages().CaseTextFinY, c.finalText);
         EXPECT_NEAR(Messages().DeflInstYLoad, c.instY, kTol);

@@ -17,6 +17,7 @@
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/engine_profile.h"
 #include "common/timberfw/testing/member_check_setup.h"
 #include "common/timberfw/testing/variant_module/variant_keys.h"
@@ -278,29 +279,35 @@ TEST(TimberVariantDeflections, TheFinalDeflectionStepReplacesTheCombination)
     EXPECT_EQ(va.CaseTextFinY, "1.35(1+0.6)*1 + 1.5(1+0.25)*3");
 }
 
-// A step that forms the combination itself says which sums took a term: 10 mm in every sum at the
-// first point, within L/200 = 50 mm final and L/300 = 33 mm instantaneous of the 10 m member. All
-// four asked (0x5 about y and z): told all four, the deflections pass; told three, or a
-// combination not read whole, they are not checkable.
-template <unsigned Sums, bool Whole>
+// A step that forms the combination itself says which sums took a term and which it could not
+// give their value: 10 mm in every sum at the first point, within L/200 = 50 mm final and L/300 =
+// 33.3 mm instantaneous of the 10 m member, all four asked (0x5 about y and z). A sum without a
+// term is 0 and said so, and the deflections pass; a sum without its value is not checkable, and
+// the others are weighed: the largest ratio is still 10 / 33.3 = 0.3 of the instantaneous ones.
+template <unsigned Sums, unsigned Unfounded>
 timberfw::DeflectionSumsGiven TenMillimetresGiving(EC5_CalcEngine&, timberfw::EC5_DeflectionPoints& points)
 {
     timbercommon::DeflectionPoint& point = points[0];
     point.FinalY = point.FinalZ = point.InstantY = point.InstantZ = 0.010;
-    return {.sums = Sums, .whole = Whole};
+    return {.sums = Sums, .unfounded = Unfounded};
 }
 
 TEST(TimberVariantDeflections, TheStepTellsWhichSumsItGave)
 {
+    using timberfw::DeflectionBasis;
     struct Row {
         const char* name;
         timberfw::DeflectionStep step;
         int passed;
+        DeflectionBasis finalY;
+        DeflectionBasis instZ;
     };
     const Row rows[] = {
-        {"all four sums", TenMillimetresGiving<0xFu, true>, 1},
-        {"no instantaneous z", TenMillimetresGiving<0x7u, true>, 0},
-        {"not read whole", TenMillimetresGiving<0xFu, false>, 0},
+        {"all four sums", TenMillimetresGiving<0xFu, 0u>, 1, DeflectionBasis::Found, DeflectionBasis::Found},
+        {"no term to instantaneous z", TenMillimetresGiving<0x7u, 0u>, 1, DeflectionBasis::Found,
+         DeflectionBasis::NoTerms},
+        {"final y without its value", TenMillimetresGiving<0xFu, 0x1u>, 0, DeflectionBasis::Unfounded,
+         DeflectionBasis::Found},
     };
     MEMB_Definition definition;
     definition.MemberLength = 10.0;
@@ -320,8 +327,12 @@ TEST(TimberVariantDeflections, TheStepTellsWhichSumsItGave)
         EXPECT_EQ(engine.RecalcForCase(), row.passed);
         const EC5_CalcRecord& r = engine.GetResultsRecord();
         EXPECT_EQ(timberfw::HasFlag(r.CheckFlags, timberfw::kFlagDeflectionsUnfounded), row.passed == 0);
+        EXPECT_EQ(timberfw::DeflectionBasisOf(r, timberfw::kCheckFinalY), row.finalY);
+        EXPECT_EQ(timberfw::DeflectionBasisOf(r, timberfw::kCheckInstZ), row.instZ);
         EXPECT_NEAR(r.Messages.DeflFinYLoad, 0.010, 1e-12);
         EXPECT_NEAR(r.Messages.DeflInstZLoad, 0.010, 1e-12);
+        EXPECT_NEAR(engine.MaxDeflectionRatio(), 0.3, 1e-12);
+        EXPECT_EQ(engine.CheckDeflections(1.0, 1.0), row.passed);
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
     const woodfr::FrPsiSource snow = [](LONG) { return std::optional<woodfr::FrPsiFactors>({0.5, 0.2}); };
     timberfw::EC5_DeflectionPoints points{};
     const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, snow, false);
-    EXPECT_TRUE(given.whole);
+    EXPECT_EQ(given.unfounded, 0u);
     // Final and instantaneous about y asked and given (bits 0 and 2); nothing about z.
     EXPECT_EQ(given.sums, 0x5u);
     EXPECT_NEAR(points[5].FinalY, 0.03504, 1e-12);
@@ -197,13 +197,35 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
     EXPECT_EQ(points[5].FinalZ, 0.0);
 }
 
-// psi factors the host does not give leave the combination not checkable.
-TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsNotWhole)
+// psi factors the host does not give leave the final sums without their value (bits 0 and 1);
+// the instantaneous ones take no psi factor and stand: 1.5 * 0.008 at mid-span.
+TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsTheFinalSumsHaveNoValue)
 {
-    timberfw::EC5_DeflectionPoints points{};
-    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, {}, false).whole);
     const woodfr::FrPsiSource none = [](LONG) { return std::optional<woodfr::FrPsiFactors>(); };
-    EXPECT_FALSE(woodfr::FrFinalDeflection(engine_, points, none, false).whole);
+    for (const woodfr::FrPsiSource& source : {woodfr::FrPsiSource{}, none}) {
+        timberfw::EC5_DeflectionPoints points{};
+        const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, source, false);
+        EXPECT_EQ(given.unfounded, 0x3u);
+        EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
+    }
+}
+
+// Only the instantaneous sum asked: no psi factor is asked of the source, and the combination is
+// read whole: 1.5 * 0.008 at mid-span.
+TEST_F(FrFinalDeflectionTest, WithoutAFinalSumNoPsiFactorIsAsked)
+{
+    definition_.DeflFlagsY = 0x4;
+    int asked = 0;
+    const woodfr::FrPsiSource counted = [&asked](LONG) {
+        ++asked;
+        return std::optional<woodfr::FrPsiFactors>();
+    };
+    timberfw::EC5_DeflectionPoints points{};
+    const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, counted, false);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(given.unfounded, 0u);
+    EXPECT_EQ(given.sums, 0x4u);
+    EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
 }
 
 }  // namespace

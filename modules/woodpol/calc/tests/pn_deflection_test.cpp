@@ -216,6 +216,43 @@ TEST(PnDeflections, SimpleCase)
     EXPECT_FALSE(final.work.NotCheckable);
 }
 
+// A combination of the permanent case 11 alone (10 mm at point 6, load-duration class 1, kdef
+// 0.6), 1.0 x 11, with the instantaneous and the final deflection in y asked, 8 m long: no
+// variable action, so the instantaneous deflection is 0 and is checked; the final one, 1.6 x 10 =
+// 16 mm, passes L/200 = 40 mm and fails L/2500 = 3.2 mm at 5 times it, never "not checkable".
+// A case of none of the host's natures in place of the variable action leaves the instantaneous
+// deflection without a value.
+TEST(PnDeflections, InstantaneousDeflectionOfPermanentActionsAlone)
+{
+    FakeDeflectionHost host = CombinationHost();
+    host.steps = {{{11, 1.0}}};
+    host.items = 1;
+    PN_DeflectionSettings s;
+    s.DeflYOn = s.DeflInstYOn = true;
+    s.MemberLength = 8.0;
+    const struct {
+        double finalLimit;
+        int result;
+    } cases[] = {{200.0, 1}, {2500.0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finalLimit);
+        s.DeflYLimit = c.finalLimit;
+        FakeDeflectionHost fresh = host;
+        const Search r = RunSearch(fresh, s);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_FALSE(r.work.NotCheckable);
+        EXPECT_TRUE(r.work.TakenInstY);
+        EXPECT_EQ(r.block.DeflInstY, 0.0);
+        EXPECT_NEAR(r.block.DeflFinY, 16.0 * mm, 1e-12);
+        EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 16.0 / (8000.0 / c.finalLimit), 1e-9);
+    }
+    host.cases[12].nature = 0;
+    host.steps = {{{11, 1.0}, {12, 1.5}}};
+    const Search other = RunSearch(host, s);
+    EXPECT_EQ(other.result, 0);
+    EXPECT_TRUE(other.work.NotCheckable);
+}
+
 // No check switched on: the search passes and the ratio is 0.
 TEST(PnDeflections, NoCheckAsked)
 {

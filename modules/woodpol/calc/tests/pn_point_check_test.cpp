@@ -223,9 +223,10 @@ TEST_F(PnDriverDeflectionTest, CombinationWithKdef)
     EXPECT_EQ(driver.MaxDeflectionRatio(), 0.0);
 }
 
-// An instantaneous check asked of a case that gives it no term is not checkable, never passed at
-// ratio 0: a simple load case (final deflections only), and a combination of permanent cases.
-TEST_F(PnDriverDeflectionTest, AnInstantaneousCheckWithoutATermIsNotCheckable)
+// An instantaneous check asked of a simple load case (final deflections only) has no value: not
+// checkable, never passed at ratio 0. Over a combination of permanent cases alone it is 0 and
+// checked, and the final one beside it stands: 1.35 * 1.6 * 10 = 21.6 mm, 0.54.
+TEST_F(PnDriverDeflectionTest, AnInstantaneousCheckOverASimpleCaseIsNotCheckable)
 {
     host.simple = true;
     host.caseY = 10 * kMm;
@@ -237,13 +238,9 @@ TEST_F(PnDriverDeflectionTest, AnInstantaneousCheckWithoutATermIsNotCheckable)
     host.simple = false;
     host.steps = {{{11, 1.35}}};
     driver.ClearDeflections();
-    EXPECT_EQ(driver.SearchDeflections(), 0);
-    EXPECT_TRUE(driver.DeflectionsNotCheckable());
-
-    // Without the instantaneous check the final one stands: 1.35 * 1.6 * 10 = 21.6 mm, 0.54.
-    in.def.DeflInstYOn = 0;
-    driver.ClearDeflections();
     EXPECT_EQ(driver.SearchDeflections(), 1);
+    EXPECT_FALSE(driver.DeflectionsNotCheckable());
+    EXPECT_EQ(r.Text.DeflInstY, 0.0);
     EXPECT_NEAR(driver.MaxDeflectionRatio(), 0.54, 1e-12);
 }
 

@@ -1,0 +1,50 @@
+#include "common/timberfw/ec5_deflection_states.h"
+
+#include <optional>
+#include <iterator>
+
+#include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_record_codes.h"
+
+namespace timberfw {
+namespace {
+
+constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
+// The checks without a value in the low byte, those without a term in the next.
+constexpr unsigned kNoTermsShift = 8;
+
+}  // namespace
+
+unsigned DeflectionCheckBit(int check)
+{
+    for (unsigned i = 0; i < std::size(kStateChecks); ++i)
+        if (kStateChecks[i] == check) return 1u << i;
+    return 0;
+}
+
+unsigned AllDeflectionChecks() { return (1u << std::size(kStateChecks)) - 1u; }
+
+void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& states)
+{
+    const unsigned all = AllDeflectionChecks();
+    SetDeflectionCode(record, (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift));
+    if ((states.unfounded & all) != 0) record.CheckFlags |= kFlagDeflectionsUnfounded;
+    else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
+}
+
+DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
+{
+    const unsigned all = AllDeflectionChecks();
+    const unsigned valid = all | (all << kNoTermsShift);
+    const std::optional<unsigned> held = DeflectionCode(record);
+    // Codes that are no set of checks (a record of another writer) found none of them.
+    if (!held || (*held & ~valid) != 0) return DeflectionBasis::Unfounded;
+    const unsigned states = *held;
+    const unsigned bit = DeflectionCheckBit(check);
+    const bool marked = HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded);
+    if ((states & bit) != 0 || (marked && (states & all) == 0)) return DeflectionBasis::Unfounded;
+    if (((states >> kNoTermsShift) & bit) != 0) return DeflectionBasis::NoTerms;
+    return DeflectionBasis::Found;
+}
+
+}  // namespace timberfw

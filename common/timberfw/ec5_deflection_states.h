@@ -1,0 +1,44 @@
+// What the load cases gave each deflection and displacement check asked of a member: a value,
+// no term at all (an instantaneous check over permanent cases only: its deflection is 0, and the
+// lines say why), or no value that can be formed (an instantaneous check over a simple case, a
+// case of a nature or load-duration class outside the host's codes: not checkable). The engine
+// keeps the states in the results record's codes (ec5_record_codes.h), which stream with it, and
+// marks kFlagDeflectionsUnfounded beside it when a check has no value; the results side reads
+// them there.
+#pragma once
+
+#include "common/timberfw/ec5_calc_record.h"
+
+namespace timberfw {
+
+// The checks, by the numbers the results side gives them.
+enum EC5_DeflectionCheck : int {
+    kCheckFinalY = 0,
+    kCheckFinalZ = 1,
+    kCheckInstY = 2,
+    kCheckInstZ = 3,
+    kCheckDispX = 10,
+    kCheckDispY = 11,
+};
+
+enum class DeflectionBasis { Found, NoTerms, Unfounded };
+
+// Bits of checks: DeflectionCheckBit of each.
+struct EC5_DeflectionStates {
+    unsigned unfounded = 0;
+    unsigned noTerms = 0;
+};
+
+// The check's bit; 0 for a number that is no check.
+unsigned DeflectionCheckBit(int check);
+// Every check's bit.
+unsigned AllDeflectionChecks();
+
+// The states into the record, with kFlagDeflectionsUnfounded set exactly when a check has no value.
+void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& states);
+
+// The state of a check as the record holds it. A record marked unfounded whose spare value names
+// no such check (or is no set of checks) has every check without a value.
+DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check);
+
+}  // namespace timberfw

@@ -1,0 +1,199 @@
+// codecheck check on the deflection checks of timber members as a member file asks them: the
+// final deflections, the displacements and the precamber beside the instantaneous checks, in each
+// Eurocode 5 module, and what the load cases give each check: a check no case adds to is 0 and
+// says so, a check that cannot be evaluated is not checkable, every other one is weighed and can
+// fail.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using Json = nlohmann::json;
+
+// The glulam roof beam: L = 10 m, service class 1, G (permanent, class 1) 12.8 mm and S (snow,
+// variable, class 3) 10.2 mm at mid-span; CO1 = 1.35 G + 1.5 S, CO2 = 1.0 G + 1.0 S; the
+// instantaneous check in y against L/300 = 33.3333 mm; its strength passes at 0.6292.
+Json RoofBeam()
+{
+    return Json::parse(std::ifstream(test_paths::FromBin(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"));
+}
+
+class TimberDeflectionLimits : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        for (const std::string& module : {Module(), test_paths::BinDir() + "woodfi.dll",
+                                          test_paths::BinDir() + "woodfr.dll", test_paths::BinDir() + "steeljp.dll"}) {
+            CliRun reg = Codecheck("register '" + module + "'");
+            ASSERT_EQ(reg.exitCode, 0) << reg.err;
+        }
+    }
+
+    CliRun Check(const Json& member, const std::string& options = "")
+    {
+        const std::string path = (dir_ / "member.json").string();
+        std::ofstream(path) << member.dump(2);
+        return Codecheck("check --language 1 " + options + " '" + path + "'");
+    }
+};
+
+void ExpectLines(const CliRun& run, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << '\n' << run.out;
+}
+
+// What the load cases give each check decides that check alone (woodeu, kdef 0.6 of a permanent
+// case in service class 1):
+//  - G alone in its combination: no variable case, so the instantaneous deflection is 0, and the
+//    report says why; the member passes on its strength.
+//  - with the final check L/2500 = 4 mm beside it: 1.0 (1 + 0.6) 12.8 = 20.48 mm, 5.12 times its
+//    limit: failed, never "not checked".
+//  - G as a simple case (20.48 mm as a whole, no creep): the instantaneous check has no value and
+//    is not checkable; the final one fails beside it at 5.12, and passes at L/400 = 25 mm (20.48 /
+//    25 = 0.8192), which leaves the deflections not checkable.
+TEST_F(TimberDeflectionLimits, WhatTheLoadCasesGiveEachCheck)
+{
+    const auto permanentAlone = [](Json& m) {
+        m["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
+    };
+    const auto simpleCase = [](Json& m) {
+        m["loadCases"].erase("combinations");
+        m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][0]});
+        m["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Json&);
+        double finalLimit;  // 0: not asked
+        int exitCode;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"permanent load alone", permanentAlone, 0.0, 0,
+         {"  deflections over load-case set 1: ratio 0.0000; ratio limit passed; limits L/n passed\n",
+          "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
+          "    value DeflInstYCaseNo: none: no variable load case, so no instantaneous deflection\n",
+          "verdict: passed\n"}},
+        {"final 5.12 times its limit beside it", permanentAlone, 2500.0, 1,
+         {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
+          "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n",
+          "    value DeflYCaseNo: 1(1+0.6)*1\n",
+          "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
+          "governing: point 1 at 0 (x = 0 m), ratio 5.1200, failed; check deflections over load-case set 1\n",
+          "verdict: failed\n"}},
+        {"a simple case, the final failing", simpleCase, 2500.0, 1,
+         {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed; besides, not "
+          "checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n", "verdict: failed\n"}},
+        {"a simple case, the final passing", simpleCase, 400.0, 1,
+         {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be "
+          "evaluated)\n",
+          "    value DeflLineY: u fin,y = 20.48 mm  <  u fin,max,y = L/400 = 25 mm\n", "verdict: not checked\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = RoofBeam();
+        c.change(member);
+        if (c.finalLimit > 0.0) member["definition"]["deflectionLimits"] = {{"finalY", c.finalLimit}};
+        const CliRun run = Check(member, "--report");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
+        ExpectLines(run, c.lines);
+    }
+}
+
+// The final deflection, both displacements and the precamber asked from the member file, in each
+// module: final y L/200 = 50 mm, displacement x L/150 = 66.6667 mm, displacement y L/500 = 20 mm,
+// precamber mode 3 with -5.3 mm in y; CO1 moves 50 mm in x, CO2 -12 mm in y (0.75 and 0.6, not
+// scaled, not creeping); the snow's psi0 0.5 and psi2 0.2. Instantaneous: 1.5 x 10.2 = 15.3 mm,
+// less 5.3: 10 mm. Final of CO1 (CO2 gives less):
+//   woodeu: 1.35 (1 + 0.6) 12.8 + 1.5 (1 + 0.2) 10.2 = 27.648 + 18.36 = 46.008; 40.708 / 50 = 0.81416
+//   woodfr: 27.648 + 1.5 (1 + 0.2 x 0.6) 10.2 = 27.648 + 17.136 = 44.784; 39.484 / 50 = 0.78968
+TEST_F(TimberDeflectionLimits, EveryCheckOfEachModuleFromTheMemberFile)
+{
+    const struct {
+        const char* code;
+        std::string ratio;
+        std::string finalLine;
+        std::string finalCase;
+    } cases[] = {
+        {"EC5", "0.8142", "u fin,y = ut fin,y - u0,y = 46.008 - 5.3 = 40.708 mm  <  u fin,max,y = L/200 = 50 mm",
+         "1.35(1+0.6)*1 + 1.5(1+0.2)*2"},
+        {"EC5 - Finnish NAD", "0.8142",
+         "u fin,y = ut fin,y - u0,y = 46.008 - 5.3 = 40.708 mm  <  u fin,max,y = L/200 = 50 mm",
+         "1.35(1+0.6)*1 + 1.5(1+0.2)*2"},
+        {"EC5_FR_12_05_2003", "0.7897",
+         "u fin,y = ut fin,y - u0,y = 44.784 - 5.3 = 39.484 mm  <  u fin,max,y = L/200 = 50 mm",
+         "1.35(1+0.6)*1 + 1.5(1+0.2*0.6)*2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Json member = RoofBeam();
+        member["code"] = c.code;
+        member["definition"]["deflectionLimits"] = {{"finalY", 200.0},
+                                                    {"displacementX", 150.0},
+                                                    {"displacementY", 500.0},
+                                                    {"precamber", {{"mode", 3}, {"y", -0.0053}}}};
+        member["loadCases"]["combinationFactors"] = {{{"nature", 2}, {"psi0", 0.5}, {"psi2", 0.2}}};
+        member["loadCases"]["combinations"][0]["deflections"] = {{"displacementX", 0.05}};
+        member["loadCases"]["combinations"][1]["deflections"] = {{"displacementY", -0.012}};
+        const CliRun run = Check(member, "--report");
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        ExpectLines(run, {"deflection limits: final y L/200, displacement x L/150, displacement y L/500, precamber "
+                          "mode 3: y -0.0053 m, z 0 m\n",
+                          "  deflections over load-case set 1: ratio " + c.ratio +
+                              "; ratio limit passed; limits L/n passed\n",
+                          "    value DeflLineY: " + c.finalLine + "\n", "    value DeflYCaseNo: " + c.finalCase + "\n",
+                          "    value DeflInstLineY: u inst,y = ut inst,y - u0,y = 15.3 - 5.3 = 10 mm  <  u inst,max,y "
+                          "= L/300 = 33.3333 mm\n",
+                          "    value DispLineX: u x = 50 mm  <  u max,x = L/150 = 66.6667 mm\n",
+                          "    value DispXCaseNo: CO1\n",
+                          "    value DispLineY: u y = 12 mm  <  u max,y = L/500 = 20 mm\n",
+                          "    value DispYCaseNo: CO2\n", "verdict: passed\n"});
+    }
+}
+
+// Limits the member file cannot give are refused where it is read, naming the field, and so is a
+// precamber the module refuses (beyond any length of a member); a code whose checks of a member
+// file ask no deflections refuses them too (exit code 2).
+TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
+{
+    const std::string steeljpMember = test_paths::FromBin(WOODEU_EXAMPLES) + "../steeljp/beam_column_h300.json";
+    const struct {
+        const char* name;
+        Json member;
+        Json limits;
+        std::string error;
+    } cases[] = {
+        {"a mode outside 1 to 3", RoofBeam(), {{"precamber", {{"mode", 4}}}},
+         "definition.deflectionLimits.precamber.mode: a mode outside 1 to 3"},
+        {"values beside mode 1", RoofBeam(), {{"precamber", {{"mode", 1}, {"y", -0.005}}}},
+         "definition.deflectionLimits.precamber.y: mode 1 adds no precamber; leave the values out, or take mode 2"},
+        {"a precamber without its mode", RoofBeam(), {{"precamber", {{"y", -0.005}}}},
+         "definition.deflectionLimits.precamber: missing field \"mode\""},
+        {"a precamber beyond any length", RoofBeam(), {{"precamber", {{"mode", 2}, {"y", 1e308}}}},
+         "definition.deflectionLimits.precamber.y: the module refused the value 1e+308 ("},
+        {"an instantaneous limit", RoofBeam(), {{"instantY", 300.0}},
+         "definition.deflectionLimits.instantY: unknown field"},
+        {"a steel member", Json::parse(std::ifstream(steeljpMember)), {{"finalY", 300.0}},
+         "definition.deflectionLimits: AIJ-ASD 05 checks no deflections from a member file; leave the field out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json member = c.member;
+        member["definition"]["deflectionLimits"] = c.limits;
+        const CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, 2) << run.err << run.out;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("verdict"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
