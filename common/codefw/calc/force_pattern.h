@@ -8,8 +8,8 @@
 
 namespace codefw {
 
-// Sign codes: zero matches |x| below the tolerance, '-' and '+' one side beyond it, 'x' either
-// side beyond it; any other code never matches.
+// Sign codes: zero matches |x| at or below the tolerance, '-' and '+' one side beyond it, 'x'
+// either side beyond it; any other code never matches. Every number but NaN falls in one class.
 inline constexpr char kSignZero = 0;
 
 struct ForcePatternRow {
@@ -20,14 +20,14 @@ struct ForcePatternRow {
 
 struct ForcePatternTable {
     std::span<const ForcePatternRow> rows;  // the row index is the force case
-    double tolerance = 0.0;                 // a force counts as zero strictly below it
+    double tolerance = 0.0;                 // a force counts as zero at or below it
 };
 
 // 1 when x matches the code within the tolerance, else 0.
 inline SHORT MatchSign(double x, char code, double tolerance)
 {
     switch (code) {
-    case kSignZero: return -tolerance < x && x < tolerance;
+    case kSignZero: return -tolerance <= x && x <= tolerance;
     case '-': return x < -tolerance;
     case '+': return x > tolerance;
     case 'x': return x < -tolerance || x > tolerance;
