@@ -14,14 +14,8 @@ namespace steeluk_cli {
 
 using UkJson = nlohmann::json;
 
-class SteelukCli : public codecheck_test::CodecheckCli {
+class SteelukCli : public codecheck_test::RegisteredModuleCli {
 protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
-
     static std::string Example(const std::string& member)
     {
         return test_paths::FromBin(EXAMPLES_DIR) + member + ".json";
