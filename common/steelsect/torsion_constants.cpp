@@ -56,7 +56,8 @@ TorsionConstants WeldedBox(const SectionData& s)
     const double b2h2 = b * b * h * h;
     const double skew = s.tw * b - s.tf * h;
     const double wall = s.tf * h + s.tw * b;
-    const double iw = TorsionQuotient((s.tw * h + s.tf * b) * b2h2 * skew * skew, 24.0 * wall * wall);
+    // Over the wall area twice, never over its square: that of a small box is no zero.
+    const double iw = TorsionQuotient(TorsionQuotient((s.tw * h + s.tf * b) * b2h2 * skew * skew, 24.0 * wall), wall);
     // A wall without thickness carries no shear flow.
     if (s.tw <= kMinDivisor || s.tf <= kMinDivisor) return {iw, 0.0};
     return {iw, TorsionQuotient(4.0 * b2h2, 2.0 * (s.d / s.tw + s.b / s.tf))};

@@ -59,9 +59,9 @@ SHORT NEN_Calc::Calculate()
 
     const SHORT provisional = RunCheckLibrary(*this);
     SHORT result = provisional;
-    if (SlendernessLimitReached(provisional, Param->Forces.PointFx, State->LimitValue, Results)) {
+    if (SlendernessLimitReached(Param->Forces.PointFx, State->LimitValue, Results)) {
         State->Flags |= CALC_ResultsState::kFlagSlendernessLimit;
-        if (State->StopOnLimit()) result = kSlendernessLimit;
+        result = ResultOnLimit(provisional, State->StopOnLimit());
     }
     SetMemberFlags();
     CALC_CodeCalcInterface::CalculMember();

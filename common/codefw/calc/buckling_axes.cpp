@@ -11,6 +11,11 @@ double PointBucklingFactor(double host, double definition)
     return std::fabs(TakenBucklingFactor(host, definition));
 }
 
+bool IsMadeUpBucklingFactor(double factor, SHORT buckType, SHORT noBucklingType)
+{
+    return BucklingLeftOut(factor, buckType, noBucklingType) == LeftOut::No && std::fabs(factor) < kFactorZero;
+}
+
 SHORT SwitchBucklingAxis(double& factor, double flaggedInertia, bool noBucklingType)
 {
     const bool off = std::fabs(factor) < kFactorZero || std::fabs(flaggedInertia) < kInertiaZero || noBucklingType;

@@ -20,6 +20,11 @@ inline constexpr double kLimitCompression = 0.1;
 // by its magnitude, so that no slenderness falls below 0.
 double PointBucklingFactor(double host, double definition);
 
+// Whether the factor of an axis the member asks to buckle about (neither left out by a factor of
+// exactly 0 nor of the no-buckling type) is below kFactorZero in magnitude: a made-up factor,
+// which would switch the axis off without a word, so the point is not checkable.
+bool IsMadeUpBucklingFactor(double factor, SHORT buckType, SHORT noBucklingType);
+
 // Switches an axis off where it has no factor, no stiffness (the flagged second moment) or the
 // no-buckling type: its factor becomes 1.0. Answers whether the axis buckles (1) or not (0).
 SHORT SwitchBucklingAxis(double& factor, double flaggedInertia, bool noBucklingType);

@@ -6,8 +6,8 @@ SHORT MatchForcePattern(const ForcePatternTable& table, double My, double Mz, do
 {
     SHORT row = 0;
     for (const ForcePatternRow& r : table.rows) {
-        if (MatchSign(My, r.my, table.tolerance, table.zero) && MatchSign(Mz, r.mz, table.tolerance, table.zero) &&
-            MatchSign(N, r.n, table.tolerance, table.zero))
+        if (MatchSign(My, r.my, table.tolerance) && MatchSign(Mz, r.mz, table.tolerance) &&
+            MatchSign(N, r.n, table.tolerance))
             return row;
         ++row;
     }

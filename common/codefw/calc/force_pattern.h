@@ -8,15 +8,9 @@
 
 namespace codefw {
 
-// Sign codes: zero matches |x| below the tolerance, '-' and '+' one side beyond it, 'x' either
-// side beyond it; any other code never matches.
+// Sign codes: zero matches |x| at or below the tolerance, '-' and '+' one side beyond it, 'x'
+// either side beyond it; any other code never matches. Every number but NaN falls in one class.
 inline constexpr char kSignZero = 0;
-
-// Whether a force of exactly the tolerance counts as zero or as no class at all.
-enum class ZeroBound : unsigned char {
-    kStrict,     // zero strictly below the tolerance; exactly the tolerance matches no code
-    kInclusive,  // zero at or below the tolerance: every number matches zero or one side
-};
 
 struct ForcePatternRow {
     char my;
@@ -26,17 +20,14 @@ struct ForcePatternRow {
 
 struct ForcePatternTable {
     std::span<const ForcePatternRow> rows;  // the row index is the force case
-    double tolerance = 0.0;                 // a force counts as zero strictly below it
-    ZeroBound zero = ZeroBound::kStrict;    // or at or below it
+    double tolerance = 0.0;                 // a force counts as zero at or below it
 };
 
 // 1 when x matches the code within the tolerance, else 0.
-inline SHORT MatchSign(double x, char code, double tolerance, ZeroBound bound = ZeroBound::kStrict)
+inline SHORT MatchSign(double x, char code, double tolerance)
 {
     switch (code) {
-    case kSignZero:
-        if (bound == ZeroBound::kInclusive) return -tolerance <= x && x <= tolerance;
-        return -tolerance < x && x < tolerance;
+    case kSignZero: return -tolerance <= x && x <= tolerance;
     case '-': return x < -tolerance;
     case '+': return x > tolerance;
     case 'x': return x < -tolerance || x > tolerance;

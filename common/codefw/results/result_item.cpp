@@ -7,9 +7,20 @@
 
 namespace codefw {
 
+namespace {
+
+bool HoldsWorkedValues(TAB_Record& results)
+{
+    const ResultTestFn holds = results.Schema().holdsWorkedValues;
+    return holds == nullptr || holds(results);
+}
+
+}  // namespace
+
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results)
 {
     using Rule = ItemPresence::Rule;
+    if (!presence.kept && !HoldsWorkedValues(results)) return false;
     switch (presence.rule) {
     case Rule::Always: return true;
     case Rule::Never: return false;

@@ -43,12 +43,16 @@ struct VerdictTexts {
     int slenderFailed = 0;  // V3: the limit slenderness exceeded
 };
 
-// When an item applies: always, never, by the value's sign or size, or by a test.
+// When an item applies: always, never, by the value's sign or size, or by a test. An item shows a
+// value the check worked out unless it is kept: one of the host's data (a force, the material's
+// name) or the verdict, which a point not checkable has too. Where the module's schema says the
+// record holds no worked values (ResultsSchema::holdsWorkedValues), only kept items apply.
 struct ItemPresence {
     enum class Rule : unsigned char { Always, Never, Positive, Above, AbsAbove, NotZero, Test };
     Rule rule = Rule::Always;
     ResultValueFn value = nullptr;
     ResultTestFn test = nullptr;
+    bool kept = false;
 };
 
 // Where one column takes its text from.
@@ -96,17 +100,24 @@ struct ItemRows {
     using Rule = Presence::Rule;
     using Source = Cell::Source;
 
-    static constexpr Presence Always() { return {Rule::Always, nullptr, nullptr}; }
-    static constexpr Presence Never() { return {Rule::Never, nullptr, nullptr}; }
+    static constexpr Presence Always() { return {Rule::Always, nullptr, nullptr, false}; }
+    static constexpr Presence Never() { return {Rule::Never, nullptr, nullptr, false}; }
     // value > 0
-    static constexpr Presence Positive(ResultValueFn v) { return {Rule::Positive, v, nullptr}; }
+    static constexpr Presence Positive(ResultValueFn v) { return {Rule::Positive, v, nullptr, false}; }
     // value > 1e-6
-    static constexpr Presence Above(ResultValueFn v) { return {Rule::Above, v, nullptr}; }
+    static constexpr Presence Above(ResultValueFn v) { return {Rule::Above, v, nullptr, false}; }
     // abs(value) > 1e-6
-    static constexpr Presence AbsAbove(ResultValueFn v) { return {Rule::AbsAbove, v, nullptr}; }
+    static constexpr Presence AbsAbove(ResultValueFn v) { return {Rule::AbsAbove, v, nullptr, false}; }
     // abs(value) > 0
-    static constexpr Presence NotZero(ResultValueFn v) { return {Rule::NotZero, v, nullptr}; }
-    static constexpr Presence When(ResultTestFn test) { return {Rule::Test, nullptr, test}; }
+    static constexpr Presence NotZero(ResultValueFn v) { return {Rule::NotZero, v, nullptr, false}; }
+    static constexpr Presence When(ResultTestFn test) { return {Rule::Test, nullptr, test, false}; }
+    // The same presence for an item of the host's data or the verdict: shown at a point not
+    // checkable too.
+    static constexpr Presence Kept(Presence presence)
+    {
+        presence.kept = true;
+        return presence;
+    }
 
     static constexpr Cell Dash() { return {}; }
     static constexpr Cell Lit(const char* text) { return {Source::Literal, text}; }
@@ -173,6 +184,8 @@ struct FieldItemRows : ItemRows {
     }
 };
 
+// Whether the item applies to these results: its rule, and for an item that is not kept, worked
+// values in the record.
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results);
 // The display text of a value; empty for a value that is not finite.
 std::string ValueText(TAB_Record& results, int unitKind, double value);

@@ -165,6 +165,28 @@ TEST_F(CodecheckSteelnl, StateFlagsFollowTheMember)
 }
 
 // The shapes the module rejects before anything else: -2, flag 0x8000 and Unsupported 1.
+// The HEA 200 column of the examples (A = 5383 mm², Iz = 1336 cm⁴, iz = 49.8185 mm) at 300 m
+// under 700 kN: its relative slenderness about z, 6021.9/93.91 = 64.1, leaves a buckling factor of
+// about 1/64.1² and a ratio far beyond the cap of 999, so the member is not checkable; its
+// slenderness LE/iz = 300 000/49.8185 = 6021.9 has still reached the limit 200, and flag 0x1 says
+// so beside the status, whether or not the host stops on the limit.
+TEST_F(CodecheckSteelnl, ASlendernessAtTheRatioCapKeepsTheLimitFlag)
+{
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stop on the limit" : "no stop");
+        const std::string file =
+            ChangedMember<json>(test_paths::FromBin(EXAMPLES_DIR) + "hea200_column_s235.json", [&](json& m) {
+                for (const char* length : {"lengthY", "lengthZ", "referenceLength"}) m["definition"][length] = 300.0;
+                m["state"]["stopOnLimit"] = stop;
+            });
+        const CliRun run = Codecheck("check '" + file + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.out.find("\n  status -2; flags 0x00000001 (slenderness reached the limit); unsupported 0\n"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
 TEST_F(CodecheckSteelnl, EachExcludedShapeIsNotCheckableAndUnsupported)
 {
     for (int shape : {201, 102, 53, 105, 54, 55}) {

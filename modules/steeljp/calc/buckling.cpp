@@ -64,7 +64,7 @@ void CompressionAllowable(CheckState& state)
     res.lamY = Slenderness(y, state);
     res.lamZ = Slenderness(z, state);
 
-    if (state.force.N < kPresent || (res.buckY != 1 && res.buckZ != 1)) {
+    if (!(state.force.N > kPresent) || (res.buckY != 1 && res.buckZ != 1)) {
         res.fc = res.ft;
         return;
     }

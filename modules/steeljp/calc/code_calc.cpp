@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/calc/buckling_axes.h"
 #include "common/codefw/calc/buckling_left_out.h"
 #include "common/codefw/module_record.h"
 #include "modules/steeljp/calc/allowable_stresses.h"
@@ -50,7 +51,7 @@ bool AxisMadeUp(double factor, SHORT buckType, double length)
 {
     if (codefw::BucklingLeftOut(factor, buckType, kBuckTypeNone) != codefw::LeftOut::No) return false;
     // A length that is no number is the finite-value check's.
-    return std::fabs(factor) < kPresent || std::fabs(length) <= kMinDivisor;
+    return codefw::IsMadeUpBucklingFactor(factor, buckType, kBuckTypeNone) || std::fabs(length) <= kMinDivisor;
 }
 
 void BucklingSwitches(CheckState& state)

@@ -32,7 +32,8 @@ static_assert(((kFlagSlendernessLimit | kFlagNoFlexuralBuckling | kFlagNoLateral
 bool MadeUpBucklingAxis(double factor, double systemLength, SHORT buckType)
 {
     if (codefw::BucklingLeftOut(factor, buckType, kNoBucklingType) != codefw::LeftOut::No) return false;
-    return factor < codefw::kFactorZero || !(std::fabs(systemLength) > codefw::kInertiaZero);
+    return codefw::IsMadeUpBucklingFactor(factor, buckType, kNoBucklingType) ||
+           !(std::fabs(systemLength) > codefw::kInertiaZero);
 }
 
 // The flags of the limit slenderness, about both axes, and the status when the case stops on it.

@@ -67,7 +67,7 @@ void BucklingFactorPhi(const PointInput& in, double ryOverE, CODE_Result& r)
     r.LambdaZ = formulas::Slenderness(in.lengthZ, in.hostFactorZ, iz);
     const bool onY = r.BucklingOnY != 0;
     const bool onZ = r.BucklingOnZ != 0;
-    if (in.forces.n < kAbsent || (!onY && !onZ)) return;
+    if (!(in.forces.n > kAbsent) || (!onY && !onZ)) return;
     r.LambdaBarY = formulas::ConditionalSlenderness(r.LambdaY, ryOverE);
     r.LambdaBarZ = formulas::ConditionalSlenderness(r.LambdaZ, ryOverE);
     const double phiY = formulas::BucklingPhi(r.LambdaBarY, ryOverE);

@@ -26,14 +26,17 @@ constexpr int kStabilityEccLast = 5;  // c about y, phi_exy about z
 constexpr int kStabilityRunningAreaIndex = 6;  // WebLimits[6]: Ar, the area of the checks
 constexpr int kStabilityPhiBIndex = 4;          // LtbValues[4]: phi_b
 
-// demand / divisor / R2; 0 for an absent demand, no value where it cannot be evaluated.
-StabilityValue StabilityQuotient(const StabilityCase& c, double demand, double divisor)
+// demand / (factor quantity) / R2; 0 for an absent demand, no value where it cannot be evaluated.
+// The factor (phi, c) and the quantity (an area, a modulus) are each judged alone: the product of
+// a small factor and a small section's quantity is no zero.
+StabilityValue StabilityQuotient(const StabilityCase& c, double demand, double factor, double quantity)
 {
     if (std::fabs(demand) <= formulas::kAbsent) return 0.0;
-    if (!(divisor > formulas::kZeroDivisor) || !(c.resistance > formulas::kZeroDivisor) || !std::isfinite(c.resistance)) {
+    if (!formulas::IsDivisor(factor) || !formulas::IsDivisor(quantity) || !formulas::IsDivisor(c.resistance) ||
+        !std::isfinite(c.resistance)) {
         return std::nullopt;
     }
-    const double ratio = std::fabs(demand) / divisor / c.resistance;
+    const double ratio = std::fabs(demand) / factor / quantity / c.resistance;
     if (!std::isfinite(ratio)) return std::nullopt;
     return ratio;
 }
@@ -89,14 +92,14 @@ StabilityValue BucklingRatio(const StabilityCase& c)
     const CODE_Result& r = c.result;
     if (!StabilityCompressed(c) || !(StabilityBucklingOn(r, kStabilityAxisY) || StabilityBucklingOn(r, kStabilityAxisZ))) return 0.0;
     const double phi = std::min(r.PhiY, r.PhiZ);
-    return StabilityQuotient(c, c.in.n, phi * StabilityRunningArea(r));
+    return StabilityQuotient(c, c.in.n, phi, StabilityRunningArea(r));
 }
 
 StabilityValue LtbRatio(const StabilityCase& c)
 {
     const CODE_Result& r = c.result;
     if (!c.in.lateralBuckling || (r.Flags & kFlagNoLateralBuckling) != 0) return 0.0;
-    return StabilityQuotient(c, c.in.my, r.LtbValues[kStabilityPhiBIndex] * r.ModulusY);
+    return StabilityQuotient(c, c.in.my, r.LtbValues[kStabilityPhiBIndex], r.ModulusY);
 }
 
 StabilityValue EccentricRatio(const StabilityCase& c, int axis)
@@ -108,7 +111,7 @@ StabilityValue EccentricRatio(const StabilityCase& c, int axis)
         r.Flags |= kFlagEccentricFactorMissing;
         return 0.0;
     }
-    return StabilityQuotient(c, c.in.n, e[kStabilityEccPhiE] * StabilityRunningArea(r));
+    return StabilityQuotient(c, c.in.n, e[kStabilityEccPhiE], StabilityRunningArea(r));
 }
 
 StabilityValue ElasticStabilityRatio(const StabilityCase& c, int axis)
@@ -138,7 +141,7 @@ StabilityValue ElasticStabilityRatio(const StabilityCase& c, int axis)
         bending = std::fabs(moment) / (delta * modulus);
     }
     const double stress = std::fabs(c.in.n / netArea - bending);
-    return StabilityQuotient(c, stress, 1.0);
+    return StabilityQuotient(c, stress, 1.0, 1.0);
 }
 
 StabilityValue OutOfPlaneRatio(const StabilityCase& c, int axis)
@@ -155,7 +158,7 @@ StabilityValue OutOfPlaneRatio(const StabilityCase& c, int axis)
         return 0.0;
     }
     const double phi = y ? r.PhiZ : r.PhiY;
-    return StabilityQuotient(c, c.in.n, factorC * phi * s.area);
+    return StabilityQuotient(c, c.in.n, factorC * phi, s.area);
 }
 
 StabilityValue OutOfPlaneReducedRatio(const StabilityCase& c, int axis)
@@ -170,7 +173,7 @@ StabilityValue OutOfPlaneReducedRatio(const StabilityCase& c, int axis)
         return 0.0;
     }
     const double phi = y ? r.PhiZ : r.PhiY;
-    return StabilityQuotient(c, c.in.n, StabilityRunningArea(r) * phi);
+    return StabilityQuotient(c, c.in.n, phi, StabilityRunningArea(r));
 }
 
 StabilityValue BiaxialRatio(const StabilityCase& c)
@@ -178,7 +181,7 @@ StabilityValue BiaxialRatio(const StabilityCase& c)
     const CODE_Result& r = c.result;
     const bool anyAxis = StabilityBucklingOn(r, kStabilityAxisY) || StabilityBucklingOn(r, kStabilityAxisZ);
     if (!StabilityCompressed(c) || !anyAxis || r.EccentricityY[kStabilityEccLast] == kStabilityNotAvailable) return 0.0;
-    return StabilityQuotient(c, c.in.n, StabilityRunningArea(r) * r.EccentricityZ[kStabilityEccLast]);
+    return StabilityQuotient(c, c.in.n, r.EccentricityZ[kStabilityEccLast], StabilityRunningArea(r));
 }
 
 }  // namespace steelru

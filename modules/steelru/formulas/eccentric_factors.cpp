@@ -23,9 +23,8 @@ std::optional<double> DeflectionPointMoment(const DesignMomentInput& in)
     const double m2 = Larger(in.pairCode0And4);
     const double half = 0.5 * std::fabs(m2);
     if (std::fabs(m1) < half) m1 = half;
-    const double divisor = std::fabs(in.axialForce) * in.modulus;
-    if (divisor <= kZeroDivisor) return std::nullopt;
-    const double mm = in.area * m2 / divisor;
+    if (!IsDivisor(std::fabs(in.axialForce)) || !IsDivisor(in.modulus)) return std::nullopt;
+    const double mm = in.area * m2 / (std::fabs(in.axialForce) * in.modulus);
     const double b = m2 - (m2 - m1) * in.lambdaBar / 4.0;
     const double base = in.lambdaBar < 4.0 ? b : m1;
     double m = mm <= 3.0 ? base : base + (mm - 3.0) * (m2 - base) / 17.0;
@@ -38,9 +37,9 @@ std::optional<double> DeflectionPointMoment(const DesignMomentInput& in)
 std::optional<double> RelativeEccentricity(double area, double moment, double axialForce,
                                            double modulus)
 {
-    const double divisor = std::fabs(axialForce) * modulus;
-    if (divisor <= kZeroDivisor) return std::nullopt;
-    return area * std::fabs(moment) / divisor;
+    // |N| and W each judged alone: their product for a small force and section is no zero.
+    if (!IsDivisor(std::fabs(axialForce)) || !IsDivisor(modulus)) return std::nullopt;
+    return area * std::fabs(moment) / (std::fabs(axialForce) * modulus);
 }
 
 std::optional<double> DesignMoment(const DesignMomentInput& in)

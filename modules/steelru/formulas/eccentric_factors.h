@@ -4,7 +4,7 @@
 
 namespace steelru::formulas {
 
-// Relative eccentricity m = A·|M| / (|N|·W); no value when |N|·W is at or below 1e-12.
+// Relative eccentricity m = A·|M| / (|N|·W); no value when |N| or W is at or below 1e-12.
 std::optional<double> RelativeEccentricity(double area, double moment, double axialForce,
                                            double modulus);
 
@@ -23,8 +23,8 @@ struct DesignMomentInput {
 
 // The design moment M of one axis by its moment-diagram code: the larger of the code's pair,
 // and for code 3 the moment at the point of the largest deflection. A code outside 0..4 gives 0 (the
-// caller refuses codes outside 0..4 where they enter); code 3 gives no value when |N|·W is at or
-// below 1e-12.
+// caller refuses codes outside 0..4 where they enter); code 3 gives no value when |N| or W is at
+// or below 1e-12.
 std::optional<double> DesignMoment(const DesignMomentInput& in);
 
 // 1.25 where compression with bending about both axes raises the moment about y (the weaker
@@ -35,7 +35,7 @@ double BiaxialIncreaseZ(int stressState, int family, double iy, double iz);
 
 // m_ef of a member loaded by end moments Ma and Mb: the tables of end-moment ratios -1 to 0.5
 // interpolated at r = Mb/Ma (or Ma/Mb when |Mb| > |Ma|), read at u = A·eta·Mmax / (W·|N|). Two
-// end moments at or below 1e-12 give r = 0; no value when W·|N| is at or below 1e-12.
+// end moments at or below 1e-12 give r = 0; no value when W or |N| is at or below 1e-12.
 std::optional<double> EndMomentMef(double lambdaBar, double ma, double mb, double area,
                                    double eta, double modulus, double axialForce);
 

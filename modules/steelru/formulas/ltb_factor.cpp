@@ -84,9 +84,11 @@ std::optional<double> LtbAlpha(const LtbAlphaInput& in)
 {
     if (in.welded) {
         const double h1 = in.h - in.t1;
-        if (!IsDivisor(h1 * in.b1) || !IsDivisor(in.b1 * in.t1 * in.t1 * in.t1)) return std::nullopt;
+        // Each length judged alone: products of a small section's plates fall below any zero.
+        if (!IsDivisor(h1) || !IsDivisor(in.b1) || !IsDivisor(in.t1)) return std::nullopt;
         const double q = in.lef * in.t1 / (h1 * in.b1);
-        return 8.0 * q * q * (1.0 + 0.5 * h1 * in.tw * in.tw * in.tw / (in.b1 * in.t1 * in.t1 * in.t1));
+        const double webOverFlange = in.tw / in.t1;
+        return 8.0 * q * q * (1.0 + 0.5 * (h1 / in.b1) * webOverFlange * webOverFlange * webOverFlange);
     }
     if (!IsDivisor(in.iz) || !IsDivisor(in.h)) return std::nullopt;
     const double q = in.lef / in.h;

@@ -34,7 +34,8 @@ double PlasticFlangeWidthFactor(double c, double tau, double rs);
 
 // alpha of the lateral-torsional buckling factor: welded sections (shapes 30, 47 and 48)
 // 8·(lef·t1/(h1·b1))²·(1 + 0.5·h1·tw³/(b1·t1³)) with h1 = h - t1, rolled ones
-// 1.54·(It/Iz)·(lef/h)². No value where a divisor is at or below 1e-12.
+// 1.54·(It/Iz)·(lef/h)². No value where h1, b1 or t1 (welded), Iz or h (rolled) is at or below
+// 1e-12.
 struct LtbAlphaInput {
     bool welded = false;
     double lef = 0.0;

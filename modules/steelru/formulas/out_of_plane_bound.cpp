@@ -24,14 +24,16 @@ bool OutOfPlaneBoundApplies(double lambdaBarZ, int family)
 
 std::optional<double> CmaxDoublySymmetric(const CmaxInput& in)
 {
+    // Each factor of A h^2 and N^2 h^2 is judged on its own: the products of a small section's
+    // quantities fall below any zero.
+    if (!IsDivisor(in.area) || !IsDivisor(std::fabs(in.h)) || !IsDivisor(std::fabs(in.axialForce))) return std::nullopt;
     const double ah2 = in.area * in.h * in.h;
-    if (!IsDivisor(ah2)) return std::nullopt;
     const double mu = 2.0 + 0.156 * in.torsion * in.lambdaZ * in.lambdaZ / ah2;
-    const double nh2 = in.axialForce * in.axialForce * in.h * in.h;
-    if (!IsDivisor(mu) || !IsDivisor(nh2)) return std::nullopt;
+    if (!IsDivisor(mu)) return std::nullopt;
     const double rho = (in.iy + in.iz) / ah2;
     const double delta = 4.0 * rho / mu;
-    return BoundFormula(delta, 16.0 * in.moment * in.moment / (mu * nh2));
+    const double eccentricity = in.moment / (in.axialForce * in.h);
+    return BoundFormula(delta, 16.0 * eccentricity * eccentricity / mu);
 }
 
 std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const MonosymmetricFlanges& m)
@@ -46,14 +48,12 @@ std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const Monosymmetric
     const double i1 = firstIsFlange1 ? iFlange1 : iFlange2;
     const double i2 = m.tee ? 0.0 : (firstIsFlange1 ? iFlange2 : iFlange1);
     const double h = m.tee ? m.height - 0.5 * f.t1 : m.webHeight;
+    if (!IsDivisor(in.iz) || !IsDivisor(in.area) || !IsDivisor(i1 + i2) || !IsDivisor(h)) return std::nullopt;
     const double ah2 = in.area * h * h;
-    if (!IsDivisor(in.iz * h) || !IsDivisor(ah2) || !IsDivisor(i1 + i2) || !IsDivisor(h)) {
-        return std::nullopt;
-    }
     const double omega = (h1 * i1 - h2 * i2) / (in.iz * h);
     const double rho = (in.iy + in.iz) / ah2 + omega * omega;
     const double mu = 8.0 * i1 * i2 / (in.iz * in.iz) + 0.156 * in.torsion * in.lambdaZ * in.lambdaZ / ah2;
-    if (!IsDivisor(mu) || !IsDivisor(rho * h) || !IsDivisor(std::fabs(in.axialForce))) return std::nullopt;
+    if (!IsDivisor(mu) || !IsDivisor(rho) || !IsDivisor(std::fabs(in.axialForce))) return std::nullopt;
     const double delta = 4.0 * rho / mu;
     const double n = i1 / (i1 + i2);
     const double bh = b / h;

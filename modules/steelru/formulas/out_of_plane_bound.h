@@ -23,7 +23,7 @@ struct CmaxInput {
 };
 
 // cmax of doubly symmetric I-sections and channels (groups 1 and 9 but shape 48). No value where
-// A·h², mu or N²·h² is at or below 1e-12.
+// A, |h|, |N| or mu is at or below 1e-12 (each factor judged alone, never a product of them).
 std::optional<double> CmaxDoublySymmetric(const CmaxInput& in);
 
 // The flanges of unequal-flange I-sections and tees and the section height.

@@ -44,9 +44,12 @@ void SetSlendernesses(BsPoint& p)
     const double rz = hasArea ? std::sqrt(std::fabs(f.Iz / f.A)) : kNoRadius;
     r.LambdaY = AxisSlendernessOf(p.BuckFactorY, p.in.GetValue(kValueSegmentLengthY), ry);
     r.LambdaZ = AxisSlendernessOf(p.BuckFactorZ, p.in.GetValue(kValueSegmentLengthZ), rz);
+    p.slendernessY = r.LambdaY;
+    p.slendernessZ = r.LambdaZ;
     if (r.SectionClass != 4) return;
-    // The slender section's slenderness scales by (Aeff / Ag)^0.5, as the code's clause for slender
-    // struts has it; by Aeff / Ag it would fall further and overstate pc.
+    // The slender section's slenderness scales by (Aeff / Ag)^0.5 for pc, as the code's clause for
+    // slender struts has it; by Aeff / Ag it would fall further and overstate pc. The limit
+    // slenderness stays on LE / r.
     if (!IsPositiveQuantity(p.sec.A) || !IsPositiveQuantity(r.Aeff)) {
         p.Refuse(kReasonInvalidSection);
         return;
@@ -82,7 +85,7 @@ void CompressiveStrength(BsPoint& p)
 {
     CODE_Result& r = p.r;
     SetSlendernesses(p);
-    if (p.Refused() || p.forces.N < codefw::kPresentMagnitude) return;
+    if (p.Refused() || !(p.forces.N > codefw::kPresentMagnitude)) return;
     if (r.BucklingY == 0 && r.BucklingZ == 0) {
         r.PcyResistance = r.Pc;
         r.PczResistance = r.Pc;

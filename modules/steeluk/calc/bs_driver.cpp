@@ -78,7 +78,10 @@ void FixBucklingAxes(BsPoint& p)
     CODE_Result& r = p.r;
     p.BuckFactorY = codefw::PointBucklingFactor(p.in.GetValue(kValueBuckFactorY), p.def.CoefY);
     p.BuckFactorZ = codefw::PointBucklingFactor(p.in.GetValue(kValueBuckFactorZ), p.def.CoefZ);
-    if (!modulecore::IsPhysicalMagnitude(p.BuckFactorY) || !modulecore::IsPhysicalMagnitude(p.BuckFactorZ)) {
+    // A factor below 1e-6 of an axis asked to buckle would switch it off without a word.
+    if (!modulecore::IsPhysicalMagnitude(p.BuckFactorY) || !modulecore::IsPhysicalMagnitude(p.BuckFactorZ) ||
+        codefw::IsMadeUpBucklingFactor(p.BuckFactorY, p.def.SuppCondY, kNoBucklingType) ||
+        codefw::IsMadeUpBucklingFactor(p.BuckFactorZ, p.def.SuppCondZ, kNoBucklingType)) {
         p.Refuse(kReasonInvalidBuckFactor);
         return;
     }
@@ -130,8 +133,9 @@ int RunChecks(BsPoint& p)
 void FinishPoint(BsPoint& p)
 {
     CODE_Result& r = p.r;
-    const codefw::AxisSlenderness y{r.BucklingY, r.LambdaY};
-    const codefw::AxisSlenderness z{r.BucklingZ, r.LambdaZ};
+    // The limit holds LE / r, whatever the reduction of a slender section's slenderness for pc.
+    const codefw::AxisSlenderness y{r.BucklingY, p.slendernessY};
+    const codefw::AxisSlenderness z{r.BucklingZ, p.slendernessZ};
     if (p.in.HasCaseData() && codefw::LimitSlendernessReached(p.forces.N, p.in.GetCaseReal1(), y, z)) {
         r.Flags |= kFlagSlendernessLimit;
         if (p.in.GetCaseInt1() != 0) r.Status = kStatusLimitFailed;

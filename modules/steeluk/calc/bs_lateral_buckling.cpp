@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/codefw/calc/check_arithmetic.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/modulus_ratio.h"
 #include "common/steelsect/torsion_constants.h"
@@ -117,7 +118,8 @@ void LateralTorsionalBuckling(BsPoint& p)
         return;
     }
     if (!std::isfinite(lt.lambdaLT) || !std::isfinite(lt.u) || !std::isfinite(lt.x) || !std::isfinite(lt.v)) {
-        p.Refuse(kReasonNotEvaluable);
+        // Without a moment about y the check has no demand: Mb stays py S, and nothing divides by it.
+        if (codefw::IsPresent(p.forces.My)) p.Refuse(kReasonNotEvaluable);
         return;
     }
     r.BucklingParamU = lt.u;

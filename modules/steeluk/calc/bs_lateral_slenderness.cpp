@@ -12,19 +12,36 @@ using std::pow;
 using std::sqrt;
 
 constexpr double kNoLateralNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTeeAxesMargin = 1e-6;
 
-// a / b where b must be above 0: no number otherwise, so the caller refuses the result.
+// a / b where b must be above 0: no number otherwise, so the caller refuses the result. The
+// divisor is one quantity (a length, an area, a section constant) or a ratio, never a product:
+// a product of the small quantities of a real section (A^2 H, Iz J) falls below any zero.
 double OverPositive(double a, double b) { return b > modulecore::kZeroQuantity ? a / b : kNoLateralNumber; }
 
 double GammaOfAxes(const steelsect::SectionData& s) { return 1.0 - OverPositive(s.Iz, s.Iy); }
+
+// S / (A hs), the modulus over the area and the lever arm: a ratio.
+double ModulusOverAreaArm(const LateralSection& in, double hs) { return OverPositive(OverPositive(in.SplY, in.s->A), hs); }
 
 // u and x of the I family over the distance hs between the flange centroids.
 void UxOfI(const LateralSection& in, double hs, LateralSlenderness& out)
 {
     const steelsect::SectionData& s = *in.s;
-    const double hsPositive = hs > modulecore::kZeroQuantity ? hs : kNoLateralNumber;
-    out.u = pow(OverPositive(4.0 * in.SplY * in.SplY * GammaOfAxes(s), s.A * s.A * hsPositive * hsPositive), 0.25);
+    const double ratio = ModulusOverAreaArm(in, hs);
+    out.u = pow(4.0 * ratio * ratio * GammaOfAxes(s), 0.25);
     out.x = 0.566 * hs * sqrt(OverPositive(s.A, in.J));
+}
+
+// u and x of the channels: with w = H / (Iz hs^2), u^4 = (S / (A hs))^2 gamma / w and
+// x = 1.132 hs sqrt(w A / J), the forms S^2 Iz gamma / (A^2 H) and 1.132 sqrt(A H / (Iz J)).
+void UxOfChannel(const LateralSection& in, double hs, LateralSlenderness& out)
+{
+    const steelsect::SectionData& s = *in.s;
+    const double w = OverPositive(OverPositive(OverPositive(in.H, s.Iz), hs), hs);
+    const double ratio = ModulusOverAreaArm(in, hs);
+    out.u = pow(OverPositive(ratio * ratio * GammaOfAxes(s), w), 0.25);
+    out.x = 1.132 * hs * sqrt(w * OverPositive(s.A, in.J));
 }
 
 void RuleV1(const LateralSection& in, LateralSlenderness& out)
@@ -43,7 +60,8 @@ void RuleV2(const LateralSection& in, double hs, LateralSlenderness& out)
     double psi = OverPositive(2.0 * yf - OverPositive(K, s.Iy), hs);
     if (in.compressedFlange != 1) psi = -psi;
     const double q = OverPositive(in.lambda, out.x);
-    out.v = 1.0 / sqrt(psi + sqrt(0.05 * q * q + OverPositive(4.0 * in.H, s.Iz * hs * hs) + psi * psi));
+    const double warping = OverPositive(OverPositive(OverPositive(4.0 * in.H, s.Iz), hs), hs);
+    out.v = 1.0 / sqrt(psi + sqrt(0.05 * q * q + warping + psi * psi));
 }
 
 // Monosymmetric I: the compressed flange (c) and the other one (o).
@@ -73,7 +91,7 @@ LateralSlenderness Angles(const LateralSection& in)
 {
     if (in.shape == 1 || in.shape == 3 || in.shape == 4) return {LateralRule::NoCheckShape};
     const steelsect::SectionData& s = *in.s;
-    const double phiB = sqrt(OverPositive(in.ZelY * in.ZelY * GammaOfAxes(s), s.A * in.J));
+    const double phiB = sqrt(OverPositive(in.ZelY, s.A) * OverPositive(in.ZelY, in.J) * GammaOfAxes(s));
     return {LateralRule::SlendernessAlways, 0.0, 0.0, 0.0, 2.25 * sqrt(phiB * in.lambda)};
 }
 
@@ -82,14 +100,16 @@ LateralSlenderness HollowSections(const LateralSection& in)
     const steelsect::SectionData& s = *in.s;
     if (!(OverPositive(s.h, s.b) > 1.0)) return {LateralRule::NoCheck};
     const double gamma = GammaOfAxes(s) * (1.0 - OverPositive(in.J, 2.6 * s.Iy));
-    const double phiB = sqrt(OverPositive(in.SplY * in.SplY * gamma, s.A * in.J));
+    const double phiB = sqrt(OverPositive(in.SplY, s.A) * OverPositive(in.SplY, in.J) * gamma);
     return {LateralRule::Slenderness, 0.0, 0.0, 0.0, 2.25 * sqrt(phiB * in.lambda * in.betaW)};
 }
 
 LateralSlenderness Tees(const LateralSection& in)
 {
     const steelsect::SectionData& s = *in.s;
-    if (s.Iy - s.Iz < 1e-6) return {LateralRule::NoCheck};
+    // Bent about its weaker axis (Iz at or above Iy) a tee does not buckle laterally; the margin is
+    // a share of Iy, so that a small tee stronger about y is checked.
+    if (!(s.Iy - s.Iz >= kTeeAxesMargin * s.Iy)) return {LateralRule::NoCheck};
     LateralSlenderness out{LateralRule::SlendernessAlways};
     const double hs = s.h - s.tf / 2.0;
     UxOfI(in, hs, out);
@@ -115,8 +135,7 @@ LateralSlenderness LateralTorsionalSlenderness(const LateralSection& in)
     case 8:
     case 9:
     case 19:
-        out.u = pow(OverPositive(in.SplY * in.SplY * s.Iz * GammaOfAxes(s), s.A * s.A * in.H), 0.25);
-        out.x = 1.132 * sqrt(OverPositive(s.A * in.H, s.Iz * in.J));
+        UxOfChannel(in, s.h - s.tf, out);
         RuleV1(in, out);
         break;
     case 6:

@@ -63,6 +63,10 @@ struct BsPoint : codefw::PointRefusal {
     double BuckFactorY = 1.0;
     double BuckFactorZ = 1.0;
     double Epsilon = 1.0;
+    // LE / r about y and z, which the limit slenderness takes; the record's LambdaY and LambdaZ of
+    // a slender section are reduced for its compressive strength.
+    double slendernessY = 0.0;
+    double slendernessZ = 0.0;
 
     BsForces forces;
     steelsect::SectionData sec;         // read with the flag clear

@@ -18,7 +18,9 @@ constexpr BsReasonText kReasonTexts[] = {
     {kReasonUnsupportedShape, "the BS 5950 checks have no rule for the shape of the section"},
     {kReasonInvalidRatioLimit,
      "the admissible ratio of the calculation case is zero, negative, beyond 1e12 or no number"},
-    {kReasonInvalidBuckFactor, "an effective-length factor at the point is no number or beyond 1e12"},
+    {kReasonInvalidBuckFactor,
+     "an effective-length factor at the point is no number or beyond 1e12, or below 1e-6 about an axis checked for "
+     "buckling"},
     {kReasonBucklingLength,
      "a buckling length the checks need (the segment of an axis checked for buckling, the effective length of "
      "lateral-torsional buckling or the panel of a slender web) is zero, negative or no number"},

@@ -20,7 +20,8 @@ inline constexpr LONG kReasonNotEvaluable = codefw::kFirstModuleReason + 4;
 inline constexpr LONG kReasonUnsupportedShape = codefw::kFirstModuleReason + 5;
 // The admissible ratio of the case is not above 0, beyond the physical range or no number.
 inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 6;
-// An effective-length factor of the point is no number or beyond the physical range.
+// An effective-length factor of the point is no number or beyond the physical range, or below
+// 1e-6 about an axis the member asks to buckle about (a factor of exactly 0 leaves it out).
 inline constexpr LONG kReasonInvalidBuckFactor = codefw::kFirstModuleReason + 7;
 // A length a buckling check needs is not above 0 or no number: the segment of an axis that
 // buckles, the effective length of the lateral-torsional check, or the panel of a slender web.

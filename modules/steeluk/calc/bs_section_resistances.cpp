@@ -162,6 +162,7 @@ void SectionResistances(BsPoint& p)
         p.Refuse(kReasonInvalidSection);
         return;
     }
+    // rho over the Pv that makes the shear high (the net one under Avnetto), as BS 5950-1 4.2.5.3 has it.
     const double rhoZ = ShearReduction(p.forces.Fvz, r.PvZ);
     const double rhoY = ShearReduction(p.forces.Fvy, r.PvY);
     r.Pc = r.Py * (r.SectionClass == 4 ? r.Aeff : s.A);

@@ -2,6 +2,7 @@
 // formula follows the force, and the governing verdict.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/codefw/results/result_item.h"
 #include "modules/steeluk/calc/bs_reasons.h"
@@ -57,6 +58,14 @@ bool AnyForce(TAB_Record& r)
 {
     return CheckAbove(MomentY(r)) || CheckAbove(MomentZ(r)) || CheckAbove(AxialForce(r)) || CheckAbove(ShearY(r)) ||
            CheckAbove(ShearZ(r));
+}
+
+bool HoldsWorkedValues(TAB_Record& results) { return CheckRecord(results).Status != kStatusNotCheckable; }
+bool VerdictShown(TAB_Record& results) { return AnyForce(results) || !HoldsWorkedValues(results); }
+
+double GoverningRatio(TAB_Record& results)
+{
+    return HoldsWorkedValues(results) ? CheckRecord(results).Ratio : std::numeric_limits<double>::quiet_NaN();
 }
 
 double AxialResistance(TAB_Record& results)

@@ -7,7 +7,8 @@ namespace steeluk::items {
 namespace {
 
 // The table constructors over steeluk's record: Fld<&R::x> for a field, Val(f, kind) for a
-// worked value.
+// worked value. Only the rows Kept() (the host's data and the verdict) show at a point not
+// checkable, whose record was reset.
 struct UkItemRows : codefw::FieldItemRows<CODE_Result, &UkRecord>, codefw::ItemTableKinds {
     using R = CODE_Result;
     static constexpr int kModulus = 3;
@@ -54,8 +55,8 @@ static constexpr Cell kLateralRef = Str(278);
 
 static constexpr Row kRows[] = {
     // Material (1-4)
-    Heading(H, Always(), Str(69)),
-    Value(Always(), Str(70), Dash(), kNone, Txt(MaterialName), kMaterialClause),
+    Heading(H, Kept(Always()), Str(69)),
+    Value(Kept(Always()), Str(70), Dash(), kNone, Txt(MaterialName), kMaterialClause),
     Value(Always(), 72, Fld<&R::Py>(kStress), kStress, 73, kMaterialClause),
     Value(Always(), 74, Fld<&R::ModulusE>(kStress), kStress, 75, kMaterialClause),
     // Classification (5-27)
@@ -133,20 +134,20 @@ static constexpr Row kRows[] = {
     Value(When(LtbPb), 184, Fld<&R::Pb>(kStress), kStress, 185, kLateralRef),
     Value(ItemRows::AbsAbove(MomentY), 186, Fld<&R::Mb>(kMoment), kMoment, 187, kLateralClause),
     // Internal forces (71-85): about y (73-79), about z (80-85)
-    Heading(H, Always(), Str(24)),
-    Force(ItemRows::AbsAbove(AxialForce), Txt(AxialSymbol), Val(AxialForce, kForce), kForce, 192),
-    Heading(S, When(ShearOrMomentY), Str(26)),
-    Force(ItemRows::AbsAbove(MomentY), Str(196), Val(MomentY, kMoment), kMoment, 197),
+    Heading(H, Kept(Always()), Str(24)),
+    Force(Kept(ItemRows::AbsAbove(AxialForce)), Txt(AxialSymbol), Val(AxialForce, kForce), kForce, 192),
+    Heading(S, Kept(When(ShearOrMomentY)), Str(26)),
+    Force(Kept(ItemRows::AbsAbove(MomentY)), Str(196), Val(MomentY, kMoment), kMoment, 197),
     Force(ItemRows::AbsAbove(MomentY), Str(265), Fld<&R::MyMax>(kMoment), kMoment, 264),
     Force(When(BentYCompressed), Str(271), Fld<&R::FactorMy>(kNone), kNone, 270),
     Force(ItemRows::AbsAbove(MomentY), Str(269), Fld<&R::MomentLT>(kMoment), kMoment, 268),
     Force(ItemRows::AbsAbove(MomentY), Str(275), Fld<&R::FactorMLT>(kNone), kNone, 274),
-    Force(ItemRows::AbsAbove(ShearY), Lit("Fvy"), Val(ShearY, kForce), kForce, 206),
-    Heading(S, When(ShearOrMomentZ), Str(27)),
-    Force(ItemRows::AbsAbove(MomentZ), Str(201), Val(MomentZ, kMoment), kMoment, 202),
+    Force(Kept(ItemRows::AbsAbove(ShearY)), Lit("Fvy"), Val(ShearY, kForce), kForce, 206),
+    Heading(S, Kept(When(ShearOrMomentZ)), Str(27)),
+    Force(Kept(ItemRows::AbsAbove(MomentZ)), Str(201), Val(MomentZ, kMoment), kMoment, 202),
     Force(ItemRows::AbsAbove(MomentZ), Str(267), Fld<&R::MzMax>(kMoment), kMoment, 266),
     Force(When(BentZCompressed), Str(273), Fld<&R::FactorMz>(kNone), kNone, 272),
-    Force(ItemRows::AbsAbove(ShearZ), Lit("Fvz"), Val(ShearZ, kForce), kForce, 208),
+    Force(Kept(ItemRows::AbsAbove(ShearZ)), Lit("Fvz"), Val(ShearZ, kForce), kForce, 208),
     Force(When(BentZCompressed), Str(277), Fld<&R::FactorMyz>(kNone), kNone, 276),
     // Resistances (86-101): axial (87-90), about y (91-95), about z (96-101)
     Heading(H, Always(), Str(25)),
@@ -206,9 +207,10 @@ static constexpr Row kRows[] = {
     Check<&R::UfbNzMyMzB>(Lit("UFB[NzMyMz]"), Txt(LateralBiaxialFormulaB), Lit("(4.8.3.3.3c)")),
     // Kept as the host has it: the stray "*" before mz.
     Check<&R::UfbNMyMzLT>("UFB[NMyMz]", "Fc/Pcz + mlt*Mlt/Mb + *mz*Mzmax/Mcz", "(4.8.3.3.1)"),
-    // The result (133-134): the governing ratio, its verdict by the status
-    Heading(H, When(AnyForce), Str(36)),
-    {C, When(AnyForce), {Lit("UF"), Fld<&R::Ratio>(kNone), Dash(), Str(28), Txt(FinalVerdict)}},
+    // The result (133-134): the governing ratio, its verdict by the status; a point not checkable
+    // shows its reason and no ratio
+    Heading(H, Kept(When(VerdictShown)), Str(36)),
+    {C, Kept(When(VerdictShown)), {Lit("UF"), Val(GoverningRatio, kNone), Dash(), Str(28), Txt(FinalVerdict)}},
 };
 };
 

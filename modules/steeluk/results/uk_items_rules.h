@@ -53,7 +53,10 @@ bool BentYCompressed(TAB_Record& results);      // item 76: My and N > 1e-6
 bool BentZCompressed(TAB_Record& results);      // items 83, 85
 bool CompressionAbove(TAB_Record& results);     // items 88-90: N > 1e-6
 bool MemberChecked(TAB_Record& results);        // item 114
-bool AnyForce(TAB_Record& results);             // items 133, 134
+bool AnyForce(TAB_Record& results);
+bool VerdictShown(TAB_Record& results);         // items 133, 134: a force, or a point not checkable
+// The record holds the values of a check: not that of a point not checkable, reset before them.
+bool HoldsWorkedValues(TAB_Record& results);
 
 // Worked values; a quotient over a divisor at or below 1e-12 is no number, which shows empty.
 double SystemLengthY(TAB_Record& results);  // -f: f times the member length
@@ -70,6 +73,7 @@ double PlasticMomentY(TAB_Record& results);    // items 92, 97: S py
 double PlasticMomentZ(TAB_Record& results);
 double ElasticMomentY(TAB_Record& results);    // items 93, 98
 double ElasticMomentZ(TAB_Record& results);
+double GoverningRatio(TAB_Record& results);    // item 134: no number at a point not checkable
 
 // Worked texts.
 std::string MaterialName(TAB_Record& results);

@@ -9,6 +9,7 @@
 #include "modules/steeluk/results/res_results.h"
 #include "modules/steeluk/results/resdlg_ultimate_dlg.h"
 #include "modules/steeluk/results/uk_items.h"
+#include "modules/steeluk/results/uk_items_rules.h"
 #include "modules/steeluk/tables/host_tables.h"
 
 namespace steeluk {
@@ -26,6 +27,7 @@ const codefw::ResultsSchema kUkSchema{
     .gridFirstRow = kUkGridFirstRow,
     .gridColumnInfo = &UkGridColumnInfo,
     .gridCellShown = nullptr,
+    .holdsWorkedValues = &items::HoldsWorkedValues,
 };
 
 std::unique_ptr<codefw::ResultsRecord> CreateUkRecord() { return std::make_unique<UkResultRecord>(); }

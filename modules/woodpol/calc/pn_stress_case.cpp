@@ -27,8 +27,7 @@ constexpr codefw::ForcePatternRow kPnCaseRows[] = {
     {kPatternNonZero, kPatternNonZero, kPatternNonZero},  // 7 N + My + Mz
     {kPatternZero, kPatternZero, kPatternZero},           // 8 no axial force, no bending
 };
-constexpr codefw::ForcePatternTable kPnCaseTable{kPnCaseRows, timbercommon::kZeroTolerance,
-                                                 codefw::ZeroBound::kInclusive};
+constexpr codefw::ForcePatternTable kPnCaseTable{kPnCaseRows, timbercommon::kZeroTolerance};
 
 constexpr SHORT kCaseTension = 0;
 constexpr SHORT kCaseNoForces = 8;

@@ -1,6 +1,6 @@
-// The force-pattern engine over a module's rows and tolerance: the sign codes at the tolerance,
-// the first matching row, and the row count when none matches. A made-up table of three rows
-// within 1e-6.
+// The force-pattern engine over a module's rows and tolerance: the sign codes at the tolerance (a
+// magnitude at it is zero, so no value falls between the classes), the first matching row, and
+// the row count when none matches. A made-up table of three rows within 1e-6.
 #include <gtest/gtest.h>
 
 #include "common/codefw/calc/force_pattern.h"
@@ -26,10 +26,11 @@ TEST(ForcePattern, SignCodesAtTheTolerance)
         char code;
         SHORT match;
     } cases[] = {
-        {0.0, kSignZero, 1},   {0.99e-6, kSignZero, 1}, {-0.99e-6, kSignZero, 1}, {1e-6, kSignZero, 0},
-        {-1e-6, kSignZero, 0}, {1.01e-6, '+', 1},       {1e-6, '+', 0},           {-1.01e-6, '+', 0},
-        {-1.01e-6, '-', 1},    {-1e-6, '-', 0},         {1.01e-6, '-', 0},        {1.01e-6, 'x', 1},
-        {-1.01e-6, 'x', 1},    {1e-6, 'x', 0},          {5.0, 'y', 0},            {0.0, 'y', 0},
+        {0.0, kSignZero, 1},    {0.99e-6, kSignZero, 1},  {-0.99e-6, kSignZero, 1}, {1e-6, kSignZero, 1},
+        {-1e-6, kSignZero, 1},  {1.01e-6, kSignZero, 0},  {-1.01e-6, kSignZero, 0}, {1.01e-6, '+', 1},
+        {1e-6, '+', 0},         {-1.01e-6, '+', 0},       {-1.01e-6, '-', 1},       {-1e-6, '-', 0},
+        {1.01e-6, '-', 0},      {1.01e-6, 'x', 1},        {-1.01e-6, 'x', 1},       {1e-6, 'x', 0},
+        {5.0, 'y', 0},          {0.0, 'y', 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << " '" << c.code << "'");
@@ -49,7 +50,9 @@ TEST(ForcePattern, FirstMatchingRowOrTheRowCount)
         {2.0, -3.0, 10.0, 2},
         {0.0, 0.0, -10.0, 3},  // tension alone: no row
         {0.0, 0.0, 0.0, 3},
-        {2.0, 0.0, 1e-6, 3},   // N at the tolerance is zero for 'x'
+        {2.0, 0.0, 1e-6, 3},   // N at the tolerance is zero, which row 1's 'x' does not take
+        {0.0, 0.0, 1e-6, 3},   // nor row 0's '+'
+        {0.0, 0.0, 1.01e-6, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.My << ", " << c.Mz << ", " << c.N);

@@ -66,6 +66,31 @@ TEST(ResultItemsTest, TwoTablesNumberTheServiceItemsOnAfterTheUltimateOnes)
     EXPECT_EQ(host.results.GetItemText(5, 9), "Serviceability");
 }
 
+// A point not checkable holds no worked values (the two-tables variant says so of status -2):
+// only the kept heading applies, whatever its reset record's fields hold. The chain variant
+// has no such test, so its items follow their rules alone.
+TEST(ResultItemsTest, APointNotCheckableShowsOnlyItsKeptItems)
+{
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
+    ASSERT_TRUE(host.Loaded());
+    host.Record().width = 0.0125;
+    host.Record().ratio = 0.8;
+    host.Record().deflection = 0.003;
+    host.Record().status = -2;
+    const int present[] = {1, 1, 0, 0, 0, 0, 0};  // items 0 (the titles) to 6
+    for (SHORT item = 0; item <= 6; ++item)
+        EXPECT_EQ(host.results.IsItemPresent(item), present[static_cast<std::size_t>(item)]) << "item " << item;
+    host.Record().status = 1;
+    EXPECT_EQ(host.results.IsItemPresent(2), 1);
+    EXPECT_EQ(host.results.IsItemPresent(6), 1);
+
+    VariantResultsHost<codefw::TAB_Results> chain(kChainResults);
+    ASSERT_TRUE(chain.Loaded());
+    chain.Record().width = 0.0125;
+    chain.Record().status = -2;
+    EXPECT_EQ(chain.results.IsItemPresent(2), 1);
+}
+
 // Verdicts of the ratio row: up to 1.0 passes; above, or a ratio that is not finite, fails.
 TEST(ResultItemsTest, VerdictColumnFollowsTheRatio)
 {

@@ -24,7 +24,7 @@ using Rows = codefw::FieldItemRows<VariantResult, &VariantRecordOf>;
 // Written in the scope of the table constructors.
 struct TwoTables : Rows {
     static constexpr Row kUltimate[] = {
-        Heading(codefw::kItemKindHeading, Always(), Str(kUltimateHeading)),
+        Heading(codefw::kItemKindHeading, Kept(Always()), Str(kUltimateHeading)),
         {codefw::kItemKindClause, Positive<&Res::width>(),
          {Lit("b"), Fld<&Res::width>(kLength), UnitOf(kLength), Str(kWidth), Lit("(3.1)")}},
         {codefw::kItemKindClause, Above<&Res::ratio>(),
@@ -101,6 +101,10 @@ int ReadVariantResult(HostDataStream* stream, VariantResult& record)
 
 namespace {
 
+// A point not checkable (status -2) holds no worked values: of the two tables only the kept
+// heading of the ultimate one stays.
+bool HoldsWorkedValues(codefw::TAB_Record& results) { return VariantRecordOf(results).status != -2; }
+
 constinit const codefw::ResultsSchema kTwoTablesSchema{
     .shape = codefw::LatticeShape::TwoTables,
     .ultimateItems = TwoTables::kUltimate,
@@ -109,6 +113,7 @@ constinit const codefw::ResultsSchema kTwoTablesSchema{
     .verdicts = kVerdicts,
     .gridRows = TwoTables::kGrid,
     .gridFirstRow = 5,
+    .holdsWorkedValues = &HoldsWorkedValues,
 };
 
 constinit const codefw::ResultsSchema kChainSchema{

@@ -53,12 +53,13 @@ struct SignCase {
 };
 
 constexpr SignCase kSigns[] = {
-    {0.0, 0, 1},        {0.99e-4, 0, 1},    {-0.99e-4, 0, 1},   {1e-4, 0, 0},     {-1e-4, 0, 0},
+    {0.0, 0, 1},        {0.99e-4, 0, 1},    {-0.99e-4, 0, 1},   {1e-4, 0, 1},     {-1e-4, 0, 1},
+    {1.01e-4, 0, 0},    {-1.01e-4, 0, 0},
     {1.01e-4, '+', 1},  {1e-4, '+', 0},     {-1.01e-4, '+', 0}, {-1.01e-4, '-', 1}, {-1e-4, '-', 0},
     {1.01e-4, 'x', 1},  {-1.01e-4, 'x', 1}, {1e-4, 'x', 0},     {5.0, 'y', 0},
 };
 
-TEST(Classification, MatchSignUsesTheTolerance00001Strictly)
+TEST(Classification, MatchSignCountsTheTolerance00001AsZero)
 {
     for (const SignCase& c : kSigns) {
         SCOPED_TRACE(testing::Message() << c.x << " '" << c.c << "'");
@@ -73,7 +74,8 @@ struct PatternCase {
 
 constexpr PatternCase kPatterns[] = {
     {0, 0, -10, 0},  {0.5, 0, 0.00005, 1}, {0, 3, 0, 2},  {1, 3, 0, 3},  {0, 0, 10, 4},  {1, 0, -10, 5},
-    {0, -3, 10, 6},  {1, 3, 10, 7},        {0, 0, 0, 8},  {0.5, 0, 1e-4, 8},  // N exactly at the tolerance: no row
+    {0, -3, 10, 6},  {1, 3, 10, 7},        {0, 0, 0, 8},  {0.5, 0, 1e-4, 1},  // N exactly at the tolerance is zero
+    {0.5, 0, -1e-4, 1}, {1e-4, 0, 10, 4},  {0, -1e-4, -10, 0},
 };
 
 TEST(Classification, StressStateIsTheFirstMatchingPatternRow)

@@ -19,7 +19,8 @@ TEST(CoreStressState, SignEntries)
         bool matches;
     };
     const Case cases[] = {
-        {0.0, '0', true},     {9.9e-7, '0', true},   {1e-6, '0', false},  {-1e-6, '0', false},
+        {0.0, '0', true},     {9.9e-7, '0', true},   {1e-6, '0', true},   {-1e-6, '0', true},
+        {1.1e-6, '0', false}, {-1.1e-6, '0', false},
         {1e-6, '+', false},   {1.1e-6, '+', true},   {-1.1e-6, '+', false},
         {-1e-6, '-', false},  {-1.1e-6, '-', true},
         {1e-6, 'x', false},   {-1.1e-6, 'x', true},  {1.1e-6, 'x', true},  {0.0, 'x', false},
@@ -41,9 +42,10 @@ TEST(CoreStressState, FirstMatchingRowOfTheSignTable)
     const Case cases[] = {
         {0, 0, -5, 0},  {3, 0, 0, 1},   {-3, 0, 0, 1}, {0, 2, 0, 2},  {3, -2, 0, 3}, {0, 0, 5, 4},
         {3, 0, 5, 5},   {3, 0, -5, 5},  {0, 2, -5, 6}, {3, 2, 5, 7},  {0, 0, 0, 8},
-        {0, 0, 1e-6, 8},   // exactly 1e-6 is neither present nor zero
-        {1e-6, 0, 5, 8},
+        {0, 0, 1e-6, 8},   // exactly 1e-6 is zero: no force at all
+        {1e-6, 0, 5, 4},
         {0, 0, -1e-6, 8},
+        {3, 0, 1e-6, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(steelsect::MatchForcePattern(c.my, c.mz, c.n), c.state) << c.my << " " << c.mz << " " << c.n;
 }

@@ -151,6 +151,9 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
         {"ratio limit NaN", [](BsFakeAccessors& a) { a.caseReal2 = kNaN; }, steeluk::kReasonInvalidRatioLimit},
         {"ratio limit 1e13", [](BsFakeAccessors& a) { a.caseReal2 = 1e13; }, steeluk::kReasonInvalidRatioLimit},
         {"factor y NaN", [](BsFakeAccessors& a) { a.Value(57, kNaN); }, steeluk::kReasonInvalidBuckFactor},
+        // A factor below 1e-6 (not exactly 0) would switch the axis off: made up.
+        {"factor z 1e-13", [](BsFakeAccessors& a) { a.Value(58, 1e-13); }, steeluk::kReasonInvalidBuckFactor},
+        {"host factor y -1e-7", [](BsFakeAccessors& a) { a.Value(57, -1e-7); }, steeluk::kReasonInvalidBuckFactor},
         {"segment z 0", [](BsFakeAccessors& a) { a.Value(54, 0.0); }, steeluk::kReasonBucklingLength},
     };
     for (const Case& c : cases) {
@@ -167,7 +170,8 @@ TEST_F(BsDriverTest, DecisionCasesMakeThePointNotCheckable)
 }
 
 // Effective-length factors: the host's (ids 57, 58) unless below -1e-6, then the definition's,
-// by magnitude; an axis off (factor 1.0) for a factor below 1e-6 or support condition 9. A
+// by magnitude; an axis off (factor 1.0) for a factor of exactly 0 or support condition 9 (one
+// merely below 1e-6 is refused, above). A
 // second moment of 1e-12 or less is no section (below), so it never switches an axis off.
 TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
 {
@@ -184,7 +188,6 @@ TEST_F(BsDriverTest, EffectiveLengthFactorsAndAxes)
         {"host 0.85", 0.85, 2.0, 0, 2e-4, 1, 0.85},
         {"host none: CoefY", -2.0, 0.7, 3, 2e-4, 1, 0.7},
         {"CoefY -1 (type 5 before the adjoining members): magnitude", -2.0, -1.0, 5, 2e-4, 1, 1.0},
-        {"host -1e-7 kept, then off", -1e-7, 0.7, 0, 2e-4, 0, 1.0},
         {"host 0: off", 0.0, 0.7, 0, 2e-4, 0, 1.0},
         {"type 9: off", 0.85, 0.7, 9, 2e-4, 0, 1.0},
     };
@@ -327,6 +330,8 @@ TEST_F(BsDriverTest, FlagsAfterTheSteps)
         p.forces.My = c.My;
         fresh.BucklingY = c.activeY;
         fresh.BucklingZ = c.activeZ;
+        p.slendernessY = 150.0;
+        p.slendernessZ = 120.0;
         fresh.LambdaY = 150.0;
         fresh.LambdaZ = 120.0;
         steeluk::FinishPoint(p);

@@ -7,13 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "host/codecheck/testing/cli_fixture.h"
-#include "platform/testing/test_paths.h"
+#include "modules/steeluk/tests/cli/steeluk_cli.h"
 
 namespace {
 
 using codecheck_test::CliRun;
 using codecheck_test::CodecheckCli;
-using UkJson = nlohmann::json;
+using steeluk_cli::SteelukCli;
+using steeluk_cli::UkJson;
 
 constexpr const char* kUkListLine =
     "BS59_2000 - Kelvast 2002 | BS 5950:2000 | 0 | {A8C7D4FF-9285-4E54-9951-E4695EFD6F43}\n";
@@ -26,28 +27,6 @@ TEST_F(CodecheckCli, SteelukRegistersListsDescribesItselfAndUnregisters)
                                    "code object: {A8C7D4FF-9285-4E54-9951-E4695EFD6F43}\n", "special flag: 0 (",
                                    "  force: kN (0.001 per N)\n", "  stress: MPa (1e-06 per Pa)\n"});
 }
-
-class SteelukCli : public CodecheckCli {
-protected:
-    void SetUp() override
-    {
-        CodecheckCli::SetUp();
-        ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
-    }
-
-    static std::string Example(const std::string& member)
-    {
-        return test_paths::FromBin(EXAMPLES_DIR) + member + ".json";
-    }
-
-    UkJson Checked(const std::string& file, int exitCode)
-    {
-        CliRun run = Codecheck("check --format json '" + file + "'");
-        EXPECT_EQ(run.exitCode, exitCode) << file << ": " << run.err;
-        if (run.exitCode == 2) return {};
-        return UkJson::parse(run.out);
-    }
-};
 
 TEST_F(SteelukCli, InfoListsTheKeysInTheModulesOrder)
 {

@@ -1,0 +1,86 @@
+// An axial force or a moment at the edge of zero in every steel module, through member files as a
+// user writes them: a magnitude of exactly 1e-12, or exactly the module's own zero tolerance of
+// the force case (1e-4 in steeljp, 1e-6 in steelru, steelno and steeluk), counts as zero, so the
+// member checks as with that force 0. None falls between the classes of the force case, where a
+// point would get no check and pass at ratio 0.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using nlohmann::json;
+
+struct SteelMember {
+    const char* member;    // under the examples folder: a beam-column under N and My
+    bool steelnl;          // forces of the calculation point (Fx, My), else of every point (N, My)
+    double tolerance;      // the module's zero of the force case beyond 1e-12; 0: none
+};
+
+const SteelMember kMembers[] = {
+    {"steeljp/beam_column_h300.json", false, 1e-4},
+    {"steelru/beam_column_h400.json", false, 1e-6},
+    {"steelno/ipe300_beam_column_ltb.json", false, 1e-6},
+    {"steeluk/ub457_beam_column_ltb.json", false, 1e-6},
+    {"steelnl/ipe300_beam_column_s235.json", true, 0.0},
+};
+
+class SteelForceClasses : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
+    }
+
+    // The member with the force (N or My) of its points set to value; the ratio and status of
+    // each point.
+    std::vector<std::pair<double, int>> Points(const SteelMember& m, const char* force, double value)
+    {
+        const std::string file = ChangedMember<json>(test_paths::FromBin(EXAMPLES_DIR) + m.member, [&](json& doc) {
+            if (m.steelnl) {
+                doc["forces"]["point"][force == std::string("N") ? "Fx" : "My"] = value;
+                return;
+            }
+            for (json& point : doc["points"]) point["forces"][force] = value;
+        });
+        const CliRun run = Codecheck("check --format json '" + file + "'");
+        EXPECT_NE(run.exitCode, 2) << run.err;
+        std::vector<std::pair<double, int>> points;
+        if (run.exitCode == 2) return points;
+        const json out = json::parse(run.out);
+        for (const json& point : out["points"])
+            points.emplace_back(point["ratio"].get<double>(), point["status"].get<int>());
+        return points;
+    }
+};
+
+TEST_F(SteelForceClasses, AForceAtTheEdgeOfZeroChecksAsZero)
+{
+    for (const SteelMember& m : kMembers) {
+        for (const char* force : {"N", "My"}) {
+            const std::vector<std::pair<double, int>> zero = Points(m, force, 0.0);
+            ASSERT_FALSE(zero.empty()) << m.member;
+            std::vector<double> edges = {1e-12, -1e-12};
+            if (m.tolerance > 0.0) edges.insert(edges.end(), {m.tolerance, -m.tolerance});
+            for (double edge : edges) {
+                SCOPED_TRACE(std::string(m.member) + ", " + force + " = " + std::to_string(edge));
+                const std::vector<std::pair<double, int>> points = Points(m, force, edge);
+                ASSERT_EQ(points.size(), zero.size());
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    EXPECT_GT(zero[i].first, 0.0) << "point " << i + 1;
+                    EXPECT_NEAR(points[i].first, zero[i].first, 1e-7) << "point " << i + 1;
+                    EXPECT_EQ(points[i].second, zero[i].second) << "point " << i + 1;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
