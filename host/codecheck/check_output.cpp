@@ -23,6 +23,26 @@ std::string DeflectionStateWord(const DeflectionChecks& checks)
     return "not checkable (" + checks.reason + ")";
 }
 
+// "    u inst,y = 6 mm  >  u inst,max,y = L/800 = 5 mm: Deflection check not satisfied; governing
+// load case 1*2", under the deflections line.
+void PrintDeflectionLines(const DeflectionChecks& checks, std::ostream& out)
+{
+    for (const DeflectionLine& line : checks.lines) {
+        out << "    " << line.line;
+        if (!line.verdict.empty()) out << ": " << line.verdict;
+        if (!line.governingCase.empty()) out << "; governing load case " << line.governingCase;
+        out << '\n';
+    }
+}
+
+CheckJson DeflectionLinesJson(const DeflectionChecks& checks)
+{
+    CheckJson lines = CheckJson::array();
+    for (const DeflectionLine& line : checks.lines)
+        lines.push_back({{"line", line.line}, {"verdict", line.verdict}, {"governingCase", line.governingCase}});
+    return lines;
+}
+
 // "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed",
 // "  deflections over load-case set 1: not asked", "  deflections: not checkable (no load cases)"
 void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
@@ -32,10 +52,11 @@ void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
         out << " over load-case set " << checks.caseSet;
     if (checks.state != DeflectionState::Checked) {
         out << ": " << DeflectionStateWord(checks) << '\n';
-        return;
+    } else {
+        out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet)
+            << "; limits L/n " << PassWord(checks.passedLimits) << '\n';
     }
-    out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
-        << PassWord(checks.passedLimits) << '\n';
+    PrintDeflectionLines(checks, out);
 }
 
 CheckJson DeflectionsJson(const DeflectionChecks& checks)
@@ -44,10 +65,13 @@ CheckJson DeflectionsJson(const DeflectionChecks& checks)
         const bool asked = checks.state == DeflectionState::NotCheckable;
         CheckJson json{{"caseSet", checks.caseSet}, {"state", asked ? "not checkable" : "not asked"}};
         if (!checks.reason.empty()) json["reason"] = checks.reason;
+        if (!checks.lines.empty()) json["lines"] = DeflectionLinesJson(checks);
         return json;
     }
-    return {{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
-            {"limits", PassWord(checks.passedLimits)}};
+    CheckJson json{{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
+                   {"limits", PassWord(checks.passedLimits)}};
+    if (!checks.lines.empty()) json["lines"] = DeflectionLinesJson(checks);
+    return json;
 }
 
 // The words of a message's kind; none for a module that gives no kinds.
@@ -303,6 +327,7 @@ public:
              << "member: " << member.name << '\n'
              << "length: L = " << NumberText(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
         if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
+        if (!member.limitSlenderness.empty()) out_ << "limit slenderness: " << member.limitSlenderness << '\n';
         PrintAdjoiningFactors(member.adjoiningFactors, out_);
     }
     void PointChecked(const PointResult& point) override
@@ -347,6 +372,8 @@ public:
         if (!file_.empty()) out_ << "  \"file\": " << CheckJson(file_).dump() << ",\n";
         out_ << "  \"code\": " << CheckJson(member.code).dump() << ",\n  \"member\": " << CheckJson(member.name).dump()
              << ",\n  \"memberLength\": " << CheckJson(member.length).dump();
+        if (!member.limitSlenderness.empty())
+            out_ << ",\n  \"limitSlenderness\": " << CheckJson(member.limitSlenderness).dump();
         if (!member.adjoiningFactors.empty())
             out_ << ",\n  \"adjoiningFactors\": " << IndentedJson(AdjoiningFactorsJson(member.adjoiningFactors).dump(2), 2);
         out_ << ",\n  \"units\": " << IndentedJson(Units().dump(2), 2) << ",\n  \"points\": [";

@@ -1,3 +1,4 @@
+#include "host/codecheck/limit_slenderness.h"
 #include "host/codecheck/com_member.h"
 
 #include <ostream>
@@ -120,6 +121,7 @@ CheckedMember ComMember::Checked() const
     member.parameters =
         ParameterValuesText(definition_.Get(), EffectiveKeys(definition_.Get(), link_.Code().codeName),
                             model_->definition, link_.Code().codeName);
+    member.limitSlenderness = LimitSlendernessText(link_.Code().codeName, *model_);
     return member;
 }
 

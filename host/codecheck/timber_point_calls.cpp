@@ -5,61 +5,9 @@
 namespace codecheck {
 namespace {
 
-// The deflections as computed: the host scales them only for its own design of groups.
-constexpr double kUnscaled = 1.0;
 constexpr LONG kFinalResults = 1;
 
-// A module that answers no deflection ratio could not read the deflections of the set: they are
-// not checkable, whatever slots 22 and 23 answered.
-DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& cases)
-{
-    DeflectionChecks checks;
-    checks.caseSet = cases.id;
-    Require(calc.CheckSection(cases.object, &checks.passedSet), "checking the deflections of the load-case set");
-    Require(calc.CheckDeflections(kUnscaled, kUnscaled, &checks.passedLimits), "checking the deflection limits");
-    if (FAILED(calc.GetDeflectionRatio(&checks.ratio))) {
-        checks.ratio = 0.0;
-        checks.state = DeflectionState::NotCheckable;
-        checks.reason = "deflections that could not be read";
-    }
-    return checks;
-}
-
-constexpr LONG kDeflectionChecks = 4;
-
-enum class Asked { Unknown, None, Checkable, NotCheckable };
-
-Asked AskedDeflections(IQDsnMembRes& results)
-{
-    Asked asked = Asked::None;
-    for (LONG check = 0; check < kDeflectionChecks; ++check) {
-        LONG active = 0;
-        if (FAILED(results.GetCheckActive(check, &active))) return Asked::Unknown;
-        if (active == 0) continue;
-        double ratio = 0.0;
-        if (FAILED(results.GetCheckRatio(check, &ratio))) return Asked::NotCheckable;
-        asked = Asked::Checkable;
-    }
-    return asked;
-}
-
 }  // namespace
-
-void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point)
-{
-    const Asked asked = AskedDeflections(results);
-    if (asked == Asked::Unknown || (!withCases && asked == Asked::None)) return;
-    DeflectionChecks& checks = point.deflections ? *point.deflections : point.deflections.emplace();
-    if (asked == Asked::None) {
-        checks.state = DeflectionState::NotAsked;
-    } else if (!withCases) {
-        checks.state = DeflectionState::NotCheckable;
-        checks.reason = "no load cases";
-    } else if (asked == Asked::NotCheckable && checks.state != DeflectionState::NotCheckable) {
-        checks.state = DeflectionState::NotCheckable;
-        checks.reason = "a limit L/n or a deflection that cannot be evaluated";
-    }
-}
 
 void RunTimberPointCalls(IQDsnMembCalc& calc, const CaseSetObject* cases, PointResult& point)
 {
