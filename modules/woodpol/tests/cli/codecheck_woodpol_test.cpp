@@ -83,6 +83,8 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionsOfTheExampleAsWorkedByHand)
     }
     EXPECT_NEAR(out["ratio"].get<double>(), 0.85, 1e-9);
     EXPECT_EQ(out["verdict"], "passed");
+    EXPECT_EQ(out["limitSlenderness"],
+              "150 (PN-B-03150's own: the host holds no configuration of it), check off (case.integers.slendernessCheck 0)");
 }
 
 // The beam's deflections changed: each member fails on its deflections alone, its strength
