@@ -93,7 +93,7 @@ struct MEMB_CodeCalcData {
     double AxialForceZ = 0.0;
     double BracingCoef1 = 0.0;
     double BracingCoef2 = 0.0;
-    SHORT Options = 0;  // 0x1 plastic design allowed, 0x2 geometry option
+    SHORT Options = 0;  // bits: kOptionPlasticDesign, kOptionGeometry
     SHORT Option1 = 0;
     SHORT Option2 = 0;
     SHORT CodeNumber = 0;
@@ -101,6 +101,17 @@ struct MEMB_CodeCalcData {
 
     bool operator==(const MEMB_CodeCalcData&) const = default;
 };
+
+// The bits of MEMB_CodeCalcData::Options: bit 0 allows plastic design, bit 1 is the geometry option
+// (full warping restraint at both ends). No other bit has a meaning.
+inline constexpr SHORT kOptionPlasticDesign = 0x1;
+inline constexpr SHORT kOptionGeometry = 0x2;
+
+// Options with a bit outside the two known ones (-1 sets them all) is outside its code map.
+inline constexpr bool KnownOptions(SHORT options)
+{
+    return (options & ~(kOptionPlasticDesign | kOptionGeometry)) == 0;
+}
 
 // A system length as framework C gives it: a length at or above 0 as it stands, a negative one -f
 // as f times the reference length.

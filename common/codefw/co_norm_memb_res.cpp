@@ -2,6 +2,7 @@
 // the bound definition and host data.
 #include "common/codefw/co_norm_memb_res.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/codefw/code_module.h"
@@ -32,7 +33,29 @@ constexpr int kResultValueCount = 4;
 
 bool IsDeflectionCheck(LONG check) { return check >= 0 && check < kSubjectCount; }
 
+// Magnitude: a deflection beyond its limit in either direction fails.
+constexpr double kDeflectionRatioLimit = 1.0;
+
 }  // namespace
+
+bool CoNormMembRes::AnswersDeflectionChecks() const
+{
+    return module_.hooks.deflections || results_->HasOwnDeflectionChecks();
+}
+
+// Every check that is on has a ratio of magnitude at most 1.0; a ratio that cannot be formed never
+// passes.
+bool CoNormMembRes::DeflectionChecksPassed() const
+{
+    if (!AnswersDeflectionChecks()) return true;
+    const DeflectionSlots* pairing = module_.hooks.deflections;
+    for (int check = 0; check < kSubjectCount; ++check) {
+        if (results_->IsCheckActive(pairing, check) == 0) continue;
+        const std::optional<double> ratio = results_->GetCheckRatio(pairing, check);
+        if (!ratio || !(std::fabs(*ratio) <= kDeflectionRatioLimit)) return false;
+    }
+    return true;
+}
 
 HRESULT CoNormMembRes::Construct(const MembResModule& module)
 {
@@ -75,7 +98,9 @@ HRESULT CoNormMembRes::GetStatus(LONG which, LONG* status)
     if (!status) return E_POINTER;
     switch (which) {
     case 0: return Give(status, HostStatusOfRecord(results_->GetStatus()));
-    case 1: return Give<LONG>(status, 1);
+    case 1:
+        if (module_.hooks.status1 == ServiceStatusAnswer::passed) return Give<LONG>(status, 1);
+        return modulecore::Guarded([&] { return Give<LONG>(status, DeflectionChecksPassed() ? 1 : 0); });
     case 2: return module_.hooks.status2 ? Give(status, *module_.hooks.status2) : E_FAIL;
     default: return E_FAIL;
     }
@@ -90,17 +115,16 @@ HRESULT CoNormMembRes::GetResultValue(LONG which, double* value)
 }
 
 HRESULT CoNormMembRes::HasDetails(LONG* has) { return Give<LONG>(has, results_->HasDetailedDialog() ? 1 : 0); }
-// Without the module's deflection checks the slots keep the framework's answers; a check outside
-// 0..3 answers 0, 0.0 or no text with E_FAIL, and so does a ratio that cannot be formed.
+// Without deflection checks the slots keep the framework's answers; a check outside 0..3 answers
+// 0, 0.0 or no text with E_FAIL, and so does a ratio that cannot be formed.
 HRESULT CoNormMembRes::GetCheckActive(LONG check, LONG* active)
 {
     return modulecore::Guarded([&] {
         if (!active) return E_POINTER;
-        const DeflectionSlots* slots = module_.hooks.deflections;
-        if (!slots) return S_OK;
+        if (!AnswersDeflectionChecks()) return S_OK;
         *active = 0;
         if (!IsDeflectionCheck(check)) return E_FAIL;
-        *active = results_->IsCheckActive(*slots, check);
+        *active = results_->IsCheckActive(module_.hooks.deflections, check);
         return S_OK;
     });
 }
@@ -109,11 +133,10 @@ HRESULT CoNormMembRes::GetCheckRatio(LONG check, double* ratio)
 {
     return modulecore::Guarded([&] {
         if (!ratio) return E_POINTER;
-        const DeflectionSlots* slots = module_.hooks.deflections;
-        if (!slots) return S_OK;
+        if (!AnswersDeflectionChecks()) return S_OK;
         *ratio = 0.0;
         if (!IsDeflectionCheck(check)) return E_FAIL;
-        const std::optional<double> value = results_->GetCheckRatio(*slots, check);
+        const std::optional<double> value = results_->GetCheckRatio(module_.hooks.deflections, check);
         if (!value) return E_FAIL;
         *ratio = *value;
         return S_OK;
@@ -125,9 +148,9 @@ HRESULT CoNormMembRes::GetCheckText(LONG check, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        if (!module_.hooks.deflections) return modulecore::GiveText(text, "");
+        if (!AnswersDeflectionChecks()) return modulecore::GiveText(text, "");
         if (!IsDeflectionCheck(check)) return E_FAIL;
-        return modulecore::GiveText(text, results_->GetCheckText(check));
+        return modulecore::GiveText(text, results_->GetCheckText(module_.hooks.deflections, check));
     });
 }
 

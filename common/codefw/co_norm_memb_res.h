@@ -5,9 +5,9 @@
 // Framework A's answers: slot 10 fails; status 1 is always 1 and status 2 -2 (slot 11); no
 // detailed checks (13: 0; 1 for a module with a detailed-check dialog, which dialog kind 2 runs
 // modally); no deflection checks (14 and 15: S_OK with the out value untouched, 16: an empty
-// text); dialog kinds 0 and 1 only otherwise; slot 40 does nothing. A module changes status 2
-// and the deflection checks through its ResultsObjectHooks, and slot 17's answer without a report
-// template name (E_FAIL here). A module with detailed checks (ResultsModule::createDetailed) has
+// text); dialog kinds 0 and 1 only otherwise; slot 40 does nothing. A module changes statuses 1
+// and 2 and the deflection checks through its ResultsObjectHooks (or its results' own checks),
+// and slot 17's answer without a report template name (E_FAIL here). A module with detailed checks (ResultsModule::createDetailed) has
 // a detailed mode: while it is on, slots 17 and 36 to 39 answer the detailed report and slot 40
 // sets the row of its repeated block.
 #pragma once
@@ -83,6 +83,12 @@ protected:
     HRESULT Construct(const MembResModule& module);
 
 private:
+    // Slots 14 to 16 answer: the module pairs the record's values with its limits, or its results
+    // have checks of their own.
+    bool AnswersDeflectionChecks() const;
+    // Slot 11 with which 1 from the checks.
+    bool DeflectionChecksPassed() const;
+
     MembResModule module_;
     std::unique_ptr<MemberResults> results_;
     platform::ComPtr<IQDsnMembDef> definition_;

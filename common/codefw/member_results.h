@@ -64,13 +64,16 @@ public:
     // caller passes only 0 to 3.
     virtual double GetValue(int which) const = 0;
 
-    // Deflection check 0..3 (the caller passes only those) of the record against the held
-    // definition's limit of subject slots.subjectOfValue[check]: whether that limit is on; the
-    // ratio u / (L / n) with the sign of u, 0.0 for u = 0, none when it cannot be formed; the
-    // check's text.
-    virtual LONG IsCheckActive(const DeflectionSlots& slots, int check) const = 0;
-    virtual std::optional<double> GetCheckRatio(const DeflectionSlots& slots, int check) const = 0;
-    virtual std::string GetCheckText(int check) const = 0;
+    // Deflection check 0..3 (the caller passes only those). With a pairing: the record's value
+    // `check` against the held definition's limit of subject pairing->subjectOfValue[check];
+    // without one: the module's own check (HasOwnDeflectionChecks). Whether it is on; the ratio
+    // u / (L / n) with the sign of u, 0.0 for u = 0, none when it cannot be formed; the check's
+    // text.
+    virtual LONG IsCheckActive(const DeflectionSlots* pairing, int check) const = 0;
+    virtual std::optional<double> GetCheckRatio(const DeflectionSlots* pairing, int check) const = 0;
+    virtual std::string GetCheckText(const DeflectionSlots* pairing, int check) const = 0;
+    // Whether the module's results answer deflection checks of their own, without a pairing.
+    virtual bool HasOwnDeflectionChecks() const { return false; }
 
     // Item protocol: item 0 is the row of column titles, then the ultimate and the serviceability
     // items. Any item number may be asked; one outside the tables is absent, of kind 0 and has

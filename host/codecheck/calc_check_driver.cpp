@@ -6,6 +6,7 @@
 #include "host/codecheck/code_object.h"
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/fwc_results_dialog.h"
+#include "host/codecheck/limit_slenderness.h"
 #include "host/codecheck/loaded_library.h"
 #include "host/codecheck/presentation_reading.h"
 #include "host/objects/calc_definition_text.h"
@@ -117,6 +118,7 @@ MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> mo
     CheckedMember checked{model->code, member.name, model->definition.memberLength};
     checked.statusWords = kCalcStatusWords;
     checked.parameters = host::CalcDefinitionText(records.definition.CodeCalc);
+    checked.limitSlenderness = LimitSlendernessText(model->code, *model);
     std::vector<CheckMessage> messages;
     const auto checkPoint = [&](std::size_t) {
         PointResult point;

@@ -15,6 +15,7 @@
 #include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/json_texts.h"
+#include "host/codecheck/limit_slenderness.h"
 #include "host/codecheck/list_command.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/member_file.h"
@@ -104,20 +105,22 @@ std::unique_ptr<CheckDriver> CalcDriverOf(const std::string& code, const std::st
     return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
 }
 
-// The member with its configuration data placed and checked by the code's layout.
+// The member with its configuration data placed and checked by the code's layout, as the host
+// holds it: with the case's limit slenderness where the code reads it through its configuration.
 std::shared_ptr<const host::MemberModel> WithConfiguration(std::shared_ptr<const host::MemberModel> model,
                                                            std::string_view codeName, const std::string& file)
 {
     if (!model->calcParams) return model;
-    host::StreamValues data;
+    host::CaseValues params = *model->calcParams;
     try {
-        data = PlacedConfiguration(codeName, model->calcParams->moduleData, model->configurationSettings);
+        params.moduleData = PlacedConfiguration(codeName, params.moduleData, model->configurationSettings);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
-    if (model->configurationSettings.empty()) return model;
+    CarryCaseLimit(codeName, params);
+    if (model->configurationSettings.empty() && params.moduleData == model->calcParams->moduleData) return model;
     auto placed = std::make_shared<host::MemberModel>(*model);
-    placed->calcParams->moduleData = std::move(data);
+    placed->calcParams = std::move(params);
     placed->configurationSettings.clear();
     return placed;
 }

@@ -24,6 +24,26 @@ std::string DeflectionStateWord(const DeflectionChecks& checks)
     return "not checkable (" + checks.reason + ")";
 }
 
+// "    u inst,y = 6 mm  >  u inst,max,y = L/800 = 5 mm: Deflection check not satisfied; governing
+// load case 1*2", under the deflections line.
+void PrintDeflectionLines(const DeflectionChecks& checks, std::ostream& out)
+{
+    for (const DeflectionLine& line : checks.lines) {
+        out << "    " << line.line;
+        if (!line.verdict.empty()) out << ": " << line.verdict;
+        if (!line.governingCase.empty()) out << "; governing load case " << line.governingCase;
+        out << '\n';
+    }
+}
+
+CheckJson DeflectionLinesJson(const DeflectionChecks& checks)
+{
+    CheckJson lines = CheckJson::array();
+    for (const DeflectionLine& line : checks.lines)
+        lines.push_back({{"line", line.line}, {"verdict", line.verdict}, {"governingCase", line.governingCase}});
+    return lines;
+}
+
 // "  deflections over load-case set 1: ratio 0.4375; ratio limit passed; limits L/n passed",
 // "  deflections over load-case set 1: not asked", "  deflections: not checkable (no load cases)";
 // failed deflections beside a check that could not be evaluated end "; besides, not checkable
@@ -35,12 +55,13 @@ void PrintDeflections(const DeflectionChecks& checks, std::ostream& out)
         out << " over load-case set " << checks.caseSet;
     if (checks.state != DeflectionState::Checked) {
         out << ": " << DeflectionStateWord(checks) << '\n';
-        return;
+    } else {
+        out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet)
+            << "; limits L/n " << PassWord(checks.passedLimits);
+        if (!checks.notCheckable.empty()) out << "; besides, not checkable (" << checks.notCheckable << ")";
+        out << '\n';
     }
-    out << ": ratio " << RatioText(checks.ratio) << "; ratio limit " << PassWord(checks.passedSet) << "; limits L/n "
-        << PassWord(checks.passedLimits);
-    if (!checks.notCheckable.empty()) out << "; besides, not checkable (" << checks.notCheckable << ")";
-    out << '\n';
+    PrintDeflectionLines(checks, out);
 }
 
 CheckJson DeflectionsJson(const DeflectionChecks& checks)
@@ -49,11 +70,13 @@ CheckJson DeflectionsJson(const DeflectionChecks& checks)
         const bool asked = checks.state == DeflectionState::NotCheckable;
         CheckJson json{{"caseSet", checks.caseSet}, {"state", asked ? "not checkable" : "not asked"}};
         if (!checks.reason.empty()) json["reason"] = checks.reason;
+        if (!checks.lines.empty()) json["lines"] = DeflectionLinesJson(checks);
         return json;
     }
     CheckJson json{{"caseSet", checks.caseSet}, {"ratio", checks.ratio}, {"ratioLimit", PassWord(checks.passedSet)},
                    {"limits", PassWord(checks.passedLimits)}};
     if (!checks.notCheckable.empty()) json["notCheckable"] = checks.notCheckable;
+    if (!checks.lines.empty()) json["lines"] = DeflectionLinesJson(checks);
     return json;
 }
 
@@ -310,6 +333,7 @@ public:
              << "member: " << member.name << '\n'
              << "length: L = " << NumberText(member.length) << " m; a point's place is a fraction of L (0 start, 1 end)\n";
         if (!member.parameters.empty()) out_ << "parameters: " << member.parameters << '\n';
+        if (!member.limitSlenderness.empty()) out_ << "limit slenderness: " << member.limitSlenderness << '\n';
         if (!member.deflectionLimits.empty()) out_ << "deflection limits: " << member.deflectionLimits << '\n';
         PrintAdjoiningFactors(member.adjoiningFactors, out_);
     }
@@ -358,6 +382,8 @@ public:
         if (!file_.empty()) out_ << "  \"file\": " << texts_.Dump(file_) << ",\n";
         out_ << "  \"code\": " << texts_.Dump(member.code) << ",\n  \"member\": " << texts_.Dump(member.name)
              << ",\n  \"memberLength\": " << texts_.Dump(member.length);
+        if (!member.limitSlenderness.empty())
+            out_ << ",\n  \"limitSlenderness\": " << texts_.Dump(member.limitSlenderness);
         if (!member.adjoiningFactors.empty())
             out_ << ",\n  \"adjoiningFactors\": "
                  << IndentedJson(texts_.Dump(AdjoiningFactorsJson(member.adjoiningFactors), 2), 2);

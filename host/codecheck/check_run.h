@@ -66,6 +66,14 @@ struct ReportAnswer {
 // never passes.
 enum class DeflectionState { Checked, NotAsked, NotCheckable };
 
+// One deflection check of a module whose lines codecheck reads: its line (the deflection against
+// its limit), its verdict and its governing load case, as the module words them.
+struct DeflectionLine {
+    std::string line;
+    std::string verdict;
+    std::string governingCase;
+};
+
 struct DeflectionChecks {
     LONG caseSet = 0;          // the set's identifier; 0 without one
     LONG passedSet = 0;        // 1 passed
@@ -76,6 +84,7 @@ struct DeflectionChecks {
     // Checked deflections that failed beside a check that could not be evaluated: why that one
     // could not.
     std::string notCheckable{};
+    std::vector<DeflectionLine> lines{};  // of the checks made, for a module whose lines are read
     bool Passed() const
     {
         if (state != DeflectionState::Checked) return state == DeflectionState::NotAsked;
@@ -157,6 +166,9 @@ struct CheckedMember {
     // The definition's parameter values the check used, defaults included ("TimbClass 1, ...");
     // empty when the module lists none.
     std::string parameters{};
+    // The limit slenderness the check took, where it came from and whether the check stops at it
+    // (limit_slenderness.h); empty for a code codecheck knows no source of.
+    std::string limitSlenderness{};
     // The axes whose buckling length the definition takes from the adjoining members, each with
     // the factor the module reported; empty for a module that reports none.
     std::vector<AdjoiningFactor> adjoiningFactors{};

@@ -43,6 +43,19 @@ constexpr GoverningLines kGoverningLines[] = {
     {"steelnl", 70, 71, 72},
 };
 
+// woodpol's seven checks: the final and instantaneous deflections in y, in z, their final
+// resultant, the displacements in x and y.
+constexpr DeflectionLineKeys kPnDeflectionLines[] = {
+    {"DeflLineY", "DefYPass", "DeflYCaseNo"},         {"DeflInstLineY", "DefInstYPass", "DeflInstYCaseNo"},
+    {"DeflLineZ", "DefZPass", "DeflZCaseNo"},         {"DeflInstLineZ", "DefInstZPass", "DeflInstZCaseNo"},
+    {"DeflLineYZ", "DefYZPass", "DeflYZCaseNo"},      {"DispLineX", "DispXPass", "DispXCaseNo"},
+    {"DispLineY", "DispYPass", "DispYCaseNo"},
+};
+
+constexpr DeflectionReading kDeflectionReadings[] = {
+    {"PN-B-03150", kPnDeflectionLines},
+};
+
 template <class Entry>
 const Entry* FindByCode(std::span<const Entry> entries, std::string_view codeName)
 {
@@ -73,6 +86,11 @@ LONG KmodItem(std::string_view codeName)
 {
     const KmodItemOfCode* entry = FindByCode<KmodItemOfCode>(kKmodItems, codeName);
     return entry ? entry->item : kEurocode5KmodItem;
+}
+
+const DeflectionReading* FindDeflectionReading(std::string_view codeName)
+{
+    return FindByCode<DeflectionReading>(kDeflectionReadings, codeName);
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

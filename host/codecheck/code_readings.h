@@ -53,4 +53,23 @@ LONG KmodItem(std::string_view codeName);
 // Null for a code whose presentation names no governing check.
 const GoverningLines* FindGoverningLines(std::string_view codeName);
 
+// The report value keys of one deflection check of a code's results: its line, its verdict and
+// its governing load case.
+struct DeflectionLineKeys {
+    std::string_view line;
+    std::string_view verdict;
+    std::string_view governingCase;
+};
+
+// A framework-A code whose checks search the host's load cases for their deflections
+// (calculation slots 22 to 24), with the keys of each of its deflection checks in the order its
+// results show them. Framework B's codes all search them and print their ratio alone.
+struct DeflectionReading {
+    std::string_view codeName;
+    std::span<const DeflectionLineKeys> lines;
+};
+
+// Null for a framework-A code that takes no load cases.
+const DeflectionReading* FindDeflectionReading(std::string_view codeName);
+
 }  // namespace codecheck

@@ -1,13 +1,16 @@
 #include "host/codecheck/com_check_driver.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/codecheck/adjoin_tools.h"
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/member_definition.h"
+#include "host/codecheck/deflection_calls.h"
 #include "host/codecheck/require.h"
 #include "hostapi/iqdsn_memb_res.h"
 
@@ -16,10 +19,19 @@ namespace {
 
 using platform::ComPtr;
 
+// Load cases that a code takes no deflections of change nothing: said on stderr.
+void WarnOfUnreadCases(std::string_view codeName, const CheckOptions& options)
+{
+    if (!options.err) return;
+    *options.err << "codecheck: warning: " << options.file << ": loadCases: " << codeName
+                 << " checks no deflections over load cases, and they change nothing\n";
+}
+
 class Session {
 public:
     Session(CodeLink& link, std::shared_ptr<const host::MemberModel> model, const CheckOptions& options)
-        : member_(link, std::move(model), options), readings_(FindCodeReadings(link.Code().codeName))
+        : member_(link, std::move(model), options), readings_(FindCodeReadings(link.Code().codeName)),
+          deflections_(FindDeflectionReading(link.Code().codeName))
     {
         const host::MemberModel& file = *member_.Model();
         adjoin_ = OfferAdjoinTools(link.Site(), *member_.Objects().member.Get(), member_.Model());
@@ -35,6 +47,9 @@ public:
         // The language is tried before anything is printed: a library that is missing leaves no
         // half printout.
         member_.ProbeLanguage();
+        const std::optional<CaseSetObject> cases = CaseSetOf(member_);
+        if (cases && !deflections_) WarnOfUnreadCases(link.Code().codeName, options);
+        if (deflections_) cases_ = cases;
     }
 
     PointResult CheckPoint(std::size_t index)
@@ -46,10 +61,13 @@ public:
         Require(calc->Calculate(&point.status), "calculating the point");
         point.notGiven = member_.Objects().forces->NotGiven();
         Require(calc->GetRatio(&point.ratio), "reading the ratio");
+        // Over the member's load-case set only: without one the host runs no deflection check.
+        if (cases_) point.deflections = CheckDeflections(*calc, *cases_);
         calc->UpdateMessages(1);
         ComPtr<IQDsnMembRes> results;
         Require(calc->CreateResults(results.Out()), "creating the results");
         member_.DescribeResults(results.Get(), point);
+        if (cases_) DescribeDeflections(*results.Get(), true, point, deflections_->lines);
         if (adjoin_.data && readings_) point.bucklingY = BucklingLengthAboutY(results.Get(), *readings_);
         return point;
     }
@@ -66,6 +84,8 @@ public:
 private:
     ComMember member_;
     const CodeReadings* readings_;
+    const DeflectionReading* deflections_;
+    std::optional<CaseSetObject> cases_;  // the member's, taken by a code whose checks search them
     AdjoinTools adjoin_;
     std::vector<AdjoiningFactor> adjoiningFactors_;
 };

@@ -1,3 +1,4 @@
+#include "host/codecheck/limit_slenderness.h"
 #include "host/codecheck/com_member.h"
 
 #include <ostream>
@@ -123,6 +124,7 @@ CheckedMember ComMember::Checked() const
                             model_->definition, link_.Code().codeName);
     if (model_->definition.deflectionLimits)
         member.deflectionLimits = DeflectionLimitsText(definition_.Get(), *model_->definition.deflectionLimits);
+    member.limitSlenderness = LimitSlendernessText(link_.Code().codeName, *model_);
     return member;
 }
 

@@ -117,6 +117,15 @@ std::span<const ConfigSetting> ConfigLayout(std::string_view codeName)
     return {};
 }
 
+double ConfigValue(std::span<const ConfigSetting> layout, const host::StreamValues& data, std::string_view name)
+{
+    const ConfigSetting* setting = SettingNamed(layout, name);
+    if (!setting) return 0.0;
+    if (setting->whole)
+        return setting->index < data.longs.size() ? static_cast<double>(data.longs[setting->index]) : setting->initial;
+    return setting->index < data.doubles.size() ? data.doubles[setting->index] : setting->initial;
+}
+
 host::StreamValues PlacedConfiguration(std::string_view codeName, const host::StreamValues& lists,
                                        const std::vector<host::DefinitionParameter>& settings)
 {

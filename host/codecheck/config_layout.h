@@ -24,6 +24,10 @@ struct ConfigSetting {
 // Empty for a code without a layout.
 std::span<const ConfigSetting> ConfigLayout(std::string_view codeName);
 
+// The value of the layout's setting name in data: the one data hold at its place, else its value
+// in a new configuration; 0 for a name the layout lacks.
+double ConfigValue(std::span<const ConfigSetting> layout, const host::StreamValues& data, std::string_view name);
+
 // The module data: the lists as given with the settings by name placed over them, each value
 // checked against the code's layout. Throws std::runtime_error naming the field
 // ("configuration.GammaN: ...") for a name the layout lacks, a value outside what its setting

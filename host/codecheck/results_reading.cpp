@@ -43,6 +43,12 @@ ReportAnswer AnswerFromResults(IQDsnMembRes* results, const ReportField& field)
 
 }  // namespace
 
+std::string ReadReportValue(IQDsnMembRes* results, const std::string& key)
+{
+    LONG handled = 0;
+    return ReportValue(results, key, handled);
+}
+
 std::vector<std::string> ReadVerificationLines(IQDsnMembRes* results)
 {
     std::vector<std::string> lines;

@@ -16,6 +16,9 @@ namespace codecheck {
 // (handled 0); the empty ones are left out.
 std::vector<std::string> ReadVerificationLines(IQDsnMembRes* results);
 
+// The first text of a value key; empty for a key the module does not know.
+std::string ReadReportValue(IQDsnMembRes* results, const std::string& key);
+
 // Item 0 (the column titles), then every item up to the module's count that it says is present.
 std::vector<ItemRow> ReadItems(IQDsnMembRes* results);
 

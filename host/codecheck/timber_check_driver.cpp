@@ -4,20 +4,13 @@
 
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
+#include "host/codecheck/deflection_calls.h"
 #include "host/codecheck/timber_point_calls.h"
 
 namespace codecheck {
 namespace {
 
 constexpr LONG kStatusStopped = -2;
-
-// The member's one load-case set, when the file gives load cases.
-std::optional<CaseSetObject> CaseSetOf(const ComMember& member)
-{
-    const auto& cases = member.Objects().loadCases;
-    if (!cases) return std::nullopt;
-    return CaseSetObject{static_cast<HostLoadCases*>(cases.Get()), member.Model()->loadCases->id};
-}
 
 }  // namespace
 

@@ -35,14 +35,22 @@ constexpr BoundRange kBoundRanges[] = {
     {0.0, 0.5, true, "expected 0 to 0.5"},
 };
 
+// The codes a coded whole number takes: the record's map of them, and their words in a refusal.
+struct FieldCodes {
+    bool (*known)(SHORT code);
+    const char* takes;
+};
+
 // One field of a record: its key in the file, where it goes, whether the file must give it
-// (else the record's default stays) and, for a number, its bound. Whole numbers are shorts.
+// (else the record's default stays) and, for a number, its bound; for a code, its codes. Whole
+// numbers are shorts.
 template <class Record>
 struct Field {
     std::string_view key;
     std::variant<double Record::*, SHORT Record::*, std::string Record::*> target;
     Need need = Need::Optional;
     Bound bound = Bound::Any;
+    const FieldCodes* codes = nullptr;  // none: any short
 };
 
 constexpr Need kRequired = Need::Required;
@@ -84,6 +92,9 @@ void ReadField(const JsonField& object, const Field<Record>& f, Record& record)
         constexpr LONG kLowest = std::numeric_limits<SHORT>::min();
         constexpr LONG kHighest = std::numeric_limits<SHORT>::max();
         record.**whole = static_cast<SHORT>(object.IntegerOr(f.key, record.**whole, kLowest, kHighest));
+        if (f.codes && !f.codes->known(record.**whole))
+            object.Member(f.key).Fail("the value " + std::to_string(record.**whole) + " is outside its codes (it takes " +
+                                      f.codes->takes + ")");
     } else {
         record.*std::get<std::string Record::*>(f.target) = object.Member(f.key).Text();
     }
@@ -97,6 +108,9 @@ void ReadFields(const JsonField& object, std::span<const Field<Record>> fields, 
     ExpectKnownFields(object, fields, others);
     for (const Field<Record>& f : fields) ReadField(object, f, record);
 }
+
+// The bits of the member's options (hostapi/memb_definition.h).
+constexpr FieldCodes kOptionCodes{&KnownOptions, "0 to 3: 1 plastic design allowed, 2 full warping restraint, 3 both"};
 
 using Definition = MEMB_CodeCalcData;
 constexpr Field<Definition> kDefinitionFields[] = {
@@ -116,7 +130,7 @@ constexpr Field<Definition> kDefinitionFields[] = {
     {"axialForceZ", &Definition::AxialForceZ},
     {"bracingCoef1", &Definition::BracingCoef1, kOptional, Bound::NotNegative},
     {"bracingCoef2", &Definition::BracingCoef2, kOptional, Bound::NotNegative},
-    {"options", &Definition::Options},
+    {"options", &Definition::Options, kOptional, Bound::Any, &kOptionCodes},
     {"option1", &Definition::Option1},
     {"option2", &Definition::Option2},
     {"codeNumber", &Definition::CodeNumber},

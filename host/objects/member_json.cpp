@@ -134,12 +134,29 @@ MaterialValues ReadMaterial(const JsonField& field)
     return material;
 }
 
+// Each case integer the host gives a meaning within its codes (read by IntegersByCode before).
+void ExpectCaseIntegerCodes(const JsonField& integers)
+{
+    for (const auto& [key, value] : integers.Value().items()) {
+        const JsonField entry = integers.Member(key);
+        const CodeRange* codes = CaseIntegerCodes(CodeOfKey(entry, key, CaseIntegerNames()));
+        const LONG code = entry.Integer();
+        if (codes && (code < codes->lowest || code > codes->highest))
+            entry.Fail("the value " + std::to_string(code) + " is outside its codes (it takes " +
+                       std::to_string(codes->lowest) + " to " + std::to_string(codes->highest) + ")");
+    }
+}
+
 void ReadCase(const JsonField& field, CaseValues& values)
 {
     field.ExpectObject({"kind", "integers", "reals"});
     // 1 a simple load case, 2 a load combination: the host knows no other kind of case.
     values.kind = field.IntegerOr("kind", values.kind, 1, 2);
-    if (field.Has("integers")) values.integers = IntegersByCode(field.Member("integers"), CaseIntegerNames());
+    if (field.Has("integers")) {
+        const JsonField integers = field.Member("integers");
+        values.integers = IntegersByCode(integers, CaseIntegerNames());
+        ExpectCaseIntegerCodes(integers);
+    }
     if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
 }
 

@@ -31,10 +31,37 @@ const std::map<std::string_view, LONG>& MaterialIntegerNames()
     return names;
 }
 
+namespace {
+
+// The case integers the host's case gives a meaning, each with its codes: the switches of the
+// limit-slenderness check and of the fire design.
+struct CaseInteger {
+    std::string_view name;
+    LONG number;
+    CodeRange codes;
+};
+constexpr CaseInteger kCaseIntegers[] = {
+    {"slendernessCheck", 1, {0, 1}},
+    {"fireDesign", 3, {0, 1}},
+};
+
+}  // namespace
+
 const std::map<std::string_view, LONG>& CaseIntegerNames()
 {
-    static const std::map<std::string_view, LONG> names{{"slendernessCheck", 1}, {"fireDesign", 3}};
+    static const std::map<std::string_view, LONG> names = [] {
+        std::map<std::string_view, LONG> byName;
+        for (const CaseInteger& integer : kCaseIntegers) byName.emplace(integer.name, integer.number);
+        return byName;
+    }();
     return names;
+}
+
+const CodeRange* CaseIntegerCodes(LONG number)
+{
+    for (const CaseInteger& integer : kCaseIntegers)
+        if (integer.number == number) return &integer.codes;
+    return nullptr;
 }
 
 const std::map<std::string_view, LONG>& CaseRealNames()

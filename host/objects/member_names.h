@@ -16,6 +16,13 @@ const std::map<std::string_view, LONG>& MaterialRealNames();
 const std::map<std::string_view, LONG>& MaterialIntegerNames();
 // Case integer and real numbers of HostCalcParams slots 8 and 12.
 const std::map<std::string_view, LONG>& CaseIntegerNames();
+// The codes a case integer takes, lowest to highest, by its number; none for an integer the
+// host's case gives no meaning.
+struct CodeRange {
+    LONG lowest;
+    LONG highest;
+};
+const CodeRange* CaseIntegerCodes(LONG number);
 const std::map<std::string_view, LONG>& CaseRealNames();
 // Subjects of HostForcesData slots 30 to 44.
 const std::map<std::string_view, LONG>& SubjectNames();

@@ -176,6 +176,12 @@ TEST(CalcMemberJsonTest, InvalidFilesNameTheField)
          "bad.json: definition.bucklingTypeZ: expected a whole number, found a number"},
         {"lateral-buckling type beyond a short", [](json& d) { d["definition"]["latBuckType"] = 32768; },
          "bad.json: definition.latBuckType: expected -32768 to 32767"},
+        {"options with a bit of no meaning", [](json& d) { d["definition"]["options"] = 4; },
+         "bad.json: definition.options: the value 4 is outside its codes (it takes 0 to 3: 1 plastic design "
+         "allowed, 2 full warping restraint, 3 both)"},
+        {"options -1, every bit", [](json& d) { d["definition"]["options"] = -1; },
+         "bad.json: definition.options: the value -1 is outside its codes (it takes 0 to 3: 1 plastic design "
+         "allowed, 2 full warping restraint, 3 both)"},
         {"negative reference length", [](json& d) { d["definition"]["referenceLength"] = -6.0; },
          "bad.json: definition.referenceLength: expected 0 or more"},
         {"no shape code", [](json& d) { d["profile"].erase("shapeCode"); },

@@ -18,7 +18,6 @@
 #include "modules/steelnl/host_units.h"
 #include "modules/steelnl/library_section.h"
 #include "modules/steelnl/member_lengths.h"
-#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/nen_data.h"
 
 using namespace nenlib;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "hostapi/memb_definition.h"
 #include "modules/steelnl/checklib/check_lines.h"
 #include "modules/steelnl/checklib/nlib_arrays.h"
 #include "modules/steelnl/checklib/nlib_messages.h"
@@ -15,7 +16,6 @@
 #include "modules/steelnl/checklib/section_types.h"
 #include "modules/steelnl/host_narrowing.h"
 #include "modules/steelnl/host_units.h"
-#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/plastic_moduli.h"
 
 using namespace nenlib;

@@ -8,7 +8,6 @@
 #include "modules/steelnl/checklib/nlib_check_line.h"
 #include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/validate_input.h"
-#include "modules/steelnl/member_options.h"
 #include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/run_check_library.h"
 #include "modules/steelnl/slenderness_limit.h"

@@ -77,6 +77,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .adjoining = {},
         .pictureCoefficients = woodpol::kPictureCoefficients,
         .driver = woodpol::PnDriverHooks(),
+        // Status 1 follows the deflection checks of its results, status 2 is 1.
+        .resultsObject = {.status1 = codefw::ServiceStatusAnswer::fromChecks, .status2 = 1},
     };
     return definition;
 }

@@ -93,22 +93,37 @@ std::string MRES_Results::GetItemText(int item, int column)
     return results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column));
 }
 
-LONG MRES_Results::IsCheckActive(const DeflectionSlots& slots, int check) const
+LONG MRES_Results::IsCheckActive(const DeflectionSlots* pairing, int check) const
 {
-    const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
+    if (!pairing) {
+        const OwnDeflectionChecks* own = results_->Module().deflectionChecks;
+        return own ? own->active(*results_, check) : 0;
+    }
+    const std::optional<std::size_t> subject = SubjectOfCheck(*pairing, check);
     const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
     if (!subject || !parts.limitOn[*subject]) return 0;
     return *parts.limitOn[*subject];
 }
 
-std::optional<double> MRES_Results::GetCheckRatio(const DeflectionSlots& slots, int check) const
+std::optional<double> MRES_Results::GetCheckRatio(const DeflectionSlots* pairing, int check) const
 {
-    const std::optional<std::size_t> subject = SubjectOfCheck(slots, check);
+    if (!pairing) {
+        const OwnDeflectionChecks* own = results_->Module().deflectionChecks;
+        return own ? own->ratio(*results_, check) : std::nullopt;
+    }
+    const std::optional<std::size_t> subject = SubjectOfCheck(*pairing, check);
     const std::optional<std::array<double, 4>> values = results_->Record().Deflections();
     const ConstRecordParts parts = HeldDefinitionParts(results_->Definition());
     if (!subject || !values || !parts.limitValue[*subject]) return std::nullopt;
     return DeflectionCheckRatio(results_->GetMemberLength(), (*values)[static_cast<std::size_t>(check)],
                                 *parts.limitValue[*subject]);
+}
+
+std::string MRES_Results::GetCheckText(const DeflectionSlots* pairing, int check) const
+{
+    if (pairing) return results_->Record().DeflectionText(check);
+    const OwnDeflectionChecks* own = results_->Module().deflectionChecks;
+    return own ? own->text(*results_, check) : std::string();
 }
 
 LONG MRES_Results::GetTableSize(ResultTable table, LONG& count)

@@ -40,9 +40,10 @@ public:
     // Values 0..2; any other number the limit ratio.
     double GetValue(int which) const override { return results_->Record().Value(which >= 0 && which < 3 ? which : 3); }
 
-    LONG IsCheckActive(const DeflectionSlots& slots, int check) const override;
-    std::optional<double> GetCheckRatio(const DeflectionSlots& slots, int check) const override;
-    std::string GetCheckText(int check) const override { return results_->Record().DeflectionText(check); }
+    LONG IsCheckActive(const DeflectionSlots* pairing, int check) const override;
+    std::optional<double> GetCheckRatio(const DeflectionSlots* pairing, int check) const override;
+    std::string GetCheckText(const DeflectionSlots* pairing, int check) const override;
+    bool HasOwnDeflectionChecks() const override { return results_->Module().deflectionChecks != nullptr; }
 
     int GetItemCount() const override { return results_->GetItemCount(); }
     int IsItemPresent(int item) override;

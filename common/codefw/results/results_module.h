@@ -3,10 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/int_value_table.h"
 #include "common/codefw/results/detailed_report.h"
+#include "platform/com/types.h"
 #include "platform/ui/win_types.h"
 
 struct IQDsnMembRes;
@@ -19,6 +22,16 @@ class RTF_Results;
 class ResultsDialog;
 struct ResultsSchema;
 struct ReportKeys;
+class TAB_Record;
+
+// A module's own deflection checks 0..3 (y, z, displacement x, displacement y) over its results:
+// the record, the held definition and the member length. Whether a check is on; its ratio with
+// the sign of the deflection, none when it cannot be formed; its text.
+struct OwnDeflectionChecks {
+    LONG (*active)(TAB_Record& results, int check);
+    std::optional<double> (*ratio)(TAB_Record& results, int check);
+    std::string (*text)(TAB_Record& results, int check);
+};
 
 // Every entry is needed except those that say what their absence means.
 struct ResultsModule {
@@ -42,6 +55,9 @@ struct ResultsModule {
     // results object the host is notified with. None: no detailed-check dialog.
     void (*runDetailedDialog)(DetailedReport& detailed, IQDsnMembRes* owner, ModuleContext* context,
                               HWND parent) = nullptr;
+    // Its own deflection checks of the results object's slots 14 to 16; none: the record's values
+    // paired with the definition's limits, where the module pairs them.
+    const OwnDeflectionChecks* deflectionChecks = nullptr;
 };
 
 }  // namespace codefw

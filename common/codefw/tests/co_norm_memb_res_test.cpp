@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ FakeMemberResults* g_made = nullptr;
 codefw::ModuleContext* g_context = nullptr;
 bool g_withoutContainer = false;
 codefw::ResultsObjectHooks g_hooks;
+// A pairing no slot is given: what the fake holds until a slot asks.
+const codefw::DeflectionSlots g_slotsNotAsked{.subjectOfValue = {0, 0, 0, 0}};
 
 std::unique_ptr<codefw::MemberResults> MakeFake()
 {
@@ -257,6 +260,51 @@ TEST_F(CoNormMembResTest, ModuleHooksAnswerStatusTwoAndTheDeflectionChecks)
         BSTR raw = reinterpret_cast<BSTR>(1);  // never read: the slot only writes it
         EXPECT_EQ(res->GetCheckText(check, &raw), E_FAIL);
         EXPECT_EQ(raw, nullptr);
+    }
+}
+
+// A module whose results have deflection checks of their own: slots 14 to 16 ask them without a
+// pairing, and status 1 follows them: 0 as soon as a check that is on has a ratio above 1.0 in
+// magnitude, or none; a check that is off takes no part; exactly 1.0 passes.
+TEST_F(CoNormMembResTest, OwnDeflectionChecksAnswerTheSlotsAndStatusOne)
+{
+    g_hooks = {.status1 = codefw::ServiceStatusAnswer::fromChecks, .status2 = 1};
+    ComPtr<IQDsnMembRes> res;
+    ASSERT_EQ(platform::ComObject<TestMembRes>::Create(nullptr, res.Out()), S_OK);
+    FakeMemberResults* fake = g_made;
+    fake->ownChecks = true;
+    fake->slotsSeen = &g_slotsNotAsked;
+
+    LONG active = 99;
+    EXPECT_EQ(res->GetCheckActive(2, &active), S_OK);
+    EXPECT_EQ(active, 1);
+    double ratio = 99.0;
+    EXPECT_EQ(res->GetCheckRatio(2, &ratio), S_OK);
+    EXPECT_EQ(ratio, -0.25);
+    BStr text;
+    EXPECT_EQ(res->GetCheckText(2, text.Out()), S_OK);
+    EXPECT_EQ(text.ToUtf8(), "check 2");
+    EXPECT_EQ(fake->slotsSeen, nullptr);
+
+    LONG status = 99;
+    EXPECT_EQ(res->GetStatus(2, &status), S_OK);
+    EXPECT_EQ(status, 1);
+    const struct {
+        std::optional<double> first, third;
+        LONG status;
+    } cases[] = {
+        {0.5, -0.25, 1},        // check 1 is off: its ratio, none, takes no part
+        {1.0, -1.0, 1},         // at the limit
+        {0.5, -1.2, 0},         // beyond it downwards
+        {1.0000001, 0.0, 0},    // just beyond it
+        {std::nullopt, 0.0, 0}, // not formed
+    };
+    for (const auto& c : cases) {
+        fake->ratios[0] = c.first;
+        fake->ratios[2] = c.third;
+        status = 99;
+        EXPECT_EQ(res->GetStatus(1, &status), S_OK);
+        EXPECT_EQ(status, c.status) << c.first.value_or(-99) << " " << c.third.value_or(-99);
     }
 }
 

@@ -76,21 +76,27 @@ public:
     double GetValue(int which) const override { return values.at(static_cast<std::size_t>(which)); }
 
     // Deflection checks: check k is on when active[k], with ratio ratios[k] (none: not formed) and
-    // the text "check k"; the pairing asked is kept.
+    // the text "check k"; the pairing asked is kept. ownChecks: the checks are the results' own.
     std::array<LONG, 4> active{1, 0, 1, 0};
     std::array<std::optional<double>, 4> ratios{0.5, std::nullopt, -0.25, 0.0};
     mutable const codefw::DeflectionSlots* slotsSeen = nullptr;
-    LONG IsCheckActive(const codefw::DeflectionSlots& slots, int check) const override
+    bool ownChecks = false;
+    LONG IsCheckActive(const codefw::DeflectionSlots* pairing, int check) const override
     {
-        slotsSeen = &slots;
+        slotsSeen = pairing;
         return active.at(static_cast<std::size_t>(check));
     }
-    std::optional<double> GetCheckRatio(const codefw::DeflectionSlots& slots, int check) const override
+    std::optional<double> GetCheckRatio(const codefw::DeflectionSlots* pairing, int check) const override
     {
-        slotsSeen = &slots;
+        slotsSeen = pairing;
         return ratios.at(static_cast<std::size_t>(check));
     }
-    std::string GetCheckText(int check) const override { return "check " + std::to_string(check); }
+    std::string GetCheckText(const codefw::DeflectionSlots* pairing, int check) const override
+    {
+        slotsSeen = pairing;
+        return "check " + std::to_string(check);
+    }
+    bool HasOwnDeflectionChecks() const override { return ownChecks; }
 
     // Items: 98 of them; item n is present when even, of kind n % 7, with text "n/column".
     int GetItemCount() const override { return 98; }

@@ -1,5 +1,6 @@
 // What a member file's keys do is said: a key the code does not use gives a warning naming the
-// code's keys, and every key that takes effect is in `info --keys` and in the parameters echo.
+// code's keys, and every key that takes effect is in `info --keys` and in the parameters echo;
+// load cases a code checks no deflections over are warned of.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,22 @@ TEST_F(CodecheckKeys, AKeyTheCodeDoesNotUseIsWarnedOf)
                            ": definition.parameters.gammaM0: AIJ-ASD 05 does not use this key, and it changes nothing "
                            "(its keys: Anetto, IsPipe, CoefY, CoefZ, SuppCondY, SuppCondZ, LaterBuck, LoadY, "
                            "LowFlange, LowFlangeCoef, UppFlange, UppFlangeCoef, Excenticity, Wynb, Wznb)\n");
+}
+
+// A steel code checks no deflections over load cases: the member's load cases change nothing of
+// its printout and are warned of.
+TEST_F(CodecheckKeys, LoadCasesACodeTakesNoneOfAreWarnedOf)
+{
+    const std::string example = kKeysExamples + "steeljp/beam_column_h300.json";
+    const CliRun plain = Codecheck("check '" + example + "'");
+    const std::string file = ChangedMember<json>(example, [](json& m) {
+        m["loadCases"] = {{"cases", {{{"name", "G"}, {"deflections", {{"y", {0.0, 0.01, 0.0}}}}}}}};
+    });
+    const CliRun run = Codecheck("check '" + file + "'");
+    EXPECT_EQ(run.exitCode, plain.exitCode) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_EQ(run.err, "codecheck: warning: " + file +
+                           ": loadCases: AIJ-ASD 05 checks no deflections over load cases, and they change nothing\n");
 }
 
 // steelru takes its working-condition factors gammaM0 and gammaM1 by name without listing them:

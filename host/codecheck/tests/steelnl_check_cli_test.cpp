@@ -48,6 +48,7 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
               "bucklingCoefZ 1, latBuckType 1, loadLevelType 0, loadLevelValue 0, ltbCoefA 1, ltbCoefB 1, "
               "checkCoefficient 1, axialForceY 150, axialForceZ 150, bracingCoef1 0, bracingCoef2 0, options 0, "
               "option1 0, option2 0, codeNumber 0, referenceLength 6\n"
+              "limit slenderness: 200 (state.limitValue), marked only (state.stopOnLimit false)\n"
               "point 1 at 0.5: failed, ratio 1.1313\n"
               "  status 0; flags 0x00000000 (none); unsupported 0\n"
               "  place x = 0.5 L = 3 m; forces N = 150000 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 45000 N·m, "

@@ -80,6 +80,7 @@ constinit const codefw::ResultsModule kPnResults{
     .serviceDialogTemplate = 12065,
     .createDetailed = &CreatePnDetailReport,
     .runDetailedDialog = &RunPnDetailedDialog,
+    .deflectionChecks = &kPnOwnDeflectionChecks,
 };
 
 std::unique_ptr<codefw::MemberResults> CreateMemberResults()

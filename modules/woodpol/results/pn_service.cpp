@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
+#include "common/codefw/deflection_ratio.h"
 #include "common/codefw/module_record.h"
 #include "common/modulecore/safe_format.h"
 #include "modules/woodpol/calc/pn_reasons.h"
@@ -299,5 +302,67 @@ std::string GetDeflectionLine(TAB_Record& results, int code)
 }
 
 std::span<const codefw::ItemRow> PnServiceItems() { return kPnServiceItems; }
+
+namespace {
+
+// The results object's checks 0..3 over the seven: the final and the instantaneous check of y and
+// of z, the displacements alone (-1: none).
+struct PnSlotCheck {
+    int final;
+    int instantaneous;
+};
+constexpr PnSlotCheck kPnSlotChecks[] = {{2, 5}, {3, 6}, {0, -1}, {1, -1}};
+
+bool IsOn(TAB_Record& r, int k) { return k >= 0 && DefOf(r).*CheckOf(k).on != 0; }
+
+// u / (L / limit) of a check; none when it cannot be formed.
+std::optional<double> RatioOf(TAB_Record& r, int k)
+{
+    return codefw::DeflectionCheckRatio(r.GetMemberLength(), Deflection(r, k), LimitOf(r, k));
+}
+
+// The check of the pair whose ratio the slot answers: the final one, or the instantaneous one when
+// only it is on or its ratio is the larger in magnitude; a ratio that cannot be formed wins, so
+// that no comparison drops it. -1 when neither is on.
+int GoverningCheck(TAB_Record& r, const PnSlotCheck& slot)
+{
+    const bool finalOn = IsOn(r, slot.final), instantOn = IsOn(r, slot.instantaneous);
+    if (!instantOn) return finalOn ? slot.final : -1;
+    if (!finalOn) return slot.instantaneous;
+    const std::optional<double> a = RatioOf(r, slot.final), b = RatioOf(r, slot.instantaneous);
+    if (!a) return slot.final;
+    if (!b || std::fabs(*b) > std::fabs(*a)) return slot.instantaneous;
+    return slot.final;
+}
+
+const PnSlotCheck* SlotCheckOf(int check)
+{
+    return check >= 0 && check < static_cast<int>(std::size(kPnSlotChecks)) ? &kPnSlotChecks[check] : nullptr;
+}
+
+LONG SlotActive(TAB_Record& r, int check)
+{
+    const PnSlotCheck* slot = SlotCheckOf(check);
+    return slot && (IsOn(r, slot->final) || IsOn(r, slot->instantaneous)) ? 1 : 0;
+}
+
+std::optional<double> SlotRatio(TAB_Record& r, int check)
+{
+    const PnSlotCheck* slot = SlotCheckOf(check);
+    if (!slot) return std::nullopt;
+    const int k = GoverningCheck(r, *slot);
+    return k < 0 ? std::optional<double>(0.0) : RatioOf(r, k);
+}
+
+std::string SlotText(TAB_Record& r, int check)
+{
+    const PnSlotCheck* slot = SlotCheckOf(check);
+    const int k = slot ? GoverningCheck(r, *slot) : -1;
+    return k < 0 ? std::string() : TextOf(r).*CheckOf(k).caseText;
+}
+
+}  // namespace
+
+constinit const codefw::OwnDeflectionChecks kPnOwnDeflectionChecks{&SlotActive, &SlotRatio, &SlotText};
 
 }  // namespace woodpol

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/codefw/results/result_item.h"
+#include "common/codefw/results/results_module.h"
 #include "common/codefw/results/tab_record.h"
 
 namespace woodpol {
@@ -20,5 +21,12 @@ std::string GetDeflectionLine(codefw::TAB_Record& results, int code);
 
 // Items 95 to 214: the serviceability items, then those counted but never present.
 std::span<const codefw::ItemRow> PnServiceItems();
+
+// The results object's deflection checks 0..3 (slots 14 to 16): 0 the deflection in y, final or
+// instantaneous, whichever ratio is the larger in magnitude; 1 in z likewise; 2 the displacement
+// in x; 3 in y. A check is on with its switches; its ratio is u / (L / limit) of the record's
+// governing value, 0.0 when it is off, none when it cannot be formed. The text is the governing
+// case of the check whose ratio it answers.
+extern const codefw::OwnDeflectionChecks kPnOwnDeflectionChecks;
 
 }  // namespace woodpol
