@@ -7,6 +7,7 @@
 #include "host/codecheck/adjoin_tools.h"
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
+#include "host/codecheck/detailed_checks_run.h"
 #include "host/codecheck/require.h"
 #include "hostapi/iqdsn_memb_res.h"
 
@@ -34,6 +35,7 @@ public:
         // The language is tried before anything is printed: a library that is missing leaves no
         // half printout.
         member_.ProbeLanguage();
+        detailed_.Probe();
     }
 
     PointResult CheckPoint(std::size_t index)
@@ -50,8 +52,11 @@ public:
         Require(calc->CreateResults(results.Out()), "creating the results");
         member_.DescribeResults(results.Get(), point);
         if (adjoin_.data && readings_) point.bucklingY = BucklingLengthAboutY(results.Get(), *readings_);
+        detailed_.Offer(point, results.Get());
         return point;
     }
+
+    std::optional<DetailedChecksResult> Detailed() { return detailed_.Run(); }
 
     const ComMember& Member() const { return member_; }
 
@@ -67,6 +72,7 @@ private:
     const CodeReadings* readings_;
     AdjoinTools adjoin_;
     std::vector<AdjoiningFactor> adjoiningFactors_;
+    DetailedChecksRun detailed_{member_};
 };
 
 }  // namespace
@@ -78,7 +84,7 @@ MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> mod
     return ListenToPoints(
         listener, session.Checked(), model->points.size(),
         [&session](std::size_t index) { return session.CheckPoint(index); },
-        [&session] { return session.Member().Messages(false); });
+        [&session] { return session.Member().Messages(false); }, [&session] { return session.Detailed(); });
 }
 
 }  // namespace codecheck
