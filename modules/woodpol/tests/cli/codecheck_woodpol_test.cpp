@@ -28,13 +28,15 @@ struct PnWorkedMember {
 //   z over 3.3 m (lambda 81.65);
 // - the built-up column: 2.0 MPa over 0.18099 * 12.923 MPa (lambda_ef = 133.13);
 // - the column in fire: 7.2338 MPa over 0.49891 * 24 MPa on the residual 144 x 144 mm;
-// - the tapered beam: the straight edge, 11.161 (1 + 4 tan^2 8 deg) MPa over fm,y,d 15.443 MPa.
+// - the tapered beam: the straight edge, 11.161 (1 + 4 tan^2 8 deg) MPa over fm,y,d 15.443 MPa;
+// - the apex of the pitched cambered beam: 108 kN m / 18.9e6 mm3 = 5.7143 MPa over 14.769 MPa.
 const PnWorkedMember kPnWorked[] = {
     {"c24_beam_lateral_buckling", {0.266667, 0.566463, 0.755284}},
     {"glulam_column_both_axes", {0.698679, 0.823749}},
     {"c24_built_up_column", {0.855080}},
     {"glulam_column_in_fire", {0.604134}},
     {"glulam_tapered_beam", {0.779788}},
+    {"glulam_apex_detailed_checks", {0.386905}},
 };
 
 TEST_F(RegisteredModuleCli, WoodpolExamplesCheckToTheRatiosWorkedByHand)
