@@ -220,7 +220,8 @@ public:
     }
 
     // The check's lines and ratio keys; not checked, with the module's reason, when a line shows
-    // no ratio.
+    // no ratio. A line fails where its ratio key says so and the line itself compares its ratio
+    // above the limit: woodpol's key of the openings answers for the largest of them.
     DetailedCheck Read(const ReportedCheck& reported, std::optional<LONG> row, std::string title) const
     {
         DetailedCheck check;
@@ -230,14 +231,14 @@ public:
         bool failed = false, shown = true;
         for (int i = 0; i < 2 && reported.lines[i]; ++i) {
             std::string line = Value(reported.lines[i]);
-            const std::optional<double> ratio = LineRatio(line);
-            if (!ratio) {
+            const LineReading reading = ReadLine(line);
+            if (!reading.ratio) {
                 shown = false;
                 continue;
             }
-            if (!check.ratio || *ratio > *check.ratio) check.ratio = ratio;
+            if (!check.ratio || *reading.ratio > *check.ratio) check.ratio = reading.ratio;
             check.lines.push_back(std::move(line));
-            failed = failed || Holds(std::string(reported.ratios[i]) + "=IsNotOK");
+            failed = failed || (reading.comparison.starts_with('>') && Holds(std::string(reported.ratios[i]) + "=IsNotOK"));
         }
         if (!shown) {
             check.outcome = Outcome::NotChecked;

@@ -161,6 +161,35 @@ TEST_F(DetailedChecksCli, ARefusalOfTheRunStopsTheChecks)
     EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
 }
 
+// woodpol's condition key of the openings answers for the largest of them: each opening is judged
+// by its own line. The apex beam on supports carrying 36 kN, the shear force linear from them to
+// the apex, fv,d = 0.8 * 2.7 / 1.3 = 1.661538 MPa, b = 0.14 (khol times (0.09/0.14)^2 = 0.413265):
+// - 1 m from the start, V = 30 kN, d = 0.5: khol = 1.62 / (1.8 + 0.555556)^2 * 0.413265 =
+//   0.120658, tau = 1.5 * 30e3 / (0.14 * 0.4) = 0.803571 MPa, ratio 4.00827;
+// - 3 m, V = 18 kN, d = 0.1: khol = 1.62 / (1.8 + 0.111111)^2 * 0.413265 = 0.183304,
+//   tau = 1.5 * 18e3 / (0.14 * 0.8) = 0.241071 MPa, ratio 0.791522.
+// The notch on the side opposite the support (cutType 1) takes kv = 1: at the end (a tie of 36 kN),
+// tau = 1.5 * 36e3 / (0.14 * 0.7) = 0.551020 MPa, ratio 0.331633.
+TEST_F(DetailedChecksCli, WoodpolOpeningsEachByItsLineAndANotchOppositeTheSupport)
+{
+    const CliRun run = CheckChanged(kPol, [](DetailJson& member) {
+        member["points"] = DetailJson::parse(R"([{"position": 0.0, "forces": {"Vz": 36.0e3}},
+                                                 {"position": 0.5, "forces": {"My": 108.0e3}},
+                                                 {"position": 1.0, "forces": {"Vz": -36.0e3}}])");
+        member["detailedChecks"] = {{"openings", {{"positionMode", 1}, {"positions", {1.0, 3.0}}, {"sizes", {0.5, 0.1}}}},
+                                    {"notch", {{"cutType", 1}, {"x", 0.1}, {"he", 0.7}}}};
+    }, "--format json");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const DetailJson checks = DetailJson::parse(run.out)["detailedChecks"]["checks"];
+    ASSERT_EQ(checks.size(), 3u) << run.out;
+    EXPECT_EQ(checks[0]["outcome"], "failed");
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 4.00827, 5e-5);
+    EXPECT_EQ(checks[1]["outcome"], "passed");
+    EXPECT_NEAR(checks[1]["ratio"].get<double>(), 0.791522, 5e-6);
+    EXPECT_EQ(checks[2]["outcome"], "passed");
+    EXPECT_NEAR(checks[2]["ratio"].get<double>(), 0.331633, 5e-6);
+}
+
 // A load-duration class 6, which no case has, stops every point: no results give the detailed
 // checks their design strengths.
 TEST_F(DetailedChecksCli, WithoutACheckedPointTheyAreNotCheckable)
