@@ -5,7 +5,7 @@
 namespace host {
 namespace {
 
-DetailedFieldValues ReadField(const JsonField& field, const std::string& name)
+DetailedFieldValues ReadDetailedField(const JsonField& field, const std::string& name)
 {
     DetailedFieldValues values{name, {}};
     if (field.Value().is_number()) {
@@ -17,11 +17,11 @@ DetailedFieldValues ReadField(const JsonField& field, const std::string& name)
     return values;
 }
 
-DetailedPartValues ReadPart(const JsonField& part, const std::string& name)
+DetailedPartValues ReadDetailedPart(const JsonField& part, const std::string& name)
 {
     part.ExpectObject();
     DetailedPartValues values{name, {}};
-    for (const auto& [key, ignored] : part.Value().items()) values.fields.push_back(ReadField(part.Member(key), key));
+    for (const auto& [key, ignored] : part.Value().items()) values.fields.push_back(ReadDetailedField(part.Member(key), key));
     return values;
 }
 
@@ -31,7 +31,7 @@ std::vector<DetailedPartValues> ReadDetailedChecks(const JsonField& field)
 {
     field.ExpectObject();
     std::vector<DetailedPartValues> parts;
-    for (const auto& [key, ignored] : field.Value().items()) parts.push_back(ReadPart(field.Member(key), key));
+    for (const auto& [key, ignored] : field.Value().items()) parts.push_back(ReadDetailedPart(field.Member(key), key));
     return parts;
 }
 
