@@ -9,7 +9,8 @@
 // and 2 and the deflection checks through its ResultsObjectHooks (or its results' own checks),
 // and slot 17's answer without a report template name (E_FAIL here). A module with detailed checks (ResultsModule::createDetailed) has
 // a detailed mode: while it is on, slots 17 and 36 to 39 answer the detailed report and slot 40
-// sets the row of its repeated block.
+// sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks over
+// those checks (E_NOTIMPL from every slot for a module without them).
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
 #include "common/codefw/results_object_hooks.h"
+#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/comobject.h"
@@ -33,7 +35,7 @@ struct MembResModule {
     ResultsObjectHooks hooks{};
 };
 
-class CoNormMembRes : public platform::ComClass<IQDsnMembRes> {
+class CoNormMembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks> {
 public:
     CoNormMembRes() = default;
     CoNormMembRes(const CoNormMembRes&) = delete;
@@ -77,6 +79,15 @@ public:
     HRESULT GetReportText(BSTR key, BSTR* text, LONG* handled) override;
     HRESULT GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled) override;
     HRESULT SetReportMode(LONG mode) override;
+
+    // IDetailedChecks.
+    HRESULT GetInputFields(HostDataStream* fields) override;
+    HRESULT ClearInput() override;
+    HRESULT PutInput(BSTR name, HostDataStream* values) override;
+    HRESULT ValidateInput(LONG* refusal, BSTR* fields, BSTR* text) override;
+    HRESULT RunChecks(LONG* refusal, BSTR* text) override;
+    HRESULT SetDetailedMode(LONG on) override;
+    HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
 
 protected:
     // Builds the container over the module's context and makes this object its owner.

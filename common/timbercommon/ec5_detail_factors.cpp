@@ -20,7 +20,8 @@ constexpr double kMaxNotchAlpha = 0.9999;
 std::optional<double> DetailQuotient(double demand, double divisor)
 {
     if (std::fabs(demand) <= kZeroTolerance) return 0.0;
-    if (!(divisor > kZeroTolerance)) return std::nullopt;
+    // A divisor that overflowed (a depth of 1e308 squared) would give 0: no check is made over it.
+    if (!(divisor > kZeroTolerance) || !std::isfinite(divisor)) return std::nullopt;
     const double quotient = demand / divisor;
     if (!std::isfinite(quotient)) return std::nullopt;
     return quotient;

@@ -8,7 +8,7 @@
 namespace timbercommon {
 
 // Demand over divisor: 0 for a demand within the zero tolerance, nothing for a divisor not above
-// it under a demand, and nothing for a quotient that is not finite.
+// it or beyond any number under a demand, and nothing for a quotient that is not finite.
 std::optional<double> DetailQuotient(double demand, double divisor);
 
 // '>' for a ratio above 1.0 in magnitude and for one that is not a number, else '<'.

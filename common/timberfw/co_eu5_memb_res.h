@@ -5,12 +5,14 @@
 // keys and the dialogs. Table and report questions go to the results holder.
 //
 // It holds one reference on each object the host binds (slots 8, 20 to 23) and releases them
-// when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed.
+// when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed. Beside the
+// host's interface it answers IDetailedChecks over the holder's detailed checks.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
+#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "hostapi/memb_definition.h"
@@ -19,7 +21,7 @@
 
 namespace timberfw {
 
-class CoEu5MembRes : public platform::ComClass<IQDsnMembRes> {
+class CoEu5MembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks> {
 public:
     CoEu5MembRes();
     CoEu5MembRes(const CoEu5MembRes&) = delete;
@@ -60,6 +62,15 @@ public:
     HRESULT GetReportText(BSTR key, BSTR* text, LONG* handled) override;
     HRESULT GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled) override;
     HRESULT SetReportMode(LONG mode) override;
+
+    // IDetailedChecks.
+    HRESULT GetInputFields(HostDataStream* fields) override;
+    HRESULT ClearInput() override;
+    HRESULT PutInput(BSTR name, HostDataStream* values) override;
+    HRESULT ValidateInput(LONG* refusal, BSTR* fields, BSTR* text) override;
+    HRESULT RunChecks(LONG* refusal, BSTR* text) override;
+    HRESULT SetDetailedMode(LONG on) override;
+    HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
 
     // State, for tests and the detailed-checks dialog.
     LONG Language() const { return language_; }

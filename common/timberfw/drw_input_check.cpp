@@ -1,9 +1,11 @@
 // The comparisons are strict as the dialog has always made them: an opening whose edge touches
 // the member start fails, and the slope length must stay below L also for a right-angled notch,
-// which does not use it.
+// which does not use it. Each condition is written as what the input must meet, so that a value
+// that is no number fails it, with the fields it is about.
 #include "common/timberfw/drw_input_check.h"
 
 #include <cstddef>
+#include <span>
 
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_host_data.h"
@@ -18,43 +20,81 @@ double DepthAt(EC5_HostData* host, double relative)
     return host ? host->GetTaperedProperty(relative, kPropDepth) : 0.0;
 }
 
-bool TransCompFits(const EC5_TransCompInput& in, double length)
+// What the conditions read besides the input: the member length and the depth at the notch's
+// support.
+struct Against {
+    double length = 0.0;
+    double notchDepth = 0.0;
+};
+
+template <class Part>
+struct Condition {
+    const char* fields;
+    bool (*holds)(const Part& in, const Against& v);
+};
+
+template <class Part>
+const char* FirstFailure(std::span<const Condition<Part>> conditions, const Part& in, const Against& v)
 {
-    return in.L > 0.0 && in.L < length && in.L1 > 0.0 && length - in.L > in.L1 && in.A > 0.0 &&
-           length - in.L - in.L1 > in.A;
+    for (const Condition<Part>& condition : conditions)
+        if (!condition.holds(in, v)) return condition.fields;
+    return nullptr;
 }
 
-bool OpeningsFit(const timbercommon::DTR_Openings& in, EC5_HostData* host)
+constexpr Condition<EC5_TransCompInput> kTransCompConditions[] = {
+    {"compression.l", [](const EC5_TransCompInput& c, const Against&) { return c.L > 0.0; }},
+    {"compression.l, memberLength", [](const EC5_TransCompInput& c, const Against& v) { return c.L < v.length; }},
+    {"compression.l1", [](const EC5_TransCompInput& c, const Against&) { return c.L1 > 0.0; }},
+    {"compression.l1, compression.l, memberLength",
+     [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L > c.L1; }},
+    {"compression.a", [](const EC5_TransCompInput& c, const Against&) { return c.A > 0.0; }},
+    {"compression.a, compression.l, compression.l1, memberLength",
+     [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L - c.L1 > c.A; }},
+};
+
+constexpr Condition<EC5_NotchInput> kNotchConditions[] = {
+    {"notch.he", [](const EC5_NotchInput& n, const Against&) { return n.He > 0.0; }},
+    {"notch.he, sectionDepth", [](const EC5_NotchInput& n, const Against& v) { return n.He < v.notchDepth; }},
+    {"notch.x", [](const EC5_NotchInput& n, const Against&) { return n.X > 0.0; }},
+    {"notch.x, memberLength", [](const EC5_NotchInput& n, const Against& v) { return n.X < v.length; }},
+    {"notch.slopeLength",
+     [](const EC5_NotchInput& n, const Against&) { return n.Case != kNotchInclined || n.SlopeLength > 0.0; }},
+    {"notch.slopeLength, memberLength", [](const EC5_NotchInput& n, const Against& v) { return n.SlopeLength < v.length; }},
+};
+
+const char* OpeningsFailure(const timbercommon::DTR_Openings& in, EC5_HostData* host)
 {
     const double length = in.MemberLength;
-    if (in.Positions.empty() || in.Positions.size() != in.Sizes.size()) return false;
+    if (in.Positions.empty()) return "openings.positions";
+    if (in.Positions.size() != in.Sizes.size()) return "openings.sizes, openings.positions";
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
         const double d = in.Sizes[i];
         const double x = in.PositionMode == 0 ? in.Positions[i] * length : in.Positions[i];
-        if (!(d > 0.0) || !(x - d / 2.0 > 0.0) || !(x + d / 2.0 < length)) return false;
-        if (!(DepthAt(host, x / length) > d)) return false;
+        if (!(d > 0.0)) return "openings.sizes";
+        if (!(x - d / 2.0 > 0.0) || !(x + d / 2.0 < length)) return "openings.positions, openings.sizes, memberLength";
+        if (!(DepthAt(host, x / length) > d)) return "openings.sizes, sectionDepth";
     }
-    return true;
-}
-
-bool NotchFits(const EC5_NotchInput& in, double length, double depth)
-{
-    if (!(in.He > 0.0 && in.He < depth && in.X > 0.0 && in.X < length)) return false;
-    if (in.Case == kNotchInclined && !(in.SlopeLength > 0.0)) return false;
-    return in.SlopeLength < length;
+    return nullptr;
 }
 
 }  // namespace
 
+const char* DetailInputRefusedFields(const EC5_DetailInput& input, EC5_HostData* host)
+{
+    Against v{input.Openings.MemberLength, 0.0};
+    if (input.TransComp.Enabled)
+        if (const char* fields = FirstFailure<EC5_TransCompInput>(kTransCompConditions, input.TransComp, v)) return fields;
+    if (input.OpeningsOn())
+        if (const char* fields = OpeningsFailure(input.Openings, host)) return fields;
+    // The support is found whether or not the notch is checked.
+    v.notchDepth = host ? DepthAt(host, GoverningNotchSupport(*host).End) : 0.0;
+    if (input.Notch.Enabled) return FirstFailure<EC5_NotchInput>(kNotchConditions, input.Notch, v);
+    return nullptr;
+}
+
 int ValidateDetailInput(const EC5_DetailInput& input, EC5_HostData* host)
 {
-    const double length = input.Openings.MemberLength;
-    if (input.TransComp.Enabled && !TransCompFits(input.TransComp, length)) return 0;
-    if (input.OpeningsOn() && !OpeningsFit(input.Openings, host)) return 0;
-    // The support is found whether or not the notch is checked.
-    const double depth = host ? DepthAt(host, GoverningNotchSupport(*host).End) : 0.0;
-    if (input.Notch.Enabled && !NotchFits(input.Notch, length, depth)) return 0;
-    return 1;
+    return DetailInputRefusedFields(input, host) == nullptr ? 1 : 0;
 }
 
 int DetailInputMessage(const EC5_DetailInput& input, EC5_HostData* host)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
@@ -26,6 +27,24 @@ int EC5_DetailChecks::DetailChecks_Run()
     if (input_->OpeningsOn()) CheckOpenings();
     if (input_->Notch.Enabled) CheckCuts();
     return 0;
+}
+
+std::string EC5_DetailChecks::RefusedFields(int, const EC5_DetailInput& input) const
+{
+    const char* fields = DetailInputRefusedFields(input, Host());
+    return fields ? fields : std::string();
+}
+
+EC5_DetailReason EC5_DetailChecks::NotCheckableReason(std::string_view part, LONG row) const
+{
+    if (!input_) return EC5_DetailReason::kNone;
+    if (part == kDetailPartCompression && input_->TransComp.Enabled) return transComp_.NotCheckable;
+    if (part == kDetailPartNotch && input_->Notch.Enabled) return notch_.NotCheckable;
+    if (part == kDetailPartOpenings && input_->OpeningsOn()) {
+        const EC5_OpeningCheck* opening = OpeningAt(row);
+        return opening ? opening->NotCheckable : EC5_DetailReason::kNone;
+    }
+    return EC5_DetailReason::kNone;
 }
 
 void EC5_DetailChecks::ClearResults()
@@ -75,6 +94,10 @@ void EC5_DetailChecks::CheckTransComp()
     r.B = host->GetMemberProperty(kDirectionEnd, kPropWidth);
     if (host->GetError()) {
         r.NotCheckable = EC5_DetailReason::kHostData;
+        return;
+    }
+    if (!modulecore::IsPhysicalMagnitude(r.B)) {
+        r.NotCheckable = EC5_DetailReason::kBadSection;
         return;
     }
     r.Kc90 = timbercommon::Kc90(in.A, in.L, in.L1);

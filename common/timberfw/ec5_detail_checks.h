@@ -8,8 +8,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/timberfw/ec5_detail_fields.h"
 #include "common/timberfw/ec5_detail_input.h"
 #include "common/timberfw/ec5_detail_results.h"
 #include "platform/com/types.h"
@@ -40,6 +42,14 @@ public:
     // language text of a refusal that stopped the run.
     virtual int DetailChecks_Run();
     void ClearResults();
+    // The input's fields by name, for a host that hands it over without the dialog; a module's
+    // own checks add theirs.
+    virtual std::vector<EC5_DetailField> InputFields() const { return Ec5DetailFields(); }
+    // The fields the refusal message of DetailChecks_Validate on input is about.
+    virtual std::string RefusedFields(int message, const EC5_DetailInput& input) const;
+    // Why the switched-on check of part (kDetailPart...; row: the opening) could not be
+    // evaluated by the last run; kNone when it was, or is off.
+    virtual EC5_DetailReason NotCheckableReason(std::string_view part, LONG row) const;
     void CheckTransComp();
     void CheckOpenings();
     void CheckCuts();

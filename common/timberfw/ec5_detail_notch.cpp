@@ -2,6 +2,7 @@
 // shear strength, at the member end of the larger shear force.
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
 #include "common/timberfw/ec5_context.h"
@@ -53,6 +54,8 @@ void EC5_DetailChecks::CheckCuts()
     r.H = host->GetTaperedProperty(end, kPropDepth);
     const double kn = NotchKn(host->GetMemberInt(kDatumMaterialKind));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
+    if (!modulecore::IsPhysicalMagnitude(r.B) || !modulecore::IsPhysicalMagnitude(r.H))
+        return fail(EC5_DetailReason::kBadSection);
     if (BadNotchGeometry(r)) return fail(EC5_DetailReason::kBadGeometry);
     const std::optional<double> kv =
         timbercommon::NotchKv(kn, timbercommon::EC5_NotchGeometry{r.H, r.He, r.X, r.SlopeLength, in.Case == kNotchInclined});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
@@ -51,6 +52,8 @@ EC5_OpeningCheck EC5_DetailChecks::CheckOpening(double position, double diameter
     r.H = host->GetTaperedProperty(x, kPropDepth);
     r.V = std::fabs(host->QueryHostService(x));
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
+    if (!modulecore::IsPhysicalMagnitude(r.B) || !modulecore::IsPhysicalMagnitude(r.H))
+        return fail(EC5_DetailReason::kBadSection);
     r.Khol = timbercommon::Khol(r.D, r.H, r.B).value_or(0.0);
     const std::optional<double> tau = timbercommon::RemainingDepthShearStress(r.V, r.B, r.H - r.D);
     if (!tau) return fail(EC5_DetailReason::kZeroArea);

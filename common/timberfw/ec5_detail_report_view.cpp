@@ -20,10 +20,16 @@ std::string DetailReportView::Text(UINT id) const { return context_.LoadResText(
 std::string DetailReportView::Quantity(int kind, double value) const
 {
     if (kind == kDetailKindPlain) return Plain(value);
-    return Number(kind, value) + ' ' + Label(kind);
+    const std::string number = Number(kind, value);
+    return number.empty() ? number : number + ' ' + Label(kind);
 }
 
-std::string DetailReportView::Number(int kind, double value) const { return Format(kind, value * Factor(kind)); }
+// A value whose display unit takes it beyond any number (a width of 1e308 m in mm) shows nothing.
+std::string DetailReportView::Number(int kind, double value) const
+{
+    const double scaled = value * Factor(kind);
+    return std::isfinite(scaled) ? Format(kind, scaled) : std::string();
+}
 
 double DetailReportView::Factor(int kind) const { return context_.UnitFactor(kind); }
 

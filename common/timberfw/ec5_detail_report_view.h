@@ -42,9 +42,10 @@ public:
     // The host data of the context; null without them.
     EC5_HostData* Host() const;
     // A value of a kind with a unit, scaled by the kind's factor: "number label", the label as
-    // the host's unit service gives it. Kind 10: the plain number alone.
+    // the host's unit service gives it. Kind 10: the plain number alone. Empty for a value the
+    // scaling takes beyond any number.
     std::string Quantity(int kind, double value) const;
-    // The scaled number without its label.
+    // The scaled number without its label; empty beyond any number.
     std::string Number(int kind, double value) const;
     double Factor(int kind) const;
     // A number already scaled, as the host writes values of the kind.

@@ -21,6 +21,7 @@ enum class EC5_DetailReason : int {
     kUnknownNotchCase,
     kUnknownCode,         // a loaded area's arrangement or faces, or an opening's shape, outside their codes
     kNotMade,             // switched on, but not made: the run stopped at a refusal, or none ran since
+    kBadSection,          // a width or depth of the section beyond the physical range
 };
 
 struct EC5_TransCompResult {

@@ -121,6 +121,12 @@ LONG EC5_Results::ShowDispResults(LONG parent, IQDsnMembRes* owner)
     return OpenResultsDialog<WOODEU_DispResultsDlg>(parent, owner, dispResultsDlg_);
 }
 
+void EC5_Results::ClearDetailInput()
+{
+    input_ = EC5_DetailInput{};
+    if (const MEMB_Definition* definition = context_.Definition()) input_.Openings.MemberLength = definition->MemberLength;
+}
+
 int EC5_Results::ShowDetailChecks(LONG parent, IQDsnMembRes* owner)
 {
     detailed_ = true;

@@ -46,6 +46,10 @@ public:
     EC5_DetailChecks& DetailChecks() { return *checks_; }
     const EC5_DetailChecks& DetailChecks() const { return *checks_; }
     bool DetailedMode() const { return detailed_; }
+    // The detailed mode for a host that runs the detailed checks without their dialog.
+    void SetDetailedMode(bool on) { detailed_ = on; }
+    // Every check off and every value 0, over the member length of the definition.
+    void ClearDetailInput();
 
     // The report template: the detailed report's in the detailed mode, else the main report's.
     std::string GetTemplateName() const;

@@ -29,7 +29,8 @@ constexpr KindDriver kKindDrivers[] = {
 
 MemberSummary ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
                     const std::function<PointResult(std::size_t)>& checkPoint,
-                    const std::function<std::vector<CheckMessage>()>& messages)
+                    const std::function<std::vector<CheckMessage>()>& messages,
+                    const std::function<std::optional<DetailedChecksResult>()>& detailed)
 {
     listener.Started(member);
     MemberSummary summary(member);
@@ -40,6 +41,8 @@ MemberSummary ListenToPoints(CheckListener& listener, const CheckedMember& membe
     }
     const std::vector<CheckMessage> said = messages();
     summary.AddMessages(said);
+    if (detailed)
+        if (std::optional<DetailedChecksResult> made = detailed()) summary.SetDetailed(std::move(*made));
     listener.Finished(said, summary);
     return summary;
 }

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/codecheck/check_run.h"
+#include "host/codecheck/detailed_checks_result.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/member_summary.h"
 #include "host/objects/member_model.h"
@@ -28,10 +30,12 @@ public:
 };
 
 // What every driver does around its points: the member to the listener, each point as it is
-// checked, then the messages and the summary, which it answers.
+// checked, then the messages, the detailed checks (when detailed gives any) and the summary,
+// which it answers.
 MemberSummary ListenToPoints(CheckListener& listener, const CheckedMember& member, std::size_t points,
                     const std::function<PointResult(std::size_t)>& checkPoint,
-                    const std::function<std::vector<CheckMessage>()>& messages);
+                    const std::function<std::vector<CheckMessage>()>& messages,
+                    const std::function<std::optional<DetailedChecksResult>()>& detailed = {});
 
 // The driver of an installed code. Every code of a "COM Services" entry takes the COM path: its
 // code object is made and handed the host client, and the module kind it answers chooses the

@@ -7,7 +7,9 @@
 
 #include "host/codecheck/calc_state_flags.h"
 #include "host/codecheck/json_texts.h"
+#include "host/codecheck/detailed_output.h"
 #include "host/codecheck/member_summary.h"
+#include "host/codecheck/report_output.h"
 #include "host/codecheck/summary_output.h"
 #include "platform/text/text.h"
 
@@ -205,19 +207,6 @@ CheckJson ForcesJson(const host::ForceValues& forces)
     return json;
 }
 
-void PrintReport(const PointResult& point, std::ostream& out)
-{
-    out << "  report:\n";
-    for (const ReportAnswer& answer : point.report) {
-        out << "    " << ReportFieldKindName(answer.field.kind) << ' ' << answer.field.key << ": ";
-        if (answer.field.kind == ReportFieldKind::Value || answer.field.kind == ReportFieldKind::Text)
-            out << (answer.result ? answer.text : std::string("(unknown key)"));
-        else
-            out << answer.result;
-        out << '\n';
-    }
-}
-
 // "  status -3; flags 0x00000004 (no compression or no flexural buckling checked); unsupported 0"
 void PrintCalcState(LONG status, const CalcStateReport& state, std::ostream& out)
 {
@@ -301,17 +290,7 @@ CheckJson PointJson(const PointResult& point, const CheckedMember& member)
     if (!point.profileLines.empty()) json["profileLines"] = ItemsJson(point.profileLines);
     if (!point.materialLines.empty()) json["materialLines"] = ItemsJson(point.materialLines);
     if (!point.dialog.empty()) json["dialog"] = DialogJson(point.dialog);
-    if (!point.report.empty()) {
-        CheckJson report = CheckJson::array();
-        for (const ReportAnswer& answer : point.report) {
-            CheckJson field{{"kind", ReportFieldKindName(answer.field.kind)}, {"key", answer.field.key},
-                       {"result", answer.result}};
-            if (answer.field.kind == ReportFieldKind::Value || answer.field.kind == ReportFieldKind::Text)
-                field["text"] = answer.text;
-            report.push_back(field);
-        }
-        json["report"] = report;
-    }
+    if (!point.report.empty()) json["report"] = ReportJson(point.report);
     return json;
 }
 
@@ -353,11 +332,12 @@ public:
         if (!point.profileLines.empty()) PrintItems("profile lines", point.profileLines, out_);
         if (!point.materialLines.empty()) PrintItems("material lines", point.materialLines, out_);
         if (!point.dialog.empty()) PrintDialog(point.dialog, out_);
-        if (!point.report.empty()) PrintReport(point, out_);
+        if (!point.report.empty()) PrintReport("report", point.report, out_);
     }
     void Finished(const std::vector<CheckMessage>& messages, const MemberSummary& summary) override
     {
         for (const CheckMessage& message : messages) PrintMessage(message, out_);
+        if (summary.Detailed()) PrintDetailedChecks(*summary.Detailed(), out_);
         PrintSummary(summary, out_);
     }
 
@@ -397,6 +377,8 @@ public:
     {
         out_ << (points_ ? "\n  ]" : "]") << ",\n  \"messages\": "
              << IndentedJson(texts_.Dump(MessagesJson(messages), 2), 2);
+        if (summary.Detailed())
+            out_ << ",\n  \"detailedChecks\": " << IndentedJson(texts_.Dump(DetailedChecksJson(*summary.Detailed()), 2), 2);
         const CheckJson members = SummaryJson(summary);
         for (const auto& [key, value] : members.items())
             out_ << ",\n  " << texts_.Dump(key) << ": " << IndentedJson(texts_.Dump(value, 2), 2);

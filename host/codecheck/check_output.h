@@ -17,7 +17,8 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // The JSON document is the one nlohmann's dump(2) writes of the whole run: {"file" (when given),
 // "code", "member",
 // "memberLength", for a member whose buckling length comes from the adjoining members its
-// "adjoiningFactors" ({"y": factor or null, ...}), "units", "points": [...], "messages", then the summary: "ratio",
+// "adjoiningFactors" ({"y": factor or null, ...}), "units", "points": [...], "messages", for a
+// member file that asks for detailed checks "detailedChecks" (detailed_output.h), then the summary: "ratio",
 // "governingPoint", "governingCheck", "notChecked", "verdict" and "passed"}; each point carries its
 // place and forces as the text does, its verification "lines" and beside them "verification":
 // each line's {"text", "ratio", "comparison", "clause"} (null where the line shows none), its status as a number and a word ("verdict"), its

@@ -11,6 +11,7 @@
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/deflection_calls.h"
+#include "host/codecheck/detailed_checks_run.h"
 #include "host/codecheck/require.h"
 #include "hostapi/iqdsn_memb_res.h"
 
@@ -50,6 +51,7 @@ public:
         const std::optional<CaseSetObject> cases = CaseSetOf(member_);
         if (cases && !deflections_) WarnOfUnreadCases(link.Code().codeName, options);
         if (deflections_) cases_ = cases;
+        detailed_.Probe();
     }
 
     PointResult CheckPoint(std::size_t index)
@@ -69,8 +71,11 @@ public:
         member_.DescribeResults(results.Get(), point);
         if (cases_) DescribeDeflections(*results.Get(), true, point, deflections_->lines);
         if (adjoin_.data && readings_) point.bucklingY = BucklingLengthAboutY(results.Get(), *readings_);
+        detailed_.Offer(point, results.Get());
         return point;
     }
+
+    std::optional<DetailedChecksResult> Detailed() { return detailed_.Run(); }
 
     const ComMember& Member() const { return member_; }
 
@@ -88,6 +93,7 @@ private:
     std::optional<CaseSetObject> cases_;  // the member's, taken by a code whose checks search them
     AdjoinTools adjoin_;
     std::vector<AdjoiningFactor> adjoiningFactors_;
+    DetailedChecksRun detailed_{member_};
 };
 
 }  // namespace
@@ -103,7 +109,7 @@ MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> mod
     return ListenToPoints(
         listener, session.Checked(), model->points.size(),
         [&session](std::size_t index) { return session.CheckPoint(index); },
-        [&session] { return session.Member().Messages(false); });
+        [&session] { return session.Member().Messages(false); }, [&session] { return session.Detailed(); });
 }
 
 }  // namespace codecheck

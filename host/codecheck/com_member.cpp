@@ -79,8 +79,8 @@ void ComMember::ProbeLanguage()
     if (SUCCEEDED(calc_->CreateResults(probe.Out()))) SetResultsLanguage(probe.Get(), options_);
 }
 
-// Everything a results object needs before it is asked for texts, then the texts.
-void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
+// Everything a results object needs before it is asked for texts.
+void ComMember::PrepareResults(IQDsnMembRes* results)
 {
     SetResultsLanguage(results, options_);
     results->SetUnitService(link_.Units());
@@ -89,6 +89,11 @@ void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
     results->BindMember(objects_.member.Get());
     results->BindSection(objects_.section.Get());
     results->BindForces(objects_.forces.Get());
+}
+
+void ComMember::DescribeResults(IQDsnMembRes* results, PointResult& point)
+{
+    PrepareResults(results);
     point.lines = ReadVerificationLines(results);
     if (point.status == kNotCheckableStatus)
         point.fromFile = FileFieldsOfReasons(*model_, link_.Code().codeName, point.lines);

@@ -38,6 +38,8 @@ public:
     // Prepares results for texts (language, units, definition and data objects) and reads its
     // verification lines, and its items and report fields when asked.
     void DescribeResults(IQDsnMembRes* results, PointResult& point);
+    // Prepares results for texts: language, units, definition and data objects.
+    void PrepareResults(IQDsnMembRes* results);
 
     // The messages of the calculation object in the options' language; with their kinds when
     // withKinds.
@@ -51,6 +53,7 @@ public:
     const host::MemberHostObjects& Objects() const { return objects_; }
     const std::shared_ptr<const host::MemberModel>& Model() const { return model_; }
     const CheckOptions& Options() const { return options_; }
+    const std::string& CodeName() const { return link_.Code().codeName; }
 
 private:
     void WarnOfUnusedKeys() const;

@@ -119,8 +119,9 @@ void MemberSummary::AddReason(const std::string& reason)
 
 Outcome MemberSummary::Verdict() const
 {
-    if (failed_) return Outcome::Failed;
-    if (points_ == 0 || !notChecked_.empty()) return Outcome::NotChecked;
+    const Outcome detailed = detailed_ ? detailed_->Verdict() : Outcome::Passed;
+    if (failed_ || detailed == Outcome::Failed) return Outcome::Failed;
+    if (points_ == 0 || !notChecked_.empty() || detailed == Outcome::NotChecked) return Outcome::NotChecked;
     return Outcome::Passed;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/codecheck/check_run.h"
+#include "host/codecheck/detailed_checks_result.h"
 
 namespace codecheck {
 
@@ -45,14 +46,17 @@ public:
     // The module's messages after the points: where no point says why it was not checked, the
     // messages of checks that stopped (else every message) are the reasons.
     void AddMessages(const std::vector<CheckMessage>& messages);
+    // The detailed checks the member file asked for, after the points.
+    void SetDetailed(DetailedChecksResult detailed) { detailed_ = std::move(detailed); }
 
     const CheckedMember& Member() const { return member_; }
     std::size_t Points() const { return points_; }
     const std::optional<GoverningPoint>& Governing() const { return governing_; }
     const std::vector<std::size_t>& NotChecked() const { return notChecked_; }  // 0-based
     const std::vector<std::string>& Reasons() const { return reasons_; }
-    // Failed when a point failed; not checked when none failed and one (or the member, having
-    // no point) was not checked; else passed.
+    const std::optional<DetailedChecksResult>& Detailed() const { return detailed_; }
+    // Failed when a point or a detailed check failed; not checked when none failed and one (or
+    // the member, having no point) was not checked; else passed.
     Outcome Verdict() const;
     bool Passed() const { return Verdict() == Outcome::Passed; }
 
@@ -66,6 +70,7 @@ private:
     std::optional<GoverningPoint> governing_;
     std::vector<std::size_t> notChecked_;
     std::vector<std::string> reasons_;
+    std::optional<DetailedChecksResult> detailed_;
 };
 
 }  // namespace codecheck

@@ -57,8 +57,31 @@ void ReportDocument::Finished(const std::vector<CheckMessage>& messages, const M
 {
     if (!messages.empty()) document_.Heading("Messages", kSection);
     for (const CheckMessage& message : messages) document_.Paragraph(message.text);
+    if (summary.Detailed()) AddDetailedChecks(*summary.Detailed());
     document_.Heading(std::string("Verdict: ") + OutcomeWord(summary.Verdict()), kSection);
-    printout_.Finished(messages, summary);
+    if (printReportFields_ || !summary.Detailed() || summary.Detailed()->report.empty())
+        return printout_.Finished(messages, summary);
+    MemberSummary printed = summary;
+    DetailedChecksResult detailed = *summary.Detailed();
+    detailed.report.clear();
+    printed.SetDetailed(std::move(detailed));
+    printout_.Finished(messages, printed);
+}
+
+// "Detailed checks on the results of point 2 at 0.5 L: failed", then the module's detailed
+// report filled.
+void ReportDocument::AddDetailedChecks(const DetailedChecksResult& detailed)
+{
+    if (!detailed.notRun.empty()) {
+        document_.Heading("Detailed checks: not checkable (" + detailed.notRun + ")", kSection);
+        return;
+    }
+    document_.Heading("Detailed checks on the results of point " + std::to_string(detailed.point + 1) + " at " +
+                          NumberText(detailed.position) + " L: " + OutcomeWord(detailed.Verdict()),
+                      kSection);
+    if (!detailed.stopped.empty()) document_.Paragraph(detailed.stopped);
+    for (const std::string& text : detailed.reportTexts) document_.Paragraph(text);
+    if (!detailed.reportProblem.empty() && error_.empty()) error_ = "detailed checks: " + detailed.reportProblem;
 }
 
 void ReportDocument::Write(const std::string& path) const

@@ -1,12 +1,14 @@
 // The filled report of one member as one RTF document, made as the member is checked: the code
 // and member as its title, then each point under a heading of its own (place, status, ratio) with
-// the module's report template filled with that point's answers, and the member's verdict. It
+// the module's report template filled with that point's answers, the member's detailed checks
+// with their own report template filled, and the member's verdict. It
 // passes everything on to the printout, whose report fields it keeps out unless asked.
 #pragma once
 
 #include <string>
 
 #include "host/codecheck/check_run.h"
+#include "host/codecheck/detailed_checks_result.h"
 #include "host/codecheck/rtf_writer.h"
 
 namespace codecheck {
@@ -26,6 +28,8 @@ public:
     void Write(const std::string& path) const;
 
 private:
+    void AddDetailedChecks(const DetailedChecksResult& detailed);
+
     CheckListener& printout_;
     bool printReportFields_;
     CheckedMember member_;

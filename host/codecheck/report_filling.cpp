@@ -30,11 +30,8 @@ private:
     std::size_t Field(std::size_t at, std::size_t end)
     {
         const ReportAnswer& answer = answers_[at];
-        if (!answer.known || (!OpensBlock(answer.field.kind) && answer.result != 1))
-            throw std::runtime_error("the module does not answer the report's " + Named(answer.field));
+        if (const std::string problem = ReportAnswerProblem(answer); !problem.empty()) throw std::runtime_error(problem);
         if (!OpensBlock(answer.field.kind)) {
-            if (IsStandIn(answer.text))
-                throw std::runtime_error("the report's " + Named(answer.field) + " is answered by a stand-in: " + answer.text);
             if (!answer.text.empty()) texts_.push_back(answer.text);
             return at + 1;
         }
@@ -60,5 +57,14 @@ private:
 }  // namespace
 
 std::vector<std::string> FillReport(std::span<const ReportAnswer> answers) { return ReportFiller(answers).Fill(); }
+
+std::string ReportAnswerProblem(const ReportAnswer& answer)
+{
+    if (!answer.known || (!OpensBlock(answer.field.kind) && answer.result != 1))
+        return "the module does not answer the report's " + Named(answer.field);
+    if (!OpensBlock(answer.field.kind) && IsStandIn(answer.text))
+        return "the report's " + Named(answer.field) + " is answered by a stand-in: " + answer.text;
+    return {};
+}
 
 }  // namespace codecheck

@@ -22,4 +22,8 @@ inline constexpr LONG kMostReportTableRows = 10000;
 // kMostReportTableRows.
 std::vector<std::string> FillReport(std::span<const ReportAnswer> answers);
 
+// What is wrong with the module's answer to a field for the filled report, as FillReport throws
+// it; empty when nothing is.
+std::string ReportAnswerProblem(const ReportAnswer& answer);
+
 }  // namespace codecheck

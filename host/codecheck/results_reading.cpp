@@ -19,7 +19,9 @@ std::string ReportValue(IQDsnMembRes* results, const std::string& key, LONG& han
     return first.ToUtf8();
 }
 
-ReportAnswer AnswerFromResults(IQDsnMembRes* results, const ReportField& field)
+}  // namespace
+
+ReportAnswer AskReportField(IQDsnMembRes* results, const ReportField& field)
 {
     ReportAnswer answer{field, 0, {}};
     const BStr key(field.key);
@@ -40,8 +42,6 @@ ReportAnswer AnswerFromResults(IQDsnMembRes* results, const ReportField& field)
     }
     return answer;
 }
-
-}  // namespace
 
 std::string ReadReportValue(IQDsnMembRes* results, const std::string& key)
 {
@@ -85,7 +85,7 @@ std::vector<ItemRow> ReadItems(IQDsnMembRes* results)
 std::vector<ReportAnswer> ReadReport(IQDsnMembRes* results, const ReportTemplate& report)
 {
     std::vector<ReportAnswer> answers;
-    for (const ReportField& field : report.fields) answers.push_back(AnswerFromResults(results, field));
+    for (const ReportField& field : report.fields) answers.push_back(AskReportField(results, field));
     return answers;
 }
 

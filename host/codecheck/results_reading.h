@@ -22,6 +22,9 @@ std::string ReadReportValue(IQDsnMembRes* results, const std::string& key);
 // Item 0 (the column titles), then every item up to the module's count that it says is present.
 std::vector<ItemRow> ReadItems(IQDsnMembRes* results);
 
+// The module's answer to one field of a report template.
+ReportAnswer AskReportField(IQDsnMembRes* results, const ReportField& field);
+
 // The module's answer to each field, in the template's order.
 std::vector<ReportAnswer> ReadReport(IQDsnMembRes* results, const ReportTemplate& report);
 

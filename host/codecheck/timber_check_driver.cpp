@@ -5,6 +5,7 @@
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/deflection_calls.h"
+#include "host/codecheck/detailed_checks_run.h"
 #include "host/codecheck/timber_point_calls.h"
 
 namespace codecheck {
@@ -20,13 +21,15 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
     ComMember member(Link(), model, options);
     member.Bind();
     member.ProbeLanguage();
+    DetailedChecksRun detailed(member);
+    detailed.Probe();
     const std::optional<CaseSetObject> cases = CaseSetOf(member);
     const LONG kmodItem = KmodItem(Link().Code().codeName);
     CheckedMember checked = member.Checked();
     checked.notChecked = "not checked";
     // The point is the host's selection of its forces: slot 21 carries the group values of a
     // design group, which a single member has none of.
-    const auto checkPoint = [&member, &cases, kmodItem](std::size_t index) {
+    const auto checkPoint = [&member, &cases, &detailed, kmodItem](std::size_t index) {
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
@@ -35,10 +38,11 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
             point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get(), kmodItem);
         if (point.loadDuration && !point.loadDuration->given) point.notGiven.emplace_back(kNoDurationClassNote);
         DescribeDeflections(*results.Get(), cases.has_value(), point);
+        detailed.Offer(point, results.Get());
         return point;
     };
     return ListenToPoints(listener, checked, model->points.size(), checkPoint,
-                          [&member] { return member.Messages(true); });
+                          [&member] { return member.Messages(true); }, [&detailed] { return detailed.Run(); });
 }
 
 }  // namespace codecheck

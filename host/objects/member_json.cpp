@@ -11,6 +11,7 @@
 #include "host/objects/adjoin_tool_items_json.h"
 #include "host/objects/calc_member_json.h"
 #include "host/objects/deflection_limits_json.h"
+#include "host/objects/detailed_checks_json.h"
 #include "host/objects/json_error_path.h"
 #include "host/objects/json_fields.h"
 #include "host/objects/json_nesting.h"
@@ -270,7 +271,7 @@ MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
         if (FindCalcModuleCode(code)) return ReadCalcMemberModel(root, std::move(code));
     }
     root.ExpectObject({"code", "definition", "memberNumber", "itemNumber", "pointInfo", "section", "material", "case",
-                       "configuration", "subjects", "points", "frame", "bucklingData", "loadCases"});
+                       "configuration", "subjects", "points", "frame", "bucklingData", "loadCases", "detailedChecks"});
     MemberModel model;
     if (root.Has("code")) model.code = root.Member("code").Text();
     model.definition = ReadDefinition(root.Member("definition"));
@@ -285,6 +286,7 @@ MemberModel ReadMember(const JsonField& root, MemberPointsReader& points)
     if (root.Has("frame")) model.frame = ReadAdjoinFrame(root.Member("frame"));
     if (root.Has("bucklingData")) model.bucklingData = ReadAdjoinToolData(root.Member("bucklingData"));
     if (root.Has("loadCases")) model.loadCases = ReadLoadCases(root.Member("loadCases"));
+    if (root.Has("detailedChecks")) model.detailedChecks = ReadDetailedChecks(root.Member("detailedChecks"));
     return model;
 }
 

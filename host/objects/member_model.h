@@ -14,6 +14,7 @@
 #include "host/objects/adjoin_frame.h"
 #include "host/objects/adjoin_tool_items.h"
 #include "host/objects/deflection_limit_values.h"
+#include "host/objects/detailed_checks_values.h"
 #include "host/objects/load_case_values.h"
 #include "host/objects/stream_channel.h"
 #include "platform/com/types.h"
@@ -139,6 +140,8 @@ struct MemberModel {
     AdjoinToolData bucklingData;
     // The load cases and their deflections; none: the host hands no load cases object.
     std::optional<LoadCaseSetValues> loadCases;
+    // The detailed checks the file asks for, with their input; empty: none.
+    std::vector<DetailedPartValues> detailedChecks;
     // A member of a code checked through a factory export (calc_member.h): its records, and of
     // the fields above only the code, the definition's name and memberLength. Null for a member
     // of the COM path.

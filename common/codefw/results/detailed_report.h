@@ -1,12 +1,16 @@
 // A module's detailed checks as its results object reaches them: the report of those checks,
-// which the report slots answer while the detailed mode of the results object is on, and the
-// member length their input takes from the definition.
+// which the report slots answer while the detailed mode of the results object is on, the member
+// length their input takes from the definition, and their input by the names of its fields for a
+// host that runs them without their dialog (hostapi/detailed_checks.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/com/hresult.h"
 #include "platform/com/types.h"
+
+struct HostDataStream;
 
 namespace codefw {
 
@@ -27,6 +31,23 @@ public:
     virtual void SetReportRow(SHORT row) = 0;
     // The member length (m) of the definition bound to the results.
     virtual void SetMemberLength(double length) = 0;
+
+    // The input by the names of its fields: a module whose checks take none keeps these (no
+    // field, nothing to validate or run, and every slot of the interface E_NOTIMPL).
+    virtual HRESULT DescribeInput(HostDataStream*) const { return E_NOTIMPL; }
+    // Every check off and every value 0 but the member length.
+    virtual HRESULT ClearInput() { return E_NOTIMPL; }
+    // E_INVALIDARG and nothing stored for a name the input has not or values its field does not take.
+    virtual HRESULT PutInput(const std::string&, HostDataStream*) { return E_NOTIMPL; }
+    // 0 when the input may run, else the module's code of the first condition it fails, with the
+    // fields that condition is about and its message.
+    virtual LONG ValidateHeldInput(std::string&, std::string&) { return 0; }
+    // Runs the switched-on checks on the input: 0, or the code of a refusal that stopped the run
+    // with its message.
+    virtual LONG RunHeldInput(std::string&) { return 0; }
+    // Why the switched-on check of part (row: the opening) could not be evaluated by the last
+    // run; empty when it was, or is off.
+    virtual std::string NotCheckable(const std::string&, LONG) { return {}; }
 };
 
 // Makes a module's detailed checks over its results, which outlive them.

@@ -44,6 +44,8 @@ TEST(DetailFactors, ShearStressOverTheDepthLeft)
     EXPECT_EQ(*timbercommon::RemainingDepthShearStress(0.0, 0.12, 0.0), 0.0) << "no demand";
     EXPECT_FALSE(timbercommon::RemainingDepthShearStress(10.0e3, 0.12, 0.0));
     EXPECT_FALSE(timbercommon::RemainingDepthShearStress(10.0e3, 0.12, -0.1));
+    // A depth of 1e308 times a width overflows: no stress of 0 over it.
+    EXPECT_FALSE(timbercommon::RemainingDepthShearStress(10.0e3, 10.0, 1e308));
 }
 
 // The end of the larger magnitude; a tie takes the member end.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
@@ -76,6 +77,8 @@ int FR_DetailChecks::ComputeKc90()
     r.B = FrWidth(host);
     const double h = FrMinEndDepth(host);
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
+    if (!modulecore::IsPhysicalMagnitude(r.B) || !modulecore::IsPhysicalMagnitude(h))
+        return fail(EC5_DetailReason::kBadSection);
     if (!FrBinaryCode(in.Arrangement) || !FrBinaryCode(in.TwoSided)) return fail(EC5_DetailReason::kUnknownCode);
     if (!(r.B > timbercommon::kZeroTolerance) || !(in.L > timbercommon::kZeroTolerance))
         return fail(EC5_DetailReason::kZeroArea);

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/timberfw/ec5_detail_checks.h"
@@ -30,6 +32,11 @@ public:
     // results stay cleared and not made. 0 otherwise.
     int DetailChecks_Run() override;
     void ClearFrResults();
+    // The framework's input fields and woodfr's own; the fields of each refusal message; the
+    // reasons of its own results.
+    std::vector<timberfw::EC5_DetailField> InputFields() const override;
+    std::string RefusedFields(int message, const timberfw::EC5_DetailInput& input) const override;
+    timberfw::EC5_DetailReason NotCheckableReason(std::string_view part, LONG row) const override;
 
     // The single checks on the bound input; each clears and writes its own results.
     int ComputeKc90();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/modulecore/physical_range.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_calc_engine.h"
@@ -73,6 +74,8 @@ FR_OpeningCheck FR_DetailChecks::CheckOpening(std::size_t index) const
     r.HalfVz = std::fabs(host->QueryHostService(x)) / 2.0;
     const LONG material = host->GetMemberInt(timberfw::kDatumMaterialKind);
     if (host->GetError()) return fail(EC5_DetailReason::kHostData);
+    if (!modulecore::IsPhysicalMagnitude(r.MemberWidth) || !modulecore::IsPhysicalMagnitude(r.MemberDepth))
+        return fail(EC5_DetailReason::kBadSection);
     const double opening = r.Shape == kFrRoundOpening ? r.OpeningSize : r.OpeningHeight;
     const double halfDepth = r.MemberDepth / 2.0;
     const double residual = (r.MemberDepth - opening) / 2.0;

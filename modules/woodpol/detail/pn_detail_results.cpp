@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/modulecore/physical_range.h"
+#include "modules/woodpol/detail/pn_detail_number.h"
 #include "modules/woodpol/host/pn_section_values.h"
 #include "modules/woodpol/results/pn_results.h"
 
@@ -30,9 +32,12 @@ void PnDetailResults::Calculate()
 
 const CODE_Result& PnDetailResults::Record() const { return PnRecordOf(results_); }
 
-double PnDetailResults::SectionValue(int id, int endFlag) { return results_.GetSectionValue(id, endFlag, 0); }
+// A section value beyond any member's is no number: no check is made over it.
+double PnDetailResults::SectionValue(int id, int endFlag) { return Physical(results_.GetSectionValue(id, endFlag, 0)); }
 
-double PnDetailResults::TaperedSectionValue(double x, int id) { return GetTaperedSectionValue(results_, x, id); }
+double PnDetailResults::TaperedSectionValue(double x, int id) { return Physical(GetTaperedSectionValue(results_, x, id)); }
+
+double PnDetailResults::Physical(double value) { return modulecore::IsPhysicalMagnitude(value) ? value : kPnNoNumber; }
 
 double PnDetailResults::ShearAt(double x) { return std::fabs(service_.Query(results_, x)); }
 

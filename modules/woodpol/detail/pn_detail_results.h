@@ -66,6 +66,13 @@ public:
     LONG GetValueKey(const std::string& key, std::string& line, std::string& second) override;
     void SetReportRow(SHORT row) override { SetOpeningIndex(row); }
     void SetMemberLength(double length) override { data_.Openings.MemberLength = length; }
+    // The input by the names of its fields (pn_detail_fields.cpp).
+    HRESULT DescribeInput(HostDataStream* fields) const override;
+    HRESULT ClearInput() override;
+    HRESULT PutInput(const std::string& name, HostDataStream* values) override;
+    LONG ValidateHeldInput(std::string& fields, std::string& text) override;
+    LONG RunHeldInput(std::string& text) override;
+    std::string NotCheckable(const std::string& part, LONG row) override;
 
     // What the report keys read.
     codefw::RTF_Results& Results() { return results_; }
@@ -87,9 +94,11 @@ private:
     void CheckNotches();
     void CheckCurvedMember();
 
-    // Host reads; each leaves the error flag of the results set on failure.
+    // Host reads; each leaves the error flag of the results set on failure. A section value
+    // beyond the physical range is no number.
     double SectionValue(int id, int endFlag);
     double TaperedSectionValue(double x, int id);
+    static double Physical(double value);
     double ShearAt(double x);
     bool HostFailed() const;
 
@@ -106,5 +115,8 @@ std::unique_ptr<codefw::DetailedReport> CreatePnDetailReport(codefw::RTF_Results
 
 // Whether a ratio fails: above 1.0, or no number.
 bool PnDetailRatioFails(double ratio);
+
+// The text of validation code code: 24607 + code for 1 to 23, else 21419.
+UINT PnRefusalText(int code);
 
 }  // namespace woodpol

@@ -135,9 +135,8 @@ void DTRDLG_DetailedDlg::OnCalculate()
 
 void DTRDLG_DetailedDlg::ShowInvalid(int code)
 {
-    const UINT id = code >= 1 && code <= kLastCode ? kCodeTextBase + static_cast<UINT>(code) : kBadInputText;
     std::string text;
-    if (context_ != nullptr) context_->LoadResString(id, text);
+    if (context_ != nullptr) context_->LoadResString(PnRefusalText(code), text);
     MessageBox(text.c_str(), kMessageCaption, MB_OK | MB_ICONERROR);
 }
 

@@ -14,10 +14,6 @@ inline constexpr int kCalculate = 2341;
 inline constexpr int kHelpCommand = 57670;
 // The tabs' captions in tab order: compression, notch, apex zone, openings.
 inline constexpr UINT kTabTexts[] = {21342, 21341, 24607, 21340};
-// Validation code n is text kCodeTextBase + n for n in 1..kLastCode, else kBadInputText.
-inline constexpr UINT kCodeTextBase = 24607;
-inline constexpr int kLastCode = 23;
-inline constexpr UINT kBadInputText = 21419;
 inline constexpr const char* kMessageCaption = "PN-B-03150";
 
 // The check box of every page but the apex zone's.

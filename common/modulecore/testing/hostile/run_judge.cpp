@@ -114,10 +114,36 @@ void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& un
     if (point.deflectionsWithoutReason) faults.push_back(name + ": deflections not checkable and not said why");
 }
 
-std::vector<PointVerdict> PointsOf(const Json& printout)
+using NamedVerdict = MutationJudge::NamedVerdict;
+
+// A detailed check is judged as a point is: a check that passed or failed with its ratio, or one
+// not checkable (ratio 0, as a point not checked shows it) that says why; detailed checks that
+// did not run are one such check.
+PointVerdict DetailedVerdictOf(const Json& check)
 {
-    std::vector<PointVerdict> points;
-    for (const Json& point : printout.at("points")) points.push_back(VerdictOf(point));
+    PointVerdict verdict;
+    const std::string outcome = check.value("outcome", check.value("verdict", ""));
+    verdict.status = outcome == "passed" ? kStatusPassed : outcome == "failed" ? 0 : kStatusNotCheckable;
+    verdict.ratio = verdict.status == kStatusNotCheckable ? std::optional<double>(0.0) : NumberOf(check.value("ratio", Json()));
+    const std::string reason = check.value("reason", check.value("notRun", ""));
+    verdict.namesNotCheckable = LineGivesReason("not checkable " + reason);
+    return verdict;
+}
+
+// The points, then the member's detailed checks, each with the name a fault gives it.
+std::vector<NamedVerdict> PointsOf(const Json& printout)
+{
+    std::vector<NamedVerdict> points;
+    for (const Json& point : printout.at("points"))
+        points.push_back({"point " + std::to_string(points.size() + 1), VerdictOf(point)});
+    if (!printout.contains("detailedChecks")) return points;
+    const Json& detailed = printout.at("detailedChecks");
+    if (!detailed.contains("checks")) {
+        points.push_back({"the detailed checks", DetailedVerdictOf(detailed)});
+        return points;
+    }
+    for (const Json& check : detailed.at("checks"))
+        points.push_back({"detailed check " + check.value("title", std::string()), DetailedVerdictOf(check)});
     return points;
 }
 
@@ -196,13 +222,13 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::s
     const std::optional<Json> printout = PrintoutOf(run, faults);
     if (!printout) return faults;
     for (std::string& shown : ShownNonsense(*printout)) faults.push_back(std::move(shown));
-    const std::vector<PointVerdict> points = PointsOf(*printout);
+    const std::vector<NamedVerdict> points = PointsOf(*printout);
     const bool anyMessage = !printout->at("messages").empty();
     bool allPassed = !points.empty();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::optional<PointVerdict> was = i < unmutated_.size() ? std::optional(unmutated_[i]) : std::nullopt;
-        JudgePoint(points[i], was, anyMessage, rule, "point " + std::to_string(i + 1), faults);
-        allPassed = allPassed && points[i].Passed();
+        const std::optional<PointVerdict> was = i < unmutated_.size() ? std::optional(unmutated_[i].verdict) : std::nullopt;
+        JudgePoint(points[i].verdict, was, anyMessage, rule, points[i].name, faults);
+        allPassed = allPassed && points[i].verdict.Passed();
     }
     if ((run.exitCode == kExitPassed) != allPassed)
         faults.push_back("exit " + std::to_string(run.exitCode) + " does not follow its points");

@@ -1,5 +1,5 @@
-// The verdict of the hostile-input run on one check of a mutated member, against the check of
-// the member as written: an error naming the field, a point that is not checkable with its
+// The verdict of the hostile-input run on one check of a mutated member (its points and its
+// detailed checks), against the check of the member as written: an error naming the field, a point that is not checkable with its
 // reason, or a failed check; never a pass whose ratio the nonsense value moved, never a value
 // that is not finite and never a quotient with a zero divisor in the printout.
 #pragma once
@@ -50,8 +50,14 @@ public:
     // changed; empty when nothing is.
     std::vector<std::string> Faults(const CheckRun& run, const std::string& field, PassRule rule) const;
 
+    // A point, or a detailed check of the member, with the name the faults give it.
+    struct NamedVerdict {
+        std::string name;
+        PointVerdict verdict;
+    };
+
 private:
-    std::vector<PointVerdict> unmutated_;
+    std::vector<NamedVerdict> unmutated_;
 };
 
 // MutationJudge(unmutated).Faults(run, field, rule).

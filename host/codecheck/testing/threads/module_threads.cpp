@@ -60,6 +60,9 @@ LoadedModule::LoadedModule(const std::string& module, const fs::path& examplesDi
         codecheck::LoadAndRegisterModule(test_paths::BinDir() + module);
         for (const std::string& member : members)
             models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(examplesDir / member)));
+        // The host's force calculator answers the shear forces of each member by its number, as
+        // codecheck's host does for the member it checks.
+        for (const auto& model : models_) classes_.Applications().AddMember(model);
     } catch (const std::exception& error) {
         failure_ = error.what();
     }

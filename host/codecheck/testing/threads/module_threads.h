@@ -26,8 +26,9 @@ struct CheckText {
 class LoadedModule {
 public:
     // Loads the module (a file in the bin folder) and registers it in a registry file of its
-    // own beside the host's classes, and reads the members (files of examplesDir). Turns the
-    // host's call logging off until destroyed.
+    // own beside the host's classes, and reads the members (files of examplesDir), whose shear
+    // forces the host's force calculator answers. Turns the host's call logging off until
+    // destroyed.
     LoadedModule(const std::string& module, const std::filesystem::path& examplesDir,
                  const std::vector<std::string>& members);
     LoadedModule(const LoadedModule&) = delete;

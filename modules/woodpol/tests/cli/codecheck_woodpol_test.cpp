@@ -34,6 +34,7 @@ struct PnWorkedMember {
 // - the tapered beam: the straight edge, 11.161 (1 + 4 tan^2 8 deg) MPa over fm,y,d 15.443 MPa;
 // - the 38 x 63 stud: 1.2531 MPa over kc,z fc,0,d = 0.26258 * 12.923 MPa (lambda_z 109.39) plus
 //   km 5.9673 / 17.567 MPa.
+// - the apex of the pitched cambered beam: 108 kN m / 18.9e6 mm3 = 5.7143 MPa over 14.769 MPa.
 const PnWorkedMember kPnWorked[] = {
     {"c24_beam_lateral_buckling", {0.266667, 0.566463, 0.755284}},
     {"glulam_column_both_axes", {0.698679, 0.823749}},
@@ -41,6 +42,7 @@ const PnWorkedMember kPnWorked[] = {
     {"glulam_column_in_fire", {0.604134}},
     {"glulam_tapered_beam", {0.779788}},
     {"c24_stud_38x63", {0.607064}},
+    {"glulam_apex_detailed_checks", {0.386905}},
 };
 
 TEST_F(RegisteredModuleCli, WoodpolExamplesCheckToTheRatiosWorkedByHand)

@@ -143,6 +143,26 @@ TEST(RunJudge, DeflectionsNotCheckedAreJudgedByTheirState)
     EXPECT_FALSE(hostile::MutationFaults({1, Printout({noReason}), ""}, asWritten, kField).empty());
 }
 
+// The detailed checks of a member are judged as its points are, after them.
+TEST(RunJudge, DetailedChecksAreJudgedAsPoints)
+{
+    const auto withDetailed = [](const char* outcome, const PrintoutJson& ratio, const char* reason = nullptr) {
+        PrintoutJson printout = PrintoutJson::parse(Printout({Point(1, 0.8)}));
+        PrintoutJson check{{"check", "notch"}, {"title", "Notch"}, {"outcome", outcome}, {"ratio", ratio}};
+        if (reason) check["reason"] = reason;
+        printout["detailedChecks"] = {{"verdict", outcome}, {"checks", {check}}};
+        return printout.dump();
+    };
+    const CheckRun asWritten{0, withDetailed("passed", 0.6), ""};
+    EXPECT_TRUE(hostile::MutationFaults({0, withDetailed("passed", 0.6), ""}, asWritten, kField).empty());
+    EXPECT_TRUE(hostile::MutationFaults({1, withDetailed("failed", 1.4), ""}, asWritten, kField).empty());
+    EXPECT_TRUE(hostile::MutationFaults({1, withDetailed("not checked", nullptr, "no width"), ""}, asWritten, kField).empty());
+    EXPECT_FALSE(hostile::MutationFaults({0, withDetailed("passed", 0.0), ""}, asWritten, kField).empty());
+    EXPECT_FALSE(hostile::MutationFaults({1, withDetailed("not checked", nullptr), ""}, asWritten, kField).empty());
+    // A failed detailed check fails the member: exit 0 does not follow it.
+    EXPECT_FALSE(hostile::MutationFaults({0, withDetailed("failed", 1.4), ""}, asWritten, kField).empty());
+}
+
 TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
 {
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";

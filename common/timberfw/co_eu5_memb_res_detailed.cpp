@@ -1,0 +1,79 @@
+// The member results object's detailed checks for a host that runs them without their dialog:
+// the holder's input by the names of its fields, validated and run as the dialog's Calculate
+// does, and the detailed mode of the report slots.
+#include <string>
+
+#include "common/modulecore/com_guard.h"
+#include "common/modulecore/detailed_input.h"
+#include "common/modulecore/report_key_slots.h"
+#include "common/timberfw/co_eu5_memb_res.h"
+#include "platform/com/bstr.h"
+
+namespace timberfw {
+
+HRESULT CoEu5MembRes::GetInputFields(HostDataStream* fields)
+{
+    return modulecore::Guarded([&] {
+        const std::vector<EC5_DetailField> table = holder_.DetailChecks().InputFields();
+        return modulecore::DescribeDetailFields<EC5_DetailInput>(table, fields);
+    });
+}
+
+HRESULT CoEu5MembRes::ClearInput()
+{
+    return modulecore::Guarded([&] {
+        holder_.ClearDetailInput();
+        return S_OK;
+    });
+}
+
+HRESULT CoEu5MembRes::PutInput(BSTR name, HostDataStream* values)
+{
+    return modulecore::Guarded([&] {
+        const std::vector<EC5_DetailField> table = holder_.DetailChecks().InputFields();
+        return modulecore::PutDetailField<EC5_DetailInput>(table, holder_.DetailInput(), platform::BstrToUtf8(name),
+                                                           values);
+    });
+}
+
+HRESULT CoEu5MembRes::ValidateInput(LONG* refusal, BSTR* fields, BSTR* text)
+{
+    return modulecore::Guarded([&] {
+        EC5_DetailChecks& checks = holder_.DetailChecks();
+        const EC5_DetailInput& input = holder_.DetailInput();
+        const int message = checks.DetailChecks_Validate(input);
+        if (message == 0) return modulecore::GiveDetailRefusal(0, {}, {}, refusal, fields, text);
+        return modulecore::GiveDetailRefusal(message, checks.RefusedFields(message, input),
+                                             holder_.Context().LoadResText(static_cast<UINT>(message)), refusal, fields,
+                                             text);
+    });
+}
+
+HRESULT CoEu5MembRes::RunChecks(LONG* refusal, BSTR* text)
+{
+    return modulecore::Guarded([&] {
+        EC5_DetailChecks& checks = holder_.DetailChecks();
+        checks.SetInput(&holder_.DetailInput());
+        const int message = checks.DetailChecks_Run();
+        const std::string said = message != 0 ? holder_.Context().LoadResText(static_cast<UINT>(message)) : std::string();
+        return modulecore::GiveDetailRefusal(message, {}, said, refusal, nullptr, text);
+    });
+}
+
+HRESULT CoEu5MembRes::SetDetailedMode(LONG on)
+{
+    holder_.SetDetailedMode(on != 0);
+    return S_OK;
+}
+
+HRESULT CoEu5MembRes::GetNotCheckable(BSTR part, LONG row, BSTR* reason)
+{
+    return modulecore::Guarded([&] {
+        if (!reason) return E_POINTER;
+        *reason = nullptr;
+        const UINT id = DetailReasonText(holder_.DetailChecks().NotCheckableReason(platform::BstrToUtf8(part), row));
+        return modulecore::GiveText(reason, id != 0 ? holder_.Context().LoadResText(id) : std::string());
+    });
+}
+
+}  // namespace timberfw

@@ -1,0 +1,226 @@
+// codecheck check on timber members that ask for their module's detailed checks
+// ("detailedChecks"): the example of each module checked to the ratios worked by hand in its
+// README, input the module refuses named before anything is printed, a refusal that stops the run,
+// no checked point to run them on, and the detailed report filled.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::ReadFile;
+using DetailJson = nlohmann::ordered_json;
+
+std::string Example(const std::string& member) { return test_paths::FromBin(EXAMPLES_DIR) + member + ".json"; }
+
+const std::string kEu = "woodeu/solid_beam_detailed_checks_c24";
+const std::string kFr = "woodfr/solid_beam_detailed_checks_c24";
+const std::string kPol = "woodpol/glulam_apex_detailed_checks";
+
+class DetailedChecksCli : public codecheck_test::CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"woodeu.dll", "woodfr.dll", "woodpol.dll", "steeljp.dll"});
+    }
+
+    template <class Change>
+    CliRun CheckChanged(const std::string& member, Change change, const std::string& options = "")
+    {
+        return Codecheck("check " + options + " '" + ChangedMember<DetailJson>(Example(member), change) + "'");
+    }
+};
+
+struct WorkedCheck {
+    const char* check;
+    const char* outcome;
+    double ratio;
+};
+
+struct WorkedMember {
+    std::string member;
+    int exitCode;
+    const char* verdict;
+    std::size_t point;  // the governing point the checks ran on, from 1
+    std::vector<WorkedCheck> checks;
+};
+
+// The ratios of the README of each example; a ratio is read from the module's line, shown to six
+// figures.
+const WorkedMember kWorked[] = {
+    {kEu, 1, "failed", 2, {{"compression", "passed", 0.51}, {"openings", "passed", 0.936771}, {"notch", "failed", 1.297563}}},
+    {kFr, 0, "passed", 1, {{"compression", "passed", 0.200722}, {"openings", "passed", 0.2925}, {"notch", "passed", 0.620883}}},
+    {kPol, 0, "passed", 1, {{"compression", "passed", 0.664382}, {"apex", "passed", 0.588371}}},
+};
+
+TEST_F(DetailedChecksCli, ExamplesCheckToTheRatiosWorkedByHand)
+{
+    for (const WorkedMember& worked : kWorked) {
+        SCOPED_TRACE(worked.member);
+        const CliRun run = Codecheck("check --format json '" + Example(worked.member) + "'");
+        ASSERT_EQ(run.exitCode, worked.exitCode) << run.err;
+        const DetailJson out = DetailJson::parse(run.out);
+        EXPECT_EQ(out["verdict"], worked.verdict);
+        const DetailJson& detailed = out["detailedChecks"];
+        EXPECT_EQ(detailed["point"], worked.point);
+        EXPECT_EQ(detailed["verdict"], worked.verdict);
+        ASSERT_EQ(detailed["checks"].size(), worked.checks.size()) << detailed.dump(2);
+        for (std::size_t i = 0; i < worked.checks.size(); ++i) {
+            const DetailJson& check = detailed["checks"][i];
+            EXPECT_EQ(check["check"], worked.checks[i].check);
+            EXPECT_EQ(check["outcome"], worked.checks[i].outcome) << check.dump();
+            EXPECT_NEAR(check["ratio"].get<double>(), worked.checks[i].ratio, 5e-6 * worked.checks[i].ratio)
+                << check.dump();
+        }
+    }
+}
+
+// Each refusal exits 2 before anything is printed, naming the member file's fields: those the
+// module's condition is about, the member's own among them, and the module's message.
+TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
+{
+    const struct {
+        std::string member;
+        const char* pointer;
+        DetailJson value;
+        const char* said;
+    } cases[] = {
+        {kEu, "/detailedChecks/notch/case", 2,
+         "detailedChecks.notch.case: the module refused the value 2: it takes a whole number from 0 to 1"},
+        {kEu, "/detailedChecks/notch/x", {0.1, 0.2},
+         "detailedChecks.notch.x: the module refused the value [0.1, 0.2]: it takes one number, at most 1e+12 in magnitude"},
+        {kEu, "/detailedChecks/compression/F", 1e13,
+         "detailedChecks.compression.F: the module refused the value 1e+13: it takes one number, at most 1e+12 in "
+         "magnitude"},
+        {kEu, "/detailedChecks/apex", DetailJson::object(),
+         "detailedChecks.apex: EC5 has no such detailed check (its checks: compression, openings, notch)"},
+        {kEu, "/detailedChecks/notch/cutType", 1,
+         "detailedChecks.notch.cutType: the check takes no such field (its fields: case, x, slopeLength, he)"},
+        // he = 0.25 is not below the depth 0.2 at the notched end.
+        {kEu, "/detailedChecks/notch/he", 0.25,
+         "detailedChecks.notch.he, section.properties.h: the module refused the detailed input: The input of the "
+         "detailed checks does not fit the member"},
+        // L - l - l1 = 4 - 0.1 - 3.8 = 0.1 is not above a = 0.15.
+        {kEu, "/detailedChecks/compression/a", 0.15,
+         "detailedChecks.compression.a, detailedChecks.compression.l, detailedChecks.compression.l1, "
+         "definition.memberLength: the module refused the detailed input"},
+        {kEu, "/detailedChecks/openings/sizes", {0.05, 0.05},
+         "detailedChecks.openings.sizes, detailedChecks.openings.positions: the module refused the detailed input"},
+        {kFr, "/detailedChecks/compression/F", 0,
+         "detailedChecks.compression.F: the module refused the detailed input: Compression perpendicular to the grain: "
+         "the design load F must not be 0."},
+        // The opening 0.08 m from the start: 0.08 - 0.025 is less than the depth 0.2.
+        {kFr, "/detailedChecks/openings/positions", {0.02},
+         "detailedChecks.openings.positions, detailedChecks.openings.sizes, section.properties.h, "
+         "definition.memberLength: the module refused the detailed input: Openings: an opening must lie at least "
+         "one member depth h from each end of the member."},
+        {kPol, "/detailedChecks/apex/hap", 0.01,
+         "detailedChecks.apex.hap, detailedChecks.apex.t: the module refused the detailed input: Apex zone: the depth "
+         "at the apex must not be smaller than the lamination thickness."},
+        {kPol, "/detailedChecks/apex/type", 0,
+         "detailedChecks.apex.type: the module refused the value 0: it takes a whole number from 1 to 3"},
+        {kPol, "/detailedChecks/compression/l1", 0,
+         "detailedChecks.compression.l1: the module refused the detailed input: Compression perpendicular to the "
+         "grain: the distance l1 to the next loaded area must be greater than 0."},
+        {"steeljp/beam_column_h300", "/detailedChecks/notch", DetailJson::object(),
+         "detailedChecks: AIJ-ASD 05 has no detailed checks"},
+        {kEu, "/detailedChecks/notch/x", "0.1", "detailedChecks.notch.x: expected a number or a list of numbers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member + " " + c.pointer + " = " + c.value.dump());
+        const CliRun run = CheckChanged(c.member, [&c](DetailJson& member) { member[DetailJson::json_pointer(c.pointer)] = c.value; });
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// woodfr's kc,90 has no case for loaded areas on both faces of a low section with a = 0.1 below
+// h = 0.2: the module stops the run there, and no check is made.
+TEST_F(DetailedChecksCli, ARefusalOfTheRunStopsTheChecks)
+{
+    const CliRun run = CheckChanged(kFr, [](DetailJson& member) {
+        member["detailedChecks"]["compression"]["twoSided"] = 1;
+        member["detailedChecks"]["compression"]["ls"] = 0.1;
+    });
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const char* expected = "detailed checks on the results of point 1 at 0: not checked\n"
+                           "  stopped: Compression perpendicular to the grain: with loaded areas on both faces, the "
+                           "distance a from the member end must be at least the member depth h.\n"
+                           "  Compression perpendicular to the grain: not checkable (not made: the run stopped at a "
+                           "refusal)\n"
+                           "  Opening 1 (x = 1 m): not checkable (not made: the run stopped at a refusal)\n"
+                           "  Notch at a support: not checkable (not made: the run stopped at a refusal)\n";
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
+}
+
+// woodpol's condition key of the openings answers for the largest of them: each opening is judged
+// by its own line. The apex beam on supports carrying 36 kN, the shear force linear from them to
+// the apex, fv,d = 0.8 * 2.7 / 1.3 = 1.661538 MPa, b = 0.14 (khol times (0.09/0.14)^2 = 0.413265):
+// - 1 m from the start, V = 30 kN, d = 0.5: khol = 1.62 / (1.8 + 0.555556)^2 * 0.413265 =
+//   0.120658, tau = 1.5 * 30e3 / (0.14 * 0.4) = 0.803571 MPa, ratio 4.00827;
+// - 3 m, V = 18 kN, d = 0.1: khol = 1.62 / (1.8 + 0.111111)^2 * 0.413265 = 0.183304,
+//   tau = 1.5 * 18e3 / (0.14 * 0.8) = 0.241071 MPa, ratio 0.791522.
+// The notch on the side opposite the support (cutType 1) takes kv = 1: at the end (a tie of 36 kN),
+// tau = 1.5 * 36e3 / (0.14 * 0.7) = 0.551020 MPa, ratio 0.331633.
+TEST_F(DetailedChecksCli, WoodpolOpeningsEachByItsLineAndANotchOppositeTheSupport)
+{
+    const CliRun run = CheckChanged(kPol, [](DetailJson& member) {
+        member["points"] = DetailJson::parse(R"([{"position": 0.0, "forces": {"Vz": 36.0e3}},
+                                                 {"position": 0.5, "forces": {"My": 108.0e3}},
+                                                 {"position": 1.0, "forces": {"Vz": -36.0e3}}])");
+        member["detailedChecks"] = {{"openings", {{"positionMode", 1}, {"positions", {1.0, 3.0}}, {"sizes", {0.5, 0.1}}}},
+                                    {"notch", {{"cutType", 1}, {"x", 0.1}, {"he", 0.7}}}};
+    }, "--format json");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const DetailJson checks = DetailJson::parse(run.out)["detailedChecks"]["checks"];
+    ASSERT_EQ(checks.size(), 3u) << run.out;
+    EXPECT_EQ(checks[0]["outcome"], "failed");
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 4.00827, 5e-5);
+    EXPECT_EQ(checks[1]["outcome"], "passed");
+    EXPECT_NEAR(checks[1]["ratio"].get<double>(), 0.791522, 5e-6);
+    EXPECT_EQ(checks[2]["outcome"], "passed");
+    EXPECT_NEAR(checks[2]["ratio"].get<double>(), 0.331633, 5e-6);
+}
+
+// A load-duration class 6, which no case has, stops every point: no results give the detailed
+// checks their design strengths.
+TEST_F(DetailedChecksCli, WithoutACheckedPointTheyAreNotCheckable)
+{
+    const CliRun run = CheckChanged(kEu, [](DetailJson& member) { member["pointInfo"]["8"] = 6; }, "--format json");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const DetailJson out = DetailJson::parse(run.out);
+    EXPECT_EQ(out["detailedChecks"]["notRun"],
+              "no point of the member was checked, whose design strengths the detailed checks take");
+    EXPECT_EQ(out["verdict"], "not checked");
+}
+
+// The detailed report is filled as the host fills it, beside the points' reports: with
+// --report-file in the document, with --report in the printout too.
+TEST_F(DetailedChecksCli, TheDetailedReportIsFilled)
+{
+    const std::string rtf = (dir_ / "report.rtf").string();
+    const CliRun written = Codecheck("check --report-file '" + rtf + "' '" + Example(kEu) + "'");
+    EXPECT_EQ(written.exitCode, 1) << written.err;
+    EXPECT_EQ(written.out.find("detailed report:"), std::string::npos) << written.out;
+    const std::string document = ReadFile(rtf);
+    for (const char* text : {"Detailed checks on the results of point 2 at 0.5 L: failed", "Detailed checks of a timber member",
+                             "Sig c,90,d/(Kc,90*f c,90,d) = 0.9/(1.14706*1.53846) = 0.51 < 1.0", "Opening 1",
+                             "Tau z,d/(Kv*f v,d) = 0.9/(0.450845*1.53846) = 1.29756 > 1.0", "The member does not pass"})
+        EXPECT_NE(document.find(text), std::string::npos) << text;
+
+    const CliRun printed = Codecheck("check --report '" + Example(kEu) + "'");
+    for (const char* line : {"  detailed report:\n    text Title: Detailed checks of a timber member\n",
+                             "    table OpeningsCount: 1\n    value OP_NumName: Opening 1\n",
+                             "    condition MemberState=IsNotOK: 1\n    text NotOK: The member does not pass\n"})
+        EXPECT_NE(printed.out.find(line), std::string::npos) << line << printed.out;
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// An optional interface of a member results object, beside IQDsnMembRes and outside the host's
+// own contract: the input of the module's detailed checks handed over by the name of its fields,
+// validated and run as the detailed-check dialog's Calculate does, and the detailed report
+// answered by the report slots (17, 36 to 40) while the detailed mode is on, as while that dialog
+// runs. The reference host uses it to run the detailed checks a member file asks for. A results
+// object without detailed checks answers E_NOINTERFACE, or E_NOTIMPL from every slot.
+//
+// Field names are "part" (the switch of a check) and "part.field"; a refusal names the fields it
+// is about, separated by ", ", among them the member's own values it compared the input with:
+// "memberLength" (the definition's), "sectionDepth" and "sectionWidth" (the host's section).
+#pragma once
+
+#include "hostapi/host_data_stream.h"
+#include "platform/com/unknown.h"
+
+// What the values of a field are (GetInputFields).
+enum DetailedFieldKind : LONG {
+    kDetailedSwitch = 0,  // no value: the name switches its check on
+    kDetailedNumber = 1,  // one number
+    kDetailedCode = 2,    // one whole number within low..high
+    kDetailedList = 3,    // any count of numbers
+};
+
+inline constexpr const char* kDetailedMemberLength = "memberLength";
+inline constexpr const char* kDetailedSectionDepth = "sectionDepth";
+inline constexpr const char* kDetailedSectionWidth = "sectionWidth";
+
+struct IDetailedChecks : IUnknown {
+    static constexpr IID iid = platform::MakeGuid("{3C1E6F42-8B0D-4E5A-9F27-D61A0B47C2E9}");
+    using base_interface = IUnknown;
+
+    // Writes every field the input takes into fields, in order: its name (a string), then its
+    // kind, low and high (three longs; low and high 0 unless a code).
+    virtual HRESULT GetInputFields(HostDataStream* fields) = 0;
+    // Every check off, every number 0 and every list empty; the member length that of the
+    // definition bound to the results (slot 20).
+    virtual HRESULT ClearInput() = 0;
+    // The field name takes the doubles of values (a switch none, a number or a code one): S_OK;
+    // E_INVALIDARG and nothing stored for a name the input has not, or values the field does not
+    // take (a code outside its range or not whole, a number that is not finite or beyond 1e12 in
+    // magnitude).
+    virtual HRESULT PutInput(BSTR name, HostDataStream* values) = 0;
+    // The input as the dialog's Calculate validates it: refusal 0 when it may run; else the
+    // module's code of the first condition it fails, the fields that condition is about and the
+    // module's message in the results' language.
+    virtual HRESULT ValidateInput(LONG* refusal, BSTR* fields, BSTR* text) = 0;
+    // The input made the checks' input and the switched-on checks run on it, as after a valid
+    // Calculate: refusal 0, or the module's code of a refusal that stopped the run, with its
+    // message.
+    virtual HRESULT RunChecks(LONG* refusal, BSTR* text) = 0;
+    // 1: the report slots answer the detailed report; 0: the main report again.
+    virtual HRESULT SetDetailedMode(LONG on) = 0;
+    // Why the switched-on check of part (row: the opening, 0-based) could not be evaluated by the
+    // last run, in the results' language; empty when it was, or is off.
+    virtual HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) = 0;
+
+protected:
+    ~IDetailedChecks() = default;
+};

@@ -1,0 +1,96 @@
+// woodfr's detailed-check input by the names of its fields, beside the framework's: the spread
+// of the load over both faces, the shape, heights and end distance of the openings; and the
+// fields each refusal of its validation is about.
+#include <iterator>
+#include <string_view>
+
+#include "modules/woodfr/detail/fr_detail_checks.h"
+#include "modules/woodfr/detail/fr_detail_messages.h"
+
+namespace woodfr {
+namespace {
+
+using modulecore::PutDetailValue;
+using timberfw::EC5_DetailField;
+using timberfw::EC5_DetailReason;
+using In = timberfw::EC5_DetailInput;
+using Comp = timberfw::EC5_TransCompInput;
+using Openings = timbercommon::DTR_Openings;
+
+constexpr EC5_DetailField kFrFields[] = {
+    {"compression.arrangement", kDetailedCode, 0, 1, PutDetailValue<&In::TransComp, &Comp::Arrangement>},
+    {"compression.twoSided", kDetailedCode, 0, 1, PutDetailValue<&In::TransComp, &Comp::TwoSided>},
+    {"compression.as", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::As>},
+    {"compression.ls", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::Ls>},
+    {"openings.shape", kDetailedCode, 0, 1, PutDetailValue<&In::Openings, &Openings::Shape>},
+    {"openings.heights", kDetailedList, 0, 0, PutDetailValue<&In::Openings, &Openings::Heights>},
+    {"openings.endDistance", kDetailedNumber, 0, 0, PutDetailValue<&In::Openings, &Openings::EndDistance>},
+};
+
+struct FrRefusal {
+    int message;
+    const char* fields;
+};
+
+constexpr FrRefusal kFrRefusals[] = {
+    {kFrTcLengthNotPositive, "compression.l"},
+    {kFrTcLengthNotInMember, "compression.l, memberLength"},
+    {kFrTcNeighbourNegative, "compression.l1"},
+    {kFrTcNeighbourOffMember, "compression.l1, compression.l, memberLength"},
+    {kFrTcEdgeNegative, "compression.a"},
+    {kFrTcEdgeOffMember, "compression.a, compression.l, compression.l1, memberLength"},
+    {kFrTcOppositeLengthNotPositive, "compression.ls"},
+    {kFrTcOppositeLengthOffMember, "compression.ls, memberLength"},
+    {kFrTcOppositeEdgeNegative, "compression.as"},
+    {kFrTcOppositeEdgeOffMember, "compression.as, compression.ls, memberLength"},
+    {kFrTcNoLoad, "compression.F"},
+    {kFrOpNone, "openings.positions"},
+    {kFrOpListLengths, "openings.sizes, openings.heights, openings.positions"},
+    {kFrOpNearEnd, "openings.positions, openings.sizes, sectionDepth, memberLength"},
+    {kFrOpGap, "openings.positions, openings.sizes, sectionDepth"},
+    {kFrOpEdgeDistance, "openings.positions, openings.sizes, openings.endDistance, sectionDepth, memberLength"},
+    {kFrOpRoundTooLarge, "openings.sizes, openings.heights, sectionDepth"},
+    {kFrOpRectangleTooLarge, "openings.sizes, openings.heights, sectionDepth"},
+    {kFrOpRoundAboveLimit, "openings.sizes, openings.heights, sectionDepth"},
+    {kFrOpSizeNotPositive, "openings.sizes"},
+    {kFrOpEndDistanceNegative, "openings.endDistance"},
+    {kFrOpEndDistanceOffMember, "openings.endDistance, memberLength"},
+    {kFrNotchDepthNotPositive, "notch.he"},
+    {kFrNotchDepthNotBelowMember, "notch.he, sectionDepth"},
+    {kFrNotchCornerNegative, "notch.x, notch.slopeLength"},
+    {kFrNotchCornerOffMember, "notch.x, memberLength"},
+    {kFrNotchSlopeNegative, "notch.slopeLength"},
+    {kFrNotchSlopeOffMember, "notch.slopeLength, memberLength"},
+};
+
+}  // namespace
+
+std::vector<EC5_DetailField> FR_DetailChecks::InputFields() const
+{
+    std::vector<EC5_DetailField> fields = EC5_DetailChecks::InputFields();
+    fields.insert(fields.end(), std::begin(kFrFields), std::end(kFrFields));
+    return fields;
+}
+
+std::string FR_DetailChecks::RefusedFields(int message, const timberfw::EC5_DetailInput&) const
+{
+    for (const FrRefusal& refusal : kFrRefusals)
+        if (refusal.message == message) return refusal.fields;
+    return {};
+}
+
+// A check the last run did not reach is not made.
+EC5_DetailReason FR_DetailChecks::NotCheckableReason(std::string_view part, LONG row) const
+{
+    const timberfw::EC5_DetailInput* input = Input();
+    if (!input) return EC5_DetailReason::kNone;
+    if (part == timberfw::kDetailPartCompression && input->TransComp.Enabled) return transComp_.NotCheckable;
+    if (part == timberfw::kDetailPartNotch && input->Notch.Enabled) return NotchReason();
+    if (part == timberfw::kDetailPartOpenings && input->OpeningsOn()) {
+        if (const FR_OpeningCheck* opening = OpeningAt(row)) return opening->NotCheckable;
+        return openings_.empty() ? EC5_DetailReason::kNotMade : EC5_DetailReason::kNone;
+    }
+    return EC5_DetailReason::kNone;
+}
+
+}  // namespace woodfr

@@ -1,0 +1,150 @@
+// woodpol's detailed-check input by the names of its fields, for a host that runs the checks
+// without their dialog: the fields of the four pages, the fields each validation code is about,
+// and why a check could not be evaluated.
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "common/modulecore/detailed_input.h"
+#include "modules/woodpol/detail/pn_detail_results.h"
+
+namespace woodpol {
+namespace {
+
+using modulecore::PutDetailValue;
+using PnField = modulecore::DetailInputField<DTR_Data>;
+using Openings = timbercommon::DTR_Openings;
+
+constexpr short kPnApexFirstType = 1;  // the first entry of the page's list of beam kinds
+constexpr short kPnApexLastType = 3;
+
+// The page stores the kind its list shows, the first one for a kind not chosen yet.
+void PutApexOn(DTR_Data& input, std::span<const double>)
+{
+    input.Curves.Enabled = 1;
+    if (input.Curves.Type == 0) input.Curves.Type = kPnApexFirstType;
+}
+
+constexpr PnField kPnFields[] = {
+    {"compression", kDetailedSwitch, 0, 0, PutDetailValue<&DTR_Data::TransComp, &DTR_TransComp::Enabled>},
+    {"compression.a", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::TransComp, &DTR_TransComp::Dista>},
+    {"compression.l", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::TransComp, &DTR_TransComp::LengthL>},
+    {"compression.l1", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::TransComp, &DTR_TransComp::LengthL1>},
+    {"compression.F", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::TransComp, &DTR_TransComp::Load>},
+    {"openings", kDetailedSwitch, 0, 0, PutDetailValue<&DTR_Data::Openings, &Openings::Enabled>},
+    {"openings.positionMode", kDetailedCode, 0, 1, PutDetailValue<&DTR_Data::Openings, &Openings::PositionMode>},
+    {"openings.positions", kDetailedList, 0, 0, PutDetailValue<&DTR_Data::Openings, &Openings::Positions>},
+    {"openings.sizes", kDetailedList, 0, 0, PutDetailValue<&DTR_Data::Openings, &Openings::Sizes>},
+    {"notch", kDetailedSwitch, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Enabled>},
+    {"notch.cutType", kDetailedCode, 0, 1, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::CutType>},
+    {"notch.case", kDetailedCode, 0, 1, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Case>},
+    {"notch.x", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::La>},
+    {"notch.slopeLength", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Lb>},
+    {"notch.he", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::He>},
+    {"apex", kDetailedSwitch, 0, 0, PutApexOn},
+    {"apex.type", kDetailedCode, kPnApexFirstType, kPnApexLastType, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Type>},
+    {"apex.Mapd", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Mapd>},
+    {"apex.alpha", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Alfa>},
+    {"apex.rin", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Rin>},
+    {"apex.hap", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Hap>},
+    {"apex.t", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::T>},
+    {"apex.volumeRatio", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::VolumeRatio>},
+};
+
+struct PnRefusedFields {
+    LONG code;
+    const char* fields;
+};
+
+constexpr PnRefusedFields kPnRefusedFields[] = {
+    {1, "compression.l"},
+    {2, "compression.l, memberLength"},
+    {3, "compression.l1"},
+    {4, "compression.l1, compression.l, memberLength"},
+    {5, "compression.a"},
+    {6, "compression.a, compression.l, compression.l1, memberLength"},
+    {7, "openings.positions"},
+    {8, "openings.sizes, openings.positions"},
+    {9, "openings.positions, openings.sizes, memberLength"},
+    {10, "openings.sizes, sectionDepth"},
+    {11, "notch.he"},
+    {12, "notch.he, sectionDepth"},
+    {13, "notch.x"},
+    {14, "notch.x, memberLength"},
+    {15, "notch.slopeLength"},
+    {16, "notch.slopeLength, memberLength"},
+    {17, "apex.alpha"},
+    {18, "apex.alpha, apex.type"},
+    {19, "apex.rin"},
+    {20, "apex.hap"},
+    {21, "apex.t"},
+    {22, "apex.hap, apex.t"},
+    {23, "apex.volumeRatio"},
+};
+
+constexpr UINT kPnRefusalTextBase = 24607;  // code n is text 24607 + n
+constexpr LONG kPnLastRefusal = 23;
+constexpr UINT kPnBadInputText = 21419;
+constexpr UINT kPnNoNumberText = 24670;
+
+const char* FieldsOfCode(LONG code)
+{
+    for (const PnRefusedFields& entry : kPnRefusedFields)
+        if (entry.code == code) return entry.fields;
+    return "";
+}
+
+}  // namespace
+
+UINT PnRefusalText(int code)
+{
+    return code >= 1 && code <= kPnLastRefusal ? kPnRefusalTextBase + static_cast<UINT>(code) : kPnBadInputText;
+}
+
+HRESULT PnDetailResults::DescribeInput(HostDataStream* fields) const
+{
+    return modulecore::DescribeDetailFields<DTR_Data>(kPnFields, fields);
+}
+
+HRESULT PnDetailResults::ClearInput()
+{
+    const double length = data_.Openings.MemberLength;
+    data_ = DTR_Data{};
+    data_.Openings.MemberLength = length;
+    return S_OK;
+}
+
+HRESULT PnDetailResults::PutInput(const std::string& name, HostDataStream* values)
+{
+    return modulecore::PutDetailField<DTR_Data>(kPnFields, data_, name, values);
+}
+
+LONG PnDetailResults::ValidateHeldInput(std::string& fields, std::string& text)
+{
+    const int code = ValidateInput(data_);
+    if (code == 0) return 0;
+    fields = FieldsOfCode(code);
+    text = results_.LoadText(static_cast<int>(PnRefusalText(code)));
+    return code;
+}
+
+LONG PnDetailResults::RunHeldInput(std::string&)
+{
+    Calculate();
+    return 0;
+}
+
+// A ratio that is no number: a divisor not above zero, or a host value that could not be read.
+std::string PnDetailResults::NotCheckable(const std::string& part, LONG row)
+{
+    const auto reason = [this](bool noNumber) { return noNumber ? results_.LoadText(kPnNoNumberText) : std::string(); };
+    const PnDetailOutcome& r = outcome_;
+    if (part == "compression" && data_.TransComp.Enabled) return reason(!std::isfinite(r.TcRatio));
+    if (part == "notch" && data_.Cuts.Enabled) return reason(!std::isfinite(r.CutRatio));
+    if (part == "apex" && data_.Curves.Enabled) return reason(!std::isfinite(r.CurRatio1) || !std::isfinite(r.CurRatio2));
+    if (part == "openings" && data_.Openings.Enabled && row >= 0 && static_cast<std::size_t>(row) < openings_.size())
+        return reason(!std::isfinite(openings_[static_cast<std::size_t>(row)].Ratio));
+    return {};
+}
+
+}  // namespace woodpol
