@@ -44,8 +44,8 @@ void DetailCheckPage::SetPicture(int bitmapId)
 BOOL DetailCheckPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == checkId_ && HIWORD(wParam) == BN_CLICKED) {
-        UpdateData(TRUE);
-        if (CWnd* parent = GetParent()) parent->SendMessage(kDetailPageChanged);
+        if (ReadForClick(checkId_))
+            if (CWnd* parent = GetParent()) parent->SendMessage(kDetailPageChanged);
         return TRUE;
     }
     return CTRL_CDialog::OnCommand(wParam, lParam);

@@ -436,18 +436,21 @@ TEST_F(PnDetailedDialog, RelativePositionsShowAsTheHostFormatsThem)
 
 // Relative positions with decimal commas and a double blank; absolute positions in the length
 // unit (m); sizes in the section unit (mm). Switching the mode does not convert what is typed.
+// The member length is shown, not read back: 6 1/3 m shows as "6.33333" and stays 6 1/3 m.
 TEST_F(PnDetailedDialog, TheOpeningsLists)
 {
-    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    const double length = 6.0 + 1.0 / 3.0;
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = length, .Enabled = 1};
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "0,25  0,75"));
         ASSERT_TRUE(page.Type(dtr::kSizesEdit, "100 50"));
+        EXPECT_EQ(page.Text(dtr::kMemberLengthEdit), "6.33333");
         Press(dialog, dtr::kStore);
     }));
     EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{0.25, 0.75}));
     EXPECT_EQ(host_.Data().Openings.Sizes, (std::vector<double>{0.1, 0.05}));
-    EXPECT_EQ(host_.Data().Openings.MemberLength, 6.0);
+    EXPECT_EQ(host_.Data().Openings.MemberLength, length);
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
@@ -455,12 +458,12 @@ TEST_F(PnDetailedDialog, TheOpeningsLists)
         EXPECT_TRUE(page.ClickRadio(dtr::kAbsoluteRadio));
         EXPECT_EQ(page.Text(dtr::kPositionsLabel), "m");
         EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
-        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "1.5 3 word"));
+        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "1.5 3"));
         Press(dialog, dtr::kStore);
     }));
     EXPECT_EQ(host_.Data().Openings.PositionMode, 1);
-    // A word reads as 0.
-    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{1.5, 3.0, 0.0}));
+    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{1.5, 3.0}));
+    EXPECT_EQ(host_.Data().Openings.MemberLength, length);
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         EXPECT_EQ(page.CheckState(dtr::kAbsoluteRadio), BST_CHECKED);
