@@ -32,6 +32,8 @@ struct DialogNumbers {
     int accept = IDOK;
     // The texts typed; those of kNoNumberTexts unless a list takes an empty text as no entry.
     std::vector<std::string> texts = kNoNumberTexts;
+    // The window that holds the edits (a page of the dialog); the dialog itself by default.
+    std::function<DialogDriver(const DialogDriver&)> page = {};
 };
 
 // Each text in each edit, each in a run of its own: one message, the framework's, the dialog
@@ -46,7 +48,7 @@ inline void ExpectNoNumberRefused(const DialogNumbers& d)
             bool shown = false;
             d.run([&](const DialogDriver& driver) {
                 if (d.prepare) d.prepare(driver);
-                EXPECT_TRUE(driver.Type(edit, text));
+                EXPECT_TRUE((d.page ? d.page(driver) : driver).Type(edit, text));
                 platform::ui::ClearUiRecords();
                 driver.Press(d.accept);
                 for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
