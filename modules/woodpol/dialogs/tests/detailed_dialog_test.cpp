@@ -15,7 +15,9 @@
 #include "modules/woodpol/dialogs/dtrdlg_detailed_dlg.h"
 #include "modules/woodpol/dialogs/dtrdlg_ids.h"
 #include "modules/woodpol/dialogs/tests/pn_service_fixture.h"
+#include "platform/ui/cwinapp.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/ui_records.h"
@@ -472,6 +474,53 @@ TEST_F(PnDetailedDialog, TheOpeningsLists)
         EXPECT_EQ(page.Text(dtr::kPositionsLabel), "* L");
         Press(dialog, dtr::kClose);
     }));
+}
+
+// Every numeric edit of the four pages (a pitched cambered apex zone: every field of it open)
+// refuses a text that is no number: Calculate and OK each show the framework's message and keep
+// the dialog open; the results' input stays as it was and the host is not told.
+TEST_F(PnDetailedDialog, EveryNumericEditRefusesWhatIsNoNumber)
+{
+    DTR_Data given = ValidPnInput();
+    given.Curves.Type = 3;
+    host_.Data() = given;
+    const struct {
+        int tab;
+        int edit;
+        bool list;  // an empty list is no entry, which the validation refuses
+    } edits[] = {
+        {Dialog::kCompressionTab, dtr::kDistaEdit, false}, {Dialog::kCompressionTab, dtr::kLengthLEdit, false},
+        {Dialog::kCompressionTab, dtr::kLengthL1Edit, false}, {Dialog::kCompressionTab, dtr::kLoadEdit, false},
+        {Dialog::kCutTab, dtr::kLaEdit, false},           {Dialog::kCutTab, dtr::kLbEdit, false},
+        {Dialog::kCutTab, dtr::kHeEdit, false},           {Dialog::kCurvesTab, dtr::kMapdEdit, false},
+        {Dialog::kCurvesTab, dtr::kAlfaEdit, false},      {Dialog::kCurvesTab, dtr::kRinEdit, false},
+        {Dialog::kCurvesTab, dtr::kHapEdit, false},       {Dialog::kCurvesTab, dtr::kTEdit, false},
+        {Dialog::kCurvesTab, dtr::kVolumeRatioEdit, false}, {Dialog::kSlotTab, dtr::kPositionsEdit, true},
+        {Dialog::kSlotTab, dtr::kSizesEdit, true},
+    };
+    const std::string refused = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    for (const auto& e : edits) {
+        const std::vector<std::string> texts =
+            e.list ? std::vector<std::string>{"nan", "1e400", "abc", "0.5 abc"}
+                   : std::vector<std::string>{"nan", "1e400", "abc", ""};
+        for (const std::string& text : texts) {
+            SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
+            std::vector<std::string> messages;
+            EXPECT_TRUE(Run([&](Dialog& dialog) {
+                EXPECT_TRUE(Page(dialog, e.tab).Type(e.edit, text));
+                platform::ui::ClearUiRecords();
+                for (const int command : {dtr::kCalculate, dtr::kStore}) {
+                    Press(dialog, command);
+                    EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd)) << command;
+                }
+                for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+                Press(dialog, dtr::kClose);
+            }));
+            EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
+            EXPECT_EQ(host_.Data(), given);
+            EXPECT_TRUE(Notifications().empty());
+        }
+    }
 }
 
 }  // namespace
