@@ -10,14 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/scripted_dialogs.h"
-#include "platform/ui/cwinapp.h"
-#include "platform/ui/message_box.h"
+#include "common/moduleui/testing/refused_numbers.h"
 #include "platform/ui/ui_records.h"
 
 namespace codefwtest {
 
-// NaN, a number beyond a double, a word and nothing: none is a number.
-inline const std::vector<std::string> kNoNumberTexts = {"nan", "1e400", "abc", ""};
+using moduleuitest::kNoNumberListTexts;
+using moduleuitest::kNoNumberTexts;
 
 // One dialog of a module and its numeric edits. run opens the dialog once as the module does
 // and lets its script play it (a dialog the script opens is cancelled); prepare, when given, runs
@@ -40,7 +39,7 @@ struct DialogNumbers {
 // still shown after its accept button, nothing stored once it is cancelled.
 inline void ExpectNoNumberRefused(const DialogNumbers& d)
 {
-    const std::string expected = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    const std::string expected = moduleuitest::RefusedNumberText();
     for (const int edit : d.edits) {
         for (const std::string& text : d.texts) {
             SCOPED_TRACE(d.dialog + ": edit " + std::to_string(edit) + " \"" + text + "\"");
@@ -51,7 +50,7 @@ inline void ExpectNoNumberRefused(const DialogNumbers& d)
                 EXPECT_TRUE((d.page ? d.page(driver) : driver).Type(edit, text));
                 platform::ui::ClearUiRecords();
                 driver.Press(d.accept);
-                for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+                messages = moduleuitest::ShownMessages();
                 shown = IsWindowVisible(driver.Dialog()) != FALSE;
                 driver.Cancel();
             });

@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/moduleui/testing/refused_numbers.h"
 #include "common/timberfw/tests/drw_dialog_fixture.h"
-#include "platform/ui/cwinapp.h"
-#include "platform/ui/message_box.h"
 
 namespace timberfwtest {
 namespace {
@@ -35,22 +34,14 @@ TEST_F(DetailDialogTest, EveryNumericEditRefusesWhatIsNoNumber)
     Input().Notch.Case = 1;  // inclined: the slope length is open
     Input().Notch.SlopeLength = 0.5;
     const timberfw::EC5_DetailInput before = Input();
-    const std::string refused = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    const std::string refused = moduleuitest::RefusedNumberText();
     for (const RefusedEdit& e : kRefusedEdits) {
-        const std::vector<std::string> texts =
-            e.list ? std::vector<std::string>{"nan", "1e400", "abc", "0.25 abc"}
-                   : std::vector<std::string>{"nan", "1e400", "abc", ""};
-        for (const std::string& text : texts) {
+        for (const std::string& text : e.list ? moduleuitest::kNoNumberListTexts : moduleuitest::kNoNumberTexts) {
             SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
             std::vector<std::string> messages;
             ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-                EXPECT_TRUE(Page(dialog, e.tab).Type(e.edit, text));
-                platform::ui::ClearUiRecords();
-                for (const int command : {drw::kCalculate, drw::kStore}) {
-                    EXPECT_TRUE(DialogDriver(dialog).Press(command));
-                    EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd)) << command;
-                }
-                for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+                messages = moduleuitest::TypeThenPress(DialogDriver(dialog), Page(dialog, e.tab), e.edit, text,
+                                                       {drw::kCalculate, drw::kStore});
                 Close(dialog);
             }));
             EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));

@@ -4,6 +4,7 @@
 // and calculation points.
 #include <gtest/gtest.h>
 
+#include "common/codefw/testing/manual_verification_test.h"
 #include "common/codefw/testing/refused_numbers_test.h"
 #include "common/codeui/struct_dialogs.h"
 #include "modules/steeljp/dialogs/dpldlg_defl_disp_dlg.h"
@@ -73,7 +74,7 @@ TEST_F(JpRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
              codeui::STFFDLG_StiffenersDlg dialog(nullptr, &record_, &context_);
              dialog.RunModal();
          },
-         {codeui::STFFDLG_StiffenersDlg::kPositionsEdit}, kept, {}, IDOK, {"nan", "1e400", "abc", "0.5 abc"}},
+         {codeui::STFFDLG_StiffenersDlg::kPositionsEdit}, kept, {}, IDOK, codefwtest::kNoNumberListTexts},
     };
     for (const DialogNumbers& d : dialogs) ExpectNoNumberRefused(d);
 
@@ -96,14 +97,9 @@ TEST_F(JpRefusedForces, EveryForceRefusesWhatIsNoNumber)
 {
     Forces().section = {1000.0, 2000.0, 3000.0, 4000.0, 5000.0, 6000.0};
     const host::ManualForces::Values forces = Forces();
+    const auto untouched = [&] { codefwtest::ExpectVerificationUntouched(*verification_.Get(), forces); };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
-                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203},
-                           [&] {
-                               EXPECT_EQ(Forces(), forces);
-                               EXPECT_EQ(verification_->Log().CountOf(
-                                             host::ManualVerification::SlotPutCurrentDefinition),
-                                         0);
-                           }});
+                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, untouched});
 }
 
 using JpRefusedConfiguration = CalcConfigTest;
@@ -129,7 +125,7 @@ TEST_F(JpRefusedConfiguration, ValuesAndPointsRefuseWhatIsNoNumber)
                                    },
                                    s);
                            },
-                           {kPositionsEdit}, kept, {}, IDOK, {"nan", "1e400", "abc", "0.5 abc"}});
+                           {kPositionsEdit}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
 }
 
 }  // namespace

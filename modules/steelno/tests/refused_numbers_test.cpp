@@ -95,13 +95,11 @@ protected:
 // The host's forces and current id stay as they were.
 TEST_F(NsRefusedForces, EveryForceRefusesWhatIsNoNumber)
 {
+    const auto untouched = [&] {
+        codefwtest::ExpectVerificationUntouched(*verification_.Get(), codefwtest::DistinctManualForces());
+    };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
-                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, [this] {
-                               EXPECT_EQ(Forces(), codefwtest::DistinctManualForces());
-                               EXPECT_EQ(verification_->Log().CountOf(
-                                             host::ManualVerification::SlotPutCurrentDefinition),
-                                         0);
-                           }});
+                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, untouched});
 }
 
 }  // namespace

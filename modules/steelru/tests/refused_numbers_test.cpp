@@ -31,7 +31,6 @@ constexpr int kRuCompressionValue = 1035;
 constexpr int kRuTensionValue = 1030;
 constexpr int kRuPointsButton = 12066;
 constexpr int kRuPositionsEdit = 2194;
-const std::vector<std::string> kRuListTexts = {"nan", "1e400", "abc", "0.5 abc"};  // "" is no entry
 
 class RuRefusedNumbers : public CodeServiceTest {
 protected:
@@ -82,7 +81,7 @@ TEST_F(RuRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
              codeui::StiffenersDlg dialog(*steelru::kDialogProfiles.stiffeners, nullptr, record_.get(), context_.Get());
              dialog.RunModal();
          },
-         {2147}, kept, {}, IDOK, kRuListTexts},
+         {2147}, kept, {}, IDOK, codefwtest::kNoNumberListTexts},
         {"limit slenderness, compression", runLimits, {kRuCompressionValue}, limitsKept, {}, IDOK,
          codefwtest::kNoNumberTexts, [](const DialogDriver& d) { return PageWith(d, kRuCompressionValue); }},
         {"limit slenderness, tension", runLimits, {kRuTensionValue}, limitsKept,
@@ -131,13 +130,9 @@ protected:
 TEST_F(RuRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
 {
     const host::ManualForces::Values forces = Forces();
+    const auto untouched = [&] { codefwtest::ExpectVerificationUntouched(*verification_.Get(), forces); };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
-                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, [&] {
-                               EXPECT_EQ(Forces(), forces);
-                               EXPECT_EQ(verification_->Log().CountOf(
-                                             host::ManualVerification::SlotPutCurrentDefinition),
-                                         0);
-                           }});
+                           {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, untouched});
     const host::CalcConfig::State before = config_->Data();
     const auto kept = [&] {
         EXPECT_EQ(config_->Data().doubles, before.doubles);
@@ -154,7 +149,7 @@ TEST_F(RuRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
                                    },
                                    s);
                            },
-                           {kRuPositionsEdit}, kept, {}, IDOK, kRuListTexts});
+                           {kRuPositionsEdit}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
 }
 
 }  // namespace

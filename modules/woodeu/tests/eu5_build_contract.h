@@ -10,6 +10,7 @@
 
 #include "common/modulecore/testing/code_object_contract.h"
 #include "common/modulecore/testing/registration_contract.h"
+#include "common/moduleui/testing/refused_numbers.h"
 #include "host/libs/host_libraries.h"
 #include "host/objects/manual_verification.h"
 #include "hostapi/iqdsn_code_service.h"
@@ -23,9 +24,7 @@
 #include "platform/testing/test_paths.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/cdialog.h"
-#include "platform/ui/cwinapp.h"
 #include "platform/ui/gdi.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/ui_records.h"
@@ -206,14 +205,14 @@ TYPED_TEST_P(Eu5BuildContract, DetailedChecksStopAtARefusedValue)
                 EXPECT_TRUE(main.Press(command)) << command;
                 EXPECT_TRUE(platform::ui::driver::Visible(main.Dialog())) << command;
             }
-            for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+            messages = moduleuitest::ShownMessages();
             EXPECT_TRUE(main.Press(kClose));
         });
         LONG window = 0;
         results->ShowDialog(2, 0, &window);
     }
     EXPECT_TRUE(shown);
-    const std::string refused = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    const std::string refused = moduleuitest::RefusedNumberText();
     EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
     EXPECT_EQ(this->site_->TakenResults(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/moduleui/testing/refused_numbers.h"
 #include "common/timberfw/drw_cut.h"
 #include "common/timberfw/tests/centimetre_lengths.h"
 #include "common/timberfw/tests/drw_dialog_fixture.h"
@@ -547,22 +548,14 @@ TEST_F(FrDetailDialog, EveryNumericEditRefusesWhatIsNoNumber)
         {kNotchTab, fwdrw::kXEdit, false},                 {kNotchTab, fwdrw::kHeEdit, false},
         {kNotchTab, fwdrw::kSlopeEdit, false},
     };
-    const std::string refused = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    const std::string refused = moduleuitest::RefusedNumberText();
     for (const auto& e : edits) {
-        const std::vector<std::string> texts =
-            e.list ? std::vector<std::string>{"nan", "1e400", "abc", "0.25 abc"}
-                   : std::vector<std::string>{"nan", "1e400", "abc", ""};
-        for (const std::string& text : texts) {
+        for (const std::string& text : e.list ? moduleuitest::kNoNumberListTexts : moduleuitest::kNoNumberTexts) {
             SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
             std::vector<std::string> messages;
             ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
-                EXPECT_TRUE(Page(dialog, e.tab).Type(e.edit, text));
-                platform::ui::ClearUiRecords();
-                for (const int command : {fwdrw::kCalculate, fwdrw::kStore}) {
-                    EXPECT_TRUE(DialogDriver(dialog).Press(command));
-                    EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd)) << command;
-                }
-                for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+                messages = moduleuitest::TypeThenPress(DialogDriver(dialog), Page(dialog, e.tab), e.edit, text,
+                                                       {fwdrw::kCalculate, fwdrw::kStore});
                 Close(dialog);
             }));
             EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));

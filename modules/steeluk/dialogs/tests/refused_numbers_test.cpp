@@ -71,7 +71,7 @@ TEST_F(UkRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
          [](const DialogDriver& d) { EXPECT_TRUE(d.SetCheck(kNrCamberSwitch, BST_CHECKED)); }},
         // An empty list is no stiffener.
         {"stiffeners", [this](const DialogScript& s) { RunOnRecord<steeluk::STFFDLG_StiffenersDlg>(s); }, {2147},
-         kept, {}, IDOK, {"nan", "1e400", "abc", "2 abc"}},
+         kept, {}, IDOK, codefwtest::kNoNumberListTexts},
         {"extended definition",
          [this](const DialogScript& s) {
              const ScriptedDialogs user({s});
@@ -113,15 +113,13 @@ protected:
 // the three moment factors: the host's forces, definition and current id stay as they were.
 TEST_F(UkRefusedForces, EveryForceAndFactorRefusesWhatIsNoNumber)
 {
+    const auto untouched = [&] {
+        codefwtest::ExpectVerificationUntouched(*verification_.Get(), codefwtest::DistinctManualForces());
+    };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
                            {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203, 1205, 1209, 1208, 1210,
                             1211, 1212, 1032, 1028, 1030},
-                           [this] {
-                               EXPECT_EQ(Forces(), codefwtest::DistinctManualForces());
-                               EXPECT_EQ(verification_->Log().CountOf(
-                                             host::ManualVerification::SlotPutCurrentDefinition),
-                                         0);
-                           }});
+                           untouched});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/testing/member_results_object_test.h"
+#include "common/moduleui/testing/refused_numbers.h"
 #include "platform/com/comobject.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
@@ -15,9 +16,7 @@
 #include "modules/woodpol/dialogs/dtrdlg_detailed_dlg.h"
 #include "modules/woodpol/dialogs/dtrdlg_ids.h"
 #include "modules/woodpol/dialogs/tests/pn_service_fixture.h"
-#include "platform/ui/cwinapp.h"
 #include "platform/ui/gdi.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/ui_records.h"
@@ -498,22 +497,14 @@ TEST_F(PnDetailedDialog, EveryNumericEditRefusesWhatIsNoNumber)
         {Dialog::kCurvesTab, dtr::kVolumeRatioEdit, false}, {Dialog::kSlotTab, dtr::kPositionsEdit, true},
         {Dialog::kSlotTab, dtr::kSizesEdit, true},
     };
-    const std::string refused = platform::ui::FrameworkString(AFX_IDP_PARSE_REAL);
+    const std::string refused = moduleuitest::RefusedNumberText();
     for (const auto& e : edits) {
-        const std::vector<std::string> texts =
-            e.list ? std::vector<std::string>{"nan", "1e400", "abc", "0.5 abc"}
-                   : std::vector<std::string>{"nan", "1e400", "abc", ""};
-        for (const std::string& text : texts) {
+        for (const std::string& text : e.list ? moduleuitest::kNoNumberListTexts : moduleuitest::kNoNumberTexts) {
             SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
             std::vector<std::string> messages;
             EXPECT_TRUE(Run([&](Dialog& dialog) {
-                EXPECT_TRUE(Page(dialog, e.tab).Type(e.edit, text));
-                platform::ui::ClearUiRecords();
-                for (const int command : {dtr::kCalculate, dtr::kStore}) {
-                    Press(dialog, command);
-                    EXPECT_TRUE(platform::ui::driver::Visible(dialog.m_hWnd)) << command;
-                }
-                for (const auto& box : platform::ui::MessageBoxes()) messages.push_back(box.text);
+                messages = moduleuitest::TypeThenPress(DialogDriver(dialog), Page(dialog, e.tab), e.edit, text,
+                                                       {dtr::kCalculate, dtr::kStore});
                 Press(dialog, dtr::kClose);
             }));
             EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));

@@ -28,7 +28,6 @@ using woodpol::MembDefRecord;
 constexpr int kRnCamber = 2169;
 constexpr int kRnTapered = 2180;
 constexpr SHORT kRnUserFlange = 3;  // its factor edit is open
-const std::vector<std::string> kRnListTexts = {"nan", "1e400", "abc", "0.5 abc"};  // "" is no entry
 
 class PnRefusedNumbers : public PnDialogTest {
 protected:
@@ -73,7 +72,7 @@ TEST_F(PnRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
          [this](const DialogScript& s) {
              PlayScript([&] { return woodpol::RunPnBucklingDialog(31, nullptr, 0, &record_, &context_); }, s);
          },
-         {2208}, kept, {}, IDOK, kRnListTexts},
+         {2208}, kept, {}, IDOK, codefwtest::kNoNumberListTexts},
         {"flange length",
          [this](const DialogScript& s) {
              PlayScript([&] { return woodpol::RunPnLatBuckLengthDialog(17, nullptr, 0, &record_, &context_); }, s);
@@ -137,13 +136,11 @@ protected:
 // The host's forces, current id and configuration stay as they were.
 TEST_F(PnRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
 {
+    const auto untouched = [&] {
+        codefwtest::ExpectVerificationUntouched(*verification_.Get(), codefwtest::DistinctManualForces());
+    };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
-                           {1193, 1194, 1195, 1196, 1197}, [this] {
-                               EXPECT_EQ(Forces(), codefwtest::DistinctManualForces());
-                               EXPECT_EQ(verification_->Log().CountOf(
-                                             host::ManualVerification::SlotPutCurrentDefinition),
-                                         0);
-                           }});
+                           {1193, 1194, 1195, 1196, 1197}, untouched});
     const host::CalcConfig::State before = config_->Data();
     const auto kept = [&] {
         EXPECT_EQ(config_->Data().doubles, before.doubles);
@@ -159,7 +156,7 @@ TEST_F(PnRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
                                                   },
                                                   s});
                            },
-                           {2194}, kept, {}, IDOK, {"nan", "1e400", "abc", "0.5 abc"}});
+                           {2194}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
 }
 
 }  // namespace
