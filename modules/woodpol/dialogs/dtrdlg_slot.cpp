@@ -53,8 +53,8 @@ void DTRDLG_Slot::DoDataExchange(CDataExchange* exchange)
     BindPicture(exchange);
     if (exchange->m_bSaveAndValidate) {
         if (mode >= 0) local_.PositionMode = mode;
-        std::vector<double> positions = ReadValueList(exchange, kPositionsEdit, PositionKind(), ListWord::kRefused);
-        std::vector<double> sizes = ReadValueList(exchange, kSizesEdit, kSectionKind, ListWord::kRefused);
+        std::vector<double> positions = ReadValueList(exchange, kPositionsEdit, PositionKind());
+        std::vector<double> sizes = ReadValueList(exchange, kSizesEdit, kSectionKind);
         local_.Positions = std::move(positions);
         local_.Sizes = std::move(sizes);
         local_.Enabled = on ? 1 : 0;
