@@ -1,7 +1,7 @@
-// steeljp's dialogs refuse, in every numeric edit, a text that is no number: the deflection
-// limits and values, the flange length factor, the net-section factors, the stiffener positions,
-// the torsion moment, the manual verification's eleven forces, and the configuration's values
-// and calculation points.
+// steeljp's dialogs refuse, in every numeric edit, a text that is no number: the deflection limits
+// and values, the flange length factor, the net-section factors, the stiffener positions, the
+// torsion moment, the member definition's lengths and factors, the manual verification's eleven
+// forces, and the configuration's values and calculation points.
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/manual_verification_test.h"
@@ -15,6 +15,7 @@
 #include "modules/steeljp/tests/buck_defl_ext_dialog_fixture.h"
 #include "modules/steeljp/tests/calc_config_fixture.h"
 #include "modules/steeljp/tests/manual_verification_fixture.h"
+#include "modules/steeljp/tests/memb_def_dialog_fixture.h"
 
 namespace steeljp_test {
 namespace {
@@ -127,6 +128,11 @@ TEST_F(JpRefusedConfiguration, ValuesAndPointsRefuseWhatIsNoNumber)
                            },
                            {kPositionsEdit}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
 }
+
+using JpRefusedDefinition = MembDefDialogTest;
+
+// The lengths and factors of the member definition: the host gets no definition.
+TEST_F(JpRefusedDefinition, LengthsAndFactorsRefuseWhatIsNoNumber) { ExpectNumbersRefused(0); }
 
 }  // namespace
 }  // namespace steeljp_test

@@ -1,6 +1,6 @@
-// steelno's dialogs refuse, in every numeric edit, a text that is no number: the deflection
-// limits and values, the flange length factor, the typed load level, and the manual
-// verification's forces.
+// steelno's dialogs refuse, in every numeric edit, a text that is no number: the deflection limits
+// and values, the flange length factor, the extended definition's factors, the typed load level,
+// the member definition's lengths and factors, and the manual verification's forces.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "common/codefw/testing/refused_numbers_test.h"
 #include "modules/steelno/definition/steelno_record.h"
 #include "modules/steelno/dialogs/dfldlg_defl_disp_dlg.h"
+#include "modules/steelno/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steelno/dialogs/lledlg_load_level_dlg.h"
 #include "modules/steelno/dialogs/parameter_dialogs.h"
 #include "modules/steelno/tables/steelno_tables.h"
@@ -68,6 +69,16 @@ TEST_F(NsRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
              PlayInTurn([&] { return steelno::RunFlangeLengthDialog(7, nullptr, 0, &Record(), &context_); }, {s});
          },
          {steelno::kDialogProfiles.flangeLength->factorEdit}, kept},
+        {"extended definition",
+         [this](const DialogScript& s) {
+             PlayInTurn(
+                 [&] {
+                     steelno::EXTDLG_ExtDefDlg dialog(nullptr, &Record(), &context_);
+                     return dialog.Run(1);
+                 },
+                 {s});
+         },
+         {1259, 1165, 1166}, kept},
         {"load level",
          [this](const DialogScript& s) {
              PlayInTurn([&] { return steelno::RunLoadLevelDialog(nullptr, &Record(), &context_); }, {s});
@@ -100,6 +111,18 @@ TEST_F(NsRefusedForces, EveryForceRefusesWhatIsNoNumber)
     };
     ExpectNoNumberRefused({"manual verification", [this](const DialogScript& s) { Verify({s}); },
                            {1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1202, 1203}, untouched});
+}
+
+using NsRefusedDefinition = NsMembDefDialogTest;
+
+// The lengths and factors of the member definition, which steelno runs modal: the host gets no
+// definition.
+TEST_F(NsRefusedDefinition, LengthsAndFactorsRefuseWhatIsNoNumber)
+{
+    namespace mbdlg = codefwtest::mbdlg;
+    ExpectNoNumberRefused({"member definition", [this](const DialogScript& s) { Edit({}, {s}); },
+                           {mbdlg::kLengthY, mbdlg::kLengthZ, mbdlg::kCoefY, mbdlg::kCoefZ},
+                           [this] { EXPECT_EQ(StoredCount(), 0u); }});
 }
 
 }  // namespace

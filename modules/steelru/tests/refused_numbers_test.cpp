@@ -1,6 +1,7 @@
 // steelru's dialogs refuse, in every numeric edit, a text that is no number: the flange length
-// factor, the stiffener positions, the limit slenderness of both pages, the manual verification's
-// forces, and the configuration's factors and calculation points.
+// factor, the stiffener positions, the deflection limits, the extended definition's factors, the
+// limit slenderness of both pages, the member definition's lengths and factors, the manual
+// verification's forces, and the configuration's factors and calculation points.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include "common/codefw/module_record.h"
 #include "common/codefw/testing/manual_verification_test.h"
 #include "common/codefw/testing/refused_numbers_test.h"
+#include "common/codeui/deflection_dlg.h"
 #include "common/codeui/stiffeners_dlg.h"
 #include "host/objects/calc_config.h"
 #include "modules/steelru/definition/steelru_record.h"
+#include "modules/steelru/dialogs/extdlg_ext_def_dlg.h"
 #include "modules/steelru/dialogs/lsldlg_limit_slend_dlg.h"
 #include "modules/steelru/dialogs/parameter_dialogs.h"
 #include "modules/steelru/tables/steelru_tables.h"
@@ -82,6 +85,21 @@ TEST_F(RuRefusedNumbers, EveryParameterDialogRefusesWhatIsNoNumber)
              dialog.RunModal();
          },
          {2147}, kept, {}, IDOK, codefwtest::kNoNumberListTexts},
+        {"deflection limits",
+         [this](const DialogScript& s) {
+             const ScriptedDialogs user({s});
+             codeui::DeflectionDlg dialog(*steelru::kDialogProfiles.deflection, nullptr, record_.get(), context_.Get());
+             dialog.Run(1);
+         },
+         {2154, 2157, 2163, 2166, 2172, 2175}, kept,
+         [](const DialogDriver& d) { EXPECT_TRUE(d.SetCheck(2169, BST_CHECKED)); }},
+        {"extended definition",
+         [this](const DialogScript& s) {
+             const ScriptedDialogs user({s});
+             steelru::EXTDLG_ExtDefDlg dialog(nullptr, &Fields(), context_.Get());
+             dialog.Run(1);
+         },
+         {1189, 1190, 1259, 1260}, kept},
         {"limit slenderness, compression", runLimits, {kRuCompressionValue}, limitsKept, {}, IDOK,
          codefwtest::kNoNumberTexts, [](const DialogDriver& d) { return PageWith(d, kRuCompressionValue); }},
         {"limit slenderness, tension", runLimits, {kRuTensionValue}, limitsKept,
@@ -151,6 +169,11 @@ TEST_F(RuRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
                            },
                            {kRuPositionsEdit}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
 }
+
+using RuRefusedDefinition = MembDefDialogTest;
+
+// The lengths and factors of the member definition: the host gets no definition.
+TEST_F(RuRefusedDefinition, LengthsAndFactorsRefuseWhatIsNoNumber) { ExpectNumbersRefused(0); }
 
 }  // namespace
 }  // namespace steelru_test

@@ -1,7 +1,7 @@
-// steeluk's dialogs refuse, in every numeric edit, a text that is no number: the deflection
-// limits and camber, the stiffener positions, the extended definition's ratios and factors, the
-// lateral-torsional-buckling factor, and the manual verification's fifteen forces, two signed
-// end moments and three moment factors.
+// steeluk's dialogs refuse, in every numeric edit, a text that is no number: the deflection limits
+// and camber, the stiffener positions, the extended definition's ratios and factors, the lateral-
+// torsional-buckling factor, the member definition's lengths and factors, and the manual
+// verification's fifteen forces, two signed end moments and three moment factors.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "modules/steeluk/dialogs/buckling_dialogs.h"
 #include "modules/steeluk/dialogs/stfdlg_stiffeners_dlg.h"
 #include "modules/steeluk/dialogs/tests/buckling_dialog_fixture.h"
+#include "modules/steeluk/dialogs/tests/memb_def_dialog_fixture.h"
 #include "modules/steeluk/tests/code_service_fixture.h"
 
 namespace steeluk_test {
@@ -121,6 +122,11 @@ TEST_F(UkRefusedForces, EveryForceAndFactorRefusesWhatIsNoNumber)
                             1211, 1212, 1032, 1028, 1030},
                            untouched});
 }
+
+using UkRefusedDefinition = UkMembDefDialogTest;
+
+// The lengths and factors of the member definition: the host gets no definition.
+TEST_F(UkRefusedDefinition, LengthsAndFactorsRefuseWhatIsNoNumber) { ExpectNumbersRefused(17, {kUkMomentFactorLT}); }
 
 }  // namespace
 }  // namespace steeluk_test

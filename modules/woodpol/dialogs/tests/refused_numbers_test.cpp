@@ -1,7 +1,8 @@
 // woodpol's dialogs refuse, in every numeric edit, a text that is no number: the seven deflection
 // limits and the camber, the extended definition's factors and angle, the built-up member's
-// connector positions, the flange length factor, the manual verification's five forces, and
-// the configuration's values and calculation points.
+// connector positions, the flange length factor, the member definition's lengths and factors, the
+// charring rate, the manual verification's five forces, and the configuration's values and
+// calculation points.
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "common/codefw/testing/refused_numbers_test.h"
 #include "host/objects/calc_config.h"
 #include "modules/woodpol/definition/pn_memb_def_stream.h"
+#include "modules/woodpol/dialogs/firdlg_fire_dlg.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "modules/woodpol/dialogs/tests/parameter_dialog_fixture.h"
+#include "modules/woodpol/dialogs/tests/pn_memb_def_dialog_fixture.h"
 #include "modules/woodpol/dialogs/tests/pn_service_fixture.h"
 
 namespace woodpol_params_test {
@@ -157,6 +160,31 @@ TEST_F(PnRefusedHostData, ForcesConfigurationAndPointsRefuseWhatIsNoNumber)
                                                   s});
                            },
                            {2194}, kept, {}, IDOK, codefwtest::kNoNumberListTexts});
+}
+
+using PnRefusedDefinition = PnMembDefDialogTest;
+
+// The lengths and factors of the member definition: the host gets no definition.
+TEST_F(PnRefusedDefinition, LengthsAndFactorsRefuseWhatIsNoNumber) { ExpectNumbersRefused(17); }
+
+// The user's charring rate of the fire dialog the member definition opens: the definition's copy
+// keeps its rate, which OK of the member definition then hands to the host.
+TEST_F(PnRefusedDefinition, TheCharringRateRefusesWhatIsNoNumber)
+{
+    const auto userRate = [](MembDefRecord& r) {
+        r.FireFlags = woodpol::kFireSpeed;
+        r.Fire_speedval = 0.7;
+    };
+    ExpectNoNumberRefused({"fire resistance",
+                           [&](const DialogScript& s) {
+                               ASSERT_TRUE(Open(userRate));
+                               const platform::ui::ScopedScriptedUser user(
+                                   [&](CDialog& dialog) { s(DialogDriver(dialog)); });
+                               EXPECT_TRUE(Dialog().Press(kPnFireButton));
+                               ASSERT_TRUE(Ok());
+                           },
+                           {woodpol::FIRDLG_FireDlg::kRateEdit},
+                           [this] { EXPECT_DOUBLE_EQ(LastStored().Fire_speedval, 0.7); }});
 }
 
 }  // namespace
