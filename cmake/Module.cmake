@@ -143,12 +143,16 @@ set(CODECHECK_RAN_NO_TEST "\\[  PASSED  \\] 0 tests\\.")
 # GTEST_SHARD_INDEX that reruns it: each process runs every count-th test and LeakSanitizer
 # checks it at exit; GoogleTest's output names a failing case. A shard that ran no test fails
 # (GoogleTest 1.12 has no flag for that), so a count above the number of tests cannot pass.
+# A shard runs its tests in a new order each time (--gtest_shuffle, the seed taken from the
+# clock), so that no test leans on one that ran before it. GoogleTest prints the seed first
+# ("Randomizing tests' orders with a seed of N"): a failing order is rerun with that shard's
+# environment and --gtest_shuffle --gtest_random_seed=N.
 function(codecheck_add_test_shards name count)
   cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     set(test ${name}_shard_${index}_of_${count})
-    add_test(NAME ${test} COMMAND ${name})
+    add_test(NAME ${test} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${test} PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}"
       FAIL_REGULAR_EXPRESSION "${CODECHECK_RAN_NO_TEST}"

@@ -135,9 +135,10 @@ LRESULT BucklingDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 
+// A value refused elsewhere in the dialog stops the case from acting until it is mended.
 LRESULT BucklingDlg::OnPictureSelect()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return 0;
     EnableCoefficientEdits();
     if (OnSelectBucklingType() == 0) UpdateData(FALSE);
     return 0;
@@ -149,9 +150,10 @@ LRESULT BucklingDlg::OnPictureDblClk()
     return 0;
 }
 
+// 1 also when a value was refused: nothing is stored and the controls stay as typed.
 int BucklingDlg::OnSelectBucklingType()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return 1;
     TransferData(1);
     if (codefw::ChoosesPoints(working_->Parts(), static_cast<int>(Subject()))) {
         RunPointsEditor();
@@ -173,7 +175,7 @@ void BucklingDlg::EndForTool()
 
 void BucklingDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TransferData(1);
     CopyToCaller();
     CDialog::OnOK();

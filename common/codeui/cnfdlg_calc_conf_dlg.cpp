@@ -52,9 +52,9 @@ void CNFDLG_CalcConfDlg::DoDataExchange(CDataExchange* exchange)
     if (Has(profile_.countSpin)) DDX_Control(exchange, profile_.countSpin, countSpin_);
     // The edit objects first, so that even the first exchange shows the values through the units.
     DDX_Control(exchange, profile_.value2Edit, value2Edit_);
-    DDX_UnitValue(exchange, profile_.value2Edit, value2_);
+    DDX_FiniteUnitValue(exchange, profile_.value2Edit, value2_);
     DDX_Control(exchange, profile_.value1Edit, value1Edit_);
-    DDX_UnitValue(exchange, profile_.value1Edit, value1_);
+    DDX_FiniteUnitValue(exchange, profile_.value1Edit, value1_);
     ExchangeChecks(exchange, false);
     DDX_Radio(exchange, profile_.choiceRadio, option13Choice_);
     if (Has(profile_.entryCombo)) DDX_Control(exchange, profile_.entryCombo, entries_);

@@ -68,7 +68,7 @@ void DeflectionDlg::DoDataExchange(CDataExchange* exchange)
         DDX_Check(exchange, limit.check, limitOn_[At(limit.subject)]);
     for (const codefw::DeflectionLimitControls& limit : profile_.limits) {
         DDX_Control(exchange, limit.edit, limitEdits_[At(limit.subject)]);
-        DDX_UnitValue(exchange, limit.edit, limitValue_[At(limit.subject)]);
+        DDX_FiniteUnitValue(exchange, limit.edit, limitValue_[At(limit.subject)]);
     }
     DDX_Control(exchange, profile_.unit1, unitLabel1_);
     DDX_Control(exchange, profile_.unit2, unitLabel2_);
@@ -76,9 +76,9 @@ void DeflectionDlg::DoDataExchange(CDataExchange* exchange)
     if (profile_.optionCheck != 0) DDX_Check(exchange, profile_.optionCheck, deflOption_);
     moduleui::DDX_RadioKept(exchange, profile_.choiceRadio, deflCheckExtra_);
     DDX_Control(exchange, profile_.value1, deflEdit1_);
-    DDX_UnitValue(exchange, profile_.value1, deflValue1_);
+    DDX_FiniteUnitValue(exchange, profile_.value1, deflValue1_);
     DDX_Control(exchange, profile_.value2, deflEdit2_);
-    DDX_UnitValue(exchange, profile_.value2, deflValue2_);
+    DDX_FiniteUnitValue(exchange, profile_.value2, deflValue2_);
 }
 
 // Every switch shows as set for any nonzero value and is stored as 0 or 1.
@@ -133,16 +133,18 @@ BOOL DeflectionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return CTRL_CDialog::OnCommand(wParam, lParam);
 }
 
+// A refused value stays on screen to be mended, and the switch as it was.
 void DeflectionDlg::OnDeflCheckClicked()
 {
-    UpdateData(TRUE);
+    if (!ReadForClick(profile_.checkSwitch)) return;
     EnableLimitControls();
     UpdateData(FALSE);
 }
 
+// A value that is no finite number keeps the dialog open with nothing stored.
 void DeflectionDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TransferData(1);
     if (record_ != nullptr) Deliver(*record_);
     CDialog::OnOK();

@@ -51,7 +51,7 @@ void FlangeLengthDlg::DoDataExchange(CDataExchange* exchange)
 {
     CTRL_CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, profile_.factorEdit, factorEdit_);
-    DDX_UnitValue(exchange, profile_.factorEdit, factor_);
+    DDX_FiniteUnitValue(exchange, profile_.factorEdit, factor_);
     moduleui::DDX_PictureMenu(exchange, menu_, initialised_ != 0, selection_);
 }
 
@@ -115,9 +115,10 @@ LRESULT FlangeLengthDlg::OnPictureDblClk(WPARAM, LPARAM)
     return 0;
 }
 
+// A factor that is no finite number keeps the dialog open with nothing stored.
 void FlangeLengthDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TransferData(1);
     CopyToCaller();
     CDialog::OnOK();

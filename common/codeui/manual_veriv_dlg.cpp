@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
+#include "common/moduleui/kept_on_refusal.h"
 #include "platform/ui/data_exchange.h"
 
 namespace codeui {
@@ -63,14 +64,17 @@ int ManualVerivDlg::Run()
     return EndCode(CTRL_CDialog::Run(1));
 }
 
+// A force that is no finite number is refused, and every force keeps what it held.
 void ManualVerivDlg::DoDataExchange(CDataExchange* exchange)
 {
+    const moduleui::KeptOnRefusal kept(exchange, forceValues_);
     CTRL_CDialog::DoDataExchange(exchange);
     for (std::size_t i = 0; i < EditCount(); ++i) {
         const int id = kFirstForceEdit + static_cast<int>(i);
-        DDX_UnitValue(exchange, id, forceValues_[i]);
+        DDX_FiniteUnitValue(exchange, id, forceValues_[i]);
         DDX_Control(exchange, id, edits_[i]);
     }
+    ExchangeOwnFields(exchange);
 }
 
 BOOL ManualVerivDlg::OnInitDialog()

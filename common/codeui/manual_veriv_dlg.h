@@ -115,7 +115,10 @@ protected:
     virtual bool ReadOwnConfig(HostDataStream* stream, codefw::CalcConfigRecord& config);
     virtual void WriteOwnConfig(modulecore::StreamWriter& writer, const codefw::CalcConfigRecord& config);
 
-    void DoDataExchange(CDataExchange* exchange) override;
+    void DoDataExchange(CDataExchange* exchange) final;
+    // A module's own fields, exchanged after the framework's forces; a refusal here too keeps
+    // every force as it was.
+    virtual void ExchangeOwnFields(CDataExchange* /*exchange*/) {}
 
     codefw::ModuleContext* Context() const { return context_; }
     HWND ParentWindow() const { return parentWindow_; }

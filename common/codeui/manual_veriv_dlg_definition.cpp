@@ -65,7 +65,11 @@ void ManualVerivDlg::OnDefinitionSelected()
     const auto id =
         static_cast<LONG>(SendDlgItemMessage(kDefinitionCombo, CB_GETITEMDATA, static_cast<WPARAM>(selected)));
     if (id == currentDefinition_) return;
-    UpdateData(TRUE);
+    // A force refused keeps the shown definition, so nothing typed is lost.
+    if (!UpdateData(TRUE)) {
+        SelectShownEntry();
+        return;
+    }
     const bool afterLoad = profile_.showsOnlyLoadedChoice;
     if (!afterLoad) currentDefinition_ = id;
     platform::ComPtr<IQDsnMembDefData> data;

@@ -59,6 +59,7 @@ void PNTDLG_CalcPointsDlg::DoDataExchange(CDataExchange* exchange)
     for (std::size_t i = 0; i < pointOptions_.size(); ++i)
         DDX_Check(exchange, kFirstOptionCheck + static_cast<int>(i), pointOptions_[i]);
     DDX_Radio(exchange, kModeRadio, positionMode_);
+    DDV_FiniteList(exchange, kPositionsEdit, PositionScale());
 }
 
 BOOL PNTDLG_CalcPointsDlg::OnInitDialog()
@@ -116,8 +117,8 @@ void PNTDLG_CalcPointsDlg::ParsePositions(const std::string& text, std::vector<d
         std::string token = NextToken(rest);
         for (char& c : token)
             if (c == ',') c = '.';
+        // The exchange refused what gives no finite value; none reaches the point list.
         const double stored = platform::text::AToF(token.c_str()) * scale;
-        // No infinity or NaN reaches the point list.
         positions.push_back(std::isfinite(stored) ? stored : 0.0);
     }
 }

@@ -35,6 +35,7 @@ void StiffenersDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, profile_.positionsEdit, positionsEdit_);
     DDX_Radio(exchange, profile_.lengthsRadio, relativeChoice_);
     if (profile_.optionCheck != 0) DDX_Check(exchange, profile_.optionCheck, stiffenerOption_);
+    DDV_FiniteList(exchange, profile_.positionsEdit, PositionScale(relativeChoice_ != 0));
 }
 
 double StiffenersDlg::PositionScale(bool relative)
@@ -118,9 +119,10 @@ LRESULT StiffenersDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CTRL_CDialog::WindowProc(message, wParam, lParam);
 }
 
+// A position that is no finite number keeps the dialog open with nothing stored.
 void StiffenersDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TransferData(1);
     if (record_ != nullptr) Deliver(*record_);
     CDialog::OnOK();

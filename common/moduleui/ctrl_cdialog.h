@@ -62,8 +62,16 @@ public:
     void DDX_UnitValue(CDataExchange* exchange, int controlId, double& value);
     // As DDX_UnitValue, for a field that takes only a number: a text that does not read as one
     // finite number (blanks around it allowed), or a value that is not finite in the unit, is
-    // refused with the framework's message and the value stays.
+    // refused with the framework's message and the value stays. A unit field without a unit
+    // service shows nothing and keeps its value, so its empty text is no refusal.
     void DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value);
+    // A list edit whose numbers the dialog reads itself (modulecore's blank-separated lists, ","
+    // a decimal point): a value that is no finite number times scale is refused as above.
+    void DDV_FiniteList(CDataExchange* exchange, int controlId, double scale);
+    // The controls into the dialog's values for a click on check box checkId. When a value is
+    // refused the click is undone (the box shows what it showed before), so that nothing it
+    // switches hides the text still to be mended: false.
+    bool ReadForClick(int checkId);
     // A typed value with "," read as a decimal point as the policy says (every one, or the first).
     std::string TypedNumber(const std::string& typed) const;
     // The framework's message that a number was expected, then the exchange fails.

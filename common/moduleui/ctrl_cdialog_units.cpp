@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/modulecore/number_lists.h"
 #include "common/moduleui/ctrl_cdialog.h"
 #include "platform/com/cocreate.h"
 #include "platform/text/text.h"
@@ -22,6 +23,11 @@ bool ReadsAsFiniteNumber(const char* text)
     if (end == text || !std::isfinite(parsed)) return false;
     while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
     return *end == '\0';
+}
+
+bool IsBlankText(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 
 // The typed text with "," read as a decimal point as the policy says: every one, or the first.
@@ -111,17 +117,39 @@ void CTRL_CDialog::DDX_UnitValue(CDataExchange* exchange, int controlId, double&
     ::SetWindowText(control, text.c_str());
 }
 
+// Without a unit service a unit field shows nothing and keeps its value: its empty text is then
+// none of the user's.
 void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value)
 {
     if (exchange->m_bSaveAndValidate) {
         CString text;
-        CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
+        const HWND control = exchange->PrepareEditCtrl(controlId);
+        CWnd::FromHandle(control)->GetWindowText(text);
+        int kind = 0;
+        const bool unitField =
+            dynamic_cast<CEdit*>(CWnd::FromHandlePermanent(control)) != nullptr && FindUnitType(controlId, kind);
+        if (unitField && IsBlankText(text.Str()) && GetUnitService() == nullptr) return;
         if (!ReadsAsFiniteNumber(TypedNumber(text.Str()).c_str())) RefuseNumber(exchange);
     }
     double exchanged = value;
     DDX_UnitValue(exchange, controlId, exchanged);
     if (exchange->m_bSaveAndValidate && !std::isfinite(exchanged)) RefuseNumber(exchange);
     value = exchanged;
+}
+
+void CTRL_CDialog::DDV_FiniteList(CDataExchange* exchange, int controlId, double scale)
+{
+    if (!exchange->m_bSaveAndValidate) return;
+    CString text;
+    CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
+    if (!modulecore::IsFiniteList(text.Str(), scale)) RefuseNumber(exchange);
+}
+
+bool CTRL_CDialog::ReadForClick(int checkId)
+{
+    if (UpdateData(TRUE)) return true;
+    CheckDlgButton(checkId, IsDlgButtonChecked(checkId) != BST_UNCHECKED ? BST_UNCHECKED : BST_CHECKED);
+    return false;
 }
 
 HostUnitService* CTRL_CDialog::GetUnitService()

@@ -44,8 +44,8 @@ void DetailCheckPage::SetPicture(int bitmapId)
 BOOL DetailCheckPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == checkId_ && HIWORD(wParam) == BN_CLICKED) {
-        UpdateData(TRUE);
-        if (CWnd* parent = GetParent()) parent->SendMessage(kDetailPageChanged);
+        if (ReadForClick(checkId_))
+            if (CWnd* parent = GetParent()) parent->SendMessage(kDetailPageChanged);
         return TRUE;
     }
     return CTRL_CDialog::OnCommand(wParam, lParam);
@@ -81,7 +81,7 @@ std::string DetailCheckPage::ValueListText(const std::vector<double>& values, in
     return text;
 }
 
-std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word)
+std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int edit, int kind)
 {
     const double factor = kind <= kDimensionless ? 1.0 : UnitScale(kind);
     CString text;
@@ -91,7 +91,7 @@ std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int 
         const std::string typed = TypedNumber(token);
         const char* end = nullptr;
         const double value = platform::text::StrToD(typed.c_str(), &end) * factor;
-        if ((end == typed.c_str() && word == ListWord::kRefused) || !std::isfinite(value)) RefuseNumber(exchange);
+        if (end == typed.c_str() || !std::isfinite(value)) RefuseNumber(exchange);
         values.push_back(value);
     }
     return values;

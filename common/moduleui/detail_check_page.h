@@ -60,13 +60,11 @@ protected:
     std::string ValueListText(const std::vector<double>& values, int kind);
     // A list of plain numbers: no unit, not even the dimensionless kind's format.
     static constexpr int kPlainList = -1;
-    // What a list token that does not start with a number gives.
-    enum class ListWord { kZero, kRefused };
     // The numbers of an edit's list (blanks separate them, "," read as the policy says), each
     // times what 1 of kind is stored as (1 for kDimensionless, kPlainList or a unit the host
-    // cannot scale). The edit has the focus when it refuses.
-    // A token that gives no finite value, or a word when words are refused, refuses the exchange.
-    std::vector<double> ReadValueList(CDataExchange* exchange, int edit, int kind, ListWord word = ListWord::kZero);
+    // cannot scale). A token that does not start with a number or gives no finite value refuses
+    // the exchange, the edit having the focus.
+    std::vector<double> ReadValueList(CDataExchange* exchange, int edit, int kind);
 
     template <class Part, std::size_t N>
     void RegisterUnitFields(const DetailUnitField<Part> (&fields)[N])

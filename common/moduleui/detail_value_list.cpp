@@ -25,4 +25,11 @@ std::string FormatPlainNumber(double value) { return platform::text::Format("%.1
 
 double ReadPlainNumber(const std::string& token) { return platform::text::StrToD(token.c_str(), nullptr); }
 
+bool StartsWithNumber(const std::string& token)
+{
+    const char* end = nullptr;
+    platform::text::StrToD(token.c_str(), &end);
+    return end != token.c_str();
+}
+
 }  // namespace moduleui

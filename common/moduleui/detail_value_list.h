@@ -12,5 +12,7 @@ std::vector<std::string> SplitListText(const std::string& text);
 std::string FormatPlainNumber(double value);
 // The leading number of a token ("." is the decimal point); 0 when it starts with none.
 double ReadPlainNumber(const std::string& token);
+// Whether a token starts with a number ("." the decimal point).
+bool StartsWithNumber(const std::string& token);
 
 }  // namespace moduleui

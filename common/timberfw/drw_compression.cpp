@@ -28,7 +28,7 @@ DRW_Compression::DRW_Compression(const LangDllHolder* holder, EC5_TransCompInput
 void DRW_Compression::DoDataExchange(CDataExchange* exchange)
 {
     DRW_FieldPage::DoDataExchange(exchange);
-    ExchangeFields(exchange);
+    ExchangeFields(exchange, true);
     BindPicture(exchange);
     EnableControls(kWhenOn, local_.Enabled);
     EnableControls(kNever, false);

@@ -33,7 +33,7 @@ BOOL DRW_Cut::OnInitDialog()
 void DRW_Cut::DoDataExchange(CDataExchange* exchange)
 {
     DRW_FieldPage::DoDataExchange(exchange);
-    ExchangeFields(exchange);
+    ExchangeFields(exchange, true);
     DDX_Radio(exchange, kRightAngledRadio, local_.Case);
     BindPicture(exchange);
     EnableControls(kCutWhenOn, local_.Enabled);

@@ -118,8 +118,7 @@ void DRW_Main::InsertTabs()
 
 void DRW_Main::ShowPage(int index) { moduleui::ShowDetailPage(pages_, index); }
 
-// A page that refuses a value is stored as it stands.
-void DRW_Main::CollectPages() { static_cast<void>(moduleui::ReadDetailPages(pages_)); }
+bool DRW_Main::CollectPages() { return moduleui::ReadDetailPages(pages_); }
 
 BOOL DRW_Main::OnCommand(WPARAM wParam, LPARAM lParam)
 {
@@ -152,10 +151,11 @@ LRESULT DRW_Main::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void DRW_Main::OnPageChanged() { moduleui::EnableDetailCalculate(*this, drw::kCalculate, pages_); }
 
-// Written back as it stands, without validation or a calculation.
+// Written back as it stands, without validation or a calculation; a page that refused a value
+// keeps the dialog open, so that nothing typed on it is lost.
 void DRW_Main::OnStore()
 {
-    CollectPages();
+    if (!CollectPages()) return;
     *input_ = copy_;
     OnOK();
 }

@@ -2,8 +2,9 @@
 // perpendicular to the grain, openings, notch) on a tab control, over a working copy of the
 // holder's input.
 // Calculate validates the copy by the module's checks, writes it back, runs the checks and hands
-// the results object to the host (a refusal of either is shown instead); the store command writes the copy back as it stands and closes; closing otherwise
-// writes nothing.
+// the results object to the host (a refusal of either is shown instead); the store command writes
+// the copy back as it stands and closes; closing otherwise writes nothing. A value a page refuses
+// stops Calculate and the store command alike, with the dialog open.
 #pragma once
 
 #include <memory>
@@ -54,8 +55,9 @@ private:
     void CreatePages();
     void InsertTabs();
     void ShowPage(int index);
-    // Every page's controls into the working copy.
-    void CollectPages();
+    // Every page's controls into the working copy; false when a page refused a value (its part
+    // of the copy keeps what it held).
+    bool CollectPages();
     void OnCalculate();
     void OnStore();
     void OnPageChanged();

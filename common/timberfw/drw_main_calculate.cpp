@@ -18,10 +18,15 @@ constexpr LONG kRecalculatedResults = 1;
 
 }  // namespace
 
+// A value a page refused stops here: its message was shown, and the checks never run on values
+// no longer on screen.
 void DRW_Main::OnCalculate()
 {
     BeginWaitCursor();
-    CollectPages();
+    if (!CollectPages()) {
+        EndWaitCursor();
+        return;
+    }
     const int invalid =
         checks_ ? checks_->DetailChecks_Validate(copy_) : DetailInputMessage(copy_, context_.HostData());
     if (invalid != 0) {

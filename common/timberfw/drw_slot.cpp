@@ -1,5 +1,7 @@
 #include "common/timberfw/drw_slot.h"
 
+#include <cmath>
+
 #include "common/timberfw/drw_ids.h"
 #include "common/moduleui/detail_value_list.h"
 #include "common/moduleui/kept_on_refusal.h"
@@ -39,14 +41,19 @@ BOOL DRW_Slot::OnInitDialog()
     return result;
 }
 
-std::vector<double> DRW_Slot::ReadList(CDataExchange*, int edit, int kind)
+// A token that starts with no number, or gives no finite value, is refused.
+std::vector<double> DRW_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
 {
     CString text;
-    GetDlgItemText(edit, text);
+    CWnd::FromHandle(exchange->PrepareEditCtrl(edit))->GetWindowText(text);
     std::vector<double> values;
     const bool plain = kind < 0 || GetUnitService() == nullptr;
-    for (const std::string& token : moduleui::SplitListText(text.Str()))
-        values.push_back(plain ? moduleui::ReadPlainNumber(token) : ParseValueWithUnit(kind, token));
+    for (const std::string& token : moduleui::SplitListText(text.Str())) {
+        if (!moduleui::StartsWithNumber(token)) RefuseNumber(exchange);
+        const double value = plain ? moduleui::ReadPlainNumber(token) : ParseValueWithUnit(kind, token);
+        if (!std::isfinite(value)) RefuseNumber(exchange);
+        values.push_back(value);
+    }
     return values;
 }
 

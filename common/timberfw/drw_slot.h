@@ -32,8 +32,8 @@ protected:
     // The member length, which the page shows disabled. The framework's: a plain number both ways.
     virtual void ExchangeMemberLength(CDataExchange* exchange);
     // The numbers of a list edit in kind (kPlainList: plain numbers), for the positions, sizes and
-    // a module's own lists. The framework's: "." is the decimal point, a token without a leading
-    // number gives 0.
+    // a module's own lists. The framework's: "." is the decimal point; a token without a leading
+    // number, or one that gives no finite value, is refused.
     virtual std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
     // Relative positions are plain numbers (kPlainList); positions in metres are lengths.
     int PositionKind(int mode) const;

@@ -20,6 +20,15 @@
 
 namespace codefwtest {
 
+// Nothing reached the host's verification: its forces are still forces and no definition was
+// made current (the last step of what OK writes).
+inline void ExpectVerificationUntouched(host::ManualVerification& verification,
+                                        const host::ManualForces::Values& forces)
+{
+    EXPECT_EQ(verification.Forces()->Data(), forces);
+    EXPECT_EQ(verification.Log().CountOf(host::ManualVerification::SlotPutCurrentDefinition), 0);
+}
+
 // LoadRecord puts a record into a definition the service made.
 template <class ServiceTest, class Record, HRESULT (*LoadRecord)(IQDsnMembDef*, const Record&)>
 class ManualVerificationTest : public ServiceTest {

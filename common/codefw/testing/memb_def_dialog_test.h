@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/codefw/testing/dialog_test_support.h"
+#include "common/codefw/testing/refused_numbers_test.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/member_def_dialog.h"
 #include "hostapi/iqdsn_memb_def.h"
@@ -159,6 +161,22 @@ protected:
         EXPECT_FALSE(IsWindow(dialog_));
         ASSERT_EQ(StoredCount(), 1u);
         EXPECT_EQ(LastStored(), before_);
+    }
+
+    // Each numeric edit (the framework's lengths and factors and those the module names) refuses
+    // a text that is no number on a dialog opened for ownerId on a definition changed by edit:
+    // OK shows the framework's message, the dialog stays and the host gets no definition.
+    void ExpectNumbersRefused(LONG ownerId, const std::vector<int>& own = {}, const RecordEdit& edit = {})
+    {
+        std::vector<int> edits = {mbdlg::kLengthY, mbdlg::kLengthZ, mbdlg::kCoefY, mbdlg::kCoefZ};
+        edits.insert(edits.end(), own.begin(), own.end());
+        ExpectNoNumberRefused({"member definition",
+                               [&](const DialogScript& script) {
+                                   ASSERT_TRUE(OpenWindow(edit, ownerId, 0));
+                                   script(Dialog());
+                                   if (IsWindow(dialog_)) DestroyWindow(dialog_);
+                               },
+                               edits, [this] { EXPECT_EQ(StoredCount(), 0u); }});
     }
 
     HWND dialog_{};

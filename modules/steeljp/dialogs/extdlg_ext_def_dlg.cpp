@@ -37,7 +37,7 @@ void EXTDLG_ExtDefDlg::DoDataExchange(CDataExchange* exchange)
     CTRL_CDialog::DoDataExchange(exchange);
     for (std::size_t i = 0; i < kFactorCount; ++i) {
         DDX_Control(exchange, kFactorEdits[i], factorEdits_[i]);
-        DDX_UnitValue(exchange, kFactorEdits[i], factors_[i]);
+        DDX_FiniteUnitValue(exchange, kFactorEdits[i], factors_[i]);
     }
     DDX_Check(exchange, kEccentricityCheck, eccentricity_);
     DDX_Check(exchange, kPipeCheck, isPipe_);
@@ -60,10 +60,11 @@ void EXTDLG_ExtDefDlg::TransferData(int direction)
     isPipe_ = record.isPipe != 0 ? 1 : 0;
 }
 
-// A factor that is not above 0 (zero, negative, or a text that reads as 0) means no reduction.
+// A factor that is not above 0 (zero or negative) means no reduction; a text that is no finite
+// number keeps the dialog open with nothing stored.
 void EXTDLG_ExtDefDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TransferData(1);
     if (callerRecord_ != nullptr) {
         for (double* factor : Factors(*callerRecord_))

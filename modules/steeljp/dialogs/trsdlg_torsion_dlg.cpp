@@ -26,7 +26,7 @@ void TRSDLG_TorsionDlg::ExchangeValue(CDataExchange* exchange, int editId, doubl
 {
     const CWnd* control = GetDlgItem(editId);
     const bool shownOnly = exchange->m_bSaveAndValidate && control && !control->IsWindowEnabled();
-    if (!shownOnly) DDX_UnitValue(exchange, editId, value);
+    if (!shownOnly) DDX_FiniteUnitValue(exchange, editId, value);
     DDX_Control(exchange, editId, edit);
 }
 

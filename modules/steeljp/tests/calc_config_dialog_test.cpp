@@ -11,6 +11,7 @@
 #include "common/codeui/pntdlg_calc_points_dlg.h"
 #include "modules/steeljp/tables/steeljp_tables.h"
 #include "modules/steeljp/tests/calc_config_fixture.h"
+#include "platform/ui/ui_records.h"
 
 namespace steeljp_test {
 namespace {
@@ -237,23 +238,30 @@ TEST_F(CalcConfigDialogs, SwitchingToAbsoluteReadsTheTextAsLengths)
     EXPECT_EQ(HostLong(12), 1);
 }
 
+// A text that is no number or no finite length keeps the points dialog open with the points as
+// they were; an empty text is no point.
 TEST_F(CalcConfigDialogs, PositionTextsThatAreNoNumbersOrNothing)
 {
     const struct {
         const char* typed;
+        bool refused;
         std::vector<double> stored;
     } cases[] = {
-        {"abc 0.5", {0.0, 0.5}},
-        {"0.2x  1e999", {0.2, 0.0}},  // an infinite length is no position
-        {"", {}},
-        {"   ", {}},
+        {"abc 0.5", true, {0.1}},
+        {"0.2  1e999", true, {0.1}},  // an infinite length is no position
+        {"0.2  nan", true, {0.1}},
+        {"", false, {}},
+        {"   ", false, {}},
     };
     for (const auto& c : cases) {
         config_->Data().points = {0.1};
         ASSERT_EQ(Edit(OpenPointsThen(true),
                        [&](const DialogDriver& d) {
                            EXPECT_TRUE(d.Type(kPositionsEdit, c.typed));
+                           platform::ui::ClearUiRecords();
                            EXPECT_TRUE(d.Ok());
+                           EXPECT_EQ(platform::ui::MessageBoxes().size(), c.refused ? 1u : 0u) << '"' << c.typed << '"';
+                           if (IsWindow(d.Dialog()) != FALSE) d.Cancel();
                        }),
                   1);
         EXPECT_EQ(config_->Data().points, c.stored) << '"' << c.typed << '"';

@@ -46,8 +46,7 @@ TEST_F(ExtDialog, OpensWithTheRecordsValues)
     EXPECT_EQ(record_, before);  // OK without changes writes the same values
 }
 
-// A factor that is not above 0 means no reduction; a text that reads as no number gives 0.0
-// from the unit service and so 1.0 as well. Either decimal mark is read.
+// A factor that is not above 0 means no reduction. Either decimal mark is read.
 TEST_F(ExtDialog, FactorsNotAbove0AreStoredAs1)
 {
     struct Case {
@@ -57,7 +56,7 @@ TEST_F(ExtDialog, FactorsNotAbove0AreStoredAs1)
     };
     const Case cases[] = {
         {kNetArea, "0", 1.0},        {kNetArea, "-0.5", 1.0},      {kNetArea, "0.8", 0.8},
-        {kNetModulusY, "abc", 1.0},  {kNetModulusY, "0,9", 0.9},   {kNetModulusZ, "-2", 1.0},
+        {kNetModulusY, "0,9", 0.9},  {kNetModulusZ, "-2", 1.0},
         {kNetModulusZ, "0.65", 0.65},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,15 @@ constexpr int kFirstStaticOptional = 4;  // tension kinds 4..6 have no limit und
 bool IsValueFocus(WPARAM wParam, int edit) { return LOWORD(wParam) == edit && HIWORD(wParam) == EN_SETFOCUS; }
 bool IsClick(WPARAM wParam, int button) { return LOWORD(wParam) == button && HIWORD(wParam) == BN_CLICKED; }
 
+// The kind's button is checked, and nothing typed is read or shown again: the value edit that
+// takes the focus may hold a text still to be mended.
+void ChooseKind(CWnd& page, int radio, int& kindChoice, int kind)
+{
+    kindChoice = kind;
+    CDataExchange exchange(&page, FALSE);
+    DDX_Radio(&exchange, radio, kindChoice);
+}
+
 }  // namespace
 
 LSLDLG_Compression::LSLDLG_Compression(CWnd* parent, codefw::ModuleContext* context, LimitSlendCompression* part)
@@ -30,7 +39,7 @@ void LSLDLG_Compression::DoDataExchange(CDataExchange* exchange)
     CTRL_CDialog::DoDataExchange(exchange);
     DDX_Radio(exchange, kKindRadio, kind_);
     DDX_Control(exchange, kValueEdit, valueEdit_);
-    DDX_UnitValue(exchange, kValueEdit, copy_.value);
+    DDX_FiniteUnitValue(exchange, kValueEdit, copy_.value);
 }
 
 BOOL LSLDLG_Compression::OnInitDialog()
@@ -46,9 +55,7 @@ BOOL LSLDLG_Compression::OnInitDialog()
 BOOL LSLDLG_Compression::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (IsValueFocus(wParam, kValueEdit)) {
-        UpdateData(TRUE);
-        kind_ = static_cast<int>(kCompressionUserKind);
-        UpdateData(FALSE);
+        ChooseKind(*this, kKindRadio, kind_, static_cast<int>(kCompressionUserKind));
         return TRUE;
     }
     return CTRL_CDialog::OnCommand(wParam, lParam);
@@ -76,7 +83,7 @@ void LSLDLG_Tension::DoDataExchange(CDataExchange* exchange)
     DDX_Radio(exchange, kKindRadio, kind_);
     DDX_Radio(exchange, kDynamicRadio, loadIndex_);
     DDX_Control(exchange, kValueEdit, valueEdit_);
-    DDX_UnitValue(exchange, kValueEdit, copy_.value);
+    DDX_FiniteUnitValue(exchange, kValueEdit, copy_.value);
 }
 
 BOOL LSLDLG_Tension::OnInitDialog()
@@ -101,19 +108,18 @@ void LSLDLG_Tension::FillKindTexts(int loadIndex)
     }
 }
 
+// A refused value stays on screen to be mended; the kinds still follow the loads chosen.
 void LSLDLG_Tension::OnLoadChosen(int loadIndex)
 {
-    UpdateData(TRUE);
+    const bool read = UpdateData(TRUE) != FALSE;
     FillKindTexts(loadIndex);
-    UpdateData(FALSE);
+    if (read) UpdateData(FALSE);
 }
 
 BOOL LSLDLG_Tension::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (IsValueFocus(wParam, kValueEdit)) {
-        UpdateData(TRUE);
-        kind_ = static_cast<int>(kTensionUserKind);
-        UpdateData(FALSE);
+        ChooseKind(*this, kKindRadio, kind_, static_cast<int>(kTensionUserKind));
         return TRUE;
     }
     if (IsClick(wParam, kDynamicRadio)) OnLoadChosen(0);

@@ -45,7 +45,6 @@ TEST_F(StiffenersDialog, TypedTextIsStoredAsTheList)
         {"0.5  1.25  3", {0.5, 1.25, 3.0}},
         {"", {}},          // an empty text is no stiffener, not one at 0
         {"  2.5 ", {2.5}}, // nor does a trailing blank add one
-        {"x 4", {0.0, 4.0}},
     };
     for (const auto& c : cases) {
         Fields().StiffenerList = {9.0};

@@ -85,9 +85,8 @@ MVDLG_ManualVerivDlg::MVDLG_ManualVerivDlg(HWND parentWindow, codefw::ModuleCont
 
 MembDefRecord& MVDLG_ManualVerivDlg::Fields() { return MvFields(Definition()); }
 
-void MVDLG_ManualVerivDlg::DoDataExchange(CDataExchange* exchange)
+void MVDLG_ManualVerivDlg::ExchangeOwnFields(CDataExchange* exchange)
 {
-    ManualVerivDlg::DoDataExchange(exchange);
     std::size_t next = 0;
     for (const MvForceEdit& e : kMvMoreForceEdits) {
         DDX_Control(exchange, e.id, moreEdits_[next++]);

@@ -28,7 +28,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    void DoDataExchange(CDataExchange* exchange) override;
+    void ExchangeOwnFields(CDataExchange* exchange) override;
     int RunPictureDialog(int controlId) override;
     // Command 1973: the host checks the section with the data it holds.
     void OnConfiguration() override;

@@ -10,6 +10,7 @@
 #include "common/modulecore/testing/registration_facts.h"
 #include "common/modulecore/testing/registry_reader.h"
 #include "hostapi/iqdsn_client.h"
+#include "platform/com/classfactory.h"
 #include "modules/woodeu/tests/eu5_builds.h"
 #include "platform/com/comptr.h"
 
@@ -54,16 +55,27 @@ protected:
             EXPECT_EQ(ProgIdClass(cls.viProgId), cls.clsid) << cls.viProgId;
         }
     }
-    // The host's discovery: the code object of the entry's "GUID", made through the COM runtime.
-    static void ExpectCodeObjectFound(const RegistrationFacts& facts)
+    // The host's discovery: the code object of the entry's "GUID", made by the class server of
+    // the module the registry names for it (the callers check that path). Not through the COM
+    // runtime, which keeps every server it loads for the rest of the process: the neighbour this
+    // test loads is gone again when it ends, and a later test of the process sees no module of
+    // the neighbour's name.
+    static void ExpectCodeObjectFound(const RegistrationFacts& facts, DllGetClassObjectFn server)
     {
         const auto guid = ReadString(HKEY_LOCAL_MACHINE, facts.entry, "GUID");
         ASSERT_TRUE(guid) << facts.entry;
         CLSID clsid{};
         ASSERT_TRUE(platform::ParseGuid(*guid, clsid));
+        platform::ComPtr<IClassFactory> factory;
+        ASSERT_EQ(server(clsid, IID_IClassFactory, factory.OutVoid()), S_OK) << facts.entry;
         platform::ComPtr<IQDsnClient> code;
-        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, code.OutVoid()), S_OK);
+        EXPECT_EQ(factory->CreateInstance(nullptr, IQDsnClient::iid, code.OutVoid()), S_OK);
         EXPECT_TRUE(code) << facts.entry;
+    }
+    void ExpectOwnCodeObjectFound() const { ExpectCodeObjectFound(Own::kFacts, this->Exports().getClassObject); }
+    void ExpectNeighbourCodeObjectFound() const
+    {
+        ExpectCodeObjectFound(Neighbour::kFacts, neighbour_.Exports().getClassObject);
     }
     std::string ClassServer(const RegistrationFacts& facts) const
     {
@@ -88,8 +100,8 @@ TYPED_TEST_P(Eu5BesideContract, EachEntryStaysThroughTheOthersRegistration)
               TestFixture::Neighbour::kFacts.typeLibName);
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, TestFixture::Own::kFacts.typeLibKey, nullptr),
               TestFixture::Own::kFacts.typeLibName);
-    this->ExpectCodeObjectFound(TestFixture::Neighbour::kFacts);
-    this->ExpectCodeObjectFound(TestFixture::Own::kFacts);
+    this->ExpectNeighbourCodeObjectFound();
+    this->ExpectOwnCodeObjectFound();
 }
 
 // The ProgIDs they share follow the last registration, whichever build it was.
@@ -128,14 +140,14 @@ TYPED_TEST_P(Eu5BesideContract, RemovingOneLeavesTheOther)
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, TestFixture::Own::kFacts.entry));
     ExpectDiscoveryEntry(TestFixture::Neighbour::kFacts);
     EXPECT_EQ(this->ClassServer(TestFixture::Neighbour::kFacts), RealPathOf(this->neighbour_.Path()));
-    this->ExpectCodeObjectFound(TestFixture::Neighbour::kFacts);
+    this->ExpectNeighbourCodeObjectFound();
 
     ASSERT_EQ(this->registerServer_(), S_OK);
     ASSERT_EQ(this->UnregisterNeighbour(), S_OK);
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, TestFixture::Neighbour::kFacts.entry));
     ExpectDiscoveryEntry(TestFixture::Own::kFacts);
     EXPECT_EQ(this->ClassServer(TestFixture::Own::kFacts), RealPathOf(this->ModulePath()));
-    this->ExpectCodeObjectFound(TestFixture::Own::kFacts);
+    this->ExpectOwnCodeObjectFound();
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Eu5BesideContract, EachEntryStaysThroughTheOthersRegistration,

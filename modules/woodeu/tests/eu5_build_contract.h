@@ -6,9 +6,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/modulecore/testing/code_object_contract.h"
 #include "common/modulecore/testing/registration_contract.h"
+#include "common/moduleui/testing/refused_numbers.h"
 #include "host/libs/host_libraries.h"
 #include "host/objects/manual_verification.h"
 #include "hostapi/iqdsn_code_service.h"
@@ -21,8 +23,11 @@
 #include "platform/resources/resources.h"
 #include "platform/testing/test_paths.h"
 #include "platform/ui/control_messages.h"
+#include "platform/ui/cdialog.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/scripted_user.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/ui_records.h"
 #include "platform/ui/win_types.h"
 #include "platform/ui/window_api.h"
 
@@ -172,10 +177,50 @@ TYPED_TEST_P(Eu5BuildContract, ResultsDialogsShowThePicturesOfTheModulesOwnResou
     DestroyWindow(window);
 }
 
+// The detailed checks of the build's own dialog: a value its compression page refuses ("abc" for
+// l) shows the framework's message once on Calculate and once on OK, and neither runs, stores or
+// closes; the host is never told of new results.
+TYPED_TEST_P(Eu5BuildContract, DetailedChecksStopAtARefusedValue)
+{
+    constexpr int kCheckOn = 2187, kContactLength = 2350, kStore = 2338, kClose = 2339, kCalculate = 2341;
+    platform::ComPtr<IQDsnMembCalc> calc;
+    ASSERT_TRUE(this->Service());
+    ASSERT_EQ(this->service_->CreateMemberCalc(calc.Out()), S_OK);
+    platform::ComPtr<IQDsnMembRes> results;
+    ASSERT_EQ(calc->CreateResults(results.Out()), S_OK);
+    bool shown = false;
+    std::vector<std::string> messages;
+    {
+        const platform::ui::ScopedScriptedUser user([&](CDialog& dialog) {
+            shown = true;
+            const platform::ui::driver::DialogDriver main(dialog);
+            HWND compression{};
+            for (const auto& child : main.Controls())
+                if (platform::ui::driver::DialogDriver(child.window).Has(kContactLength)) compression = child.window;
+            const platform::ui::driver::DialogDriver page(compression);
+            ASSERT_TRUE(page.SetCheck(kCheckOn, BST_CHECKED));
+            ASSERT_TRUE(page.Type(kContactLength, "abc"));
+            platform::ui::ClearUiRecords();
+            for (const int command : {kCalculate, kStore}) {
+                EXPECT_TRUE(main.Press(command)) << command;
+                EXPECT_TRUE(platform::ui::driver::Visible(main.Dialog())) << command;
+            }
+            messages = moduleuitest::ShownMessages();
+            EXPECT_TRUE(main.Press(kClose));
+        });
+        LONG window = 0;
+        results->ShowDialog(2, 0, &window);
+    }
+    EXPECT_TRUE(shown);
+    const std::string refused = moduleuitest::RefusedNumberText();
+    EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
+    EXPECT_EQ(this->site_->TakenResults(), nullptr);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(Eu5BuildContract, TheResultsClassIsMadeByItsFactoryAndByTheCalculation,
                             MemberDefinitionsCarryTheCodeGuidTextAsStored, TheHostsDefinitionDialogGetsTheCodeId,
                             TheHostsManualVerificationDialogGetsTheCodeId,
-                            ResultsDialogsShowThePicturesOfTheModulesOwnResources);
+                            ResultsDialogsShowThePicturesOfTheModulesOwnResources, DetailedChecksStopAtARefusedValue);
 
 }  // namespace moduletest
 

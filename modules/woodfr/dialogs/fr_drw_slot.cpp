@@ -51,7 +51,7 @@ void DRW_Slot::EnableOwnFields(bool on)
 
 std::vector<double> DRW_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
 {
-    return ReadValueList(exchange, edit, kind, ListWord::kRefused);
+    return ReadValueList(exchange, edit, kind);
 }
 
 BOOL DRW_Slot::OnCommand(WPARAM wParam, LPARAM lParam)

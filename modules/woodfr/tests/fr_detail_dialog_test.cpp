@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/moduleui/testing/refused_numbers.h"
 #include "common/timberfw/drw_cut.h"
 #include "common/timberfw/tests/centimetre_lengths.h"
 #include "common/timberfw/tests/drw_dialog_fixture.h"
@@ -333,7 +334,7 @@ TEST_F(FrDetailDialog, PositionsFromTheStartAreLengths)
 
 // A token that is no finite number is refused with the framework's message, in positions, sizes
 // or heights; the page keeps its whole record (the end distance typed beside it too), and OK
-// stores what it kept.
+// stores nothing.
 TEST_F(FrDetailDialog, ATokenThatIsNoNumberIsRefused)
 {
     Input().Openings = {.PositionMode = 0, .Positions = {0.3}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1,
@@ -521,6 +522,47 @@ TEST_F(FrDetailDialog, NothingOutlivesTheRun)
         Close(dialog);
     }));
     EXPECT_EQ(platform::ui::GdiObjectCount(), before);
+}
+
+// Every numeric edit of woodfr's pages, its compression page with both loaded areas of a tall
+// section and its openings of a rectangular shape, refuses a text that is no number: Calculate
+// and OK each show the framework's message and keep the dialog open; the holder's input stays,
+// no check runs and the host is not told.
+TEST_F(FrDetailDialog, EveryNumericEditRefusesWhatIsNoNumber)
+{
+    Input().TransComp = SpreadOnBothFaces(1);
+    Input().Openings = {.PositionMode = 0, .Positions = {0.3}, .Sizes = {0.05}, .MemberLength = 4.0, .Enabled = 1,
+                        .Shape = 1, .Heights = {0.08}, .EndDistance = 0.5};
+    Input().Notch = {.Case = 1, .X = 0.1, .SlopeLength = 0.5, .He = 0.2, .Enabled = true};
+    const timberfw::EC5_DetailInput before = Input();
+    const struct {
+        int tab;
+        int edit;
+        bool list;  // an empty list is no entry, which the checks' validation refuses
+    } edits[] = {
+        {kCompressionTab, fwdrw::kL1Edit, false},          {kCompressionTab, fwdrw::kLEdit, false},
+        {kCompressionTab, fwdrw::kForceEdit, false},       {kCompressionTab, fwdrw::kAEdit, false},
+        {kCompressionTab, frdrw::kOppositeEdgeEdit, false}, {kCompressionTab, frdrw::kOppositeContactEdit, false},
+        {kOpeningsTab, fwdrw::kPositionsEdit, true},       {kOpeningsTab, fwdrw::kSizesEdit, true},
+        {kOpeningsTab, frdrw::kHeightsEdit, true},         {kOpeningsTab, frdrw::kEndDistanceEdit, false},
+        {kNotchTab, fwdrw::kXEdit, false},                 {kNotchTab, fwdrw::kHeEdit, false},
+        {kNotchTab, fwdrw::kSlopeEdit, false},
+    };
+    const std::string refused = moduleuitest::RefusedNumberText();
+    for (const auto& e : edits) {
+        for (const std::string& text : e.list ? moduleuitest::kNoNumberListTexts : moduleuitest::kNoNumberTexts) {
+            SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
+            std::vector<std::string> messages;
+            ASSERT_TRUE(RunDialog([&](DRW_Main& dialog) {
+                messages = moduleuitest::TypeThenPress(DialogDriver(dialog), Page(dialog, e.tab), e.edit, text,
+                                                       {fwdrw::kCalculate, fwdrw::kStore});
+                Close(dialog);
+            }));
+            EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
+            EXPECT_EQ(Input(), before);
+            EXPECT_EQ(site_->TakenResults(), nullptr);
+        }
+    }
 }
 
 }  // namespace

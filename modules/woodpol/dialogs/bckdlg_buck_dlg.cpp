@@ -94,6 +94,7 @@ void BCKDLG_BuckDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Check(exchange, kBuiltUpCheck, builtUp_);
     moduleui::DDX_RadioKept(exchange, kLengthsRadio, relative_);
     DDX_Control(exchange, kPositionsEdit, positionsEdit_);
+    DDV_FiniteList(exchange, kPositionsEdit, PositionFactor());
     ExchangeComboData(exchange, kConnectorKindCombo, connectorKind_);
     ExchangeComboData(exchange, kFasteningCombo, fastening_);
     if (!exchange->m_bSaveAndValidate) EnableBuiltUpControls();
@@ -195,10 +196,10 @@ void BCKDLG_BuckDlg::OnRelative()
     SetDlgItemText(kPositionsUnit, "* L");
 }
 
+// A refused position stays on screen to be mended, and the switch as it was.
 void BCKDLG_BuckDlg::OnBuiltUpClicked()
 {
-    UpdateData(TRUE);
-    UpdateData(FALSE);
+    if (ReadForClick(kBuiltUpCheck)) UpdateData(FALSE);
 }
 
 }  // namespace woodpol

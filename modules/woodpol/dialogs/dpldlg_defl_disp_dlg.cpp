@@ -47,7 +47,7 @@ void DPLDLG_DeflDispDlg::DoDataExchange(CDataExchange* exchange)
     for (int i = 0; i < kOwnChecks; ++i) {
         DDX_Check(exchange, kPnOwnChecks[i].check, on_[i]);
         DDX_Control(exchange, kPnOwnChecks[i].edit, edits_[i]);
-        DDX_UnitValue(exchange, kPnOwnChecks[i].edit, limit_[i]);
+        DDX_FiniteUnitValue(exchange, kPnOwnChecks[i].edit, limit_[i]);
     }
 }
 
@@ -72,7 +72,7 @@ BOOL DPLDLG_DeflDispDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED) {
         const int id = LOWORD(wParam);
         if (id == kDeflYCheck || id == kDeflZCheck) {
-            OnAxisClicked();
+            OnAxisClicked(id);
             return TRUE;
         }
         if (id == kResultantCheck) {
@@ -83,16 +83,17 @@ BOOL DPLDLG_DeflDispDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return DeflectionDlg::OnCommand(wParam, lParam);
 }
 
-void DPLDLG_DeflDispDlg::OnAxisClicked()
+// A refused value stays on screen to be mended, and the switch clicked as it was.
+void DPLDLG_DeflDispDlg::OnAxisClicked(int check)
 {
-    UpdateData(TRUE);
+    if (!ReadForClick(check)) return;
     if (LimitSwitch(kPnDeflYSubject) == 0 || LimitSwitch(kPnDeflZSubject) == 0) on_[kPnResultant] = 0;
     UpdateData(FALSE);
 }
 
 void DPLDLG_DeflDispDlg::OnResultantClicked()
 {
-    UpdateData(TRUE);
+    if (!ReadForClick(kResultantCheck)) return;
     if (on_[kPnResultant] != 0) LimitSwitch(kPnDeflYSubject) = LimitSwitch(kPnDeflZSubject) = 1;
     UpdateData(FALSE);
 }

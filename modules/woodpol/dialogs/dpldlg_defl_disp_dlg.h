@@ -39,7 +39,7 @@ private:
     // The checks the framework's dialog does not know: resultant, instantaneous y and z.
     static constexpr int kOwnChecks = 3;
 
-    void OnAxisClicked();
+    void OnAxisClicked(int check);
     void OnResultantClicked();
 
     int on_[kOwnChecks] = {};

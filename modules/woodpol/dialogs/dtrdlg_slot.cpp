@@ -1,5 +1,6 @@
 #include "modules/woodpol/dialogs/dtrdlg_slot.h"
 
+#include "common/moduleui/kept_on_refusal.h"
 #include "modules/woodpol/dialogs/dtrdlg_ids.h"
 #include "platform/ui/data_exchange.h"
 
@@ -37,11 +38,14 @@ BOOL DTRDLG_Slot::OnInitDialog()
     return result;
 }
 
+// The member length is shown, never read back: its display rounds it. A refused list leaves the
+// whole copy as it was.
 void DTRDLG_Slot::DoDataExchange(CDataExchange* exchange)
 {
+    const moduleui::KeptOnRefusal kept(exchange, local_);
     DTRDLG_Common::DoDataExchange(exchange);
     DDX_Control(exchange, kMemberLengthEdit, lengthEdit_);
-    DDX_FiniteUnitValue(exchange, kMemberLengthEdit, local_.MemberLength);
+    if (!exchange->m_bSaveAndValidate) DDX_UnitValue(exchange, kMemberLengthEdit, local_.MemberLength);
     bool on = local_.Enabled != 0;
     ExchangeCheck(exchange, on);
     int mode = local_.PositionMode != 0 ? 1 : 0;

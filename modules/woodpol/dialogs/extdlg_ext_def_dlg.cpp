@@ -74,8 +74,8 @@ void EXTDLG_ExtDefDlg::TransferData(int direction)
 BOOL EXTDLG_ExtDefDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == kTaperedCheck && HIWORD(wParam) == BN_CLICKED) {
-        UpdateData(TRUE);
-        UpdateData(FALSE);
+        // A refused value stays on screen to be mended, and the switch as it was.
+        if (ReadForClick(kTaperedCheck)) UpdateData(FALSE);
         return TRUE;
     }
     return CTRL_CDialog::OnCommand(wParam, lParam);

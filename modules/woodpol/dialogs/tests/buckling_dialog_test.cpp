@@ -175,14 +175,14 @@ TEST_F(PnBucklingDialog, LengthsAndGlueAndAMemberNotBuiltUp)
                            ASSERT_TRUE(d.SelectComboEntry(kPnFastening, 0));
                            ASSERT_TRUE(d.ClickRadio(kPnLengths));
                            EXPECT_EQ(d.Text(kPnPositionsUnit), "m");
-                           ASSERT_TRUE(d.Type(kPnPositions, "1,2 2.4 x"));
+                           ASSERT_TRUE(d.Type(kPnPositions, "1,2 2.4"));
                            ASSERT_TRUE(d.SetCheck(kPnBuiltUp, BST_UNCHECKED));
                            EXPECT_TRUE(d.Ok());
                        }),
               1);
     EXPECT_EQ(record_.LEffect, 0x8);
     EXPECT_EQ(record_.IntBracesFlags, 0x2);
-    EXPECT_EQ(record_.IntBracesY, (std::vector<double>{1.2, 2.4, 0.0}));
+    EXPECT_EQ(record_.IntBracesY, (std::vector<double>{1.2, 2.4}));
     EXPECT_EQ(record_.FireFlags, woodpol::kComposeZ | woodpol::kFireSpeed);
 }
 

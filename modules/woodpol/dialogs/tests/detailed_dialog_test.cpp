@@ -8,6 +8,7 @@
 
 #include "common/codefw/co_norm_memb_res.h"
 #include "common/codefw/testing/member_results_object_test.h"
+#include "common/moduleui/testing/refused_numbers.h"
 #include "platform/com/comobject.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/calc/pn_result_stream.h"
@@ -436,18 +437,21 @@ TEST_F(PnDetailedDialog, RelativePositionsShowAsTheHostFormatsThem)
 
 // Relative positions with decimal commas and a double blank; absolute positions in the length
 // unit (m); sizes in the section unit (mm). Switching the mode does not convert what is typed.
+// The member length is shown, not read back: 6 1/3 m shows as "6.33333" and stays 6 1/3 m.
 TEST_F(PnDetailedDialog, TheOpeningsLists)
 {
-    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 6.0, .Enabled = 1};
+    const double length = 6.0 + 1.0 / 3.0;
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = length, .Enabled = 1};
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "0,25  0,75"));
         ASSERT_TRUE(page.Type(dtr::kSizesEdit, "100 50"));
+        EXPECT_EQ(page.Text(dtr::kMemberLengthEdit), "6.33333");
         Press(dialog, dtr::kStore);
     }));
     EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{0.25, 0.75}));
     EXPECT_EQ(host_.Data().Openings.Sizes, (std::vector<double>{0.1, 0.05}));
-    EXPECT_EQ(host_.Data().Openings.MemberLength, 6.0);
+    EXPECT_EQ(host_.Data().Openings.MemberLength, length);
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
@@ -455,12 +459,12 @@ TEST_F(PnDetailedDialog, TheOpeningsLists)
         EXPECT_TRUE(page.ClickRadio(dtr::kAbsoluteRadio));
         EXPECT_EQ(page.Text(dtr::kPositionsLabel), "m");
         EXPECT_EQ(page.Text(dtr::kPositionsEdit), "0.25 0.75");
-        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "1.5 3 word"));
+        ASSERT_TRUE(page.Type(dtr::kPositionsEdit, "1.5 3"));
         Press(dialog, dtr::kStore);
     }));
     EXPECT_EQ(host_.Data().Openings.PositionMode, 1);
-    // A word reads as 0.
-    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{1.5, 3.0, 0.0}));
+    EXPECT_EQ(host_.Data().Openings.Positions, (std::vector<double>{1.5, 3.0}));
+    EXPECT_EQ(host_.Data().Openings.MemberLength, length);
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         const DialogDriver page = Page(dialog, Dialog::kSlotTab);
         EXPECT_EQ(page.CheckState(dtr::kAbsoluteRadio), BST_CHECKED);
@@ -469,6 +473,45 @@ TEST_F(PnDetailedDialog, TheOpeningsLists)
         EXPECT_EQ(page.Text(dtr::kPositionsLabel), "* L");
         Press(dialog, dtr::kClose);
     }));
+}
+
+// Every numeric edit of the four pages (a pitched cambered apex zone: every field of it open)
+// refuses a text that is no number: Calculate and OK each show the framework's message and keep
+// the dialog open; the results' input stays as it was and the host is not told.
+TEST_F(PnDetailedDialog, EveryNumericEditRefusesWhatIsNoNumber)
+{
+    DTR_Data given = ValidPnInput();
+    given.Curves.Type = 3;
+    host_.Data() = given;
+    const struct {
+        int tab;
+        int edit;
+        bool list;  // an empty list is no entry, which the validation refuses
+    } edits[] = {
+        {Dialog::kCompressionTab, dtr::kDistaEdit, false}, {Dialog::kCompressionTab, dtr::kLengthLEdit, false},
+        {Dialog::kCompressionTab, dtr::kLengthL1Edit, false}, {Dialog::kCompressionTab, dtr::kLoadEdit, false},
+        {Dialog::kCutTab, dtr::kLaEdit, false},           {Dialog::kCutTab, dtr::kLbEdit, false},
+        {Dialog::kCutTab, dtr::kHeEdit, false},           {Dialog::kCurvesTab, dtr::kMapdEdit, false},
+        {Dialog::kCurvesTab, dtr::kAlfaEdit, false},      {Dialog::kCurvesTab, dtr::kRinEdit, false},
+        {Dialog::kCurvesTab, dtr::kHapEdit, false},       {Dialog::kCurvesTab, dtr::kTEdit, false},
+        {Dialog::kCurvesTab, dtr::kVolumeRatioEdit, false}, {Dialog::kSlotTab, dtr::kPositionsEdit, true},
+        {Dialog::kSlotTab, dtr::kSizesEdit, true},
+    };
+    const std::string refused = moduleuitest::RefusedNumberText();
+    for (const auto& e : edits) {
+        for (const std::string& text : e.list ? moduleuitest::kNoNumberListTexts : moduleuitest::kNoNumberTexts) {
+            SCOPED_TRACE("edit " + std::to_string(e.edit) + " \"" + text + "\"");
+            std::vector<std::string> messages;
+            EXPECT_TRUE(Run([&](Dialog& dialog) {
+                messages = moduleuitest::TypeThenPress(DialogDriver(dialog), Page(dialog, e.tab), e.edit, text,
+                                                       {dtr::kCalculate, dtr::kStore});
+                Press(dialog, dtr::kClose);
+            }));
+            EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
+            EXPECT_EQ(host_.Data(), given);
+            EXPECT_TRUE(Notifications().empty());
+        }
+    }
 }
 
 }  // namespace
