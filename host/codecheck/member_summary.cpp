@@ -102,6 +102,23 @@ void MemberSummary::Govern(const PointResult& point, Outcome outcome)
         governing_ = std::move(candidate);
 }
 
+void MemberSummary::SetDetailed(DetailedChecksResult detailed)
+{
+    detailed_ = std::move(detailed);
+    GovernByDetailed(*detailed_);
+}
+
+void MemberSummary::GovernByDetailed(const DetailedChecksResult& detailed)
+{
+    const DetailedCheck* largest = nullptr;
+    for (const DetailedCheck& check : detailed.checks)
+        if (check.ratio && (!largest || Larger(*check.ratio, *largest->ratio))) largest = &check;
+    if (!largest || !governing_ || !std::isfinite(governing_->ratio) || !Larger(*largest->ratio, governing_->ratio))
+        return;
+    governing_ = GoverningPoint{detailed.point, detailed.position, *largest->ratio, OutcomeWord(largest->outcome),
+                                NamedCheck{"detailed checks: " + largest->title, {}}};
+}
+
 void MemberSummary::AddMessages(const std::vector<CheckMessage>& messages)
 {
     if (notChecked_.empty() || !reasons_.empty()) return;

@@ -29,7 +29,8 @@ Outcome OutcomeOf(const PointResult& point, const CheckedMember& member);
 const char* OutcomeWord(Outcome outcome);
 
 // The point of the largest ratio among those checked, and what gave it: the strength check the
-// module names, or the deflections when their ratio is the larger.
+// module names, or the deflections or a detailed check run on its results when their ratio is
+// the larger.
 struct GoverningPoint {
     std::size_t index = 0;
     double position = 0.0;
@@ -46,8 +47,9 @@ public:
     // The module's messages after the points: where no point says why it was not checked, the
     // messages of checks that stopped (else every message) are the reasons.
     void AddMessages(const std::vector<CheckMessage>& messages);
-    // The detailed checks the member file asked for, after the points.
-    void SetDetailed(DetailedChecksResult detailed) { detailed_ = std::move(detailed); }
+    // The detailed checks the member file asked for, after the points. The one of the largest
+    // ratio governs where that ratio is larger than every point's, as the deflections do.
+    void SetDetailed(DetailedChecksResult detailed);
 
     const CheckedMember& Member() const { return member_; }
     std::size_t Points() const { return points_; }
@@ -63,6 +65,7 @@ public:
 private:
     void AddReason(const std::string& reason);
     void Govern(const PointResult& point, Outcome outcome);
+    void GovernByDetailed(const DetailedChecksResult& detailed);
 
     CheckedMember member_;
     std::size_t points_ = 0;
