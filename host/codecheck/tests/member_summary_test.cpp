@@ -177,6 +177,36 @@ TEST_F(Summary, GoverningOverStrengthAndDeflections)
     EXPECT_EQ(json.at("verdict"), "failed");
 }
 
+// A detailed check run on a point's results governs where its ratio is the larger, as the
+// deflections do; a smaller one leaves the point's check governing.
+TEST_F(Summary, TheLargestDetailedCheckGovernsWhereItIsTheLarger)
+{
+    const struct {
+        double notch;
+        const char* governing;
+    } cases[] = {
+        {1.2976, "governing: point 2 at 0.5 (x = 2 m), ratio 1.2976, failed; check detailed checks: Notch at a support\n"},
+        {0.5, "governing: point 2 at 0.5 (x = 2 m), ratio 0.9141, passed; check Sig_m,y,d/f m,y,d [5.1.6b]\n"},
+    };
+    for (const auto& c : cases) {
+        MemberSummary summary(CheckedMember{"EC5", "B1", 4.0, "not checked"});
+        summary.Add(Point(0, 1, 0.4388));
+        PointResult bending = Point(1, 1, 0.9141);
+        bending.governingCheck = codecheck::NamedCheck{"Sig_m,y,d/f m,y,d", "5.1.6b"};
+        summary.Add(bending);
+        codecheck::DetailedChecksResult detailed;
+        detailed.point = 1;
+        detailed.position = 0.5;
+        detailed.checks = {{"compression", {}, "Compression perpendicular to the grain", Outcome::Passed, 0.51, {}, {}},
+                           {"notch", {}, "Notch at a support", c.notch > 1 ? Outcome::Failed : Outcome::Passed,
+                            c.notch, {}, {}}};
+        summary.SetDetailed(detailed);
+        std::ostringstream out;
+        codecheck::PrintSummary(summary, out);
+        EXPECT_EQ(out.str().substr(0, out.str().find('\n') + 1), c.governing);
+    }
+}
+
 // Where no point says why, the messages of stopped checks are the reasons; with no checked point
 // there is no governing point and no ratio.
 TEST_F(Summary, NothingCheckedNamesTheStoppedMessages)
