@@ -1,5 +1,6 @@
 #include "common/modulecore/testing/hostile/run_judge.h"
 
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,15 +25,29 @@ std::optional<double> NumberOf(const Json& value)
     return value.get<double>();
 }
 
+std::string Lower(const std::string& line)
+{
+    std::string text = line;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool SaysNotCheckable(const std::string& text) { return Lower(text).find("not checkable") != std::string::npos; }
+
 bool LineGivesReason(const std::string& line)
 {
-    const std::string lower = [&line] {
-        std::string text = line;
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    }();
+    const std::string lower = Lower(line);
     const std::size_t at = lower.find("not checkable");
     return at != std::string::npos && lower.find_first_not_of(" :.,-", at + 13) != std::string::npos;
+}
+
+// The member's verdict of the report, where the module knows the key.
+void ReadReport(const Json& report, PointVerdict& verdict)
+{
+    for (const Json& field : report)
+        if (field.value("kind", "") == "value" && field.value("key", "") == "MemPassOrFail" &&
+            field.value("result", 0) == 1)
+            verdict.memberVerdict = field.value("text", "");
 }
 
 // Deflections that were checked carry their ratio and two pass words; others their state: "not
@@ -59,6 +74,7 @@ PointVerdict VerdictOf(const Json& point)
     if (point.contains("deflections")) ReadDeflections(point.at("deflections"), verdict);
     for (const Json& line : point.at("lines"))
         if (LineGivesReason(line.get<std::string>())) verdict.namesNotCheckable = true;
+    if (point.contains("report")) ReadReport(point.at("report"), verdict);
     return verdict;
 }
 
@@ -111,6 +127,8 @@ void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& un
                          (unmutated ? Described(*unmutated) : std::string("no such point")));
     if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
         faults.push_back(name + " is not checkable and no line or message says why");
+    if (point.status == kStatusNotCheckable && point.memberVerdict && !SaysNotCheckable(*point.memberVerdict))
+        faults.push_back(name + " is not checkable and its member verdict reads \"" + *point.memberVerdict + "\"");
     if (point.deflectionsWithoutReason) faults.push_back(name + ": deflections not checkable and not said why");
 }
 

@@ -1,7 +1,8 @@
 // The verdict of the hostile-input run on one check of a mutated member (its points and its
 // detailed checks), against the check of the member as written: an error naming the field, a point that is not checkable with its
 // reason, or a failed check; never a pass whose ratio the nonsense value moved, never a value
-// that is not finite and never a quotient with a zero divisor in the printout.
+// that is not finite, never a quotient with a zero divisor in the printout, and never a member
+// verdict of a point not checkable that does not say so.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,8 @@ struct PointVerdict {
     std::optional<double> deflectionRatio;
     bool namesNotCheckable = false;         // a line that says "not checkable" and why
     bool deflectionsWithoutReason = false;  // deflections "not checkable" that do not say why
+    // The member's verdict of the report (key "MemPassOrFail"), where the module answers it.
+    std::optional<std::string> memberVerdict;
 
     bool Passed() const;
 };

@@ -163,6 +163,36 @@ TEST(RunJudge, DetailedChecksAreJudgedAsPoints)
     EXPECT_FALSE(hostile::MutationFaults({0, withDetailed("failed", 1.4), ""}, asWritten, kField).empty());
 }
 
+// The member's verdict of a point not checkable says so, where the module answers the key; a
+// checked point is not judged so.
+TEST(RunJudge, APointNotCheckableHasNoMemberVerdictOfAPointChecked)
+{
+    const std::string why = "Not checkable: the section area is not above 0";
+    const auto withVerdict = [&why](long status, const std::string& member) {
+        PrintoutJson point = Point(status, 1.2, {why});
+        point["report"] = PrintoutJson::array(
+            {{{"kind", "value"}, {"key", "MemPassOrFail"}, {"result", member.empty() ? 0 : 1}, {"text", member}}});
+        return point;
+    };
+    const struct {
+        const char* name;
+        PrintoutJson point;
+        bool sound;
+    } cases[] = {
+        {"the reason", withVerdict(-2, why), true},
+        {"framework C's word", withVerdict(-2, "not checkable"), true},
+        {"no member verdict answered", withVerdict(-2, ""), true},
+        {"a member verdict that fails", withVerdict(-2, "The member does not pass"), false},
+        {"a member verdict that passes", withVerdict(-2, "The member passes"), false},
+        {"a failed point", withVerdict(0, "The member does not pass"), true},
+    };
+    const CheckRun asWritten{1, Printout({Point(0, 1.2)}), ""};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hostile::MutationFaults({1, Printout({c.point}), ""}, asWritten, kField).empty(), c.sound);
+    }
+}
+
 TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
 {
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";
