@@ -12,6 +12,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/module_catalogues.h"
 #include "hostapi/memb_definition.h"
 
@@ -273,7 +274,7 @@ bool MemberFails(const EC5_Context& context)
 {
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
-    if (record == nullptr || definition == nullptr || RunStopped(record->CheckFlags)) return true;
+    if (record == nullptr || definition == nullptr) return true;
     if (AnyRatioUnformed(*record, *definition) || !(std::fabs(MaxDeflectionRatio(context)) <= record->RatioLimit))
         return true;
     return !(record->MaxRatio <= record->RatioLimit);
@@ -330,6 +331,12 @@ bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& ou
 
 void MaxDeflectionLine(const EC5_Context& context, std::string& out)
 {
+    const EC5_CalcRecord* record = context.Record();
+    if (record != nullptr && RunStopped(record->CheckFlags)) {
+        out = modulecore::SafeFormat(context.LoadResText(kTextMemberNotCheckable),
+                                     {context.LoadResText(StoppedRunReasonText(*record))});
+        return;
+    }
     out = context.LoadResText(MemberFails(context) ? kTextMemberFails : kTextMemberPasses);
 }
 

@@ -28,19 +28,20 @@ inline constexpr UINT kTextLineInstZ = 21007;
 inline constexpr UINT kTextLineFinZ = 21008;
 inline constexpr UINT kTextLineDispX = 21009;
 inline constexpr UINT kTextLineDispY = 21010;
-inline constexpr UINT kTextMemberFails = 21226;  // also a member whose check stopped
+inline constexpr UINT kTextMemberFails = 21226;
 inline constexpr UINT kTextMemberPasses = 21069;
+inline constexpr UINT kTextMemberNotCheckable = 21791;  // "Not checkable: %s", the reason the run stopped
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
 inline constexpr UINT kTextDeflUnfounded = 21778;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
 
-inline constexpr std::array<UINT, 18> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 19> kDeflectionLineTexts = {
     kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
     kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
     kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
-    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase,
+    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase, kTextMemberNotCheckable,
 };
 
 // True when the check is switched on in the member definition, found a governing case (its case
@@ -81,9 +82,9 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
 // the texts as data.
 bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
-// The member's verdict: fails (text 21226) when the run stopped, when an active check's ratio
-// exceeds the allowed ratio or cannot be formed, or when the governing strength ratio exceeds
-// it; otherwise passes (text 21069).
+// The member's verdict: a run that stopped is not checkable and says why (text 21791); fails
+// (text 21226) when an active check's ratio exceeds the allowed ratio or cannot be formed, or
+// when the governing strength ratio exceeds it; otherwise passes (text 21069).
 void MaxDeflectionLine(const EC5_Context& context, std::string& out);
 
 }  // namespace timberfw

@@ -29,5 +29,8 @@ inline void StopFor(EC5_CalcRecord& record, SHORT flag, EC5_StopReason reason)
 // The language text of the reason a record keeps; 0 for none (a record from outside may hold
 // anything there).
 UINT StopReasonText(const EC5_CalcRecord& record);
+// The language text of why a run stopped: the reason it keeps, else its first stopping bit's; 0
+// for a run that did not stop.
+UINT StoppedRunReasonText(const EC5_CalcRecord& record);
 
 }  // namespace timberfw

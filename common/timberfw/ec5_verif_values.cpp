@@ -69,15 +69,22 @@ std::string EC5_VerifValues::Comparison(double x) const
 
 std::string EC5_VerifValues::Text(UINT id) const { return context_.LoadResText(id); }
 
+UINT StoppedRunReasonText(const EC5_CalcRecord& record)
+{
+    if (!RunStopped(record.CheckFlags)) return 0;
+    if (const UINT kept = StopReasonText(record); kept != 0) return kept;
+    for (const StopReason& stop : kStopReasons)
+        if ((record.CheckFlags & stop.flag) != 0) return stop.text;
+    return 0;
+}
+
 void MarkNotCheckable(const EC5_Context& context, std::string& out)
 {
     const EC5_CalcRecord* record = context.Record();
     if (out.empty() || record == nullptr || !RunStopped(record->CheckFlags)) return;
-    UINT reason = StopReasonText(*record);
-    for (const StopReason& stop : kStopReasons)
-        if (reason == 0 && (record->CheckFlags & stop.flag) != 0) reason = stop.text;
     const std::string formula = out.substr(0, out.find(" = "));
-    out = modulecore::SafeFormat(context.LoadResText(kTextNotCheckableLine), {formula, context.LoadResText(reason)});
+    out = modulecore::SafeFormat(context.LoadResText(kTextNotCheckableLine),
+                                 {formula, context.LoadResText(StoppedRunReasonText(*record))});
 }
 
 std::string MarkedNotCheckable(const EC5_Context& context, std::string line)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codefw/results/not_checkable_result.h"
 #include "common/codefw/results/results_schema.h"
 #include "common/codefw/results/tab_record.h"
 
@@ -41,6 +42,8 @@ std::string ValueText(TAB_Record& results, int unitKind, double value)
 
 std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio)
 {
+    // A point not checkable has no ratio to judge, whatever its record holds.
+    if (PointNotCheckable(results)) return NotCheckableResult(results);
     // A ratio that is not finite fails every comparison and so never passes.
     const VerdictTexts& texts = results.Schema().verdicts;
     switch (verdict) {

@@ -24,6 +24,9 @@ public:
     virtual int Read(HostDataStream* stream) = 0;
     virtual int Write(HostDataStream* stream) const = 0;
     virtual LONG Status() const = 0;
+    // Why a point was not checkable (a language string of not_checkable.h); 0 when it was checked
+    // or the record keeps no reason.
+    virtual LONG NotCheckableReason() const { return 0; }
     // 0 slenderness y, 1 slenderness z, 2 governing ratio, 3 limit ratio.
     virtual double Value(int which) const = 0;
     // The texts and the values that travel with them (what ResetFields keeps) to their defaults.

@@ -26,6 +26,7 @@ public:
     int Read(HostDataStream* stream) override { return fields_->read(stream, value); }
     int Write(HostDataStream* stream) const override { return fields_->write(value, stream); }
     LONG Status() const override { return value.*(fields_->status); }
+    LONG NotCheckableReason() const override { return fields_->reason ? fields_->reason(value) : 0; }
     // Any other than 0..3 is 0.0.
     double Value(int which) const override
     {

@@ -12,6 +12,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_host_data.h"
+#include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/tests/language_fixture.h"
 #include "host/objects/unit_service.h"
 #include "hostapi/memb_definition.h"
@@ -39,7 +40,11 @@ STRINGTABLE
   21226 "member fails"
   21069 "member passes"
   21770 "%s: not checkable (%s)"
+  21771 "host data"
+  21773 "design data"
   21777 "no number"
+  21784 "length y"
+  21791 "not checkable: %s"
 END
 )rc";
 
@@ -383,9 +388,12 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         {"deflection too large for a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "member fails"},
         {"deflection not a number", 0, 300.0, nan, 0.5, 1.0, 0, "member fails"},
         {"strength ratio not a number", -1, 0.0, 0.0, nan, 1.0, 0, "member fails"},
-        {"run stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid, "member fails"},
+        // A run that stopped is not checkable and says why, whatever its ratio or deflections.
+        {"run stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid, "not checkable: design data"},
         {"run stopped with a passing deflection", 0, 300.0, 0.012, 0.5, 1.0, timberfw::kFlagHostDataFailed,
-         "member fails"},
+         "not checkable: host data"},
+        {"run stopped with a failing ratio", -1, 0.0, 0.0, 1.5, 1.0, timberfw::kFlagDesignDataInvalid,
+         "not checkable: design data"},
     };
     const EC5_CalcRecord record = record_;
     const MEMB_Definition definition = definition_;
@@ -399,6 +407,10 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         record_.CheckFlags = c.checkFlags;
         EXPECT_EQ(Verdict(), c.verdict);
     }
+    // The reason the run keeps names the field, before the reason of its stopping bit.
+    record_ = record;
+    timberfw::StopFor(record_, timberfw::kFlagDesignDataInvalid, timberfw::EC5_StopReason::kBucklingLengthY);
+    EXPECT_EQ(Verdict(), "not checkable: length y");
 }
 
 // A not-a-number deflection is not passed.

@@ -188,7 +188,8 @@ TEST_F(MainReportValuesTest, DeflectionKeys)
         EXPECT_EQ(Value(key), "not analysed") << key;
 }
 
-// The verdict of the member: a stopped run never passes, however small its ratio.
+// The verdict of the member: a stopped run never passes, however small its ratio; it is not
+// checkable and says why.
 TEST_F(MainReportValuesTest, MemberVerdict)
 {
     record_.MaxRatio = 0.5;
@@ -198,10 +199,16 @@ TEST_F(MainReportValuesTest, MemberVerdict)
     EXPECT_EQ(Value("MemPassOrFail"), "member passes");
     record_.MaxRatio = 1.2;
     EXPECT_EQ(Value("MemPassOrFail"), "member fails");
-    for (SHORT stop : {timberfw::kFlagFireSectionGone, timberfw::kFlagDesignDataInvalid, timberfw::kFlagHostDataFailed}) {
+    const struct {
+        SHORT flag;
+        const char* verdict;
+    } stops[] = {{timberfw::kFlagFireSectionGone, "not checkable: section gone"},
+                 {timberfw::kFlagDesignDataInvalid, "not checkable: design data not valid"},
+                 {timberfw::kFlagHostDataFailed, "not checkable: host data"}};
+    for (const auto& stop : stops) {
         record_.MaxRatio = 0.0;
-        record_.CheckFlags = stop;
-        EXPECT_EQ(Value("MemPassOrFail"), "member fails") << stop;
+        record_.CheckFlags = stop.flag;
+        EXPECT_EQ(Value("MemPassOrFail"), stop.verdict) << stop.flag;
     }
 }
 

@@ -347,9 +347,13 @@ const CellCase kCells[] = {
     {"governing ratio", [](TableState& s) { s.record.MaxRatio = -0.75; }, 105, 2, "0.75"},
     {"verdict, passes", [](TableState& s) { s.record.MaxRatio = 0.75; }, 105, 5, "t21069"},
     {"verdict, fails", [](TableState& s) { s.record.MaxRatio = 1.2; }, 105, 5, "t21226"},
+    // A stopped run shows no ratio; its verdict is not checkable (text 21791 with the reason).
+    {"governing ratio of a stopped run",
+     [](TableState& s) { s.record.MaxRatio = 0.5; s.record.CheckFlags = timberfw::kFlagFireSectionGone; }, 105, 2,
+     ""},
     {"verdict of a stopped run",
      [](TableState& s) { s.record.MaxRatio = 0.5; s.record.CheckFlags = timberfw::kFlagFireSectionGone; }, 105, 5,
-     "t21226"},
+     "t21791"},
     // deflections
     {"initial deflection y", [](TableState& s) { s.definition.CodeData.InitDeflY = 0.005; }, 107, 2, "0.5"},
     {"initial deflection y unit", [](TableState&) {}, 107, 3, "cm"},

@@ -268,6 +268,16 @@ TEST_F(ShortResults, ApexLine)
     EXPECT_EQ(TextOf(page, 2358),
               "Sig_m,d/(kr*f m,y,d) = 1  < 1     Sig_t,90,d/(kdis*kvol*f t,90,d) = 1.2  > 1    [5.2.4]");
 
+    // A run that stopped shows no ratio, nor a comparison that reads as satisfied.
+    record_.RatioApexT90 = 0.0;
+    record_.CheckFlags = timberfw::kFlagTaperNotGlulam;
+    const HWND stopped = OpenShort();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(TextOf(stopped, 2358),
+              "Sig_m,d/(kr*f m,y,d): not checkable (tapered, curved or pitched beam checks need glued laminated "
+              "timber)");
+    record_.CheckFlags = 0;
+
     const struct {
         const char* name;
         std::vector<LONG> curve;

@@ -1,5 +1,6 @@
 #include "modules/steeljp/results/aij_items.h"
 
+#include "common/codefw/results/not_checkable_result.h"
 #include "modules/steeljp/results/aij_items_rules.h"
 
 namespace steeljp {
@@ -193,7 +194,7 @@ static constexpr ItemRow kRows[] = {
       Lit("(c,Sig,by-Sig,t)/f,by + c,Sig,bz/f,bz"), Lit("[6.2]")}},
     // The governing unity factor (97-98)
     Heading(H, When(AnyForce), Dash()),
-    {F, When(AnyForce), {Lit("UF"), Fld<&R::governingRatio>(kNone), Txt(UnityVerdict), Str(21040), Dash()}},
+    {F, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Txt(UnityVerdict), Str(21040), Dash()}},
 };
 };
 

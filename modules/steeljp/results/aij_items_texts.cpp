@@ -2,6 +2,7 @@
 // governing side of the equivalent stress, the buckling axes and the status.
 #include <string_view>
 
+#include "common/codefw/results/not_checkable_result.h"
 #include "modules/steeljp/results/aij_items_rules.h"
 #include "modules/steeljp/results/result_item.h"
 
@@ -86,6 +87,7 @@ std::string UnityVerdict(TAB_Record& results)
     case kStatusPassed: return results.LoadText(verdict_text::kPassed);
     case kStatusFailed: return results.LoadText(verdict_text::kFailed);
     case kStatusSlendernessLimit: return results.LoadText(verdict_text::kSlenderFailed);
+    case kStatusNotCheckable: return codefw::NotCheckableResult(results);
     default: return {};
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/codefw/results/buckling_left_out_line.h"
+#include "common/codefw/results/not_checkable_result.h"
 #include "common/modulecore/name_index.h"
 #include "common/modulecore/value_line.h"
 #include "modules/steeljp/results/report_keys.h"
@@ -21,8 +22,6 @@ constexpr auto Item = &codefw::ItemValueKey;
 using codefw::LineValueKey;
 
 constexpr int kUnitSectionModulus = 3;
-constexpr int kTextMemberFails = 21029;
-constexpr int kTextMemberPasses = 21030;
 
 template <std::string (*F)(R&)>
 constexpr ValueKey Answer(std::string_view name)
@@ -47,15 +46,6 @@ std::string SectionModulusZ(R& results)
 {
     const CODE_Result& r = results.GetResultRecord();
     return SectionModulusLine(results, 21465, r.Wz1, r.Wz2);
-}
-
-// A point passes only with status 1 and a governing ratio up to 1.0: an unchecked point, a
-// failed one or a ratio that is not finite reads as failed.
-std::string PassOrFail(R& results)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const bool passed = r.status == kStatusPassed && r.governingRatio <= 1.0;
-    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
 }
 
 LONG AijFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().flags; }
@@ -130,7 +120,7 @@ constexpr std::array kValueKeys{
     LineValueKey<&R::GetVerifLine6>("VerifLine6"),
     codefw::LeftOutValueKey<&AijFlags, 'y'>("VerifLine7"),
     codefw::LeftOutValueKey<&AijFlags, 'z'>("VerifLine8"),
-    Answer<&PassOrFail>("MemPassOrFail"),
+    codefw::MemberPassOrFailKey("MemPassOrFail"),
 };
 
 }  // namespace

@@ -231,13 +231,18 @@ TEST(ResultsItemsRules, UnityFactorVerdictFollowsTheStatus)
         host.Record().status = status;
         EXPECT_EQ(host.Text(98, 3), host.String(id)) << status;
     }
-    for (LONG status : {-2, 2, 99}) {
+    for (LONG status : {2, 99}) {
         host.Record().status = status;
         EXPECT_EQ(host.Text(98, 3), "") << status;
     }
     EXPECT_EQ(host.Text(98, 1), "UF");
     EXPECT_EQ(host.Text(98, 2), "0.5");
     EXPECT_EQ(host.Text(98, 5), "");
+    // A point not checkable shows no ratio, whatever its record holds, and says why.
+    host.Record().status = -2;
+    host.Record().notCheckable = 21723;
+    EXPECT_EQ(host.Text(98, 2), "");
+    EXPECT_EQ(host.Text(98, 3), "Not checkable: the section area is not above 0");
 }
 
 struct VerdictCase {

@@ -219,9 +219,11 @@ struct PassCase {
     const char* line;
 };
 
-// Pass only with status 1 and a governing ratio up to 1.0, whatever the admissible ratio is.
+// Pass only with status 1 and a governing ratio up to 1.0, whatever the admissible ratio is; a
+// point not checkable says so and why (S21723 is the reason the record keeps).
 TEST_F(ValueKeyTest, MemPassOrFailFollowsStatusAndRatio)
 {
+    LoadLanguage({{21700, "Not checkable: %s"}});
     const std::vector<PassCase> cases = {
         {"passed", 1, 0.5, 1.0, "S21030"},
         {"ratio exactly 1", 1, 1.0, 1.0, "S21030"},
@@ -229,13 +231,15 @@ TEST_F(ValueKeyTest, MemPassOrFailFollowsStatusAndRatio)
         {"admissible 0.9, ratio 0.95", 1, 0.95, 0.9, "S21030"},
         {"failed", 0, 0.5, 1.0, "S21029"},
         {"slenderness limit", -1, 0.5, 1.0, "S21029"},
-        {"not checkable", -2, 0.0, 1.0, "S21029"},
+        {"not checkable", -2, 0.0, 1.0, "Not checkable: S21723"},
+        {"not checkable with a ratio in the record", -2, 0.5, 1.0, "Not checkable: S21723"},
         {"limit slenderness status -3", -3, 0.0, 1.0, "S21029"},
         {"ratio not finite", 1, std::nan(""), 1.0, "S21029"},
         {"ratio infinite", 1, HUGE_VAL, 1.0, "S21029"},
     };
     for (const PassCase& c : cases) {
         Rec().status = c.status;
+        Rec().notCheckable = c.status == -2 ? 21723 : 0;
         Rec().governingRatio = c.governingRatio;
         Rec().limitRatio = c.limitRatio;
         EXPECT_EQ(Value("MemPassOrFail"), c.line) << c.name;

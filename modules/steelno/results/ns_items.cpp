@@ -1,5 +1,6 @@
 #include "modules/steelno/results/ns_items.h"
 
+#include "common/codefw/results/not_checkable_result.h"
 #include "modules/steelno/results/ns_formula_rows.h"
 #include "modules/steelno/results/ns_items_rules.h"
 #include "modules/steelno/results/ns_results.h"
@@ -154,7 +155,7 @@ static constexpr Row kRows[] = {
     Check<&R::UfbNMLt>(Txt(MemberLabel), Txt(MemberLateralFormula), Txt(MemberLateralClause)),
     // The result (101-102): the governing ratio, its verdict by the status
     Heading(H, When(AnyForce), Str(269)),
-    {C, When(AnyForce), {Lit("UF"), Fld<&R::Ratio>(kNone), Dash(), Str(199), Txt(FinalVerdict)}},
+    {C, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Dash(), Str(199), Txt(FinalVerdict)}},
 };
 };
 

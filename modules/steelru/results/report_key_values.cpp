@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/codefw/results/buckling_left_out_line.h"
+#include "common/codefw/results/not_checkable_result.h"
 #include "common/modulecore/find_by_name.h"
 #include "modules/steelru/results/report_keys.h"
 #include "modules/steelru/results/value_lines.h"
@@ -18,18 +19,6 @@ using R = RES_Results;
 constexpr auto Text = &codefw::TextValueKey;
 constexpr auto Item = &codefw::ItemValueKey;
 using codefw::LineValueKey;
-
-constexpr int kTextMemberFails = 21029;
-constexpr int kTextMemberPasses = 21030;
-
-// A point passes only with status 1 and a governing ratio up to 1.0: a point stopped by a limit,
-// a failed one, one not checked or a ratio that is not finite reads as failed.
-std::string PassOrFail(R& results)
-{
-    const CODE_Result& r = results.GetResultRecord();
-    const bool passed = r.Status == kStatusPassed && r.Ratio <= 1.0;
-    return results.LoadText(passed ? kTextMemberPasses : kTextMemberFails);
-}
 
 LONG SnipFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).GetResultRecord().Flags; }
 
@@ -60,7 +49,7 @@ constexpr std::array kValueKeys{
     Text("AboutZ", 21032),
     Text("SectCheck", 21037),
     Text("BuckCheck", 21038),
-    ValueKey{"MemPassOrFail", Source::Answer, 0, nullptr, &AnswerOf<&PassOrFail>},
+    codefw::MemberPassOrFailKey("MemPassOrFail"),
     LineValueKey<&R::GetVerifLine1>("VerifLine1"),
     LineValueKey<&R::GetVerifLine2>("VerifLine2"),
     LineValueKey<&R::GetVerifLine3>("VerifLine3"),

@@ -1,5 +1,6 @@
 #include "modules/steelru/results/snip_items.h"
 
+#include "common/codefw/results/not_checkable_result.h"
 #include "modules/steelru/results/snip_fields.h"
 #include "modules/steelru/results/snip_items_rules.h"
 #include "modules/steelru/results/snip_results.h"
@@ -199,7 +200,7 @@ static constexpr Row kRows[] = {
     Check<snip::UfbNMyMz62>("UFB[NMyMz]", Txt(BiaxialFormula), "[5.34-(62)]"),
     // The result (126-127): the final utilisation, its verdict by the status
     Heading(H, When(AnyForce), Str(21039)),
-    {F, When(AnyForce), {Lit("UF"), Fld<&R::Ratio>(kNone), Txt(FinalVerdict), Str(21040), Dash()}},
+    {F, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Txt(FinalVerdict), Str(21040), Dash()}},
 };
 };
 

@@ -1,7 +1,9 @@
 // Rows 82 to 105: flexural buckling about y and z, lateral buckling and the governing ratio.
 #include <cmath>
+#include <limits>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_check_flags.h"
 #include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
@@ -21,7 +23,12 @@ double EffectiveLengthZ(const RowInputs& in)
 {
     return in.record.BuckLaz != 0.0 ? in.record.BuckLaz : in.record.BuckLefz;
 }
-double GoverningRatio(const RowInputs& in) { return std::fabs(in.record.MaxRatio); }
+// A run that stopped has no governing ratio: whatever the record holds, the cell stays empty.
+double GoverningRatio(const RowInputs& in)
+{
+    if (RunStopped(in.record.CheckFlags)) return std::numeric_limits<double>::quiet_NaN();
+    return std::fabs(in.record.MaxRatio);
+}
 
 constexpr ResultRow Plain(SHORT code, UINT symbol, double EC5_CalcRecord::*field, UINT description, UINT reference,
                           Shown shown)

@@ -144,7 +144,8 @@ std::string AxialStrengthLine(const EC5_Context& context)
 }
 
 // The apex zone of a curved or pitched beam shows its two ratios only; a tapered beam its
-// verification line. Neither in fire design nor without a moment about y.
+// verification line. Neither in fire design nor without a moment about y. A run that stopped
+// shows no ratio: its line says it is not checkable and why.
 std::string TaperedCurvedLine(const EC5_Context& context, const ShortResultsSources& sources)
 {
     const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
@@ -154,10 +155,11 @@ std::string TaperedCurvedLine(const EC5_Context& context, const ShortResultsSour
     // Compared as the verification lines compare: a ratio at the limit passes.
     const EC5_VerifValues values(context, r);
     const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
-    return SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %s %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %s %s   %s",
-                      {FormatValue(context, kKindNone, r.RatioApexBend), values.Comparison(r.RatioApexBend), limit,
-                       FormatValue(context, kKindNone, r.RatioApexT90), values.Comparison(r.RatioApexT90), limit,
-                       sources.apexClause});
+    return MarkedNotCheckable(
+        context, SafeFormat("Sig_m,d/(kr*f m,y,d) = %s %s %s    Sig_t,90,d/(kdis*kvol*f t,90,d) = %s %s %s   %s",
+                            {FormatValue(context, kKindNone, r.RatioApexBend), values.Comparison(r.RatioApexBend),
+                             limit, FormatValue(context, kKindNone, r.RatioApexT90),
+                             values.Comparison(r.RatioApexT90), limit, sources.apexClause}));
 }
 
 // In the order the controls are filled.

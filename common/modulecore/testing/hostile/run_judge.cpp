@@ -1,6 +1,9 @@
 #include "common/modulecore/testing/hostile/run_judge.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -24,15 +27,59 @@ std::optional<double> NumberOf(const Json& value)
     return value.get<double>();
 }
 
+std::string Lower(const std::string& line)
+{
+    std::string text = line;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool SaysNotCheckable(const std::string& text) { return Lower(text).find("not checkable") != std::string::npos; }
+
 bool LineGivesReason(const std::string& line)
 {
-    const std::string lower = [&line] {
-        std::string text = line;
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    }();
+    const std::string lower = Lower(line);
     const std::size_t at = lower.find("not checkable");
     return at != std::string::npos && lower.find_first_not_of(" :.,-", at + 13) != std::string::npos;
+}
+
+// Whether a value column shows a number: "0", "0.914062", "-1.2 kN"; not "", "not checkable".
+bool ShowsNumber(const std::string& value)
+{
+    const std::size_t start = value.find_first_not_of(' ');
+    if (start == std::string::npos) return false;
+    const char* begin = value.c_str() + start;
+    char* end = nullptr;
+    std::strtod(begin, &end);
+    return end != begin;
+}
+
+// The result items of a point that say "not checkable" and show a number in their value column
+// (the second), as "item N: col | col | ...".
+void ReadItems(const Json& items, PointVerdict& verdict)
+{
+    constexpr std::size_t kValueColumn = 1;
+    for (const Json& item : items) {
+        const Json& columns = item.at("columns");
+        const bool saysNotCheckable = std::any_of(columns.begin(), columns.end(), [](const Json& column) {
+            return SaysNotCheckable(column.get<std::string>());
+        });
+        if (!saysNotCheckable || columns.size() <= kValueColumn ||
+            !ShowsNumber(columns.at(kValueColumn).get<std::string>()))
+            continue;
+        std::string shown = "item " + std::to_string(item.at("item").get<long>()) + ":";
+        for (const Json& column : columns) shown += " " + column.get<std::string>() + " |";
+        verdict.numbersBesideNotCheckable.push_back(shown);
+    }
+}
+
+// The member's verdict of the report, where the module knows the key.
+void ReadReport(const Json& report, PointVerdict& verdict)
+{
+    for (const Json& field : report)
+        if (field.value("kind", "") == "value" && field.value("key", "") == "MemPassOrFail" &&
+            field.value("result", 0) == 1)
+            verdict.memberVerdict = field.value("text", "");
 }
 
 // Deflections that were checked carry their ratio and two pass words; others their state: "not
@@ -59,6 +106,8 @@ PointVerdict VerdictOf(const Json& point)
     if (point.contains("deflections")) ReadDeflections(point.at("deflections"), verdict);
     for (const Json& line : point.at("lines"))
         if (LineGivesReason(line.get<std::string>())) verdict.namesNotCheckable = true;
+    if (point.contains("items")) ReadItems(point.at("items"), verdict);
+    if (point.contains("report")) ReadReport(point.at("report"), verdict);
     return verdict;
 }
 
@@ -111,6 +160,12 @@ void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& un
                          (unmutated ? Described(*unmutated) : std::string("no such point")));
     if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
         faults.push_back(name + " is not checkable and no line or message says why");
+    if (point.status == kStatusNotCheckable) {
+        if (point.memberVerdict && !SaysNotCheckable(*point.memberVerdict))
+            faults.push_back(name + " is not checkable and its member verdict reads \"" + *point.memberVerdict + "\"");
+        for (const std::string& item : point.numbersBesideNotCheckable)
+            faults.push_back(name + " is not checkable and shows a number as a result: " + item);
+    }
     if (point.deflectionsWithoutReason) faults.push_back(name + ": deflections not checkable and not said why");
 }
 

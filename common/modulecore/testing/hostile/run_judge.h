@@ -1,7 +1,8 @@
 // The verdict of the hostile-input run on one check of a mutated member (its points and its
 // detailed checks), against the check of the member as written: an error naming the field, a point that is not checkable with its
 // reason, or a failed check; never a pass whose ratio the nonsense value moved, never a value
-// that is not finite and never a quotient with a zero divisor in the printout.
+// that is not finite, never a quotient with a zero divisor in the printout, and never a result
+// shown for a point not checkable (a member verdict that does not say so, a number beside it).
 #pragma once
 
 #include <optional>
@@ -33,6 +34,11 @@ struct PointVerdict {
     std::optional<double> deflectionRatio;
     bool namesNotCheckable = false;         // a line that says "not checkable" and why
     bool deflectionsWithoutReason = false;  // deflections "not checkable" that do not say why
+    // What the point shows as its result beside its status: the member's verdict of the report
+    // (key "MemPassOrFail", where the module answers it), and the result items that say "not
+    // checkable" yet show a number in their value column.
+    std::optional<std::string> memberVerdict;
+    std::vector<std::string> numbersBesideNotCheckable;
 
     bool Passed() const;
 };

@@ -114,9 +114,11 @@ TEST_F(ReportKeyTest, UnknownValueKeyLeavesTheLine)
     EXPECT_EQ(line, "");
 }
 
-// A point passes only with status 1 and a ratio up to 1.0.
+// A point passes only with status 1 and a ratio up to 1.0; a point not checkable says so and
+// why (S21724 is the reason the record keeps).
 TEST_F(ReportKeyTest, MemPassOrFailFollowsTheStatus)
 {
+    LoadLanguage({{21700, "Not checkable: %s"}});
     struct Case {
         LONG status;
         double ratio;
@@ -127,9 +129,11 @@ TEST_F(ReportKeyTest, MemPassOrFailFollowsTheStatus)
                                            {1, 1.01, "S21029"},
                                            {0, 1.2, "S21029"},
                                            {-1, 0.5, "S21029"},
-                                           {-2, 0.0, "S21029"},
+                                           {-2, 0.0, "Not checkable: S21724"},
+                                           {-2, 0.5, "Not checkable: S21724"},
                                            {1, std::nan(""), "S21029"}}) {
         Rec().Status = c.status;
+        Rec().SetNotCheckableReason(c.status == -2 ? 21724 : 0);
         Rec().Ratio = c.ratio;
         std::string line;
         std::string second;

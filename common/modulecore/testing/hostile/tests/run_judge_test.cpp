@@ -163,6 +163,43 @@ TEST(RunJudge, DetailedChecksAreJudgedAsPoints)
     EXPECT_FALSE(hostile::MutationFaults({0, withDetailed("failed", 1.4), ""}, asWritten, kField).empty());
 }
 
+// A point not checkable shows no result: its member verdict says so, where the module answers
+// the key, and an item that says so shows no number as the value of its check (not the reset
+// record's 0, nor a ratio the check left in it). Its other items are not judged so (their reset
+// values are another matter), nor a checked point.
+TEST(RunJudge, APointNotCheckableShowsNoResultInItsItemsOrMemberVerdict)
+{
+    const std::string why = "Not checkable: the section area is not above 0";
+    const auto shown = [&why](long status, const std::string& value, const std::string& verdict,
+                              const std::string& member) {
+        PrintoutJson point = Point(status, 1.2, {why});
+        point["items"] = PrintoutJson::array({{{"item", 1}, {"kind", 7}, {"columns", {"F", "0", "MPa", "", ""}}},
+                                               {{"item", 98}, {"kind", 6}, {"columns", {"UF", value, verdict, "", ""}}}});
+        point["report"] = PrintoutJson::array(
+            {{{"kind", "value"}, {"key", "MemPassOrFail"}, {"result", member.empty() ? 0 : 1}, {"text", member}}});
+        return point;
+    };
+    const struct {
+        const char* name;
+        PrintoutJson point;
+        bool sound;
+    } cases[] = {
+        {"no number, the reason in both", shown(-2, "", why, why), true},
+        {"framework C's word", shown(-2, "not checkable", "", "not checkable"), true},
+        {"no member verdict answered", shown(-2, "", why, ""), true},
+        {"a member verdict that fails", shown(-2, "", why, "The member does not pass"), false},
+        {"a member verdict that passes", shown(-2, "", why, "The member passes"), false},
+        {"the reset record's ratio", shown(-2, "0", why, why), false},
+        {"a ratio left in the record", shown(-2, "0.936516", why, why), false},
+        {"a failed point", shown(0, "1.2", "failed", "The member does not pass"), true},
+    };
+    const CheckRun asWritten{1, Printout({Point(0, 1.2)}), ""};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hostile::MutationFaults({1, Printout({c.point}), ""}, asWritten, kField).empty(), c.sound);
+    }
+}
+
 TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
 {
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";
