@@ -2,7 +2,6 @@
 // formula follows the force, and the governing verdict.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "common/codefw/results/result_item.h"
 #include "modules/steeluk/calc/bs_reasons.h"
@@ -62,11 +61,6 @@ bool AnyForce(TAB_Record& r)
 
 bool HoldsWorkedValues(TAB_Record& results) { return CheckRecord(results).Status != kStatusNotCheckable; }
 bool VerdictShown(TAB_Record& results) { return AnyForce(results) || !HoldsWorkedValues(results); }
-
-double GoverningRatio(TAB_Record& results)
-{
-    return HoldsWorkedValues(results) ? CheckRecord(results).Ratio : std::numeric_limits<double>::quiet_NaN();
-}
 
 double AxialResistance(TAB_Record& results)
 {

@@ -2,6 +2,7 @@
 
 #include "modules/steeluk/results/uk_items_rules.h"
 #include "modules/steeluk/results/uk_results.h"
+#include "common/codefw/results/not_checkable_result.h"
 
 namespace steeluk::items {
 namespace {
@@ -210,7 +211,7 @@ static constexpr Row kRows[] = {
     // The result (133-134): the governing ratio, its verdict by the status; a point not checkable
     // shows its reason and no ratio
     Heading(H, Kept(When(VerdictShown)), Str(36)),
-    {C, Kept(When(VerdictShown)), {Lit("UF"), Val(GoverningRatio, kNone), Dash(), Str(28), Txt(FinalVerdict)}},
+    {C, Kept(When(VerdictShown)), {Lit("UF"), codefw::GoverningRatioCell(), Dash(), Str(28), Txt(FinalVerdict)}},
 };
 };
 

@@ -73,7 +73,6 @@ double PlasticMomentY(TAB_Record& results);    // items 92, 97: S py
 double PlasticMomentZ(TAB_Record& results);
 double ElasticMomentY(TAB_Record& results);    // items 93, 98
 double ElasticMomentZ(TAB_Record& results);
-double GoverningRatio(TAB_Record& results);    // item 134: no number at a point not checkable
 
 // Worked texts.
 std::string MaterialName(TAB_Record& results);
