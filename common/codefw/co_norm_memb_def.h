@@ -7,19 +7,21 @@
 // (55: 1); the reserved slots succeed, 44 and 59 answering 0; no code parameter object (47 and
 // 48 fail); subjects 3 and 4 keep no buckling length (13 ignores them, 14 answers 1.0). A module
 // departs from them through its fixed answers (object_answers.h) and its hooks
-// (definition_hooks.h): its own factors on save, a code parameter object, slots 44 and 57.
+// (definition_hooks.h): its own factors on save, a code parameter object, slots 44 and 57, and the
+// checks of its deflection-limits dialog the slots do not reach (IDeflectionLimits).
 #pragma once
 
 #include <memory>
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/definition_record_source.h"
+#include "hostapi/deflection_limits.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "platform/com/comobject.h"
 
 namespace codefw {
 
-class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IDefinitionRecordSource> {
+class CoNormMembDef : public platform::ComClass<IQDsnMembDef, IDefinitionRecordSource, IDeflectionLimits> {
 public:
     // Makes the module's record; fails when the module has none.
     HRESULT FinalConstruct();
@@ -82,6 +84,13 @@ public:
     HRESULT ParamByName(BSTR name, LONG put, HostDataStream* stream) override;
 
     HRESULT CopyRecord(DefinitionRecord* into) override;
+
+    // IDeflectionLimits over the module's own checks (DefinitionHooks::ownDeflectionLimits).
+    HRESULT GetLimitNames(HostDataStream* names) override;
+    HRESULT PutLimitFlag(BSTR name, LONG on) override;
+    HRESULT GetLimitFlag(BSTR name, LONG* on) override;
+    HRESULT PutLimitValue(BSTR name, double n) override;
+    HRESULT GetLimitValue(BSTR name, double* n) override;
 
     // The definition itself, for the module's own objects that hold this one directly.
     const DefinitionRecord& Record() const { return *record_; }

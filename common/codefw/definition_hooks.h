@@ -10,6 +10,15 @@
 
 namespace codefw {
 
+// A check of the module's deflection-limits dialog that the definition's axis and flange slots do
+// not reach (IDeflectionLimits): its name, and its switch and the divisor n of its limit L / n in
+// the module's record.
+struct OwnDeflectionLimit {
+    const char* name;
+    LONG* (*on)(DefinitionRecord& record);
+    double* (*divisor)(DefinitionRecord& record);
+};
+
 // Slot 57 of a module that describes its adjoining-member axes to the host: the first out, then
 // for y and z the kind of the axis's length type; a type without a row leaves its out as it was.
 struct AdjoiningKindAnswer {
@@ -30,6 +39,8 @@ struct DefinitionHooks {
     bool reserved44FactorGiven = false;
     // None: slot 57 does nothing.
     const AdjoiningKindAnswer* reserved57 = nullptr;
+    // The checks IDeflectionLimits reaches; none: it answers E_NOTIMPL.
+    std::span<const OwnDeflectionLimit> ownDeflectionLimits{};
 };
 
 }  // namespace codefw

@@ -52,8 +52,9 @@ constexpr DeflectionLineKeys kPnDeflectionLines[] = {
     {"DispLineY", "DispYPass", "DispYCaseNo"},
 };
 
+// woodpol's computed camber (mode 3) is none: its checks add 0 for it.
 constexpr DeflectionReading kDeflectionReadings[] = {
-    {"PN-B-03150", kPnDeflectionLines},
+    {"PN-B-03150", kPnDeflectionLines, true},
 };
 
 template <class Entry>

@@ -67,6 +67,9 @@ struct DeflectionLineKeys {
 struct DeflectionReading {
     std::string_view codeName;
     std::span<const DeflectionLineKeys> lines;
+    // The precamber of check mode 3 is one the module computes itself, so values a member file
+    // gives beside that mode are read by nothing.
+    bool computesPrecamberOfModeThree = false;
 };
 
 // Null for a framework-A code that takes no load cases.

@@ -11,6 +11,7 @@
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/deflection_calls.h"
+#include "host/codecheck/deflection_limits.h"
 #include "host/codecheck/detailed_checks_run.h"
 #include "host/codecheck/require.h"
 #include "hostapi/iqdsn_memb_res.h"
@@ -26,6 +27,35 @@ void WarnOfUnreadCases(std::string_view codeName, const CheckOptions& options)
     if (!options.err) return;
     *options.err << "codecheck: warning: " << options.file << ": loadCases: " << codeName
                  << " checks no deflections over load cases, and they change nothing\n";
+}
+
+// Deflection checks the definition switches on run over the member's load cases only: without
+// them the host runs none, which is said on stderr.
+void WarnOfUnrunChecks(IQDsnMembDef* definition, const CheckOptions& options)
+{
+    const std::vector<std::string> checks = SwitchedOnDeflectionChecks(definition);
+    if (!options.err || checks.empty()) return;
+    std::string names;
+    for (const std::string& check : checks) names += (names.empty() ? "" : ", ") + check;
+    *options.err << "codecheck: warning: " << options.file << ": loadCases: the file gives none, so the deflection "
+                 << "checks the definition switches on (" << names << ") are not run\n";
+}
+
+// A code whose checks of a member file ask no deflections takes no limits for them, and values of
+// a precamber the code computes itself are read by nothing.
+void ExpectReadLimits(const host::MemberModel& model, const DeflectionReading* deflections, std::string_view codeName)
+{
+    const std::optional<host::DeflectionLimitValues>& limits = model.definition.deflectionLimits;
+    if (!limits) return;
+    if (!deflections)
+        throw DefinitionError("definition.deflectionLimits: " + std::string(codeName) +
+                              " checks no deflections from a member file; leave the field out");
+    constexpr LONG kComputedPrecamber = 3;
+    if (deflections->computesPrecamberOfModeThree && limits->precamberMode == kComputedPrecamber &&
+        limits->precamberValues)
+        throw DefinitionError("definition.deflectionLimits.precamber: " + std::string(codeName) +
+                              " computes the precamber of mode 3 itself and reads no values for it; give them "
+                              "with mode 2, or leave them out");
 }
 
 class Session {
@@ -50,6 +80,7 @@ public:
         member_.ProbeLanguage();
         const std::optional<CaseSetObject> cases = CaseSetOf(member_);
         if (cases && !deflections_) WarnOfUnreadCases(link.Code().codeName, options);
+        if (!cases && deflections_) WarnOfUnrunChecks(member_.Definition(), options);
         if (deflections_) cases_ = cases;
         detailed_.Probe();
     }
@@ -101,10 +132,7 @@ private:
 MemberSummary ComCheckDriver::Check(std::shared_ptr<const host::MemberModel> model, const CheckOptions& options,
                                                       CheckListener& listener)
 {
-    // This path asks no deflections: limits the file sets for them would change nothing.
-    if (model->definition.deflectionLimits)
-        throw DefinitionError("definition.deflectionLimits: " + Link().Code().codeName +
-                              " checks no deflections from a member file; leave the field out");
+    ExpectReadLimits(*model, FindDeflectionReading(Link().Code().codeName), Link().Code().codeName);
     Session session(Link(), model, options);
     return ListenToPoints(
         listener, session.Checked(), model->points.size(),

@@ -1,6 +1,6 @@
 // The deflection limits a member definition takes as the host's deflection-limits dialog sets
 // them, beside the instantaneous ones of the keys DeflInstY and DeflInstZ: each check switched on
-// with the divisor n of its limit L / n, and the precamber with its mode and values.
+// with the divisor n of its limit L / n, or off, and the precamber with its mode and values.
 #pragma once
 
 #include <optional>
@@ -9,17 +9,29 @@
 
 namespace host {
 
+// A check the file sets: switched on with the divisor n of its limit L / n, or switched off.
+struct LimitSetting {
+    bool on = true;
+    double divisor = 0.0;  // n; none when off
+
+    bool operator==(const LimitSetting&) const = default;
+};
+
 struct DeflectionLimitValues {
-    // n of each check the file switches on; left out, the check stays as the member type has it.
-    std::optional<double> finalY;
-    std::optional<double> finalZ;
-    std::optional<double> displacementX;
-    std::optional<double> displacementY;
+    // Each check the file sets; left out, the check stays as the member type has it.
+    std::optional<LimitSetting> finalY;
+    std::optional<LimitSetting> finalZ;
+    // The resultant of the final deflections, a check of its own in a module that has it.
+    std::optional<LimitSetting> finalYZ;
+    std::optional<LimitSetting> displacementX;
+    std::optional<LimitSetting> displacementY;
     // The host's check mode: 1 no precamber, 2 and 3 the precamber added to the deflections (3
     // also sets the host's second option of the mode); none given, the definition's stands.
     std::optional<LONG> precamberMode;
     double precamberY = 0.0;  // m, signed as the deflections in y it is added to
     double precamberZ = 0.0;
+    // The file gives the values y or z (beside a mode other than 1).
+    bool precamberValues = false;
 
     bool operator==(const DeflectionLimitValues&) const = default;
 };

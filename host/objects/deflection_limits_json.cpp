@@ -6,9 +6,14 @@ namespace {
 constexpr LONG kNoPrecamber = 1;
 constexpr LONG kLastCheckMode = 3;
 
-std::optional<double> Divisor(const JsonField& field, std::string_view key)
+// n switches the check on with its limit L / n; false switches it off.
+std::optional<LimitSetting> Setting(const JsonField& field, std::string_view key)
 {
-    return field.Has(key) ? std::optional<double>(field.Member(key).Number()) : std::nullopt;
+    if (!field.Has(key)) return std::nullopt;
+    const JsonField value = field.Member(key);
+    if (!value.Value().is_boolean()) return LimitSetting{true, value.Number()};
+    if (value.Boolean()) value.Fail("true gives no limit: a divisor n switches the check on, false switches it off");
+    return LimitSetting{false, 0.0};
 }
 
 void ReadPrecamber(const JsonField& field, DeflectionLimitValues& limits)
@@ -24,18 +29,20 @@ void ReadPrecamber(const JsonField& field, DeflectionLimitValues& limits)
             field.Member(axis).Fail("mode 1 adds no precamber; leave the values out, or take mode 2");
     limits.precamberY = field.NumberOr("y", 0.0);
     limits.precamberZ = field.NumberOr("z", 0.0);
+    limits.precamberValues = field.Has("y") || field.Has("z");
 }
 
 }  // namespace
 
 DeflectionLimitValues ReadDeflectionLimits(const JsonField& field)
 {
-    field.ExpectObject({"finalY", "finalZ", "displacementX", "displacementY", "precamber"});
+    field.ExpectObject({"finalY", "finalZ", "finalYZ", "displacementX", "displacementY", "precamber"});
     DeflectionLimitValues limits;
-    limits.finalY = Divisor(field, "finalY");
-    limits.finalZ = Divisor(field, "finalZ");
-    limits.displacementX = Divisor(field, "displacementX");
-    limits.displacementY = Divisor(field, "displacementY");
+    limits.finalY = Setting(field, "finalY");
+    limits.finalZ = Setting(field, "finalZ");
+    limits.finalYZ = Setting(field, "finalYZ");
+    limits.displacementX = Setting(field, "displacementX");
+    limits.displacementY = Setting(field, "displacementY");
     if (field.Has("precamber")) ReadPrecamber(field.Member("precamber"), limits);
     return limits;
 }

@@ -6,6 +6,7 @@
 #include "common/codeui/framework_object_map.h"
 #include "modules/woodpol/calc/pn_driver_hooks.h"
 #include "modules/woodpol/definition/pn_definition_tables.h"
+#include "modules/woodpol/definition/pn_own_limits.h"
 #include "modules/woodpol/definition/woodpol_record.h"
 #include "modules/woodpol/dialogs/cnfdlg_calc_conf_dlg.h"
 #include "modules/woodpol/dialogs/service_dialogs.h"
@@ -79,6 +80,8 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .driver = woodpol::PnDriverHooks(),
         // Status 1 follows the deflection checks of its results, status 2 is 1.
         .resultsObject = {.status1 = codefw::ServiceStatusAnswer::fromChecks, .status2 = 1},
+        // The deflection checks of its dialog that the host's slots do not reach, by name.
+        .definitionObject = {.ownDeflectionLimits = woodpol::PnOwnDeflectionLimits()},
     };
     return definition;
 }

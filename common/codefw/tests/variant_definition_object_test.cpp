@@ -7,6 +7,7 @@
 #include "common/codefw/co_norm_memb_def.h"
 #include "common/codefw/tests/memb_def_test_support.h"
 #include "common/modulecore/tests/host_exchange_fixture.h"
+#include "platform/com/bstr.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
@@ -59,6 +60,23 @@ TEST_F(VariantDefinitionObjectTest, FlangesKeepTheirOwnLengthsThroughTheStream)
     EXPECT_EQ(on, 1);
     EXPECT_EQ(loaded->GetFlangeValue(4, &value), S_OK);
     EXPECT_EQ(value, 400.0);
+}
+
+// A module whose deflection checks are all reached by the slots has none of its own by name: the
+// definition's IDeflectionLimits answers E_NOTIMPL from every slot.
+TEST_F(VariantDefinitionObjectTest, NoDeflectionLimitsOfItsOwn)
+{
+    ComPtr<IQDsnMembDef> def = Make();
+    ComPtr<IDeflectionLimits> own;
+    ASSERT_EQ(def.As(own), S_OK);
+    const platform::BStr name("finalYZ");
+    LONG on = 0;
+    double n = 0.0;
+    EXPECT_EQ(own->GetLimitNames(StreamWith({}).Get()), E_NOTIMPL);
+    EXPECT_EQ(own->PutLimitFlag(name.Get(), 1), E_NOTIMPL);
+    EXPECT_EQ(own->GetLimitFlag(name.Get(), &on), E_NOTIMPL);
+    EXPECT_EQ(own->PutLimitValue(name.Get(), 250.0), E_NOTIMPL);
+    EXPECT_EQ(own->GetLimitValue(name.Get(), &n), E_NOTIMPL);
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST_F(TimberDeflectionLimits, EveryCheckOfEachModuleFromTheMemberFile)
 }
 
 // Limits the member file cannot give are refused where it is read, naming the field, and so is a
-// precamber the module refuses (beyond any length of a member); a code whose checks of a member
-// file ask no deflections refuses them too (exit code 2).
+// precamber the module refuses (beyond any length of a member) or a check it has not; a code whose
+// checks of a member file ask no deflections refuses them too (exit code 2).
 TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
 {
     const std::string steeljpMember = test_paths::FromBin(WOODEU_EXAMPLES) + "../steeljp/beam_column_h300.json";
@@ -182,6 +182,8 @@ TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
          "definition.deflectionLimits.precamber.y: the module refused the value 1e+308 ("},
         {"an instantaneous limit", RoofBeam(), {{"instantY", 300.0}},
          "definition.deflectionLimits.instantY: unknown field"},
+        {"a resultant, which the Eurocode 5 modules have not", RoofBeam(), {{"finalYZ", 250.0}},
+         "definition.deflectionLimits.finalYZ: the module has no such check; leave it out"},
         {"a steel member", Json::parse(std::ifstream(steeljpMember)), {{"finalY", 300.0}},
          "definition.deflectionLimits: AIJ-ASD 05 checks no deflections from a member file; leave the field out"},
     };

@@ -15,7 +15,9 @@ namespace woodpol {
 // The governing deflections of the member's cases and their case texts.
 struct CODE_ResultText {
     std::array<LONG, 4> Selection{};  // the host's point selection; kept by Clear
-    LONG MissingDurationClass = 0;    // a case without load-duration class was met; not streamed
+    // What the load cases gave each check (EncodeDeflectionStates, pn_deflection_basis.h); it
+    // travels in the record's second reserved double.
+    double DeflectionStates = 0.0;
     double DeflFinY = 0.0;
     double DeflFinZ = 0.0;
     double DispX = 0.0;
@@ -56,9 +58,9 @@ struct CODE_Result {
     SHORT StressCase = 0;
     double TauY = 0.0;
     double TauZ = 0.0;
-    // No check sets it: it carries why the point was not checkable (NotCheckableReason).
+    // No check sets it: it carries why the point was not checkable (NotCheckableReason). The
+    // second reserved double carries Text.DeflectionStates.
     double Reserved1 = 0.0;
-    double Reserved2 = 0.0;
     double SigmaT = 0.0;
     double SigmaC = 0.0;
     double SigmaMy1 = 0.0;

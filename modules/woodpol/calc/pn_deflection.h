@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "modules/woodpol/calc/pn_deflection_basis.h"
 #include "modules/woodpol/calc/pn_deflection_host.h"
 
 namespace woodpol {
@@ -25,9 +26,10 @@ struct PN_DeflectionSettings {
     double CamberY = 0.0, CamberZ = 0.0;
 };
 
-// The deflections of the results record's text block, under its field names.
+// The deflections of the results record's text block, under its field names, with what the load
+// cases gave each check.
 struct PN_DeflectionTextBlock {
-    int MissingDurationClass = 0;
+    PnDeflectionStates States{};
     double DeflFinY = 0.0, DeflFinZ = 0.0, DispX = 0.0, DispY = 0.0;
     std::string TextFinY, TextFinZ, TextDispX, TextDispY;
     double DeflFinYZ = 0.0;
@@ -44,9 +46,14 @@ struct PN_CaseDeflections {
     double FinYZ = 0.0, FinYZy = 0.0, FinYZz = 0.0;
     double DispX = 0.0, DispY = 0.0;
     std::string TextFinY, TextFinZ, TextInstY, TextInstZ, TextFinYZ, TextDispX, TextDispY;
-    // The item's instantaneous sums have a value: a combination a variable action gave a term, or
-    // whose every component is of the host's natures (of permanent actions alone they are 0). A
-    // simple case gives them none.
+    // The item's sums (the first item's alone): whether a variable action gave a term, and why
+    // the final and the instantaneous sums have no value (Found while they have one). A simple
+    // case gives no instantaneous sums; a component of a nature outside the host's codes leaves
+    // both without their value, one of a load-duration class outside 1 to 5 the final ones.
+    bool Variable = false;
+    PnDeflectionBasis FinalBasis = PnDeflectionBasis::Found;
+    PnDeflectionBasis InstantBasis = PnDeflectionBasis::Found;
+    // The item's instantaneous sums have a value (of permanent actions alone they are 0).
     bool InstantFormed = false;
 };
 
@@ -59,12 +66,20 @@ struct PN_DeflectionWork {
     bool TakenInstY = false, TakenInstZ = false, TakenDispX = false, TakenDispY = false;
     double KeptFinY = 0.0, KeptFinZ = 0.0, KeptInstY = 0.0, KeptInstZ = 0.0;
     double KeptFinYZy = 0.0, KeptFinYZz = 0.0;  // components of the governing resultant
+    // What the items searched so far gave the sums: a variable action, and the first reason a
+    // sum has no value.
+    bool VariableMet = false;
+    PnDeflectionBasis FinalBasis = PnDeflectionBasis::Found;
+    PnDeflectionBasis InstantBasis = PnDeflectionBasis::Found;
     // A host read of the search failed.
     bool ReadFailed = false;
     // A host read failed, a switched-on check has no limit L / limit (a member length or limit
     // not above 0) or no value, or a value is no finite number: the deflections are not
     // checkable, neither passed nor failed.
     bool NotCheckable = false;
+    // The deflections have no ratio to answer: a host read failed, or the resultant cannot be
+    // evaluated while both final deflections can (the host's four checks do not show it).
+    bool NoRatio = false;
 };
 
 // Clears the working values: a new case starts from nothing.
@@ -76,16 +91,15 @@ int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSetting
                              PN_DeflectionTextBlock& block);
 
 // The values of item (from 1) of the current case.
-PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& settings, int item,
-                                   int& missingDurationClass);
+PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& settings, int item);
 
 // The kept values scaled (a for z values, b for y values) into the text block, each checked
 // against L / its limit (equal passes); 1 when every switched-on check is checkable and passes.
 int CheckDeflections(const PN_DeflectionSettings& settings, PN_DeflectionWork& work, PN_DeflectionTextBlock& block,
                      double a, double b);
 
-// The ratio of largest magnitude of the switched-on checks (value / (L / limit)), with its sign;
-// the first of equals, 0 without a check that can be evaluated.
+// The ratio of largest magnitude of the switched-on checks that can be evaluated (value / (L /
+// limit)), with its sign; the first of equals, 0 without one.
 double MaxDeflectionRatio(const PN_DeflectionSettings& settings, const PN_DeflectionTextBlock& block);
 
 }  // namespace woodpol

@@ -59,7 +59,7 @@ PN_DeflectionSettings DeflectionSettingsOf(const MembDefRecord& d, double member
 PN_DeflectionTextBlock DeflectionBlockOf(const CODE_ResultText& text)
 {
     PN_DeflectionTextBlock block;
-    block.MissingDurationClass = text.MissingDurationClass;
+    block.States = DecodeDeflectionStates(text.DeflectionStates);
     for (const auto& field : kPnBlockDoubles) block.*field.block = text.*field.text;
     for (const auto& field : kPnBlockTexts) block.*field.block = text.*field.text;
     return block;
@@ -67,7 +67,7 @@ PN_DeflectionTextBlock DeflectionBlockOf(const CODE_ResultText& text)
 
 void StoreDeflectionBlock(const PN_DeflectionTextBlock& block, CODE_ResultText& text)
 {
-    text.MissingDurationClass = block.MissingDurationClass;
+    text.DeflectionStates = EncodeDeflectionStates(block.States);
     for (const auto& field : kPnBlockDoubles) text.*field.text = block.*field.block;
     for (const auto& field : kPnBlockTexts) text.*field.text = block.*field.block;
 }

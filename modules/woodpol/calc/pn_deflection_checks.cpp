@@ -1,6 +1,7 @@
 // The deflection checks against L / limit: the scaled check, the largest ratio and whether the
 // switched-on checks can be evaluated.
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "common/timbercommon/match_sign.h"
@@ -12,8 +13,9 @@ namespace {
 
 using timbercommon::kZeroTolerance;
 
-// One check, in the order the largest ratio weighs them.
+// One check, in the order the largest ratio weighs them, with its place k among the states.
 struct PN_DeflectionCheck {
+    int k;
     bool PN_DeflectionSettings::*on;
     double PN_DeflectionSettings::*limit;
     double PN_DeflectionTextBlock::*value;
@@ -21,19 +23,19 @@ struct PN_DeflectionCheck {
 };
 
 constexpr PN_DeflectionCheck kPnDeflectionChecks[] = {
-    {&PN_DeflectionSettings::DeflYOn, &PN_DeflectionSettings::DeflYLimit, &PN_DeflectionTextBlock::DeflFinY,
+    {kPnCheckFinY, &PN_DeflectionSettings::DeflYOn, &PN_DeflectionSettings::DeflYLimit, &PN_DeflectionTextBlock::DeflFinY,
      &PN_DeflectionWork::TakenFinY},
-    {&PN_DeflectionSettings::DeflInstYOn, &PN_DeflectionSettings::DeflInstYLimit, &PN_DeflectionTextBlock::DeflInstY,
+    {kPnCheckInstY, &PN_DeflectionSettings::DeflInstYOn, &PN_DeflectionSettings::DeflInstYLimit, &PN_DeflectionTextBlock::DeflInstY,
      &PN_DeflectionWork::TakenInstY},
-    {&PN_DeflectionSettings::DeflZOn, &PN_DeflectionSettings::DeflZLimit, &PN_DeflectionTextBlock::DeflFinZ,
+    {kPnCheckFinZ, &PN_DeflectionSettings::DeflZOn, &PN_DeflectionSettings::DeflZLimit, &PN_DeflectionTextBlock::DeflFinZ,
      &PN_DeflectionWork::TakenFinZ},
-    {&PN_DeflectionSettings::DeflInstZOn, &PN_DeflectionSettings::DeflInstZLimit, &PN_DeflectionTextBlock::DeflInstZ,
+    {kPnCheckInstZ, &PN_DeflectionSettings::DeflInstZOn, &PN_DeflectionSettings::DeflInstZLimit, &PN_DeflectionTextBlock::DeflInstZ,
      &PN_DeflectionWork::TakenInstZ},
-    {&PN_DeflectionSettings::DeflYZOn, &PN_DeflectionSettings::DeflYZLimit, &PN_DeflectionTextBlock::DeflFinYZ,
+    {kPnCheckFinYZ, &PN_DeflectionSettings::DeflYZOn, &PN_DeflectionSettings::DeflYZLimit, &PN_DeflectionTextBlock::DeflFinYZ,
      &PN_DeflectionWork::TakenFinYZ},
-    {&PN_DeflectionSettings::DispXOn, &PN_DeflectionSettings::DispXLimit, &PN_DeflectionTextBlock::DispX,
+    {kPnCheckDispX, &PN_DeflectionSettings::DispXOn, &PN_DeflectionSettings::DispXLimit, &PN_DeflectionTextBlock::DispX,
      &PN_DeflectionWork::TakenDispX},
-    {&PN_DeflectionSettings::DispYOn, &PN_DeflectionSettings::DispYLimit, &PN_DeflectionTextBlock::DispY,
+    {kPnCheckDispY, &PN_DeflectionSettings::DispYOn, &PN_DeflectionSettings::DispYLimit, &PN_DeflectionTextBlock::DispY,
      &PN_DeflectionWork::TakenDispY},
 };
 
@@ -48,11 +50,17 @@ std::optional<double> AllowedDeflection(const PN_DeflectionSettings& s, const PN
     return s.MemberLength / limit;
 }
 
-// A switched-on check can be evaluated: it has a limit, took a value and the value is a number.
+bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
+{
+    return !Unfounded(block.States[static_cast<std::size_t>(check.k)]);
+}
+
+// A switched-on check can be evaluated: it has a limit, took a value the load cases could give,
+// and the value is a number.
 bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
                          const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
-    return AllowedDeflection(s, check) && w.*check.taken && std::isfinite(block.*check.value);
+    return AllowedDeflection(s, check) && w.*check.taken && Founded(block, check) && std::isfinite(block.*check.value);
 }
 
 bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
@@ -63,11 +71,31 @@ bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_Deflection
     return true;
 }
 
+const PN_DeflectionCheck& CheckAt(int k)
+{
+    for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
+        if (check.k == k) return check;
+    return kPnDeflectionChecks[0];
+}
+
+// Sets whether the deflections are checkable, and whether they have a ratio to answer: the host's
+// four checks show the final deflections in y and z, not their resultant, so a resultant that
+// cannot be evaluated beside two that can leaves the deflections without one.
+void JudgeCheckable(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
+{
+    const auto checkable = [&](int k) { return DeflectionCheckable(s, w, block, CheckAt(k)); };
+    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
+    const bool resultantUnshown = s.DeflYZOn && !checkable(kPnCheckFinYZ) && (!s.DeflYOn || checkable(kPnCheckFinY)) &&
+                                  (!s.DeflZOn || checkable(kPnCheckFinZ));
+    w.NoRatio = w.ReadFailed || resultantUnshown;
+}
+
+
 }  // namespace
 
 int DeflectionVerdict(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
 {
-    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
+    JudgeCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     return MaxDeflectionRatio(s, block) <= 1.0 ? 1 : 0;
 }
@@ -81,7 +109,7 @@ int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_De
     if (s.DeflYZOn) block.DeflFinYZ = std::hypot(b * w.KeptFinYZy, a * w.KeptFinYZz);
     if (s.DeflInstYOn) block.DeflInstY = b * w.KeptInstY;
     if (s.DeflInstZOn) block.DeflInstZ = a * w.KeptInstZ;
-    w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
+    JudgeCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
         if (s.*check.on && !(block.*check.value <= *AllowedDeflection(s, check))) return 0;
@@ -93,7 +121,7 @@ double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTex
     double r = 0.0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
         const std::optional<double> allowed = AllowedDeflection(s, check);
-        if (!(s.*check.on) || !allowed) continue;
+        if (!(s.*check.on) || !allowed || !Founded(block, check)) continue;
         const double c = block.*check.value / *allowed;
         if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;
     }

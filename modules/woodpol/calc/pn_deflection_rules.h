@@ -6,8 +6,8 @@
 
 namespace woodpol {
 
-// Sets work.NotCheckable from the host reads and the checks; 1 when every switched-on check is
-// checkable and the largest ratio is at most 1.0, else 0.
+// Sets work.NotCheckable and work.NoRatio from the host reads and the checks; 1 when every
+// switched-on check is checkable and the largest ratio is at most 1.0, else 0.
 int DeflectionVerdict(const PN_DeflectionSettings& settings, PN_DeflectionWork& work,
                       const PN_DeflectionTextBlock& block);
 

@@ -43,18 +43,22 @@ void AddDeflectionTerm(double& sum, DeflectionTexts& texts, int which, double va
     texts.Append(which, term);
 }
 
-// What the components of a combination step were: a variable action among them, and a case of
-// none of the host's natures.
+// What the components of a combination step were: a variable action among them, a case of none
+// of the host's natures, and a creeping case of a load-duration class outside 1 to 5.
 struct PN_StepNatures {
     bool variable = false;
     bool other = false;
+    bool classOutside = false;
 };
+
+bool DurationClassKnown(int d) { return d >= 1 && d <= 5; }
 
 // Adds the component cases of one combination step into the division points: the variable
 // actions to the instantaneous sums, the permanent and variable ones times (1 + kdef) to the
-// final sums.
+// final sums. A case of another nature adds to neither, and one whose load-duration class has no
+// kdef to no final sum: the step's natures say so.
 PN_StepNatures AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int step,
-                              PN_DivisionPoints& points, int& missingDurationClass)
+                              PN_DivisionPoints& points)
 {
     PN_StepNatures natures;
     const int count = host.GetComponentCaseCount(step);
@@ -64,17 +68,20 @@ PN_StepNatures AccumulateStep(PN_DeflectionHost& host, const PN_DeflectionSettin
         host.GetComponentCase(step, i, &loadCase, &f);
         const int nature = host.GetCaseNature(loadCase);
         const bool instant = nature >= kNatureVariableFirst && nature <= kNatureVariableLast;
-        const bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
+        bool creep = nature >= kNaturePermanent && nature <= kNatureVariableLast && PnFinalSumsOn(s);
         natures.variable = natures.variable || instant;
         natures.other = natures.other || nature < kNaturePermanent || nature > kNatureVariableLast;
-        if (!instant && !creep) continue;
         double kdef = 0.0;
         if (creep) {
             const int d = host.GetCaseDurationClass(loadCase);
-            // No class given: the table's first column, and the driver warns of it.
-            if (d < 1) missingDurationClass = 1;
-            kdef = timbercommon::KdefOf(kPnKdef, s.TimbClass, d);
+            if (DurationClassKnown(d)) {
+                kdef = timbercommon::KdefOf(kPnKdef, s.TimbClass, d);
+            } else {
+                natures.classOutside = true;
+                creep = false;
+            }
         }
+        if (!instant && !creep) continue;
         const int number = host.GetCaseNumber(loadCase);
         const std::string instantTerm = DeflectionTexts::Term(number, f, kInstantTerm);
         const std::string finalTerm = DeflectionTexts::Term(number, f, kdef);
@@ -103,20 +110,20 @@ void TakeLargerAtPoint(double value, const std::string& text, double& best, std:
     bestText = text;
 }
 
-// The largest values over the division points of every combination step.
-void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, PN_CaseDeflections& t,
-                            int& missingDurationClass)
+// The largest values over the division points of every combination step, and what the steps'
+// natures leave the sums.
+void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, PN_CaseDeflections& t)
 {
     t.FinY = t.FinZ = t.InstY = t.InstZ = 0.0;
     host.SetDivisionCount(kDivisionPoints);
     const int steps = host.GetCombinationStepCount();
-    bool variable = false;
-    bool other = false;
+    PN_StepNatures all;
     for (int step = 1; step <= steps; ++step) {
         PN_DivisionPoints points{};
-        const PN_StepNatures natures = AccumulateStep(host, s, step, points, missingDurationClass);
-        variable = variable || natures.variable;
-        other = other || natures.other;
+        const PN_StepNatures natures = AccumulateStep(host, s, step, points);
+        all.variable = all.variable || natures.variable;
+        all.other = all.other || natures.other;
+        all.classOutside = all.classOutside || natures.classOutside;
         for (const DeflectionPoint& p : points) {
             if (s.DeflYOn) TakeLargerAtPoint(p.FinalY, p.FinalTexts.First, t.FinY, t.TextFinY);
             if (s.DeflZOn) TakeLargerAtPoint(p.FinalZ, p.FinalTexts.Second, t.FinZ, t.TextFinZ);
@@ -130,9 +137,15 @@ void CombinationDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings
             t.TextFinYZ = p.FinalTexts.First;
         }
     }
-    // Without a variable action the instantaneous sums are 0, unless a case of another nature
-    // may have been one.
-    t.InstantFormed = variable || !other;
+    // A case of another nature may have been permanent or variable: neither sum has its value.
+    // Without a variable action the instantaneous sums are 0.
+    t.Variable = all.variable;
+    t.InstantFormed = !all.other;
+    if (all.other) {
+        t.FinalBasis = t.InstantBasis = PnDeflectionBasis::NatureOutside;
+    } else if (all.classOutside) {
+        t.FinalBasis = PnDeflectionBasis::DurationClassOutside;
+    }
 }
 
 // A check takes an item's value when it has none yet or the value is larger in magnitude.
@@ -146,6 +159,9 @@ void TakeGoverning(bool on, bool& taken, double value, const std::string& text, 
 
 void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t, PN_DeflectionWork& w)
 {
+    w.VariableMet = w.VariableMet || t.Variable;
+    if (w.FinalBasis == PnDeflectionBasis::Found) w.FinalBasis = t.FinalBasis;
+    if (w.InstantBasis == PnDeflectionBasis::Found) w.InstantBasis = t.InstantBasis;
     PN_CaseDeflections& b = w.Best;
     TakeGoverning(s.DeflYOn, w.TakenFinY, t.FinY, t.TextFinY, b.FinY, b.TextFinY);
     // An instantaneous check takes no value of an item whose instantaneous sums have none.
@@ -163,11 +179,43 @@ void TakeItemValues(const PN_DeflectionSettings& s, const PN_CaseDeflections& t,
     TakeGoverning(s.DispYOn, w.TakenDispY, std::fabs(t.DispY), t.TextDispY, b.DispY, b.TextDispY);
 }
 
+// What the search gave a sum: no value when the load cases could not give one or none was taken;
+// without a term (a governing value of 0 that no point replaced, so with no text) none; else found.
+PnDeflectionBasis SumBasis(bool taken, double value, const std::string& text, PnDeflectionBasis unfounded,
+                           PnDeflectionBasis none)
+{
+    if (unfounded != PnDeflectionBasis::Found) return unfounded;
+    if (!taken) return PnDeflectionBasis::NoValue;
+    return text.empty() && value == 0.0 ? none : PnDeflectionBasis::Found;
+}
+
+PnDeflectionStates StatesOf(const PN_DeflectionSettings& s, const PN_DeflectionWork& w)
+{
+    using B = PnDeflectionBasis;
+    const PN_CaseDeflections& b = w.Best;
+    const B instantNone = w.VariableMet ? B::NoLoadCase : B::NoVariableCase;
+    PnDeflectionStates states{};
+    if (s.DispXOn) states[kPnCheckDispX] = w.TakenDispX ? B::Found : B::NoValue;
+    if (s.DispYOn) states[kPnCheckDispY] = w.TakenDispY ? B::Found : B::NoValue;
+    if (s.DeflYOn) states[kPnCheckFinY] = SumBasis(w.TakenFinY, b.FinY, b.TextFinY, w.FinalBasis, B::NoLoadCase);
+    if (s.DeflZOn) states[kPnCheckFinZ] = SumBasis(w.TakenFinZ, b.FinZ, b.TextFinZ, w.FinalBasis, B::NoLoadCase);
+    if (s.DeflYZOn)
+        states[kPnCheckFinYZ] = PnResultantSearched(s)
+                                    ? SumBasis(w.TakenFinYZ, b.FinYZ, b.TextFinYZ, w.FinalBasis, B::NoLoadCase)
+                                    : B::ResultantWithoutAxes;
+    if (s.DeflInstYOn)
+        states[kPnCheckInstY] = SumBasis(w.TakenInstY, b.InstY, b.TextInstY, w.InstantBasis, instantNone);
+    if (s.DeflInstZOn)
+        states[kPnCheckInstZ] = SumBasis(w.TakenInstZ, b.InstZ, b.TextInstZ, w.InstantBasis, instantNone);
+    return states;
+}
+
 // The governing values into the text block: before camber as found, then with the camber and as
 // magnitudes, which the scaled check starts from.
 void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_DeflectionTextBlock& block)
 {
     const PN_CaseDeflections& b = w.Best;
+    block.States = StatesOf(s, w);
     block.TextFinY = b.TextFinY, block.TextFinZ = b.TextFinZ, block.TextFinYZ = b.TextFinYZ;
     block.TextInstY = b.TextInstY, block.TextInstZ = b.TextInstZ;
     block.DispX = b.DispX, block.DispY = b.DispY;
@@ -189,14 +237,14 @@ void StoreGoverningValues(const PN_DeflectionSettings& s, PN_DeflectionWork& w, 
 
 void ResetDeflectionResults(PN_DeflectionWork& work) { work = PN_DeflectionWork{}; }
 
-PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int item,
-                                   int& missingDurationClass)
+PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionSettings& s, int item)
 {
     PN_CaseDeflections t;
     const int current = host.GetCurrentCase();
     if (item == 1 && host.IsCurrentCaseSimple()) {
         // A simple case has final deflections only, without creep: an instantaneous check asked of
         // it takes nothing and is not checkable.
+        t.InstantBasis = PnDeflectionBasis::SimpleCase;
         host.SelectCase(current);
         if (s.DeflYOn || s.DeflInstYOn) {
             t.FinY = host.GetDeflectionY();
@@ -213,7 +261,7 @@ PN_CaseDeflections CaseDeflections(PN_DeflectionHost& host, const PN_DeflectionS
             t.TextFinYZ = t.TextFinY;
         }
     } else if (item == 1) {
-        CombinationDeflections(host, s, t, missingDurationClass);
+        CombinationDeflections(host, s, t);
     }
     host.SelectCase(current);
     host.SelectItem(item);
@@ -232,7 +280,7 @@ int FindGoverningDeflections(PN_DeflectionHost& host, const PN_DeflectionSetting
                              PN_DeflectionTextBlock& block)
 {
     const int items = host.GetItemCount(host.GetCurrentCase());
-    for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k, block.MissingDurationClass), work);
+    for (int k = 1; k <= items; ++k) TakeItemValues(s, CaseDeflections(host, s, k), work);
     StoreGoverningValues(s, work, block);
     work.ReadFailed = work.ReadFailed || host.ReadFailed();
     return DeflectionVerdict(s, work, block);

@@ -49,17 +49,21 @@ public:
     // A new case starts from nothing: the text block and the working values are cleared.
     void ClearDeflections();
     // The governing values of the current case's items; 1 when every switched-on check can be
-    // evaluated and the largest ratio is at most 1.0. A case without load-duration class sets
-    // WarningFlag.
+    // evaluated and the largest ratio is at most 1.0.
     int SearchDeflections();
     // The kept values scaled (factorZ for z, factorY for y) against L / limit; 1 when every
     // switched-on check can be evaluated and passes.
     int CheckDeflections(double factorZ, double factorY);
-    // The ratio of largest magnitude of the switched-on checks, with its sign.
+    // The ratio of largest magnitude of the switched-on checks that can be evaluated, with its
+    // sign.
     double MaxDeflectionRatio();
     // The last search or scaled check could not evaluate a switched-on check (a failed read, no
     // limit, no value or a value that is no number): neither passed nor failed.
     bool DeflectionsNotCheckable() const { return deflections_.NotCheckable; }
+    // The last search or scaled check has no ratio to answer: a failed read, or a resultant that
+    // cannot be evaluated beside final deflections that can (PN_DeflectionWork::NoRatio). A check
+    // the host's four checks show that cannot be evaluated leaves the ratio of the others.
+    bool DeflectionsWithoutRatio() const { return deflections_.NoRatio; }
 
     // Set once a point had no load-duration class; never cleared.
     bool WarningFlag() const { return messages_.FlagRaised(kFlagMessageNoDurationClass); }

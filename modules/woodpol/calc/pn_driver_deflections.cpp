@@ -16,7 +16,7 @@ bool ReadDeflectionRecords(PnAccessors& in, PN_DeflectionWork& work, PnDeflectio
 {
     records = {in.GetDefinition(), in.GetResultText()};
     if (records.def != nullptr && records.text != nullptr) return true;
-    work.NotCheckable = true;
+    work.NotCheckable = work.NoRatio = true;
     return false;
 }
 
@@ -38,7 +38,6 @@ int MCAL_Norm::SearchDeflections()
     const int result =
         FindGoverningDeflections(host, DeflectionSettingsOf(*records.def, in_.GetMemberLength()), deflections_, block);
     StoreDeflectionBlock(block, *records.text);
-    if (block.MissingDurationClass != 0) messages_.RaiseFlag(kFlagMessageNoDurationClass);
     return result;
 }
 

@@ -76,6 +76,14 @@ inline constexpr LONG kReasonUpperEdgeFactor = codefw::kFirstModuleReason + 31;
 inline constexpr LONG kReasonLowerEdgeFactor = codefw::kFirstModuleReason + 32;
 inline constexpr LONG kReasonUpperEdgeLength = codefw::kFirstModuleReason + 33;
 inline constexpr LONG kReasonLowerEdgeLength = codefw::kFirstModuleReason + 34;
+// Why a deflection check has no value (pn_deflection_basis.h): an instantaneous one over a simple
+// load case, a component of a nature or a final one of a load-duration class outside the host's
+// codes, no value from the load cases at all, a resultant without both final deflections.
+inline constexpr LONG kReasonDeflectionSimpleCase = codefw::kFirstModuleReason + 35;
+inline constexpr LONG kReasonDeflectionNature = codefw::kFirstModuleReason + 36;
+inline constexpr LONG kReasonDeflectionDurationClass = codefw::kFirstModuleReason + 37;
+inline constexpr LONG kReasonDeflectionNoValue = codefw::kFirstModuleReason + 38;
+inline constexpr LONG kReasonDeflectionResultant = codefw::kFirstModuleReason + 39;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

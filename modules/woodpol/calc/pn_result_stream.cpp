@@ -50,7 +50,7 @@ constexpr PnRow kPnRows[] = {
     Pn<&PnRes::Status>, Pn<&PnRes::LambdaYCopy>, Pn<&PnRes::LambdaZCopy>, Pn<&PnRes::Ratio>, Pn<&PnRes::LimitRatio>,
     Pn<&PnRes::Flags>,
     // doubles 5-58
-    Pn<&PnRes::TauY>, Pn<&PnRes::TauZ>, Pn<&PnRes::Reserved1>, Pn<&PnRes::Reserved2>, Pn<&PnRes::SigmaT>,
+    Pn<&PnRes::TauY>, Pn<&PnRes::TauZ>, Pn<&PnRes::Reserved1>, PnKeep<&PnText::DeflectionStates>, Pn<&PnRes::SigmaT>,
     Pn<&PnRes::SigmaC>, Pn<&PnRes::SigmaMy1>, Pn<&PnRes::SigmaMz1>, Pn<&PnRes::SigmaMy2>, Pn<&PnRes::SigmaMz2>,
     Pn<&PnRes::McritLT>, Pn<&PnRes::SigmaMcrit>, Pn<&PnRes::Reserved3>, Pn<&PnRes::BetaC>, Pn<&PnRes::KY>,
     Pn<&PnRes::KZ>, Pn<&PnRes::Kc>, Pn<&PnRes::KcY>, Pn<&PnRes::KcZ>, Pn<&PnRes::LengthY>, Pn<&PnRes::LengthZ>,
@@ -104,17 +104,18 @@ static_assert(modulecore::CountInChannel<PnRes>(kPnFields, STREAM_CHANNEL_DOUBLE
 static_assert(modulecore::CountInChannel<PnRes>(kPnFields, STREAM_CHANNEL_STRINGS) == kResultStringCount);
 
 // The plain doubles of the record, each read directly by the finiteness test; the text block's
-// eleven deflections are tested beside them.
+// eleven deflections and its states are tested beside them.
 constexpr std::size_t kPnCheckedCount = modulecore::CountCheckedNumbers<PnRes>(kPnFields);
 constexpr auto kPnCheckedNumbers = modulecore::CheckedNumbers<PnRes, kPnCheckedCount>(kPnFields);
-static_assert(kPnCheckedCount == kResultDoubleCount - 13, "every plain double of the record is tested");
+static_assert(kPnCheckedCount == kResultDoubleCount - 14, "every plain double of the record is tested");
 
 bool TextValuesFinite(const PnText& text)
 {
     const double values[] = {text.DeflFinY,         text.DeflFinZ,  text.DispX,
                              text.DispY,            text.DeflFinYZ, text.DeflFinYNoCamber,
                              text.DeflInstY,        text.DeflInstYNoCamber,
-                             text.DeflFinZNoCamber, text.DeflInstZ, text.DeflInstZNoCamber};
+                             text.DeflFinZNoCamber, text.DeflInstZ, text.DeflInstZNoCamber,
+                             text.DeflectionStates};
     double sum = 0.0;
     for (double value : values) sum += value - value;  // NaN for any value that is no number
     return sum == 0.0;

@@ -20,8 +20,7 @@ int WriteResultsRecord(const CODE_Result& record, HostDataStream* stream);
 
 // Reads the record from the start of each channel: 1 when every value was read. The record is
 // replaced only then; a stream that ends early, fails, or holds a long beyond the width of its
-// 16-bit field answers 0 and leaves the record as it was. MissingDurationClass does not travel:
-// it keeps what the record held.
+// 16-bit field answers 0 and leaves the record as it was.
 int ReadResultsRecord(HostDataStream* stream, CODE_Result& record);
 
 // True when no double of the record that holds a number is NaN or infinite (the selection's

@@ -1,6 +1,9 @@
 #include "modules/woodpol/dialogs/dpldlg_defl_disp_dlg.h"
 
+#include <iterator>
+
 #include "common/codefw/module_record.h"
+#include "modules/woodpol/definition/pn_own_limits.h"
 #include "modules/woodpol/dialogs/pn_parameter_dialogs.h"
 #include "platform/ui/data_exchange.h"
 
@@ -12,18 +15,18 @@ constexpr int kPnDeflYSubject = 3;
 constexpr int kPnDeflZSubject = 4;
 constexpr UINT kPnDeflectionSketch = 1003;
 
-// The checks of woodpol's own, each a switch and its limit.
+// The controls of woodpol's own checks (pn_own_limits.h), in their order: each a switch and its
+// limit.
 struct PnOwnCheck {
     int check;
     int edit;
-    LONG MembDefRecord::*on;
-    double MembDefRecord::*limit;
 };
 constexpr PnOwnCheck kPnOwnChecks[] = {
-    {DPLDLG_DeflDispDlg::kResultantCheck, 2190, &MembDefRecord::DeflYZOn, &MembDefRecord::DeflYZLimit},
-    {2180, 2179, &MembDefRecord::DeflInstYOn, &MembDefRecord::DeflInstYLimit},
-    {2183, 2182, &MembDefRecord::DeflInstZOn, &MembDefRecord::DeflInstZLimit},
+    {DPLDLG_DeflDispDlg::kResultantCheck, 2190},
+    {2180, 2179},
+    {2183, 2182},
 };
+static_assert(std::size(kPnOwnChecks) == std::size(kPnOwnLimits) && std::size(kPnOwnChecks) == 3);
 constexpr int kPnResultant = 0;
 
 }  // namespace
@@ -56,7 +59,7 @@ void DPLDLG_DeflDispDlg::TransferOwnFields(codefw::DefinitionRecord& record, int
 {
     MembDefRecord& r = codefw::RecordAs<MembDefRecord>(record);
     for (int i = 0; i < kOwnChecks; ++i) {
-        const PnOwnCheck& c = kPnOwnChecks[i];
+        const PnOwnLimit& c = kPnOwnLimits[i];
         if (direction == 1) {
             r.*c.on = on_[i] != 0 ? 1 : 0;
             r.*c.limit = limit_[i];

@@ -71,7 +71,7 @@ int PnCheck::SearchDeflections(HostLoadCases& cases)
 std::optional<double> PnCheck::SearchedDeflectionRatio()
 {
     // Without the member's definition there are no limits to check against.
-    if (!searched_ || driver_.DeflectionsNotCheckable() || !accessors_.GetDefinition()) return std::nullopt;
+    if (!searched_ || driver_.DeflectionsWithoutRatio() || !accessors_.GetDefinition()) return std::nullopt;
     return driver_.MaxDeflectionRatio();
 }
 

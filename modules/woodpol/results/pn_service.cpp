@@ -47,12 +47,24 @@ constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 constexpr int kTextPassed = 21181;
 constexpr int kTextFailed = 21182;
 constexpr int kTextNotAnalysed = 21183;
+// The governing case of a check no load case adds to.
+constexpr int kTextNoVariableCase = 21760;
+constexpr int kTextNoLoadCase = 21761;
 
 const Def& DefOf(TAB_Record& r) { return codefw::RecordAs<Def>(*r.Definition()); }
 const Txt& TextOf(TAB_Record& r) { return PnRecordOf(r).Text; }
 const PnDeflectionCheck& CheckOf(int k) { return kPnChecks[static_cast<std::size_t>(k)]; }
 
-double Deflection(TAB_Record& r, int k) { return TextOf(r).*CheckOf(k).deflection; }
+PnDeflectionBasis BasisOf(TAB_Record& r, int k)
+{
+    return DecodeDeflectionStates(TextOf(r).DeflectionStates)[static_cast<std::size_t>(k)];
+}
+
+// The governing deflection; no number for a check the load cases could give none.
+double Deflection(TAB_Record& r, int k)
+{
+    return Unfounded(BasisOf(r, k)) ? kNoNumber : TextOf(r).*CheckOf(k).deflection;
+}
 double LimitOf(TAB_Record& r, int k) { return DefOf(r).*CheckOf(k).limit; }
 
 // A(k) = L / limit; no number when the limit or the quotient is not above 1e-12.
@@ -70,11 +82,16 @@ bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && st
 // negative deflection beyond the allowed one fails as well.
 bool Exceeds(TAB_Record& r, int k) { return std::fabs(Deflection(r, k)) > Allowed(r, k); }
 
-std::string NotJudged(TAB_Record& r) { return r.NotCheckableText(kReasonInvalidDeflectionLimit); }
+// Why check k cannot be judged: what the load cases left it, or its limit.
+std::string NotJudged(TAB_Record& r, int k)
+{
+    const LONG unfounded = UnfoundedReason(BasisOf(r, k));
+    return r.NotCheckableText(unfounded != 0 ? unfounded : kReasonInvalidDeflectionLimit);
+}
 
 std::string PassText(TAB_Record& r, int k)
 {
-    if (!Judged(r, k)) return NotJudged(r);
+    if (!Judged(r, k)) return NotJudged(r, k);
     return r.LoadText(Exceeds(r, k) ? kTextFailed : kTextPassed);
 }
 
@@ -93,7 +110,7 @@ double Precamber(TAB_Record& r, bool aboutY)
 // the limit divisor, the allowed deflection and its unit.
 std::string PlainLine(TAB_Record& r, int k, int format)
 {
-    if (!Judged(r, k)) return NotJudged(r);
+    if (!Judged(r, k)) return NotJudged(r, k);
     const std::string c(1, Exceeds(r, k) ? '>' : '<');
     const std::string unit = r.UnitName(kDeflectionUnit);
     return modulecore::FormatExactly(r.LoadText(format), "sscsss",
@@ -112,7 +129,7 @@ struct PnPrecamberLine {
 
 std::string PrecamberLine(TAB_Record& r, int k, const PnPrecamberLine& form)
 {
-    if (!Judged(r, k)) return NotJudged(r);
+    if (!Judged(r, k)) return NotJudged(r, k);
     const double a = TextOf(r).*form.total;
     const double b = Precamber(r, form.aboutY);
     const std::string s(1, (a < 0.0 && b < 0.0) || (a > 0.0 && b > 0.0) ? '+' : '-');
@@ -180,12 +197,22 @@ std::string NotAnalysedLine(TAB_Record& r, const std::array<int, 4>& checks)
     return any ? std::string() : r.LoadText(kTextNotAnalysed);
 }
 
+// The governing case of check k; of one no load case adds to, why it is 0; of one without value,
+// none (the terms found are not all of its value).
+std::string CaseText(TAB_Record& r, int k)
+{
+    const PnDeflectionBasis basis = BasisOf(r, k);
+    if (basis == PnDeflectionBasis::NoVariableCase) return r.LoadText(kTextNoVariableCase);
+    if (basis == PnDeflectionBasis::NoLoadCase) return r.LoadText(kTextNoLoadCase);
+    return Unfounded(basis) ? std::string() : TextOf(r).*CheckOf(k).caseText;
+}
+
 std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
 {
     if (row.kind == PnLine::NotAnalysed) return NotAnalysedLine(r, row.checks);
     if (IsDeflectionCheckActive(r, row.check) == 0) return {};
     switch (row.kind) {
-    case PnLine::CaseText: return TextOf(r).*CheckOf(row.check).caseText;
+    case PnLine::CaseText: return CaseText(r, row.check);
     case PnLine::Pass: return PassText(r, row.check);
     case PnLine::Deflection:
         if (row.precamber.format != nullptr && DefOf(r).CamberOn != 0) return PrecamberLine(r, row.check, row.precamber);
@@ -287,11 +314,13 @@ static_assert(std::size(PnServiceTable::kRows) == 26, "serviceability items 95 t
 
 }  // namespace
 
+// A check is active once the search gave it a governing case, or said why it has none or no value.
 int IsDeflectionCheckActive(TAB_Record& results, int k)
 {
     if (k < 0 || k >= kPnDeflectionCheckCount) return 0;
     const PnDeflectionCheck& check = CheckOf(k);
-    return DefOf(results).*check.on != 0 && !(TextOf(results).*check.caseText).empty() ? 1 : 0;
+    if (DefOf(results).*check.on == 0) return 0;
+    return !(TextOf(results).*check.caseText).empty() || BasisOf(results, k) != PnDeflectionBasis::Found ? 1 : 0;
 }
 
 std::string GetDeflectionLine(TAB_Record& results, int code)
@@ -358,7 +387,7 @@ std::string SlotText(TAB_Record& r, int check)
 {
     const PnSlotCheck* slot = SlotCheckOf(check);
     const int k = slot ? GoverningCheck(r, *slot) : -1;
-    return k < 0 ? std::string() : TextOf(r).*CheckOf(k).caseText;
+    return k < 0 ? std::string() : CaseText(r, k);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "common/codefw/results/result_item.h"
 #include "common/codefw/results/results_module.h"
 #include "common/codefw/results/tab_record.h"
+#include "modules/woodpol/calc/pn_deflection_basis.h"
 
 namespace woodpol {
 
-inline constexpr int kPnDeflectionCheckCount = 7;
-
-// 1 when check k is switched on and found a governing case; 0 otherwise and for k outside 0..6.
+// 1 when check k is switched on and the search gave it a governing case, or said why it has none
+// or no value (pn_deflection_basis.h); 0 otherwise and for k outside 0..6.
 int IsDeflectionCheckActive(codefw::TAB_Record& results, int k);
 // The text of line code 7..29; empty for an inactive check and any other code.
 std::string GetDeflectionLine(codefw::TAB_Record& results, int code);

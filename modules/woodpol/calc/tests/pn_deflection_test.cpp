@@ -89,7 +89,7 @@ TEST(PnDeflections, CombinationWithKdef)
     EXPECT_EQ(r.block.TextInstZ, "1.5*12");
     EXPECT_EQ(r.block.TextDispX, "C100/1/1");
     EXPECT_EQ(r.block.TextDispY, "C100/2/1");
-    EXPECT_EQ(r.block.MissingDurationClass, 0);
+    EXPECT_EQ(r.block.States, woodpol::PnDeflectionStates{}) << "every check found its value";
     EXPECT_EQ(r.result, 1);
     EXPECT_FALSE(r.work.NotCheckable);
 }
@@ -164,28 +164,100 @@ TEST(PnDeflections, ServiceClassOutsideTheTable)
     }
 }
 
-// A later step whose point is larger governs with its own terms; a case of nature 0 adds
-// nothing; a case without load-duration class is taken as class 1 (kdef 0.6 in service class 1)
-// and flagged; a class above 5 as class 5 (kdef 0).
-TEST(PnDeflections, StepsNaturesAndDurationClasses)
+// A later step whose point is larger governs with its own terms: step 1, 1.6 x 10 = 16 mm; step
+// 2 of a case of load-duration class 5 (kdef 0), 2 x 10 = 20 mm.
+TEST(PnDeflections, ALaterStepGovernsWithItsTerms)
 {
     FakeDeflectionHost host;
-    FakeLoadCase undefined{1, 0, 3, {}, {}};
-    FakeLoadCase beyond{2, 9, 4, {}, {}};
-    FakeLoadCase none{0, 1, 5, {}, {}};
-    undefined.y[5] = 10 * mm;
-    beyond.y[5] = 10 * mm;
-    none.y[5] = 100 * mm;
-    host.cases = {{1, undefined}, {2, beyond}, {3, none}};
-    host.steps = {{{1, 1.0}, {3, 1.0}}, {{2, 2.0}}};
+    FakeLoadCase permanent{1, 1, 3, {}, {}};
+    FakeLoadCase instant{2, 5, 4, {}, {}};
+    permanent.y[5] = 10 * mm;
+    instant.y[5] = 10 * mm;
+    host.cases = {{1, permanent}, {2, instant}};
+    host.steps = {{{1, 1.0}}, {{2, 2.0}}};
     PN_DeflectionSettings s;
     s.DeflYOn = true;
     s.MemberLength = 8.0;
     const Search r = RunSearch(host, s);
-    // Step 1: 1.6 x 10 = 16 mm (nature 0 left out); step 2: 2 x 10 = 20 mm.
     EXPECT_NEAR(r.block.DeflFinY, 20.0 * mm, 1e-12);
     EXPECT_EQ(r.block.TextFinY, "2*4");
-    EXPECT_EQ(r.block.MissingDurationClass, 1);
+}
+
+// What the load cases give each check alone, over 1.0 x case 11 (permanent, class 1, 10 mm in y
+// at point 6, nothing in z) + 1.5 x case 12 (variable, class 3), every check on, 8 m:
+// - case 12 permanent: no variable load case, so both instantaneous checks are 0 without a term;
+//   the final z, 0 in every combination, is none as well; the final y 1.6 x 10 + 1.5 x 1.25 x 6
+//   = 27.25 mm stands, and the search passes.
+// - case 12 variable without deflection in z: the instantaneous z is none (no load case adds to
+//   it), the instantaneous y found.
+// - a load-duration class of case 11 outside 1 to 5 (0, -3, 6): the final checks have no kdef,
+//   so no value, and are not checkable; the instantaneous ones stand.
+// - a nature outside the host's codes (0, 8): neither sum has its value.
+// - a simple case: the instantaneous checks have no value.
+// A check not checkable leaves the ratio of the others (no ratio lacking); the search fails.
+TEST(PnDeflections, WhatTheLoadCasesGiveEachCheck)
+{
+    using B = woodpol::PnDeflectionBasis;
+    const auto floor = [](int natureOf12, int classOf11, int natureOf11) {
+        FakeDeflectionHost host = CombinationHost();
+        host.cases.at(11).y = {};
+        host.cases.at(11).y[5] = 10 * mm;
+        host.cases.at(11).durationClass = classOf11;
+        host.cases.at(11).nature = natureOf11;
+        host.cases.at(12).z = {};
+        host.cases.at(12).nature = natureOf12;
+        host.steps = {{{11, 1.0}, {12, 1.5}}};
+        host.items = 1;
+        return host;
+    };
+    const struct {
+        const char* name;
+        FakeDeflectionHost host;
+        B finY, finZ, finYZ, instY, instZ;
+        int result;
+    } rows[] = {
+        {"no variable case", floor(1, 1, 1), B::Found, B::NoLoadCase, B::Found, B::NoVariableCase, B::NoVariableCase, 1},
+        {"variable, nothing in z", floor(2, 1, 1), B::Found, B::NoLoadCase, B::Found, B::Found, B::NoLoadCase, 1},
+        {"class 0", floor(2, 0, 1), B::DurationClassOutside, B::DurationClassOutside, B::DurationClassOutside,
+         B::Found, B::NoLoadCase, 0},
+        {"class -3", floor(2, -3, 1), B::DurationClassOutside, B::DurationClassOutside, B::DurationClassOutside,
+         B::Found, B::NoLoadCase, 0},
+        {"class 6", floor(2, 6, 1), B::DurationClassOutside, B::DurationClassOutside, B::DurationClassOutside,
+         B::Found, B::NoLoadCase, 0},
+        {"nature 0", floor(2, 1, 0), B::NatureOutside, B::NatureOutside, B::NatureOutside, B::NatureOutside,
+         B::NatureOutside, 0},
+        {"nature 8", floor(8, 1, 1), B::NatureOutside, B::NatureOutside, B::NatureOutside, B::NatureOutside,
+         B::NatureOutside, 0},
+    };
+    PN_DeflectionSettings s = AllChecks();
+    s.DispXOn = s.DispYOn = false;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDeflectionHost host = row.host;
+        const Search r = RunSearch(host, s);
+        const woodpol::PnDeflectionStates expected{B::Found, B::Found, row.finY, row.finZ, row.finYZ, row.instY, row.instZ};
+        EXPECT_EQ(r.block.States, expected);
+        EXPECT_EQ(r.result, row.result);
+        EXPECT_EQ(r.work.NotCheckable, row.result == 0);
+        EXPECT_FALSE(r.work.NoRatio);
+    }
+    FakeDeflectionHost host = floor(1, 1, 1);
+    const Search none = RunSearch(host, s);
+    EXPECT_NEAR(none.block.DeflFinY, 27.25 * mm, 1e-12);
+    EXPECT_EQ(none.block.DeflInstY, 0.0);
+    EXPECT_EQ(none.block.TextInstY, "");
+    // 27.25 / 40: the checks without terms weigh 0.
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, none.block), 0.68125, 1e-12);
+
+    // Class 0: the instantaneous y 1.5 x 6 = 9 mm over L/300 = 26.667 mm, 0.3375, is the ratio left.
+    host = floor(2, 0, 1);
+    const Search unfounded = RunSearch(host, s);
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, unfounded.block), 0.3375, 1e-12);
+
+    host.simple = true;
+    const Search simple = RunSearch(host, s);
+    EXPECT_EQ(simple.block.States[woodpol::kPnCheckInstY], B::SimpleCase);
+    EXPECT_EQ(simple.block.States[woodpol::kPnCheckFinY], B::Found);
 }
 
 // A simple case: its deflections without creep, the resultant from the two final values with the
@@ -353,6 +425,22 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
     r = RunSearch(host, s);
     EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, std::numeric_limits<double>::quiet_NaN(), 1.0), 0);
     EXPECT_TRUE(r.work.NotCheckable);
+}
+
+// The states travel as one whole number, three bits a check; a stored value that is no such word
+// (negative, not whole, beyond the seven checks, no number) reads as every check found, so its
+// lines read as before the states were kept.
+TEST(PnDeflections, StatesInTheRecord)
+{
+    using B = woodpol::PnDeflectionBasis;
+    const woodpol::PnDeflectionStates states{B::Found,          B::NoValue,    B::DurationClassOutside,
+                                             B::NoLoadCase,     B::ResultantWithoutAxes, B::NoVariableCase,
+                                             B::SimpleCase};
+    // 6 << 3 | 5 << 6 | 1 << 9 | 7 << 12 | 2 << 15 | 3 << 18 = 48 + 320 + 512 + 28672 + 65536 + 786432
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(states), 881520.0);
+    EXPECT_EQ(woodpol::DecodeDeflectionStates(881520.0), states);
+    for (double foreign : {-1.0, 0.5, 2097152.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(woodpol::DecodeDeflectionStates(foreign), woodpol::PnDeflectionStates{}) << foreign;
 }
 
 }  // namespace

@@ -244,14 +244,22 @@ TEST_F(PnDriverDeflectionTest, AnInstantaneousCheckOverASimpleCaseIsNotCheckable
     EXPECT_NEAR(driver.MaxDeflectionRatio(), 0.54, 1e-12);
 }
 
-// A case without load-duration class sets the driver's warning; a failed host read, a member
-// without length or a missing definition leaves the deflections not checkable.
-TEST_F(PnDriverDeflectionTest, MissingClassWarnsAndMissingDataIsNotCheckable)
+// A case without load-duration class leaves the final deflection without kdef: not checkable,
+// and said in the record, with no warning of a class taken in its place; the instantaneous one,
+// 9 mm over 26.667 mm (0.3375), stands as the ratio. A failed host read, a member without length
+// or a missing definition leaves the deflections not checkable; a failed read has no ratio.
+TEST_F(PnDriverDeflectionTest, MissingClassAndMissingDataAreNotCheckable)
 {
     host.cases.at(11).durationClass = 0;
     driver.ClearDeflections();
-    driver.SearchDeflections();
-    EXPECT_TRUE(driver.WarningFlag());
+    EXPECT_EQ(driver.SearchDeflections(), 0);
+    EXPECT_FALSE(driver.WarningFlag());
+    EXPECT_TRUE(driver.DeflectionsNotCheckable());
+    EXPECT_FALSE(driver.DeflectionsWithoutRatio());
+    EXPECT_EQ(woodpol::DecodeDeflectionStates(r.Text.DeflectionStates)[woodpol::kPnCheckFinY],
+              woodpol::PnDeflectionBasis::DurationClassOutside);
+    EXPECT_NEAR(driver.MaxDeflectionRatio(), 0.3375, 1e-12);
+    EXPECT_EQ(driver.CheckDeflections(1.0, 1.0), 0);
 
     in.memberLength = 0.0;
     driver.ClearDeflections();
@@ -263,6 +271,7 @@ TEST_F(PnDriverDeflectionTest, MissingClassWarnsAndMissingDataIsNotCheckable)
     driver.ClearDeflections();
     EXPECT_EQ(driver.SearchDeflections(), 0);
     EXPECT_TRUE(driver.DeflectionsNotCheckable());
+    EXPECT_TRUE(driver.DeflectionsWithoutRatio());
 
     // Without a definition there are no switches or limits to check against.
     in.failedReadReason = 0;

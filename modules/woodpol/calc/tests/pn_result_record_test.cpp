@@ -47,13 +47,11 @@ Channels Written(const CODE_Result& record)
 }
 
 // Every field holding a value of the numbered stream, then Reset: the reset values, the text
-// block as it was.
+// block as it was (its deflection states travel as double 8).
 TEST(PnResultRecord, ResetGivesTheResetValuesAndKeepsTheTextBlock)
 {
     CODE_Result r = RecordFrom(NumberedChannels());
-    r.Text.MissingDurationClass = 1;
     r.Reset();
-    EXPECT_EQ(r.Text.MissingDurationClass, 1);
     const Channels written = Written(r);
 
     // Status 1, BucklingY and BucklingZ 1 (longs 5, 6), every other long 0.
@@ -61,7 +59,7 @@ TEST(PnResultRecord, ResetGivesTheResetValuesAndKeepsTheTextBlock)
 
     // Doubles (numbers of the stream table less 1) reset to 1.0: LimitRatio 4; BetaC to LengthZ
     // 18-25; LambdaY to FvD 30-48; KSys 72; CurveKr to CurveKdis 74-77; KmodFiC to Kfi 116-119.
-    // Kept: the text block, 120-132.
+    // Kept: the text block, 8 and 120-132.
     std::vector<double> expected(132, 0.0);
     std::vector<std::size_t> ones{3, 71, 73, 74, 75, 76, 115, 116, 117, 118};
     for (std::size_t i = 17; i <= 24; ++i) ones.push_back(i);
@@ -69,6 +67,7 @@ TEST(PnResultRecord, ResetGivesTheResetValuesAndKeepsTheTextBlock)
     for (std::size_t one : ones) expected[one] = 1.0;
     const Channels numbered = NumberedChannels();
     for (std::size_t kept = 119; kept < 132; ++kept) expected[kept] = numbered.doubles[kept];
+    expected[7] = numbered.doubles[7];
     EXPECT_EQ(Bits(written.doubles), Bits(expected));
     EXPECT_EQ(written.strings, numbered.strings);
 
@@ -76,6 +75,7 @@ TEST(PnResultRecord, ResetGivesTheResetValuesAndKeepsTheTextBlock)
     const Channels fresh = Written(CODE_Result{});
     EXPECT_EQ(fresh.longs, written.longs);
     for (std::size_t kept = 119; kept < 132; ++kept) expected[kept] = 0.0;
+    expected[7] = 0.0;
     EXPECT_EQ(Bits(fresh.doubles), Bits(expected));
     EXPECT_EQ(fresh.strings, std::vector<std::string>(7));
 }
@@ -110,6 +110,7 @@ TEST(PnResultRecord, ReadingPlacesEachValueInItsField)
     EXPECT_EQ(r.LimitRatio, d(4));
     EXPECT_EQ(r.TauY, d(5));
     EXPECT_EQ(r.Reserved1, d(7));
+    EXPECT_EQ(r.Text.DeflectionStates, d(8));
     EXPECT_EQ(r.SigmaT, d(9));
     EXPECT_EQ(r.SigmaMz2, d(14));
     EXPECT_EQ(r.BetaC, d(18));
@@ -226,17 +227,6 @@ TEST(PnResultRecord, AReadThatFailsLeavesTheRecord)
     }
 }
 
-TEST(PnResultRecord, MissingDurationClassDoesNotTravel)
-{
-    CODE_Result source;
-    source.Text.MissingDurationClass = 1;
-    const Channels c = Written(source);
-    CODE_Result target;
-    auto stream = StreamWith(c);
-    ASSERT_EQ(ReadResultsRecord(stream.Get(), target), 1);
-    EXPECT_EQ(target.Text.MissingDurationClass, 0);
-}
-
 TEST(PnResultRecord, AWriteStopsAtTheFirstFailedCall)
 {
     for (int slot : {host::DataStream::SlotWriteLong, host::DataStream::SlotWriteDouble,
@@ -252,7 +242,6 @@ TEST(PnResultRecord, AWriteStopsAtTheFirstFailedCall)
 TEST(PnResultRecord, ClearKeepsTheSelection)
 {
     CODE_Result r = RecordFrom(NumberedChannels());
-    r.Text.MissingDurationClass = 1;
     r.Text.Clear();
     woodpol::CODE_ResultText expected;
     expected.Selection = {7, -8, 9, -10};
@@ -276,7 +265,8 @@ TEST(PnResultRecord, FinitenessTestReachesEveryNumber)
     }
     double woodpol::CODE_ResultText::*const text[] = {&woodpol::CODE_ResultText::DeflFinY,
                                                        &woodpol::CODE_ResultText::DeflFinYZ,
-                                                       &woodpol::CODE_ResultText::DeflInstZNoCamber};
+                                                       &woodpol::CODE_ResultText::DeflInstZNoCamber,
+                                                       &woodpol::CODE_ResultText::DeflectionStates};
     for (auto field : text) {
         CODE_Result changed = r;
         changed.Text.*field = -std::numeric_limits<double>::infinity();

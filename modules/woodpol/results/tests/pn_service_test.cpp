@@ -97,6 +97,50 @@ TEST_F(PnServiceTest, NoAllowedDeflectionIsNotCheckable)
     EXPECT_EQ(h.Line(17), why);
 }
 
+// What the load cases gave each check, kept in the record: a check without a term is active at 0
+// and names why in place of a governing case; one without a value is active, not checkable,
+// with the reason, its value shown as none and no governing case.
+TEST_F(PnServiceTest, WhatTheLoadCasesGaveEachCheck)
+{
+    using B = woodpol::PnDeflectionBasis;
+    h.Def().DeflInstYOn = 1;
+    h.Def().DeflInstYLimit = 300.0;
+    const struct {
+        B finY, instY;
+        const char* caseY;
+        const char* passY;
+        const char* caseInstY;
+        const char* passInstY;
+    } rows[] = {
+        {B::Found, B::NoVariableCase, "LC 2", "Deflection check satisfied",
+         "none: no variable load case, so no instantaneous deflection", "Deflection check satisfied"},
+        {B::Found, B::NoLoadCase, "LC 2", "Deflection check satisfied", "none: no load case adds to it",
+         "Deflection check satisfied"},
+        {B::DurationClassOutside, B::SimpleCase, "",
+         "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef is not known", "",
+         "Not checkable: a simple load case gives no instantaneous deflection"},
+    };
+    for (const auto& row : rows) {
+        woodpol::PnDeflectionStates states{};
+        states[woodpol::kPnCheckFinY] = row.finY;
+        states[woodpol::kPnCheckInstY] = row.instY;
+        h.Record().Text.DeflectionStates = woodpol::EncodeDeflectionStates(states);
+        EXPECT_EQ(woodpol::IsDeflectionCheckActive(h.tables, woodpol::kPnCheckInstY), 1);
+        EXPECT_EQ(h.Line(7), row.caseY);
+        EXPECT_EQ(h.Line(17), row.passY);
+        EXPECT_EQ(h.Line(8), row.caseInstY);
+        EXPECT_EQ(h.Line(18), row.passInstY);
+    }
+    // The final y without a value: its item shows no deflection, and its line says why.
+    EXPECT_EQ(h.Text(99, 2), "");
+    EXPECT_EQ(h.Line(15), "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef "
+                          "is not known");
+    // A stored word that is none of the states reads as every check found.
+    h.Record().Text.DeflectionStates = -1.0;
+    EXPECT_EQ(h.Line(7), "LC 2");
+    EXPECT_EQ(woodpol::IsDeflectionCheckActive(h.tables, woodpol::kPnCheckInstY), 0);
+}
+
 // a = 0.012 m, b = -0.004 m: s is '-' in both places, |a| and |b| positive, u as stored.
 TEST_F(PnServiceTest, PrecamberForm)
 {

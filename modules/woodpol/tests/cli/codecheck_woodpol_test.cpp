@@ -64,7 +64,8 @@ TEST_F(RegisteredModuleCli, WoodpolExamplesCheckToTheRatiosWorkedByHand)
 // The floor beam of examples/woodpol/README.md with its deflections over two combinations: the
 // strength ratios 0.3375, 0.73125, 0.3375; the deflections of CO1 govern each point, the
 // instantaneous 6.8 mm against L/500 = 8 mm (0.85) above the final 15.7 mm against L/200 = 20 mm
-// (0.785); their lines printed under the point.
+// (0.785); their lines printed under the point, the final one in z, which no load case adds to,
+// at 0 and saying so.
 TEST_F(RegisteredModuleCli, WoodpolDeflectionsOfTheExampleAsWorkedByHand)
 {
     const CliRun run = Codecheck("check --format json '" + PnExample("c24_floor_beam_deflections") + "'");
@@ -79,12 +80,15 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionsOfTheExampleAsWorkedByHand)
         EXPECT_EQ(point["deflections"]["ratioLimit"], "passed") << i;
         EXPECT_EQ(point["deflections"]["limits"], "passed") << i;
         const PnJson& lines = point["deflections"]["lines"];
-        ASSERT_EQ(lines.size(), 3u) << i;
+        ASSERT_EQ(lines.size(), 4u) << i;
         EXPECT_EQ(lines[0]["line"], "u fin,y = 15.7 mm  <  u fin,max,y = L/200 = 20 mm");
         EXPECT_EQ(lines[0]["governingCase"], "1(1+0.6)*1 + 1(1+0.25)*2");
         EXPECT_EQ(lines[1]["line"], "u inst,y = 6.8 mm  <  u inst,max,y = L/500 = 8 mm");
         EXPECT_EQ(lines[1]["governingCase"], "1*2");
-        EXPECT_EQ(lines[2]["line"], "u fin,yz = 15.7 mm  <  u fin,max,yz = L/200 = 20 mm");
+        EXPECT_EQ(lines[2]["line"], "u fin,z = 0 mm  <  u fin,max,z = L/200 = 20 mm");
+        EXPECT_EQ(lines[2]["verdict"], "Deflection check satisfied");
+        EXPECT_EQ(lines[2]["governingCase"], "none: no load case adds to it");
+        EXPECT_EQ(lines[3]["line"], "u fin,yz = 15.7 mm  <  u fin,max,yz = L/200 = 20 mm");
     }
     EXPECT_NEAR(out["ratio"].get<double>(), 0.85, 1e-9);
     EXPECT_EQ(out["verdict"], "passed");

@@ -20,8 +20,7 @@ using woodpol::CODE_Result;
 
 constexpr fuzzing::RecordStream<CODE_Result> kStream{woodpol::WriteResultsRecord, woodpol::ReadResultsRecord};
 
-// A record unlike the defaults in each channel, in the selection and in the field that does not
-// travel.
+// A record unlike the defaults in each channel and in the selection.
 CODE_Result Kept()
 {
     CODE_Result record;
@@ -29,7 +28,6 @@ CODE_Result Kept()
     record.StressCase = 5;
     record.Ratio = 0.75;
     record.Text.Selection = {1, -2, 3, -4};
-    record.Text.MissingDurationClass = 1;
     record.Text.TextInstZ = "kept";
     return record;
 }
@@ -51,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CODE_Result record = Kept();
     if (woodpol::ReadResultsRecord(stream.Get(), record) == 1) {
-        Require(record.Text.MissingDurationClass == 1);
         kStream.CheckRead(record, Expected(input));
     } else {
         Require(record == Kept());

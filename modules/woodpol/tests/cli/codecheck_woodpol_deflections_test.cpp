@@ -1,0 +1,205 @@
+// codecheck with woodpol's deflection checks as a member file asks them: what the load cases give
+// each check (none, a value, or none that can be formed), the limits of the deflection-limits
+// dialog from definition.deflectionLimits, and the checks a member type switches on without load
+// cases to run them over. The floor beam of examples/woodpol/README.md, L = 4 m: G 4.5 mm
+// (permanent, class 1: kdef 0.6), Q 6.8 mm (variable, class 3: kdef 0.25) at mid-span; CO1 =
+// 1.0 G + 1.0 Q governs, final y 1.6 x 4.5 + 1.25 x 6.8 = 15.7 mm, instantaneous y 6.8 mm.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "modules/woodpol/tests/cli/pn_cli_examples.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using codecheck_test::RegisteredModuleCli;
+using PnJson = nlohmann::json;
+
+using woodpol_cli::PnExample;
+
+const char* const kFloorBeam = "c24_floor_beam_deflections";
+const char* const kClassOutside =
+    "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef is not known";
+
+void GAlone(PnJson& m)
+{
+    m["loadCases"]["combinations"] = PnJson::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
+}
+
+void Expect(const CliRun& run, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << '\n' << run.out;
+}
+
+// Each row changes the floor beam:
+// - G alone: no variable load case, so the instantaneous deflection is 0 and says so; the final
+//   one 1.6 x 4.5 = 7.2 mm against L/200 = 20 mm, 0.36, passes; the final z is none.
+// - G alone, the final y against L/2500 = 1.6 mm: 7.2 / 1.6 = 4.5, failed, never "not checked".
+// - Q of load-duration class 0 or -3: no kdef, so the final checks have no value and are not
+//   checkable, and say why; the instantaneous one stands (0.85).
+// - Q of class 0, the instantaneous y against L/1000 = 4 mm: 6.8 / 4 = 1.7 fails beside them.
+// - Q of nature 7, outside the host's codes: neither sum has its value.
+TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
+{
+    const struct {
+        const char* name;
+        void (*change)(PnJson&);
+        int exitCode;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"G alone", GAlone, 0,
+         {"  deflections over load-case set 1: ratio 0.3600; ratio limit passed; limits L/n passed\n",
+          "    u fin,y = 7.2 mm  <  u fin,max,y = L/200 = 20 mm: Deflection check satisfied; governing load case "
+          "1(1+0.6)*1\n",
+          "    u inst,y = 0 mm  <  u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case none: "
+          "no variable load case, so no instantaneous deflection\n",
+          "    u fin,z = 0 mm  <  u fin,max,z = L/200 = 20 mm: Deflection check satisfied; governing load case none: no "
+          "load case adds to it\n",
+          "verdict: passed\n"}},
+        {"G alone, final L/2500",
+         [](PnJson& m) {
+             GAlone(m);
+             m["definition"]["deflectionLimits"] = {{"finalY", 2500.0}};
+         },
+         1,
+         {"  deflections over load-case set 1: ratio 4.5000; ratio limit failed; limits L/n failed\n",
+          "    u fin,y = 7.2 mm  >  u fin,max,y = L/2500 = 1.6 mm: Deflection check not satisfied; governing load case "
+          "1(1+0.6)*1\n",
+          "verdict: failed\n"}},
+        {"Q of class 0", [](PnJson& m) { m["loadCases"]["cases"][1]["durationClass"] = 0; }, 1,
+         {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          std::string("    ") + kClassOutside + ": " + kClassOutside + "\n",
+          "    u inst,y = 6.8 mm  <  u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case 1*2\n",
+          "verdict: not checked\n"}},
+        {"Q of class -3", [](PnJson& m) { m["loadCases"]["cases"][1]["durationClass"] = -3; }, 1,
+         {std::string("    ") + kClassOutside + ": " + kClassOutside + "\n", "verdict: not checked\n"}},
+        {"Q of class 0, instantaneous L/1000",
+         [](PnJson& m) {
+             m["loadCases"]["cases"][1]["durationClass"] = 0;
+             m["definition"]["parameters"]["DeflInstY"]["doubles"] = {1000.0};
+         },
+         1,
+         {"  deflections over load-case set 1: ratio 1.7000; ratio limit failed; limits L/n failed; besides, not "
+          "checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          "    u inst,y = 6.8 mm  >  u inst,max,y = L/1000 = 4 mm: Deflection check not satisfied; governing load case "
+          "1*2\n",
+          "verdict: failed\n"}},
+        {"Q of nature 7", [](PnJson& m) { m["loadCases"]["cases"][1]["nature"] = 7; }, 1,
+         {"    Not checkable: a load case of the set has a nature outside the host's codes (neither permanent nor "
+          "variable), so what it adds is not known",
+          "verdict: not checked\n"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = ChangedMember<PnJson>(PnExample(kFloorBeam), row.change);
+        const CliRun run = Codecheck("check '" + file + "'");
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
+        Expect(run, row.lines);
+        EXPECT_EQ(run.out.find("is not known; governing load case"), std::string::npos)
+            << "a check without a value names no governing case";
+    }
+}
+
+// The deflection-limits dialog's checks from the member file (beside the instantaneous ones of
+// the keys): the final y against L/300 = 13.3333 mm, 15.7 / 13.3333 = 1.1775, fails, with the
+// final z and the resultant off and the displacement x on (no combination moves the beam: 0 mm
+// against L/150); the resultant alone against L/250 = 16 mm, 15.7 / 16 = 0.98125; a precamber of
+// -5 mm in y (mode 2), |15.7 - 5| = 10.7 mm and |6.8 - 5| = 1.8 mm, leaving the resultant's 15.7 /
+// 20 = 0.785 as the largest ratio. The printout echoes each limit as the definition holds it.
+TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsFromTheMemberFile)
+{
+    const struct {
+        const char* name;
+        PnJson limits;
+        int exitCode;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    } rows[] = {
+        {"final y L/300, z and resultant off",
+         {{"finalY", 300.0}, {"finalZ", false}, {"finalYZ", false}, {"displacementX", 150.0}},
+         1,
+         {"deflection limits: final y L/300, final z off, final yz off, displacement x L/150\n",
+          "  deflections over load-case set 1: ratio 1.1775; ratio limit failed; limits L/n failed\n",
+          "    u fin,y = 15.7 mm  >  u fin,max,y = L/300 = 13.3333 mm: Deflection check not satisfied;",
+          "    u x = 0 mm  <  u x,max = L/150 = 26.6667 mm: Deflection check satisfied; governing load case CO1 1.0G + "
+          "1.0Q\n"},
+         {"u fin,z", "u fin,yz"}},
+        {"resultant L/250", {{"finalYZ", 250.0}}, 0,
+         {"deflection limits: final yz L/250\n",
+          "  deflections over load-case set 1: ratio 0.9812; ratio limit passed; limits L/n passed\n",
+          "    u fin,yz = 15.7 mm  <  u fin,max,yz = L/250 = 16 mm: Deflection check satisfied;"},
+         {}},
+        {"precamber", {{"precamber", {{"mode", 2}, {"y", -0.005}}}}, 0,
+         {"deflection limits: precamber mode 2: y -0.005 m, z 0 m\n",
+          "  deflections over load-case set 1: ratio 0.7850; ratio limit passed; limits L/n passed\n",
+          "    u fin,y = ut fin,y - u 0,y = 15.7 - 5 = 10.7 mm  <  u fin,max,y = L/200 = 20 mm:",
+          "    u inst,y = ut inst,y - u 0,y = 6.8 - 5 = 1.8 mm  <  u inst,max,y = L/500 = 8 mm:"},
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = ChangedMember<PnJson>(
+            PnExample(kFloorBeam), [&row](PnJson& m) { m["definition"]["deflectionLimits"] = row.limits; });
+        const CliRun run = Codecheck("check '" + file + "'");
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
+        Expect(run, row.lines);
+        for (const std::string& text : row.absent) EXPECT_EQ(run.out.find(text), std::string::npos) << text;
+    }
+}
+
+// What the dialog cannot set, or woodpol would not read, is refused naming the field (exit 2).
+TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
+{
+    const struct {
+        PnJson limits;
+        const char* error;
+    } rows[] = {
+        {{{"finalZ", false}},
+         "definition.deflectionLimits.finalYZ: the resultant is checked with the final deflections in y and in z both "
+         "on (finalY, finalZ); switch it off (false), or leave both on"},
+        {{{"finalY", true}},
+         "definition.deflectionLimits.finalY: true gives no limit: a divisor n switches the check on, false switches "
+         "it off"},
+        {{{"precamber", {{"mode", 3}, {"y", -0.005}}}},
+         "definition.deflectionLimits.precamber: PN-B-03150 computes the precamber of mode 3 itself and reads no "
+         "values for it; give them with mode 2, or leave them out"},
+        {{{"instantY", 300.0}}, "definition.deflectionLimits.instantY: unknown field"},
+    };
+    for (const auto& row : rows) {
+        const std::string file = ChangedMember<PnJson>(
+            PnExample(kFloorBeam), [&row](PnJson& m) { m["definition"]["deflectionLimits"] = row.limits; });
+        const CliRun run = Codecheck("check '" + file + "'");
+        EXPECT_EQ(run.exitCode, 2) << row.error;
+        EXPECT_NE(run.err.find(row.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << row.error;
+    }
+}
+
+// A member whose type switches deflection checks on (a beam, type 3: the final deflections in y,
+// in z and their resultant; the file adds the instantaneous one in y) without load cases: the
+// checks are not run, which stderr says; the printout and the verdict are those of its strength
+// (0.73125, passed). A column of type 2 switches none on, and is not warned of.
+TEST_F(RegisteredModuleCli, WoodpolChecksWithoutLoadCasesAreWarnedOf)
+{
+    const std::string beam = ChangedMember<PnJson>(PnExample(kFloorBeam), [](PnJson& m) { m.erase("loadCases"); });
+    const CliRun run = Codecheck("check '" + beam + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "codecheck: warning: " + beam +
+                           ": loadCases: the file gives none, so the deflection checks the definition switches on "
+                           "(finalY, finalZ, finalYZ, instantY) are not run\n");
+    EXPECT_EQ(run.out.find("\n  deflections"), std::string::npos) << run.out;
+    Expect(run, {"point 2 at 0.5: passed, ratio 0.7312\n", "verdict: passed\n"});
+
+    const std::string other = ChangedMember<PnJson>(PnExample(kFloorBeam), [](PnJson& m) {
+        m.erase("loadCases");
+        m["definition"]["memberType"] = 2;
+        m["definition"]["parameters"].erase("DeflInstY");
+    });
+    const CliRun quiet = Codecheck("check '" + other + "'");
+    EXPECT_EQ(quiet.err, "");
+}
+
+}  // namespace
