@@ -1,6 +1,7 @@
 #include "host/objects/member_json.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -355,7 +356,8 @@ TEST(MemberJsonTest, FilesThatCannotBeReadOrParsedNameTheFile)
     }
     EXPECT_THROW(host::LoadMemberFile(dir), MemberFileError);
 
-    const std::filesystem::path broken = dir / "member_json_test_broken.json";
+    // Named after the process: another run of these tests may use the folder at the same time.
+    const std::filesystem::path broken = dir / ("member_json_test_broken_" + std::to_string(::getpid()) + ".json");
     std::ofstream(broken) << R"({"definition": 5})";
     try {
         host::LoadMemberFile(broken);
@@ -461,7 +463,8 @@ TEST(MemberJsonTest, NestingBeyondSixtyFourLevelsIsRefusedWithItsLineAndColumn)
 // values takes twenty times its text. A file of exactly 16 MiB is read (here: NUL bytes, not JSON).
 TEST(MemberJsonTest, AFileLargerThanSixteenMebibytesIsRefusedUnread)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "member_json_test_large.json";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("member_json_test_large_" + std::to_string(::getpid()) + ".json");
     const struct {
         std::uintmax_t size;
         std::string message;

@@ -1,6 +1,7 @@
 // What the process-wide table keeps for each library; an HMODULE points to one of these.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,11 @@ struct HINSTANCE__ {
     platform::dynlib::SharedObject library;
     std::shared_ptr<const platform::resources::ResourceScript> resources;
     int loads = 0;
-    // Counts the callers that found or changed the entry, so that an entry is not forgotten
-    // when a new user came between checking the loader and taking the lock again.
-    unsigned generation = 0;
+    // When a caller last found or changed the entry, by the table's count of such uses, so that
+    // an entry is not forgotten when a new user came between checking the loader and taking the
+    // lock again. The count is the table's, not the entry's: a value read from an entry since
+    // forgotten never matches the one made anew for the same path.
+    std::uint64_t generation = 0;
     bool resourceOnly = false;
     bool executable = false;
 };

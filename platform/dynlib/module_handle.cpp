@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 
 #include "platform/dynlib/library_search.h"
@@ -22,7 +23,7 @@ HMODULE FindMappedLibrary(const char* name)
 bool StillMapped(HMODULE module)
 {
     std::string foreignPath;
-    unsigned generation = 0;
+    std::uint64_t generation = 0;
     ModuleTable::Instance().Read(module, [&](const HINSTANCE__& entry) {
         if (entry.loads == 0 && !entry.library && !entry.executable) foreignPath = entry.path;
         generation = entry.generation;
@@ -48,7 +49,9 @@ HMODULE FindByAddress(const void* address)
 }
 
 // A counted handle holds a loader reference like LoadLibrary, so FreeLibrary can balance it.
-void AddReference(HMODULE module)
+// Answers the handle counted: null when the library went away since it was found, and another
+// handle when its entry was forgotten and made anew meanwhile.
+HMODULE AddReference(HMODULE module)
 {
     std::string path;
     const bool found = ModuleTable::Instance().With(module, [&](HINSTANCE__& entry) {
@@ -58,10 +61,11 @@ void AddReference(HMODULE module)
             path = entry.path;
         }
     });
-    if (!found || path.empty()) return;
+    if (!found) return nullptr;
+    if (path.empty()) return module;
     std::string error;
     SharedObject library = SharedObject::Open(path.c_str(), SharedObject::Mode::NoLoad, error);
-    ModuleTable::Instance().AddCodeLoad(path, library);
+    return library ? ModuleTable::Instance().AddCodeLoad(path, library) : nullptr;
 }
 
 DWORD CopyPath(const std::string& path, LPSTR buffer, DWORD size)
@@ -100,11 +104,13 @@ BOOL GetModuleHandleEx(DWORD flags, LPCSTR nameOrAddress, HMODULE* module)
     try {
         *module = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) != 0 ? FindByAddress(nameOrAddress)
                                                                         : FindByName(nameOrAddress);
+        if (*module != nullptr && (flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) == 0) {
+            *module = AddReference(*module);
+        }
         if (*module == nullptr) {
             SetLastError(ERROR_MOD_NOT_FOUND);
             return FALSE;
         }
-        if ((flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) == 0) AddReference(*module);
         return TRUE;
     } catch (...) {
         *module = nullptr;

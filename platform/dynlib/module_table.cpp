@@ -72,7 +72,7 @@ HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library)
     HINSTANCE__& entry = Entry(path);
     if (!entry.library && !entry.executable) entry.library = std::move(library);
     ++entry.loads;
-    ++entry.generation;
+    Touch(entry);
     return &entry;
 }
 
@@ -93,7 +93,7 @@ HMODULE ModuleTable::FindOrAdd(const std::string& path, bool executable)
     const std::lock_guard lock(mutex_);
     HINSTANCE__& entry = Entry(path);
     entry.executable = entry.executable || executable;
-    ++entry.generation;
+    Touch(entry);
     return &entry;
 }
 
@@ -128,7 +128,7 @@ ModuleTable::Released ModuleTable::Release(HMODULE module)
     return released;
 }
 
-void ModuleTable::DropIfUnloaded(const std::string& path, unsigned generation)
+void ModuleTable::DropIfUnloaded(const std::string& path, std::uint64_t generation)
 {
     const std::lock_guard lock(mutex_);
     const auto found = entries_.find(path);
@@ -137,6 +137,17 @@ void ModuleTable::DropIfUnloaded(const std::string& path, unsigned generation)
     if (entry.loads == 0 && !entry.library && !entry.executable && entry.generation == generation) {
         Erase(found);
     }
+}
+
+bool ModuleTable::SetResources(HMODULE module, ScriptPtr resources)
+{
+    const std::lock_guard lock(mutex_);
+    HINSTANCE__* entry = Find(module);
+    if (entry == nullptr) return false;
+    // Registering marks a new user; a module drops its resources only as it unloads.
+    if (resources) Touch(*entry);
+    entry->resources = std::move(resources);
+    return true;
 }
 
 HMODULE ExecutableModule() { return ModuleTable::Instance().FindOrAdd(ExecutablePath(), true); }
@@ -150,12 +161,7 @@ ScriptPtr ResourcesOf(HMODULE module)
 
 bool SetResources(HMODULE module, ScriptPtr resources)
 {
-    return ModuleTable::Instance().With(OrExecutable(module),
-                                        [&](HINSTANCE__& entry) {
-        // Registering marks a new user; a module drops its resources only as it unloads.
-        if (resources) ++entry.generation;
-        entry.resources = std::move(resources);
-    });
+    return ModuleTable::Instance().SetResources(OrExecutable(module), std::move(resources));
 }
 
 }  // namespace platform::dynlib

@@ -6,6 +6,7 @@
 // walking every library.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,13 +41,15 @@ public:
         bool known = false;
         bool lastLoad = false;  // a code library whose reference the caller now closes
         std::string path;
-        unsigned generation = 0;
+        std::uint64_t generation = 0;
         SharedObject library;
     };
     Released Release(HMODULE module);
     // Forgets a code library that the loader no longer maps, unless someone found it again
     // since generation was read.
-    void DropIfUnloaded(const std::string& path, unsigned generation);
+    void DropIfUnloaded(const std::string& path, std::uint64_t generation);
+    // Registers (or with null drops) a library's resources; false for an unknown handle.
+    bool SetResources(HMODULE module, ScriptPtr resources);
 
     // Runs visit(entry) under the lock; false for a handle that is not in the table.
     template <class Visit>
@@ -73,10 +76,12 @@ private:
     HINSTANCE__* Find(HMODULE module) const;
     HINSTANCE__& Entry(const std::string& path);
     void Erase(std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>>::iterator entry);
+    void Touch(HINSTANCE__& entry) { entry.generation = ++uses_; }
 
     mutable std::shared_mutex mutex_;
     std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>> entries_;
     std::set<const HINSTANCE__*> handles_;  // the entries of entries_, by address
+    std::uint64_t uses_ = 0;                 // the generations handed out
 };
 
 // The executable's entry; null handles name it.

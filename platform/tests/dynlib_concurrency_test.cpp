@@ -38,4 +38,35 @@ TEST(Concurrency, LoadAndFreeFromManyThreads)
     EXPECT_EQ(GetModuleHandle("lang.dll"), nullptr);
 }
 
+// A counted handle taken by name while other threads load and free the library: when
+// GetModuleHandleEx answers one, it holds a load (the library's resources stay) and FreeLibrary
+// balances it; when the library went away meanwhile, it answers none.
+TEST(Concurrency, CountedHandlesByNameWhileOthersLoadAndFree)
+{
+    const std::string code = test_paths::FromBin(PLATFORM_FIXTURE_DIR) + "plain_library.dll";
+    std::vector<std::thread> threads;
+    std::vector<int> failures(6, 0);
+    for (std::size_t t = 0; t < failures.size(); ++t) {
+        threads.emplace_back([&, t] {
+            char buffer[32];
+            for (int round = 0; round < 60; ++round) {
+                HMODULE module = nullptr;
+                if (t % 2 == 0) {
+                    module = LoadLibrary(code.c_str());
+                    if (module == nullptr) ++failures[t];
+                } else if (!GetModuleHandleEx(0, "plain_library.dll", &module)) {
+                    if (module != nullptr) ++failures[t];
+                    continue;
+                }
+                if (module == nullptr) continue;
+                if (LoadString(module, 1, buffer, sizeof buffer) == 0) ++failures[t];
+                if (!FreeLibrary(module)) ++failures[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int failed : failures) EXPECT_EQ(failed, 0);
+    EXPECT_EQ(GetModuleHandle("plain_library.dll"), nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "host/codecheck/report_filling.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,8 @@ protected:
     void SetUp() override
     {
         dir_ = fs::temp_directory_path() /
-               ("report_filling_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("report_filling_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "report.rtf") << kTemplate;
