@@ -43,6 +43,13 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"[Tx]", true},
         {"[T12", true},
         {"[T]", true},
+        // longer than a block of sixteen: what decides may lie in the block or in the rest
+        {"                \t\t\t   ", false},
+        {"                       x", true},
+        {"x                       ", true},
+        {"Buckling length of the member %s", false},
+        {"[code Point] and a long tail of words", false},
+        {"a long head of words before [code Point]", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasContent(std::string(c.text)), c.content) << '"' << c.text << '"';
