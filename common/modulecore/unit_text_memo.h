@@ -1,11 +1,15 @@
 // The texts of values and unit names that an object has had made, kept so that each is made
 // once: the host's number formatting and its UTF-16 text are paid for once per value, not once
-// per line that shows it. Only what was made successfully is kept.
+// per line that shows it. Only what was made successfully is kept. The texts stay where they
+// were kept, one after another, and an open-addressed table of their numbers finds each value:
+// keeping a text costs no allocation of its own.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace modulecore {
 
@@ -30,13 +34,19 @@ private:
         std::uint64_t exponent = 0;
         bool operator==(const ValueKey&) const = default;
     };
-    struct ValueKeyHash {
-        std::size_t operator()(const ValueKey& key) const;
+    struct Kept {
+        ValueKey key;
+        std::string text;
     };
     static ValueKey KeyOf(int kind, double value, double exponent);
+    static std::size_t HashOf(const ValueKey& key);
+    // The slot that holds key, or the empty slot where it would go; the table is not empty.
+    std::size_t SlotOf(const ValueKey& key) const;
+    void Grow();
 
-    std::unordered_map<ValueKey, std::string, ValueKeyHash> values_;
-    std::unordered_map<int, std::string> names_;
+    std::deque<Kept> values_;           // in the order kept; a deque never moves what it holds
+    std::vector<std::uint32_t> slots_;  // by hash: number + 1 of a value in values_, 0 for none
+    std::deque<std::pair<int, std::string>> names_;  // a few kinds, looked through in order
 };
 
 }  // namespace modulecore
