@@ -17,42 +17,47 @@ UnitTextMemo::ValueKey UnitTextMemo::KeyOf(int kind, double value, double expone
 
 std::size_t UnitTextMemo::HashOf(const ValueKey& key)
 {
-    // A 64-bit multiplicative mix of the three: the values of one member differ in every bit.
-    std::uint64_t h = key.value * 0x9E3779B97F4A7C15ULL;
-    h ^= (key.exponent + static_cast<std::uint64_t>(key.kind)) * 0xC2B2AE3D27D4EB4FULL;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    // The three folded into one word and mixed through every bit (the finaliser of SplitMix64):
+    // round values differ only in their high bits, and the table takes the low ones.
+    std::uint64_t h = key.value ^ ((key.exponent << 32) | (key.exponent >> 32)) ^
+                      static_cast<std::uint64_t>(key.kind) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 std::size_t UnitTextMemo::SlotOf(const ValueKey& key) const
 {
     const std::size_t mask = slots_.size() - 1;
     std::size_t slot = HashOf(key) & mask;
-    while (slots_[slot] != 0 && !(values_[slots_[slot] - 1].key == key)) slot = (slot + 1) & mask;
+    while (slots_[slot].kept != 0 && !(slots_[slot].key == key)) slot = (slot + 1) & mask;
     return slot;
 }
 
 void UnitTextMemo::Grow()
 {
-    slots_.assign(slots_.empty() ? kFirstSlots : slots_.size() * 2, 0);
-    for (std::size_t i = 0; i < values_.size(); ++i) slots_[SlotOf(values_[i].key)] = static_cast<std::uint32_t>(i + 1);
+    std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& kept : old)
+        if (kept.kept != 0) slots_[SlotOf(kept.key)] = kept;
 }
 
 const std::string* UnitTextMemo::FindValue(int kind, double value, double exponent) const
 {
     if (slots_.empty()) return nullptr;
-    const std::uint32_t kept = slots_[SlotOf(KeyOf(kind, value, exponent))];
-    return kept != 0 ? &values_[kept - 1].text : nullptr;
+    const std::uint32_t kept = slots_[SlotOf(KeyOf(kind, value, exponent))].kept;
+    return kept != 0 ? &texts_[kept - 1] : nullptr;
 }
 
 const std::string& UnitTextMemo::KeepValue(int kind, double value, double exponent, const std::string& text)
 {
     const ValueKey key = KeyOf(kind, value, exponent);
-    if (2 * (values_.size() + 1) > slots_.size()) Grow();
-    const std::size_t slot = SlotOf(key);
-    if (slots_[slot] != 0) return values_[slots_[slot] - 1].text = text;
-    values_.push_back({key, text});
-    slots_[slot] = static_cast<std::uint32_t>(values_.size());
-    return values_.back().text;
+    if (2 * (texts_.size() + 1) > slots_.size()) Grow();
+    Slot& slot = slots_[SlotOf(key)];
+    if (slot.kept != 0) return texts_[slot.kept - 1] = text;
+    texts_.push_back(text);
+    slot = {key, static_cast<std::uint32_t>(texts_.size())};
+    return texts_.back();
 }
 
 const std::string* UnitTextMemo::FindName(int kind) const
@@ -74,7 +79,7 @@ void UnitTextMemo::KeepName(int kind, const std::string& name)
 
 void UnitTextMemo::Clear()
 {
-    values_.clear();
+    texts_.clear();
     slots_.clear();
     names_.clear();
 }

@@ -1,8 +1,8 @@
 // The texts of values and unit names that an object has had made, kept so that each is made
 // once: the host's number formatting and its UTF-16 text are paid for once per value, not once
 // per line that shows it. Only what was made successfully is kept. The texts stay where they
-// were kept, one after another, and an open-addressed table of their numbers finds each value:
-// keeping a text costs no allocation of its own.
+// were kept, one after another, and an open-addressed table of the values finds each: keeping a
+// text costs no allocation of its own.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +34,10 @@ private:
         std::uint64_t exponent = 0;
         bool operator==(const ValueKey&) const = default;
     };
-    struct Kept {
+    // A place of the table: the key and the number + 1 of its text in texts_ (0: empty).
+    struct Slot {
         ValueKey key;
-        std::string text;
+        std::uint32_t kept = 0;
     };
     static ValueKey KeyOf(int kind, double value, double exponent);
     static std::size_t HashOf(const ValueKey& key);
@@ -44,8 +45,8 @@ private:
     std::size_t SlotOf(const ValueKey& key) const;
     void Grow();
 
-    std::deque<Kept> values_;           // in the order kept; a deque never moves what it holds
-    std::vector<std::uint32_t> slots_;  // by hash: number + 1 of a value in values_, 0 for none
+    std::deque<std::string> texts_;  // in the order kept; a deque never moves what it holds
+    std::vector<Slot> slots_;        // by hash
     std::deque<std::pair<int, std::string>> names_;  // a few kinds, looked through in order
 };
 
