@@ -82,11 +82,76 @@ std::size_t CopyAsciiBlocks(const char16_t* data, std::size_t size, char* out)
     return pos;
 }
 
+// A whole text of 4 to 15 characters copied in two pieces of the same size, from its start and
+// from its end (eight characters each from 8 on, else four): pieces that overlap write the same
+// units twice. False, with nothing written, when a character is past ASCII.
+constexpr std::size_t kShortFrom = 4;
+constexpr std::size_t kShortBelow = 16;
+
+template <class Word>
+Word WordAt(const void* data, std::size_t byteOffset)
+{
+    Word word;
+    std::memcpy(&word, static_cast<const unsigned char*>(data) + byteOffset, sizeof word);
+    return word;
+}
+
+template <class Word>
+void PutWord(void* out, std::size_t byteOffset, Word word)
+{
+    std::memcpy(static_cast<unsigned char*>(out) + byteOffset, &word, sizeof word);
+}
+
+bool CopyShortAscii(const unsigned char* data, std::size_t size, char16_t* out)
+{
+    if (size >= 8) {
+        const auto first = WordAt<std::uint64_t>(data, 0);
+        const auto last = WordAt<std::uint64_t>(data, size - 8);
+        if (((first | last) & kByteHighBits) != 0) return false;
+        PutWord(out, 0, Widen(first & 0xFFFFFFFFu));
+        PutWord(out, 8, Widen(first >> 32));
+        PutWord(out, 2 * (size - 8), Widen(last & 0xFFFFFFFFu));
+        PutWord(out, 2 * (size - 4), Widen(last >> 32));
+        return true;
+    }
+    const auto first = WordAt<std::uint32_t>(data, 0);
+    const auto last = WordAt<std::uint32_t>(data, size - 4);
+    if (((first | last) & 0x80808080u) != 0) return false;
+    PutWord(out, 0, Widen(first));
+    PutWord(out, 2 * (size - 4), Widen(last));
+    return true;
+}
+
+bool CopyShortAscii(const char16_t* data, std::size_t size, char* out)
+{
+    if (size >= 8) {
+        const auto first = WordAt<std::uint64_t>(data, 0);
+        const auto second = WordAt<std::uint64_t>(data, 8);
+        const auto third = WordAt<std::uint64_t>(data, 2 * (size - 8));
+        const auto last = WordAt<std::uint64_t>(data, 2 * (size - 4));
+        if (((first | second | third | last) & kUnitHighBits) != 0) return false;
+        PutWord(out, 0, Narrow(first));
+        PutWord(out, 4, Narrow(second));
+        PutWord(out, size - 8, Narrow(third));
+        PutWord(out, size - 4, Narrow(last));
+        return true;
+    }
+    const auto first = WordAt<std::uint64_t>(data, 0);
+    const auto last = WordAt<std::uint64_t>(data, 2 * (size - 4));
+    if (((first | last) & kUnitHighBits) != 0) return false;
+    PutWord(out, 0, Narrow(first));
+    PutWord(out, size - 4, Narrow(last));
+    return true;
+}
+
+bool IsShort(std::size_t size) { return kWordsByByte && size >= kShortFrom && size < kShortBelow; }
+
 }  // namespace
 
 std::size_t CopyAsciiPrefix(std::string_view text, char16_t* out)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    if (IsShort(text.size()) && CopyShortAscii(data, text.size(), out)) return text.size();
     std::size_t pos = CopyAsciiBlocks(data, text.size(), out);
     for (; kWordsByByte && pos + 4 <= text.size(); pos += 4) {
         std::uint32_t bytes = 0;
@@ -101,6 +166,7 @@ std::size_t CopyAsciiPrefix(std::string_view text, char16_t* out)
 
 std::size_t CopyAsciiPrefix(std::u16string_view text, char* out)
 {
+    if (IsShort(text.size()) && CopyShortAscii(text.data(), text.size(), out)) return text.size();
     std::size_t pos = CopyAsciiBlocks(text.data(), text.size(), out);
     for (; kWordsByByte && pos + 4 <= text.size(); pos += 4) {
         std::uint64_t units = 0;

@@ -61,6 +61,31 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
     }
 }
 
+// Texts are read in blocks, a short one in pieces from its start and its end: a single
+// character that decides, in every place of every length up to two blocks, decides.
+TEST(TextContent, OneCharacterDecidesInAnyPlaceOfAnyLength)
+{
+    using codecheck::KindOf;
+    using codecheck::TextKind;
+    for (std::size_t length = 0; length <= 34; ++length) {
+        const std::string blanks(length, ' ');
+        EXPECT_EQ(KindOf(blanks), TextKind::Blank) << length;
+        EXPECT_EQ(KindOf(std::u16string(length, u'\t')), TextKind::Blank) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string said = blanks;
+            said[at] = 'x';
+            EXPECT_EQ(KindOf(said), TextKind::Content) << length << " " << at;
+            EXPECT_EQ(KindOf(std::u16string(said.begin(), said.end())), TextKind::Content) << length << " " << at;
+            if (at + 1 == length) continue;
+            std::string standIn = said;
+            standIn[at] = '%';
+            standIn[at + 1] = 's';
+            EXPECT_EQ(KindOf(standIn), TextKind::StandIn) << length << " " << at;
+            EXPECT_EQ(KindOf(std::u16string(standIn.begin(), standIn.end())), TextKind::StandIn) << length << " " << at;
+        }
+    }
+}
+
 TEST(TextContent, TheTallyNamesTheFirstExpectedTextWithoutContent)
 {
     codecheck::TextTally tally;
