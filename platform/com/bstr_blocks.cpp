@@ -9,10 +9,6 @@
 #include <sanitizer/asan_interface.h>
 #endif
 #endif
-#ifndef ASAN_POISON_MEMORY_REGION
-#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#endif
 
 namespace platform::bstr_blocks {
 namespace {
@@ -22,13 +18,28 @@ constexpr std::size_t kStep = 32;
 constexpr std::size_t kSizes = 16;
 constexpr std::size_t kPerSize = 4;
 
+// A block kept is poisoned for the address sanitizer (where the build has one), so that a BSTR
+// read after it was freed is still found.
+void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef ASAN_POISON_MEMORY_REGION
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef ASAN_UNPOISON_MEMORY_REGION
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#endif
+}
+
 // The size class of a block of bytes; kSizes and above are not kept.
 constexpr std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
 constexpr std::size_t ClassBytes(std::size_t size) { return (size + 1) * kStep; }
 
 // The blocks kept on one thread: plain data, so that it lives as long as the thread's storage;
-// its keeper empties it when the thread ends. A block kept is poisoned for the address
-// sanitizer, so that a BSTR read after it was freed is still found.
+// its keeper empties it when the thread ends.
 struct Shelf {
     std::array<std::array<void*, kPerSize>, kSizes> blocks;
     std::array<std::uint8_t, kSizes> counts;
@@ -47,7 +58,7 @@ struct ShelfKeeper {
         shelf.closed = true;
         for (std::size_t size = 0; size < kSizes; ++size)
             for (std::size_t i = 0; i < shelf.counts[size]; ++i) {
-                ASAN_UNPOISON_MEMORY_REGION(shelf.blocks[size][i], ClassBytes(size));
+                Unpoison(shelf.blocks[size][i], ClassBytes(size));
                 std::free(shelf.blocks[size][i]);
             }
         shelf.counts = {};
@@ -69,7 +80,7 @@ void* Take(std::size_t bytes)
     if (size >= kSizes) return std::malloc(bytes);
     if (shelf.counts[size] == 0) return std::malloc(ClassBytes(size));
     void* block = shelf.blocks[size][--shelf.counts[size]];
-    ASAN_UNPOISON_MEMORY_REGION(block, ClassBytes(size));
+    Unpoison(block, ClassBytes(size));
     return block;
 }
 
@@ -81,7 +92,7 @@ void Give(void* block, std::size_t bytes) noexcept
         return;
     }
     if (!shelf.kept) KeepUntilThreadEnds();
-    ASAN_POISON_MEMORY_REGION(block, ClassBytes(size));
+    Poison(block, ClassBytes(size));
     shelf.blocks[size][shelf.counts[size]++] = block;
 }
 
