@@ -147,25 +147,33 @@ void FwcResultsDialog::FillHostFields(Presentation& presentation)
 
 std::vector<DialogControlText> FwcResultsDialog::Fill(Presentation& presentation)
 {
+    std::vector<DialogControlText> texts;
+    Fill(presentation, texts);
+    return texts;
+}
+
+void FwcResultsDialog::Fill(Presentation& presentation, std::vector<DialogControlText>& texts)
+{
     for (const Control& control : controls_) ::SetWindowText(control.window, "");
     FillHostFields(presentation);
     presentation.SetResultsDialog(&dialog_);
     presentation.Objects_Code();
     presentation.SetResultsDialog(nullptr);
-    return Texts();
+    Texts(texts);
 }
 
-std::vector<DialogControlText> FwcResultsDialog::Texts() const
+void FwcResultsDialog::Texts(std::vector<DialogControlText>& texts) const
 {
-    std::vector<DialogControlText> texts;
-    texts.reserve(controls_.size());
-    for (const Control& control : controls_) {
-        std::string text(static_cast<std::size_t>(std::max(::GetWindowTextLength(control.window), 0)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(
-            std::max(::GetWindowText(control.window, text.data(), static_cast<int>(text.size())), 0)));
-        texts.push_back({control.id, control.field, std::move(text)});
+    texts.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& control = controls_[i];
+        DialogControlText& shown = texts[i];
+        shown.control = control.id;
+        shown.field = control.field;
+        shown.text.resize(static_cast<std::size_t>(std::max(::GetWindowTextLength(control.window), 0)) + 1);
+        shown.text.resize(static_cast<std::size_t>(
+            std::max(::GetWindowText(control.window, shown.text.data(), static_cast<int>(shown.text.size())), 0)));
     }
-    return texts;
 }
 
 }  // namespace codecheck
