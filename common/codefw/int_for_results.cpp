@@ -32,10 +32,15 @@ void INT_ForResults::SetContext(ModuleContext* context)
 std::string INT_ForResults::LoadText(int id) const
 {
     std::string text;
-    const modulecore::LanguageResources* library = language_.Current();
-    if (!library || id < 0) return text;
-    if (library->LoadResString(static_cast<UINT>(id), text) != modulecore::kResourceDone) text.clear();
+    LoadText(id, text);
     return text;
+}
+
+void INT_ForResults::LoadText(int id, std::string& text) const
+{
+    const modulecore::LanguageResources* library = language_.Current();
+    if (!library || id < 0 || library->LoadResString(static_cast<UINT>(id), text) != modulecore::kResourceDone)
+        text.clear();
 }
 
 std::string INT_ForResults::NotCheckableText(LONG reason) const

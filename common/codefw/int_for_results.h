@@ -47,6 +47,8 @@ public:
     // Language string id; empty without a context or a loaded language library. Read from the
     // library this object holds, which follows the module's whenever that changes.
     std::string LoadText(int id) const;
+    // The same into text, its storage kept.
+    void LoadText(int id, std::string& text) const;
     // "Not checkable: <reason>"; the reason's place stays empty for no reason.
     std::string NotCheckableText(LONG reason) const;
 

@@ -78,7 +78,14 @@ public:
     virtual int GetItemCount() const = 0;
     virtual int IsItemPresent(int item) = 0;
     virtual int GetItemKind(int item) = 0;
-    virtual std::string GetItemText(int item, int column) = 0;
+    // Into text, its storage kept: the host asks text after text.
+    virtual void GetItemText(int item, int column, std::string& text) = 0;
+    std::string GetItemText(int item, int column)
+    {
+        std::string text;
+        GetItemText(item, column, text);
+        return text;
+    }
 
     // Grid tables: the returned count is the first size value, the out count the second.
     virtual LONG GetTableSize(ResultTable table, LONG& count) = 0;

@@ -8,6 +8,7 @@
 // when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed.
 #pragma once
 
+#include "common/modulecore/report_key_slots.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
@@ -75,6 +76,7 @@ private:
     EC5_CalcRecord record_;
     platform::ComPtr<IQDsnMembDef> definitionObject_;
     platform::ComPtr<HostUnitService> units_;
+    modulecore::ReportSlotTexts reportTexts_;  // the storage of the report slots' texts, kept
     EC5_Results holder_;
 };
 

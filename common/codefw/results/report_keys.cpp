@@ -57,25 +57,31 @@ int RTF_Results::GetValueKey(const std::string& key, std::string& line, std::str
 {
     const ValueKey* entry = KeysOf(Module()).findValue(key);
     if (!entry) return 0;
-    line = ValueKeyLine(*entry);
+    ValueKeyLine(*entry, line);
     return 1;
 }
 
 std::string RTF_Results::ValueKeyLine(const ValueKey& key)
 {
+    std::string line;
+    ValueKeyLine(key, line);
+    return line;
+}
+
+void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
+{
     using Source = ValueKey::Source;
     const SHORT item = static_cast<SHORT>(key.id);
-    std::string line;
     switch (key.source) {
-    case Source::String: line = LoadText(key.id); break;
-    case Source::Line: key.line(*this, line); break;
-    case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); break;
-    case Source::ItemValue: line = ItemCellsLine(*this, item, false); break;
-    case Source::ItemSymbol: line = GetItemText(item, 1); break;
-    case Source::MaterialName: line = GetMaterialName(); break;
-    case Source::Answer: line = key.answer(*this); break;
+    case Source::String: LoadText(key.id, line); return;
+    case Source::Line: line.clear(); key.line(*this, line); return;
+    case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); return;
+    case Source::ItemValue: line = ItemCellsLine(*this, item, false); return;
+    case Source::ItemSymbol: GetItemText(item, 1, line); return;
+    case Source::MaterialName: line = GetMaterialName(); return;
+    case Source::Answer: line = key.answer(*this); return;
     }
-    return line;
+    line.clear();
 }
 
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)

@@ -28,38 +28,63 @@ std::string ValueText(TAB_Record& results, int unitKind, double value)
     return results.FormatValueWithUnit(unitKind, value, 1.0);
 }
 
+namespace {
+
+// The language string of a verdict; a ratio that is not finite fails every comparison and so
+// never passes.
+int VerdictString(const VerdictTexts& texts, Verdict verdict, double ratio)
+{
+    switch (verdict) {
+    case Verdict::V1: return ratio <= 1.0 ? texts.passed : texts.failed;
+    case Verdict::V2: return ratio < 1.000001 ? texts.passed : texts.limitNotMet;
+    case Verdict::V3: return ratio <= 1.0 ? texts.passed : texts.slenderFailed;
+    }
+    return -1;
+}
+
+}  // namespace
+
 std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio)
 {
-    // A ratio that is not finite fails every comparison and so never passes.
-    const VerdictTexts& texts = results.Schema().verdicts;
-    switch (verdict) {
-    case Verdict::V1: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.failed);
-    case Verdict::V2: return results.LoadText(ratio < 1.000001 ? texts.passed : texts.limitNotMet);
-    case Verdict::V3: return results.LoadText(ratio <= 1.0 ? texts.passed : texts.slenderFailed);
+    return results.LoadText(VerdictString(results.Schema().verdicts, verdict, ratio));
+}
+
+void CellText(const ItemCell& cell, TAB_Record& results, std::string& text)
+{
+    using Source = ItemCell::Source;
+    switch (cell.source) {
+    case Source::Empty: text.clear(); return;
+    case Source::Literal: text.assign(cell.literal); return;
+    case Source::String: results.LoadText(cell.stringId, text); return;
+    case Source::Value: text = ValueText(results, cell.unitKind, cell.value(results)); return;
+    case Source::Unit: text = results.UnitName(cell.unitKind); return;
+    case Source::Verdict:
+        results.LoadText(VerdictString(results.Schema().verdicts, cell.verdict, cell.value(results)), text);
+        return;
+    case Source::Text: text = cell.text(results); return;
     }
-    return {};
+    text.clear();
 }
 
 std::string CellText(const ItemCell& cell, TAB_Record& results)
 {
-    using Source = ItemCell::Source;
-    switch (cell.source) {
-    case Source::Empty: return {};
-    case Source::Literal: return cell.literal;
-    case Source::String: return results.LoadText(cell.stringId);
-    case Source::Value: return ValueText(results, cell.unitKind, cell.value(results));
-    case Source::Unit: return results.UnitName(cell.unitKind);
-    case Source::Verdict: return VerdictText(results, cell.verdict, cell.value(results));
-    case Source::Text: return cell.text(results);
-    }
-    return {};
+    std::string text;
+    CellText(cell, results, text);
+    return text;
+}
+
+void RowText(const ItemRow& row, TAB_Record& results, SHORT column, std::string& text)
+{
+    if (row.kind == kItemKindHeading || row.kind == kItemKindSubHeading) return CellText(row.columns[0], results, text);
+    if (column < 1 || column > kItemColumnCount) return text.clear();
+    CellText(row.columns[static_cast<std::size_t>(column - 1)], results, text);
 }
 
 std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column)
 {
-    if (row.kind == kItemKindHeading || row.kind == kItemKindSubHeading) return CellText(row.columns[0], results);
-    if (column < 1 || column > kItemColumnCount) return {};
-    return CellText(row.columns[static_cast<std::size_t>(column - 1)], results);
+    std::string text;
+    RowText(row, results, column, text);
+    return text;
 }
 
 }  // namespace codefw

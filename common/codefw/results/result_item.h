@@ -181,5 +181,8 @@ std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio);
 std::string CellText(const ItemCell& cell, TAB_Record& results);
 // Column 1..5 of a row; a heading answers every column number with its text.
 std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column);
+// The same into text, its storage kept: the host asks text after text.
+void CellText(const ItemCell& cell, TAB_Record& results, std::string& text);
+void RowText(const ItemRow& row, TAB_Record& results, SHORT column, std::string& text);
 
 }  // namespace codefw

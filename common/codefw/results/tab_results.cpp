@@ -27,10 +27,10 @@ struct ItemList {
         const ItemRow* row = Row(item);
         return row ? row->kind : kItemKindNone;
     }
-    std::string Text(LONG item, SHORT column, TAB_Record& results) const
+    void Text(LONG item, SHORT column, TAB_Record& results, std::string& text) const
     {
-        const ItemRow* row = Row(item);
-        return row ? RowText(*row, results, column) : std::string();
+        if (const ItemRow* row = Row(item)) RowText(*row, results, column, text);
+        else text.clear();
     }
 };
 
@@ -56,9 +56,16 @@ ItemList ListOf(const ResultsSchema& schema, SHORT item)
 SHORT TAB_Ultimate::GetItemCount() const { return static_cast<SHORT>(Schema().ultimateItems.size()); }
 int TAB_Ultimate::IsItemPresent(SHORT item) { return UltimateItems(Schema()).Present(item, *this); }
 SHORT TAB_Ultimate::GetItemKind(SHORT item) const { return UltimateItems(Schema()).Kind(item); }
+void TAB_Ultimate::GetItemText(SHORT item, SHORT column, std::string& text)
+{
+    UltimateItems(Schema()).Text(item, column, *this, text);
+}
+
 std::string TAB_Ultimate::GetItemText(SHORT item, SHORT column)
 {
-    return UltimateItems(Schema()).Text(item, column, *this);
+    std::string text;
+    GetItemText(item, column, text);
+    return text;
 }
 
 SHORT TAB_Ultimate::GetTableSize(LONG& count) const
@@ -96,9 +103,16 @@ const ItemCell* TAB_Ultimate::GridCell(LONG row, LONG column) const
 SHORT TAB_Service::GetItemCount() const { return static_cast<SHORT>(Schema().serviceItems.size()); }
 int TAB_Service::IsItemPresent(SHORT item) { return ServiceItems(Schema()).Present(item, *this); }
 SHORT TAB_Service::GetItemKind(SHORT item) const { return ServiceItems(Schema()).Kind(item); }
+void TAB_Service::GetItemText(SHORT item, SHORT column, std::string& text)
+{
+    ServiceItems(Schema()).Text(item, column, *this, text);
+}
+
 std::string TAB_Service::GetItemText(SHORT item, SHORT column)
 {
-    return ServiceItems(Schema()).Text(item, column, *this);
+    std::string text;
+    GetItemText(item, column, text);
+    return text;
 }
 
 SHORT TAB_Service::GetTableSize(LONG& count) const
@@ -137,14 +151,19 @@ SHORT TAB_Results::GetItemKind(SHORT item) const
     return ListOf(Schema(), item).Kind(item);
 }
 
-std::string TAB_Results::GetItemText(SHORT item, SHORT column)
+void TAB_Results::GetItemText(SHORT item, SHORT column, std::string& text)
 {
     const ResultsSchema& schema = Schema();
-    if (item == kTitleItem) {
-        if (column < 1 || column > kItemColumnCount) return {};
-        return LoadText(schema.firstColumnTitle + column - 1);
-    }
-    return ListOf(schema, item).Text(item, column, *this);
+    if (item != kTitleItem) return ListOf(schema, item).Text(item, column, *this, text);
+    if (column < 1 || column > kItemColumnCount) return text.clear();
+    LoadText(schema.firstColumnTitle + column - 1, text);
+}
+
+std::string TAB_Results::GetItemText(SHORT item, SHORT column)
+{
+    std::string text;
+    GetItemText(item, column, text);
+    return text;
 }
 
 }  // namespace codefw

@@ -21,6 +21,8 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same into text, its storage kept.
+    void GetItemText(SHORT item, SHORT column, std::string& text);
 
     // Grid table 1 reports 0 by 0; the cell writer still answers the schema's rows.
     SHORT GetTableSize(LONG& count) const;
@@ -39,6 +41,8 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same into text, its storage kept.
+    void GetItemText(SHORT item, SHORT column, std::string& text);
 
     // Grid table 2 as the lattice's shape answers it; every cell is empty and outRow is not written.
     SHORT GetTableSize(LONG& count) const;
@@ -57,6 +61,8 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same into text, its storage kept.
+    void GetItemText(SHORT item, SHORT column, std::string& text);
 };
 
 }  // namespace codefw
