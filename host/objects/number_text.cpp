@@ -1,12 +1,15 @@
 #include "host/objects/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace host {
 
@@ -50,6 +53,14 @@ long double Scaled(double magnitude, int shift)
     return shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
 }
 
+// The decimal exponent of a magnitude's first digit, or one below or above it: from its binary
+// exponent b, floor(b log10 2) in integers (the magnitude lies in [2^b, 2^(b+1))).
+int ExponentNear(double magnitude)
+{
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    return (binary * 78913) >> 18;
+}
+
 // Rounded to nearest by exact decimal arithmetic where long double settles it; nothing when the
 // value lies too near a half-way point to tell (the slow exact path decides those).
 std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
@@ -58,7 +69,7 @@ std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
     constexpr long double kTieMargin = 1.0L / 4096;  // far above the scaling error
     const long double low = PowerOfTen(significantDigits - 1);
     const long double high = low * 10;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    int exponent = ExponentNear(magnitude);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (exponent < kPlainLowExponent - 1 || exponent > kPlainHighExponent) return std::nullopt;
         const long double scaled = Scaled(magnitude, significantDigits - 1 - exponent);
@@ -70,10 +81,11 @@ std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
             ++exponent;
             continue;
         }
-        const long double whole = std::floor(scaled);
-        const long double fraction = scaled - whole;
+        // Below 10^17: the whole part is its truncation.
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+        const long double fraction = scaled - static_cast<long double>(whole);
         if (std::fabs(fraction - 0.5L) < kTieMargin) return std::nullopt;
-        RoundedDecimal rounded{static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0), exponent};
+        RoundedDecimal rounded{whole + (fraction > 0.5L ? 1 : 0), exponent};
         if (static_cast<long double>(rounded.digits) == high) {
             rounded.digits /= 10;
             ++rounded.exponent;
@@ -94,24 +106,24 @@ std::string PlainText(bool negative, RoundedDecimal rounded, int significantDigi
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, rounded.digits);
     const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
-    std::string text;
-    if (negative) text += '-';
+    // Sign, "0." and four zeros, or up to 15 integer digits and a point, and 17 digits.
+    char text[48];
+    char* out = text;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (negative) *out++ = '-';
     if (rounded.exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
-        text += shown;
-        return text;
+        put("0.");
+        out = std::fill_n(out, -rounded.exponent - 1, '0');
+        put(shown);
+    } else if (const auto whole = static_cast<std::size_t>(rounded.exponent) + 1; shown.size() <= whole) {
+        put(shown);
+        out = std::fill_n(out, whole - shown.size(), '0');
+    } else {
+        put(shown.substr(0, whole));
+        *out++ = '.';
+        put(shown.substr(whole));
     }
-    const auto whole = static_cast<std::size_t>(rounded.exponent) + 1;
-    if (shown.size() <= whole) {
-        text += shown;
-        text.append(whole - shown.size(), '0');
-        return text;
-    }
-    text += shown.substr(0, whole);
-    text += '.';
-    text += shown.substr(whole);
-    return text;
+    return std::string(text, out);
 }
 
 // Rounded through the standard library's exact conversions: any value, any digit count.
