@@ -123,8 +123,7 @@ HRESULT CoNormMembRes::GetLineText(LONG item, LONG column, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        results_->GetItemText(item, column, text_);
-        return GiveText(text, text_);
+        return GiveText(text, results_->GetItemText(item, column, text_));
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/com/bstr.h"
@@ -12,7 +13,7 @@
 namespace modulecore {
 
 // A new BSTR of text into out (not null).
-inline HRESULT GiveText(BSTR* out, const std::string& text)
+inline HRESULT GiveText(BSTR* out, std::string_view text)
 {
     *out = platform::AllocBstr(text);
     return *out ? S_OK : E_OUTOFMEMORY;

@@ -5,14 +5,15 @@
 namespace modulecore {
 namespace {
 
-// Slots of a table's first use; the table doubles whenever it would be over half full.
-constexpr std::size_t kFirstSlots = 64;
+// Slots of a table's first use, enough for the values of a results object; the table doubles
+// whenever it would be over three quarters full.
+constexpr std::size_t kFirstSlots = 128;
 
 }  // namespace
 
 UnitTextMemo::ValueKey UnitTextMemo::KeyOf(int kind, double value, double exponent)
 {
-    return {kind, std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(exponent)};
+    return {std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(exponent), kind};
 }
 
 std::size_t UnitTextMemo::HashOf(const ValueKey& key)
@@ -52,7 +53,7 @@ const std::string* UnitTextMemo::FindValue(int kind, double value, double expone
 const std::string& UnitTextMemo::KeepValue(int kind, double value, double exponent, const std::string& text)
 {
     const ValueKey key = KeyOf(kind, value, exponent);
-    if (2 * (texts_.size() + 1) > slots_.size()) Grow();
+    if (4 * (texts_.size() + 1) > 3 * slots_.size()) Grow();
     Slot& slot = slots_[SlotOf(key)];
     if (slot.kept != 0) return texts_[slot.kept - 1] = text;
     texts_.push_back(text);

@@ -29,15 +29,15 @@ public:
 private:
     // By bits: a value and its text stay paired exactly (0.0 and -0.0 apart).
     struct ValueKey {
-        int kind = 0;
         std::uint64_t value = 0;
         std::uint64_t exponent = 0;
+        int kind = 0;
         bool operator==(const ValueKey&) const = default;
     };
     // A place of the table: the key and the number + 1 of its text in texts_ (0: empty).
     struct Slot {
         ValueKey key;
-        std::uint32_t kept = 0;
+        std::uint32_t kept = 0;  // beside the kind: a slot of three words
     };
     static ValueKey KeyOf(int kind, double value, double exponent);
     static std::size_t HashOf(const ValueKey& key);

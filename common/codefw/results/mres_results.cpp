@@ -87,10 +87,10 @@ int MRES_Results::GetItemKind(int item)
     return IsItemNumber(item) ? results_->GetItemKind(static_cast<SHORT>(item)) : 0;
 }
 
-void MRES_Results::GetItemText(int item, int column, std::string& text)
+std::string_view MRES_Results::GetItemText(int item, int column, std::string& buffer)
 {
-    if (!IsItemNumber(item) || !IsItemNumber(column)) return text.clear();
-    results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column), text);
+    if (!IsItemNumber(item) || !IsItemNumber(column)) return {};
+    return results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column), buffer);
 }
 
 LONG MRES_Results::IsCheckActive(const DeflectionSlots& slots, int check) const

@@ -48,7 +48,7 @@ public:
     int IsItemPresent(int item) override;
     int GetItemKind(int item) override;
     using MemberResults::GetItemText;
-    void GetItemText(int item, int column, std::string& text) override;
+    std::string_view GetItemText(int item, int column, std::string& buffer) override;
 
     LONG GetTableSize(ResultTable table, LONG& count) override;
     LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override;

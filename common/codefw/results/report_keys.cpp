@@ -77,7 +77,7 @@ void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
     case Source::Line: line.clear(); key.line(*this, line); return;
     case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); return;
     case Source::ItemValue: line = ItemCellsLine(*this, item, false); return;
-    case Source::ItemSymbol: GetItemText(item, 1, line); return;
+    case Source::ItemSymbol: line.assign(GetItemText(item, 1, line)); return;
     case Source::MaterialName: line = GetMaterialName(); return;
     case Source::Answer: line = key.answer(*this); return;
     }

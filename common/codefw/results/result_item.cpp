@@ -49,42 +49,39 @@ std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio)
     return results.LoadText(VerdictString(results.Schema().verdicts, verdict, ratio));
 }
 
-void CellText(const ItemCell& cell, TAB_Record& results, std::string& text)
+std::string_view CellText(const ItemCell& cell, TAB_Record& results, std::string& buffer)
 {
     using Source = ItemCell::Source;
     switch (cell.source) {
-    case Source::Empty: text.clear(); return;
-    case Source::Literal: text.assign(cell.literal); return;
-    case Source::String: results.LoadText(cell.stringId, text); return;
-    case Source::Value: text = ValueText(results, cell.unitKind, cell.value(results)); return;
-    case Source::Unit: text = results.UnitName(cell.unitKind); return;
+    case Source::Empty: return {};
+    case Source::Literal: return cell.literal;
+    case Source::String: return results.TextView(cell.stringId);
+    case Source::Value: return buffer = ValueText(results, cell.unitKind, cell.value(results));
+    case Source::Unit: return buffer = results.UnitName(cell.unitKind);
     case Source::Verdict:
-        results.LoadText(VerdictString(results.Schema().verdicts, cell.verdict, cell.value(results)), text);
-        return;
-    case Source::Text: text = cell.text(results); return;
+        return results.TextView(VerdictString(results.Schema().verdicts, cell.verdict, cell.value(results)));
+    case Source::Text: return buffer = cell.text(results);
     }
-    text.clear();
+    return {};
 }
 
 std::string CellText(const ItemCell& cell, TAB_Record& results)
 {
-    std::string text;
-    CellText(cell, results, text);
-    return text;
+    std::string buffer;
+    return std::string(CellText(cell, results, buffer));
 }
 
-void RowText(const ItemRow& row, TAB_Record& results, SHORT column, std::string& text)
+std::string_view RowText(const ItemRow& row, TAB_Record& results, SHORT column, std::string& buffer)
 {
-    if (row.kind == kItemKindHeading || row.kind == kItemKindSubHeading) return CellText(row.columns[0], results, text);
-    if (column < 1 || column > kItemColumnCount) return text.clear();
-    CellText(row.columns[static_cast<std::size_t>(column - 1)], results, text);
+    if (row.kind == kItemKindHeading || row.kind == kItemKindSubHeading) return CellText(row.columns[0], results, buffer);
+    if (column < 1 || column > kItemColumnCount) return {};
+    return CellText(row.columns[static_cast<std::size_t>(column - 1)], results, buffer);
 }
 
 std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column)
 {
-    std::string text;
-    RowText(row, results, column, text);
-    return text;
+    std::string buffer;
+    return std::string(RowText(row, results, column, buffer));
 }
 
 }  // namespace codefw

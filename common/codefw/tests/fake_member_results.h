@@ -97,10 +97,10 @@ public:
     int IsItemPresent(int item) override { return Ask(item, 0) % 2 == 0 ? 1 : 0; }
     int GetItemKind(int item) override { return Ask(item, 0) % 7; }
     using MemberResults::GetItemText;
-    void GetItemText(int item, int column, std::string& text) override
+    std::string_view GetItemText(int item, int column, std::string& buffer) override
     {
         Ask(item, column);
-        text = std::to_string(item) + "/" + std::to_string(column);
+        return buffer = std::to_string(item) + "/" + std::to_string(column);
     }
 
     // Tables: the ultimate one is 20 by 4, the other 0 by 0; column 3 is flagged.
