@@ -8,6 +8,8 @@
 // when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed.
 #pragma once
 
+#include <string>
+
 #include "common/modulecore/report_key_slots.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
@@ -76,7 +78,9 @@ private:
     EC5_CalcRecord record_;
     platform::ComPtr<IQDsnMembDef> definitionObject_;
     platform::ComPtr<HostUnitService> units_;
-    modulecore::ReportSlotTexts reportTexts_;  // the storage of the report slots' texts, kept
+    // The storage of the texts the host asks for, kept from call to call.
+    std::string text_;
+    modulecore::ReportSlotTexts reportTexts_;
     EC5_Results holder_;
 };
 

@@ -105,7 +105,7 @@ HRESULT CoEu5MembRes::GetLineText(LONG item, LONG column, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        return GiveText(text, holder_.RowText(item, column));
+        return GiveText(text, holder_.RowText(item, column, text_));
     });
 }
 

@@ -47,27 +47,28 @@ RowInputs InputsOf(const EC5_Context& context)
             context.Definition() ? *context.Definition() : kNoDefinition, context.HostData()};
 }
 
-std::string SourceText(const RowInputs& in, const TextSource& source)
+// A text viewed where it stands (a language string, a literal) or made in buffer; the view holds
+// until the context's next text.
+std::string_view SourceText(const RowInputs& in, const TextSource& source, std::string& buffer)
 {
     switch (source.kind) {
-    case TextKind::kResource: return in.context.LoadResText(source.id);
+    case TextKind::kResource: return in.context.ResTextView(source.id);
     case TextKind::kLiteral: return source.literal;
-    case TextKind::kMemberVerdict: {
-        std::string verdict;
-        MaxDeflectionLine(in.context, verdict);
-        return verdict;
-    }
+    case TextKind::kMemberVerdict:
+        buffer.clear();
+        MaxDeflectionLine(in.context, buffer);
+        return buffer;
     case TextKind::kNone: break;
     }
     return {};
 }
 
-std::string CellText(const RowInputs& in, const TextCell& cell)
+std::string_view CellText(const RowInputs& in, const TextCell& cell, std::string& buffer)
 {
     const int choice = ChoiceIndex(in, cell.choice);
     return choice >= 0 && choice < static_cast<int>(cell.options.size())
-               ? SourceText(in, cell.options[static_cast<std::size_t>(choice)])
-               : std::string();
+               ? SourceText(in, cell.options[static_cast<std::size_t>(choice)], buffer)
+               : std::string_view();
 }
 
 double StoredValue(const RowInputs& in, const ValueSource& value)
@@ -78,20 +79,20 @@ double StoredValue(const RowInputs& in, const ValueSource& value)
 }
 
 // A value that is not a finite number (a divisor too small) is shown as an empty cell.
-std::string ValueText(const RowInputs& in, const ValueSource& value)
+std::string_view ValueText(const RowInputs& in, const ValueSource& value, std::string& buffer)
 {
     if (value.form == ValueForm::kNone) return {};
-    if (value.form == ValueForm::kState) return CellText(in, value.state);
+    if (value.form == ValueForm::kState) return CellText(in, value.state, buffer);
     const double shown = value.form == ValueForm::kKind ? StoredValue(in, value) * in.context.UnitFactor(value.kind)
                                                         : StoredValue(in, value);
     if (!std::isfinite(shown)) return {};
-    return in.context.FormatValueUnit(value.form == ValueForm::kKind ? value.formatKind : kKindPlain, shown);
+    return buffer = in.context.FormatValueUnit(value.form == ValueForm::kKind ? value.formatKind : kKindPlain, shown);
 }
 
-std::string UnitText(const RowInputs& in, const ResultRow& row)
+std::string_view UnitText(const RowInputs& in, const ResultRow& row, std::string& buffer)
 {
     switch (row.unit.form) {
-    case UnitForm::kOfKind: return in.context.UnitLabel(row.value.kind);
+    case UnitForm::kOfKind: return buffer = in.context.UnitLabel(row.value.kind);
     case UnitForm::kLiteral: return row.unit.literal;
     case UnitForm::kNone: break;
     }
@@ -99,22 +100,22 @@ std::string UnitText(const RowInputs& in, const ResultRow& row)
 }
 
 // Heading and full-width rows: one text across the row.
-std::string WideText(const RowInputs& in, const ResultRow& row)
+std::string_view WideText(const RowInputs& in, const ResultRow& row, std::string& buffer)
 {
-    if (row.verdictLine == 0) return CellText(in, row.symbol);
-    std::string line;
-    DeflectionLines(in.context, row.verdictLine, line);
-    return line;
+    if (row.verdictLine == 0) return CellText(in, row.symbol, buffer);
+    buffer.clear();
+    DeflectionLines(in.context, row.verdictLine, buffer);
+    return buffer;
 }
 
-std::string ColumnText(const RowInputs& in, const ResultRow& row, SHORT column)
+std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT column, std::string& buffer)
 {
     switch (column) {
-    case kColumnSymbol: return CellText(in, row.symbol);
-    case kColumnValue: return ValueText(in, row.value);
-    case kColumnUnit: return UnitText(in, row);
-    case kColumnDescription: return CellText(in, row.description);
-    case kColumnReference: return row.group == kRowFiveColumns ? CellText(in, row.reference) : std::string();
+    case kColumnSymbol: return CellText(in, row.symbol, buffer);
+    case kColumnValue: return ValueText(in, row.value, buffer);
+    case kColumnUnit: return UnitText(in, row, buffer);
+    case kColumnDescription: return CellText(in, row.description, buffer);
+    case kColumnReference: return row.group == kRowFiveColumns ? CellText(in, row.reference, buffer) : std::string_view();
     default: break;
     }
     return {};
@@ -158,7 +159,7 @@ SHORT GetRowGroup(SHORT row)
     return found != nullptr ? found->group : static_cast<SHORT>(kRowNone);
 }
 
-std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
+std::string_view ResultCellText(const EC5_Context& context, SHORT row, SHORT column, std::string& buffer)
 {
     const ResultRow* found = FindResultRow(row);
     if (found == nullptr) return {};
@@ -166,12 +167,18 @@ std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
     switch (found->group) {
     case kRowTitles:
         return column >= kColumnSymbol && column <= kColumnReference
-                   ? context.LoadResText(kTextFirstHeading + static_cast<UINT>(column - kColumnSymbol))
-                   : std::string();
+                   ? context.ResTextView(kTextFirstHeading + static_cast<UINT>(column - kColumnSymbol))
+                   : std::string_view();
     case kRowHeading:
-    case kRowFullWidth: return WideText(in, *found);
-    default: return ColumnText(in, *found, column);
+    case kRowFullWidth: return WideText(in, *found, buffer);
+    default: return ColumnText(in, *found, column, buffer);
     }
+}
+
+std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
+{
+    std::string buffer;
+    return std::string(ResultCellText(context, row, column, buffer));
 }
 
 std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bool& empty)

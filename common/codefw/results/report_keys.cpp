@@ -31,15 +31,15 @@ int RTF_Results::GetConditionKey(std::string& text)
 {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return 0;
-    const std::string key = text.substr(0, equals);
-    const std::string expected = text.substr(equals + 1);
-    std::string answer;
-    if (const ConditionKey* entry = KeysOf(Module()).findCondition(key)) {
-        answer = entry->answer(*this);
-        if (!entry->keepsText) text.clear();
-    }
+    const std::string_view key = std::string_view(text).substr(0, equals);
+    const std::string_view expected = std::string_view(text).substr(equals + 1);
+    const ConditionKey* entry = KeysOf(Module()).findCondition(key);
     // An unknown key answers empty, so it matches an empty expectation.
-    return expected == answer ? 1 : 0;
+    if (!entry) return expected.empty() ? 1 : 0;
+    // Compared before the text is emptied, while the views still see it.
+    const int matched = expected == entry->answer(*this) ? 1 : 0;
+    if (!entry->keepsText) text.clear();
+    return matched;
 }
 
 int RTF_Results::GetTextKey(std::string& text)

@@ -45,6 +45,20 @@ TEST(NameIndex, EveryNameOfALargeTableIsFoundAtItsPosition)
     for (std::string_view other : {"Key300", "Key", "key1", "Key01"}) EXPECT_FALSE(index.Find(other).has_value()) << other;
 }
 
+// Put together at run time from two parts: the first part's entry keeps a name both have.
+TEST(NameTable, TheFirstEntryAddedUnderANameIsFound)
+{
+    const Entry own[] = {{"Mat", 10}, {"Own", 11}};
+    modulecore::NameTable<Entry> table(std::size(own) + kTable.size());
+    for (const Entry& entry : own) table.Add(entry.name, &entry);
+    for (const Entry& entry : kTable) table.Add(entry.name, &entry);
+    EXPECT_EQ(table.Find("Mat"), &own[0]);
+    EXPECT_EQ(table.Find("Own"), &own[1]);
+    EXPECT_EQ(table.Find("MatE"), &kTable[2]);
+    EXPECT_EQ(table.Find(""), &kTable[4]);
+    for (std::string_view name : {"Ma", "MatF", "own"}) EXPECT_EQ(table.Find(name), nullptr) << name;
+}
+
 static_assert(kIndex.Find("MatE") == 2u, "the index is made and searched at compile time");
 
 }  // namespace
