@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
@@ -121,14 +120,20 @@ std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT col
     return {};
 }
 
-// The report line of a row: its symbol and value, and its unit when asked.
+// The report line of a row: its symbol and value, and its unit when asked, as
+// modulecore::ValueLine writes them; each cell is put in before the next is asked.
 std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
 {
-    if (IsResultRowVisible(context, row) == 0) return {};
-    const std::string symbol = ResultCellText(context, row, kColumnSymbol);
-    const std::string value = ResultCellText(context, row, kColumnValue);
-    if (withUnit) return modulecore::ValueLine(symbol, value, ResultCellText(context, row, kColumnUnit));
-    return modulecore::ValueLine(symbol, value);
+    std::string line;
+    if (IsResultRowVisible(context, row) == 0) return line;
+    std::string cell;
+    line.assign(ResultCellText(context, row, kColumnSymbol, cell));
+    line += " = ";
+    line += ResultCellText(context, row, kColumnValue, cell);
+    if (!withUnit) return line;
+    line += ' ';
+    line += ResultCellText(context, row, kColumnUnit, cell);
+    return line;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "common/codefw/results/report_keys.h"
 
-#include "common/modulecore/value_line.h"
-
 namespace codefw {
 namespace {
 
@@ -14,13 +12,17 @@ const ReportKeys kNoKeys{
 
 const ReportKeys& KeysOf(const ResultsModule& module) { return module.reportKeys ? *module.reportKeys : kNoKeys; }
 
-// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2.
-std::string ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit)
+// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2, as
+// modulecore::ValueLine writes them, into line: each column is put in before the next is asked.
+void ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
-    if (withUnit)
-        return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2),
-                                     results.GetItemText(item, 3));
-    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+    std::string column;
+    line.assign(results.GetItemText(item, 1, column));
+    line += " = ";
+    line += results.GetItemText(item, 2, column);
+    if (!withUnit) return;
+    line += ' ';
+    line += results.GetItemText(item, 3, column);
 }
 
 }  // namespace
@@ -75,8 +77,8 @@ void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
     switch (key.source) {
     case Source::String: LoadText(key.id, line); return;
     case Source::Line: line.clear(); key.line(*this, line); return;
-    case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); return;
-    case Source::ItemValue: line = ItemCellsLine(*this, item, false); return;
+    case Source::ItemWithUnit: ItemCellsLine(*this, item, true, line); return;
+    case Source::ItemValue: ItemCellsLine(*this, item, false, line); return;
     case Source::ItemSymbol: line.assign(GetItemText(item, 1, line)); return;
     case Source::MaterialName: line = GetMaterialName(); return;
     case Source::Answer: line = key.answer(*this); return;
@@ -87,7 +89,7 @@ void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
     line.clear();
-    if (results.IsItemPresent(item)) line = ItemCellsLine(results, item, withUnit);
+    if (results.IsItemPresent(item)) ItemCellsLine(results, item, withUnit, line);
 }
 
 }  // namespace codefw
