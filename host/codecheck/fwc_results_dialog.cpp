@@ -162,6 +162,24 @@ void FwcResultsDialog::Fill(Presentation& presentation, std::vector<DialogContro
     Texts(texts);
 }
 
+namespace {
+
+// A control's text in one call where it fits a line of the dialog; a longer one by its length.
+void ReadControlText(HWND window, std::string& text)
+{
+    constexpr int kLine = 256;
+    char line[kLine];
+    const int read = ::GetWindowText(window, line, kLine);
+    if (read < kLine - 1) {
+        text.assign(line, static_cast<std::size_t>(std::max(read, 0)));
+        return;
+    }
+    text.resize(static_cast<std::size_t>(std::max(::GetWindowTextLength(window), 0)) + 1);
+    text.resize(static_cast<std::size_t>(std::max(::GetWindowText(window, text.data(), static_cast<int>(text.size())), 0)));
+}
+
+}  // namespace
+
 void FwcResultsDialog::Texts(std::vector<DialogControlText>& texts) const
 {
     texts.resize(controls_.size());
@@ -170,9 +188,7 @@ void FwcResultsDialog::Texts(std::vector<DialogControlText>& texts) const
         DialogControlText& shown = texts[i];
         shown.control = control.id;
         shown.field = control.field;
-        shown.text.resize(static_cast<std::size_t>(std::max(::GetWindowTextLength(control.window), 0)) + 1);
-        shown.text.resize(static_cast<std::size_t>(
-            std::max(::GetWindowText(control.window, shown.text.data(), static_cast<int>(shown.text.size())), 0)));
+        ReadControlText(control.window, shown.text);
     }
 }
 
