@@ -79,6 +79,26 @@ TEST(ComBstr, Utf8RoundTrip)
     SysFreeString(empty);
 }
 
+// Short ASCII texts are widened whole, in pieces that overlap: every length up to past the
+// short ones, all ASCII or with an "é" (two bytes) in any place, reads back as written.
+TEST(ComBstr, EveryShortLengthAndPlaceOfAWiderCharacterRoundTrips)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string ascii;
+        for (std::size_t i = 0; i < length; ++i) ascii += static_cast<char>('a' + i);
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string text = ascii;
+            if (at < length) text.replace(at, 1, "\xC3\xA9");
+            BSTR made = platform::AllocBstr(text);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(SysStringLen(made), length) << length << " " << at;
+            EXPECT_EQ(made[length], u'\0');
+            EXPECT_EQ(platform::BstrToUtf8(made), text) << length << " " << at;
+            SysFreeString(made);
+        }
+    }
+}
+
 TEST(ComBstr, OwnerFreesWhatItHolds)
 {
     platform::BStr held("first");

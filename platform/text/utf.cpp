@@ -1,4 +1,5 @@
 #include "platform/text/ascii_run.h"
+#include "platform/text/ascii_short.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8_codec.h"
 
@@ -45,7 +46,7 @@ void AssignUtf8(std::u16string_view text, std::string& out)
     constexpr std::size_t kShort = 32;
     if (text.size() < kShort) {
         char narrow[kShort];
-        if (CopyAsciiPrefix(text, narrow) == text.size()) {
+        if (CopyShortAscii(text, narrow) || CopyAsciiPrefix(text, narrow) == text.size()) {
             out.assign(narrow, text.size());
             return;
         }
