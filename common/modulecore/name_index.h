@@ -9,18 +9,49 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace modulecore {
 
-// FNV-1a over the bytes of a name, folded to a word.
+namespace name_hash {
+
+// Count bytes of name from at, as a little-endian word (count at most 8): loaded whole at run
+// time, put together byte by byte at compile time, the same word either way.
+constexpr std::uint64_t WordAt(std::string_view name, std::size_t at, std::size_t count)
+{
+    if (!std::is_constant_evaluated() && count == sizeof(std::uint64_t) && std::endian::native == std::endian::little) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        return word;
+    }
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < count; ++i) word |= std::uint64_t{static_cast<unsigned char>(name[at + i])} << (8 * i);
+    return word;
+}
+
+constexpr std::uint64_t Mix(std::uint64_t hash)
+{
+    hash *= 0xBF58476D1CE4E5B9u;
+    return hash ^ (hash >> 31);
+}
+
+}  // namespace name_hash
+
+// A name's hash, eight bytes at a time: its length, then each whole word of it, the last eight
+// bytes (which may overlap the word before) or, for a name shorter than a word, its bytes.
 constexpr std::size_t NameHash(std::string_view name)
 {
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    using name_hash::Mix;
+    using name_hash::WordAt;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::uint64_t hash = Mix(0x9E3779B97F4A7C15u ^ name.size());
+    if (name.size() < kWord) return static_cast<std::size_t>(Mix(hash ^ WordAt(name, 0, name.size())));
+    for (std::size_t at = 0; at + kWord < name.size(); at += kWord) hash = Mix(hash ^ WordAt(name, at, kWord));
+    return static_cast<std::size_t>(Mix(hash ^ WordAt(name, name.size() - kWord, kWord)));
 }
 
 template <std::size_t N>
@@ -63,25 +94,29 @@ public:
     void Add(std::string_view name, const Entry* entry)
     {
         if (2 * (count_ + 1) >= slots_.size()) return;
-        Slot& slot = slots_[SlotOf(name)];
+        const std::size_t hash = NameHash(name);
+        Slot& slot = slots_[SlotOf(name, hash)];
         if (slot.entry != nullptr) return;
-        slot = {name, entry};
+        slot = {name, hash, entry};
         ++count_;
     }
     // The entry named name; null when none is.
-    const Entry* Find(std::string_view name) const { return slots_[SlotOf(name)].entry; }
+    const Entry* Find(std::string_view name) const { return slots_[SlotOf(name, NameHash(name))].entry; }
 
 private:
+    // The whole hash is kept: a slot of another name is passed over without comparing names.
     struct Slot {
         std::string_view name;
+        std::size_t hash = 0;
         const Entry* entry = nullptr;
     };
     // The slot of name, or the empty slot where it would go.
-    std::size_t SlotOf(std::string_view name) const
+    std::size_t SlotOf(std::string_view name, std::size_t hash) const
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t slot = NameHash(name) & mask;
-        while (slots_[slot].entry != nullptr && slots_[slot].name != name) slot = (slot + 1) & mask;
+        std::size_t slot = hash & mask;
+        while (slots_[slot].entry != nullptr && (slots_[slot].hash != hash || slots_[slot].name != name))
+            slot = (slot + 1) & mask;
         return slot;
     }
 
