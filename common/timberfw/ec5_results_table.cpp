@@ -38,10 +38,11 @@ RowIndex BuildIndex()
 }
 
 // A context without record or definition reads them in their constructed state.
+const EC5_CalcRecord kNoRecord;
+const MEMB_Definition kNoDefinition;
+
 RowInputs InputsOf(const EC5_Context& context)
 {
-    static const EC5_CalcRecord kNoRecord;
-    static const MEMB_Definition kNoDefinition;
     return {context, context.Record() ? *context.Record() : kNoRecord,
             context.Definition() ? *context.Definition() : kNoDefinition, context.HostData()};
 }
@@ -146,10 +147,11 @@ SHORT RowOfBaseCode(SHORT baseCode)
     return map != nullptr ? map(baseCode) : baseCode;
 }
 
+// The index holds a place for every code from 0 to the last (and one for 0 without codes).
 const ResultRow* FindResultRow(SHORT code)
 {
     static const RowIndex kIndex = BuildIndex();
-    return code >= 0 && code <= LastRowCode() ? kIndex[static_cast<std::size_t>(code)] : nullptr;
+    return code >= 0 && static_cast<std::size_t>(code) < kIndex.size() ? kIndex[static_cast<std::size_t>(code)] : nullptr;
 }
 
 int IsResultRowVisible(const EC5_Context& context, SHORT row)
