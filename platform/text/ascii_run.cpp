@@ -34,12 +34,17 @@ std::size_t CopyAsciiBlocks(const unsigned char* data, std::size_t size, char16_
     std::size_t pos = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        if (_mm_movemask_epi8(bytes) != 0) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos + 8), _mm_unpackhi_epi8(bytes, zero));
-    }
+    const auto copy = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        if (_mm_movemask_epi8(bytes) != 0) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
+        return true;
+    };
+    for (; pos + 16 <= size; pos += 16)
+        if (!copy(pos)) return pos;
+    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
+    if (pos < size && size >= 16 && copy(size - 16)) return size;
 #else
     (void)data, (void)size, (void)out;
 #endif
@@ -52,13 +57,18 @@ std::size_t CopyAsciiBlocks(const char16_t* data, std::size_t size, char* out)
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 8));
+    const auto copy = [&](std::size_t at) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 8));
         const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), _mm_packus_epi16(low, high));
-    }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
+        return true;
+    };
+    for (; pos + 16 <= size; pos += 16)
+        if (!copy(pos)) return pos;
+    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
+    if (pos < size && size >= 16 && copy(size - 16)) return size;
 #else
     (void)data, (void)size, (void)out;
 #endif

@@ -47,7 +47,8 @@ void AssignUtf8(std::u16string_view text, std::string& out)
     if (text.size() < kShort) {
         char narrow[kShort];
         if (CopyShortAscii(text, narrow) || CopyAsciiPrefix(text, narrow) == text.size()) {
-            out.assign(narrow, text.size());
+            out.clear();
+            out.append(narrow, text.size());
             return;
         }
     }
