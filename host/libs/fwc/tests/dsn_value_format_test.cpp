@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -21,19 +20,15 @@ std::string ExactFixed(double value, int decimals)
 
 TEST(DsnFixedText, AgreesWithTheExactConversion)
 {
-    std::uint64_t state = 0x2545F4914F6CDD1Du;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
-    for (int i = 0; i < 20000; ++i) {
-        const double mantissa = 1.0 + static_cast<double>(next() % 1000000007u) / 1000000007.0 * 9.0;
-        const int exponent = static_cast<int>(next() % 30) - 14;
-        const double value = (next() % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, exponent);
-        const int decimals = static_cast<int>(next() % (host::dsn::kMaxDecimals + 1));
-        ASSERT_EQ(host::dsn::FixedText(value, decimals), ExactFixed(value, decimals)) << value << " " << decimals;
+    // 700 mantissas from 1 to 10 in steps that share no factor with the decimals, in every decade
+    // from 1e-14 to 1e15, of both signs, each with its own number of decimals.
+    for (int exponent = -14; exponent <= 15; ++exponent) {
+        for (int step = 0; step < 700; ++step) {
+            const double mantissa = 1.0 + step * (9.0 / 701.0) + 1e-7 * step;
+            const double value = (step % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, exponent);
+            const int decimals = step % (host::dsn::kMaxDecimals + 1);
+            ASSERT_EQ(host::dsn::FixedText(value, decimals), ExactFixed(value, decimals)) << value << " " << decimals;
+        }
     }
     for (int decimals = 0; decimals <= host::dsn::kMaxDecimals; ++decimals) {
         for (int whole = 0; whole < 1000; ++whole) {
