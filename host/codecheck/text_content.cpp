@@ -161,6 +161,7 @@ Scan ScanText(std::basic_string_view<Char> text)
 template <class Char>
 TextKind Classify(std::basic_string_view<Char> text)
 {
+    if (text.empty()) return TextKind::Blank;  // the most common text of all: no scan
     const Scan scan = ScanText(text);
     if (!scan.said) return TextKind::Blank;
     return scan.marked && HoldsStandIn(text) ? TextKind::StandIn : TextKind::Content;
