@@ -121,20 +121,20 @@ std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT col
     return {};
 }
 
-// The report line of a row: its symbol and value, and its unit when asked, as
-// modulecore::ValueLine writes them; each cell is put in before the next is asked.
-std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
+// The report line of a row into line: its symbol and value, and its unit when asked, as
+// modulecore::ValueLine writes them; each cell is put in before the next is asked. Empty when
+// the row is not shown.
+void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& line)
 {
-    std::string line;
-    if (IsResultRowVisible(context, row) == 0) return line;
+    line.clear();
+    if (IsResultRowVisible(context, row) == 0) return;
     std::string cell;
     line.assign(ResultCellText(context, row, kColumnSymbol, cell));
     line += " = ";
     line += ResultCellText(context, row, kColumnValue, cell);
-    if (!withUnit) return line;
+    if (!withUnit) return;
     line += ' ';
     line += ResultCellText(context, row, kColumnUnit, cell);
-    return line;
 }
 
 }  // namespace
@@ -219,7 +219,21 @@ std::vector<UINT> ResultTableTextIds()
     return ids;
 }
 
-std::string RowLine3(const EC5_Context& context, SHORT row) { return RowLine(context, row, true); }
-std::string RowLine2(const EC5_Context& context, SHORT row) { return RowLine(context, row, false); }
+void RowLine3(const EC5_Context& context, SHORT row, std::string& line) { RowLine(context, row, true, line); }
+void RowLine2(const EC5_Context& context, SHORT row, std::string& line) { RowLine(context, row, false, line); }
+
+std::string RowLine3(const EC5_Context& context, SHORT row)
+{
+    std::string line;
+    RowLine3(context, row, line);
+    return line;
+}
+
+std::string RowLine2(const EC5_Context& context, SHORT row)
+{
+    std::string line;
+    RowLine2(context, row, line);
+    return line;
+}
 
 }  // namespace timberfw

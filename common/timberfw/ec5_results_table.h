@@ -52,6 +52,9 @@ std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bo
 // shown.
 std::string RowLine3(const EC5_Context& context, SHORT row);
 std::string RowLine2(const EC5_Context& context, SHORT row);
+// The same into line, its storage kept.
+void RowLine3(const EC5_Context& context, SHORT row, std::string& line);
+void RowLine2(const EC5_Context& context, SHORT row, std::string& line);
 
 // Every language text number the table can show, once each, ascending.
 std::vector<UINT> ResultTableTextIds();
