@@ -14,10 +14,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "common/codefw/member_results.h"
 #include "common/codefw/module_context.h"
 #include "common/codefw/results_object_hooks.h"
+#include "common/modulecore/report_key_slots.h"
 #include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
@@ -103,6 +105,9 @@ private:
     MembResModule module_;
     std::unique_ptr<MemberResults> results_;
     platform::ComPtr<IQDsnMembDef> definition_;
+    // The storage of the texts the host asks for, kept from call to call.
+    std::string text_;
+    modulecore::ReportSlotTexts reportTexts_;
 };
 
 }  // namespace codefw

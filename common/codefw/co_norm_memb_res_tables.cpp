@@ -123,14 +123,14 @@ HRESULT CoNormMembRes::GetLineText(LONG item, LONG column, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        return GiveText(text, results_->GetItemText(item, column));
+        return GiveText(text, results_->GetItemText(item, column, text_));
     });
 }
 
 HRESULT CoNormMembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportCount(key, count, present,
+        return modulecore::AnswerReportCount(key, count, present, reportTexts_,
                                              [this](const std::string& text) { return results_->GetTableKey(text); });
     });
 }
@@ -138,7 +138,7 @@ HRESULT CoNormMembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 HRESULT CoNormMembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportCondition(key, answer, handled,
+        return modulecore::AnswerReportCondition(key, answer, handled, reportTexts_,
                                                  [this](std::string& text) { return results_->GetConditionKey(text); });
     });
 }
@@ -146,7 +146,7 @@ HRESULT CoNormMembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 HRESULT CoNormMembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportText(key, text, handled,
+        return modulecore::AnswerReportText(key, text, handled, reportTexts_,
                                             [this](std::string& copy) { return results_->GetTextKey(copy); });
     });
 }
@@ -154,7 +154,7 @@ HRESULT CoNormMembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 HRESULT CoNormMembRes::GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportValue(key, first, second, handled,
+        return modulecore::AnswerReportValue(key, first, second, handled, reportTexts_,
                                              [this](const std::string& text, std::string& one, std::string& two) {
                                                  return results_->GetValueKey(text, one, two);
                                              });

@@ -32,10 +32,16 @@ void INT_ForResults::SetContext(ModuleContext* context)
 std::string INT_ForResults::LoadText(int id) const
 {
     std::string text;
-    const modulecore::LanguageResources* library = language_.Current();
-    if (!library || id < 0) return text;
-    if (library->LoadResString(static_cast<UINT>(id), text) != modulecore::kResourceDone) text.clear();
+    LoadText(id, text);
     return text;
+}
+
+void INT_ForResults::LoadText(int id, std::string& text) const { text.assign(TextView(id)); }
+
+std::string_view INT_ForResults::TextView(int id) const
+{
+    const modulecore::LanguageResources* library = language_.Current();
+    return library && id >= 0 ? library->StringView(static_cast<UINT>(id)) : std::string_view();
 }
 
 std::string INT_ForResults::NotCheckableText(LONG reason) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/codefw/int_data.h"
 #include "common/codefw/module_context.h"
@@ -47,6 +48,10 @@ public:
     // Language string id; empty without a context or a loaded language library. Read from the
     // library this object holds, which follows the module's whenever that changes.
     std::string LoadText(int id) const;
+    // The same into text, its storage kept.
+    void LoadText(int id, std::string& text) const;
+    // The same where the language library holds it: valid until this object next reads a text.
+    std::string_view TextView(int id) const;
     // "Not checkable: <reason>"; the reason's place stays empty for no reason.
     std::string NotCheckableText(LONG reason) const;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/module_context.h"
@@ -81,7 +82,14 @@ public:
     virtual int GetItemCount() const = 0;
     virtual int IsItemPresent(int item) = 0;
     virtual int GetItemKind(int item) = 0;
-    virtual std::string GetItemText(int item, int column) = 0;
+    // Viewed where it stands or made in buffer, whose storage is kept: the host asks text after
+    // text. The view holds until the next text.
+    virtual std::string_view GetItemText(int item, int column, std::string& buffer) = 0;
+    std::string GetItemText(int item, int column)
+    {
+        std::string buffer;
+        return std::string(GetItemText(item, column, buffer));
+    }
 
     // Grid tables: the returned count is the first size value, the out count the second.
     virtual LONG GetTableSize(ResultTable table, LONG& count) = 0;

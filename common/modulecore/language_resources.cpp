@@ -48,10 +48,16 @@ int LanguageResources::GetDialogTemplate(int id, const DialogTemplate** found) c
 
 int LanguageResources::LoadResString(UINT id, std::string& text) const
 {
-    const std::string* whole = resources_.String(id);
-    if (!whole || whole->empty()) return kResourceMissing;
-    text.assign(platform::resources::CutOnCharacter(*whole, kLongestString));
+    const std::string_view found = StringView(id);
+    if (found.empty()) return kResourceMissing;
+    text.assign(found);
     return kResourceDone;
+}
+
+std::string_view LanguageResources::StringView(UINT id) const
+{
+    const std::string* whole = resources_.String(id);
+    return whole ? platform::resources::CutOnCharacter(*whole, kLongestString) : std::string_view();
 }
 
 }  // namespace modulecore

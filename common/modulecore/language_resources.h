@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/modulecore/resource_result.h"
 #include "platform/dynlib/dynlib.h"
@@ -32,6 +33,8 @@ public:
     // String id into text, at most 511 characters: kResourceDone; kResourceMissing when missing
     // or empty, the text unchanged.
     int LoadResString(UINT id, std::string& text) const;
+    // The same where the library holds it (empty when missing); valid while the library is held.
+    std::string_view StringView(UINT id) const;
 
 private:
     std::string path_;

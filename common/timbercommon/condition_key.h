@@ -20,11 +20,13 @@ int MatchConditionKey(std::string& key, const AnswerOf& answerOf)
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
-    const std::string value = key.substr(equals + 1);
+    const std::string_view value = std::string_view(key).substr(equals + 1);
     const ConditionAnswer answer = answerOf(std::string_view(key).substr(0, equals));
     if (!answer.known) return value.empty() ? 1 : 0;
+    // Compared before the key is emptied, while the view still sees it.
+    const int matched = answer.text && *answer.text == value ? 1 : 0;
     key.clear();
-    return answer.text && *answer.text == value ? 1 : 0;
+    return matched;
 }
 
 }  // namespace timbercommon

@@ -42,6 +42,8 @@ CoEu5MembRes::CoEu5MembRes()
 {
     holder_.Init(&hostData_, &record_, &definition_, &ThisModule().Language());
     holder_.SetDetailDialogRunner(&RunDetailChecksDialog);
+    // A results object shows one state: each unit and value text is asked of the host once.
+    hostData_.KeepUnitTexts();
 }
 
 HRESULT CoEu5MembRes::SetLanguage(LONG language)
@@ -64,6 +66,7 @@ HRESULT CoEu5MembRes::InitUnits(LONG unitSystem)
 {
     return modulecore::Guarded([&] {
         if (units_) units_->Init(unitSystem);
+        hostData_.ForgetUnitTexts();
         return S_OK;
     });
 }

@@ -9,6 +9,9 @@
 // host's interface it answers IDetailedChecks over the holder's detailed checks.
 #pragma once
 
+#include <string>
+
+#include "common/modulecore/report_key_slots.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
@@ -86,6 +89,9 @@ private:
     EC5_CalcRecord record_;
     platform::ComPtr<IQDsnMembDef> definitionObject_;
     platform::ComPtr<HostUnitService> units_;
+    // The storage of the texts the host asks for, kept from call to call.
+    std::string text_;
+    modulecore::ReportSlotTexts reportTexts_;
     EC5_Results holder_;
 };
 

@@ -105,14 +105,14 @@ HRESULT CoEu5MembRes::GetLineText(LONG item, LONG column, BSTR* text)
     return modulecore::Guarded([&] {
         if (!text) return E_POINTER;
         *text = nullptr;
-        return GiveText(text, holder_.RowText(item, column));
+        return GiveText(text, holder_.RowText(item, column, text_));
     });
 }
 
 HRESULT CoEu5MembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportCount(key, count, present,
+        return modulecore::AnswerReportCount(key, count, present, reportTexts_,
                                              [this](const std::string& text) { return holder_.CountKey(text); });
     });
 }
@@ -120,7 +120,7 @@ HRESULT CoEu5MembRes::GetReportCount(BSTR key, LONG* count, LONG* present)
 HRESULT CoEu5MembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportCondition(key, answer, handled,
+        return modulecore::AnswerReportCondition(key, answer, handled, reportTexts_,
                                                  [this](std::string& text) { return holder_.ConditionKey(text); });
     });
 }
@@ -128,7 +128,7 @@ HRESULT CoEu5MembRes::GetReportCondition(BSTR key, LONG* answer, LONG* handled)
 HRESULT CoEu5MembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportText(key, text, handled,
+        return modulecore::AnswerReportText(key, text, handled, reportTexts_,
                                             [this](std::string& copy) { return holder_.TitleKey(copy); });
     });
 }
@@ -136,7 +136,7 @@ HRESULT CoEu5MembRes::GetReportText(BSTR key, BSTR* text, LONG* handled)
 HRESULT CoEu5MembRes::GetReportValue(BSTR key, BSTR* first, BSTR* second, LONG* handled)
 {
     return modulecore::Guarded([&] {
-        return modulecore::AnswerReportValue(key, first, second, handled,
+        return modulecore::AnswerReportValue(key, first, second, handled, reportTexts_,
                                              [this](const std::string& text, std::string& one, std::string& two) {
                                                  return holder_.ValueKey(text, one, two);
                                              });

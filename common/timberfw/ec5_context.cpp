@@ -37,12 +37,13 @@ std::string EC5_Context::LanguageDllName(LONG language) const
     return holder_ ? holder_->LanguageDllName(language) : std::string();
 }
 
-std::string EC5_Context::LoadResText(UINT id) const
+std::string EC5_Context::LoadResText(UINT id) const { return std::string(ResTextView(id)); }
+
+std::string_view EC5_Context::ResTextView(UINT id) const
 {
-    std::string text;
-    if (!holder_ || !holder_->IsLoaded()) return text;
-    if (const modulecore::LanguageResources* library = language_.Current()) library->LoadResString(id, text);
-    return text;
+    if (!holder_ || !holder_->IsLoaded()) return {};
+    const modulecore::LanguageResources* library = language_.Current();
+    return library ? library->StringView(id) : std::string_view();
 }
 
 int EC5_Context::FetchDialogTemplate(int id)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/modulecore/language_view.h"
 #include "common/timberfw/lang_dll_holder.h"
@@ -38,6 +39,8 @@ public:
     std::string LanguageDllName(LONG language) const;
     // The text of a string number; empty without a library or without that string.
     std::string LoadResText(UINT id) const;
+    // The same where the library holds it: valid until this context next reads a text.
+    std::string_view ResTextView(UINT id) const;
     // Dialog template id into the template slot: 0 found, 2 missing, 3 no library.
     int FetchDialogTemplate(int id);
 

@@ -10,6 +10,7 @@
 // the getters hand out borrowed pointers.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,10 @@
 #include "hostapi/host_section_data.h"
 #include "hostapi/host_unit_service.h"
 #include "platform/com/comptr.h"
+
+namespace modulecore {
+class UnitTextMemo;
+}
 
 namespace timberfw {
 
@@ -47,17 +52,21 @@ inline constexpr LONG kNoDurationClass = 0;
 
 class EC5_HostData : public modulecore::HostCallError {
 public:
-    EC5_HostData() = default;
+    EC5_HostData();
     EC5_HostData(const EC5_HostData&) = delete;
     EC5_HostData& operator=(const EC5_HostData&) = delete;
-    ~EC5_HostData() = default;
+    ~EC5_HostData();
 
     void BindForces(HostForcesData* forces) { forces_ = platform::ComPtr<HostForcesData>(forces); }
     void BindMember(HostMemberData* member) { member_ = platform::ComPtr<HostMemberData>(member); }
     void BindSection(HostSectionData* section) { section_ = platform::ComPtr<HostSectionData>(section); }
     void BindCalcParams(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }
     void BindLoadCases(HostLoadCases* cases) { cases_ = platform::ComPtr<HostLoadCases>(cases); }
-    void BindUnits(HostUnitService* units) { units_ = platform::ComPtr<HostUnitService>(units); }
+    void BindUnits(HostUnitService* units)
+    {
+        units_ = platform::ComPtr<HostUnitService>(units);
+        ForgetUnitTexts();
+    }
 
     // Borrowed: no reference is added.
     HostForcesData* GetForces() const { return forces_.Get(); }
@@ -149,6 +158,12 @@ public:
     double GetUnitFactor(LONG kind);
     std::string UnitLabelText(LONG kind);
     std::string FormatUnitValue(LONG kind, double value);
+    // Keeps every unit text and value text made from now on, so that each is asked of the host
+    // once: for an object that shows one state (a results object), until ForgetUnitTexts. Only
+    // what the host made is kept.
+    void KeepUnitTexts();
+    // Forgets the texts kept: the unit system or the unit service changed.
+    void ForgetUnitTexts();
 
     // The shear force (N) at relative position x for the current load case, from the host's
     // force calculator (host_service_query.cpp); 0 when the host cannot answer.
@@ -172,6 +187,7 @@ private:
     platform::ComPtr<HostUnitService> units_;
     LONG combination_ = -1;
     bool serviceReady_ = false;
+    std::unique_ptr<modulecore::UnitTextMemo> unitTexts_;  // null: nothing is kept
 };
 
 // One force of the selected point, or none when the host has bound no forces or could not give

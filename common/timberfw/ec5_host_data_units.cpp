@@ -1,4 +1,5 @@
 // EC5_HostData's units: the host's choice of units, its factors and texts.
+#include "common/modulecore/unit_text_memo.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/host_read.h"
 
@@ -25,19 +26,47 @@ double EC5_HostData::GetUnitFactor(LONG kind)
                             [&](HostUnitService& units, double& factor) { return units.GetFactor(kind, &factor); });
 }
 
+// The memo's parts live in the source file that keeps texts.
+EC5_HostData::EC5_HostData() = default;
+EC5_HostData::~EC5_HostData() = default;
+
+void EC5_HostData::KeepUnitTexts() { unitTexts_ = std::make_unique<modulecore::UnitTextMemo>(); }
+
+void EC5_HostData::ForgetUnitTexts()
+{
+    if (unitTexts_) unitTexts_->Clear();
+}
+
 std::string EC5_HostData::UnitLabelText(LONG kind)
 {
-    return ReadHost<std::string>(*this, units_.Get(), kErrUnits, kUnitNameSlot, [&](HostUnitService& units, std::string& text) {
-        return ReadHostText(text, [&](BSTR* name) { return units.GetName(kind, name); });
+    if (unitTexts_)
+        if (const std::string* kept = unitTexts_->FindName(kind)) return *kept;
+    bool made = false;
+    std::string text = ReadHost<std::string>(*this, units_.Get(), kErrUnits, kUnitNameSlot, [&](HostUnitService& units, std::string& name) {
+        const HRESULT hr = ReadHostText(name, [&](BSTR* out) { return units.GetName(kind, out); });
+        made = SUCCEEDED(hr);
+        return hr;
     });
+    if (made && unitTexts_) unitTexts_->KeepName(kind, text);
+    return text;
 }
 
 std::string EC5_HostData::FormatUnitValue(LONG kind, double value)
 {
-    return ReadHost<std::string>(*this, units_.Get(), kErrUnits, kSlotFormat,
-                                 [&](HostUnitService& units, std::string& text) {
-                                     return ReadHostText(text, [&](BSTR* out) { return units.Format(kind, value, out); });
-                                 });
+    constexpr double kNoExponent = 1.0;
+    if (unitTexts_)
+        if (const std::string* kept = unitTexts_->FindValue(kind, value, kNoExponent)) return *kept;
+    bool made = false;
+    std::string text = ReadHost<std::string>(*this, units_.Get(), kErrUnits, kSlotFormat,
+                                             [&](HostUnitService& units, std::string& shown) {
+                                                 const HRESULT hr = ReadHostText(shown, [&](BSTR* out) {
+                                                     return units.Format(kind, value, out);
+                                                 });
+                                                 made = SUCCEEDED(hr);
+                                                 return hr;
+                                             });
+    if (made && unitTexts_) unitTexts_->KeepValue(kind, value, kNoExponent, text);
+    return text;
 }
 
 }  // namespace timberfw

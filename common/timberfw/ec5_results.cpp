@@ -73,6 +73,11 @@ std::string EC5_Results::RowText(LONG row, LONG column) const
     return ResultCellText(context_, TableIndex(row), TableIndex(column));
 }
 
+std::string_view EC5_Results::RowText(LONG row, LONG column, std::string& buffer) const
+{
+    return ResultCellText(context_, TableIndex(row), TableIndex(column), buffer);
+}
+
 std::string EC5_Results::GetTableCell(LONG row, LONG column, LONG& empty) const
 {
     bool none = true;

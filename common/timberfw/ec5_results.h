@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
@@ -64,6 +65,9 @@ public:
     int IsRowVisible(LONG row) const;
     SHORT GetRowGroup(LONG row) const;
     std::string RowText(LONG row, LONG column) const;
+    // The same, viewed where it stands or made in buffer (its storage kept); the view holds until
+    // the next text.
+    std::string_view RowText(LONG row, LONG column, std::string& buffer) const;
     // A cell of the grid table: its text, empty set to 1 when it has none, 0 otherwise.
     std::string GetTableCell(LONG row, LONG column, LONG& empty) const;
 

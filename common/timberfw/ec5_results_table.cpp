@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
@@ -39,35 +38,37 @@ RowIndex BuildIndex()
 }
 
 // A context without record or definition reads them in their constructed state.
+const EC5_CalcRecord kNoRecord;
+const MEMB_Definition kNoDefinition;
+
 RowInputs InputsOf(const EC5_Context& context)
 {
-    static const EC5_CalcRecord kNoRecord;
-    static const MEMB_Definition kNoDefinition;
     return {context, context.Record() ? *context.Record() : kNoRecord,
             context.Definition() ? *context.Definition() : kNoDefinition, context.HostData()};
 }
 
-std::string SourceText(const RowInputs& in, const TextSource& source)
+// A text viewed where it stands (a language string, a literal) or made in buffer; the view holds
+// until the context's next text.
+std::string_view SourceText(const RowInputs& in, const TextSource& source, std::string& buffer)
 {
     switch (source.kind) {
-    case TextKind::kResource: return in.context.LoadResText(source.id);
+    case TextKind::kResource: return in.context.ResTextView(source.id);
     case TextKind::kLiteral: return source.literal;
-    case TextKind::kMemberVerdict: {
-        std::string verdict;
-        MaxDeflectionLine(in.context, verdict);
-        return verdict;
-    }
+    case TextKind::kMemberVerdict:
+        buffer.clear();
+        MaxDeflectionLine(in.context, buffer);
+        return buffer;
     case TextKind::kNone: break;
     }
     return {};
 }
 
-std::string CellText(const RowInputs& in, const TextCell& cell)
+std::string_view CellText(const RowInputs& in, const TextCell& cell, std::string& buffer)
 {
     const int choice = ChoiceIndex(in, cell.choice);
     return choice >= 0 && choice < static_cast<int>(cell.options.size())
-               ? SourceText(in, cell.options[static_cast<std::size_t>(choice)])
-               : std::string();
+               ? SourceText(in, cell.options[static_cast<std::size_t>(choice)], buffer)
+               : std::string_view();
 }
 
 double StoredValue(const RowInputs& in, const ValueSource& value)
@@ -78,20 +79,20 @@ double StoredValue(const RowInputs& in, const ValueSource& value)
 }
 
 // A value that is not a finite number (a divisor too small) is shown as an empty cell.
-std::string ValueText(const RowInputs& in, const ValueSource& value)
+std::string_view ValueText(const RowInputs& in, const ValueSource& value, std::string& buffer)
 {
     if (value.form == ValueForm::kNone) return {};
-    if (value.form == ValueForm::kState) return CellText(in, value.state);
+    if (value.form == ValueForm::kState) return CellText(in, value.state, buffer);
     const double shown = value.form == ValueForm::kKind ? StoredValue(in, value) * in.context.UnitFactor(value.kind)
                                                         : StoredValue(in, value);
     if (!std::isfinite(shown)) return {};
-    return in.context.FormatValueUnit(value.form == ValueForm::kKind ? value.formatKind : kKindPlain, shown);
+    return buffer = in.context.FormatValueUnit(value.form == ValueForm::kKind ? value.formatKind : kKindPlain, shown);
 }
 
-std::string UnitText(const RowInputs& in, const ResultRow& row)
+std::string_view UnitText(const RowInputs& in, const ResultRow& row, std::string& buffer)
 {
     switch (row.unit.form) {
-    case UnitForm::kOfKind: return in.context.UnitLabel(row.value.kind);
+    case UnitForm::kOfKind: return buffer = in.context.UnitLabel(row.value.kind);
     case UnitForm::kLiteral: return row.unit.literal;
     case UnitForm::kNone: break;
     }
@@ -99,35 +100,41 @@ std::string UnitText(const RowInputs& in, const ResultRow& row)
 }
 
 // Heading and full-width rows: one text across the row.
-std::string WideText(const RowInputs& in, const ResultRow& row)
+std::string_view WideText(const RowInputs& in, const ResultRow& row, std::string& buffer)
 {
-    if (row.verdictLine == 0) return CellText(in, row.symbol);
-    std::string line;
-    DeflectionLines(in.context, row.verdictLine, line);
-    return line;
+    if (row.verdictLine == 0) return CellText(in, row.symbol, buffer);
+    buffer.clear();
+    DeflectionLines(in.context, row.verdictLine, buffer);
+    return buffer;
 }
 
-std::string ColumnText(const RowInputs& in, const ResultRow& row, SHORT column)
+std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT column, std::string& buffer)
 {
     switch (column) {
-    case kColumnSymbol: return CellText(in, row.symbol);
-    case kColumnValue: return ValueText(in, row.value);
-    case kColumnUnit: return UnitText(in, row);
-    case kColumnDescription: return CellText(in, row.description);
-    case kColumnReference: return row.group == kRowFiveColumns ? CellText(in, row.reference) : std::string();
+    case kColumnSymbol: return CellText(in, row.symbol, buffer);
+    case kColumnValue: return ValueText(in, row.value, buffer);
+    case kColumnUnit: return UnitText(in, row, buffer);
+    case kColumnDescription: return CellText(in, row.description, buffer);
+    case kColumnReference: return row.group == kRowFiveColumns ? CellText(in, row.reference, buffer) : std::string_view();
     default: break;
     }
     return {};
 }
 
-// The report line of a row: its symbol and value, and its unit when asked.
-std::string RowLine(const EC5_Context& context, SHORT row, bool withUnit)
+// The report line of a row into line: its symbol and value, and its unit when asked, as
+// modulecore::ValueLine writes them; each cell is put in before the next is asked. Empty when
+// the row is not shown.
+void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& line)
 {
-    if (IsResultRowVisible(context, row) == 0) return {};
-    const std::string symbol = ResultCellText(context, row, kColumnSymbol);
-    const std::string value = ResultCellText(context, row, kColumnValue);
-    if (withUnit) return modulecore::ValueLine(symbol, value, ResultCellText(context, row, kColumnUnit));
-    return modulecore::ValueLine(symbol, value);
+    line.clear();
+    if (IsResultRowVisible(context, row) == 0) return;
+    std::string cell;
+    line.assign(ResultCellText(context, row, kColumnSymbol, cell));
+    line += " = ";
+    line += ResultCellText(context, row, kColumnValue, cell);
+    if (!withUnit) return;
+    line += ' ';
+    line += ResultCellText(context, row, kColumnUnit, cell);
 }
 
 }  // namespace
@@ -140,10 +147,11 @@ SHORT RowOfBaseCode(SHORT baseCode)
     return map != nullptr ? map(baseCode) : baseCode;
 }
 
+// The index holds a place for every code from 0 to the last (and one for 0 without codes).
 const ResultRow* FindResultRow(SHORT code)
 {
     static const RowIndex kIndex = BuildIndex();
-    return code >= 0 && code <= LastRowCode() ? kIndex[static_cast<std::size_t>(code)] : nullptr;
+    return code >= 0 && static_cast<std::size_t>(code) < kIndex.size() ? kIndex[static_cast<std::size_t>(code)] : nullptr;
 }
 
 int IsResultRowVisible(const EC5_Context& context, SHORT row)
@@ -158,7 +166,7 @@ SHORT GetRowGroup(SHORT row)
     return found != nullptr ? found->group : static_cast<SHORT>(kRowNone);
 }
 
-std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
+std::string_view ResultCellText(const EC5_Context& context, SHORT row, SHORT column, std::string& buffer)
 {
     const ResultRow* found = FindResultRow(row);
     if (found == nullptr) return {};
@@ -166,12 +174,18 @@ std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
     switch (found->group) {
     case kRowTitles:
         return column >= kColumnSymbol && column <= kColumnReference
-                   ? context.LoadResText(kTextFirstHeading + static_cast<UINT>(column - kColumnSymbol))
-                   : std::string();
+                   ? context.ResTextView(kTextFirstHeading + static_cast<UINT>(column - kColumnSymbol))
+                   : std::string_view();
     case kRowHeading:
-    case kRowFullWidth: return WideText(in, *found);
-    default: return ColumnText(in, *found, column);
+    case kRowFullWidth: return WideText(in, *found, buffer);
+    default: return ColumnText(in, *found, column, buffer);
     }
+}
+
+std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column)
+{
+    std::string buffer;
+    return std::string(ResultCellText(context, row, column, buffer));
 }
 
 std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bool& empty)
@@ -205,7 +219,21 @@ std::vector<UINT> ResultTableTextIds()
     return ids;
 }
 
-std::string RowLine3(const EC5_Context& context, SHORT row) { return RowLine(context, row, true); }
-std::string RowLine2(const EC5_Context& context, SHORT row) { return RowLine(context, row, false); }
+void RowLine3(const EC5_Context& context, SHORT row, std::string& line) { RowLine(context, row, true, line); }
+void RowLine2(const EC5_Context& context, SHORT row, std::string& line) { RowLine(context, row, false, line); }
+
+std::string RowLine3(const EC5_Context& context, SHORT row)
+{
+    std::string line;
+    RowLine3(context, row, line);
+    return line;
+}
+
+std::string RowLine2(const EC5_Context& context, SHORT row)
+{
+    std::string line;
+    RowLine2(context, row, line);
+    return line;
+}
 
 }  // namespace timberfw

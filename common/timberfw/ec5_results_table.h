@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/types.h"
@@ -41,6 +42,9 @@ int IsResultRowVisible(const EC5_Context& context, SHORT row);
 SHORT GetRowGroup(SHORT row);
 // One cell's text; empty for a code or column outside the row.
 std::string ResultCellText(const EC5_Context& context, SHORT row, SHORT column);
+// The same, viewed where it stands (a language string, a literal) or made in buffer, whose
+// storage is kept; the view holds until the context's next text.
+std::string_view ResultCellText(const EC5_Context& context, SHORT row, SHORT column, std::string& buffer);
 // One cell of the separate grid table: its text, with empty set to whether it has none.
 std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bool& empty);
 
@@ -48,6 +52,9 @@ std::string GridCellText(const EC5_Context& context, SHORT row, SHORT column, bo
 // shown.
 std::string RowLine3(const EC5_Context& context, SHORT row);
 std::string RowLine2(const EC5_Context& context, SHORT row);
+// The same into line, its storage kept.
+void RowLine3(const EC5_Context& context, SHORT row, std::string& line);
+void RowLine2(const EC5_Context& context, SHORT row, std::string& line);
 
 // Every language text number the table can show, once each, ascending.
 std::vector<UINT> ResultTableTextIds();

@@ -30,7 +30,7 @@ HRESULT ReadHostText(std::string& text, const Call& call)
 {
     platform::BStr host;
     const HRESULT hr = call(host.Out());
-    text = platform::BstrToUtf8(host.Get());
+    platform::BstrToUtf8(host.Get(), text);
     return hr;
 }
 

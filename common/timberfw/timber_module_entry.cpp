@@ -11,11 +11,13 @@ TimberModule& ThisModule()
     return module;
 }
 
+// The module's definition never changes: its catalogues are found once.
 const ModuleCatalogues& ThisCatalogues()
 {
     static const ModuleCatalogues kNone{};
-    const ModuleCatalogues* catalogues = ThisModuleDefinition().catalogues;
-    return catalogues != nullptr ? *catalogues : kNone;
+    static const ModuleCatalogues& catalogues =
+        ThisModuleDefinition().catalogues != nullptr ? *ThisModuleDefinition().catalogues : kNone;
+    return catalogues;
 }
 
 }  // namespace timberfw

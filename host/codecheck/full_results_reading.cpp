@@ -67,8 +67,7 @@ const char* AskItem(IQDsnMembRes* results, LONG item, TextTally& tally)
     for (LONG column = 1; column <= kColumns; ++column) {
         BStr text;
         if (FAILED(results->GetLineText(item, column, text.Out()))) return "asking for an item's text";
-        said = said || HasContent(View(text));
-        tally.Optional(View(text), [item, column] { return Where("item", item, column); });
+        said = tally.Optional(View(text), [item, column] { return Where("item", item, column); }) || said;
     }
     if (!said && item == 0) tally.Expected(std::u16string_view(), [] { return std::string("the item titles"); });
     return nullptr;

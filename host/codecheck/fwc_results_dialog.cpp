@@ -147,25 +147,49 @@ void FwcResultsDialog::FillHostFields(Presentation& presentation)
 
 std::vector<DialogControlText> FwcResultsDialog::Fill(Presentation& presentation)
 {
+    std::vector<DialogControlText> texts;
+    Fill(presentation, texts);
+    return texts;
+}
+
+void FwcResultsDialog::Fill(Presentation& presentation, std::vector<DialogControlText>& texts)
+{
     for (const Control& control : controls_) ::SetWindowText(control.window, "");
     FillHostFields(presentation);
     presentation.SetResultsDialog(&dialog_);
     presentation.Objects_Code();
     presentation.SetResultsDialog(nullptr);
-    return Texts();
+    Texts(texts);
 }
 
-std::vector<DialogControlText> FwcResultsDialog::Texts() const
+namespace {
+
+// A control's text in one call where it fits a line of the dialog; a longer one by its length.
+void ReadControlText(HWND window, std::string& text)
 {
-    std::vector<DialogControlText> texts;
-    texts.reserve(controls_.size());
-    for (const Control& control : controls_) {
-        std::string text(static_cast<std::size_t>(std::max(::GetWindowTextLength(control.window), 0)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(
-            std::max(::GetWindowText(control.window, text.data(), static_cast<int>(text.size())), 0)));
-        texts.push_back({control.id, control.field, std::move(text)});
+    constexpr int kLine = 256;
+    char line[kLine];
+    const int read = ::GetWindowText(window, line, kLine);
+    if (read < kLine - 1) {
+        text.assign(line, static_cast<std::size_t>(std::max(read, 0)));
+        return;
     }
-    return texts;
+    text.resize(static_cast<std::size_t>(std::max(::GetWindowTextLength(window), 0)) + 1);
+    text.resize(static_cast<std::size_t>(std::max(::GetWindowText(window, text.data(), static_cast<int>(text.size())), 0)));
+}
+
+}  // namespace
+
+void FwcResultsDialog::Texts(std::vector<DialogControlText>& texts) const
+{
+    texts.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& control = controls_[i];
+        DialogControlText& shown = texts[i];
+        shown.control = control.id;
+        shown.field = control.field;
+        ReadControlText(control.window, shown.text);
+    }
 }
 
 }  // namespace codecheck

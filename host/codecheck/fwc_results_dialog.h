@@ -28,6 +28,8 @@ public:
     // Every control cleared, then filled by the presentation; the controls with a number, in
     // the template's order. The presentation is left without the dialog.
     std::vector<DialogControlText> Fill(CALC_ResultsPresentationInterface& presentation);
+    // The same into texts, whose storage is kept.
+    void Fill(CALC_ResultsPresentationInterface& presentation, std::vector<DialogControlText>& texts);
 
 private:
     // A control with a number, found once: the dialog's own lookup walks every control.
@@ -39,7 +41,7 @@ private:
 
     void FillHostFields(CALC_ResultsPresentationInterface& presentation);
     void SetText(LONG control, const char* text) const;
-    std::vector<DialogControlText> Texts() const;
+    void Texts(std::vector<DialogControlText>& texts) const;
 
     std::vector<Control> controls_;
     HMODULE library_ = nullptr;

@@ -23,60 +23,85 @@ constexpr LineSlots kProfileLines{&Presentation::GetMaxProfLineNo, &Presentation
 constexpr LineSlots kMaterialLines{&Presentation::GetMaxMaterLineNo, &Presentation::IsMaterLineActive,
                                    &Presentation::GetMaterLineType, &Presentation::GetMaterLineComponent};
 
-std::vector<ItemRow> ReadLines(Presentation& presentation, const LineSlots& slots)
+// Into rows, whose storage is kept: a host that shows presentation after presentation refills
+// its lists.
+void ReadLines(Presentation& presentation, const LineSlots& slots, std::vector<ItemRow>& rows)
 {
-    std::vector<ItemRow> rows;
     const SHORT last = (presentation.*slots.last)();
+    rows.resize(last < 0 ? 0 : static_cast<std::size_t>(last) + 1);
     for (int line = 0; line <= last; ++line) {
         const auto number = static_cast<SHORT>(line);
-        ItemRow row{line, (presentation.*slots.type)(number), {}, (presentation.*slots.active)(number)};
+        ItemRow& row = rows[static_cast<std::size_t>(line)];
+        row.item = line;
+        row.kind = (presentation.*slots.type)(number);
+        row.active = (presentation.*slots.active)(number);
         for (std::size_t column = 0; column < kItemColumns; ++column)
-            row.columns[column] = (presentation.*slots.component)(number, static_cast<SHORT>(column + 1)).GetString();
-        rows.push_back(std::move(row));
+            row.columns[column] = (presentation.*slots.component)(number, static_cast<SHORT>(column + 1)).Str();
     }
-    return rows;
 }
 
-ReportAnswer AnswerFromPresentation(Presentation& presentation, const ReportField& field)
+void AnswerFromPresentation(Presentation& presentation, const ReportField& field, ReportAnswer& answer)
 {
-    ReportAnswer answer{field, 0, {}};
-    const CString key(field.key.c_str());
+    answer.field = field;
+    answer.result = 0;
+    answer.text.clear();
+    answer.known = true;
+    const CString key(field.key);
     switch (field.kind) {
     case ReportFieldKind::Value:
     case ReportFieldKind::Text: {
         CString text, other;
         answer.result = presentation.RecognizedPQ(key, text, other);
-        answer.text = text.GetString();
+        answer.text = text.Str();
         break;
     }
     case ReportFieldKind::Condition: answer.result = presentation.IsStatement(key); break;
     case ReportFieldKind::Table: answer.result = presentation.BlockCount(key); break;
     }
-    return answer;
 }
 
 }  // namespace
 
-std::vector<ItemRow> ReadPresentationLines(Presentation& presentation) { return ReadLines(presentation, kResultLines); }
+std::vector<ItemRow> ReadPresentationLines(Presentation& presentation)
+{
+    std::vector<ItemRow> rows;
+    ReadLines(presentation, kResultLines, rows);
+    return rows;
+}
 
-std::vector<ItemRow> ReadProfileLines(Presentation& presentation) { return ReadLines(presentation, kProfileLines); }
+std::vector<ItemRow> ReadProfileLines(Presentation& presentation)
+{
+    std::vector<ItemRow> rows;
+    ReadLines(presentation, kProfileLines, rows);
+    return rows;
+}
 
-std::vector<ItemRow> ReadMaterialLines(Presentation& presentation) { return ReadLines(presentation, kMaterialLines); }
+std::vector<ItemRow> ReadMaterialLines(Presentation& presentation)
+{
+    std::vector<ItemRow> rows;
+    ReadLines(presentation, kMaterialLines, rows);
+    return rows;
+}
 
 std::vector<ReportAnswer> ReadPresentationReport(Presentation& presentation, const ReportTemplate& report)
 {
     std::vector<ReportAnswer> answers;
-    answers.reserve(report.fields.size());
-    for (const ReportField& field : report.fields) answers.push_back(AnswerFromPresentation(presentation, field));
+    ReadPresentationReport(presentation, report, answers);
     return answers;
+}
+
+void ReadPresentationReport(Presentation& presentation, const ReportTemplate& report, std::vector<ReportAnswer>& answers)
+{
+    answers.resize(report.fields.size());
+    for (std::size_t i = 0; i < report.fields.size(); ++i) AnswerFromPresentation(presentation, report.fields[i], answers[i]);
 }
 
 void ReadPresentationItems(Presentation& presentation, FwcResultsDialog& dialog, PointResult& point)
 {
-    point.items = ReadPresentationLines(presentation);
-    point.profileLines = ReadProfileLines(presentation);
-    point.materialLines = ReadMaterialLines(presentation);
-    point.dialog = dialog.Fill(presentation);
+    ReadLines(presentation, kResultLines, point.items);
+    ReadLines(presentation, kProfileLines, point.profileLines);
+    ReadLines(presentation, kMaterialLines, point.materialLines);
+    dialog.Fill(presentation, point.dialog);
 }
 
 std::optional<NamedCheck> ReadGoverningCheck(Presentation& presentation, const GoverningLines& lines)

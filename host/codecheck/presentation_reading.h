@@ -28,9 +28,13 @@ std::vector<ItemRow> ReadMaterialLines(CALC_ResultsPresentationInterface& presen
 // text key through RecognizedPQ (its result and text), a table through BlockCount.
 std::vector<ReportAnswer> ReadPresentationReport(CALC_ResultsPresentationInterface& presentation,
                                                  const ReportTemplate& report);
+// The same into answers, whose storage is kept.
+void ReadPresentationReport(CALC_ResultsPresentationInterface& presentation, const ReportTemplate& report,
+                            std::vector<ReportAnswer>& answers);
 
 // What --items shows of a presentation: its lines, section-property and material lines, and the
-// host's results dialog as the presentation fills it.
+// host's results dialog as the presentation fills it, into the point's lists (their storage
+// kept, as a host refills its lists for each presentation).
 void ReadPresentationItems(CALC_ResultsPresentationInterface& presentation, FwcResultsDialog& dialog,
                            PointResult& point);
 

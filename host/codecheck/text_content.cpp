@@ -2,50 +2,25 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace codecheck {
 namespace {
 
-// "[owner Operation ...]": a lower-case word, a blank and a capital, closed by a bracket.
 template <class Char>
-bool IsBaseAnswer(std::basic_string_view<Char> text)
+bool IsLower(Char c)
 {
-    if (text.size() < 4 || text.front() != Char('[') || text.back() != Char(']')) return false;
-    const auto blank = text.find(Char(' '));
-    if (blank == std::basic_string_view<Char>::npos || blank < 2 || blank + 1 >= text.size()) return false;
-    const auto lower = [](Char c) { return c >= Char('a') && c <= Char('z'); };
-    return std::all_of(text.begin() + 1, text.begin() + static_cast<std::ptrdiff_t>(blank), lower) &&
-           text[blank + 1] >= Char('A') && text[blank + 1] <= Char('Z');
-}
-
-// A base's answer anywhere: each bracketed part of the text in turn.
-template <class Char>
-bool HoldsBaseAnswer(std::basic_string_view<Char> text)
-{
-    for (std::size_t open = text.find(Char('[')); open != text.npos; open = text.find(Char('['), open + 1)) {
-        const std::size_t close = text.find(Char(']'), open);
-        if (close == text.npos) return false;
-        if (IsBaseAnswer(text.substr(open, close - open + 1))) return true;
-    }
-    return false;
+    return c >= Char('a') && c <= Char('z');
 }
 
 template <class Char>
-bool IsConversion(Char c)
+bool IsUpper(Char c)
 {
-    return c == Char('s') || c == Char('d') || c == Char('c') || c == Char('f');
-}
-
-// "%s", "%d", "%c" or "%f", or one of them after "l": one pass from each percent sign.
-template <class Char>
-bool HoldsConversion(std::basic_string_view<Char> text)
-{
-    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : Char(0); };
-    for (std::size_t percent = text.find(Char('%')); percent != text.npos; percent = text.find(Char('%'), percent + 1)) {
-        const std::size_t letter = at(percent + 1) == Char('l') ? percent + 2 : percent + 1;
-        if (IsConversion(at(letter))) return true;
-    }
-    return false;
+    return c >= Char('A') && c <= Char('Z');
 }
 
 template <class Char>
@@ -54,47 +29,153 @@ bool IsDigit(Char c)
     return c >= Char('0') && c <= Char('9');
 }
 
-// "[T123]" or "[T-5]" anywhere: the host's text for a text number the language library lacks.
+// The character at i, or 0 past the end.
 template <class Char>
-bool HoldsNumberWithoutText(std::basic_string_view<Char> text)
+Char At(std::basic_string_view<Char> text, std::size_t i)
 {
-    const auto at = [&text](std::size_t i) { return i < text.size() ? text[i] : Char(0); };
-    for (std::size_t open = text.find(Char('[')); open != text.npos; open = text.find(Char('['), open + 1)) {
-        if (at(open + 1) != Char('T')) continue;
-        std::size_t end = at(open + 2) == Char('-') ? open + 3 : open + 2;
-        const std::size_t digits = end;
-        while (IsDigit(at(end))) ++end;
-        if (end > digits && at(end) == Char(']')) return true;
+    return i < text.size() ? text[i] : Char(0);
+}
+
+// "[owner Operation ...]" opening at the bracket at open: a lower-case word, a blank and a
+// capital, closed by a bracket further on.
+template <class Char>
+bool BaseAnswerAt(std::basic_string_view<Char> text, std::size_t open)
+{
+    std::size_t blank = open + 1;
+    while (IsLower(At(text, blank))) ++blank;
+    if (blank == open + 1 || At(text, blank) != Char(' ') || !IsUpper(At(text, blank + 1))) return false;
+    return text.find(Char(']'), blank + 2) != text.npos;
+}
+
+// "[T123]" or "[T-5]" opening at the bracket at open: the host's text for a text number the
+// language library lacks.
+template <class Char>
+bool NumberWithoutTextAt(std::basic_string_view<Char> text, std::size_t open)
+{
+    if (At(text, open + 1) != Char('T')) return false;
+    std::size_t end = At(text, open + 2) == Char('-') ? open + 3 : open + 2;
+    const std::size_t digits = end;
+    while (IsDigit(At(text, end))) ++end;
+    return end > digits && At(text, end) == Char(']');
+}
+
+// "%s", "%d", "%c" or "%f", or one of them after "l", from the percent sign at percent.
+template <class Char>
+bool ConversionAt(std::basic_string_view<Char> text, std::size_t percent)
+{
+    const std::size_t letter = At(text, percent + 1) == Char('l') ? percent + 2 : percent + 1;
+    const Char c = At(text, letter);
+    return c == Char('s') || c == Char('d') || c == Char('c') || c == Char('f');
+}
+
+// Every stand-in opens with a bracket or a percent sign: each is tried where it stands.
+template <class Char>
+bool HoldsStandIn(std::basic_string_view<Char> text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == Char('%') && ConversionAt(text, i)) return true;
+        if (text[i] == Char('[') && (BaseAnswerAt(text, i) || NumberWithoutTextAt(text, i))) return true;
     }
     return false;
 }
 
-template <class Char>
-bool IsBlank(std::basic_string_view<Char> text)
+// What one pass over a text finds: whether a character other than a blank or a tab occurs, and
+// whether a bracket or a percent sign does.
+struct Scan {
+    bool said = false;
+    bool marked = false;
+};
+
+#if defined(__SSE2__)
+inline __m128i Equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); }
+inline __m128i Equal(__m128i block, char16_t c) { return _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(c))); }
+inline __m128i Every(char c) { return _mm_set1_epi8(c); }
+inline __m128i Every(char16_t c) { return _mm_set1_epi16(static_cast<short>(c)); }
+
+template <class Word>
+Word LoadAt(const char* bytes, std::size_t at)
 {
-    return std::all_of(text.begin(), text.end(), [](Char c) { return c == Char(' ') || c == Char('\t'); });
+    Word word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    return word;
 }
 
-// Every stand-in opens with a bracket or a percent sign: one scan clears a text with neither.
+// A text shorter than a block as one block: the same number of bytes loaded from its start and
+// from its end, which may overlap and repeat characters but take in none beyond the text (an
+// empty text is a blank).
 template <class Char>
-bool OpensNoStandIn(std::basic_string_view<Char> text)
+__m128i ShortBlock(std::basic_string_view<Char> text)
 {
-    return std::none_of(text.begin(), text.end(), [](Char c) { return c == Char('[') || c == Char('%'); });
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const std::size_t size = text.size() * sizeof(Char);
+    if (size >= 8) return _mm_set_epi64x(LoadAt<long long>(bytes, size - 8), LoadAt<long long>(bytes, 0));
+    if (size >= 4) {
+        const int first = LoadAt<int>(bytes, 0);
+        const int last = LoadAt<int>(bytes, size - 4);
+        return _mm_set_epi32(last, first, last, first);
+    }
+    if (size >= 2) {
+        const short first = LoadAt<short>(bytes, 0);
+        const short last = LoadAt<short>(bytes, size - 2);
+        return _mm_set_epi16(last, first, last, first, last, first, last, first);
+    }
+    return size == 1 ? _mm_set1_epi8(bytes[0]) : Every(Char(' '));
 }
 
+// Sixteen bytes or eight UTF-16 units at a time, the last block ending with the text (it may
+// cover part of the one before).
 template <class Char>
-bool StandIn(std::basic_string_view<Char> text)
+Scan ScanText(std::basic_string_view<Char> text)
 {
-    if (OpensNoStandIn(text)) return false;
-    return HoldsBaseAnswer(text) || HoldsConversion(text) || HoldsNumberWithoutText(text);
+    constexpr std::size_t kPerBlock = sizeof(__m128i) / sizeof(Char);
+    __m128i blanks = _mm_set1_epi8(-1);
+    __m128i marks = _mm_setzero_si128();
+    const auto add = [&](__m128i block) {
+        blanks = _mm_and_si128(blanks, _mm_or_si128(Equal(block, Char(' ')), Equal(block, Char('\t'))));
+        marks = _mm_or_si128(marks, _mm_or_si128(Equal(block, Char('[')), Equal(block, Char('%'))));
+    };
+    const auto load = [&text](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    if (text.size() < kPerBlock) {
+        add(ShortBlock(text));
+    } else {
+        for (std::size_t pos = 0; pos + kPerBlock < text.size(); pos += kPerBlock) add(load(pos));
+        add(load(text.size() - kPerBlock));
+    }
+    return {_mm_movemask_epi8(blanks) != 0xFFFF, _mm_movemask_epi8(marks) != 0};
+}
+#else
+template <class Char>
+Scan ScanText(std::basic_string_view<Char> text)
+{
+    Scan scan;
+    for (const Char c : text) {
+        scan.said = scan.said || (c != Char(' ') && c != Char('\t'));
+        scan.marked = scan.marked || c == Char('[') || c == Char('%');
+    }
+    return scan;
+}
+#endif
+
+template <class Char>
+TextKind Classify(std::basic_string_view<Char> text)
+{
+    if (text.empty()) return TextKind::Blank;  // the most common text of all: no scan
+    const Scan scan = ScanText(text);
+    if (!scan.said) return TextKind::Blank;
+    return scan.marked && HoldsStandIn(text) ? TextKind::StandIn : TextKind::Content;
 }
 
 }  // namespace
 
-bool HasContent(std::string_view text) { return !IsBlank(text) && !StandIn(text); }
-bool HasContent(std::u16string_view text) { return !IsBlank(text) && !StandIn(text); }
+TextKind KindOf(std::string_view text) { return Classify(text); }
+TextKind KindOf(std::u16string_view text) { return Classify(text); }
 
-bool IsStandIn(std::string_view text) { return StandIn(text); }
-bool IsStandIn(std::u16string_view text) { return StandIn(text); }
+bool HasContent(std::string_view text) { return KindOf(text) == TextKind::Content; }
+bool HasContent(std::u16string_view text) { return KindOf(text) == TextKind::Content; }
+
+bool IsStandIn(std::string_view text) { return KindOf(text) == TextKind::StandIn; }
+bool IsStandIn(std::u16string_view text) { return KindOf(text) == TextKind::StandIn; }
 
 }  // namespace codecheck

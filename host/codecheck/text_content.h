@@ -17,21 +17,29 @@ bool IsStandIn(std::u16string_view text);
 bool HasContent(std::string_view text);
 bool HasContent(std::u16string_view text);
 
+// Both questions in one pass over the text: empty or blank, a stand-in, or content.
+enum class TextKind : unsigned char { Blank, StandIn, Content };
+TextKind KindOf(std::string_view text);
+TextKind KindOf(std::u16string_view text);
+
 // The texts of one read: how many have content, and where the first that should have had none.
 class TextTally {
 public:
-    // A text that may be empty; a stand-in is a fault all the same.
+    // A text that may be empty; a stand-in is a fault all the same. Answers whether it had
+    // content.
     template <class Text, class Where>
-    void Optional(Text text, Where where)
+    bool Optional(Text text, Where where)
     {
-        if (HasContent(text)) ++withContent_;
-        else if (IsStandIn(text)) Missing(where);
+        const TextKind kind = KindOf(text);
+        if (kind == TextKind::Content) ++withContent_;
+        else if (kind == TextKind::StandIn) Missing(where);
+        return kind == TextKind::Content;
     }
     // A text that should have content.
     template <class Text, class Where>
     void Expected(Text text, Where where)
     {
-        if (HasContent(text)) ++withContent_;
+        if (KindOf(text) == TextKind::Content) ++withContent_;
         else Missing(where);
     }
 

@@ -1,12 +1,16 @@
 #include "host/objects/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <string_view>
 
 namespace host {
 
@@ -24,18 +28,28 @@ bool PlainRange(double value)
     return magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e15);
 }
 
-// 10^n for 0 <= n <= 27, exact in the 64-bit long double significand.
-constexpr std::array<long double, 28> kPowersOfTen = [] {
-    std::array<long double, 28> powers{};
-    long double power = 1.0L;
-    for (long double& entry : powers) {
+// 10^n for 0 <= n <= 27, exact in the 64-bit long double significand, and for 0 <= n <= 22 in
+// a double's.
+template <class Real, std::size_t N>
+constexpr std::array<Real, N> PowersOfTen()
+{
+    std::array<Real, N> powers{};
+    Real power = 1;
+    for (Real& entry : powers) {
         entry = power;
-        power *= 10.0L;
+        power *= 10;
     }
     return powers;
-}();
+}
+constexpr auto kLongPowersOfTen = PowersOfTen<long double, 28>();
+constexpr auto kDoublePowersOfTen = PowersOfTen<double, 23>();
 
-long double PowerOfTen(int n) { return kPowersOfTen[static_cast<std::size_t>(n)]; }
+template <class Real>
+Real PowerOfTen(int n)
+{
+    if constexpr (std::is_same_v<Real, double>) return kDoublePowersOfTen[static_cast<std::size_t>(n)];
+    else return kLongPowersOfTen[static_cast<std::size_t>(n)];
+}
 
 // A value rounded to some significant digits: digits * 10^(exponent - digit count + 1), its
 // first digit at 10^exponent.
@@ -44,24 +58,36 @@ struct RoundedDecimal {
     int exponent = 0;
 };
 
-// The magnitude scaled by 10^shift in long double: one rounding, off by at most 2^-14 below 2^50.
-long double Scaled(double magnitude, int shift)
+// The magnitude scaled by 10^shift: one rounding, off by at most a unit in the last place of
+// Real (2^-64 of it in long double, 2^-53 in double).
+template <class Real>
+Real Scaled(double magnitude, int shift)
 {
-    return shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
+    return shift >= 0 ? magnitude * PowerOfTen<Real>(shift) : magnitude / PowerOfTen<Real>(-shift);
 }
 
-// Rounded to nearest by exact decimal arithmetic where long double settles it; nothing when the
-// value lies too near a half-way point to tell (the slow exact path decides those).
+// The decimal exponent of a magnitude's first digit, or one below or above it: from its binary
+// exponent b, floor(b log10 2) in integers (the magnitude lies in [2^b, 2^(b+1))).
+int ExponentNear(double magnitude)
+{
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    return (binary * 78913) >> 18;
+}
+
+// Rounded to nearest by exact decimal arithmetic where Real settles it; nothing when the value
+// lies too near a half-way point to tell (the slow exact path decides those). The scaled value
+// stays below 10^digits, so its error stays below the margin: under 2^-14 for 15 digits in long
+// double, under 2^-19 for 10 digits in double.
+template <class Real>
 std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
 {
-    static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
-    constexpr long double kTieMargin = 1.0L / 4096;  // far above the scaling error
-    const long double low = PowerOfTen(significantDigits - 1);
-    const long double high = low * 10;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    constexpr Real kTieMargin = Real(1) / 4096;
+    const Real low = PowerOfTen<Real>(significantDigits - 1);
+    const Real high = low * 10;
+    int exponent = ExponentNear(magnitude);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (exponent < kPlainLowExponent - 1 || exponent > kPlainHighExponent) return std::nullopt;
-        const long double scaled = Scaled(magnitude, significantDigits - 1 - exponent);
+        const Real scaled = Scaled<Real>(magnitude, significantDigits - 1 - exponent);
         if (scaled < low) {
             --exponent;
             continue;
@@ -70,17 +96,29 @@ std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
             ++exponent;
             continue;
         }
-        const long double whole = std::floor(scaled);
-        const long double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5L) < kTieMargin) return std::nullopt;
-        RoundedDecimal rounded{static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0), exponent};
-        if (static_cast<long double>(rounded.digits) == high) {
+        // Below 10^17: the whole part is its truncation.
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+        const Real fraction = scaled - static_cast<Real>(whole);
+        if (std::fabs(fraction - Real(0.5)) < kTieMargin) return std::nullopt;
+        RoundedDecimal rounded{whole + (fraction > Real(0.5) ? 1 : 0), exponent};
+        if (static_cast<Real>(rounded.digits) == high) {
             rounded.digits /= 10;
             ++rounded.exponent;
         }
         return rounded;
     }
     return std::nullopt;
+}
+
+// Up to this many digits double arithmetic settles the rounding (its shifts stay within the
+// exact powers of ten, 10^22); more take long double.
+constexpr int kDoubleDigits = 10;
+
+std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
+{
+    static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
+    return significantDigits <= kDoubleDigits ? RoundFast<double>(magnitude, significantDigits)
+                                              : RoundFast<long double>(magnitude, significantDigits);
 }
 
 // The decimal written plainly with its trailing zeros dropped, as the shortest form of the
@@ -94,24 +132,24 @@ std::string PlainText(bool negative, RoundedDecimal rounded, int significantDigi
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, rounded.digits);
     const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
-    std::string text;
-    if (negative) text += '-';
+    // Sign, "0." and four zeros, or up to 15 integer digits and a point, and 17 digits.
+    char text[48];
+    char* out = text;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (negative) *out++ = '-';
     if (rounded.exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
-        text += shown;
-        return text;
+        put("0.");
+        out = std::fill_n(out, -rounded.exponent - 1, '0');
+        put(shown);
+    } else if (const auto whole = static_cast<std::size_t>(rounded.exponent) + 1; shown.size() <= whole) {
+        put(shown);
+        out = std::fill_n(out, whole - shown.size(), '0');
+    } else {
+        put(shown.substr(0, whole));
+        *out++ = '.';
+        put(shown.substr(whole));
     }
-    const auto whole = static_cast<std::size_t>(rounded.exponent) + 1;
-    if (shown.size() <= whole) {
-        text += shown;
-        text.append(whole - shown.size(), '0');
-        return text;
-    }
-    text += shown.substr(0, whole);
-    text += '.';
-    text += shown.substr(whole);
-    return text;
+    return std::string(text, out);
 }
 
 // Rounded through the standard library's exact conversions: any value, any digit count.

@@ -1,9 +1,10 @@
 #include "platform/com/bstr.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "platform/com/bstr_blocks.h"
+#include "platform/text/ascii_short.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -14,13 +15,16 @@ constexpr UINT kMaxLength = (std::numeric_limits<std::uint32_t>::max() - sizeof(
 
 std::uint32_t* Prefix(BSTR text) { return reinterpret_cast<std::uint32_t*>(text) - 1; }
 
+// The whole block of a text of bytes: prefix, characters and terminator.
+std::size_t BlockBytes(std::size_t bytes) { return sizeof(std::uint32_t) + bytes + sizeof(OLECHAR); }
+
 // A block for length characters with its prefix and terminator; the characters are left to the
 // caller.
 BSTR AllocateBlock(UINT length)
 {
     if (length > kMaxLength) return nullptr;
     const std::size_t bytes = std::size_t{length} * sizeof(OLECHAR);
-    void* block = std::malloc(sizeof(std::uint32_t) + bytes + sizeof(OLECHAR));
+    void* block = platform::bstr_blocks::Take(BlockBytes(bytes));
     if (!block) return nullptr;
     auto* prefix = static_cast<std::uint32_t*>(block);
     *prefix = static_cast<std::uint32_t>(bytes);
@@ -51,7 +55,7 @@ BSTR SysAllocString(const OLECHAR* text)
 
 void SysFreeString(BSTR text)
 {
-    if (text) std::free(Prefix(text));
+    if (text) platform::bstr_blocks::Give(Prefix(text), BlockBytes(*Prefix(text)));
 }
 
 UINT SysStringLen(BSTR text) { return text ? *Prefix(text) / sizeof(OLECHAR) : 0; }
@@ -65,7 +69,8 @@ BSTR AllocBstr(std::string_view utf8)
     if (utf8.size() > kMaxLength) return nullptr;
     BSTR text = AllocateBlock(static_cast<UINT>(utf8.size()));
     if (!text) return nullptr;
-    const std::size_t length = text::WriteUtf16(utf8, text);
+    // A short ASCII text (most of them) widened whole here, any other through the converter.
+    const std::size_t length = text::CopyWholeShortAscii(utf8, text) ? utf8.size() : text::WriteUtf16(utf8, text);
     *Prefix(text) = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
     text[length] = 0;
     return text;

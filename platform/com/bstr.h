@@ -34,7 +34,10 @@ public:
         if (this != &other) Attach(other.Detach());
         return *this;
     }
-    ~BStr() { SysFreeString(text_); }
+    ~BStr()
+    {
+        if (text_) SysFreeString(text_);
+    }
 
     BSTR Get() const { return text_; }
     // For an out parameter: frees what is held first.
@@ -45,7 +48,7 @@ public:
     }
     void Attach(BSTR text)
     {
-        SysFreeString(text_);
+        if (text_) SysFreeString(text_);
         text_ = text;
     }
     BSTR Detach()

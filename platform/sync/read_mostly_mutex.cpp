@@ -10,8 +10,13 @@ namespace platform::sync {
 std::size_t ReadMostlyMutex::ThreadSlot()
 {
     // Handed out once per thread in turn; only the first read of each thread writes the counter.
+    // The thread's own word starts as a constant (no guard of a first use) and is reached straight
+    // from the thread pointer: the library is loaded with the program.
+    constexpr std::size_t kNotGiven = ~std::size_t{0};
     static std::atomic<std::size_t> nextThread{0};
-    thread_local const std::size_t slot = nextThread.fetch_add(1, std::memory_order_relaxed) % kSlots;
+    __attribute__((tls_model("initial-exec"))) static thread_local std::size_t slot = kNotGiven;
+    if (slot == kNotGiven) [[unlikely]]
+        slot = nextThread.fetch_add(1, std::memory_order_relaxed) % kSlots;
     return slot;
 }
 

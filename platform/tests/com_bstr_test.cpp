@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "com_test_support.h"
 #include "platform/com/bstr.h"
@@ -76,6 +79,26 @@ TEST(ComBstr, Utf8RoundTrip)
     SysFreeString(empty);
 }
 
+// Short ASCII texts are widened whole, in pieces that overlap: every length up to past the
+// short ones, all ASCII or with an "é" (two bytes) in any place, reads back as written.
+TEST(ComBstr, EveryShortLengthAndPlaceOfAWiderCharacterRoundTrips)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string ascii;
+        for (std::size_t i = 0; i < length; ++i) ascii += static_cast<char>('a' + i);
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string text = ascii;
+            if (at < length) text.replace(at, 1, "\xC3\xA9");
+            BSTR made = platform::AllocBstr(text);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(SysStringLen(made), length) << length << " " << at;
+            EXPECT_EQ(made[length], u'\0');
+            EXPECT_EQ(platform::BstrToUtf8(made), text) << length << " " << at;
+            SysFreeString(made);
+        }
+    }
+}
+
 TEST(ComBstr, OwnerFreesWhatItHolds)
 {
     platform::BStr held("first");
@@ -88,6 +111,57 @@ TEST(ComBstr, OwnerFreesWhatItHolds)
     BSTR detached = moved.Detach();
     EXPECT_EQ(moved.Get(), nullptr);
     SysFreeString(detached);
+}
+
+// Freed blocks are kept for later texts: each size either side of where the kept sizes step
+// (every 32 bytes of prefix, text and terminator, up to 512) and beyond them, a text grown to the
+// full length its size allows, and a block freed after its text came out shorter than its bytes.
+// The address sanitizer of the test build sees any text written past its block.
+TEST(ComBstr, FreedBlocksServeLaterTextsOfEverySize)
+{
+    const UINT lengths[] = {0, 1, 12, 13, 14, 28, 29, 30, 125, 126, 127, 252, 253, 254, 255, 600};
+    for (int round = 0; round < 3; ++round) {
+        std::vector<BSTR> texts;
+        for (const UINT length : lengths) {
+            const std::u16string text(length, static_cast<char16_t>(u'a' + round));
+            texts.push_back(SysAllocStringLen(text.data(), length));
+            ASSERT_NE(texts.back(), nullptr);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(SysStringLen(texts[i]), lengths[i]);
+            EXPECT_EQ(std::u16string(texts[i]), std::u16string(lengths[i], static_cast<char16_t>(u'a' + round)));
+        }
+        for (auto text = texts.rbegin(); text != texts.rend(); ++text) SysFreeString(*text);
+    }
+    // 40 bytes of UTF-8 that come out as 20 units: the block, sized for 40, is freed as one of 20.
+    std::string umlauts;
+    for (int i = 0; i < 20; ++i) umlauts += "\xC3\xBC";
+    BSTR shorter = platform::AllocBstr(umlauts);
+    ASSERT_EQ(SysStringLen(shorter), 20u);
+    SysFreeString(shorter);
+    BSTR next = SysAllocStringLen(std::u16string(20, u'x').data(), 20);
+    EXPECT_EQ(std::u16string(next), std::u16string(20, u'x'));
+    SysFreeString(next);
+}
+
+// A BSTR made on one thread is freed on another, and a thread that ends with blocks kept frees
+// them (the leak checker of the test build sees any it keeps).
+TEST(ComBstr, TextsCrossThreadsAndEndingThreadsFreeTheirBlocks)
+{
+    std::vector<BSTR> made(8);
+    std::thread maker([&made] {
+        for (BSTR& text : made) text = platform::AllocBstr("made on another thread");
+    });
+    maker.join();
+    std::thread freer([&made] {
+        for (BSTR text : made) SysFreeString(text);
+        BSTR own = platform::AllocBstr("kept when the thread ends");
+        SysFreeString(own);
+    });
+    freer.join();
+    BSTR after = platform::AllocBstr("after");
+    EXPECT_EQ(platform::BstrToUtf8(after), "after");
+    SysFreeString(after);
 }
 
 TEST(ComVariant, ClearFreesTheStringAndReleasesTheInterface)

@@ -1,6 +1,5 @@
 #include "platform/text/ascii_run.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -8,12 +7,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/text/ascii_short.h"
+
 namespace platform::text {
 namespace {
-
-// The high bit of each byte, and the bits above 0x7F of each 16-bit unit, of a 64-bit word.
-constexpr std::uint64_t kByteHighBits = 0x8080808080808080u;
-constexpr std::uint64_t kUnitHighBits = 0xFF80FF80FF80FF80u;
 
 template <class Char>
 std::size_t Prefix(const Char* data, std::size_t size, std::uint64_t highBits)
@@ -29,34 +26,23 @@ std::size_t Prefix(const Char* data, std::size_t size, std::uint64_t highBits)
     return pos;
 }
 
-// Words are taken apart in memory order.
-constexpr bool kWordsByByte = std::endian::native == std::endian::little;
-
-// Four ASCII bytes (the low 32 bits) spread to four 16-bit units, and back.
-std::uint64_t Widen(std::uint64_t bytes)
-{
-    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFu;
-    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFu;
-}
-
-std::uint32_t Narrow(std::uint64_t units)
-{
-    units = (units | (units >> 8)) & 0x0000FFFF0000FFFFu;
-    return static_cast<std::uint32_t>(units | (units >> 16));
-}
-
 // Sixteen characters at a time while all of them are ASCII; answers where that stopped.
 std::size_t CopyAsciiBlocks(const unsigned char* data, std::size_t size, char16_t* out)
 {
     std::size_t pos = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        if (_mm_movemask_epi8(bytes) != 0) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos + 8), _mm_unpackhi_epi8(bytes, zero));
-    }
+    const auto copy = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        if (_mm_movemask_epi8(bytes) != 0) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
+        return true;
+    };
+    for (; pos + 16 <= size; pos += 16)
+        if (!copy(pos)) return pos;
+    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
+    if (pos < size && size >= 16 && copy(size - 16)) return size;
 #else
     (void)data, (void)size, (void)out;
 #endif
@@ -69,13 +55,18 @@ std::size_t CopyAsciiBlocks(const char16_t* data, std::size_t size, char* out)
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 8));
+    const auto copy = [&](std::size_t at) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 8));
         const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF) break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), _mm_packus_epi16(low, high));
-    }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
+        return true;
+    };
+    for (; pos + 16 <= size; pos += 16)
+        if (!copy(pos)) return pos;
+    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
+    if (pos < size && size >= 16 && copy(size - 16)) return size;
 #else
     (void)data, (void)size, (void)out;
 #endif
@@ -86,13 +77,14 @@ std::size_t CopyAsciiBlocks(const char16_t* data, std::size_t size, char* out)
 
 std::size_t CopyAsciiPrefix(std::string_view text, char16_t* out)
 {
+    if (CopyShortAscii(text, out)) return text.size();
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t pos = CopyAsciiBlocks(data, text.size(), out);
-    for (; kWordsByByte && pos + 4 <= text.size(); pos += 4) {
+    for (; ascii_words::kWordsByByte && pos + 4 <= text.size(); pos += 4) {
         std::uint32_t bytes = 0;
         std::memcpy(&bytes, data + pos, sizeof bytes);
         if ((bytes & 0x80808080u) != 0) break;
-        const std::uint64_t units = Widen(bytes);
+        const std::uint64_t units = ascii_words::Widen(bytes);
         std::memcpy(out + pos, &units, sizeof units);
     }
     for (; pos < text.size() && data[pos] < 0x80; ++pos) out[pos] = data[pos];
@@ -101,12 +93,13 @@ std::size_t CopyAsciiPrefix(std::string_view text, char16_t* out)
 
 std::size_t CopyAsciiPrefix(std::u16string_view text, char* out)
 {
+    if (CopyShortAscii(text, out)) return text.size();
     std::size_t pos = CopyAsciiBlocks(text.data(), text.size(), out);
-    for (; kWordsByByte && pos + 4 <= text.size(); pos += 4) {
+    for (; ascii_words::kWordsByByte && pos + 4 <= text.size(); pos += 4) {
         std::uint64_t units = 0;
         std::memcpy(&units, text.data() + pos, sizeof units);
-        if ((units & kUnitHighBits) != 0) break;
-        const std::uint32_t bytes = Narrow(units);
+        if ((units & ascii_words::kUnitHighBits) != 0) break;
+        const std::uint32_t bytes = ascii_words::Narrow(units);
         std::memcpy(out + pos, &bytes, sizeof bytes);
     }
     for (; pos < text.size() && text[pos] < 0x80; ++pos) out[pos] = static_cast<char>(text[pos]);
@@ -116,9 +109,9 @@ std::size_t CopyAsciiPrefix(std::u16string_view text, char* out)
 std::size_t AsciiPrefix(std::string_view text)
 {
     // Compared as unsigned: a char past 0x7F is negative.
-    return Prefix(reinterpret_cast<const unsigned char*>(text.data()), text.size(), kByteHighBits);
+    return Prefix(reinterpret_cast<const unsigned char*>(text.data()), text.size(), ascii_words::kByteHighBits);
 }
 
-std::size_t AsciiPrefix(std::u16string_view text) { return Prefix(text.data(), text.size(), kUnitHighBits); }
+std::size_t AsciiPrefix(std::u16string_view text) { return Prefix(text.data(), text.size(), ascii_words::kUnitHighBits); }
 
 }  // namespace platform::text

@@ -45,7 +45,7 @@ LRESULT PassToParent(const WindowRecord& record, UINT message, WPARAM wParam, LP
 // The window whose message SendMessage is handing to its procedure on this thread. SendMessage
 // holds the record for the call, so that the procedure's DefWindowProc of the same window reads
 // it without looking the handle up again, while the window is still in the table.
-thread_local WindowRecord* messageWindow = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local WindowRecord* messageWindow = nullptr;
 
 class MessageWindow {
 public:

@@ -87,10 +87,10 @@ int MRES_Results::GetItemKind(int item)
     return IsItemNumber(item) ? results_->GetItemKind(static_cast<SHORT>(item)) : 0;
 }
 
-std::string MRES_Results::GetItemText(int item, int column)
+std::string_view MRES_Results::GetItemText(int item, int column, std::string& buffer)
 {
     if (!IsItemNumber(item) || !IsItemNumber(column)) return {};
-    return results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column));
+    return results_->GetItemText(static_cast<SHORT>(item), static_cast<SHORT>(column), buffer);
 }
 
 LONG MRES_Results::IsCheckActive(const DeflectionSlots* pairing, int check) const

@@ -48,7 +48,8 @@ public:
     int GetItemCount() const override { return results_->GetItemCount(); }
     int IsItemPresent(int item) override;
     int GetItemKind(int item) override;
-    std::string GetItemText(int item, int column) override;
+    using MemberResults::GetItemText;
+    std::string_view GetItemText(int item, int column, std::string& buffer) override;
 
     LONG GetTableSize(ResultTable table, LONG& count) override;
     LONG GetColumnInfo(ResultTable table, LONG column, LONG& flag) override;

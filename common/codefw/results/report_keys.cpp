@@ -1,7 +1,5 @@
 #include "common/codefw/results/report_keys.h"
 
-#include "common/modulecore/value_line.h"
-
 namespace codefw {
 namespace {
 
@@ -14,13 +12,17 @@ const ReportKeys kNoKeys{
 
 const ReportKeys& KeysOf(const ResultsModule& module) { return module.reportKeys ? *module.reportKeys : kNoKeys; }
 
-// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2.
-std::string ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit)
+// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2, as
+// modulecore::ValueLine writes them, into line: each column is put in before the next is asked.
+void ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
-    if (withUnit)
-        return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2),
-                                     results.GetItemText(item, 3));
-    return modulecore::ValueLine(results.GetItemText(item, 1), results.GetItemText(item, 2));
+    std::string column;
+    line.assign(results.GetItemText(item, 1, column));
+    line += " = ";
+    line += results.GetItemText(item, 2, column);
+    if (!withUnit) return;
+    line += ' ';
+    line += results.GetItemText(item, 3, column);
 }
 
 }  // namespace
@@ -31,15 +33,15 @@ int RTF_Results::GetConditionKey(std::string& text)
 {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) return 0;
-    const std::string key = text.substr(0, equals);
-    const std::string expected = text.substr(equals + 1);
-    std::string answer;
-    if (const ConditionKey* entry = KeysOf(Module()).findCondition(key)) {
-        answer = entry->answer(*this);
-        if (!entry->keepsText) text.clear();
-    }
+    const std::string_view key = std::string_view(text).substr(0, equals);
+    const std::string_view expected = std::string_view(text).substr(equals + 1);
+    const ConditionKey* entry = KeysOf(Module()).findCondition(key);
     // An unknown key answers empty, so it matches an empty expectation.
-    return expected == answer ? 1 : 0;
+    if (!entry) return expected.empty() ? 1 : 0;
+    // Compared before the text is emptied, while the views still see it.
+    const int matched = expected == entry->answer(*this) ? 1 : 0;
+    if (!entry->keepsText) text.clear();
+    return matched;
 }
 
 int RTF_Results::GetTextKey(std::string& text)
@@ -57,31 +59,37 @@ int RTF_Results::GetValueKey(const std::string& key, std::string& line, std::str
 {
     const ValueKey* entry = KeysOf(Module()).findValue(key);
     if (!entry) return 0;
-    line = ValueKeyLine(*entry);
+    ValueKeyLine(*entry, line);
     return 1;
 }
 
 std::string RTF_Results::ValueKeyLine(const ValueKey& key)
 {
+    std::string line;
+    ValueKeyLine(key, line);
+    return line;
+}
+
+void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
+{
     using Source = ValueKey::Source;
     const SHORT item = static_cast<SHORT>(key.id);
-    std::string line;
     switch (key.source) {
-    case Source::String: line = LoadText(key.id); break;
-    case Source::Line: key.line(*this, line); break;
-    case Source::ItemWithUnit: line = ItemCellsLine(*this, item, true); break;
-    case Source::ItemValue: line = ItemCellsLine(*this, item, false); break;
-    case Source::ItemSymbol: line = GetItemText(item, 1); break;
-    case Source::MaterialName: line = GetMaterialName(); break;
-    case Source::Answer: line = key.answer(*this); break;
+    case Source::String: LoadText(key.id, line); return;
+    case Source::Line: line.clear(); key.line(*this, line); return;
+    case Source::ItemWithUnit: ItemCellsLine(*this, item, true, line); return;
+    case Source::ItemValue: ItemCellsLine(*this, item, false, line); return;
+    case Source::ItemSymbol: line.assign(GetItemText(item, 1, line)); return;
+    case Source::MaterialName: line = GetMaterialName(); return;
+    case Source::Answer: line = key.answer(*this); return;
     }
-    return line;
+    line.clear();
 }
 
 void ItemLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
     line.clear();
-    if (results.IsItemPresent(item)) line = ItemCellsLine(results, item, withUnit);
+    if (results.IsItemPresent(item)) ItemCellsLine(results, item, withUnit, line);
 }
 
 }  // namespace codefw

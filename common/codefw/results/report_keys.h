@@ -96,6 +96,8 @@ public:
     int GetValueKey(const std::string& key, std::string& line, std::string& second);
     // The line of a value key.
     std::string ValueKeyLine(const ValueKey& key);
+    // The same into line, its storage kept.
+    void ValueKeyLine(const ValueKey& key, std::string& line);
 };
 
 // The line of one present result item: "symbol = value unit" of columns 1, 2 and 3, or

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/com/types.h"
 
@@ -194,5 +195,9 @@ std::string VerdictText(TAB_Record& results, Verdict verdict, double ratio);
 std::string CellText(const ItemCell& cell, TAB_Record& results);
 // Column 1..5 of a row; a heading answers every column number with its text.
 std::string RowText(const ItemRow& row, TAB_Record& results, SHORT column);
+// The same, viewed where it stands (a language string, a literal) or made in buffer, whose storage
+// is kept: the host asks text after text. The view holds until the results' next text.
+std::string_view CellText(const ItemCell& cell, TAB_Record& results, std::string& buffer);
+std::string_view RowText(const ItemRow& row, TAB_Record& results, SHORT column, std::string& buffer);
 
 }  // namespace codefw

@@ -27,10 +27,10 @@ struct ItemList {
         const ItemRow* row = Row(item);
         return row ? row->kind : kItemKindNone;
     }
-    std::string Text(LONG item, SHORT column, TAB_Record& results) const
+    std::string_view Text(LONG item, SHORT column, TAB_Record& results, std::string& buffer) const
     {
         const ItemRow* row = Row(item);
-        return row ? RowText(*row, results, column) : std::string();
+        return row ? RowText(*row, results, column, buffer) : std::string_view();
     }
 };
 
@@ -56,9 +56,15 @@ ItemList ListOf(const ResultsSchema& schema, SHORT item)
 SHORT TAB_Ultimate::GetItemCount() const { return static_cast<SHORT>(Schema().ultimateItems.size()); }
 int TAB_Ultimate::IsItemPresent(SHORT item) { return UltimateItems(Schema()).Present(item, *this); }
 SHORT TAB_Ultimate::GetItemKind(SHORT item) const { return UltimateItems(Schema()).Kind(item); }
+std::string_view TAB_Ultimate::GetItemText(SHORT item, SHORT column, std::string& buffer)
+{
+    return UltimateItems(Schema()).Text(item, column, *this, buffer);
+}
+
 std::string TAB_Ultimate::GetItemText(SHORT item, SHORT column)
 {
-    return UltimateItems(Schema()).Text(item, column, *this);
+    std::string buffer;
+    return std::string(GetItemText(item, column, buffer));
 }
 
 SHORT TAB_Ultimate::GetTableSize(LONG& count) const
@@ -96,9 +102,15 @@ const ItemCell* TAB_Ultimate::GridCell(LONG row, LONG column) const
 SHORT TAB_Service::GetItemCount() const { return static_cast<SHORT>(Schema().serviceItems.size()); }
 int TAB_Service::IsItemPresent(SHORT item) { return ServiceItems(Schema()).Present(item, *this); }
 SHORT TAB_Service::GetItemKind(SHORT item) const { return ServiceItems(Schema()).Kind(item); }
+std::string_view TAB_Service::GetItemText(SHORT item, SHORT column, std::string& buffer)
+{
+    return ServiceItems(Schema()).Text(item, column, *this, buffer);
+}
+
 std::string TAB_Service::GetItemText(SHORT item, SHORT column)
 {
-    return ServiceItems(Schema()).Text(item, column, *this);
+    std::string buffer;
+    return std::string(GetItemText(item, column, buffer));
 }
 
 SHORT TAB_Service::GetTableSize(LONG& count) const
@@ -137,14 +149,18 @@ SHORT TAB_Results::GetItemKind(SHORT item) const
     return ListOf(Schema(), item).Kind(item);
 }
 
-std::string TAB_Results::GetItemText(SHORT item, SHORT column)
+std::string_view TAB_Results::GetItemText(SHORT item, SHORT column, std::string& buffer)
 {
     const ResultsSchema& schema = Schema();
-    if (item == kTitleItem) {
-        if (column < 1 || column > kItemColumnCount) return {};
-        return LoadText(schema.firstColumnTitle + column - 1);
-    }
-    return ListOf(schema, item).Text(item, column, *this);
+    if (item != kTitleItem) return ListOf(schema, item).Text(item, column, *this, buffer);
+    if (column < 1 || column > kItemColumnCount) return {};
+    return TextView(schema.firstColumnTitle + column - 1);
+}
+
+std::string TAB_Results::GetItemText(SHORT item, SHORT column)
+{
+    std::string buffer;
+    return std::string(GetItemText(item, column, buffer));
 }
 
 }  // namespace codefw

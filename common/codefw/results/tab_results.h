@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/codefw/results/results_schema.h"
 #include "common/codefw/results/tab_record.h"
@@ -21,6 +22,9 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same, viewed where it stands or made in buffer (its storage kept); the view holds
+    // until the next text.
+    std::string_view GetItemText(SHORT item, SHORT column, std::string& buffer);
 
     // Grid table 1 reports 0 by 0; the cell writer still answers the schema's rows.
     SHORT GetTableSize(LONG& count) const;
@@ -39,6 +43,9 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same, viewed where it stands or made in buffer (its storage kept); the view holds
+    // until the next text.
+    std::string_view GetItemText(SHORT item, SHORT column, std::string& buffer);
 
     // Grid table 2 as the lattice's shape answers it; every cell is empty and outRow is not written.
     SHORT GetTableSize(LONG& count) const;
@@ -57,6 +64,9 @@ public:
     int IsItemPresent(SHORT item);
     SHORT GetItemKind(SHORT item) const;
     std::string GetItemText(SHORT item, SHORT column);
+    // The same, viewed where it stands or made in buffer (its storage kept); the view holds
+    // until the next text.
+    std::string_view GetItemText(SHORT item, SHORT column, std::string& buffer);
 };
 
 }  // namespace codefw

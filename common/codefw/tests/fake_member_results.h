@@ -102,10 +102,11 @@ public:
     int GetItemCount() const override { return 98; }
     int IsItemPresent(int item) override { return Ask(item, 0) % 2 == 0 ? 1 : 0; }
     int GetItemKind(int item) override { return Ask(item, 0) % 7; }
-    std::string GetItemText(int item, int column) override
+    using MemberResults::GetItemText;
+    std::string_view GetItemText(int item, int column, std::string& buffer) override
     {
         Ask(item, column);
-        return std::to_string(item) + "/" + std::to_string(column);
+        return buffer = std::to_string(item) + "/" + std::to_string(column);
     }
 
     // Tables: the ultimate one is 20 by 4, the other 0 by 0; column 3 is flagged.

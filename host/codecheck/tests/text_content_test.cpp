@@ -43,6 +43,13 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"[Tx]", true},
         {"[T12", true},
         {"[T]", true},
+        // longer than a block of sixteen: what decides may lie in the block or in the rest
+        {"                \t\t\t   ", false},
+        {"                       x", true},
+        {"x                       ", true},
+        {"Buckling length of the member %s", false},
+        {"[code Point] and a long tail of words", false},
+        {"a long head of words before [code Point]", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasContent(std::string(c.text)), c.content) << '"' << c.text << '"';
@@ -51,6 +58,31 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         EXPECT_EQ(codecheck::IsStandIn(std::string(c.text)), !blank && !c.content) << '"' << c.text << '"';
         const std::string utf8(c.text);
         EXPECT_EQ(HasContent(std::u16string(utf8.begin(), utf8.end())), c.content) << '"' << c.text << "\" in UTF-16";
+    }
+}
+
+// Texts are read in blocks, a short one in pieces from its start and its end: a single
+// character that decides, in every place of every length up to two blocks, decides.
+TEST(TextContent, OneCharacterDecidesInAnyPlaceOfAnyLength)
+{
+    using codecheck::KindOf;
+    using codecheck::TextKind;
+    for (std::size_t length = 0; length <= 34; ++length) {
+        const std::string blanks(length, ' ');
+        EXPECT_EQ(KindOf(blanks), TextKind::Blank) << length;
+        EXPECT_EQ(KindOf(std::u16string(length, u'\t')), TextKind::Blank) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string said = blanks;
+            said[at] = 'x';
+            EXPECT_EQ(KindOf(said), TextKind::Content) << length << " " << at;
+            EXPECT_EQ(KindOf(std::u16string(said.begin(), said.end())), TextKind::Content) << length << " " << at;
+            if (at + 1 == length) continue;
+            std::string standIn = said;
+            standIn[at] = '%';
+            standIn[at + 1] = 's';
+            EXPECT_EQ(KindOf(standIn), TextKind::StandIn) << length << " " << at;
+            EXPECT_EQ(KindOf(std::u16string(standIn.begin(), standIn.end())), TextKind::StandIn) << length << " " << at;
+        }
     }
 }
 

@@ -81,16 +81,15 @@ const char* SteelnlBenchMember::ReadFullResults(codecheck::TextTally& tally)
 {
     const std::unique_ptr<CALC_ResultsPresentationInterface> presentation(calc_.CreateDetailedResults());
     if (!presentation) return "CreateDetailedResults made no presentation";
-    codecheck::PointResult point;
-    codecheck::ReadPresentationItems(*presentation, dialog_, point);
-    point.report = codecheck::ReadPresentationReport(*presentation, report_);
-    if (point.dialog.empty()) return "the results dialog gave no control";
-    if (point.report.size() != report_.fields.size()) return "a report field was not answered";
-    TallyLines("results line", point.items, tally);
-    TallyLines("section-property line", point.profileLines, tally);
-    TallyLines("material line", point.materialLines, tally);
-    TallyDialog(point.dialog, tally);
-    TallyReport(point.report, tally);
+    codecheck::ReadPresentationItems(*presentation, dialog_, point_);
+    codecheck::ReadPresentationReport(*presentation, report_, point_.report);
+    if (point_.dialog.empty()) return "the results dialog gave no control";
+    if (point_.report.size() != report_.fields.size()) return "a report field was not answered";
+    TallyLines("results line", point_.items, tally);
+    TallyLines("section-property line", point_.profileLines, tally);
+    TallyLines("material line", point_.materialLines, tally);
+    TallyDialog(point_.dialog, tally);
+    TallyReport(point_.report, tally);
     return nullptr;
 }
 

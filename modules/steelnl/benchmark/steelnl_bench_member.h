@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "host/codecheck/check_run.h"
 #include "host/codecheck/fwc_results_dialog.h"
 #include "host/codecheck/report_template.h"
 #include "host/codecheck/text_content.h"
@@ -35,7 +36,8 @@ public:
     // --report reads it: every line of its results table with whether it is shown, its type and
     // five columns, its section-property and material lines, the host's results dialog filled by
     // it and every field of steelnl.rtf. A shown line that says nothing, a key the presentation
-    // answered without a text, or any stand-in text is put in the tally.
+    // answered without a text, or any stand-in text is put in the tally. The lists are refilled
+    // for each presentation, as the host refills its own.
     const char* ReadFullResults(codecheck::TextTally& tally);
 
 private:
@@ -43,6 +45,7 @@ private:
     NEN_Calc calc_;
     codecheck::FwcResultsDialog dialog_;
     codecheck::ReportTemplate report_;
+    codecheck::PointResult point_;
 };
 
 }  // namespace steelnl_bench

@@ -146,18 +146,15 @@ int mainreport::ConditionKeyTable::Answer(const EC5_Context& context, std::strin
 {
     const std::size_t equals = key.find('=');
     if (equals == std::string::npos) return 0;
-    const std::string name = key.substr(0, equals);
-    const std::string value = key.substr(equals + 1);
-    std::string answer;
-    if (name.empty()) {
-        answer = UnnamedAnswer(context);
-    } else {
-        if (const ConditionKey* found = FindKey(byName_, name)) {
-            answer = found->answer(context);
-            key.clear();
-        }
-    }
-    return value == answer ? 1 : 0;
+    const std::string_view name = std::string_view(key).substr(0, equals);
+    const std::string_view value = std::string_view(key).substr(equals + 1);
+    if (name.empty()) return value == UnnamedAnswer(context) ? 1 : 0;
+    const ConditionKey* found = FindKey(byName_, name);
+    if (!found) return value.empty() ? 1 : 0;
+    // Compared before the key is emptied, while the views still see it.
+    const int matched = value == found->answer(context) ? 1 : 0;
+    key.clear();
+    return matched;
 }
 
 int TitleKeysMain(const EC5_Context& context, std::string& key)

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "common/modulecore/name_index.h"
 #include "platform/com/types.h"
 
 namespace timberfw {
@@ -27,14 +27,14 @@ std::string AnyRowShown(const EC5_Context& context, std::initializer_list<SHORT>
 
 // The rows of own and of base by name; a name in both is own's row.
 template <class Key>
-using KeysByName = std::unordered_map<std::string_view, const Key*>;
+using KeysByName = modulecore::NameTable<Key>;
 
 template <class Key>
 KeysByName<Key> IndexKeys(std::span<const Key> own, std::span<const Key> base)
 {
-    KeysByName<Key> keys;
-    for (const Key& key : own) keys.emplace(key.name, &key);
-    for (const Key& key : base) keys.emplace(key.name, &key);  // kept where own holds the name
+    KeysByName<Key> keys(own.size() + base.size());
+    for (const Key& key : own) keys.Add(key.name, &key);
+    for (const Key& key : base) keys.Add(key.name, &key);  // kept where own holds the name
     return keys;
 }
 
@@ -42,8 +42,7 @@ KeysByName<Key> IndexKeys(std::span<const Key> own, std::span<const Key> base)
 template <class Key>
 const Key* FindKey(const KeysByName<Key>& keys, std::string_view name)
 {
-    const auto found = keys.find(name);
-    return found != keys.end() ? found->second : nullptr;
+    return keys.Find(name);
 }
 
 struct ConditionKey {

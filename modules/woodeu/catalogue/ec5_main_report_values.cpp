@@ -151,23 +151,24 @@ constexpr ValueKey kValueKeys[] = {
     D("DispYCaseNo", 23),
 };
 
-std::string KeyLine(const EC5_Context& context, const ValueKey& key)
+// The line of a key into line, which is emptied first.
+void KeyLine(const EC5_Context& context, const ValueKey& key, std::string& line)
 {
     // Rows by woodeu's codes, read in the module's table.
     const SHORT row = RowOfBaseCode(static_cast<SHORT>(key.number));
-    std::string line;
+    line.clear();
     switch (key.form) {
-    case KeyForm::Row3: return RowLine3(context, row);
-    case KeyForm::Row2: return RowLine2(context, row);
-    case KeyForm::Text: return context.LoadResText(static_cast<UINT>(key.number));
+    case KeyForm::Row3: return RowLine3(context, row, line);
+    case KeyForm::Row2: return RowLine2(context, row, line);
+    case KeyForm::Text: line.assign(context.ResTextView(static_cast<UINT>(key.number))); return;
     case KeyForm::FireRow:
-        if (ReportRecord(context).IsFire != 0) return FireRowLine(context, RowOfBaseCode(key.fireRow));
-        return RowLine2(context, row);
-    case KeyForm::Deflection: ModuleDeflectionLines(context, key.number, line); return line;
-    case KeyForm::Verify: key.verify(context, line); return line;
-    case KeyForm::Special: return key.special(context);
+        if (ReportRecord(context).IsFire != 0) line = FireRowLine(context, RowOfBaseCode(key.fireRow));
+        else RowLine2(context, row, line);
+        return;
+    case KeyForm::Deflection: ModuleDeflectionLines(context, key.number, line); return;
+    case KeyForm::Verify: key.verify(context, line); return;
+    case KeyForm::Special: line = key.special(context); return;
     }
-    return line;
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ int mainreport::ValueKeyTable::Fill(const EC5_Context& context, const std::strin
 {
     const ValueKey* found = FindKey(byName_, key);
     if (found == nullptr) return 0;
-    first = KeyLine(context, *found);
+    KeyLine(context, *found, first);
     return 1;
 }
 

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "hostapi/fwc/unit_to_user.h"
 #include "platform/text/text.h"
@@ -59,6 +62,24 @@ int RoundedExponent(double value, int digits)
     return e ? std::atoi(e + 1) : 0;
 }
 
+// The magnitude times 10^decimals rounded to the nearest whole number by long double arithmetic,
+// where it settles it: below 10^15 its rounding error lies far inside the margin kept from a
+// half-way point. Nothing nearer a half-way point or for a larger magnitude.
+std::optional<std::uint64_t> RoundedFast(double magnitude, int decimals)
+{
+    static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
+    constexpr long double kTieMargin = 1.0L / 4096;
+    constexpr long double kLimit = 1e15L;
+    long double power = 1.0L;  // exact up to 10^27
+    for (int i = 0; i < decimals; ++i) power *= 10.0L;
+    const long double scaled = static_cast<long double>(magnitude) * power;
+    if (!(scaled < kLimit)) return std::nullopt;
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+    const long double fraction = scaled - static_cast<long double>(whole);
+    if (std::fabs(fraction - 0.5L) < kTieMargin) return std::nullopt;
+    return whole + (fraction > 0.5L ? 1 : 0);
+}
+
 bool IsZeroText(const std::string& text)
 {
     return text.find_first_not_of("-0.") == std::string::npos;
@@ -72,16 +93,44 @@ int SignificantDigits(SHORT precision)
     return found != std::end(kDigits) ? found->digits : kOtherDigits;
 }
 
+std::string FixedText(double value, int decimals)
+{
+    if (const std::optional<std::uint64_t> rounded = RoundedFast(std::fabs(value), decimals)) {
+        char digits[24];
+        const char* first = digits;
+        const char* end = std::to_chars(digits, digits + sizeof digits, *rounded).ptr;
+        const auto count = static_cast<int>(end - first);
+        // The sign, the whole part ("0" below one), the point and the decimals.
+        char text[48];
+        char* out = text;
+        if (std::signbit(value)) *out++ = '-';
+        if (count <= decimals) {
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, decimals - count, '0');
+            out = std::copy(first, end, out);
+        } else {
+            out = std::copy(first, end - decimals, out);
+            if (decimals > 0) {
+                *out++ = '.';
+                out = std::copy(end - decimals, end, out);
+            }
+        }
+        return std::string(text, out);
+    }
+    // Correctly rounded, as printf's "%.*f", without its locale and parsing.
+    char fixed[400];
+    const auto written = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? std::string(fixed, written.ptr) : std::string();
+}
+
 std::string FormatSignificant(double value, int digits)
 {
     if (!std::isfinite(value)) return "?";
     const int exponent = value == 0.0 ? 0 : RoundedExponent(value, digits);
     const int decimals = std::clamp(digits - 1 - exponent, 0, kMaxDecimals);
-    // Correctly rounded, as printf's "%.*f", without its locale and parsing.
-    char fixed[400];
-    const auto written = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return "?";
-    std::string text(fixed, written.ptr);
+    std::string text = FixedText(value, decimals);
+    if (text.empty()) return "?";
     if (text.front() == '-' && IsZeroText(text)) text.erase(0, 1);
     return text;
 }

@@ -17,4 +17,8 @@ std::string FormatSignificant(double value, int digits);
 
 inline constexpr int kMaxDecimals = 12;
 
+// The value with decimals (0 to kMaxDecimals) digits after the point, correctly rounded, as
+// std::to_chars writes it in fixed notation ("%.*f" in the "C" locale); the value is finite.
+std::string FixedText(double value, int decimals);
+
 }  // namespace host::dsn

@@ -1,0 +1,15 @@
+// The memory of BSTRs: blocks of the heap, and on each thread a few freed blocks of each size up
+// to a few hundred bytes kept for the next BSTR of that size, as OLE Automation keeps them. A
+// host reads thousands of short texts, each a BSTR the module makes and the host frees at once.
+#pragma once
+
+#include <cstddef>
+
+namespace platform::bstr_blocks {
+
+// A block of at least bytes; null when the heap has none.
+void* Take(std::size_t bytes);
+// Frees a block Take made, given the bytes it holds now (at most those it was taken for).
+void Give(void* block, std::size_t bytes) noexcept;
+
+}  // namespace platform::bstr_blocks
