@@ -120,6 +120,14 @@ TEST_F(ModuleLanguageTest, SwitchingToTheLanguageHeldKeepsItsLibrary)
     EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
     EXPECT_EQ(text, "Sieben");
     EXPECT_NE(language.Library().Generation(), generation);
+
+    // The same language from another directory is another library.
+    const fs::path other = dir_ / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "mod_002.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Zeven\"\nEND\n";
+    EXPECT_EQ(language.Switch("mod", 2, other.string() + "/"), modulecore::kResourceDone);
+    EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Zeven");
 }
 
 // A reader's view follows the module to another library, and to none; the library a reader
