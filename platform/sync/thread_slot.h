@@ -1,7 +1,8 @@
 // The calling thread's slot among kThreadSlots, for structures that give each thread a cache line
-// of its own to write. Threads are given slots in the order they first ask, so the first
-// kThreadSlots threads never share one; later threads share slots, which every user keeps correct
-// (its slots are atomic). A thread keeps its slot for its life.
+// of its own to write. A thread takes, at its first ask, the slot the fewest live threads hold,
+// and keeps it for its life; so up to kThreadSlots threads alive at once seldom share one, however
+// many came and went before. Threads that share a slot stay correct (every user's slots are
+// atomic), only slower.
 #pragma once
 
 #include <cstddef>
