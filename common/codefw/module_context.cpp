@@ -1,5 +1,9 @@
 #include "common/codefw/module_context.h"
 
+#include <mutex>
+#include <shared_mutex>
+#include <string_view>
+
 #include "common/modulecore/data_stream_io.h"
 #include "platform/text/text.h"
 #include "platform/ui/cdialog.h"
@@ -52,6 +56,13 @@ void ModuleContext::SetResourceNames(const std::string& shortName, const std::st
 
 void ModuleContext::SetReportTemplateName(const std::string& reportName)
 {
+    {
+        // Named so already: nothing to write.
+        const std::string_view report = reportName.c_str();
+        const std::shared_lock lock(reportMutex_);
+        const std::string_view kept = reportTemplateName_;
+        if (kept.size() == report.size() + 4 && kept.starts_with(report) && kept.ends_with(".rtf")) return;
+    }
     std::string name = platform::text::Format("%s.rtf", reportName.c_str());
     const std::lock_guard lock(reportMutex_);
     if (name != reportTemplateName_) reportTemplateName_ = std::move(name);
@@ -59,7 +70,7 @@ void ModuleContext::SetReportTemplateName(const std::string& reportName)
 
 std::string ModuleContext::GetReportTemplateName() const
 {
-    const std::lock_guard lock(reportMutex_);
+    const std::shared_lock lock(reportMutex_);
     return reportTemplateName_;
 }
 

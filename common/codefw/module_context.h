@@ -4,11 +4,11 @@
 // from the library a caller holds (Library().Resources(), or a LanguageView).
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "common/modulecore/host_client_holder.h"
 #include "common/modulecore/module_language.h"
+#include "platform/sync/read_mostly_mutex.h"
 #include "platform/ui/win_types.h"
 
 class CWnd;
@@ -82,7 +82,8 @@ public:
 private:
     void SetReportTemplateName(const std::string& reportName);
 
-    mutable std::mutex reportMutex_;
+    // Every results object names the template and reads it back; it seldom changes.
+    mutable platform::sync::ReadMostlyMutex reportMutex_;
     std::string reportTemplateName_;
     modulecore::ModuleLanguage language_;
     modulecore::HostClientHolder host_;

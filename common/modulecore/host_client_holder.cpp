@@ -1,5 +1,8 @@
 #include "common/modulecore/host_client_holder.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 #include "platform/com/bstr.h"
 
 namespace modulecore {
@@ -38,13 +41,13 @@ void HostClientHolder::Release() { Exchange(nullptr); }
 
 HostClientSite* HostClientHolder::GetHostClient() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return client_.Get();
 }
 
 platform::ComPtr<HostClientSite> HostClientHolder::HostClient() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return client_;
 }
 

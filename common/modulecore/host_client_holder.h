@@ -1,14 +1,15 @@
 // The host client a module keeps for the life of its library, with the three queries every
 // module asks of it. Threads share it: the client is replaced under a lock and the old one let
 // go by the thread that replaced it, so no two threads ever release the same client; a query
-// holds its own reference on the client for the call.
+// holds its own reference on the client for the call. Queries come from every results object on
+// any thread, replacements seldom: readers take the lock side by side.
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "hostapi/host_client_site.h"
 #include "platform/com/comptr.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace modulecore {
 
@@ -34,7 +35,7 @@ private:
     // Holds next in place of the client held and answers the one held before.
     platform::ComPtr<HostClientSite> Exchange(platform::ComPtr<HostClientSite> next);
 
-    mutable std::mutex mutex_;
+    mutable platform::sync::ReadMostlyMutex mutex_;
     platform::ComPtr<HostClientSite> client_;
 };
 

@@ -5,12 +5,15 @@
 
 namespace modulecore {
 
+bool LanguageLibrary::Holds(const std::string& path) const
+{
+    const std::shared_lock lock(mutex_);
+    return held_ && held_->Path() == path;
+}
+
 int LanguageLibrary::Load(const std::string& path)
 {
-    {
-        const std::shared_lock lock(mutex_);
-        if (held_ && held_->Path() == path) return kResourceDone;
-    }
+    if (Holds(path)) return kResourceDone;
     // Read outside the lock; the old library is let go after the new one is held, so readers
     // always find one or the other.
     Held next = LanguageResources::Load(path);

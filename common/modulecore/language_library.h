@@ -32,6 +32,8 @@ public:
     int Load(const std::string& path);
     void Free();
     bool IsLoaded() const { return loaded_.load(std::memory_order_acquire); }
+    // True when the library held was loaded by path.
+    bool Holds(const std::string& path) const;
     HMODULE Handle() const;
 
     // The library held now, for a caller that reads on while another thread may swap it.

@@ -56,7 +56,7 @@ int LanguageResources::LoadResString(UINT id, std::string& text) const
 
 std::string_view LanguageResources::StringView(UINT id) const
 {
-    const std::string* whole = resources_.String(id);
+    const std::optional<std::string_view> whole = resources_.String(id);
     return whole ? platform::resources::CutOnCharacter(*whole, kLongestString) : std::string_view();
 }
 

@@ -1,5 +1,8 @@
 #include "common/modulecore/module_language.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace modulecore {
 
 void ModuleLanguage::SetName(const std::string& shortName, LONG language)
@@ -11,7 +14,7 @@ void ModuleLanguage::SetName(const std::string& shortName, LONG language)
 
 std::string ModuleLanguage::Name() const
 {
-    const std::lock_guard lock(mutex_);
+    const std::shared_lock lock(mutex_);
     return name_;
 }
 
@@ -24,6 +27,11 @@ int ModuleLanguage::Load(const std::string& directory)
 int ModuleLanguage::Switch(const std::string& shortName, LONG language, const std::string& directory)
 {
     std::string name = LanguageLibraryName(policy_.number, shortName, language);
+    {
+        // Named already and held from that directory: nothing changes.
+        const std::shared_lock lock(mutex_);
+        if (name == name_ && library_.Holds(directory + name_)) return kResourceDone;
+    }
     const std::lock_guard lock(mutex_);
     if (name != name_) name_ = std::move(name);
     return library_.Load(directory + name_);

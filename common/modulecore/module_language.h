@@ -1,14 +1,15 @@
 // A module's language library as its framework's policy names and keeps it: the file name of
 // the language last named, the library held, and whether a caller that needs texts must load
 // it (again) first. Threads share it: the name is set and read under a lock, and naming and
-// loading together (Switch) happen as one step.
+// loading together (Switch) happen as one step. Every results object switches, nearly always to
+// the library held already: that switch only reads, beside the others.
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "common/modulecore/language_library.h"
 #include "common/modulecore/language_policy.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace modulecore {
 
@@ -34,7 +35,7 @@ public:
 private:
     LanguagePolicy policy_;
     // Held while the name is read or changed, and across the load that reads it.
-    mutable std::mutex mutex_;
+    mutable platform::sync::ReadMostlyMutex mutex_;
     std::string name_;
     LanguageLibrary library_;
 };

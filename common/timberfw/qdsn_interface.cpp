@@ -1,6 +1,7 @@
 #include "common/timberfw/qdsn_interface.h"
 
 #include <new>
+#include <shared_mutex>
 #include <utility>
 
 namespace timberfw {
@@ -92,7 +93,7 @@ INT QDSN_Interface::DSNQ2_ManualVerifDialog(CWnd* parent, DSNQ_ManualDataType* d
 
 bool QDSN_Interface::CopyKeptDefault(SHORT serviceKind, MEMB_Definition& record) const
 {
-    const std::lock_guard held(lock_);
+    const std::shared_lock held(keptLock_);
     for (const auto& [kind, kept] : keptDefaults_)
         if (kind == serviceKind) {
             record = kept;
@@ -103,7 +104,7 @@ bool QDSN_Interface::CopyKeptDefault(SHORT serviceKind, MEMB_Definition& record)
 
 void QDSN_Interface::KeepDefault(SHORT serviceKind, const MEMB_Definition& record)
 {
-    const std::lock_guard held(lock_);
+    const std::lock_guard held(keptLock_);
     for (const auto& kept : keptDefaults_)
         if (kept.first == serviceKind) return;
     keptDefaults_.emplace_back(serviceKind, record);

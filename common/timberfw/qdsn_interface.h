@@ -23,6 +23,7 @@
 #include "common/timberfw/dynamic_library.h"
 #include "hostapi/host_libs.h"
 #include "hostapi/memb_definition.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace timberfw {
 
@@ -77,10 +78,12 @@ private:
     template <class Fn>
     Fn Export(Library library, LPCSTR name);
 
-    // Guards the wrappers with their kept exports, and the kept records.
+    // Guards the wrappers with their kept exports.
     mutable std::mutex lock_;
     std::array<std::string, kLibraryCount> names_;
     std::array<std::unique_ptr<UDynamicLibrary>, kLibraryCount> libraries_;
+    // Guards the kept records, which every results object reads and the first one writes.
+    mutable platform::sync::ReadMostlyMutex keptLock_;
     std::vector<std::pair<SHORT, MEMB_Definition>> keptDefaults_;
     std::atomic<SHORT> groupId_ = kInitialGroupId;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <shared_mutex>
 
 #include "platform/com/guid.h"
 #include "platform/registry/registry.h"

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <map>
-#include <shared_mutex>
 #include <string>
 
 #include "platform/com/cocreate.h"
 #include "platform/com/registry_stamp.h"
 #include "platform/dynlib/dynlib.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace platform {
 
@@ -42,7 +42,7 @@ private:
     // The server library of a path, loaded on its first use; null when it cannot be loaded.
     const Server* Load(const std::string& path);
 
-    std::shared_mutex mutex_;
+    sync::ReadMostlyMutex mutex_;  // every creation reads; only a first use or a change writes
     std::map<std::string, Server> servers_;  // by the path the registry gave; never dropped
     std::map<CLSID, Resolved, GuidLess> classes_;
 };

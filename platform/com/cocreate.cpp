@@ -6,6 +6,7 @@
 
 #include "platform/com/class_servers.h"
 #include "platform/com/comptr.h"
+#include "platform/sync/read_mostly_mutex.h"
 
 using platform::ComPtr;
 
@@ -21,10 +22,11 @@ struct Registration {
     DWORD context;
 };
 
-// The class objects of this process, shared by every module; every creation reads it.
-// Never destroyed: the objects it holds live until the process ends.
+// The class objects of this process, shared by every module; every creation reads it, on any
+// thread, and registrations are rare. Never destroyed: the objects it holds live until the
+// process ends.
 struct ClassTable {
-    std::shared_mutex mutex;
+    platform::sync::ReadMostlyMutex mutex;
     std::vector<Registration> registrations;
     DWORD nextCookie = 1;
 };
@@ -40,7 +42,7 @@ DWORD Served(DWORD context) { return (context & kServerContexts) ? (context | kS
 
 // The registered class object's interface iid into object; false when no class object of the
 // class serves the context. Asked under the table's lock, which keeps the object alive until its
-// interface holds a reference of its own.
+// interface holds a reference of its own (a class object's QueryInterface calls no COM function).
 bool QueryRegistered(REFCLSID clsid, DWORD context, REFIID iid, void** object, HRESULT& hr)
 {
     ClassTable& table = Table();

@@ -19,8 +19,8 @@ namespace platform {
 // Lock count of one module; each module owns its own (see ComModule).
 class ModuleLock {
 public:
-    virtual LONG Lock() = 0;
-    virtual LONG Unlock() = 0;
+    virtual void Lock() = 0;
+    virtual void Unlock() = 0;
 
 protected:
     ~ModuleLock() = default;

@@ -1,11 +1,14 @@
 #include "platform/com/module.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace platform {
 
 void ComModule::Init(std::span<const ObjectMapEntry> map, HMODULE instance)
 {
     {
-        std::lock_guard<std::mutex> guard(mutex_);
+        const std::lock_guard guard(mutex_);
         map_ = map;
         instance_ = instance;
         factories_.clear();
@@ -20,7 +23,7 @@ void ComModule::Term()
     std::vector<ComPtr<IClassFactory>> factories;
     std::span<const ObjectMapEntry> map;
     {
-        std::lock_guard<std::mutex> guard(mutex_);
+        const std::lock_guard guard(mutex_);
         factories.swap(factories_);
         map = map_;
         map_ = {};
@@ -30,19 +33,29 @@ void ComModule::Term()
         if (entry.classMain) entry.classMain(false);
 }
 
-LONG ComModule::Lock() { return ++locks_; }
-
-LONG ComModule::Unlock() { return --locks_; }
+std::size_t ComModule::IndexOf(REFCLSID clsid) const
+{
+    std::size_t index = 0;
+    while (index < map_.size() && !(map_[index].clsid && *map_[index].clsid == clsid)) ++index;
+    return index;
+}
 
 HRESULT ComModule::GetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
+    {
+        // The factory made already, asked under the read lock, which keeps it until the answer
+        // holds a reference of its own.
+        const std::shared_lock lock(mutex_);
+        const std::size_t index = IndexOf(clsid);
+        if (index == map_.size()) return CLASS_E_CLASSNOTAVAILABLE;
+        if (const ComPtr<IClassFactory>& made = factories_[index]) return made->QueryInterface(iid, object);
+    }
     ComPtr<IClassFactory> factory;
     {
-        std::lock_guard<std::mutex> guard(mutex_);
-        std::size_t index = 0;
-        while (index < map_.size() && !(map_[index].clsid && *map_[index].clsid == clsid)) ++index;
+        const std::lock_guard guard(mutex_);
+        const std::size_t index = IndexOf(clsid);  // the map may have changed in between
         if (index == map_.size()) return CLASS_E_CLASSNOTAVAILABLE;
         ComPtr<IClassFactory>& slot = factories_[index];
         if (!slot) {

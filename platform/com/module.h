@@ -1,15 +1,17 @@
 // The COM server side of one module: its object map, its class factories and its lock count.
-// Each module owns one ComModule (its own object map and lock count, never shared).
+// Each module owns one ComModule (its own object map and lock count, never shared). Threads
+// create objects at once: the lock count is kept per thread and summed when asked, and a class
+// factory once made is handed out under a read lock.
 #pragma once
 
-#include <atomic>
-#include <mutex>
 #include <span>
 #include <vector>
 
 #include "platform/com/classfactory.h"
 #include "platform/com/comptr.h"
 #include "platform/dynlib/dynlib.h"
+#include "platform/sync/read_mostly_mutex.h"
+#include "platform/sync/spread_count.h"
 
 namespace platform {
 
@@ -30,14 +32,16 @@ public:
     // Process detach: releases the class factories and calls every end hook.
     void Term();
 
-    LONG Lock() override;
-    LONG Unlock() override;
-    LONG GetLockCount() const { return locks_.load(); }
+    void Lock() override { locks_.Raise(); }
+    void Unlock() override { locks_.Lower(); }
+    // Exact while no thread creates or releases an object; meanwhile never 0 while an object
+    // lives across the call.
+    LONG GetLockCount() const { return static_cast<LONG>(locks_.Value()); }
 
     // The class's factory, created on first request and kept until Term; asked for iid.
     HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object);
     // S_OK when no object is alive and no server lock is held, S_FALSE otherwise.
-    HRESULT CanUnloadNow() const { return locks_.load() == 0 ? S_OK : S_FALSE; }
+    HRESULT CanUnloadNow() const { return GetLockCount() == 0 ? S_OK : S_FALSE; }
 
     HMODULE Instance() const { return instance_; }
     std::span<const ObjectMapEntry> ObjectMap() const { return map_; }
@@ -45,8 +49,11 @@ public:
 private:
     std::span<const ObjectMapEntry> map_;
     HMODULE instance_ = nullptr;
-    std::atomic<LONG> locks_{0};
-    std::mutex mutex_;
+    // The map entry of a class; the map's size when it has none. Under mutex_.
+    std::size_t IndexOf(REFCLSID clsid) const;
+
+    sync::SpreadCount locks_;
+    sync::ReadMostlyMutex mutex_;
     std::vector<ComPtr<IClassFactory>> factories_;  // one per map entry, filled on demand
 };
 

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <shared_mutex>
+
+#include "platform/sync/read_mostly_mutex.h"
 
 namespace platform::registry {
 namespace {
@@ -12,7 +15,7 @@ constexpr const char* kPathVariable = "CODECHECK_REGISTRY";
 constexpr const char* kDefaultPath = "registry.txt";
 
 struct Settings {
-    std::mutex mutex;
+    sync::ReadMostlyMutex mutex;  // the path is read by every creation of an object, on any thread
     std::string path;  // empty: the environment or the default
     std::array<std::atomic<bool>, kRoots.size()> readOnly{};
 };
@@ -42,7 +45,7 @@ std::string FilePath()
 {
     auto& settings = ProcessSettings();
     {
-        std::lock_guard lock(settings.mutex);
+        const std::shared_lock lock(settings.mutex);
         if (!settings.path.empty()) return settings.path;
     }
     char const* variable = std::getenv(kPathVariable);

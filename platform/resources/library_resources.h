@@ -1,17 +1,21 @@
 // The resources of one loaded library, held by the caller: every lookup through it reads the
 // library's tables directly, without the process-wide table of libraries or its lock, and stays
-// valid while this object lives, even after the library was freed.
+// valid while this object lives, even after the library was freed. Its strings are copied, with
+// the tables that find them, onto cache lines of their own: every thread reads them, and the
+// thread that loaded the library goes on writing its own heap beside the script.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/resources/resources.h"
+#include "platform/sync/line_allocator.h"
 
 namespace platform::resources {
 
@@ -26,8 +30,8 @@ public:
 
     explicit operator bool() const { return script_ != nullptr; }
 
-    // String id, whole; null when missing.
-    const std::string* String(UINT id) const;
+    // String id, whole; none when missing.
+    std::optional<std::string_view> String(UINT id) const;
     // Dialog template id; null when missing.
     const DialogTemplate* Dialog(int id) const;
     // The same by name: "#1015" or MAKEINTRESOURCE(1015).
@@ -39,14 +43,25 @@ private:
     static constexpr int kPagedIds = 1 << 16;
     static constexpr std::uint32_t kNoPage = 0xFFFFFFFFu;
 
+    template <class T>
+    using LineVector = std::vector<T, sync::LineAllocator<T>>;
+    // Where a string lies in texts_; kNoText for an id without one.
+    struct Place {
+        static constexpr std::size_t kNoText = ~std::size_t{0};
+        std::size_t offset = kNoText;
+        std::size_t size = 0;
+    };
+    std::optional<std::string_view> TextAt(const Place& place) const;
+
     std::shared_ptr<const ResourceScript> script_;
-    // The script's strings by ascending id, in one block: a lookup of an id beyond the pages is a
-    // binary search over it.
-    std::vector<std::pair<int, const std::string*>> strings_;
+    // Every string, one after another.
+    LineVector<char> texts_;
+    // The strings by ascending id: a lookup of an id beyond the pages is a binary search over it.
+    LineVector<std::pair<int, Place>> strings_;
     // The strings of ids below kPagedIds in pages of kPageIds ids (the pages that hold a string
     // only, one after another), and where each page starts; a lookup is two indexings.
-    std::vector<std::uint32_t> pageStarts_;
-    std::vector<const std::string*> paged_;
+    LineVector<std::uint32_t> pageStarts_;
+    LineVector<Place> paged_;
 };
 
 // The longest prefix of at most limit bytes that does not split a UTF-8 character: what

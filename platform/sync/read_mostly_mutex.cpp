@@ -7,19 +7,6 @@ namespace platform::sync {
 // Both sides announce themselves before they look at the other (sequentially consistent), so
 // a reader and a writer arriving together cannot both go in.
 
-std::size_t ReadMostlyMutex::ThreadSlot()
-{
-    // Handed out once per thread in turn; only the first read of each thread writes the counter.
-    // The thread's own word starts as a constant (no guard of a first use) and is reached straight
-    // from the thread pointer: the library is loaded with the program.
-    constexpr std::size_t kNotGiven = ~std::size_t{0};
-    static std::atomic<std::size_t> nextThread{0};
-    __attribute__((tls_model("initial-exec"))) static thread_local std::size_t slot = kNotGiven;
-    if (slot == kNotGiven) [[unlikely]]
-        slot = nextThread.fetch_add(1, std::memory_order_relaxed) % kSlots;
-    return slot;
-}
-
 bool ReadMostlyMutex::try_lock_shared()
 {
     Slot& slot = SlotOfThread();

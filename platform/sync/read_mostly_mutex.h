@@ -1,9 +1,9 @@
 // A reader-writer lock for tables that are read far more often than changed, read by several
 // threads at once. A reader counts itself in its own slot, a cache line no other slot shares,
 // and checks that no writer is in, so readers on separate threads do not pass a lock word
-// between their cores; a writer announces itself and waits until every slot is empty. Threads
-// are given slots in the order they first read, so the first kSlots threads never share one;
-// later threads share slots, which stays correct. It meets the standard SharedMutex
+// between their cores; a writer announces itself and waits until every slot is empty. A thread
+// reads in its ThreadSlot (thread_slot.h): the first kSlots threads never share one; later
+// threads share slots, which stays correct. It meets the standard SharedMutex
 // requirements (std::shared_lock, std::unique_lock) for holds as short as a table lookup; it
 // is not recursive: a thread that holds it must not take it again.
 #pragma once
@@ -13,11 +13,13 @@
 #include <cstddef>
 #include <mutex>
 
+#include "platform/sync/thread_slot.h"
+
 namespace platform::sync {
 
 class ReadMostlyMutex {
 public:
-    static constexpr std::size_t kSlots = 16;
+    static constexpr std::size_t kSlots = kThreadSlots;
 
     ReadMostlyMutex() = default;
     ReadMostlyMutex(const ReadMostlyMutex&) = delete;
@@ -37,8 +39,6 @@ private:
     struct alignas(64) Slot {
         std::atomic<unsigned> readers{0};
     };
-    // The calling thread's slot, the same for the life of the thread.
-    static std::size_t ThreadSlot();
     Slot& SlotOfThread() { return slots_[ThreadSlot()]; }
     bool NoReaders() const;
 

@@ -3,14 +3,16 @@
 // while one of its messages is being handled stays readable until that handler returns.
 // Windows of several threads (results dialogs filled at once) share the table: lookups take only
 // the calling thread's slot of its read-mostly lock, so threads looking up their own windows do
-// not contend; adding and removing a window takes it alone. A window's record is used by the
-// thread of the window.
+// not contend; adding and removing a window takes it alone. The table's entries lie on cache
+// lines of their own, away from the heap each thread writes, since a lookup passes entries of
+// other threads' windows. A window's record is used by the thread of the window.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sync/line_allocator.h"
 #include "platform/sync/read_mostly_mutex.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/window_record.h"
@@ -43,7 +45,10 @@ private:
 
     mutable sync::ReadMostlyMutex mutex_;
     std::uint32_t lastId_ = 0;
-    std::unordered_map<std::uint32_t, RecordPtr> windows_;
+    using Entry = std::pair<const std::uint32_t, RecordPtr>;
+    std::unordered_map<std::uint32_t, RecordPtr, std::hash<std::uint32_t>, std::equal_to<std::uint32_t>,
+                       sync::LineAllocator<Entry>>
+        windows_;
 
     // The records in creation order (rising ids).
     std::vector<RecordPtr> InCreationOrder() const;

@@ -65,6 +65,16 @@ TEST_F(ModuleContextTest, LanguageLibraryNameTakesTheLanguageAsThreeDigits)
     EXPECT_EQ(context.GetReportTemplateName(), "codefw.rtf");
 }
 
+// Each name gives its own template, also one that begins or ends like the name before.
+TEST_F(ModuleContextTest, TheReportTemplateFollowsEveryName)
+{
+    ModuleContext context;
+    for (const char* report : {"codefw", "cod", "codefw.rtf", "codefw", "codefw"}) {
+        context.SetResourceNames("codefw", report, 1);
+        EXPECT_EQ(context.GetReportTemplateName(), std::string(report) + ".rtf");
+    }
+}
+
 TEST_F(ModuleContextTest, LanguageZeroIsAskedOfTheHost)
 {
     ModuleContext context;

@@ -120,6 +120,14 @@ TEST_F(ModuleLanguageTest, SwitchingToTheLanguageHeldKeepsItsLibrary)
     EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
     EXPECT_EQ(text, "Sieben");
     EXPECT_NE(language.Library().Generation(), generation);
+
+    // The same language from another directory is another library.
+    const fs::path other = dir_ / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "mod_002.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n  7 \"Zeven\"\nEND\n";
+    EXPECT_EQ(language.Switch("mod", 2, other.string() + "/"), modulecore::kResourceDone);
+    EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Zeven");
 }
 
 // A reader's view follows the module to another library, and to none; the library a reader
@@ -149,6 +157,33 @@ TEST_F(ModuleLanguageTest, AViewFollowsTheLibraryHeldAndAHolderOutlivesAFree)
     text.clear();
     EXPECT_EQ(holder->LoadResString(7, text), modulecore::kResourceDone);
     EXPECT_EQ(text, "Sieben");
+}
+
+// Every string of the library is found by its id, on the first and last id of a page and of the
+// id range; an id without a string, and an empty string, answer missing and leave the text.
+TEST_F(ModuleLanguageTest, EveryStringIsFoundByItsIdAcrossPages)
+{
+    std::ofstream(dir_ / "mod_003.dll") << "RESOURCE-SCRIPT 1\nSTRINGTABLE\n"
+                                           "  0 \"zero\"\n  255 \"end of the first page\"\n  256 \"x\"\n"
+                                           "  300 \"\"\n  40000 \"Line \\\"two\\\"\"\n  65535 \"last\"\nEND\n";
+    ModuleLanguage language(kKeepLoaded);
+    ASSERT_EQ(language.Switch("mod", 3, Directory()), modulecore::kResourceDone);
+    const modulecore::LanguageLibrary::Held held = language.Library().Resources();
+    ASSERT_NE(held, nullptr);
+    const struct {
+        UINT id;
+        const char* text;  // null: missing
+    } cases[] = {
+        {0, "zero"}, {255, "end of the first page"}, {256, "x"}, {40000, "Line \"two\""}, {65535, "last"},
+        {1, nullptr}, {257, nullptr}, {300, nullptr}, {65534, nullptr}, {65536, nullptr}, {0xFFFFFFFFu, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string text = "before";
+        const int result = held->LoadResString(c.id, text);
+        EXPECT_EQ(held->StringView(c.id), c.text ? c.text : "") << c.id;
+        EXPECT_EQ(result, c.text ? modulecore::kResourceDone : modulecore::kResourceMissing) << c.id;
+        EXPECT_EQ(text, c.text ? c.text : "before") << c.id;
+    }
 }
 
 }  // namespace

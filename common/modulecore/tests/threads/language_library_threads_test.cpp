@@ -1,5 +1,6 @@
 // A module's language library read on many threads while one thread switches it between two
-// languages and frees it: every reader finds one whole library or none, never a torn one.
+// languages and frees it: every reader finds one whole library or none, never a torn one. And
+// many threads switching the module's language at once, as results objects do.
 #include "common/modulecore/language_library.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "common/modulecore/language_view.h"
+#include "common/modulecore/module_language.h"
 #include "platform/testing/on_threads.h"
 
 namespace {
@@ -78,6 +80,35 @@ TEST_F(LanguageLibraryThreads, ReadersFindOneWholeLibraryOrNoneWhileItIsSwitched
     std::string text;
     EXPECT_EQ(library.LoadResString(7, text), modulecore::kResourceDone);
     EXPECT_EQ(text, "Sieben") << "the last round loads the second language";
+}
+
+// Most threads switch to the language held, which only reads; one switches between two languages
+// now and then. Every switch loads what it named or finds it held, and every reader finds one
+// whole library.
+TEST_F(LanguageLibraryThreads, ThreadsSwitchingAtOnceEachFindAWholeLibrary)
+{
+    constexpr int kThreads = 6;
+    constexpr int kRounds = 400;
+    const modulecore::LanguagePolicy policy{modulecore::LanguageNumber::kZeroPadded,
+                                            modulecore::LanguageReload::kWhenNotLoaded};
+    modulecore::ModuleLanguage language(policy);
+    const std::string directory = dir_.string() + "/";
+    std::atomic<int> faults{0};
+    test_threads::RunOnThreads(kThreads, [&](int t) {
+        modulecore::LanguageView view(&language.Library());
+        for (int round = 0; round < kRounds; ++round) {
+            const LONG wanted = t == 0 && round % 50 == 49 ? 2 : 1;
+            if (language.Switch("mod", wanted, directory) != modulecore::kResourceDone) ++faults;
+            std::string text;
+            const modulecore::LanguageResources* held = view.Current();
+            if (held == nullptr || !IsWholeText(held->LoadResString(7, text), text)) ++faults;
+        }
+    });
+    EXPECT_EQ(faults.load(), 0);
+    ASSERT_EQ(language.Switch("mod", 1, directory), modulecore::kResourceDone);
+    std::string text;
+    EXPECT_EQ(language.Library().LoadResString(7, text), modulecore::kResourceDone);
+    EXPECT_EQ(text, "Seven");
 }
 
 }  // namespace
