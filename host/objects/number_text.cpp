@@ -1,7 +1,6 @@
 #include "host/objects/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -9,8 +8,9 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <type_traits>
 #include <string_view>
+
+#include "platform/text/decimal_rounding.h"
 
 namespace host {
 
@@ -28,29 +28,6 @@ bool PlainRange(double value)
     return magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e15);
 }
 
-// 10^n for 0 <= n <= 27, exact in the 64-bit long double significand, and for 0 <= n <= 22 in
-// a double's.
-template <class Real, std::size_t N>
-constexpr std::array<Real, N> PowersOfTen()
-{
-    std::array<Real, N> powers{};
-    Real power = 1;
-    for (Real& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}
-constexpr auto kLongPowersOfTen = PowersOfTen<long double, 28>();
-constexpr auto kDoublePowersOfTen = PowersOfTen<double, 23>();
-
-template <class Real>
-Real PowerOfTen(int n)
-{
-    if constexpr (std::is_same_v<Real, double>) return kDoublePowersOfTen[static_cast<std::size_t>(n)];
-    else return kLongPowersOfTen[static_cast<std::size_t>(n)];
-}
-
 // A value rounded to some significant digits: digits * 10^(exponent - digit count + 1), its
 // first digit at 10^exponent.
 struct RoundedDecimal {
@@ -63,7 +40,8 @@ struct RoundedDecimal {
 template <class Real>
 Real Scaled(double magnitude, int shift)
 {
-    return shift >= 0 ? magnitude * PowerOfTen<Real>(shift) : magnitude / PowerOfTen<Real>(-shift);
+    return shift >= 0 ? magnitude * platform::text::ExactPowerOfTen<Real>(shift)
+                      : magnitude / platform::text::ExactPowerOfTen<Real>(-shift);
 }
 
 // The decimal exponent of a magnitude's first digit, or one below or above it: from its binary
@@ -81,8 +59,7 @@ int ExponentNear(double magnitude)
 template <class Real>
 std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
 {
-    constexpr Real kTieMargin = Real(1) / 4096;
-    const Real low = PowerOfTen<Real>(significantDigits - 1);
+    const Real low = platform::text::ExactPowerOfTen<Real>(significantDigits - 1);
     const Real high = low * 10;
     int exponent = ExponentNear(magnitude);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -96,11 +73,9 @@ std::optional<RoundedDecimal> RoundFast(double magnitude, int significantDigits)
             ++exponent;
             continue;
         }
-        // Below 10^17: the whole part is its truncation.
-        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
-        const Real fraction = scaled - static_cast<Real>(whole);
-        if (std::fabs(fraction - Real(0.5)) < kTieMargin) return std::nullopt;
-        RoundedDecimal rounded{whole + (fraction > Real(0.5) ? 1 : 0), exponent};
+        const std::optional<std::uint64_t> whole = platform::text::NearestWhole(scaled);
+        if (!whole) return std::nullopt;
+        RoundedDecimal rounded{*whole, exponent};
         if (static_cast<Real>(rounded.digits) == high) {
             rounded.digits /= 10;
             ++rounded.exponent;

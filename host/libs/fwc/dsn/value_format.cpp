@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "hostapi/fwc/unit_to_user.h"
+#include "platform/text/decimal_rounding.h"
 #include "platform/text/text.h"
 
 namespace host::dsn {
@@ -68,16 +69,11 @@ int RoundedExponent(double value, int digits)
 std::optional<std::uint64_t> RoundedFast(double magnitude, int decimals)
 {
     static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
-    constexpr long double kTieMargin = 1.0L / 4096;
     constexpr long double kLimit = 1e15L;
-    long double power = 1.0L;  // exact up to 10^27
-    for (int i = 0; i < decimals; ++i) power *= 10.0L;
-    const long double scaled = static_cast<long double>(magnitude) * power;
+    const long double scaled =
+        static_cast<long double>(magnitude) * platform::text::ExactPowerOfTen<long double>(decimals);
     if (!(scaled < kLimit)) return std::nullopt;
-    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
-    const long double fraction = scaled - static_cast<long double>(whole);
-    if (std::fabs(fraction - 0.5L) < kTieMargin) return std::nullopt;
-    return whole + (fraction > 0.5L ? 1 : 0);
+    return platform::text::NearestWhole(scaled);
 }
 
 bool IsZeroText(const std::string& text)
