@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/modulecore/value_line.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
@@ -121,20 +122,16 @@ std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT col
     return {};
 }
 
-// The report line of a row into line: its symbol and value, and its unit when asked, as
-// modulecore::ValueLine writes them; each cell is put in before the next is asked. Empty when
-// the row is not shown.
+// The report line of a row into line: its symbol and value, and its unit when asked. Empty
+// when the row is not shown.
 void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& line)
 {
     line.clear();
     if (IsResultRowVisible(context, row) == 0) return;
-    std::string cell;
-    line.assign(ResultCellText(context, row, kColumnSymbol, cell));
-    line += " = ";
-    line += ResultCellText(context, row, kColumnValue, cell);
-    if (!withUnit) return;
-    line += ' ';
-    line += ResultCellText(context, row, kColumnUnit, cell);
+    constexpr SHORT kColumnOf[] = {kColumnSymbol, kColumnValue, kColumnUnit};
+    modulecore::WriteValueLine(line, withUnit, [&](modulecore::ValuePart part, std::string& cell) {
+        return ResultCellText(context, row, kColumnOf[static_cast<int>(part)], cell);
+    });
 }
 
 }  // namespace

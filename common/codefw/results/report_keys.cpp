@@ -1,5 +1,7 @@
 #include "common/codefw/results/report_keys.h"
 
+#include "common/modulecore/value_line.h"
+
 namespace codefw {
 namespace {
 
@@ -12,17 +14,12 @@ const ReportKeys kNoKeys{
 
 const ReportKeys& KeysOf(const ResultsModule& module) { return module.reportKeys ? *module.reportKeys : kNoKeys; }
 
-// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2, as
-// modulecore::ValueLine writes them, into line: each column is put in before the next is asked.
+// "symbol = value unit" of an item's columns 1 to 3, or "symbol = value" of 1 and 2, into line.
 void ItemCellsLine(TAB_Results& results, SHORT item, bool withUnit, std::string& line)
 {
-    std::string column;
-    line.assign(results.GetItemText(item, 1, column));
-    line += " = ";
-    line += results.GetItemText(item, 2, column);
-    if (!withUnit) return;
-    line += ' ';
-    line += results.GetItemText(item, 3, column);
+    modulecore::WriteValueLine(line, withUnit, [&](modulecore::ValuePart part, std::string& column) {
+        return results.GetItemText(item, static_cast<SHORT>(static_cast<int>(part) + 1), column);
+    });
 }
 
 }  // namespace
