@@ -41,6 +41,11 @@ LRESULT LoggingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_APP + 1: Log().push_back(NameOf(window) + ":posted B"); return 0;
     case WM_APP + 2: Log().push_back(NameOf(window) + ":sent C"); return 0;
     case WM_APP + 3: PostMessage(window, WM_APP + 3, 0, 0); return 0;  // posts itself forever
+    case WM_APP + 4: {  // destroys itself, then reads its own text while the message lasts
+        DestroyWindow(window);
+        Log().push_back("after destroy: [" + NameOf(window) + "]");
+        return 7;
+    }
     case WM_PAINT: Log().push_back(NameOf(window) + ":paint"); break;
     case WM_COMMAND: Log().push_back(NameOf(window) + ":command " + std::to_string(LOWORD(wParam)) + "/" +
                                      std::to_string(HIWORD(wParam))); return 0;
@@ -219,6 +224,42 @@ TEST_F(WindowTest, MessagesPostedToAWindowDestroyedMeanwhileAreDropped)
     Log().clear();
     EXPECT_EQ(platform::ui::PumpMessages(), 0u);
     EXPECT_TRUE(Log().empty());
+}
+
+// The record of a window that destroys itself in its handler stays readable until the handler
+// returns (the sanitizers see any read after it was freed); after that the handle finds nothing,
+// looked up afresh or again.
+TEST_F(WindowTest, AWindowDestroyedInItsOwnHandlerIsGoneOnceTheHandlerReturns)
+{
+    const HWND window = Make("self");
+    made_.clear();
+    EXPECT_EQ(NameOf(window), "self");
+    EXPECT_EQ(SendMessage(window, WM_APP + 4, 0, 0), 7);
+    EXPECT_EQ(Log().back(), "after destroy: []");
+    for (int again = 0; again < 2; ++again) {
+        SetLastError(0);
+        EXPECT_EQ(SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 0);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+        EXPECT_FALSE(IsWindow(window));
+    }
+}
+
+// Windows whose ids lie far apart in steps of a few hundred each answer with their own record
+// when they are asked in turn, again and again.
+TEST_F(WindowTest, ManyWindowsAskedInTurnEachAnswerTheirOwn)
+{
+    const HWND parent = Make("parent");
+    std::vector<HWND> children;
+    for (int i = 0; i < 1200; ++i) children.push_back(Make(("c" + std::to_string(i)).c_str(), parent));
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i : {0u, 512u, 1024u, 1u, 513u, 1025u, 0u, 1024u}) {
+            EXPECT_EQ(NameOf(children[i]), "c" + std::to_string(i));
+            EXPECT_EQ(GetParent(children[i]), parent);
+        }
+    DestroyWindow(children[512]);
+    EXPECT_FALSE(IsWindow(children[512]));
+    EXPECT_EQ(NameOf(children[0]), "c0");
+    EXPECT_EQ(NameOf(children[1024]), "c1024");
 }
 
 TEST_F(WindowTest, APumpThatNeverEmptiesStopsAndSaysSo)

@@ -105,7 +105,7 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RecordPtr record = platform::ui::FindWindowRecord(window);
+    const platform::ui::HeldRecord record(window);
     if (!record) return 0;
     try {
         const MessageWindow handing(*record);

@@ -1,12 +1,47 @@
 #include "platform/ui/window_table.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <shared_mutex>
 
 #include "platform/ui/cwnd.h"
 
 namespace platform::ui {
+namespace {
+
+// Enough for a dialog's controls and their parents: ids run on as windows are made.
+constexpr std::size_t kKeptRecords = 512;
+
+// Set when the thread's kept records are gone at its end: windows destroyed after that (by
+// objects of the process, destroyed after the main thread's) keep nothing.
+thread_local bool keptRecordsEnded = false;
+
+struct KeptRecords {
+    std::array<RecordPtr, kKeptRecords> slots;
+    ~KeptRecords() { keptRecordsEnded = true; }
+};
+
+// The slot of the window's id among the calling thread's kept records; null at the thread's end.
+RecordPtr* KeptSlot(HWND window)
+{
+    if (keptRecordsEnded) return nullptr;
+    thread_local KeptRecords kept;
+    return &kept.slots[window.Id() % kKeptRecords];
+}
+
+// The calling thread's kept record of the window, or null; one whose window was removed is
+// dropped.
+RecordPtr* KeptRecordOf(HWND window)
+{
+    RecordPtr* slot = KeptSlot(window);
+    if (slot == nullptr || !*slot || (*slot)->handle != window) return nullptr;
+    if (!(*slot)->removed.load(std::memory_order_acquire)) return slot;
+    slot->reset();
+    return nullptr;
+}
+
+}  // namespace
 
 thread_local HWND WindowTable::focus;
 thread_local HWND WindowTable::capture;
@@ -35,9 +70,33 @@ RecordPtr WindowTable::Find(HWND window) const
 
 RecordPtr WindowTable::Peek(HWND window) const
 {
+    if (const RecordPtr* kept = KeptRecordOf(window)) return *kept;
+    RecordPtr found = LookUp(window);
+    if (RecordPtr* slot = KeptSlot(window); found && slot) *slot = found;
+    return found;
+}
+
+RecordPtr WindowTable::LookUp(HWND window) const
+{
     const std::shared_lock lock(mutex_);
     const auto found = windows_.find(window.Id());
     return found == windows_.end() ? nullptr : found->second;
+}
+
+RecordPtr WindowTable::Take(HWND window)
+{
+    if (RecordPtr* kept = KeptRecordOf(window)) return std::move(*kept);
+    RecordPtr found = LookUp(window);
+    if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return found;
+}
+
+void WindowTable::Keep(RecordPtr record)
+{
+    if (!record || record->removed.load(std::memory_order_acquire)) return;
+    RecordPtr* slot = KeptSlot(record->handle);
+    // A message sent meanwhile to the same window may have kept it already.
+    if (slot && (!*slot || (*slot)->handle != record->handle)) *slot = std::move(record);
 }
 
 void WindowTable::Remove(HWND window)
@@ -51,6 +110,7 @@ void WindowTable::Remove(HWND window)
         record->removed.store(true, std::memory_order_release);
         windows_.erase(found);
     }
+    if (RecordPtr* kept = KeptSlot(window); kept && *kept == record) kept->reset();
     if (record->temporary) record->temporary->m_hWnd = HWND();
 }
 

@@ -6,6 +6,9 @@
 // not contend; adding and removing a window takes it alone. The table's entries lie on cache
 // lines of their own, away from the heap each thread writes, since a lookup passes entries of
 // other threads' windows. A window's record is used by the thread of the window.
+// Each thread also keeps the records it looked up last, by id: looking a window up again, or
+// handing it a message, then takes neither the lock nor a reference count that another core
+// holds. A kept record whose window was removed is dropped when next asked for.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,10 @@ public:
     RecordPtr Find(HWND window) const;
     // As Find, without touching the last error.
     RecordPtr Peek(HWND window) const;
+    // For the length of one message: the thread's kept record moved out, else as Find. Give it
+    // back with Keep.
+    RecordPtr Take(HWND window);
+    void Keep(RecordPtr record);
     void Remove(HWND window);
     std::vector<HWND> OwnedBy(HWND owner) const;
     std::size_t Count() const;
@@ -43,6 +50,8 @@ public:
 private:
     std::uint32_t NextId();
 
+    RecordPtr LookUp(HWND window) const;
+
     mutable sync::ReadMostlyMutex mutex_;
     std::uint32_t lastId_ = 0;
     using Entry = std::pair<const std::uint32_t, RecordPtr>;
@@ -52,6 +61,22 @@ private:
 
     // The records in creation order (rising ids).
     std::vector<RecordPtr> InCreationOrder() const;
+};
+
+// A window's record held for the length of one message and kept by the thread after.
+class HeldRecord {
+public:
+    explicit HeldRecord(HWND window) : record_(WindowTable::Instance().Take(window)) {}
+    ~HeldRecord() { WindowTable::Instance().Keep(std::move(record_)); }
+    HeldRecord(const HeldRecord&) = delete;
+    HeldRecord& operator=(const HeldRecord&) = delete;
+
+    explicit operator bool() const { return record_ != nullptr; }
+    WindowRecord& operator*() const { return *record_; }
+    WindowRecord* operator->() const { return record_.get(); }
+
+private:
+    RecordPtr record_;
 };
 
 // Shorthands.
