@@ -10,7 +10,9 @@
 
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/codecheck/text_content.h"
@@ -98,6 +100,16 @@ struct MemberBenchNames {
 
 enum class Threads { One, OneToEight };
 
+// Runs the benchmarks on 1, 2, 4 and 8 threads with items per second of wall time over all
+// threads. A host's process runs threads: one is started here, so that one thread pays what
+// eight do for atomic reference counts and the allocator's locks, which a process that never
+// started a thread skips.
+inline void OnOneToEightThreads(std::span<benchmark::internal::Benchmark* const> registered)
+{
+    for (benchmark::internal::Benchmark* benchmark : registered) benchmark->ThreadRange(1, 8)->UseRealTime();
+    std::thread([] {}).join();
+}
+
 // Registers the member's points, the full results of point and the arithmetic control; on 1, 2,
 // 4 and 8 threads with items per second of wall time over all threads, so that the scaling
 // reads directly against the control's.
@@ -111,8 +123,7 @@ void RegisterMemberBenchmarks(const MemberBenchNames& names, MakeMember<Member> 
                                      [make, point](benchmark::State& state) { RunFullResults(state, make, point); }),
         benchmark::RegisterBenchmark("ArithmeticControl", &bench_control::RunArithmetic),
     };
-    if (threads == Threads::OneToEight)
-        for (benchmark::internal::Benchmark* benchmark : registered) benchmark->ThreadRange(1, 8)->UseRealTime();
+    if (threads == Threads::OneToEight) OnOneToEightThreads(registered);
 }
 
 // Shows the runs as the console does and remembers whether one failed.

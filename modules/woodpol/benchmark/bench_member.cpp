@@ -55,8 +55,7 @@ int RunBesideWoodeu(int argc, char** argv, codecheck_bench::Threads threads)
                                      &TimberBenchMember::Make),
         benchmark::RegisterBenchmark("ArithmeticControl", &bench_control::RunArithmetic),
     };
-    if (threads == codecheck_bench::Threads::OneToEight)
-        for (benchmark::internal::Benchmark* benchmark : registered) benchmark->ThreadRange(1, 8)->UseRealTime();
+    if (threads == codecheck_bench::Threads::OneToEight) codecheck_bench::OnOneToEightThreads(registered);
     return codecheck_bench::RunBenchmarks(argc, argv);
 }
 
