@@ -13,12 +13,17 @@ std::array<std::atomic<unsigned>, kThreadSlots> holders{};
 
 std::size_t TakeSlot()
 {
-    std::size_t fewest = 0;
-    for (std::size_t slot = 1; slot < kThreadSlots; ++slot)
-        if (holders[slot].load(std::memory_order_relaxed) < holders[fewest].load(std::memory_order_relaxed))
-            fewest = slot;
-    holders[fewest].fetch_add(1, std::memory_order_relaxed);
-    return fewest;
+    // Claimed, not only chosen: threads that start together all see the same fewest-held slot,
+    // and only one of them may take it at that count; the others look again.
+    for (;;) {
+        std::size_t fewest = 0;
+        unsigned count = holders[0].load(std::memory_order_relaxed);
+        for (std::size_t slot = 1; slot < kThreadSlots; ++slot) {
+            const unsigned held = holders[slot].load(std::memory_order_relaxed);
+            if (held < count) fewest = slot, count = held;
+        }
+        if (holders[fewest].compare_exchange_strong(count, count + 1, std::memory_order_relaxed)) return fewest;
+    }
 }
 
 // Gives the thread's slot back when the thread ends.

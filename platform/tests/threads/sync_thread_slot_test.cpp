@@ -45,4 +45,30 @@ TEST(ThreadSlot, ThreadsAliveAtOnceEachHoldTheirOwnWhileOthersComeAndGo)
     EXPECT_EQ(held.size(), kThreadSlots);
 }
 
+// Threads that start together and ask at the same moment (a pool of workers) still each take a
+// slot of their own: the fewest-held slot is claimed, not only chosen.
+TEST(ThreadSlot, ThreadsAskingAtTheSameMomentEachTakeTheirOwn)
+{
+    constexpr std::size_t kOthers = kThreadSlots - 1;
+    const std::size_t mine = ThreadSlot();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::latch ask(kOthers), taken(kOthers), end(1);
+        std::vector<std::size_t> slots(kOthers);
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < kOthers; ++t)
+            threads.emplace_back([&, t] {
+                ask.arrive_and_wait();
+                slots[t] = ThreadSlot();
+                taken.count_down();
+                end.wait();  // alive until every slot was read
+            });
+        taken.wait();
+        std::set<std::size_t> held(slots.begin(), slots.end());
+        held.insert(mine);
+        end.count_down();
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(held.size(), kThreadSlots) << "attempt " << attempt;
+    }
+}
+
 }  // namespace
