@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 
@@ -13,21 +14,35 @@ namespace {
 // Enough for a dialog's controls and their parents: ids run on as windows are made.
 constexpr std::size_t kKeptRecords = 512;
 
-// Set when the thread's kept records are gone at its end: windows destroyed after that (by
-// objects of the process, destroyed after the main thread's) keep nothing.
-thread_local bool keptRecordsEnded = false;
-
 struct KeptRecords {
     std::array<RecordPtr, kKeptRecords> slots;
-    ~KeptRecords() { keptRecordsEnded = true; }
+};
+
+// The calling thread's kept records, reached straight from the thread pointer (the library is
+// loaded with the program): made at the thread's first lookup and ended with the thread, after
+// which windows destroyed by objects of the process (destroyed after the main thread's) keep
+// nothing.
+__attribute__((tls_model("initial-exec"))) thread_local KeptRecords* keptRecords = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local bool keptRecordsEnded = false;
+
+struct KeptRecordsOwner {
+    std::unique_ptr<KeptRecords> records = std::make_unique<KeptRecords>();
+    ~KeptRecordsOwner()
+    {
+        keptRecordsEnded = true;
+        keptRecords = nullptr;
+    }
 };
 
 // The slot of the window's id among the calling thread's kept records; null at the thread's end.
 RecordPtr* KeptSlot(HWND window)
 {
-    if (keptRecordsEnded) return nullptr;
-    thread_local KeptRecords kept;
-    return &kept.slots[window.Id() % kKeptRecords];
+    if (keptRecords == nullptr) [[unlikely]] {
+        if (keptRecordsEnded) return nullptr;
+        thread_local KeptRecordsOwner owner;
+        keptRecords = owner.records.get();
+    }
+    return &keptRecords->slots[window.Id() % kKeptRecords];
 }
 
 // The calling thread's kept record of the window, or null; one whose window was removed is
@@ -86,14 +101,14 @@ RecordPtr WindowTable::LookUp(HWND window) const
 RecordPtr WindowTable::Take(HWND window)
 {
     if (RecordPtr* kept = KeptRecordOf(window)) return std::move(*kept);
-    RecordPtr found = LookUp(window);
+    RecordPtr found = Instance().LookUp(window);
     if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return found;
 }
 
-void WindowTable::Keep(RecordPtr record)
+void WindowTable::Keep(RecordPtr&& record)
 {
-    if (!record || record->removed.load(std::memory_order_acquire)) return;
+    if (record->removed.load(std::memory_order_acquire)) return;
     RecordPtr* slot = KeptSlot(record->handle);
     // A message sent meanwhile to the same window may have kept it already.
     if (slot && (!*slot || (*slot)->handle != record->handle)) *slot = std::move(record);

@@ -31,10 +31,10 @@ public:
     RecordPtr Find(HWND window) const;
     // As Find, without touching the last error.
     RecordPtr Peek(HWND window) const;
-    // For the length of one message: the thread's kept record moved out, else as Find. Give it
-    // back with Keep.
-    RecordPtr Take(HWND window);
-    void Keep(RecordPtr record);
+    // For the length of one message: the thread's kept record moved out, else as Find. Give a
+    // record that is not null back with Keep.
+    static RecordPtr Take(HWND window);
+    static void Keep(RecordPtr&& record);
     void Remove(HWND window);
     std::vector<HWND> OwnedBy(HWND owner) const;
     std::size_t Count() const;
@@ -66,8 +66,11 @@ private:
 // A window's record held for the length of one message and kept by the thread after.
 class HeldRecord {
 public:
-    explicit HeldRecord(HWND window) : record_(WindowTable::Instance().Take(window)) {}
-    ~HeldRecord() { WindowTable::Instance().Keep(std::move(record_)); }
+    explicit HeldRecord(HWND window) : record_(WindowTable::Take(window)) {}
+    ~HeldRecord()
+    {
+        if (record_) WindowTable::Keep(std::move(record_));
+    }
     HeldRecord(const HeldRecord&) = delete;
     HeldRecord& operator=(const HeldRecord&) = delete;
 
