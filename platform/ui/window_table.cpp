@@ -45,15 +45,13 @@ RecordPtr* KeptSlot(HWND window)
     return &keptRecords->slots[window.Id() % kKeptRecords];
 }
 
-// The calling thread's kept record of the window, or null; one whose window was removed is
-// dropped.
-RecordPtr* KeptRecordOf(HWND window)
+// True when slot keeps the window's record; a kept record whose window was removed is dropped.
+bool KeepsLiveRecord(RecordPtr* slot, HWND window)
 {
-    RecordPtr* slot = KeptSlot(window);
-    if (slot == nullptr || !*slot || (*slot)->handle != window) return nullptr;
-    if (!(*slot)->removed.load(std::memory_order_acquire)) return slot;
+    if (slot == nullptr || !*slot || (*slot)->handle != window) return false;
+    if (!(*slot)->removed.load(std::memory_order_acquire)) return true;
     slot->reset();
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -85,9 +83,10 @@ RecordPtr WindowTable::Find(HWND window) const
 
 RecordPtr WindowTable::Peek(HWND window) const
 {
-    if (const RecordPtr* kept = KeptRecordOf(window)) return *kept;
+    RecordPtr* slot = KeptSlot(window);
+    if (KeepsLiveRecord(slot, window)) return *slot;
     RecordPtr found = LookUp(window);
-    if (RecordPtr* slot = KeptSlot(window); found && slot) *slot = found;
+    if (found && slot) *slot = found;
     return found;
 }
 
@@ -100,10 +99,8 @@ RecordPtr WindowTable::LookUp(HWND window) const
 
 RecordPtr WindowTable::Take(HWND window)
 {
-    if (RecordPtr* kept = KeptRecordOf(window)) return std::move(*kept);
-    RecordPtr found = Instance().LookUp(window);
-    if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return found;
+    if (RecordPtr* slot = KeptSlot(window); KeepsLiveRecord(slot, window)) return std::move(*slot);
+    return Instance().Find(window);
 }
 
 void WindowTable::Keep(RecordPtr&& record)

@@ -31,8 +31,8 @@ public:
     RecordPtr Find(HWND window) const;
     // As Find, without touching the last error.
     RecordPtr Peek(HWND window) const;
-    // For the length of one message: the thread's kept record moved out, else as Find. Give a
-    // record that is not null back with Keep.
+    // For the length of one message: the thread's kept record moved out, else Find's (which
+    // keeps it). Give a record that is not null back with Keep.
     static RecordPtr Take(HWND window);
     static void Keep(RecordPtr&& record);
     void Remove(HWND window);
@@ -50,6 +50,7 @@ public:
 private:
     std::uint32_t NextId();
 
+    // Under the read lock, without the kept records.
     RecordPtr LookUp(HWND window) const;
 
     mutable sync::ReadMostlyMutex mutex_;
