@@ -70,6 +70,8 @@ std::optional<std::uint64_t> RoundedFast(double magnitude, int decimals)
 {
     static_assert(std::numeric_limits<long double>::digits >= 64, "needs an extended long double");
     constexpr long double kLimit = 1e15L;
+    // Beyond the decimals a text takes, the exact conversion answers (the powers of ten end).
+    if (decimals < 0 || decimals > kMaxDecimals) return std::nullopt;
     const long double scaled =
         static_cast<long double>(magnitude) * platform::text::ExactPowerOfTen<long double>(decimals);
     if (!(scaled < kLimit)) return std::nullopt;

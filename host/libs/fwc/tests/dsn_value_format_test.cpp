@@ -39,6 +39,15 @@ TEST(DsnFixedText, AgreesWithTheExactConversion)
     }
 }
 
+// More decimals than a text takes are still written exactly (the quick rounding's powers of ten
+// stop short of them).
+TEST(DsnFixedText, MoreDecimalsThanATextTakesAreExact)
+{
+    for (int decimals : {host::dsn::kMaxDecimals + 1, 27, 28, 40})
+        for (double value : {0.125, -2.5e-9, 1234.5678})
+            EXPECT_EQ(host::dsn::FixedText(value, decimals), ExactFixed(value, decimals)) << value << " " << decimals;
+}
+
 // Worked by hand: the sign of a value that rounds to zero stays (FormatSignificant drops it),
 // a whole part below one is written as 0, and no point without decimals.
 TEST(DsnFixedText, SignsZerosAndPoints)
