@@ -5,15 +5,17 @@
 
 namespace modulecore {
 
-bool LanguageLibrary::Holds(const std::string& path) const
+bool LanguageLibrary::Holds(std::string_view directory, std::string_view name) const
 {
     const std::shared_lock lock(mutex_);
-    return held_ && held_->Path() == path;
+    if (!held_) return false;
+    const std::string_view path = held_->Path();
+    return path.size() == directory.size() + name.size() && path.starts_with(directory) && path.ends_with(name);
 }
 
 int LanguageLibrary::Load(const std::string& path)
 {
-    if (Holds(path)) return kResourceDone;
+    if (Holds(path, {})) return kResourceDone;
     // Read outside the lock; the old library is let go after the new one is held, so readers
     // always find one or the other.
     Held next = LanguageResources::Load(path);

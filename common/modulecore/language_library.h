@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/modulecore/language_resources.h"
 #include "common/modulecore/resource_result.h"
@@ -32,8 +33,9 @@ public:
     int Load(const std::string& path);
     void Free();
     bool IsLoaded() const { return loaded_.load(std::memory_order_acquire); }
-    // True when the library held was loaded by path.
-    bool Holds(const std::string& path) const;
+    // True when the library held was loaded by the path directory + name (read as one, so that
+    // a caller need not join them).
+    bool Holds(std::string_view directory, std::string_view name) const;
     HMODULE Handle() const;
 
     // The library held now, for a caller that reads on while another thread may swap it.

@@ -30,7 +30,7 @@ int ModuleLanguage::Switch(const std::string& shortName, LONG language, const st
     {
         // Named already and held from that directory: nothing changes.
         const std::shared_lock lock(mutex_);
-        if (name == name_ && library_.Holds(directory + name_)) return kResourceDone;
+        if (name == name_ && library_.Holds(directory, name_)) return kResourceDone;
     }
     const std::lock_guard lock(mutex_);
     if (name != name_) name_ = std::move(name);
