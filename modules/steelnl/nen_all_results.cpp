@@ -9,6 +9,7 @@
 #include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/nen_line_table.h"
+#include "modules/steelnl/nen_stored_lines.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -49,7 +50,10 @@ SHORT A_NEN_AllResults::GetLineType(SHORT line)
 CString A_NEN_AllResults::GetLineComponent(SHORT line, SHORT column)
 {
     if (line >= kFirstStoredLine) {
-        return KeptLineText(line, [&] { return StoredLineText(static_cast<std::size_t>(line - kFirstStoredLine)); });
+        const auto index = static_cast<std::size_t>(line - kFirstStoredLine);
+        return KeptLineText(line, [&] {
+            return NEN_StoredLineText(Results, index, [this](double value) -> const std::string& { return P(value); });
+        });
     }
     if (!IsFixedLine(line)) return CString();
     const NEN_LineRow& row = NEN_FixedLine(line);
@@ -180,26 +184,4 @@ CString A_NEN_AllResults::GoverningTermText(SHORT term) const
     case NEN_FormulaForm::None: return CString();
     }
     return CString();
-}
-
-CString A_NEN_AllResults::HostText(SHORT number)
-{
-    return CString(DSN_MsgText(number));
-}
-
-CString A_NEN_AllResults::ClauseText(SHORT code, bool askHostWhenUnknown)
-{
-    const SHORT id = ::MapClauseToMessageId(code);
-    if (id <= 0 && !askHostWhenUnknown) return CString("?");
-    return HostText(id);
-}
-
-CString A_NEN_AllResults::MessageText(double number)
-{
-    const double id = std::trunc(kNenMessageTextBase + number);
-    // A number whose text number the host cannot be asked for has no text.
-    if (!std::isfinite(id) || id < std::numeric_limits<SHORT>::min() || id > std::numeric_limits<SHORT>::max()) {
-        return CString();
-    }
-    return HostText(static_cast<SHORT>(id));
 }

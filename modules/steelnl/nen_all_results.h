@@ -14,6 +14,7 @@
 #include "hostapi/fwc/code_presentation.h"
 #include "modules/steelnl/nen_check_lines.h"
 #include "modules/steelnl/nen_clause_messages.h"
+#include "modules/steelnl/nen_host_texts.h"
 #include "modules/steelnl/nen_results_data.h"
 
 struct NEN_ColumnRule;
@@ -71,11 +72,8 @@ protected:
     // The host's Format of a value already in user units, made once per precision and value.
     const std::string& Formatted(SHORT precision, double value) const;
     // The host's text of a number (its placeholder for a number without text).
-    static CString HostText(SHORT number);
-    // The text of a clause code; "?" for a code without text unless the host is to be asked.
-    static CString ClauseText(SHORT code, bool askHostWhenUnknown);
-    // The text of a message number: host text 22115 + the number, truncated.
-    static CString MessageText(double number);
+    static CString HostText(SHORT number) { return NEN_HostText(number); }
+    static CString ClauseText(SHORT code, bool askHostWhenUnknown) { return NEN_ClauseText(code, askHostWhenUnknown); }
 
 private:
     NEN_LineSources Sources() const;
@@ -85,7 +83,6 @@ private:
     // The largest ratio, or "not checkable" when the governing line could not be evaluated.
     CString LargestRatioText() const;
     static CString CurveText(SHORT value);
-    CString StoredLineText(std::size_t index) const;
     // The one text of every column of a line (a title or a stored line), made by make and kept
     // while the host reads the line's columns.
     template <class Make>
@@ -94,7 +91,6 @@ private:
         if (!lineText_ || lineText_->first != line) lineText_.emplace(line, make());
         return lineText_->second;
     }
-    CString CheckLineText(std::size_t index) const;
     bool SymmetricAboutY() const;
     bool SymmetricAboutZ() const;
     CString ModulusText(double modulus) const;

@@ -1,10 +1,10 @@
-// The stored lines of the results table: a message, or a check line with its clauses, its
-// formula and its ratio, all in one text whatever column is asked.
-#include <string>
+#include "modules/steelnl/nen_stored_lines.h"
+
 #include <string_view>
 
 #include "hostapi/fwc/dsn_texts.h"
-#include "modules/steelnl/nen_all_results.h"
+#include "modules/steelnl/nen_check_lines.h"
+#include "modules/steelnl/nen_host_texts.h"
 
 namespace {
 
@@ -24,40 +24,31 @@ void AppendClause(std::string& line, SHORT label, const CString& clause)
     line += clause.Str();
 }
 
-}  // namespace
-
-CString A_NEN_AllResults::StoredLineText(std::size_t index) const
-{
-    if (IsStoredMessage(Results, index)) return MessageText(Results.LineValue[index]);
-    if (::ShownCheckLine(Results, index)) return CheckLineText(index);
-    return CString();
-}
-
 // The clauses, then the formula and ratio: "c1+c2=ratio", "c1/c2=ratio" of a quotient form, or
 // the three stresses.
-CString A_NEN_AllResults::CheckLineText(std::size_t i) const
+CString CheckLineText(const NEN_Data& results, std::size_t i, const NEN_NumberText& P)
 {
     constexpr std::size_t kClauseWidth = 12;
     std::string line;
-    AppendClause(line, 22096, ClauseText(Results.LineClause1[i], true));
+    AppendClause(line, 22096, NEN_ClauseText(results.LineClause1[i], true));
     line += "    ";
-    AppendClause(line, 22098, ClauseText(Results.LineClause2[i], false));
+    AppendClause(line, 22098, NEN_ClauseText(results.LineClause2[i], false));
     line += "    ";
     line += DSN_MsgText(22100);
     line += ": ";
-    AppendRightAligned(line, ClauseText(Results.LineClause3[i], false).GetString(), kClauseWidth);
+    AppendRightAligned(line, NEN_ClauseText(results.LineClause3[i], false).GetString(), kClauseWidth);
     line += "   ";
-    if (UnevaluableCheckLine(Results, i)) {
+    if (UnevaluableCheckLine(results, i)) {
         line += DSN_MsgText(kNenNotCheckableText);
         return CString(line);
     }
 
-    const std::string& ratio = P(Results.LineRatio[i]);
-    const SHORT terms = Results.LineStatus[i];
-    const NEN_FormulaForm form = FormulaFormOf(Results.LineValue[i]);
-    const double c1 = Results.LineC1[i];
-    const double c2 = Results.LineC2[i];
-    const double c3 = Results.LineC3[i];
+    const std::string& ratio = P(results.LineRatio[i]);
+    const SHORT terms = results.LineStatus[i];
+    const NEN_FormulaForm form = FormulaFormOf(results.LineValue[i]);
+    const double c1 = results.LineC1[i];
+    const double c2 = results.LineC2[i];
+    const double c3 = results.LineC3[i];
     const bool quotient = form == NEN_FormulaForm::PerThousand || form == NEN_FormulaForm::PerMillion;
 
     if (terms <= 1) {
@@ -76,4 +67,13 @@ CString A_NEN_AllResults::CheckLineText(std::size_t i) const
         return CString();
     }
     return CString(line);
+}
+
+}  // namespace
+
+CString NEN_StoredLineText(const NEN_Data& results, std::size_t index, const NEN_NumberText& number)
+{
+    if (IsStoredMessage(results, index)) return NEN_MessageText(results.LineValue[index]);
+    if (ShownCheckLine(results, index)) return CheckLineText(results, index, number);
+    return CString();
 }
