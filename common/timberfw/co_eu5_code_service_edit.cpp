@@ -8,7 +8,7 @@
 #include "common/timberfw/co_eu5_code_service.h"
 #include "common/timberfw/code_service_exchange.h"
 #include "common/timberfw/timber_module.h"
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {

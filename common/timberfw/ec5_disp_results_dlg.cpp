@@ -1,4 +1,4 @@
-#include "common/timberfw/woodeu_disp_results_dlg.h"
+#include "common/timberfw/ec5_disp_results_dlg.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The shell window, its messages and the service of the host's dialog.
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 
 #include <utility>
 

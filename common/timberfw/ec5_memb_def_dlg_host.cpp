@@ -7,7 +7,7 @@
 #include "common/timberfw/member_data_stream.h"
 #include "common/timberfw/qdsn_interface.h"
 #include "common/timberfw/timber_module.h"
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 #include "hostapi/host_member_def_dialog.h"
 #include "platform/com/bstr.h"
 #include "platform/com/cocreate.h"

@@ -6,8 +6,8 @@
 
 #include "common/timberfw/ec5_results_table.h"
 #include "common/timberfw/timber_module.h"
-#include "common/timberfw/woodeu_disp_results_dlg.h"
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "common/timberfw/ec5_disp_results_dlg.h"
+#include "common/timberfw/ec5_short_results_dlg.h"
 #include "hostapi/memb_definition.h"
 #include "platform/ui/win_types.h"
 

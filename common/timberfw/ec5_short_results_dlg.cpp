@@ -1,4 +1,4 @@
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "common/timberfw/ec5_short_results_dlg.h"
 
 #include "common/timberfw/ec5_buckling_types.h"
 #include "common/timberfw/ec5_results.h"

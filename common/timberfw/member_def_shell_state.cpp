@@ -1,6 +1,6 @@
 #include "common/timberfw/member_def_shell_state.h"
 
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 #include "hostapi/memb_definition.h"
 #include "platform/ui/ui_records.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
-#include "common/timberfw/woodeu_disp_results_dlg.h"
+#include "common/timberfw/ec5_disp_results_dlg.h"
 
 namespace timberfwtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 
 #include <gtest/gtest.h>
 

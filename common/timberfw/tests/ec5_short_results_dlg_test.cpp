@@ -12,7 +12,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "modules/woodeu/catalogue/ec5_verification_lines.h"
 #include "common/timberfw/tests/results_dlg_fixture.h"
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "common/timberfw/ec5_short_results_dlg.h"
 #include "modules/woodeu/catalogue/woodeu_short_results_lines.h"
 
 namespace timberfwtest {

@@ -18,7 +18,7 @@
 #include "common/timberfw/tests/gateway_fixture.h"
 #include "common/timberfw/tests/host_default_sources.h"
 #include "common/timberfw/timber_module.h"
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/host_object.h"

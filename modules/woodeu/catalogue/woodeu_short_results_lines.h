@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "common/timberfw/ec5_short_results_dlg.h"
 
 namespace timberfw {
 

@@ -8,7 +8,7 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/eu5_message_lists.h"
-#include "common/timberfw/woodeu_memb_def_dlg.h"
+#include "common/timberfw/ec5_memb_def_dlg.h"
 #include "modules/woodeu/tests/woodeu_language_fixture.h"
 #include "platform/testing/test_paths.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "common/timberfw/woodeu_short_results_dlg.h"
+#include "common/timberfw/ec5_short_results_dlg.h"
 
 namespace woodfr {
 
