@@ -27,6 +27,20 @@ Json RoofBeam()
     return Json::parse(std::ifstream(test_paths::FromBin(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"));
 }
 
+// G alone in its combination.
+void PermanentAlone(Json& member)
+{
+    member["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
+}
+
+// G as a simple load case: its whole deflection, 1.0 (1 + 0.6) 12.8 = 20.48 mm, as the final one.
+void SimpleCase(Json& member)
+{
+    member["loadCases"].erase("combinations");
+    member["loadCases"]["cases"] = Json::array({member["loadCases"]["cases"][0]});
+    member["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
+}
+
 class TimberDeflectionLimits : public CodecheckCli {
 protected:
     void SetUp() override
@@ -63,14 +77,6 @@ void ExpectLines(const CliRun& run, const std::vector<std::string>& lines)
 //    25 = 0.8192), which leaves the deflections not checkable.
 TEST_F(TimberDeflectionLimits, WhatTheLoadCasesGiveEachCheck)
 {
-    const auto permanentAlone = [](Json& m) {
-        m["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
-    };
-    const auto simpleCase = [](Json& m) {
-        m["loadCases"].erase("combinations");
-        m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][0]});
-        m["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
-    };
     const struct {
         const char* name;
         void (*change)(Json&);
@@ -78,23 +84,23 @@ TEST_F(TimberDeflectionLimits, WhatTheLoadCasesGiveEachCheck)
         int exitCode;
         std::vector<std::string> lines;
     } cases[] = {
-        {"permanent load alone", permanentAlone, 0.0, 0,
+        {"permanent load alone", PermanentAlone, 0.0, 0,
          {"  deflections over load-case set 1: ratio 0.0000; ratio limit passed; limits L/n passed\n",
           "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
           "    value DeflInstYCaseNo: none: no variable load case, so no instantaneous deflection\n",
           "verdict: passed\n"}},
-        {"final 5.12 times its limit beside it", permanentAlone, 2500.0, 1,
+        {"final 5.12 times its limit beside it", PermanentAlone, 2500.0, 1,
          {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
           "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n",
           "    value DeflYCaseNo: 1(1+0.6)*1\n",
           "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
           "governing: point 1 at 0 (x = 0 m), ratio 5.1200, failed; check deflections over load-case set 1\n",
           "verdict: failed\n"}},
-        {"a simple case, the final failing", simpleCase, 2500.0, 1,
+        {"a simple case, the final failing", SimpleCase, 2500.0, 1,
          {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed; besides, not "
           "checkable (a limit L/n or a deflection that cannot be evaluated)\n",
           "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n", "verdict: failed\n"}},
-        {"a simple case, the final passing", simpleCase, 400.0, 1,
+        {"a simple case, the final passing", SimpleCase, 400.0, 1,
          {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be "
           "evaluated)\n",
           "    value DeflLineY: u fin,y = 20.48 mm  <  u fin,max,y = L/400 = 25 mm\n", "verdict: not checked\n"}},
@@ -209,7 +215,7 @@ TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
     const auto roofBeam = [](const char* code) {
         Json member = RoofBeam();
         member["code"] = code;
-        member["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
+        PermanentAlone(member);
         member["definition"]["deflectionLimits"] = {{"finalY", 2500.0}};
         return member;
     };
@@ -219,11 +225,15 @@ TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
         const char* name;
         Json member;
         std::string deflections;
+        Json finalLine;  // the JSON's line of the final deflection in y, of framework B
     } cases[] = {
-        {"woodeu", roofBeam("EC5"), "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n"},
+        {"woodeu", roofBeam("EC5"), "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
+         {{"line", "u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm"}, {"verdict", "failed"}}},
         {"woodfr", roofBeam("EC5_FR_12_05_2003"),
-         "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n"},
-        {"woodpol", floorBeam, "  deflections over load-case set 1: ratio 1.3600; ratio limit failed; limits L/n failed\n"},
+         "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
+         {{"line", "u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm"}, {"verdict", "failed"}}},
+        {"woodpol", floorBeam, "  deflections over load-case set 1: ratio 1.3600; ratio limit failed; limits L/n failed\n",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +248,10 @@ TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
         const Json point = Json::parse(json.out).at("points").at(0);
         EXPECT_EQ(point.at("verdict"), "failed");
         EXPECT_EQ(point.at("outcome"), "failed");
+        if (c.finalLine.is_null()) continue;
+        const Json& line = point.at("deflections").at("lines").at(0);
+        EXPECT_EQ(line.at("line"), c.finalLine.at("line"));
+        EXPECT_EQ(line.at("verdict"), c.finalLine.at("verdict"));
     }
 }
 
@@ -257,11 +271,6 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
         m["loadCases"]["cases"][1]["durationClass"] = 9;
         m["definition"]["deflectionLimits"] = {{"finalY", 400.0}};
     };
-    const auto simpleCase = [](Json& m) {
-        m["loadCases"].erase("combinations");
-        m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][0]});
-        m["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
-    };
     const struct {
         const char* name;
         void (*change)(Json&);
@@ -276,7 +285,7 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
         {"a load-duration class outside 1 to 5", outsideClass, "u fin,y", "[6] | u_fin,y |  | mm |",
          "[2] | Not checkable: ", "DeflLineY", "DefYPass", "Dis_DefY=ON",
          "    u inst,y = 15.3 mm  <  u inst,max,y = L/300 = 33.3333 mm: passed; governing load case "},
-        {"an instantaneous check over a simple case", simpleCase, "u inst,y", "[6] | u_inst,y |  | mm |",
+        {"an instantaneous check over a simple case", SimpleCase, "u inst,y", "[6] | u_inst,y |  | mm |",
          "[2] | Not checkable: ", "DeflInstLineY", "DefInstYPass", "Dis_DefInstY=ON", ""},
     };
     for (const char* code : {"EC5", "EC5_FR_12_05_2003"}) {
