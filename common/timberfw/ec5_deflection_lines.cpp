@@ -47,26 +47,27 @@ struct CheckData {
     double MEMB_CodeData::*initial;
     UINT initialSymbol;
     const char* initialLine;
+    const char* limitField;  // the member's field of n
 };
 
 // In the order MaxDeflectionRatio weighs them.
 constexpr CheckData kChecks[] = {
     {kCheckFinalY, &MEMB_Definition::DeflFlagsY, kDeflFinalBit, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
      &EC5_Messages::CaseTextFinY, kTextLineFinY, &EC5_Messages::DeflFinYLoad, &MEMB_CodeData::InitDeflY,
-     kTextInitDeflSymbolY, kInitialFinY},
+     kTextInitDeflSymbolY, kInitialFinY, "finalY"},
     {kCheckInstY, &MEMB_Definition::DeflFlagsY, kDeflInstantBit, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
      &EC5_Messages::CaseTextInstY, kTextLineInstY, &EC5_Messages::DeflInstYLoad, &MEMB_CodeData::InitDeflY,
-     kTextInitDeflSymbolY, kInitialInstY},
+     kTextInitDeflSymbolY, kInitialInstY, "DeflInstY"},
     {kCheckFinalZ, &MEMB_Definition::DeflFlagsZ, kDeflFinalBit, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
      &EC5_Messages::CaseTextFinZ, kTextLineFinZ, &EC5_Messages::DeflFinZLoad, &MEMB_CodeData::InitDeflZ,
-     kTextInitDeflSymbolZ, kInitialFinZ},
+     kTextInitDeflSymbolZ, kInitialFinZ, "finalZ"},
     {kCheckInstZ, &MEMB_Definition::DeflFlagsZ, kDeflInstantBit, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
      &EC5_Messages::CaseTextInstZ, kTextLineInstZ, &EC5_Messages::DeflInstZLoad, &MEMB_CodeData::InitDeflZ,
-     kTextInitDeflSymbolZ, kInitialInstZ},
+     kTextInitDeflSymbolZ, kInitialInstZ, "DeflInstZ"},
     {kCheckDispX, &MEMB_Definition::DeflFlagsY, kDeflDisplacementBit, &MEMB_Definition::DispLimitX,
-     &EC5_Messages::DispX, &EC5_Messages::CaseTextDispX, kTextLineDispX, nullptr, nullptr, 0, nullptr},
+     &EC5_Messages::DispX, &EC5_Messages::CaseTextDispX, kTextLineDispX, nullptr, nullptr, 0, nullptr, "displacementX"},
     {kCheckDispY, &MEMB_Definition::DeflFlagsZ, kDeflDisplacementBit, &MEMB_Definition::DispLimitY,
-     &EC5_Messages::DispY, &EC5_Messages::CaseTextDispY, kTextLineDispY, nullptr, nullptr, 0, nullptr},
+     &EC5_Messages::DispY, &EC5_Messages::CaseTextDispY, kTextLineDispY, nullptr, nullptr, 0, nullptr, "displacementY"},
 };
 
 const CheckData* FindCheck(int check)
@@ -102,15 +103,15 @@ constexpr LineKind kLineKinds[] = {
     {36, LineRole::Formula, kCheckDispY, 0},        {37, LineRole::Verdict, kCheckDispY, 0},
 };
 
-bool NoTerms(const EC5_CalcRecord& record, int check)
-{
-    return DeflectionBasisOf(record, check) == DeflectionBasis::NoTerms;
-}
-
-// The governing case of a check; of one no load case gave a term, why it is 0.
+// The governing case of a check; of one no load case gave a term, why it is 0; none for one the
+// load cases gave no value (its text names only the cases that added to it).
 std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
 {
-    if (!NoTerms(record, data.check)) return record.Messages.*data.caseText;
+    switch (DeflectionBasisOf(record, data.check)) {
+    case DeflectionBasis::Found: return record.Messages.*data.caseText;
+    case DeflectionBasis::Unfounded: return {};
+    case DeflectionBasis::NoTerms: break;
+    }
     return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
 }
 
@@ -130,20 +131,42 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
+// Why a check switched on has no ratio: the load cases gave it no value, its limit L / n has no
+// divisor n above 0 (naming the field of n, or the member length where that is the one missing),
+// or the ratio or a length it shows is no finite number.
+std::string NotEvaluableReason(const EC5_Context& context, const EC5_CalcRecord& record,
+                               const MEMB_Definition& definition, const CheckData& data)
+{
+    if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded)
+        return context.LoadResText(kTextDeflUnfounded);
+    if (!Limit(definition, data)) {
+        const bool divisor = IsPositiveQuantity(definition.*data.divisor);
+        return modulecore::SafeFormat(context.LoadResText(kTextDeflNoLimit), {divisor ? "memberLength" : data.limitField});
+    }
+    return context.LoadResText(kTextDeflNotEvaluable);
+}
+
 // An active check with what its lines read: the context, the record, the definition and the
-// check's limit. Made only for an active check, so record and definition are there.
+// check's limit, none where it has no divisor n above 0. Made only for an active check, so record
+// and definition are there.
 struct ActiveCheck {
     const EC5_Context& context;
     const CheckData& data;
     const EC5_CalcRecord& record;
     const MEMB_Definition& definition;
-    double limit;
+    std::optional<double> limit;
 
     double Value() const { return record.Messages.*data.value; }
     bool Unfounded() const { return DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded; }
+    // value / limit; none where the check has no limit, or no value from the load cases.
+    std::optional<double> RatioValue() const
+    {
+        if (!limit || Unfounded()) return std::nullopt;
+        return Ratio(Value(), *limit);
+    }
     // Passes at equality; a value that is not a number, or one the load cases did not give,
     // never passes.
-    bool Passes() const { return !Unfounded() && std::fabs(Value()) <= limit; }
+    bool Passes() const { return !Unfounded() && limit && std::fabs(Value()) <= *limit; }
     std::string Length(double value) const
     {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
@@ -156,22 +179,24 @@ struct ActiveCheck {
         const bool initial = data.load != nullptr && definition.CodeData.CheckSwitch != 0;
         const bool initialShown = !initial || (ShownFinite(record.Messages.*data.load) &&
                                                ShownFinite(definition.CodeData.*data.initial));
-        return !Unfounded() && Ratio(Value(), limit) && ShownFinite(Value()) && ShownFinite(limit) && initialShown;
+        return RatioValue() && ShownFinite(Value()) && ShownFinite(*limit) && initialShown;
     }
+    std::string Reason() const { return NotEvaluableReason(context, record, definition, data); }
 };
 
-// A check no load case gave a term is active with its 0 (and any initial deflection), as one whose
-// governing case was found.
+// A check switched on that the deflection search made: one whose governing case was found, one
+// no load case gave a term (its 0 and any initial deflection), and one that has no value or no
+// limit, which shows as not checkable.
 std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
 {
     const CheckData* data = FindCheck(check);
     const EC5_CalcRecord* record = context.Record();
     const MEMB_Definition* definition = context.Definition();
     if (data == nullptr || record == nullptr || definition == nullptr) return std::nullopt;
-    if ((record->Messages.*data->caseText).empty() && !NoTerms(*record, check)) return std::nullopt;
-    const std::optional<double> limit = Limit(*definition, *data);
-    if (!limit) return std::nullopt;
-    return ActiveCheck{context, *data, *record, *definition, *limit};
+    if (!DeflectionAsked(definition->*data->flags, data->bit)) return std::nullopt;
+    const bool searched = DeflectionBasisOf(*record, check) != DeflectionBasis::Found;
+    if ((record->Messages.*data->caseText).empty() && !searched) return std::nullopt;
+    return ActiveCheck{context, *data, *record, *definition, Limit(*definition, *data)};
 }
 
 // A language text as the module formats it: as data, or only with exactly the conversions
@@ -187,9 +212,8 @@ std::string FormatText(DeflectionFormats formats, std::string_view text, std::st
 std::string NotEvaluableLine(const ActiveCheck& c, DeflectionFormats formats)
 {
     const std::string format = c.context.LoadResText(c.data.lineText);
-    const UINT why = c.Unfounded() ? kTextDeflUnfounded : kTextDeflNotEvaluable;
     return FormatText(formats, c.context.LoadResText(kTextNotCheckableLine), "ss",
-                      {format.substr(0, format.find(" = ")), c.context.LoadResText(why)});
+                      {format.substr(0, format.find(" = ")), c.Reason()});
 }
 
 std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
@@ -198,7 +222,7 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
     const std::string unit = c.context.UnitLabel(kKindLength);
     const std::string comparison(1, c.Passes() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);
-    const std::string limit = c.Length(c.limit);
+    const std::string limit = c.Length(*c.limit);
     const std::string value = c.Length(c.Value());
     if (c.data.load == nullptr || c.definition.CodeData.CheckSwitch == 0) {
         const std::string format = c.context.LoadResText(c.data.lineText);
@@ -213,10 +237,12 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
                                    c.Length(std::fabs(initial)), value, unit, comparison, n, limit, unit});
 }
 
-// A check of a run that stopped was not made, whatever values the record holds: never passed.
+// A check of a run that stopped was not made, whatever values the record holds: never passed; one
+// that cannot be evaluated is not checkable and says why.
 std::string VerdictWord(const ActiveCheck& c)
 {
     if (RunStopped(c.record.CheckFlags)) return c.context.LoadResText(kTextDeflNotAnalysed);
+    if (!c.Evaluable()) return modulecore::SafeFormat(c.context.LoadResText(kTextMemberNotCheckable), {c.Reason()});
     return c.context.LoadResText(c.Passes() ? kTextDeflPassed : kTextDeflFailed);
 }
 
@@ -235,8 +261,8 @@ bool CheckLine(const EC5_Context& context, const LineKind& line, DeflectionForma
     if (!check) return false;
     switch (line.role) {
     case LineRole::Ratio: {
-        const std::optional<double> ratio = Ratio(check->Value(), check->limit);
-        if (ratio && !check->Unfounded()) out = check->Plain(*ratio);
+        const std::optional<double> ratio = check->RatioValue();
+        if (ratio) out = check->Plain(*ratio);
         break;
     }
     case LineRole::Case: out = CaseText(context, check->record, check->data); break;
@@ -262,22 +288,20 @@ std::optional<double> AskedLineRatio(const EC5_CalcRecord& record, const MEMB_De
     return Ratio(record.Messages.*data.value, *limit);
 }
 
-// Whether a check switched on has a ratio that cannot be formed: it cannot pass.
-bool AnyRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
+// The first check switched on whose ratio cannot be formed: it cannot pass.
+const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
-    return std::any_of(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
+    const auto* found = std::find_if(std::begin(kChecks), std::end(kChecks), [&](const CheckData& data) {
         return Asked(definition, data) && !AskedLineRatio(record, definition, data);
     });
+    return found == std::end(kChecks) ? nullptr : found;
 }
 
-bool MemberFails(const EC5_Context& context)
+// Whether a check that was made fails: the governing strength ratio, or a deflection ratio that
+// could be formed, above the allowed ratio.
+bool MadeCheckFails(const EC5_Context& context, const EC5_CalcRecord& record)
 {
-    const EC5_CalcRecord* record = context.Record();
-    const MEMB_Definition* definition = context.Definition();
-    if (record == nullptr || definition == nullptr) return true;
-    if (AnyRatioUnformed(*record, *definition) || !(std::fabs(MaxDeflectionRatio(context)) <= record->RatioLimit))
-        return true;
-    return !(record->MaxRatio <= record->RatioLimit);
+    return !(std::fabs(MaxDeflectionRatio(context)) <= record.RatioLimit) || !(record.MaxRatio <= record.RatioLimit);
 }
 
 }  // namespace
@@ -337,7 +361,17 @@ void MaxDeflectionLine(const EC5_Context& context, std::string& out)
                                      {context.LoadResText(StoppedRunReasonText(*record))});
         return;
     }
-    out = context.LoadResText(MemberFails(context) ? kTextMemberFails : kTextMemberPasses);
+    const MEMB_Definition* definition = context.Definition();
+    if (record == nullptr || definition == nullptr || MadeCheckFails(context, *record)) {
+        out = context.LoadResText(kTextMemberFails);
+        return;
+    }
+    if (const CheckData* unformed = FirstRatioUnformed(*record, *definition)) {
+        out = modulecore::SafeFormat(context.LoadResText(kTextMemberNotCheckable),
+                                     {NotEvaluableReason(context, *record, *definition, *unformed)});
+        return;
+    }
+    out = context.LoadResText(kTextMemberPasses);
 }
 
 }  // namespace timberfw

@@ -36,18 +36,21 @@ inline constexpr UINT kTextDeflUnfounded = 21778;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
+// "... a limit L/n with n above 0 (%s)": the field of n of a check switched on without one.
+inline constexpr UINT kTextDeflNoLimit = 21792;
 
-inline constexpr std::array<UINT, 19> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 20> kDeflectionLineTexts = {
     kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
     kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
     kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
-    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase, kTextMemberNotCheckable,
+    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase, kTextMemberNotCheckable, kTextDeflNoLimit,
 };
 
-// True when the check is switched on in the member definition, found a governing case (its case
-// text is not empty) or no load case gave it a term, and has a limit: a divisor n above 0 and a
-// member length above 0. Any other check number, or a context without record or definition:
-// false.
+// True when the check is switched on in the member definition and the deflection search made it:
+// it found a governing case (its case text is not empty), no load case gave it a term, or the load
+// cases gave it no value. A check made without a limit (no divisor n or member length above 0) is
+// active: its lines say it is not checkable. Any other check number, or a context without record
+// or definition: false.
 bool IsDeflectionActive(const EC5_Context& context, int check);
 
 // The governing case the record holds for a check; for one no load case gave a term, the text
@@ -73,8 +76,10 @@ double MaxDeflectionRatio(const EC5_Context& context);
 enum class DeflectionFormats : unsigned char { AsData, Exactly };
 
 // The text of a line kind (0 to 37) into out, emptied first; true when the kind's check is active
-// (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false. The
-// formula line of a check whose ratio or shown lengths are not finite says "not checkable" and why.
+// (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false. A check
+// that cannot be evaluated (no value from the load cases, no limit, a ratio or shown length that is
+// not finite) has no ratio and no governing case where the load cases gave it no value; its formula
+// line says "not checkable" and why, its verdict "Not checkable: " and why (text 21791).
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 
@@ -83,8 +88,9 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
 bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
 // The member's verdict: a run that stopped is not checkable and says why (text 21791); fails
-// (text 21226) when an active check's ratio exceeds the allowed ratio or cannot be formed, or
-// when the governing strength ratio exceeds it; otherwise passes (text 21069).
+// (text 21226) when the governing strength ratio or a deflection ratio that could be formed
+// exceeds the allowed ratio; else, when a check switched on has a ratio that cannot be formed, is
+// not checkable and says why that check cannot be evaluated (21791); otherwise passes (21069).
 void MaxDeflectionLine(const EC5_Context& context, std::string& out);
 
 }  // namespace timberfw

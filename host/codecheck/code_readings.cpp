@@ -52,6 +52,16 @@ constexpr DeflectionLineKeys kPnDeflectionLines[] = {
     {"DispLineY", "DispYPass", "DispYCaseNo"},
 };
 
+// Framework B's six checks: the final and instantaneous deflections in y, in z, the displacements
+// in x and y.
+constexpr DeflectionLineKeys kEc5DeflectionLines[] = {
+    {"DeflLineY", "DefYPass", "DeflYCaseNo"}, {"DeflInstLineY", "DefInstYPass", "DeflInstYCaseNo"},
+    {"DeflLineZ", "DefZPass", "DeflZCaseNo"}, {"DeflInstLineZ", "DefInstZPass", "DeflInstZCaseNo"},
+    {"DispLineX", "DispXPass", "DispXCaseNo"}, {"DispLineY", "DispYPass", "DispYCaseNo"},
+};
+
+constexpr std::string_view kFrameworkBCodes[] = {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003"};
+
 // woodpol's computed camber (mode 3) is none: its checks add 0 for it.
 constexpr DeflectionReading kDeflectionReadings[] = {
     {"PN-B-03150", kPnDeflectionLines, true},
@@ -92,6 +102,13 @@ LONG KmodItem(std::string_view codeName)
 const DeflectionReading* FindDeflectionReading(std::string_view codeName)
 {
     return FindByCode<DeflectionReading>(kDeflectionReadings, codeName);
+}
+
+std::span<const DeflectionLineKeys> TimberDeflectionLines(std::string_view codeName)
+{
+    for (std::string_view code : kFrameworkBCodes)
+        if (code == codeName) return kEc5DeflectionLines;
+    return {};
 }
 
 const CodeReadings* FindCodeReadings(std::string_view codeName)

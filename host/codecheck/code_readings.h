@@ -63,7 +63,7 @@ struct DeflectionLineKeys {
 
 // A framework-A code whose checks search the host's load cases for their deflections
 // (calculation slots 22 to 24), with the keys of each of its deflection checks in the order its
-// results show them. Framework B's codes all search them and print their ratio alone.
+// results show them. Framework B's codes all search them (TimberDeflectionLines).
 struct DeflectionReading {
     std::string_view codeName;
     std::span<const DeflectionLineKeys> lines;
@@ -74,5 +74,9 @@ struct DeflectionReading {
 
 // Null for a framework-A code that takes no load cases.
 const DeflectionReading* FindDeflectionReading(std::string_view codeName);
+
+// The keys of the deflection checks of a framework-B code, in the order its results show them;
+// empty for another code.
+std::span<const DeflectionLineKeys> TimberDeflectionLines(std::string_view codeName);
 
 }  // namespace codecheck

@@ -190,7 +190,10 @@ std::string DeflectionLimitsText(IQDsnMembDef* definition, const host::Deflectio
     std::string text;
     const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
     for (const LimitSlot& slot : kLimitSlots) {
-        if ((limits.*slot.setting).has_value()) add(std::string(slot.name) + " " + HeldLimit(definition, slot));
+        // A check the file switched off is off: a definition may answer its slot's flag for
+        // another check of the same direction (the instantaneous one beside the final).
+        if (const std::optional<host::LimitSetting>& setting = limits.*slot.setting)
+            add(std::string(slot.name) + " " + (setting->on ? HeldLimit(definition, slot) : "off"));
         if (slot.setting == &Limits::finalZ && limits.finalYZ)
             add(std::string(kResultantName) + " " + HeldOwnLimit(definition, kResultantField));
     }

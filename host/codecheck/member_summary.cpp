@@ -73,12 +73,18 @@ const char* OutcomeWord(Outcome outcome)
     }
 }
 
+std::string PointWord(const PointResult& point, const CheckedMember& member)
+{
+    const Outcome outcome = OutcomeOf(point, member);
+    return StrengthOutcome(point.status, member) == outcome ? WordOfStatus(point.status, member) : OutcomeWord(outcome);
+}
+
 void MemberSummary::Add(const PointResult& point)
 {
     ++points_;
     const Outcome outcome = OutcomeOf(point, member_);
     if (outcome == Outcome::Failed) failed_ = true;
-    if (StrengthOutcome(point.status, member_) != Outcome::NotChecked) Govern(point, outcome);
+    if (StrengthOutcome(point.status, member_) != Outcome::NotChecked) Govern(point);
     if (outcome != Outcome::NotChecked) return;
     notChecked_.push_back(point.index);
     for (const std::string& line : point.lines)
@@ -87,12 +93,9 @@ void MemberSummary::Add(const PointResult& point)
         AddReason("deflections not checkable (" + point.deflections->reason + ")");
 }
 
-// The point's word is its status's, unless its deflections changed the outcome.
-void MemberSummary::Govern(const PointResult& point, Outcome outcome)
+void MemberSummary::Govern(const PointResult& point)
 {
-    const bool ownWord = StrengthOutcome(point.status, member_) == outcome;
-    GoverningPoint candidate{point.index, point.position, point.ratio,
-                             ownWord ? WordOfStatus(point.status, member_) : OutcomeWord(outcome), point.governingCheck};
+    GoverningPoint candidate{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
     const std::optional<DeflectionChecks>& deflections = point.deflections;
     if (deflections && deflections->state == DeflectionState::Checked && Larger(deflections->ratio, point.ratio)) {
         candidate.ratio = deflections->ratio;
@@ -106,6 +109,23 @@ void MemberSummary::SetDetailed(DetailedChecksResult detailed)
 {
     detailed_ = std::move(detailed);
     GovernByDetailed(*detailed_);
+    AddDetailedReasons(*detailed_);
+}
+
+// A detailed check not made: the refusal that stopped the run where there is one, else each
+// check's own reason.
+void MemberSummary::AddDetailedReasons(const DetailedChecksResult& detailed)
+{
+    notCheckedDetailed_.clear();
+    if (detailed.Verdict() != Outcome::NotChecked) return;
+    // Checks that did not run for want of a checked point: the points say why.
+    if (!detailed.notRun.empty()) return;
+    if (!detailed.stopped.empty()) AddReason("the detailed checks stopped: " + detailed.stopped);
+    for (const DetailedCheck& check : detailed.checks) {
+        if (check.outcome != Outcome::NotChecked) continue;
+        notCheckedDetailed_.push_back(check.title);
+        if (detailed.stopped.empty()) AddReason("detailed check " + check.title + ": " + check.reason);
+    }
 }
 
 void MemberSummary::GovernByDetailed(const DetailedChecksResult& detailed)

@@ -28,6 +28,10 @@ Outcome OutcomeOf(const PointResult& point, const CheckedMember& member);
 // "passed", "failed", "not checked".
 const char* OutcomeWord(Outcome outcome);
 
+// The word a point is headed with: its status's own word where its outcome is its status's,
+// else the word of its outcome (failed deflections beside a status that passed).
+std::string PointWord(const PointResult& point, const CheckedMember& member);
+
 // The point of the largest ratio among those checked, and what gave it: the strength check the
 // module names, or the deflections or a detailed check run on its results when their ratio is
 // the larger.
@@ -55,7 +59,10 @@ public:
     std::size_t Points() const { return points_; }
     const std::optional<GoverningPoint>& Governing() const { return governing_; }
     const std::vector<std::size_t>& NotChecked() const { return notChecked_; }  // 0-based
+    // Why the points and the detailed checks not checked were not.
     const std::vector<std::string>& Reasons() const { return reasons_; }
+    // The titles of the detailed checks that ran and were not made.
+    const std::vector<std::string>& NotCheckedDetailed() const { return notCheckedDetailed_; }
     const std::optional<DetailedChecksResult>& Detailed() const { return detailed_; }
     // Failed when a point or a detailed check failed; not checked when none failed and one (or
     // the member, having no point) was not checked; else passed.
@@ -64,8 +71,9 @@ public:
 
 private:
     void AddReason(const std::string& reason);
-    void Govern(const PointResult& point, Outcome outcome);
+    void Govern(const PointResult& point);
     void GovernByDetailed(const DetailedChecksResult& detailed);
+    void AddDetailedReasons(const DetailedChecksResult& detailed);
 
     CheckedMember member_;
     std::size_t points_ = 0;
@@ -73,6 +81,7 @@ private:
     std::optional<GoverningPoint> governing_;
     std::vector<std::size_t> notChecked_;
     std::vector<std::string> reasons_;
+    std::vector<std::string> notCheckedDetailed_;
     std::optional<DetailedChecksResult> detailed_;
 };
 

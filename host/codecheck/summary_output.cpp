@@ -48,14 +48,17 @@ OrderedJson NumberOrNull(double value) { return std::isfinite(value) ? OrderedJs
 
 }  // namespace
 
+// Fixed to four decimals up to a million; beyond, in exponent form, never hundreds of digits.
 std::string RatioText(double ratio)
 {
-    return std::isfinite(ratio) ? platform::text::Format("%.4f", ratio) : std::string("out of range");
+    constexpr double kLargestFixed = 1e6;
+    if (!std::isfinite(ratio)) return "out of range";
+    return platform::text::Format(std::fabs(ratio) < kLargestFixed ? "%.4f" : "%.4e", ratio);
 }
 
 std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member)
 {
-    const std::string word = WordOfStatus(point.status, member);
+    const std::string word = PointWord(point, member);
     if (StrengthOutcome(point.status, member) == Outcome::NotChecked) return word;
     return word + ", ratio " + RatioText(point.ratio);
 }
@@ -64,9 +67,15 @@ void PrintSummary(const MemberSummary& summary, std::ostream& out)
 {
     PrintGoverning(summary, out);
     const std::vector<std::size_t>& notChecked = summary.NotChecked();
-    if (!notChecked.empty())
-        out << "not checked: " << notChecked.size() << (notChecked.size() == 1 ? " point (" : " points (")
-            << PointNumbers(notChecked) << "), because: " << Reasons(summary.Reasons()) << '\n';
+    const std::vector<std::string>& detailed = summary.NotCheckedDetailed();
+    if (!notChecked.empty() || !detailed.empty()) {
+        out << "not checked: ";
+        if (!notChecked.empty())
+            out << notChecked.size() << (notChecked.size() == 1 ? " point (" : " points (") << PointNumbers(notChecked)
+                << ")" << (detailed.empty() ? "" : " and ");
+        if (!detailed.empty()) out << "the detailed checks (" << Reasons(detailed) << ")";
+        out << ", because: " << Reasons(summary.Reasons()) << '\n';
+    }
     out << "verdict: " << OutcomeWord(summary.Verdict()) << '\n';
 }
 
@@ -83,7 +92,9 @@ OrderedJson SummaryJson(const MemberSummary& summary)
                                  : OrderedJson(nullptr);
     OrderedJson points = OrderedJson::array();
     for (std::size_t index : summary.NotChecked()) points.push_back(index + 1);
-    json["notChecked"] = {{"points", points}, {"reasons", summary.Reasons()}};
+    json["notChecked"] = {{"points", points}};
+    if (!summary.NotCheckedDetailed().empty()) json["notChecked"]["detailedChecks"] = summary.NotCheckedDetailed();
+    json["notChecked"]["reasons"] = summary.Reasons();
     json["verdict"] = OutcomeWord(summary.Verdict());
     json["passed"] = summary.Passed();
     return json;

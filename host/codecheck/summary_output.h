@@ -16,11 +16,13 @@ void PrintSummary(const MemberSummary& summary, std::ostream& out);
 // member has none of is null.
 nlohmann::ordered_json SummaryJson(const MemberSummary& summary);
 
-// "1.1313", or "out of range" for a ratio that is not finite.
+// "1.1313", "5.6000e+301" from a million on, or "out of range" for a ratio that is not finite.
 std::string RatioText(double ratio);
 
-// A point's heading after its place: "passed, ratio 0.9141"; a point the module did not check
-// shows its word alone ("not checked"): the number of a check that stopped is no result.
+// A point's heading after its place, in the words of all its checks, deflections included:
+// "passed, ratio 0.9141", "failed, ratio 0.1016" beside deflections that failed; a point the
+// module did not check shows its word alone ("not checked"): the number of a check that stopped
+// is no result.
 std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member);
 
 }  // namespace codecheck

@@ -25,11 +25,12 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
     detailed.Probe();
     const std::optional<CaseSetObject> cases = CaseSetOf(member);
     const LONG kmodItem = KmodItem(Link().Code().codeName);
+    const std::span<const DeflectionLineKeys> lineKeys = TimberDeflectionLines(Link().Code().codeName);
     CheckedMember checked = member.Checked();
     checked.notChecked = "not checked";
     // The point is the host's selection of its forces: slot 21 carries the group values of a
     // design group, which a single member has none of.
-    const auto checkPoint = [&member, &cases, &detailed, kmodItem](std::size_t index) {
+    const auto checkPoint = [&member, &cases, &detailed, kmodItem, lineKeys](std::size_t index) {
         PointResult point = member.SelectPoint(index);
         const auto results = CalculateTimberPoint(*member.Calc(), cases ? &*cases : nullptr, point);
         member.DescribeResults(results.Get(), point);
@@ -37,7 +38,7 @@ MemberSummary TimberCheckDriver::Check(std::shared_ptr<const host::MemberModel> 
         if (point.status != kStatusStopped)
             point.loadDuration = LoadDurationOfPoint(*member.Model(), results.Get(), kmodItem);
         if (point.loadDuration && !point.loadDuration->given) point.notGiven.emplace_back(kNoDurationClassNote);
-        DescribeDeflections(*results.Get(), cases.has_value(), point);
+        DescribeDeflections(*results.Get(), cases.has_value(), point, lineKeys);
         detailed.Offer(point, results.Get());
         return point;
     };

@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/tests/language_fixture.h"
@@ -43,8 +44,10 @@ STRINGTABLE
   21771 "host data"
   21773 "design data"
   21777 "no number"
+  21778 "no value"
   21784 "length y"
   21791 "not checkable: %s"
+  21792 "limit (%s)"
 END
 )rc";
 
@@ -63,21 +66,22 @@ struct CheckCase {
     int formulaKind;
     int verdictKind;
     const char* prefix;  // of its line format
+    const char* field;   // of its divisor n
 };
 
 constexpr CheckCase kCheckCases[] = {
     {0, &MEMB_Definition::DeflFlagsY, 0x1, &MEMB_Definition::FinLimitY, &EC5_Messages::DeflFinY,
-     &EC5_Messages::CaseTextFinY, 0, 18, 25, 26, "FY = "},
+     &EC5_Messages::CaseTextFinY, 0, 18, 25, 26, "FY = ", "finalY"},
     {1, &MEMB_Definition::DeflFlagsZ, 0x1, &MEMB_Definition::FinLimitZ, &EC5_Messages::DeflFinZ,
-     &EC5_Messages::CaseTextFinZ, 1, 19, 29, 30, "FZ = "},
+     &EC5_Messages::CaseTextFinZ, 1, 19, 29, 30, "FZ = ", "finalZ"},
     {2, &MEMB_Definition::DeflFlagsY, 0x4, &MEMB_Definition::InstLimitY, &EC5_Messages::DeflInstY,
-     &EC5_Messages::CaseTextInstY, 2, 20, 27, 28, "IY = "},
+     &EC5_Messages::CaseTextInstY, 2, 20, 27, 28, "IY = ", "DeflInstY"},
     {3, &MEMB_Definition::DeflFlagsZ, 0x4, &MEMB_Definition::InstLimitZ, &EC5_Messages::DeflInstZ,
-     &EC5_Messages::CaseTextInstZ, 3, 21, 31, 32, "IZ = "},
+     &EC5_Messages::CaseTextInstZ, 3, 21, 31, 32, "IZ = ", "DeflInstZ"},
     {10, &MEMB_Definition::DeflFlagsY, 0x2, &MEMB_Definition::DispLimitX, &EC5_Messages::DispX,
-     &EC5_Messages::CaseTextDispX, 10, 22, 34, 35, "DX = "},
+     &EC5_Messages::CaseTextDispX, 10, 22, 34, 35, "DX = ", "displacementX"},
     {11, &MEMB_Definition::DeflFlagsZ, 0x2, &MEMB_Definition::DispLimitY, &EC5_Messages::DispY,
-     &EC5_Messages::CaseTextDispY, 11, 23, 36, 37, "DY = "},
+     &EC5_Messages::CaseTextDispY, 11, 23, 36, 37, "DY = ", "displacementY"},
 };
 
 class DeflectionLinesTest : public timberfwtest::LanguageTest {
@@ -146,6 +150,7 @@ struct FormCase {
     const char* formulaTail;  // after the check's prefix
     const char* verdict;
     const char* ratio;
+    bool noLimit = false;  // not checkable: the lines name the field of n
 };
 
 constexpr FormCase kForms[] = {
@@ -157,15 +162,14 @@ constexpr FormCase kForms[] = {
     {"equal", 400.0, 0.01, "LC 7", 0, true, "1 cm < L/400 = 1 cm", "passed", "1"},
     // switched on, but no governing case was found
     {"no case", 300.0, 0.012, "", 0, false, "", "", ""},
-    // a divisor not above 0 leaves the check unchecked
-    {"n zero", 0.0, 0.012, "LC 7", 0, false, "", "", ""},
-    {"n negative", -300.0, 0.012, "LC 7", 0, false, "", "", ""},
+    // a divisor not above 0 forms no limit: not checkable, naming the field of n
+    {"n zero", 0.0, 0.012, "LC 7", 0, true, "", "", "", true},
+    {"n negative", -300.0, 0.012, "LC 7", 0, true, "", "", "", true},
     // the run stopped: the values are shown, the check was not made
     {"stopped", 300.0, 0.012, "LC 7", timberfw::kFlagFireSectionGone, true, "1.2 cm < L/300 = 1.333 cm", "not analysed",
      "0.9"},
-    // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either: no line shows
-    // a check that cannot be evaluated (the member's verdict fails it)
-    {"vanishing limit", 1e13, 0.012, "LC 7", 0, false, "", "", ""},
+    // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either
+    {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "", "", "", true},
 };
 
 TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
@@ -180,11 +184,13 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
             SwitchOn(c, form.n, form.value, form.caseText);
             record_.CheckFlags = form.checkFlags;
             EXPECT_EQ(timberfw::IsDeflectionActive(context_, c.check), form.active);
-            const std::string formula = form.active ? std::string(c.prefix) + form.formulaTail : "";
+            const std::string noLimit = std::string("limit (") + c.field + ")";
+            std::string formula = form.active ? std::string(c.prefix) + form.formulaTail : "";
+            if (form.noLimit) formula = std::string(c.prefix).substr(0, 2) + ": not checkable (" + noLimit + ")";
             bool result = !form.active;
             EXPECT_EQ(Line(c.formulaKind, &result), formula);
             EXPECT_EQ(result, form.active);
-            EXPECT_EQ(Line(c.verdictKind, &result), form.verdict);
+            EXPECT_EQ(Line(c.verdictKind, &result), form.noLimit ? "not checkable: " + noLimit : form.verdict);
             EXPECT_EQ(result, form.active);
             EXPECT_EQ(Line(c.ratioKind, &result), form.ratio);
             EXPECT_EQ(result, form.active);
@@ -196,17 +202,19 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
 
 // A deflection whose ratio to L/n is not a finite number, or that is no number of centimetres,
 // cannot be evaluated: its line names the check, "not checkable" and why, never "inf" or "nan",
-// and the member fails.
+// and so does its verdict; the member's is not checkable where the ratio cannot be formed, and
+// fails where it can (2.5e306).
 TEST_F(DeflectionLinesTest, ADeflectionThatIsNoNumberIsNotCheckable)
 {
     const struct {
         const char* name;
         double n;
         double value;
+        const char* member;
     } cases[] = {
-        {"ratio beyond double range", 300.0, 1e308},     // 1e308 / 0.013333
-        {"ratio a number, cm not", 1.0, 1e307},           // ratio 2.5e306; 1e309 cm
-        {"not a number", 300.0, std::numeric_limits<double>::quiet_NaN()},
+        {"ratio beyond double range", 300.0, 1e308, "not checkable: no number"},  // 1e308 / 0.013333
+        {"ratio a number, cm not", 1.0, 1e307, "member fails"},                   // ratio 2.5e306; 1e309 cm
+        {"not a number", 300.0, std::numeric_limits<double>::quiet_NaN(), "not checkable: no number"},
     };
     const EC5_CalcRecord record = record_;
     const MEMB_Definition definition = definition_;
@@ -218,7 +226,8 @@ TEST_F(DeflectionLinesTest, ADeflectionThatIsNoNumberIsNotCheckable)
             SwitchOn(c, form.n, form.value);
             const std::string symbol = std::string(c.prefix).substr(0, 2);
             EXPECT_EQ(Line(c.formulaKind), symbol + ": not checkable (no number)");
-            EXPECT_EQ(Verdict(), "member fails");
+            EXPECT_EQ(Line(c.verdictKind), "not checkable: no number");
+            EXPECT_EQ(Verdict(), form.member);
         }
     }
 }
@@ -385,8 +394,10 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "member passes"},
         {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "member passes"},
         {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "member fails"},
-        {"deflection too large for a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "member fails"},
-        {"deflection not a number", 0, 300.0, nan, 0.5, 1.0, 0, "member fails"},
+        // A check that cannot be evaluated, the others passing: not checkable, and why.
+        {"deflection beside a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "not checkable: limit (finalZ)"},
+        {"deflection not a number", 0, 300.0, nan, 0.5, 1.0, 0, "not checkable: no number"},
+        {"deflection not a number beside a failing strength", 0, 300.0, nan, 1.05, 1.0, 0, "member fails"},
         {"strength ratio not a number", -1, 0.0, 0.0, nan, 1.0, 0, "member fails"},
         // A run that stopped is not checkable and says why, whatever its ratio or deflections.
         {"run stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid, "not checkable: design data"},
@@ -413,12 +424,42 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
     EXPECT_EQ(Verdict(), "not checkable: length y");
 }
 
-// A not-a-number deflection is not passed.
-TEST_F(DeflectionLinesTest, ADeflectionThatIsNotANumberFails)
+// A not-a-number deflection is never passed: its check is not checkable.
+TEST_F(DeflectionLinesTest, ADeflectionThatIsNotANumberIsNotPassed)
 {
     SwitchOn(kCheckCases[0], 300.0, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(Line(26), "failed");
+    EXPECT_EQ(Line(26), "not checkable: no number");
     EXPECT_EQ(Line(0), "") << "no ratio";
+}
+
+// A check the load cases gave no value shows, whatever sum and case its record holds: no ratio,
+// no governing case, not checkable; a failing check beside it fails the member (0.015 against
+// L/300 = 0.013333 m: 1.125), else the member is not checkable. A check not switched on is not
+// shown, whatever the record says of it.
+TEST_F(DeflectionLinesTest, ACheckTheLoadCasesGaveNoValueIsNotCheckable)
+{
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const CheckCase& c : kCheckCases) {
+        for (const char* caseText : {"", "LC 7 partial"}) {
+            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", case '" + caseText + "'");
+            record_ = record;
+            definition_ = definition;
+            SwitchOn(c, 300.0, 0.011, caseText);
+            timberfw::StoreDeflectionStates(record_, {timberfw::DeflectionCheckBit(c.check), 0});
+            EXPECT_TRUE(timberfw::IsDeflectionActive(context_, c.check));
+            EXPECT_EQ(Line(c.formulaKind), std::string(c.prefix).substr(0, 2) + ": not checkable (no value)");
+            EXPECT_EQ(Line(c.verdictKind), "not checkable: no value");
+            EXPECT_EQ(Line(c.ratioKind), "");
+            EXPECT_EQ(Line(c.caseKind), "");
+            EXPECT_EQ(Verdict(), "not checkable: no value");
+            const CheckCase& other = &c == &kCheckCases[0] ? kCheckCases[1] : kCheckCases[0];
+            SwitchOn(other, 300.0, 0.015);
+            EXPECT_EQ(Verdict(), "member fails");
+            definition_.*c.flags = static_cast<SHORT>(definition_.*c.flags & ~c.bit);
+            EXPECT_FALSE(timberfw::IsDeflectionActive(context_, c.check));
+        }
+    }
 }
 
 TEST_F(DeflectionLinesTest, WithoutRecordOrDefinitionNothingIsActiveAndTheMemberDoesNotPass)

@@ -292,7 +292,9 @@ TEST_F(MainReportKeysTest, DeflectionConditionsFollowTheirChecks)
 }
 
 // A check switched on without a governing case or with n = 0 is not active.
-TEST_F(MainReportKeysTest, DeflectionConditionOfACheckWithoutLimitOrCaseIsOff)
+// A check the deflection search did not make is off; one it made without a limit is on, to show
+// that it is not checkable.
+TEST_F(MainReportKeysTest, DeflectionConditionOfACheckWithoutCaseIsOffWithoutLimitOn)
 {
     definition_.MemberLength = 4.0;
     definition_.DeflFlagsY = 0x1;
@@ -301,7 +303,7 @@ TEST_F(MainReportKeysTest, DeflectionConditionOfACheckWithoutLimitOrCaseIsOff)
     EXPECT_EQ(Condition(key), 1);
     record_.Messages.CaseTextFinY = "LC 1";
     definition_.FinLimitY = 0.0;
-    key = "Dis_Def=OFF";
+    key = "Dis_DefY=ON";
     EXPECT_EQ(Condition(key), 1);
 }
 

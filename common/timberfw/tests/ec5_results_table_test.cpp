@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/results_table_fixture.h"
 #include "modules/woodeu/catalogue/ec5_named_lines.h"
 
@@ -21,6 +22,12 @@ void Reduced(TableState& s) { s.record.FireReducedProps = 1; }
 void Tension(TableState& s) { Forces(s, -10.0, 0.0, 0.0, 0.0, 0.0); }
 void Compression(TableState& s) { Forces(s, 10.0, 0.0, 0.0, 0.0, 0.0); }
 constexpr auto FinalY = timberfwtest::SetFinalYCheck;
+
+// The final check in y without a value from the load cases.
+void Unfounded(TableState& s)
+{
+    timberfw::StoreDeflectionStates(s.record, {timberfw::DeflectionCheckBit(timberfw::kCheckFinalY), 0});
+}
 
 struct CellCase {
     const char* name;
@@ -371,7 +378,15 @@ const CellCase kCells[] = {
     {"final y passed", [](TableState& s) { FinalY(s, 0.012); }, 112, 1, "t21181"},
     {"final y passed, column 0", [](TableState& s) { FinalY(s, 0.012); }, 112, 0, "t21181"},
     {"final y failed", [](TableState& s) { FinalY(s, 0.021); }, 112, 4, "t21182"},
-    {"final y verdict, not active", [](TableState& s) { FinalY(s, 0.012); s.definition.FinLimitY = 0.0; }, 112, 1, ""},
+    // a check the load cases gave no value shows no value (the sum the record holds is partial),
+    // and is not checkable (text 21791 with the reason)
+    {"final y without a value",
+     [](TableState& s) { FinalY(s, 0.012); Unfounded(s); }, 110, 2, ""},
+    {"final y verdict without a value",
+     [](TableState& s) { FinalY(s, 0.012); Unfounded(s); }, 112, 1, "t21791"},
+    // without a divisor the check is not checkable (text 21791 with the reason)
+    {"final y verdict without a divisor", [](TableState& s) { FinalY(s, 0.012); s.definition.FinLimitY = 0.0; }, 112, 1,
+     "t21791"},
     {"inst y limit", [](TableState& s) { s.definition.MemberLength = 6.0; s.definition.InstLimitY = 200.0; }, 114, 2,
      "3"},
     {"inst y", [](TableState& s) { s.record.Messages.DeflInstY = 0.004; }, 113, 2, "0.4"},

@@ -58,7 +58,7 @@ TEST_F(TimberPrintout, TextShowsDeflectionsNotCheckedAndMessageKinds)
               "code: EC5\n"
               "member: B1\n"
               "length: L = 4 m; a point's place is a fraction of L (0 start, 1 end)\n"
-              "point 1 at 0.5: passed, ratio 0.2500\n"
+              "point 1 at 0.5: failed, ratio 0.2500\n"
               "  deflections over load-case set 3: ratio 1.1250; ratio limit passed; limits L/n failed\n"
               "  place x = 0.5 L = 2 m; forces N = 0 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 1000 N·m, Mz = 0 N·m\n"
               "point 2 at 1: not checked\n"
@@ -96,7 +96,10 @@ TEST_F(TimberPrintout, JsonCarriesTheSameAsData)
     const auto json = nlohmann::json::parse(Print(codecheck::JsonPrinter(out_)));
     const auto& points = json.at("points");
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(points[0].at("verdict"), "passed");
+    // its strength passed, its deflections failed: the point failed
+    EXPECT_EQ(points[0].at("status"), 1);
+    EXPECT_EQ(points[0].at("verdict"), "failed");
+    EXPECT_EQ(points[0].at("outcome"), "failed");
     EXPECT_EQ(points[0].at("deflections"),
               nlohmann::json::parse(R"({"caseSet": 3, "ratio": 1.125, "ratioLimit": "passed", "limits": "failed"})"));
     EXPECT_EQ(points[1].at("status"), -2);

@@ -142,23 +142,54 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
 }
 
 // woodfr's kc,90 has no case for loaded areas on both faces of a low section with a = 0.1 below
-// h = 0.2: the module stops the run there, and no check is made.
+// h = 0.2, nor for a loaded length l = 0.25 not below max(h, 100 mm) = 0.2 m in a section deeper
+// than 2.5 times its width (h = 0.2 > 2.5 x 0.06 = 0.15): the module stops the run there, no check
+// is made, and the refusal is why the member is not checked.
 TEST_F(DetailedChecksCli, ARefusalOfTheRunStopsTheChecks)
 {
-    const CliRun run = CheckChanged(kFr, [](DetailJson& member) {
-        member["detailedChecks"]["compression"]["twoSided"] = 1;
-        member["detailedChecks"]["compression"]["ls"] = 0.1;
-    });
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    const char* expected = "detailed checks on the results of point 1 at 0: not checked\n"
-                           "  stopped: Compression perpendicular to the grain: with loaded areas on both faces, the "
-                           "distance a from the member end must be at least the member depth h.\n"
-                           "  Compression perpendicular to the grain: not checkable (not made: the run stopped at a "
-                           "refusal)\n"
-                           "  Opening 1 (x = 1 m): not checkable (not made: the run stopped at a refusal)\n"
-                           "  Notch at a support: not checkable (not made: the run stopped at a refusal)\n";
-    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("verdict: not checked\n"), std::string::npos) << run.out;
+    const struct {
+        const char* name;
+        void (*change)(DetailJson&);
+        std::string refusal;
+    } cases[] = {
+        {"both faces, a below h",
+         [](DetailJson& member) {
+             member["detailedChecks"]["compression"]["twoSided"] = 1;
+             member["detailedChecks"]["compression"]["ls"] = 0.1;
+         },
+         "Compression perpendicular to the grain: with loaded areas on both faces, the distance a from the member end "
+         "must be at least the member depth h."},
+        {"a tall section's loaded length",
+         [](DetailJson& member) {
+             // b = 0.06, h = 0.2: A = 0.012, Iy = 0.06 x 0.2^3 / 12 = 4e-5, Iz = 0.2 x 0.06^3 / 12 = 3.6e-6
+             member["section"]["properties"] = {{"h", 0.2},   {"b", 0.06},  {"A", 0.012},  {"Iy", 4e-5}, {"Iz", 3.6e-6},
+                                                {"ez1", 0.1}, {"ez2", 0.1}, {"ey1", 0.03}, {"ey2", 0.03}};
+             member["detailedChecks"]["compression"]["l"] = 0.25;
+         },
+         "Compression perpendicular to the grain: in a member deeper than 2.5 times its width, the length l of the "
+         "loaded area must be shorter than the member depth h or 100 mm, whichever is larger."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = CheckChanged(kFr, c.change);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        const std::string expected = "detailed checks on the results of point 1 at 0: not checked\n"
+                                     "  stopped: " + c.refusal + "\n"
+                                     "  Compression perpendicular to the grain: not checkable (not made: the run "
+                                     "stopped at a refusal)\n"
+                                     "  Opening 1 (x = 1 m): not checkable (not made: the run stopped at a refusal)\n"
+                                     "  Notch at a support: not checkable (not made: the run stopped at a refusal)\n";
+        EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+        const std::string titles = "Compression perpendicular to the grain; Opening 1 (x = 1 m); Notch at a support";
+        EXPECT_NE(run.out.find("not checked: the detailed checks (" + titles + "), because: the detailed checks "
+                               "stopped: " + c.refusal + "\nverdict: not checked\n"),
+                  std::string::npos)
+            << run.out;
+        const DetailJson json = DetailJson::parse(CheckChanged(kFr, c.change, "--format json").out);
+        EXPECT_EQ(json["notChecked"]["reasons"], DetailJson::array({"the detailed checks stopped: " + c.refusal}));
+        EXPECT_EQ(json["notChecked"]["detailedChecks"].size(), 3u);
+        EXPECT_EQ(json["verdict"], "not checked");
+    }
 }
 
 // woodpol's condition key of the openings answers for the largest of them: each opening is judged

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "host/codecheck/summary_output.h"
@@ -234,6 +235,49 @@ TEST_F(Summary, ARatioThatIsNotFiniteGovernsAndShowsNoNumber)
               "governing: point 2 at 0.5 (x = 2 m), ratio out of range, failed; the module names no check\n"
               "verdict: failed\n");
     EXPECT_TRUE(codecheck::SummaryJson(summary_).at("ratio").is_null());
+}
+
+// A ratio is fixed to four decimals up to a million and in exponent form beyond, never hundreds of
+// digits; one that is not finite is out of range.
+TEST(RatioText, FixedUpToAMillionThenInExponentForm)
+{
+    const struct {
+        double ratio;
+        const char* text;
+    } cases[] = {
+        {1.1313, "1.1313"},           {999999.25, "999999.2500"},
+        {1e6, "1.0000e+06"},          {5.6e301, "5.6000e+301"},
+        {-2.5e7, "-2.5000e+07"},      {std::numeric_limits<double>::infinity(), "out of range"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::RatioText(c.ratio), c.text) << c.ratio;
+}
+
+// A point is headed with the word of all its checks: its status's own word where its deflections
+// agree (or were not asked), failed where its status passed and its deflections failed, not checked
+// where they could not be checked; a point whose status failed stays failed whatever its deflections.
+TEST_F(Summary, APointIsHeadedByAllItsChecks)
+{
+    const DeflectionChecks failed{1, 0, 0, 1.0241, DeflectionState::Checked, ""};
+    const DeflectionChecks passed{1, 1, 1, 0.4375, DeflectionState::Checked, ""};
+    const DeflectionChecks notCheckable{1, 0, 0, 0.0, DeflectionState::NotCheckable, "no load cases"};
+    const struct {
+        LONG status;
+        std::optional<DeflectionChecks> deflections;
+        const char* heading;
+    } cases[] = {
+        {1, std::nullopt, "passed, ratio 0.1016"},
+        {1, passed, "passed, ratio 0.1016"},
+        {1, failed, "failed, ratio 0.1016"},
+        {1, notCheckable, "not checked, ratio 0.1016"},
+        {0, notCheckable, "failed, ratio 0.1016"},
+        {-3, failed, "limit slenderness reached, ratio 0.1016"},
+    };
+    const CheckedMember member{"EC5", "B1", 4.0, "not checked"};
+    for (const auto& c : cases) {
+        PointResult point = Point(0, c.status, 0.1016);
+        point.deflections = c.deflections;
+        EXPECT_EQ(codecheck::StatusAndRatioText(point, member), c.heading) << c.status;
+    }
 }
 
 }  // namespace

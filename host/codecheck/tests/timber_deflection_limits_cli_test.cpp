@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ using Json = nlohmann::json;
 Json RoofBeam()
 {
     return Json::parse(std::ifstream(test_paths::FromBin(TIMBER_FIXTURES) + "glulam_roof_beam_deflection_limit.json"));
+}
+
+// G alone in its combination.
+void PermanentAlone(Json& member)
+{
+    member["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
+}
+
+// G as a simple load case: its whole deflection, 1.0 (1 + 0.6) 12.8 = 20.48 mm, as the final one.
+void SimpleCase(Json& member)
+{
+    member["loadCases"].erase("combinations");
+    member["loadCases"]["cases"] = Json::array({member["loadCases"]["cases"][0]});
+    member["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
 }
 
 class TimberDeflectionLimits : public CodecheckCli {
@@ -62,14 +77,6 @@ void ExpectLines(const CliRun& run, const std::vector<std::string>& lines)
 //    25 = 0.8192), which leaves the deflections not checkable.
 TEST_F(TimberDeflectionLimits, WhatTheLoadCasesGiveEachCheck)
 {
-    const auto permanentAlone = [](Json& m) {
-        m["loadCases"]["combinations"] = Json::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
-    };
-    const auto simpleCase = [](Json& m) {
-        m["loadCases"].erase("combinations");
-        m["loadCases"]["cases"] = Json::array({m["loadCases"]["cases"][0]});
-        m["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.02048;
-    };
     const struct {
         const char* name;
         void (*change)(Json&);
@@ -77,23 +84,23 @@ TEST_F(TimberDeflectionLimits, WhatTheLoadCasesGiveEachCheck)
         int exitCode;
         std::vector<std::string> lines;
     } cases[] = {
-        {"permanent load alone", permanentAlone, 0.0, 0,
+        {"permanent load alone", PermanentAlone, 0.0, 0,
          {"  deflections over load-case set 1: ratio 0.0000; ratio limit passed; limits L/n passed\n",
           "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
           "    value DeflInstYCaseNo: none: no variable load case, so no instantaneous deflection\n",
           "verdict: passed\n"}},
-        {"final 5.12 times its limit beside it", permanentAlone, 2500.0, 1,
+        {"final 5.12 times its limit beside it", PermanentAlone, 2500.0, 1,
          {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
           "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n",
           "    value DeflYCaseNo: 1(1+0.6)*1\n",
           "    value DeflInstLineY: u inst,y = 0 mm  <  u inst,max,y = L/300 = 33.3333 mm\n",
           "governing: point 1 at 0 (x = 0 m), ratio 5.1200, failed; check deflections over load-case set 1\n",
           "verdict: failed\n"}},
-        {"a simple case, the final failing", simpleCase, 2500.0, 1,
+        {"a simple case, the final failing", SimpleCase, 2500.0, 1,
          {"  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed; besides, not "
           "checkable (a limit L/n or a deflection that cannot be evaluated)\n",
           "    value DeflLineY: u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm\n", "verdict: failed\n"}},
-        {"a simple case, the final passing", simpleCase, 400.0, 1,
+        {"a simple case, the final passing", SimpleCase, 400.0, 1,
          {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be "
           "evaluated)\n",
           "    value DeflLineY: u fin,y = 20.48 mm  <  u fin,max,y = L/400 = 25 mm\n", "verdict: not checked\n"}},
@@ -195,6 +202,128 @@ TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
         EXPECT_EQ(run.exitCode, 2) << run.err << run.out;
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("verdict"), std::string::npos) << run.out;
+    }
+}
+
+// A point is headed with what all its checks say: its strength passes and its deflections fail, so
+// the point fails in the text, the JSON and the report file, in both timber frameworks:
+//   woodeu, woodfr: G alone against L/2500 = 4 mm: 1.0 (1 + 0.6) 12.8 = 20.48 mm, 5.12 times it;
+//   woodpol: Q alone, instantaneous: 1.0 x 6.8 = 6.8 mm against L/800 = 5 mm, 1.36 times it.
+TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const auto roofBeam = [](const char* code) {
+        Json member = RoofBeam();
+        member["code"] = code;
+        PermanentAlone(member);
+        member["definition"]["deflectionLimits"] = {{"finalY", 2500.0}};
+        return member;
+    };
+    Json floorBeam = Json::parse(std::ifstream(test_paths::FromBin(WOODEU_EXAMPLES) + "../woodpol/c24_floor_beam_deflections.json"));
+    floorBeam["definition"]["parameters"]["DeflInstY"] = {{"longs", {1}}, {"doubles", {800.0}}};
+    const struct {
+        const char* name;
+        Json member;
+        std::string deflections;
+        Json finalLine;  // the JSON's line of the final deflection in y, of framework B
+    } cases[] = {
+        {"woodeu", roofBeam("EC5"), "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
+         {{"line", "u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm"}, {"verdict", "failed"}}},
+        {"woodfr", roofBeam("EC5_FR_12_05_2003"),
+         "  deflections over load-case set 1: ratio 5.1200; ratio limit failed; limits L/n failed\n",
+         {{"line", "u fin,y = 20.48 mm  >  u fin,max,y = L/2500 = 4 mm"}, {"verdict", "failed"}}},
+        {"woodpol", floorBeam, "  deflections over load-case set 1: ratio 1.3600; ratio limit failed; limits L/n failed\n",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string rtf = (dir_ / "report.rtf").string();
+        const CliRun text = Check(c.member, "--report-file '" + rtf + "'");
+        EXPECT_EQ(text.exitCode, 1) << text.err << text.out;
+        ExpectLines(text, {"point 1 at 0: failed, ratio ", c.deflections, "verdict: failed\n"});
+        std::ifstream file(rtf, std::ios::binary);
+        const std::string report((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(report.find("Point 1 at 0 L (x = 0 m): failed, ratio "), std::string::npos) << report;
+        const CliRun json = Check(c.member, "--format json");
+        const Json point = Json::parse(json.out).at("points").at(0);
+        EXPECT_EQ(point.at("verdict"), "failed");
+        EXPECT_EQ(point.at("outcome"), "failed");
+        if (c.finalLine.is_null()) continue;
+        const Json& line = point.at("deflections").at("lines").at(0);
+        EXPECT_EQ(line.at("line"), c.finalLine.at("line"));
+        EXPECT_EQ(line.at("verdict"), c.finalLine.at("verdict"));
+    }
+}
+
+// A check asked that the load cases give no value is shown as not checkable, with its reason, in
+// the items, the lines, the report and the member's verdict of the module, and in codecheck's
+// printout of its line; its partial sum is no value. The strength passes and the other checks
+// pass, so the member is not checked:
+//  - S of a load-duration class outside 1 to 5: no kdef, so no final deflection (L/400 = 25 mm);
+//    the sum of G's terms alone is no value of it;
+//    the instantaneous one is 1.5 x 10.2 = 15.3 mm < 33.3333 mm, which needs no class.
+//  - G as a simple load case: no instantaneous deflection of its own (rows 113 to 115).
+TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEverywhere)
+{
+    const std::string why = "the load cases give it no value (an instantaneous deflection needs combinations, not a "
+                            "simple load case; every case needs a nature and a durationClass within the host's codes)";
+    const auto outsideClass = [](Json& m) {
+        m["loadCases"]["cases"][1]["durationClass"] = 9;
+        m["definition"]["deflectionLimits"] = {{"finalY", 400.0}};
+    };
+    const struct {
+        const char* name;
+        void (*change)(Json&);
+        const char* symbol;
+        std::string valueRow;
+        std::string verdictRow;
+        std::string lineKey;
+        std::string passKey;
+        std::string shownKey;
+        std::string passingLine;  // the check beside it, or none
+    } cases[] = {
+        {"a load-duration class outside 1 to 5", outsideClass, "u fin,y", "[6] | u_fin,y |  | mm |",
+         "[2] | Not checkable: ", "DeflLineY", "DefYPass", "Dis_DefY=ON",
+         "    u inst,y = 15.3 mm  <  u inst,max,y = L/300 = 33.3333 mm: passed; governing load case "},
+        {"an instantaneous check over a simple case", SimpleCase, "u inst,y", "[6] | u_inst,y |  | mm |",
+         "[2] | Not checkable: ", "DeflInstLineY", "DefInstYPass", "Dis_DefInstY=ON", ""},
+    };
+    for (const char* code : {"EC5", "EC5_FR_12_05_2003"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + ": " + c.name);
+            Json member = RoofBeam();
+            member["code"] = code;
+            c.change(member);
+            const CliRun run = Check(member, "--items --report");
+            EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+            const std::string notCheckable = std::string(c.symbol) + ": not checkable (" + why + ")";
+            ExpectLines(run, {"point 1 at 0: not checked, ratio ", c.valueRow, c.verdictRow + why + "\n",
+                              "    condition " + c.shownKey + ": 1\n",
+                              "    value " + c.lineKey + ": " + notCheckable + "\n",
+                              "    value " + c.passKey + ": Not checkable: " + why + "\n",
+                              "    value MemPassOrFail: Not checkable: " + why + "\n",
+                              "    " + notCheckable + ": Not checkable: " + why + "\n", "verdict: not checked\n"});
+            // woodfr reads the load-duration class of every case, and leaves every check without a
+            // value when one is outside its codes
+            if (std::string(code) == "EC5") ExpectLines(run, {c.passingLine});
+            // the partial final sum of G alone, 1.35 (1 + 0.6) 12.8 = 27.648 mm, is no value
+            EXPECT_EQ(run.out.find("27.648"), std::string::npos) << run.out;
+        }
+    }
+}
+
+// The echo of the limits says what the file switched off as off, beside the instantaneous check
+// the roof beam asks in the same direction.
+TEST_F(TimberDeflectionLimits, ALimitSwitchedOffIsEchoedOff)
+{
+    for (const char* code : {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003"}) {
+        SCOPED_TRACE(code);
+        Json member = RoofBeam();
+        member["code"] = code;
+        member["definition"]["deflectionLimits"] = {{"finalY", false}, {"displacementX", 150.0}};
+        const CliRun run = Check(member);
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        ExpectLines(run, {"deflection limits: final y off, displacement x L/150\n"});
     }
 }
 

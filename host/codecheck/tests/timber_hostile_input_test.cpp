@@ -358,7 +358,7 @@ TEST_F(TimberHostileInput, AnInstantaneousDeflectionOfASimpleCase)
 }
 
 // The glulam roof beam's deflections beside its strength: asked of a member without load cases
-// they are not checkable, not a silent pass; not asked with load cases they are "not asked" and
+// they are not checkable, not a silent pass, and the point is not checked; not asked with load cases they are "not asked" and
 // the member passes on its strength (0.6292 at point 3); and a strength run that stopped (an area
 // of 0 under the shear of point 1) leaves the deflections their own (slot 22 reads only what its
 // own run found): they pass at 0.4590 while the point is not checked.
@@ -371,7 +371,7 @@ TEST_F(TimberHostileInput, DeflectionsBesideTheStrengthRun)
         const char* lines;
     } cases[] = {
         {"no load cases", [](Json& m) { m.erase("loadCases"); }, 1,
-         "point 3 at 0.5: passed, ratio 0.6292\n  deflections: not checkable (no load cases)\n"},
+         "point 3 at 0.5: not checked, ratio 0.6292\n  deflections: not checkable (no load cases)\n"},
         {"not asked",
          [](Json& m) { m["definition"]["parameters"]["DeflInstY"] = Json{{"longs", {0}}, {"doubles", {300.0}}}; }, 0,
          "point 3 at 0.5: passed, ratio 0.6292\n  deflections over load-case set 1: not asked\n"},

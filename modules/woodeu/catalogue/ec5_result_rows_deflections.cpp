@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "modules/woodeu/catalogue/ec5_row_tables.h"
 #include "common/timberfw/ec5_results_table.h"
 #include "hostapi/memb_definition.h"
@@ -16,14 +17,23 @@ double Limit(const RowInputs& in, double divisor)
     return divisor > kForceZero ? in.definition.MemberLength / divisor : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The value of a check; none where the load cases gave it none (what the record holds is a sum of
+// the cases that could add to it, not the check's value).
+template <double EC5_Messages::*value, int check>
+double Found(const RowInputs& in)
+{
+    if (DeflectionBasisOf(in.record, check) == DeflectionBasis::Unfounded) return std::numeric_limits<double>::quiet_NaN();
+    return in.record.Messages.*value;
+}
+
 double InitialY(const RowInputs& in) { return in.definition.CodeData.InitDeflY; }
 double InitialZ(const RowInputs& in) { return in.definition.CodeData.InitDeflZ; }
-double FinalY(const RowInputs& in) { return in.record.Messages.DeflFinY; }
-double FinalZ(const RowInputs& in) { return in.record.Messages.DeflFinZ; }
-double InstY(const RowInputs& in) { return in.record.Messages.DeflInstY; }
-double InstZ(const RowInputs& in) { return in.record.Messages.DeflInstZ; }
-double DisplacementX(const RowInputs& in) { return in.record.Messages.DispX; }
-double DisplacementY(const RowInputs& in) { return in.record.Messages.DispY; }
+constexpr auto FinalY = Found<&EC5_Messages::DeflFinY, kCheckFinalY>;
+constexpr auto FinalZ = Found<&EC5_Messages::DeflFinZ, kCheckFinalZ>;
+constexpr auto InstY = Found<&EC5_Messages::DeflInstY, kCheckInstY>;
+constexpr auto InstZ = Found<&EC5_Messages::DeflInstZ, kCheckInstZ>;
+constexpr auto DisplacementX = Found<&EC5_Messages::DispX, kCheckDispX>;
+constexpr auto DisplacementY = Found<&EC5_Messages::DispY, kCheckDispY>;
 double LimitFinalY(const RowInputs& in) { return Limit(in, in.definition.FinLimitY); }
 double LimitFinalZ(const RowInputs& in) { return Limit(in, in.definition.FinLimitZ); }
 double LimitInstY(const RowInputs& in) { return Limit(in, in.definition.InstLimitY); }

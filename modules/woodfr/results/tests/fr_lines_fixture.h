@@ -25,6 +25,8 @@ STRINGTABLE
   21181 "passed"
   21182 "failed"
   21183 "not analysed"
+  21791 "Not checkable: %s"
+  21792 "n above 0 (%s)"
   21006 "u fin,y = %s %s  %c  u fin,max,y = L/%s = %s %s"
   21005 "u inst,y = %s %s  %c  u inst,max,y = L/%s = %s %s"
 END

@@ -93,18 +93,21 @@ TEST_F(FrLinesOfRealChecks, FormulaTextsWithOtherConversionsGiveNoLine)
     EXPECT_EQ(Deflection(27), "1.38 cm < L/300 = 1.667 cm, 100%");
 }
 
-// A limit divisor n of 0 gives no limit L/n: the check is not active and shows no value, no
-// ratio and no verdict; the other check stays.
+// A limit divisor n of 0 gives no limit L/n: the check shows no ratio, and its lines say it is not
+// checkable and name the field of n (the member length where that is the one missing); the other
+// check stays.
 TEST_F(FrLinesOfRealChecks, ZeroLimitDivisorShowsNoRatio)
 {
     RunTorsionBeam();
     definition_.FinLimitY = 0.0;
-    EXPECT_FALSE(woodfr::IsDeflectionActive(context_, 0));
-    for (const int kind : {0, 18, 25, 26}) EXPECT_EQ(Deflection(kind), "") << kind;
+    EXPECT_TRUE(woodfr::IsDeflectionActive(context_, 0));
+    EXPECT_EQ(Deflection(0), "");
+    EXPECT_EQ(Deflection(25), "u fin,y: not checkable (n above 0 (finalY))");
+    EXPECT_EQ(Deflection(26), "Not checkable: n above 0 (finalY)");
     EXPECT_EQ(Deflection(27), "u inst,y = 1.38 cm  <  u inst,max,y = L/300 = 1.667 cm");
     definition_.MemberLength = 0.0;
-    EXPECT_EQ(Deflection(27), "");
-    EXPECT_EQ(Deflection(24), "not analysed");
+    EXPECT_EQ(Deflection(27), "u inst,y: not checkable (n above 0 (memberLength))");
+    EXPECT_EQ(Deflection(24), "");
 }
 
 // A shear strength of 0 stops the run after the forces were classified (design data not valid):
