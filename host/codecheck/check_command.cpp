@@ -30,8 +30,8 @@ namespace {
 struct CheckArguments {
     std::string code;
     bool json = false;
-    bool trustUnits = false;
-    bool summary = false;  // one line per member, no points  // a value far outside its material's span is checked as written
+    bool trustUnits = false;  // a value far outside its material's span, a section beyond its bounds: checked as written
+    bool summary = false;     // one line per member, no points
     std::string reportFile;  // the member's filled report goes there; empty: none
     std::vector<std::string> memberFiles;
     CheckOptions options;

@@ -13,7 +13,8 @@ constexpr OptionSpec kOptions[] = {
     {"--report", "", "also print every field of the module's report template"},
     {"--report-file", "OUT.rtf", "write the member's report, its template filled, to this RTF file (one member file)"},
     {"--summary", "", "one line per member (file, code, governing point and check, ratio, verdict), no points"},
-    {"--trust-units", "", "check a strength or modulus more than 100 times outside its material's span as written"},
+    {"--trust-units", "", "check as written a strength or modulus more than 100 times outside its material's span, "
+                          "or a section whose values cannot belong together"},
     {"--keys", "", "list the parameter keys of the code's member definition, as the module names them"},
 };
 

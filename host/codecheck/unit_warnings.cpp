@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/codecheck/section_bounds.h"
 #include "host/objects/calc_member.h"
 #include "platform/text/text.h"
 
@@ -165,6 +166,7 @@ std::vector<std::string> UnitRefusals(const host::MemberModel& model)
     std::vector<std::string> refusals;
     for (const MaterialReading& reading : MaterialReadings(model))
         if (FarOff(reading.value, reading.range)) refusals.push_back(Refusal(reading));
+    for (std::string& section : SectionRefusals(model)) refusals.push_back(std::move(section));
     return refusals;
 }
 

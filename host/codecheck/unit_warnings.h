@@ -1,7 +1,8 @@
 // Values written in another unit than the file takes: a strength or modulus written in N/mm² or
-// MPa where the file takes N/m², forces in kN where it takes N. A value merely far from any steel
-// or timber is warned of and checked as written; one more than 100 times outside its material's
-// span is refused (unless the user trusts it).
+// MPa where the file takes N/m², forces in kN where it takes N, a section value in mm⁴ where it
+// takes m⁴. A value merely far from any steel or timber is warned of and checked as written; one
+// more than 100 times outside its material's span, and a section whose values cannot belong
+// together (section_bounds.h), are refused (unless the user trusts them).
 #pragma once
 
 #include <iosfwd>
@@ -17,7 +18,7 @@ namespace codecheck {
 std::vector<std::string> UnitWarnings(const host::MemberModel& model);
 
 // "material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²):
-// the file takes N/m² (Pa): ..."; one per value.
+// the file takes N/m² (Pa): ..."; one per value, then the section's refusals.
 std::vector<std::string> UnitRefusals(const host::MemberModel& model);
 
 // Each warning on err as "codecheck: warning: FILE: ...".

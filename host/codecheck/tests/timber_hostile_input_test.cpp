@@ -134,6 +134,49 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
     }
 }
 
+// One section value that no cross-section can have beside the rest (a unit slipped, a fibre
+// distance lost) is refused where it enters, naming it; --trust-units hands it to the module.
+// Bounds of the 140 x 360 column: A ≤ 0.14 * 0.36 = 0.0504 m², Iy ≤ 0.0504 * 0.36² = 0.00653184
+// m⁴, Iz ≤ 0.0504 * 0.14² = 0.00098784 m⁴, It ≤ Iy + Iz = 0.00054432 + 0.00008232 = 0.00062664 m⁴.
+TEST_F(TimberHostileInput, SectionValuesThatCannotBelongTogetherAreRefused)
+{
+    const struct {
+        const char* pointer;
+        Json value;
+        const char* said;
+    } cases[] = {
+        {"/section/properties/A", 504.0,
+         "section.properties.A = 504 m² cannot belong with section.properties.ey1 = 0.07 m, section.properties.ey2 = "
+         "0.07 m, section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m: no cross-section has an area "
+         "above (ey1 + ey2)·(ez1 + ez2) = 0.0504 m²; written in cm²? 504 cm² is 0.0504 m²"},
+        {"/section/properties/Iy", 5.4432e8,
+         "section.properties.Iy = 5.4432e+08 m⁴ cannot belong with section.properties.A = 0.0504 m², "
+         "section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m"},
+        {"/section/properties/Iz", 8232.0,
+         "section.properties.Iz = 8232 m⁴ cannot belong with section.properties.A = 0.0504 m², section.properties.ey1 "
+         "= 0.07 m and section.properties.ey2 = 0.07 m: no cross-section has a second moment about z above A·(ey1 + "
+         "ey2)² = 0.00098784 m⁴; written in cm⁴? 8232 cm⁴ is 8.232e-05 m⁴"},
+        {"/section/properties/It", 0.001,
+         "section.properties.It = 0.001 m⁴ cannot belong with section.properties.Iy = 0.00054432 m⁴ and "
+         "section.properties.Iz = 8.232e-05 m⁴: no cross-section has a torsion constant above Iy + Iz = 0.00062664 m⁴; "
+         "the file takes m⁴; --trust-units"},
+        {"/section/properties/ez1", 1e-13,
+         "section.properties.A = 0.0504 m² cannot belong with section.properties.ey1 = 0.07 m, section.properties.ey2 "
+         "= 0.07 m, section.properties.ez1 = 1e-13 m and section.properties.ez2 = 0.18 m"},
+    };
+    const Json base = ReadJson(MemberFixture("hostile_glulam_column.json"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        Json member = base;
+        member[Json::json_pointer(c.pointer)] = c.value;
+        const CliRun refused = Check(member);
+        EXPECT_EQ(refused.exitCode, 2) << refused.out;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find(c.said), std::string::npos) << refused.err;
+        EXPECT_NE(Check(member, "--trust-units").exitCode, 2);
+    }
+}
+
 // A missing bending strength under a moment: the stopped run shows its lines as not checkable.
 TEST_F(TimberHostileInput, AMissingStrengthShowsNoQuotient)
 {

@@ -1,6 +1,7 @@
 // A unit slipped in a member file cannot give a plausible pass: a strength or modulus more than
-// 100 times outside its material's span is refused (exit 2, naming field, value and unit) unless
-// the user trusts it; values merely unusual and forces all below 1000 N are warned of.
+// 100 times outside its material's span, and a section value no cross-section can have with the
+// rest of its section, are refused (exit 2, naming field, value and unit) unless the user trusts
+// them; values merely unusual and forces all below 1000 N are warned of.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,15 +18,40 @@ using nlohmann::json;
 const std::string kExamples = test_paths::FromBin(EXAMPLES_DIR) + "../";
 const std::string kSteel = kExamples + "steeljp/beam_column_h300.json";
 const std::string kNen = kExamples + "steelnl/ipe300_beam_column_s235.json";
+const std::string kGlulam = kExamples + "woodeu/glulam_beam_column_gl24h.json";
+const std::string kStud = kExamples + "woodpol/c24_stud_38x63.json";
+
+// A member file with one value changed, and the start of codecheck's refusal after its name.
+struct SlipCase {
+    const char* name;
+    std::string file;
+    void (*change)(json&);
+    const char* said;
+};
 
 class CodecheckUnits : public CodecheckCli {
 protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        RegisterFromBin({"steeljp.dll"});
+        RegisterFromBin({"steeljp.dll", "woodeu.dll", "woodpol.dll"});
     }
     std::string Changed(const std::string& file, void (*change)(json&)) const { return ChangedMember<json>(file, change); }
+
+    // The changed member (written as file) refused: exit 2, nothing printed, the refusal on
+    // stderr; with --trust-units checked as written. The trusted run.
+    CliRun RefusedUnlessTrusted(const SlipCase& c, const std::string& file)
+    {
+        const CliRun refused = Codecheck("check '" + file + "'");
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err.rfind("codecheck: " + file + c.said, 0), 0u) << refused.err;
+        EXPECT_NE(refused.err.find("--trust-units checks it as written"), std::string::npos) << refused.err;
+        const CliRun trusted = Codecheck("check --trust-units '" + file + "'");
+        EXPECT_NE(trusted.exitCode, 2) << trusted.err;
+        EXPECT_NE(trusted.out.find("\nverdict: "), std::string::npos) << trusted.out;
+        return trusted;
+    }
 };
 
 // Steel fy lies within 1e8 to 1.5e9 N/m² (1e5 to 1.5e6 kPa), E of steel or timber within 5e9 to
@@ -34,12 +60,7 @@ protected:
 // plausible 1e10, below 1.5e9 * 100 = 1.5e11).
 TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
 {
-    const struct {
-        const char* name;
-        std::string file;
-        void (*change)(json&);
-        const char* said;
-    } cases[] = {
+    const SlipCase cases[] = {
         {"fy in N/mm²", kSteel, [](json& m) { m["material"]["reals"]["fy"] = 235.0; },
          ": material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²): the file "
          "takes N/m² (Pa): 235 N/mm² is written 2.35e8"},
@@ -49,18 +70,11 @@ TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
          ": material.fy = 2.35e+08 kPa is more than 100 times outside steel (100000 to 1.5e+06 kPa): a steelnl file "
          "takes kPa"},
     };
-    for (const auto& c : cases) {
+    for (const SlipCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = Changed(c.file, c.change);
-        const CliRun refused = Codecheck("check '" + file + "'");
-        EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_EQ(refused.out, "");
-        EXPECT_EQ(refused.err.rfind("codecheck: " + file + c.said, 0), 0u) << refused.err;
-        EXPECT_NE(refused.err.find("--trust-units checks it as written"), std::string::npos) << refused.err;
-        const CliRun trusted = Codecheck("check --trust-units '" + file + "'");
-        EXPECT_NE(trusted.exitCode, 2) << trusted.err;
+        const CliRun trusted = RefusedUnlessTrusted(c, file);
         EXPECT_NE(trusted.err.find("codecheck: warning: " + file), std::string::npos) << trusted.err;
-        EXPECT_NE(trusted.out.find("\nverdict: "), std::string::npos);
     }
 
     const std::string unusual = Changed(kSteel, [](json& m) { m["material"]["reals"]["fy"] = 2e10; });
@@ -69,6 +83,39 @@ TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
     EXPECT_EQ(warned.err.rfind("codecheck: warning: " + unusual + ": material.reals.fy = 2e+10 N/m² is far above", 0),
               0u)
         << warned.err;
+}
+
+// One section value written in a smaller unit, as users write it. Bounds: the H-300x150's
+// A (ez1 + ez2)² = 0.004678 * 0.3² = 0.00042102 m⁴; the glulam 140 x 360's 0.0504 * 0.36² =
+// 0.00653184 m⁴; the IPE 300's area at most 0.15 * 0.3 = 0.045 m², the 38 x 63 stud's
+// 0.038 * 0.063 = 0.002394 m² (2^31 - 1 m² is beyond it in cm² and mm² too: the file's m² named).
+TEST_F(CodecheckUnits, ASectionValueNoCrossSectionCanHaveIsRefused)
+{
+    const SlipCase cases[] = {
+        {"steeljp Iy in mm⁴", kSteel, [](json& m) { m["section"]["properties"]["Iy"] = 7.21e7; },
+         ": section.properties.Iy = 7.21e+07 m⁴ cannot belong with section.properties.A = 0.004678 m², "
+         "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m: no cross-section has a second moment "
+         "about y above A·(ez1 + ez2)² = 0.00042102 m⁴; written in mm⁴? 7.21e+07 mm⁴ is 7.21e-05 m⁴; --trust-units "
+         "checks it as written\n"},
+        {"woodeu Iy in mm⁴", kGlulam, [](json& m) { m["section"]["properties"]["Iy"] = 5.4432e8; },
+         ": section.properties.Iy = 5.4432e+08 m⁴ cannot belong with section.properties.A = 0.0504 m², "
+         "section.properties.ez1 = 0.18 m and section.properties.ez2 = 0.18 m: no cross-section has a second moment "
+         "about y above A·(ez1 + ez2)² = 0.00653184 m⁴; written in mm⁴? 5.4432e+08 mm⁴ is 0.00054432 m⁴; "
+         "--trust-units checks it as written\n"},
+        {"steelnl area of 1e13 m²", kNen, [](json& m) { m["profile"]["area"] = 1e13; },
+         ": profile.area = 1e+13 m² cannot belong with profile.fibreZ1 = 0.075 m, profile.fibreZ2 = 0.075 m, "
+         "profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no cross-section has an area above (fibreZ1 + "
+         "fibreZ2)·(fibreY1 + fibreY2) = 0.045 m²; the file takes m²; --trust-units checks it as written\n"},
+        {"woodpol area of 2147483647", kStud, [](json& m) { m["section"]["properties"]["A"] = 2147483647; },
+         ": section.properties.A = 2.14748e+09 m² cannot belong with section.properties.ey1 = 0.019 m, "
+         "section.properties.ey2 = 0.019 m, section.properties.ez1 = 0.0315 m and section.properties.ez2 = 0.0315 m: "
+         "no cross-section has an area above (ey1 + ey2)·(ez1 + ez2) = 0.002394 m²; the file takes m²; --trust-units "
+         "checks it as written\n"},
+    };
+    for (const SlipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefusedUnlessTrusted(c, Changed(c.file, c.change));
+    }
 }
 
 // The beam-column's forces in kN written as N: N = 200, Vz = 10, My = 40 (its largest).

@@ -4,7 +4,7 @@
 // written, then once for each one-value mutation (its table's and those of every number), in this
 // process. A test per member; each wrong mutation is one failure "hostile: MODULE MEMBER FIELD =
 // VALUE: what was wrong". --sample makes at most COUNT mutations of a member, chosen by SEED, and
-// every known failure of the table; --wide adds more values (scripts/hostile-sweep).
+// every known failure and unit slip of the table; --wide adds more values (scripts/hostile-sweep).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -60,7 +60,8 @@ public:
         const hostile::MutationJudge judge(unmutated);
         const auto mutations = hostile::Sampled(hostile::MutationsOf(member, table_, setting_.sweep), member_,
                                                 setting_.sample, [this](const hostile::Mutation& mutation) {
-                                                    return table_.knownFailures.contains(Named(mutation));
+                                                    return mutation.pass == hostile::PassRule::Refused ||
+                                                           table_.knownFailures.contains(Named(mutation));
                                                 });
         std::set<std::string> made;
         std::size_t wrong = 0;

@@ -25,7 +25,7 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
-constexpr const char* kTableKeys[] = {"codes", "positive", "nonNegative", "demands", "allowed", "knownFailures"};
+constexpr const char* kTableKeys[] = {"codes", "positive", "nonNegative", "demands", "allowed", "unitSlips", "knownFailures"};
 
 void CheckKeys(const Json& document)
 {
@@ -68,6 +68,22 @@ AllowedChange AllowedOf(const Json& entry)
     return allowed;
 }
 
+// {"fields": [patterns], "factors": [numbers above 1], "reason": "..."}.
+UnitSlip UnitSlipOf(const Json& entry)
+{
+    UnitSlip slip{{}, {}, ReasonOf(entry)};
+    for (const Json& pattern : entry.at("fields")) {
+        slip.patterns.push_back(pattern.get<std::string>());
+        PatternNames(slip.patterns.back(), "");  // throws on a pattern that cannot be read
+    }
+    for (const Json& factor : entry.at("factors")) {
+        if (!factor.is_number() || factor.get<double>() <= 1.0) throw std::runtime_error("a unit slip's factor is not a number above 1");
+        slip.factors.push_back(factor.get<double>());
+    }
+    if (slip.patterns.empty() || slip.factors.empty()) throw std::runtime_error("a unit slip without fields or factors");
+    return slip;
+}
+
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
 void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
 {
@@ -93,6 +109,8 @@ HostileTable TableOf(const Json& document)
     });
     if (document.contains("allowed"))
         for (const Json& entry : document.at("allowed")) table.allowed.push_back(AllowedOf(entry));
+    if (document.contains("unitSlips"))
+        for (const Json& entry : document.at("unitSlips")) table.unitSlips.push_back(UnitSlipOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;

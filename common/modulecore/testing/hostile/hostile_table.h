@@ -1,6 +1,7 @@
 // A module's table for the hostile-input run: which fields of its example members are quantities
 // that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
-// to lower a ratio, with the engineering that allows them; the known failures not yet fixed.
+// to lower a ratio, with the engineering that allows them; the unit slips codecheck must refuse;
+// the known failures not yet fixed.
 // The format is described in docs/adding-a-module.md.
 #pragma once
 
@@ -35,11 +36,20 @@ struct AllowedChange {
     std::string reason;
 };
 
+// Fields whose value times any of factors (written in a smaller unit: mm⁴ for m⁴ is 1e12) can
+// belong to no member with the rest of it as written: codecheck must refuse it, naming the field.
+struct UnitSlip {
+    std::vector<std::string> patterns;
+    std::vector<double> factors;
+    std::string reason;
+};
+
 struct HostileTable {
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
     std::vector<FieldRule> rules;
     std::vector<AllowedChange> allowed;
+    std::vector<UnitSlip> unitSlips;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.

@@ -158,6 +158,13 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
                 if (!Unchanged(current, value, rule.kind)) list.Add(field, value, PassRule::SameRatio);
         }
     }
+    for (const UnitSlip& slip : table.unitSlips)
+        for (const std::string& pattern : slip.patterns)
+            for (const FieldPath& field : MatchFields(member, pattern, false)) {
+                const double value = member.at(field.pointer).get<double>();
+                for (double factor : slip.factors)
+                    if (value > 0.0) list.Add(field, value * factor, PassRule::Refused);
+            }
     for (const FieldPath& field : EveryNumber(member)) {
         const FieldRule* rule = RuleOf(table, field.name);
         for (double number : AnyNumberValues(member.at(field.pointer).get<double>())) {

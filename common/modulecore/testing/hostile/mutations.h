@@ -1,6 +1,7 @@
 // The one-value changes of a member that the hostile-input run checks it with, one at a time:
 // each field its table names set to a value it must not take or to a demand far beyond any
-// capacity, and every number of the member set to 0, its negative, 1e-13, 1e308 and 1e39.
+// capacity, or written in another unit, and every number of the member set to 0, its negative,
+// 1e-13, 1e308 and 1e39.
 #pragma once
 
 #include <string>
@@ -23,7 +24,8 @@ struct Mutation {
     std::string Name() const { return field.name + " = " + value.dump(); }
 };
 
-// Every mutation of member: the table's, then those of every other number. A field takes the
+// Every mutation of member: the table's (its unit slips must be refused), then those of every
+// other number. A field takes the
 // first rule that names it; a value the member already has, or one made already, is left out.
 // A value the field's rule calls nonsense passes only at the ratios as written; any other may not
 // lower a ratio unless the table allows it.

@@ -270,6 +270,10 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::s
         if (!NamesField(run.err, field)) faults.push_back("an error that does not name the field: " + run.err);
         return faults;
     }
+    if (rule == PassRule::Refused) {
+        faults.push_back("a value in another unit is not refused (exit " + std::to_string(run.exitCode) + ")");
+        return faults;
+    }
     if (run.exitCode != kExitPassed && run.exitCode != kExitNotPassed) {
         faults.push_back("exit code " + std::to_string(run.exitCode) + ": " + run.err);
         return faults;

@@ -72,6 +72,19 @@ TEST_F(HostileTableFile, AnAllowedChangeNamesItsFieldsAndValues)
     EXPECT_FALSE(hostile::AllowsLowerRatio(table, "section.properties.A", force, 0.0));
 }
 
+TEST_F(HostileTableFile, AUnitSlipNamesItsFieldsAndFactors)
+{
+    const hostile::HostileTable table = Read(R"({
+      "unitSlips": [{"fields": ["section.properties.Iy", "section.variableProperties.*.Iy"], "factors": [1e8, 1e12],
+                     "reason": "cm⁴, mm⁴"}]
+    })");
+    ASSERT_EQ(table.unitSlips.size(), 1u);
+    EXPECT_EQ(table.unitSlips[0].patterns,
+              (std::vector<std::string>{"section.properties.Iy", "section.variableProperties.*.Iy"}));
+    EXPECT_EQ(table.unitSlips[0].factors, (std::vector<double>{1e8, 1e12}));
+    EXPECT_EQ(table.unitSlips[0].reason, "cm⁴, mm⁴");
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
@@ -88,6 +101,10 @@ TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
              R"({"allowed": [{"fields": "points[*].forces.N", "values": [], "reason": "r"}]})",
              R"({"allowed": [{"fields": "points[*].forces.N", "values": ["x"], "reason": "r"}]})",
              R"({"allowed": [{"fields": "points[x].forces.N", "values": [0], "reason": "r"}]})",
+             R"({"unitSlips": [{"fields": ["section.properties.A"], "factors": [1e4]}]})",
+             R"({"unitSlips": [{"fields": ["section.properties.A"], "factors": [0.001], "reason": "r"}]})",
+             R"({"unitSlips": [{"fields": [], "factors": [1e4], "reason": "r"}]})",
+             R"({"unitSlips": [{"fields": ["points[x].A"], "factors": [1e4], "reason": "r"}]})",
          }) {
         SCOPED_TRACE(text);
         try {

@@ -81,6 +81,21 @@ TEST(Mutations, TheTableAllowsNamedChangesToLowerARatio)
     EXPECT_EQ(allowed, (ValuesByField{{"points[0].forces.N", {0.0, 2.0e5}}}));
 }
 
+// Each field a slip names, times each factor; a field the member does not give or holds at 0 takes
+// none. The slips come beside the field's other rules.
+TEST(Mutations, AUnitSlipMultipliesTheFieldAndMustBeRefused)
+{
+    hostile::HostileTable table = kKindsTable;
+    table.unitSlips.push_back({{"section.properties.A", "section.properties.r", "section.properties.Iy"}, {1e4, 1e6}, "cm², mm²"});
+    const auto refused = ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::Refused);
+    ASSERT_EQ(refused.size(), 1u);
+    const std::vector<Json>& area = refused.at("section.properties.A");
+    ASSERT_EQ(area.size(), 2u);
+    EXPECT_DOUBLE_EQ(area[0].get<double>(), 504.0);  // 0.0504 m² * 1e4
+    EXPECT_DOUBLE_EQ(area[1].get<double>(), 50400.0);
+    EXPECT_EQ(ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::SameRatio).at("section.properties.A").size(), 5u);
+}
+
 TEST(Mutations, AFieldTakesTheFirstRuleThatNamesIt)
 {
     const hostile::HostileTable table = TableOf({{"section.properties.r", FieldKind::NonNegative, {}},

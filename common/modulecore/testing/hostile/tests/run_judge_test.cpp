@@ -61,6 +61,17 @@ TEST(RunJudge, OnlyAnErrorNamingTheFieldANotCheckablePointWithItsReasonOrAFailur
     }
 }
 
+// A value in another unit must end in an error naming the field: a check of it at any verdict,
+// not checkable included, is a fault.
+TEST(RunJudge, AUnitSlipIsSoundOnlyRefusedNamingTheField)
+{
+    for (const JudgedCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const bool refused = c.run.exitCode == 2 && c.sound;
+        EXPECT_EQ(hostile::MutationFaults(c.run, kUnmutated, kField, hostile::PassRule::Refused).empty(), refused);
+    }
+}
+
 TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
 {
     const CheckRun failedAsWritten{1, Printout({Point(0, 1.32)}), ""};
