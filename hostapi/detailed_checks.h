@@ -30,7 +30,9 @@ struct IDetailedChecks : IUnknown {
     using base_interface = IUnknown;
 
     // Writes every field the input takes into fields, in order: its name (a string), then its
-    // kind, low and high (three longs; low and high 0 unless a code).
+    // kind, low and high (three longs; low and high 0 unless a code), then the code field that
+    // chooses the kind of check reading it (a string, empty when every kind reads it) and the code
+    // at which that kind is chosen (a long).
     virtual HRESULT GetInputFields(HostDataStream* fields) = 0;
     // Every check off, every number 0 and every list empty; the member length that of the
     // definition bound to the results (slot 20).

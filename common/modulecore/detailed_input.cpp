@@ -39,11 +39,14 @@ std::optional<std::vector<double>> ReadDetailValues(HostDataStream* stream)
     return values;
 }
 
-bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG low, LONG high)
+bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG low, LONG high, const char* readWith,
+                      LONG readWhen)
 {
     const platform::BStr text(name);
-    return text.Get() && SUCCEEDED(stream->WriteString(text.Get())) && SUCCEEDED(stream->WriteLong(kind)) &&
-           SUCCEEDED(stream->WriteLong(low)) && SUCCEEDED(stream->WriteLong(high));
+    const platform::BStr with(readWith);
+    return text.Get() && with.Get() && SUCCEEDED(stream->WriteString(text.Get())) && SUCCEEDED(stream->WriteLong(kind)) &&
+           SUCCEEDED(stream->WriteLong(low)) && SUCCEEDED(stream->WriteLong(high)) &&
+           SUCCEEDED(stream->WriteString(with.Get())) && SUCCEEDED(stream->WriteLong(readWhen));
 }
 
 HRESULT GiveDetailRefusal(LONG code, const std::string& fields, const std::string& text, LONG* refusal, BSTR* fieldsOut,

@@ -21,7 +21,8 @@ namespace modulecore {
 // More values than any member's list of openings: a longer list is refused, not read.
 inline constexpr LONG kMostDetailValues = 1000;
 
-// A field of Input: its name ("part" or "part.field"), what its values are, and how they go in.
+// A field of Input: its name ("part" or "part.field"), what its values are, and how they go in;
+// for a field that only one kind of its check reads, the code field that chooses it and its code.
 template <class Input>
 struct DetailInputField {
     const char* name;
@@ -29,6 +30,8 @@ struct DetailInputField {
     LONG low;   // a code's range; 0 otherwise
     LONG high;
     void (*put)(Input& input, std::span<const double> values);
+    const char* readWith = "";  // read only while this code field holds readWhen
+    LONG readWhen = 0;
 };
 
 template <class Member>
@@ -58,8 +61,10 @@ bool DetailValuesFit(LONG kind, LONG low, LONG high, std::span<const double> val
 // kMostDetailValues.
 std::optional<std::vector<double>> ReadDetailValues(HostDataStream* stream);
 
-// Appends one field's description: its name, then kind, low and high.
-bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG low, LONG high);
+// Appends one field's description: its name, then kind, low and high, then the code field it is
+// read with ("" when always) and the code it is read at.
+bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG low, LONG high, const char* readWith,
+                      LONG readWhen);
 
 // The answer of a validation or run: the code, and where out pointers are given the fields and
 // the text; E_POINTER for a null code.
@@ -71,7 +76,8 @@ HRESULT DescribeDetailFields(std::span<const DetailInputField<Input>> table, Hos
 {
     if (!stream) return E_POINTER;
     for (const DetailInputField<Input>& field : table)
-        if (!WriteDetailField(stream, field.name, field.kind, field.low, field.high)) return E_FAIL;
+        if (!WriteDetailField(stream, field.name, field.kind, field.low, field.high, field.readWith, field.readWhen))
+            return E_FAIL;
     return S_OK;
 }
 

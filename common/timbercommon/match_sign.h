@@ -7,6 +7,9 @@ namespace timbercommon {
 
 inline constexpr double kZeroTolerance = 1e-12;
 
+// A length of the input (m) above the zero tolerance: 1e-13 m is none.
+constexpr bool IsInputLength(double value) { return value > kZeroTolerance; }
+
 // Pattern characters: 0 zero, '-' negative, '+' positive, 'x' either sign but not zero.
 inline constexpr char kPatternZero = 0;
 inline constexpr char kPatternNegative = '-';

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 
+#include "common/timbercommon/match_sign.h"
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_notch_support.h"
@@ -14,6 +15,8 @@
 
 namespace timberfw {
 namespace {
+
+using timbercommon::IsInputLength;
 
 double DepthAt(EC5_HostData* host, double relative)
 {
@@ -42,23 +45,23 @@ const char* FirstFailure(std::span<const Condition<Part>> conditions, const Part
 }
 
 constexpr Condition<EC5_TransCompInput> kTransCompConditions[] = {
-    {"compression.l", [](const EC5_TransCompInput& c, const Against&) { return c.L > 0.0; }},
+    {"compression.l", [](const EC5_TransCompInput& c, const Against&) { return IsInputLength(c.L); }},
     {"compression.l, memberLength", [](const EC5_TransCompInput& c, const Against& v) { return c.L < v.length; }},
-    {"compression.l1", [](const EC5_TransCompInput& c, const Against&) { return c.L1 > 0.0; }},
+    {"compression.l1", [](const EC5_TransCompInput& c, const Against&) { return IsInputLength(c.L1); }},
     {"compression.l1, compression.l, memberLength",
      [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L > c.L1; }},
-    {"compression.a", [](const EC5_TransCompInput& c, const Against&) { return c.A > 0.0; }},
+    {"compression.a", [](const EC5_TransCompInput& c, const Against&) { return IsInputLength(c.A); }},
     {"compression.a, compression.l, compression.l1, memberLength",
      [](const EC5_TransCompInput& c, const Against& v) { return v.length - c.L - c.L1 > c.A; }},
 };
 
 constexpr Condition<EC5_NotchInput> kNotchConditions[] = {
-    {"notch.he", [](const EC5_NotchInput& n, const Against&) { return n.He > 0.0; }},
+    {"notch.he", [](const EC5_NotchInput& n, const Against&) { return IsInputLength(n.He); }},
     {"notch.he, sectionDepth", [](const EC5_NotchInput& n, const Against& v) { return n.He < v.notchDepth; }},
-    {"notch.x", [](const EC5_NotchInput& n, const Against&) { return n.X > 0.0; }},
+    {"notch.x", [](const EC5_NotchInput& n, const Against&) { return IsInputLength(n.X); }},
     {"notch.x, memberLength", [](const EC5_NotchInput& n, const Against& v) { return n.X < v.length; }},
     {"notch.slopeLength",
-     [](const EC5_NotchInput& n, const Against&) { return n.Case != kNotchInclined || n.SlopeLength > 0.0; }},
+     [](const EC5_NotchInput& n, const Against&) { return n.Case != kNotchInclined || IsInputLength(n.SlopeLength); }},
     {"notch.slopeLength, memberLength", [](const EC5_NotchInput& n, const Against& v) { return n.SlopeLength < v.length; }},
 };
 
@@ -70,7 +73,7 @@ const char* OpeningsFailure(const timbercommon::DTR_Openings& in, EC5_HostData* 
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
         const double d = in.Sizes[i];
         const double x = in.PositionMode == 0 ? in.Positions[i] * length : in.Positions[i];
-        if (!(d > 0.0)) return "openings.sizes";
+        if (!IsInputLength(d)) return "openings.sizes";
         if (!(x - d / 2.0 > 0.0) || !(x + d / 2.0 < length)) return "openings.positions, openings.sizes, memberLength";
         if (!(DepthAt(host, x / length) > d)) return "openings.sizes, sectionDepth";
     }

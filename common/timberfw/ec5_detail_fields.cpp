@@ -24,7 +24,8 @@ constexpr EC5_DetailField kFields[] = {
     {"notch", kDetailedSwitch, 0, 0, PutDetailValue<&In::Notch, &Notch::Enabled>},
     {"notch.case", kDetailedCode, kNotchRightAngled, kNotchInclined, PutDetailValue<&In::Notch, &Notch::Case>},
     {"notch.x", kDetailedNumber, 0, 0, PutDetailValue<&In::Notch, &Notch::X>},
-    {"notch.slopeLength", kDetailedNumber, 0, 0, PutDetailValue<&In::Notch, &Notch::SlopeLength>},
+    {"notch.slopeLength", kDetailedNumber, 0, 0, PutDetailValue<&In::Notch, &Notch::SlopeLength>, "notch.case",
+     kNotchInclined},
     {"notch.he", kDetailedNumber, 0, 0, PutDetailValue<&In::Notch, &Notch::He>},
 };
 

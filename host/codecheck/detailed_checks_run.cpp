@@ -8,6 +8,7 @@
 #include "host/codecheck/check_output.h"
 #include "host/codecheck/com_member.h"
 #include "host/codecheck/detailed_report_reading.h"
+#include "host/codecheck/detailed_shear_source.h"
 #include "host/codecheck/governing_check.h"
 #include "host/codecheck/report_filling.h"
 #include "host/codecheck/require.h"
@@ -34,6 +35,8 @@ struct FieldInfo {
     LONG kind = kDetailedNumber;
     LONG low = 0;
     LONG high = 0;
+    std::string readWith;  // the code field choosing the kind of check that reads it; empty: every kind
+    LONG readWhen = 0;
 };
 
 std::vector<FieldInfo> FieldsOf(IDetailedChecks* checks, const std::string& file, const std::string& code)
@@ -44,13 +47,16 @@ std::vector<FieldInfo> FieldsOf(IDetailedChecks* checks, const std::string& file
     LONG count = 0;
     stream->GetCount(STREAM_CHANNEL_STRINGS, &count);
     std::vector<FieldInfo> fields;
-    for (LONG i = 0; i < count; ++i) {
-        BStr name;
+    // Two texts a field: its name and the code field it is read with.
+    for (LONG i = 0; i + 1 < count; i += 2) {
+        BStr name, with;
         FieldInfo info;
         if (FAILED(stream->ReadString(name.Out())) || FAILED(stream->ReadLong(&info.kind)) ||
-            FAILED(stream->ReadLong(&info.low)) || FAILED(stream->ReadLong(&info.high)))
+            FAILED(stream->ReadLong(&info.low)) || FAILED(stream->ReadLong(&info.high)) ||
+            FAILED(stream->ReadString(with.Out())) || FAILED(stream->ReadLong(&info.readWhen)))
             throw std::runtime_error(file + ": " + kField + ": " + code + " described its detailed checks' input unreadably");
         info.name = name.ToUtf8();
+        info.readWith = with.ToUtf8();
         fields.push_back(std::move(info));
     }
     if (fields.empty()) throw none();
@@ -122,6 +128,42 @@ std::string FileFieldsOfRefusal(const std::string& names, const host::MemberMode
     return fields.empty() ? std::string(kField) : fields;
 }
 
+// A value the file writes that no field of its kind takes, whatever the module makes of it: a list
+// where one number is read, a code written with a fraction or exponent (1.0 for 1).
+void RefuseUnmeantValue(const FieldInfo& field, const host::DetailedFieldValues& value, const std::string& at)
+{
+    const bool one = field.kind == kDetailedNumber || field.kind == kDetailedCode;
+    if (one && value.list) throw std::runtime_error(at + "the value " + value.written + " is a list: " + TakesText(field));
+    if (field.kind == kDetailedCode && !value.whole)
+        throw std::runtime_error(at + "the value " + value.written + " is not written as a whole number: " +
+                                 TakesText(field) + ", written without a fraction or exponent");
+}
+
+// The code a part's field holds as the file writes it; 0, as on a new page, when left out.
+double WrittenCode(const host::DetailedPartValues& part, const std::string& name)
+{
+    for (const host::DetailedFieldValues& value : part.fields)
+        if (part.name + "." + value.name == name && value.values.size() == 1) return value.values.front();
+    return 0.0;
+}
+
+// A value the chosen kind of its check does not read would be silently dropped: refused. A 0, what
+// a new page holds, changes nothing.
+void RefuseUnreadFields(const std::vector<FieldInfo>& fields, const host::DetailedPartValues& part, const std::string& file)
+{
+    for (const host::DetailedFieldValues& value : part.fields) {
+        const FieldInfo* field = Find(fields, part.name + "." + value.name);
+        if (!field || field->readWith.empty()) continue;
+        if (std::all_of(value.values.begin(), value.values.end(), [](double v) { return v == 0.0; })) continue;
+        const double chosen = WrittenCode(part, field->readWith);
+        if (chosen == static_cast<double>(field->readWhen)) continue;
+        throw std::runtime_error(file + ": " + kField + "." + field->name + ": not read with " + field->readWith + " " +
+                                 NumberText(chosen) + ": the check reads it only with " + field->readWith + " " +
+                                 std::to_string(field->readWhen) + "; leave it out, or set " + field->readWith + " " +
+                                 std::to_string(field->readWhen));
+    }
+}
+
 HRESULT Put(IDetailedChecks* checks, const std::string& name, const std::vector<double>& values)
 {
     auto stream = host::MakeHostObject<host::DataStream>();
@@ -149,10 +191,12 @@ void HandOver(IDetailedChecks* checks, const ComMember& member)
             if (!field || field->kind == kDetailedSwitch)
                 throw std::runtime_error(file + ": " + kField + "." + name + ": the check takes no such field (its fields: " +
                                          NamesOf(fields, part.name) + ")");
+            RefuseUnmeantValue(*field, value, file + ": " + kField + "." + name + ": ");
             if (FAILED(Put(checks, name, value.values)))
                 throw std::runtime_error(file + ": " + kField + "." + name + ": the module refused the value " +
                                          ValuesText(value.values) + ": " + TakesText(*field));
         }
+        RefuseUnreadFields(fields, part, file);
     }
 }
 
@@ -281,6 +325,12 @@ std::vector<DetailedCheck> ReadChecks(const ReportReader& reader, const host::Me
                 reader.Value(reported.title) + " (" + reader.Value("OP_PosLiName") + " " + reader.Value("OP_PosLiVal") + ")";
             checks.push_back(reader.Read(reported, row, title));
         }
+    }
+    // A check the points give no shear force says what of the file is missing.
+    for (DetailedCheck& check : checks) {
+        if (check.outcome != Outcome::NotChecked) continue;
+        const std::string missing = MissingShearSource(model, check.part, check.row);
+        if (!missing.empty()) check.reason += "; from the file: " + missing;
     }
     return checks;
 }

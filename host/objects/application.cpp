@@ -61,9 +61,11 @@ HRESULT ForceCalculator::ComputeAt(LONG member, LONG first, LONG second, double 
         if (!value) return E_POINTER;
         const std::shared_ptr<const MemberModel> model = state_->Member(member);
         if (!model || !(x >= 0.0 && x <= 1.0)) return E_INVALIDARG;
+        const std::optional<double> shear = ShearForceAt(*model, x);
+        if (!shear) return E_FAIL;
         platform::ComPtr<ForceValue> made = MakeHostObject<ForceValue>();
         made->SetState(state_);
-        made->SetValue(ShearForceAt(*model, x));
+        made->SetValue(*shear);
         state_->CountMade(ForceValue::kObject);
         *value = made.Detach();
         return S_OK;

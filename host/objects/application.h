@@ -4,7 +4,8 @@
 // (ShearForceAt); it passes the two host items on without using them.
 //
 // Every object answers E_FAIL without a state; the calculator answers E_INVALIDARG for a member
-// the state does not hold or a position outside 0 to 1; null out pointers E_POINTER; reserved
+// the state does not hold or a position outside 0 to 1, and E_FAIL for a position before the
+// member's first point or beyond its last, where no shear force is known; null out pointers E_POINTER; reserved
 // slots E_NOTIMPL. Each object made is counted in the state, and its calls go to the state's log.
 #pragma once
 

@@ -1,17 +1,29 @@
 #include "host/objects/deflection_limits_json.h"
 
+#include "host/objects/number_text.h"
+
 namespace host {
 namespace {
 
 constexpr LONG kNoPrecamber = 1;
 constexpr LONG kLastCheckMode = 3;
 
+// A limit L / n of n below 1 is longer than the member, and no deflection of a beam reaches one of
+// n beyond 1e12 (a divisor of 0.5 passes any deflection): such an n is not meant.
+constexpr double kLeastDivisor = 1.0;
+constexpr double kLargestDivisor = 1e12;
+
 // n switches the check on with its limit L / n; false switches it off.
 std::optional<LimitSetting> Setting(const JsonField& field, std::string_view key)
 {
     if (!field.Has(key)) return std::nullopt;
     const JsonField value = field.Member(key);
-    if (!value.Value().is_boolean()) return LimitSetting{true, value.Number()};
+    if (!value.Value().is_boolean()) {
+        const double divisor = value.Number();
+        if (!(divisor >= kLeastDivisor && divisor <= kLargestDivisor))
+            value.Fail("the divisor n of the limit L/n is " + NumberText(divisor) + ": it takes 1 to 1e+12");
+        return LimitSetting{true, divisor};
+    }
     if (value.Boolean()) value.Fail("true gives no limit: a divisor n switches the check on, false switches it off");
     return LimitSetting{false, 0.0};
 }

@@ -7,13 +7,18 @@ namespace {
 
 DetailedFieldValues ReadDetailedField(const JsonField& field, const std::string& name)
 {
-    DetailedFieldValues values{name, {}};
+    DetailedFieldValues values{name, {}, field.Value().dump(), field.Value().is_array(), true};
     if (field.Value().is_number()) {
         values.values.push_back(field.Number());
+        values.whole = field.Value().is_number_integer();
         return values;
     }
     if (!field.Value().is_array()) field.Fail("expected a number or a list of numbers");
-    for (std::size_t i = 0; i < field.Size(); ++i) values.values.push_back(field.Element(i).Number());
+    for (std::size_t i = 0; i < field.Size(); ++i) {
+        const JsonField element = field.Element(i);
+        values.values.push_back(element.Number());
+        values.whole = values.whole && element.Value().is_number_integer();
+    }
     return values;
 }
 

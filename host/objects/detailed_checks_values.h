@@ -11,6 +11,9 @@ namespace host {
 struct DetailedFieldValues {
     std::string name;
     std::vector<double> values;  // one number, or the numbers of a list
+    std::string written;         // the value as the file writes it: "1.0", "[9000]"
+    bool list = false;           // written as a list, of any length
+    bool whole = true;           // every number written without a fraction or exponent
     bool operator==(const DetailedFieldValues&) const = default;
 };
 

@@ -1,7 +1,11 @@
 #include "host/objects/load_cases_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+
+#include "host/objects/number_text.h"
 
 namespace host {
 
@@ -11,13 +15,29 @@ constexpr LONG kFirstCaseNumber = 1;
 constexpr LONG kHostNatureFirst = 0;
 constexpr LONG kHostNatureLast = 6;
 
+// No deflection of a member reaches 1e12 m: one beyond it is not meant (1e300 m).
+constexpr double kLargestDeflection = 1e12;
+
+double Deflection(const JsonField& field)
+{
+    const double value = field.Number();
+    if (std::fabs(value) > kLargestDeflection)
+        field.Fail("a deflection of " + NumberText(value) + " m: it takes -1e+12 to 1e+12 m");
+    return value;
+}
+
+double DeflectionOr(const JsonField& field, std::string_view key)
+{
+    return field.Has(key) ? Deflection(field.Member(key)) : 0.0;
+}
+
 std::vector<double> ReadAlong(const JsonField& field)
 {
     field.ExpectArray();
     if (field.Size() == 0) field.Fail("expected at least one value");
     std::vector<double> values;
     values.reserve(field.Size());
-    for (std::size_t i = 0; i < field.Size(); ++i) values.push_back(field.Element(i).Number());
+    for (std::size_t i = 0; i < field.Size(); ++i) values.push_back(Deflection(field.Element(i)));
     return values;
 }
 
@@ -27,10 +47,10 @@ DeflectionValues ReadDeflections(const JsonField& field)
     DeflectionValues values;
     if (field.Has("y")) values.alongY = ReadAlong(field.Member("y"));
     if (field.Has("z")) values.alongZ = ReadAlong(field.Member("z"));
-    values.wholeY = field.NumberOr("wholeY", 0.0);
-    values.wholeZ = field.NumberOr("wholeZ", 0.0);
-    values.displacementX = field.NumberOr("displacementX", 0.0);
-    values.displacementY = field.NumberOr("displacementY", 0.0);
+    values.wholeY = DeflectionOr(field, "wholeY");
+    values.wholeZ = DeflectionOr(field, "wholeZ");
+    values.displacementX = DeflectionOr(field, "displacementX");
+    values.displacementY = DeflectionOr(field, "displacementY");
     return values;
 }
 
@@ -95,6 +115,16 @@ CombinationValues ReadCombination(const JsonField& field, const std::vector<Load
     return combination;
 }
 
+// A combination factor psi is a share of the variable action: 0 to 1 (-0.3 is a slip of the sign).
+double Psi(const JsonField& entry, std::string_view key)
+{
+    if (!entry.Has(key)) return 0.0;
+    const JsonField field = entry.Member(key);
+    const double psi = field.Number();
+    if (!(psi >= 0.0 && psi <= 1.0)) field.Fail("the combination factor " + NumberText(psi) + ": it takes 0 to 1");
+    return psi;
+}
+
 // psi0 and psi2 by host nature, each nature once; a factor the file leaves out is 0.
 std::map<LONG, CombinationFactorValues> ReadCombinationFactors(const JsonField& field)
 {
@@ -107,7 +137,7 @@ std::map<LONG, CombinationFactorValues> ReadCombinationFactors(const JsonField& 
         const LONG code = nature.Integer();
         if (code < kHostNatureFirst || code > kHostNatureLast)
             nature.Fail(std::to_string(code) + " is no host nature: expected a whole number from 0 to 6");
-        const CombinationFactorValues values{entry.NumberOr("psi0", 0.0), entry.NumberOr("psi2", 0.0)};
+        const CombinationFactorValues values{Psi(entry, "psi0"), Psi(entry, "psi2")};
         if (!factors.emplace(code, values).second) nature.Fail("a second entry of nature " + std::to_string(code));
     }
     return factors;

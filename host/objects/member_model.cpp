@@ -48,14 +48,18 @@ LONG ItemNineOf(const MemberModel& model)
     return given != model.pointInfo.end() ? given->second : model.itemNumber;
 }
 
-double ShearForceAt(const MemberModel& model, double x)
+std::optional<double> ShearForceAt(const MemberModel& model, double x)
 {
+    // A place within the zero tolerance of a point is at the point.
+    constexpr double kSamePlace = 1e-12;
     std::vector<std::pair<double, double>> along;
     along.reserve(model.points.size());
     for (std::size_t i = 0; i < model.points.size(); ++i)
         along.emplace_back(PlaceOfPoint(model, i), model.points[i].forces.shearZ);
-    if (along.empty()) return 0.0;
     std::stable_sort(along.begin(), along.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Beyond the points no shear force is known: none is made up there.
+    if (along.empty() || x < along.front().first - kSamePlace || x > along.back().first + kSamePlace)
+        return std::nullopt;
     if (x <= along.front().first) return along.front().second;
     for (std::size_t i = 1; i < along.size(); ++i) {
         const auto& [x0, v0] = along[i - 1];

@@ -161,7 +161,8 @@ double PlaceOfPoint(const MemberModel& model, std::size_t index);
 LONG ItemNineOf(const MemberModel& model);
 
 // The shear force Vz at relative position x, interpolated linearly between the points at their
-// places (PlaceOfPoint); beyond the first or last point, that point's value.
-double ShearForceAt(const MemberModel& model, double x);
+// places (PlaceOfPoint); none before the first point or beyond the last (a member without points
+// gives none anywhere): the host knows no shear force there.
+std::optional<double> ShearForceAt(const MemberModel& model, double x);
 
 }  // namespace host

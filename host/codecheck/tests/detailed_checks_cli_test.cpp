@@ -94,7 +94,7 @@ TEST_F(DetailedChecksCli, RefusedInputNamesItsFieldsBeforeAnythingIsPrinted)
         {kEu, "/detailedChecks/notch/case", 2,
          "detailedChecks.notch.case: the module refused the value 2: it takes a whole number from 0 to 1"},
         {kEu, "/detailedChecks/notch/x", {0.1, 0.2},
-         "detailedChecks.notch.x: the module refused the value [0.1, 0.2]: it takes one number, at most 1e+12 in magnitude"},
+         "detailedChecks.notch.x: the value [0.1,0.2] is a list: it takes one number, at most 1e+12 in magnitude"},
         {kEu, "/detailedChecks/compression/F", 1e13,
          "detailedChecks.compression.F: the module refused the value 1e+13: it takes one number, at most 1e+12 in "
          "magnitude"},

@@ -326,9 +326,10 @@ TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
 }
 
 // The glulam roof beam passes 0.4590 on its instantaneous deflection against L/300 (see
-// timber_check_cli_test.cpp). A limit that cannot be formed (of the instantaneous check, or of a
-// final deflection or displacement asked beside it), a deflection beyond any number or a member
-// length of 0 leave the asked check not checkable; never "ratio 0.0000 ... passed".
+// timber_check_cli_test.cpp). A limit of the instantaneous check that cannot be formed, or a
+// member length of 0, leaves the asked check not checkable; never "ratio 0.0000 ... passed". (A
+// divisor of deflectionLimits below 1 and a deflection beyond 1e12 m are refused where the file
+// gives them: timber_member_door_cli_test.cpp.)
 TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
 {
     const Json base = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
@@ -340,10 +341,7 @@ TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
         {"limit n 0", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {0.0}}}},
         {"limit n -300", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {-300.0}}}},
         {"limit n 1e-13", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {1e-13}}}},
-        {"final limit n 0", "/definition/deflectionLimits", Json{{"finalY", 0.0}}},
-        {"displacement limit n -150", "/definition/deflectionLimits", Json{{"displacementX", -150.0}}},
         {"member length 0", "/definition/memberLength", 0.0},
-        {"an infinite deflection", "/loadCases/cases/1/deflections/y", Json{0.0, 1e308, 1e308, 1e308, 0.0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

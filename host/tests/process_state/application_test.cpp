@@ -36,11 +36,16 @@ TEST(ShearForceAtTest, InterpolatesBetweenThePointsInTheirOrderAlongTheMember)
         {0.5, 0.0},  // a third of the way from 12.5 kN at 0.25 to -25 kN at 1
         {0.625, -6.25e3}, {1.0, -25.0e3},
     };
-    for (const auto& c : cases) EXPECT_NEAR(host::ShearForceAt(*beam, c.x), c.expected, 1e-9) << c.x;
+    for (const auto& c : cases) EXPECT_NEAR(host::ShearForceAt(*beam, c.x).value_or(-1.0), c.expected, 1e-9) << c.x;
     beam->points = {{-1.0, {0.0, 0.0, 10.0}}, {-1.0, {0.0, 0.0, 30.0}}};  // places 0 and 1
-    EXPECT_DOUBLE_EQ(host::ShearForceAt(*beam, 0.75), 25.0);
+    EXPECT_DOUBLE_EQ(host::ShearForceAt(*beam, 0.75).value_or(-1.0), 25.0);
+    // Points from 0.25 to 0.5 know no shear force at either end, nor a member without points anywhere.
+    beam->points = {{0.25, {0.0, 0.0, 10.0}}, {0.5, {0.0, 0.0, 0.0}}};
+    EXPECT_FALSE(host::ShearForceAt(*beam, 0.0));
+    EXPECT_FALSE(host::ShearForceAt(*beam, 1.0));
+    EXPECT_DOUBLE_EQ(host::ShearForceAt(*beam, 0.25 - 1e-13).value_or(-1.0), 10.0);
     beam->points.clear();
-    EXPECT_EQ(host::ShearForceAt(*beam, 0.5), 0.0);
+    EXPECT_FALSE(host::ShearForceAt(*beam, 0.5));
 }
 
 // The application registered as the host registers it; a registered class is found without

@@ -19,9 +19,11 @@ using Openings = timbercommon::DTR_Openings;
 
 constexpr EC5_DetailField kFrFields[] = {
     {"compression.arrangement", kDetailedCode, 0, 1, PutDetailValue<&In::TransComp, &Comp::Arrangement>},
-    {"compression.twoSided", kDetailedCode, 0, 1, PutDetailValue<&In::TransComp, &Comp::TwoSided>},
-    {"compression.as", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::As>},
-    {"compression.ls", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::Ls>},
+    // Loaded areas on both faces are a case of the effective contact length alone.
+    {"compression.twoSided", kDetailedCode, 0, 1, PutDetailValue<&In::TransComp, &Comp::TwoSided>,
+     "compression.arrangement", 1},
+    {"compression.as", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::As>, "compression.twoSided", 1},
+    {"compression.ls", kDetailedNumber, 0, 0, PutDetailValue<&In::TransComp, &Comp::Ls>, "compression.twoSided", 1},
     {"openings.shape", kDetailedCode, 0, 1, PutDetailValue<&In::Openings, &Openings::Shape>},
     {"openings.heights", kDetailedList, 0, 0, PutDetailValue<&In::Openings, &Openings::Heights>},
     {"openings.endDistance", kDetailedNumber, 0, 0, PutDetailValue<&In::Openings, &Openings::EndDistance>},

@@ -20,6 +20,8 @@ using timberfw::EC5_HostData;
 constexpr double kFrMinOpeningGap = 0.3;  // m: clear gap between openings at least max(h, this)
 constexpr double kFrRoundLimit = 0.4;     // a round opening up to 0.4 h
 
+using timbercommon::IsInputLength;
+
 double FrDepthAt(EC5_HostData* host, double relative)
 {
     return host ? host->GetTaperedProperty(relative, timberfw::kPropDepth) : 0.0;
@@ -29,14 +31,14 @@ int TransCompInput(const timberfw::EC5_TransCompInput& in, double length, EC5_Ho
 {
     const bool spread = in.Arrangement == 1;
     const bool bothFaces = spread && in.TwoSided == 1;
-    if (!(in.L > 0.0)) return kFrTcLengthNotPositive;
+    if (!IsInputLength(in.L)) return kFrTcLengthNotPositive;
     if (!(in.L < length)) return kFrTcLengthNotInMember;
     if (spread && !(in.L1 >= 0.0)) return kFrTcNeighbourNegative;
     if (spread && !(length - in.L > in.L1)) return kFrTcNeighbourOffMember;
     if (!(in.A >= 0.0)) return kFrTcEdgeNegative;
     // Also without a spread: l1 is 0 there unless the user left a value in it.
     if (!(length - in.L - in.L1 > in.A)) return kFrTcEdgeOffMember;
-    if (bothFaces && !(in.Ls > 0.0)) return kFrTcOppositeLengthNotPositive;
+    if (bothFaces && !IsInputLength(in.Ls)) return kFrTcOppositeLengthNotPositive;
     if (bothFaces && !(in.Ls <= length)) return kFrTcOppositeLengthOffMember;
     const bool tallBothFaces = bothFaces && FrTallSection(FrMinEndDepth(host), FrWidth(host));
     if (tallBothFaces && !(in.As >= 0.0)) return kFrTcOppositeEdgeNegative;
@@ -63,7 +65,7 @@ int OpeningShape(const timbercommon::DTR_Openings& in, std::size_t i, double h, 
         return kFrOpEdgeDistance;
     if (!(e >= 0.0)) return kFrOpEndDistanceNegative;
     if (!(length > e)) return kFrOpEndDistanceOffMember;
-    if (rectangular && (!(s <= h) || !(t > 0.0) || !(t < h))) return kFrOpRectangleTooLarge;
+    if (rectangular && (!(s <= h) || !IsInputLength(t) || !(t < h))) return kFrOpRectangleTooLarge;
     if (round && (!(kFrRoundLimit * h >= s) || (hasHeight && !(kFrRoundLimit * h >= t)))) return kFrOpRoundAboveLimit;
     return kFrDetailValid;
 }
@@ -79,7 +81,7 @@ int OpeningsInput(const timbercommon::DTR_Openings& in, EC5_HostData* host)
     FrOpeningPlace previous;
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
         const double s = in.Sizes[i];
-        if (!(s > 0.0)) return kFrOpSizeNotPositive;
+        if (!IsInputLength(s)) return kFrOpSizeNotPositive;
         const double p = in.PositionMode == 0 ? in.Positions[i] * length : in.Positions[i];
         const double h = FrDepthAt(host, p / length);
         if (!(p - s / 2.0 >= h) || !((length - p) - s / 2.0 >= h)) return kFrOpNearEnd;
@@ -94,9 +96,9 @@ int OpeningsInput(const timbercommon::DTR_Openings& in, EC5_HostData* host)
 int NotchInput(const timberfw::EC5_NotchInput& in, double length, EC5_HostData* host)
 {
     const double supportDepth = host ? FrDepthAt(host, timberfw::GoverningNotchSupport(*host).End) : 0.0;
-    if (!(in.He > 0.0)) return kFrNotchDepthNotPositive;
+    if (!IsInputLength(in.He)) return kFrNotchDepthNotPositive;
     if (!(in.He < supportDepth)) return kFrNotchDepthNotBelowMember;
-    if (!(in.X >= 0.0) || (in.X == 0.0 && in.SlopeLength == 0.0)) return kFrNotchCornerNegative;
+    if (!(in.X >= 0.0) || (!IsInputLength(in.X) && !IsInputLength(in.SlopeLength))) return kFrNotchCornerNegative;
     if (!(in.X < length)) return kFrNotchCornerOffMember;
     if (!(in.SlopeLength >= 0.0)) return kFrNotchSlopeNegative;
     if (!(in.SlopeLength < length)) return kFrNotchSlopeOffMember;

@@ -1,5 +1,6 @@
 // The apex zone of a double tapered, curved or pitched cambered beam: the bending stress at the
-// apex against kr fm,y,d, and the tension across the grain against kdis (V/V0)^0.2 ft,90,d.
+// apex against kr fm,y,d, and the tension across the grain against kdis kvol ft,90,d, where
+// kvol = (V0/V)^0.2 of the stressed volume V over the reference V0: a larger volume, a lower strength.
 #include <cmath>
 #include <numbers>
 
@@ -11,7 +12,7 @@
 
 namespace woodpol {
 namespace {
-constexpr double kPnApexVolumeExponent = 0.2;
+constexpr double kPnApexVolumeExponent = -0.2;  // (V/V0)^-0.2 = (V0/V)^0.2
 }  // namespace
 
 void PnDetailResults::CheckCurvedMember()

@@ -39,7 +39,7 @@ constexpr PnField kPnFields[] = {
     {"notch.cutType", kDetailedCode, 0, 1, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::CutType>},
     {"notch.case", kDetailedCode, 0, 1, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Case>},
     {"notch.x", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::La>},
-    {"notch.slopeLength", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Lb>},
+    {"notch.slopeLength", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::Lb>, "notch.case", 1},
     {"notch.he", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Cuts, &DTR_Cuts::He>},
     {"apex", kDetailedSwitch, 0, 0, PutApexOn},
     {"apex.type", kDetailedCode, kPnApexFirstType, kPnApexLastType, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::Type>},
@@ -80,10 +80,13 @@ constexpr PnRefusedFields kPnRefusedFields[] = {
     {21, "apex.t"},
     {22, "apex.hap, apex.t"},
     {23, "apex.volumeRatio"},
+    {24, "apex.alpha"},
 };
 
 constexpr UINT kPnRefusalTextBase = 24607;  // code n is text 24607 + n
 constexpr LONG kPnLastRefusal = 23;
+constexpr LONG kPnApexRightAngleRefusal = 24;
+constexpr UINT kPnApexRightAngleText = 24639;
 constexpr UINT kPnBadInputText = 21419;
 constexpr UINT kPnNoNumberText = 24670;
 
@@ -98,6 +101,7 @@ const char* FieldsOfCode(LONG code)
 
 UINT PnRefusalText(int code)
 {
+    if (code == kPnApexRightAngleRefusal) return kPnApexRightAngleText;
     return code >= 1 && code <= kPnLastRefusal ? kPnRefusalTextBase + static_cast<UINT>(code) : kPnBadInputText;
 }
 

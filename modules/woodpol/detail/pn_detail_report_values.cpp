@@ -132,7 +132,7 @@ std::string ApexBendingLine(PnDetailResults& d)
 std::string ApexTensionLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
-    return VerificationLine(d, "Sig t,90,d/(kdis*(V/Vo)^0.2*f t,90,d) = %s/(%s*(%s)^0.2*%s) = %s %c 1.0",
+    return VerificationLine(d, "Sig t,90,d/(kdis*(V/Vo)^-0.2*f t,90,d) = %s/(%s*(%s)^-0.2*%s) = %s %c 1.0",
                             {{kPnStress, r.SigT90d}, {kPnPlain, r.Kdis}, {kPnPlain, r.CurVolumeRatio},
                              {kPnStress, d.Record().Ft90D}},
                             r.CurRatio2);

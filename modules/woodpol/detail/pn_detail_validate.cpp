@@ -7,9 +7,12 @@
 #include "modules/woodpol/detail/pn_detail_results.h"
 #include "common/timbercommon/ec5_apex_factors.h"
 #include "common/timbercommon/ec5_detail_factors.h"
+#include "common/timbercommon/match_sign.h"
 
 namespace woodpol {
 namespace {
+
+using timbercommon::IsInputLength;
 
 // What the rules read besides the input: the member length and the depth at the notched end.
 struct PnValidation {
@@ -32,35 +35,39 @@ int FirstFailure(std::span<const PnRule<Part>> rules, const Part& in, const PnVa
 }
 
 constexpr PnRule<DTR_TransComp> kPnCompressionRules[] = {
-    {1, [](const DTR_TransComp& c, const PnValidation&) { return c.LengthL > 0.0; }},
+    {1, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.LengthL); }},
     {2, [](const DTR_TransComp& c, const PnValidation& v) { return c.LengthL < v.L; }},
-    {3, [](const DTR_TransComp& c, const PnValidation&) { return c.LengthL1 > 0.0; }},
+    {3, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.LengthL1); }},
     {4, [](const DTR_TransComp& c, const PnValidation& v) { return v.L - c.LengthL > c.LengthL1; }},
-    {5, [](const DTR_TransComp& c, const PnValidation&) { return c.Dista > 0.0; }},
+    {5, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.Dista); }},
     {6, [](const DTR_TransComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
 };
 
 constexpr PnRule<DTR_Cuts> kPnNotchRules[] = {
-    {11, [](const DTR_Cuts& c, const PnValidation&) { return c.He > 0.0; }},
+    {11, [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.He); }},
     {12, [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
-    {13, [](const DTR_Cuts& c, const PnValidation&) { return c.La > 0.0; }},
+    {13, [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.La); }},
     {14, [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
-    {15, [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || c.Lb > 0.0; }},
+    {15, [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || IsInputLength(c.Lb); }},
     {16, [](const DTR_Cuts& c, const PnValidation& v) { return !IsSlopedNotch(c) || c.Lb < v.L; }},
 };
 
 constexpr short kPnApexUnchosen = 0;
 // Code 18 tests the kind 0 that no stored choice has; kept, as the texts number it.
 constexpr double kPnApexAngleLimit = 10.0;
+constexpr double kPnApexRightAngle = 90.0;
 
 constexpr PnRule<DTR_Curves> kPnApexRules[] = {
     {17, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexCurved || c.Alfa > 0.0; }},
     {18, [](const DTR_Curves& c, const PnValidation&) { return c.Type != kPnApexUnchosen || !(c.Alfa > kPnApexAngleLimit); }},
-    {19, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.Rin > 0.0; }},
-    {20, [](const DTR_Curves& c, const PnValidation&) { return c.Hap > 0.0; }},
-    {21, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.T > 0.0; }},
+    // An apex angle outside the 0 to 90 degrees the check would clamp it to is no beam's: refused.
+    {24, [](const DTR_Curves& c, const PnValidation&) { return c.Alfa >= 0.0 && c.Alfa < kPnApexRightAngle; }},
+    {19, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || IsInputLength(c.Rin); }},
+    {20, [](const DTR_Curves& c, const PnValidation&) { return IsInputLength(c.Hap); }},
+    {21, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || IsInputLength(c.T); }},
     {22, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.Hap >= c.T; }},
-    {23, [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > 0.0; }},
+    // A volume ratio is zero at the zero tolerance of a ratio: 1e-13 would raise the strength 400 times.
+    {23, [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > timbercommon::kZeroTolerance; }},
 };
 
 constexpr int kPnNoPosition = 7, kPnListsDiffer = 8, kPnOutsideMember = 9, kPnBadSize = 10;
@@ -94,7 +101,7 @@ int PnDetailResults::ValidateOpenings(const timbercommon::DTR_Openings& in)
     const double L = in.MemberLength;
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
         const double size = in.Sizes[i];
-        if (!(size > 0.0)) return kPnBadSize;
+        if (!IsInputLength(size)) return kPnBadSize;
         const double x = in.PositionsInMetres() ? in.Positions[i] : in.Positions[i] * L;
         if (!(x - size / 2.0 > 0.0) || !(x + size / 2.0 < L)) return kPnOutsideMember;
         if (!(TaperedSectionValue(x / L, kSectionDepth) > size)) return kPnBadSize;

@@ -145,7 +145,8 @@ TEST_F(PnDetailChecks, ANotch)
 // sigma m,d = 7.970421 MPa, ratio 1 = 7.970421 / 20 = 0.398521;
 // kp = 0.2 * 0.087489 + (0.25 - 1.5 * 0.087489 + 2.6 * 0.007654) * rho
 //      + (2.1 * 0.087489 - 4 * 0.007654) * rho^2 = 0.026095;
-// sigma t,90,d = 0.181216 MPa, ratio 2 = 0.181216 / (0.5^0.2 * 1.4 * 0.3) = 0.495624.
+// sigma t,90,d = 0.181216 MPa; kvol = (V0/V)^0.2 = 2^0.2 = 1.148698 for the field V/V0 = 0.5:
+// ratio 2 = 0.181216 / (1.148698 * 1.4 * 0.3) = 0.375613.
 TEST_F(PnDetailChecks, AnApexZone)
 {
     host_.Data().Curves = {.Type = 2, .Mapd = -50.0e3, .Alfa = 5.0, .Rin = 10.0, .Hap = 0.6, .T = 0.03,
@@ -158,15 +159,15 @@ TEST_F(PnDetailChecks, AnApexZone)
     EXPECT_EQ(Out().Kdis, 1.4);
     EXPECT_NEAR(Out().Kp, 0.026095, 1e-6);
     EXPECT_NEAR(Out().SigT90d, 181215.5, 0.1);
-    EXPECT_NEAR(Out().CurRatio2, 0.495624, 1e-6);
+    EXPECT_NEAR(Out().CurRatio2, 0.375613, 1e-6);
     EXPECT_EQ(host_.Value("CUR_Type"), host_.String(24585));
     EXPECT_EQ(host_.Condition("CurvesType=Type1"), 1);
     EXPECT_EQ(host_.Value("CUR_alfaVal"), host_.Shown(kPlain, 5.0) + " deg");
     EXPECT_EQ(host_.Value("CUR_VerLine1"), Line("Sig m,alf,d/(kr*f m,y,d)", 7.970421e6, 1.0, 20.0e6, 0.398521, '<'));
     EXPECT_EQ(host_.Value("CUR_VerLine2"),
-              "Sig t,90,d/(kdis*(V/Vo)^0.2*f t,90,d) = " + host_.Shown(kStress, 181215.5) + "/(" +
-                  host_.Shown(kPlain, 1.4) + "*(" + host_.Shown(kPlain, 0.5) + ")^0.2*" + host_.Shown(kStress, 0.3e6) +
-                  ") = " + host_.Shown(kPlain, 0.495624) + " < 1.0");
+              "Sig t,90,d/(kdis*(V/Vo)^-0.2*f t,90,d) = " + host_.Shown(kStress, 181215.5) + "/(" +
+                  host_.Shown(kPlain, 1.4) + "*(" + host_.Shown(kPlain, 0.5) + ")^-0.2*" + host_.Shown(kStress, 0.3e6) +
+                  ") = " + host_.Shown(kPlain, 0.375613) + " < 1.0");
     EXPECT_EQ(host_.Condition("MemberState=IsOK"), 1);
     // A pitched cambered beam takes kdis 1.7; a double tapered one no curvature: rho 0, kr 1.0,
     // kl = 1 + 1.4 * 0.087489 + 5.4 * 0.007654 = 1.163817.

@@ -77,6 +77,13 @@ TEST_F(PnDetailValidate, EachCodeByItsOwnCase)
         {"curved, t = 0", 21, [](DTR_Data& d) { d.Curves.T = 0.0; }},
         {"curved, h_ap < t", 22, [](DTR_Data& d) { d.Curves.T = 0.7; }},
         {"V/V0 = 0", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0; }},
+        // Lengths and ratios at the zero tolerance are none; an angle outside 0 to below 90 no apex's.
+        {"x = 1e-13", 13, [](DTR_Data& d) { d.Cuts.La = 1e-13; }},
+        {"size 1e-13", 10, [](DTR_Data& d) { d.Openings.Sizes = {1e-13}; }},
+        {"V/V0 = 1e-13", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 1e-13; }},
+        {"alpha 95", 24, [](DTR_Data& d) { d.Curves.Alfa = 95.0; }},
+        {"alpha 90", 24, [](DTR_Data& d) { d.Curves.Alfa = 90.0; }},
+        {"curved, alpha below 0", 24, [](DTR_Data& d) { d.Curves.Alfa = -5.0; }},
     };
     for (const ValidationCase& c : cases) {
         DTR_Data d = ValidInput();

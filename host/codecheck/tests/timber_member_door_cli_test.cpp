@@ -1,0 +1,213 @@
+// codecheck check on the timber modules' example members with a value no engineer means, written
+// as a user writes it: refused where it enters with exit code 2, naming the field and what it
+// takes, in every timber module alike; a detailed check whose shear force no point gives is not
+// checkable and says what is missing; a load case outside the host's codes leaves the deflections
+// not checkable.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+
+using codecheck_test::CliRun;
+using DoorJson = nlohmann::ordered_json;
+
+std::string DoorExample(const std::string& member) { return test_paths::FromBin(EXAMPLES_DIR) + member + ".json"; }
+
+const std::string kEuDetail = "woodeu/solid_beam_detailed_checks_c24";
+const std::string kFrDetail = "woodfr/solid_beam_detailed_checks_c24";
+const std::string kPolDetail = "woodpol/glulam_apex_detailed_checks";
+const std::string kEuDefl = "woodeu/solid_beam_final_deflection_c24";
+const std::string kFiDefl = "woodfi/solid_beam_precamber_c24";
+const std::string kFrDefl = "woodfr/solid_beam_final_deflection_c24";
+const std::string kPolDefl = "woodpol/c24_floor_beam_deflections";
+// woodfi checks woodeu's detailed members under its own code name.
+const std::string kFiCode = "EC5 - Finnish NAD";
+
+class TimberMemberDoor : public codecheck_test::CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"woodeu.dll", "woodfi.dll", "woodfr.dll", "woodpol.dll"});
+    }
+
+    // The member with value at pointer, checked to code (empty: the file's own).
+    CliRun CheckChanged(const std::string& member, const char* pointer, const DoorJson& value,
+                        const std::string& code = "")
+    {
+        const auto change = [&](DoorJson& m) {
+            m[DoorJson::json_pointer(pointer)] = value;
+            if (!code.empty()) m["code"] = code;
+        };
+        return Codecheck("check '" + ChangedMember<DoorJson>(DoorExample(member), change) + "'");
+    }
+};
+
+// A member changed at one place, and what its printout or its refusal says.
+struct DoorCase {
+    std::string member;
+    std::string code;
+    const char* pointer;
+    DoorJson value;
+    const char* said;
+};
+
+TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRange)
+{
+    const DoorCase cases[] = {
+        // A limit L/0.5 is twice the member, L/1e-9 four million kilometres: any deflection passed.
+        {kEuDefl, "", "/definition/deflectionLimits/finalY", 0.5,
+         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 0.5: it takes 1 to 1e+12"},
+        {kFiDefl, "", "/definition/deflectionLimits/finalY", 1e-9,
+         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 1e-09: it takes 1 to 1e+12"},
+        {kFrDefl, "", "/definition/deflectionLimits/displacementX", 0.0,
+         "definition.deflectionLimits.displacementX: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"},
+        {kPolDefl, "", "/definition/deflectionLimits", DoorJson{{"finalY", 2e12}},
+         "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
+        // A sign slip of psi2 was read as 0, and a psi0 of 1e13 taken.
+        {kFrDefl, "", "/loadCases/combinationFactors/0/psi2", -0.3,
+         "loadCases.combinationFactors[0].psi2: the combination factor -0.3: it takes 0 to 1"},
+        {kFrDefl, "", "/loadCases/combinationFactors/1/psi0", 1e13,
+         "loadCases.combinationFactors[1].psi0: the combination factor 10000000000000: it takes 0 to 1"},
+        // A deflection beyond any beam printed a ratio of 5.6e301.
+        {kEuDefl, "", "/loadCases/cases/1/deflections/y/2", 1e300,
+         "loadCases.cases[1].deflections.y[2]: a deflection of 1e+300 m: it takes -1e+12 to 1e+12 m"},
+        {kPolDefl, "", "/loadCases/cases/0/deflections/y/2", -1e300,
+         "loadCases.cases[0].deflections.y[2]: a deflection of -1e+300 m: it takes -1e+12 to 1e+12 m"},
+        // One element where one number is read; codes written with a fraction.
+        {kEuDetail, "", "/detailedChecks/compression/F", DoorJson::array({9000}),
+         "detailedChecks.compression.F: the value [9000] is a list: it takes one number, at most 1e+12 in magnitude"},
+        {kPolDetail, "", "/detailedChecks/compression/l", DoorJson::array({0.1}),
+         "detailedChecks.compression.l: the value [0.1] is a list: it takes one number"},
+        {kEuDetail, kFiCode, "/detailedChecks/notch/case", 0.0,
+         "detailedChecks.notch.case: the value 0.0 is not written as a whole number: it takes a whole number from 0 "
+         "to 1, written without a fraction or exponent"},
+        {kFrDetail, "", "/detailedChecks/openings/positionMode", 0.0,
+         "detailedChecks.openings.positionMode: the value 0.0 is not written as a whole number"},
+        {kPolDetail, "", "/detailedChecks/apex/type", 3.0,
+         "detailedChecks.apex.type: the value 3.0 is not written as a whole number: it takes a whole number from 1 to 3"},
+        // A field the chosen kind does not read: a sloped face of a right-angled notch, loaded
+        // areas on both faces without the effective contact length.
+        {kEuDetail, "", "/detailedChecks/notch/slopeLength", 0.1,
+         "detailedChecks.notch.slopeLength: not read with notch.case 0: the check reads it only with notch.case 1; "
+         "leave it out, or set notch.case 1"},
+        {kFrDetail, "", "/detailedChecks/compression",
+         DoorJson{{"arrangement", 0}, {"twoSided", 1}, {"a", 0.1}, {"l", 0.1}, {"F", 9000.0}},
+         "detailedChecks.compression.twoSided: not read with compression.arrangement 0"},
+        {kFrDetail, "", "/detailedChecks/compression/ls", 0.1,
+         "detailedChecks.compression.ls: not read with compression.twoSided 0: the check reads it only with "
+         "compression.twoSided 1"},
+        // A length at or below 1e-12 m is none: a notch at the support, an opening of no size.
+        {kEuDetail, "", "/detailedChecks/notch/x", 1e-13,
+         "detailedChecks.notch.x: the module refused the detailed input"},
+        {kEuDetail, kFiCode, "/detailedChecks/openings/sizes", DoorJson::array({1e-13}),
+         "detailedChecks.openings.sizes: the module refused the detailed input"},
+        {kPolDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-300}, {"he", 0.7}},
+         "detailedChecks.notch.x: the module refused the detailed input: Notch: the distance x from the support "
+         "reaction to the corner of the notch must be greater than 0."},
+        {kFrDetail, "", "/detailedChecks/notch", DoorJson{{"x", 1e-13}, {"he", 0.17}},
+         "detailedChecks.notch.x, detailedChecks.notch.slopeLength: the module refused the detailed input"},
+        // An apex angle of 95 degrees was clamped without a word, one of a curved beam below 0 taken as 0.
+        {kPolDetail, "", "/detailedChecks/apex/alpha", 95.0,
+         "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0 "
+         "to below 90 degrees."},
+        {kPolDetail, "", "/detailedChecks/apex", DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0},
+                                                           {"hap", 0.9}, {"t", 0.04}, {"volumeRatio", 2.0}},
+         "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member + " " + c.pointer + " = " + c.value.dump());
+        const CliRun run = CheckChanged(c.member, c.pointer, c.value, c.code);
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// The points stop short of a member end: no shear force is known there, so the notch, which takes
+// the shear at both ends, is not checkable and says what is missing (the beam with its end points
+// fails the notch at 1.2976, README). An opening outside the points' span likewise.
+TEST_F(TimberMemberDoor, ADetailedCheckWithoutAPointGivingItsShearIsNotCheckable)
+{
+    const DoorJson toMidSpan = DoorJson::parse(R"([{"position": 0.0, "forces": {"Vz": 9000.0}},
+                                                   {"position": 0.5, "forces": {"My": 9000.0}}])");
+    const DoorJson atMidSpan = DoorJson::parse(R"([{"position": 0.5, "forces": {"My": 108.0e3}}])");
+    const DoorJson fromMidSpan = DoorJson::parse(R"([{"position": 0.5, "forces": {"Vz": 9000.0}},
+                                                     {"position": 1.0, "forces": {"Vz": -9000.0}}])");
+    const char* endMissing = "from the file: no point at or beyond the member's end (position 1): the notch takes the "
+                             "shear force at both member ends, where the points give it)";
+    const char* startMissing = "from the file: no point at the member's start (position 0): the notch takes the shear "
+                               "force at both member ends";
+    const DoorCase cases[] = {
+        {kEuDetail, "", "/points", toMidSpan, endMissing},
+        {kEuDetail, kFiCode, "/points", toMidSpan, endMissing},
+        {kFrDetail, "", "/points", fromMidSpan, startMissing},
+        {kFrDetail, "", "/points", fromMidSpan,
+         "from the file: no point at or before the opening at x = 0.25 L: it takes the shear force the points give "
+         "around it)"},
+        {kPolDetail, "", "/points", atMidSpan,
+         "from the file: no point at either member end (positions 0 and 1): the notch takes the shear force at both "
+         "member ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member + " " + c.value.dump());
+        const CliRun run = [&] {
+            if (c.member != kPolDetail) return CheckChanged(c.member, c.pointer, c.value, c.code);
+            // woodpol's apex member asked for a notch besides.
+            const auto change = [&](DoorJson& m) {
+                m["points"] = c.value;
+                m["detailedChecks"]["notch"] = {{"x", 0.1}, {"he", 0.7}};
+            };
+            return Codecheck("check '" + ChangedMember<DoorJson>(DoorExample(c.member), change) + "'");
+        }();
+        EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Notch at a support: passed"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Notch at a support: not checkable ("), std::string::npos) << run.out;
+    }
+}
+
+// The apex of a pitched cambered beam, b = 0.1 m, h_ap = 0.2 m, r_in = 9.6 m, t = 0.04 m (r_in/t 240),
+// alpha 10 deg, M = 6 kNm, V/V0 = 2, kmod 0.8 (medium-term), gamma_M 1.3:
+//   sigma0 = 6 * 6e3 / (0.1 * 0.2^2) = 9 MPa; rho = 0.2 / (9.6 + 0.1) = 0.0206186; tan 10 = 0.176327;
+//   kp = 0.0352654 + 0.066347 * rho + 0.245923 * rho^2 = 0.0367379; sigma t,90,d = 0.330641 MPa;
+//   ft,90,d = 0.8 * 0.4 / 1.3 = 0.246154 MPa; kvol = (V0/V)^0.2 = 2^-0.2 = 0.870551, kdis 1.7:
+//   0.330641 / (1.7 * 0.870551 * 0.246154) = 0.907627 (the stressed volume lowers the strength).
+TEST_F(TimberMemberDoor, TheApexVolumeFactorLowersTheStrength)
+{
+    const auto change = [](DoorJson& m) {
+        m["section"]["properties"] = {{"h", 0.2},        {"b", 0.1},       {"A", 0.02},      {"Iy", 6.6667e-5},
+                                      {"Iz", 1.6667e-5}, {"ez1", 0.1},     {"ez2", 0.1},     {"ey1", 0.05},
+                                      {"ey2", 0.05}};
+        m["points"] = DoorJson::parse(R"([{"position": 0.5, "forces": {"My": 6.0e3}}])");
+        m["detailedChecks"] = DoorJson::parse(R"({"apex": {"type": 3, "Mapd": 6.0e3, "alpha": 10.0, "rin": 9.6,
+                                                           "hap": 0.2, "t": 0.04, "volumeRatio": 2}})");
+    };
+    const CliRun run = Codecheck("check --format json '" + ChangedMember<DoorJson>(DoorExample(kPolDetail), change) + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const DoorJson checks = DoorJson::parse(run.out)["detailedChecks"]["checks"];
+    ASSERT_EQ(checks.size(), 1u) << run.out;
+    EXPECT_NEAR(checks[0]["ratio"].get<double>(), 0.907627, 5e-6);
+    EXPECT_NE(checks[0]["lines"].dump().find("(2)^-0.2"), std::string::npos) << checks.dump();
+}
+
+// A load case whose nature or load-duration class is outside the host's codes is not taken as the
+// nearest class: the deflections it enters are not checkable in every timber module, never passed.
+TEST_F(TimberMemberDoor, ALoadCaseOutsideTheHostsCodesLeavesTheDeflectionsNotCheckable)
+{
+    for (const std::string& member : {kEuDefl, kFiDefl, kFrDefl, kPolDefl}) {
+        for (const char* field : {"nature", "durationClass"}) {
+            SCOPED_TRACE(member + " " + field);
+            const CliRun run = CheckChanged(member, (std::string("/loadCases/cases/1/") + field).c_str(), 9);
+            EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+            EXPECT_NE(run.out.find("not checkable"), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("verdict: passed"), std::string::npos) << run.out;
+        }
+    }
+}
+
+}  // namespace
