@@ -53,7 +53,7 @@ int CheckPoint(const PointInput& in, CODE_Result& r)
     // a limit kind outside its table sets no limits: nothing is compared, nothing reads as checked
     const bool limitsSet = LimitSlendernessKindKnown(in.forces.n, in.compressionLimitKind, in.tensionLimitKind);
     if (in.slendernessCheckOn && limitsSet && SlendernessLimitReached(in.forces.n, r)) r.Status = kStatusLimitFailed;
-    const bool tension = in.forces.n <= -formulas::kAbsent;
+    const bool tension = formulas::IsTension(in.forces.n);
     if (tension || (r.BucklingOnY == 0 && r.BucklingOnZ == 0)) r.Flags |= kFlagNoFlexuralBuckling;
     if (std::fabs(in.forces.my) <= formulas::kAbsent && in.definition.LaterBuck != 0) r.Flags |= kFlagNoLateralBuckling;
     r.SlendernessY = r.LambdaY;

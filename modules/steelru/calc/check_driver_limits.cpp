@@ -14,7 +14,7 @@ bool CheckDriverReached(double lambda, double limit)
 
 bool SlendernessLimitReached(double n, CODE_Result& r)
 {
-    if (n > formulas::kAbsent) {
+    if (formulas::IsCompression(n)) {
         bool reached = false;
         if (r.BucklingOnY != 0) {
             r.SlendernessChecked = 1;
@@ -26,7 +26,7 @@ bool SlendernessLimitReached(double n, CODE_Result& r)
         }
         return reached;
     }
-    if (n <= -formulas::kAbsent) {
+    if (formulas::IsTension(n)) {
         r.SlendernessChecked = 1;
         return CheckDriverReached(r.LambdaY, r.LimitSlendernessY) || CheckDriverReached(r.LambdaZ, r.LimitSlendernessZ);
     }

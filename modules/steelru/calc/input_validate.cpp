@@ -72,8 +72,8 @@ bool InputValidateShearDemand(const PointInput& in)
 bool InputValidateUserLimit(const PointInput& in)
 {
     if (!in.slendernessCheckOn) return true;
-    if (in.forces.n > kAbsent) return !(in.compressionLimitKind == 9 && in.compressionValueRefused);
-    if (in.forces.n <= -kAbsent) return !(in.tensionLimitKind == 7 && in.tensionValueRefused);
+    if (formulas::IsCompression(in.forces.n)) return !(in.compressionLimitKind == 9 && in.compressionValueRefused);
+    if (formulas::IsTension(in.forces.n)) return !(in.tensionLimitKind == 7 && in.tensionValueRefused);
     return true;
 }
 

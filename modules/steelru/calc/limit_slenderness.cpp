@@ -70,17 +70,17 @@ double LimitSlendernessAlpha(double n, double area, double phi, double ry, doubl
 
 bool LimitSlendernessKindKnown(double n, int compressionKind, int tensionKind)
 {
-    if (n > formulas::kAbsent) return compressionKind >= 0 && compressionKind <= kLimitSlendernessCompressionUser;
-    if (n <= -formulas::kAbsent) return tensionKind >= 0 && tensionKind <= kLimitSlendernessTensionUser;
+    if (formulas::IsCompression(n)) return compressionKind >= 0 && compressionKind <= kLimitSlendernessCompressionUser;
+    if (formulas::IsTension(n)) return tensionKind >= 0 && tensionKind <= kLimitSlendernessTensionUser;
     return false;
 }
 
 void LimitSlenderness(const LimitSlendernessInput& in, CODE_Result& r)
 {
     if (!LimitSlendernessKindKnown(in.n, in.compressionKind, in.tensionKind)) return;
-    if (in.n > formulas::kAbsent) {
+    if (formulas::IsCompression(in.n)) {
         LimitSlendernessCompression(in, r);
-    } else if (in.n <= -formulas::kAbsent) {
+    } else if (formulas::IsTension(in.n)) {
         LimitSlendernessTensionLimits(in, r);
     }
 }

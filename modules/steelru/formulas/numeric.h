@@ -13,6 +13,17 @@ namespace steelru::formulas {
 constexpr double kAbsent = 1e-6;
 constexpr double kZeroDivisor = 1e-12;
 
+// The sign class of an axial force (compression positive), as the force case counts it: beyond
+// kAbsent either way, else no axial force.
+constexpr bool IsCompression(double n)
+{
+    return n > kAbsent;
+}
+constexpr bool IsTension(double n)
+{
+    return n < -kAbsent;
+}
+
 // A ratio whose divisor is zero: larger than the top band of every table, so that a lookup by
 // it takes the table's last value.
 constexpr double kUnboundedRatio = 1e30;

@@ -67,7 +67,7 @@ void CompressedFlangeAndLength(BsPoint& p)
     }
     r.LengthLTKind = CompressedFlange(r, p.def);
     if (r.LengthLTKind == kFlangeNone) {
-        r.Flags |= kFlagNoLateralBuckling;
+        r.Flags |= kFlagNoLateralBuckling | kFlagLtbNoCompressedFlange;
         return;
     }
     // A negative factor or length counts by its magnitude.

@@ -45,6 +45,16 @@ bool SecondMomentsGiven(const steelsect::SectionData& s)
     return modulecore::IsPositiveQuantity(s.Iy) && modulecore::IsPositiveQuantity(s.Iz);
 }
 
+// Without My at the point the lateral-torsional check is not made, unless the moment of the
+// lateral segment gave it a ratio: mLT MLT / Mb counts in the verdict, so it is shown as made.
+// Without a moment that is the reason named, not the flanges it leaves uncompressed.
+void FlagNoLateralMoment(CODE_Result& r, double My)
+{
+    if (codefw::IsPresent(My) || r.UfbMy > 0.0) return;
+    r.Flags |= kFlagNoLateralBuckling | kFlagLtbNoMoment;
+    r.Flags &= ~kFlagLtbNoCompressedFlange;
+}
+
 }  // namespace
 
 int CheckMember(codefw::CheckAccessors& in, const BS59_MembParams& def, CODE_Result& r)
@@ -140,8 +150,10 @@ void FinishPoint(BsPoint& p)
         r.Flags |= kFlagSlendernessLimit;
         if (p.in.GetCaseInt1() != 0) r.Status = kStatusLimitFailed;
     }
-    if (p.forces.N <= -codefw::kFactorZero || (r.BucklingY == 0 && r.BucklingZ == 0)) r.Flags |= kFlagNoMemberBuckling;
-    if (!codefw::IsPresent(p.forces.My)) r.Flags |= kFlagNoLateralBuckling;
+    // Tension as the force case counts it: an axial force within 1e-6 N of zero is none.
+    const bool tension = p.forces.N < -codefw::kPresentMagnitude;
+    if (tension || (r.BucklingY == 0 && r.BucklingZ == 0)) r.Flags |= kFlagNoMemberBuckling;
+    FlagNoLateralMoment(r, p.forces.My);
     r.SlendernessY = r.LambdaY;
     r.SlendernessZ = r.LambdaZ;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/codefw/calc/check_arithmetic.h"
 #include "common/modulecore/physical_range.h"
 #include "common/steelsect/modulus_ratio.h"
 #include "common/steelsect/torsion_constants.h"
@@ -71,6 +70,7 @@ LateralSection SectionOfCheck(const BsPoint& p, double lambda)
 void SetFlagsOfRule(CODE_Result& r, LateralRule rule)
 {
     r.Flags |= kFlagNoLateralBuckling;
+    if (rule == LateralRule::NoCheck) r.Flags |= kFlagLtbNotSusceptible;
     if (rule == LateralRule::NoCheckShape) r.Flags |= kFlagLtbSkippedShape;
     if (rule == LateralRule::NoFamilyRule) r.Flags |= kFlagLtbNoFamilyRule;
 }
@@ -118,8 +118,9 @@ void LateralTorsionalBuckling(BsPoint& p)
         return;
     }
     if (!std::isfinite(lt.lambdaLT) || !std::isfinite(lt.u) || !std::isfinite(lt.x) || !std::isfinite(lt.v)) {
-        // Without a moment about y the check has no demand: Mb stays py S, and nothing divides by it.
-        if (codefw::IsPresent(p.forces.My)) p.Refuse(kReasonNotEvaluable);
+        // The segment's moment, not the point's, is the demand on Mb: the member-buckling ratios
+        // refuse the point when they have one to divide, and stay 0 without.
+        p.noBucklingMoment = true;
         return;
     }
     r.BucklingParamU = lt.u;

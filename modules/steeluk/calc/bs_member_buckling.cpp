@@ -74,8 +74,10 @@ public:
 
     double A() { return Over(Fc, r.PcyResistance); }
     double C() { return Over(Fc, r.PczResistance); }
+    // Mb as the lateral-torsional ratios divide by it: none where no lambdaLT could be formed.
+    double BucklingMoment() const { return p.noBucklingMoment ? 0.0 : r.Mb; }
     // mLT |MLT| / Mb, my |MyMax| / McY1, mz |MzMax| / McZ1, myz |MzMax| / McZ1.
-    double LateralTerm() { return Over(r.FactorMLT * std::fabs(r.MomentLT), r.Mb); }
+    double LateralTerm() { return Over(r.FactorMLT * std::fabs(r.MomentLT), BucklingMoment()); }
     double MyTerm() { return Over(r.FactorMy * std::fabs(r.MyMax), r.McY1); }
     double MzTerm() { return Over(r.FactorMz * std::fabs(r.MzMax), r.McZ1); }
     double MyzTerm() { return Over(r.FactorMyz * std::fabs(r.MzMax), r.McZ1); }
@@ -186,7 +188,8 @@ double GeneralLateralRatio(Terms& t)
 {
     if (t.LtOff()) return 0.0;
     const CODE_Result& r = t.r;
-    return GeneralCornerRatio(t, {r.PczResistance, r.FactorMLT * r.MomentLT, r.Mb, r.Mb});
+    const double mb = t.BucklingMoment();
+    return GeneralCornerRatio(t, {r.PczResistance, r.FactorMLT * r.MomentLT, mb, mb});
 }
 
 void ForceCase5(Terms& t, Family f)

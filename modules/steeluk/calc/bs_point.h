@@ -67,6 +67,9 @@ struct BsPoint : codefw::PointRefusal {
     // a slender section are reduced for its compressive strength.
     double slendernessY = 0.0;
     double slendernessZ = 0.0;
+    // No lambdaLT could be formed for the section: Mb is no divisor, and a lateral-torsional
+    // demand on it makes the point not checkable.
+    bool noBucklingMoment = false;
 
     BsForces forces;
     steelsect::SectionData sec;         // read with the flag clear

@@ -14,7 +14,10 @@ namespace steeluk {
 // Flags of Flags.
 inline constexpr LONG kFlagSlendernessLimit = 0x1;     // the limit slenderness is reached about y or z
 inline constexpr LONG kFlagNoMemberBuckling = 0x2;     // no compression, or neither axis checked
-inline constexpr LONG kFlagNoLateralBuckling = 0x4;    // no My at the point
+inline constexpr LONG kFlagNoLateralBuckling = 0x4;    // no lateral-torsional buckling check, for one of:
+inline constexpr LONG kFlagLtbNoMoment = 0x400;        // ... no My at the point, and no lateral ratio formed
+inline constexpr LONG kFlagLtbNoCompressedFlange = 0x800;  // ... no flange in compression free to buckle
+inline constexpr LONG kFlagLtbNotSusceptible = 0x1000;     // ... a section that does not buckle laterally
 inline constexpr LONG kFlagUnsupportedShape = 0x8;     // a shape the checks have no rule for
 inline constexpr LONG kFlagLtbSkippedShape = 0x10;     // lateral-torsional buckling skipped for the shape
 inline constexpr LONG kFlagLtbNoFamilyRule = 0x20;     // ... not available for the family

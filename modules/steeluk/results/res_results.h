@@ -55,8 +55,6 @@ private:
     SHORT BuckType(SHORT buckling, SHORT supportCondition);
     // For a point not checkable: true, with the reason as line 1 and the other lines empty.
     bool NotCheckableLine(int number, std::string& line);
-    // Language text 48: none of the checks of a group applies.
-    std::string NoCheckLine();
 };
 
 // Buckling type 9 is the picture of an axis without a flexural-buckling check.

@@ -8,7 +8,6 @@ namespace steeluk {
 namespace state_getters {
 namespace {
 
-constexpr int kTextNoCheck = 48;
 constexpr SHORT kAxisChecked = 1;
 
 }  // namespace
@@ -44,7 +43,5 @@ bool RES_Results::NotCheckableLine(int number, std::string& line)
 {
     return codefw::NotCheckableLine(*this, NotCheckable(), GetResultRecord().NotCheckableReason(), number, line);
 }
-
-std::string RES_Results::NoCheckLine() { return LoadText(state_getters::kTextNoCheck); }
 
 }  // namespace steeluk

@@ -55,6 +55,10 @@ constexpr std::array<VerifRow, 6> kLateralRows{{
 
 constexpr VerifRow kShearY{112, &CODE_Result::UfsVy};
 constexpr VerifRow kShearZ{113, &CODE_Result::UfsVz};
+// The language texts of a group none of whose checks applies: they name the group.
+constexpr int kTextNoStrengthCheck = 48;
+constexpr int kTextNoBucklingCheck = 49;
+
 // A shear ratio at or below this shows no line.
 constexpr double kShearShown = 1e-6;
 constexpr const char* kShearGap = "    ";
@@ -80,7 +84,7 @@ void RES_Results::GetVerifLine1(std::string& line)
     if (NotCheckableLine(1, line)) return;
     const CODE_Result& r = GetResultRecord();
     if (r.GoverningUFS == 0 && r.GoverningShear == 0)
-        line = NoCheckLine();
+        line = LoadText(verif_lines::kTextNoStrengthCheck);
     else
         line = verif_lines::SelectedLine(*this, verif_lines::kStrengthRows, r.GoverningUFS);
 }
@@ -100,7 +104,7 @@ void RES_Results::GetVerifLine3(std::string& line)
     if (NotCheckableLine(3, line)) return;
     const CODE_Result& r = GetResultRecord();
     if (r.GoverningUFB == 0 && r.GoverningLTB == 0)
-        line = NoCheckLine();
+        line = LoadText(verif_lines::kTextNoBucklingCheck);
     else
         line = verif_lines::SelectedLine(*this, verif_lines::kBucklingRows, r.GoverningUFB);
 }

@@ -14,7 +14,8 @@ constexpr LONG kBsUnusedFlag = 0x40;
 constexpr modulecore::MessageListKind kBsLists[] = {
     {kFlagLtbSkippedShape, 13},     {kFlagLtbNoFamilyRule, 14},    {kBsUnusedFlag, 17},
     {kFlagSlenderWebShear, 18},     {kFlagSlenderFlangeRange, 15}, {kFlagNoEffectiveSection, 16},
-    {kFlagNoLateralBuckling, 288},  {kFlagUnsupportedShape, 297},
+    {kFlagLtbNoMoment, 288},        {kFlagUnsupportedShape, 297},  {kFlagLtbNoCompressedFlange, 298},
+    {kFlagLtbNotSusceptible, 299},
 };
 
 }  // namespace

@@ -298,8 +298,8 @@ TEST_F(BsDriverTest, PureTensionIsForceCaseZero)
 }
 
 // After the steps: the limit slenderness above 0.1 N only, the stop status only when the case
-// asks for it, no member buckling under tension or with both axes off, no lateral buckling
-// without My.
+// asks for it, no member buckling under tension (beyond 1e-6 N, as the force case counts it) or
+// with both axes off, no lateral buckling without My (and no lateral ratio).
 TEST_F(BsDriverTest, FlagsAfterTheSteps)
 {
     struct Case {
@@ -311,15 +311,19 @@ TEST_F(BsDriverTest, FlagsAfterTheSteps)
         int stop;
         LONG flags;
         LONG status;
+        double lateralRatio;  // mLT MLT / Mb formed from the lateral segment's moment
     };
     const Case cases[] = {
-        {"N 0.1: no limit", 0.1, 5.0, 1, 1, 1, 0, 1},
-        {"N 0.2, lambda at the limit", 0.2, 5.0, 1, 1, 0, 0x1, 1},
-        {"the case stops on it", 0.2, 5.0, 1, 1, 1, 0x1, -1},
-        {"y off: z below the limit", 0.2, 5.0, 0, 1, 1, 0, 1},
-        {"tension, no moment", -5.0, 0.0, 1, 1, 0, 0x2 | 0x4, 1},
-        {"both axes off", 0.2, 5.0, 0, 0, 0, 0x2, 1},
-        {"My at 1e-6 counts as none", 0.2, 1e-6, 0, 1, 0, 0x4, 1},
+        {"N 0.1: no limit", 0.1, 5.0, 1, 1, 1, 0, 1, 0.0},
+        {"N 0.2, lambda at the limit", 0.2, 5.0, 1, 1, 0, 0x1, 1, 0.0},
+        {"the case stops on it", 0.2, 5.0, 1, 1, 1, 0x1, -1, 0.0},
+        {"y off: z below the limit", 0.2, 5.0, 0, 1, 1, 0, 1, 0.0},
+        {"tension, no moment", -5.0, 0.0, 1, 1, 0, 0x2 | 0x4 | 0x400, 1, 0.0},
+        {"N -2e-6 is tension", -2e-6, 5.0, 1, 1, 0, 0x2, 1, 0.0},
+        {"N -1e-6 is no axial force", -1e-6, 5.0, 1, 1, 0, 0, 1, 0.0},
+        {"both axes off", 0.2, 5.0, 0, 0, 0, 0x2, 1, 0.0},
+        {"My at 1e-6 counts as none", 0.2, 1e-6, 0, 1, 0, 0x4 | 0x400, 1, 0.0},
+        {"no My, a lateral ratio from the segment", 0.2, 0.0, 0, 1, 0, 0, 1, 0.5},
     };
     in.caseReal1 = -150.0;  // its magnitude is the limit
     for (const Case& c : cases) {
@@ -330,6 +334,7 @@ TEST_F(BsDriverTest, FlagsAfterTheSteps)
         p.forces.My = c.My;
         fresh.BucklingY = c.activeY;
         fresh.BucklingZ = c.activeZ;
+        fresh.UfbMy = c.lateralRatio;
         p.slendernessY = 150.0;
         p.slendernessZ = 120.0;
         fresh.LambdaY = 150.0;

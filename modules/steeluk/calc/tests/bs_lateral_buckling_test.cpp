@@ -166,7 +166,7 @@ TEST_F(BsLateralTest, CompressedFlangeChoice)
     ASSERT_FALSE(held.Refused());
     EXPECT_EQ(s.r.LengthLTKind, 0);
     EXPECT_EQ(s.r.LengthLT, 0.0);
-    EXPECT_EQ(s.r.Flags, steeluk::kFlagNoLateralBuckling);
+    EXPECT_EQ(s.r.Flags, steeluk::kFlagNoLateralBuckling | steeluk::kFlagLtbNoCompressedFlange);
     EXPECT_NEAR(s.r.Mb / 1e3, 404.525, 1e-3);
     EXPECT_EQ(s.r.LambdaLT, 0.0);
 }
@@ -230,8 +230,8 @@ TEST_F(BsLateralTest, SectionsWithoutLateralRule)
         LONG flags;
     };
     const Case cases[] = {
-        {31, 11, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling},  // square hollow: h / B = 1
-        {36, 13, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling},
+        {31, 11, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling | steeluk::kFlagLtbNotSusceptible},  // h / B = 1
+        {36, 13, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling | steeluk::kFlagLtbNotSusceptible},
         {1, 1, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling | steeluk::kFlagLtbSkippedShape},
         {5, 2, 0, 0.2, 0.2, steeluk::kFlagNoLateralBuckling | steeluk::kFlagLtbNoFamilyRule},
         {20, 4, 2, 0.4534, 0.1899, 0},
@@ -274,7 +274,6 @@ TEST_F(BsLateralTest, MadeUpDataRefusesThePoint)
          [](BsStepPoint& s) { s.in.def.TypCoefmLT = 1000; s.in.def.CoefmLT = kNaNBeam; },
          steeluk::kReasonInvalidForces},
         {"LaterBuck 7", [](BsStepPoint& s) { s.in.def.LaterBuck = 7; }, codefw::kReasonStoredCode},
-        {"Iz above Iy", [](BsStepPoint& s) { s.in.Section(22, 3e-4); }, steeluk::kReasonNotEvaluable},
     };
     for (const Case& c : cases) {
         BsStepPoint fresh;
@@ -282,6 +281,24 @@ TEST_F(BsLateralTest, MadeUpDataRefusesThePoint)
         c.set(fresh);
         const BsPoint p = RunFlangeAndLtb(fresh);
         EXPECT_EQ(p.reason, c.reason) << c.what;
+    }
+}
+
+// With Iz above Iy no lambdaLT can be formed (u of a negative gamma): Mb stays py Sy = 275 x 1471
+// cm3 = 404.525 kNm for the record, but no ratio divides by it. The demand decides: mLT MLT of
+// the lateral segment (0.8 x 150 kNm) makes the point not checkable, whatever the moment at the
+// point itself; without a lateral moment the ratio is 0.
+TEST_F(BsLateralTest, NoSlendernessLeavesMbNoDivisor)
+{
+    s.in.Section(22, 3e-4);
+    for (const double segmentMoment : {150e3, 0.0}) {
+        BsPoint p = RunFlangeAndLtb(s);
+        ASSERT_FALSE(p.Refused()) << p.reason;
+        EXPECT_TRUE(p.noBucklingMoment);
+        EXPECT_NEAR(s.r.Mb / 1e3, 404.525, 1e-3);
+        s.r.MomentLT = segmentMoment;
+        EXPECT_EQ(steeluk::MemberBucklingRatio(p), 0.0) << segmentMoment;
+        EXPECT_EQ(p.reason, segmentMoment > 0.0 ? steeluk::kReasonNotEvaluable : codefw::kReasonNone) << segmentMoment;
     }
 }
 

@@ -108,7 +108,7 @@ TEST(UkVerifLines, SectionStrength)
     h.Record().GoverningShear = 1;
     EXPECT_EQ(h.Line(&RES_Results::GetVerifLine1), "");
     h.Record().GoverningShear = 0;
-    EXPECT_EQ(h.Line(&RES_Results::GetVerifLine1), "No check of this kind is required");
+    EXPECT_EQ(h.Line(&RES_Results::GetVerifLine1), "No section-strength check is required");
     h.Record().GoverningUFS = 9;
     EXPECT_EQ(h.Line(&RES_Results::GetVerifLine1), "");
 }
@@ -131,7 +131,7 @@ TEST(UkVerifLines, ShearLinesOfBothAxes)
 TEST(UkVerifLines, BucklingAndLateralTorsional)
 {
     UkResultsHost h;
-    EXPECT_EQ(h.Line(&RES_Results::GetVerifLine3), "No check of this kind is required");
+    EXPECT_EQ(h.Line(&RES_Results::GetVerifLine3), "No member-buckling check is required");
     EXPECT_EQ(h.Line(&RES_Results::GetVerifLine4), "");
     h.Record().GoverningLTB = 3;
     h.Record().UfbNzMyMzA = 1.25;

@@ -59,7 +59,7 @@ TEST(UkReportKeys, OwnValueKeys)
     EXPECT_EQ(h.ValueKey("Strenghts"), "Design strengths");
     EXPECT_EQ(h.ValueKey("SectCheck"), "Cross-section capacity");
     EXPECT_EQ(h.ValueKey("BuckCheck"), "Member buckling resistance");
-    EXPECT_EQ(h.ValueKey("VerifLine3"), "No check of this kind is required");
+    EXPECT_EQ(h.ValueKey("VerifLine3"), "No member-buckling check is required");
     EXPECT_EQ(h.ValueKey("MaterialName"), h.tables.GetMaterialName());
 }
 

@@ -1,4 +1,4 @@
-// steeluk's eight message lists: the flag bit and the language string of each, and how the host's
+// steeluk's ten message lists: the flag bit and the language string of each, and how the host's
 // index finds them.
 #include <gtest/gtest.h>
 
@@ -14,10 +14,14 @@ using modulecore::CollectedMessages;
 
 std::string TextOfId(UINT id) { return "text " + std::to_string(id) + ": %s"; }
 
-TEST(SteelukMessageListsTest, EightListsByFlagBit)
+TEST(SteelukMessageListsTest, TenListsByFlagBit)
 {
-    const std::vector<std::pair<LONG, UINT>> expected = {{0x10, 13}, {0x20, 14},  {0x40, 17}, {0x80, 18},
-                                                         {0x100, 15}, {0x200, 16}, {0x4, 288}, {0x8, 297}};
+    // The lateral-torsional check left out names its reason: no moment (288), no compressed flange
+    // free to buckle (298), a section that does not buckle laterally (299), the shape (13) or the
+    // family (14); bit 0x4 alone, which all of them set, has no list.
+    const std::vector<std::pair<LONG, UINT>> expected = {
+        {0x10, 13},   {0x20, 14},  {0x40, 17}, {0x80, 18},    {0x100, 15},
+        {0x200, 16},  {0x400, 288}, {0x8, 297}, {0x800, 298}, {0x1000, 299}};
     std::vector<std::pair<LONG, UINT>> lists;
     for (const modulecore::MessageListKind& kind : steeluk::kMessageLists.lists) {
         lists.emplace_back(kind.flagBit, kind.stringId);
@@ -26,11 +30,11 @@ TEST(SteelukMessageListsTest, EightListsByFlagBit)
     EXPECT_EQ(lists, expected);
 }
 
-// Members 12 and 15, each with flags 0x4 and 0x10: lists 1 (string 13) and 7 (string 288).
+// Members 12 and 15, each with flags 0x4, 0x400 and 0x10: lists 1 (string 13) and 7 (string 288).
 TEST(SteelukMessageListsTest, TheIndexCountsTheListsThatHoldAMember)
 {
     CollectedMessages messages(steeluk::kMessageLists.lists, steeluk::kMessageLists.walk);
-    for (LONG member : {12, 15, 12}) messages.AddFlagged(0x4 | 0x10, member);
+    for (LONG member : {12, 15, 12}) messages.AddFlagged(0x4 | 0x400 | 0x10, member);
     EXPECT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Find(1), 0);
     EXPECT_EQ(messages.Text(messages.Find(1), TextOfId, 0), "text 13: 12, 15");
