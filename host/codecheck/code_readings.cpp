@@ -52,9 +52,15 @@ constexpr DeflectionLineKeys kPnDeflectionLines[] = {
     {"DispLineY", "DispYPass", "DispYCaseNo"},
 };
 
+// woodpol's instantaneous deflections, switched on by their keys.
+constexpr OwnCheckKey kPnOwnCheckKeys[] = {
+    {"instantY", "DeflInstY"},
+    {"instantZ", "DeflInstZ"},
+};
+
 // woodpol's computed camber (mode 3) is none: its checks add 0 for it.
 constexpr DeflectionReading kDeflectionReadings[] = {
-    {"PN-B-03150", kPnDeflectionLines, true},
+    {"PN-B-03150", kPnDeflectionLines, true, kPnOwnCheckKeys},
 };
 
 template <class Entry>
