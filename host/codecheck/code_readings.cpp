@@ -62,9 +62,15 @@ constexpr DeflectionLineKeys kEc5DeflectionLines[] = {
 
 constexpr std::string_view kFrameworkBCodes[] = {"EC5", "EC5 - Finnish NAD", "EC5_FR_12_05_2003"};
 
+// woodpol's instantaneous deflections, switched on by their keys.
+constexpr OwnCheckKey kPnOwnCheckKeys[] = {
+    {"instantY", "DeflInstY"},
+    {"instantZ", "DeflInstZ"},
+};
+
 // woodpol's computed camber (mode 3) is none: its checks add 0 for it.
 constexpr DeflectionReading kDeflectionReadings[] = {
-    {"PN-B-03150", kPnDeflectionLines, true},
+    {"PN-B-03150", kPnDeflectionLines, true, kPnOwnCheckKeys},
 };
 
 template <class Entry>

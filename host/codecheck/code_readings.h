@@ -61,6 +61,13 @@ struct DeflectionLineKeys {
     std::string_view governingCase;
 };
 
+// A deflection check of the module's own (IDeflectionLimits) that a member file switches on by a
+// definition key: the check's name and the key.
+struct OwnCheckKey {
+    std::string_view check;
+    std::string_view key;
+};
+
 // A framework-A code whose checks search the host's load cases for their deflections
 // (calculation slots 22 to 24), with the keys of each of its deflection checks in the order its
 // results show them. Framework B's codes all search them (TimberDeflectionLines).
@@ -70,6 +77,8 @@ struct DeflectionReading {
     // The precamber of check mode 3 is one the module computes itself, so values a member file
     // gives beside that mode are read by nothing.
     bool computesPrecamberOfModeThree = false;
+    // The keys by which a member file asks for the module's own checks.
+    std::span<const OwnCheckKey> ownCheckKeys{};
 };
 
 // Null for a framework-A code that takes no load cases.

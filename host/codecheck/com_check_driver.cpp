@@ -29,16 +29,38 @@ void WarnOfUnreadCases(std::string_view codeName, const CheckOptions& options)
                  << " checks no deflections over load cases, and they change nothing\n";
 }
 
-// Deflection checks the definition switches on run over the member's load cases only: without
-// them the host runs none, which is said on stderr.
-void WarnOfUnrunChecks(IQDsnMembDef* definition, const CheckOptions& options)
+// Whether the file asks for a check itself: by a limit of definition.deflectionLimits, or by the
+// key that switches on one of the module's own; otherwise its member type switched it on.
+bool FileAsks(const host::MemberModel& model, const DeflectionReading& reading, std::string_view check)
 {
-    const std::vector<std::string> checks = SwitchedOnDeflectionChecks(definition);
-    if (!options.err || checks.empty()) return;
-    std::string names;
-    for (const std::string& check : checks) names += (names.empty() ? "" : ", ") + check;
-    *options.err << "codecheck: warning: " << options.file << ": loadCases: the file gives none, so the deflection "
-                 << "checks the definition switches on (" << names << ") are not run\n";
+    const std::optional<host::DeflectionLimitValues>& limits = model.definition.deflectionLimits;
+    if (limits && LimitSwitchesOn(*limits, check)) return true;
+    for (const OwnCheckKey& own : reading.ownCheckKeys) {
+        if (own.check != check) continue;
+        for (const host::DefinitionParameter& parameter : model.definition.parameters)
+            if (parameter.key == own.key) return true;
+    }
+    return false;
+}
+
+// Deflection checks run over the member's load cases only. Without them, the checks the file asks
+// for are not checkable (their names are returned); those its member type switches on are not
+// run, which is said on stderr.
+std::vector<std::string> ChecksWithoutCases(IQDsnMembDef* definition, const host::MemberModel& model,
+                                            const DeflectionReading& reading, const CheckOptions& options)
+{
+    std::vector<std::string> asked;
+    std::string unasked;
+    for (const std::string& check : SwitchedOnDeflectionChecks(definition)) {
+        if (FileAsks(model, reading, check))
+            asked.push_back(check);
+        else
+            unasked += (unasked.empty() ? "" : ", ") + check;
+    }
+    if (options.err && !unasked.empty())
+        *options.err << "codecheck: warning: " << options.file << ": loadCases: the file gives none, so the deflection "
+                     << "checks its member type switches on (" << unasked << ") are not run\n";
+    return asked;
 }
 
 // A code whose checks of a member file ask no deflections takes no limits for them, and values of
@@ -80,7 +102,8 @@ public:
         member_.ProbeLanguage();
         const std::optional<CaseSetObject> cases = CaseSetOf(member_);
         if (cases && !deflections_) WarnOfUnreadCases(link.Code().codeName, options);
-        if (!cases && deflections_) WarnOfUnrunChecks(member_.Definition(), options);
+        if (!cases && deflections_)
+            askedWithoutCases_ = !ChecksWithoutCases(member_.Definition(), file, *deflections_, options).empty();
         if (deflections_) cases_ = cases;
         detailed_.Probe();
     }
@@ -96,6 +119,11 @@ public:
         Require(calc->GetRatio(&point.ratio), "reading the ratio");
         // Over the member's load-case set only: without one the host runs no deflection check.
         if (cases_) point.deflections = CheckDeflections(*calc, *cases_);
+        if (askedWithoutCases_) {
+            DeflectionChecks& checks = point.deflections.emplace();
+            checks.state = DeflectionState::NotCheckable;
+            checks.reason = "no load cases";
+        }
         calc->UpdateMessages(1);
         ComPtr<IQDsnMembRes> results;
         Require(calc->CreateResults(results.Out()), "creating the results");
@@ -122,6 +150,7 @@ private:
     const CodeReadings* readings_;
     const DeflectionReading* deflections_;
     std::optional<CaseSetObject> cases_;  // the member's, taken by a code whose checks search them
+    bool askedWithoutCases_ = false;  // the file asks for deflection checks and gives no load cases
     AdjoinTools adjoin_;
     std::vector<AdjoiningFactor> adjoiningFactors_;
     DetailedChecksRun detailed_{member_};

@@ -201,6 +201,14 @@ std::string DeflectionLimitsText(IQDsnMembDef* definition, const host::Deflectio
     return text;
 }
 
+bool LimitSwitchesOn(const host::DeflectionLimitValues& limits, std::string_view check)
+{
+    if (check == kResultantField) return limits.finalYZ && limits.finalYZ->on;
+    for (const LimitSlot& slot : kLimitSlots)
+        if (check == slot.field) return limits.*slot.setting && (limits.*slot.setting)->on;
+    return false;
+}
+
 std::vector<std::string> SwitchedOnDeflectionChecks(IQDsnMembDef* definition)
 {
     std::vector<std::string> names;

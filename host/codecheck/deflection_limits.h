@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/objects/deflection_limit_values.h"
@@ -25,5 +26,8 @@ std::string DeflectionLimitsText(IQDsnMembDef* definition, const host::Deflectio
 // "finalZ", "displacementX", "displacementY"), then those of the module's own
 // (IDeflectionLimits: "finalYZ", ...); a slot that does not answer adds none.
 std::vector<std::string> SwitchedOnDeflectionChecks(IQDsnMembDef* definition);
+
+// Whether the limits switch the check on by its name in a member file ("finalY", ..., "finalYZ").
+bool LimitSwitchesOn(const host::DeflectionLimitValues& limits, std::string_view check);
 
 }  // namespace codecheck

@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <optional>
 
-#include "common/timbercommon/match_sign.h"
 #include "modules/woodpol/calc/pn_deflection.h"
+#include "modules/woodpol/calc/pn_deflection_limit.h"
 #include "modules/woodpol/calc/pn_deflection_rules.h"
 
 namespace woodpol {
 namespace {
-
-using timbercommon::kZeroTolerance;
 
 // One check, in the order the largest ratio weighs them, with its place k among the states.
 struct PN_DeflectionCheck {
@@ -39,15 +37,12 @@ constexpr PN_DeflectionCheck kPnDeflectionChecks[] = {
      &PN_DeflectionWork::TakenDispY},
 };
 
-bool DeflectionLimitPositive(double value) { return std::isfinite(value) && value > kZeroTolerance; }
-
-// The allowed value L / limit; none when the member length or the limit is not above 0: such a
-// check is inactive, neither passed nor failed.
-std::optional<double> AllowedDeflection(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
+// The allowed value L / limit; none when it cannot be formed (pn_deflection_limit.h): such a check
+// is not checkable, neither passed nor failed.
+std::optional<double> AllowedOf(const PN_DeflectionSettings& s, const PN_DeflectionCheck& check)
 {
-    const double limit = s.*check.limit;
-    if (!DeflectionLimitPositive(s.MemberLength) || !DeflectionLimitPositive(limit)) return std::nullopt;
-    return s.MemberLength / limit;
+    const PnAllowedDeflection allowed = AllowedDeflection(s.MemberLength, s.*check.limit);
+    return allowed.Formed() ? std::optional<double>(allowed.value) : std::nullopt;
 }
 
 bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
@@ -60,7 +55,7 @@ bool Founded(const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& chec
 bool DeflectionCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
                          const PN_DeflectionTextBlock& block, const PN_DeflectionCheck& check)
 {
-    return AllowedDeflection(s, check) && w.*check.taken && Founded(block, check) && std::isfinite(block.*check.value);
+    return AllowedOf(s, check) && w.*check.taken && Founded(block, check) && std::isfinite(block.*check.value);
 }
 
 bool AllDeflectionsCheckable(const PN_DeflectionSettings& s, const PN_DeflectionWork& w,
@@ -80,14 +75,15 @@ const PN_DeflectionCheck& CheckAt(int k)
 
 // Sets whether the deflections are checkable, and whether they have a ratio to answer: the host's
 // four checks show the final deflections in y and z, not their resultant, so a resultant that
-// cannot be evaluated beside two that can leaves the deflections without one.
+// cannot be evaluated beside two that can leaves the deflections without one, unless a check
+// that was evaluated fails (the deflections then fail, whatever the resultant).
 void JudgeCheckable(const PN_DeflectionSettings& s, PN_DeflectionWork& w, const PN_DeflectionTextBlock& block)
 {
     const auto checkable = [&](int k) { return DeflectionCheckable(s, w, block, CheckAt(k)); };
     w.NotCheckable = w.ReadFailed || !AllDeflectionsCheckable(s, w, block);
     const bool resultantUnshown = s.DeflYZOn && !checkable(kPnCheckFinYZ) && (!s.DeflYOn || checkable(kPnCheckFinY)) &&
                                   (!s.DeflZOn || checkable(kPnCheckFinZ));
-    w.NoRatio = w.ReadFailed || resultantUnshown;
+    w.NoRatio = w.ReadFailed || (resultantUnshown && std::fabs(MaxDeflectionRatio(s, block)) <= 1.0);
 }
 
 
@@ -112,7 +108,7 @@ int CheckDeflections(const PN_DeflectionSettings& s, PN_DeflectionWork& w, PN_De
     JudgeCheckable(s, w, block);
     if (w.NotCheckable) return 0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks)
-        if (s.*check.on && !(block.*check.value <= *AllowedDeflection(s, check))) return 0;
+        if (s.*check.on && !(block.*check.value <= *AllowedOf(s, check))) return 0;
     return 1;
 }
 
@@ -120,7 +116,7 @@ double MaxDeflectionRatio(const PN_DeflectionSettings& s, const PN_DeflectionTex
 {
     double r = 0.0;
     for (const PN_DeflectionCheck& check : kPnDeflectionChecks) {
-        const std::optional<double> allowed = AllowedDeflection(s, check);
+        const std::optional<double> allowed = AllowedOf(s, check);
         if (!(s.*check.on) || !allowed || !Founded(block, check)) continue;
         const double c = block.*check.value / *allowed;
         if (std::isfinite(c) && std::fabs(c) > std::fabs(r)) r = c;

@@ -42,8 +42,8 @@ inline constexpr LONG kReasonNoFireStrength = codefw::kFirstModuleReason + 15;
 inline constexpr LONG kReasonInvalidTaperedBeam = codefw::kFirstModuleReason + 16;
 // The load-duration class of the point is given but is none of 1 to 5.
 inline constexpr LONG kReasonInvalidDurationClass = codefw::kFirstModuleReason + 17;
-// The results side: the allowed deflection L/limit of a deflection check, or the deflection
-// itself, is no number above 0 (a limit or member length at or below 0).
+// The limit divisor n of a deflection check's allowed deflection L/n is not above 0, above 1e12
+// or no number.
 inline constexpr LONG kReasonInvalidDeflectionLimit = codefw::kFirstModuleReason + 18;
 // Why a point the check stopped by a flag alone was not checked, as its results say it: round
 // sections have no fire design (flag 0x80), the residual section burnt away (0x800), the corner
@@ -84,6 +84,11 @@ inline constexpr LONG kReasonDeflectionNature = codefw::kFirstModuleReason + 36;
 inline constexpr LONG kReasonDeflectionDurationClass = codefw::kFirstModuleReason + 37;
 inline constexpr LONG kReasonDeflectionNoValue = codefw::kFirstModuleReason + 38;
 inline constexpr LONG kReasonDeflectionResultant = codefw::kFirstModuleReason + 39;
+// The allowed deflection L/n cannot be formed of the member length (not above 0, above 1e12 or no
+// number), or is not above 1e-12 m; the governing deflection is no number.
+inline constexpr LONG kReasonDeflectionMemberLength = codefw::kFirstModuleReason + 42;
+inline constexpr LONG kReasonDeflectionAllowedTiny = codefw::kFirstModuleReason + 43;
+inline constexpr LONG kReasonDeflectionNoNumber = codefw::kFirstModuleReason + 44;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

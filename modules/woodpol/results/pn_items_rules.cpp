@@ -9,6 +9,7 @@
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/calc/pn_shapes.h"
 #include "modules/woodpol/results/pn_results.h"
+#include "modules/woodpol/results/pn_service.h"
 
 namespace woodpol::items {
 namespace {
@@ -293,14 +294,19 @@ std::string FireModClauseBending(TAB_Record& r) { return PropsMethod(r) ? "[EC5-
 std::string FireModClauseCompression(TAB_Record& r) { return PropsMethod(r) ? "[EC5-1-2 , A.4]" : "[EC5-1-2 , 4.2]"; }
 std::string FireModClauseTension(TAB_Record& r) { return PropsMethod(r) ? "[EC5-1-2 , A.5]" : "[EC5-1-2 , 4.2]"; }
 
+// The member's verdict over its strength and its deflection checks: failed when either fails,
+// else not checkable when either could not be checked, else passed.
 std::string ResultVerdict(TAB_Record& r)
 {
     const CODE_Result& rec = Rec(r);
-    if (IsRefused(r)) return RefusalText(r);
+    const PnServiceVerdict service = ServiceVerdict(r);
     // A ratio above 1.0, or a status that is no pass (the limit slenderness reached), fails; so
     // does a ratio that is no number.
-    const bool passed = rec.Status == kStatusPassed && rec.Ratio <= 1.0;
-    return r.LoadText(passed ? kItemPassed : kItemFailed);
+    const bool strengthFails = !IsRefused(r) && !(rec.Status == kStatusPassed && rec.Ratio <= 1.0);
+    if (strengthFails || service.failed) return r.LoadText(kItemFailed);
+    if (IsRefused(r)) return RefusalText(r);
+    if (!service.notCheckable.empty()) return service.notCheckable;
+    return r.LoadText(kItemPassed);
 }
 
 }  // namespace woodpol::items

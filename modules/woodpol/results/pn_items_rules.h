@@ -112,7 +112,7 @@ std::string SlendernessClauseZ(TAB_Record& results);
 std::string FireModClauseBending(TAB_Record& results);  // items 67 to 69
 std::string FireModClauseCompression(TAB_Record& results);
 std::string FireModClauseTension(TAB_Record& results);
-std::string ResultVerdict(TAB_Record& results);  // item 94, column 5
+std::string ResultVerdict(TAB_Record& results);  // item 94, column 5: strength and deflections
 
 // Language text FireId in the fire design, else NormalId.
 template <int FireId, int NormalId>

@@ -59,8 +59,9 @@ std::string GapLine(RTF_Results& r)
                                               r.UnitName(kUnitDimension)});
 }
 
-// The member's verdict as the result item says it (the reason of a point not checkable; a
-// status that is no pass fails); none for a record no check wrote.
+// The member's verdict as the result item says it, over its strength and its deflection checks
+// (the reason of a check not checkable; a status that is no pass fails); none for a record no
+// check wrote.
 std::string VerdictLine(RTF_Results& r)
 {
     if (!r.IsItemPresent(kItemResult)) return {};

@@ -6,10 +6,11 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string_view>
 
-#include "common/codefw/deflection_ratio.h"
 #include "common/codefw/module_record.h"
 #include "common/modulecore/safe_format.h"
+#include "modules/woodpol/calc/pn_deflection_limit.h"
 #include "modules/woodpol/calc/pn_reasons.h"
 #include "modules/woodpol/definition/pn_memb_def.h"
 #include "modules/woodpol/results/pn_results.h"
@@ -41,7 +42,6 @@ constexpr std::array<PnDeflectionCheck, kPnDeflectionCheckCount> kPnChecks = {{
 
 constexpr int kDeflectionUnit = 6;
 constexpr int kPlainNumber = 0;
-constexpr double kSmallestAllowed = 1e-12;
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 constexpr int kTextPassed = 21181;
@@ -67,27 +67,32 @@ double Deflection(TAB_Record& r, int k)
 }
 double LimitOf(TAB_Record& r, int k) { return DefOf(r).*CheckOf(k).limit; }
 
-// A(k) = L / limit; no number when the limit or the quotient is not above 1e-12.
+PnAllowedDeflection AllowedOf(TAB_Record& r, int k) { return AllowedDeflection(r.GetMemberLength(), LimitOf(r, k)); }
+
+// A(k) = L / limit; no number when it cannot be formed.
 double Allowed(TAB_Record& r, int k)
 {
-    const double limit = LimitOf(r, k);
-    if (!(limit > kSmallestAllowed)) return kNoNumber;
-    const double allowed = r.GetMemberLength() / limit;
-    return std::isfinite(allowed) && allowed > kSmallestAllowed ? allowed : kNoNumber;
+    const PnAllowedDeflection allowed = AllowedOf(r, k);
+    return allowed.Formed() ? allowed.value : kNoNumber;
 }
 
-// The check can be judged: a deflection that is a number against an allowed one above 0.
-bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && std::isfinite(Allowed(r, k)); }
+// The check can be judged: a deflection that is a number against an allowed one that was formed.
+bool Judged(TAB_Record& r, int k) { return std::isfinite(Deflection(r, k)) && AllowedOf(r, k).Formed(); }
 // By the magnitude: the check stores magnitudes, and a record from outside that holds a
 // negative deflection beyond the allowed one fails as well.
 bool Exceeds(TAB_Record& r, int k) { return std::fabs(Deflection(r, k)) > Allowed(r, k); }
 
-// Why check k cannot be judged: what the load cases left it, or its limit.
+// Why check k cannot be judged: what the load cases left it, its limit, or its deflection.
 std::string NotJudged(TAB_Record& r, int k)
 {
-    const LONG unfounded = UnfoundedReason(BasisOf(r, k));
-    return r.NotCheckableText(unfounded != 0 ? unfounded : kReasonInvalidDeflectionLimit);
+    LONG reason = UnfoundedReason(BasisOf(r, k));
+    if (reason == 0) reason = LimitFaultReason(AllowedOf(r, k).fault);
+    return r.NotCheckableText(reason != 0 ? reason : kReasonDeflectionNoNumber);
 }
+
+// The line of a check that cannot be judged is its symbol, the part of its format before the
+// first " = "; its pass text says why.
+std::string SymbolOf(std::string_view format) { return std::string(format.substr(0, format.find(" = "))); }
 
 std::string PassText(TAB_Record& r, int k)
 {
@@ -110,7 +115,7 @@ double Precamber(TAB_Record& r, bool aboutY)
 // the limit divisor, the allowed deflection and its unit.
 std::string PlainLine(TAB_Record& r, int k, int format)
 {
-    if (!Judged(r, k)) return NotJudged(r, k);
+    if (!Judged(r, k)) return SymbolOf(r.LoadText(format));
     const std::string c(1, Exceeds(r, k) ? '>' : '<');
     const std::string unit = r.UnitName(kDeflectionUnit);
     return modulecore::FormatExactly(r.LoadText(format), "sscsss",
@@ -122,23 +127,34 @@ std::string PlainLine(TAB_Record& r, int k, int format)
 // The precamber form of codes 15, 16, 19 and 20.
 struct PnPrecamberLine {
     const char* format;
+    const char* swappedFormat;  // the precamber first: "u fin,y = %s %c ut fin,y = %s %c %s = ..."
     double Txt::*total;
     bool aboutY;
     int symbol;
 };
 
+// The magnitudes |a| and |b| summed when they deflect the same way, else the smaller taken from
+// the larger: the precamber's symbol comes first when it is the larger (the swapped format), so
+// that the line's arithmetic gives u(k) = |a + b|.
 std::string PrecamberLine(TAB_Record& r, int k, const PnPrecamberLine& form)
 {
-    if (!Judged(r, k)) return NotJudged(r, k);
+    if (!Judged(r, k)) return SymbolOf(form.format);
     const double a = TextOf(r).*form.total;
     const double b = Precamber(r, form.aboutY);
-    const std::string s(1, (a < 0.0 && b < 0.0) || (a > 0.0 && b > 0.0) ? '+' : '-');
+    const bool sameWay = (a < 0.0 && b < 0.0) || (a > 0.0 && b > 0.0);
+    const bool swapped = !sameWay && std::fabs(b) > std::fabs(a);
+    const std::string s(1, sameWay ? '+' : '-');
     const std::string c(1, Exceeds(r, k) ? '>' : '<');
     const std::string unit = r.UnitName(kDeflectionUnit);
-    return modulecore::SafeFormat(
-        form.format, {s, r.LoadText(form.symbol), Shown(r, kDeflectionUnit, std::fabs(a)), s,
-                      Shown(r, kDeflectionUnit, std::fabs(b)), Shown(r, kDeflectionUnit, Deflection(r, k)), unit, c,
-                      Shown(r, kPlainNumber, LimitOf(r, k)), Shown(r, kDeflectionUnit, Allowed(r, k)), unit});
+    const std::string symbol = r.LoadText(form.symbol);
+    const std::string first = Shown(r, kDeflectionUnit, std::fabs(swapped ? b : a));
+    const std::string second = Shown(r, kDeflectionUnit, std::fabs(swapped ? a : b));
+    const std::string u = Shown(r, kDeflectionUnit, Deflection(r, k));
+    const std::string n = Shown(r, kPlainNumber, LimitOf(r, k));
+    const std::string allowed = Shown(r, kDeflectionUnit, Allowed(r, k));
+    if (swapped)
+        return modulecore::SafeFormat(form.swappedFormat, {symbol, s, first, s, second, u, unit, c, n, allowed, unit});
+    return modulecore::SafeFormat(form.format, {s, symbol, first, s, second, u, unit, c, n, allowed, unit});
 }
 
 // Line codes 7 to 29.
@@ -154,7 +170,7 @@ struct PnLineRow {
 };
 
 constexpr std::array<int, 4> kNoChecks = {-1, -1, -1, -1};
-constexpr PnPrecamberLine kPlainOnly = {nullptr, nullptr, false, 0};
+constexpr PnPrecamberLine kPlainOnly = {nullptr, nullptr, nullptr, false, 0};
 
 constexpr PnLineRow kPnLines[] = {
     {7, PnLine::CaseText, 2, 0, kNoChecks, kPlainOnly},
@@ -166,18 +182,22 @@ constexpr PnLineRow kPnLines[] = {
     {13, PnLine::CaseText, 1, 0, kNoChecks, kPlainOnly},
     {14, PnLine::NotAnalysed, -1, 0, {2, 3, 5, 6}, kPlainOnly},
     {15, PnLine::Deflection, 2, 21006, kNoChecks,
-     {"u fin,y = ut fin,y %c %s = %s %c %s = %s %s  %c  u fin,max,y = L/%s = %s %s", &Txt::DeflFinYNoCamber, true,
+     {"u fin,y = ut fin,y %c %s = %s %c %s = %s %s  %c  u fin,max,y = L/%s = %s %s",
+      "u fin,y = %s %c ut fin,y = %s %c %s = %s %s  %c  u fin,max,y = L/%s = %s %s", &Txt::DeflFinYNoCamber, true,
       21204}},
     {16, PnLine::Deflection, 5, 21005, kNoChecks,
-     {"u inst,y = ut inst,y %c %s = %s %c %s = %s %s  %c  u inst,max,y = L/%s = %s %s", &Txt::DeflInstYNoCamber, true,
+     {"u inst,y = ut inst,y %c %s = %s %c %s = %s %s  %c  u inst,max,y = L/%s = %s %s",
+      "u inst,y = %s %c ut inst,y = %s %c %s = %s %s  %c  u inst,max,y = L/%s = %s %s", &Txt::DeflInstYNoCamber, true,
       21204}},
     {17, PnLine::Pass, 2, 0, kNoChecks, kPlainOnly},
     {18, PnLine::Pass, 5, 0, kNoChecks, kPlainOnly},
     {19, PnLine::Deflection, 3, 21008, kNoChecks,
-     {"u fin,z = ut fin,z %c %s = %s %c %s = %s %s  %c  u fin,max,z = L/%s = %s %s", &Txt::DeflFinZNoCamber, false,
+     {"u fin,z = ut fin,z %c %s = %s %c %s = %s %s  %c  u fin,max,z = L/%s = %s %s",
+      "u fin,z = %s %c ut fin,z = %s %c %s = %s %s  %c  u fin,max,z = L/%s = %s %s", &Txt::DeflFinZNoCamber, false,
       21205}},
     {20, PnLine::Deflection, 6, 21007, kNoChecks,
-     {"u inst,z = ut inst,z %c %s = %s %c %s = %s %s  %c  u inst,max,z = L/%s = %s %s", &Txt::DeflInstZNoCamber, false,
+     {"u inst,z = ut inst,z %c %s = %s %c %s = %s %s  %c  u inst,max,z = L/%s = %s %s",
+      "u inst,z = %s %c ut inst,z = %s %c %s = %s %s  %c  u inst,max,z = L/%s = %s %s", &Txt::DeflInstZNoCamber, false,
       21205}},
     {21, PnLine::Pass, 3, 0, kNoChecks, kPlainOnly},
     {22, PnLine::Pass, 6, 0, kNoChecks, kPlainOnly},
@@ -197,14 +217,15 @@ std::string NotAnalysedLine(TAB_Record& r, const std::array<int, 4>& checks)
     return any ? std::string() : r.LoadText(kTextNotAnalysed);
 }
 
-// The governing case of check k; of one no load case adds to, why it is 0; of one without value,
-// none (the terms found are not all of its value).
+// The governing case of check k; of one no load case adds to, why it is 0; of one that cannot be
+// judged, none (the terms found are not all of its value, or no limit weighed them).
 std::string CaseText(TAB_Record& r, int k)
 {
+    if (!Judged(r, k)) return {};
     const PnDeflectionBasis basis = BasisOf(r, k);
     if (basis == PnDeflectionBasis::NoVariableCase) return r.LoadText(kTextNoVariableCase);
     if (basis == PnDeflectionBasis::NoLoadCase) return r.LoadText(kTextNoLoadCase);
-    return Unfounded(basis) ? std::string() : TextOf(r).*CheckOf(k).caseText;
+    return TextOf(r).*CheckOf(k).caseText;
 }
 
 std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
@@ -332,6 +353,20 @@ std::string GetDeflectionLine(TAB_Record& results, int code)
 
 std::span<const codefw::ItemRow> PnServiceItems() { return kPnServiceItems; }
 
+PnServiceVerdict ServiceVerdict(TAB_Record& results)
+{
+    PnServiceVerdict verdict;
+    for (int k = 0; k < kPnDeflectionCheckCount; ++k) {
+        if (IsDeflectionCheckActive(results, k) == 0) continue;
+        if (!Judged(results, k)) {
+            if (verdict.notCheckable.empty()) verdict.notCheckable = NotJudged(results, k);
+        } else if (Exceeds(results, k)) {
+            verdict.failed = true;
+        }
+    }
+    return verdict;
+}
+
 namespace {
 
 // The results object's checks 0..3 over the seven: the final and the instantaneous check of y and
@@ -344,10 +379,12 @@ constexpr PnSlotCheck kPnSlotChecks[] = {{2, 5}, {3, 6}, {0, -1}, {1, -1}};
 
 bool IsOn(TAB_Record& r, int k) { return k >= 0 && DefOf(r).*CheckOf(k).on != 0; }
 
-// u / (L / limit) of a check; none when it cannot be formed.
+// u / (L / limit) of a check; none when it cannot be judged, whatever its deflection.
 std::optional<double> RatioOf(TAB_Record& r, int k)
 {
-    return codefw::DeflectionCheckRatio(r.GetMemberLength(), Deflection(r, k), LimitOf(r, k));
+    if (!Judged(r, k)) return std::nullopt;
+    const double ratio = Deflection(r, k) / Allowed(r, k);
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
 // The check of the pair whose ratio the slot answers: the final one, or the instantaneous one when

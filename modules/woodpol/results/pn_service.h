@@ -19,6 +19,15 @@ int IsDeflectionCheckActive(codefw::TAB_Record& results, int k);
 // The text of line code 7..29; empty for an inactive check and any other code.
 std::string GetDeflectionLine(codefw::TAB_Record& results, int code);
 
+// The member's deflection checks as the results hold them: failed when an active check exceeds
+// its allowed deflection, whatever the others; else not checkable, with the reason of the first
+// active check that cannot be judged; else passed (none active included).
+struct PnServiceVerdict {
+    bool failed = false;
+    std::string notCheckable;  // "Not checkable: ..."; empty when every active check was judged
+};
+PnServiceVerdict ServiceVerdict(codefw::TAB_Record& results);
+
 // Items 95 to 214: the serviceability items, then those counted but never present.
 std::span<const codefw::ItemRow> PnServiceItems();
 

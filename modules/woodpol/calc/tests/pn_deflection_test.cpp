@@ -425,6 +425,29 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
     r = RunSearch(host, s);
     EXPECT_EQ(woodpol::CheckDeflections(s, r.work, r.block, std::numeric_limits<double>::quiet_NaN(), 1.0), 0);
     EXPECT_TRUE(r.work.NotCheckable);
+
+    // A divisor n above 1e12 or not above 1e-12 forms no limit to weigh against (8 m / 1e300 would
+    // fail 9 mm at an infinite ratio, 8 m / 1e-13 pass any deflection).
+    for (double n : {1e300, 1e-13}) {
+        s = AllChecks();
+        s.DeflInstYLimit = n;
+        notCheckable(CombinationHost(), s);
+    }
+    // The resultant without a limit beside final deflections that can be weighed: no ratio to
+    // answer while they pass (final y 32.85 / 40 = 0.82125), a ratio when one fails (final y
+    // against L/1000 = 8 mm: 32.85 / 8 = 4.10625), so that the deflections fail.
+    s = AllChecks();
+    s.DeflYZLimit = 0.0;
+    host = CombinationHost();
+    r = RunSearch(host, s);
+    EXPECT_TRUE(r.work.NotCheckable);
+    EXPECT_TRUE(r.work.NoRatio);
+    s.DeflYLimit = 1000.0;
+    host = CombinationHost();
+    r = RunSearch(host, s);
+    EXPECT_TRUE(r.work.NotCheckable);
+    EXPECT_FALSE(r.work.NoRatio);
+    EXPECT_NEAR(woodpol::MaxDeflectionRatio(s, r.block), 4.10625, 1e-9);
 }
 
 // The states travel as one whole number, three bits a check; a stored value that is no such word

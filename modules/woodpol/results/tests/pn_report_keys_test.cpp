@@ -333,6 +333,43 @@ TEST_F(PnReportKeysTest, LabelsAndTexts)
     EXPECT_EQ(Value("MemPassOrFail").rfind("Not checkable: ", 0), 0u) << Value("MemPassOrFail");
 }
 
+// The verdict tells the deflection checks beside the strength (a member of 6 m, the final y
+// against L/200 = 0.03 m): a deflection above it fails a member whose strength passes, or whose
+// strength could not be checked; a check that cannot be judged (n = 0) leaves a passing member
+// not checkable, a failing one failed. Result item 94 says the same.
+TEST_F(PnReportKeysTest, VerdictTellsTheDeflections)
+{
+    const std::string failed = "Not satisfied";
+    const std::string noDivisor =
+        "Not checkable: the limit divisor n of the allowed deflection L/n is not above 0, above 1e12 or no number";
+    const struct {
+        const char* name;
+        double strengthRatio;
+        LONG status;
+        double deflection, limit;
+        std::string verdict;
+    } rows[] = {
+        {"both pass", 0.5, woodpol::kStatusPassed, 0.021, 200.0, "Satisfied"},
+        {"the deflection 0.0301 m fails", 0.5, woodpol::kStatusPassed, 0.0301, 200.0, failed},
+        {"the deflection fails a point not checkable", 0.5, woodpol::kStatusNotCheckable, 0.0301, 200.0, failed},
+        {"n = 0 beside a passing strength", 0.5, woodpol::kStatusPassed, 0.021, 0.0, noDivisor},
+        {"n = 0 under no deflection", 0.5, woodpol::kStatusPassed, 0.0, 0.0, noDivisor},
+        {"n = 0 beside a failing strength", 1.2, woodpol::kStatusPassed, 0.021, 0.0, failed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        h.Calculated().Ratio = row.strengthRatio;
+        h.Record().Status = row.status;
+        h.tables.SetMemberLength(6.0);
+        h.Def().DeflYOn = 1;
+        h.Def().DeflYLimit = row.limit;
+        h.Record().Text.DeflFinY = row.deflection;
+        h.Record().Text.TextFinY = "LC 2";
+        EXPECT_EQ(Value("MemPassOrFail"), row.verdict);
+        EXPECT_EQ(h.Text(94, 5), row.verdict);
+    }
+}
+
 // "d=" of the gap of a section of two pieces (host shape index 44 is woodpol's 45; section id 10
 // is host code 9): 50 mm.
 TEST_F(PnReportKeysTest, GapOfTwoPieces)

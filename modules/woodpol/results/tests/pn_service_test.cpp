@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -79,22 +80,66 @@ TEST_F(PnServiceTest, PlainLineAndPassText)
     for (int code : {6, 30, -1}) EXPECT_EQ(h.Line(code), "") << code;
 }
 
-// A limit of 0, or a member without length, gives no quotient, no comparison and no pass.
+// An allowed deflection that cannot be formed gives no quotient, no comparison, no pass and no
+// governing case, whatever the deflection (0 included): the line is the check's symbol, its pass
+// text says which value is at fault, once.
 TEST_F(PnServiceTest, NoAllowedDeflectionIsNotCheckable)
 {
-    const std::string why = "Not checkable: the allowed deflection L/limit is not above 0, or the deflection is no "
-                            "number: the member length or the limit is zero, negative or no number";
-    h.Def().DeflYLimit = 0.0;
-    EXPECT_EQ(h.Line(15), why);
-    EXPECT_EQ(h.Line(17), why);
-    EXPECT_EQ(h.Text(100, 2), "");
-    EXPECT_EQ(h.Text(101, 1), why);
-    h.Def().DeflYLimit = 200.0;
-    h.tables.SetMemberLength(0.0);
-    EXPECT_EQ(h.Line(15), why);
-    h.tables.SetMemberLength(6.0);
-    h.Record().Text.DeflFinY = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(h.Line(17), why);
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::string divisor =
+        "Not checkable: the limit divisor n of the allowed deflection L/n is not above 0, above 1e12 or no number";
+    const std::string length =
+        "Not checkable: the member length of the allowed deflection L/n is not above 0, above 1e12 or no number";
+    const struct {
+        const char* name;
+        double limit, length, deflection;
+        std::string why;
+    } rows[] = {
+        {"n 0", 0.0, 6.0, 0.021, divisor},
+        {"n 0 under no deflection", 0.0, 6.0, 0.0, divisor},
+        {"n -200", -200.0, 6.0, 0.021, divisor},
+        {"n 1e300", 1e300, 6.0, 0.021, divisor},
+        {"n no number", kNaN, 6.0, 0.021, divisor},
+        {"L 0", 200.0, 0.0, 0.021, length},
+        // 1e-9 / 1e4 = 1e-13 m
+        {"L/n 1e-13 m", 1e4, 1e-9, 0.0, "Not checkable: the allowed deflection L/n is not above 1e-12 m"},
+        {"deflection no number", 200.0, 6.0, kNaN, "Not checkable: the governing deflection is no number"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        h.Def().DeflYLimit = row.limit;
+        h.tables.SetMemberLength(row.length);
+        h.Record().Text.DeflFinY = row.deflection;
+        EXPECT_EQ(h.Line(15), "u fin,y");
+        EXPECT_EQ(h.Line(17), row.why);
+        EXPECT_EQ(h.Line(7), "");
+        if (!std::isnan(row.deflection)) EXPECT_EQ(h.Text(100, 2), "");  // no allowed deflection
+        EXPECT_EQ(h.Text(101, 1), row.why);
+        const woodpol::PnServiceVerdict verdict = woodpol::ServiceVerdict(h.tables);
+        EXPECT_FALSE(verdict.failed);
+        EXPECT_EQ(verdict.notCheckable, row.why);
+    }
+}
+
+// The member's deflections fail on one check that exceeds its allowed deflection (0.0301 m of
+// 6 / 200 = 0.03 m), whatever a check beside it that cannot be judged (the instantaneous y with
+// n = 0); without a failure that check leaves them not checkable.
+TEST_F(PnServiceTest, ServiceVerdictOverTheActiveChecks)
+{
+    EXPECT_FALSE(woodpol::ServiceVerdict(h.tables).failed);
+    EXPECT_EQ(woodpol::ServiceVerdict(h.tables).notCheckable, "");
+    h.Def().DeflInstYOn = 1;
+    h.Def().DeflInstYLimit = 0.0;
+    h.Record().Text.TextInstY = "LC 1";
+    EXPECT_FALSE(woodpol::ServiceVerdict(h.tables).failed);
+    EXPECT_EQ(woodpol::ServiceVerdict(h.tables).notCheckable.rfind("Not checkable: the limit divisor n", 0), 0u);
+    h.Record().Text.DeflFinY = 0.0301;
+    EXPECT_TRUE(woodpol::ServiceVerdict(h.tables).failed);
+    // A check switched off, or without a governing case, takes no part.
+    h.Def().DeflInstYOn = 0;
+    h.Def().DeflYOn = 0;
+    EXPECT_FALSE(woodpol::ServiceVerdict(h.tables).failed);
+    EXPECT_EQ(woodpol::ServiceVerdict(h.tables).notCheckable, "");
 }
 
 // What the load cases gave each check, kept in the record: a check without a term is active at 0
@@ -133,25 +178,40 @@ TEST_F(PnServiceTest, WhatTheLoadCasesGaveEachCheck)
     }
     // The final y without a value: its item shows no deflection, and its line says why.
     EXPECT_EQ(h.Text(99, 2), "");
-    EXPECT_EQ(h.Line(15), "Not checkable: a load case of the set has a load-duration class outside 1 to 5, so its kdef "
-                          "is not known");
+    EXPECT_EQ(h.Line(15), "u fin,y");
     // A stored word that is none of the states reads as every check found.
     h.Record().Text.DeflectionStates = -1.0;
     EXPECT_EQ(h.Line(7), "LC 2");
     EXPECT_EQ(woodpol::IsDeflectionCheckActive(h.tables, woodpol::kPnCheckInstY), 0);
 }
 
-// a = 0.012 m, b = -0.004 m: s is '-' in both places, |a| and |b| positive, u as stored.
+// a = 0.012 m, b = -0.004 m: s is '-' in both places, |a| and |b| positive, u as stored
+// (|0.012 - 0.004| = 0.008 m).
 TEST_F(PnServiceTest, PrecamberForm)
 {
     h.Def().CamberOn = 1;
     h.Def().CamberY = -0.004;
     h.Record().Text.DeflFinYNoCamber = 0.012;
-    h.Record().Text.DeflFinY = 0.016;
-    const std::string expected = "u fin,y = ut fin,y - u 0,y = " + Shown(kDefl, 0.012) + " - " + Shown(kDefl, 0.004) +
-                                 " = " + Shown(kDefl, 0.016) + " " + Unit() + "  <  u fin,max,y = L/" +
-                                 Shown(kPlain, 200.0) + " = " + Shown(kDefl, 0.03) + " " + Unit();
-    EXPECT_EQ(h.Line(15), expected);
+    h.Record().Text.DeflFinY = 0.008;
+    const std::string tail = " " + Unit() + "  <  u fin,max,y = L/" + Shown(kPlain, 200.0) + " = " +
+                             Shown(kDefl, 0.03) + " " + Unit();
+    EXPECT_EQ(h.Line(15), "u fin,y = ut fin,y - u 0,y = " + Shown(kDefl, 0.012) + " - " + Shown(kDefl, 0.004) +
+                              " = " + Shown(kDefl, 0.008) + tail);
+    // A precamber larger than the deflection the other way comes first, so that the arithmetic
+    // holds: a = -0.003 m, b = +0.005 m, |-0.003 + 0.005| = 5 - 3 = 2 mm.
+    h.Def().CamberY = 0.005;
+    h.Record().Text.DeflFinYNoCamber = -0.003;
+    h.Record().Text.DeflFinY = 0.002;
+    EXPECT_EQ(h.Line(15), "u fin,y = u 0,y - ut fin,y = " + Shown(kDefl, 0.005) + " - " + Shown(kDefl, 0.003) +
+                              " = " + Shown(kDefl, 0.002) + tail);
+    // No deflection beside a precamber: 5 - 0 = 5 mm.
+    h.Record().Text.DeflFinYNoCamber = 0.0;
+    h.Record().Text.DeflFinY = 0.005;
+    EXPECT_EQ(h.Line(15), "u fin,y = u 0,y - ut fin,y = " + Shown(kDefl, 0.005) + " - " + Shown(kDefl, 0.0) +
+                              " = " + Shown(kDefl, 0.005) + tail);
+    h.Record().Text.DeflFinYNoCamber = 0.012;
+    h.Record().Text.DeflFinY = 0.008;
+    h.Def().CamberY = -0.004;
     // Both of one sign: '+'.
     h.Def().CamberY = 0.004;
     EXPECT_EQ(h.Line(15).substr(0, 26), "u fin,y = ut fin,y + u 0,y");

@@ -29,6 +29,24 @@ void GAlone(PnJson& m)
     m["loadCases"]["combinations"] = PnJson::array({{{"name", "CO3 1.0G"}, {"components", {{{"case", 1}}}}}});
 }
 
+// The floor beam as a column (type 2, which switches no deflection check on) without load cases
+// and without its instantaneous check.
+void ColumnWithoutCases(PnJson& m)
+{
+    m.erase("loadCases");
+    m["definition"]["memberType"] = 2;
+    m["definition"]["parameters"].erase("DeflInstY");
+}
+
+// G as a simple case, 7.2 mm at mid-span as a whole (no combination, so no creep): the final y
+// 7.2 / 20 = 0.36; a simple case has no instantaneous deflection.
+void GSimple(PnJson& m)
+{
+    m["loadCases"].erase("combinations");
+    m["loadCases"]["cases"] = PnJson::array({m["loadCases"]["cases"][0]});
+    m["loadCases"]["cases"][0]["deflections"]["wholeY"] = 0.0072;
+}
+
 void Expect(const CliRun& run, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << '\n' << run.out;
@@ -42,6 +60,9 @@ void Expect(const CliRun& run, const std::vector<std::string>& lines)
 //   checkable, and say why; the instantaneous one stands (0.85).
 // - Q of class 0, the instantaneous y against L/1000 = 4 mm: 6.8 / 4 = 1.7 fails beside them.
 // - Q of nature 7, outside the host's codes: neither sum has its value.
+// - G as a simple case: the instantaneous y has no value, so the member is not checked beside the
+//   final y's 0.36, and failed beside the final y against L/1000 = 4 mm: 7.2 / 4 = 1.8.
+// The report's verdict (MemPassOrFail) says the same as the member's.
 TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
 {
     const struct {
@@ -58,7 +79,7 @@ TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
           "no variable load case, so no instantaneous deflection\n",
           "    u fin,z = 0 mm  <  u fin,max,z = L/200 = 20 mm: Deflection check satisfied; governing load case none: no "
           "load case adds to it\n",
-          "verdict: passed\n"}},
+          "    value MemPassOrFail: Satisfied\n", "verdict: passed\n"}},
         {"G alone, final L/2500",
          [](PnJson& m) {
              GAlone(m);
@@ -68,14 +89,14 @@ TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
          {"  deflections over load-case set 1: ratio 4.5000; ratio limit failed; limits L/n failed\n",
           "    u fin,y = 7.2 mm  >  u fin,max,y = L/2500 = 1.6 mm: Deflection check not satisfied; governing load case "
           "1(1+0.6)*1\n",
-          "verdict: failed\n"}},
+          "    value MemPassOrFail: Not satisfied\n", "verdict: failed\n"}},
         {"Q of class 0", [](PnJson& m) { m["loadCases"]["cases"][1]["durationClass"] = 0; }, 1,
          {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n",
-          std::string("    ") + kClassOutside + ": " + kClassOutside + "\n",
+          std::string("    u fin,y: ") + kClassOutside + "\n",
           "    u inst,y = 6.8 mm  <  u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case 1*2\n",
           "verdict: not checked\n"}},
         {"Q of class -3", [](PnJson& m) { m["loadCases"]["cases"][1]["durationClass"] = -3; }, 1,
-         {std::string("    ") + kClassOutside + ": " + kClassOutside + "\n", "verdict: not checked\n"}},
+         {std::string("    u fin,y: ") + kClassOutside + "\n", "verdict: not checked\n"}},
         {"Q of class 0, instantaneous L/1000",
          [](PnJson& m) {
              m["loadCases"]["cases"][1]["durationClass"] = 0;
@@ -88,17 +109,36 @@ TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
           "1*2\n",
           "verdict: failed\n"}},
         {"Q of nature 7", [](PnJson& m) { m["loadCases"]["cases"][1]["nature"] = 7; }, 1,
-         {"    Not checkable: a load case of the set has a nature outside the host's codes (neither permanent nor "
-          "variable), so what it adds is not known",
+         {"    u fin,y: Not checkable: a load case of the set has a nature outside the host's codes (neither "
+          "permanent nor variable), so what it adds is not known\n",
           "verdict: not checked\n"}},
+        {"G simple", GSimple, 1,
+         {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          "    u fin,y = 7.2 mm  <  u fin,max,y = L/200 = 20 mm: Deflection check satisfied;",
+          "    u inst,y: Not checkable: a simple load case gives no instantaneous deflection\n",
+          "    value DeflInstYCaseNo: \n",
+          "    value MemPassOrFail: Not checkable: a simple load case gives no instantaneous deflection\n",
+          "verdict: not checked\n"}},
+        {"G simple, final L/1000",
+         [](PnJson& m) {
+             GSimple(m);
+             m["definition"]["deflectionLimits"] = {{"finalY", 1000.0}};
+         },
+         1,
+         {"  deflections over load-case set 1: ratio 1.8000; ratio limit failed; limits L/n failed; besides, not "
+          "checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          "    u inst,y: Not checkable: a simple load case gives no instantaneous deflection\n",
+          "    value MemPassOrFail: Not satisfied\n", "verdict: failed\n"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string file = ChangedMember<PnJson>(PnExample(kFloorBeam), row.change);
-        const CliRun run = Codecheck("check '" + file + "'");
+        const CliRun run = Codecheck("check --report '" + file + "'");
         EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
         Expect(run, row.lines);
         EXPECT_EQ(run.out.find("is not known; governing load case"), std::string::npos)
+            << "a check without a value names no governing case";
+        EXPECT_EQ(run.out.find("deflection; governing load case"), std::string::npos)
             << "a check without a value names no governing case";
     }
 }
@@ -178,27 +218,62 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
     }
 }
 
-// A member whose type switches deflection checks on (a beam, type 3: the final deflections in y,
-// in z and their resultant; the file adds the instantaneous one in y) without load cases: the
-// checks are not run, which stderr says; the printout and the verdict are those of its strength
-// (0.73125, passed). A column of type 2 switches none on, and is not warned of.
-TEST_F(RegisteredModuleCli, WoodpolChecksWithoutLoadCasesAreWarnedOf)
+// A member without load cases runs no deflection check. The checks its type switches on (a beam,
+// type 3: the final deflections in y, in z and their resultant) keep the verdict of its strength
+// (0.73125, passed), and stderr names them; a check the file asks for (the instantaneous y of its
+// key, or a limit of definition.deflectionLimits) leaves every point not checked. A column of
+// type 2 switches none on, and is not warned of.
+TEST_F(RegisteredModuleCli, WoodpolChecksWithoutLoadCases)
 {
-    const std::string beam = ChangedMember<PnJson>(PnExample(kFloorBeam), [](PnJson& m) { m.erase("loadCases"); });
+    const std::string warning =
+        ": loadCases: the file gives none, so the deflection checks its member type switches on (finalY, finalZ, "
+        "finalYZ) are not run\n";
+    const auto typeOnly = [](PnJson& m) {
+        m.erase("loadCases");
+        m["definition"]["parameters"].erase("DeflInstY");
+    };
+    const std::string beam = ChangedMember<PnJson>(PnExample(kFloorBeam), typeOnly);
     const CliRun run = Codecheck("check '" + beam + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "codecheck: warning: " + beam +
-                           ": loadCases: the file gives none, so the deflection checks the definition switches on "
-                           "(finalY, finalZ, finalYZ, instantY) are not run\n");
+    EXPECT_EQ(run.err, "codecheck: warning: " + beam + warning);
     EXPECT_EQ(run.out.find("\n  deflections"), std::string::npos) << run.out;
     Expect(run, {"point 2 at 0.5: passed, ratio 0.7312\n", "verdict: passed\n"});
 
-    const std::string other = ChangedMember<PnJson>(PnExample(kFloorBeam), [](PnJson& m) {
-        m.erase("loadCases");
-        m["definition"]["memberType"] = 2;
-        m["definition"]["parameters"].erase("DeflInstY");
-    });
+    const struct {
+        const char* name;
+        void (*change)(PnJson&);
+        const char* warned;  // the member type's checks stderr names; null: none
+    } asked[] = {
+        {"the instantaneous y of its key", [](PnJson& m) { m.erase("loadCases"); }, warning.c_str()},
+        {"a final y of its limits",
+         [](PnJson& m) {
+             m.erase("loadCases");
+             m["definition"]["parameters"].erase("DeflInstY");
+             m["definition"]["deflectionLimits"] = {{"finalY", 300.0}};
+         },
+         ": loadCases: the file gives none, so the deflection checks its member type switches on (finalZ, finalYZ) "
+         "are not run\n"},
+        {"a displacement of a column",
+         [](PnJson& m) {
+             ColumnWithoutCases(m);
+             m["definition"]["deflectionLimits"] = {{"displacementX", 150.0}};
+         },
+         nullptr},
+    };
+    for (const auto& row : asked) {
+        SCOPED_TRACE(row.name);
+        const std::string file = ChangedMember<PnJson>(PnExample(kFloorBeam), row.change);
+        const CliRun checked = Codecheck("check '" + file + "'");
+        EXPECT_EQ(checked.exitCode, 1) << checked.err;
+        EXPECT_EQ(checked.err, row.warned ? "codecheck: warning: " + file + row.warned : std::string());
+        Expect(checked, {"  deflections: not checkable (no load cases)\n",
+                         "deflections not checkable (no load cases)\n", "verdict: not checked\n"});
+        EXPECT_EQ(checked.out.find("verdict: passed"), std::string::npos) << checked.out;
+    }
+
+    const std::string other = ChangedMember<PnJson>(PnExample(kFloorBeam), ColumnWithoutCases);
     const CliRun quiet = Codecheck("check '" + other + "'");
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.out;
     EXPECT_EQ(quiet.err, "");
 }
 
