@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "host/codecheck/module_record.h"
 #include "host/codecheck/require.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
@@ -33,6 +34,15 @@ platform::ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
         throw std::runtime_error("the entry of '" + code.codeName + "' names no class: '" + code.guid + "'");
     platform::ComPtr<IQDsnClient> client;
     const std::string file = ModuleFile(code.guid);
+    // A file that is no longer the one registered is not mapped: a damaged one may kill the
+    // process inside the loader.
+    if (std::filesystem::exists(file)) {
+        try {
+            RequireRegisteredFile(file);
+        } catch (const std::runtime_error& changed) {
+            throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: " + changed.what());
+        }
+    }
     const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, client.OutVoid());
     if (FAILED(hr) && !std::filesystem::exists(file))
         throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: its module " + file +

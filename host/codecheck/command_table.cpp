@@ -19,10 +19,13 @@ constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format"
 constexpr CommandSpec kCommands[] = {
     {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
      "Registers code modules (their DllRegisterServer) in the registry file: their classes and the\n"
-     "\"COM Services\" entry by which list, info and check find the code.",
+     "\"COM Services\" entry by which list, info and check find the code, and the module file's size\n"
+     "and hash, so that info and check refuse a file changed since (register it again). Each\n"
+     "module is loaded in a child process first: one that kills it is refused, nothing registered.",
      RegisterCommand},
     {"unregister", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "remove their registration",
-     "Removes the modules' registration (their DllUnregisterServer).", UnregisterCommand},
+     "Removes the modules' registration (their DllUnregisterServer); that of a module that no\n"
+     "longer loads, from what register kept of it, without loading it.", UnregisterCommand},
     {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
      "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
     {"info", "CODE_NAME", 1, 1, kInfoOptions, RegistryUse::Reads, "what an installed code's module says of itself",

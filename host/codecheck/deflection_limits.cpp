@@ -144,7 +144,8 @@ std::string HeldOwnLimit(IQDsnMembDef* definition, const char* field)
     LONG on = 0;
     double n = 0.0;
     if (!own || FAILED(own->GetLimitFlag(name.Get(), &on))) return "?";
-    return HeldLimit(on, own->GetLimitValue(name.Get(), &n), n);
+    const HRESULT hr = own->GetLimitValue(name.Get(), &n);
+    return HeldLimit(on, hr, n);
 }
 
 std::string HeldPrecamber(IQDsnMembDef* definition)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/codecheck/recorded_registration.h"
 #include "host/codecheck/require.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
@@ -14,7 +15,7 @@ void LoadAndRegisterModule(const std::string& path)
     if (!module) throw std::runtime_error("cannot load " + path + ": " + platform::LastLoadError());
     auto registerServer = platform::GetProc<DllRegisterServerFn>(module, "DllRegisterServer");
     if (!registerServer) throw std::runtime_error(path + " exports no DllRegisterServer");
-    Require(registerServer(), "registering " + path);
+    Require(RunRecordedRegistration(path, registerServer), "registering " + path);
 }
 
 }  // namespace codecheck

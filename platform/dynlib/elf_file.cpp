@@ -100,6 +100,11 @@ std::string SegmentFault(const Header& header, ElfReader& file)
         const ProgramHeader& segment = segments[i];
         if (!file.Holds(segment.p_offset, segment.p_filesz))
             return file.CutShort("its segment " + std::to_string(i), segment.p_offset, segment.p_filesz);
+        // The loader maps the file's bytes and clears the rest up to the memory size; less memory
+        // than bytes makes it write past the segment.
+        if (segment.p_type == PT_LOAD && segment.p_memsz < segment.p_filesz)
+            return "its segment " + std::to_string(i) + " takes " + std::to_string(segment.p_memsz) +
+                   " bytes of memory for " + std::to_string(segment.p_filesz) + " bytes of the file: the file is damaged";
     }
     return {};
 }

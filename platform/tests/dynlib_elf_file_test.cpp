@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/dynlib/dynlib.h"
+#include "platform/testing/elf_damage.h"
 #include "platform/testing/test_paths.h"
 #include "platform/tests/dynlib_test_files.h"
 
@@ -68,6 +69,7 @@ const Damage kDamages[] = {
      "but its segment "},
     {"cut in the section header table", [](std::string& b) { b.resize(HeaderOf(b).e_shoff + 10); },
      "but its section header table runs to byte "},
+    {"last segment's memory below its bytes", elf_damage::ShrinkLastSegmentMemory, "bytes of the file: the file is damaged"},
     {"32-bit class", [](std::string& b) { b[EI_CLASS] = ELFCLASS32; }, "an ELF file of 32-bit class"},
     {"relocatable object",
      [](std::string& b) {

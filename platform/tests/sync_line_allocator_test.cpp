@@ -27,8 +27,11 @@ TEST(LineAllocator, EachBlockHasItsLinesToItself)
         EXPECT_EQ(Address(block) % kCacheLine, 0u);
         const std::uintptr_t first = Address(block);
         const std::uintptr_t end = first + (size + kCacheLine - 1) / kCacheLine * kCacheLine;
-        for (const auto& [other, otherSize] : blocks)
-            if (other != block) EXPECT_FALSE(Address(other) >= first && Address(other) < end);
+        for (const auto& [other, otherSize] : blocks) {
+            if (other != block) {
+                EXPECT_FALSE(Address(other) >= first && Address(other) < end);
+            }
+        }
     }
     for (const auto& [block, size] : blocks) allocator.deallocate(block, size);
 }

@@ -19,13 +19,13 @@ inline constexpr SHORT kTypesFrom5[] = {5, 6, 7, 8, 9, 13};
 inline constexpr SHORT kPinnedFrom5[] = {5, 7};
 inline constexpr SHORT kFixedFrom5[] = {6, 8};
 inline constexpr codefw::AdjoiningTypes kTableFrom5{
-    .types = kTypesFrom5, .fromModel = 13, .pinnedFarEnd = kPinnedFrom5, .fixedFarEnd = kFixedFrom5};
+    .types = kTypesFrom5, .fromModel = 13, .diagramKinds = {}, .pinnedFarEnd = kPinnedFrom5, .fixedFarEnd = kFixedFrom5};
 
 inline constexpr SHORT kTypesFrom4[] = {4, 5, 6, 7, 8, 12};
 inline constexpr SHORT kPinnedFrom4[] = {4, 6};
 inline constexpr SHORT kFixedFrom4[] = {5, 7};
 inline constexpr codefw::AdjoiningTypes kTableFrom4{
-    .types = kTypesFrom4, .fromModel = 12, .pinnedFarEnd = kPinnedFrom4, .fixedFarEnd = kFixedFrom4};
+    .types = kTypesFrom4, .fromModel = 12, .diagramKinds = {}, .pinnedFarEnd = kPinnedFrom4, .fixedFarEnd = kFixedFrom4};
 
 // A column 400 long with I = 20000 about y: kc = 50.
 // First end: beam 800 / 40000 with a fixed far end (4·50 = 200), beam 600 / 15000 with a

@@ -59,7 +59,7 @@ protected:
 TEST(IntDataRelativeLength, ASegmentOfARelativeSystemLengthIsAbsolute)
 {
     constexpr codefw::ValueQuery values[] = {Length(1, -3.0), Length(2, -3.0), Length(3, -3.0)};
-    const codefw::HostValueTables tables{.values = values};
+    const codefw::HostValueTables tables{.values = values, .sectionProperties = {}, .materialItems = {}};
     auto model = inttest::OnePointAt(0.5);
     model->subjects[1] = {inttest::Segment(0.25, 0.75)};
     model->subjects[2] = {inttest::Segment(0.0, 0.5)};
@@ -137,7 +137,7 @@ namespace {
 
 // A table of the point's own values: its place along the member and an integer of the point.
 constexpr codefw::ValueQuery kPointValues[] = {PointPlace(), PointItem(8)};
-constexpr codefw::HostValueTables kPointTables{.values = kPointValues};
+constexpr codefw::HostValueTables kPointTables{.values = kPointValues, .sectionProperties = {}, .materialItems = {}};
 
 class IntDataPointValuesTest : public ::testing::Test {
 protected:

@@ -131,8 +131,7 @@ TEST_F(InputChecks, DefinitionValuesOutsideTheirRanges)
         const SHORT status = Run();
         EXPECT_EQ((Record().CheckFlags & kFlagDefinitionInvalid) != 0, c.stops);
         EXPECT_EQ(RunStopped(Record().CheckFlags), c.stops);
-        if (c.stops) EXPECT_EQ(status, 0);
-        else EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, c.stops ? 0 : 1);
     }
 }
 

@@ -89,13 +89,17 @@ TEST_F(CodecheckCli, AFailedRegistrationLeavesTheRegistryAsItWas)
     const fs::path copy = dir_ / "copy.dll";
     fs::copy_file(Module(), copy);
     for (const bool registeredBefore : {false, true}) {
-        if (registeredBefore) ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+        if (registeredBefore) {
+            ASSERT_EQ(Codecheck("register '" + Module() + "'").exitCode, 0);
+        }
         const std::string before = registeredBefore ? codecheck_test::ReadFile(registry_) : "";
         CliRun run = Codecheck("register '" + copy.string() + "'");
         EXPECT_EQ(run.exitCode, 2) << registeredBefore;
         EXPECT_EQ(run.err, "codecheck: register '" + copy.string() + "' failed: TYPE_E_CANTLOADLIBRARY\n");
         EXPECT_EQ(fs::exists(registry_), registeredBefore);
-        if (registeredBefore) EXPECT_EQ(codecheck_test::ReadFile(registry_), before);
+        if (registeredBefore) {
+            EXPECT_EQ(codecheck_test::ReadFile(registry_), before);
+        }
     }
 }
 

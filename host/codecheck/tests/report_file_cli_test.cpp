@@ -167,7 +167,9 @@ TEST_P(ReportFile, EachPointShowsTheBlocksItsConditionsKeepAndNoKey)
         }
     }
     // steelnl answers nothing in the blocks of its conditions that fail.
-    if (std::string(module.report) != "steelnl.rtf") EXPECT_GT(droppedTexts, 0u);
+    if (std::string(module.report) != "steelnl.rtf") {
+        EXPECT_GT(droppedTexts, 0u);
+    }
     else ExpectTheHostsAnswersOfSteelnl(points);
 
     static const std::regex placeholder("%[-+ #0-9.]*(l?[sdifgc])");

@@ -100,7 +100,9 @@ TEST_F(CodecheckEngineer, AFileNameNotUtf8IsWrittenEscapedAndEveryMemberKept)
         EXPECT_NEAR(table[0].at("ratio").get<double>(), 0.900730, 5e-6);
         EXPECT_EQ(table[1].at("file"), kTimber);
         EXPECT_NEAR(table[1].at("ratio").get<double>(), 0.9140625, 5e-6);
-        if (!*option) EXPECT_EQ(printed.at("members")[0].at("file"), escaped);
+        if (!*option) {
+            EXPECT_EQ(printed.at("members")[0].at("file"), escaped);
+        }
     }
 }
 

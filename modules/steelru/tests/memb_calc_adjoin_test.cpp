@@ -133,14 +133,18 @@ protected:
     {
         double factor = -1.0;
         EXPECT_NE(keeping_->Made(), nullptr);
-        if (keeping_->Made()) EXPECT_EQ(keeping_->Made()->GetLengthFactor(&factor), S_OK);
+        if (keeping_->Made()) {
+            EXPECT_EQ(keeping_->Made()->GetLengthFactor(&factor), S_OK);
+        }
         return factor;
     }
 
     LONG ServiceDiagramKind()
     {
         LONG kind = -1;
-        if (keeping_->Made()) EXPECT_EQ(keeping_->Made()->GetDiagramKind(&kind), S_OK);
+        if (keeping_->Made()) {
+            EXPECT_EQ(keeping_->Made()->GetDiagramKind(&kind), S_OK);
+        }
         return kind;
     }
 

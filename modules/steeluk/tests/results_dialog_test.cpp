@@ -128,7 +128,9 @@ TEST_F(UkResultsPages, UltimateTensionMemberShowsNoBuckling)
     EXPECT_EQ(PictureIds(window, kLatBuck), kLatBuckNotChecked);
     for (int id : kBucklingTexts) {
         for (const codefw::LineControl& control : steeluk::UltimateDialogLines())
-            if (control.id == id) EXPECT_EQ(d.Text(id), LineOf(control)) << id;
+            if (control.id == id) {
+                EXPECT_EQ(d.Text(id), LineOf(control)) << id;
+            }
     }
     EXPECT_EQ(d.Text(1036), "");
     EXPECT_EQ(d.Text(1369), "");

@@ -55,7 +55,9 @@ protected:
         platform::ComPtr<IClassFactory> factory;
         EXPECT_EQ(this->getClassObject_(clsid, IClassFactory::iid, factory.OutVoid()), S_OK);
         platform::ComPtr<Interface> made;
-        if (factory) EXPECT_EQ(factory->CreateInstance(nullptr, Interface::iid, made.OutVoid()), S_OK);
+        if (factory) {
+            EXPECT_EQ(factory->CreateInstance(nullptr, Interface::iid, made.OutVoid()), S_OK);
+        }
         return made;
     }
 
@@ -72,7 +74,9 @@ protected:
     platform::ComPtr<IQDsnMembDef> NewDefinition()
     {
         platform::ComPtr<IQDsnMembDef> definition;
-        if (Service()) EXPECT_EQ(service_->CreateMemberDefinition(1, definition.Out()), S_OK);
+        if (Service()) {
+            EXPECT_EQ(service_->CreateMemberDefinition(1, definition.Out()), S_OK);
+        }
         return definition;
     }
 
@@ -157,7 +161,9 @@ TYPED_TEST_P(Eu5BuildContract, TheHostsManualVerificationDialogGetsTheCodeId)
 // "woodeu.dll" is loaded (the Finnish-annex build alone, in its test).
 TYPED_TEST_P(Eu5BuildContract, ResultsDialogsShowThePicturesOfTheModulesOwnResources)
 {
-    if (std::string(this->kBuild.name) != "woodeu") EXPECT_EQ(GetModuleHandle("woodeu.dll"), nullptr);
+    if (std::string(this->kBuild.name) != "woodeu") {
+        EXPECT_EQ(GetModuleHandle("woodeu.dll"), nullptr);
+    }
     platform::ComPtr<IQDsnMembCalc> calc;
     ASSERT_TRUE(this->Service());
     ASSERT_EQ(this->service_->CreateMemberCalc(calc.Out()), S_OK);

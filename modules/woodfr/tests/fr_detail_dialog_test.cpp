@@ -104,7 +104,9 @@ protected:
         for (const ArrangementCase& c : cases) {
             SCOPED_TRACE(c.picture);
             EXPECT_TRUE(page.ClickRadio(c.arrangementRadio));
-            if (c.faces) EXPECT_TRUE(page.ClickRadio(c.facesRadio));
+            if (c.faces) {
+                EXPECT_TRUE(page.ClickRadio(c.facesRadio));
+            }
             for (const int always : {frdrw::kBearingRadio, frdrw::kSpreadRadio, fwdrw::kLEdit, fwdrw::kAEdit,
                                      fwdrw::kForceEdit, fwdrw::kForceLabel})
                 EXPECT_TRUE(page.Enabled(always)) << always;

@@ -85,7 +85,9 @@ protected:
         EXPECT_EQ(calc_->UpdateMessages(1), S_OK);
         ComPtr<IQDsnMembRes> res;
         EXPECT_EQ(calc_->CreateResults(res.Out()), S_OK);
-        if (res) EXPECT_EQ(res->SetDefinition(def_.Get()), S_OK);
+        if (res) {
+            EXPECT_EQ(res->SetDefinition(def_.Get()), S_OK);
+        }
         return res;
     }
 

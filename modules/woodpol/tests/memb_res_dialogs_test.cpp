@@ -41,7 +41,9 @@ TEST_F(PnMembResDialogs, KindsZeroAndOneOpenTheirPages)
         ASSERT_TRUE(IsWindow(page)) << kind;
         const DialogDriver d(page);
         EXPECT_EQ(d.Caption(), captions[kind]);
-        if (kind == 0) EXPECT_EQ(d.Text(2312), "k m = 0.7");
+        if (kind == 0) {
+            EXPECT_EQ(d.Text(2312), "k m = 0.7");
+        }
         DestroyWindow(page);
         platform::ui::PumpMessages();
         EXPECT_FALSE(IsWindow(page)) << kind;
@@ -75,7 +77,9 @@ TEST_F(PnMembResDialogs, KindTwoRunsTheDetailedCheckDialog)
     EXPECT_EQ(user.Shown(), 1u);
     EXPECT_EQ(during, "woodpol_dr.rtf");
     BSTR after = nullptr;
-    if (SUCCEEDED(res_->GetReportTemplate(&after))) EXPECT_NE(platform::BstrToUtf8(after), "woodpol_dr.rtf");
+    if (SUCCEEDED(res_->GetReportTemplate(&after))) {
+        EXPECT_NE(platform::BstrToUtf8(after), "woodpol_dr.rtf");
+    }
     SysFreeString(after);
     EXPECT_EQ(res_->ShowDialog(2, 0, nullptr), E_POINTER);
 }

@@ -66,6 +66,7 @@ const codefw::ModuleDefinition& codefw::ThisModuleDefinition()
         .createRecord = &variantmodule::CreateVariantRecord,
         .dialogProfiles = variantmodule::kVariantDialogProfiles,
         .messages = variantmodule::kVariantMessageLists,
+        .hostValues = {},
         .answers = variantmodule::kVariantAnswers,
         .calcConfig = kWithoutCalcConfig,
         .adjoining = variantmodule::kVariantAdjoiningTypes,

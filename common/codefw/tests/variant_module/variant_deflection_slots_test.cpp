@@ -137,7 +137,9 @@ TEST(VariantDeflectionRatio, LargestMagnitudeInTheVariantsPairing)
         const std::optional<double> ratio =
             codefw::MaxDeflectionRatio(c.memberLength, c.values, std::as_const(*handle).Parts(), *slots);
         ASSERT_EQ(ratio.has_value(), c.ratio.has_value()) << c.what;
-        if (ratio) EXPECT_NEAR(*ratio, *c.ratio, 1e-12) << c.what;
+        if (ratio) {
+            EXPECT_NEAR(*ratio, *c.ratio, 1e-12) << c.what;
+        }
     }
 }
 

@@ -107,7 +107,9 @@ TEST(SteelruRecordTest, ACutStreamLeavesTheRecordUnchanged)
         r.AxisOptionsY = {0, 0, 0};
         const MembDefRecord before = r;
         EXPECT_EQ(held->Read(StreamWith(cut).Get(), 6.0, {}), expected) << what;
-        if (expected == 0) EXPECT_EQ(r, before) << what;
+        if (expected == 0) {
+            EXPECT_EQ(r, before) << what;
+        }
     };
     for (std::size_t n = 0; n < full.longs.size(); ++n) {
         membdeftest::Channels cut = full;

@@ -236,7 +236,9 @@ TEST_F(BsDriverTest, SecondMomentNotGivenIsNoSection)
         steeluk::ReadPointData(p);
         steeluk::FixBucklingAxes(p);
         EXPECT_EQ(p.reason, c.refused ? steeluk::kReasonInvalidSection : LONG{0}) << c.what;
-        if (!c.refused) EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
+        if (!c.refused) {
+            EXPECT_EQ(fresh.BucklingZ, 1) << c.what;
+        }
     }
 }
 

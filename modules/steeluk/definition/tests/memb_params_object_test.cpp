@@ -300,7 +300,9 @@ TEST(Bs59ParamsObject, DispatchIdsRunOneToFortyInSlotOrder)
         EXPECT_EQ(entry.id, static_cast<DISPID>(i + 1));
         // Slots alternate get and put, starting with a get.
         EXPECT_EQ(std::string(entry.name).substr(0, 3), i % 2 == 0 ? "Get" : "Put") << entry.name;
-        if (i % 2 == 1) EXPECT_EQ(std::string(entry.name).substr(3), std::string(kMembParamsBS59Names[i - 1].name).substr(3));
+        if (i % 2 == 1) {
+            EXPECT_EQ(std::string(entry.name).substr(3), std::string(kMembParamsBS59Names[i - 1].name).substr(3));
+        }
         names.insert(entry.name);
     }
     EXPECT_EQ(names.size(), 40u);

@@ -157,7 +157,9 @@ TEST_F(UkLateralBucklingDialogs, OkStoresTheCaseAndTheFactor)
                          [&](DialogDriver& d) {
                              EXPECT_TRUE(d.ClickRadio(c.click));
                              EXPECT_EQ(d.Enabled(kLtFactor), c.click == kLtUserCase);
-                             if (c.typed) EXPECT_TRUE(d.Type(kLtFactor, c.typed));
+                             if (c.typed) {
+                                 EXPECT_TRUE(d.Type(kLtFactor, c.typed));
+                             }
                              EXPECT_TRUE(d.Ok());
                          }),
                   IDOK);

@@ -180,7 +180,9 @@ TEST_F(UkManualVerification, EndMomentsOfAnAxisAsOneSignedValue)
         Forces().quintuples[1][1] = c.d2;
         EXPECT_EQ(Verify({[&](const DialogDriver& d) {
                       EXPECT_EQ(d.Text(kMvSignedZ), c.shown) << c.d1 << " " << c.d2;
-                      if (*c.typed) EXPECT_TRUE(d.Type(kMvSignedZ, c.typed));
+                      if (*c.typed) {
+                          EXPECT_TRUE(d.Type(kMvSignedZ, c.typed));
+                      }
                       d.Ok();
                   }}),
                   1);

@@ -127,7 +127,9 @@ TEST_F(SteelukCli, APointNotCheckableShowsNoWorkedItems)
     for (const UkJson& row : out["points"][0]["items"]) shown.insert(row["item"].get<int>());
     EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 71, 72, 133, 134}));
     for (const UkJson& row : out["points"][0]["items"]) {
-        if (row["item"] == 72) EXPECT_EQ(row["columns"][1], "1000");
+        if (row["item"] == 72) {
+            EXPECT_EQ(row["columns"][1], "1000");
+        }
         if (row["item"] != 134) continue;
         EXPECT_EQ(row["columns"][1], "");
         EXPECT_EQ(row["columns"][4].get<std::string>().rfind("Not checkable: ", 0), 0u);

@@ -36,7 +36,9 @@ protected:
         platform::ComPtr<IQDsnMembCalc> calc;
         EXPECT_EQ(service_->CreateMemberCalc(calc.Out()), S_OK);
         platform::ComPtr<IQDsnMembRes> results;
-        if (calc) EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
+        if (calc) {
+            EXPECT_EQ(calc->CreateResults(results.Out()), S_OK);
+        }
         return results;
     }
     void TearDown() override

@@ -207,7 +207,9 @@ TEST_F(PnCheckMemberTest, TimberKindFromTheTruncatedItem)
         const PnPoint p = ReadPoint();
         EXPECT_EQ(p.material.TimberKind, k.kind) << k.item;
         EXPECT_EQ(p.Refused(), k.refused) << k.item;
-        if (k.refused) EXPECT_EQ(p.reason, woodpol::kReasonInvalidMaterial) << k.item;
+        if (k.refused) {
+            EXPECT_EQ(p.reason, woodpol::kReasonInvalidMaterial) << k.item;
+        }
         EXPECT_EQ(p.material.fmk, 24e6) << k.item;
     }
 }

@@ -164,7 +164,9 @@ TEST_F(PnDriverTest, EachListFollowsItsRule)
         d.RecordMessages(22);
         EXPECT_EQ(d.Messages().FlagLists().at(list), (Members{21, 22})) << list;
         for (std::size_t other = 0; other < 11; ++other)
-            if (other != list) EXPECT_TRUE(d.Messages().FlagLists().at(other).empty()) << list << " " << other;
+            if (other != list) {
+                EXPECT_TRUE(d.Messages().FlagLists().at(other).empty()) << list << " " << other;
+            }
         a.record.Flags = 0;
         d.RecordMessages(21);
         EXPECT_EQ(d.Messages().FlagLists().at(list), cases[list].kept ? (Members{21, 22}) : (Members{22})) << list;

@@ -40,7 +40,9 @@ protected:
         engine_.BindUnits(units_.Get());
         engine_.BindMemberRecord(&definition_);
         status_ = engine_.CalcEngine_Run();
-        if (deflections) EXPECT_EQ(engine_.RecalcForCase(), 1);
+        if (deflections) {
+            EXPECT_EQ(engine_.RecalcForCase(), 1);
+        }
         state_.model = *model;
         state_.record = engine_.GetResultsRecord();
         state_.record.FinalResults = 1;
@@ -68,7 +70,9 @@ protected:
             EXPECT_EQ(Cell(r.row, 5), r.reference);
         }
         for (SHORT row = 0; row <= 133; ++row)
-            if (shown.count(row) == 0) EXPECT_EQ(Visible(row), 0) << row;
+            if (shown.count(row) == 0) {
+                EXPECT_EQ(Visible(row), 0) << row;
+            }
     }
 
     timberfw::EC5_CalcEngine engine_;

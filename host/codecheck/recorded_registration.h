@@ -1,0 +1,15 @@
+// A module's registration export run as one change of the registry file, with codecheck's
+// record of the file (module_record.h) written in the same change.
+#pragma once
+
+#include <string>
+
+#include "platform/com/cocreate.h"
+
+namespace codecheck {
+
+// What the export answered, once what it wrote and the record are in the file; the write error
+// when they cannot be written. A failed export writes nothing.
+HRESULT RunRecordedRegistration(const std::string& path, DllRegisterServerFn run);
+
+}  // namespace codecheck
