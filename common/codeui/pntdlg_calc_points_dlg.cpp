@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
 #include "common/modulecore/number_lists.h"
-#include "platform/text/text.h"
 
 namespace codeui {
 namespace {
@@ -18,23 +19,6 @@ constexpr int kMemberLength = 5;
 constexpr LONG kAbsolute = 1;
 
 bool IsMode(LONG mode) { return mode == 0 || mode == kAbsolute; }
-
-// Everything up to the first blank, and what follows that blank without its leading blanks.
-std::string NextToken(std::string& rest)
-{
-    const std::size_t blank = rest.find(' ');
-    std::string token = rest.substr(0, blank);
-    const std::size_t next = blank == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', blank);
-    rest = next == std::string::npos ? std::string() : rest.substr(next);
-    return token;
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -88,11 +72,14 @@ void PNTDLG_CalcPointsDlg::TransferData(int toSettings)
         SetDlgItemText(kPositionsEdit, positionsText_);
         return;
     }
+    // A list the exchange refuses stores nothing.
+    GetDlgItemText(kPositionsEdit, positionsText_);
+    std::optional<std::vector<double>> positions = ParseNumberList(positionsText_.Str(), PositionScale());
+    if (!positions) return;
     for (std::size_t i = 0; i < pointOptions_.size(); ++i)
         s.options[i] = pointOptions_[i];
     if (IsMode(positionMode_)) s.absolutePositions = positionMode_;
-    GetDlgItemText(kPositionsEdit, positionsText_);
-    ParsePositions(positionsText_.Str(), s.positions);
+    s.positions = std::move(*positions);
 }
 
 // Without a usable length unit lengths are shown as stored.
@@ -106,21 +93,6 @@ double PNTDLG_CalcPointsDlg::PositionScale()
 std::string PNTDLG_CalcPointsDlg::FormatPositions(const std::vector<double>& positions)
 {
     return modulecore::FormatScaledList(positions, PositionScale());
-}
-
-void PNTDLG_CalcPointsDlg::ParsePositions(const std::string& text, std::vector<double>& positions)
-{
-    positions.clear();
-    const double scale = PositionScale();
-    std::string rest = TrimBlanks(text);
-    while (!rest.empty()) {
-        std::string token = NextToken(rest);
-        for (char& c : token)
-            if (c == ',') c = '.';
-        // The exchange refused what gives no finite value; none reaches the point list.
-        const double stored = platform::text::AToF(token.c_str()) * scale;
-        positions.push_back(std::isfinite(stored) ? stored : 0.0);
-    }
 }
 
 void PNTDLG_CalcPointsDlg::OnOK()

@@ -36,9 +36,6 @@ public:
     void TransferData(int toSettings);
     // The positions as shown in the current mode, two blanks apart.
     std::string FormatPositions(const std::vector<double>& positions);
-    // Numbers separated by blanks, in the current mode; either decimal mark, text that is no
-    // number reads as 0.
-    void ParsePositions(const std::string& text, std::vector<double>& positions);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

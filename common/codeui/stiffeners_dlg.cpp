@@ -1,5 +1,6 @@
 #include "common/codeui/stiffeners_dlg.h"
 
+#include <optional>
 #include <utility>
 
 #include "common/codeui/framework_dialog_policy.h"
@@ -49,12 +50,6 @@ std::string StiffenersDlg::FormatPositions(const std::vector<double>& positions,
     return modulecore::FormatScaledList(positions, PositionScale(relative));
 }
 
-// Blanks around the numbers are no positions: an empty text is an empty list.
-std::vector<double> StiffenersDlg::ParsePositions(const std::string& text, bool relative)
-{
-    return modulecore::ParseScaledList(text, PositionScale(relative));
-}
-
 void StiffenersDlg::TransferData(int toRecord)
 {
     const codefw::RecordParts* parts = record_ ? &record_->Parts() : nullptr;
@@ -63,8 +58,11 @@ void StiffenersDlg::TransferData(int toRecord)
     if (toRecord != 0) {
         CString text;
         GetDlgItemText(profile_.positionsEdit, text);
+        // A list the exchange refuses stores nothing; blanks alone are no stiffener.
+        std::optional<std::vector<double>> positions = ParseNumberList(text.Str(), PositionScale(relativeChoice_ != 0));
+        if (!positions) return;
         *parts->stiffenersRelative = relativeChoice_ != 0 ? 1 : 0;
-        *parts->stiffenerPositions = ParsePositions(text.Str(), relativeChoice_ != 0);
+        *parts->stiffenerPositions = std::move(*positions);
         if (option) *option = static_cast<SHORT>(stiffenerOption_);
         return;
     }

@@ -49,7 +49,6 @@ private:
     // positions (and when the host cannot convert).
     double PositionScale(bool relative);
     std::string FormatPositions(const std::vector<double>& positions, bool relative);
-    std::vector<double> ParsePositions(const std::string& text, bool relative);
 
     const codefw::StiffenersProfile& profile_;
     int relativeChoice_ = 0;

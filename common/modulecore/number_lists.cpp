@@ -1,7 +1,6 @@
 #include "common/modulecore/number_lists.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/text/text.h"
 
@@ -35,31 +34,6 @@ std::string FormatScaledList(const std::vector<double>& values, double divisor)
     std::string text;
     FormatDoubleList(shown, text);
     return text;
-}
-
-std::vector<double> ParseScaledList(const std::string& text, double scale)
-{
-    std::vector<double> values;
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return values;
-    ParseDoubleList(text.substr(first, text.find_last_not_of(" \t") - first + 1), values);
-    for (double& value : values) value *= scale;
-    return values;
-}
-
-bool IsFiniteList(const std::string& text, double scale)
-{
-    std::string rest = TrimLeadingSpace(text);
-    std::replace(rest.begin(), rest.end(), ',', '.');
-    while (!rest.empty()) {
-        const std::size_t blank = rest.find(' ');
-        const std::string token = rest.substr(0, blank);
-        const char* end = nullptr;
-        const double value = platform::text::StrToD(token.c_str(), &end);
-        if (end == token.c_str() || !std::isfinite(value * scale)) return false;
-        rest = blank == std::string::npos ? std::string() : TrimLeadingSpace(rest.substr(blank + 1));
-    }
-    return true;
 }
 
 void ParseDoubleList(const std::string& text, std::vector<double>& values)

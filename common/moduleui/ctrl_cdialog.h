@@ -4,6 +4,7 @@
 // context help from the module's help file, how a run answers) its DialogPolicy says.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,13 +61,18 @@ public:
     // A numeric edit field in the unit of its kind; an edit without a CEdit object or a unit
     // kind is exchanged as a plain number. The policy says whether "," reads as ".".
     void DDX_UnitValue(CDataExchange* exchange, int controlId, double& value);
-    // As DDX_UnitValue, for a field that takes only a number: a text that does not read as one
-    // finite number (blanks around it allowed), or a value that is not finite in the unit, is
-    // refused with the framework's message and the value stays. A unit field without a unit
+    // As DDX_UnitValue, for a field that takes only a number: a text that is not one decimal
+    // number to its end in a double's range (blanks around it allowed), or a value that is not
+    // finite in the unit, is refused with the framework's message and the value stays. A unit field without a unit
     // service shows nothing and keeps its value, so its empty text is no refusal.
     void DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, double& value);
-    // A list edit whose numbers the dialog reads itself (modulecore's blank-separated lists, ","
-    // a decimal point): a value that is no finite number times scale is refused as above.
+    // The numbers of a list text (blanks separate them, "," read as the policy says), each one
+    // number to its end, times scale; none when a token is no number or its value is not finite.
+    std::optional<std::vector<double>> ParseNumberList(const std::string& text, double scale) const;
+    // The numbers of a list edit as ParseNumberList reads them; a list it reads as none is refused
+    // as above.
+    std::vector<double> ReadNumberList(CDataExchange* exchange, int controlId, double scale);
+    // On a saving exchange, a list edit that ReadNumberList refuses is refused.
     void DDV_FiniteList(CDataExchange* exchange, int controlId, double scale);
     // The controls into the dialog's values for a click on check box checkId. When a value is
     // refused the click is undone (the box shows what it showed before), so that nothing it

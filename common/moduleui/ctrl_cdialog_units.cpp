@@ -5,10 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/modulecore/number_lists.h"
 #include "common/moduleui/ctrl_cdialog.h"
+#include "common/moduleui/typed_numbers.h"
 #include "platform/com/cocreate.h"
-#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace moduleui {
@@ -16,29 +15,9 @@ namespace {
 
 constexpr LONG kHostUnitSystem = 1;
 
-bool ReadsAsFiniteNumber(const char* text)
-{
-    const char* end = nullptr;
-    const double parsed = platform::text::StrToD(text, &end);
-    if (end == text || !std::isfinite(parsed)) return false;
-    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
-    return *end == '\0';
-}
-
 bool IsBlankText(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-}
-
-// The typed text with "," read as a decimal point as the policy says: every one, or the first.
-std::string CommaAsPoint(std::string text, const DialogPolicy& policy)
-{
-    if (!policy.commaAsDecimalPoint) return text;
-    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1)) {
-        text[comma] = '.';
-        if (policy.firstCommaOnly) break;
-    }
-    return text;
 }
 
 [[noreturn]] void RefuseNumberWithMessage(CDataExchange* exchange)
@@ -129,7 +108,7 @@ void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, d
         const bool unitField =
             dynamic_cast<CEdit*>(CWnd::FromHandlePermanent(control)) != nullptr && FindUnitType(controlId, kind);
         if (unitField && IsBlankText(text.Str()) && GetUnitService() == nullptr) return;
-        if (!ReadsAsFiniteNumber(TypedNumber(text.Str()).c_str())) RefuseNumber(exchange);
+        if (!ReadTypedNumber(text.Str(), policy_)) RefuseNumber(exchange);
     }
     double exchanged = value;
     DDX_UnitValue(exchange, controlId, exchanged);
@@ -137,12 +116,23 @@ void CTRL_CDialog::DDX_FiniteUnitValue(CDataExchange* exchange, int controlId, d
     value = exchanged;
 }
 
-void CTRL_CDialog::DDV_FiniteList(CDataExchange* exchange, int controlId, double scale)
+std::optional<std::vector<double>> CTRL_CDialog::ParseNumberList(const std::string& text, double scale) const
 {
-    if (!exchange->m_bSaveAndValidate) return;
+    return ReadTypedList(text, policy_, scale);
+}
+
+std::vector<double> CTRL_CDialog::ReadNumberList(CDataExchange* exchange, int controlId, double scale)
+{
     CString text;
     CWnd::FromHandle(exchange->PrepareEditCtrl(controlId))->GetWindowText(text);
-    if (!modulecore::IsFiniteList(text.Str(), scale)) RefuseNumber(exchange);
+    std::optional<std::vector<double>> values = ParseNumberList(text.Str(), scale);
+    if (!values) RefuseNumber(exchange);
+    return std::move(*values);
+}
+
+void CTRL_CDialog::DDV_FiniteList(CDataExchange* exchange, int controlId, double scale)
+{
+    if (exchange->m_bSaveAndValidate) ReadNumberList(exchange, controlId, scale);
 }
 
 bool CTRL_CDialog::ReadForClick(int checkId)

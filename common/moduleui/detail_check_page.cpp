@@ -1,13 +1,11 @@
 #include "common/moduleui/detail_check_page.h"
 
-#include <cmath>
 #include <utility>
 
 #include "common/moduleui/detail_value_list.h"
 #include "common/moduleui/module_ui_identity.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/resources/resources.h"
-#include "platform/text/text.h"
 
 namespace moduleui {
 
@@ -83,18 +81,7 @@ std::string DetailCheckPage::ValueListText(const std::vector<double>& values, in
 
 std::vector<double> DetailCheckPage::ReadValueList(CDataExchange* exchange, int edit, int kind)
 {
-    const double factor = kind <= kDimensionless ? 1.0 : UnitScale(kind);
-    CString text;
-    CWnd::FromHandle(exchange->PrepareEditCtrl(edit))->GetWindowText(text);
-    std::vector<double> values;
-    for (const std::string& token : SplitListText(text.Str())) {
-        const std::string typed = TypedNumber(token);
-        const char* end = nullptr;
-        const double value = platform::text::StrToD(typed.c_str(), &end) * factor;
-        if (end == typed.c_str() || !std::isfinite(value)) RefuseNumber(exchange);
-        values.push_back(value);
-    }
-    return values;
+    return ReadNumberList(exchange, edit, kind <= kDimensionless ? 1.0 : UnitScale(kind));
 }
 
 }  // namespace moduleui

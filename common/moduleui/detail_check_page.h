@@ -60,10 +60,10 @@ protected:
     std::string ValueListText(const std::vector<double>& values, int kind);
     // A list of plain numbers: no unit, not even the dimensionless kind's format.
     static constexpr int kPlainList = -1;
-    // The numbers of an edit's list (blanks separate them, "," read as the policy says), each
-    // times what 1 of kind is stored as (1 for kDimensionless, kPlainList or a unit the host
-    // cannot scale). A token that does not start with a number or gives no finite value refuses
-    // the exchange, the edit having the focus.
+    // The numbers of an edit's list as ReadNumberList reads them, each times what 1 of kind is
+    // stored as (1 for kDimensionless, kPlainList or a unit the host cannot scale). A token that
+    // is no number to its end or gives no finite value refuses the exchange, the edit having the
+    // focus.
     std::vector<double> ReadValueList(CDataExchange* exchange, int edit, int kind);
 
     template <class Part, std::size_t N>

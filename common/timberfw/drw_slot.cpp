@@ -1,9 +1,6 @@
 #include "common/timberfw/drw_slot.h"
 
-#include <cmath>
-
 #include "common/timberfw/drw_ids.h"
-#include "common/moduleui/detail_value_list.h"
 #include "common/moduleui/kept_on_refusal.h"
 #include "common/moduleui/radio_exchange.h"
 
@@ -41,22 +38,6 @@ BOOL DRW_Slot::OnInitDialog()
     return result;
 }
 
-// A token that starts with no number, or gives no finite value, is refused.
-std::vector<double> DRW_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
-{
-    CString text;
-    CWnd::FromHandle(exchange->PrepareEditCtrl(edit))->GetWindowText(text);
-    std::vector<double> values;
-    const bool plain = kind < 0 || GetUnitService() == nullptr;
-    for (const std::string& token : moduleui::SplitListText(text.Str())) {
-        if (!moduleui::StartsWithNumber(token)) RefuseNumber(exchange);
-        const double value = plain ? moduleui::ReadPlainNumber(token) : ParseValueWithUnit(kind, token);
-        if (!std::isfinite(value)) RefuseNumber(exchange);
-        values.push_back(value);
-    }
-    return values;
-}
-
 void DRW_Slot::DoDataExchange(CDataExchange* exchange)
 {
     const moduleui::KeptOnRefusal kept(exchange, local_);
@@ -69,8 +50,8 @@ void DRW_Slot::DoDataExchange(CDataExchange* exchange)
     ExchangeOwnFields(exchange);
     BindPicture(exchange);
     if (exchange->m_bSaveAndValidate) {
-        local_.Positions = ReadList(exchange, kPositionsEdit, PositionKind(local_.PositionMode));
-        local_.Sizes = ReadList(exchange, kSizesEdit, kLengthKind);
+        local_.Positions = ReadValueList(exchange, kPositionsEdit, PositionKind(local_.PositionMode));
+        local_.Sizes = ReadValueList(exchange, kSizesEdit, kLengthKind);
     }
     EnableControls(kWhenOn, on);
     EnableControls(kNever, false);

@@ -3,9 +3,6 @@
 // more (a shape, heights, an end distance) adds its own fields in a subclass.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "common/timbercommon/dtr_openings.h"
 #include "common/timberfw/drw_common.h"
 
@@ -31,10 +28,6 @@ protected:
     virtual void EnableOwnFields(bool) {}
     // The member length, which the page shows disabled. The framework's: a plain number both ways.
     virtual void ExchangeMemberLength(CDataExchange* exchange);
-    // The numbers of a list edit in kind (kPlainList: plain numbers), for the positions, sizes and
-    // a module's own lists. The framework's: "." is the decimal point; a token without a leading
-    // number, or one that gives no finite value, is refused.
-    virtual std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind);
     // Relative positions are plain numbers (kPlainList); positions in metres are lengths.
     int PositionKind(int mode) const;
 

@@ -94,7 +94,9 @@ TEST_P(RealExchange, ReadsNumbersInTheCLocale)
 INSTANTIATE_TEST_SUITE_P(Cases, RealExchange, ::testing::Values(
     RealCase{"2.5", true, 2.5}, RealCase{" 1e3 ", true, 1000.0}, RealCase{"-.5", true, -0.5},
     RealCase{"2,5", false, 0}, RealCase{"", false, 0}, RealCase{"abc", false, 0}, RealCase{"nan", false, 0},
-    RealCase{"inf", false, 0}, RealCase{"1e999", false, 0}, RealCase{"3 m", false, 0}));
+    RealCase{"inf", false, 0}, RealCase{"1e999", false, 0}, RealCase{"3 m", false, 0}, RealCase{"5.", true, 5.0},
+    RealCase{"0x10", false, 0}, RealCase{"1e-400", false, 0}, RealCase{"1e", false, 0}, RealCase{"1e+", false, 0},
+    RealCase{".", false, 0}, RealCase{"1.5.2", false, 0}));
 
 TEST_F(DataExchangeTest, NumbersAreWrittenWithFifteenSignificantDigits)
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/text/decimal.h"
 #include "platform/text/text.h"
 #include "platform/ui/cwinapp.h"
 #include "platform/ui/data_exchange.h"
@@ -46,16 +47,6 @@ bool ParseInteger(const CString& text, long long lowest, long long highest, long
     return true;
 }
 
-bool ParseReal(const CString& text, double& value)
-{
-    const char* start = text.GetString();
-    const char* end = nullptr;
-    const double parsed = platform::text::StrToD(start, &end);
-    if (end == start || !OnlyBlanks(end) || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
-
 [[noreturn]] void Refuse(CDataExchange* exchange, UINT promptId)
 {
     platform::ui::ShowFrameworkMessage(promptId, platform::ui::FrameworkString(promptId));
@@ -86,7 +77,8 @@ void ExchangeReal(CDataExchange* exchange, int id, Real& value, int digits)
         return;
     }
     double parsed = 0.0;
-    if (!ParseReal(ControlText(control), parsed) || !std::isfinite(static_cast<Real>(parsed))) {
+    const CString text = ControlText(control);
+    if (!platform::text::ReadDecimal(text.GetString(), parsed) || !std::isfinite(static_cast<Real>(parsed))) {
         Refuse(exchange, AFX_IDP_PARSE_REAL);
     }
     value = static_cast<Real>(parsed);

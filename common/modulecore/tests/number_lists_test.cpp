@@ -43,15 +43,6 @@ TEST(FormatScaledList, DividesEachValueBeforeFormatting)
     EXPECT_EQ(FormatScaledList({}, 0.001), "");
 }
 
-// Typed in cm (0.01 m per unit): kept in m; blanks around the numbers are no values.
-TEST(ParseScaledList, MultipliesEachValueAndAnEmptyTextIsNoList)
-{
-    EXPECT_EQ(modulecore::ParseScaledList("150  300", 0.01), (std::vector<double>{1.5, 3.0}));
-    EXPECT_EQ(modulecore::ParseScaledList(" \t150\t ", 0.01), (std::vector<double>{1.5}));
-    EXPECT_TRUE(modulecore::ParseScaledList(" \t ", 0.01).empty());
-    EXPECT_TRUE(modulecore::ParseScaledList("", 1.0).empty());
-}
-
 TEST(FormatIntList, StopsAfterTenValues)
 {
     EXPECT_EQ(FormatIntList({}), "");

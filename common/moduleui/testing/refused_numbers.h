@@ -15,11 +15,14 @@
 
 namespace moduleuitest {
 
-// NaN, a number beyond a double, a word and nothing: none is a number.
-inline const std::vector<std::string> kNoNumberTexts = {"nan", "1e400", "abc", ""};
-// The same for a list of numbers, where an empty text is the empty list and a word after a
-// number is still none.
-inline const std::vector<std::string> kNoNumberListTexts = {"nan", "1e400", "abc", "0.25 abc"};
+// NaN, a number beyond a double either way, a hexadecimal number, a word and nothing: none is a
+// number.
+inline const std::vector<std::string> kNoNumberTexts = {"nan", "1e400", "1e-400", "0x10", "abc", ""};
+// The same for a list of numbers, where an empty text is the empty list, and a token that is a
+// number only up to some point (letters, a bare exponent, a semicolon or tab where only a blank
+// separates) is none, however many numbers stand before it.
+inline const std::vector<std::string> kNoNumberListTexts = {
+    "nan", "1e400", "1e-400", "0x10", "abc", "0.25 abc", "12abc", "1e", "0.25 0.5;0.75", "0.25\t0.5"};
 
 // The framework's message that a number was expected.
 inline std::string RefusedNumberText() { return platform::ui::FrameworkString(AFX_IDP_PARSE_REAL); }

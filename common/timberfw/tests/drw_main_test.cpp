@@ -260,7 +260,7 @@ TEST_F(DetailDialogTest, ClosingWritesNothing)
 }
 
 // What a user types comes back in module units: a decimal comma reads as a point in a value
-// field; list entries are separated by blanks only, so "1,5" is the one entry 1.
+// field and in a list, whose entries are separated by blanks only.
 TEST_F(DetailDialogTest, TypedEntriesReadBack)
 {
     GiveValidInput();
@@ -276,7 +276,7 @@ TEST_F(DetailDialogTest, TypedEntriesReadBack)
     EXPECT_DOUBLE_EQ(Input().TransComp.F, 4500.0);
     EXPECT_DOUBLE_EQ(Input().Notch.He, 0.1505);
     EXPECT_EQ(Input().Openings.Positions, (std::vector<double>{0.25, 0.75}));
-    EXPECT_EQ(Input().Openings.Sizes, (std::vector<double>{0.03, 1.0}));
+    EXPECT_EQ(Input().Openings.Sizes, (std::vector<double>{0.03, 1.5}));
     EXPECT_EQ(Input().Openings.PositionMode, 0);
 }
 

@@ -39,7 +39,7 @@ void DRW_Slot::ExchangeOwnFields(CDataExchange* exchange)
     DDX_FiniteUnitValue(exchange, kEndDistanceEdit, local_.EndDistance);
     moduleui::DDX_RadioKept(exchange, kRoundRadio, local_.Shape);
     // Read also while a round shape disables them.
-    if (exchange->m_bSaveAndValidate) local_.Heights = ReadList(exchange, kHeightsEdit, kLengthKind);
+    if (exchange->m_bSaveAndValidate) local_.Heights = ReadValueList(exchange, kHeightsEdit, kLengthKind);
 }
 
 void DRW_Slot::EnableOwnFields(bool on)
@@ -47,11 +47,6 @@ void DRW_Slot::EnableOwnFields(bool on)
     EnableControls(kWhenOn, on);
     EnableControls(kHeights, on && local_.Shape == kRectangular);
     SetPicture(local_.Shape == kRectangular ? kRectangularBitmap : kSlotBitmap);
-}
-
-std::vector<double> DRW_Slot::ReadList(CDataExchange* exchange, int edit, int kind)
-{
-    return ReadValueList(exchange, edit, kind);
 }
 
 BOOL DRW_Slot::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -1,9 +1,6 @@
 // woodfr's page of openings: the framework's positions and sizes, and woodfr's own shape (round or
-// rectangular, with its picture), heights of rectangular openings and end distance. Lists read
-// "," as the dialogs do (the first one) and refuse a token that is no finite number.
+// rectangular, with its picture), heights of rectangular openings and end distance.
 #pragma once
-
-#include <vector>
 
 #include "common/timberfw/drw_slot.h"
 #include "platform/ui/cedit.h"
@@ -22,7 +19,6 @@ protected:
     void EnableOwnFields(bool on) override;
     // Shown in the length unit its label names, never read back: it is the member's.
     void ExchangeMemberLength(CDataExchange* exchange) override;
-    std::vector<double> ReadList(CDataExchange* exchange, int edit, int kind) override;
 
 private:
     CEdit endDistance_;

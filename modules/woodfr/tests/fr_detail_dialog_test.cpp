@@ -249,7 +249,7 @@ TEST_F(FrDetailDialog, OpeningsListsShapeAndHeights)
         EXPECT_TRUE(page.Enabled(frdrw::kHeightsEdit));
         EXPECT_EQ(PictureOf(*dialog.Page(kOpeningsTab), fwdrw::kSlotPicture), "rectangular openings");
         EXPECT_TRUE(page.Type(fwdrw::kPositionsEdit, "0,25  0,75"));
-        EXPECT_TRUE(page.Type(fwdrw::kSizesEdit, "0,05 1,5,2"));
+        EXPECT_TRUE(page.Type(fwdrw::kSizesEdit, "0,05 1,5"));
         EXPECT_TRUE(page.Type(frdrw::kHeightsEdit, "0,1 0,12"));
         EXPECT_TRUE(page.Type(frdrw::kEndDistanceEdit, "0,4"));
         EXPECT_TRUE(page.ClickRadio(frdrw::kRoundRadio));

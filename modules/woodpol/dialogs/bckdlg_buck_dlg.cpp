@@ -1,7 +1,8 @@
 #include "modules/woodpol/dialogs/bckdlg_buck_dlg.h"
 
-#include <cmath>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "common/codefw/module_record.h"
 #include "common/modulecore/number_lists.h"
@@ -134,13 +135,16 @@ void BCKDLG_BuckDlg::TransferOwnFields(codefw::DefinitionRecord& working, int di
     const BuiltUpBits& bits = kPnBuiltUpBits[axis_ == 1 ? 1 : 0];
     std::vector<double>& positions = axis_ == 1 ? r.IntBracesZ : r.IntBracesY;
     if (direction == 1) {
+        // A list the exchange refuses stores nothing.
+        CString text;
+        GetDlgItemText(kPositionsEdit, text);
+        std::optional<std::vector<double>> typed = ParseNumberList(text.Str(), PositionFactor());
+        if (!typed) return;
         r.FireFlags = WithBit(r.FireFlags, bits.compose, builtUp_ != 0);
         r.FourrType = WithBit(r.FourrType, bits.connector, connectorKind_ != 0);
         r.LEffect = WithFastening(r.LEffect, bits, fastening_);
         r.IntBracesFlags = WithBit(r.IntBracesFlags, bits.relative, relative_ == 1);
-        CString text;
-        GetDlgItemText(kPositionsEdit, text);
-        positions = ParsePositions(text.Str());
+        positions = std::move(*typed);
         return;
     }
     builtUp_ = (r.FireFlags & bits.compose) != 0 ? 1 : 0;
@@ -159,15 +163,6 @@ double BCKDLG_BuckDlg::PositionFactor()
 std::string BCKDLG_BuckDlg::FormatPositions(const std::vector<double>& positions)
 {
     return modulecore::FormatScaledList(positions, PositionFactor());
-}
-
-// No infinity or NaN reaches the list.
-std::vector<double> BCKDLG_BuckDlg::ParsePositions(const std::string& text)
-{
-    std::vector<double> positions = modulecore::ParseScaledList(text, PositionFactor());
-    for (double& position : positions)
-        if (!std::isfinite(position)) position = 0.0;
-    return positions;
 }
 
 BOOL BCKDLG_BuckDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -34,10 +34,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The positions as the edit shows them: each stored value over the factor, "%g", two blanks
-    // apart; and back: blank-separated numbers (',' a decimal point, no number 0) times the
-    // factor. The factor is 1 for relative positions, else one display length unit in m.
+    // apart; they are read back by ParseNumberList times the factor. The factor is 1 for relative
+    // positions, else one display length unit in m.
     std::string FormatPositions(const std::vector<double>& positions);
-    std::vector<double> ParsePositions(const std::string& text);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
