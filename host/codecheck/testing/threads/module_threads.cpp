@@ -9,6 +9,8 @@
 #include "host/codecheck/calc_check_driver.h"
 #include "host/codecheck/check_driver.h"
 #include "host/codecheck/check_output.h"
+#include "host/codecheck/command_dispatch.h"
+#include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/module_registration.h"
 #include "host/objects/calc_member.h"
@@ -56,13 +58,15 @@ LoadedModule::LoadedModule(const std::string& module, const fs::path& examplesDi
     fs::create_directories(registryDir_);
     platform::registry::SetFilePath((registryDir_ / "registry.txt").string());
     try {
-        if (FAILED(classes_.Status())) throw std::runtime_error("registering the host's classes failed");
+        if (FAILED(classes_->Status())) throw std::runtime_error("registering the host's classes failed");
         codecheck::LoadAndRegisterModule(test_paths::BinDir() + module);
-        for (const std::string& member : members)
-            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(examplesDir / member)));
+        for (const std::string& member : members) {
+            files_.push_back(examplesDir / member);
+            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(files_.back())));
+        }
         // The host's force calculator answers the shear forces of each member by its number, as
         // codecheck's host does for the member it checks.
-        for (const auto& model : models_) classes_.Applications().AddMember(model);
+        for (const auto& model : models_) classes_->Applications().AddMember(model);
     } catch (const std::exception& error) {
         failure_ = error.what();
     }
@@ -89,6 +93,19 @@ CheckText LoadedModule::Check(std::size_t m) const
     } catch (const std::exception& error) {
         text.failure = error.what();
     }
+    return text;
+}
+
+CheckText LoadedModule::CheckOnOwnHost(std::size_t m) const
+{
+    const std::string registry = (registryDir_ / "registry.txt").string();
+    const std::vector<std::string> args = {"check",    files_.at(m).string(), "--items",   "--report",
+                                           "--format", "json",                "--registry", registry};
+    std::ostringstream out, err;
+    const int exitCode = codecheck::RunCodecheck(args, codecheck::HostSetting{test_paths::BinDir(), registry}, out, err);
+    CheckText text;
+    text.printout = out.str();
+    if (exitCode != codecheck::kExitSuccess && exitCode != codecheck::kExitNotPassed) text.failure = err.str();
     return text;
 }
 

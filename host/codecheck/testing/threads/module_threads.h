@@ -2,11 +2,14 @@
 // does: each check takes codecheck's own path for the module's code (a code object and host
 // objects of its own, the adjoining-members tools among them, or a calculation object of the
 // module's factory export) and prints its points with their result items and report fields, as
-// `codecheck check --items --report --format json` does.
+// `codecheck check --items --report --format json` does. Or each check is a whole codecheck run
+// in the process, as a batch host or a server calls it: a host of its own, its classes registered
+// for the run, its member read from its file.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +44,17 @@ public:
 
     // Checks member m from the start, on the calling thread.
     CheckText Check(std::size_t m) const;
+    // `codecheck check FILE --items --report --format json` of member m, run on the calling
+    // thread with a host of its own; the printout of a run that ended in an error is its failure.
+    CheckText CheckOnOwnHost(std::size_t m) const;
+    // Revokes the host's classes registered here, which know every member: from now on only the
+    // runs' own hosts are registered (CheckOnOwnHost), each while it runs.
+    void RevokeHostClasses() { classes_.reset(); }
 
 private:
     std::filesystem::path registryDir_;
-    host::HostClasses classes_;
+    std::vector<std::filesystem::path> files_;
+    std::optional<host::HostClasses> classes_{std::in_place};
     std::vector<std::shared_ptr<const host::MemberModel>> models_;
     std::string failure_;
 };
