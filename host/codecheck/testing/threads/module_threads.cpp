@@ -9,8 +9,6 @@
 #include "host/codecheck/calc_check_driver.h"
 #include "host/codecheck/check_driver.h"
 #include "host/codecheck/check_output.h"
-#include "host/codecheck/command_dispatch.h"
-#include "host/codecheck/exit_codes.h"
 #include "host/codecheck/installed_codes.h"
 #include "host/codecheck/module_registration.h"
 #include "host/objects/calc_member.h"
@@ -80,32 +78,34 @@ LoadedModule::~LoadedModule()
     host::CallLog::SetLoggingByDefault(true);
 }
 
-CheckText LoadedModule::Check(std::size_t m) const
+CheckText LoadedModule::Check(std::size_t m) const { return CheckModel(models_.at(m)); }
+
+CheckText LoadedModule::CheckOnOwnHost(std::size_t m) const
+{
+    try {
+        host::HostClasses classes;  // registered for this check alone, revoked at its end
+        if (FAILED(classes.Status())) throw std::runtime_error("registering the host's classes failed");
+        auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(files_.at(m)));
+        classes.Applications().AddMember(model);
+        return CheckModel(model);
+    } catch (const std::exception& error) {
+        return CheckText{"", error.what()};
+    }
+}
+
+CheckText LoadedModule::CheckModel(const std::shared_ptr<const host::MemberModel>& model) const
 {
     CheckText text;
     try {
         const codecheck::CheckOptions options = FullResults();
-        const std::unique_ptr<codecheck::CheckDriver> driver = DriverOf(*models_.at(m), options);
+        const std::unique_ptr<codecheck::CheckDriver> driver = DriverOf(*model, options);
         std::ostringstream out;
         const std::unique_ptr<codecheck::CheckListener> printer = codecheck::JsonPrinter(out);
-        driver->Check(models_[m], options, *printer);
+        driver->Check(model, options, *printer);
         text.printout = out.str();
     } catch (const std::exception& error) {
         text.failure = error.what();
     }
-    return text;
-}
-
-CheckText LoadedModule::CheckOnOwnHost(std::size_t m) const
-{
-    const std::string registry = (registryDir_ / "registry.txt").string();
-    const std::vector<std::string> args = {"check",    files_.at(m).string(), "--items",   "--report",
-                                           "--format", "json",                "--registry", registry};
-    std::ostringstream out, err;
-    const int exitCode = codecheck::RunCodecheck(args, codecheck::HostSetting{test_paths::BinDir(), registry}, out, err);
-    CheckText text;
-    text.printout = out.str();
-    if (exitCode != codecheck::kExitSuccess && exitCode != codecheck::kExitNotPassed) text.failure = err.str();
     return text;
 }
 

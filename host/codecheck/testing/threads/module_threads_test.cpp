@@ -1,9 +1,9 @@
 // Separate members of one module checked with their full results on eight threads at once: on
 // each thread the host objects (the adjoining-members tools among them), code object or
 // calculation object, results and presentations of its own, every thread's printout equal to
-// that of a run on one thread; then each check a whole codecheck run with a host of its own, as a
-// batch host or a server runs them side by side. Built under ThreadSanitizer by the tsan preset, which then
-// reports any data race. The module and its example members (every member file of its folder)
+// that of a run on one thread; then each check with a host of its own made from its member file,
+// as codecheck's runs side by side in one process make theirs (a batch host or a server). Built
+// under ThreadSanitizer by the tsan preset, which then reports any data race. The module and its example members (every member file of its folder)
 // come from CMake (codecheck_add_thread_test).
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST_F(THREAD_SUITE, EightThreadsPrintWhatOneThreadPrints)
     ExpectThreadsPrintWhatOneThreadPrints(&LoadedModule::Check);
 }
 
-// Each run registers the host's classes for itself and revokes them at its end, while the others
-// run: a check reaches only the host objects bound to its own calculation.
+// Each check registers the host's classes for itself and revokes them at its end, while the
+// others run: a check reaches only the host objects bound to its own calculation.
 TEST_F(THREAD_SUITE, EightHostsOfTheirOwnPrintWhatOneHostPrints)
 {
     module_.RevokeHostClasses();
