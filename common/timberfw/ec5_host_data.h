@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/modulecore/host_call_error.h"
+#include "hostapi/host_application.h"
 #include "hostapi/host_calc_params.h"
 #include "hostapi/host_forces_data.h"
 #include "hostapi/host_load_cases.h"
@@ -58,7 +59,12 @@ public:
     ~EC5_HostData();
 
     void BindForces(HostForcesData* forces) { forces_ = platform::ComPtr<HostForcesData>(forces); }
-    void BindMember(HostMemberData* member) { member_ = platform::ComPtr<HostMemberData>(member); }
+    // Another member lets go of the force calculator kept for the one bound before.
+    void BindMember(HostMemberData* member)
+    {
+        if (member != member_.Get()) calculator_.Reset();
+        member_ = platform::ComPtr<HostMemberData>(member);
+    }
     void BindSection(HostSectionData* section) { section_ = platform::ComPtr<HostSectionData>(section); }
     void BindCalcParams(HostCalcParams* params) { params_ = platform::ComPtr<HostCalcParams>(params); }
     void BindLoadCases(HostLoadCases* cases) { cases_ = platform::ComPtr<HostLoadCases>(cases); }
@@ -166,9 +172,11 @@ public:
     void ForgetUnitTexts();
 
     // The shear force (N) at relative position x for the current load case, from the host's
-    // force calculator (host_service_query.cpp); 0 when the host cannot answer.
+    // force calculator (host_service_query.cpp); 0 when the host cannot answer. The calculator is
+    // reached through the application the host bound with the member (else one made by class),
+    // walked to once and kept by this object for its bound member.
     double QueryHostService(double x);
-    bool ServiceReady() const { return serviceReady_; }
+    bool ServiceReady() const { return static_cast<bool>(calculator_); }
 
 private:
     HRESULT ForceSet(LONG set, double& start, double& end, double& coefficient);
@@ -186,7 +194,7 @@ private:
     platform::ComPtr<HostLoadCases> cases_;
     platform::ComPtr<HostUnitService> units_;
     LONG combination_ = -1;
-    bool serviceReady_ = false;
+    platform::ComPtr<HostForceCalculator> calculator_;
     std::unique_ptr<modulecore::UnitTextMemo> unitTexts_;  // null: nothing is kept
 };
 

@@ -1,6 +1,6 @@
 // EC5_HostData::QueryHostService: the shear force at a position from the host's force calculator.
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/host_service_calculator.h"
+#include "common/timbercommon/member_application.h"
 #include "platform/com/cocreate.h"
 
 namespace timberfw {
@@ -38,6 +38,16 @@ platform::ComPtr<HostForceCalculator> WalkToCalculator(HostApplication& applicat
     return calculator;
 }
 
+// The application the host bound with the member, else one made by class.
+HRESULT ApplicationOf(HostMemberData* member, platform::ComPtr<HostApplication>& application)
+{
+    const HRESULT bound = timbercommon::MemberApplication(member, application);
+    if (bound != S_FALSE) return bound;
+    const HRESULT hr =
+        CoCreateInstance(CLSID_HostApplication, nullptr, kApplicationContext, HostApplication::iid, application.OutVoid());
+    return SUCCEEDED(hr) && !application ? E_FAIL : hr;
+}
+
 double ComputeAt(HostForceCalculator& calculator, LONG member, LONG first, LONG second, double x, bool& done)
 {
     platform::ComPtr<HostForceValue> value;
@@ -48,7 +58,7 @@ double ComputeAt(HostForceCalculator& calculator, LONG member, LONG first, LONG 
 }
 }  // namespace
 
-// The calculator is walked to once per EC5_HostData, and again when none is kept any more.
+// The calculator is walked to once per EC5_HostData and bound member, and again after a failed walk.
 double EC5_HostData::QueryHostService(double x)
 {
     const auto fail = [this](QueryStep step) {
@@ -56,17 +66,11 @@ double EC5_HostData::QueryHostService(double x)
         return 0.0;
     };
     platform::ComPtr<HostApplication> application;
-    if (FAILED(CoCreateInstance(CLSID_HostApplication, nullptr, kApplicationContext, HostApplication::iid,
-                                application.OutVoid())) ||
-        !application)
-        return fail(kStepCreate);
+    if (FAILED(ApplicationOf(member_.Get(), application))) return fail(kStepCreate);
     if (FAILED(application->MarkQuery(0))) return fail(kStepOpen);
-    platform::ComPtr<HostForceCalculator> calculator = serviceReady_ ? KeptHostCalculator() : platform::ComPtr<HostForceCalculator>();
-    if (!calculator) {
-        calculator = WalkToCalculator(*application.Get());
-        if (!calculator) return fail(kStepWalk);
-        KeepHostCalculator(calculator);
-        serviceReady_ = true;
+    if (!calculator_) {
+        calculator_ = WalkToCalculator(*application.Get());
+        if (!calculator_) return fail(kStepWalk);
     }
     LONG first = 0, second = 0, member = 0;
     if (!forces_ || FAILED(forces_->GetPointInfo(kInfoFirstPassed, &first)) ||
@@ -74,7 +78,7 @@ double EC5_HostData::QueryHostService(double x)
         FAILED(forces_->GetPointInfo(kInfoMemberNumber, &member)))
         return fail(kStepForcesInfo);
     bool done = false;
-    const double result = ComputeAt(*calculator.Get(), member, first, second, x, done);
+    const double result = ComputeAt(*calculator_.Get(), member, first, second, x, done);
     if (!done) return fail(kStepCompute);
     if (FAILED(application->MarkQuery(1))) return fail(kStepClose);
     return result;

@@ -11,6 +11,7 @@
 #include "host/codecheck/member_definition.h"
 #include "host/codecheck/require.h"
 #include "host/codecheck/results_reading.h"
+#include "host/objects/application_state.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "platform/com/bstr.h"
 #include "platform/dynlib/dynlib.h"
@@ -35,6 +36,11 @@ void SetResultsLanguage(IQDsnMembRes* results, const CheckOptions& options)
 ComMember::ComMember(CodeLink& link, std::shared_ptr<const host::MemberModel> model, const CheckOptions& options)
     : link_(link), model_(std::move(model)), options_(options), objects_(host::CreateMemberHostObjects(model_))
 {
+    // The member's own application, whose force calculator knows this member alone: the
+    // calculation reaches it through the member's data, never another check's through the class.
+    auto application = std::make_shared<host::ApplicationState>();
+    application->AddMember(model_);
+    objects_.member->SetApplication(std::move(application));
     Require(link_.Client()->CreateCodeService(service_.Out()), "creating the code service");
     definition_ = CreateDefinition(service_.Get(), model_->definition);
     Require(service_->CreateMemberCalc(calc_.Out()), "creating the calculation object");

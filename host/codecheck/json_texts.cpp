@@ -16,10 +16,22 @@ constexpr std::size_t kTextsTold = 10;
 
 constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
 
+std::string ByteEscape(char byte)
+{
+    return platform::text::Format("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+}
+
+// A text that would not read back as it is: not UTF-8, or holding what reads as an escape.
+bool NeedsEscape(std::string_view text)
+{
+    return !platform::text::IsValidUtf8(text) || text.find("\\x") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string Utf8Escaped(std::string_view text)
 {
+    if (!NeedsEscape(text)) return std::string(text);
     std::string escaped;
     escaped.reserve(text.size());
     std::size_t pos = 0;
@@ -28,12 +40,10 @@ std::string Utf8Escaped(std::string_view text)
         // An ill-formed sequence decodes as U+FFFD, which a well-formed one can also be.
         const bool wellFormed = platform::text::DecodeUtf8(text, pos) != platform::text::kReplacementCharacter ||
                                 text.substr(start, pos - start) == kEncodedReplacement;
-        if (wellFormed) {
-            escaped.append(text.substr(start, pos - start));
-            continue;
+        for (std::size_t i = start; i < pos; ++i) {
+            if (wellFormed && text[i] != '\\') escaped += text[i];
+            else escaped += ByteEscape(text[i]);
         }
-        for (std::size_t i = start; i < pos; ++i)
-            escaped += platform::text::Format("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
     }
     return escaped;
 }
@@ -55,17 +65,17 @@ void JsonTexts::Escape(nlohmann::ordered_json& json)
 {
     if (json.is_string()) {
         std::string& text = json.get_ref<std::string&>();
-        if (!platform::text::IsValidUtf8(text)) text = Escaped(text);
+        if (NeedsEscape(text)) text = Escaped(text);
         return;
     }
     if (json.is_object()) {
         bool keysValid = true;
-        for (const auto& item : json.items()) keysValid = keysValid && platform::text::IsValidUtf8(item.key());
+        for (const auto& item : json.items()) keysValid = keysValid && !NeedsEscape(item.key());
         if (!keysValid) {
             nlohmann::ordered_json rebuilt = nlohmann::ordered_json::object();
             for (auto& item : json.items()) {
                 const std::string& key = item.key();
-                rebuilt[platform::text::IsValidUtf8(key) ? key : Escaped(key)] = std::move(item.value());
+                rebuilt[NeedsEscape(key) ? Escaped(key) : key] = std::move(item.value());
             }
             json = std::move(rebuilt);
         }
@@ -77,6 +87,7 @@ void JsonTexts::Escape(nlohmann::ordered_json& json)
 std::string JsonTexts::Escaped(const std::string& text)
 {
     std::string escaped = Utf8Escaped(text);
+    if (platform::text::IsValidUtf8(text)) return escaped;  // UTF-8 all along: nothing to tell
     if (std::find(escaped_.begin(), escaped_.end(), escaped) != escaped_.end()) return escaped;
     if (escaped_.size() < kTextsTold) escaped_.push_back(escaped);
     else ++more_;

@@ -2,7 +2,9 @@
 // texts. JSON is UTF-8 and these need not be: such a text is written with each byte that is not
 // part of a well-formed UTF-8 sequence as the four characters \xHH (two capital hexadecimal
 // digits), so "beam", the byte E9, ".json" is written "beam\xE9.json" (in the JSON text
-// "beam\\xE9.json"), and the text is kept to be told on stderr.
+// "beam\\xE9.json"), and the text is kept to be told on stderr. So that every \xHH read back
+// is one byte, a text written escaped (one not UTF-8, or one holding a backslash before an x)
+// has each of its backslashes written \x5C too: the four characters \xE9 are "\x5CxE9".
 #pragma once
 
 #include <cstddef>
@@ -14,7 +16,8 @@
 
 namespace codecheck {
 
-// text with every byte outside a well-formed UTF-8 sequence written \xHH; UTF-8 text as it is.
+// text with every byte outside a well-formed UTF-8 sequence and every backslash written \xHH;
+// UTF-8 text that holds no backslash before an x as it is.
 std::string Utf8Escaped(std::string_view text);
 
 class JsonTexts {

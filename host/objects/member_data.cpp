@@ -1,5 +1,7 @@
 #include "host/objects/member_data.h"
 
+#include "host/objects/application.h"
+#include "host/objects/host_object.h"
 #include "host/objects/serve_value.h"
 
 namespace host {
@@ -57,6 +59,19 @@ HRESULT MemberData::GiveTool(const platform::ComPtr<Tool>& held, Tool** tool) co
 
 HRESULT MemberData::GetBucklingData(HostBucklingData** data) { return GiveTool(bucklingData_, data); }
 HRESULT MemberData::GetAdjoinModel(HostAdjoinModel** model) { return GiveTool(adjoinModel_, model); }
+
+HRESULT MemberData::GetApplication(HostApplication** application)
+{
+    if (!application) return E_POINTER;
+    *application = nullptr;
+    if (!application_) return E_NOTIMPL;
+    platform::ComPtr<Application> made = CreateHostObject<Application>();
+    if (!made) return E_OUTOFMEMORY;
+    made->SetState(application_);
+    application_->CountMade(ApplicationState::kApplication);
+    *application = made.Detach();
+    return S_OK;
+}
 
 HRESULT MemberData::Reserved7() { return Reserved(SlotReserved7); }
 HRESULT MemberData::Reserved8() { return Reserved(SlotReserved8); }

@@ -3,11 +3,14 @@
 // Without a model every slot answers E_FAIL; a code below 1 answers E_INVALIDARG; a value the
 // model does not give is 0. Null out pointers answer E_POINTER, reserved slots E_NOTIMPL.
 // The member's own adjoining-members tools (HostMemberTools) are those the host set with it,
-// not logged; without SetTools both answer E_NOTIMPL, so the module asks the client.
+// not logged; without SetTools both answer E_NOTIMPL, so the module asks the client. Its own
+// application is a new object over the state the host set with it (SetApplication), counted
+// there; without one it answers E_NOTIMPL, so the module makes it by class.
 #pragma once
 
 #include <memory>
 
+#include "host/objects/application_state.h"
 #include "host/objects/call_log.h"
 #include "host/objects/member_model.h"
 #include "hostapi/host_adjoin_model.h"
@@ -40,6 +43,8 @@ public:
     // The member's own tools, each with a reference of its own (null: the member has none);
     // set before the member is bound.
     void SetTools(HostBucklingData* data, HostAdjoinModel* model);
+    // The state of the member's own application (null: none); set before the member is bound.
+    void SetApplication(std::shared_ptr<ApplicationState> state) { application_ = std::move(state); }
 
     HRESULT Reserved7() override;
     HRESULT Reserved8() override;
@@ -53,6 +58,7 @@ public:
 
     HRESULT GetBucklingData(HostBucklingData** data) override;
     HRESULT GetAdjoinModel(HostAdjoinModel** model) override;
+    HRESULT GetApplication(HostApplication** application) override;
 
 private:
     template <class T>
@@ -66,6 +72,7 @@ private:
     bool toolsSet_ = false;
     platform::ComPtr<HostBucklingData> bucklingData_;
     platform::ComPtr<HostAdjoinModel> adjoinModel_;
+    std::shared_ptr<ApplicationState> application_;
     CallLog log_;
 };
 

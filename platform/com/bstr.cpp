@@ -55,7 +55,9 @@ BSTR SysAllocString(const OLECHAR* text)
 
 void SysFreeString(BSTR text)
 {
-    if (text) platform::bstr_blocks::Give(Prefix(text), BlockBytes(*Prefix(text)));
+    if (!text) return;
+    platform::bstr_blocks::RefuseKept(Prefix(text));  // before the length is read from it
+    platform::bstr_blocks::Give(Prefix(text), BlockBytes(*Prefix(text)));
 }
 
 UINT SysStringLen(BSTR text) { return text ? *Prefix(text) / sizeof(OLECHAR) : 0; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #if defined(__has_include)
@@ -94,6 +95,16 @@ void Give(void* block, std::size_t bytes) noexcept
     if (!shelf.kept) KeepUntilThreadEnds();
     Poison(block, ClassBytes(size));
     shelf.blocks[size][shelf.counts[size]++] = block;
+}
+
+void RefuseKept(const void* block) noexcept
+{
+    for (std::size_t size = 0; size < kSizes; ++size)
+        for (std::size_t i = 0; i < shelf.counts[size]; ++i)
+            if (shelf.blocks[size][i] == block) {
+                std::fprintf(stderr, "SysFreeString(): double free detected\n");
+                std::abort();
+            }
 }
 
 }  // namespace platform::bstr_blocks

@@ -11,5 +11,8 @@ namespace platform::bstr_blocks {
 void* Take(std::size_t bytes);
 // Frees a block Take made, given the bytes it holds now (at most those it was taken for).
 void Give(void* block, std::size_t bytes) noexcept;
+// Ends the process, as the heap does, when block is kept on the calling thread already: it was
+// freed twice, and keeping it again would hand it out twice. Reads nothing of the block.
+void RefuseKept(const void* block) noexcept;
 
 }  // namespace platform::bstr_blocks

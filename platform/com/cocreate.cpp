@@ -40,20 +40,18 @@ ClassTable& Table()
 // Every server runs in this process, so a local server is served as an in-process one.
 DWORD Served(DWORD context) { return (context & kServerContexts) ? (context | kServerContexts) : context; }
 
-// The registered class object's interface iid into object; false when no class object of the
-// class serves the context. Asked under the table's lock, which keeps the object alive until its
-// interface holds a reference of its own (a class object's QueryInterface calls no COM function).
-bool QueryRegistered(REFCLSID clsid, DWORD context, REFIID iid, void** object, HRESULT& hr)
+// The class object registered for the class and the context, with a reference of the caller's
+// own; null when none serves it. Its QueryInterface is called outside the table's lock, which
+// lets no nested reader through while a registration waits: a class object that creates another
+// object there would wait on the registration, and the registration on it.
+ComPtr<IUnknown> FindRegistered(REFCLSID clsid, DWORD context)
 {
     ClassTable& table = Table();
     const std::shared_lock guard(table.mutex);
     for (const Registration& r : table.registrations) {
-        if (r.clsid == clsid && (Served(r.context) & Served(context)) != 0) {
-            hr = r.object->QueryInterface(iid, object);
-            return true;
-        }
+        if (r.clsid == clsid && (Served(r.context) & Served(context)) != 0) return ComPtr<IUnknown>(r.object);
     }
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -96,8 +94,7 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* /*reserved*/, REFI
 {
     if (!object) return E_POINTER;
     *object = nullptr;
-    HRESULT hr = S_OK;
-    if (QueryRegistered(clsid, context, iid, object, hr)) return hr;
+    if (const ComPtr<IUnknown> registered = FindRegistered(clsid, context)) return registered->QueryInterface(iid, object);
     if ((context & kServerContexts) == 0) return REGDB_E_CLASSNOTREG;
     return platform::ClassServers::Instance().GetClassObject(clsid, iid, object);
 }

@@ -164,6 +164,19 @@ TEST(ComBstr, TextsCrossThreadsAndEndingThreadsFreeTheirBlocks)
     SysFreeString(after);
 }
 
+// A string freed twice while its block is kept for the next one ends the process, as the heap
+// ends it: kept twice, the block would be handed to two later strings.
+TEST(ComBstrDeathTest, AStringFreedTwiceEndsTheProcess)
+{
+    EXPECT_DEATH(
+        {
+            BSTR text = SysAllocString(u"beam");
+            SysFreeString(text);
+            SysFreeString(text);
+        },
+        "double free detected");
+}
+
 TEST(ComVariant, ClearFreesTheStringAndReleasesTheInterface)
 {
     VARIANT v;

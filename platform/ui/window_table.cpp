@@ -16,6 +16,7 @@ constexpr std::size_t kKeptRecords = 512;
 
 struct KeptRecords {
     std::array<RecordPtr, kKeptRecords> slots;
+    std::uint32_t removalsSeen = 0;  // the table's count of removals when the slots were last swept
 };
 
 // The calling thread's kept records, reached straight from the thread pointer (the library is
@@ -34,15 +35,36 @@ struct KeptRecordsOwner {
     }
 };
 
-// The slot of the window's id among the calling thread's kept records; null at the thread's end.
-RecordPtr* KeptSlot(HWND window)
+// Lets go of the kept records whose windows were removed, by any thread, since the last sweep:
+// a window destroyed elsewhere is given back at this thread's next lookup, whatever slot it keeps.
+void SweepRemoved(KeptRecords& kept, std::uint32_t removals)
+{
+    kept.removalsSeen = removals;
+    std::vector<RecordPtr> dropped;  // destroyed after the sweep: a record's end may look windows up
+    for (RecordPtr& slot : kept.slots)
+        if (slot && slot->removed.load(std::memory_order_acquire)) dropped.push_back(std::move(slot));
+}
+
+// The calling thread's kept records, swept when windows were removed since it last looked; null at
+// the thread's end.
+KeptRecords* ThreadKeptRecords(const std::atomic<std::uint32_t>& removals)
 {
     if (keptRecords == nullptr) [[unlikely]] {
         if (keptRecordsEnded) return nullptr;
         thread_local KeptRecordsOwner owner;
         keptRecords = owner.records.get();
+        keptRecords->removalsSeen = removals.load(std::memory_order_acquire);
     }
-    return &keptRecords->slots[window.Id() % kKeptRecords];
+    if (const std::uint32_t now = removals.load(std::memory_order_acquire); now != keptRecords->removalsSeen)
+        [[unlikely]] SweepRemoved(*keptRecords, now);
+    return keptRecords;
+}
+
+// The slot of the window's id among the calling thread's kept records; null at the thread's end.
+RecordPtr* KeptSlot(HWND window, const std::atomic<std::uint32_t>& removals)
+{
+    KeptRecords* kept = ThreadKeptRecords(removals);
+    return kept ? &kept->slots[window.Id() % kKeptRecords] : nullptr;
 }
 
 // True when slot keeps the window's record; a kept record whose window was removed is dropped.
@@ -83,7 +105,7 @@ RecordPtr WindowTable::Find(HWND window) const
 
 RecordPtr WindowTable::Peek(HWND window) const
 {
-    RecordPtr* slot = KeptSlot(window);
+    RecordPtr* slot = KeptSlot(window, removals_);
     if (KeepsLiveRecord(slot, window)) return *slot;
     RecordPtr found = LookUp(window);
     if (found && slot) *slot = found;
@@ -99,14 +121,14 @@ RecordPtr WindowTable::LookUp(HWND window) const
 
 RecordPtr WindowTable::Take(HWND window)
 {
-    if (RecordPtr* slot = KeptSlot(window); KeepsLiveRecord(slot, window)) return std::move(*slot);
+    if (RecordPtr* slot = KeptSlot(window, Instance().removals_); KeepsLiveRecord(slot, window)) return std::move(*slot);
     return Instance().Find(window);
 }
 
 void WindowTable::Keep(RecordPtr&& record)
 {
     if (record->removed.load(std::memory_order_acquire)) return;
-    RecordPtr* slot = KeptSlot(record->handle);
+    RecordPtr* slot = KeptSlot(record->handle, Instance().removals_);
     // A message sent meanwhile to the same window may have kept it already.
     if (slot && (!*slot || (*slot)->handle != record->handle)) *slot = std::move(record);
 }
@@ -122,7 +144,11 @@ void WindowTable::Remove(HWND window)
         record->removed.store(true, std::memory_order_release);
         windows_.erase(found);
     }
-    if (RecordPtr* kept = KeptSlot(window); kept && *kept == record) kept->reset();
+    // This thread lets go of its own record now; a sweep is owed only for other threads' removals.
+    KeptRecords* kept = ThreadKeptRecords(removals_);
+    const std::uint32_t before = removals_.fetch_add(1, std::memory_order_release);
+    if (kept && kept->removalsSeen == before) kept->removalsSeen = before + 1;
+    if (RecordPtr* slot = kept ? &kept->slots[window.Id() % kKeptRecords] : nullptr; slot && *slot == record) slot->reset();
     if (record->temporary) record->temporary->m_hWnd = HWND();
 }
 

@@ -8,9 +8,12 @@
 // other threads' windows. A window's record is used by the thread of the window.
 // Each thread also keeps the records it looked up last, by id: looking a window up again, or
 // handing it a message, then takes neither the lock nor a reference count that another core
-// holds. A kept record whose window was removed is dropped when next asked for.
+// holds. A thread keeps at most one record per slot, and none of a removed window beyond its next
+// lookup: each removal is counted, and a thread that finds the count changed by another thread
+// lets go of every kept record whose window was removed. A thread's records go at its end.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +57,7 @@ private:
     RecordPtr LookUp(HWND window) const;
 
     mutable sync::ReadMostlyMutex mutex_;
+    alignas(64) std::atomic<std::uint32_t> removals_{0};  // windows removed so far (wraps)
     std::uint32_t lastId_ = 0;
     using Entry = std::pair<const std::uint32_t, RecordPtr>;
     std::unordered_map<std::uint32_t, RecordPtr, std::hash<std::uint32_t>, std::equal_to<std::uint32_t>,

@@ -11,7 +11,6 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
-#include "common/timberfw/host_service_calculator.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "host/objects/host_classes.h"
 
@@ -27,11 +26,7 @@ protected:
         context_.Init(&data_, nullptr, &record_, nullptr);
         checks_.SetInput(&input_);
     }
-    void TearDown() override
-    {
-        timberfw::ReleaseHostCalculator();
-        classes_.reset();
-    }
+    void TearDown() override { classes_.reset(); }
 
     // The member of the checks, a file of the test members' folder.
     virtual const char* MemberFile() const { return "detail_beam.json"; }
@@ -41,7 +36,6 @@ protected:
     {
         model_ = LoadTestMember(file);
         Bind(model_);
-        timberfw::ReleaseHostCalculator();
         classes_.reset();
         classes_ = std::make_unique<host::HostClasses>();
         ASSERT_EQ(classes_->Status(), S_OK);

@@ -14,7 +14,6 @@
 #include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_main.h"
 #include "common/timberfw/ec5_results.h"
-#include "common/timberfw/host_service_calculator.h"
 #include "common/timberfw/tests/memb_res_object_fixture.h"
 #include "platform/testing/test_paths.h"
 #include "platform/ui/message_queue.h"
@@ -74,7 +73,6 @@ protected:
     }
     void TearDown() override
     {
-        timberfw::ReleaseHostCalculator();
         platform::ui::ClearMessageQueue();
         MembResObjectTest::TearDown();
     }

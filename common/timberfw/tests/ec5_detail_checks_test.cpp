@@ -377,7 +377,6 @@ TEST_F(DetailChecksTest, ZeroDemandIsARatioOfZero)
 // are not checkable, never a ratio of 0; the transverse compression reads no shear force.
 TEST_F(DetailChecksTest, AShearForceTheHostCannotGiveIsNotCheckable)
 {
-    timberfw::ReleaseHostCalculator();
     classes_.reset();
     SwitchAllOn();
     Run();

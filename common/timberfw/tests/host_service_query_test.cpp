@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/timberfw/ec5_host_data.h"
-#include "common/timberfw/host_service_calculator.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "common/modulecore/testing/test_registry.h"
 #include "host/objects/host_classes.h"
@@ -30,7 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        timberfw::ReleaseHostCalculator();
         classes_.reset();
     }
 
@@ -95,7 +93,6 @@ TEST_F(HostServiceQueryTest, EveryFailureOfTheChainGivesZeroWithItsStep)
     for (const auto& c : cases) {
         EC5_HostData data;
         data.BindForces(objects_.forces.Get());
-        timberfw::ReleaseHostCalculator();
         State().Log().FailCall(c.slot, 1, E_FAIL);
         EXPECT_EQ(data.QueryHostService(0.125), 0.0) << c.slot;
         State().Log().ClearFaults();
@@ -134,6 +131,51 @@ TEST_F(HostServiceQueryTest, AHostWithoutTheApplicationGivesZero)
     EXPECT_EQ(data_.GetErrorKind(), timberfw::kErrHostService);
     EXPECT_EQ(data_.GetErrorId(), 1);
     classes_ = std::make_unique<host::HostClasses>();  // for TearDown
+}
+
+}  // namespace
+
+namespace {
+
+// The member's host objects with an application of its own, whose calculator knows the member.
+std::shared_ptr<ApplicationState> OwnApplication(host::MemberData& member, std::shared_ptr<const host::MemberModel> model)
+{
+    auto state = std::make_shared<ApplicationState>();
+    state->AddMember(std::move(model));
+    member.SetApplication(state);
+    return state;
+}
+
+// The same member number with the shear forces scaled, as another check's host holds it.
+std::shared_ptr<host::MemberModel> Scaled(double factor)
+{
+    auto model = timberfwtest::LoadTestMember("tapered_beam.json");
+    for (auto& point : model->points) point.forces.shearZ *= factor;
+    return model;
+}
+
+// The application the host bound with the member is asked, not the one registered for the
+// process, which another check's host may hold with a member of the same number; a member bound
+// in place of another lets go of the calculator of the first.
+TEST_F(HostServiceQueryTest, TheMembersOwnApplicationIsAskedNotTheProcesssClass)
+{
+    const auto own = OwnApplication(*objects_.member.Get(), Scaled(2.0));
+    EXPECT_DOUBLE_EQ(data_.QueryHostService(0.0), 85.0e3);  // 2 x 42.5 kN
+    EXPECT_EQ(own->Made(ApplicationState::kApplication), 1);
+    EXPECT_EQ(State().Made(ApplicationState::kApplication), 0);
+
+    // A second check of the same member number on a host of its own.
+    const auto tripled = Scaled(3.0);
+    host::MemberHostObjects second = host::CreateMemberHostObjects(tripled);
+    OwnApplication(*second.member.Get(), tripled);
+    EC5_HostData other;
+    timberfwtest::BindMemberObjects(other, second);
+    EXPECT_DOUBLE_EQ(other.QueryHostService(0.25), 63.75e3);  // 3 x 21.25 kN
+    EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 42.5e3);   // 2 x 21.25 kN, its calculator kept
+
+    data_.BindMember(second.member.Get());
+    EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 63.75e3);
+    EXPECT_EQ(State().Made(ApplicationState::kCalculator), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Texts that are not UTF-8 in codecheck's JSON: each byte outside a well-formed sequence written
-// \xHH, the document still JSON, and each such text told once.
+// \xHH, and a backslash \x5C where it could be read as the start of one, so that every \xHH read
+// back is a byte; the document still JSON, and each text not UTF-8 told once.
 #include "host/codecheck/json_texts.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,10 @@ TEST(JsonTexts, EachByteOutsideUtf8IsWrittenAsBackslashXAndTwoCapitalDigits)
         {"beam.json", "beam.json"},
         {"b\xC3\xA9" "am", "b\xC3\xA9" "am"},                     // é, well formed
         {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                          // U+FFFD itself
-        {"a\\xE9", "a\\xE9"},                                      // a backslash written as such
+        {"a\\b", "a\\b"},                                          // a backslash before no x, as such
+        {"a\\xE9", "a\\x5CxE9"},                                   // four characters, not the byte E9
+        {"a\xE9", "a\\xE9"},                                        // the byte E9
+        {"C:\\d\xE9", "C:\\x5Cd\\xE9"},                            // any backslash, once escaped
         {"bad\xE9.json", "bad\\xE9.json"},                        // a lead byte before '.'
         {"\xE2\x82", "\\xE2\\x82"},                                // € cut after two of its bytes
         {"\xC0\xAF", "\\xC0\\xAF"},                                // overlong: C0 leads nothing
@@ -38,9 +42,9 @@ TEST(JsonTexts, EachByteOutsideUtf8IsWrittenAsBackslashXAndTwoCapitalDigits)
 
 TEST(JsonTexts, ADocumentWithTextsNotUtf8IsDumpedEscapedAndTellsEachTextOnce)
 {
-    nlohmann::ordered_json document{{"file", "bad\xE9.json"}, {"x\xFF", {"ok", "\xFF"}}};
+    nlohmann::ordered_json document{{"file", "bad\xE9.json"}, {"x\xFF", {"ok", "\xFF", "\\xFF"}}};
     JsonTexts texts;
-    EXPECT_EQ(texts.Dump(document), R"({"file":"bad\\xE9.json","x\\xFF":["ok","\\xFF"]})");
+    EXPECT_EQ(texts.Dump(document), R"({"file":"bad\\xE9.json","x\\xFF":["ok","\\xFF","\\x5CxFF"]})");
     EXPECT_EQ(texts.Dump(document["file"], 2), R"("bad\\xE9.json")");  // told already
     std::ostringstream err;
     texts.Tell(err);

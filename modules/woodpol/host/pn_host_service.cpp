@@ -1,5 +1,6 @@
 #include "modules/woodpol/host/pn_host_service.h"
 
+#include "common/timbercommon/member_application.h"
 #include "platform/com/cocreate.h"
 
 namespace woodpol {
@@ -14,11 +15,14 @@ constexpr int kErrIdQuery = 37;
 constexpr LONG kMarkBefore = 0;
 constexpr LONG kMarkAfter = 1;
 
-// The application object, made for IUnknown and then asked for its interface.
-platform::ComPtr<HostApplication> CreateApplication()
+// The application the host bound with the member, else one made by class for IUnknown and then
+// asked for its interface.
+platform::ComPtr<HostApplication> ApplicationOf(HostMemberData* member)
 {
-    platform::ComPtr<IUnknown> unknown;
     platform::ComPtr<HostApplication> application;
+    const HRESULT bound = timbercommon::MemberApplication(member, application);
+    if (bound != S_FALSE) return application;
+    platform::ComPtr<IUnknown> unknown;
     if (FAILED(CoCreateInstance(CLSID_HostApplication, nullptr, kApplicationContext, IUnknown::iid,
                                 unknown.OutVoid())) ||
         !unknown || FAILED(unknown.As(application)))
@@ -44,13 +48,22 @@ bool ComputeForce(HostForceCalculator& calculator, LONG member, LONG first, LONG
 
 }  // namespace
 
-PnHostService::~PnHostService()
+PnHostService::~PnHostService() { ReleaseChain(); }
+
+void PnHostService::ReleaseChain()
 {
     document_.Reset();
     model_.Reset();
     results_.Reset();
     memberForces_.Reset();
     calculator_.Reset();
+}
+
+void PnHostService::FollowMember(HostMemberData* member)
+{
+    if (member == member_.Get()) return;
+    ReleaseChain();
+    member_ = platform::ComPtr<HostMemberData>(member);
 }
 
 bool PnHostService::WalkChain(HostApplication& application)
@@ -65,7 +78,8 @@ bool PnHostService::WalkChain(HostApplication& application)
 
 double PnHostService::Query(codefw::INT_Data& data, double x)
 {
-    const platform::ComPtr<HostApplication> application = CreateApplication();
+    FollowMember(data.GetMaterial());
+    const platform::ComPtr<HostApplication> application = ApplicationOf(member_.Get());
     if (!application || FAILED(application->MarkQuery(kMarkBefore))) {
         data.SetError(codefw::kErrForces, kErrIdQuery);
         return 0.0;

@@ -1,8 +1,9 @@
 // The force of the current member at any position, asked of the host's force calculator through
 // the host application object and the chain of its five objects (document, model, results,
-// member forces, calculator). The application object is made for each query; the five objects are
-// made on the first query and kept for the life of this object, which belongs to one member's host
-// data, and released in the order of the chain.
+// member forces, calculator). The application object is the one the host bound with the member
+// (its material data), else one made by class, asked for each query; the five objects are made on
+// the first query and kept for the life of this object, which belongs to one member's host data,
+// while that member stays bound, and released in the order of the chain.
 #pragma once
 
 #include "common/codefw/int_data.h"
@@ -28,12 +29,16 @@ public:
 private:
     // Makes each object of the chain that is not kept yet; false when one cannot be made.
     bool WalkChain(HostApplication& application);
+    // Lets go of the chain kept for another member than the one bound now.
+    void FollowMember(HostMemberData* member);
+    void ReleaseChain();
 
     platform::ComPtr<HostAppDocument> document_;
     platform::ComPtr<HostAppModel> model_;
     platform::ComPtr<HostAppResults> results_;
     platform::ComPtr<HostAppMemberForces> memberForces_;
     platform::ComPtr<HostForceCalculator> calculator_;
+    platform::ComPtr<HostMemberData> member_;  // the member the chain was made for
 };
 
 }  // namespace woodpol

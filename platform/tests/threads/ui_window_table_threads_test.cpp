@@ -1,14 +1,16 @@
 // Windows of several threads in the one table: a thread that looked a window up before finds
-// nothing once another thread destroyed it, and threads that fill their own windows at once
-// read back only their own texts.
+// nothing once another thread destroyed it, nor keeps its memory, and threads that fill their own
+// windows at once read back only their own texts.
 #include <gtest/gtest.h>
 
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/ui/afxwin.h"
+#include "platform/ui/window_table.h"
 
 namespace {
 
@@ -38,6 +40,22 @@ TEST(WindowTableThreads, AWindowDestroyedOnAnotherThreadIsGoneForThisOne)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
     EXPECT_EQ(TextOf(window), "");
     EXPECT_FALSE(SetWindowText(window, "again"));
+}
+
+// The record of a window this thread looked up, destroyed by another thread, is let go at this
+// thread's next lookup of any window, not kept until its own slot is asked again.
+TEST(WindowTableThreads, AWindowDestroyedOnAnotherThreadIsGivenBackAtTheNextLookup)
+{
+    const HWND other = MakeStatic("other");
+    const HWND window = MakeStatic("shared");
+    ASSERT_EQ(TextOf(window), "shared");  // kept by this thread
+    const std::weak_ptr<platform::ui::WindowRecord> record = platform::ui::WindowTable::Instance().Peek(window);
+    ASSERT_FALSE(record.expired());
+    std::thread([window] { EXPECT_TRUE(DestroyWindow(window)); }).join();
+
+    EXPECT_EQ(TextOf(other), "other");
+    EXPECT_TRUE(record.expired());
+    DestroyWindow(other);
 }
 
 TEST(WindowTableThreads, ThreadsFillingTheirOwnWindowsAtOnceReadBackTheirOwnTexts)

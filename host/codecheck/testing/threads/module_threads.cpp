@@ -56,13 +56,15 @@ LoadedModule::LoadedModule(const std::string& module, const fs::path& examplesDi
     fs::create_directories(registryDir_);
     platform::registry::SetFilePath((registryDir_ / "registry.txt").string());
     try {
-        if (FAILED(classes_.Status())) throw std::runtime_error("registering the host's classes failed");
+        if (FAILED(classes_->Status())) throw std::runtime_error("registering the host's classes failed");
         codecheck::LoadAndRegisterModule(test_paths::BinDir() + module);
-        for (const std::string& member : members)
-            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(examplesDir / member)));
+        for (const std::string& member : members) {
+            files_.push_back(examplesDir / member);
+            models_.push_back(std::make_shared<const host::MemberModel>(host::LoadMemberFile(files_.back())));
+        }
         // The host's force calculator answers the shear forces of each member by its number, as
         // codecheck's host does for the member it checks.
-        for (const auto& model : models_) classes_.Applications().AddMember(model);
+        for (const auto& model : models_) classes_->Applications().AddMember(model);
     } catch (const std::exception& error) {
         failure_ = error.what();
     }
@@ -76,15 +78,30 @@ LoadedModule::~LoadedModule()
     host::CallLog::SetLoggingByDefault(true);
 }
 
-CheckText LoadedModule::Check(std::size_t m) const
+CheckText LoadedModule::Check(std::size_t m) const { return CheckModel(models_.at(m)); }
+
+CheckText LoadedModule::CheckOnOwnHost(std::size_t m) const
+{
+    try {
+        host::HostClasses classes;  // registered for this check alone, revoked at its end
+        if (FAILED(classes.Status())) throw std::runtime_error("registering the host's classes failed");
+        auto model = std::make_shared<const host::MemberModel>(host::LoadMemberFile(files_.at(m)));
+        classes.Applications().AddMember(model);
+        return CheckModel(model);
+    } catch (const std::exception& error) {
+        return CheckText{"", error.what()};
+    }
+}
+
+CheckText LoadedModule::CheckModel(const std::shared_ptr<const host::MemberModel>& model) const
 {
     CheckText text;
     try {
         const codecheck::CheckOptions options = FullResults();
-        const std::unique_ptr<codecheck::CheckDriver> driver = DriverOf(*models_.at(m), options);
+        const std::unique_ptr<codecheck::CheckDriver> driver = DriverOf(*model, options);
         std::ostringstream out;
         const std::unique_ptr<codecheck::CheckListener> printer = codecheck::JsonPrinter(out);
-        driver->Check(models_[m], options, *printer);
+        driver->Check(model, options, *printer);
         text.printout = out.str();
     } catch (const std::exception& error) {
         text.failure = error.what();

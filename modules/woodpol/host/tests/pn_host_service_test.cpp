@@ -105,4 +105,28 @@ TEST_F(PnHostService, TheResultsSideAsksTheSame)
     EXPECT_EQ(Made(ApplicationState::kCalculator), 2);
 }
 
+// The application the host bound with the member is asked, not the one registered for the
+// process, which another check's host may hold with a member of the same number; the chain of the
+// member bound before is let go when another is bound.
+TEST_F(PnHostService, TheMembersOwnApplicationIsAskedNotTheProcesssClass)
+{
+    const auto bindOwn = [this](double factor) {
+        auto beam = Beam();
+        for (auto& point : beam->points) point.forces.shearZ *= factor;
+        Bind(beam);
+        auto own = std::make_shared<ApplicationState>();
+        own->AddMember(beam);
+        objects_.member->SetApplication(own);
+        return own;
+    };
+    const auto doubled = bindOwn(2.0);
+    EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 10.0e3);  // 2 x 5 kN
+    EXPECT_EQ(doubled->Made(ApplicationState::kCalculator), 1);
+    const auto tripled = bindOwn(3.0);
+    EXPECT_DOUBLE_EQ(data_.QueryHostService(0.25), 15.0e3);  // 3 x 5 kN, through the new member's chain
+    EXPECT_EQ(tripled->Made(ApplicationState::kCalculator), 1);
+    EXPECT_EQ(Made(ApplicationState::kApplication), 0);
+    EXPECT_EQ(host_.GetError(), 0);
+}
+
 }  // namespace
