@@ -5,11 +5,10 @@ namespace timberfw {
 namespace {
 
 using modulecore::Field;
-using modulecore::RecordField;
 using D = MEMB_Definition;
 using C = MEMB_CodeData;
 
-constexpr RecordField<D> kHead[] = {
+constexpr modulecore::RecordField<D> kHead[] = {
     Field<D, &D::Name>(),
     Field<D, &D::LengthFactor, 0>(), Field<D, &D::LengthFactor, 1>(),
     Field<D, &D::LengthFactor, 2>(), Field<D, &D::LengthFactor, 3>(),
@@ -39,14 +38,14 @@ constexpr RecordField<D> kHead[] = {
     Field<D, &D::CodeData, &C::AuxShortsF, 2>(), Field<D, &D::CodeData, &C::AuxShortsF, 3>(),
 };
 
-constexpr RecordField<D> kPointLists[] = {
+constexpr modulecore::RecordField<D> kPointLists[] = {
     Field<D, &D::CodeData, &C::PointLists, 0>(), Field<D, &D::CodeData, &C::PointLists, 1>(),
     Field<D, &D::CodeData, &C::PointLists, 2>(), Field<D, &D::CodeData, &C::PointLists, 3>(),
 };
 
-constexpr RecordField<D> kIntBracesBits[] = {Field<D, &D::CodeData, &C::IntBracesBits>()};
+constexpr modulecore::RecordField<D> kIntBracesBits[] = {Field<D, &D::CodeData, &C::IntBracesBits>()};
 
-constexpr RecordField<D> kLists[] = {
+constexpr modulecore::RecordField<D> kLists[] = {
     Field<D, &D::CodeData, &C::IntBracesY>(), Field<D, &D::CodeData, &C::IntBracesZ>(),
     Field<D, &D::CodeData, &C::CurveInts>(), Field<D, &D::CodeData, &C::CurveValues>(),
 };
