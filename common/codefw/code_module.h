@@ -36,13 +36,13 @@ struct ModuleDefinition {
     CreateAdjoinComputationFn createAdjoin = nullptr;  // none: the adjoin service is not creatable
     CreateDefinitionRecordFn createRecord = nullptr;   // the module's record; none: no definition object
     const CodeServiceDialogs* dialogs = nullptr;       // none: the code-level dialogs fail
-    DialogProfiles dialogProfiles;                     // none: the shared dialogs are not offered
-    MessageListTable messages;  // none: points not checked are the only messages
-    HostValueTables hostValues;  // none: every value, property and material item is 0.0
+    DialogProfiles dialogProfiles{};                   // none: the shared dialogs are not offered
+    MessageListTable messages{};  // none: points not checked are the only messages
+    HostValueTables hostValues{};  // none: every value, property and material item is 0.0
     ObjectAnswers answers{};     // the fixed slot answers
-    CalcConfigTable calcConfig;  // none: double item 1 starts at 0.0, no own data
-    AdjoiningTypes adjoining;    // none: no buckling type takes the adjoining members
-    PictureCoefficients pictureCoefficients;  // none: every choice's coefficient is 1.0
+    CalcConfigTable calcConfig{};  // none: double item 1 starts at 0.0, no own data
+    AdjoiningTypes adjoining{};  // none: no buckling type takes the adjoining members
+    PictureCoefficients pictureCoefficients{};  // none: every choice's coefficient is 1.0
     DriverHooks driver{};        // where the calculation object departs from the framework's course
     ResultsObjectHooks resultsObject{};  // where the results object departs from the framework's answers
     DefinitionHooks definitionObject{};  // where the member definition object departs from the framework's

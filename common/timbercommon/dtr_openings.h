@@ -14,7 +14,7 @@ struct DTR_Openings {
     double MemberLength = 0.0;
     int Enabled = 0;                 // low byte 0 or 1: the openings check is made
     int Shape = 0;                   // 0 round, 1 rectangular: every opening of the member alike
-    std::vector<double> Heights;     // height of each rectangular opening; the n-th belongs to the n-th position
+    std::vector<double> Heights{};   // height of each rectangular opening; the n-th belongs to the n-th position
     double EndDistance = 0.0;        // clear distances from the member ends count from this far inside them
 
     // Any mode but 1 reads the positions as fractions of the member length.

@@ -28,14 +28,14 @@ struct CalcConfigRecord {
     LONG Item13 = 1;
     LONG Item4 = 0;
     // Items 5 to 11 (the seven settings), 12 (absolute positions) and the host's point list.
-    modulecore::CalcPointsSettings Points;
+    modulecore::CalcPointsSettings Points{};
     LONG Item14 = 0;
     LONG PairA = 0;  // the chosen group entry's key
     LONG PairB = 0;  // and its position among the entries of that key
-    std::vector<LONG> StreamLongs;  // the configuration stream's channels, each in full
-    std::vector<double> StreamDoubles;
-    std::vector<std::string> StreamTexts;
-    std::vector<codefw::CalcConfigEntry> GroupEntries;  // each with number 1
+    std::vector<LONG> StreamLongs{};  // the configuration stream's channels, each in full
+    std::vector<double> StreamDoubles{};
+    std::vector<std::string> StreamTexts{};
+    std::vector<codefw::CalcConfigEntry> GroupEntries{};  // each with number 1
 
     bool operator==(const CalcConfigRecord&) const = default;
 };

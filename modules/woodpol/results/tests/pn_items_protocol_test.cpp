@@ -38,8 +38,9 @@ TEST(PnItemsProtocol, ItemNumbersAtAndBeyondTheEnds)
         EXPECT_EQ(h.Present(c.item), c.present) << c.item;
         EXPECT_EQ(h.Kind(c.item), c.kind) << c.item;
         // An absent item of the tables still answers its texts; those beyond them have none.
-        if (c.item < 0 || c.item > 120)
+        if (c.item < 0 || c.item > 120) {
             for (SHORT column = 0; column <= 6; ++column) EXPECT_EQ(h.Text(c.item, column), "") << c.item;
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST_F(PnServiceTest, NoAllowedDeflectionIsNotCheckable)
         EXPECT_EQ(h.Line(15), "u fin,y");
         EXPECT_EQ(h.Line(17), row.why);
         EXPECT_EQ(h.Line(7), "");
-        if (!std::isnan(row.deflection)) EXPECT_EQ(h.Text(100, 2), "");  // no allowed deflection
+        if (!std::isnan(row.deflection)) {
+            EXPECT_EQ(h.Text(100, 2), "");  // no allowed deflection
+        }
         EXPECT_EQ(h.Text(101, 1), row.why);
         const woodpol::PnServiceVerdict verdict = woodpol::ServiceVerdict(h.tables);
         EXPECT_FALSE(verdict.failed);
