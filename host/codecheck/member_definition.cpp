@@ -1,8 +1,10 @@
 #include "host/codecheck/member_definition.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "host/codecheck/code_readings.h"
 #include "host/codecheck/deflection_limits.h"
@@ -76,9 +78,30 @@ std::string ValuesByTypeHint(IQDsnMembDef* definition, const host::DefinitionPar
            "limit are {\"longs\": [1], \"doubles\": [300.0]}); the definition holds " + *held;
 }
 
+// The timber keys that switch a deflection check on with the divisor n of its limit L/n.
+constexpr std::string_view kLimitDivisorKeys[] = {"DeflInstY", "DeflInstZ"};
+constexpr double kLowestDivisor = 1.0;
+constexpr double kHighestDivisor = 1e12;
+
+// A limit L/n with n below 1 is longer than the member, and one beyond 1e12 no limit: a switched-on
+// check's divisor outside them is refused, as the file's deflectionLimits are.
+void RefuseMadeUpDivisor(const host::DefinitionParameter& parameter)
+{
+    const bool divisorKey = std::find(std::begin(kLimitDivisorKeys), std::end(kLimitDivisorKeys), parameter.key) !=
+                            std::end(kLimitDivisorKeys);
+    if (!divisorKey || !parameter.typed) return;
+    const host::StreamValues& values = *parameter.typed;
+    if (values.longs.empty() || values.longs[0] == 0 || values.doubles.empty()) return;
+    const double n = values.doubles[0];
+    if (n >= kLowestDivisor && n <= kHighestDivisor) return;
+    throw DefinitionError("definition.parameters." + parameter.key + ": the divisor n of the limit L/n is " +
+                          host::NumberText(n) + ": it takes 1 to 1e+12");
+}
+
 void PutParameter(IQDsnCodeService* service, IQDsnMembDef* definition, const host::DefinitionValues& values,
                   const host::DefinitionParameter& parameter)
 {
+    RefuseMadeUpDivisor(parameter);
     const HRESULT hr = Put(definition, parameter.key, host::ValuesToSend(parameter));
     if (SUCCEEDED(hr)) return;
     const bool codes = hr == E_INVALIDARG && service && !parameter.typed;

@@ -68,6 +68,11 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
          "definition.deflectionLimits.displacementX: the divisor n of the limit L/n is 0: it takes 1 to 1e+12"},
         {kPolDefl, "", "/definition/deflectionLimits", DoorJson{{"finalY", 2e12}},
          "definition.deflectionLimits.finalY: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
+        // The instantaneous checks' keys carry their divisor too.
+        {kEuDefl, "", "/definition/parameters/DeflInstY", DoorJson{{"longs", {1}}, {"doubles", {0.5}}},
+         "definition.parameters.DeflInstY: the divisor n of the limit L/n is 0.5: it takes 1 to 1e+12"},
+        {kPolDefl, "", "/definition/parameters/DeflInstZ", DoorJson{{"longs", {1}}, {"doubles", {2e12}}},
+         "definition.parameters.DeflInstZ: the divisor n of the limit L/n is 2000000000000: it takes 1 to 1e+12"},
         // A sign slip of psi2 was read as 0, and a psi0 of 1e13 taken.
         {kFrDefl, "", "/loadCases/combinationFactors/0/psi2", -0.3,
          "loadCases.combinationFactors[0].psi2: the combination factor -0.3: it takes 0 to 1"},
