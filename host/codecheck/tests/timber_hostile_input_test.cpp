@@ -326,27 +326,26 @@ TEST_F(TimberHostileInput, TheReportsAxialStressInTensionOnTheGrossSection)
 }
 
 // The glulam roof beam passes 0.4590 on its instantaneous deflection against L/300 (see
-// timber_check_cli_test.cpp). A limit of the instantaneous check that cannot be formed, or a
-// member length of 0, leaves the asked check not checkable; never "ratio 0.0000 ... passed". (A
-// divisor of deflectionLimits below 1 and a deflection beyond 1e12 m are refused where the file
-// gives them: timber_member_door_cli_test.cpp.)
+// timber_check_cli_test.cpp). A member length of 0 leaves the asked check not checkable; never
+// "ratio 0.0000 ... passed". A limit of the instantaneous check that cannot be formed is refused
+// where the file gives it, as a divisor of deflectionLimits below 1 and a deflection beyond 1e12 m
+// are (timber_member_door_cli_test.cpp).
 TEST_F(TimberHostileInput, DeflectionChecksThatCannotBeEvaluated)
 {
     const Json base = ReadJson(MemberFixture("glulam_roof_beam_deflection_limit.json"));
-    const struct {
-        const char* name;
-        const char* pointer;
-        Json value;
-    } cases[] = {
-        {"limit n 0", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {0.0}}}},
-        {"limit n -300", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {-300.0}}}},
-        {"limit n 1e-13", "/definition/parameters/DeflInstY", Json{{"longs", {1}}, {"doubles", {1e-13}}}},
-        {"member length 0", "/definition/memberLength", 0.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const double n : {0.0, -300.0, 1e-13}) {
+        SCOPED_TRACE(n);
         Json member = base;
-        member[Json::json_pointer(c.pointer)] = c.value;
+        member["definition"]["parameters"]["DeflInstY"] = Json{{"longs", {1}}, {"doubles", {n}}};
+        const CliRun run = Check(member, "--report");
+        EXPECT_EQ(run.exitCode, 2) << run.err << run.out;
+        EXPECT_NE(run.err.find("definition.parameters.DeflInstY: the divisor n of the limit L/n is "), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    {
+        Json member = base;
+        member["definition"]["memberLength"] = 0.0;
         CliRun run = Check(member, "--report");
         EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
         EXPECT_NE(run.out.find("  deflections over load-case set 1: not checkable (a limit L/n or a deflection that "
