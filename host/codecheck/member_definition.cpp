@@ -10,6 +10,7 @@
 #include "host/codecheck/deflection_limits.h"
 #include "host/codecheck/require.h"
 #include "host/objects/data_stream.h"
+#include "host/objects/deflection_limit_values.h"
 #include "host/objects/host_object.h"
 #include "host/objects/number_text.h"
 #include "host/objects/stream_channel.h"
@@ -80,11 +81,8 @@ std::string ValuesByTypeHint(IQDsnMembDef* definition, const host::DefinitionPar
 
 // The timber keys that switch a deflection check on with the divisor n of its limit L/n.
 constexpr std::string_view kLimitDivisorKeys[] = {"DeflInstY", "DeflInstZ"};
-constexpr double kLowestDivisor = 1.0;
-constexpr double kHighestDivisor = 1e12;
 
-// A limit L/n with n below 1 is longer than the member, and one beyond 1e12 no limit: a switched-on
-// check's divisor outside them is refused, as the file's deflectionLimits are.
+// A switched-on check's divisor is refused as the file's deflectionLimits are.
 void RefuseMadeUpDivisor(const host::DefinitionParameter& parameter)
 {
     const bool divisorKey = std::find(std::begin(kLimitDivisorKeys), std::end(kLimitDivisorKeys), parameter.key) !=
@@ -92,10 +90,8 @@ void RefuseMadeUpDivisor(const host::DefinitionParameter& parameter)
     if (!divisorKey || !parameter.typed) return;
     const host::StreamValues& values = *parameter.typed;
     if (values.longs.empty() || values.longs[0] == 0 || values.doubles.empty()) return;
-    const double n = values.doubles[0];
-    if (n >= kLowestDivisor && n <= kHighestDivisor) return;
-    throw DefinitionError("definition.parameters." + parameter.key + ": the divisor n of the limit L/n is " +
-                          host::NumberText(n) + ": it takes 1 to 1e+12");
+    if (const std::optional<std::string> refusal = host::MadeUpLimitDivisor(values.doubles[0]))
+        throw DefinitionError("definition.parameters." + parameter.key + ": " + *refusal);
 }
 
 void PutParameter(IQDsnCodeService* service, IQDsnMembDef* definition, const host::DefinitionValues& values,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/com/types.h"
 
@@ -35,5 +36,9 @@ struct DeflectionLimitValues {
 
     bool operator==(const DeflectionLimitValues&) const = default;
 };
+
+// Why a divisor n of a limit L / n is meant by no engineer (below 1, a limit longer than the
+// member; beyond 1e12; no number), as a refusal names it; none for a divisor that may be meant.
+std::optional<std::string> MadeUpLimitDivisor(double n);
 
 }  // namespace host

@@ -8,11 +8,6 @@ namespace {
 constexpr LONG kNoPrecamber = 1;
 constexpr LONG kLastCheckMode = 3;
 
-// A limit L / n of n below 1 is longer than the member, and no deflection of a beam reaches one of
-// n beyond 1e12 (a divisor of 0.5 passes any deflection): such an n is not meant.
-constexpr double kLeastDivisor = 1.0;
-constexpr double kLargestDivisor = 1e12;
-
 // n switches the check on with its limit L / n; false switches it off.
 std::optional<LimitSetting> Setting(const JsonField& field, std::string_view key)
 {
@@ -20,8 +15,7 @@ std::optional<LimitSetting> Setting(const JsonField& field, std::string_view key
     const JsonField value = field.Member(key);
     if (!value.Value().is_boolean()) {
         const double divisor = value.Number();
-        if (!(divisor >= kLeastDivisor && divisor <= kLargestDivisor))
-            value.Fail("the divisor n of the limit L/n is " + NumberText(divisor) + ": it takes 1 to 1e+12");
+        if (const std::optional<std::string> refusal = MadeUpLimitDivisor(divisor)) value.Fail(*refusal);
         return LimitSetting{true, divisor};
     }
     if (value.Boolean()) value.Fail("true gives no limit: a divisor n switches the check on, false switches it off");
@@ -45,6 +39,16 @@ void ReadPrecamber(const JsonField& field, DeflectionLimitValues& limits)
 }
 
 }  // namespace
+
+// A limit L / n of n below 1 is longer than the member, and no deflection of a beam reaches one of
+// n beyond 1e12 (a divisor of 0.5 passes any deflection): such an n is not meant.
+std::optional<std::string> MadeUpLimitDivisor(double n)
+{
+    constexpr double kLeastDivisor = 1.0;
+    constexpr double kLargestDivisor = 1e12;
+    if (n >= kLeastDivisor && n <= kLargestDivisor) return std::nullopt;
+    return "the divisor n of the limit L/n is " + NumberText(n) + ": it takes 1 to 1e+12";
+}
 
 DeflectionLimitValues ReadDeflectionLimits(const JsonField& field)
 {
