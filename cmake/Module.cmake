@@ -18,6 +18,11 @@ if(CODECHECK_UNITY_LIBS)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
 endif()
 
+# The flags of a test executable's own sources, after the configuration's (the code it tests is
+# compiled as the configuration says, in the libraries and modules it links). Optimising GoogleTest's
+# expansions costs a build much and buys a run nothing.
+set(CODECHECK_TEST_CODE_FLAGS "" CACHE STRING "Compiler flags of the test executables' own sources")
+
 # A test executable registered with CTest, one per library or module; LABELS mark its tests
 # for a preset that runs only those. Each test runs as its own process, unless SHARDS n says
 # that the tests share no process-wide state: then they run as n processes (see below).
@@ -28,6 +33,7 @@ function(codecheck_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testpaths GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${CODECHECK_TEST_CODE_FLAGS})
   codecheck_unity_batches(${name})
   # The tsan preset builds the thread tests alone, through this target.
   if("threads" IN_LIST ARG_LABELS)
