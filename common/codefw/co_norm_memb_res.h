@@ -20,9 +20,9 @@
 #include "common/codefw/module_context.h"
 #include "common/codefw/results_object_hooks.h"
 #include "common/modulecore/report_key_slots.h"
-#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 

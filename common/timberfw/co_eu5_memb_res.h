@@ -15,10 +15,10 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
-#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "hostapi/memb_definition.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 

@@ -15,7 +15,7 @@
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/stream_channel.h"
-#include "hostapi/detailed_checks.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/bstr.h"
 
 namespace codecheck {

@@ -1,7 +1,7 @@
 // A module's detailed checks as its results object reaches them: the report of those checks,
 // which the report slots answer while the detailed mode of the results object is on, the member
 // length their input takes from the definition, and their input by the names of its fields for a
-// host that runs them without their dialog (hostapi/detailed_checks.h).
+// host that runs them without their dialog (hostapi/refhost/detailed_checks.h).
 #pragma once
 
 #include <memory>

@@ -1,3 +1,6 @@
+// An extension of the reference host, not of the host application's contract: a module object
+// without it answers E_NOINTERFACE, and a host without it never asks.
+//
 // An optional interface of a member results object, beside IQDsnMembRes and outside the host's
 // own contract: the input of the module's detailed checks handed over by the name of its fields,
 // validated and run as the detailed-check dialog's Calculate does, and the detailed report
