@@ -71,6 +71,10 @@ bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG 
 HRESULT GiveDetailRefusal(LONG code, const std::string& fields, const std::string& text, LONG* refusal, BSTR* fieldsOut,
                           BSTR* textOut);
 
+// The answer of IDetailedCheckRatios::GetRatio: S_OK with a finite ratio, else S_FALSE and 0 (a
+// check off, not made or not checkable); E_POINTER for a null out.
+HRESULT GiveDetailRatio(std::optional<double> ratio, double* out);
+
 template <class Input>
 HRESULT DescribeDetailFields(std::span<const DetailInputField<Input>> table, HostDataStream* stream)
 {
