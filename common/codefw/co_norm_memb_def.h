@@ -15,8 +15,8 @@
 
 #include "common/codefw/definition_record.h"
 #include "common/codefw/definition_record_source.h"
-#include "hostapi/deflection_limits.h"
 #include "hostapi/iqdsn_memb_def.h"
+#include "hostapi/refhost/deflection_limits.h"
 #include "platform/com/comobject.h"
 
 namespace codefw {

@@ -9,8 +9,8 @@
 // and 2 and the deflection checks through its ResultsObjectHooks (or its results' own checks),
 // and slot 17's answer without a report template name (E_FAIL here). A module with detailed checks (ResultsModule::createDetailed) has
 // a detailed mode: while it is on, slots 17 and 36 to 39 answer the detailed report and slot 40
-// sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks over
-// those checks (E_NOTIMPL from every slot for a module without them).
+// sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks and
+// IDetailedCheckRatios over those checks (E_NOTIMPL from every slot for a module without them).
 #pragma once
 
 #include <memory>
@@ -20,9 +20,9 @@
 #include "common/codefw/module_context.h"
 #include "common/codefw/results_object_hooks.h"
 #include "common/modulecore/report_key_slots.h"
-#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
@@ -37,7 +37,7 @@ struct MembResModule {
     ResultsObjectHooks hooks{};
 };
 
-class CoNormMembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks> {
+class CoNormMembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios> {
 public:
     CoNormMembRes() = default;
     CoNormMembRes(const CoNormMembRes&) = delete;
@@ -90,6 +90,8 @@ public:
     HRESULT RunChecks(LONG* refusal, BSTR* text) override;
     HRESULT SetDetailedMode(LONG on) override;
     HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
+    // IDetailedCheckRatios.
+    HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
 
 protected:
     // Builds the container over the module's context and makes this object its owner.

@@ -74,4 +74,13 @@ HRESULT CoNormMembRes::GetNotCheckable(BSTR part, LONG row, BSTR* reason)
     });
 }
 
+HRESULT CoNormMembRes::GetRatio(BSTR part, LONG row, double* ratio)
+{
+    return WithDetailed(*results_, [&](DetailedReport& detailed) {
+        if (!ratio) return E_POINTER;
+        *ratio = 0.0;
+        return detailed.Ratio(platform::BstrToUtf8(part), row, ratio);
+    });
+}
+
 }  // namespace codefw

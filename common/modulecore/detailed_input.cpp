@@ -65,4 +65,12 @@ HRESULT GiveDetailRefusal(LONG code, const std::string& fields, const std::strin
     return S_OK;
 }
 
+HRESULT GiveDetailRatio(std::optional<double> ratio, double* out)
+{
+    if (!out) return E_POINTER;
+    const bool made = ratio && std::isfinite(*ratio);
+    *out = made ? *ratio : 0.0;
+    return made ? S_OK : S_FALSE;
+}
+
 }  // namespace modulecore

@@ -1,8 +1,8 @@
 // The input of a module's detailed checks as a host hands it over by the name of its fields
-// (hostapi/detailed_checks.h): each module describes its input once as a table of fields, and the
-// framework's results object answers the interface from it. A value is checked where it enters:
-// a code outside its range or not whole, and a number that is not finite or beyond the physical
-// range (physical_range.h), are refused and store nothing.
+// (hostapi/refhost/detailed_checks.h): each module describes its input once as a table of fields,
+// and the framework's results object answers the interface from it. A value is checked where it
+// enters: a code outside its range or not whole, and a number that is not finite or beyond the
+// physical range (physical_range.h), are refused and store nothing.
 #pragma once
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "hostapi/detailed_checks.h"
+#include "hostapi/refhost/detailed_checks.h"
 
 namespace modulecore {
 
@@ -70,6 +70,10 @@ bool WriteDetailField(HostDataStream* stream, const char* name, LONG kind, LONG 
 // the text; E_POINTER for a null code.
 HRESULT GiveDetailRefusal(LONG code, const std::string& fields, const std::string& text, LONG* refusal, BSTR* fieldsOut,
                           BSTR* textOut);
+
+// The answer of IDetailedCheckRatios::GetRatio: S_OK with a finite ratio, else S_FALSE and 0 (a
+// check off, not made or not checkable); E_POINTER for a null out.
+HRESULT GiveDetailRatio(std::optional<double> ratio, double* out);
 
 template <class Input>
 HRESULT DescribeDetailFields(std::span<const DetailInputField<Input>> table, HostDataStream* stream)

@@ -6,7 +6,8 @@
 //
 // It holds one reference on each object the host binds (slots 8, 20 to 23) and releases them
 // when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed. Beside the
-// host's interface it answers IDetailedChecks over the holder's detailed checks.
+// host's interface it answers IDetailedChecks and IDetailedCheckRatios over the holder's detailed
+// checks.
 #pragma once
 
 #include <string>
@@ -15,16 +16,16 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_results.h"
-#include "hostapi/detailed_checks.h"
 #include "hostapi/iqdsn_memb_def.h"
 #include "hostapi/iqdsn_memb_res.h"
 #include "hostapi/memb_definition.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
 namespace timberfw {
 
-class CoEu5MembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks> {
+class CoEu5MembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios> {
 public:
     CoEu5MembRes();
     CoEu5MembRes(const CoEu5MembRes&) = delete;
@@ -74,6 +75,8 @@ public:
     HRESULT RunChecks(LONG* refusal, BSTR* text) override;
     HRESULT SetDetailedMode(LONG on) override;
     HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
+    // IDetailedCheckRatios.
+    HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
 
     // State, for tests and the detailed-checks dialog.
     LONG Language() const { return language_; }

@@ -1,6 +1,6 @@
 // The member results object's detailed checks for a host that runs them without their dialog:
 // the holder's input by the names of its fields, validated and run as the dialog's Calculate
-// does, and the detailed mode of the report slots.
+// does, the full ratio of each check the run made, and the detailed mode of the report slots.
 #include <string>
 
 #include "common/modulecore/com_guard.h"
@@ -73,6 +73,13 @@ HRESULT CoEu5MembRes::GetNotCheckable(BSTR part, LONG row, BSTR* reason)
         *reason = nullptr;
         const UINT id = DetailReasonText(holder_.DetailChecks().NotCheckableReason(platform::BstrToUtf8(part), row));
         return modulecore::GiveText(reason, id != 0 ? holder_.Context().LoadResText(id) : std::string());
+    });
+}
+
+HRESULT CoEu5MembRes::GetRatio(BSTR part, LONG row, double* ratio)
+{
+    return modulecore::Guarded([&] {
+        return modulecore::GiveDetailRatio(holder_.DetailChecks().MadeRatio(platform::BstrToUtf8(part), row), ratio);
     });
 }
 

@@ -14,7 +14,7 @@ int ValidateDetailInput(const EC5_DetailInput& input, EC5_HostData* host);
 // 0 when the input may be run, else the text that tells the user it may not.
 int DetailInputMessage(const EC5_DetailInput& input, EC5_HostData* host);
 // The fields the first failing condition is about ("compression.l, memberLength"; the names of
-// hostapi/detailed_checks.h); null when the input may be run.
+// hostapi/refhost/detailed_checks.h); null when the input may be run.
 const char* DetailInputRefusedFields(const EC5_DetailInput& input, EC5_HostData* host);
 
 }  // namespace timberfw

@@ -47,6 +47,21 @@ EC5_DetailReason EC5_DetailChecks::NotCheckableReason(std::string_view part, LON
     return EC5_DetailReason::kNone;
 }
 
+std::optional<double> EC5_DetailChecks::MadeRatio(std::string_view part, LONG row) const
+{
+    if (!input_ || NotCheckableReason(part, row) != EC5_DetailReason::kNone) return std::nullopt;
+    if (part == kDetailPartCompression && input_->TransComp.Enabled) return CompressionRatio();
+    if (part == kDetailPartNotch && input_->Notch.Enabled) return notch_.Ratio;
+    if (part == kDetailPartOpenings && input_->OpeningsOn()) return OpeningRatio(row);
+    return std::nullopt;
+}
+
+std::optional<double> EC5_DetailChecks::OpeningRatio(LONG row) const
+{
+    const EC5_OpeningCheck* opening = OpeningAt(row);
+    return opening ? std::optional<double>(opening->Values.Ratio) : std::nullopt;
+}
+
 void EC5_DetailChecks::ClearResults()
 {
     transComp_ = EC5_TransCompResult{};

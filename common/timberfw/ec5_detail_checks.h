@@ -7,6 +7,7 @@
 // its host reads and reads it after them: a value the host could not give makes it not checkable.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     // Why the switched-on check of part (kDetailPart...; row: the opening) could not be
     // evaluated by the last run; kNone when it was, or is off.
     virtual EC5_DetailReason NotCheckableReason(std::string_view part, LONG row) const;
+    // The full ratio the last run gave the switched-on check of part (row: the opening); none
+    // when it is off, was not made or could not be evaluated.
+    std::optional<double> MadeRatio(std::string_view part, LONG row) const;
     void CheckTransComp();
     void CheckOpenings();
     void CheckCuts();
@@ -85,6 +89,10 @@ public:
 protected:
     // kn of the notch by the host's material kind: 5.0 solid timber, else 6.5.
     virtual double NotchKn(LONG materialKind) const;
+    // The ratios of a module's own results of compression and of the opening at row (none
+    // without one); MadeRatio asks them only of a check switched on and evaluated.
+    virtual double CompressionRatio() const { return transComp_.Ratio; }
+    virtual std::optional<double> OpeningRatio(LONG row) const;
     // What a module's own checks read: the context, its host data (null without them) and the
     // design strengths of the results record (0 without one).
     const EC5_Context& Context() const { return context_; }

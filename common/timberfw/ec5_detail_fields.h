@@ -1,6 +1,6 @@
-// The input of the detailed checks by the names of its fields, as a host hands it over without
-// the dialog (hostapi/detailed_checks.h): the fields of woodeu's pages, and why a check could not
-// be evaluated, in the language library's words.
+// The input of the detailed checks by the names of its fields, as a host hands it over without the
+// dialog (hostapi/refhost/detailed_checks.h): the fields of woodeu's pages, and why a check could
+// not be evaluated, in the language library's words.
 #pragma once
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "host/objects/host_object.h"
 #include "host/objects/number_text.h"
 #include "host/objects/stream_channel.h"
-#include "hostapi/deflection_limits.h"
+#include "hostapi/refhost/deflection_limits.h"
 #include "platform/com/bstr.h"
 
 namespace codecheck {

@@ -17,7 +17,7 @@ struct DetailedCheck {
     std::optional<LONG> row;      // an opening: its index from 0
     std::string title;            // the module's: "Compression perpendicular to the grain", "Opening 1 (x = 1 m)"
     Outcome outcome = Outcome::NotChecked;
-    std::optional<double> ratio;  // the largest ratio its lines show; none when not checked
+    std::optional<double> ratio;  // the module's full one, else the largest its lines show; none when not checked
     std::vector<std::string> lines;
     std::string reason;           // not checked: why
 };

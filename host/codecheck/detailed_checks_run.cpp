@@ -1,6 +1,7 @@
 #include "host/codecheck/detailed_checks_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "host/objects/data_stream.h"
 #include "host/objects/host_object.h"
 #include "host/objects/stream_channel.h"
-#include "hostapi/detailed_checks.h"
+#include "hostapi/refhost/detailed_checks.h"
 #include "platform/com/bstr.h"
 
 namespace codecheck {
@@ -240,7 +241,11 @@ constexpr ReportedCheck kReportedChecks[] = {
 
 class ReportReader {
 public:
-    ReportReader(IQDsnMembRes* results, IDetailedChecks* checks) : results_(results), checks_(checks) {}
+    // ratios: null for a module that gives no full ratios.
+    ReportReader(IQDsnMembRes* results, IDetailedChecks* checks, IDetailedCheckRatios* ratios)
+        : results_(results), checks_(checks), ratios_(ratios)
+    {
+    }
 
     std::string Value(const std::string& key) const
     {
@@ -265,7 +270,9 @@ public:
 
     // The check's lines and ratio keys; not checked, with the module's reason, when a line shows
     // no ratio. A line fails where its ratio key says so and the line itself compares its ratio
-    // above the limit: woodpol's key of the openings answers for the largest of them.
+    // above the limit: woodpol's key of the openings answers for the largest of them. Where the
+    // module gives the check's full ratio, that ratio and its comparison with 1 stand in for the
+    // six figures of the lines.
     DetailedCheck Read(const ReportedCheck& reported, std::optional<LONG> row, std::string title) const
     {
         DetailedCheck check;
@@ -291,10 +298,22 @@ public:
             return check;
         }
         check.outcome = failed ? Outcome::Failed : Outcome::Passed;
+        if (const std::optional<double> full = FullRatio(reported.part, row.value_or(0))) {
+            check.ratio = full;
+            check.outcome = *full > 1.0 ? Outcome::Failed : Outcome::Passed;
+        }
         return check;
     }
 
 private:
+    std::optional<double> FullRatio(const char* part, LONG row) const
+    {
+        double ratio = 0.0;
+        if (!ratios_ || ratios_->GetRatio(BStr(part).Get(), row, &ratio) != S_OK || !std::isfinite(ratio))
+            return std::nullopt;
+        return ratio;
+    }
+
     std::string Reason(const char* part, LONG row) const
     {
         BStr reason;
@@ -305,6 +324,7 @@ private:
 
     IQDsnMembRes* results_;
     IDetailedChecks* checks_;
+    IDetailedCheckRatios* ratios_;
 };
 
 // The checks the file asks for, in the report's order, an opening each.
@@ -382,7 +402,9 @@ std::optional<DetailedChecksResult> DetailedChecksRun::Run()
     BStr stopped;
     Require(checks->RunChecks(&refusal, stopped.Out()), "running the detailed checks");
     if (refusal != 0) result.stopped = stopped.ToUtf8();
-    const ReportReader reader(results_.Get(), checks.Get());
+    ComPtr<IDetailedCheckRatios> ratios;
+    if (FAILED(results_->QueryInterface(IDetailedCheckRatios::iid, ratios.OutVoid()))) ratios.Reset();
+    const ReportReader reader(results_.Get(), checks.Get(), ratios.Get());
     result.checks = ReadChecks(reader, *member_.Model());
     if (member_.Options().report) {
         BStr name;

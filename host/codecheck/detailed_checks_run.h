@@ -1,9 +1,10 @@
 // The detailed checks a member file asks for ("detailedChecks"), run through the module's results
-// object as the detailed-check dialog's Calculate runs them (hostapi/detailed_checks.h): the input
-// handed over field by field and validated by the module on a first results object before the
-// points, so that a refused input stops the check before anything is printed; after the points,
-// on the results of the governing point, the input again, the run, and each check read through
-// the keys of the detailed report in its detailed mode, with the report filled when asked.
+// object as the detailed-check dialog's Calculate runs them (hostapi/refhost/detailed_checks.h):
+// the input handed over field by field and validated by the module on a first results object before
+// the points, so that a refused input stops the check before anything is printed; after the points,
+// on the results of the governing point, the input again, the run, and each check read through the
+// keys of the detailed report in its detailed mode, its full ratio through IDetailedCheckRatios
+// where the module answers it, with the report filled when asked.
 #pragma once
 
 #include <cstddef>

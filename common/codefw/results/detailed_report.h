@@ -1,7 +1,7 @@
 // A module's detailed checks as its results object reaches them: the report of those checks,
 // which the report slots answer while the detailed mode of the results object is on, the member
 // length their input takes from the definition, and their input by the names of its fields for a
-// host that runs them without their dialog (hostapi/detailed_checks.h).
+// host that runs them without their dialog (hostapi/refhost/detailed_checks.h).
 #pragma once
 
 #include <memory>
@@ -48,6 +48,9 @@ public:
     // Why the switched-on check of part (row: the opening) could not be evaluated by the last
     // run; empty when it was, or is off.
     virtual std::string NotCheckable(const std::string&, LONG) { return {}; }
+    // The full ratio the last run gave the switched-on check of part (row: the opening) into
+    // ratio: S_OK; S_FALSE and 0 when it is off, was not made or could not be evaluated.
+    virtual HRESULT Ratio(const std::string&, LONG, double*) const { return E_NOTIMPL; }
 };
 
 // Makes a module's detailed checks over its results, which outlive them.

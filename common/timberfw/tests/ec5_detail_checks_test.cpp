@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/timbercommon/ec5_detail_factors.h"
@@ -276,6 +278,26 @@ TEST_F(DetailChecksTest, AnOpeningIndexOutsideTheResultsAnswersNone)
     EXPECT_EQ(checks_.CurrentOpeningResult(), nullptr);
     checks_.SetCurrentOpening(1);
     EXPECT_EQ(checks_.CurrentOpeningResult(), &Openings()[1]);
+}
+
+// The full ratio a host reads: that of a check made, none of a check off, not checkable, of no
+// opening at the row or of a part the module has not. Compression: kc,90 = 1.8 (a >= 0.1,
+// l = 15 mm), sigma = 3600 / (0.12 * 0.015) = 2.0e6, ratio 2.0e6 / (1.8 * 2.0e6) = 5/9.
+TEST_F(DetailChecksTest, TheMadeRatioIsThatOfACheckMadeAndNoneOtherwise)
+{
+    SwitchAllOn();
+    input_.Notch.Enabled = false;
+    Run();
+    ASSERT_EQ(Openings().size(), 1u);
+    EXPECT_NEAR(checks_.MadeRatio("compression", 0).value_or(0.0), 5.0 / 9.0, 1e-12);
+    EXPECT_EQ(checks_.MadeRatio("openings", 0), Openings()[0].Values.Ratio);
+    for (const auto& [part, row] : {std::pair{"openings", 1}, {"openings", -1}, {"notch", 0}, {"apex", 0}})
+        EXPECT_EQ(checks_.MadeRatio(part, row), std::nullopt) << part << " " << row;
+
+    model_->section.properties[1][4] = 0.0;  // no width: not checkable
+    Run();
+    EXPECT_EQ(checks_.MadeRatio("compression", 0), std::nullopt);
+    EXPECT_EQ(checks_.MadeRatio("openings", 0), std::nullopt);
 }
 
 // ---- what cannot be checked never passes ----

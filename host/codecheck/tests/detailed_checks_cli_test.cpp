@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
-        RegisterFromBin({"woodeu.dll", "woodfr.dll", "woodpol.dll", "steeljp.dll"});
+        RegisterFromBin({"woodeu.dll", "woodfi.dll", "woodfr.dll", "woodpol.dll", "steeljp.dll"});
     }
 
     template <class Change>
@@ -51,8 +51,7 @@ struct WorkedMember {
     std::vector<WorkedCheck> checks;
 };
 
-// The ratios of the README of each example; a ratio is read from the module's line, shown to six
-// figures.
+// The ratios of the README of each example, which the lines show to six figures.
 const WorkedMember kWorked[] = {
     {kEu, 1, "failed", 2, {{"compression", "passed", 0.51}, {"openings", "passed", 0.936771}, {"notch", "failed", 1.297563}}},
     {kFr, 0, "passed", 1, {{"compression", "passed", 0.200722}, {"openings", "passed", 0.2925}, {"notch", "passed", 0.620883}}},
@@ -219,6 +218,47 @@ TEST_F(DetailedChecksCli, WoodpolOpeningsEachByItsLineAndANotchOppositeTheSuppor
     EXPECT_NEAR(checks[1]["ratio"].get<double>(), 0.791522, 5e-6);
     EXPECT_EQ(checks[2]["outcome"], "passed");
     EXPECT_NEAR(checks[2]["ratio"].get<double>(), 0.331633, 5e-6);
+}
+
+// A check within the line's six figures of its limit: the JSON ratio is the module's full one,
+// and the outcome compares it with 1. Compression alone, kc,90 = 1 (l1 = 0.1 <= 0.15),
+// fc,90,d = kmod 0.8 * fc,90,k / 1.3:
+// - woodeu (and woodfi, the same member under its code): b = 0.1, l = 0.13: b l fc,90,d =
+//   0.013 * 2.0e6 / 1.3 = 20000 N; F = 20000.008 N gives 1.0000004, F = 19999.992 N 0.9999996;
+// - woodpol: b = 0.14, l = 0.13: 0.0182 * 2.16e6 / 1.3 = 30240 N; F = 30240.012096 N gives
+//   1.0000004, F = 30239.987904 N 0.9999996.
+// Each line shows the ratio as 1.
+TEST_F(DetailedChecksCli, ARatioWithinTheLinesFiguresOfOneIsJudgedByItsFullValue)
+{
+    const struct {
+        std::string member;
+        const char* code;  // none: the member's
+        double a, F, ratio;
+        const char* outcome;
+        int exitCode;
+    } cases[] = {
+        {kEu, nullptr, 0.05, 20000.008, 1.0000004, "failed", 1},
+        {kEu, nullptr, 0.05, 19999.992, 0.9999996, "passed", 0},
+        {kEu, "EC5 - Finnish NAD", 0.05, 20000.008, 1.0000004, "failed", 1},
+        {kPol, nullptr, 3.0, 30240.012096, 1.0000004, "failed", 1},
+        {kPol, nullptr, 3.0, 30239.987904, 0.9999996, "passed", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member + " F = " + std::to_string(c.F));
+        const CliRun run = CheckChanged(c.member, [&c](DetailJson& member) {
+            if (c.code) member["code"] = c.code;
+            member["detailedChecks"] = {{"compression", {{"a", c.a}, {"l", 0.13}, {"l1", 0.1}, {"F", c.F}}}};
+        }, "--format json");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        const DetailJson detailed = DetailJson::parse(run.out)["detailedChecks"];
+        ASSERT_EQ(detailed["checks"].size(), 1u) << run.out;
+        const DetailJson& check = detailed["checks"][0];
+        EXPECT_EQ(check["outcome"], c.outcome);
+        EXPECT_EQ(detailed["verdict"], c.outcome);
+        EXPECT_NEAR(check["ratio"].get<double>(), c.ratio, 1e-12);
+        EXPECT_EQ(check["ratio"].get<double>() > 1.0, c.ratio > 1.0);
+        EXPECT_EQ(check["verification"][0]["ratio"], 1.0) << check.dump();
+    }
 }
 
 // A load-duration class 6, which no case has, stops every point: no results give the detailed

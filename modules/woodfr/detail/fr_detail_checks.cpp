@@ -119,6 +119,12 @@ const FR_OpeningCheck* FR_DetailChecks::OpeningAt(LONG index) const
     return &openings_[static_cast<std::size_t>(index)];
 }
 
+std::optional<double> FR_DetailChecks::OpeningRatio(LONG row) const
+{
+    const FR_OpeningCheck* opening = OpeningAt(row);
+    return opening ? std::optional<double>(opening->Values.Ratio) : std::nullopt;
+}
+
 double FR_DetailChecks::MinEndDepth() const
 {
     timberfw::EC5_HostData* host = Host();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
 
 protected:
     double NotchKn(LONG materialKind) const override { return FrKn(materialKind); }
+    double CompressionRatio() const override { return transComp_.Ratio; }
+    std::optional<double> OpeningRatio(LONG row) const override;
 
 private:
     FR_OpeningCheck CheckOpening(std::size_t index) const;

@@ -1,11 +1,14 @@
 // woodpol's detailed-check input by the names of its fields, for a host that runs the checks
 // without their dialog: the fields of the four pages, the fields each validation code is about,
-// and why a check could not be evaluated.
+// and each check's full ratio or why it could not be evaluated.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "common/modulecore/detailed_input.h"
+#include "modules/woodpol/detail/pn_detail_number.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
 
 namespace woodpol {
@@ -138,17 +141,32 @@ LONG PnDetailResults::RunHeldInput(std::string&)
     return 0;
 }
 
-// A ratio that is no number: a divisor not above zero, or a host value that could not be read.
+// The ratio the last run gave the switched-on check of part, no number where a divisor was not
+// above zero or a host value could not be read; the apex zone's is the larger of its two lines'.
+// None for a check off, or an opening the run has no result of.
+std::optional<double> PnDetailResults::SwitchedOnRatio(const std::string& part, LONG row) const
+{
+    const PnDetailOutcome& r = outcome_;
+    if (part == "compression" && data_.TransComp.Enabled) return r.TcRatio;
+    if (part == "notch" && data_.Cuts.Enabled) return r.CutRatio;
+    if (part == "apex" && data_.Curves.Enabled) {
+        const bool both = std::isfinite(r.CurRatio1) && std::isfinite(r.CurRatio2);
+        return both ? std::max(r.CurRatio1, r.CurRatio2) : kPnNoNumber;
+    }
+    if (part == "openings" && data_.Openings.Enabled && row >= 0 && static_cast<std::size_t>(row) < openings_.size())
+        return openings_[static_cast<std::size_t>(row)].Ratio;
+    return std::nullopt;
+}
+
 std::string PnDetailResults::NotCheckable(const std::string& part, LONG row)
 {
-    const auto reason = [this](bool noNumber) { return noNumber ? results_.LoadText(kPnNoNumberText) : std::string(); };
-    const PnDetailOutcome& r = outcome_;
-    if (part == "compression" && data_.TransComp.Enabled) return reason(!std::isfinite(r.TcRatio));
-    if (part == "notch" && data_.Cuts.Enabled) return reason(!std::isfinite(r.CutRatio));
-    if (part == "apex" && data_.Curves.Enabled) return reason(!std::isfinite(r.CurRatio1) || !std::isfinite(r.CurRatio2));
-    if (part == "openings" && data_.Openings.Enabled && row >= 0 && static_cast<std::size_t>(row) < openings_.size())
-        return reason(!std::isfinite(openings_[static_cast<std::size_t>(row)].Ratio));
-    return {};
+    const std::optional<double> ratio = SwitchedOnRatio(part, row);
+    return ratio && !std::isfinite(*ratio) ? results_.LoadText(kPnNoNumberText) : std::string();
+}
+
+HRESULT PnDetailResults::Ratio(const std::string& part, LONG row, double* ratio) const
+{
+    return modulecore::GiveDetailRatio(SwitchedOnRatio(part, row), ratio);
 }
 
 }  // namespace woodpol

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
     LONG ValidateHeldInput(std::string& fields, std::string& text) override;
     LONG RunHeldInput(std::string& text) override;
     std::string NotCheckable(const std::string& part, LONG row) override;
+    HRESULT Ratio(const std::string& part, LONG row, double* ratio) const override;
 
     // What the report keys read.
     codefw::RTF_Results& Results() { return results_; }
@@ -93,6 +95,7 @@ private:
     int ValidateOpenings(const timbercommon::DTR_Openings& in);
     void CheckNotches();
     void CheckCurvedMember();
+    std::optional<double> SwitchedOnRatio(const std::string& part, LONG row) const;
 
     // Host reads; each leaves the error flag of the results set on failure. A section value
     // beyond the physical range is no number.

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "modules/woodfr/detail/fr_detail_messages.h"
 #include "modules/woodfr/detail/tests/fr_detail_fixture.h"
@@ -94,6 +95,25 @@ TEST_F(FrDetailChecksTest, ARefusalOfTheCompressionStopsTheRun)
     EXPECT_EQ(fr_.Openings().size(), 2u);
     EXPECT_EQ(fr_.NotchReason(), EC5_DetailReason::kNone);
     EXPECT_NEAR(fr_.TransComp().Lef, 0.2, 1e-12);
+}
+
+// The full ratio a host reads is that of woodfr's own results, worked above; a run that a
+// refusal stopped made none.
+TEST_F(FrDetailChecksTest, TheMadeRatiosAreWoodfrsOwn)
+{
+    SwitchOn(true, true, true);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(fr_.MadeRatio("compression", 0).value_or(0.0), 0.505051, 1e-6);
+    EXPECT_NEAR(fr_.MadeRatio("openings", 0).value_or(0.0), 0.794654, 1e-6);
+    EXPECT_NEAR(fr_.MadeRatio("notch", 0).value_or(0.0), 3.22758, 1e-5);
+    EXPECT_EQ(fr_.MadeRatio("openings", 2), std::nullopt);
+
+    input_.TransComp.Arrangement = 1;
+    input_.TransComp.TwoSided = 1;
+    input_.TransComp.Ls = 0.1;
+    ASSERT_EQ(Run(), woodfr::kFrTcEdgeBelowDepth);
+    for (const char* part : {"compression", "openings", "notch"})
+        EXPECT_EQ(fr_.MadeRatio(part, 0), std::nullopt) << part;
 }
 
 TEST_F(FrDetailChecksTest, ARoundAndARectangularOpening)

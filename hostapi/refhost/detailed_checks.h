@@ -1,3 +1,6 @@
+// An extension of the reference host, not of the host application's contract: a module object
+// without it answers E_NOINTERFACE, and a host without it never asks.
+//
 // An optional interface of a member results object, beside IQDsnMembRes and outside the host's
 // own contract: the input of the module's detailed checks handed over by the name of its fields,
 // validated and run as the detailed-check dialog's Calculate does, and the detailed report
@@ -58,4 +61,20 @@ struct IDetailedChecks : IUnknown {
 
 protected:
     ~IDetailedChecks() = default;
+};
+
+// An optional interface beside IDetailedChecks: the full ratio of each detailed check of the last
+// RunChecks, which its verification line shows to six figures only. A results object without it
+// answers E_NOINTERFACE, and the host reads the ratio from the line.
+struct IDetailedCheckRatios : IUnknown {
+    static constexpr IID iid = platform::MakeGuid("{C930C99C-6F57-4EEC-BF04-B8A86DA3747B}");
+    using base_interface = IUnknown;
+
+    // The ratio the last run gave the switched-on check of part (row: the opening, 0-based), the
+    // largest of its lines where it has two: S_OK. S_FALSE and 0 when the check is off, was not
+    // made or could not be evaluated; E_POINTER for a null ratio.
+    virtual HRESULT GetRatio(BSTR part, LONG row, double* ratio) = 0;
+
+protected:
+    ~IDetailedCheckRatios() = default;
 };

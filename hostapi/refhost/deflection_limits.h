@@ -1,3 +1,6 @@
+// An extension of the reference host, not of the host application's contract: a module object
+// without it answers E_NOINTERFACE, and a host without it never asks.
+//
 // An optional interface of a member definition object, beside IQDsnMembDef and outside the host's
 // own contract: the checks of the module's deflection-limits dialog that the definition's axis and
 // flange slots (the displacements x and y, the final deflections in y and z) do not reach, each a
