@@ -167,7 +167,7 @@ function(codecheck_add_test_shards name count)
 endfunction()
 
 # A test executable that runs the built codecheck on a module (CLI_MODULE): its commands as a
-# person runs them, on fresh registry files (host/codecheck/testing/cli_fixture.h).
+# person runs them, on fresh registry files (host/testing/cli_fixture.h).
 function(codecheck_add_cli_test name module)
   if(NOT CODECHECK_TESTS)
     return()

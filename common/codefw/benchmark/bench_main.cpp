@@ -1,7 +1,7 @@
 #include "common/codefw/benchmark/bench_main.h"
 
 #include "common/codefw/benchmark/bench_member.h"
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 
 namespace codefw_bench {
 

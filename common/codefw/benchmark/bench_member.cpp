@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "host/codecheck/bench/host_pattern_point.h"
+#include "host/testing/bench/host_pattern_point.h"
 
 namespace codefw_bench {
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "host/codecheck/bench/com_bench_host.h"
-#include "host/codecheck/full_results_reading.h"
-#include "host/codecheck/text_content.h"
+#include "host/memberrun/full_results_reading.h"
+#include "host/memberrun/member_texts.h"
+#include "host/memberrun/text_content.h"
 #include "host/objects/member_host_objects.h"
+#include "host/testing/bench/com_bench_host.h"
 #include "hostapi/iqdsn_client.h"
-#include "host/codecheck/member_texts.h"
 
 namespace codefw_bench {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/timberfw/testing/engine_benchmark_run.h"
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

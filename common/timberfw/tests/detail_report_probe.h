@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/lang_dll_holder.h"
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 
 namespace timberfwtest {
 

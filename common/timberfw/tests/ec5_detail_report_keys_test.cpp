@@ -24,7 +24,7 @@
 #include "common/timberfw/lang_dll_holder.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
 #include "common/timberfw/tests/detail_report_probe.h"
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/tests/main_report_fixture.h"
+#include "host/memberrun/report_template.h"
 #include "modules/woodeu/catalogue/ec5_main_report_keys.h"
 #include "modules/woodeu/catalogue/ec5_main_report_lines.h"
-#include "common/timberfw/tests/main_report_fixture.h"
-#include "host/codecheck/report_template.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/member_defaults.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
-#include "host/codecheck/member_definition.h"
+#include "host/memberrun/member_definition.h"
 #include "host/objects/member_json.h"
 #include "platform/com/bstr.h"
 

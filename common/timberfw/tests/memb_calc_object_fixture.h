@@ -17,10 +17,10 @@
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "common/timberfw/tests/host_default_sources.h"
 #include "common/timberfw/tests/language_fixture.h"
-#include "host/codecheck/member_definition.h"
+#include "host/memberrun/member_definition.h"
 #include "host/objects/host_classes.h"
-#include "host/objects/member_json.h"
 #include "host/objects/member_host_objects.h"
+#include "host/objects/member_json.h"
 #include "platform/com/bstr.h"
 #include "platform/testing/test_paths.h"
 

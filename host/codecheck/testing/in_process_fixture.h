@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/command_dispatch.h"
+#include "host/codecheck/cli/command_dispatch.h"
 
 namespace codecheck_test {
 

@@ -1,8 +1,8 @@
 // The factors from the adjoining members in a member's printout: one line per axis before the
 // points, in text and JSON; an axis whose factor the module did not report says so, a factor that
 // is not finite is never printed as "inf", and a member without such axes prints nothing of them.
-#include "host/codecheck/check_output.h"
-#include "host/codecheck/member_summary.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codecheck/output/member_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/elf_damage.h"
 #include "platform/testing/test_paths.h"
 

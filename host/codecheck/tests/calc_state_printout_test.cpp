@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/codecheck/calc_state_flags.h"
-#include "host/codecheck/check_output.h"
-#include "host/codecheck/member_summary.h"
+#include "host/codecheck/output/calc_state_flags.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codecheck/output/member_summary.h"
 
 namespace {
 

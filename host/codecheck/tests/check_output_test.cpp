@@ -1,7 +1,7 @@
 // The printouts of a timber member's run, written point by point: the deflection checks under a
 // point, status -2 in the module's words and never "passed", and messages with their kinds.
-#include "host/codecheck/check_output.h"
-#include "host/codecheck/member_summary.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codecheck/output/member_summary.h"
 
 #include <gtest/gtest.h>
 

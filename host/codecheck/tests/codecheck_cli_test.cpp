@@ -1,6 +1,6 @@
 // codecheck as a person runs it: each test runs the built executable on a fresh registry file,
 // with the test module, a module of no framework that answers the code object alone.
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The dispatcher called in the process: help and usage errors need neither a registry nor a
 // module.
-#include "host/codecheck/command_dispatch.h"
+#include "host/codecheck/cli/command_dispatch.h"
 
 #include <gtest/gtest.h>
 

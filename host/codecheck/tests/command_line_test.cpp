@@ -1,5 +1,5 @@
 // The command line read into command, operands and options, whatever their order.
-#include "host/codecheck/command_line.h"
+#include "host/codecheck/cli/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 
 extern char** environ;
 

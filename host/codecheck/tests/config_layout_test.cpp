@@ -1,5 +1,5 @@
 // A configuration's settings by name, placed by the code's layout over the lists the file gives.
-#include "host/codecheck/config_layout.h"
+#include "host/memberrun/config_layout.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/loaded_library.h"
 #include "host/codecheck/testing/in_process_fixture.h"
+#include "host/codemodules/loaded_library.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

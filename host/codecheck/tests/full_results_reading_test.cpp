@@ -2,7 +2,7 @@
 // of the test: titles that say nothing, a text key or an expected value key the module handled
 // without a text, a template that says nothing and a stand-in anywhere are faults; an item (a
 // separator heading) and a value not expected may be empty.
-#include "host/codecheck/full_results_reading.h"
+#include "host/memberrun/full_results_reading.h"
 
 #include <gtest/gtest.h>
 

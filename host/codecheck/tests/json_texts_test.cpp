@@ -1,7 +1,7 @@
 // Texts that are not UTF-8 in codecheck's JSON: each byte outside a well-formed sequence written
 // \xHH, and a backslash \x5C where it could be read as the start of one, so that every \xHH read
 // back is a byte; the document still JSON, and each text not UTF-8 told once.
-#include "host/codecheck/json_texts.h"
+#include "host/codecheck/output/json_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The limit slenderness a printout states, by where each code takes it from, and the case's limit
 // carried into the configuration of a code that reads it only from there.
-#include "host/codecheck/limit_slenderness.h"
+#include "host/memberrun/limit_slenderness.h"
 
 #include <memory>
 #include <string>

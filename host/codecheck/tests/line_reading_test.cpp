@@ -1,5 +1,5 @@
 // A verification line's ratio, comparison and clause as the JSON printout gives them beside its text.
-#include "host/codecheck/governing_check.h"
+#include "host/memberrun/governing_check.h"
 
 #include <gtest/gtest.h>
 

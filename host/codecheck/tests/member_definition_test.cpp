@@ -1,5 +1,5 @@
 // How codecheck names a parameter value the module refused: as the member file writes it.
-#include "host/codecheck/member_definition.h"
+#include "host/memberrun/member_definition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Member files read with their faults in words: where the JSON goes wrong, by line and column, and
 // material values far from any steel or timber.
-#include "host/codecheck/member_file.h"
+#include "host/codecheck/read/member_file.h"
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/unit_warnings.h"
+#include "host/codecheck/read/unit_warnings.h"
 
 namespace {
 

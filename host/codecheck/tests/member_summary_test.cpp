@@ -1,6 +1,6 @@
 // What a member's check comes to: the check a verification line names, the governing point over
 // strength and deflections, and a verdict that tells a failure from a point not checked.
-#include "host/codecheck/member_summary.h"
+#include "host/codecheck/output/member_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <sstream>
 
-#include "host/codecheck/summary_output.h"
+#include "host/codecheck/output/summary_output.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/check_output.h"
-#include "host/codecheck/member_summary.h"
-#include "host/codecheck/fwc_results_dialog.h"
-#include "host/codecheck/presentation_reading.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codecheck/output/member_summary.h"
 #include "host/libs/fwc/tests/presentation_records.h"
+#include "host/memberrun/fwc_results_dialog.h"
+#include "host/memberrun/presentation_reading.h"
 #include "hostapi/fwc/presentation.h"
 #include "platform/testing/test_paths.h"
 #include "platform/text/text.h"

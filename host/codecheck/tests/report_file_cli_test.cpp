@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/report_template.h"
-#include "host/codecheck/testing/cli_fixture.h"
 #include "host/codecheck/testing/unrtf_text.h"
+#include "host/memberrun/report_template.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // nested blocks included; a table repeats its block per row; a key of a kept block that the
 // module does not answer is an error, one of a dropped block is never asked. The filled report
 // is written as RTF and read back by unrtf, the distribution's RTF reader.
-#include "host/codecheck/report_filling.h"
+#include "host/codecheck/output/report_filling.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "host/codecheck/report_template.h"
-#include "host/codecheck/rtf_writer.h"
+#include "host/codecheck/output/rtf_writer.h"
 #include "host/codecheck/testing/unrtf_text.h"
+#include "host/memberrun/report_template.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The report templates of one run: each file is read the first time it is named, and the fields
 // read then are what every later point gets.
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 
 #include <gtest/gtest.h>
 

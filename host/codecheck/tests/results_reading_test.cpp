@@ -1,16 +1,16 @@
 // What codecheck reads of any module's results object, over a results object of the test: the
 // verification lines up to the first key the module does not know, the present items, the
 // report fields, and the buckling length of a code that has items for it.
-#include "host/codecheck/results_reading.h"
+#include "host/memberrun/results_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/codecheck/buckling_length.h"
-#include "host/codecheck/code_readings.h"
 #include "host/codecheck/tests/fake_results.h"
+#include "host/memberrun/buckling_length.h"
+#include "host/memberrun/code_readings.h"
 #include "host/objects/host_object.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The RTF writer's text: RTF's own characters escaped, control characters dropped or written as
 // RTF's line break and tab, and each UTF-16 unit beyond ASCII as "\uN?" with N signed, a run of
 // them in a group.
-#include "host/codecheck/rtf_writer.h"
+#include "host/codecheck/output/rtf_writer.h"
 
 #include <gtest/gtest.h>
 

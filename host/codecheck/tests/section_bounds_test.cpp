@@ -1,4 +1,4 @@
-#include "host/codecheck/section_bounds.h"
+#include "host/codecheck/read/section_bounds.h"
 
 #include <map>
 #include <memory>

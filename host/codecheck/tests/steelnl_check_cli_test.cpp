@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/report_template.h"
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/memberrun/report_template.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/codecheck/text_content.h"
+#include "host/memberrun/text_content.h"
 
 #include <gtest/gtest.h>
 

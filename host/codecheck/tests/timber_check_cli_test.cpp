@@ -3,7 +3,7 @@
 // text and in JSON; the code chosen by the member file.
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The calls of a timber point, over a calculation object of the test: the host's order of
 // complete results, the deflections only over a load-case set, and the results object every point
 // must have.
-#include "host/codecheck/timber_point_calls.h"
+#include "host/memberrun/timber_point_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/codecheck/member_summary.h"
+#include "host/codecheck/output/member_summary.h"
 #include "host/codecheck/tests/fake_member_calc.h"
 #include "host/codecheck/tests/fake_results.h"
 #include "host/objects/host_object.h"

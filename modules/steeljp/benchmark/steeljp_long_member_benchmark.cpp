@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/codecheck/testing/long_member_run.h"
+#include "host/testing/long_member_run.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

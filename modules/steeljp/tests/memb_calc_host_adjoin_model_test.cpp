@@ -1,7 +1,7 @@
 // The member calculation's buckling factor from adjoining members (slot 17) read from the
 // reference host's adjoining-members model of frame_column_type13.json: the host calls in their
 // order, every chain given back, a failed chain call failing the slot, and the factor the check
-// then uses (worked by hand in host/codecheck/tests/codecheck_frame_test.cpp: 0.791947, which
+// then uses (worked by hand in modules/steeljp/tests/cli/codecheck_frame_test.cpp: 0.791947, which
 // makes the ratio 0.390911).
 #include <memory>
 #include <string>

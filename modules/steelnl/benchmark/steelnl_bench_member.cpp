@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/codecheck/presentation_reading.h"
+#include "host/memberrun/presentation_reading.h"
 #include "hostapi/fwc/results_presentation.h"
 #include "platform/testing/test_paths.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "host/codecheck/check_run.h"
-#include "host/codecheck/fwc_results_dialog.h"
-#include "host/codecheck/report_template.h"
-#include "host/codecheck/text_content.h"
+#include "host/memberrun/check_run.h"
+#include "host/memberrun/fwc_results_dialog.h"
+#include "host/memberrun/report_template.h"
+#include "host/memberrun/text_content.h"
 #include "modules/steelnl/nen_calc.h"
 #include "modules/steelnl/tests/member_records.h"
 

@@ -5,7 +5,7 @@
 // and read as codecheck --items --report reads it, its texts checked. A check that does not end
 // in a verdict, a missing presentation, a failed read or a text that should have content and has
 // none stops the benchmark with what failed, and the program exits with 1.
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "modules/steelnl/benchmark/steelnl_bench_member.h"
 
 int main(int argc, char** argv)

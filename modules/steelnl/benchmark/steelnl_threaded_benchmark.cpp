@@ -2,7 +2,7 @@
 // a member, a calculation object and a results dialog of its own, beside the arithmetic control
 // on as many threads: items per second of wall time over all threads, so that the scaling reads
 // directly against the machine's own.
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "modules/steelnl/benchmark/steelnl_bench_member.h"
 
 int main(int argc, char** argv)

@@ -3,9 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "host/codecheck/member_definition.h"
-#include "host/codecheck/require.h"
-#include "host/codecheck/timber_point_calls.h"
+#include "host/codemodules/require.h"
+#include "host/memberrun/member_definition.h"
+#include "host/memberrun/timber_point_calls.h"
 #include "host/objects/host_object.h"
 #include "modules/woodeu/woodeu_classes.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/codecheck/bench/com_bench_host.h"
-#include "host/codecheck/full_results_reading.h"
-#include "host/codecheck/text_content.h"
+#include "host/memberrun/full_results_reading.h"
+#include "host/memberrun/text_content.h"
 #include "host/objects/member_host_objects.h"
 #include "host/objects/unit_service.h"
+#include "host/testing/bench/com_bench_host.h"
 #include "hostapi/iqdsn_client.h"
 #include "hostapi/iqdsn_code_service.h"
 #include "hostapi/iqdsn_memb_calc.h"

@@ -5,7 +5,7 @@
 // tables, and every field of the report template and of the detailed report). A failed call, a
 // point that was not checked or a text that should have content and has none stops the
 // benchmark with what failed, and the program exits with 1.
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "modules/woodeu/benchmark/timber_bench_member.h"
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "modules/woodeu/benchmark/timber_bench_member.h"
 #include "modules/woodfr/fr_classes.h"
 

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/timberfw/testing/engine_benchmark_run.h"
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/fr_record_layout.h"
 #include "platform/testing/test_paths.h"

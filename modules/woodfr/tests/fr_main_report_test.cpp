@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_results_table.h"
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 #include "modules/woodfr/results/fr_deflection_lines.h"
 #include "modules/woodfr/results/fr_verification_lines.h"
 #include "modules/woodfr/tests/fr_main_report_fixture.h"

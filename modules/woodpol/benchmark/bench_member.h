@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/codefw/benchmark/bench_member.h"
-#include "host/codecheck/bench/bench_runs.h"
+#include "host/testing/bench/bench_runs.h"
 
 namespace woodpol_bench {
 

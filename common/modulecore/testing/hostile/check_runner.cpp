@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "host/codecheck/command_dispatch.h"
 #include "host/objects/calc_member.h"
+#include "host/testing/codecheck_in_process.h"
 #include "platform/dynlib/dynlib.h"
 
 namespace hostile {
@@ -34,8 +34,8 @@ CheckRun CheckRunner::Run(const std::vector<std::string>& args)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const codecheck::HostSetting setting{languageDirectory_, (dir_ / "registry.txt").string()};
-    const int exitCode = codecheck::RunCodecheck(args, setting, out, err);
+    const int exitCode =
+        codecheck_test::RunCodecheckInProcess(args, languageDirectory_, (dir_ / "registry.txt").string(), out, err);
     return {exitCode, out.str(), err.str()};
 }
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/modulecore/testing/hostile/run_judge.h"
-#include "host/codecheck/loaded_library.h"
+#include "host/codemodules/loaded_library.h"
 
 namespace hostile {
 

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "host/codecheck/calc_check_driver.h"
-#include "host/codecheck/check_driver.h"
-#include "host/codecheck/check_output.h"
-#include "host/codecheck/installed_codes.h"
-#include "host/codecheck/module_registration.h"
+#include "host/codecheck/drive/calc_check_driver.h"
+#include "host/codecheck/drive/check_driver.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codemodules/installed_codes.h"
+#include "host/codemodules/module_registration.h"
 #include "host/objects/calc_member.h"
 #include "host/objects/call_log.h"
 #include "host/objects/member_json.h"

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "host/codecheck/testing/cli_fixture.h"
-#include "host/codecheck/testing/long_member_run.h"
+#include "host/testing/cli_fixture.h"
+#include "host/testing/long_member_run.h"
 #include "platform/testing/test_paths.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -2,7 +2,7 @@
 // reads back as "not checked" while the check makes it: the echo says both.
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

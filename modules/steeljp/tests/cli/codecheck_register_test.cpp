@@ -1,5 +1,5 @@
 // steeljp as codecheck registers, lists and describes it.
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 
 namespace {
 

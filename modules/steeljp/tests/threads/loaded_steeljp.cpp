@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 #include "host/objects/call_log.h"
 #include "host/objects/host_object.h"
 #include "host/objects/member_json.h"

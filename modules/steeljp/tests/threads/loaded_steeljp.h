@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "host/memberrun/member_texts.h"
 #include "host/objects/client_site.h"
 #include "host/objects/host_classes.h"
 #include "host/objects/member_model.h"
 #include "hostapi/iqdsn_client.h"
-#include "host/codecheck/member_texts.h"
 #include "platform/dynlib/dynlib.h"
 
 namespace steeljp_threads {

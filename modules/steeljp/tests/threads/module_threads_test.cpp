@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/memberrun/member_texts.h"
 #include "modules/steeljp/tests/threads/loaded_steeljp.h"
-#include "host/codecheck/member_texts.h"
 
 namespace {
 

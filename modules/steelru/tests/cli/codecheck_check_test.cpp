@@ -7,7 +7,7 @@
 // base, one at the top. About y, c = Iy / L = 5.875e-5: base 1.702128, top 0.851064.
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

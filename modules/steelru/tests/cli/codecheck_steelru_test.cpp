@@ -1,5 +1,5 @@
 // codecheck register, list and info with steelru, alone and beside steeljp, as a person runs them.
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "modules/steeluk/tests/cli/steeluk_cli.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace steeluk_cli {

@@ -2,7 +2,7 @@
 // member definition's factor counts and the column is checked for buckling as if the file gave it.
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "platform/testing/test_paths.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/tests/detail_report_probe.h"
-#include "host/codecheck/report_template.h"
+#include "host/memberrun/report_template.h"
 #include "modules/woodfr/detail/fr_detail_report_keys.h"
 #include "modules/woodfr/detail/tests/fr_detail_fixture.h"
 #include "platform/testing/test_paths.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/codecheck/testing/cli_fixture.h"
+#include "host/testing/cli_fixture.h"
 #include "modules/woodpol/tests/cli/pn_cli_examples.h"
 
 namespace {

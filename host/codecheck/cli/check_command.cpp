@@ -1,0 +1,216 @@
+#include "host/codecheck/cli/check_command.h"
+
+#include <charconv>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/codecheck/cli/command_line.h"
+#include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/list_command.h"
+#include "host/codecheck/drive/calc_check_driver.h"
+#include "host/codecheck/drive/check_driver.h"
+#include "host/codecheck/output/check_output.h"
+#include "host/codecheck/output/check_table.h"
+#include "host/codecheck/output/json_texts.h"
+#include "host/codecheck/output/report_document.h"
+#include "host/codecheck/read/member_file.h"
+#include "host/codecheck/read/unit_warnings.h"
+#include "host/codemodules/installed_codes.h"
+#include "host/memberrun/config_layout.h"
+#include "host/memberrun/limit_slenderness.h"
+#include "host/memberrun/member_definition.h"
+#include "host/objects/application_state.h"
+#include "host/objects/calc_member.h"
+
+namespace codecheck {
+namespace {
+
+struct CheckArguments {
+    std::string code;
+    bool json = false;
+    bool trustUnits = false;  // a value far outside its material's span, a section beyond its bounds: checked as written
+    bool summary = false;     // one line per member, no points
+    std::string reportFile;  // the member's filled report goes there; empty: none
+    std::vector<std::string> memberFiles;
+    CheckOptions options;
+};
+
+std::string OptionValue(const CommandContext& context, const std::string& name, std::string fallback)
+{
+    const auto found = context.options.find(name);
+    return found == context.options.end() ? fallback : found->second;
+}
+
+LONG LanguageNumber(const std::string& text)
+{
+    LONG language = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), language);
+    if (error != std::errc() || end != text.data() + text.size() || language < 1)
+        throw UsageError("--language '" + text + "': expected a language number, 1 or above");
+    return language;
+}
+
+// The operands and options after the dispatcher checked their names and count.
+CheckArguments ParseArguments(const CommandContext& context)
+{
+    CheckArguments parsed;
+    parsed.memberFiles = context.args;
+    parsed.code = OptionValue(context, "--code", "");
+    parsed.options.language = LanguageNumber(OptionValue(context, "--language", "1"));
+    parsed.options.languageDirectory = context.languageDirectory;
+    const std::string format = OptionValue(context, "--format", "text");
+    if (format != "text" && format != "json") throw UsageError("--format '" + format + "': expected text or json");
+    parsed.json = format == "json";
+    parsed.options.items = context.options.contains("--items");
+    parsed.reportFile = OptionValue(context, "--report-file", "");
+    if (context.options.contains("--report-file") && parsed.reportFile.empty())
+        throw UsageError("--report-file needs a file name");
+    if (!parsed.reportFile.empty() && parsed.memberFiles.size() > 1)
+        throw UsageError("--report-file writes the report of one member: give one member file, not " +
+                         std::to_string(parsed.memberFiles.size()));
+    parsed.options.report = context.options.contains("--report") || !parsed.reportFile.empty();
+    parsed.trustUnits = context.options.contains("--trust-units");
+    parsed.summary = context.options.contains("--summary");
+    return parsed;
+}
+
+// The code of --code, else the one the member file names, else the only one installed. A file
+// that names a code other than --code is refused.
+InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, const std::string& file)
+{
+    if (!option.empty()) {
+        InstalledCode code = ChooseCode(option);
+        if (!model.code.empty() && model.code != option)
+            throw std::runtime_error(file + ": the file's code is '" + model.code + "', but --code names '" + option +
+                                     "'; leave --code out or name the file's code");
+        return code;
+    }
+    if (model.code.empty()) return ChooseCode(option);
+    try {
+        return ChooseCode(model.code);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file + ": code: " + error.what());
+    }
+}
+
+// The driver of a member file of a code checked through a factory export: its own code alone.
+std::unique_ptr<CheckDriver> CalcDriverOf(const std::string& code, const std::string& file,
+                                          const host::MemberModel& model)
+{
+    if (!code.empty() && code != model.code)
+        throw std::runtime_error(file + ": a member file of " + model.code + " is checked to it alone, not to '" +
+                                 code + "'");
+    return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
+}
+
+// The member with its configuration data placed and checked by the code's layout, as the host
+// holds it: with the case's limit slenderness where the code reads it through its configuration.
+std::shared_ptr<const host::MemberModel> WithConfiguration(std::shared_ptr<const host::MemberModel> model,
+                                                           std::string_view codeName, const std::string& file)
+{
+    if (!model->calcParams) return model;
+    host::CaseValues params = *model->calcParams;
+    try {
+        params.moduleData = PlacedConfiguration(codeName, params.moduleData, model->configurationSettings);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+    CarryCaseLimit(codeName, params);
+    if (model->configurationSettings.empty() && params.moduleData == model->calcParams->moduleData) return model;
+    auto placed = std::make_shared<host::MemberModel>(*model);
+    placed->calcParams = std::move(params);
+    placed->configurationSettings.clear();
+    return placed;
+}
+
+// The driver of the member's code: a member of a code checked through a factory export takes
+// that module's path; any other code is found installed, its configuration placed by the code's
+// layout into model, and the host holds its member.
+std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file,
+                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context)
+{
+    if (model->calcMember) return CalcDriverOf(arguments.code, file, *model);
+    if (host::FindCalcModuleCode(arguments.code))
+        throw std::runtime_error(file + ": " + arguments.code +
+                                 " checks member files of its own format, which name it as their code");
+    const InstalledCode code = CodeOf(arguments.code, *model, file);
+    model = WithConfiguration(std::move(model), code.codeName, file);
+    if (context.applications) context.applications->AddMember(model);
+    return DriverFor(code, arguments.options);
+}
+
+MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file, const CommandContext& context,
+                        std::ostream& out, JsonTexts& texts)
+{
+    auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
+    if (!arguments.trustUnits) {
+        const std::vector<std::string> refusals = UnitRefusals(*model);
+        if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
+    }
+    WarnOfUnits(*model, file, context.err);
+    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
+    const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
+                                                   : arguments.json  ? JsonPrinter(out, file, &texts)
+                                                                     : TextPrinter(out);
+    CheckOptions options = arguments.options;
+    options.err = &context.err;
+    options.file = file;
+    try {
+        if (arguments.reportFile.empty()) return driver->Check(std::move(model), options, *printer);
+        ReportDocument report(*printer, context.options.contains("--report"));
+        const MemberSummary summary = driver->Check(std::move(model), options, report);
+        report.Write(arguments.reportFile);
+        return summary;
+    } catch (const DefinitionError& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+}
+
+// Several files: each member printed as it is checked (a JSON member whole, once checked), a
+// file that fails reported on stderr, then the table; then the texts JSON took escaped.
+int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
+{
+    std::vector<MemberRow> rows;
+    std::vector<std::string> documents;
+    JsonTexts texts;
+    for (const std::string& file : arguments.memberFiles) {
+        std::ostringstream document;
+        try {
+            const MemberSummary summary =
+                CheckFile(arguments, file, context, arguments.json ? document : context.out, texts);
+            rows.push_back(RowOf(file, summary));
+            if (arguments.json) documents.push_back(document.str());
+            else if (!arguments.summary) context.out << '\n';
+        } catch (const std::runtime_error& error) {
+            context.out.flush();
+            context.err << "codecheck: " << error.what() << '\n';
+            rows.push_back(ErrorRow(file, error.what()));
+        }
+    }
+    if (arguments.summary && arguments.json) PrintSummaryJson(rows, context.out, texts);
+    else if (arguments.summary) PrintSummaryTable(rows, context.out);
+    else if (arguments.json) PrintMembersJson(documents, TableJson(rows), context.out, texts);
+    else PrintTable(rows, context.out);
+    context.out.flush();
+    texts.Tell(context.err);
+    int worst = kExitSuccess;
+    for (const MemberRow& row : rows) worst = std::max(worst, ExitCodeOf(row));
+    return worst;
+}
+
+}  // namespace
+
+int CheckCommand(const CommandContext& context)
+{
+    const CheckArguments arguments = ParseArguments(context);
+    if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
+    JsonTexts texts;
+    const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);
+    context.out.flush();
+    texts.Tell(context.err);
+    return summary.Passed() ? kExitSuccess : kExitNotPassed;
+}
+
+}  // namespace codecheck

@@ -1,0 +1,92 @@
+#include "host/codecheck/cli/command_table.h"
+
+#include <limits>
+
+#include "host/codecheck/cli/check_command.h"
+#include "host/codecheck/cli/command_line.h"
+#include "host/codecheck/cli/info_command.h"
+#include "host/codecheck/cli/list_command.h"
+#include "host/codecheck/cli/module_commands.h"
+
+namespace codecheck {
+namespace {
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+constexpr std::string_view kInfoOptions[] = {"--keys"};
+constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--report-file", "--summary", "--trust-units"};
+
+constexpr CommandSpec kCommands[] = {
+    {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
+     "Registers code modules (their DllRegisterServer) in the registry file: their classes and the\n"
+     "\"COM Services\" entry by which list, info and check find the code, and the module file's size\n"
+     "and hash, so that info and check refuse a file changed since (register it again). Each\n"
+     "module is loaded in a child process first: one that kills it is refused, nothing registered.",
+     RegisterCommand},
+    {"unregister", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "remove their registration",
+     "Removes the modules' registration (their DllUnregisterServer); that of a module that no\n"
+     "longer loads, from what register kept of it, without loading it.", UnregisterCommand},
+    {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
+     "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
+    {"info", "CODE_NAME", 1, 1, kInfoOptions, RegistryUse::Reads, "what an installed code's module says of itself",
+     "Creates the code object of an installed code, hands it the host client and prints what the\n"
+     "module says of itself: its file, kind and code, and its unit of each quantity. With --keys,\n"
+     "the keys of the parameters of its member definition instead, one a line, as the module\n"
+     "names them (the keys a member file's definition.parameters takes).",
+     InfoCommand},
+    {"check", "MEMBER.json...", 1, kAny, kCheckOptions, RegistryUse::Reads, "check members point by point",
+     "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
+     "host application makes: for each point its forces, status, governing ratio and verification\n"
+     "lines (for a timber module its deflection checks), then the module's messages, the governing\n"
+     "point and check, the points not checked and why, and the verdict (passed, failed, not checked).\n"
+     "The code is that of --code, else the one the file names, else the only one installed; a file\n"
+     "that names another code than --code is refused. Several files are checked one after another,\n"
+     "then a table gives each member's file, code, governing ratio and verdict; the exit code is the\n"
+     "worst of them.\n"
+     "With --summary, one line per member instead: its file, code, governing point and check, ratio\n"
+     "and verdict.\n"
+     "With --report-file OUT.rtf, the member's report is written to OUT.rtf as the host makes it: the\n"
+     "module's report template (host/reports/) filled with each point's answers, a block of a condition\n"
+     "kept when it holds, a table's block repeated per row; a key the module does not answer is an\n"
+     "error and nothing is written. It takes one member file: with several, it is refused (write\n"
+     "each member's report in a run of its own).\n"
+     "A strength or modulus more than 100 times outside its material's span (a unit slipped) is\n"
+     "refused, naming the field, the value and the unit the file takes; so is a section value that no\n"
+     "cross-section can have beside the rest (an area beyond the rectangle of the extreme fibres, a\n"
+     "second moment beyond the area times the square of the extent across its axis, a torsion\n"
+     "constant beyond Iy + Iz), naming the unit it seems written in. --trust-units checks them as\n"
+     "written. Values merely unusual, and a member whose every force is below 1000 N, are warned of.\n"
+     "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
+     "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
+     "presentation and the host's results dialog as the presentation fills it, --report the fields\n"
+     "of steelnl.rtf.",
+     CheckCommand},
+    {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
+     "This help, or a command's.", nullptr},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> Commands() { return kCommands; }
+
+const CommandSpec* FindCommand(std::string_view name)
+{
+    for (const CommandSpec& command : kCommands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+std::string Synopsis(const CommandSpec& command)
+{
+    std::string text = "codecheck " + std::string(command.name);
+    for (std::string_view name : command.options) {
+        const OptionSpec* option = FindOption(name);
+        text += " [" + std::string(name);
+        if (option && !option->valueName.empty()) text += " " + std::string(option->valueName);
+        text += "]";
+    }
+    if (!command.operands.empty()) text += " " + std::string(command.operands);
+    return text;
+}
+
+}  // namespace codecheck

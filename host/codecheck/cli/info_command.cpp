@@ -1,0 +1,99 @@
+#include "host/codecheck/cli/info_command.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "host/codecheck/cli/unit_quantities.h"
+#include "host/codemodules/code_object.h"
+#include "host/codemodules/installed_codes.h"
+#include "host/codemodules/require.h"
+#include "host/memberrun/code_link.h"
+#include "host/memberrun/member_definition.h"
+#include "host/objects/calc_member.h"
+#include "host/objects/client_site.h"
+#include "host/objects/host_object.h"
+#include "hostapi/iqdsn_client.h"
+#include "platform/com/bstr.h"
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+// What a module's kind tells the host, by the kind the module answers.
+std::string KindText(LONG kind)
+{
+    switch (kind) {
+    case 1: return "1 (framework A)";
+    case 2: return "2 (framework B)";
+    default: return std::to_string(kind) + " (no framework)";
+    }
+}
+
+void PrintUnits(IQDsnClient* code, std::ostream& out)
+{
+    out << "units (the module's unit of each quantity, and how many of it make the SI unit):\n";
+    for (const UnitQuantity& unit : UnitQuantities()) {
+        platform::BStr name;
+        double factor = 0.0;
+        const bool named = SUCCEEDED(code->GetUnitName(unit.code, name.Out()));
+        const bool scaled = SUCCEEDED(code->GetUnitFactor(unit.code, &factor));
+        out << "  " << unit.quantity << ": " << (named ? name.ToUtf8() : std::string("(no answer)"));
+        if (scaled) out << platform::text::Format(" (%g per %s)", factor, std::string(unit.siUnit).c_str());
+        out << '\n';
+    }
+}
+
+void PrintModule(const InstalledCode& entry, IQDsnClient* code, std::ostream& out)
+{
+    LONG kind = 0, flag = 0;
+    code->GetModuleKind(&kind);
+    code->GetSpecialFlag(&flag);
+    out << "code: " << entry.codeName << '\n'
+        << "group: " << entry.groupName << " (id " << entry.groupId << ")\n"
+        << "module: " << ModuleFile(entry.guid) << '\n'
+        << "module kind: " << KindText(kind) << '\n'
+        << "code object: " << entry.guid << '\n'
+        << "special flag: " << flag << " (read once by the host application; codecheck only shows it)\n";
+    PrintUnits(code, out);
+}
+
+// The keys of a member definition of the default member type, as the module lists them.
+int PrintKeys(const InstalledCode& entry, const CommandContext& context)
+{
+    CheckOptions options;
+    options.languageDirectory = context.languageDirectory;
+    const CodeLink link(entry, options);
+    platform::ComPtr<IQDsnCodeService> service;
+    Require(link.Client()->CreateCodeService(service.Out()), "creating the code service");
+    platform::ComPtr<IQDsnMembDef> definition;
+    Require(service->CreateMemberDefinition(host::DefinitionValues{}.memberType, definition.Out()),
+            "creating the member definition");
+    const std::vector<std::string> keys = ParameterKeys(definition.Get());
+    if (keys.empty()) return Fail(context, "the module of '" + entry.codeName + "' lists no parameter keys");
+    for (const std::string& key : keys) context.out << key << '\n';
+    // Keys that take effect though the module does not list them.
+    for (const std::string& key : EffectiveKeys(definition.Get(), entry.codeName))
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            context.out << key << " (taken by name; the module's list leaves it out)\n";
+    return 0;
+}
+
+}  // namespace
+
+int InfoCommand(const CommandContext& context)
+{
+    if (host::FindCalcModuleCode(context.args.at(0)))
+        return Fail(context, context.args.at(0) + " is not registered and has no parameter keys: its member files "
+                                                   "give the definition field by field (docs/member-format.md)");
+    const InstalledCode entry = ChooseCode(context.args.at(0));
+    if (context.options.contains("--keys")) return PrintKeys(entry, context);
+    platform::ComPtr<IQDsnClient> code = CreateCodeObject(entry);
+    auto site = host::CreateHostObject<host::ClientSite>();
+    if (!site) return Fail(context, "cannot create the host client");
+    site->SetLanguageDirectory(context.languageDirectory);
+    Require(code->SetHost(site.Get()), "handing the host client to the code object");
+    PrintModule(entry, code.Get(), context.out);
+    return 0;
+}
+
+}  // namespace codecheck

@@ -1,0 +1,165 @@
+#include "host/codecheck/output/member_summary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace codecheck {
+namespace {
+
+// The statuses of a COM module; -2 and any other take the member's word of not checked.
+constexpr StatusWord kComStatusWords[] = {
+    {1, "passed", Outcome::Passed},
+    {0, "failed", Outcome::Failed},
+    {-3, "limit slenderness reached", Outcome::Failed},
+};
+
+const StatusWord* FindStatus(LONG status, std::span<const StatusWord> words)
+{
+    for (const StatusWord& word : words)
+        if (word.status == status) return &word;
+    return nullptr;
+}
+
+const StatusWord* StatusOf(LONG status, const CheckedMember& member)
+{
+    if (const StatusWord* own = FindStatus(status, member.statusWords)) return own;
+    return FindStatus(status, kComStatusWords);
+}
+
+// A ratio that is not finite governs: it never passes and must show.
+bool Larger(double ratio, double than) { return !std::isfinite(ratio) || ratio > than; }
+
+std::string DeflectionCheckText(const DeflectionChecks& checks)
+{
+    return "deflections over load-case set " + std::to_string(checks.caseSet);
+}
+
+bool SaysNotCheckable(const std::string& line)
+{
+    return line.find("not checkable") != std::string::npos || line.find("Not checkable") != std::string::npos;
+}
+
+}  // namespace
+
+Outcome StrengthOutcome(LONG status, const CheckedMember& member)
+{
+    const StatusWord* word = StatusOf(status, member);
+    return word ? word->outcome : Outcome::NotChecked;
+}
+
+std::string WordOfStatus(LONG status, const CheckedMember& member)
+{
+    const StatusWord* word = StatusOf(status, member);
+    return word ? word->word : member.notChecked;
+}
+
+Outcome OutcomeOf(const PointResult& point, const CheckedMember& member)
+{
+    const Outcome strength = StrengthOutcome(point.status, member);
+    const std::optional<DeflectionChecks>& deflections = point.deflections;
+    if (strength == Outcome::Failed) return Outcome::Failed;
+    if (deflections && deflections->state == DeflectionState::Checked && !deflections->Passed()) return Outcome::Failed;
+    if (strength == Outcome::NotChecked) return Outcome::NotChecked;
+    if (deflections && deflections->state == DeflectionState::NotCheckable) return Outcome::NotChecked;
+    return Outcome::Passed;
+}
+
+const char* OutcomeWord(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Passed: return "passed";
+    case Outcome::Failed: return "failed";
+    default: return "not checked";
+    }
+}
+
+std::string PointWord(const PointResult& point, const CheckedMember& member)
+{
+    const Outcome outcome = OutcomeOf(point, member);
+    return StrengthOutcome(point.status, member) == outcome ? WordOfStatus(point.status, member) : OutcomeWord(outcome);
+}
+
+void MemberSummary::Add(const PointResult& point)
+{
+    ++points_;
+    const Outcome outcome = OutcomeOf(point, member_);
+    if (outcome == Outcome::Failed) failed_ = true;
+    if (StrengthOutcome(point.status, member_) != Outcome::NotChecked) Govern(point);
+    if (outcome != Outcome::NotChecked) return;
+    notChecked_.push_back(point.index);
+    for (const std::string& line : point.lines)
+        if (SaysNotCheckable(line)) AddReason(line);
+    if (point.deflections && point.deflections->state == DeflectionState::NotCheckable)
+        AddReason("deflections not checkable (" + point.deflections->reason + ")");
+}
+
+void MemberSummary::Govern(const PointResult& point)
+{
+    GoverningPoint candidate{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
+    const std::optional<DeflectionChecks>& deflections = point.deflections;
+    if (deflections && deflections->state == DeflectionState::Checked && Larger(deflections->ratio, point.ratio)) {
+        candidate.ratio = deflections->ratio;
+        candidate.check = NamedCheck{DeflectionCheckText(*deflections), {}};
+    }
+    if (!governing_ || (std::isfinite(governing_->ratio) && Larger(candidate.ratio, governing_->ratio)))
+        governing_ = std::move(candidate);
+}
+
+void MemberSummary::SetDetailed(DetailedChecksResult detailed)
+{
+    detailed_ = std::move(detailed);
+    GovernByDetailed(*detailed_);
+    AddDetailedReasons(*detailed_);
+}
+
+// A detailed check not made: the refusal that stopped the run where there is one, else each
+// check's own reason.
+void MemberSummary::AddDetailedReasons(const DetailedChecksResult& detailed)
+{
+    notCheckedDetailed_.clear();
+    if (detailed.Verdict() != Outcome::NotChecked) return;
+    // Checks that did not run for want of a checked point: the points say why.
+    if (!detailed.notRun.empty()) return;
+    if (!detailed.stopped.empty()) AddReason("the detailed checks stopped: " + detailed.stopped);
+    for (const DetailedCheck& check : detailed.checks) {
+        if (check.outcome != Outcome::NotChecked) continue;
+        notCheckedDetailed_.push_back(check.title);
+        if (detailed.stopped.empty()) AddReason("detailed check " + check.title + ": " + check.reason);
+    }
+}
+
+void MemberSummary::GovernByDetailed(const DetailedChecksResult& detailed)
+{
+    const DetailedCheck* largest = nullptr;
+    for (const DetailedCheck& check : detailed.checks)
+        if (check.ratio && (!largest || Larger(*check.ratio, *largest->ratio))) largest = &check;
+    if (!largest || !governing_ || !std::isfinite(governing_->ratio) || !Larger(*largest->ratio, governing_->ratio))
+        return;
+    governing_ = GoverningPoint{detailed.point, detailed.position, *largest->ratio, OutcomeWord(largest->outcome),
+                                NamedCheck{"detailed checks: " + largest->title, {}}};
+}
+
+void MemberSummary::AddMessages(const std::vector<CheckMessage>& messages)
+{
+    if (notChecked_.empty() || !reasons_.empty()) return;
+    constexpr LONG kStopped = 2;
+    for (const CheckMessage& message : messages)
+        if (message.kind == kStopped) AddReason(message.text);
+    if (!reasons_.empty()) return;
+    for (const CheckMessage& message : messages) AddReason(message.text);
+}
+
+void MemberSummary::AddReason(const std::string& reason)
+{
+    if (std::find(reasons_.begin(), reasons_.end(), reason) == reasons_.end()) reasons_.push_back(reason);
+}
+
+Outcome MemberSummary::Verdict() const
+{
+    const Outcome detailed = detailed_ ? detailed_->Verdict() : Outcome::Passed;
+    if (failed_ || detailed == Outcome::Failed) return Outcome::Failed;
+    if (points_ == 0 || !notChecked_.empty() || detailed == Outcome::NotChecked) return Outcome::NotChecked;
+    return Outcome::Passed;
+}
+
+}  // namespace codecheck

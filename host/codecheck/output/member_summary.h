@@ -1,0 +1,88 @@
+// What a member's check comes to, gathered point by point as the module answers: the governing
+// point with its ratio and the check the module names there, the points the module could not
+// check and why, and the verdict. It adds no check: every number and text is the module's.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/codecheck/drive/detailed_checks_result.h"
+#include "host/memberrun/check_run.h"
+
+namespace codecheck {
+
+// The word of a status, by the member's own words first: "passed", "limit slenderness reached".
+std::string WordOfStatus(LONG status, const CheckedMember& member);
+
+// The outcome of a status alone (the strength checks), by the member's own words first; a status
+// the module gives no word for is not checked.
+Outcome StrengthOutcome(LONG status, const CheckedMember& member);
+
+// A point's outcome: failed when its status or its checked deflections failed, not checked
+// when its status or its asked deflections could not be checked, else passed.
+Outcome OutcomeOf(const PointResult& point, const CheckedMember& member);
+
+// "passed", "failed", "not checked".
+const char* OutcomeWord(Outcome outcome);
+
+// The word a point is headed with: its status's own word where its outcome is its status's,
+// else the word of its outcome (failed deflections beside a status that passed).
+std::string PointWord(const PointResult& point, const CheckedMember& member);
+
+// The point of the largest ratio among those checked, and what gave it: the strength check the
+// module names, or the deflections or a detailed check run on its results when their ratio is
+// the larger.
+struct GoverningPoint {
+    std::size_t index = 0;
+    double position = 0.0;
+    double ratio = 0.0;
+    std::string status;                // the word of the point's status, or of its outcome
+    std::optional<NamedCheck> check;   // none when the module names none
+};
+
+class MemberSummary {
+public:
+    explicit MemberSummary(CheckedMember member) : member_(std::move(member)) {}
+
+    void Add(const PointResult& point);
+    // The module's messages after the points: where no point says why it was not checked, the
+    // messages of checks that stopped (else every message) are the reasons.
+    void AddMessages(const std::vector<CheckMessage>& messages);
+    // The detailed checks the member file asked for, after the points. The one of the largest
+    // ratio governs where that ratio is larger than every point's, as the deflections do.
+    void SetDetailed(DetailedChecksResult detailed);
+
+    const CheckedMember& Member() const { return member_; }
+    std::size_t Points() const { return points_; }
+    const std::optional<GoverningPoint>& Governing() const { return governing_; }
+    const std::vector<std::size_t>& NotChecked() const { return notChecked_; }  // 0-based
+    // Why the points and the detailed checks not checked were not.
+    const std::vector<std::string>& Reasons() const { return reasons_; }
+    // The titles of the detailed checks that ran and were not made.
+    const std::vector<std::string>& NotCheckedDetailed() const { return notCheckedDetailed_; }
+    const std::optional<DetailedChecksResult>& Detailed() const { return detailed_; }
+    // Failed when a point or a detailed check failed; not checked when none failed and one (or
+    // the member, having no point) was not checked; else passed.
+    Outcome Verdict() const;
+    bool Passed() const { return Verdict() == Outcome::Passed; }
+
+private:
+    void AddReason(const std::string& reason);
+    void Govern(const PointResult& point);
+    void GovernByDetailed(const DetailedChecksResult& detailed);
+    void AddDetailedReasons(const DetailedChecksResult& detailed);
+
+    CheckedMember member_;
+    std::size_t points_ = 0;
+    bool failed_ = false;
+    std::optional<GoverningPoint> governing_;
+    std::vector<std::size_t> notChecked_;
+    std::vector<std::string> reasons_;
+    std::vector<std::string> notCheckedDetailed_;
+    std::optional<DetailedChecksResult> detailed_;
+};
+
+}  // namespace codecheck
