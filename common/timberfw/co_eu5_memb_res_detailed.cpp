@@ -39,13 +39,11 @@ HRESULT CoEu5MembRes::PutInput(BSTR name, HostDataStream* values)
 HRESULT CoEu5MembRes::ValidateInput(LONG* refusal, BSTR* fields, BSTR* text)
 {
     return modulecore::Guarded([&] {
-        EC5_DetailChecks& checks = holder_.DetailChecks();
-        const EC5_DetailInput& input = holder_.DetailInput();
-        const int message = checks.DetailChecks_Validate(input);
-        if (message == 0) return modulecore::GiveDetailRefusal(0, {}, {}, refusal, fields, text);
-        return modulecore::GiveDetailRefusal(message, checks.RefusedFields(message, input),
-                                             holder_.Context().LoadResText(static_cast<UINT>(message)), refusal, fields,
-                                             text);
+        const timbercommon::InputRefusal refused = holder_.DetailChecks().DetailRefusal(holder_.DetailInput());
+        if (!refused.Refused()) return modulecore::GiveDetailRefusal(0, {}, {}, refusal, fields, text);
+        return modulecore::GiveDetailRefusal(refused.code, refused.fields,
+                                             holder_.Context().LoadResText(static_cast<UINT>(refused.code)), refusal,
+                                             fields, text);
     });
 }
 

@@ -14,9 +14,9 @@
 
 namespace timberfw {
 
-int EC5_DetailChecks::DetailChecks_Validate(const EC5_DetailInput& input) const
+timbercommon::InputRefusal EC5_DetailChecks::DetailRefusal(const EC5_DetailInput& input) const
 {
-    return DetailInputMessage(input, Host());
+    return DetailInputRefusal(input, Host());
 }
 
 int EC5_DetailChecks::DetailChecks_Run()
@@ -27,12 +27,6 @@ int EC5_DetailChecks::DetailChecks_Run()
     if (input_->OpeningsOn()) CheckOpenings();
     if (input_->Notch.Enabled) CheckCuts();
     return 0;
-}
-
-std::string EC5_DetailChecks::RefusedFields(int, const EC5_DetailInput& input) const
-{
-    const char* fields = DetailInputRefusedFields(input, Host());
-    return fields ? fields : std::string();
 }
 
 EC5_DetailReason EC5_DetailChecks::NotCheckableReason(std::string_view part, LONG row) const

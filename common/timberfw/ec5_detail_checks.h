@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/timbercommon/input_rules.h"
 #include "common/timberfw/ec5_detail_fields.h"
 #include "common/timberfw/ec5_detail_input.h"
 #include "common/timberfw/ec5_detail_results.h"
@@ -35,9 +36,12 @@ public:
     // Null until an input is set.
     const EC5_DetailInput* Input() const { return input_; }
 
-    // 0 when input may be run, else the language text that tells why not. Checks the record
-    // given (the dialog's working copy) without keeping it.
-    virtual int DetailChecks_Validate(const EC5_DetailInput& input) const;
+    // The first condition input fails: the language text that tells why it may not be run and
+    // the fields that condition reads; code 0 when it may be run. Checks the record given (the
+    // dialog's working copy) without keeping it. A module's own rules override this.
+    virtual timbercommon::InputRefusal DetailRefusal(const EC5_DetailInput& input) const;
+    // The code of DetailRefusal: 0, or the language text.
+    virtual int DetailChecks_Validate(const EC5_DetailInput& input) const { return DetailRefusal(input).code; }
     // Clears the results, then runs the switched-on checks in their order: transverse
     // compression, openings, notch. Without an input only the clearing is done. 0, or the
     // language text of a refusal that stopped the run.
@@ -46,8 +50,6 @@ public:
     // The input's fields by name, for a host that hands it over without the dialog; a module's
     // own checks add theirs.
     virtual std::vector<EC5_DetailField> InputFields() const { return Ec5DetailFields(); }
-    // The fields the refusal message of DetailChecks_Validate on input is about.
-    virtual std::string RefusedFields(int message, const EC5_DetailInput& input) const;
     // Why the switched-on check of part (kDetailPart...; row: the opening) could not be
     // evaluated by the last run; kNone when it was, or is off.
     virtual EC5_DetailReason NotCheckableReason(std::string_view part, LONG row) const;

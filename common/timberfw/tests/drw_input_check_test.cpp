@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "common/timbercommon/tests/refusal_fields.h"
+#include "common/timberfw/drw_ids.h"
 #include "common/timberfw/drw_input_check.h"
+#include "common/timberfw/ec5_detail_fields.h"
 #include "common/timberfw/tests/detail_checks_fixture.h"
 
 namespace timberfwtest {
@@ -69,6 +72,38 @@ TEST_F(DetailInputCheck, EachConditionRejectsItsBoundary)
         c.change(input_);
         EXPECT_EQ(Check(), c.valid) << c.name;
     }
+}
+
+// Every condition refuses with the text of a bad input and names the fields a host shows the
+// user: fields of the framework's input or values of the member.
+TEST(DetailInputRefusals, EachNamesFieldsOfTheInputOrTheMember)
+{
+    std::vector<std::string> names;
+    for (const timberfw::EC5_DetailField& field : timberfw::Ec5DetailFields()) names.emplace_back(field.name);
+    const std::vector<timbercommon::InputRefusal> refusals = timberfw::DetailInputRefusals();
+    ASSERT_FALSE(refusals.empty());
+    for (const timbercommon::InputRefusal& refusal : refusals) {
+        EXPECT_EQ(refusal.code, static_cast<int>(timberfw::drw::kBadInputText)) << refusal.fields;
+        EXPECT_EQ(timbercommon_test::UnknownRefusalFields(refusal, names), std::vector<std::string>{}) << refusal.fields;
+    }
+}
+
+// The fields come with the condition that refused: the second opening too deep for the member
+// names the size and the depth, the notch deeper than the member at its support its own.
+TEST_F(DetailInputCheck, ARefusalNamesTheFieldsOfItsCondition)
+{
+    input_.Openings.PositionMode = 1;
+    input_.Openings.Positions = {1.0, 3.0};
+    input_.Openings.Sizes = {0.1, 0.3};  // h = 0.3 is not above d = 0.3
+    timbercommon::InputRefusal refusal = timberfw::DetailInputRefusal(input_, &data_);
+    EXPECT_EQ(refusal.code, static_cast<int>(timberfw::drw::kBadInputText));
+    EXPECT_STREQ(refusal.fields, "openings.sizes, sectionDepth");
+    input_.Openings.Enabled = 0;
+    input_.Notch.He = 0.3;
+    refusal = timberfw::DetailInputRefusal(input_, &data_);
+    EXPECT_STREQ(refusal.fields, "notch.he, sectionDepth");
+    input_.Notch.Enabled = false;
+    EXPECT_FALSE(timberfw::DetailInputRefusal(input_, &data_).Refused());
 }
 
 }  // namespace

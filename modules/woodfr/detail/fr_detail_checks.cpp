@@ -32,9 +32,9 @@ double FrKn(LONG materialKind)
 
 FR_DetailChecks::FR_DetailChecks(const timberfw::EC5_Context& context) : EC5_DetailChecks(context) {}
 
-int FR_DetailChecks::DetailChecks_Validate(const timberfw::EC5_DetailInput& input) const
+timbercommon::InputRefusal FR_DetailChecks::DetailRefusal(const timberfw::EC5_DetailInput& input) const
 {
-    return FrValidateDetailInput(input, Host());
+    return FrDetailInputRefusal(input, Host());
 }
 
 void FR_DetailChecks::ClearFrResults()

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,16 +26,14 @@ class FR_DetailChecks : public timberfw::EC5_DetailChecks {
 public:
     explicit FR_DetailChecks(const timberfw::EC5_Context& context);
 
-    // 0 when input may be run, else the message of the first condition it fails.
-    int DetailChecks_Validate(const timberfw::EC5_DetailInput& input) const override;
+    // The message of the first condition input fails, with the fields that condition reads.
+    timbercommon::InputRefusal DetailRefusal(const timberfw::EC5_DetailInput& input) const override;
     // Compression first: a refusal (24590 to 24593) is answered and stops the rest, whose
     // results stay cleared and not made. 0 otherwise.
     int DetailChecks_Run() override;
     void ClearFrResults();
-    // The framework's input fields and woodfr's own; the fields of each refusal message; the
-    // reasons of its own results.
+    // The framework's input fields and woodfr's own; the reasons of its own results.
     std::vector<timberfw::EC5_DetailField> InputFields() const override;
-    std::string RefusedFields(int message, const timberfw::EC5_DetailInput& input) const override;
     timberfw::EC5_DetailReason NotCheckableReason(std::string_view part, LONG row) const override;
 
     // The single checks on the bound input; each clears and writes its own results.

@@ -1,11 +1,9 @@
 // woodfr's detailed-check input by the names of its fields, beside the framework's: the spread
-// of the load over both faces, the shape, heights and end distance of the openings; and the
-// fields each refusal of its validation is about.
+// of the load over both faces, the shape, heights and end distance of the openings.
 #include <iterator>
 #include <string_view>
 
 #include "modules/woodfr/detail/fr_detail_checks.h"
-#include "modules/woodfr/detail/fr_detail_messages.h"
 
 namespace woodfr {
 namespace {
@@ -29,42 +27,6 @@ constexpr EC5_DetailField kFrFields[] = {
     {"openings.endDistance", kDetailedNumber, 0, 0, PutDetailValue<&In::Openings, &Openings::EndDistance>},
 };
 
-struct FrRefusal {
-    int message;
-    const char* fields;
-};
-
-constexpr FrRefusal kFrRefusals[] = {
-    {kFrTcLengthNotPositive, "compression.l"},
-    {kFrTcLengthNotInMember, "compression.l, memberLength"},
-    {kFrTcNeighbourNegative, "compression.l1"},
-    {kFrTcNeighbourOffMember, "compression.l1, compression.l, memberLength"},
-    {kFrTcEdgeNegative, "compression.a"},
-    {kFrTcEdgeOffMember, "compression.a, compression.l, compression.l1, memberLength"},
-    {kFrTcOppositeLengthNotPositive, "compression.ls"},
-    {kFrTcOppositeLengthOffMember, "compression.ls, memberLength"},
-    {kFrTcOppositeEdgeNegative, "compression.as"},
-    {kFrTcOppositeEdgeOffMember, "compression.as, compression.ls, memberLength"},
-    {kFrTcNoLoad, "compression.F"},
-    {kFrOpNone, "openings.positions"},
-    {kFrOpListLengths, "openings.sizes, openings.heights, openings.positions"},
-    {kFrOpNearEnd, "openings.positions, openings.sizes, sectionDepth, memberLength"},
-    {kFrOpGap, "openings.positions, openings.sizes, sectionDepth"},
-    {kFrOpEdgeDistance, "openings.positions, openings.sizes, openings.endDistance, sectionDepth, memberLength"},
-    {kFrOpRoundTooLarge, "openings.sizes, openings.heights, sectionDepth"},
-    {kFrOpRectangleTooLarge, "openings.sizes, openings.heights, sectionDepth"},
-    {kFrOpRoundAboveLimit, "openings.sizes, openings.heights, sectionDepth"},
-    {kFrOpSizeNotPositive, "openings.sizes"},
-    {kFrOpEndDistanceNegative, "openings.endDistance"},
-    {kFrOpEndDistanceOffMember, "openings.endDistance, memberLength"},
-    {kFrNotchDepthNotPositive, "notch.he"},
-    {kFrNotchDepthNotBelowMember, "notch.he, sectionDepth"},
-    {kFrNotchCornerNegative, "notch.x, notch.slopeLength"},
-    {kFrNotchCornerOffMember, "notch.x, memberLength"},
-    {kFrNotchSlopeNegative, "notch.slopeLength"},
-    {kFrNotchSlopeOffMember, "notch.slopeLength, memberLength"},
-};
-
 }  // namespace
 
 std::vector<EC5_DetailField> FR_DetailChecks::InputFields() const
@@ -72,13 +34,6 @@ std::vector<EC5_DetailField> FR_DetailChecks::InputFields() const
     std::vector<EC5_DetailField> fields = EC5_DetailChecks::InputFields();
     fields.insert(fields.end(), std::begin(kFrFields), std::end(kFrFields));
     return fields;
-}
-
-std::string FR_DetailChecks::RefusedFields(int message, const timberfw::EC5_DetailInput&) const
-{
-    for (const FrRefusal& refusal : kFrRefusals)
-        if (refusal.message == message) return refusal.fields;
-    return {};
 }
 
 // A check the last run did not reach is not made.

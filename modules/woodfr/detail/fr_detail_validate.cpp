@@ -16,93 +16,174 @@ namespace woodfr {
 namespace {
 
 using timberfw::EC5_HostData;
+using timbercommon::InputRefusal;
+using timbercommon::IsInputLength;
+using FrComp = timberfw::EC5_TransCompInput;
+using FrNotch = timberfw::EC5_NotchInput;
+using FrOpenings = timbercommon::DTR_Openings;
 
 constexpr double kFrMinOpeningGap = 0.3;  // m: clear gap between openings at least max(h, this)
 constexpr double kFrRoundLimit = 0.4;     // a round opening up to 0.4 h
-
-using timbercommon::IsInputLength;
 
 double FrDepthAt(EC5_HostData* host, double relative)
 {
     return host ? host->GetTaperedProperty(relative, timberfw::kPropDepth) : 0.0;
 }
 
-int TransCompInput(const timberfw::EC5_TransCompInput& in, double length, EC5_HostData* host)
+// What the conditions read besides the input: the member length, the host and the depth at the
+// notch's support.
+struct FrAgainst {
+    double length = 0.0;
+    EC5_HostData* host = nullptr;
+    double supportDepth = 0.0;
+};
+
+template <class Part>
+using FrRule = timbercommon::InputRule<Part, FrAgainst>;
+
+bool HasSpread(const FrComp& c) { return c.Arrangement == 1; }
+bool LoadedFaces(const FrComp& c) { return HasSpread(c) && c.TwoSided == 1; }
+bool TallLoadedFaces(const FrComp& c, const FrAgainst& v)
 {
-    const bool spread = in.Arrangement == 1;
-    const bool bothFaces = spread && in.TwoSided == 1;
-    if (!IsInputLength(in.L)) return kFrTcLengthNotPositive;
-    if (!(in.L < length)) return kFrTcLengthNotInMember;
-    if (spread && !(in.L1 >= 0.0)) return kFrTcNeighbourNegative;
-    if (spread && !(length - in.L > in.L1)) return kFrTcNeighbourOffMember;
-    if (!(in.A >= 0.0)) return kFrTcEdgeNegative;
-    // Also without a spread: l1 is 0 there unless the user left a value in it.
-    if (!(length - in.L - in.L1 > in.A)) return kFrTcEdgeOffMember;
-    if (bothFaces && !IsInputLength(in.Ls)) return kFrTcOppositeLengthNotPositive;
-    if (bothFaces && !(in.Ls <= length)) return kFrTcOppositeLengthOffMember;
-    const bool tallBothFaces = bothFaces && FrTallSection(FrMinEndDepth(host), FrWidth(host));
-    if (tallBothFaces && !(in.As >= 0.0)) return kFrTcOppositeEdgeNegative;
-    if (tallBothFaces && !(length - in.Ls > in.As)) return kFrTcOppositeEdgeOffMember;
-    if (!(in.F != 0.0 && std::isfinite(in.F))) return kFrTcNoLoad;
-    return kFrDetailValid;
+    return LoadedFaces(c) && FrTallSection(FrMinEndDepth(v.host), FrWidth(v.host));
 }
+
+constexpr FrRule<FrComp> kFrCompressionRules[] = {
+    {kFrTcLengthNotPositive, "compression.l", [](const FrComp& c, const FrAgainst&) { return IsInputLength(c.L); }},
+    {kFrTcLengthNotInMember, "compression.l, memberLength",
+     [](const FrComp& c, const FrAgainst& v) { return c.L < v.length; }},
+    {kFrTcNeighbourNegative, "compression.l1",
+     [](const FrComp& c, const FrAgainst&) { return !HasSpread(c) || c.L1 >= 0.0; }},
+    {kFrTcNeighbourOffMember, "compression.l1, compression.l, memberLength",
+     [](const FrComp& c, const FrAgainst& v) { return !HasSpread(c) || v.length - c.L > c.L1; }},
+    {kFrTcEdgeNegative, "compression.a", [](const FrComp& c, const FrAgainst&) { return c.A >= 0.0; }},
+    // Also without a spread: l1 is 0 there unless the user left a value in it.
+    {kFrTcEdgeOffMember, "compression.a, compression.l, compression.l1, memberLength",
+     [](const FrComp& c, const FrAgainst& v) { return v.length - c.L - c.L1 > c.A; }},
+    {kFrTcOppositeLengthNotPositive, "compression.ls",
+     [](const FrComp& c, const FrAgainst&) { return !LoadedFaces(c) || IsInputLength(c.Ls); }},
+    {kFrTcOppositeLengthOffMember, "compression.ls, memberLength",
+     [](const FrComp& c, const FrAgainst& v) { return !LoadedFaces(c) || c.Ls <= v.length; }},
+    {kFrTcOppositeEdgeNegative, "compression.as",
+     [](const FrComp& c, const FrAgainst& v) { return !TallLoadedFaces(c, v) || c.As >= 0.0; }},
+    {kFrTcOppositeEdgeOffMember, "compression.as, compression.ls, memberLength",
+     [](const FrComp& c, const FrAgainst& v) { return !TallLoadedFaces(c, v) || v.length - c.Ls > c.As; }},
+    {kFrTcNoLoad, "compression.F", [](const FrComp& c, const FrAgainst&) { return c.F != 0.0 && std::isfinite(c.F); }},
+};
+
+constexpr const char* kFrListFields = "openings.sizes, openings.heights, openings.positions";
+constexpr const char* kFrEndDistanceFields = "openings.endDistance, memberLength";
+constexpr const char* kFrEdgeFields =
+    "openings.positions, openings.sizes, openings.endDistance, sectionDepth, memberLength";
+constexpr const char* kFrSizeFields = "openings.sizes, openings.heights, sectionDepth";
+
+constexpr FrRule<FrOpenings> kFrOpeningListRules[] = {
+    {kFrOpNone, "openings.positions", [](const FrOpenings& o, const FrAgainst&) { return !o.Positions.empty(); }},
+    {kFrOpListLengths, kFrListFields,
+     [](const FrOpenings& o, const FrAgainst&) { return o.Sizes.size() == o.Positions.size(); }},
+    {kFrOpListLengths, kFrListFields,
+     [](const FrOpenings& o, const FrAgainst&) { return o.Shape == 0 || o.Heights.size() == o.Positions.size(); }},
+    // Positions relative to a member of no length place nothing.
+    {kFrOpEndDistanceOffMember, kFrEndDistanceFields,
+     [](const FrOpenings&, const FrAgainst& v) { return v.length > timbercommon::kZeroTolerance; }},
+};
 
 struct FrOpeningPlace {
     double p = 0.0;  // centre from the member start, m
     double s = 0.0;  // size along the member
 };
 
-// The shape tests of one opening; a round one without a height entry skips those of its height.
-int OpeningShape(const timbercommon::DTR_Openings& in, std::size_t i, double h, double p)
+// One opening: its place, the member depth h there, its height t (0 for a round one without a
+// height entry, whose tests of the height are skipped) and the opening before it.
+struct FrOpening {
+    FrOpeningPlace at;
+    double h = 0.0;
+    bool hasHeight = false;
+    double t = 0.0;
+    double e = 0.0;  // end distance
+    bool round = false;
+    bool rectangular = false;
+    const FrOpeningPlace* previous = nullptr;
+};
+
+constexpr FrRule<FrOpening> kFrOpeningRules[] = {
+    {kFrOpSizeNotPositive, "openings.sizes",
+     [](const FrOpening& o, const FrAgainst&) { return IsInputLength(o.at.s); }},
+    {kFrOpNearEnd, "openings.positions, openings.sizes, sectionDepth, memberLength",
+     [](const FrOpening& o, const FrAgainst& v) {
+         return o.at.p - o.at.s / 2.0 >= o.h && (v.length - o.at.p) - o.at.s / 2.0 >= o.h;
+     }},
+    {kFrOpGap, "openings.positions, openings.sizes, sectionDepth",
+     [](const FrOpening& o, const FrAgainst&) {
+         return !o.previous ||
+                (o.at.p - o.at.s / 2.0) - (o.previous->p + o.previous->s / 2.0) >= std::max(o.h, kFrMinOpeningGap);
+     }},
+    {kFrOpRoundTooLarge, kFrSizeFields,
+     [](const FrOpening& o, const FrAgainst&) {
+         return !o.round || (o.h / 2.0 >= o.at.s && (!o.hasHeight || o.h / 2.0 >= o.t));
+     }},
+    {kFrOpEdgeDistance, kFrEdgeFields,
+     [](const FrOpening& o, const FrAgainst& v) {
+         return !o.round || (o.h / 2.0 <= o.at.p - o.e && o.h / 2.0 <= (v.length - o.at.p) - o.e);
+     }},
+    {kFrOpEdgeDistance, kFrEdgeFields,
+     [](const FrOpening& o, const FrAgainst& v) {
+         return !o.rectangular || (o.h / 2.0 <= (o.at.p - o.e) - o.at.s / 2.0 &&
+                                   o.h / 2.0 <= (v.length - o.at.p - o.e) - o.at.s / 2.0);
+     }},
+    {kFrOpEndDistanceNegative, "openings.endDistance", [](const FrOpening& o, const FrAgainst&) { return o.e >= 0.0; }},
+    {kFrOpEndDistanceOffMember, kFrEndDistanceFields,
+     [](const FrOpening& o, const FrAgainst& v) { return v.length > o.e; }},
+    {kFrOpRectangleTooLarge, kFrSizeFields,
+     [](const FrOpening& o, const FrAgainst&) {
+         return !o.rectangular || (o.at.s <= o.h && IsInputLength(o.t) && o.t < o.h);
+     }},
+    {kFrOpRoundAboveLimit, kFrSizeFields,
+     [](const FrOpening& o, const FrAgainst&) {
+         return !o.round || (kFrRoundLimit * o.h >= o.at.s && (!o.hasHeight || kFrRoundLimit * o.h >= o.t));
+     }},
+};
+
+constexpr FrRule<FrNotch> kFrNotchRules[] = {
+    {kFrNotchDepthNotPositive, "notch.he", [](const FrNotch& n, const FrAgainst&) { return IsInputLength(n.He); }},
+    {kFrNotchDepthNotBelowMember, "notch.he, sectionDepth",
+     [](const FrNotch& n, const FrAgainst& v) { return n.He < v.supportDepth; }},
+    {kFrNotchCornerNegative, "notch.x, notch.slopeLength",
+     [](const FrNotch& n, const FrAgainst&) {
+         return n.X >= 0.0 && (IsInputLength(n.X) || IsInputLength(n.SlopeLength));
+     }},
+    {kFrNotchCornerOffMember, "notch.x, memberLength",
+     [](const FrNotch& n, const FrAgainst& v) { return n.X < v.length; }},
+    {kFrNotchSlopeNegative, "notch.slopeLength", [](const FrNotch& n, const FrAgainst&) { return n.SlopeLength >= 0.0; }},
+    {kFrNotchSlopeOffMember, "notch.slopeLength, memberLength",
+     [](const FrNotch& n, const FrAgainst& v) { return n.SlopeLength < v.length; }},
+};
+
+FrOpening OpeningOf(const FrOpenings& in, std::size_t i, const FrAgainst& v, const FrOpeningPlace* previous)
 {
-    const double length = in.MemberLength, e = in.EndDistance, s = in.Sizes[i];
-    const bool round = in.Shape == 0, rectangular = in.Shape == 1;
-    const bool hasHeight = i < in.Heights.size();
-    const double t = hasHeight ? in.Heights[i] : 0.0;
-    if (round && (!(h / 2.0 >= s) || (hasHeight && !(h / 2.0 >= t)))) return kFrOpRoundTooLarge;
-    if (round && (!(h / 2.0 <= p - e) || !(h / 2.0 <= (length - p) - e))) return kFrOpEdgeDistance;
-    if (rectangular && (!(h / 2.0 <= (p - e) - s / 2.0) || !(h / 2.0 <= (length - p - e) - s / 2.0)))
-        return kFrOpEdgeDistance;
-    if (!(e >= 0.0)) return kFrOpEndDistanceNegative;
-    if (!(length > e)) return kFrOpEndDistanceOffMember;
-    if (rectangular && (!(s <= h) || !IsInputLength(t) || !(t < h))) return kFrOpRectangleTooLarge;
-    if (round && (!(kFrRoundLimit * h >= s) || (hasHeight && !(kFrRoundLimit * h >= t)))) return kFrOpRoundAboveLimit;
-    return kFrDetailValid;
+    FrOpening o;
+    o.at.s = in.Sizes[i];
+    o.at.p = in.PositionMode == 0 ? in.Positions[i] * v.length : in.Positions[i];
+    o.h = FrDepthAt(v.host, o.at.p / v.length);
+    o.hasHeight = i < in.Heights.size();
+    o.t = o.hasHeight ? in.Heights[i] : 0.0;
+    o.e = in.EndDistance;
+    o.round = in.Shape == 0;
+    o.rectangular = in.Shape == 1;
+    o.previous = previous;
+    return o;
 }
 
-int OpeningsInput(const timbercommon::DTR_Openings& in, EC5_HostData* host)
+InputRefusal OpeningsRefusal(const FrOpenings& in, const FrAgainst& v)
 {
-    const double length = in.MemberLength;
-    if (in.Positions.empty()) return kFrOpNone;
-    if (in.Sizes.size() != in.Positions.size()) return kFrOpListLengths;
-    if (in.Shape != 0 && in.Heights.size() != in.Positions.size()) return kFrOpListLengths;
-    // Positions relative to a member of no length place nothing.
-    if (!(length > timbercommon::kZeroTolerance)) return kFrOpEndDistanceOffMember;
+    if (const InputRefusal list = FirstRefusal(kFrOpeningListRules, in, v); list.Refused()) return list;
     FrOpeningPlace previous;
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
-        const double s = in.Sizes[i];
-        if (!IsInputLength(s)) return kFrOpSizeNotPositive;
-        const double p = in.PositionMode == 0 ? in.Positions[i] * length : in.Positions[i];
-        const double h = FrDepthAt(host, p / length);
-        if (!(p - s / 2.0 >= h) || !((length - p) - s / 2.0 >= h)) return kFrOpNearEnd;
-        if (i > 0 && !((p - s / 2.0) - (previous.p + previous.s / 2.0) >= std::max(h, kFrMinOpeningGap)))
-            return kFrOpGap;
-        if (const int shape = OpeningShape(in, i, h, p); shape != kFrDetailValid) return shape;
-        previous = {p, s};
+        const FrOpening opening = OpeningOf(in, i, v, i > 0 ? &previous : nullptr);
+        if (const InputRefusal refusal = FirstRefusal(kFrOpeningRules, opening, v); refusal.Refused()) return refusal;
+        previous = opening.at;
     }
-    return kFrDetailValid;
-}
-
-int NotchInput(const timberfw::EC5_NotchInput& in, double length, EC5_HostData* host)
-{
-    const double supportDepth = host ? FrDepthAt(host, timberfw::GoverningNotchSupport(*host).End) : 0.0;
-    if (!IsInputLength(in.He)) return kFrNotchDepthNotPositive;
-    if (!(in.He < supportDepth)) return kFrNotchDepthNotBelowMember;
-    if (!(in.X >= 0.0) || (!IsInputLength(in.X) && !IsInputLength(in.SlopeLength))) return kFrNotchCornerNegative;
-    if (!(in.X < length)) return kFrNotchCornerOffMember;
-    if (!(in.SlopeLength >= 0.0)) return kFrNotchSlopeNegative;
-    if (!(in.SlopeLength < length)) return kFrNotchSlopeOffMember;
-    return kFrDetailValid;
+    return {};
 }
 
 }  // namespace
@@ -120,15 +201,22 @@ double FrWidth(timberfw::EC5_HostData* host)
     return host ? host->GetMemberProperty(timberfw::kDirectionEnd, timberfw::kPropWidth) : 0.0;
 }
 
-int FrValidateDetailInput(const timberfw::EC5_DetailInput& input, EC5_HostData* host)
+InputRefusal FrDetailInputRefusal(const timberfw::EC5_DetailInput& input, EC5_HostData* host)
 {
-    const double length = input.Openings.MemberLength;
+    FrAgainst v{input.Openings.MemberLength, host, 0.0};
     if (input.TransComp.Enabled)
-        if (const int message = TransCompInput(input.TransComp, length, host); message != kFrDetailValid) return message;
+        if (const InputRefusal refusal = FirstRefusal(kFrCompressionRules, input.TransComp, v); refusal.Refused())
+            return refusal;
     if (input.OpeningsOn())
-        if (const int message = OpeningsInput(input.Openings, host); message != kFrDetailValid) return message;
-    if (input.Notch.Enabled) return NotchInput(input.Notch, length, host);
-    return kFrDetailValid;
+        if (const InputRefusal refusal = OpeningsRefusal(input.Openings, v); refusal.Refused()) return refusal;
+    if (!input.Notch.Enabled) return {};
+    v.supportDepth = host ? FrDepthAt(host, timberfw::GoverningNotchSupport(*host).End) : 0.0;
+    return FirstRefusal(kFrNotchRules, input.Notch, v);
+}
+
+std::vector<InputRefusal> FrDetailInputRefusals()
+{
+    return timbercommon::RefusalsOf(kFrCompressionRules, kFrOpeningListRules, kFrOpeningRules, kFrNotchRules);
 }
 
 }  // namespace woodfr

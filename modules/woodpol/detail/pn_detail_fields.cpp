@@ -1,6 +1,6 @@
 // woodpol's detailed-check input by the names of its fields, for a host that runs the checks
-// without their dialog: the fields of the four pages, the fields each validation code is about,
-// and each check's full ratio or why it could not be evaluated.
+// without their dialog: the fields of the four pages, the refusal of the input held, and each
+// check's full ratio or why it could not be evaluated.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -54,51 +54,12 @@ constexpr PnField kPnFields[] = {
     {"apex.volumeRatio", kDetailedNumber, 0, 0, PutDetailValue<&DTR_Data::Curves, &DTR_Curves::VolumeRatio>},
 };
 
-struct PnRefusedFields {
-    LONG code;
-    const char* fields;
-};
-
-constexpr PnRefusedFields kPnRefusedFields[] = {
-    {1, "compression.l"},
-    {2, "compression.l, memberLength"},
-    {3, "compression.l1"},
-    {4, "compression.l1, compression.l, memberLength"},
-    {5, "compression.a"},
-    {6, "compression.a, compression.l, compression.l1, memberLength"},
-    {7, "openings.positions"},
-    {8, "openings.sizes, openings.positions"},
-    {9, "openings.positions, openings.sizes, memberLength"},
-    {10, "openings.sizes, sectionDepth"},
-    {11, "notch.he"},
-    {12, "notch.he, sectionDepth"},
-    {13, "notch.x"},
-    {14, "notch.x, memberLength"},
-    {15, "notch.slopeLength"},
-    {16, "notch.slopeLength, memberLength"},
-    {17, "apex.alpha"},
-    {18, "apex.alpha, apex.type"},
-    {19, "apex.rin"},
-    {20, "apex.hap"},
-    {21, "apex.t"},
-    {22, "apex.hap, apex.t"},
-    {23, "apex.volumeRatio"},
-    {24, "apex.alpha"},
-};
-
 constexpr UINT kPnRefusalTextBase = 24607;  // code n is text 24607 + n
 constexpr LONG kPnLastRefusal = 23;
 constexpr LONG kPnApexRightAngleRefusal = 24;
 constexpr UINT kPnApexRightAngleText = 24639;
 constexpr UINT kPnBadInputText = 21419;
 constexpr UINT kPnNoNumberText = 24670;
-
-const char* FieldsOfCode(LONG code)
-{
-    for (const PnRefusedFields& entry : kPnRefusedFields)
-        if (entry.code == code) return entry.fields;
-    return "";
-}
 
 }  // namespace
 
@@ -128,11 +89,11 @@ HRESULT PnDetailResults::PutInput(const std::string& name, HostDataStream* value
 
 LONG PnDetailResults::ValidateHeldInput(std::string& fields, std::string& text)
 {
-    const int code = ValidateInput(data_);
-    if (code == 0) return 0;
-    fields = FieldsOfCode(code);
-    text = results_.LoadText(static_cast<int>(PnRefusalText(code)));
-    return code;
+    const timbercommon::InputRefusal refused = Refusal(data_);
+    if (!refused.Refused()) return 0;
+    fields = refused.fields;
+    text = results_.LoadText(static_cast<int>(PnRefusalText(refused.code)));
+    return refused.code;
 }
 
 LONG PnDetailResults::RunHeldInput(std::string&)

@@ -16,6 +16,7 @@
 #include "common/codefw/results/detailed_report.h"
 #include "common/codefw/results/report_keys.h"
 #include "common/timbercommon/dtr_openings.h"
+#include "common/timbercommon/input_rules.h"
 #include "modules/woodpol/calc/pn_code_result.h"
 #include "modules/woodpol/host/pn_detail_data.h"
 #include "modules/woodpol/host/pn_host_service.h"
@@ -51,7 +52,10 @@ public:
 
     // Clears the results and runs the enabled checks on the input block; validates nothing.
     void Calculate();
-    // 0 when input can be calculated, else the first failing code 1 to 23 (texts 24607 + code).
+    // The first rule input fails: its code 1 to 24 (text PnRefusalText) and the fields the rule
+    // reads; code 0 when input can be calculated.
+    timbercommon::InputRefusal Refusal(const DTR_Data& input);
+    // The code of Refusal.
     int ValidateInput(const DTR_Data& input);
 
     const PnDetailOutcome& Outcome() const { return outcome_; }
@@ -92,7 +96,7 @@ private:
     void CheckCompressionPerpendicular();
     void CheckOpenings();
     timbercommon::DTR_OpeningResult CheckOpening(double position, double diameter);
-    int ValidateOpenings(const timbercommon::DTR_Openings& in);
+    timbercommon::InputRefusal OpeningsRefusal(const timbercommon::DTR_Openings& in);
     void CheckNotches();
     void CheckCurvedMember();
     std::optional<double> SwitchedOnRatio(const std::string& part, LONG row) const;
@@ -119,7 +123,9 @@ std::unique_ptr<codefw::DetailedReport> CreatePnDetailReport(codefw::RTF_Results
 // Whether a ratio fails: above 1.0, or no number.
 bool PnDetailRatioFails(double ratio);
 
-// The text of validation code code: 24607 + code for 1 to 23, else 21419.
+// The text of validation code code: 24607 + code for 1 to 23, 24639 for 24, else 21419.
 UINT PnRefusalText(int code);
+// Every refusal PnDetailResults::Refusal can give, in the order of its rules.
+std::vector<timbercommon::InputRefusal> PnDetailInputRefusals();
 
 }  // namespace woodpol

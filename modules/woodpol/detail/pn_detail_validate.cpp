@@ -1,7 +1,8 @@
 // The validation of a detailed-check input before it is calculated: each part's rules in order,
-// the first that fails giving its code. A rule is written as the condition the input must meet,
-// so that a value that is no number fails it.
-#include <span>
+// the first that fails giving its code and the fields it reads. A rule is written as the
+// condition the input must meet, so that a value that is no number fails it.
+#include <cstddef>
+#include <vector>
 
 #include "modules/woodpol/detail/pn_detail_ids.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
@@ -12,6 +13,7 @@
 namespace woodpol {
 namespace {
 
+using timbercommon::InputRefusal;
 using timbercommon::IsInputLength;
 
 // What the rules read besides the input: the member length and the depth at the notched end.
@@ -21,35 +23,31 @@ struct PnValidation {
 };
 
 template <class Part>
-struct PnRule {
-    int code;
-    bool (*holds)(const Part& in, const PnValidation& v);
-};
+using PnRule = timbercommon::InputRule<Part, PnValidation>;
 
-template <class Part>
-int FirstFailure(std::span<const PnRule<Part>> rules, const Part& in, const PnValidation& v)
-{
-    for (const PnRule<Part>& rule : rules)
-        if (!rule.holds(in, v)) return rule.code;
-    return 0;
-}
+using PnComp = DTR_TransComp;
+using PnOpenings = timbercommon::DTR_Openings;
 
-constexpr PnRule<DTR_TransComp> kPnCompressionRules[] = {
-    {1, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.LengthL); }},
-    {2, [](const DTR_TransComp& c, const PnValidation& v) { return c.LengthL < v.L; }},
-    {3, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.LengthL1); }},
-    {4, [](const DTR_TransComp& c, const PnValidation& v) { return v.L - c.LengthL > c.LengthL1; }},
-    {5, [](const DTR_TransComp& c, const PnValidation&) { return IsInputLength(c.Dista); }},
-    {6, [](const DTR_TransComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
+constexpr PnRule<PnComp> kPnCompressionRules[] = {
+    {1, "compression.l", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.LengthL); }},
+    {2, "compression.l, memberLength", [](const PnComp& c, const PnValidation& v) { return c.LengthL < v.L; }},
+    {3, "compression.l1", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.LengthL1); }},
+    {4, "compression.l1, compression.l, memberLength",
+     [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL > c.LengthL1; }},
+    {5, "compression.a", [](const PnComp& c, const PnValidation&) { return IsInputLength(c.Dista); }},
+    {6, "compression.a, compression.l, compression.l1, memberLength",
+     [](const PnComp& c, const PnValidation& v) { return v.L - c.LengthL - c.LengthL1 > c.Dista; }},
 };
 
 constexpr PnRule<DTR_Cuts> kPnNotchRules[] = {
-    {11, [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.He); }},
-    {12, [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
-    {13, [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.La); }},
-    {14, [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
-    {15, [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || IsInputLength(c.Lb); }},
-    {16, [](const DTR_Cuts& c, const PnValidation& v) { return !IsSlopedNotch(c) || c.Lb < v.L; }},
+    {11, "notch.he", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.He); }},
+    {12, "notch.he, sectionDepth", [](const DTR_Cuts& c, const PnValidation& v) { return c.He < v.notchDepth; }},
+    {13, "notch.x", [](const DTR_Cuts& c, const PnValidation&) { return IsInputLength(c.La); }},
+    {14, "notch.x, memberLength", [](const DTR_Cuts& c, const PnValidation& v) { return c.La < v.L; }},
+    {15, "notch.slopeLength",
+     [](const DTR_Cuts& c, const PnValidation&) { return !IsSlopedNotch(c) || IsInputLength(c.Lb); }},
+    {16, "notch.slopeLength, memberLength",
+     [](const DTR_Cuts& c, const PnValidation& v) { return !IsSlopedNotch(c) || c.Lb < v.L; }},
 };
 
 constexpr short kPnApexUnchosen = 0;
@@ -57,24 +55,56 @@ constexpr short kPnApexUnchosen = 0;
 constexpr double kPnApexAngleLimit = 10.0;
 constexpr double kPnApexRightAngle = 90.0;
 
+bool PnDoubleTapered(const DTR_Curves& c) { return c.Type == timbercommon::kApexDoubleTapered; }
+
 constexpr PnRule<DTR_Curves> kPnApexRules[] = {
-    {17, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexCurved || c.Alfa > 0.0; }},
-    {18, [](const DTR_Curves& c, const PnValidation&) { return c.Type != kPnApexUnchosen || !(c.Alfa > kPnApexAngleLimit); }},
+    {17, "apex.alpha",
+     [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexCurved || c.Alfa > 0.0; }},
+    {18, "apex.alpha, apex.type",
+     [](const DTR_Curves& c, const PnValidation&) {
+         return c.Type != kPnApexUnchosen || !(c.Alfa > kPnApexAngleLimit);
+     }},
     // An apex angle outside the 0 to 90 degrees the check would clamp it to is no beam's: refused.
-    {24, [](const DTR_Curves& c, const PnValidation&) { return c.Alfa >= 0.0 && c.Alfa < kPnApexRightAngle; }},
-    {19, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || IsInputLength(c.Rin); }},
-    {20, [](const DTR_Curves& c, const PnValidation&) { return IsInputLength(c.Hap); }},
-    {21, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || IsInputLength(c.T); }},
-    {22, [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexDoubleTapered || c.Hap >= c.T; }},
+    {24, "apex.alpha",
+     [](const DTR_Curves& c, const PnValidation&) { return c.Alfa >= 0.0 && c.Alfa < kPnApexRightAngle; }},
+    {19, "apex.rin", [](const DTR_Curves& c, const PnValidation&) { return PnDoubleTapered(c) || IsInputLength(c.Rin); }},
+    {20, "apex.hap", [](const DTR_Curves& c, const PnValidation&) { return IsInputLength(c.Hap); }},
+    {21, "apex.t", [](const DTR_Curves& c, const PnValidation&) { return PnDoubleTapered(c) || IsInputLength(c.T); }},
+    {22, "apex.hap, apex.t", [](const DTR_Curves& c, const PnValidation&) { return PnDoubleTapered(c) || c.Hap >= c.T; }},
     // A volume ratio is zero at the zero tolerance of a ratio: 1e-13 would raise the strength 400 times.
-    {23, [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > timbercommon::kZeroTolerance; }},
+    {23, "apex.volumeRatio",
+     [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > timbercommon::kZeroTolerance; }},
 };
 
-constexpr int kPnNoPosition = 7, kPnListsDiffer = 8, kPnOutsideMember = 9, kPnBadSize = 10;
+constexpr PnRule<PnOpenings> kPnOpeningListRules[] = {
+    {7, "openings.positions", [](const PnOpenings& o, const PnValidation&) { return !o.Positions.empty(); }},
+    {8, "openings.sizes, openings.positions",
+     [](const PnOpenings& o, const PnValidation&) { return o.Sizes.size() == o.Positions.size(); }},
+};
+
+// One opening: its size and its centre from the member start (m), and the member depth there,
+// read only for an opening that lies inside the member.
+struct PnOpening {
+    double size = 0.0;
+    double x = 0.0;
+    double depth = 0.0;
+};
+
+constexpr PnRule<PnOpening> kPnOpeningPlaceRules[] = {
+    {10, "openings.sizes, sectionDepth", [](const PnOpening& o, const PnValidation&) { return IsInputLength(o.size); }},
+    {9, "openings.positions, openings.sizes, memberLength",
+     [](const PnOpening& o, const PnValidation& v) { return o.x - o.size / 2.0 > 0.0 && o.x + o.size / 2.0 < v.L; }},
+};
+
+constexpr PnRule<PnOpening> kPnOpeningDepthRules[] = {
+    {10, "openings.sizes, sectionDepth", [](const PnOpening& o, const PnValidation&) { return o.depth > o.size; }},
+};
 
 }  // namespace
 
-int PnDetailResults::ValidateInput(const DTR_Data& input)
+int PnDetailResults::ValidateInput(const DTR_Data& input) { return Refusal(input).code; }
+
+InputRefusal PnDetailResults::Refusal(const DTR_Data& input)
 {
     PnValidation v{input.Openings.MemberLength, 0.0};
     // The notched end is read also when the notch is not checked.
@@ -83,30 +113,35 @@ int PnDetailResults::ValidateInput(const DTR_Data& input)
     const timbercommon::NotchSupportEnd end = timbercommon::GoverningSupportEnd(v0, ShearAt(1.0));
     v.notchDepth = TaperedSectionValue(end.End, kSectionDepth);
     if (input.TransComp.Enabled)
-        if (const int code = FirstFailure<DTR_TransComp>(kPnCompressionRules, input.TransComp, v)) return code;
+        if (const InputRefusal refusal = FirstRefusal(kPnCompressionRules, input.TransComp, v); refusal.Refused())
+            return refusal;
     if (input.Cuts.Enabled)
-        if (const int code = FirstFailure<DTR_Cuts>(kPnNotchRules, input.Cuts, v)) return code;
+        if (const InputRefusal refusal = FirstRefusal(kPnNotchRules, input.Cuts, v); refusal.Refused()) return refusal;
     if (input.Curves.Enabled)
-        if (const int code = FirstFailure<DTR_Curves>(kPnApexRules, input.Curves, v)) return code;
-    if (input.Openings.Enabled) return ValidateOpenings(input.Openings);
-    return 0;
+        if (const InputRefusal refusal = FirstRefusal(kPnApexRules, input.Curves, v); refusal.Refused()) return refusal;
+    if (input.Openings.Enabled) return OpeningsRefusal(input.Openings);
+    return {};
 }
 
 // Each opening lies inside the member and leaves depth beside it, the depth taken at the
 // opening's own place along a tapered member.
-int PnDetailResults::ValidateOpenings(const timbercommon::DTR_Openings& in)
+InputRefusal PnDetailResults::OpeningsRefusal(const PnOpenings& in)
 {
-    if (in.Positions.empty()) return kPnNoPosition;
-    if (in.Sizes.size() != in.Positions.size()) return kPnListsDiffer;
-    const double L = in.MemberLength;
+    const PnValidation v{in.MemberLength, 0.0};
+    if (const InputRefusal list = FirstRefusal(kPnOpeningListRules, in, v); list.Refused()) return list;
     for (std::size_t i = 0; i < in.Positions.size(); ++i) {
-        const double size = in.Sizes[i];
-        if (!IsInputLength(size)) return kPnBadSize;
-        const double x = in.PositionsInMetres() ? in.Positions[i] : in.Positions[i] * L;
-        if (!(x - size / 2.0 > 0.0) || !(x + size / 2.0 < L)) return kPnOutsideMember;
-        if (!(TaperedSectionValue(x / L, kSectionDepth) > size)) return kPnBadSize;
+        PnOpening opening{in.Sizes[i], in.PositionsInMetres() ? in.Positions[i] : in.Positions[i] * v.L};
+        if (const InputRefusal place = FirstRefusal(kPnOpeningPlaceRules, opening, v); place.Refused()) return place;
+        opening.depth = TaperedSectionValue(opening.x / v.L, kSectionDepth);
+        if (const InputRefusal depth = FirstRefusal(kPnOpeningDepthRules, opening, v); depth.Refused()) return depth;
     }
-    return 0;
+    return {};
+}
+
+std::vector<InputRefusal> PnDetailInputRefusals()
+{
+    return timbercommon::RefusalsOf(kPnCompressionRules, kPnNotchRules, kPnApexRules, kPnOpeningListRules,
+                                   kPnOpeningPlaceRules, kPnOpeningDepthRules);
 }
 
 }  // namespace woodpol

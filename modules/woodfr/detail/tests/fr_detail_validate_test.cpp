@@ -9,7 +9,9 @@
 #include <functional>
 #include <limits>
 
+#include "common/timbercommon/tests/refusal_fields.h"
 #include "modules/woodfr/detail/fr_detail_messages.h"
+#include "modules/woodfr/detail/fr_detail_validate.h"
 #include "modules/woodfr/detail/tests/fr_detail_fixture.h"
 
 namespace {
@@ -163,6 +165,23 @@ TEST_F(FrDetailValidateTest, ValidationBindsNothing)
     workingCopy.TransComp.F = 0.0;
     EXPECT_EQ(fr_.DetailChecks_Validate(workingCopy), 24589);
     EXPECT_EQ(fr_.Input(), &input_);
+}
+
+// Every condition refuses with one of the validation's messages (the run's own, 24590 to 24593,
+// are not among them) and names the fields a host shows the user: woodfr's input or the member.
+TEST_F(FrDetailValidateTest, EveryRefusalNamesFieldsOfTheInputOrTheMember)
+{
+    std::vector<std::string> names;
+    for (const timberfw::EC5_DetailField& field : fr_.InputFields()) names.emplace_back(field.name);
+    const std::vector<timbercommon::InputRefusal> refusals = woodfr::FrDetailInputRefusals();
+    ASSERT_FALSE(refusals.empty());
+    for (const timbercommon::InputRefusal& refusal : refusals) {
+        const bool validation = refusal.code >= woodfr::kFrTcLengthNotPositive &&
+                                refusal.code <= woodfr::kFrOpEndDistanceOffMember &&
+                                !(refusal.code >= woodfr::kFrTcNoOverlap && refusal.code <= woodfr::kFrTcContactTooLong);
+        EXPECT_TRUE(validation) << refusal.code;
+        EXPECT_EQ(timbercommon_test::UnknownRefusalFields(refusal, names), std::vector<std::string>{}) << refusal.fields;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/timbercommon/tests/refusal_fields.h"
+#include "host/objects/data_stream.h"
+#include "host/objects/host_object.h"
 #include "modules/woodpol/detail/tests/pn_detail_host.h"
+#include "platform/com/bstr.h"
 
 namespace {
 
@@ -126,6 +130,38 @@ TEST_F(PnDetailValidate, AnOpeningAgainstTheDepthAtItsPlace)
     EXPECT_EQ(Validate(d), 0);
     d.Openings.Positions = {0.05};
     EXPECT_EQ(Validate(d), 10);
+}
+
+// The names of the fields the input describes to a host: two texts a field, its name and the
+// code field it is read with.
+std::vector<std::string> DescribedFields(const woodpol::PnDetailResults& detail)
+{
+    auto stream = host::MakeHostObject<host::DataStream>();
+    EXPECT_EQ(detail.DescribeInput(stream.Get()), S_OK);
+    LONG count = 0;
+    stream->GetCount(STREAM_CHANNEL_STRINGS, &count);
+    std::vector<std::string> names;
+    for (LONG i = 0; i + 1 < count; i += 2) {
+        platform::BStr name, with;
+        if (FAILED(stream->ReadString(name.Out())) || FAILED(stream->ReadString(with.Out()))) break;
+        names.push_back(name.ToUtf8());
+    }
+    return names;
+}
+
+// Every rule refuses with a code that has its own text and names the fields a host shows the
+// user: fields of the input it describes or values of the member.
+TEST_F(PnDetailValidate, EveryRefusalNamesFieldsOfTheInputOrTheMember)
+{
+    const std::vector<std::string> names = DescribedFields(host_.Detail());
+    ASSERT_FALSE(names.empty());
+    const std::vector<timbercommon::InputRefusal> refusals = woodpol::PnDetailInputRefusals();
+    ASSERT_FALSE(refusals.empty());
+    constexpr UINT kBadInputText = 21419;  // the text of a code without its own
+    for (const timbercommon::InputRefusal& refusal : refusals) {
+        EXPECT_NE(woodpol::PnRefusalText(refusal.code), kBadInputText) << refusal.code;
+        EXPECT_EQ(timbercommon_test::UnknownRefusalFields(refusal, names), std::vector<std::string>{}) << refusal.fields;
+    }
 }
 
 }  // namespace
