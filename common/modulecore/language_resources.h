@@ -13,9 +13,7 @@
 
 namespace modulecore {
 
-// Aligned to whole cache lines: its tables are read for every text on every thread, and the
-// count of its holders, which every results object raises and lowers, lies on a line of its own.
-class alignas(64) LanguageResources {
+class LanguageResources {
 public:
     // Null when the library cannot be loaded.
     static std::shared_ptr<const LanguageResources> Load(const std::string& path) noexcept;

@@ -1,8 +1,7 @@
 // The resources of one loaded library, held by the caller: every lookup through it reads the
 // library's tables directly, without the process-wide table of libraries or its lock, and stays
 // valid while this object lives, even after the library was freed. Its strings are copied, with
-// the tables that find them, onto cache lines of their own: every thread reads them, and the
-// thread that loaded the library goes on writing its own heap beside the script.
+// the tables that find them, out of the script.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "platform/resources/resources.h"
-#include "platform/sync/line_allocator.h"
 
 namespace platform::resources {
 
@@ -43,8 +41,6 @@ private:
     static constexpr int kPagedIds = 1 << 16;
     static constexpr std::uint32_t kNoPage = 0xFFFFFFFFu;
 
-    template <class T>
-    using LineVector = std::vector<T, sync::LineAllocator<T>>;
     // Where a string lies in texts_; kNoText for an id without one.
     struct Place {
         static constexpr std::size_t kNoText = ~std::size_t{0};
@@ -55,13 +51,13 @@ private:
 
     std::shared_ptr<const ResourceScript> script_;
     // Every string, one after another.
-    LineVector<char> texts_;
+    std::vector<char> texts_;
     // The strings by ascending id: a lookup of an id beyond the pages is a binary search over it.
-    LineVector<std::pair<int, Place>> strings_;
+    std::vector<std::pair<int, Place>> strings_;
     // The strings of ids below kPagedIds in pages of kPageIds ids (the pages that hold a string
     // only, one after another), and where each page starts; a lookup is two indexings.
-    LineVector<std::uint32_t> pageStarts_;
-    LineVector<Place> paged_;
+    std::vector<std::uint32_t> pageStarts_;
+    std::vector<Place> paged_;
 };
 
 // The longest prefix of at most limit bytes that does not split a UTF-8 character: what

@@ -1,7 +1,7 @@
 // A reader-writer lock for tables that are read far more often than changed, read by several
-// threads at once. A reader counts itself in its own slot, a cache line no other slot shares,
-// and checks that no writer is in, so readers on separate threads do not pass a lock word
-// between their cores; a writer announces itself and waits until every slot is empty. A thread
+// threads at once. A reader counts itself in a slot of its own and checks that no writer is
+// in, so readers on separate threads do not share one lock word; a writer announces itself
+// and waits until every slot is empty. A thread
 // reads in its ThreadSlot (thread_slot.h): the first kSlots threads never share one; later
 // threads share slots, which stays correct. It meets the standard SharedMutex
 // requirements (std::shared_lock, std::unique_lock) for holds as short as a table lookup; it
@@ -36,14 +36,14 @@ public:
     void unlock_shared();
 
 private:
-    struct alignas(64) Slot {
+    struct Slot {
         std::atomic<unsigned> readers{0};
     };
     Slot& SlotOfThread() { return slots_[ThreadSlot()]; }
     bool NoReaders() const;
 
     std::array<Slot, kSlots> slots_;
-    alignas(64) std::atomic<bool> writing_{false};
+    std::atomic<bool> writing_{false};
     std::mutex writers_;
 };
 

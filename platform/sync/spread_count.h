@@ -1,7 +1,6 @@
 // A count that many threads raise and lower at once and that is read whole only now and then
-// (a module's count of live objects). Each thread counts in its own slot, a cache line no other
-// slot shares, so threads that count together do not pass a counter between their cores. A
-// slot keeps how often it was raised and how often lowered, each only ever growing; Value reads
+// (a module's count of live objects). Each thread counts in a slot of its own. A slot keeps
+// how often it was raised and how often lowered, each only ever growing; Value reads
 // every lowering before any raising. A raise comes before the lowering that matches it, so what
 // Value answers counts at least every raise whose lowering it did not see: while one count is
 // held across the read it never answers 0, and with no thread counting it is exact.
@@ -27,7 +26,7 @@ public:
     std::int64_t Value() const;
 
 private:
-    struct alignas(64) Slot {
+    struct Slot {
         std::atomic<std::uint64_t> raised{0};
         std::atomic<std::uint64_t> lowered{0};
     };

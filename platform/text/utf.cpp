@@ -1,5 +1,4 @@
 #include "platform/text/ascii_run.h"
-#include "platform/text/ascii_short.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8_codec.h"
 
@@ -41,17 +40,6 @@ std::u16string Utf8ToUtf16(std::string_view text)
 
 void AssignUtf8(std::u16string_view text, std::string& out)
 {
-    // A short ASCII text (a report key, a unit name) through a buffer on the stack, without
-    // filling the string first.
-    constexpr std::size_t kShort = 32;
-    if (text.size() < kShort) {
-        char narrow[kShort];
-        if (CopyShortAscii(text, narrow) || CopyAsciiPrefix(text, narrow) == text.size()) {
-            out.clear();
-            out.append(narrow, text.size());
-            return;
-        }
-    }
     // Into the storage out already has: no allocation when it is large enough.
     out.resize(text.size());
     const std::size_t ascii = CopyAsciiPrefix(text, out.data());

@@ -3,9 +3,8 @@
 // while one of its messages is being handled stays readable until that handler returns.
 // Windows of several threads (results dialogs filled at once) share the table: lookups take only
 // the calling thread's slot of its read-mostly lock, so threads looking up their own windows do
-// not contend; adding and removing a window takes it alone. The table's entries lie on cache
-// lines of their own, away from the heap each thread writes, since a lookup passes entries of
-// other threads' windows. A window's record is used by the thread of the window.
+// not contend; adding and removing a window takes it alone. A window's record is used by the
+// thread of the window.
 // Each thread also keeps the records it looked up last, by id: looking a window up again, or
 // handing it a message, then takes neither the lock nor a reference count that another core
 // holds. A thread keeps at most one record per slot, and none of a removed window beyond its next
@@ -18,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sync/line_allocator.h"
 #include "platform/sync/read_mostly_mutex.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/window_record.h"
@@ -57,12 +55,9 @@ private:
     RecordPtr LookUp(HWND window) const;
 
     mutable sync::ReadMostlyMutex mutex_;
-    alignas(64) std::atomic<std::uint32_t> removals_{0};  // windows removed so far (wraps)
+    std::atomic<std::uint32_t> removals_{0};  // windows removed so far (wraps)
     std::uint32_t lastId_ = 0;
-    using Entry = std::pair<const std::uint32_t, RecordPtr>;
-    std::unordered_map<std::uint32_t, RecordPtr, std::hash<std::uint32_t>, std::equal_to<std::uint32_t>,
-                       sync::LineAllocator<Entry>>
-        windows_;
+    std::unordered_map<std::uint32_t, RecordPtr> windows_;
 
     // The records in creation order (rising ids).
     std::vector<RecordPtr> InCreationOrder() const;

@@ -11,7 +11,6 @@
 #include "hostapi/fwc/dsn_texts.h"
 #include "platform/dynlib/dynlib.h"
 #include "platform/resources/resources.h"
-#include "platform/sync/line_allocator.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -40,17 +39,13 @@ std::string OwnFolder()
 
 // Read far more often than filled: each number has a slot that is set once, so a number found
 // is read without a lock and threads presenting results at once do not wait for each other.
-// Only a number read for the first time takes the lock, to look its text up and keep it. The
-// texts are kept on cache lines of their own: every thread reads them, and the thread that
-// filled one goes on writing its own heap.
+// Only a number read for the first time takes the lock, to look its text up and keep it.
 class TextTable {
-    using KeptText = std::basic_string<char, std::char_traits<char>, platform::sync::LineAllocator<char>>;
-
 public:
     const char* Text(SHORT number)
     {
-        std::atomic<const KeptText*>& slot = slots_[SlotOf(number)];
-        if (const KeptText* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
+        std::atomic<const std::string*>& slot = slots_[SlotOf(number)];
+        if (const std::string* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
         return Fill(number, slot);
     }
 
@@ -64,13 +59,12 @@ private:
         return platform::text::Format("[T%d]", number);
     }
 
-    const char* Fill(SHORT number, std::atomic<const KeptText*>& slot)
+    const char* Fill(SHORT number, std::atomic<const std::string*>& slot)
     {
         const std::lock_guard lock(mutex_);
         // Another thread may have kept it meanwhile; a deque keeps every text at its address.
-        if (const KeptText* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
-        const std::string found = Lookup(number);
-        const KeptText& text = texts_.emplace_back(found.begin(), found.end());
+        if (const std::string* kept = slot.load(std::memory_order_acquire)) return kept->c_str();
+        const std::string& text = texts_.emplace_back(Lookup(number));
         slot.store(&text, std::memory_order_release);
         return text.c_str();
     }
@@ -85,10 +79,10 @@ private:
     }
 
     // One slot for every number a SHORT holds: null until its text is kept.
-    std::array<std::atomic<const KeptText*>, 1u << 16> slots_{};
+    std::array<std::atomic<const std::string*>, 1u << 16> slots_{};
     std::mutex mutex_;  // filling: the library and texts_
     LibraryHandle library_;
-    std::deque<KeptText, platform::sync::LineAllocator<KeptText>> texts_;
+    std::deque<std::string> texts_;
 };
 
 }  // namespace
