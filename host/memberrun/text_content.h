@@ -17,7 +17,7 @@ bool IsStandIn(std::u16string_view text);
 bool HasContent(std::string_view text);
 bool HasContent(std::u16string_view text);
 
-// Both questions in one pass over the text: empty or blank, a stand-in, or content.
+// Both questions at once: empty or blank, a stand-in, or content.
 enum class TextKind : unsigned char { Blank, StandIn, Content };
 TextKind KindOf(std::string_view text);
 TextKind KindOf(std::u16string_view text);
