@@ -5,17 +5,19 @@ set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Test sources are compiled in unity batches of this many (CODECHECK_UNITY_TESTS): GoogleTest,
 # the standard headers and the templates every test instantiates are then compiled once a batch
 # instead of once a source. A batch is one translation unit, so a name two sources of one
-# executable both define at file scope must differ.
+# executable both define at file scope must differ. Sixteen to a batch cost about 40 % less to
+# compile than eight; more save little with GCC.
 option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
-set(CODECHECK_UNITY_BATCH 8)
+set(CODECHECK_UNITY_TEST_BATCH 16 CACHE STRING "Test sources in one unity batch")
 
-# The sources of libraries and modules too (CODECHECK_UNITY_LIBS): a first build is then about a
-# fifth of the translation units, and the tests run the code as the release build compiles it.
+# The sources of libraries and modules too (CODECHECK_UNITY_LIBS): the tests run the code as the
+# release build compiles it, and a batch of 32 costs about 40 % less to compile than four of eight.
 # scripts/check-unity-names (the unity_names test) keeps a batch's file-scope names apart.
 option(CODECHECK_UNITY_LIBS "Compile library and module sources in unity batches" ON)
+set(CODECHECK_UNITY_LIB_BATCH 32 CACHE STRING "Library and module sources in one unity batch")
 if(CODECHECK_UNITY_LIBS)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_LIB_BATCH})
 endif()
 
 # The flags of a test executable's own sources, after the configuration's (the code it tests is
@@ -61,7 +63,7 @@ endfunction()
 
 function(codecheck_unity_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CODECHECK_UNITY_TESTS}
-                                             UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_BATCH})
+                                             UNITY_BUILD_BATCH_SIZE ${CODECHECK_UNITY_TEST_BATCH})
 endfunction()
 
 # The thread test of a module (host/codecheck/testing/threads): its example members (every

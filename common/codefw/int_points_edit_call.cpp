@@ -21,7 +21,7 @@ using modulecore::PointOptionBit;
 constexpr LONG kEditorRunMode = 1;
 
 // Whether list n (1..4) of a record with a points part now uses points.
-bool UsesPoints(const RecordParts& parts, int n)
+bool NowUsesPoints(const RecordParts& parts, int n)
 {
     const LONG flags = *parts.pointFlags;
     const PointList& list = (*parts.pointLists)[static_cast<std::size_t>(n - 1)];
@@ -45,7 +45,7 @@ void SwitchTypesToPoints(const RecordParts& parts)
         const std::size_t subject = static_cast<std::size_t>(n - 1);
         SHORT* type = parts.lengthTypes[subject];
         const SHORT choice = PointsChoiceOf(AsConst(parts), n - 1);
-        if (type && choice != kNoPointsChoice && UsesPoints(parts, n)) *type = choice;
+        if (type && choice != kNoPointsChoice && NowUsesPoints(parts, n)) *type = choice;
     }
 }
 

@@ -16,7 +16,7 @@ using modulecore::Give;
 
 // A data object into the host data, which holds a reference on it; null binds nothing.
 template <class I>
-HRESULT Bound(EC5_HostData& data, void (EC5_HostData::*bind)(I*), I* object)
+HRESULT BoundGiven(EC5_HostData& data, void (EC5_HostData::*bind)(I*), I* object)
 {
     if (!object) return E_FAIL;
     (data.*bind)(object);
@@ -58,12 +58,12 @@ HRESULT CoEu5MembRes::SetDefinition(IQDsnMembDef* definition)
     });
 }
 
-HRESULT CoEu5MembRes::BindMember(HostMemberData* member) { return Bound(hostData_, &EC5_HostData::BindMember, member); }
+HRESULT CoEu5MembRes::BindMember(HostMemberData* member) { return BoundGiven(hostData_, &EC5_HostData::BindMember, member); }
 HRESULT CoEu5MembRes::BindSection(HostSectionData* section)
 {
-    return Bound(hostData_, &EC5_HostData::BindSection, section);
+    return BoundGiven(hostData_, &EC5_HostData::BindSection, section);
 }
-HRESULT CoEu5MembRes::BindForces(HostForcesData* forces) { return Bound(hostData_, &EC5_HostData::BindForces, forces); }
+HRESULT CoEu5MembRes::BindForces(HostForcesData* forces) { return BoundGiven(hostData_, &EC5_HostData::BindForces, forces); }
 
 HRESULT CoEu5MembRes::GetDefinition(IQDsnMembDef** definition) { return Give(definition, definitionObject_.Get()); }
 HRESULT CoEu5MembRes::GetMember(HostMemberData** member) { return Give(member, hostData_.GetMember()); }

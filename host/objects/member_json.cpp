@@ -148,7 +148,7 @@ void ExpectCaseIntegerCodes(const JsonField& integers)
     }
 }
 
-void ReadCase(const JsonField& field, CaseValues& values)
+void ReadCaseObject(const JsonField& field, CaseValues& values)
 {
     field.ExpectObject({"kind", "integers", "reals"});
     // 1 a simple load case, 2 a load combination: the host knows no other kind of case.
@@ -244,7 +244,7 @@ constexpr std::pair<LONG, double> kCaseRealDefaults[] = {{2, 1.0}};
 void ReadCalcParams(const JsonField& root, MemberModel& model)
 {
     CaseValues& values = model.calcParams.emplace();
-    if (root.Has("case")) ReadCase(root.Member("case"), values);
+    if (root.Has("case")) ReadCaseObject(root.Member("case"), values);
     if (root.Has("configuration"))
         ReadConfiguration(root.Member("configuration"), values, model.configurationSettings);
     for (const auto& [code, value] : kCaseRealDefaults) values.reals.try_emplace(code, value);

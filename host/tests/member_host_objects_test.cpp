@@ -33,7 +33,7 @@ host::SegmentValues Segment(double from, double to, double factor = 0.0, double 
 
 // Three points on a 6 m member; buckling about z braced at 0.5, the upper flange with a gap
 // after 0.6.
-std::shared_ptr<const MemberModel> Model()
+std::shared_ptr<const MemberModel> HostModel()
 {
     auto m = std::make_shared<MemberModel>();
     m->memberNumber = 12;
@@ -61,7 +61,7 @@ protected:
 TEST_F(ForcesDataTest, AnswersTheForcesOfTheSelectedPoint)
 {
     forces_->Log().StartLogging();
-    forces_->SetModel(Model());
+    forces_->SetModel(HostModel());
     double n = 0, vy = 0, vz = 0, mx = 0, my = 0, mz = 0;
     ASSERT_EQ(forces_->GetAxialForce(&n), S_OK);
     forces_->GetShearForceY(&vy);
@@ -82,7 +82,7 @@ TEST_F(ForcesDataTest, AnswersTheForcesOfTheSelectedPoint)
 TEST_F(ForcesDataTest, PointItemsCountPointsAndTheFileWins)
 {
     forces_->Log().StartLogging();
-    forces_->SetModel(Model());
+    forces_->SetModel(HostModel());
     forces_->SelectPoint(2);
     struct {
         LONG item;
@@ -101,7 +101,7 @@ TEST_F(ForcesDataTest, PointItemsCountPointsAndTheFileWins)
 
 TEST_F(ForcesDataTest, SegmentsAreThoseThatHoldThePoint)
 {
-    forces_->SetModel(Model());
+    forces_->SetModel(HostModel());
     struct {
         std::size_t point;
         LONG subject;
@@ -132,7 +132,7 @@ TEST_F(ForcesDataTest, SegmentsAreThoseThatHoldThePoint)
 // after another model, each answer is the one of the point selected then.
 TEST_F(ForcesDataTest, ASegmentAskedAgainFollowsTheSelectedPointAndModel)
 {
-    forces_->SetModel(Model());
+    forces_->SetModel(HostModel());
     auto segmentTo = [&](LONG subject) {
         double from = -1, to = -1, factor = -1;
         EXPECT_EQ(forces_->GetSegment(subject, &from, &to, &factor), S_OK);
@@ -146,7 +146,7 @@ TEST_F(ForcesDataTest, ASegmentAskedAgainFollowsTheSelectedPointAndModel)
         EXPECT_EQ(segmentTo(2), ends[i]) << i;
     }
     // Point 2 stays selected index-wise, but the new model has one segment over the member.
-    auto other = std::make_shared<MemberModel>(*Model());
+    auto other = std::make_shared<MemberModel>(*HostModel());
     other->subjects[2] = {Segment(0.0, 1.0, 0.9)};
     forces_->SetModel(other);
     forces_->SelectPoint(2);
@@ -161,7 +161,7 @@ TEST_F(ForcesDataTest, ASegmentAskedAgainFollowsTheSelectedPointAndModel)
 
 TEST_F(ForcesDataTest, AnUnknownPositionPlacesThePointAmongEquallySpacedOnes)
 {
-    auto model = std::make_shared<MemberModel>(*Model());
+    auto model = std::make_shared<MemberModel>(*HostModel());
     for (auto& point : model->points) point.position = -1.0;
     forces_->SetModel(model);
     forces_->SelectPoint(1);  // place 0.5: on the brace, so the first segment
@@ -184,7 +184,7 @@ TEST_F(ForcesDataTest, AnUnknownPositionPlacesThePointAmongEquallySpacedOnes)
 //   out of plane of Mz (subject 5): -6, 2, 3, 1, 5: smallest -6, largest 5
 TEST_F(ForcesDataTest, MomentsOfTheAxesComeFromTheForcesAndTheSegments)
 {
-    auto m = std::const_pointer_cast<MemberModel>(Model());
+    auto m = std::const_pointer_cast<MemberModel>(HostModel());
     m->points[2].forces.momentZ = 7.5;
     auto& inPlane = m->subjects[2][1];
     inPlane.startMoment = 0.0;
@@ -228,7 +228,7 @@ TEST_F(ForcesDataTest, MomentsOfTheAxesComeFromTheForcesAndTheSegments)
 TEST_F(ForcesDataTest, DerivedMomentWithoutSegmentMomentsIsNotedInACombination)
 {
     for (const LONG kind : {2, 1}) {
-        auto m = std::const_pointer_cast<MemberModel>(Model());
+        auto m = std::const_pointer_cast<MemberModel>(HostModel());
         m->calcParams = host::CaseValues{};
         m->calcParams->kind = kind;
         forces_->SetModel(m);
@@ -254,7 +254,7 @@ TEST_F(ForcesDataTest, FailuresWithoutModelNullPointersAndInjectedFaults)
     double value = 0;
     EXPECT_EQ(forces_->GetAxialForce(&value), E_FAIL);
     EXPECT_EQ(forces_->GetSegmentEndMomentRatio(1, &value), E_FAIL);
-    forces_->SetModel(Model());
+    forces_->SetModel(HostModel());
     EXPECT_EQ(forces_->GetMomentY(nullptr), E_POINTER);
     EXPECT_EQ(forces_->GetSegment(1, &value, nullptr, &value), E_POINTER);
     EXPECT_EQ(forces_->Reserved35(), E_NOTIMPL);
@@ -271,7 +271,7 @@ TEST(SectionDataTest, PropertiesByModeAndCode)
     auto section = host::CreateHostObject<SectionData>();
     LONG index = 0;
     EXPECT_EQ(section->GetShapeIndex(&index), E_FAIL);
-    section->SetModel(Model());
+    section->SetModel(HostModel());
     LONG kind = 0;
     ASSERT_EQ(section->GetShapeIndex(&index), S_OK);
     section->GetSectionKind(&kind);
@@ -296,7 +296,7 @@ TEST(MemberDataTest, MaterialNameRealsAndIntegers)
     BSTR name = nullptr;
     EXPECT_EQ(member->GetMaterialName(&name), E_FAIL);
     EXPECT_EQ(name, nullptr);
-    member->SetModel(Model());
+    member->SetModel(HostModel());
     ASSERT_EQ(member->GetMaterialName(&name), S_OK);
     EXPECT_EQ(hosttest::TakeText(name), "SN490B");
     double fy = 0, absent = -1;
@@ -340,11 +340,11 @@ TEST(CalcParamsTest, CaseValuesAndTheModuleDataInAStream)
 
 TEST(MemberHostObjectsTest, ParametersOnlyWhenTheModelHasThem)
 {
-    auto with = std::make_shared<MemberModel>(*Model());
+    auto with = std::make_shared<MemberModel>(*HostModel());
     with->calcParams.emplace();
     const host::MemberHostObjects both = host::CreateMemberHostObjects(with);
     EXPECT_TRUE(both.forces && both.section && both.member && both.calcParams);
-    const host::MemberHostObjects without = host::CreateMemberHostObjects(Model());
+    const host::MemberHostObjects without = host::CreateMemberHostObjects(HostModel());
     EXPECT_FALSE(without.calcParams);
     LONG index = 0;
     EXPECT_EQ(without.section->GetShapeIndex(&index), S_OK);

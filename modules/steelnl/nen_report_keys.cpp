@@ -35,7 +35,7 @@ constexpr ReportKey Verif(std::string_view key, SHORT line, SHORT component)
     return {key, KeyKind::VerifLine, nullptr, NEN_ValueText::AxialResistance, line, component};
 }
 
-using R = CALC_ResultsPresentationInterface;
+using Pres = CALC_ResultsPresentationInterface;
 
 constexpr SHORT kMaterialText = 23193;
 
@@ -44,23 +44,23 @@ constexpr auto kReportKeys = std::to_array<ReportKey>({
     {"MaterialName", KeyKind::MaterialName},
     {"SecModY", KeyKind::SectionModulusY},
     {"SecModZ", KeyKind::SectionModulusZ},
-    Object("ForNcsd", &R::Object_N),
-    Object("MomMysd", &R::Object_MY),
-    Object("MomMzsd", &R::Object_MZ),
-    Object("ForVysd", &R::Object_QY),
-    Object("ForVzsd", &R::Object_QZ),
-    Object("ForMxsd", &R::Object_MX),
-    Object("SectClass", &R::Object_CLASS_OF_SECT),
-    Object("ForVyud", &R::Object_VP_Y),
-    Object("ForVzud", &R::Object_VP_Z),
-    Object("LoadLevel", &R::Object_LOADLEVEL_VAL),
-    Object("LatBuckLengthLg", &R::Object_LD),
-    Object("BuckLsysy", &R::Object_LY),
-    Object("BuckLefy", &R::Object_LF_Y),
-    Object("BuckLay", &R::Object_LA_Y),
-    Object("BuckLsysz", &R::Object_LZ),
-    Object("BuckLefz", &R::Object_LF_Z),
-    Object("BuckLaz", &R::Object_LA_Z),
+    Object("ForNcsd", &Pres::Object_N),
+    Object("MomMysd", &Pres::Object_MY),
+    Object("MomMzsd", &Pres::Object_MZ),
+    Object("ForVysd", &Pres::Object_QY),
+    Object("ForVzsd", &Pres::Object_QZ),
+    Object("ForMxsd", &Pres::Object_MX),
+    Object("SectClass", &Pres::Object_CLASS_OF_SECT),
+    Object("ForVyud", &Pres::Object_VP_Y),
+    Object("ForVzud", &Pres::Object_VP_Z),
+    Object("LoadLevel", &Pres::Object_LOADLEVEL_VAL),
+    Object("LatBuckLengthLg", &Pres::Object_LD),
+    Object("BuckLsysy", &Pres::Object_LY),
+    Object("BuckLefy", &Pres::Object_LF_Y),
+    Object("BuckLay", &Pres::Object_LA_Y),
+    Object("BuckLsysz", &Pres::Object_LZ),
+    Object("BuckLefz", &Pres::Object_LF_Z),
+    Object("BuckLaz", &Pres::Object_LA_Z),
     Value("ForNcud", NEN_ValueText::AxialResistance),
     Value("MomMyud", NEN_ValueText::MomMyud),
     Value("MomMvyud", NEN_ValueText::MomMvyud),

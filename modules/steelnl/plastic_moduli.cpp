@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kZero = 1e-12;
+constexpr double kNegligible = 1e-12;
 
 struct Plates {
     double h, hw, b, b2, tw, tf, tf2;
@@ -25,7 +25,7 @@ Moduli WeldedI(const Plates& p)
 
 Moduli WeldedChannel(const Plates& p)
 {
-    const double z = (p.b - p.tw) * p.tf * 2 - p.h * p.tw <= kZero
+    const double z = (p.b - p.tw) * p.tf * 2 - p.h * p.tw <= kNegligible
                          ? (p.b - (p.b - p.tw) * p.tf / p.h) * (p.b - p.tw) * p.tf + p.h * Square(p.tw) / 4
                          : p.h * p.tw * p.b / 2 + Square(p.b - p.tw) * p.tf / 2 -
                                Square(p.h) * Square(p.tw) / (8 * p.tf);
@@ -34,7 +34,7 @@ Moduli WeldedChannel(const Plates& p)
 
 Moduli WeldedTee(const Plates& p)
 {
-    const double y = p.hw * p.tw - p.tf * p.b <= kZero
+    const double y = p.hw * p.tw - p.tf * p.b <= kNegligible
                          ? (p.h - p.tw * p.hw / (2 * p.b)) * p.hw * p.tw / 2 + p.b * Square(p.tf) / 4
                          : p.h * p.tf * p.b / 2 + Square(p.hw) * p.tw / 4 - Square(p.b) * Square(p.tf) / (4 * p.tw);
     return {y, (Square(p.b) * p.tf + Square(p.tw) * p.hw) / 4};
@@ -96,7 +96,7 @@ constexpr PlatedShape kPlatedShapes[] = {
 // The host's modulus, or the smaller elastic one where the host has none.
 double HostOrElastic(double plastic, double second, double fibre1, double fibre2)
 {
-    if (std::fabs(plastic) >= kZero) return plastic;
+    if (std::fabs(plastic) >= kNegligible) return plastic;
     return std::min(std::fabs(second / fibre1), std::fabs(second / fibre2));
 }
 

@@ -8,7 +8,7 @@
 namespace platform::resources {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kHeaderWord = "RESOURCE-SCRIPT";
 constexpr std::string_view kVersion = "1";
 
@@ -19,7 +19,7 @@ constexpr DWORD kControlStyle = 0x40000000 | 0x10000000;  // WS_CHILD | WS_VISIB
 
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) text.remove_prefix(kUtf8ByteOrderMark.size());
     return text;
 }
 

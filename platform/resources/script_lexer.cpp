@@ -11,9 +11,9 @@ namespace {
 bool IsWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c); }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
-std::string Describe(char c)
+std::string DescribeChar(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     if (byte > 0x20 && byte < 0x7F) return std::string("'") + c + "'";
@@ -35,7 +35,7 @@ public:
                             : IsDigit(c) || c == '-' ? Number()
                             : c == '"'               ? Text()
                             : c == '|'               ? Bar()
-                                                     : Fail("unexpected " + Describe(c));
+                                                     : Fail("unexpected " + DescribeChar(c));
             if (!ok) return false;
         }
         return true;
@@ -45,7 +45,7 @@ private:
     // False at the end of the line or at a comment.
     bool SkipBlanks()
     {
-        while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+        while (pos_ < line_.size() && IsSpaceOrTab(line_[pos_])) ++pos_;
         if (line_.substr(pos_, 2) == "//") pos_ = line_.size();
         return pos_ < line_.size();
     }
@@ -97,7 +97,7 @@ private:
             if (c == '\\') {
                 if (!Escape(text)) return false;
             } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-                return Fail("control character (" + Describe(c) + ") in text");
+                return Fail("control character (" + DescribeChar(c) + ") in text");
             } else {
                 text += c;
             }
@@ -128,7 +128,7 @@ private:
             }
         }
         if (pos_ >= line_.size()) return Fail("'\\' at the end of the line");
-        return Fail("unknown escape: '\\' followed by " + Describe(line_[pos_]));
+        return Fail("unknown escape: '\\' followed by " + DescribeChar(line_[pos_]));
     }
 
     bool Bar()

@@ -86,7 +86,7 @@ void Character(WindowRecord& record, EditData& data, WPARAM code)
     ReplaceSelection(record, data, std::string(1, Cased(record, ch)));
 }
 
-void Key(WindowRecord& record, EditData& data, WPARAM key)
+void KeyDown(WindowRecord& record, EditData& data, WPARAM key)
 {
     const std::size_t length = record.text.size();
     switch (key) {
@@ -140,7 +140,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_GETMODIFY: return data.modified ? TRUE : FALSE;
     case EM_SETMODIFY: data.modified = wParam != 0; return 0;
     case WM_CHAR: Character(*record, data, wParam); return 0;
-    case WM_KEYDOWN: Key(*record, data, wParam); return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYDOWN: KeyDown(*record, data, wParam); return DefWindowProc(window, message, wParam, lParam);
     case WM_LBUTTONDOWN: SetFocus(window); return 0;
     case WM_SETFOCUS: NotifyParent(window, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: NotifyParent(window, EN_KILLFOCUS); return 0;

@@ -24,7 +24,7 @@ struct TabData : ControlData {
     int selection = -1;
 };
 
-bool IsValid(const TabData& data, WPARAM index) { return index < data.tabs.size(); }
+bool IsTabIndex(const TabData& data, WPARAM index) { return index < data.tabs.size(); }
 
 RECT TabRect(const TabData& data, std::size_t index)
 {
@@ -56,7 +56,7 @@ LRESULT InsertTab(TabData& data, WPARAM index, LPARAM item)
 
 LRESULT GetTab(const TabData& data, WPARAM index, LPARAM item)
 {
-    if (!IsValid(data, index) || item == 0) return FALSE;
+    if (!IsTabIndex(data, index) || item == 0) return FALSE;
     auto& out = *reinterpret_cast<TCITEM*>(item);
     const Tab& tab = data.tabs[index];
     if ((out.mask & TCIF_TEXT) != 0 && out.pszText != nullptr && out.cchTextMax > 0) {
@@ -70,7 +70,7 @@ LRESULT GetTab(const TabData& data, WPARAM index, LPARAM item)
 
 LRESULT DeleteTab(TabData& data, WPARAM index)
 {
-    if (!IsValid(data, index)) return FALSE;
+    if (!IsTabIndex(data, index)) return FALSE;
     data.tabs.erase(data.tabs.begin() + static_cast<std::ptrdiff_t>(index));
     if (data.selection == static_cast<int>(index)) {
         data.selection = -1;
@@ -80,9 +80,9 @@ LRESULT DeleteTab(TabData& data, WPARAM index)
     return TRUE;
 }
 
-LRESULT Select(TabData& data, WPARAM index)
+LRESULT SelectTab(TabData& data, WPARAM index)
 {
-    if (!IsValid(data, index)) return -1;
+    if (!IsTabIndex(data, index)) return -1;
     const int previous = data.selection;
     data.selection = static_cast<int>(index);
     return previous;
@@ -105,17 +105,17 @@ LRESULT TabMessage(TabData& data, UINT message, WPARAM wParam, LPARAM lParam)
     case TCM_INSERTITEM: return InsertTab(data, wParam, lParam);
     case TCM_GETITEM: return GetTab(data, wParam, lParam);
     case TCM_SETITEM:
-        if (!IsValid(data, wParam) || lParam == 0) return FALSE;
+        if (!IsTabIndex(data, wParam) || lParam == 0) return FALSE;
         Fill(data.tabs[wParam], *reinterpret_cast<const TCITEM*>(lParam));
         return TRUE;
     case TCM_DELETEITEM: return DeleteTab(data, wParam);
     case TCM_DELETEALLITEMS: data.tabs.clear(), data.selection = -1; return TRUE;
     case TCM_GETITEMRECT:
-        if (!IsValid(data, wParam) || lParam == 0) return FALSE;
+        if (!IsTabIndex(data, wParam) || lParam == 0) return FALSE;
         *reinterpret_cast<RECT*>(lParam) = TabRect(data, wParam);
         return TRUE;
     case TCM_GETCURSEL: return data.selection;
-    case TCM_SETCURSEL: return Select(data, wParam);
+    case TCM_SETCURSEL: return SelectTab(data, wParam);
     default: return 0;
     }
 }
@@ -125,13 +125,13 @@ LRESULT TabMessage(TabData& data, UINT message, WPARAM wParam, LPARAM lParam)
 bool UserSelectTab(HWND window, int index)
 {
     auto* data = ControlDataOf<TabData>(window);
-    if (data == nullptr || index < 0 || !IsValid(*data, static_cast<WPARAM>(index))) return false;
+    if (data == nullptr || index < 0 || !IsTabIndex(*data, static_cast<WPARAM>(index))) return false;
     if (index == data->selection) return true;
     NMHDR changing;
     changing.code = TCN_SELCHANGING;
     if (NotifyParent(window, changing) != 0) return false;
     data = ControlDataOf<TabData>(window);
-    if (data == nullptr || !IsValid(*data, static_cast<WPARAM>(index))) return false;
+    if (data == nullptr || !IsTabIndex(*data, static_cast<WPARAM>(index))) return false;
     data->selection = index;
     InvalidateRect(window, nullptr, TRUE);
     NMHDR changed;

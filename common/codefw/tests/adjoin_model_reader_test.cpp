@@ -21,9 +21,9 @@ using adjointest::FakeAdjoinChain;
 using adjointest::FakeAdjoinModel;
 
 constexpr double kE = 2e11;
-const AdjoinMemberSection kSection{42, 8e-5, 2e-5};
+const AdjoinMemberSection kReaderSection{42, 8e-5, 2e-5};
 
-AdjoinElement Element(double x, double y, double inertia)
+AdjoinElement ReaderElement(double x, double y, double inertia)
 {
     AdjoinElement e;
     e.chainEnd = 1;
@@ -38,28 +38,28 @@ AdjoinElement Element(double x, double y, double inertia)
 }
 
 // The column from (0, 0) to (0, 4), fixed at the bottom, with a pinned beam at the top.
-void SetFrame(FakeAdjoinModel& model)
+void SetReaderFrame(FakeAdjoinModel& model)
 {
     model.data.endY = 4.0;
     model.data.startRelease = 0;
     model.data.endRelease = 0;
     model.data.startSupport = 2;
     model.data.endSupport = 0;
-    model.data.endMembers = {AdjoinChain{Element(6.0, 4.0, 1.2e-4)}};
+    model.data.endMembers = {AdjoinChain{ReaderElement(6.0, 4.0, 1.2e-4)}};
 }
 
 // Two members at the start (a beam of two elements and a column), one at the end.
 void SetThreeMembers(FakeAdjoinModel& model)
 {
-    SetFrame(model);
-    AdjoinElement first = Element(3.0, 0.0, 1.2e-4);
+    SetReaderFrame(model);
+    AdjoinElement first = ReaderElement(3.0, 0.0, 1.2e-4);
     first.chainEnd = 0;
     first.endFixity = 2;
     first.startRelease = 1;
     first.endRelease = 1;
-    AdjoinElement second = Element(6.0, 0.0, 1.2e-4);
+    AdjoinElement second = ReaderElement(6.0, 0.0, 1.2e-4);
     second.supportRotation = 1;
-    model.data.startMembers = {AdjoinChain{first, second}, AdjoinChain{Element(0.0, -4.0, 8e-5)}};
+    model.data.startMembers = {AdjoinChain{first, second}, AdjoinChain{ReaderElement(0.0, -4.0, 8e-5)}};
 }
 
 TEST(AdjoinModelReader, ReadsEveryValueInSlotOrder)
@@ -73,7 +73,7 @@ TEST(AdjoinModelReader, ReadsEveryValueInSlotOrder)
     model->data.endY = 7.5;
 
     AdjoinData d;
-    ASSERT_EQ(ReadAdjoinData(0, kSection, model, d), 1);
+    ASSERT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 1);
     EXPECT_EQ(model->selectedAxis, 1);
     EXPECT_EQ(model->selectedMember, 42);
     const std::vector<int> expected{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 21, 19, 22};
@@ -98,14 +98,14 @@ TEST(AdjoinModelReader, ReadsEachElementInSlotOrder)
 {
     platform::ComPtr<HostAdjoinChain> holder;
     FakeAdjoinChain* chain = CreateFake<FakeAdjoinChain>(holder);
-    AdjoinElement e = Element(6.0, 0.5, 1.2e-4);
+    AdjoinElement e = ReaderElement(6.0, 0.5, 1.2e-4);
     e.startRelease = 1;
     e.endRelease = 1;
     e.endFixity = 2;
     e.supportX = 0;
     e.supportRotation = 5;
-    chain->elements = {e, Element(1.0, 2.0, 3.0)};
-    AdjoinChain read{Element(9.0, 9.0, 9.0)};  // replaced
+    chain->elements = {e, ReaderElement(1.0, 2.0, 3.0)};
+    AdjoinChain read{ReaderElement(9.0, 9.0, 9.0)};  // replaced
     ASSERT_EQ(ReadAdjoinElements(chain, read), 1);
     EXPECT_EQ(read, chain->elements);
     const std::vector<int> one{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 18, 18};
@@ -142,7 +142,7 @@ TEST(AdjoinModelReader, StiffnessAboutTheAxis)
         model->aligned = c.aligned;
         model->angle = c.angle;
         AdjoinData d;
-        ASSERT_EQ(ReadAdjoinData(c.axis, kSection, model, d), 1);
+        ASSERT_EQ(ReadAdjoinData(c.axis, kReaderSection, model, d), 1);
         EXPECT_EQ(model->selectedAxis, c.hostAxis);
         EXPECT_NEAR(d.stiffness, c.stiffness, 1e-17);
     }
@@ -172,7 +172,7 @@ TEST(AdjoinModelReader, SpanCountOnlyWhenAsked)
         model->failSlot = c.failSlot;
         AdjoinData d;
         d.spans = 7;  // cleared by the read
-        EXPECT_EQ(ReadAdjoinData(0, kSection, model, d, c.readSpans), c.result);
+        EXPECT_EQ(ReadAdjoinData(0, kReaderSection, model, d, c.readSpans), c.result);
         EXPECT_EQ(d.spans, c.spans);
         EXPECT_EQ(model->calls, c.calls);
     }
@@ -185,7 +185,7 @@ TEST(AdjoinModelReader, NoAdjoiningMembersReadsEmptyLists)
     AdjoinData d;
     d.startMembers.push_back({});
     d.endMembers.push_back({});
-    ASSERT_EQ(ReadAdjoinData(0, kSection, model, d), 1);
+    ASSERT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 1);
     EXPECT_TRUE(d.startMembers.empty());
     EXPECT_TRUE(d.endMembers.empty());
     EXPECT_EQ(model->calls, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
@@ -201,7 +201,7 @@ TEST(AdjoinModelReader, AnyFailedModelCallFails)
         SetThreeMembers(*model);
         model->failSlot = slot;
         AdjoinData d;
-        EXPECT_EQ(ReadAdjoinData(0, kSection, model, d), 0);
+        EXPECT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 0);
         EXPECT_EQ(model->calls.back(), slot);
         EXPECT_EQ(*model->liveChains, 0);
     }
@@ -220,7 +220,7 @@ TEST(AdjoinModelReader, FailedElementKeepsTheMembersBefore)
         model->chainFailMember = 2;
         model->chainFailSlot = slot;
         AdjoinData d;
-        EXPECT_EQ(ReadAdjoinData(0, kSection, model, d), 0);
+        EXPECT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 0);
         ASSERT_EQ(d.startMembers.size(), 1u);
         EXPECT_EQ(d.startMembers[0], model->data.startMembers[0]);
         EXPECT_TRUE(d.endMembers.empty());
@@ -239,7 +239,7 @@ TEST(AdjoinModelReader, FailedSecondElementAddsNothing)
     model->chainFailSlot = 14;
     model->chainFailElement = 2;
     AdjoinData d;
-    EXPECT_EQ(ReadAdjoinData(0, kSection, model, d), 0);
+    EXPECT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 0);
     EXPECT_TRUE(d.startMembers.empty());
     EXPECT_EQ(d.startSupport, 2);  // what was read before stays
 }
@@ -251,15 +251,15 @@ TEST(AdjoinModelReader, NullChainOrModelFails)
     SetThreeMembers(*model);
     model->nullMember = 1;
     AdjoinData d;
-    EXPECT_EQ(ReadAdjoinData(0, kSection, model, d), 0);
+    EXPECT_EQ(ReadAdjoinData(0, kReaderSection, model, d), 0);
     EXPECT_TRUE(d.startMembers.empty());
 
     AdjoinData cleared;
     cleared.stiffness = 1.0;
-    EXPECT_EQ(ReadAdjoinData(0, kSection, nullptr, cleared), 0);
+    EXPECT_EQ(ReadAdjoinData(0, kReaderSection, nullptr, cleared), 0);
     EXPECT_EQ(cleared, AdjoinData{});
 
-    AdjoinChain elements{Element(1.0, 1.0, 1.0)};
+    AdjoinChain elements{ReaderElement(1.0, 1.0, 1.0)};
     EXPECT_EQ(ReadAdjoinElements(nullptr, elements), 0);
     EXPECT_TRUE(elements.empty());
 }
@@ -270,7 +270,7 @@ TEST(AdjoinModelReader, ElementCountFromTheHost)
 {
     platform::ComPtr<HostAdjoinChain> holder;
     FakeAdjoinChain* chain = CreateFake<FakeAdjoinChain>(holder);
-    chain->elements = {Element(1.0, 0.0, 1.0)};
+    chain->elements = {ReaderElement(1.0, 0.0, 1.0)};
     chain->overrideCount = true;
     AdjoinChain read;
 

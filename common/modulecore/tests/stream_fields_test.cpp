@@ -48,26 +48,26 @@ struct FieldSample {
 using S = FieldSample;
 
 template <auto... Path>
-constexpr modulecore::RecordField<S> F = modulecore::Field<S, Path...>();
+constexpr modulecore::RecordField<S> SampleField = modulecore::Field<S, Path...>();
 
-constexpr modulecore::RecordField<S> kFields[] = {
-    F<&S::count>,      F<&S::code>,      F<&S::mark>,       F<&S::factor>,
-    F<&S::limits, 1>,  F<&S::numbers>,   F<&S::positions>,  F<&S::points>,
-    modulecore::UncheckedField<S, &S::block, &Block::raw>(),  F<&S::block, &Block::title>,
+constexpr modulecore::RecordField<S> kSampleFields[] = {
+    SampleField<&S::count>,      SampleField<&S::code>,      SampleField<&S::mark>,       SampleField<&S::factor>,
+    SampleField<&S::limits, 1>,  SampleField<&S::numbers>,   SampleField<&S::positions>,  SampleField<&S::points>,
+    modulecore::UncheckedField<S, &S::block, &Block::raw>(),  SampleField<&S::block, &Block::title>,
 };
 
-static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_LONGS) == 3);
-static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_DOUBLES) == 3);
-static_assert(modulecore::CountInChannel<S>(kFields, STREAM_CHANNEL_STRINGS) == 1);
-static_assert(modulecore::CountInChannel<S>(kFields, 0) == 3);  // the lists
-static_assert(kFields[2].kind == FieldKind::Byte && kFields[7].kind == FieldKind::PointList);
+static_assert(modulecore::CountInChannel<S>(kSampleFields, STREAM_CHANNEL_LONGS) == 3);
+static_assert(modulecore::CountInChannel<S>(kSampleFields, STREAM_CHANNEL_DOUBLES) == 3);
+static_assert(modulecore::CountInChannel<S>(kSampleFields, STREAM_CHANNEL_STRINGS) == 1);
+static_assert(modulecore::CountInChannel<S>(kSampleFields, 0) == 3);  // the lists
+static_assert(kSampleFields[2].kind == FieldKind::Byte && kSampleFields[7].kind == FieldKind::PointList);
 // Plain members of 32 and 16 bits and doubles are named by their member pointer; an 8-bit
 // member, an array entry and a member of a nested block have none.
-static_assert(kFields[0].whole == &S::count && kFields[0].half == nullptr && kFields[0].number == nullptr);
-static_assert(kFields[1].half == &S::code && kFields[1].whole == nullptr && kFields[1].number == nullptr);
-static_assert(kFields[3].number == &S::factor && kFields[3].whole == nullptr && kFields[3].half == nullptr);
-static_assert(kFields[2].whole == nullptr && kFields[2].half == nullptr && kFields[2].number == nullptr);
-static_assert(kFields[4].number == nullptr && kFields[9].number == nullptr);
+static_assert(kSampleFields[0].whole == &S::count && kSampleFields[0].half == nullptr && kSampleFields[0].number == nullptr);
+static_assert(kSampleFields[1].half == &S::code && kSampleFields[1].whole == nullptr && kSampleFields[1].number == nullptr);
+static_assert(kSampleFields[3].number == &S::factor && kSampleFields[3].whole == nullptr && kSampleFields[3].half == nullptr);
+static_assert(kSampleFields[2].whole == nullptr && kSampleFields[2].half == nullptr && kSampleFields[2].number == nullptr);
+static_assert(kSampleFields[4].number == nullptr && kSampleFields[9].number == nullptr);
 
 // The default sample by channel, item by item in table order: lists as their count, then
 // their elements, in the channel of the elements.
@@ -97,7 +97,7 @@ TEST(StreamFields, WriteGoesItemByItemToTheChannelOfEachKind)
 {
     auto stream = host::CreateHostObject<DataStream>();
     stream->WriteLong(999);  // the record starts with a reset
-    ASSERT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kFields), 1);
+    ASSERT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kSampleFields), 1);
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, kDefaultChannels.longs);
     EXPECT_EQ(written.doubles, kDefaultChannels.doubles);
@@ -108,9 +108,9 @@ TEST(StreamFields, ARecordReadsBackAsItWasWrittenButForFieldsNotInTheTable)
 {
     auto stream = host::CreateHostObject<DataStream>();
     const FieldSample sent = Changed();
-    ASSERT_EQ(modulecore::WriteRecordFields(sent, stream.Get(), kFields), 1);
+    ASSERT_EQ(modulecore::WriteRecordFields(sent, stream.Get(), kSampleFields), 1);
     FieldSample read;
-    ASSERT_EQ(modulecore::ReadRecordFields(stream.Get(), kFields, read), 1);
+    ASSERT_EQ(modulecore::ReadRecordFields(stream.Get(), kSampleFields, read), 1);
     FieldSample expected = sent;
     expected.limits[0] = 150.0;  // only entry 1 travels
     expected.notStreamed = 11;   // from the record the read starts with
@@ -124,7 +124,7 @@ TEST(StreamFields, TheReadStartsFromTheGivenRecord)
     FieldSample start;
     start.notStreamed = -5;
     FieldSample read;
-    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(kDefaultChannels).Get(), kFields, read, start), 1);
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(kDefaultChannels).Get(), kSampleFields, read, start), 1);
     EXPECT_EQ(read.notStreamed, -5);
 }
 
@@ -134,7 +134,7 @@ TEST(StreamFields, NarrowFieldsKeepTheLowBitsOfTheirLong)
     channels.longs[1] = 0x12345;  // code: 0x2345
     channels.longs[2] = 0x1FF;    // mark: -1
     FieldSample read;
-    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kSampleFields, read), 1);
     EXPECT_EQ(read.code, 0x2345);
     EXPECT_EQ(read.mark, -1);
 }
@@ -145,7 +145,7 @@ TEST(StreamFields, ANegativeCountReadsAsAnEmptyList)
     channels.longs[3] = -3;  // numbers: no elements follow
     channels.longs.erase(channels.longs.begin() + 4, channels.longs.begin() + 6);
     FieldSample read;
-    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, read), 1);
+    ASSERT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kSampleFields, read), 1);
     EXPECT_TRUE(read.numbers.empty());
     EXPECT_EQ(read.positions, std::vector<double>{0.25});
 }
@@ -163,7 +163,7 @@ TEST(StreamFields, AShortStreamLeavesTheRecordAsItWas)
         FieldSample record = Changed();
         record.block.raw = 1.0;
         const FieldSample before = record;
-        EXPECT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kFields, record), 0);
+        EXPECT_EQ(modulecore::ReadRecordFields(StreamWith(channels).Get(), kSampleFields, record), 0);
         EXPECT_EQ(record, before);
     }
 }
@@ -175,10 +175,10 @@ struct Walks {
     void (*write)(modulecore::StreamWriter&, const FieldSample&);
 };
 const Walks kWalks[] = {
-    {"any table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFields(r, s, kFields); },
-     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFields(w, s, kFields); }},
-    {"compile-time table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFieldsOf<kFields>(r, s); },
-     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFieldsOf<kFields>(w, s); }},
+    {"any table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFields(r, s, kSampleFields); },
+     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFields(w, s, kSampleFields); }},
+    {"compile-time table", [](modulecore::StreamReader& r, FieldSample& s) { modulecore::ReadFieldsOf<kSampleFields>(r, s); },
+     [](modulecore::StreamWriter& w, const FieldSample& s) { modulecore::WriteFieldsOf<kSampleFields>(w, s); }},
 };
 
 TEST(StreamFields, TheFieldsReaderStopsAtTheFirstFailure)
@@ -204,11 +204,11 @@ TEST(StreamFields, AFailedWriteWritesNothingAfterIt)
 {
     auto stream = host::CreateHostObject<DataStream>();
     stream->Log().FailCall(DataStream::SlotWriteDouble, 2, E_FAIL);
-    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kFields), 0);
+    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, stream.Get(), kSampleFields), 0);
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, (std::vector<LONG>{3, -2, 68}));
     EXPECT_EQ(written.doubles, std::vector<double>{0.5});
-    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, nullptr, kFields), 0);
+    EXPECT_EQ(modulecore::WriteRecordFields(FieldSample{}, nullptr, kSampleFields), 0);
 
     for (const Walks& walk : kWalks) {
         auto failing = host::CreateHostObject<DataStream>();
@@ -227,7 +227,7 @@ TEST(StreamFields, ACompileTimeTableIsWalkedItemByItem)
 {
     auto stream = host::CreateHostObject<DataStream>();
     modulecore::StreamWriter defaults(stream.Get());
-    modulecore::WriteFieldsOf<kFields>(defaults, FieldSample{});
+    modulecore::WriteFieldsOf<kSampleFields>(defaults, FieldSample{});
     ASSERT_TRUE(defaults.ok());
     const Channels written = ContentsOf(stream.Get());
     EXPECT_EQ(written.longs, kDefaultChannels.longs);
@@ -236,10 +236,10 @@ TEST(StreamFields, ACompileTimeTableIsWalkedItemByItem)
 
     const FieldSample sent = Changed();
     modulecore::StreamWriter writer(stream.Get());
-    modulecore::WriteFieldsOf<kFields>(writer, sent);
+    modulecore::WriteFieldsOf<kSampleFields>(writer, sent);
     FieldSample read;
     modulecore::StreamReader reader(stream.Get());
-    modulecore::ReadFieldsOf<kFields>(reader, read);
+    modulecore::ReadFieldsOf<kSampleFields>(reader, read);
     ASSERT_TRUE(writer.ok() && reader.ok());
     FieldSample expected = sent;
     expected.limits[0] = 150.0;  // only entry 1 travels
@@ -263,17 +263,17 @@ TEST(StreamFields, EveryCheckedDoubleMustBeFinite)
         {"a point's value", [](FieldSample& s, double v) { s.points[1].value = v; }},
         {"a point's position", [](FieldSample& s, double v) { s.points[0].position = v; }},
     };
-    EXPECT_TRUE(modulecore::FieldsFinite(FieldSample{}, kFields));
+    EXPECT_TRUE(modulecore::FieldsFinite(FieldSample{}, kSampleFields));
     for (const Case& c : cases)
         for (double bad : {std::nan(""), inf, -inf}) {
             FieldSample s;
             c.spoil(s, bad);
-            EXPECT_FALSE(modulecore::FieldsFinite(s, kFields)) << c.what << " " << bad;
+            EXPECT_FALSE(modulecore::FieldsFinite(s, kSampleFields)) << c.what << " " << bad;
         }
     FieldSample passedOver;
     passedOver.limits[0] = inf;      // not in the table
     passedOver.block.raw = std::nan("");  // unchecked
-    EXPECT_TRUE(modulecore::FieldsFinite(passedOver, kFields));
+    EXPECT_TRUE(modulecore::FieldsFinite(passedOver, kSampleFields));
 }
 
 }  // namespace

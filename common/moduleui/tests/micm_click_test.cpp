@@ -47,9 +47,9 @@ struct ClickCase {
     int statusItem;
 };
 
-class Click : public ::testing::TestWithParam<ClickCase> {};
+class ClickStyle : public ::testing::TestWithParam<ClickCase> {};
 
-TEST_P(Click, FollowsTheStyle)
+TEST_P(ClickStyle, FollowsTheStyle)
 {
     const ClickCase& c = GetParam();
     MIcmItems items = MakeRow(c.style, c.before, c.matrix);
@@ -70,7 +70,7 @@ constexpr const char* kMatrix = "S-R-"   // item 0: select 0, unselect 2
                                  "RRRS"   // item 2: only item 3 chosen
                                  "....";  // item 3: nothing
 
-INSTANTIATE_TEST_SUITE_P(Cases, Click, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, ClickStyle, ::testing::Values(
     ClickCase{"ToggleSelects", T, {E, E, E, E}, "", 1, {E, E | S, E, E}, {{1, true}}, {1}, 1},
     ClickCase{"ToggleUnselects", T, {E, E | S, E | S, E}, "", 1, {E, E, E | S, E}, {{1, false}}, {1}, -1},
     ClickCase{"DisabledDoesNothing", T, {E, 0, E, E}, "", 1, {E, 0, E, E}, {}, {}, -1},

@@ -133,18 +133,18 @@ TEST_P(SetItems, SetsTheFlagOnTheShownItemsOfTheMask)
     EXPECT_EQ(items.Focus(), c.focus);
 }
 
-constexpr std::uint32_t H = ICM_ITEM_HIDDEN;
+constexpr std::uint32_t Hid = ICM_ITEM_HIDDEN;
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetItems, ::testing::Values(
-    SetItemsCase{4, 1, 0b1101, {E, H, E, E}, 3},
-    SetItemsCase{4, 2, 0b0101, {S, H, S, 0}, 2},
-    SetItemsCase{4, 2, 0b0010, {0, H, 0, 0}, 0},     // only the hidden item: no focus move
-    SetItemsCase{4, 3, 0b1111, {0, H, 0, 0}, 0},     // neither enable nor select
-    SetItemsCase{4, 0, 0b1111, {0, H, 0, 0}, 0},
+    SetItemsCase{4, 1, 0b1101, {E, Hid, E, E}, 3},
+    SetItemsCase{4, 2, 0b0101, {S, Hid, S, 0}, 2},
+    SetItemsCase{4, 2, 0b0010, {0, Hid, 0, 0}, 0},     // only the hidden item: no focus move
+    SetItemsCase{4, 3, 0b1111, {0, Hid, 0, 0}, 0},     // neither enable nor select
+    SetItemsCase{4, 0, 0b1111, {0, Hid, 0, 0}, 0},
     // Items from 32 on use bit i mod 32: bit 1 stands for items 1 and 33.
     SetItemsCase{34, 1, 0b0011, [] {
         std::vector<std::uint32_t> s(34, 0);
-        s[0] = E; s[1] = H; s[32] = E; s[33] = E;
+        s[0] = E; s[1] = Hid; s[32] = E; s[33] = E;
         return s;
     }(), 33}));
 

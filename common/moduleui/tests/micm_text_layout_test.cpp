@@ -87,7 +87,7 @@ TEST_P(LayoutText, GivesLayoutStatesAndMatrix)
 }
 
 constexpr WORD kSingle = ICM_STYLE_SINGLE;
-constexpr WORD kMatrix = ICM_STYLE_MATRIX;
+constexpr WORD kLayoutMatrix = ICM_STYLE_MATRIX;
 constexpr int kM = kIcmTextControlMargin;
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutText, ::testing::Values(
@@ -95,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutText, ::testing::Values(
     TextCase{"StatesAreBits", "4\n4\n8\n8\n3Aa@\n", kSingle, {4, 4, 8, 8, kM}, {E | S, E, E, 0}, ""},
     TextCase{"ShortStateLine", "4\n2\n8\n8\n1", kSingle, {4, 2, 8, 8, kM}, {E, 0, 0, 0}, ""},
     TextCase{"NoStateLine", "2\n1\n8\n8", kSingle, {2, 1, 8, 8, kM}, {0, 0}, ""},
-    TextCase{"Matrix", "2\n2\n8\n8\n11\nSRCS|ignored", kMatrix, {2, 2, 8, 8, kM}, {E, E}, "SRCS"},
-    TextCase{"MatrixToTheEnd", "2\n2\n8\n8\n11\nSR", kMatrix, {2, 2, 8, 8, kM}, {E, E}, "SR"},
-    TextCase{"MatrixCutAtCountSquared", "2\n2\n8\n8\n11\nSRCSSS|", kMatrix, {2, 2, 8, 8, kM}, {E, E}, "SRCS"},
+    TextCase{"Matrix", "2\n2\n8\n8\n11\nSRCS|ignored", kLayoutMatrix, {2, 2, 8, 8, kM}, {E, E}, "SRCS"},
+    TextCase{"MatrixToTheEnd", "2\n2\n8\n8\n11\nSR", kLayoutMatrix, {2, 2, 8, 8, kM}, {E, E}, "SR"},
+    TextCase{"MatrixCutAtCountSquared", "2\n2\n8\n8\n11\nSRCSSS|", kLayoutMatrix, {2, 2, 8, 8, kM}, {E, E}, "SRCS"},
     TextCase{"MatrixOnlyWithTheStyle", "2\n2\n8\n8\n11\nSRCS|", kSingle, {2, 2, 8, 8, kM}, {E, E}, ""},
     TextCase{"NoColumns", "3\n0\n30\n20\n111\n", kSingle, {0, 0, 30, 20, kM}, {}, ""},
     TextCase{"NegativeColumns", "3\n-1\n30\n20\n111\n", kSingle, {0, 0, 30, 20, kM}, {}, ""},
-    TextCase{"TooManyItems", "1001\n10\n30\n20\n111\n", kMatrix, {0, 0, 30, 20, kM}, {}, ""},
+    TextCase{"TooManyItems", "1001\n10\n30\n20\n111\n", kLayoutMatrix, {0, 0, 30, 20, kM}, {}, ""},
     TextCase{"NegativeCount", "-2\n1\n30\n20\n111\n", kSingle, {0, 0, 30, 20, kM}, {}, ""},
     TextCase{"NegativeWidth", "2\n1\n-30\n20\n11\n", kSingle, {0, 0, 0, 20, kM}, {}, ""},
-    TextCase{"Empty", "", kMatrix, {0, 0, 0, 0, kM}, {}, ""}),
+    TextCase{"Empty", "", kLayoutMatrix, {0, 0, 0, 0, kM}, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Items past the 39th character of the state line get no state of their own.
@@ -131,9 +131,9 @@ TEST(MIcmLayoutText, LongLinesDoNotShiftTheFields)
 
 TEST(MIcmLayoutText, AppliedLayoutGivesTheItemsTheirStatesAndCells)
 {
-    const MIcmTextLayout parsed = ParseIcmLayoutText("3\n2\n30\n20\n302\nCCCRRRSSS", kMatrix);
+    const MIcmTextLayout parsed = ParseIcmLayoutText("3\n2\n30\n20\n302\nCCCRRRSSS", kLayoutMatrix);
     MIcmItems items;
-    ApplyIcmTextLayout(items, parsed, kMatrix);
+    ApplyIcmTextLayout(items, parsed, kLayoutMatrix);
     ASSERT_EQ(items.Count(), 3);
     EXPECT_EQ(items.At(0).state, E | S);
     EXPECT_EQ(items.At(1).state, 0u);
@@ -146,9 +146,9 @@ TEST(MIcmLayoutText, AppliedLayoutGivesTheItemsTheirStatesAndCells)
 // A matrix shorter than count × count is padded with cells that do nothing.
 TEST(MIcmLayoutText, ShortMatrixIsPadded)
 {
-    const MIcmTextLayout parsed = ParseIcmLayoutText("3\n3\n8\n8\n111\nCC|", kMatrix);
+    const MIcmTextLayout parsed = ParseIcmLayoutText("3\n3\n8\n8\n111\nCC|", kLayoutMatrix);
     MIcmItems items;
-    ApplyIcmTextLayout(items, parsed, kMatrix);
+    ApplyIcmTextLayout(items, parsed, kLayoutMatrix);
     EXPECT_EQ(items.Matrix().Cells(), "CC       ");
 }
 

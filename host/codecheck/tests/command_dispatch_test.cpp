@@ -11,13 +11,13 @@
 
 namespace {
 
-struct Outcome {
+struct DispatchOutcome {
     int exitCode;
     std::string out;
     std::string err;
 };
 
-Outcome Dispatch(const std::vector<std::string>& args)
+DispatchOutcome Dispatch(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;
     const codecheck::HostSetting setting{"./", "/nonexistent-folder/registry.txt"};
@@ -30,7 +30,7 @@ TEST(CommandDispatchTest, EveryCommandHasItsHelp)
     for (const char* command : {"register", "unregister", "list", "info", "check", "help"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{"help", command}, {command, "--help"}, {"-h", command}}) {
-            const Outcome outcome = Dispatch(args);
+            const DispatchOutcome outcome = Dispatch(args);
             EXPECT_EQ(outcome.exitCode, 0) << command;
             EXPECT_EQ(outcome.out.rfind("usage: codecheck " + std::string(command), 0), 0u) << outcome.out;
             EXPECT_EQ(outcome.err, "");
@@ -51,13 +51,13 @@ TEST(CommandDispatchTest, UsageErrorsComeBeforeTheRegistry)
         {{"info", "--format", "json", "Code"}, "codecheck: info does not take --format; usage: codecheck info [--keys] CODE_NAME\n"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = Dispatch(c.args);
+        const DispatchOutcome outcome = Dispatch(c.args);
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_EQ(outcome.err, c.message);
         EXPECT_EQ(outcome.out, "");
     }
     ::unsetenv("CODECHECK_REGISTRY");  // the default is the one asked of
-    const Outcome list = Dispatch({"list"});
+    const DispatchOutcome list = Dispatch({"list"});
     EXPECT_EQ(list.exitCode, 2);
     EXPECT_EQ(list.err, "codecheck: the registry '/nonexistent-folder/registry.txt' (the default) is in a folder that "
                         "does not exist: /nonexistent-folder\n");

@@ -13,7 +13,7 @@ namespace {
 constexpr double kMaxC = 2.3;
 constexpr double kUniformC = 1.0;
 constexpr double kUniformPlasticLimit = 0.3;
-constexpr double kInelasticReduction = 0.4;
+constexpr double kLtbInelasticReduction = 0.4;
 constexpr double kElasticDivisor = 2.17;
 constexpr double kElasticLimitStress = 0.6;  // eLamB = 1 / sqrt(0.6)
 
@@ -68,7 +68,7 @@ LtbStress LtbAllowableStress(double F, double lamB, double pLamB)
     const double eLamB = ElasticLimitSlenderness();
     const double nu = kSafetyFactor + (2.0 / 3.0) * (lamB / eLamB) * (lamB / eLamB);
     if (lamB <= pLamB) return {F / nu, nu};
-    if (lamB <= eLamB) return {(1.0 - kInelasticReduction * (lamB - pLamB) / (eLamB - pLamB)) * F / nu, nu};
+    if (lamB <= eLamB) return {(1.0 - kLtbInelasticReduction * (lamB - pLamB) / (eLamB - pLamB)) * F / nu, nu};
     return {F / (lamB * lamB) / kElasticDivisor, nu};
 }
 

@@ -48,7 +48,7 @@ bool HasPlates(const SectionValues& s, unsigned plates)
 }
 
 double Sq(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
+double Cubed(double x) { return x * x * x; }
 
 // c · I · t / S; 0 when S is at or below 1e-12.
 double ItOverS(double c, double I, double t, double S) { return QuotientOrZero(c * I * t, S); }
@@ -128,7 +128,7 @@ ShearAreas ShearShapes31To44(SHORT, const SectionValues& s)  // 31, 35, 42, 43, 
 
 ShearAreas ShearShapes36To57(SHORT, const SectionValues& s)  // 36, 46, 54, 57
 {
-    const double S = (Cube(s.b / 2.0) - Cube((s.b - 2.0 * s.tw) / 2.0)) * 2.0 / 3.0;
+    const double S = (Cubed(s.b / 2.0) - Cubed((s.b - 2.0 * s.tw) / 2.0)) * 2.0 / 3.0;
     const double area = ItOverS(2.0, s.Iz, s.tw, S);
     return {area, area};
 }

@@ -7,7 +7,7 @@ namespace steeljp {
 
 namespace {
 
-using R = CODE_Result;
+using Res = CODE_Result;
 
 constexpr int kModulus = 3;  // unit kind of section moduli
 constexpr double kDiffers = 1e-6;
@@ -59,8 +59,8 @@ static constexpr GridRow kRows[] = {
     /* 16 */ {Dash(), Dash(), Dash(), Str(21247)},
     /* 17 */ {Dash(), Dash(), Dash(), Str(21248)},
     /* 18 */ {Dash(), Dash(), Dash(), Dash()},
-    /* 19 */ {Str(21468), Fld<&R::Wy2>(kModulus), UnitOf(kModulus), Str(21337)},
-    /* 20 */ {Str(21466), Fld<&R::Wz2>(kModulus), UnitOf(kModulus), Str(21338)},
+    /* 19 */ {Str(21468), Fld<&Res::Wy2>(kModulus), UnitOf(kModulus), Str(21337)},
+    /* 20 */ {Str(21466), Fld<&Res::Wz2>(kModulus), UnitOf(kModulus), Str(21338)},
 };
 };
 

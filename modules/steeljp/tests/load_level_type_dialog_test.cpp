@@ -15,7 +15,7 @@ using steeljp_test::DialogDriver;
 using steeljp_test::LateralLoadsDialogTest;
 
 constexpr int kLevelMenu = LLEDLG_LoadLevelDlg::kMenuControl;
-constexpr int kLoadTypeMenu = LTPDLG_LoadTypeDlg::kMenuControl;
+constexpr int kLevelDialogTypeMenu = LTPDLG_LoadTypeDlg::kMenuControl;
 
 class LoadDialogs : public LateralLoadsDialogTest {
 protected:
@@ -58,7 +58,7 @@ TEST_F(LoadDialogs, OkAndCancelBothAnswerOne)
     EXPECT_EQ(RunType([&](DialogDriver& d) { d.Cancel(); }), 1);
     EXPECT_EQ(record_.loadType, 0);
     EXPECT_EQ(RunType([&](DialogDriver& d) {
-                  ASSERT_TRUE(ClickItem(d, kLoadTypeMenu, 1));
+                  ASSERT_TRUE(ClickItem(d, kLevelDialogTypeMenu, 1));
                   d.Ok();
               }),
               1);
@@ -70,8 +70,8 @@ TEST_F(LoadDialogs, DoubleClickStoresTheLoadTypeAndCloses)
 {
     record_.loadType = 1;
     EXPECT_EQ(RunType([&](DialogDriver& d) {
-                  EXPECT_EQ(MenuCount(d, kLoadTypeMenu), 2);
-                  ASSERT_TRUE(DoubleClickItem(d, kLoadTypeMenu, 0));
+                  EXPECT_EQ(MenuCount(d, kLevelDialogTypeMenu), 2);
+                  ASSERT_TRUE(DoubleClickItem(d, kLevelDialogTypeMenu, 0));
                   EXPECT_FALSE(IsWindowVisible(d.Dialog()));
               }),
               1);
@@ -84,7 +84,7 @@ TEST_F(LoadDialogs, LoadTypeBeyondOneShowsAsOneUnderLateralBucklingTypeOne)
     record_.latBuckType = 1;
     record_.loadType = 3;
     RunType([&](DialogDriver& d) {
-        EXPECT_EQ(MenuSelection(d, kLoadTypeMenu), 1);
+        EXPECT_EQ(MenuSelection(d, kLevelDialogTypeMenu), 1);
         d.Ok();
     });
     EXPECT_EQ(record_.loadType, 1);
@@ -96,7 +96,7 @@ TEST_F(LoadDialogs, LoadTypeOutsideTheMenuIsKeptWithoutLateralBuckling)
     record_.latBuckType = 0;
     record_.loadType = 3;
     RunType([&](DialogDriver& d) {
-        EXPECT_EQ(MenuSelection(d, kLoadTypeMenu), -1);
+        EXPECT_EQ(MenuSelection(d, kLevelDialogTypeMenu), -1);
         d.Ok();
     });
     EXPECT_EQ(record_.loadType, 3);

@@ -22,10 +22,10 @@ namespace {
 using codeui::MVDLG_ManualVerivDlg;
 using Script = std::function<void(DialogDriver&)>;
 
-constexpr int kLoadType = MVDLG_ManualVerivDlg::kLoadTypePicture;
-constexpr int kLbm1 = MVDLG_ManualVerivDlg::kLbm1Picture;
-constexpr int kLoadLevel = MVDLG_ManualVerivDlg::kLoadLevelPicture;
-constexpr int kLbm2 = MVDLG_ManualVerivDlg::kLbm2Picture;
+constexpr int kMvLoadType = MVDLG_ManualVerivDlg::kLoadTypePicture;
+constexpr int kMvLbm1 = MVDLG_ManualVerivDlg::kLbm1Picture;
+constexpr int kMvLoadLevel = MVDLG_ManualVerivDlg::kLoadLevelPicture;
+constexpr int kMvLbm2 = MVDLG_ManualVerivDlg::kLbm2Picture;
 
 // Bitmap ids of the module's pictures, normal then selected.
 const std::vector<int> kUniformLoad = {11187, 11186};  // load type 0
@@ -112,9 +112,9 @@ TEST_F(ManualVerificationDialog, PicturesShowTheChoicesOfTheDefinition)
     for (const auto& c : cases) {
         verification_->SetDefinitionData(Definition(RecordWith(c.loadType)));
         Run({[&](DialogDriver& d) {
-            EXPECT_EQ(PictureIds(d, kLoadType), c.shown) << c.loadType;
+            EXPECT_EQ(PictureIds(d, kMvLoadType), c.shown) << c.loadType;
             // The module has no pictures of load levels and lateral-buckling methods.
-            for (int id : {kLbm1, kLoadLevel, kLbm2}) EXPECT_EQ(PictureIds(d, id), kManualNoChoice) << id;
+            for (int id : {kMvLbm1, kMvLoadLevel, kMvLbm2}) EXPECT_EQ(PictureIds(d, id), kManualNoChoice) << id;
             d.Cancel();
         }});
     }
@@ -132,9 +132,9 @@ TEST_F(ManualVerificationDialog, TheLoadTypePictureOpensItsDialogOnTheRecord)
         std::vector<int> after;
         bool typeDialog = false;
         EXPECT_EQ(Run({[&](DialogDriver& d) {
-                           ASSERT_TRUE(ClickItem(d, kLoadType, 0));
-                           after = PictureIds(d, kLoadType);
-                           EXPECT_EQ(MenuSelection(d, kLoadType), -1);  // shown unselected
+                           ASSERT_TRUE(ClickItem(d, kMvLoadType, 0));
+                           after = PictureIds(d, kMvLoadType);
+                           EXPECT_EQ(MenuSelection(d, kMvLoadType), -1);  // shown unselected
                            d.Ok();
                        },
                        [&](DialogDriver& d) {
@@ -154,9 +154,9 @@ TEST_F(ManualVerificationDialog, EachPictureOpensItsOwnDialog)
     const struct {
         int picture;
         int menu;
-    } cases[] = {{kLoadLevel, codeui::LLEDLG_LoadLevelDlg::kMenuControl},
-                 {kLbm1, codeui::LBMDLG_Dlg::kMenuControl},
-                 {kLbm2, codeui::LBMDLG_Dlg::kMenuControl}};
+    } cases[] = {{kMvLoadLevel, codeui::LLEDLG_LoadLevelDlg::kMenuControl},
+                 {kMvLbm1, codeui::LBMDLG_Dlg::kMenuControl},
+                 {kMvLbm2, codeui::LBMDLG_Dlg::kMenuControl}};
     for (const auto& c : cases) {
         bool opened = false;
         Run({[&](DialogDriver& d) {
@@ -177,9 +177,9 @@ TEST_F(ManualVerificationDialog, AnotherDefinitionShowsItsLoadType)
 {
     std::vector<int> before, after;
     Run({[&](DialogDriver& d) {
-        before = PictureIds(d, kLoadType);
+        before = PictureIds(d, kMvLoadType);
         ASSERT_TRUE(d.SelectComboEntry(MVDLG_ManualVerivDlg::kDefinitionCombo, 0));
-        after = PictureIds(d, kLoadType);
+        after = PictureIds(d, kMvLoadType);
         d.Cancel();
     }});
     EXPECT_EQ(before, kOtherLoad);

@@ -13,7 +13,7 @@ namespace steeljp_test {
 namespace {
 
 using ForceValues = host::ManualForces::Values;
-using Slot = host::ManualVerification::Slot;
+using MvSlot = host::ManualVerification::Slot;
 using ForcesSlot = host::ManualForces::Slot;
 
 ForceValues Preset() { return codefwtest::DistinctManualForces(); }
@@ -58,7 +58,7 @@ TEST_F(ManualVerificationTest, TheHostLearnsHowTheDialogEnded)
         EXPECT_EQ(hr, S_OK) << c.button;
         EXPECT_EQ(result, c.result) << c.button;
         EXPECT_EQ(Forces().section[4], c.written ? 12500.0 : 5000.0) << c.button;
-        EXPECT_EQ(verification_->Log().ArgsOf(Slot::SlotPutCurrentDefinition),
+        EXPECT_EQ(verification_->Log().ArgsOf(MvSlot::SlotPutCurrentDefinition),
                   c.written ? std::vector<std::string>{"15"} : std::vector<std::string>{})
             << c.button;
         EXPECT_EQ(verification_->Forces()->Log().CountOf(ForcesSlot::SlotPutSectionForces), c.written ? 1 : 0);
@@ -78,9 +78,9 @@ TEST_F(ManualVerificationTest, ADialogThatCannotBeShownIsReportedAsNotRun)
         {"no definition data", [](host::ManualVerification& v) { v.SetDefinitionData({}); }},
         {"no forces", [](host::ManualVerification& v) { v.SetForces({}); }},
         {"no configuration", [](host::ManualVerification& v) { v.SetCalcConfig({}); }},
-        {"forces refused", [](host::ManualVerification& v) { v.Log().FailCall(Slot::SlotGetForces, 0, E_FAIL); }},
+        {"forces refused", [](host::ManualVerification& v) { v.Log().FailCall(MvSlot::SlotGetForces, 0, E_FAIL); }},
         {"configuration refused",
-         [](host::ManualVerification& v) { v.Log().FailCall(Slot::SlotGetCalcConfig, 0, E_FAIL); }},
+         [](host::ManualVerification& v) { v.Log().FailCall(MvSlot::SlotGetCalcConfig, 0, E_FAIL); }},
     };
     for (const auto& c : cases) {
         verification_ = host::CreateHostObject<host::ManualVerification>();
@@ -101,7 +101,7 @@ TEST_F(ManualVerificationTest, AModalRunThatFailsIsNotRunAndWritesNothing)
     EXPECT_EQ(service_->ManualVerification(0, verification_.Get(), &result), S_OK);
     EXPECT_EQ(result, 2);
     EXPECT_EQ(Forces(), Preset());
-    EXPECT_EQ(verification_->Log().CountOf(Slot::SlotPutCurrentDefinition), 0);
+    EXPECT_EQ(verification_->Log().CountOf(MvSlot::SlotPutCurrentDefinition), 0);
     EXPECT_FALSE(platform::ui::UiFailures().empty());
     platform::ui::ClearUiRecords();
 }
@@ -142,7 +142,7 @@ TEST_F(ManualVerificationTest, TheListShowsNumberAndNameWithTheCurrentDefinition
 // A failed list leaves the entries added so far and no choice; the dialog still opens.
 TEST_F(ManualVerificationTest, AFailedListKeepsTheEntriesAddedSoFar)
 {
-    verification_->Log().FailCall(Slot::SlotGetDefinitionName, 3, E_FAIL);
+    verification_->Log().FailCall(MvSlot::SlotGetDefinitionName, 3, E_FAIL);
     int count = -1;
     int selected = -2;
     EXPECT_EQ(Verify({[&](const DialogDriver& d) {
@@ -162,7 +162,7 @@ TEST_F(ManualVerificationTest, ChoosingTheCurrentDefinitionAgainLoadsNothing)
                   d.Ok();
               }}),
               1);
-    EXPECT_EQ(verification_->Log().CountOf(Slot::SlotGetDefinition), 0);
+    EXPECT_EQ(verification_->Log().CountOf(MvSlot::SlotGetDefinition), 0);
     EXPECT_EQ(StoredOwn().name, "Verified");
     EXPECT_EQ(verification_->Current(), 12);
 }
@@ -177,7 +177,7 @@ TEST_F(ManualVerificationTest, AnotherDefinitionReplacesTheRecordButNotTheForces
                   d.Ok();
               }}),
               1);
-    EXPECT_EQ(verification_->Log().ArgsOf(Slot::SlotGetDefinition), std::vector<std::string>{"11"});
+    EXPECT_EQ(verification_->Log().ArgsOf(MvSlot::SlotGetDefinition), std::vector<std::string>{"11"});
     const steeljp::MembDefRecord stored = StoredOwn();
     EXPECT_EQ(stored, NamedRecord("B1", 0, 0));
     EXPECT_EQ(Forces().section[4], 7000.0);
@@ -187,7 +187,7 @@ TEST_F(ManualVerificationTest, AnotherDefinitionReplacesTheRecordButNotTheForces
 // A definition that cannot be read keeps the record shown, but the new id becomes current.
 TEST_F(ManualVerificationTest, ADefinitionThatCannotBeReadKeepsTheRecord)
 {
-    verification_->Log().FailCall(Slot::SlotGetDefinition, 0, E_FAIL);
+    verification_->Log().FailCall(MvSlot::SlotGetDefinition, 0, E_FAIL);
     EXPECT_EQ(Verify({[](const DialogDriver& d) {
                   EXPECT_TRUE(d.SelectComboEntry(kDefinitionCombo, 2));
                   d.Ok();

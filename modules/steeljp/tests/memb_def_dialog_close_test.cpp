@@ -9,7 +9,7 @@ namespace steeljp_test {
 namespace {
 
 using namespace mbdlg;
-using Slot = host::MemberDefDialog::Slot;
+using DialogSlot = host::MemberDefDialog::Slot;
 
 constexpr const char* kReplaceQuestion = "A member definition of this name already exists. Replace it?";
 constexpr const char* kNotStored = "The member definition could not be stored.";
@@ -33,7 +33,7 @@ TEST_F(MembDefDialogClose, NewNameIsStoredAndTheDialogGoes)
     ASSERT_EQ(StoredCount(), 1u);
     EXPECT_EQ(LastStored().name, "Brace X2");
     EXPECT_TRUE(platform::ui::MessageBoxes().empty());
-    const std::vector<host::Call> calls = {{Slot::SlotCheckName, "\"Brace X2\""}, {Slot::SlotTakeDefinition, ""}};
+    const std::vector<host::Call> calls = {{DialogSlot::SlotCheckName, "\"Brace X2\""}, {DialogSlot::SlotTakeDefinition, ""}};
     EXPECT_EQ(Library().Log().Calls(), calls);
 }
 
@@ -62,7 +62,7 @@ TEST_F(MembDefDialogClose, AnsweringNoKeepsTheDialogOpen)
     }
     EXPECT_TRUE(IsWindow(dialog_));
     EXPECT_EQ(StoredCount(), 0u);
-    EXPECT_EQ(Library().Log().CountOf(Slot::SlotTakeDefinition), 0);
+    EXPECT_EQ(Library().Log().CountOf(DialogSlot::SlotTakeDefinition), 0);
     EXPECT_EQ(Dialog().Text(kLengthY), "0.9");
     ASSERT_TRUE(Dialog().Type(kName, "Member 2"));
     ASSERT_TRUE(Ok());
@@ -100,7 +100,7 @@ TEST_F(MembDefDialogClose, HostFailuresKeepTheDialogOpen)
     const struct {
         const char* what;
         int slot;
-    } cases[] = {{"name check", Slot::SlotCheckName}, {"hand-over", Slot::SlotTakeDefinition}};
+    } cases[] = {{"name check", DialogSlot::SlotCheckName}, {"hand-over", DialogSlot::SlotTakeDefinition}};
     for (const auto& c : cases) {
         Library().Log().FailCall(c.slot, 0, E_FAIL);
         platform::ui::ClearUiRecords();

@@ -11,10 +11,10 @@ namespace {
 using platform::ui::driver::DialogDriver;
 using steeljp_test::ResultsDialogTest;
 
-constexpr int kBuckY = 1005;
-constexpr int kLatBuck = 1006;
-constexpr int kBuckZ = 1007;
-constexpr int kLoadType = 1294;
+constexpr int kResBuckY = 1005;
+constexpr int kResLatBuck = 1006;
+constexpr int kResBuckZ = 1007;
+constexpr int kResLoadType = 1294;
 
 using Ids = std::vector<int>;
 
@@ -40,16 +40,16 @@ TEST_F(ResultsDialogPictures, BeamColumn)
     const HWND window = Open();
     ASSERT_TRUE(window);
     const DialogDriver dialog(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{19023, 19024}));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{19023, 19024}));
-    EXPECT_EQ(PictureIds(window, kLatBuck), (Ids{19053, 19054}));
-    EXPECT_EQ(PictureIds(window, kLoadType), (Ids{19071, 19072}));
-    for (int id : {kBuckY, kBuckZ, kLatBuck, kLoadType}) ExpectUnselected(window, id);
-    EXPECT_FALSE(dialog.Enabled(kBuckY));
-    EXPECT_FALSE(dialog.Enabled(kBuckZ));
-    EXPECT_TRUE(dialog.Enabled(kLatBuck));
-    EXPECT_FALSE(dialog.Enabled(kLoadType));
-    EXPECT_TRUE(dialog.Visible(kLoadType));
+    EXPECT_EQ(PictureIds(window, kResBuckY), (Ids{19023, 19024}));
+    EXPECT_EQ(PictureIds(window, kResBuckZ), (Ids{19023, 19024}));
+    EXPECT_EQ(PictureIds(window, kResLatBuck), (Ids{19053, 19054}));
+    EXPECT_EQ(PictureIds(window, kResLoadType), (Ids{19071, 19072}));
+    for (int id : {kResBuckY, kResBuckZ, kResLatBuck, kResLoadType}) ExpectUnselected(window, id);
+    EXPECT_FALSE(dialog.Enabled(kResBuckY));
+    EXPECT_FALSE(dialog.Enabled(kResBuckZ));
+    EXPECT_TRUE(dialog.Enabled(kResLatBuck));
+    EXPECT_FALSE(dialog.Enabled(kResLoadType));
+    EXPECT_TRUE(dialog.Visible(kResLoadType));
 }
 
 // The y picture, the lateral-buckling picture and the load type get one pixel more than the
@@ -59,10 +59,10 @@ TEST_F(ResultsDialogPictures, PictureSizes)
     CheckBeamColumn();
     const HWND window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(ClientSize(Item(window, kBuckY)), (SIZE{31, 31}));
-    EXPECT_EQ(ClientSize(Item(window, kLatBuck)), (SIZE{31, 31}));
-    EXPECT_EQ(ClientSize(Item(window, kLoadType)), (SIZE{31, 31}));
-    EXPECT_EQ(ClientSize(Item(window, kBuckZ)), (SIZE{30, 30}));
+    EXPECT_EQ(ClientSize(Item(window, kResBuckY)), (SIZE{31, 31}));
+    EXPECT_EQ(ClientSize(Item(window, kResLatBuck)), (SIZE{31, 31}));
+    EXPECT_EQ(ClientSize(Item(window, kResLoadType)), (SIZE{31, 31}));
+    EXPECT_EQ(ClientSize(Item(window, kResBuckZ)), (SIZE{30, 30}));
 }
 
 // Without compression no axis buckles (type 12) and lateral buckling is not checked.
@@ -72,11 +72,11 @@ TEST_F(ResultsDialogPictures, TensionMember)
     const HWND window = Open();
     ASSERT_TRUE(window);
     const DialogDriver dialog(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{19033, 19034}));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{19033, 19034}));
-    EXPECT_EQ(PictureIds(window, kLatBuck), (Ids{19033, 19034}));
-    EXPECT_FALSE(dialog.Visible(kLoadType));
-    EXPECT_EQ(PictureOf(window, kLoadType), nullptr);
+    EXPECT_EQ(PictureIds(window, kResBuckY), (Ids{19033, 19034}));
+    EXPECT_EQ(PictureIds(window, kResBuckZ), (Ids{19033, 19034}));
+    EXPECT_EQ(PictureIds(window, kResLatBuck), (Ids{19033, 19034}));
+    EXPECT_FALSE(dialog.Visible(kResLoadType));
+    EXPECT_EQ(PictureOf(window, kResLoadType), nullptr);
 }
 
 TEST_F(ResultsDialogPictures, NoChoiceShowsTheNoChoicePicture)
@@ -85,8 +85,8 @@ TEST_F(ResultsDialogPictures, NoChoiceShowsTheNoChoicePicture)
     results_->Lines().GetMembDef().buckTypeY = 1000;
     const HWND window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(PictureIds(window, kBuckY), (Ids{11178, 11179}));
-    EXPECT_FALSE(DialogDriver(window).Enabled(kBuckY));
+    EXPECT_EQ(PictureIds(window, kResBuckY), (Ids{11178, 11179}));
+    EXPECT_FALSE(DialogDriver(window).Enabled(kResBuckY));
 }
 
 // Choice 15 is past the 15 buckling cases: the y picture is left out, the rest shows.
@@ -98,11 +98,11 @@ TEST_F(ResultsDialogPictures, ChoiceOutsideItsKindIsLeftOut)
     const std::size_t objects = platform::ui::GdiObjectCount();
     const HWND window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(PictureOf(window, kBuckY), nullptr);
-    EXPECT_TRUE(DialogDriver(window).Enabled(kBuckY));
-    EXPECT_EQ(PictureOf(window, kLoadType), nullptr);
-    EXPECT_TRUE(DialogDriver(window).Enabled(kLoadType));
-    EXPECT_EQ(PictureIds(window, kBuckZ), (Ids{19023, 19024}));
+    EXPECT_EQ(PictureOf(window, kResBuckY), nullptr);
+    EXPECT_TRUE(DialogDriver(window).Enabled(kResBuckY));
+    EXPECT_EQ(PictureOf(window, kResLoadType), nullptr);
+    EXPECT_TRUE(DialogDriver(window).Enabled(kResLoadType));
+    EXPECT_EQ(PictureIds(window, kResBuckZ), (Ids{19023, 19024}));
     EXPECT_EQ(platform::ui::GdiObjectCount(), objects + 4);  // the z and lateral-buckling pairs
     DestroyWindow(window);
     EXPECT_EQ(platform::ui::GdiObjectCount(), objects);
@@ -114,10 +114,10 @@ TEST_F(ResultsDialogPictures, LateralBucklingPictureTakesClicks)
     CheckBeamColumn();
     const HWND window = Open();
     ASSERT_TRUE(window);
-    ASSERT_TRUE(platform::ui::driver::ClickAt(Item(window, kLatBuck), 10, 10));
+    ASSERT_TRUE(platform::ui::driver::ClickAt(Item(window, kResLatBuck), 10, 10));
     platform::ui::PumpMessages();
-    EXPECT_TRUE(PictureOf(window, kLatBuck)->Items().At(0).IsSelected());
-    EXPECT_FALSE(platform::ui::driver::ClickAt(Item(window, kBuckY), 10, 10));  // disabled
+    EXPECT_TRUE(PictureOf(window, kResLatBuck)->Items().At(0).IsSelected());
+    EXPECT_FALSE(platform::ui::driver::ClickAt(Item(window, kResBuckY), 10, 10));  // disabled
     EXPECT_TRUE(IsWindow(window));
 }
 

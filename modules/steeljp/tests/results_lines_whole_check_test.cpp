@@ -38,7 +38,7 @@ std::string Skeleton(const std::string& text, std::vector<double>& numbers)
     return out;
 }
 
-::testing::AssertionResult SameLine(const std::string& actual, const std::string& expected)
+::testing::AssertionResult SameResultLine(const std::string& actual, const std::string& expected)
 {
     std::vector<double> a, e;
     if (Skeleton(actual, a) != Skeleton(expected, e) || a.size() != e.size())
@@ -71,7 +71,7 @@ protected:
         for (const KeyLine& k : keys) {
             std::string line, second;
             EXPECT_EQ(results.GetValueKey(k.key, line, second), 1) << k.key;
-            EXPECT_TRUE(SameLine(line, k.line)) << k.key;
+            EXPECT_TRUE(SameResultLine(line, k.line)) << k.key;
         }
     }
 

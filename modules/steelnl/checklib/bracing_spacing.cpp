@@ -42,7 +42,7 @@ float MomentShare(float M, float Mu)
 }
 
 // The reference length of the lateral-buckling side of moment M.
-float ReferenceLength(const NLIB_MemberData& member, float M)
+float BracingReferenceLength(const NLIB_MemberData& member, float M)
 {
     const int side = M >= 0.0f ? 1 : 0;
     const int16_t type = member.LtbType[side];
@@ -81,7 +81,7 @@ void MaxBracingSpacing(const NLIB_Context* context, const NLIB_Model* model, flo
         spacing = factor * iz;
         spacingGroup = rule.group;
         if (SlenderWebRuleApplies(model->Member) &&
-            WebSlendernessFactor(*m.section, ReferenceLength(model->Member, M)) < 1.0f) {
+            WebSlendernessFactor(*m.section, BracingReferenceLength(model->Member, M)) < 1.0f) {
             float ic = 0.0f;
             CompressionChordProperties(context, model->Sections, static_cast<int16_t>(m.section - model->Sections), 0,
                                        nullptr, nullptr, nullptr, &ic, nullptr);

@@ -16,18 +16,18 @@ namespace nenlib {
 namespace {
 
 constexpr float kLateralMomentLimit = 50000.0f;  // N·mm: up to it the chord is a plain column
-constexpr double kSmallestAmplification = 1.001;
+constexpr double kSmallestChordAmplification = 1.001;
 constexpr float kUnamplifiedChordForce = 1.0f;    // N: below it the lateral moment is not amplified
 constexpr float kPointTolerance = 0.0001f;
-constexpr int16_t kClauseChordColumn = 22251;
-constexpr int16_t kClauseChordBending = 22252;
+constexpr int16_t kChordColumnClause = 22251;
+constexpr int16_t kChordBendingClause = 22252;
 
-struct IntervalMoments {
+struct ChordIntervalMoments {
     float My = 0.0f;  // largest |My| over the interval
     float Mz = 0.0f;  // largest |Mz| at its calculation points
 };
 
-IntervalMoments ChordMoments(const NLIB_Model& model, int16_t interval, int16_t count)
+ChordIntervalMoments ChordMoments(const NLIB_Model& model, int16_t interval, int16_t count)
 {
     const NLIB_MemberData& member = model.Member;
     const int n = std::max<int>(count, 1);
@@ -37,7 +37,7 @@ IntervalMoments ChordMoments(const NLIB_Model& model, int16_t interval, int16_t 
     const float MA = HeaderForces(model, kEndPointA).My;
     const float MB = HeaderForces(model, kOtherEndPoint).My;
     const float q = member.EquivalentLoad1, F = member.EquivalentLoad2;
-    IntervalMoments m;
+    ChordIntervalMoments m;
     m.My = std::max(std::fabs(MomentAtX(MA, MB, q, F, L, x1)), std::fabs(MomentAtX(MA, MB, q, F, L, x2)));
     const int points = StoredPointCount(model.Geometry);
     for (int i = 0; i < points; ++i) {
@@ -82,7 +82,7 @@ ChordCheck ColumnForm(const Chord& c)
     check.component1 = std::fabs(c.Nc);
     check.component2 = c.Nu * c.omega;
     check.ratio = DemandRatio(c.Nc, c.Nu * c.omega);
-    check.clause2 = kClauseChordColumn;
+    check.clause2 = kChordColumnClause;
     return check;
 }
 
@@ -99,21 +99,21 @@ ChordCheck BendingForm(const Chord& c, const MemberSection& m, float Mz)
     double amplification = 1.0;
     if (std::fabs(c.Nc) >= kUnamplifiedChordForce) {
         // in double, so that the raised n = 1.001 amplifies by 1001 and not by 1.001f / 0.001f
-        const double n = std::max(static_cast<double>(NE) / std::fabs(c.Nc), kSmallestAmplification);
+        const double n = std::max(static_cast<double>(NE) / std::fabs(c.Nc), kSmallestChordAmplification);
         amplification = std::isfinite(n) ? n / (n - 1.0) : 1.0;
     }
     ChordCheck check;
     check.component1 = DemandRatio(c.Nc, c.Nu);
     check.component2 = DemandRatio(static_cast<float>(amplification * (e * std::fabs(c.Nc) + Mz)), Mzu);
     check.ratio = check.component1 + check.component2;
-    check.clause2 = kClauseChordBending;
+    check.clause2 = kChordBendingClause;
     return check;
 }
 
 ChordCheck CheckChord(const NLIB_Context* context, NLIB_Model& model, const MemberSection& m, int16_t interval,
                       int16_t count)
 {
-    const IntervalMoments moments = ChordMoments(model, interval, count);
+    const ChordIntervalMoments moments = ChordMoments(model, interval, count);
     const int16_t sectionIndex = static_cast<int16_t>(m.section - model.Sections);
     float Ac = 0.0f, Ic = 0.0f, ic = 0.0f, ec = 0.0f;
     CompressionChordProperties(context, model.Sections, sectionIndex, 0, nullptr, nullptr, &Ic, &ic, nullptr);

@@ -9,7 +9,7 @@
 namespace nenlib {
 namespace {
 
-constexpr int16_t kMomentShapeSway = 2;
+constexpr int16_t kSwayMomentShape = 2;
 constexpr int16_t kMessageMomentAtPoint = 42;
 constexpr float kMessageTolerance = 0.01f;
 constexpr float kSmallestMoment = 0.01f;
@@ -57,7 +57,7 @@ void EquivalentMoments(const NLIB_Context* context, NLIB_Model* model)
         const float large = otherLarger ? atOther : atA;
         const float small = otherLarger ? atA : atOther;
         float equivalent = 0.0f;
-        if (m.Geometry.Flags[kFlagMomentShapeY + axis] == kMomentShapeSway) {
+        if (m.Geometry.Flags[kFlagMomentShapeY + axis] == kSwayMomentShape) {
             const float f = EndMomentShare(bucklingLength[axis], length[axis]);
             equivalent = std::max(std::fabs(mid[axis] + 0.1f * (large - small)), f * std::fabs(large));
         } else {

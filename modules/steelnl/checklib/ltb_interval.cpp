@@ -16,7 +16,7 @@
 namespace nenlib {
 namespace {
 
-constexpr float kPointTolerance = 0.0001f;     // mm
+constexpr float kIntervalPointTolerance = 0.0001f;     // mm
 constexpr float kBoxAspectLimit = 3.0f;        // a box this compact does not buckle laterally
 constexpr float kChordSpanDepthRatio = 5.0f;   // Lref / H below it: compression chord
 constexpr float kFullLength = 0.999f;
@@ -106,7 +106,7 @@ void IntervalMoments(const NLIB_Context* /*context*/, const NLIB_Model* model, i
     const NLIB_Geometry& geometry = model->Geometry;
     for (int p = 0; model->Member.Forces && p < geometry.PointCount; ++p) {
         const float x = geometry.Points[p].X;
-        if (x < span.x1 - kPointTolerance || x > span.x2 + kPointTolerance) continue;
+        if (x < span.x1 - kIntervalPointTolerance || x > span.x2 + kIntervalPointTolerance) continue;
         high = std::max(high, model->Member.Forces[p].My);
         low = std::min(low, model->Member.Forces[p].My);
     }

@@ -26,7 +26,7 @@ const NLIB_Material* MaterialOf(const NLIB_Segment& segment, const NLIB_Material
     return index >= 0 && index < CountMaterialArray(materials) ? &materials[index] : nullptr;
 }
 
-const NLIB_Section* SectionOf(const NLIB_Segment& segment, const NLIB_Section* sections)
+const NLIB_Section* SegmentSection(const NLIB_Segment& segment, const NLIB_Section* sections)
 {
     const int index = segment.SectionNo - 1;
     return index >= 0 && index < CountSectionArray(sections) ? &sections[index] : nullptr;
@@ -113,7 +113,7 @@ int16_t ValidateLibraryInput(const NLIB_Context* /*context*/, const int16_t /*he
     }
     if (const int16_t error = LtbReferenceError(*member)) return error;
     for (int s = 0; s < segments; ++s) {
-        if (const NLIB_Section* section = SectionOf(geometry->Segments[s], sections)) {
+        if (const NLIB_Section* section = SegmentSection(geometry->Segments[s], sections)) {
             if (const int16_t error = SectionError(*section, geometry->Flags[kFlagForceMode])) return error;
         }
     }

@@ -26,7 +26,7 @@ std::string Field(NEN_DetailedResults& results, int (R::*field)(CString&))
     return text.GetString();
 }
 
-std::string Value(const NEN_DetailedResults& results, NEN_ValueText which)
+std::string DetailedValue(const NEN_DetailedResults& results, NEN_ValueText which)
 {
     CString text = "untouched";
     results.ValueText(which, text);
@@ -138,7 +138,7 @@ TEST_F(DetailedResults, AxialForceChoosesLabelsAndBuckling)
         NEN_DetailedResults results = Make();
         SCOPED_TRACE(c.n);
         EXPECT_EQ(Field(results, &R::Object_N), c.field);
-        EXPECT_EQ(Value(results, NEN_ValueText::AxialResistance), c.resistance);
+        EXPECT_EQ(DetailedValue(results, NEN_ValueText::AxialResistance), c.resistance);
         EXPECT_EQ(results.IsBucklingActive(0), c.buckling);
         EXPECT_EQ(results.IsBucklingActive(1), c.buckling);
         SHORT y = 0;
@@ -153,7 +153,7 @@ TEST_F(DetailedResults, AxialForceChoosesLabelsAndBuckling)
                 EXPECT_EQ(Field(results, field), "");
             EXPECT_TRUE(results.SlendY().IsEmpty());
             EXPECT_TRUE(results.SlendZ().IsEmpty());
-            EXPECT_EQ(Value(results, NEN_ValueText::BuckWybuc), "");
+            EXPECT_EQ(DetailedValue(results, NEN_ValueText::BuckWybuc), "");
         }
     }
 }
@@ -253,8 +253,8 @@ TEST_F(DetailedResults, BucklingTextsNeedTheirCheckLine)
     const NEN_DetailedResults with = Make();
     for (const BucklingTextCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.text));
-        EXPECT_EQ(Value(with, c.text), c.withLine);
-        EXPECT_EQ(Value(without, c.text), c.withoutLine);
+        EXPECT_EQ(DetailedValue(with, c.text), c.withLine);
+        EXPECT_EQ(DetailedValue(without, c.text), c.withoutLine);
     }
 }
 
@@ -292,7 +292,7 @@ TEST_F(DetailedResults, LateralBucklingConditions)
         EXPECT_EQ(level, c.active ? 2 : -1);
         EXPECT_EQ(Field(results, &R::Object_LD), c.active ? "Lg=6.000 m" : "");
         EXPECT_EQ(Field(results, &R::Object_LOADLEVEL_VAL), c.active ? "Load level=0.500" : "");
-        EXPECT_EQ(Value(results, NEN_ValueText::LatBuckLengthL1), c.active ? "L1=6.000 m" : "");
+        EXPECT_EQ(DetailedValue(results, NEN_ValueText::LatBuckLengthL1), c.active ? "L1=6.000 m" : "");
     }
 }
 
@@ -330,8 +330,8 @@ TEST_F(DetailedResults, LateralBucklingTextsOfTheRegularAndTheSpecialCase)
     EXPECT_TRUE(special.IsLateralBucklingCaseSpecial());
     for (const ValueTextCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.text));
-        EXPECT_EQ(Value(regular, c.text), c.regular);
-        EXPECT_EQ(Value(special, c.text), c.special);
+        EXPECT_EQ(DetailedValue(regular, c.text), c.regular);
+        EXPECT_EQ(DetailedValue(special, c.text), c.special);
     }
 }
 
@@ -364,7 +364,7 @@ TEST_F(DetailedResults, ResistanceTexts)
     };
     for (const ResistanceCase& c : cases) {
         data.*(c.field) = c.value;
-        EXPECT_EQ(Value(Make(), c.text), c.expected) << static_cast<int>(c.text) << " " << c.value;
+        EXPECT_EQ(DetailedValue(Make(), c.text), c.expected) << static_cast<int>(c.text) << " " << c.value;
     }
 }
 

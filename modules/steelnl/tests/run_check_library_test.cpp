@@ -20,7 +20,7 @@ namespace {
 using namespace nenlib;
 
 // Message numbers of the stored lines, in their order.
-std::vector<double> StoredMessages(const NEN_Data& d)
+std::vector<double> LibraryMessages(const NEN_Data& d)
 {
     std::vector<double> out;
     for (std::size_t i = 0; i < d.StoredLineCount(); ++i)
@@ -44,7 +44,7 @@ TEST_P(RunCheckLibraryCases, ResultAndMessages)
     GetParam().change(records);
     records.HandTo(calc);
     EXPECT_EQ(calc.CalculMember(), GetParam().result);
-    EXPECT_EQ(StoredMessages(calc.Results), GetParam().messages);
+    EXPECT_EQ(LibraryMessages(calc.Results), GetParam().messages);
 }
 
 // The member: IPE 300, S235, 5 m, 100 kN compression. Its governing line is flexural buckling

@@ -18,7 +18,7 @@ std::optional<double> Term(double demand, double capacity)
     return std::nullopt;
 }
 
-struct Terms {
+struct CornerTerms {
     double n, y1, y2, z1, z2;
 };
 
@@ -30,7 +30,7 @@ bool IsOneOf(SHORT value, std::initializer_list<SHORT> list)
 }
 
 // first, second, third, fourth.
-std::array<double, 4> Candidates(SHORT shape, SHORT family, const Terms& t)
+std::array<double, 4> Candidates(SHORT shape, SHORT family, const CornerTerms& t)
 {
     std::array<double, 4> c{std::fabs(t.n + t.y1 - t.z1), std::fabs(t.n + t.y1 + t.z2), std::fabs(t.n - t.y2 + t.z2),
                             std::fabs(t.n - t.y2 - t.z1)};

@@ -19,7 +19,7 @@ using codeui::ManualVerivDlg;
 
 constexpr int kMomentKind = 8;
 // Shown in a moment factor's edit while the checks compute the factor.
-constexpr UINT kComputedFactorText = 21;
+constexpr UINT kManualComputedFactorText = 21;
 
 // The forces beyond the framework's edits 1193..1203, by their place among the dialog's values:
 // the fourth and fifth of the quintuple of axis 1 (16, 17) and of axis 2 (20, 21).
@@ -98,7 +98,7 @@ void MVDLG_ManualVerivDlg::ExchangeOwnFields(CDataExchange* exchange)
     }
     std::string computed;
     if (!exchange->m_bSaveAndValidate && Context() != nullptr &&
-        Context()->LoadResString(kComputedFactorText, computed) != 0)
+        Context()->LoadResString(kManualComputedFactorText, computed) != 0)
         computed.clear();
     for (std::size_t i = 0; i < std::size(kMvMomentFactors); ++i) {
         const MvMomentFactor& m = kMvMomentFactors[i];

@@ -9,17 +9,17 @@ using modulecore::kAnyParamCode;
 using modulecore::ParamCodeMap;
 using modulecore::ParamCodeRow;
 using modulecore::ParamValue;
-using D = MEMB_Definition;
+using Def = MEMB_Definition;
 using C = MEMB_CodeData;
-using Binding = modulecore::ParamKeyBinding<D>;
+using Binding = modulecore::ParamKeyBinding<Def>;
 using CodeBinding = modulecore::ParamKeyBinding<C>;
 
 // A binding of a field of the code-parameter part, as a binding of the definition.
 template <const CodeBinding& Key>
 constexpr Binding InCodeData()
 {
-    return {Key.id, Key.kind, [](const D& record, ParamValue& value) { return Key.get(record.CodeData, value); },
-            [](D& record, const ParamValue& value) { return Key.set(record.CodeData, value); }, Key.onPut, Key.onGet};
+    return {Key.id, Key.kind, [](const Def& record, ParamValue& value) { return Key.get(record.CodeData, value); },
+            [](Def& record, const ParamValue& value) { return Key.set(record.CodeData, value); }, Key.onPut, Key.onGet};
 }
 
 // Lateral-buckling directions of a built-up column: 1 and 2 choose one of two bits, any other
@@ -28,11 +28,11 @@ template <SHORT First, SHORT Second>
 constexpr Binding LEffect(LONG id)
 {
     return {id, modulecore::ParamValueKind::Long,
-            [](const D& record, ParamValue& value) {
+            [](const Def& record, ParamValue& value) {
                 value.asLong = (record.LEffectBits & First) ? 1 : (record.LEffectBits & Second) ? 2 : 0;
                 return true;
             },
-            [](D& record, const ParamValue& value) {
+            [](Def& record, const ParamValue& value) {
                 modulecore::SetFlagBits(record.LEffectBits, First, value.asLong == 1);
                 modulecore::SetFlagBits(record.LEffectBits, Second, value.asLong == 2);
                 return true;
@@ -100,47 +100,47 @@ constexpr CodeBinding kIntBracesZ =
 template <auto Field>
 constexpr Binding Long(LONG id, const ParamCodeMap* onPut = nullptr, const ParamCodeMap* onGet = nullptr)
 {
-    return modulecore::LongParam<D, Field>(id, onPut, onGet);
+    return modulecore::LongParam<Def, Field>(id, onPut, onGet);
 }
 
 template <auto Field>
 constexpr Binding Double(LONG id)
 {
-    return modulecore::DoubleParam<D, Field>(id);
+    return modulecore::DoubleParam<Def, Field>(id);
 }
 
 template <auto Field, LONG Mask>
 constexpr Binding Bit(LONG id)
 {
-    return WithCodes(modulecore::BitParam<D, Field, Mask>(id), &kSwitchOnPut);
+    return WithCodes(modulecore::BitParam<Def, Field, Mask>(id), &kSwitchOnPut);
 }
 
 constexpr std::array kBindings = {
     WithCodes(InCodeData<kIsPipe>(), &kSwitchOnPut),
-    Double<&D::CoefY>(8),
-    Double<&D::CoefZ>(9),
-    Long<&D::SuppCondY>(11, &kSupportOnPut, &kSupportOnGet),
-    Long<&D::SuppCondZ>(12, &kSupportOnPut, &kSupportOnGet),
-    Long<&D::LaterBuck>(15, &kLaterBuckOnPut, &kLaterBuckOnGet),
-    Long<&D::LoadY>(18, &kLoadOnPut, &kLoadOnGet),
-    Double<&D::DistXY>(20),
-    Long<&D::LowFlange>(24, &kFlangeOnPut, &kFlangeOnGet),
-    Double<&D::LowFlangeCoef>(25),
-    Long<&D::UppFlange>(26, &kFlangeOnPut, &kFlangeOnGet),
-    Double<&D::UppFlangeCoef>(27),
-    Double<&D::gammaM0>(50),
-    Bit<&D::FireBits, 0x8>(147),
-    Bit<&D::FireBits, 0x10>(148),
-    Bit<&D::FireSideBits, 0x1>(149),
-    Bit<&D::FireSideBits, 0x2>(150),
-    Bit<&D::FireSideBits, 0x4>(151),
-    Bit<&D::FireSideBits, 0x8>(152),
-    Double<&D::Fire_resist>(155),
-    Long<&D::MoisFull>(156, &kSwitchOnPut),
-    Double<&D::Fire_surfprot>(157),
+    Double<&Def::CoefY>(8),
+    Double<&Def::CoefZ>(9),
+    Long<&Def::SuppCondY>(11, &kSupportOnPut, &kSupportOnGet),
+    Long<&Def::SuppCondZ>(12, &kSupportOnPut, &kSupportOnGet),
+    Long<&Def::LaterBuck>(15, &kLaterBuckOnPut, &kLaterBuckOnGet),
+    Long<&Def::LoadY>(18, &kLoadOnPut, &kLoadOnGet),
+    Double<&Def::DistXY>(20),
+    Long<&Def::LowFlange>(24, &kFlangeOnPut, &kFlangeOnGet),
+    Double<&Def::LowFlangeCoef>(25),
+    Long<&Def::UppFlange>(26, &kFlangeOnPut, &kFlangeOnGet),
+    Double<&Def::UppFlangeCoef>(27),
+    Double<&Def::gammaM0>(50),
+    Bit<&Def::FireBits, 0x8>(147),
+    Bit<&Def::FireBits, 0x10>(148),
+    Bit<&Def::FireSideBits, 0x1>(149),
+    Bit<&Def::FireSideBits, 0x2>(150),
+    Bit<&Def::FireSideBits, 0x4>(151),
+    Bit<&Def::FireSideBits, 0x8>(152),
+    Double<&Def::Fire_resist>(155),
+    Long<&Def::MoisFull>(156, &kSwitchOnPut),
+    Double<&Def::Fire_surfprot>(157),
     WithCodes(InCodeData<kIsDrectSolid>(), &kSwitchOnPut),
-    modulecore::NoValueParam<D>(165),
-    modulecore::NoValueParam<D>(166),
+    modulecore::NoValueParam<Def>(165),
+    modulecore::NoValueParam<Def>(166),
     InCodeData<kSystemCoeff>(),
     WithCodes(InCodeData<kDoVerify>(), &kSwitchOnPut),
     InCodeData<kCurveType>(),
@@ -149,23 +149,23 @@ constexpr std::array kBindings = {
     InCodeData<kCurveRayon>(),
     InCodeData<kCurveLamThick>(),
     InCodeData<kCurveKvol>(),
-    Long<&D::TimbClass>(183, &kServiceClassOnPut),
-    Bit<&D::FireBits, 0x4>(184),
-    Bit<&D::FireBits, 0x2>(185),
-    Bit<&D::FireBits, 0x1>(186),
-    Double<&D::Fire_speedval>(187),
-    Bit<&D::FourrTypeBits, 0x1>(188),
-    Bit<&D::FourrTypeBits, 0x2>(189),
+    Long<&Def::TimbClass>(183, &kServiceClassOnPut),
+    Bit<&Def::FireBits, 0x4>(184),
+    Bit<&Def::FireBits, 0x2>(185),
+    Bit<&Def::FireBits, 0x1>(186),
+    Double<&Def::Fire_speedval>(187),
+    Bit<&Def::FourrTypeBits, 0x1>(188),
+    Bit<&Def::FourrTypeBits, 0x2>(189),
     WithCodes(LEffect<0x1, 0x4>(190), &kLEffectOnPut),
     WithCodes(LEffect<0x2, 0x8>(191), &kLEffectOnPut),
     WithCodes(InCodeData<kIntBracesY>(), &kSwitchOnPut),
     WithCodes(InCodeData<kIntBracesZ>(), &kSwitchOnPut),
-    WithCodes(modulecore::DoubleThenBitParam<D, &D::InstLimitY, &D::DeflFlagsY, 0x4>(208), &kSwitchOnPut),
-    WithCodes(modulecore::DoubleThenBitParam<D, &D::InstLimitZ, &D::DeflFlagsZ, 0x4>(209), &kSwitchOnPut),
+    WithCodes(modulecore::DoubleThenBitParam<Def, &Def::InstLimitY, &Def::DeflFlagsY, 0x4>(208), &kSwitchOnPut),
+    WithCodes(modulecore::DoubleThenBitParam<Def, &Def::InstLimitZ, &Def::DeflFlagsZ, 0x4>(209), &kSwitchOnPut),
 };
 static_assert(kBindings.size() == 46);
 
-constexpr modulecore::ParamKeyAccess<D> kAccess{kBindings};
+constexpr modulecore::ParamKeyAccess<Def> kAccess{kBindings};
 
 }  // namespace
 

@@ -47,11 +47,11 @@ struct ControlLine {
 };
 
 const R& Rec(const EC5_Context& context) { return ReportRecord(context); }
-bool InFire(const EC5_Context& context) { return Rec(context).IsFire != 0; }
+bool IsFireRecord(const EC5_Context& context) { return Rec(context).IsFire != 0; }
 std::string Text(const EC5_Context& context, UINT id) { return context.LoadResText(id); }
 std::string Symbol(const EC5_Context& context, UINT normal, UINT fire)
 {
-    return Text(context, InFire(context) ? fire : normal);
+    return Text(context, IsFireRecord(context) ? fire : normal);
 }
 
 // The host's number text of value in the unit of kind, formatted as kind shownAs, without unit.
@@ -85,7 +85,7 @@ std::string Row3(const EC5_Context& context)
 }
 
 // The module's main-report line of a value key.
-std::string KeyLine(const EC5_Context& context, const char* key)
+std::string KeyedLine(const EC5_Context& context, const char* key)
 {
     std::string first;
     std::string second;
@@ -151,7 +151,7 @@ std::string TaperedCurvedLine(const EC5_Context& context, const ShortResultsSour
     const std::vector<LONG>& curve = ReportDefinition(context).CodeData.CurveInts;
     const R& r = Rec(context);
     if (curve.empty() || curve[0] != 1 || !(std::fabs(ReadPointForces(context).My) > kTiny) || r.IsFire != 0) return {};
-    if (curve.size() < 2 || curve[1] == 0) return KeyLine(context, "VerifLine4");
+    if (curve.size() < 2 || curve[1] == 0) return KeyedLine(context, "VerifLine4");
     // Compared as the verification lines compare: a ratio at the limit passes.
     const EC5_VerifValues values(context, r);
     const std::string limit = FormatValue(context, kKindNone, r.RatioLimit);
@@ -241,7 +241,7 @@ bool Holds(const EC5_Context& context, const ShortResultsSources& sources, When 
 
 std::string LineOf(const EC5_Context& context, const ShortResultsSources& sources, const ControlLine& entry)
 {
-    if (entry.key != nullptr) return KeyLine(context, entry.key);
+    if (entry.key != nullptr) return KeyedLine(context, entry.key);
     if (entry.own != nullptr) return entry.own(context, sources);
     return entry.line(context);
 }

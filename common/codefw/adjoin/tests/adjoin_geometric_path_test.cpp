@@ -35,7 +35,7 @@ AdjoinChain Beam(double y)
 
 const AdjoinChain kColumnBelow{ChainEnd(0.0, -4.0, 8e-5, 1, 1, 1)};
 
-double Factor(const AdjoinData& d, int sway)
+double PathFactor(const AdjoinData& d, int sway)
 {
     ADJOIN_Service s(adjointest::kTableFrom5);
     s.input.bucklingType = 13;
@@ -75,8 +75,8 @@ TEST(AdjoinGeometricPath, FixedFactorsWhenNoEndIsComputed)
         d.startSupport = c.startSupport;
         d.endRelease = c.endRelease;
         d.endSupport = c.endSupport;
-        EXPECT_EQ(Factor(d, 0), c.braced);
-        EXPECT_EQ(Factor(d, 1), c.sway);
+        EXPECT_EQ(PathFactor(d, 0), c.braced);
+        EXPECT_EQ(PathFactor(d, 1), c.sway);
     }
 }
 
@@ -87,8 +87,8 @@ TEST(AdjoinGeometricPath, HingedEndIgnoresItsMembers)
     d.startRelease = 1;
     d.endRelease = 1;
     d.endMembers.push_back(Beam(4.0));
-    EXPECT_EQ(Factor(d, 0), 1.0);
-    EXPECT_EQ(Factor(d, 1), 100.0);
+    EXPECT_EQ(PathFactor(d, 0), 1.0);
+    EXPECT_EQ(PathFactor(d, 1), 100.0);
 }
 
 // A fixed support keeps the end fixed whatever adjoins it: the end's beam is summed and
@@ -99,8 +99,8 @@ TEST(AdjoinGeometricPath, FixedSupportOverridesItsMembers)
     d.startSupport = 2;
     d.endSupport = 2;
     d.endMembers.push_back(Beam(4.0));
-    EXPECT_EQ(Factor(d, 0), 0.5);
-    EXPECT_EQ(Factor(d, 1), 1.0);
+    EXPECT_EQ(PathFactor(d, 0), 0.5);
+    EXPECT_EQ(PathFactor(d, 1), 1.0);
 }
 
 // The top end with its beam: rEnd = 6e-5 / 2e-5 = 3. The bottom end decides the chart.
@@ -131,8 +131,8 @@ TEST(AdjoinGeometricPath, OneComputedEnd)
         d.startRelease = c.startRelease;
         d.startSupport = c.startSupport;
         d.endMembers.push_back(Beam(4.0));
-        EXPECT_NEAR(Factor(d, 0), c.braced, kGeometricTight);
-        EXPECT_NEAR(Factor(d, 1), c.sway, kGeometricTight);
+        EXPECT_NEAR(PathFactor(d, 0), c.braced, kGeometricTight);
+        EXPECT_NEAR(PathFactor(d, 1), c.sway, kGeometricTight);
     }
 }
 
@@ -146,8 +146,8 @@ TEST(AdjoinGeometricPath, StartAndEndKeepTheirPlaceOnTheBracedChart)
     d.endY = 0.0;
     d.startMembers.push_back(Beam(4.0));
     d.endSupport = 2;
-    EXPECT_NEAR(Factor(d, 0), 0.61000004, kGeometricTight);
-    EXPECT_NEAR(Factor(d, 1), 1.3166586667, kGeometricTight);
+    EXPECT_NEAR(PathFactor(d, 0), 0.61000004, kGeometricTight);
+    EXPECT_NEAR(PathFactor(d, 1), 1.3166586667, kGeometricTight);
 }
 
 // Both ends computed. Bottom: beam and column below: 6e-5 / (8e-5 + 2e-5) = 0.6; top: 3.
@@ -158,13 +158,13 @@ TEST(AdjoinGeometricPath, BothEndsComputed)
     AdjoinData d = UprightColumn();
     d.startMembers = {Beam(0.0), kColumnBelow};
     d.endMembers = {Beam(4.0)};
-    EXPECT_NEAR(Factor(d, 0), 0.8126666667, kGeometricTight);
-    EXPECT_NEAR(Factor(d, 1), 2.2853333333, kGeometricTight);
+    EXPECT_NEAR(PathFactor(d, 0), 0.8126666667, kGeometricTight);
+    EXPECT_NEAR(PathFactor(d, 1), 2.2853333333, kGeometricTight);
     // The member's stiffness moves both ratios: I = 1.6e-4, kc = 4e-5: bottom 6e-5 / 1.2e-4 =
     // 0.5, top 1.5. ChartBraced(0.5, 1.5): rows 1 and 2 at 0.5: 0.885, 0.84; 0.84 + 0.5·0.045
     // = 0.8625.
     d.stiffness = 1.6e-4;
-    EXPECT_NEAR(Factor(d, 0), 0.8625, kGeometricTight);
+    EXPECT_NEAR(PathFactor(d, 0), 0.8625, kGeometricTight);
 }
 
 // Both nodes at one point: no direction, no length; the factor of an unresolved member.
@@ -174,8 +174,8 @@ TEST(AdjoinGeometricPath, MemberOfNoLength)
     d.endY = 0.0;
     d.startSupport = 2;
     d.endSupport = 2;
-    EXPECT_EQ(Factor(d, 0), 100.0);
-    EXPECT_EQ(Factor(d, 1), 100.0);
+    EXPECT_EQ(PathFactor(d, 0), 100.0);
+    EXPECT_EQ(PathFactor(d, 1), 100.0);
 }
 
 struct RatioCase {

@@ -11,14 +11,14 @@ using modulecore::ParamCodeRow;
 using R = VariantRecord;
 
 template <auto Field>
-constexpr modulecore::ParamKeyBinding<R> Long(LONG id, const ParamCodeMap* onPut = nullptr,
+constexpr modulecore::ParamKeyBinding<R> LongKey(LONG id, const ParamCodeMap* onPut = nullptr,
                                               const ParamCodeMap* onGet = nullptr)
 {
     return modulecore::LongParam<R, Field>(id, onPut, onGet);
 }
 
 template <auto Field>
-constexpr modulecore::ParamKeyBinding<R> Double(LONG id)
+constexpr modulecore::ParamKeyBinding<R> DoubleKey(LONG id)
 {
     return modulecore::DoubleParam<R, Field>(id);
 }
@@ -60,23 +60,23 @@ constexpr ParamCodeMap kFlangeOnPut{{0, 7}, kFlangePut, 3};
 constexpr ParamCodeMap kFlangeOnGet{kAnyParamCode, kFlangeGet, 6};
 
 constexpr std::array kBindings = {
-    Double<&R::netAreaFactor>(4),
-    Long<&R::thermal>(7),
-    Double<&R::coefY>(8),
-    Double<&R::coefZ>(9),
-    Long<&R::suppCondY>(11, &kSupportOnPut, &kSupportOnGet),
-    Long<&R::suppCondZ>(12, &kSupportOnPut, &kSupportOnGet),
-    Long<&R::laterBuck>(15, &kLaterBuckOnPut, &kLaterBuckOnGet),
-    Long<&R::loadLevel>(16, &kLevelOnPut, &kLevelOnGet),
-    Double<&R::loadLevelValue>(17),
-    Long<&R::loadY>(18, &kLoadOnPut, &kLoadOnGet),
-    Long<&R::loadZ>(19, &kLoadOnPut, &kLoadOnGet),
-    Long<&R::lowFlange>(24, &kFlangeOnPut, &kFlangeOnGet),
-    Double<&R::lowFlangeCoef>(25),
-    Long<&R::uppFlange>(26, &kFlangeOnPut, &kFlangeOnGet),
-    Double<&R::uppFlangeCoef>(27),
-    Double<&R::gammaM1>(51),
-    Double<&R::gammaM2>(52),
+    DoubleKey<&R::netAreaFactor>(4),
+    LongKey<&R::thermal>(7),
+    DoubleKey<&R::coefY>(8),
+    DoubleKey<&R::coefZ>(9),
+    LongKey<&R::suppCondY>(11, &kSupportOnPut, &kSupportOnGet),
+    LongKey<&R::suppCondZ>(12, &kSupportOnPut, &kSupportOnGet),
+    LongKey<&R::laterBuck>(15, &kLaterBuckOnPut, &kLaterBuckOnGet),
+    LongKey<&R::loadLevel>(16, &kLevelOnPut, &kLevelOnGet),
+    DoubleKey<&R::loadLevelValue>(17),
+    LongKey<&R::loadY>(18, &kLoadOnPut, &kLoadOnGet),
+    LongKey<&R::loadZ>(19, &kLoadOnPut, &kLoadOnGet),
+    LongKey<&R::lowFlange>(24, &kFlangeOnPut, &kFlangeOnGet),
+    DoubleKey<&R::lowFlangeCoef>(25),
+    LongKey<&R::uppFlange>(26, &kFlangeOnPut, &kFlangeOnGet),
+    DoubleKey<&R::uppFlangeCoef>(27),
+    DoubleKey<&R::gammaM1>(51),
+    DoubleKey<&R::gammaM2>(52),
 };
 
 constexpr modulecore::ParamKeyAccess<R> kAccess{kBindings};

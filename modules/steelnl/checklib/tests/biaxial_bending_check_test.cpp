@@ -80,7 +80,7 @@ const BiaxialCase kCases[] = {
     {"box, small Mz", kBox, 1, {0, 0, 0, 78960000.0f, 65800000.0f, 0, 0}, 0.6, 0.1875},
 };
 
-void SetShape(PointCheckModel& t, Shape shape)
+void SetBiaxialShape(PointCheckModel& t, Shape shape)
 {
     if (shape == kINarrow) t.Section().H = 400.0f;
     if (shape == kTube) t.SetTube();
@@ -92,7 +92,7 @@ TEST(BiaxialBendingCheck, TermsByShape)
     for (const BiaxialCase& c : kCases) {
         SCOPED_TRACE(c.name);
         PointCheckModel t(c.pointClass);
-        SetShape(t, c.shape);
+        SetBiaxialShape(t, c.shape);
         t.model.Activity.BendingY = t.model.Activity.BendingZ = 1;
         t.Forces() = c.forces;
         CheckBiaxialBending(&t.context, &t.model, kCheckedPoint, 1);

@@ -16,7 +16,7 @@ using namespace nenlib;
 constexpr int16_t kRolled = kFabricationRolled;
 constexpr int16_t kWelded = kFabricationWelded;
 
-struct Shape {
+struct ClassShape {
     int16_t type;
     int16_t fabrication;
     float h, b, t1, t2, r1, r2;
@@ -28,13 +28,13 @@ struct Load {
 
 struct ClassCase {
     const char* name;
-    Shape shape;
+    ClassShape shape;
     Load load;
     int16_t expected;
     float fy = 235.0f;
 };
 
-void SetShape(TestModel& t, const Shape& s)
+void SetShape(TestModel& t, const ClassShape& s)
 {
     NLIB_Section& section = t.Section();
     section.Type = s.type;
@@ -191,7 +191,7 @@ TEST(ClassifyCrossSection, WebOfAnIBentAboutZCountsOnlyUnderCompression)
     // d/tw = 200. MZ = 1e7 governs (axis 2). Without FX < -50 N the web is skipped and the outstand
     // (alpha 1, psi = 0, 23 sqrt(0.57) = 17.36; 50/10 = 5) gives class 1. With FX = -1000 the web
     // counts: corners -100.1, 99.9, -100.1, 99.9 give psi = 1 and the limit 42, so class 4.
-    const Shape slender{2, kRolled, 2020, 100, 10, 10, 0, 0};
+    const ClassShape slender{2, kRolled, 2020, 100, 10, 10, 0, 0};
     const ClassCase cases[] = {
         {"no axial force", slender, {0.0f, 0.0f, 1e7f}, 1},
         {"FX -49", slender, {-49.0f, 0.0f, 1e7f}, 1},
@@ -420,7 +420,7 @@ TEST(ClassifyCrossSection, FlatBar)
 
 TEST(ClassifyCrossSection, ShapesDecidedBeforeThePlates)
 {
-    const Shape slenderI{2, kRolled, 1261, 302, 10, 10, 0, 0};  // web 124.1, outstand 15.1
+    const ClassShape slenderI{2, kRolled, 1261, 302, 10, 10, 0, 0};  // web 124.1, outstand 15.1
     const ClassCase cases[] = {
         {"tension", slenderI, {1000.0f, 0.0f, 0.0f}, 1},
         {"angle in tension", {6, kRolled, 500, 500, 10, 0, 0, 0}, {1000.0f, 0.0f, 0.0f}, 3},

@@ -28,7 +28,7 @@ struct ElasticCase {
     double sigma, tau;  // of the comparison line
 };
 
-const ElasticCase kCases[] = {
+const ElasticCase kElasticCases[] = {
     // |Fx| = 100000 > 0.1 Nu = 66975: 138.021327 / 235, 48.790008 / 135.677313, 146.614999 / 235.
     {"rolled I", kStressBase, {-100000.0f, 0, 50000.0f, 20e6f, 0, 0, 0}, 0.5873248, 0.3596033, 0.6238936, 20837,
      -129.271971, 39.936264},
@@ -80,7 +80,7 @@ void Prepare(PointCheckModel& t, StressSetup setup)
 
 TEST(ElasticStressCheck, NormalShearAndComparisonLines)
 {
-    for (const ElasticCase& c : kCases) {
+    for (const ElasticCase& c : kElasticCases) {
         SCOPED_TRACE(c.name);
         PointCheckModel t(3);
         Prepare(t, c.setup);

@@ -10,7 +10,7 @@ namespace nenlib {
 namespace {
 
 // float32 carries about 7 digits: compare to 1e-5 relative.
-void ExpectRelative(double expected, double actual, const std::string& what)
+void ExpectRelativeFactor(double expected, double actual, const std::string& what)
 {
     EXPECT_NEAR(expected, actual, std::fabs(expected) * 1e-5 + 1e-7) << what;
 }
@@ -42,7 +42,7 @@ TEST(MomentFactors, EndMomentsAloneUpToTheCap)
     for (const auto& c : cases) {
         float C1 = 0.0f, C2 = -1.0f;
         EndMomentFactors(c.psi, &C1, &C2);
-        ExpectRelative(c.C1, C1, "psi " + std::to_string(c.psi));
+        ExpectRelativeFactor(c.C1, C1, "psi " + std::to_string(c.psi));
         EXPECT_EQ(0.0f, C2);
     }
 }
@@ -53,10 +53,10 @@ TEST(MomentFactors, CombinedLoadsWeightedByTheirMoments)
     // Q l0 = 1 · 6000 = 6000, 2P = 2000: weights 0.75 and 0.25;
     // C1 = 0.75 · 1.13 + 0.25 · 1.35 = 1.185, C2 = 0.75 · 0.45 + 0.25 · 0.55 = 0.475.
     CombinedLoadMomentFactors(1.0f, 1000.0f, 6000.0f, &C1, &C2, w);
-    ExpectRelative(1.185, C1, "C1");
-    ExpectRelative(0.475, C2, "C2");
-    ExpectRelative(0.75, w[0], "uniform weight");
-    ExpectRelative(0.25, w[1], "point weight");
+    ExpectRelativeFactor(1.185, C1, "C1");
+    ExpectRelativeFactor(0.475, C2, "C2");
+    ExpectRelativeFactor(0.75, w[0], "uniform weight");
+    ExpectRelativeFactor(0.25, w[1], "point weight");
 }
 
 TEST(LookupMomentFactors, TellingValuesAtTheGridPoints)
@@ -158,14 +158,14 @@ TEST(MomentFactors, ByLoadsAndEndMoments)
         t.model.Results.LtbMomentFactor[0] = t.model.Results.LtbMomentFactor[1] = -7.0f;
         float C1 = 0.0f, C2 = 0.0f;
         MomentFactors(&t.context, &t.model, c.M1, c.psi, c.q, c.F, c.loadLevel, c.length, 4000.0f, c.l0, &C1, &C2);
-        ExpectRelative(c.C1, C1, std::string(c.what) + " C1");
-        ExpectRelative(c.C2, C2, std::string(c.what) + " C2");
+        ExpectRelativeFactor(c.C1, C1, std::string(c.what) + " C1");
+        ExpectRelativeFactor(c.C2, C2, std::string(c.what) + " C2");
         EXPECT_EQ(c.loadCase, t.model.Results.LtbLoadCase) << c.what;
         const float x = t.model.Results.LtbMomentFactor[1];
         if (std::isnan(c.x))
             EXPECT_EQ(-7.0f, x) << c.what;
         else
-            ExpectRelative(c.x, x, std::string(c.what) + " x");
+            ExpectRelativeFactor(c.x, x, std::string(c.what) + " x");
     }
 }
 

@@ -17,22 +17,22 @@ struct Pair {
     float z;
 };
 
-Pair Bending(ResistanceModel& t, int16_t point)
+Pair BendingPair(ResistanceModel& t, int16_t point)
 {
     float m[2] = {-1.0f, -1.0f};
     BendingResistances(&t.context, t.model.Sections, t.model.Materials, &t.model.Geometry, point, m);
     return {m[0], m[1]};
 }
 
-struct Shear {
+struct ShearPair {
     float elastic[2] = {-1.0f, -1.0f};
     float plastic[2] = {-1.0f, -1.0f};
     float area = -1.0f;  // stays -1 when the shape has no shear area
 };
 
-Shear ShearOf(ResistanceModel& t, int16_t point)
+ShearPair ShearOf(ResistanceModel& t, int16_t point)
 {
-    Shear s;
+    ShearPair s;
     ShearResistances(&t.context, t.model.Sections, t.model.Materials, &t.model.Geometry, point, s.elastic, s.plastic,
                      &s.area);
     return s;
@@ -78,7 +78,7 @@ TEST(BendingResistances, ByClass)
         ResistanceModel t;
         t.MakeClassFour(1, 200.0f, 100.0f);
         t.Point(1).Class = c.pointClass;
-        const Pair m = Bending(t, 1);
+        const Pair m = BendingPair(t, 1);
         ExpectRelative(m.y, c.y, "about y");
         ExpectRelative(m.z, c.z, "about z");
     }
@@ -87,7 +87,7 @@ TEST(BendingResistances, ByClass)
 TEST(BendingResistances, PointNotFoundHasTheNoClassValue)
 {
     ResistanceModel t;
-    const Pair m = Bending(t, 9);
+    const Pair m = BendingPair(t, 9);
     EXPECT_EQ(m.y, 0.001f);
     EXPECT_EQ(m.z, 0.001f);
 }
@@ -96,7 +96,7 @@ TEST(BendingResistances, PointNotFoundHasTheNoClassValue)
 TEST(ShearResistances, RolledIShape)
 {
     ResistanceModel t;
-    const Shear s = ShearOf(t, 1);
+    const ShearPair s = ShearOf(t, 1);
     ExpectRelative(s.elastic[0], 153767.62, "4/3 x 100 x 8.5 x tau");
     ExpectRelative(s.elastic[1], 139042.11, "(200 - 17) x 5.6 x tau");
     ExpectRelative(s.plastic[0], 230651.43, "2 x 100 x 8.5 x tau");
@@ -109,7 +109,7 @@ TEST(ShearResistances, ClassThreeKeepsThePlasticPair)
 {
     ResistanceModel t;
     t.Point(1).Class = 3;
-    const Shear s = ShearOf(t, 1);
+    const ShearPair s = ShearOf(t, 1);
     ExpectRelative(s.plastic[0], 230651.43);
     ExpectRelative(s.plastic[1], 190165.32);
 }
@@ -120,7 +120,7 @@ TEST(ShearResistances, AsymmetricIShapeTakesTheGeneralRule)
 {
     ResistanceModel t;
     t.Section().Type = 18;
-    const Shear s = ShearOf(t, 1);
+    const ShearPair s = ShearOf(t, 1);
     ExpectRelative(s.plastic[0], 257786.90);
     ExpectRelative(s.plastic[1], 257786.90);
     EXPECT_EQ(s.area, -1.0f);
@@ -131,7 +131,7 @@ TEST(ShearResistances, ClassFourTakesTheElasticPairAtTheReducedShearYield)
 {
     ResistanceModel t;
     t.MakeClassFour(1, 200.0f, 100.0f);
-    const Shear s = ShearOf(t, 1);
+    const ShearPair s = ShearOf(t, 1);
     ExpectRelative(s.elastic[0], 113333.33, "1133.33 x 100");
     ExpectRelative(s.elastic[1], 102480.0, "1024.8 x 100");
     ExpectRelative(s.plastic[0], 113333.33);
@@ -176,7 +176,7 @@ TEST(ShearResistances, ByShape)
     for (const Case& c : cases) {
         ResistanceModel t;
         c.make(t);
-        const Shear s = ShearOf(t, 1);
+        const ShearPair s = ShearOf(t, 1);
         SCOPED_TRACE(c.shape);
         ExpectRelative(s.elastic[0], c.elasticY, "elastic y");
         ExpectRelative(s.elastic[1], c.elasticZ, "elastic z");

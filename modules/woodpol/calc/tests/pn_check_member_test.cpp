@@ -20,8 +20,8 @@ using woodpol::CODE_Result;
 using woodpol::PnPoint;
 using woodpol::testing::PnFakeAccessors;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
 class PnCheckMemberTest : public ::testing::Test {
 protected:
@@ -102,25 +102,25 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
         {"no definition", [](PnFakeAccessors& a) { a.hasDefinition = false; }, codefw::kReasonUnreadDefinition},
         {"gammaM0 0", [](PnFakeAccessors& a) { a.def.gammaM0 = 0.0; }, woodpol::kReasonInvalidPartialFactor},
         {"gammaM0 -1.3", [](PnFakeAccessors& a) { a.def.gammaM0 = -1.3; }, woodpol::kReasonInvalidPartialFactor},
-        {"gammaM0 NaN", [](PnFakeAccessors& a) { a.def.gammaM0 = kNaN; }, woodpol::kReasonInvalidPartialFactor},
-        {"gammaM0 inf", [](PnFakeAccessors& a) { a.def.gammaM0 = kInf; }, woodpol::kReasonInvalidPartialFactor},
+        {"gammaM0 NaN", [](PnFakeAccessors& a) { a.def.gammaM0 = kNotANumber; }, woodpol::kReasonInvalidPartialFactor},
+        {"gammaM0 inf", [](PnFakeAccessors& a) { a.def.gammaM0 = kInfinite; }, woodpol::kReasonInvalidPartialFactor},
         {"Anetto 0", [](PnFakeAccessors& a) { a.def.Anetto = 0.0; }, woodpol::kReasonInvalidNetArea},
-        {"Anetto NaN", [](PnFakeAccessors& a) { a.def.Anetto = kNaN; }, woodpol::kReasonInvalidNetArea},
-        {"limit ratio NaN", [](PnFakeAccessors& a) { a.limitRatio = kNaN; }, woodpol::kReasonInvalidRatioLimit},
+        {"Anetto NaN", [](PnFakeAccessors& a) { a.def.Anetto = kNotANumber; }, woodpol::kReasonInvalidNetArea},
+        {"limit ratio NaN", [](PnFakeAccessors& a) { a.limitRatio = kNotANumber; }, woodpol::kReasonInvalidRatioLimit},
         {"limit ratio -0.1", [](PnFakeAccessors& a) { a.limitRatio = -0.1; }, woodpol::kReasonInvalidRatioLimit},
         {"limit ratio 1e13", [](PnFakeAccessors& a) { a.limitRatio = 1e13; }, woodpol::kReasonInvalidRatioLimit},
-        {"N NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueN, kNaN); }, woodpol::kReasonInvalidForces},
+        {"N NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueN, kNotANumber); }, woodpol::kReasonInvalidForces},
         {"My 1e13", [](PnFakeAccessors& a) { a.Value(woodpol::kValueMy, 1e13); }, woodpol::kReasonInvalidForces},
-        {"shear z inf", [](PnFakeAccessors& a) { a.Value(woodpol::kValueShearZ, kInf); },
+        {"shear z inf", [](PnFakeAccessors& a) { a.Value(woodpol::kValueShearZ, kInfinite); },
          woodpol::kReasonInvalidForces},
         {"fm,k -24e6", [](PnFakeAccessors& a) { a.Material(9, -24e6); }, woodpol::kReasonInvalidMaterial},
-        {"E0,05 NaN", [](PnFakeAccessors& a) { a.Material(2, kNaN); }, woodpol::kReasonInvalidMaterial},
+        {"E0,05 NaN", [](PnFakeAccessors& a) { a.Material(2, kNotANumber); }, woodpol::kReasonInvalidMaterial},
         {"A 0", [](PnFakeAccessors& a) { a.Section(23, 0.0); }, woodpol::kReasonInvalidSection},
         {"b -0.1", [](PnFakeAccessors& a) { a.Section(5, -0.1); }, woodpol::kReasonInvalidSection},
-        {"h NaN at the start", [](PnFakeAccessors& a) { a.SectionAt(2, 0, kNaN); }, woodpol::kReasonInvalidSection},
+        {"h NaN at the start", [](PnFakeAccessors& a) { a.SectionAt(2, 0, kNotANumber); }, woodpol::kReasonInvalidSection},
         {"Iy 0 at the end", [](PnFakeAccessors& a) { a.SectionAt(21, 1, 0.0); }, woodpol::kReasonInvalidSection},
         {"Iz 1e-13", [](PnFakeAccessors& a) { a.Section(22, 1e-13); }, woodpol::kReasonInvalidSection},
-        {"fibre distance inf", [](PnFakeAccessors& a) { a.Section(18, kInf); }, woodpol::kReasonInvalidSection},
+        {"fibre distance inf", [](PnFakeAccessors& a) { a.Section(18, kInfinite); }, woodpol::kReasonInvalidSection},
         // A load-duration class given outside 1 to 5 (0 is none given: the permanent column).
         {"load-duration class 6", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 6.0); },
          woodpol::kReasonInvalidDurationClass},
@@ -128,7 +128,7 @@ TEST_F(PnCheckMemberTest, DecisionCasesMakeThePointNotCheckable)
          woodpol::kReasonInvalidDurationClass},
         {"load-duration class 0.5", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, 0.5); },
          woodpol::kReasonInvalidDurationClass},
-        {"load-duration class NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, kNaN); },
+        {"load-duration class NaN", [](PnFakeAccessors& a) { a.Value(woodpol::kValueDurationClass, kNotANumber); },
          woodpol::kReasonInvalidDurationClass},
         // A fibre distance at or below 0 would take no stress (or the other sign) at that fibre.
         {"fibre distance 0", [](PnFakeAccessors& a) { a.Section(16, 0.0); }, woodpol::kReasonInvalidSection},
@@ -201,7 +201,7 @@ TEST_F(PnCheckMemberTest, TimberKindFromTheTruncatedItem)
     };
     const Case cases[] = {{0.0, 0, false}, {0.9, 0, false},  {-0.5, 0, false}, {1.0, 1, false},
                           {1.7, 1, false}, {2.0, 2, false},  {2.9, 2, false},  {-1.0, 2, true},
-                          {3.0, 2, true},  {1e30, 2, true}, {kNaN, 2, true},  {-kInf, 2, true}};
+                          {3.0, 2, true},  {1e30, 2, true}, {kNotANumber, 2, true},  {-kInfinite, 2, true}};
     for (const Case& k : cases) {
         in.Material(7, k.item);
         const PnPoint p = ReadPoint();
@@ -408,7 +408,7 @@ TEST_F(PnCheckMemberTest, LengthsAndTheBucklingSwitchOfEachDirection)
         woodpol::FixLengths(p);
         EXPECT_EQ(p.reason, z.reason) << z.length << " " << z.coefficient;
     }
-    for (double bad : {kNaN, kInf, 1e13}) {
+    for (double bad : {kNotANumber, kInfinite, 1e13}) {
         in.Value(woodpol::kValueCoefficientZ, bad);
         PnPoint p = ReadPoint();
         woodpol::FixLengths(p);
@@ -454,7 +454,7 @@ TEST_F(PnCheckMemberTest, LimitSlenderness)
     }
     in.Value(woodpol::kValueN, 1e3);
     in.slendernessCheck = 1;
-    in.limitSlenderness = kNaN;
+    in.limitSlenderness = kNotANumber;
     PnPoint p = ReadPoint();
     woodpol::CheckLimitSlenderness(p);
     EXPECT_EQ(p.reason, woodpol::kReasonInvalidLimitSlenderness);
@@ -573,9 +573,9 @@ TEST_F(PnCheckMemberTest, GoverningRatioAndStatus)
         {"above", &CODE_Result::RatioTaper, 1.01, 1.0, 0, 0, 1.01},
         {"section governs", &CODE_Result::RatioSection, 0.9, 1.0, 0, 1, 0.9},
         {"slenderness reached", &CODE_Result::RatioMember, 0.2, 1.0, 1, -1, 0.4},
-        {"NaN", &CODE_Result::RatioBendingY, kNaN, 1.0, 0, 0, 0.4},
-        {"inf", &CODE_Result::RatioAxial, kInf, 1.0, 0, 0, 0.4},
-        {"NaN with slenderness", &CODE_Result::RatioMember, kNaN, 1.0, 1, -1, 0.4},
+        {"NaN", &CODE_Result::RatioBendingY, kNotANumber, 1.0, 0, 0, 0.4},
+        {"inf", &CODE_Result::RatioAxial, kInfinite, 1.0, 0, 0, 0.4},
+        {"NaN with slenderness", &CODE_Result::RatioMember, kNotANumber, 1.0, 1, -1, 0.4},
     };
     for (const Case& k : cases) {
         CODE_Result g;

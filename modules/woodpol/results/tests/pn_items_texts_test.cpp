@@ -14,19 +14,19 @@ namespace {
 
 using woodpol_test::PnResultsHost;
 
-constexpr int kStress = 9;
-constexpr int kPlain = 0;
+constexpr int kStressKind = 9;
+constexpr int kPlainKind = 0;
 constexpr int kLength = 5;
 
-std::string Shown(PnResultsHost& h, int kind, double value) { return h.Shown(kind, value); }
+std::string ShownAs(PnResultsHost& h, int kind, double value) { return h.Shown(kind, value); }
 
 TEST(PnItemsTexts, MaterialIsTheHostsOrC14Whole)
 {
     PnResultsHost h;
     h.C24();
-    EXPECT_EQ(h.Text(1, 2), Shown(h, kStress, 24e6));
-    EXPECT_EQ(h.Text(4, 2), Shown(h, kStress, 2.5e6));
-    EXPECT_EQ(h.Text(9, 2), Shown(h, kStress, 6.9e8));
+    EXPECT_EQ(h.Text(1, 2), ShownAs(h, kStressKind, 24e6));
+    EXPECT_EQ(h.Text(4, 2), ShownAs(h, kStressKind, 2.5e6));
+    EXPECT_EQ(h.Text(9, 2), ShownAs(h, kStressKind, 6.9e8));
     EXPECT_EQ(h.Text(1, 1), "f m,k");
     EXPECT_EQ(h.Text(1, 4), "Characteristic bending strength");
     EXPECT_EQ(h.Text(1, 5), "[PN-EN 338]");
@@ -35,13 +35,13 @@ TEST(PnItemsTexts, MaterialIsTheHostsOrC14Whole)
     // No value from the host at all: the check took C14, and so do the items.
     PnResultsHost none;
     const double c14[] = {14e6, 8e6, 16e6, 1.7e6, 3e5, 4.3e6, 7e9, 4.7e9, 4.4e8};
-    for (SHORT item = 1; item <= 9; ++item) EXPECT_EQ(none.Text(item, 2), Shown(none, kStress, c14[item - 1])) << item;
+    for (SHORT item = 1; item <= 9; ++item) EXPECT_EQ(none.Text(item, 2), ShownAs(none, kStressKind, c14[item - 1])) << item;
 
     // Only the bending strength missing: the check refused the material, so the items show the
     // host's values and none made up for the missing one.
     h.Material(9, 0.0);
     EXPECT_EQ(h.Text(1, 2), "");
-    EXPECT_EQ(h.Text(2, 2), Shown(h, kStress, 14e6));
+    EXPECT_EQ(h.Text(2, 2), ShownAs(h, kStressKind, 14e6));
 }
 
 TEST(PnItemsTexts, ServiceClassAndLoadDuration)
@@ -72,21 +72,21 @@ TEST(PnItemsTexts, AxialStressAndStrengthByTheForce)
     r.FcD = 11e6;
     h.Forces().axial = 1.0;
     EXPECT_EQ(h.Text(42, 1), "sigma c,0,d");
-    EXPECT_EQ(h.Text(42, 2), Shown(h, kStress, 5e6));
+    EXPECT_EQ(h.Text(42, 2), ShownAs(h, kStressKind, 5e6));
     EXPECT_EQ(h.Text(42, 4), "Design compressive stress parallel to the grain");
     EXPECT_EQ(h.Text(42, 5), "[4.1.3]");
     EXPECT_EQ(h.Text(52, 1), "f c,0,d");
-    EXPECT_EQ(h.Text(52, 2), Shown(h, kStress, 11e6));
+    EXPECT_EQ(h.Text(52, 2), ShownAs(h, kStressKind, 11e6));
     EXPECT_EQ(h.Text(52, 5), "[4.1.3]");
 
     h.Forces().axial = -1.0;
     EXPECT_EQ(h.Text(42, 1), "sigma t,0,d");
-    EXPECT_EQ(h.Text(42, 2), Shown(h, kStress, 3e6));
+    EXPECT_EQ(h.Text(42, 2), ShownAs(h, kStressKind, 3e6));
     EXPECT_EQ(h.Text(42, 5), "[4.1.1]");
     r.StressCase = 2;
-    EXPECT_EQ(h.Text(42, 2), Shown(h, kStress, 5e6));
+    EXPECT_EQ(h.Text(42, 2), ShownAs(h, kStressKind, 5e6));
     EXPECT_EQ(h.Text(52, 1), "f t,0,d");
-    EXPECT_EQ(h.Text(52, 2), Shown(h, kStress, 8e6));
+    EXPECT_EQ(h.Text(52, 2), ShownAs(h, kStressKind, 8e6));
     EXPECT_EQ(h.Text(52, 5), "[4.1.1]");
 
     // In fire the symbols and references are those of the fire design.
@@ -109,7 +109,7 @@ TEST(PnItemsTexts, FireSwitchesSymbolsAndReferences)
     r.GovSigmaMz = 4e6;
     r.SigmaMz2 = 3e6;
     EXPECT_EQ(h.Text(43, 1), "sigma m,y,d");
-    EXPECT_EQ(h.Text(43, 2), Shown(h, kStress, 9e6));  // its magnitude
+    EXPECT_EQ(h.Text(43, 2), ShownAs(h, kStressKind, 9e6));  // its magnitude
     EXPECT_EQ(h.Text(43, 4), "Design bending stress about the y axis");
     EXPECT_EQ(h.Text(44, 4), "Governing design bending stress about the z axis");
     EXPECT_EQ(h.Text(43, 5), "[4.1.5]");
@@ -136,9 +136,9 @@ TEST(PnItemsTexts, FireItemsByTheMethod)
     EXPECT_EQ(h.Text(13, 4), "Reduced cross-section");
     EXPECT_EQ(h.Text(13, 5), "[EC5-1-2, 4.2.2]");
     EXPECT_EQ(h.Text(14, 1), "beta n");
-    EXPECT_EQ(h.Text(14, 2), Shown(h, kPlain, 0.8));
+    EXPECT_EQ(h.Text(14, 2), ShownAs(h, kPlainKind, 0.8));
     EXPECT_EQ(h.Text(14, 3), "mm/min");
-    EXPECT_EQ(h.Text(15, 2), Shown(h, kPlain, 0.5));
+    EXPECT_EQ(h.Text(15, 2), ShownAs(h, kPlainKind, 0.5));
     EXPECT_EQ(h.Text(15, 3), "h");
     // Items 16 to 19 show the flags of Fire_side2, Fire_side4, Fire_side3 and Fire_side1, each
     // named as the fire dialog names its check box.
@@ -157,7 +157,7 @@ TEST(PnItemsTexts, FireItemsByTheMethod)
     EXPECT_EQ(h.Text(13, 4), "Reduced properties with rounded corners");
     EXPECT_EQ(h.Text(13, 5), "[EC5-1-2, 4.2.3]");
     EXPECT_EQ(h.Text(14, 1), "beta 0");
-    EXPECT_EQ(h.Text(14, 2), Shown(h, kPlain, 0.65));
+    EXPECT_EQ(h.Text(14, 2), ShownAs(h, kPlainKind, 0.65));
     EXPECT_EQ(h.Text(22, 4), "Effective charring depth");
     EXPECT_EQ(h.Text(67, 5), "[EC5-1-2 , A.3]");
     EXPECT_EQ(h.Text(69, 5), "[EC5-1-2 , A.5]");
@@ -177,15 +177,15 @@ TEST(PnItemsTexts, BuiltUpAndPlainBucklingLengths)
     r.BucklingLengthY = 3.6;
     h.Def().SystemLengthY = -0.75;  // 0.75 L = 3 m
     h.Def().SystemLengthZ = 2.5;
-    EXPECT_EQ(h.Text(73, 2), Shown(h, kLength, 3.0));
-    EXPECT_EQ(h.Text(81, 2), Shown(h, kLength, 2.5));
+    EXPECT_EQ(h.Text(73, 2), ShownAs(h, kLength, 3.0));
+    EXPECT_EQ(h.Text(81, 2), ShownAs(h, kLength, 2.5));
     EXPECT_EQ(h.Text(74, 1), "l c,y");
-    EXPECT_EQ(h.Text(74, 2), Shown(h, kLength, 3.6));
+    EXPECT_EQ(h.Text(74, 2), ShownAs(h, kLength, 3.6));
     EXPECT_EQ(h.Text(74, 5), "[4.2.1(6)]");
     EXPECT_EQ(h.Text(75, 5), "[4.2.1(2)]");
     r.ConnectorSpacingY = 0.9;
     EXPECT_EQ(h.Text(74, 1), "l ef,y");
-    EXPECT_EQ(h.Text(74, 2), Shown(h, kLength, 0.9));
+    EXPECT_EQ(h.Text(74, 2), ShownAs(h, kLength, 0.9));
     EXPECT_EQ(h.Text(74, 5), "[6.4.5(2)]");
     EXPECT_EQ(h.Text(75, 1), "lambda ef,y");
     // A relative system length without a member length is no number: no value.
@@ -216,7 +216,7 @@ TEST(PnItemsTexts, ResultVerdict)
         h.Record().Status = c.status;
         EXPECT_EQ(h.Text(94, 5), c.text) << c.ratio;
         if (std::isfinite(c.ratio)) {
-            EXPECT_EQ(h.Text(94, 2), Shown(h, kPlain, std::fabs(c.ratio))) << c.ratio;
+            EXPECT_EQ(h.Text(94, 2), ShownAs(h, kPlainKind, std::fabs(c.ratio))) << c.ratio;
         } else {
             EXPECT_EQ(h.Text(94, 2), "");
         }
