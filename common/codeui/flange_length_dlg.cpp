@@ -40,7 +40,6 @@ FlangeLengthDlg::FlangeLengthDlg(const codefw::FlangeLengthProfile& profile, int
       profile_(profile),
       ownerId_(ownerId),
       flange_(flange),
-      parentWindow_(parent),
       working_(std::move(working)),
       moduleContext_(context)
 {

@@ -71,7 +71,6 @@ private:
     int initialised_ = 0;
     int flange_;
     moduleui::MIcm menu_;
-    CWnd* parentWindow_;
     std::unique_ptr<codefw::DefinitionRecord> working_;  // the working copy, in a record of the module
     codefw::DefinitionRecord* callerRecord_ = nullptr;
     codefw::ModuleContext* moduleContext_;
