@@ -11,7 +11,7 @@ namespace {
 
 using namespace nenlib;
 
-void Determine(TestModel& t, int16_t point = 0)
+void DetermineActivity(TestModel& t, int16_t point = 0)
 {
     NLIB_Model& m = t.model;
     DetermineForceActivity(&t.context, m.Header, m.Sections, m.InitialSections, m.Materials, &m.Geometry, &m.Member,
@@ -33,7 +33,7 @@ TEST_P(ForceActivity, FlagsAboveTheirThresholds)
 {
     TestModel t;
     GetParam().load(t);
-    Determine(t);
+    DetermineActivity(t);
     EXPECT_EQ(ActivityFlags(t.model.Activity), GetParam().flags);
 }
 
@@ -75,10 +75,10 @@ TEST(ForceActivityPoint, OnePointReadsOnlyItsForces)
     TestModel t;
     t.Forces(1).Fx = -100.0f;
     t.Forces(2).Fx = 100.0f;
-    Determine(t, 2);
+    DetermineActivity(t, 2);
     EXPECT_EQ(t.model.Activity.Compression, 0);
     EXPECT_EQ(t.model.Activity.Tension, 1);
-    Determine(t, 0);
+    DetermineActivity(t, 0);
     EXPECT_EQ(t.model.Activity.Compression, 1);
 }
 
@@ -93,7 +93,7 @@ TEST(ForceActivityPoint, LoadedPointsSumTheirMagnitudesAbove50)
     t.Forces(4).Mz = 40.0f;   // point 4 is not the point of Mz (that is 3): 40
     t.model.Geometry.Points[3].SegmentNo = 2;  // and it lies on no segment
     t.Forces(4).Mz = 400.0f;
-    Determine(t);
+    DetermineActivity(t);
     const NLIB_PointFlag* loaded = t.model.Activity.PointLoaded;
     EXPECT_EQ(loaded[0].Loaded, 0);
     EXPECT_EQ(loaded[1].Loaded, 1);
@@ -105,12 +105,12 @@ TEST(ForceActivityPoint, LargestCompressionIsTheSmallestFxOfTheLoadedPointsAndNe
 {
     TestModel t;
     NLIB_Model& m = t.model;
-    Determine(t);
+    DetermineActivity(t);
     EXPECT_EQ(LargestCompression(&t.context, m.Header, &m.Geometry, &m.Member, &m.Activity), 0.0f);
     t.Forces(1).Fx = 300.0f;
     t.Forces(2).Fx = -200.0f;
     t.Forces(3).Fx = -400.0f;
-    Determine(t);
+    DetermineActivity(t);
     m.Activity.PointLoaded[2].Loaded = 0;
     EXPECT_EQ(LargestCompression(&t.context, m.Header, &m.Geometry, &m.Member, &m.Activity), -200.0f);
 }
