@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "common/timbercommon/match_sign.h"
 #include "common/timberfw/ec5_host_data.h"
@@ -31,11 +32,13 @@ double FrDepthAt(EC5_HostData* host, double relative)
 }
 
 // What the conditions read besides the input: the member length, the host and the depth at the
-// notch's support.
+// notch's support; whether the section is tall, read from the host once, at the first condition
+// that asks.
 struct FrAgainst {
     double length = 0.0;
     EC5_HostData* host = nullptr;
     double supportDepth = 0.0;
+    mutable std::optional<bool> tallSection;
 };
 
 template <class Part>
@@ -45,7 +48,9 @@ bool HasSpread(const FrComp& c) { return c.Arrangement == 1; }
 bool LoadedFaces(const FrComp& c) { return HasSpread(c) && c.TwoSided == 1; }
 bool TallLoadedFaces(const FrComp& c, const FrAgainst& v)
 {
-    return LoadedFaces(c) && FrTallSection(FrMinEndDepth(v.host), FrWidth(v.host));
+    if (!LoadedFaces(c)) return false;
+    if (!v.tallSection) v.tallSection = FrTallSection(FrMinEndDepth(v.host), FrWidth(v.host));
+    return *v.tallSection;
 }
 
 constexpr FrRule<FrComp> kFrCompressionRules[] = {
@@ -203,7 +208,7 @@ double FrWidth(timberfw::EC5_HostData* host)
 
 InputRefusal FrDetailInputRefusal(const timberfw::EC5_DetailInput& input, EC5_HostData* host)
 {
-    FrAgainst v{input.Openings.MemberLength, host, 0.0};
+    FrAgainst v{input.Openings.MemberLength, host, 0.0, std::nullopt};
     if (input.TransComp.Enabled)
         if (const InputRefusal refusal = FirstRefusal(kFrCompressionRules, input.TransComp, v); refusal.Refused())
             return refusal;
