@@ -5,13 +5,14 @@ set(CODECHECK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Test sources are compiled in unity batches of this many (CODECHECK_UNITY_TESTS): GoogleTest,
 # the standard headers and the templates every test instantiates are then compiled once a batch
 # instead of once a source. A batch is one translation unit, so a name two sources of one
-# executable both define at file scope must differ. Sixteen to a batch cost about 40 % less to
-# compile than eight; more save little with GCC.
+# executable both define at file scope must differ. Sixteen sources of an executable compile in
+# about 40 % less time as one batch than as two of eight; more to a batch save little with GCC.
 option(CODECHECK_UNITY_TESTS "Compile the test sources of an executable in unity batches" ON)
 set(CODECHECK_UNITY_TEST_BATCH 16 CACHE STRING "Test sources in one unity batch")
 
 # The sources of libraries and modules too (CODECHECK_UNITY_LIBS): the tests run the code as the
-# release build compiles it, and a batch of 32 costs about 40 % less to compile than four of eight.
+# release build compiles it, and a batch of 32 costs about 40 % less to compile than four of eight
+# (the whole build, whose executables mostly fill one or two batches, about 13 % less).
 # scripts/check-unity-names (the unity_names test) keeps a batch's file-scope names apart.
 option(CODECHECK_UNITY_LIBS "Compile library and module sources in unity batches" ON)
 set(CODECHECK_UNITY_LIB_BATCH 32 CACHE STRING "Library and module sources in one unity batch")
