@@ -1,5 +1,6 @@
 #include "modules/steelru/calc/check_driver_inputs.h"
 
+#include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/formulas/plastic_factors.h"
 #include "modules/steelru/formulas/section_areas.h"
 
@@ -12,9 +13,11 @@ formulas::SectionPlates CheckDriverPlates(const SectionValues& s)
             s[kSecFlange2], s[kSecInner], s[kSecArea], s[kSecShearAreaY], s[kSecShearAreaZ]};
 }
 
-formulas::FlangePair CheckDriverFlanges(const SectionValues& s)
+formulas::FlangePair CheckDriverFlanges(const SectionValues& s, int flangeFibre)
 {
-    return {s[kSecWidth], s[kSecFlange], s[kSecWidth2], s[kSecFlange2], s[kSecFibreY1], s[kSecFibreY2]};
+    const formulas::FlangePair plates{s[kSecWidth],  s[kSecFlange],   s[kSecWidth2],
+                                      s[kSecFlange2], s[kSecFibreY1], s[kSecFibreY2]};
+    return formulas::FlangesByFibre(plates, flangeFibre);
 }
 
 StrengthStresses CheckDriverStresses(const CODE_Result& r)
@@ -30,6 +33,7 @@ StrengthSection CheckDriverStrengthSection(const PointInput& in, const PointClas
     out.shapeCode = in.shape;
     out.group = cls.group;
     out.family = cls.family;
+    out.flangeFibre = cls.flangeFibre;
     out.area = s[kSecArea];
     out.netAreaFactor = in.definition.Anetto;
     out.depth = s[kSecHeight];
@@ -74,6 +78,14 @@ StrengthMember CheckDriverStrengthMember(const PointInput& in, const CODE_Result
 
 }  // namespace
 
+PointClass ClassifyPoint(const PointInput& in)
+{
+    const SectionValues& s = in.section;
+    const bool tee = formulas::IsTeeLayout(in.shape);
+    return {SectionGroup(in.shape), SectionFamily(in.shape),
+            tee ? formulas::TeeFlangeFibre(s[kSecFibreY1], s[kSecFibreY2]) : formulas::kNoFlangeFibre};
+}
+
 formulas::TableSection TableSectionOf(const PointInput& in, const PointClass& cls, int stressState)
 {
     const SectionValues& s = in.section;
@@ -81,6 +93,7 @@ formulas::TableSection TableSectionOf(const PointInput& in, const PointClass& cl
     formulas::TableSection t;
     t.family = cls.family;
     t.shape = in.shape;
+    t.flangeFibre = cls.flangeFibre;
     t.stressState = stressState;
     t.flangeArea = formulas::FlangeArea(cls.group, in.shape, plates);
     t.webArea = formulas::WebArea(cls.group, in.shape, plates);
@@ -125,6 +138,7 @@ LtbInput LtbInputOf(const PointInput& in, const PointClass& cls, const CODE_Resu
     out.group = cls.group;
     out.family = cls.family;
     out.shape = in.shape;
+    out.flangeFibre = cls.flangeFibre;
     out.e = r.Elasticity;
     out.ry = r.Ry;
     out.rs = r.Rs;
@@ -153,7 +167,7 @@ EccentricInput EccentricInputOf(const PointInput& in, const PointClass& cls, dou
     out.values = in.values;
     out.ryOverE = ryOverE;
     out.table = table;
-    out.section = {s[kSecArea], s[kSecIy], s[kSecIz], s[kSecHeight], s[4], CheckDriverFlanges(s)};
+    out.section = {s[kSecArea], s[kSecIy], s[kSecIz], s[kSecHeight], s[4], CheckDriverFlanges(s, cls.flangeFibre)};
     return out;
 }
 

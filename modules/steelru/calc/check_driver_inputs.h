@@ -9,14 +9,20 @@
 #include "modules/steelru/calc/stability_input.h"
 #include "modules/steelru/calc/strength_input.h"
 #include "modules/steelru/formulas/table_section.h"
+#include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {
 
-// What the group and family of the point give: its classification and the table section.
+// What the group and family of the point give: its classification and the table section, and
+// the fibre a tee's flange lies on (formulas::TeeFlangeFibre; none for other sections).
 struct PointClass {
     int group = 5;
     int family = -1;
+    int flangeFibre = formulas::kNoFlangeFibre;
 };
+
+// The point's classification by its shape code and fibre distances.
+PointClass ClassifyPoint(const PointInput& in);
 
 // The section as the coefficient tables read it (Af and Aw of the group, the signed moments).
 formulas::TableSection TableSectionOf(const PointInput& in, const PointClass& cls, int stressState);

@@ -12,7 +12,6 @@
 #include "modules/steelru/calc/local_stability.h"
 #include "modules/steelru/calc/plate_slenderness.h"
 #include "modules/steelru/calc/section_moduli.h"
-#include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/calc/strength_check.h"
 #include "modules/steelru/calc/stress_state.h"
@@ -94,7 +93,7 @@ LONG CheckDriverRatios(const PointInput& in, const PointClass& cls, CODE_Result&
 
 RunOutcome RunChecks(const PointInput& in, CODE_Result& r)
 {
-    const PointClass cls{SectionGroup(in.shape), SectionFamily(in.shape)};
+    const PointClass cls = ClassifyPoint(in);
     if (const LONG reason = CheckDriverPrepare(in, cls, r); reason != codefw::kReasonNone) return {kStatusNotCheckable, reason};
     const double ryOverE = r.Ry / r.Elasticity;
     if (const LONG reason = CheckDriverFactors(in, cls, ryOverE, r); reason != codefw::kReasonNone) {

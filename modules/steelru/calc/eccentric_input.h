@@ -21,7 +21,7 @@ struct EccentricSection {
     double iz = 0.0;          // 22
     double height = 0.0;      // 2
     double webHeight = 0.0;   // 4, the distance between the flanges' centres of I-sections
-    formulas::FlangePair flanges;  // 5, 11, 7, 13, 18, 19
+    formulas::FlangePair flanges;  // 5, 11, 7, 13, 18, 19, by fibre (formulas::FlangesByFibre)
 };
 
 struct EccentricInput {

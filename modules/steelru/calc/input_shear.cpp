@@ -5,6 +5,7 @@
 
 #include "modules/steelru/calc/section_tables.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {
 namespace {
@@ -62,9 +63,20 @@ double ShearYUnequal(const InputShearDims& d)
 
 // Divisors for Qz (webs carry it).
 double ShearZTop(const InputShearDims& d) { return InputShearDivisor(d.iy * d.tw, std::fabs(d.d18 - d.p3 / 2) * d.tw * d.p3); }
-double ShearZBottom(const InputShearDims& d) { return InputShearDivisor(d.iy * d.tw, std::fabs(d.d19 - d.p3 / 2) * d.tw * d.p3); }
-double ShearZTwoBottom(const InputShearDims& d) { return InputShearDivisor(2 * d.iy * d.tw, std::fabs(d.d19 - d.p3 / 2) * 2 * d.tw * d.p3); }
-double ShearZTwoTop(const InputShearDims& d) { return InputShearDivisor(2 * d.iy * d.tw, std::fabs(d.d18 - d.p3 / 2) * 2 * d.tw * d.p3); }
+// A tee's stem, or the two legs of an angle pair laid as one, from its tip on the fibre away from
+// the flange.
+double InputShearStemTip(const InputShearDims& d)
+{
+    return formulas::StemFibreDistance(formulas::TeeFlangeFibre(d.d18, d.d19), d.d18, d.d19);
+}
+double ShearZStem(const InputShearDims& d)
+{
+    return InputShearDivisor(d.iy * d.tw, std::fabs(InputShearStemTip(d) - d.p3 / 2) * d.tw * d.p3);
+}
+double ShearZTwoStems(const InputShearDims& d)
+{
+    return InputShearDivisor(2 * d.iy * d.tw, std::fabs(InputShearStemTip(d) - d.p3 / 2) * 2 * d.tw * d.p3);
+}
 double ShearZFour(const InputShearDims& d) { return InputShearDivisor(4 * d.iy * d.tw, std::fabs(d.d18 / 2 - d.p3 / 2) * 4 * d.tw * d.p3); }
 double InputShearFlangeWeb(const InputShearDims& d, double webs)
 {
@@ -97,16 +109,16 @@ struct InputShearRow {
 
 constexpr InputShearRow kInputShearRows[] = {
     {1, 1, ShearYSingle, ShearZTop}, {3, 3, ShearYSingle, ShearZTop},
-    {6, 6, ShearYCentred, ShearZTwoBottom}, {8, 9, ShearYCentred, ShearZTwoBottom},
-    {85, 86, ShearYCentred, ShearZTwoBottom},
-    {69, 70, ShearYCentred, ShearZTwoTop}, {82, 83, ShearYCentred, ShearZTwoTop},
+    {6, 6, ShearYCentred, ShearZTwoStems}, {8, 9, ShearYCentred, ShearZTwoStems},
+    {85, 86, ShearYCentred, ShearZTwoStems},
+    {69, 70, ShearYCentred, ShearZTwoStems}, {82, 83, ShearYCentred, ShearZTwoStems},
     {68, 68, ShearYFour, ShearZFour}, {81, 81, ShearYFour, ShearZFour},
     {10, 15, ShearYIBeam, ShearZIBeam}, {20, 24, ShearYIBeam, ShearZIBeam}, {25, 25, ShearYIBeam25, ShearZIBeam},
     {30, 30, ShearYIBeam, ShearZIBeam}, {39, 40, ShearYIBeam, ShearZIBeam}, {47, 47, ShearYIBeam, ShearZIBeam},
     {63, 63, ShearYIBeam, ShearZIBeam}, {76, 76, ShearYIBeam, ShearZIBeam},
     {16, 19, ShearYPairedI, ShearZTwoWebs}, {77, 77, ShearYPairedI, ShearZTwoWebs},
-    {26, 29, ShearYCentred, ShearZBottom},
-    {32, 33, ShearYCentred, ShearZTop}, {49, 49, ShearYCentred, ShearZTop},
+    {26, 29, ShearYCentred, ShearZStem},
+    {32, 33, ShearYCentred, ShearZStem}, {49, 49, ShearYCentred, ShearZStem},
     {37, 38, ShearYChannel, ShearZChannel}, {50, 50, ShearYChannel, ShearZChannel},
     {52, 52, ShearYChannel, ShearZChannel}, {58, 58, ShearYChannel, ShearZChannel},
     {59, 59, ShearYTee, ShearZTee},

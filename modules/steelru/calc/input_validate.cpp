@@ -7,6 +7,7 @@
 #include "common/modulecore/physical_range.h"
 #include "modules/steelru/calc/snip_reasons.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {
 namespace {
@@ -63,6 +64,15 @@ bool InputValidateSection(const PointInput& in)
                        InputValidatePositive(s[kSecFibreZ2]));
 }
 
+// A bent tee's checks read which fibre its flange lies on.
+bool InputValidateTeeFlangeSide(const PointInput& in)
+{
+    if (!formulas::IsTeeLayout(in.shape)) return true;
+    const bool bends = std::fabs(in.forces.my) > kAbsent || std::fabs(in.forces.mz) > kAbsent;
+    const int flangeFibre = formulas::TeeFlangeFibre(in.section[kSecFibreY1], in.section[kSecFibreY2]);
+    return !bends || flangeFibre != formulas::kNoFlangeFibre;
+}
+
 bool InputValidateShearDemand(const PointInput& in)
 {
     return std::fabs(in.forces.qy) > kAbsent || std::fabs(in.forces.qz) > kAbsent;
@@ -83,6 +93,7 @@ LONG ValidatePointInput(const PointInput& in)
 {
     if (!InputValidateForces(in)) return kReasonInvalidForces;
     if (!InputValidateSection(in)) return kReasonInvalidSection;
+    if (!InputValidateTeeFlangeSide(in)) return kReasonTeeFlangeSide;
     if (!InputValidatePositive(in.elasticity) || !InputValidatePositive(in.nominalYield) ||
         !std::isfinite(in.nominalUltimate) || !modulecore::IsPhysicalMagnitude(in.nominalUltimate)) {
         return kReasonInvalidMaterial;

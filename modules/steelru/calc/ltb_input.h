@@ -23,6 +23,7 @@ struct LtbInput {
     int group = 0;                 // section group 1..10
     int family = -1;               // section family 0..21
     int shape = 0;                 // host shape code
+    int flangeFibre = 0;           // the fibre a tee's flange lies on (formulas::TeeFlangeFibre)
     double e = 0.0;                // material value 1, modulus of elasticity
     double ry = 0.0;
     double rs = 0.0;

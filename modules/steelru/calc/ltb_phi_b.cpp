@@ -86,7 +86,8 @@ bool LtbUnequalFlanges(const LtbInput& in, CODE_Result& r, double alpha)
     formulas::UnequalFlangeLtbInput u;
     u.tee = in.group == kLtbTeeGroup;
     u.welded = in.shape == kLtbUnequalShape;
-    u.flanges = {s.b, s.tf, s.b2, s.tf2, s.d18, s.d19};
+    u.flanges = formulas::FlangesByFibre({s.b, s.tf, s.b2, s.tf2, s.d18, s.d19}, in.flangeFibre);
+    u.width2 = s.b2;
     u.h = s.h;
     u.lef = r.LoadedFlangeValue;
     u.torsion = r.TorsionConstant;

@@ -28,5 +28,7 @@ inline constexpr LONG kReasonInvalidRatioLimit = codefw::kFirstModuleReason + 9;
 inline constexpr LONG kReasonShearFactor = codefw::kFirstModuleReason + 10;
 // An axis asked for buckling has a length factor below 1e-6 or a buckling length of none.
 inline constexpr LONG kReasonBucklingLength = codefw::kFirstModuleReason + 11;
+// A tee bent about either axis whose fibre distances do not tell which side its flange is on.
+inline constexpr LONG kReasonTeeFlangeSide = codefw::kFirstModuleReason + 12;
 
 }  // namespace steelru

@@ -26,11 +26,14 @@ struct CornerRatio {
     SHORT fibreZ = 0;
 };
 
-// The four corner sums s0 + sy + sz of the section, the corners its shape lacks adjusted.
-std::array<double, 4> CornerSums(double s0, double y1, double y2, double z1, double z2, int shape, int family);
+// The four corner sums s0 + sy + sz of the section, the corners its shape lacks adjusted: a
+// tee's stem tip, on the fibre away from its flange (flangeFibre, TeeFlangeFibre), takes no
+// stress of bending about z.
+std::array<double, 4> CornerSums(double s0, double y1, double y2, double z1, double z2, int shape, int family,
+                                 int flangeFibre);
 
 // The largest of the four corner values, the first of equal values keeping its corner.
-CornerRatio GoverningCorner(const std::array<double, 4>& values, int shape, int family);
+CornerRatio GoverningCorner(const std::array<double, 4>& values, int shape, int family, int flangeFibre);
 
 // Axial stress of the corner checks: N/A in compression, N/An in tension; false when the area
 // that would divide a nonzero N is not positive.

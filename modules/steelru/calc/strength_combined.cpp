@@ -3,6 +3,7 @@
 
 #include "modules/steelru/calc/strength_checks.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru {
 
@@ -22,9 +23,18 @@ bool CombinedBendsAboutYOnly(int shape)
                            26, 27, 28, 29, 30, 32, 33, 47, 48, 69, 70, 82, 83, 85, 86});
 }
 
-bool CombinedUsesDepthFibre(int shape)
+// Pairs of angles whose factor kz is 0.
+bool CombinedPairWithoutZ(int shape)
 {
     return IsOneOf(shape, {6, 8, 9, 85, 86});
+}
+
+// The fibre whose plate's inner face is point 0: a tee's flange, on whichever fibre it lies;
+// fibre 2 of every other section.
+double CombinedFlangeFibre(const StrengthSection& s)
+{
+    if (!formulas::IsTeeLayout(s.shapeCode)) return s.fibreY2;
+    return formulas::FlangeFibreDistance(s.flangeFibre, s.fibreY1, s.fibreY2);
 }
 
 // (d - t)/d: how far towards the fibre d the point at the plate's inner face lies.
@@ -41,9 +51,8 @@ bool CombinedPointFactors(const StrengthSection& s, bool needY, bool needZ, doub
     const int shape = s.shapeCode;
     const bool twoFlanges = IsOneOf(shape, {42, 44, 46, 47, 48, 61});
     const double t = twoFlanges ? std::max(s.flangeThickness, s.flangeThickness2) : s.flangeThickness;
-    const double dy = CombinedUsesDepthFibre(shape) ? s.fibreY1 : s.fibreY2;
-    if (needY && !CombinedInnerFace(dy, t, ky)) return false;
-    if (!needZ || CombinedUsesDepthFibre(shape)) {
+    if (needY && !CombinedInnerFace(CombinedFlangeFibre(s), t, ky)) return false;
+    if (!needZ || CombinedPairWithoutZ(shape)) {
         *kz = 0.0;
     } else if ((shape >= 16 && shape <= 19) || shape == 77) {
         *kz = 0.5;

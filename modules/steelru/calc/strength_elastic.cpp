@@ -42,8 +42,9 @@ StrengthOutcome ElasticCornerCheck(const StrengthInput& in, CornerRatio* corner)
     const StrengthStresses& s = in.stresses;
     const int shape = in.section.shapeCode;
     const int family = in.section.family;
-    const auto sums = CornerSums(s0, s.sigmaY1, s.sigmaY2, s.sigmaZ1, s.sigmaZ2, shape, family);
-    *corner = GoverningCorner(sums, shape, family);
+    const int flangeFibre = in.section.flangeFibre;
+    const auto sums = CornerSums(s0, s.sigmaY1, s.sigmaY2, s.sigmaZ1, s.sigmaZ2, shape, family, flangeFibre);
+    *corner = GoverningCorner(sums, shape, family, flangeFibre);
     corner->ratio /= DesignStrengthR1(in.material);
     return {corner->ratio, StrengthFault::None};
 }

@@ -41,6 +41,7 @@ struct StrengthSection {
     int shapeCode = 0;
     int group = 0;                  // 1..10
     int family = -1;                // 0..21
+    int flangeFibre = 0;            // the fibre a tee's flange lies on (formulas::TeeFlangeFibre)
     double area = 0.0;              // [23] A
     double netAreaFactor = 1.0;     // the definition's "Anetto"
     double depth = 0.0;             // [2] h

@@ -71,7 +71,9 @@ StrengthOutcome PlasticInteractionCheck(const StrengthInput& in, CornerRatio* co
     if (!usable) return {0.0, StrengthFault::SectionValue};
     const int shape = in.section.shapeCode;
     const int family = in.section.family;
-    *corner = GoverningCorner(CornerSums(d, by1, by2, bz1, bz2, shape, family), shape, family);
+    const int flangeFibre = in.section.flangeFibre;
+    const auto sums = CornerSums(d, by1, by2, bz1, bz2, shape, family, flangeFibre);
+    *corner = GoverningCorner(sums, shape, family, flangeFibre);
     return {corner->ratio, StrengthFault::None};
 }
 

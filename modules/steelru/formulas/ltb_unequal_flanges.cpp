@@ -101,7 +101,7 @@ std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInp
     const double common = (in.iz / in.iy) * psi * 2.0 * in.h / (in.lef * in.lef) * in.e / in.ry;
     const double phi1 = common * f.hA;
     double phi2 = common * f.hB;
-    const double slenderness = BandRatio(in.lef, in.flanges.b2);
+    const double slenderness = BandRatio(in.lef, in.width2);
     if (n > 0.7 && slenderness >= 5.0 && slenderness <= 25.0) {
         phi2 = std::min(phi2 * (1.025 - 0.015 * slenderness), 0.95);
     }

@@ -10,7 +10,8 @@ namespace steelru::formulas {
 struct UnequalFlangeLtbInput {
     bool tee = false;        // group 7: the section acts with one flange (n = 1)
     bool welded = false;     // shape 48: C from the flanges' torsion term
-    FlangePair flanges;
+    FlangePair flanges;      // by fibre (FlangesByFibre): a tee's flange at the nearer fibre
+    double width2 = 0.0;     // property 7, the width of the second flange whichever fibre it lies on
     double h = 0.0;
     double lef = 0.0;
     double torsion = 0.0;    // It

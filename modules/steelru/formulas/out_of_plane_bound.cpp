@@ -42,12 +42,12 @@ std::optional<double> CmaxMonosymmetric(const CmaxInput& in, const Monosymmetric
     const bool firstIsFlange1 = f.d19 > f.d18;
     const double h1 = firstIsFlange1 ? f.d18 - f.t1 : f.d19 - f.t2;
     const double h2 = firstIsFlange1 ? f.d19 - f.t2 : f.d18 - f.t1;
-    const double b = (firstIsFlange1 || m.tee) ? f.b1 : f.b2;
+    const double b = firstIsFlange1 ? f.b1 : f.b2;
     const double iFlange1 = FlangeSecondMoment(f.b1, f.t1);
     const double iFlange2 = FlangeSecondMoment(f.b2, f.t2);
     const double i1 = firstIsFlange1 ? iFlange1 : iFlange2;
     const double i2 = m.tee ? 0.0 : (firstIsFlange1 ? iFlange2 : iFlange1);
-    const double h = m.tee ? m.height - 0.5 * f.t1 : m.webHeight;
+    const double h = m.tee ? m.height - 0.5 * (firstIsFlange1 ? f.t1 : f.t2) : m.webHeight;
     if (!IsDivisor(in.iz) || !IsDivisor(in.area) || !IsDivisor(i1 + i2) || !IsDivisor(h)) return std::nullopt;
     const double ah2 = in.area * h * h;
     const double omega = (h1 * i1 - h2 * i2) / (in.iz * h);

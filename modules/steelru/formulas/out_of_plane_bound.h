@@ -28,7 +28,7 @@ std::optional<double> CmaxDoublySymmetric(const CmaxInput& in);
 
 // The flanges of unequal-flange I-sections and tees and the section height.
 struct MonosymmetricFlanges {
-    FlangePair flanges;
+    FlangePair flanges;       // by fibre (FlangesByFibre): a tee's flange at the nearer fibre
     double height = 0.0;
     double webHeight = 0.0;   // used as h of shape 48
     bool tee = false;         // group 7: one flange, the other counted without second moment

@@ -50,14 +50,13 @@ PlasticFactorResult PlasticFactorC(const TableSection& in, int axis)
 double PlasticExponentN(const TableSection& in)
 {
     if (!InTable(in.family) || in.family == 5) return 1.0;
-    const bool myNotPositive = in.my <= kAbsent;
     const int state = in.stressState;
-    if (IsOneOf(in.family, {3, 7}) && state == 5) {
-        const bool reversed = IsOneOf(in.shape, {69, 70, 82, 83});
-        return myNotPositive == reversed ? 3.0 : 1.0;
+    // tees: 3 where My compresses the flange, on whichever fibre it lies
+    if (IsOneOf(in.family, {3, 6, 7, 20}) && state == 5) {
+        const bool myNotPositive = in.my <= kAbsent;
+        return myNotPositive == (in.flangeFibre == kFlangeOnFibre2) ? 3.0 : 1.0;
     }
     if (IsOneOf(in.family, {4, 10, 17}) && state == 6) return 3.0;
-    if (IsOneOf(in.family, {6, 20}) && state == 5) return myNotPositive ? 3.0 : 1.0;
     if (IsOneOf(in.family, {8, 19}) && state == 6) return in.mz >= -kAbsent ? 3.0 : 1.0;
     if (IsOneOf(in.family, {11, 14, 15})) return IsSolidRectangle(in.h, in.b, in.area) ? 2.0 : 1.5;
     if (in.family == 18 && state == 5) return 2.0;

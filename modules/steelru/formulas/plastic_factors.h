@@ -14,7 +14,8 @@ struct PlasticFactorResult {
 // area ratio whose divisor is zero takes the table's top band.
 PlasticFactorResult PlasticFactorC(const TableSection& in, int axis);
 
-// The exponent n; families outside 3..20 and family 5 give 1.0.
+// The exponent n; families outside 3..20 and family 5 give 1.0. A tee's n follows whether My
+// compresses its flange, on the fibre in.flangeFibre names.
 double PlasticExponentN(const TableSection& in);
 
 }  // namespace steelru::formulas

@@ -45,6 +45,13 @@ double FlangeFactor(const EtaArgs& in, double eta)
     return eta * (1.0 - 0.8 * k);
 }
 
+// My signed so that it is positive where it compresses the flange of a tee, whichever fibre
+// the flange lies on.
+double FlangeMoment(const TableSection& s)
+{
+    return s.flangeFibre == kFlangeOnFibre2 ? -s.my : s.my;
+}
+
 EtaResult SetCResult(const EtaArgs& in, WorkingAreas w)
 {
     w.flange *= 2.0;
@@ -70,17 +77,14 @@ EtaResult EtaAboutY(const EtaArgs& in, WorkingAreas w)
     switch (in.s.family) {
     case 2: return value(in.s.shape == 5 ? 1.0 : kNoEta);
     case 3:
-    case 7: {
-        const double moment = IsOneOf(in.s.shape, {69, 70, 82, 83}) ? -in.s.my : in.s.my;
-        return value(EtaSetT(in.m, in.lambdaBar, rho, moment, 2.4));
-    }
+    case 6:
+    case 7:
+    case 20: return value(EtaSetT(in.m, in.lambdaBar, rho, FlangeMoment(in.s), 2.4));
     case 4:
     case 5:
     case 9:
     case 10:
     case 17: return value(EtaSetI(in.m, in.lambdaBar, rho));
-    case 6:
-    case 20: return value(EtaSetT(in.m, in.lambdaBar, rho, -in.s.my, 2.4));
     case 8: return in.s.shape == 59 ? SetT1Result(in, w, -in.s.my) : value(kNoEta);
     case 11:
     case 14:

@@ -6,6 +6,7 @@
 #include "common/steelsect/torsion_constants.h"
 #include "modules/steelru/formulas/flange_pair.h"
 #include "modules/steelru/formulas/numeric.h"
+#include "modules/steelru/formulas/tee_flange.h"
 
 namespace steelru::formulas {
 namespace {
@@ -51,12 +52,18 @@ void Channel(const TorsionSection& s, TorsionConstants& out)
                         s.iz);
 }
 
-void Tee(int family, const TorsionSection& s, TorsionConstants& out)
+// The distance of a tee's flange centre, where its shear centre lies, from the centroid.
+double TeeFlangeCentre(const TorsionSection& s)
 {
-    const double a = s.d18 - s.tf / 2.0;
+    return FlangeFibreDistance(TeeFlangeFibre(s.d18, s.d19), s.d18, s.d19) - s.tf / 2.0;
+}
+
+void Tee(const TorsionSection& s, TorsionConstants& out)
+{
+    const double a = TeeFlangeCentre(s);
     const double g = s.h - s.tf / 2.0 - a;
     out.beta = Quotient(s.tw * (std::pow(a, 4) - std::pow(g, 4)) / 4.0 + s.tf * s.b * Cube(a) + s.iz * a, s.iy);
-    out.a0 = family == 6 ? s.d19 - s.tf / 2.0 : s.d18 - s.tf / 2.0;
+    out.a0 = a;
 }
 
 // Angles, tubes, solids and the rest: no warping, It from the host.
@@ -67,8 +74,7 @@ void HostTorsion(int family, int shape, const TorsionSection& s, TorsionConstant
         out.a0 = s.d17 - s.tf / 2.0;
         if (s.d19 - s.tf / 2.0 == out.a0) out.b0 = s.d19 - s.tf / 2.0;
     }
-    if (family == 3) out.a0 = s.d18 - s.tf / 2.0;
-    if (IsOneOf(shape, {69, 70, 82, 83})) out.a0 = s.d19 - s.tf / 2.0;
+    if (family == 3) out.a0 = IsTeeLayout(shape) ? TeeFlangeCentre(s) : s.d18 - s.tf / 2.0;
 }
 
 // The plate values as the shared section routines read them.
@@ -103,7 +109,7 @@ void FamilyConstants(int family, int shape, const TorsionSection& s, TorsionCons
     if (family == 18) return UnequalFlanges(s, out);
     if (IsOneOf(family, {8, 19})) return Channel(s, out);
     if (IsOneOf(family, {11, 15, 14, 4, 10, 17})) return;
-    if (IsOneOf(family, {6, 7, 20})) return Tee(family, s, out);
+    if (IsOneOf(family, {6, 7, 20})) return Tee(s, out);
     HostTorsion(family, shape, s, out);
 }
 

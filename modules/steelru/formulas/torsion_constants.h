@@ -35,7 +35,8 @@ struct TorsionConstants {
     bool fromHost = false;        // families without warping that take It from the host
 };
 
-// The constants by section family and shape code. A zero divisor (a plate without thickness,
+// The constants by section family and shape code. A tee's shear centre lies at the centre of
+// its flange, on the side the fibre distances tell (TeeFlangeFibre). A zero divisor (a plate without thickness,
 // a section without area or second moment) makes its term 0, and a radius of a section
 // without area is 0.
 TorsionConstants SectionTorsionConstants(int family, int shape, const TorsionSection& s);

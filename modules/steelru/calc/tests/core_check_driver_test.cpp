@@ -303,6 +303,10 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         {"admissible ratio of nothing", [](CoreFakeAccessors& a) { a.caseReal2 = 1e-12; },
          steelru::kReasonInvalidRatioLimit},
         {"shear factor 0 under Qz", [](CoreFakeAccessors& a) { a.def.ShearAlfa = 0.0; }, steelru::kReasonShearFactor},
+        // its fibres 0.1 and 0.1 tell no side a tee's flange would lie on
+        {"tee without a flange side", [](CoreFakeAccessors& a) { a.shape = 32; }, steelru::kReasonTeeFlangeSide},
+        {"angle pair without a flange side", [](CoreFakeAccessors& a) { a.shape = 69; },
+         steelru::kReasonTeeFlangeSide},
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;

@@ -88,6 +88,25 @@ TEST(CoreInputShear, ZeroFirstMomentGivesNoDivisor)
     EXPECT_EQ(d.z, 0.0);
 }
 
+TEST(CoreInputShear, TeeStemFromItsTipWhicheverWayUp)
+{
+    // The welded tee 300 x 20 / 130 x 12: the stem (p3 = 0.13) from its tip, 0.124524 from the
+    // centroid on the fibre away from the flange: Dz = Iy tw / (|0.124524 - 0.065| tw 0.13)
+    // = 9.361286e-6 / 7.738095e-3 = 1.209766e-3; the pairs' two stems give the same.
+    for (const bool turned : {false, true}) {
+        SectionValues s;
+        s.start[3] = 0.13;
+        s.start[10] = 0.012;
+        s.start[18] = turned ? 0.124523809524 : 0.025476190476;
+        s.start[19] = turned ? 0.025476190476 : 0.124523809524;
+        s.start[21] = 9.361285714e-6;
+        for (const int shape : {26, 32, 49, 6, 69}) {
+            EXPECT_NEAR(steelru::MidHeightShearDivisors(shape, s, {}).z, 1.2097662e-3, 1e-10)
+                << shape << " turned " << turned;
+        }
+    }
+}
+
 TEST(CoreInputShear, TwoPartShapesReadTheSecondPartForQy)
 {
     // Shape 79: t1 = min(tf0, tf1) = min(0.01, 0.008) = 0.008, t2 = min(tw0, tw1) = 0.004.

@@ -9,41 +9,48 @@ namespace {
 using namespace steelru;
 using namespace steelru::strength_testing;
 
-// s0 10, sy 100, sz 50 MPa; tau_a 20, tau_b 30 MPa; d19 0.15, d18 0.12, d17 0.10, tf 0.01,
-// tw 0.008.
+// s0 10, sy 100, sz 50 MPa; tau_a 20, tau_b 30 MPa; d19 0.15, d18 0.12 (unless turned over),
+// d17 0.10, tf 0.01, tw 0.008.
 TEST(EquivalentStress, PointsByShape)
 {
     const struct {
         int shape;
         double tf2;
+        bool turned;      // d18 0.15, d19 0.12
+        int flangeFibre;  // of a tee: the nearer fibre
         double sigmaEq;
         double sigma;
         LONG point;
     } cases[] = {
         // box 31: ky = 0.14/0.15, kz = 0.092/0.1; s1 = 10 + 50 + 100·ky = 153.333,
         // s2 = 10 + 100 + 50·kz = 156; sqrt(153.333² + 3·30²) = 161.898 > sqrt(156² + 3·20²)
-        {31, 0.01, 1.6189845926e8, 1.533333333e8, 0},
+        {31, 0.01, false, 0, 1.6189845926e8, 1.533333333e8, 0},
         // 16: kz = 0.5; s2 = 135, the first point still governs
-        {16, 0.01, 1.6189845926e8, 1.533333333e8, 0},
-        // 6: y only, ky from d18 = 0.11/0.12; s1 = 101.667 -> 114.176, s2 = 110 -> 115.326
-        {6, 0.01, 1.1532562595e8, 1.1e8, 1},
+        {16, 0.01, false, 0, 1.6189845926e8, 1.533333333e8, 0},
+        // tees and angle pairs, y only, ky at the flange's inner face, the flange on the fibre of
+        // 0.12 whichever it is: 0.11/0.12; s1 = 101.667 -> 114.176, s2 = 110 -> 115.326
+        {6, 0.01, false, 1, 1.1532562595e8, 1.1e8, 1},
+        {6, 0.01, true, 2, 1.1532562595e8, 1.1e8, 1},
+        {26, 0.01, false, 1, 1.1532562595e8, 1.1e8, 1},
+        {32, 0.01, true, 2, 1.1532562595e8, 1.1e8, 1},
         // 46: t = max(tf, tf2) = 0.02, ky = 0.13/0.15; s1 = 146.667 -> 155.599 < 159.800
-        {46, 0.02, 1.5979987484e8, 1.56e8, 1},
+        {46, 0.02, false, 0, 1.5979987484e8, 1.56e8, 1},
     };
     for (const auto& c : cases) {
         StrengthSection s;
         s.shapeCode = c.shape;
+        s.flangeFibre = c.flangeFibre;
         s.flangeThickness = 0.01;
         s.flangeThickness2 = c.tf2;
         s.webThickness = 0.008;
-        s.fibreY1 = 0.12;
-        s.fibreY2 = 0.15;
+        s.fibreY1 = c.turned ? 0.15 : 0.12;
+        s.fibreY2 = c.turned ? 0.12 : 0.15;
         s.fibreZ2 = 0.10;
         EquivalentStressResult out;
         ASSERT_TRUE(EquivalentStress(s, 1.0e7, 1.0e8, -5.0e7, 2.0e7, 3.0e7, &out)) << c.shape;
-        EXPECT_NEAR(out.sigmaEq, c.sigmaEq, 10.0) << c.shape;
-        EXPECT_NEAR(out.sigma, c.sigma, 10.0) << c.shape;
-        EXPECT_EQ(out.point, c.point) << c.shape;
+        EXPECT_NEAR(out.sigmaEq, c.sigmaEq, 10.0) << c.shape << " turned " << c.turned;
+        EXPECT_NEAR(out.sigma, c.sigma, 10.0) << c.shape << " turned " << c.turned;
+        EXPECT_EQ(out.point, c.point) << c.shape << " turned " << c.turned;
     }
 }
 

@@ -188,6 +188,23 @@ TEST(UnequalFlangeLtbFactor, TeeWorkedByHand)
     EXPECT_NEAR(r.phiB, 0.7755517, 1e-7);
 }
 
+TEST(UnequalFlangeLtbFactor, TeeWithItsFlangeOnFibre2ReadsItsFlange)
+{
+    // The tee above turned over: the flange 0.2 x 0.012 on fibre 2 is flange A (not F),
+    // hA = 0.045 - 0.006 = 0.039, hB = 0.155; bA/h = 1: delta = 0.40252 as above, B = -P = -1.2954497;
+    // psi = 3.265 * (sqrt(1.6781899 + 0.413) - 1.2954497) * 0.82 = 0.4033219;
+    // (Iz/Iy) psi 2h / lef² E/Ry = 0.6666667 * 0.4033219 * 0.4 / 144 * 858.3333 = 0.6410827;
+    // phi1 = 0.0250022, phi2 = 0.0993678 <= 0.85 and flange A not compressed by My > 0: phi_b = phi2
+    UnequalFlangeLtbInput in = Tee();
+    in.flanges = FlangesByFibre({0.2, 0.012, 0.0, 0.0, 0.155, 0.045}, 2);
+    const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
+    EXPECT_NEAR(r.b, -1.2954497, 1e-7);
+    EXPECT_NEAR(r.psi, 0.4033219, 1e-6);
+    EXPECT_NEAR(r.phi1, 0.0250022, 1e-7);
+    EXPECT_NEAR(r.phi2, 0.0993678, 1e-7);
+    EXPECT_NEAR(r.phiB, 0.0993678, 1e-7);
+}
+
 TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
 {
     // flange 1 0.3 x 0.014 (IA = 3.15e-5), flange 2 0.2 x 0.012 (IB = 8e-6), d19 > d18: F.
@@ -213,6 +230,7 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     in.loadPosition = 0;
     in.loadLevel = 1;
     in.my = -1e4;
+    in.width2 = 0.2;
     const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
     EXPECT_NEAR(r.c, 0.9334687, 1e-7);
     EXPECT_NEAR(r.b, 0.0999666, 1e-7);

@@ -76,6 +76,28 @@ TEST(OutOfPlaneAlphaBeta, FlangeOrderAndPairedWalls)
     EXPECT_NEAR(OutOfPlaneAlphaBeta(in, 1.0)->alpha, 0.6, 1e-12);
 }
 
+TEST(OutOfPlaneAlphaBeta, TeeEitherWayUp)
+{
+    // A tee 0.3 x 0.02 without a second plate, m = 0.8: compressed flange alpha = 0.7; compressed
+    // stem tip Ia/Ib = 0 (the tip over the flange), alpha = 1 - 0.3 * 0 = 1. Turned over, the
+    // flange on fibre 2 is still the plate the ratio divides by.
+    const struct {
+        double d18, d19, my, alpha;
+    } cases[] = {
+        {0.0255, 0.1245, 1e4, 0.7}, {0.0255, 0.1245, -1e4, 1.0},
+        {0.1245, 0.0255, -1e4, 0.7}, {0.1245, 0.0255, 1e4, 1.0},
+    };
+    for (const auto& c : cases) {
+        OutOfPlaneInput in = EqualFlanges(0.8);
+        in.flanges = FlangesByFibre({0.3, 0.02, 0.0, 0.0, c.d18, c.d19}, TeeFlangeFibre(c.d18, c.d19));
+        in.my = c.my;
+        const std::optional<AlphaBeta> ab = OutOfPlaneAlphaBeta(in, 0.8);
+        ASSERT_TRUE(ab) << c.d18 << " " << c.my;
+        EXPECT_NEAR(ab->alpha, c.alpha, 1e-12) << c.d18 << " " << c.my;
+        EXPECT_EQ(ab->beta, 1.0);
+    }
+}
+
 TEST(OutOfPlaneFactorC, NoValueWithoutItsDivisors)
 {
     OutOfPlaneInput noFlange = EqualFlanges(3.0);
@@ -151,6 +173,9 @@ TEST(CmaxMonosymmetric, TeeWorkedByHand)
     f.flanges = {0.2, 0.01, 0.0, 0.0, 0.05, 0.15};
     f.height = 0.2;
     f.tee = true;
+    EXPECT_NEAR(*CmaxMonosymmetric(in, f), 0.9931097, 1e-7);
+    // turned over, the flange on fibre 2
+    f.flanges = FlangesByFibre({0.2, 0.01, 0.0, 0.0, 0.15, 0.05}, 2);
     EXPECT_NEAR(*CmaxMonosymmetric(in, f), 0.9931097, 1e-7);
     f.height = 0.0;
     EXPECT_FALSE(CmaxMonosymmetric(in, f));

@@ -92,8 +92,30 @@ TEST(SectionTorsionConstants, FamilyWithoutFormulaTakesTheHostValue)
     EXPECT_EQ(t.it, 2e-6);
     EXPECT_EQ(t.iw, 0.0);
     EXPECT_TRUE(t.fromHost);
-    // shape 69: a0 = d19 - tf/2 in the same row
-    EXPECT_NEAR(SectionTorsionConstants(3, 69, s).a0, 0.045, 1e-15);
+}
+
+TEST(SectionTorsionConstants, AnglePairsHaveTheShearCentreAtTheirFlange)
+{
+    TorsionSection s;
+    s.hostTorsion = 2e-6;
+    s.tf = 0.01;
+    s.d18 = 0.05;
+    s.d19 = 0.15;
+    s.iy = 1e-5;
+    s.iz = 1e-5;
+    s.area = 0.002;
+    // the flange on the nearer fibre: a0 = 0.05 - 0.005, whichever way up, for each pair
+    for (const int shape : {6, 69, 83}) {
+        EXPECT_NEAR(SectionTorsionConstants(3, shape, s).a0, 0.045, 1e-15) << shape;
+        TorsionSection turned = s;
+        turned.d18 = 0.15;
+        turned.d19 = 0.05;
+        EXPECT_NEAR(SectionTorsionConstants(3, shape, turned).a0, 0.045, 1e-15) << shape;
+    }
+    // the cross of four angles (68) has no flange side: d18 - tf/2
+    s.d18 = 0.15;
+    s.d19 = 0.05;
+    EXPECT_NEAR(SectionTorsionConstants(3, 68, s).a0, 0.145, 1e-15);
 }
 
 TEST(SectionTorsionConstants, TeeWorkedByHand)
@@ -111,12 +133,22 @@ TEST(SectionTorsionConstants, TeeWorkedByHand)
     // It = (0.18 * 1e-6 + 0.2 * 8e-6) / 3 = 1.78e-6 / 3; a = 0.04, g = 0.2 - 0.01 - 0.04 = 0.15;
     // beta = (0.01 * (2.56e-6 - 5.0625e-4) / 4 + 0.02 * 0.2 * 6.4e-5 + 1.4e-5 * 0.04) / 1e-5
     //      = (-1.2592250e-6 + 2.56e-7 + 5.6e-7) / 1e-5 = -0.0443225
-    const TorsionConstants t7 = SectionTorsionConstants(7, 26, s);
-    EXPECT_NEAR(t7.it, 5.9333333e-7, 1e-14);
-    EXPECT_NEAR(*t7.beta, -0.0443225, 1e-9);
-    EXPECT_EQ(t7.iw, 0.0);
-    EXPECT_NEAR(t7.a0, 0.04, 1e-15);
-    EXPECT_NEAR(SectionTorsionConstants(6, 32, s).a0, 0.14, 1e-15);
+    // a0 = a: the flange on the nearer fibre d18. The same tee as a welded one (family 6), and
+    // either of them turned over (the flange on fibre 2), has the same constants.
+    TorsionSection turned = s;
+    turned.d18 = 0.15;
+    turned.d19 = 0.05;
+    const struct {
+        int family, shape;
+        const TorsionSection& section;
+    } cases[] = {{7, 26, s}, {6, 32, s}, {7, 26, turned}, {6, 32, turned}, {20, 49, turned}};
+    for (const auto& c : cases) {
+        const TorsionConstants t = SectionTorsionConstants(c.family, c.shape, c.section);
+        EXPECT_NEAR(t.it, 5.9333333e-7, 1e-14) << c.shape;
+        EXPECT_NEAR(*t.beta, -0.0443225, 1e-9) << c.shape;
+        EXPECT_EQ(t.iw, 0.0) << c.shape;
+        EXPECT_NEAR(t.a0, 0.04, 1e-15) << c.shape;
+    }
 }
 
 TEST(SectionTorsionConstants, NoAreaGivesZeroRadii)
