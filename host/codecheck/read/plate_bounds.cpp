@@ -20,8 +20,7 @@ std::optional<double> Diagonal(const SectionView& view)
 {
     for (std::size_t distance : {kY1, kY2, kZ1, kZ2})
         if (!Usable(view.values[distance])) return std::nullopt;
-    const double diagonal =
-        std::hypot(view.values[kY1] + view.values[kY2], view.values[kZ1] + view.values[kZ2]);
+    const double diagonal = std::hypot(view.values[kY1] + view.values[kY2], view.values[kZ1] + view.values[kZ2]);
     if (!std::isfinite(diagonal)) return std::nullopt;
     return diagonal;
 }
@@ -44,12 +43,12 @@ void AddPlateRefusals(const SectionView& view, SectionMaterial material, std::ve
     for (std::size_t plate : kPlateSizes) {
         const double value = view.values[plate];
         if (!Usable(value) || value <= most) continue;
-        const char* const* n = view.names;
+        const char* const* names = view.names;
         refusals.push_back(platform::text::Format(
             "%s cannot belong with %s: no cross-section has a size within it above the diagonal of the rectangle of "
             "its extreme fibres √((%s + %s)² + (%s + %s)²) = %g m; %s--trust-units checks it as written",
-            ValueText(view, plate).c_str(), ValuesText(view, {kY1, kY2, kZ1, kZ2}).c_str(), n[kY1], n[kY2], n[kZ1],
-            n[kZ2], *diagonal, Guess(value, plate, most, material).c_str()));
+            ValueText(view, plate).c_str(), ValuesText(view, {kY1, kY2, kZ1, kZ2}).c_str(), names[kY1], names[kY2],
+            names[kZ1], names[kZ2], *diagonal, Guess(value, plate, most, material).c_str()));
     }
 }
 

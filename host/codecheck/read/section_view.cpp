@@ -21,9 +21,9 @@ constexpr const char* kProfileNames[kQuantityCount] = {
     "area",    "Iy",      "Iz",    "It",    "wplY",         "wplZ",            "fibreZ1", "fibreZ2",
     "fibreY1", "fibreY2", "depth", "width", "webThickness", "flangeThickness", "radius"};
 constexpr double PROF_ProfData::*kProfileFields[kQuantityCount] = {
-    &PROF_ProfData::Area,         &PROF_ProfData::Iy,      &PROF_ProfData::Iz,    &PROF_ProfData::It,
-    &PROF_ProfData::WplY,         &PROF_ProfData::WplZ,    &PROF_ProfData::FibreZ1, &PROF_ProfData::FibreZ2,
-    &PROF_ProfData::FibreY1,      &PROF_ProfData::FibreY2, &PROF_ProfData::Depth, &PROF_ProfData::Width,
+    &PROF_ProfData::Area,    &PROF_ProfData::Iy,      &PROF_ProfData::Iz,           &PROF_ProfData::It,
+    &PROF_ProfData::WplY,    &PROF_ProfData::WplZ,    &PROF_ProfData::FibreZ1,      &PROF_ProfData::FibreZ2,
+    &PROF_ProfData::FibreY1, &PROF_ProfData::FibreY2, &PROF_ProfData::Depth,        &PROF_ProfData::Width,
     &PROF_ProfData::WebThickness, &PROF_ProfData::FlangeThickness, &PROF_ProfData::Radius,
 };
 

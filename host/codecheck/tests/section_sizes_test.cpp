@@ -46,6 +46,17 @@ std::string FirstRefusal(const host::MemberModel& model)
     return refusals.empty() ? std::string() : refusals.front();
 }
 
+// The model's first refusal starts with refused; it has none where refused is null.
+void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
+{
+    const std::string refusal = FirstRefusal(model);
+    if (!refused) {
+        EXPECT_EQ(refusal, "");
+        return;
+    }
+    EXPECT_EQ(refusal.rfind(refused, 0), 0u) << refusal;
+}
+
 TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
 {
     const struct {
@@ -107,12 +118,7 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string refusal = FirstRefusal(Member(c.section, c.material));
-        if (!c.refused) {
-            EXPECT_EQ(refusal, "");
-            continue;
-        }
-        EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
+        ExpectRefusedAs(Member(c.section, c.material), c.refused);
     }
 }
 
@@ -190,12 +196,7 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string refusal = FirstRefusal(Member(c.section, kNeither));
-        if (!c.refused) {
-            EXPECT_EQ(refusal, "");
-            continue;
-        }
-        EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
+        ExpectRefusedAs(Member(c.section, kNeither), c.refused);
     }
     EXPECT_NE(FirstRefusal(Member(With(rectangle, 9, 7.0), kNeither))
                   .find("; written in mm or cm? 7 mm is 0.007 m, 7 cm is 0.07 m; --trust-units checks it as written"),
