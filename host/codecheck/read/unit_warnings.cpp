@@ -158,6 +158,8 @@ std::vector<std::string> UnitWarnings(const host::MemberModel& model)
     for (const MaterialReading& reading : MaterialReadings(model))
         if (Outside(reading.value, reading.range)) warnings.push_back(Warning(reading));
     if (std::optional<std::string> forces = SmallForcesWarning(model)) warnings.push_back(std::move(*forces));
+    // Refused unless the user trusts them: then said, and checked as written.
+    for (std::string& section : SectionRefusals(model)) warnings.push_back(std::move(section));
     return warnings;
 }
 

@@ -14,7 +14,8 @@
 namespace codecheck {
 
 // "material.reals.fy = 235 N/m² is far below any steel's (1e+06 N/m² and above): the file takes
-// N/m² (Pa), so 235 N/mm² is written 2.35e8; forces are in N, moments in N·m"; one per value.
+// N/m² (Pa), so 235 N/mm² is written 2.35e8; forces are in N, moments in N·m"; one per value,
+// then the section's refusals, which reach a check only when the user trusts them.
 std::vector<std::string> UnitWarnings(const host::MemberModel& model);
 
 // "material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²):

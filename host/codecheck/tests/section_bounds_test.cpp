@@ -104,8 +104,9 @@ TEST(SectionBounds, TheRefusalNamesTheBoundAndTheUnitTheValueSeemsWrittenIn)
          "m⁴; the file takes m⁴; --trust-units checks it as written"},
     };
     for (const auto& c : cases) {
+        // An area of 20000 m² is beyond the size of any section too, said after.
         const std::vector<std::string> refusals = RefusalsOf({{1, c.properties}});
-        ASSERT_EQ(refusals.size(), 1u);
+        ASSERT_FALSE(refusals.empty());
         EXPECT_EQ(refusals[0], c.said);
     }
 }
@@ -135,7 +136,7 @@ TEST(SectionBounds, VariableSectionsAndSteelnlProfilesAreBoundedToo)
     EXPECT_TRUE(codecheck::SectionRefusals(model).empty());
     member->profile.Area = 1e13;
     const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
-    ASSERT_EQ(refusals.size(), 1u);
+    ASSERT_FALSE(refusals.empty());
     EXPECT_EQ(refusals[0], "profile.area = 1e+13 m² cannot belong with profile.fibreZ1 = 0.075 m, profile.fibreZ2 = "
                            "0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = 0.15 m: no cross-section has an "
                            "area above (fibreZ1 + fibreZ2)·(fibreY1 + fibreY2) = 0.045 m²; the file takes m²; "

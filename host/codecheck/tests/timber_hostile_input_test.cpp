@@ -299,7 +299,9 @@ TEST_F(TimberHostileInput, AFireSectionBeyondAnyNumber)
         SCOPED_TRACE(dimension);
         Json member = base;
         member["section"]["properties"][dimension] = 1e308;
-        ExpectNotChecked(Check(member, "--report"), kDesignData);
+        // --trust-units: a plate size beyond the section's extents reaches the module, whose
+        // defence this is.
+        ExpectNotChecked(Check(member, "--report --trust-units"), kDesignData);
     }
 }
 

@@ -67,7 +67,7 @@ public:
         std::size_t wrong = 0;
         for (const hostile::Mutation& mutation : mutations) {
             const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation));
-            const auto faults = judge.Faults(run, mutation.field.name, mutation.pass);
+            const auto faults = judge.Faults(run, mutation.FieldNames(), mutation.pass);
             if (!faults.empty()) ++wrong;
             made.insert(Named(mutation));
             Report(Named(mutation), faults);

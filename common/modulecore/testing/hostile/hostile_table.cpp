@@ -25,7 +25,8 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
-constexpr const char* kTableKeys[] = {"codes", "positive", "nonNegative", "demands", "allowed", "unitSlips", "knownFailures"};
+constexpr const char* kTableKeys[] = {"codes",     "positive",     "nonNegative",  "demands",
+                                      "allowed",   "unitSlips",    "sectionSlips", "knownFailures"};
 
 void CheckKeys(const Json& document)
 {
@@ -68,19 +69,44 @@ AllowedChange AllowedOf(const Json& entry)
     return allowed;
 }
 
+// A field pattern as the table gives it; throws on one that cannot be read.
+std::string PatternOf(const Json& pattern)
+{
+    std::string text = pattern.get<std::string>();
+    PatternNames(text, "");
+    return text;
+}
+
+// "factors": [numbers above 1].
+std::vector<double> FactorsOf(const Json& entry)
+{
+    std::vector<double> factors;
+    for (const Json& factor : entry.at("factors")) {
+        if (!factor.is_number() || factor.get<double>() <= 1.0) throw std::runtime_error("a unit slip's factor is not a number above 1");
+        factors.push_back(factor.get<double>());
+    }
+    return factors;
+}
+
 // {"fields": [patterns], "factors": [numbers above 1], "reason": "..."}.
 UnitSlip UnitSlipOf(const Json& entry)
 {
-    UnitSlip slip{{}, {}, ReasonOf(entry)};
-    for (const Json& pattern : entry.at("fields")) {
-        slip.patterns.push_back(pattern.get<std::string>());
-        PatternNames(slip.patterns.back(), "");  // throws on a pattern that cannot be read
-    }
-    for (const Json& factor : entry.at("factors")) {
-        if (!factor.is_number() || factor.get<double>() <= 1.0) throw std::runtime_error("a unit slip's factor is not a number above 1");
-        slip.factors.push_back(factor.get<double>());
-    }
+    UnitSlip slip{{}, FactorsOf(entry), ReasonOf(entry)};
+    for (const Json& pattern : entry.at("fields")) slip.patterns.push_back(PatternOf(pattern));
     if (slip.patterns.empty() || slip.factors.empty()) throw std::runtime_error("a unit slip without fields or factors");
+    return slip;
+}
+
+// {"fields": {pattern: power of m, 1 to 4}, "factors": [numbers above 1], "reason": "..."}.
+SectionSlip SectionSlipOf(const Json& entry)
+{
+    SectionSlip slip{{}, FactorsOf(entry), ReasonOf(entry)};
+    for (const auto& [pattern, power] : entry.at("fields").items()) {
+        if (!power.is_number_integer() || power.get<int>() < 1 || power.get<int>() > 4)
+            throw std::runtime_error("a section slip's power of m is not 1 to 4: " + pattern);
+        slip.fields.emplace_back(PatternOf(pattern), power.get<int>());
+    }
+    if (slip.fields.empty() || slip.factors.empty()) throw std::runtime_error("a section slip without fields or factors");
     return slip;
 }
 
@@ -111,6 +137,8 @@ HostileTable TableOf(const Json& document)
         for (const Json& entry : document.at("allowed")) table.allowed.push_back(AllowedOf(entry));
     if (document.contains("unitSlips"))
         for (const Json& entry : document.at("unitSlips")) table.unitSlips.push_back(UnitSlipOf(entry));
+    if (document.contains("sectionSlips"))
+        for (const Json& entry : document.at("sectionSlips")) table.sectionSlips.push_back(SectionSlipOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;

@@ -1,13 +1,14 @@
 // A module's table for the hostile-input run: which fields of its example members are quantities
 // that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
 // to lower a ratio, with the engineering that allows them; the unit slips codecheck must refuse;
-// the known failures not yet fixed.
+// the sections written wholly in a smaller unit; the known failures not yet fixed.
 // The format is described in docs/adding-a-module.md.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,12 +45,23 @@ struct UnitSlip {
     std::string reason;
 };
 
+// A section written wholly in a smaller unit: each field of it that the member gives above 0,
+// multiplied at once by a factor per metre (100 for cm, 1000 for mm) to the power of m of the
+// field's values (2 for an area). Its values still belong together; its size belongs to no member:
+// codecheck must refuse it, naming one of the fields.
+struct SectionSlip {
+    std::vector<std::pair<std::string, int>> fields;  // a pattern and the power of m of its values
+    std::vector<double> factors;
+    std::string reason;
+};
+
 struct HostileTable {
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
     std::vector<FieldRule> rules;
     std::vector<AllowedChange> allowed;
     std::vector<UnitSlip> unitSlips;
+    std::vector<SectionSlip> sectionSlips;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
+#include <sstream>
 
 namespace hostile {
 namespace {
@@ -127,6 +129,12 @@ public:
         mutations_.push_back(std::move(mutation));
     }
 
+    // A change of many fields at once, under its own name.
+    void AddWhole(Mutation mutation)
+    {
+        if (made_.insert(mutation.Name()).second) mutations_.push_back(std::move(mutation));
+    }
+
     std::vector<Mutation> Made() && { return std::move(mutations_); }
 
 private:
@@ -144,7 +152,33 @@ const FieldRule* RuleOf(const HostileTable& table, const std::string& field)
     return nullptr;
 }
 
+// "the section × 100 per metre": every field of slip the member gives above 0 times factor to its
+// power of m; none where the member gives none.
+std::optional<Mutation> SectionSlipped(const Json& member, const SectionSlip& slip, double factor)
+{
+    std::vector<FieldChange> changes;
+    for (const auto& [pattern, power] : slip.fields)
+        for (const FieldPath& field : MatchFields(member, pattern, false)) {
+            const double value = member.at(field.pointer).get<double>();
+            if (value > 0.0) changes.push_back({field, value * std::pow(factor, power)});
+        }
+    if (changes.empty()) return std::nullopt;
+    Mutation mutation{changes.front().field, changes.front().value, PassRule::Refused};
+    mutation.alongside.assign(changes.begin() + 1, changes.end());
+    std::ostringstream label;
+    label << "the section × " << factor << " per metre";
+    mutation.label = label.str();
+    return mutation;
+}
+
 }  // namespace
+
+std::vector<std::string> Mutation::FieldNames() const
+{
+    std::vector<std::string> names{field.name};
+    for (const FieldChange& change : alongside) names.push_back(change.field.name);
+    return names;
+}
 
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep)
 {
@@ -165,6 +199,9 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
                 for (double factor : slip.factors)
                     if (value > 0.0) list.Add(field, value * factor, PassRule::Refused);
             }
+    for (const SectionSlip& slip : table.sectionSlips)
+        for (double factor : slip.factors)
+            if (std::optional<Mutation> slipped = SectionSlipped(member, slip, factor)) list.AddWhole(std::move(*slipped));
     for (const FieldPath& field : EveryNumber(member)) {
         const FieldRule* rule = RuleOf(table, field.name);
         for (double number : AnyNumberValues(member.at(field.pointer).get<double>())) {
@@ -179,6 +216,7 @@ Json Mutated(const Json& member, const Mutation& mutation)
 {
     Json changed = member;
     changed[mutation.field.pointer] = mutation.value;
+    for (const FieldChange& change : mutation.alongside) changed[change.field.pointer] = change.value;
     return changed;
 }
 

@@ -237,10 +237,11 @@ std::vector<std::string> NamesOfField(const std::string& field)
     return names;
 }
 
-bool NamesField(const std::string& err, const std::string& field)
+bool NamesAnyField(const std::string& err, const std::vector<std::string>& fields)
 {
-    for (const std::string& name : NamesOfField(field))
-        if (err.find(name) != std::string::npos) return true;
+    for (const std::string& field : fields)
+        for (const std::string& name : NamesOfField(field))
+            if (err.find(name) != std::string::npos) return true;
     return false;
 }
 
@@ -263,11 +264,12 @@ std::vector<std::string> UnmutatedFaults(const CheckRun& run)
 
 MutationJudge::MutationJudge(const CheckRun& unmutated) : unmutated_(PointsOf(Json::parse(unmutated.out))) {}
 
-std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::string& field, PassRule rule) const
+std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::vector<std::string>& fields,
+                                               PassRule rule) const
 {
     std::vector<std::string> faults;
     if (run.exitCode == kExitError) {
-        if (!NamesField(run.err, field)) faults.push_back("an error that does not name the field: " + run.err);
+        if (!NamesAnyField(run.err, fields)) faults.push_back("an error that does not name the field: " + run.err);
         return faults;
     }
     if (rule == PassRule::Refused) {

@@ -53,9 +53,13 @@ public:
     // unmutated must be a run without UnmutatedFaults.
     explicit MutationJudge(const CheckRun& unmutated);
 
-    // What is wrong with the run of the member whose field (as codecheck's errors name it) was
-    // changed; empty when nothing is.
-    std::vector<std::string> Faults(const CheckRun& run, const std::string& field, PassRule rule) const;
+    // What is wrong with the run of the member whose fields (as codecheck's errors name them) were
+    // changed; empty when nothing is. An error must name one of them.
+    std::vector<std::string> Faults(const CheckRun& run, const std::vector<std::string>& fields, PassRule rule) const;
+    std::vector<std::string> Faults(const CheckRun& run, const std::string& field, PassRule rule) const
+    {
+        return Faults(run, std::vector<std::string>{field}, rule);
+    }
 
     // A point, or a detailed check of the member, with the name the faults give it.
     struct NamedVerdict {

@@ -85,6 +85,20 @@ TEST_F(HostileTableFile, AUnitSlipNamesItsFieldsAndFactors)
     EXPECT_EQ(table.unitSlips[0].reason, "cm⁴, mm⁴");
 }
 
+TEST_F(HostileTableFile, ASectionSlipNamesItsFieldsWithTheirPowersOfMetre)
+{
+    const hostile::HostileTable table = Read(R"({
+      "sectionSlips": [{"fields": {"section.properties.h": 1, "section.variableProperties.*.A": 2},
+                        "factors": [100, 1000], "reason": "cm, mm"}]
+    })");
+    ASSERT_EQ(table.sectionSlips.size(), 1u);
+    const std::vector<std::pair<std::string, int>> fields{{"section.properties.h", 1},
+                                                          {"section.variableProperties.*.A", 2}};
+    EXPECT_EQ(table.sectionSlips[0].fields, fields);
+    EXPECT_EQ(table.sectionSlips[0].factors, (std::vector<double>{100, 1000}));
+    EXPECT_EQ(table.sectionSlips[0].reason, "cm, mm");
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
@@ -105,6 +119,13 @@ TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
              R"({"unitSlips": [{"fields": ["section.properties.A"], "factors": [0.001], "reason": "r"}]})",
              R"({"unitSlips": [{"fields": [], "factors": [1e4], "reason": "r"}]})",
              R"({"unitSlips": [{"fields": ["points[x].A"], "factors": [1e4], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": {"section.properties.A": 2}, "factors": [100]}]})",
+             R"({"sectionSlips": [{"fields": {"section.properties.A": 5}, "factors": [100], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": {"section.properties.A": 2.5}, "factors": [100], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": ["section.properties.A"], "factors": [100], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": {}, "factors": [100], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": {"section.properties.A": 2}, "factors": [1], "reason": "r"}]})",
+             R"({"sectionSlips": [{"fields": {"points[x].A": 2}, "factors": [100], "reason": "r"}]})",
          }) {
         SCOPED_TRACE(text);
         try {

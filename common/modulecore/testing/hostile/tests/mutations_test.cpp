@@ -96,6 +96,31 @@ TEST(Mutations, AUnitSlipMultipliesTheFieldAndMustBeRefused)
     EXPECT_EQ(ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::SameRatio).at("section.properties.A").size(), 5u);
 }
 
+// One change per factor of every field the member gives above 0, each times the factor to its
+// power of m: A = 0.0504 m² in cm² is 504, in mm² 50400; r = 0 and a field left out stay.
+TEST(Mutations, ASectionSlipChangesTheWholeSectionAtOnceAndMustBeRefused)
+{
+    hostile::HostileTable table = kKindsTable;
+    table.sectionSlips.push_back(
+        {{{"section.properties.A", 2}, {"section.properties.r", 1}, {"section.properties.Iy", 4},
+          {"definition.memberLength", 1}},
+         {100, 1000},
+         "cm, mm"});
+    std::vector<hostile::Mutation> slips;
+    for (hostile::Mutation& mutation : hostile::MutationsOf(kMutatedMember, table, hostile::Sweep::Ci))
+        if (!mutation.label.empty()) slips.push_back(std::move(mutation));
+    ASSERT_EQ(slips.size(), 2u);
+    EXPECT_EQ(slips[0].Name(), "the section × 100 per metre");
+    EXPECT_EQ(slips[0].pass, PassRule::Refused);
+    EXPECT_EQ(slips[0].FieldNames(), (std::vector<std::string>{"section.properties.A", "definition.memberLength"}));
+    const Json mutated = hostile::Mutated(kMutatedMember, slips[0]);
+    EXPECT_DOUBLE_EQ(mutated["section"]["properties"]["A"].get<double>(), 504.0);
+    EXPECT_DOUBLE_EQ(mutated["definition"]["memberLength"].get<double>(), 400.0);
+    EXPECT_EQ(mutated["section"]["properties"]["r"], 0.0);
+    EXPECT_EQ(slips[1].Name(), "the section × 1000 per metre");
+    EXPECT_DOUBLE_EQ(hostile::Mutated(kMutatedMember, slips[1])["section"]["properties"]["A"].get<double>(), 50400.0);
+}
+
 TEST(Mutations, AFieldTakesTheFirstRuleThatNamesIt)
 {
     const hostile::HostileTable table = TableOf({{"section.properties.r", FieldKind::NonNegative, {}},

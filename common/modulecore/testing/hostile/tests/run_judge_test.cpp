@@ -72,6 +72,16 @@ TEST(RunJudge, AUnitSlipIsSoundOnlyRefusedNamingTheField)
     }
 }
 
+// A section in another unit changes many fields: the error may name any of them.
+TEST(RunJudge, ASectionSlipIsSoundRefusedNamingAnyOfItsFields)
+{
+    const hostile::MutationJudge judge(kUnmutated);
+    const std::vector<std::string> fields{"section.properties.h", kField};
+    EXPECT_TRUE(judge.Faults(kCases[0].run, fields, hostile::PassRule::Refused).empty());
+    EXPECT_FALSE(judge.Faults(kCases[1].run, fields, hostile::PassRule::Refused).empty());
+    EXPECT_FALSE(judge.Faults(kCases[2].run, fields, hostile::PassRule::Refused).empty());
+}
+
 TEST(RunJudge, APassIsSoundOnlyWhereTheMemberAsWrittenPassedThere)
 {
     const CheckRun failedAsWritten{1, Printout({Point(0, 1.32)}), ""};

@@ -1,0 +1,55 @@
+#include "host/codecheck/read/plate_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "host/codecheck/read/unit_guess.h"
+#include "platform/text/text.h"
+
+namespace codecheck {
+namespace {
+
+constexpr std::size_t kPlateSizes[] = {kH, kB, kTw, kTf, kR};
+
+// Room for values rounded as section tables print them, as for the bounds of proportion.
+constexpr double kRoundingRoom = 1.05;
+
+// The diagonal of the rectangle of the extreme fibres, where the view gives all four distances.
+std::optional<double> Diagonal(const SectionView& view)
+{
+    for (std::size_t distance : {kY1, kY2, kZ1, kZ2})
+        if (!Usable(view.values[distance])) return std::nullopt;
+    const double diagonal = std::hypot(view.values[kY1] + view.values[kY2], view.values[kZ1] + view.values[kZ2]);
+    if (!std::isfinite(diagonal)) return std::nullopt;
+    return diagonal;
+}
+
+// The readings in a smaller unit that fit both the section and every real member.
+std::string Guess(double value, std::size_t quantity, double most, SectionMaterial material)
+{
+    const RealSpan span = RealSpanOf(quantity, material);
+    const double high = span.largest > 0.0 ? std::min(most, span.largest) : most;
+    return UnitGuess(value, quantity, span.smallest, high);
+}
+
+}  // namespace
+
+void AddPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
+{
+    const std::optional<double> diagonal = Diagonal(view);
+    if (!diagonal) return;
+    const double most = *diagonal * kRoundingRoom;
+    for (std::size_t plate : kPlateSizes) {
+        const double value = view.values[plate];
+        if (!Usable(value) || value <= most) continue;
+        const char* const* names = view.names;
+        refusals.push_back(platform::text::Format(
+            "%s cannot belong with %s: no cross-section has a size within it above the diagonal of the rectangle of "
+            "its extreme fibres √((%s + %s)² + (%s + %s)²) = %g m; %s--trust-units checks it as written",
+            ValueText(view, plate).c_str(), ValuesText(view, {kY1, kY2, kZ1, kZ2}).c_str(), names[kY1], names[kY2],
+            names[kZ1], names[kZ2], *diagonal, Guess(value, plate, most, material).c_str()));
+    }
+}
+
+}  // namespace codecheck

@@ -1,0 +1,54 @@
+// A section's values as the bounds of the door read them: each view of a member file's section
+// (the constant section's, a variable section's, a steelnl profile) by quantity, with the names
+// the file gives them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/objects/member_model.h"
+
+namespace codecheck {
+
+// Y1, Y2 (Z1, Z2) are the distances from the centroid to the extreme fibres along y (along z):
+// the section's extent across z (across y) is their sum. h and b, tw, tf and r are the depth, the
+// width, the web and flange thicknesses and the root radius; of some shapes a piece's.
+enum SectionQuantity : std::size_t {
+    kArea, kIy, kIz, kIt, kWply, kWplz, kY1, kY2, kZ1, kZ2, kH, kB, kTw, kTf, kR, kQuantityCount
+};
+constexpr std::size_t kNone = kQuantityCount;
+
+// One view of a section as the file gives it; a value it does not give is 0.
+struct SectionView {
+    std::string path;  // "section.properties."
+    const char* const* names;
+    std::array<double, kQuantityCount> values{};
+};
+
+// Each view of the member's section: a steelnl profile, else the constant section and each view
+// of a variable section.
+std::vector<SectionView> SectionViews(const host::MemberModel& model);
+
+// 1 for a length, 2 for an area, 3 for a modulus, 4 for a second moment.
+int PowerOfMetre(std::size_t quantity);
+
+// "²", "⁴": the superscript of a power up to 4; empty for 1.
+const char* PowerSign(int power);
+
+// "m⁴", "cm²": symbol to the quantity's power.
+std::string Unit(const char* symbol, std::size_t quantity);
+
+// Zero, negative and values that are not finite go to the module, whose check of them is not
+// checkable.
+bool Usable(double value);
+
+// "section.properties.ez1 = 0.15 m".
+std::string ValueText(const SectionView& view, std::size_t quantity);
+
+// "section.properties.ez1 = 0.15 m and section.properties.ez2 = 0.15 m": each by its field, in
+// order, as a change to any of them may be the slip.
+std::string ValuesText(const SectionView& view, const std::vector<std::size_t>& quantities);
+
+}  // namespace codecheck

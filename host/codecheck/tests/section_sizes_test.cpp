@@ -1,0 +1,245 @@
+#include "host/codecheck/read/section_sizes.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/codecheck/read/section_bounds.h"
+#include "host/objects/calc_member.h"
+
+namespace section_sizes_test {
+
+using codecheck::SectionMaterial;
+
+// Property codes of the member file: h 1, b 4, tw 9, A 23, Iy 21, Iz 22, ey1 18, ey2 19, ez1 16,
+// ez2 17; material reals fy 4, fmk 15, E 2.
+using Values = std::map<LONG, double>;
+
+host::MemberModel Member(const Values& section, const Values& material)
+{
+    host::MemberModel model;
+    model.section.properties[1] = section;
+    model.material.reals = material;
+    return model;
+}
+
+const Values kSteel = {{4, 2.35e8}};
+const Values kTimber = {{15, 2.4e7}};
+const Values kNeither = {{2, 2.1e11}};
+
+// A solid rectangle of 1 x 2 m, A = 2 m², whose values belong together.
+const Values kLargeRectangle = {{23, 2.0},  {21, 0.666667}, {22, 0.166667}, {18, 0.5},
+                                {19, 0.5},  {16, 1.0},      {17, 1.0}};
+
+Values With(Values values, LONG code, double value)
+{
+    values[code] = value;
+    return values;
+}
+
+std::string FirstRefusal(const host::MemberModel& model)
+{
+    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
+    return refusals.empty() ? std::string() : refusals.front();
+}
+
+// The model's first refusal starts with refused; it has none where refused is null.
+void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
+{
+    const std::string refusal = FirstRefusal(model);
+    if (!refused) {
+        EXPECT_EQ(refusal, "");
+        return;
+    }
+    EXPECT_EQ(refusal.rfind(refused, 0), 0u) << refusal;
+}
+
+TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
+{
+    const struct {
+        Values material;
+        SectionMaterial expected;
+    } cases[] = {
+        {kSteel, SectionMaterial::Steel},
+        {kTimber, SectionMaterial::Timber},
+        {With(kTimber, 11, 9.4e9), SectionMaterial::Timber},  // E005
+        {kNeither, SectionMaterial::Either},
+        {With(kSteel, 15, 2.4e7), SectionMaterial::Either},
+        {{}, SectionMaterial::Either},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codecheck::SectionMaterialOf(Member({}, c.material)), c.expected);
+    host::MemberModel steelnl;
+    steelnl.calcMember = std::make_shared<host::CalcMemberValues>();
+    EXPECT_EQ(codecheck::SectionMaterialOf(steelnl), SectionMaterial::Steel);
+}
+
+// Steel: an area up to 1 m², plates up to 0.25 m; timber: an area up to 5 m², no bound on its
+// plates; either: the larger bound of each, none where one has none. Extents, h and b up to 10 m.
+TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
+{
+    // A 2 x 2 m section of 0.5 m², Iy = Iz = 0.3 m⁴ (within A·2² = 2), its plates 0.2 m apart.
+    const Values hollow = {{23, 0.5}, {21, 0.3}, {22, 0.3}, {18, 1.0}, {19, 1.0}, {16, 1.0}, {17, 1.0},
+                           {9, 0.2},  {10, 0.2}};
+    const struct {
+        const char* name;
+        Values section;
+        Values material;
+        const char* refused;  // the start of the refusal; null: none
+    } cases[] = {
+        {"steel of 2 m²", kLargeRectangle, kSteel, "section.properties.A = 2 m² is above the area of any steel section"},
+        {"steel of 1 m²", With(kLargeRectangle, 23, 1.0), kSteel, nullptr},
+        {"timber of 2 m²", kLargeRectangle, kTimber, nullptr},
+        {"timber of 5.2 m²", With(With(With(kLargeRectangle, 18, 1.5), 19, 1.5), 23, 5.2), kTimber,
+         "section.properties.A = 5.2 m² is above the area of any timber section (5 m² at most)"},
+        {"either of 2 m²", kLargeRectangle, kNeither, nullptr},
+        {"either of 5.2 m²", With(With(With(kLargeRectangle, 18, 1.5), 19, 1.5), 23, 5.2), kNeither,
+         "section.properties.A = 5.2 m² is above the area of any steel or timber section (5 m² at most)"},
+        {"steel plates of 0.2 m", hollow, kSteel, nullptr},
+        {"a steel web of 0.26 m", With(hollow, 9, 0.26), kSteel,
+         "section.properties.tw = 0.26 m is above the plate thickness of any steel section (0.25 m at most)"},
+        {"a steel flange of 0.26 m", With(hollow, 10, 0.26), kSteel, "section.properties.tf = 0.26 m is above"},
+        {"a timber web of 0.26 m", With(hollow, 9, 0.26), kTimber, nullptr},
+        {"plates of 0.26 m of either", With(hollow, 9, 0.26), kNeither, nullptr},
+        {"an extent of 10 m", With(With(hollow, 16, 5.0), 17, 5.0), kSteel, nullptr},
+        {"an extent of 10.2 m", With(With(hollow, 16, 5.1), 17, 5.1), kTimber,
+         "section.properties.ez1 = 5.1 m and section.properties.ez2 = 5.1 m: ez1 + ez2 = 10.2 m is above the extent "
+         "of any timber section (10 m at most)"},
+        {"a width of 10.2 m", With(With(hollow, 18, 5.1), 19, 5.1), kSteel,
+         "section.properties.ey1 = 5.1 m and section.properties.ey2 = 5.1 m: ey1 + ey2 = 10.2 m is above"},
+        {"a depth h of 11 m without extents", {{1, 11.0}}, kSteel,
+         "section.properties.h = 11 m is above the depth of any steel section (10 m at most)"},
+        {"a width b of 11 m without extents", {{4, 11.0}}, kTimber, "section.properties.b = 11 m is above the width"},
+        {"an extent beyond any number", With(hollow, 16, 1e308), kSteel,
+         "section.properties.ez1 = 1e+308 m and section.properties.ez2 = 1 m: ez1 + ez2 = 1e+308 m is above"},
+        {"an area of 0: the module's", With(kLargeRectangle, 23, 0.0), kSteel, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedAs(Member(c.section, c.material), c.refused);
+    }
+}
+
+// The refusal names the smaller units that bring the value within what real members have, the
+// likelier first (nearest the middle of the span on a log scale). Steel areas span 7e-5 to 1 m²,
+// middle 0.0083666 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.
+TEST(SectionSizes, TheRefusalNamesTheUnitsTheSizeSeemsWrittenIn)
+{
+    const struct {
+        const char* name;
+        Values section;
+        const char* said;
+    } cases[] = {
+        // 7.64 cm² is 0.000764 m²; 7.64 mm², 7.64e-6 m², is below any steel section.
+        {"an IPE 80 in cm", {{23, 7.64}},
+         "section.properties.A = 7.64 m² is above the area of any steel section (1 m² at most); written in cm²? 7.64 "
+         "cm² is 0.000764 m²; --trust-units checks it as written"},
+        // 0.005381 m² lies nearer the middle than 0.5381 m².
+        {"an IPE 300 in mm", {{23, 5381.0}},
+         "section.properties.A = 5381 m² is above the area of any steel section (1 m² at most); written in mm² or "
+         "cm²? 5381 mm² is 0.005381 m², 5381 cm² is 0.5381 m²; --trust-units checks it as written"},
+        // 11 m read in cm is 0.11 m, in mm 0.011 m: the former nearer 0.316228 m.
+        {"an extent of 11", {{16, 5.5}, {17, 5.5}},
+         "section.properties.ez1 = 5.5 m and section.properties.ez2 = 5.5 m: ez1 + ez2 = 11 m is above the extent of "
+         "any steel section (10 m at most); written in cm or mm? 11 cm is 0.11 m, 11 mm is 0.011 m; --trust-units "
+         "checks it as written"},
+        // 0.52 mm, 0.00052 m, is thinner than any plate.
+        {"a flange in cm", {{10, 0.52}},
+         "section.properties.tf = 0.52 m is above the plate thickness of any steel section (0.25 m at most); written "
+         "in cm? 0.52 cm is 0.0052 m; --trust-units checks it as written"},
+        // In cm² 1.2e6 m², in mm² 12000 m²: beyond any section, no unit named.
+        {"an area beyond any unit", {{23, 1.2e10}},
+         "section.properties.A = 1.2e+10 m² is above the area of any steel section (1 m² at most); the file takes m²; "
+         "--trust-units checks it as written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FirstRefusal(Member(c.section, kSteel)), c.said);
+    }
+}
+
+// A plate size lies within the rectangle of the extreme fibres, no longer than its diagonal (with
+// 5 % room for rounding). The 100 x 200 rectangle: √(0.1² + 0.2²) = 0.223607 m, refused beyond
+// 0.234787 m.
+TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
+{
+    const Values rectangle = {{23, 0.02}, {21, 6.66667e-5}, {22, 1.66667e-5}, {18, 0.05}, {19, 0.05},
+                              {16, 0.1},  {17, 0.1},        {1, 0.2},         {4, 0.1}};
+    const struct {
+        const char* name;
+        Values section;
+        const char* refused;
+    } cases[] = {
+        {"h of the rectangle", rectangle, nullptr},
+        {"h within the room", With(rectangle, 1, 0.23), nullptr},
+        {"a piece's width b up to the diagonal", With(rectangle, 4, 0.2236), nullptr},
+        {"h beyond the room", With(rectangle, 1, 0.24),
+         "section.properties.h = 0.24 m cannot belong with section.properties.ey1 = 0.05 m, section.properties.ey2 = "
+         "0.05 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
+         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
+         "0.223607 m; the file takes m; --trust-units checks it as written"},
+        // 100 cm is 1 m, beyond the section: only mm brings it within.
+        {"b in mm", With(rectangle, 4, 100.0),
+         "section.properties.b = 100 m cannot belong with section.properties.ey1 = 0.05 m, section.properties.ey2 = "
+         "0.05 m, section.properties.ez1 = 0.1 m and section.properties.ez2 = 0.1 m: no cross-section has a size "
+         "within it above the diagonal of the rectangle of its extreme fibres √((ey1 + ey2)² + (ez1 + ez2)²) = "
+         "0.223607 m; written in mm? 100 mm is 0.1 m; --trust-units checks it as written"},
+        // 7 mm and 7 cm both fit; 0.007 m lies nearer the middle of 0.001 to 0.234787 m (0.0153).
+        {"tw in mm", With(rectangle, 9, 7.0), "section.properties.tw = 7 m cannot belong with"},
+        {"tf in mm", With(rectangle, 10, 7.0), "section.properties.tf = 7 m cannot belong with"},
+        {"r in mm", With(rectangle, 14, 7.0), "section.properties.r = 7 m cannot belong with"},
+        // Without its extents the plate is bounded by its size alone.
+        {"no ey1", With(With(rectangle, 18, 0.0), 1, 9.0), nullptr},
+        {"a negative h: the module's", With(rectangle, 1, -0.2), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedAs(Member(c.section, kNeither), c.refused);
+    }
+    EXPECT_NE(FirstRefusal(Member(With(rectangle, 9, 7.0), kNeither))
+                  .find("; written in mm or cm? 7 mm is 0.007 m, 7 cm is 0.07 m; --trust-units checks it as written"),
+              std::string::npos);
+}
+
+// A steelnl profile by its own fields: its web of 7.1 mm written in mm is beyond the IPE 300's
+// √(0.3² + 0.15²) = 0.33541 m (7.1 mm and 7.1 cm both real plates, the former nearer the middle of
+// 0.001 to 0.25 m), and its area of 53.81 cm² in cm² beyond any steel section.
+TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
+{
+    auto member = std::make_shared<host::CalcMemberValues>();
+    PROF_ProfData& profile = member->profile;
+    profile.Area = 0.005381;
+    profile.Iy = 8.356e-5;
+    profile.Iz = 6.038e-6;
+    profile.It = 2.012e-7;
+    profile.FibreY1 = profile.FibreY2 = 0.15;
+    profile.FibreZ1 = profile.FibreZ2 = 0.075;
+    profile.Depth = 0.3;
+    profile.Width = 0.15;
+    profile.WebThickness = 0.0071;
+    profile.FlangeThickness = 0.0107;
+    profile.Radius = 0.015;
+    host::MemberModel model;
+    model.calcMember = member;
+    EXPECT_EQ(FirstRefusal(model), "");
+    profile.WebThickness = 7.1;
+    EXPECT_EQ(FirstRefusal(model).rfind("profile.webThickness = 7.1 m cannot belong with profile.fibreZ1 = 0.075 m, "
+                                        "profile.fibreZ2 = 0.075 m, profile.fibreY1 = 0.15 m and profile.fibreY2 = "
+                                        "0.15 m: no cross-section has a size within it above the diagonal of the "
+                                        "rectangle of its extreme fibres √((fibreZ1 + fibreZ2)² + (fibreY1 + "
+                                        "fibreY2)²) = 0.33541 m; written in mm or cm? 7.1 mm is 0.0071 m, 7.1 cm "
+                                        "is 0.071 m; --trust-units checks it as written",
+                                        0),
+              0u)
+        << FirstRefusal(model);
+    profile.WebThickness = 0.0071;
+    profile.Area = 53.81;
+    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back(), "profile.area = 53.81 m² is above the area of any steel section (1 m² at most); "
+                               "written in cm²? 53.81 cm² is 0.005381 m²; --trust-units checks it as written");
+}
+
+}  // namespace section_sizes_test
