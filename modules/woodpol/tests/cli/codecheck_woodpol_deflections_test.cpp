@@ -205,7 +205,8 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsFromTheMemberFile)
     }
 }
 
-// What the dialog cannot set, or woodpol would not read, is refused naming the field (exit 2).
+// What the dialog cannot set, or woodpol would not read or takes for made up, is refused naming
+// the field (exit 2).
 TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
 {
     const struct {
@@ -222,6 +223,11 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
          "definition.deflectionLimits.precamber: PN-B-03150 computes the precamber of mode 3 itself and reads no "
          "values for it; give them with mode 2, or leave them out"},
         {{{"instantY", 300.0}}, "definition.deflectionLimits.instantY: unknown field"},
+        // A precamber beyond any length of a member: -2e12 m was checked at a ratio of 2.5e14.
+        {{{"precamber", {{"mode", 2}, {"y", -2e12}}}},
+         "definition.deflectionLimits.precamber.y: the module refused the value -2000000000000 ("},
+        {{{"precamber", {{"mode", 2}, {"z", -2e300}}}},
+         "definition.deflectionLimits.precamber.z: the module refused the value -2e+300 ("},
     };
     for (const auto& row : rows) {
         const std::string file = ChangedMember<PnJson>(
