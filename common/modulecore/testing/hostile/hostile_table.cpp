@@ -25,7 +25,8 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
-constexpr const char* kTableKeys[] = {"codes", "positive", "nonNegative", "demands", "allowed", "unitSlips", "knownFailures"};
+constexpr const char* kTableKeys[] = {"codes",     "positive", "nonNegative", "demands",
+                                      "allowed",   "unitSlips", "refused",    "knownFailures"};
 
 void CheckKeys(const Json& document)
 {
@@ -84,6 +85,22 @@ UnitSlip UnitSlipOf(const Json& entry)
     return slip;
 }
 
+// {"fields": [patterns], "values": [numbers], "reason": "..."}.
+RefusedValues RefusedOf(const Json& entry)
+{
+    RefusedValues refused{{}, {}, ReasonOf(entry)};
+    for (const Json& pattern : entry.at("fields")) {
+        refused.patterns.push_back(pattern.get<std::string>());
+        PatternNames(refused.patterns.back(), "");  // throws on a pattern that cannot be read
+    }
+    for (const Json& value : entry.at("values")) {
+        if (!value.is_number()) throw std::runtime_error("a refused value is not a number");
+        refused.values.push_back(value.get<double>());
+    }
+    if (refused.patterns.empty() || refused.values.empty()) throw std::runtime_error("refused values without fields or values");
+    return refused;
+}
+
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
 void AddKnownFailures(const Json& group, std::map<std::string, std::string>& known)
 {
@@ -111,6 +128,8 @@ HostileTable TableOf(const Json& document)
         for (const Json& entry : document.at("allowed")) table.allowed.push_back(AllowedOf(entry));
     if (document.contains("unitSlips"))
         for (const Json& entry : document.at("unitSlips")) table.unitSlips.push_back(UnitSlipOf(entry));
+    if (document.contains("refused"))
+        for (const Json& entry : document.at("refused")) table.refused.push_back(RefusedOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;

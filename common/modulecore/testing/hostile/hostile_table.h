@@ -1,7 +1,7 @@
 // A module's table for the hostile-input run: which fields of its example members are quantities
 // that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
-// to lower a ratio, with the engineering that allows them; the unit slips codecheck must refuse;
-// the known failures not yet fixed.
+// to lower a ratio, with the engineering that allows them; the unit slips and the values no member
+// can have that codecheck must refuse; the known failures not yet fixed.
 // The format is described in docs/adding-a-module.md.
 #pragma once
 
@@ -44,12 +44,22 @@ struct UnitSlip {
     std::string reason;
 };
 
+// Fields whose value set to any of values can belong to no member (an admissible ratio above 2, a
+// strength at or below 0): codecheck must refuse it, naming the field. A field the member leaves
+// out is set all the same where the member gives the object that holds it.
+struct RefusedValues {
+    std::vector<std::string> patterns;
+    std::vector<double> values;
+    std::string reason;
+};
+
 struct HostileTable {
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
     std::vector<FieldRule> rules;
     std::vector<AllowedChange> allowed;
     std::vector<UnitSlip> unitSlips;
+    std::vector<RefusedValues> refused;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.

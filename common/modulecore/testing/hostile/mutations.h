@@ -24,8 +24,8 @@ struct Mutation {
     std::string Name() const { return field.name + " = " + value.dump(); }
 };
 
-// Every mutation of member: the table's (its unit slips must be refused), then those of every
-// other number. A field takes the
+// Every mutation of member: the table's (its values no member can have and its unit slips must
+// be refused), then those of every other number. A field takes the
 // first rule that names it; a value the member already has, or one made already, is left out.
 // A value the field's rule calls nonsense passes only at the ratios as written; any other may not
 // lower a ratio unless the table allows it.

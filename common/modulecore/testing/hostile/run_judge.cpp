@@ -271,7 +271,8 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::s
         return faults;
     }
     if (rule == PassRule::Refused) {
-        faults.push_back("a value in another unit is not refused (exit " + std::to_string(run.exitCode) + ")");
+        faults.push_back("a value in another unit, or one no member can have, is not refused (exit " +
+                         std::to_string(run.exitCode) + ")");
         return faults;
     }
     if (run.exitCode != kExitPassed && run.exitCode != kExitNotPassed) {

@@ -85,6 +85,17 @@ TEST_F(HostileTableFile, AUnitSlipNamesItsFieldsAndFactors)
     EXPECT_EQ(table.unitSlips[0].reason, "cm⁴, mm⁴");
 }
 
+TEST_F(HostileTableFile, RefusedValuesNameTheirFieldsAndValues)
+{
+    const hostile::HostileTable table = Read(R"({
+      "refused": [{"fields": ["case.reals.admissibleRatio"], "values": [0, 2.1e9], "reason": "no case allows it"}]
+    })");
+    ASSERT_EQ(table.refused.size(), 1u);
+    EXPECT_EQ(table.refused[0].patterns, (std::vector<std::string>{"case.reals.admissibleRatio"}));
+    EXPECT_EQ(table.refused[0].values, (std::vector<double>{0.0, 2.1e9}));
+    EXPECT_EQ(table.refused[0].reason, "no case allows it");
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
@@ -105,6 +116,10 @@ TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
              R"({"unitSlips": [{"fields": ["section.properties.A"], "factors": [0.001], "reason": "r"}]})",
              R"({"unitSlips": [{"fields": [], "factors": [1e4], "reason": "r"}]})",
              R"({"unitSlips": [{"fields": ["points[x].A"], "factors": [1e4], "reason": "r"}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": [3]}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": ["3"], "reason": "r"}]})",
+             R"({"refused": [{"fields": [], "values": [3], "reason": "r"}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": [], "reason": "r"}]})",
          }) {
         SCOPED_TRACE(text);
         try {
