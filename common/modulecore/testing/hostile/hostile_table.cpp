@@ -69,35 +69,48 @@ AllowedChange AllowedOf(const Json& entry)
     return allowed;
 }
 
+// The patterns of an entry's "fields", each one that can be read.
+std::vector<std::string> PatternsOf(const Json& entry)
+{
+    std::vector<std::string> patterns;
+    for (const Json& pattern : entry.at("fields")) {
+        patterns.push_back(pattern.get<std::string>());
+        PatternNames(patterns.back(), "");  // throws on a pattern that cannot be read
+    }
+    return patterns;
+}
+
+// The numbers of an entry's list key, each one that holds.
+std::vector<double> NumbersOf(const Json& entry, const char* key, bool (*holds)(double), const char* refusal)
+{
+    std::vector<double> numbers;
+    for (const Json& number : entry.at(key)) {
+        if (!number.is_number() || !holds(number.get<double>())) throw std::runtime_error(refusal);
+        numbers.push_back(number.get<double>());
+    }
+    return numbers;
+}
+
 // {"fields": [patterns], "factors": [numbers above 1], "reason": "..."}.
 UnitSlip UnitSlipOf(const Json& entry)
 {
-    UnitSlip slip{{}, {}, ReasonOf(entry)};
-    for (const Json& pattern : entry.at("fields")) {
-        slip.patterns.push_back(pattern.get<std::string>());
-        PatternNames(slip.patterns.back(), "");  // throws on a pattern that cannot be read
-    }
-    for (const Json& factor : entry.at("factors")) {
-        if (!factor.is_number() || factor.get<double>() <= 1.0) throw std::runtime_error("a unit slip's factor is not a number above 1");
-        slip.factors.push_back(factor.get<double>());
-    }
-    if (slip.patterns.empty() || slip.factors.empty()) throw std::runtime_error("a unit slip without fields or factors");
+    const auto aboveOne = [](double factor) { return factor > 1.0; };
+    UnitSlip slip{PatternsOf(entry),
+                  NumbersOf(entry, "factors", aboveOne, "a unit slip's factor is not a number above 1"),
+                  ReasonOf(entry)};
+    if (slip.patterns.empty() || slip.factors.empty())
+        throw std::runtime_error("a unit slip without fields or factors");
     return slip;
 }
 
 // {"fields": [patterns], "values": [numbers], "reason": "..."}.
 RefusedValues RefusedOf(const Json& entry)
 {
-    RefusedValues refused{{}, {}, ReasonOf(entry)};
-    for (const Json& pattern : entry.at("fields")) {
-        refused.patterns.push_back(pattern.get<std::string>());
-        PatternNames(refused.patterns.back(), "");  // throws on a pattern that cannot be read
-    }
-    for (const Json& value : entry.at("values")) {
-        if (!value.is_number()) throw std::runtime_error("a refused value is not a number");
-        refused.values.push_back(value.get<double>());
-    }
-    if (refused.patterns.empty() || refused.values.empty()) throw std::runtime_error("refused values without fields or values");
+    const auto anyNumber = [](double) { return true; };
+    RefusedValues refused{PatternsOf(entry), NumbersOf(entry, "values", anyNumber, "a refused value is not a number"),
+                          ReasonOf(entry)};
+    if (refused.patterns.empty() || refused.values.empty())
+        throw std::runtime_error("refused values without fields or values");
     return refused;
 }
 
