@@ -7,6 +7,7 @@
 #include "platform/com/bstr.h"
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/out_value.h"
+#include "common/modulecore/precamber_value.h"
 
 namespace codefw {
 namespace {
@@ -217,7 +218,7 @@ HRESULT CoNormMembDef::GetCheckMode(LONG* mode)
 
 HRESULT CoNormMembDef::PutModeValue(LONG which, double value)
 {
-    return PutEntry(which == 1 || which == 2 ? record_->Parts().deflValues[which - 1] : nullptr, value);
+    return modulecore::PutPrecamber(which == 1 || which == 2 ? record_->Parts().deflValues[which - 1] : nullptr, value);
 }
 
 HRESULT CoNormMembDef::GetModeValue(LONG which, double* value)

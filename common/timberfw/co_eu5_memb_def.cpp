@@ -6,6 +6,7 @@
 #include "common/modulecore/com_guard.h"
 #include "common/modulecore/flag_bits.h"
 #include "common/modulecore/out_value.h"
+#include "common/modulecore/precamber_value.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/member_data_stream.h"
 #include "platform/com/bstr.h"
@@ -181,12 +182,9 @@ HRESULT CoEu5MembDef::GetCheckMode(LONG* mode)
     return Give<LONG>(mode, code.CheckOption2 != 0 ? 3 : 2);
 }
 
-// A precamber beyond any length of a member was made up: refused, nothing stored.
 HRESULT CoEu5MembDef::PutModeValue(LONG which, double value)
 {
-    double* field = FieldOf(definition_.CodeData, kInitDeflections, kFirstAxis, which);
-    if (field != nullptr && !IsPhysicalMagnitude(value)) return E_INVALIDARG;
-    return PutField(field, value);
+    return modulecore::PutPrecamber(FieldOf(definition_.CodeData, kInitDeflections, kFirstAxis, which), value);
 }
 
 HRESULT CoEu5MembDef::GetModeValue(LONG which, double* value)

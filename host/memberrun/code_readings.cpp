@@ -68,9 +68,10 @@ constexpr OwnCheckKey kPnOwnCheckKeys[] = {
     {"instantZ", "DeflInstZ"},
 };
 
-// woodpol's computed camber (mode 3) is none: its checks add 0 for it.
+// woodpol's computed camber (mode 3) is none: its checks add 0 for it. Its deflections pass up
+// to 1.0 whatever the case's admissible ratio, which its strength checks alone take.
 constexpr DeflectionReading kDeflectionReadings[] = {
-    {"PN-B-03150", kPnDeflectionLines, true, kPnOwnCheckKeys},
+    {"PN-B-03150", kPnDeflectionLines, true, kPnOwnCheckKeys, DeflectionRatioLimit::One},
 };
 
 template <class Entry>

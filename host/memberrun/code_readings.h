@@ -68,9 +68,17 @@ struct OwnCheckKey {
     std::string_view key;
 };
 
+// What the largest ratio of the deflection checks that could be evaluated is held to, beside an
+// asked check that could not be.
+enum class DeflectionRatioLimit {
+    CaseLimitUpToOne,  // the smaller of 1.0 and the case's admissible ratio (results value 3)
+    One,               // 1.0: the case's admissible ratio bounds the strength checks alone
+};
+
 // A framework-A code whose checks search the host's load cases for their deflections
 // (calculation slots 22 to 24), with the keys of each of its deflection checks in the order its
-// results show them. Framework B's codes all search them (TimberDeflectionLines).
+// results show them. Framework B's codes all search them (TimberDeflectionLines) and hold their
+// deflections to the case's admissible ratio as well.
 struct DeflectionReading {
     std::string_view codeName;
     std::span<const DeflectionLineKeys> lines;
@@ -79,6 +87,7 @@ struct DeflectionReading {
     bool computesPrecamberOfModeThree = false;
     // The keys by which a member file asks for the module's own checks.
     std::span<const OwnCheckKey> ownCheckKeys{};
+    DeflectionRatioLimit ratioLimit = DeflectionRatioLimit::CaseLimitUpToOne;
 };
 
 // Null for a framework-A code that takes no load cases.

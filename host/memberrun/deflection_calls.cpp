@@ -32,12 +32,12 @@ Asked AskedDeflections(IQDsnMembRes& results)
 }
 
 // Whether the largest ratio of the checks that could be evaluated (slot 24) exceeds their limits
-// L/n or the ratio limit the results hold (slot 12, 3).
-bool EvaluatedChecksFail(IQDsnMembRes& results, double ratio)
+// L/n or, where the code holds deflections to it, the ratio limit the results hold (slot 12, 3).
+bool EvaluatedChecksFail(IQDsnMembRes& results, double ratio, DeflectionRatioLimit rule)
 {
     constexpr LONG kRatioLimit = 3;
     double limit = 1.0;
-    if (FAILED(results.GetResultValue(kRatioLimit, &limit))) limit = 1.0;
+    if (rule == DeflectionRatioLimit::One || FAILED(results.GetResultValue(kRatioLimit, &limit))) limit = 1.0;
     return !(ratio <= std::min(1.0, limit));
 }
 
@@ -80,7 +80,7 @@ DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& case
 }
 
 void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point,
-                         std::span<const DeflectionLineKeys> lineKeys)
+                         std::span<const DeflectionLineKeys> lineKeys, DeflectionRatioLimit rule)
 {
     const Asked asked = AskedDeflections(results);
     if (asked == Asked::Unknown || (!withCases && asked == Asked::None)) return;
@@ -97,7 +97,7 @@ void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& poi
     if (asked == Asked::NotCheckable && checks.state != DeflectionState::NotCheckable) {
         // A check that could be evaluated and fails fails the deflections, whatever the others.
         const std::string notEvaluable = "a limit L/n or a deflection that cannot be evaluated";
-        if (EvaluatedChecksFail(results, checks.ratio)) {
+        if (EvaluatedChecksFail(results, checks.ratio, rule)) {
             checks.notCheckable = notEvaluable;
         } else {
             checks.state = DeflectionState::NotCheckable;

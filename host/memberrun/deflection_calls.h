@@ -33,12 +33,13 @@ DeflectionChecks CheckDeflections(IQDsnMembCalc& calc, const CaseSetObject& case
 
 // From the results object, once it holds the definition: a point without a deflection check
 // asked is "not asked"; one whose asked check has no ratio (slot 15 fails) is not checkable (a
-// reason slot 24 gave stays), unless the largest ratio of the others (slot 24) fails: then the
-// deflections failed, and the check without a ratio is noted beside them. Every asked check of a
-// member without load cases is not checkable. A
+// reason slot 24 gave stays), unless the largest ratio of the others (slot 24) fails, held to the
+// limit of rule: then the deflections failed, and the check without a ratio is noted beside them.
+// Every asked check of a member without load cases is not checkable. A
 // results object that does not answer slot 14 leaves the point as slots 22 to 24 made it. The
 // lines of lineKeys that the results answer with a text go with the checks.
 void DescribeDeflections(IQDsnMembRes& results, bool withCases, PointResult& point,
-                         std::span<const DeflectionLineKeys> lineKeys = {});
+                         std::span<const DeflectionLineKeys> lineKeys = {},
+                         DeflectionRatioLimit rule = DeflectionRatioLimit::CaseLimitUpToOne);
 
 }  // namespace codecheck

@@ -18,6 +18,7 @@
 #include "host/objects/load_cases_json.h"
 #include "host/objects/member_names.h"
 #include "host/objects/member_points_json.h"
+#include "host/objects/member_value_ranges.h"
 
 namespace host {
 
@@ -126,6 +127,7 @@ MaterialValues ReadMaterial(const JsonField& field)
     material.name = field.Member("name").Text();
     if (field.Has("reals")) {
         material.reals = NumbersByCode(field.Member("reals"), MaterialRealNames());
+        ExpectMaterialRealRanges(field.Member("reals"));
         for (const auto& [key, value] : field.Member("reals").Value().items()) {
             const auto named = MaterialRealNames().find(key);
             if (named != MaterialRealNames().end()) material.realNames[named->second] = key;
@@ -158,7 +160,10 @@ void ReadCaseObject(const JsonField& field, CaseValues& values)
         values.integers = IntegersByCode(integers, CaseIntegerNames());
         ExpectCaseIntegerCodes(integers);
     }
-    if (field.Has("reals")) values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
+    if (field.Has("reals")) {
+        values.reals = NumbersByCode(field.Member("reals"), CaseRealNames());
+        ExpectCaseRealRanges(field.Member("reals"));
+    }
 }
 
 // The five moments along the segment; the host derives its extremes and end-moment ratio from

@@ -139,7 +139,7 @@ TEST(MemberJsonTest, CalculationParametersAlwaysBoundWithTheirDefaults)
         {"both switches at their codes, and an integer the case gives no meaning kept as given",
          {{"integers", {{"slendernessCheck", 0}, {"fireDesign", 1}, {"2", 7}}}}, false, 1, {{1, 0}, {2, 7}, {3, 1}},
          {{2, 1.0}}},
-        {"a ratio of 0 is kept", {{"reals", {{"2", 0.0}}}}, false, 1, {}, {{2, 0.0}}},
+        {"a ratio by its number is kept, 2 the largest", {{"reals", {{"2", 2.0}}}}, false, 1, {}, {{2, 2.0}}},
         {"the adjoining members' factors", {{"reals", {{"adjoiningFactorY", 1.8}, {"adjoiningFactorZ", 0.85}}}}, false,
          1, {}, {{2, 1.0}, {3, 1.8}, {4, 0.85}}},
     };

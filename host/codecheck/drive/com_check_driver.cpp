@@ -128,7 +128,7 @@ public:
         ComPtr<IQDsnMembRes> results;
         Require(calc->CreateResults(results.Out()), "creating the results");
         member_.DescribeResults(results.Get(), point);
-        if (cases_) DescribeDeflections(*results.Get(), true, point, deflections_->lines);
+        if (cases_) DescribeDeflections(*results.Get(), true, point, deflections_->lines, deflections_->ratioLimit);
         if (adjoin_.data && readings_) point.bucklingY = BucklingLengthAboutY(results.Get(), *readings_);
         detailed_.Offer(point, results.Get());
         return point;

@@ -86,8 +86,8 @@ std::string Warning(const MaterialReading& reading)
 
 bool Outside(double value, const PlausibleRange& range) { return value < range.low || value > range.high; }
 
-// A positive value more than kFarFactor times outside its material's span. Zero, negative and
-// not finite values go to the module, whose check of them is not checkable.
+// A positive value more than kFarFactor times outside its material's span. A strength or
+// modulus at or below 0 was refused where the file was read.
 bool FarOff(double value, const PlausibleRange& range)
 {
     if (!std::isfinite(value) || value <= 0.0) return false;

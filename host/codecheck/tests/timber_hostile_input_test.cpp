@@ -111,8 +111,10 @@ TEST_F(TimberHostileInput, MadeUpValuesAreNotCheckable)
         {"/points/0/forces/My", 1e308, kDesignData},
         {"/points/0/forces/Mz", 1e308, kDesignData},
         {"/material/reals/fmk", 1e308, kDesignData},
-        {"/material/reals/fc0k", -24.0e6, kDesignData},
-        {"/material/reals/E005", 0.0, kDesignData},
+        // At or below 0 they are refused where the file is read (made_up_values_cli_test.cpp); at
+        // the zero tolerance they reach the module.
+        {"/material/reals/fc0k", 1e-13, kDesignData},
+        {"/material/reals/E005", 1e-13, kDesignData},
         {"/definition/parameters/SystemCoeff", 1e308, kMemberData},
         {"/definition/parameters/SystemCoeff", 0.0, kMemberData},
         {"/definition/parameters/gammaM0", -1.25, kMemberData},

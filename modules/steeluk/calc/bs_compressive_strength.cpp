@@ -119,7 +119,8 @@ void CompressiveStrength(BsPoint& p)
         r.PcyResistance = r.Pc;
     else if (r.BucklingZ == 0)
         r.PczResistance = r.Pc;
-    if (!IsPhysicalMagnitude(r.PcyResistance) || !IsPhysicalMagnitude(r.PczResistance)) p.Refuse(kReasonNotEvaluable);
+    if (!IsPhysicalMagnitude(r.PcyResistance) || !IsPhysicalMagnitude(r.PczResistance))
+        p.Refuse(kReasonCompressionNotEvaluable);
 }
 
 }  // namespace steeluk

@@ -46,11 +46,14 @@ bool SecondMomentsGiven(const steelsect::SectionData& s)
 }
 
 // Without My at the point the lateral-torsional check is not made, unless the moment of the
-// lateral segment gave it a ratio: mLT MLT / Mb counts in the verdict, so it is shown as made.
+// lateral segment gave it a ratio, or asked for one that could not be evaluated beside a shear
+// failure: mLT MLT / Mb counts in the verdict, so it is shown as made.
 // Without a moment that is the reason named, not the flanges it leaves uncompressed.
 void FlagNoLateralMoment(CODE_Result& r, double My)
 {
-    if (codefw::IsPresent(My) || r.UfbMy > 0.0) return;
+    const bool lateralNotEvaluable =
+        (r.Flags & kFlagMomentChecksNotEvaluable) != 0 && codefw::IsPresent(r.FactorMLT * r.MomentLT);
+    if (codefw::IsPresent(My) || r.UfbMy > 0.0 || lateralNotEvaluable) return;
     r.Flags |= kFlagNoLateralBuckling | kFlagLtbNoMoment;
     r.Flags &= ~kFlagLtbNoCompressedFlange;
 }
@@ -76,7 +79,8 @@ int CheckMember(codefw::CheckAccessors& in, const BS59_MembParams& def, CODE_Res
     if (p.Refused()) return NotCheckable(r, p.reason);
 
     r.Status = RunChecks(p);
-    if (p.Refused()) return NotCheckable(r, p.reason);
+    if (p.Refused() && FailsInShear(p)) r.Status = ShearFailure(p);
+    else if (p.Refused()) return NotCheckable(r, p.reason);
     // Whatever a step made of its data, no number that is none stands as a result.
     if (!ResultsFinite(r)) return NotCheckable(r, kReasonNotEvaluable);
     FinishPoint(p);

@@ -58,7 +58,7 @@ public:
     {
         if (demand == 0.0) return 0.0;
         if (!(divisor > codefw::kMinDivisor) || !std::isfinite(divisor) || !std::isfinite(demand)) {
-            p.Refuse(kReasonNotEvaluable);
+            p.Refuse(kReasonBucklingNotEvaluable);
             return 0.0;
         }
         return demand / divisor;
@@ -165,7 +165,7 @@ double GeneralCornerRatio(Terms& t, const GeneralTerms& g)
     const std::optional<Corner> corner = GoverningCorner(
         t.p.shape, r.SectionFamily, {axial, g.yDemand, r.FactorMz * r.MzMax}, divisors);
     if (!corner) {
-        t.p.Refuse(kReasonNotEvaluable);
+        t.p.Refuse(kReasonBucklingNotEvaluable);
         return 0.0;
     }
     // The record shows the elastic capacities of the governing corner.

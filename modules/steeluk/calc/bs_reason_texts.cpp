@@ -26,6 +26,16 @@ constexpr BsReasonText kReasonTexts[] = {
      "lateral-torsional buckling or the panel of a slender web) is zero, negative or no number"},
     {kReasonNoEffectiveSection,
      "the section is slender and the BS 5950 checks have no effective section for its shape or its proportions"},
+    {kReasonSectionStrengthNotEvaluable,
+     "the section-strength check could not be evaluated: an axial or moment capacity it divides by is not "
+     "above 0 (under high shear py (S - rho Sv) may leave none)"},
+    {kReasonShearNotEvaluable,
+     "the shear check could not be evaluated: a shear force acts on a shear capacity that is not above 0"},
+    {kReasonBucklingNotEvaluable,
+     "the member-buckling or lateral-torsional buckling check could not be evaluated: a compression "
+     "resistance, moment capacity or buckling moment it divides by is not above 0 or no number"},
+    {kReasonCompressionNotEvaluable,
+     "the compressive strength could not be evaluated: a compression resistance is no number or beyond 1e12"},
 };
 
 }  // namespace

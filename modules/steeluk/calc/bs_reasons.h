@@ -29,5 +29,13 @@ inline constexpr LONG kReasonBucklingLength = codefw::kFirstModuleReason + 8;
 // A slender section beyond the effective-section rules (flag 0x100 or 0x200): its gross
 // properties would overstate its resistance.
 inline constexpr LONG kReasonNoEffectiveSection = codefw::kFirstModuleReason + 9;
+// The checks that cannot be evaluated, each by its name: the section strength (an axial or moment
+// capacity it divides by is not above 0, as high shear may leave a moment capacity), the shear (a
+// shear force on no shear capacity), member and lateral-torsional buckling (a resistance, moment
+// capacity or buckling moment not above 0 or no number), and the compressive strength.
+inline constexpr LONG kReasonSectionStrengthNotEvaluable = codefw::kFirstModuleReason + 10;
+inline constexpr LONG kReasonShearNotEvaluable = codefw::kFirstModuleReason + 11;
+inline constexpr LONG kReasonBucklingNotEvaluable = codefw::kFirstModuleReason + 12;
+inline constexpr LONG kReasonCompressionNotEvaluable = codefw::kFirstModuleReason + 13;
 
 }  // namespace steeluk

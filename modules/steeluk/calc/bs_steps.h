@@ -42,5 +42,11 @@ std::optional<double> ShearRatio(const CODE_Result& r, double force, ShearAxis a
 // the I and H and of the hollow sections, and the general ones through the corner rule; a demand
 // on a divisor that is none refuses the point.
 double MemberBucklingRatio(BsPoint& p);
+// Whether the point, refused by a check of its moments, fails in shear all the same: a shear ratio
+// beyond the ratio limit (bs_shear_failure.cpp).
+bool FailsInShear(const BsPoint& p);
+// The point failed in shear, the ratios of the checks the refusal left unformed cleared and its
+// reason kept with flag 0x2000. The status.
+int ShearFailure(BsPoint& p);
 
 }  // namespace steeluk

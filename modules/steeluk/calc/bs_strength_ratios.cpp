@@ -67,28 +67,30 @@ double SectionStrengthRatio(BsPoint& p)
         return 0.0;
     }
     const BsForces& f = p.forces;
+    // Shear first, pure tension too: a shear force left unchecked would read as a ratio of 0, and a
+    // shear beyond its capacity fails the section whether or not the moment capacity it leaves
+    // lets the corner rule be formed.
+    const std::optional<double> vy = ShearRatio(r, f.Fvy, ShearAxis::Y);
+    const std::optional<double> vz = ShearRatio(r, f.Fvz, ShearAxis::Z);
+    if (!vy || !vz) {
+        p.Refuse(kReasonShearNotEvaluable);
+        return 0.0;
+    }
+    r.UfsVy = *vy;
+    r.UfsVz = *vz;
+    const std::array<double CODE_Result::*, 2> shear{&CODE_Result::UfsVy, &CODE_Result::UfsVz};
+    const double s = Governing(r, shear, r.GoverningShear);
     if (fc < kShearOnlyCase) {
         const double P = f.N > 0.0 ? r.Pc : r.Pt;
         const std::optional<double> ratio =
             CornerRatio(p.shape, r.SectionFamily, {f.N, f.My, f.Mz}, {P, r.McY1, r.McY2, r.McZ1, r.McZ2});
         if (!ratio) {
-            p.Refuse(kReasonNotEvaluable);
+            p.Refuse(kReasonSectionStrengthNotEvaluable);
             return 0.0;
         }
         r.*kCaseRatios[static_cast<std::size_t>(fc)] = *ratio;
     }
-    // Pure tension is checked for shear too: a shear force left unchecked would read as a ratio of 0.
-    const std::optional<double> vy = ShearRatio(r, f.Fvy, ShearAxis::Y);
-    const std::optional<double> vz = ShearRatio(r, f.Fvz, ShearAxis::Z);
-    if (!vy || !vz) {
-        p.Refuse(kReasonNotEvaluable);
-        return 0.0;
-    }
-    r.UfsVy = *vy;
-    r.UfsVz = *vz;
     const double b = Governing(r, kGoverningOrder, r.GoverningUFS);
-    const std::array<double CODE_Result::*, 2> shear{&CODE_Result::UfsVy, &CODE_Result::UfsVz};
-    const double s = Governing(r, shear, r.GoverningShear);
     return b > s ? b : s;
 }
 

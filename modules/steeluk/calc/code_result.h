@@ -24,6 +24,9 @@ inline constexpr LONG kFlagLtbNoFamilyRule = 0x20;     // ... not available for 
 inline constexpr LONG kFlagSlenderWebShear = 0x80;     // shear above 0.6 Vb of a slender web
 inline constexpr LONG kFlagSlenderFlangeRange = 0x100; // a slender flange beyond the effective-section rule
 inline constexpr LONG kFlagNoEffectiveSection = 0x200; // slender, and no effective-section rule for the shape
+// The point fails in shear, and its checks of the moments are not checkable: their reason is kept
+// as a point not checkable keeps it.
+inline constexpr LONG kFlagMomentChecksNotEvaluable = 0x2000;
 
 // Status of a point, as the check answers it.
 inline constexpr LONG kStatusPassed = 1;

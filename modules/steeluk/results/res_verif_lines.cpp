@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/codefw/results/check_line.h"
+#include "modules/steeluk/calc/bs_reasons.h"
 #include "modules/steeluk/results/res_results.h"
 
 namespace steeluk {
@@ -63,6 +64,10 @@ constexpr int kTextNoBucklingCheck = 49;
 constexpr double kShearShown = 1e-6;
 constexpr const char* kShearGap = "    ";
 
+// A point failed in shear whose checks of the moments could not be evaluated (flag 0x2000): the
+// line of a group those checks belong to says so, with the reason kept.
+bool MomentChecksNotEvaluable(const CODE_Result& r) { return (r.Flags & kFlagMomentChecksNotEvaluable) != 0; }
+
 std::string RowLine(RES_Results& results, const VerifRow& row)
 {
     const CODE_Result& r = results.GetResultRecord();
@@ -83,7 +88,9 @@ void RES_Results::GetVerifLine1(std::string& line)
 {
     if (NotCheckableLine(1, line)) return;
     const CODE_Result& r = GetResultRecord();
-    if (r.GoverningUFS == 0 && r.GoverningShear == 0)
+    if (verif_lines::MomentChecksNotEvaluable(r) && r.NotCheckableReason() == kReasonSectionStrengthNotEvaluable)
+        line = NotCheckableText(r.NotCheckableReason());
+    else if (r.GoverningUFS == 0 && r.GoverningShear == 0)
         line = LoadText(verif_lines::kTextNoStrengthCheck);
     else
         line = verif_lines::SelectedLine(*this, verif_lines::kStrengthRows, r.GoverningUFS);
@@ -103,7 +110,9 @@ void RES_Results::GetVerifLine3(std::string& line)
 {
     if (NotCheckableLine(3, line)) return;
     const CODE_Result& r = GetResultRecord();
-    if (r.GoverningUFB == 0 && r.GoverningLTB == 0)
+    if (verif_lines::MomentChecksNotEvaluable(r) && (r.Flags & kFlagNoMemberBuckling) == 0)
+        line = NotCheckableText(r.NotCheckableReason());
+    else if (r.GoverningUFB == 0 && r.GoverningLTB == 0)
         line = LoadText(verif_lines::kTextNoBucklingCheck);
     else
         line = verif_lines::SelectedLine(*this, verif_lines::kBucklingRows, r.GoverningUFB);
@@ -112,7 +121,11 @@ void RES_Results::GetVerifLine3(std::string& line)
 void RES_Results::GetVerifLine4(std::string& line)
 {
     if (NotCheckableLine(4, line)) return;
-    line = verif_lines::SelectedLine(*this, verif_lines::kLateralRows, GetResultRecord().GoverningLTB);
+    const CODE_Result& r = GetResultRecord();
+    if (verif_lines::MomentChecksNotEvaluable(r) && (r.Flags & kFlagNoLateralBuckling) == 0)
+        line = NotCheckableText(r.NotCheckableReason());
+    else
+        line = verif_lines::SelectedLine(*this, verif_lines::kLateralRows, r.GoverningLTB);
 }
 
 }  // namespace steeluk

@@ -57,6 +57,11 @@ constexpr double kPnApexRightAngle = 90.0;
 
 bool PnDoubleTapered(const DTR_Curves& c) { return c.Type == timbercommon::kApexDoubleTapered; }
 
+// V/V0 of the smallest apex zone a beam can have, with V0 = 0.01 m³: a 40 mm wide apex 50 mm
+// deep stresses about b h_ap² = 1e-4 m³ (V/V0 0.01), a quarter of a 40 x 100 mm apex's. Below it
+// kvol = (V0/V)^0.2 above 2.5 is no beam's: 2e-12 raised the strength 219 times.
+constexpr double kPnSmallestVolumeRatio = 0.01;
+
 constexpr PnRule<DTR_Curves> kPnApexRules[] = {
     {17, "apex.alpha",
      [](const DTR_Curves& c, const PnValidation&) { return c.Type == timbercommon::kApexCurved || c.Alfa > 0.0; }},
@@ -71,9 +76,8 @@ constexpr PnRule<DTR_Curves> kPnApexRules[] = {
     {20, "apex.hap", [](const DTR_Curves& c, const PnValidation&) { return IsInputLength(c.Hap); }},
     {21, "apex.t", [](const DTR_Curves& c, const PnValidation&) { return PnDoubleTapered(c) || IsInputLength(c.T); }},
     {22, "apex.hap, apex.t", [](const DTR_Curves& c, const PnValidation&) { return PnDoubleTapered(c) || c.Hap >= c.T; }},
-    // A volume ratio is zero at the zero tolerance of a ratio: 1e-13 would raise the strength 400 times.
     {23, "apex.volumeRatio",
-     [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio > timbercommon::kZeroTolerance; }},
+     [](const DTR_Curves& c, const PnValidation&) { return c.VolumeRatio >= kPnSmallestVolumeRatio; }},
 };
 
 constexpr PnRule<PnOpenings> kPnOpeningListRules[] = {

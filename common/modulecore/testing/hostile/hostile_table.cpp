@@ -25,8 +25,8 @@ constexpr KindKey kPathLists[] = {
     {"demands", FieldKind::Demand},
 };
 
-constexpr const char* kTableKeys[] = {"codes",     "positive",     "nonNegative",  "demands",
-                                      "allowed",   "unitSlips",    "sectionSlips", "knownFailures"};
+constexpr const char* kTableKeys[] = {"codes",        "positive",  "nonNegative", "demands",      "allowed",
+                                      "unitSlips",    "refused",   "sectionSlips", "knownFailures"};
 
 void CheckKeys(const Json& document)
 {
@@ -77,23 +77,38 @@ std::string PatternOf(const Json& pattern)
     return text;
 }
 
+// The patterns of an entry's "fields", each one that can be read.
+std::vector<std::string> PatternsOf(const Json& entry)
+{
+    std::vector<std::string> patterns;
+    for (const Json& pattern : entry.at("fields")) patterns.push_back(PatternOf(pattern));
+    return patterns;
+}
+
+// The numbers of an entry's list key, each one that holds.
+std::vector<double> NumbersOf(const Json& entry, const char* key, bool (*holds)(double), const char* refusal)
+{
+    std::vector<double> numbers;
+    for (const Json& number : entry.at(key)) {
+        if (!number.is_number() || !holds(number.get<double>())) throw std::runtime_error(refusal);
+        numbers.push_back(number.get<double>());
+    }
+    return numbers;
+}
+
 // "factors": [numbers above 1].
 std::vector<double> FactorsOf(const Json& entry)
 {
-    std::vector<double> factors;
-    for (const Json& factor : entry.at("factors")) {
-        if (!factor.is_number() || factor.get<double>() <= 1.0) throw std::runtime_error("a unit slip's factor is not a number above 1");
-        factors.push_back(factor.get<double>());
-    }
-    return factors;
+    const auto aboveOne = [](double factor) { return factor > 1.0; };
+    return NumbersOf(entry, "factors", aboveOne, "a unit slip's factor is not a number above 1");
 }
 
 // {"fields": [patterns], "factors": [numbers above 1], "reason": "..."}.
 UnitSlip UnitSlipOf(const Json& entry)
 {
-    UnitSlip slip{{}, FactorsOf(entry), ReasonOf(entry)};
-    for (const Json& pattern : entry.at("fields")) slip.patterns.push_back(PatternOf(pattern));
-    if (slip.patterns.empty() || slip.factors.empty()) throw std::runtime_error("a unit slip without fields or factors");
+    UnitSlip slip{PatternsOf(entry), FactorsOf(entry), ReasonOf(entry)};
+    if (slip.patterns.empty() || slip.factors.empty())
+        throw std::runtime_error("a unit slip without fields or factors");
     return slip;
 }
 
@@ -108,6 +123,17 @@ SectionSlip SectionSlipOf(const Json& entry)
     }
     if (slip.fields.empty() || slip.factors.empty()) throw std::runtime_error("a section slip without fields or factors");
     return slip;
+}
+
+// {"fields": [patterns], "values": [numbers], "reason": "..."}.
+RefusedValues RefusedOf(const Json& entry)
+{
+    const auto anyNumber = [](double) { return true; };
+    RefusedValues refused{PatternsOf(entry), NumbersOf(entry, "values", anyNumber, "a refused value is not a number"),
+                          ReasonOf(entry)};
+    if (refused.patterns.empty() || refused.values.empty())
+        throw std::runtime_error("refused values without fields or values");
+    return refused;
 }
 
 // {"reason": "...", "mutations": ["MEMBER FIELD = VALUE", ...]}, each mutation listed once.
@@ -139,6 +165,8 @@ HostileTable TableOf(const Json& document)
         for (const Json& entry : document.at("unitSlips")) table.unitSlips.push_back(UnitSlipOf(entry));
     if (document.contains("sectionSlips"))
         for (const Json& entry : document.at("sectionSlips")) table.sectionSlips.push_back(SectionSlipOf(entry));
+    if (document.contains("refused"))
+        for (const Json& entry : document.at("refused")) table.refused.push_back(RefusedOf(entry));
     if (document.contains("knownFailures"))
         for (const Json& group : document.at("knownFailures")) AddKnownFailures(group, table.knownFailures);
     return table;

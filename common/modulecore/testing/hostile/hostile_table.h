@@ -1,7 +1,8 @@
 // A module's table for the hostile-input run: which fields of its example members are quantities
 // that must be above 0 (or at least 0), codes with their domains, and demands; the changes allowed
-// to lower a ratio, with the engineering that allows them; the unit slips codecheck must refuse;
-// the sections written wholly in a smaller unit; the known failures not yet fixed.
+// to lower a ratio, with the engineering that allows them; the unit slips, the sections written
+// wholly in a smaller unit and the values no member can have, all of which codecheck must refuse;
+// the known failures not yet fixed.
 // The format is described in docs/adding-a-module.md.
 #pragma once
 
@@ -55,6 +56,15 @@ struct SectionSlip {
     std::string reason;
 };
 
+// Fields whose value set to any of values can belong to no member (an admissible ratio above 2, a
+// strength at or below 0): codecheck must refuse it, naming the field. A field the member leaves
+// out is set all the same where the member gives the object that holds it.
+struct RefusedValues {
+    std::vector<std::string> patterns;
+    std::vector<double> values;
+    std::string reason;
+};
+
 struct HostileTable {
     // In the order a field takes them: the first that matches it, fields named outright before
     // patterns with fewer "*", before those with more.
@@ -62,6 +72,7 @@ struct HostileTable {
     std::vector<AllowedChange> allowed;
     std::vector<UnitSlip> unitSlips;
     std::vector<SectionSlip> sectionSlips;
+    std::vector<RefusedValues> refused;
     // Faults not yet fixed, as the run names a mutation ("MEMBER FIELD = VALUE"), with their
     // reason. The run always makes them, prints them, and fails when one no longer goes wrong, so
     // that the list only shrinks.

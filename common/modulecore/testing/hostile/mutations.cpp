@@ -183,6 +183,13 @@ std::vector<std::string> Mutation::FieldNames() const
 std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table, Sweep sweep)
 {
     MutationList list(member, table);
+    // First, so that a value a rule sets too must be refused all the same.
+    for (const RefusedValues& refused : table.refused)
+        for (const std::string& pattern : refused.patterns)
+            for (const FieldPath& field : MatchFields(member, pattern, true)) {
+                const Json current = member.contains(field.pointer) ? member.at(field.pointer) : Json();
+                for (double value : refused.values) list.Add(field, AsFieldHolds(current, value), PassRule::Refused);
+            }
     std::set<std::string> named;
     for (const FieldRule& rule : table.rules) {
         for (const FieldPath& field : MatchFields(member, rule.pattern, AddsMissing(rule.kind))) {

@@ -35,8 +35,8 @@ struct Mutation {
     std::vector<std::string> FieldNames() const;
 };
 
-// Every mutation of member: the table's (its unit slips and section slips must be refused), then
-// those of every other number. A field takes the
+// Every mutation of member: the table's (its values no member can have, its unit slips and its
+// section slips must be refused), then those of every other number. A field takes the
 // first rule that names it; a value the member already has, or one made already, is left out.
 // A value the field's rule calls nonsense passes only at the ratios as written; any other may not
 // lower a ratio unless the table allows it.

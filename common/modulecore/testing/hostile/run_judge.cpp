@@ -273,7 +273,8 @@ std::vector<std::string> MutationJudge::Faults(const CheckRun& run, const std::v
         return faults;
     }
     if (rule == PassRule::Refused) {
-        faults.push_back("a value in another unit is not refused (exit " + std::to_string(run.exitCode) + ")");
+        faults.push_back("a value in another unit, or one no member can have, is not refused (exit " +
+                         std::to_string(run.exitCode) + ")");
         return faults;
     }
     if (run.exitCode != kExitPassed && run.exitCode != kExitNotPassed) {

@@ -23,7 +23,7 @@ enum class PassRule {
     SameRatio,  // a value no member may take: a pass is sound only at the ratios as written
     NotLower,   // a value a member could take: a pass must not lower a ratio as written
     Any,        // a value the module's table allows to lower a ratio, with its reason
-    Refused,    // a value in another unit than the file takes: codecheck must refuse it
+    Refused,    // a value in another unit than the file takes, or one no member can have: codecheck must refuse it
 };
 
 // The parts of a point the verdict rests on; a ratio that is not finite is printed as null.

@@ -1,7 +1,8 @@
 // Member files a user could write by mistake, through codecheck check: none of them passes on
 // data the module could not read or use, and each point that is not checkable says why, in its
 // verification line and in the member's messages. (Codes outside their maps and files without
-// a case: codecheck_check_test.cpp.)
+// a case: codecheck_check_test.cpp; an admissible ratio outside above 0 to 2, which codecheck
+// refuses before the module sees it: made_up_values_cli_test.cpp.)
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -22,7 +23,6 @@ constexpr const char* kBase = "aij_beam_column_h400.json";
 constexpr const char* kSectionRange = "a section value is negative or too large to be a physical size";
 constexpr const char* kLtbSection =
     "lateral-torsional buckling needs the section's depth, plates, Iz and torsion constant It above 0";
-constexpr const char* kLimitRatio = "the admissible ratio is not above 0 or too large to be physical";
 
 struct HostileCase {
     const char* name;
@@ -67,8 +67,6 @@ const HostileCase kNotCheckable[] = {
      "compression needs a radius of gyration about each axis checked for buckling"},
     {"yield strength 1e308", [](Json& m) { m["material"]["reals"]["fy"] = 1e308; },
      "the yield strength of the material is too large to be physical"},
-    {"admissible ratio 1e308", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 1e308; }, kLimitRatio},
-    {"admissible ratio 0", [](Json& m) { m["case"]["reals"]["admissibleRatio"] = 0.0; }, kLimitRatio},
     {"flange width 0", [](Json& m) { m["section"]["properties"]["b"] = 0.0; },
      "a plate of the section has a thickness and no width"},
 };

@@ -298,7 +298,8 @@ TEST_F(BsLateralTest, NoSlendernessLeavesMbNoDivisor)
         EXPECT_NEAR(s.r.Mb / 1e3, 404.525, 1e-3);
         s.r.MomentLT = segmentMoment;
         EXPECT_EQ(steeluk::MemberBucklingRatio(p), 0.0) << segmentMoment;
-        EXPECT_EQ(p.reason, segmentMoment > 0.0 ? steeluk::kReasonNotEvaluable : codefw::kReasonNone) << segmentMoment;
+        EXPECT_EQ(p.reason, segmentMoment > 0.0 ? steeluk::kReasonBucklingNotEvaluable : codefw::kReasonNone)
+            << segmentMoment;
     }
 }
 

@@ -186,7 +186,7 @@ TEST_F(BeamColumn, VanishedOrMadeUpDivisorsRefuseThePoint)
         p.reason = 0;
         s.r.*c.field = c.value;
         EXPECT_EQ(Run(kFamilyRolledI, 7), 0.0) << c.what;
-        EXPECT_EQ(p.reason, steeluk::kReasonNotEvaluable) << c.what;
+        EXPECT_EQ(p.reason, steeluk::kReasonBucklingNotEvaluable) << c.what;
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(GeneralBeamColumn, MadeUpDivisorsOfTheGeneralRatiosRefuseThePoint)
         p.reason = 0;
         s.r.*c.field = c.value;
         EXPECT_EQ(RunShape(1, kFamilyAngle, 5), 0.0) << c.what;
-        EXPECT_EQ(p.reason, steeluk::kReasonNotEvaluable) << c.what;
+        EXPECT_EQ(p.reason, steeluk::kReasonBucklingNotEvaluable) << c.what;
     }
     // No moment about z: its capacities may be none.
     s.r = CODE_Result{};

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr LONG kFirstReason = codefw::kFirstModuleReason + 1;
-constexpr LONG kLastReason = codefw::kFirstModuleReason + 9;
+constexpr LONG kLastReason = codefw::kFirstModuleReason + 13;
 
 TEST(BsReasonTextsTest, EveryReasonHasItsOwnText)
 {

@@ -1,8 +1,8 @@
 // steeluk members at the edges of its checks, written as a user writes them and worked by hand
 // (S275: py = 275 N/mm², E = 205 kN/mm²): the lateral-torsional buckling of a channel, whose
 // products of section values are far below 1e-12; an effective-length factor below 1e-6; the
-// limit slenderness of a slender strut; the high-shear reduction over a net shear area; and what
-// the result items show of a point not checkable.
+// limit slenderness of a slender strut; the high-shear reduction over a net shear area; a shear
+// beyond its capacity; and what the result items show of a point not checkable.
 #include <cmath>
 #include <set>
 #include <string>
@@ -202,6 +202,71 @@ TEST_F(SteelukCli, HighShearReducesTheMomentOverTheNetShearCapacity)
     EXPECT_NEAR(out["ratio"].get<double>(), 0.980931, 5e-6);
     EXPECT_NEAR(FirstPointItemValue(out, 94, "Mcy"), 397.581, 5e-3);
     EXPECT_NEAR(FirstPointItemValue(out, 100, "Pvz"), 267.075, 5e-3);
+}
+
+// A rolled tee (shape 26) of a 250 x 12 mm stem under a 120 x 10 mm flange in S275, no plastic
+// modulus given, so S = the smaller fibre modulus:
+//   A = 1200 + 2880 = 4080 mm², centroid 93.235 mm below the flange top, ez2 = 156.765 mm,
+//   Iy = 10000 + 1200 x 88.235² + 12 x 240³/12 + 2880 x 36.765² = 2.70693e7 mm⁴,
+//   S = Iy / ez2 = 172674 mm³; Av = h t = 3000 mm², Pv = 0.6 x 275 x 3000 = 495 kN;
+//   Sv = t h²/4 = 187500 mm³, above S. N = -100 kN (tension) and My = 5 kN·m leave it in class 1.
+// With Avnetto 0.5, Av,net = 1500 mm² is below 0.85 x 3000 / 1.2, so Pv = 0.7 x 1.2 x 275 x 1500 =
+// 346.5 kN. Beyond Pv rho = (2 Fv/Pv - 1)² is capped at 1 and py (S - Sv) < 0 leaves no moment
+// capacity: the shear fails the section all the same (4.2.3), at Fv/Pv. Below Pv, at Fv = 341.55
+// kN, rho = (2 x 341.55/346.5 - 1)² = 0.943673 still leaves none (rho Sv = 176939 > S): the
+// section strength cannot be evaluated, and says so. At 0.6 Pv there is no high shear: Mc = py S
+// = 47.4855 kN·m, Ft/Pt + My/Mc = 100/1122 + 5/47.4855 = 0.0891266 + 0.105295 = 0.194422, and
+// the shear 0.6 governs.
+TEST_F(SteelukCli, AShearAboveItsCapacityFailsTheSectionWhateverMomentCapacityItLeaves)
+{
+    const UkJson tee = {{"h", 0.25},     {"b", 0.12},     {"tw", 0.012},      {"tf", 0.01},
+                        {"ey1", 0.06},   {"ey2", 0.06},   {"ez1", 0.093235},  {"ez2", 0.156765},
+                        {"It", 1.7824e-7}, {"Iy", 2.70693e-5}, {"Iz", 1.47456e-6}, {"A", 4.08e-3}};
+    const char* noMoment = "Not checkable: the section-strength check could not be evaluated: an axial or moment "
+                           "capacity it divides by is not above 0 (under high shear py (S - rho Sv) may leave none)";
+    const struct {
+        const char* name;
+        double avnetto;
+        double vz;
+        int exitCode;
+        int status;
+        double ratio;
+        const char* line;
+    } rows[] = {
+        {"1.05 Pv", 1.0, -519.75e3, 1, 0, 1.05, "Fvz/Pvz = 1.05 > 1   (4.2.3)"},
+        {"beyond the net Pv", 0.5, -445.5e3, 1, 0, 1.285714, "Fvz/Pvz = 1.28571 > 1   (4.2.3)"},
+        {"just below the net Pv", 0.5, -341.55e3, 1, -2, 0.0, nullptr},
+        {"no high shear", 1.0, -297.0e3, 0, 1, 0.6, "Ft/Pt + My/Mcy = 0.194422 < 1   (4.8.2.2)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const UkJson member = {
+            {"code", "BS 5950:2000"},
+            {"definition",
+             {{"name", "tee 250 x 120"}, {"memberLength", 1.0}, {"memberType", 3},
+              {"parameters", {{"Avnetto", row.avnetto}}}}},
+            {"section", {{"shapeIndex", 26}, {"properties", tee}}},
+            {"material", kS275},
+            {"points", {{{"position", 0.5}, {"forces", {{"N", -1.0e5}, {"Vz", row.vz}, {"My", 5.0e3}}}}}},
+        };
+        const UkJson out = Checked(Written(member), row.exitCode);
+        ASSERT_TRUE(out.contains("points"));
+        const UkJson& point = out["points"][0];
+        EXPECT_EQ(point["status"], row.status) << point.dump();
+        const std::string lines = point["lines"].dump();
+        if (row.status == -2) {
+            EXPECT_EQ(point["lines"][0], noMoment);
+            EXPECT_EQ(out["verdict"], "not checked");
+            continue;
+        }
+        EXPECT_NEAR(point["ratio"].get<double>(), row.ratio, 5e-6);
+        EXPECT_NE(lines.find(row.line), std::string::npos) << lines;
+        // The moment checks a shear beyond Pv leaves without a capacity say so, never a ratio.
+        EXPECT_EQ(lines.find(noMoment) != std::string::npos, row.status == 0) << lines;
+        if (row.status == 0) {
+            EXPECT_EQ(lines.find("My/Mcy"), std::string::npos) << lines;
+        }
+    }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 using steeluk_cli::SteelukCli;
 using steeluk_cli::UkJson;
 
-constexpr const char* kNotEvaluable = "Not checkable: a check could not be evaluated for the forces at the point";
+constexpr const char* kNotEvaluable =
+    "Not checkable: the member-buckling or lateral-torsional buckling check could not be evaluated: a compression "
+    "resistance, moment capacity or buckling moment it divides by is not above 0 or no number";
 constexpr const char* kNoBucklingCheck = "No member-buckling check is required";
 constexpr const char* kNoMoment =
     "No bending moment about the y axis: lateral-torsional buckling is not checked for: 1";
@@ -82,6 +84,30 @@ TEST_F(SteelukCli, BackToBackChannelsRefuseOnTheSegmentsLateralMoment)
         EXPECT_EQ(point["lines"][1], kNoBucklingCheck);
         EXPECT_EQ(out["messages"], UkJson::array({kNoMoment}));
     }
+}
+
+// The same pair with a shear beyond its capacity: Av = h t = 1400 mm², Pv = 0.6 x 275 x 1400 =
+// 231 kN, and Fvz = 242.55 kN is 1.05 Pv. The section fails in shear (4.2.3), so the point fails at
+// 1.05 beside the lateral-torsional check that cannot be evaluated, which says so in its line;
+// member buckling is not asked (neither axis buckles), and the section strength (N and Mz, a moment
+// capacity about z the shear along z leaves whole) stands.
+TEST_F(SteelukCli, AShearBeyondItsCapacityFailsBesideABucklingCheckThatCannotBeEvaluated)
+{
+    UkJson member = BackToBackChannels(1.5e5, 0.0);
+    member["points"][0]["forces"]["Vz"] = 2.4255e5;
+    const UkJson out = Checked(Written(member), 1);
+    ASSERT_TRUE(out.contains("points"));
+    const UkJson& point = out["points"][0];
+    EXPECT_EQ(point["status"], 0);
+    EXPECT_NEAR(point["ratio"].get<double>(), 1.05, 5e-6);
+    ASSERT_EQ(point["lines"].size(), 4u) << point["lines"].dump() << out["messages"].dump();
+    EXPECT_NE(point["lines"][0].get<std::string>().find(" < 1 "), std::string::npos) << point["lines"].dump();
+    EXPECT_EQ(point["lines"][1], "Fvz/Pvz = 1.05 > 1   (4.2.3)");
+    EXPECT_EQ(point["lines"][2], kNoBucklingCheck);
+    EXPECT_EQ(point["lines"][3], kNotEvaluable);
+    EXPECT_EQ(out["verdict"], "failed");
+    EXPECT_EQ(out["messages"].dump().find("lateral-torsional buckling is not checked"), std::string::npos)
+        << out["messages"].dump();
 }
 
 // The UB 457 x 191 x 67 of the examples as a beam (LaterBuck 0) under N = 100 kN and Mz = 5 kN·m,

@@ -133,6 +133,18 @@ TEST_F(PnDefinitionObjectTest, CheckModeIsTheCamber)
     EXPECT_EQ(def_->GetCheckMode(nullptr), E_POINTER);
 }
 
+// A camber beyond any length of a member (1e12 m) or no number at all is refused where it enters,
+// and the one held stays.
+TEST_F(PnDefinitionObjectTest, ACamberBeyondAnyLengthIsRefused)
+{
+    ASSERT_EQ(def_->PutModeValue(1, -0.005), S_OK);
+    for (double made : {-2.0e12, 2.0e300, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(def_->PutModeValue(1, made), E_INVALIDARG) << made;
+    EXPECT_EQ(Saved().CamberY, -0.005);
+    EXPECT_EQ(def_->PutModeValue(2, -1.0e12), S_OK);
+}
+
 // A list's intervals count only while its length choice takes the list: buckling type 8 about
 // the axes, flange type 5 along the flanges.
 TEST_F(PnDefinitionObjectTest, PointCountFollowsTheChoiceOfPoints)

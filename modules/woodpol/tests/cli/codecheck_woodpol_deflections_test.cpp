@@ -59,6 +59,9 @@ void Expect(const CliRun& run, const std::vector<std::string>& lines)
 // - Q of load-duration class 0 or -3: no kdef, so the final checks have no value and are not
 //   checkable, and say why; the instantaneous one stands (0.85).
 // - Q of class 0, the instantaneous y against L/1000 = 4 mm: 6.8 / 4 = 1.7 fails beside them.
+// - an admissible ratio of 0.8 bounds the strength checks alone (the governing 10.8 / 14.7692 =
+//   0.73125 passes below it): the deflections are held to 1.0, so the instantaneous 0.85 passes,
+//   and beside the final checks of Q of class 6 leaves them not checkable, never failed.
 // - Q of nature 7, outside the host's codes: neither sum has its value.
 // - G as a simple case: the instantaneous y has no value, so the member is not checked beside the
 //   final y's 0.36, and failed beside the final y against L/1000 = 4 mm: 7.2 / 4 = 1.8.
@@ -108,6 +111,18 @@ TEST_F(RegisteredModuleCli, WoodpolWhatTheLoadCasesGiveEachCheck)
           "    u inst,y = 6.8 mm  >  u inst,max,y = L/1000 = 4 mm: Deflection check not satisfied; governing load case "
           "1*2\n",
           "verdict: failed\n"}},
+        {"admissible ratio 0.8", [](PnJson& m) { m["case"]["reals"]["admissibleRatio"] = 0.8; }, 0,
+         {"  deflections over load-case set 1: ratio 0.8500; ratio limit passed; limits L/n passed\n",
+          "  Sig_m,y,d/f m,y,d = 10.8/14.7692 = 0.73125 < 0.8   [4.1.5(1)]\n", "verdict: passed\n"}},
+        {"admissible ratio 0.8, Q of class 6",
+         [](PnJson& m) {
+             m["case"]["reals"]["admissibleRatio"] = 0.8;
+             m["loadCases"]["cases"][1]["durationClass"] = 6;
+         },
+         1,
+         {"  deflections over load-case set 1: not checkable (a limit L/n or a deflection that cannot be evaluated)\n",
+          "    u inst,y = 6.8 mm  <  u inst,max,y = L/500 = 8 mm: Deflection check satisfied; governing load case 1*2\n",
+          std::string("    u fin,y: ") + kClassOutside + "\n", "verdict: not checked\n"}},
         {"Q of nature 7", [](PnJson& m) { m["loadCases"]["cases"][1]["nature"] = 7; }, 1,
          {"    u fin,y: Not checkable: a load case of the set has a nature outside the host's codes (neither "
           "permanent nor variable), so what it adds is not known\n",
@@ -190,7 +205,8 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsFromTheMemberFile)
     }
 }
 
-// What the dialog cannot set, or woodpol would not read, is refused naming the field (exit 2).
+// What the dialog cannot set, or woodpol would not read or takes for made up, is refused naming
+// the field (exit 2).
 TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
 {
     const struct {
@@ -207,6 +223,11 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
          "definition.deflectionLimits.precamber: PN-B-03150 computes the precamber of mode 3 itself and reads no "
          "values for it; give them with mode 2, or leave them out"},
         {{{"instantY", 300.0}}, "definition.deflectionLimits.instantY: unknown field"},
+        // A precamber beyond any length of a member: -2e12 m was checked at a ratio of 2.5e14.
+        {{{"precamber", {{"mode", 2}, {"y", -2e12}}}},
+         "definition.deflectionLimits.precamber.y: the module refused the value -2000000000000 ("},
+        {{{"precamber", {{"mode", 2}, {"z", -2e300}}}},
+         "definition.deflectionLimits.precamber.z: the module refused the value -2e+300 ("},
     };
     for (const auto& row : rows) {
         const std::string file = ChangedMember<PnJson>(

@@ -99,6 +99,17 @@ TEST_F(HostileTableFile, ASectionSlipNamesItsFieldsWithTheirPowersOfMetre)
     EXPECT_EQ(table.sectionSlips[0].reason, "cm, mm");
 }
 
+TEST_F(HostileTableFile, RefusedValuesNameTheirFieldsAndValues)
+{
+    const hostile::HostileTable table = Read(R"({
+      "refused": [{"fields": ["case.reals.admissibleRatio"], "values": [0, 2.1e9], "reason": "no case allows it"}]
+    })");
+    ASSERT_EQ(table.refused.size(), 1u);
+    EXPECT_EQ(table.refused[0].patterns, (std::vector<std::string>{"case.reals.admissibleRatio"}));
+    EXPECT_EQ(table.refused[0].values, (std::vector<double>{0.0, 2.1e9}));
+    EXPECT_EQ(table.refused[0].reason, "no case allows it");
+}
+
 TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
 {
     for (const char* text : {
@@ -126,6 +137,10 @@ TEST_F(HostileTableFile, ATableThatCannotBeReadNamesItsFile)
              R"({"sectionSlips": [{"fields": {}, "factors": [100], "reason": "r"}]})",
              R"({"sectionSlips": [{"fields": {"section.properties.A": 2}, "factors": [1], "reason": "r"}]})",
              R"({"sectionSlips": [{"fields": {"points[x].A": 2}, "factors": [100], "reason": "r"}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": [3]}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": ["3"], "reason": "r"}]})",
+             R"({"refused": [{"fields": [], "values": [3], "reason": "r"}]})",
+             R"({"refused": [{"fields": ["case.reals.admissibleRatio"], "values": [], "reason": "r"}]})",
          }) {
         SCOPED_TRACE(text);
         try {

@@ -121,6 +121,22 @@ TEST(Mutations, ASectionSlipChangesTheWholeSectionAtOnceAndMustBeRefused)
     EXPECT_DOUBLE_EQ(hostile::Mutated(kMutatedMember, slips[1])["section"]["properties"]["A"].get<double>(), 50400.0);
 }
 
+// Each field a refused entry names, set to each value, even one a rule sets too; a field the member
+// leaves out beside the object that would hold it is added, one without that object is not.
+TEST(Mutations, AValueNoMemberCanHaveMustBeRefused)
+{
+    hostile::HostileTable table = kKindsTable;
+    table.refused.push_back({{"section.properties.A", "definition.parameters.gammaM0", "case.reals.admissibleRatio"},
+                             {0.0, 2.1e9},
+                             "an area or a factor of 0, or beyond any member's"});
+    const auto refused = ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::Refused);
+    EXPECT_EQ(refused,
+              (ValuesByField{{"section.properties.A", {0.0, 2.1e9}}, {"definition.parameters.gammaM0", {0.0, 2.1e9}}}));
+    // The rule's own 0 is judged as refused, its others as before.
+    EXPECT_EQ(ValuesJudgedBy(table, hostile::Sweep::Ci, PassRule::SameRatio).at("section.properties.A"),
+              (std::vector<Json>{-0.0504, 1e-13, 1e308, 1e39}));
+}
+
 TEST(Mutations, AFieldTakesTheFirstRuleThatNamesIt)
 {
     const hostile::HostileTable table = TableOf({{"section.properties.r", FieldKind::NonNegative, {}},

@@ -1,0 +1,150 @@
+// Values no member can have, refused where the member file is read in every module alike (exit 2,
+// naming the field and the range it takes, --trust-units or not): an admissible ratio at or below
+// 0 or above 2 (2.1e9 passed any failing member, the line showing the limit), and a strength or
+// modulus at or below 0 (fmk -1 was only warned of). The ratio may be anything above 0 up to 2.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace made_up_values {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using nlohmann::json;
+
+std::string Example(const std::string& member) { return test_paths::FromBin(EXAMPLES_DIR) + "../" + member + ".json"; }
+
+// An example member of each module, checked to its code, with a strength or modulus it reads.
+struct ModuleMember {
+    const char* code;  // empty: the file's own
+    std::string member;
+    const char* strength;
+};
+
+const std::vector<ModuleMember>& ComMembers()
+{
+    static const std::vector<ModuleMember> members = {
+        {"", Example("steeljp/beam_column_h300"), "fy"},
+        {"", Example("steelru/rolled_beam_bending_shear"), "E"},
+        {"", Example("steelno/ipe200_beam_bending_shear"), "fy"},
+        {"", Example("steeluk/ub457_beam_bending_shear"), "E"},
+        {"", Example("woodeu/glulam_beam_column_gl24h"), "fmk"},
+        {"EC5 - Finnish NAD", Example("woodeu/glulam_beam_column_gl24h"), "E0mean"},
+        {"", Example("woodfr/solid_beam_final_deflection_c24"), "fc0k"},
+        {"", Example("woodpol/c24_stud_38x63"), "fmk"},
+    };
+    return members;
+}
+
+class MadeUpValues : public CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll", "woodeu.dll", "woodfi.dll",
+                         "woodfr.dll", "woodpol.dll"});
+    }
+
+    // The member changed, checked to its code with options.
+    CliRun Check(const ModuleMember& m, const std::function<void(json&)>& change, const std::string& options = "")
+    {
+        const std::string file = ChangedMember<json>(m.member, [&](json& member) {
+            change(member);
+            if (*m.code != '\0') member["code"] = m.code;
+        });
+        return Codecheck("check " + options + " '" + file + "'");
+    }
+
+    // The member with value at pointer.
+    CliRun Check(const ModuleMember& m, const std::string& pointer, const json& value, const std::string& options = "")
+    {
+        return Check(m, [&](json& member) { member[json::json_pointer(pointer)] = value; }, options);
+    }
+
+    void ExpectRefused(const CliRun& run, const std::string& said)
+    {
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+};
+
+TEST_F(MadeUpValues, AnAdmissibleRatioOutsideAbove0To2IsRefusedInEveryModule)
+{
+    const struct {
+        json value;
+        const char* said;
+    } ratios[] = {
+        {2.1e9, "case.reals.admissibleRatio: an admissible ratio of 2100000000: it takes above 0 to 2"},
+        {2.0001, "case.reals.admissibleRatio: an admissible ratio of 2.0001: it takes above 0 to 2"},
+        {0.0, "case.reals.admissibleRatio: an admissible ratio of 0: it takes above 0 to 2"},
+        {-0.8, "case.reals.admissibleRatio: an admissible ratio of -0.8: it takes above 0 to 2"},
+    };
+    for (const ModuleMember& m : ComMembers()) {
+        for (const auto& r : ratios) {
+            SCOPED_TRACE(m.member + " " + m.code + ": " + r.value.dump());
+            ExpectRefused(Check(m, "/case/reals/admissibleRatio", r.value), r.said);
+            ExpectRefused(Check(m, "/case/reals/admissibleRatio", r.value, "--trust-units"), r.said);
+        }
+        // The case real by its number is the same field.
+        SCOPED_TRACE(m.member + " " + m.code);
+        const auto byNumber = [](json& member) {
+            json& reals = member["case"]["reals"];
+            if (reals.is_object()) reals.erase("admissibleRatio");
+            reals["2"] = 3.0;
+        };
+        ExpectRefused(Check(m, byNumber), "case.reals.2: an admissible ratio of 3: it takes above 0 to 2");
+    }
+}
+
+// The ends of the range are a case's: 2 and 1e-6 are checked, to a verdict.
+TEST_F(MadeUpValues, AnAdmissibleRatioUpTo2IsChecked)
+{
+    for (const ModuleMember& m : ComMembers()) {
+        for (const double ratio : {2.0, 1e-6}) {
+            SCOPED_TRACE(m.member + " " + m.code + ": " + std::to_string(ratio));
+            const CliRun run = Check(m, "/case/reals/admissibleRatio", ratio);
+            EXPECT_NE(run.exitCode, 2) << run.err;
+            EXPECT_NE(run.out.find("\nverdict: "), std::string::npos) << run.out;
+        }
+    }
+}
+
+TEST_F(MadeUpValues, AStrengthOrModulusAtOrBelow0IsRefusedInEveryModule)
+{
+    for (const ModuleMember& m : ComMembers()) {
+        for (const double value : {-1.0, 0.0}) {
+            SCOPED_TRACE(m.member + " " + m.code + ": " + m.strength + " " + std::to_string(value));
+            const std::string field = std::string("material.reals.") + m.strength;
+            const std::string said = field + ": a strength or modulus of " + (value < 0.0 ? "-1" : "0") +
+                                     " N/m²: it takes a value above 0";
+            const std::string pointer = "/material/reals/" + std::string(m.strength);
+            ExpectRefused(Check(m, pointer, value), said);
+            ExpectRefused(Check(m, pointer, value, "--trust-units"), said);
+        }
+    }
+    // By its code: fu (7), which no example gives.
+    ExpectRefused(Check(ComMembers().front(), "/material/reals/7", -4.1e8),
+                  "material.reals.7: a strength or modulus of -410000000 N/m²: it takes a value above 0");
+}
+
+// steelnl reads its material in kPa, each value above 0.
+TEST_F(MadeUpValues, SteelnlRefusesAStrengthOrModulusAtOrBelow0)
+{
+    for (const char* field : {"E", "G", "fy"}) {
+        for (const double value : {-1.0, 0.0}) {
+            SCOPED_TRACE(std::string(field) + " " + std::to_string(value));
+            const std::string file = ChangedMember<json>(Example("steelnl/ipe300_beam_column_s235"),
+                                                         [&](json& m) { m["material"][field] = value; });
+            ExpectRefused(Codecheck("check --trust-units '" + file + "'"),
+                          std::string("material.") + field + ": expected above 0");
+        }
+    }
+}
+
+}  // namespace made_up_values
