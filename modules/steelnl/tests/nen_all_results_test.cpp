@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NenResultsTest, GoverningLineIsTheFirstShownLineOfTheLargestRatio)
 {
-    Store(results, {.point = 1, .terms = 0, .ratio = 2.0});  // another point: not shown
+    Store(results, {.point = 1, .terms = 0, .ratio = 1.0});  // another point, passing: not shown
     StoreMessage(results, 20);
     Store(results, {.point = 0, .terms = 2, .c1 = 0.5, .c2 = 0.7, .ratio = 1.2});
     Store(results, {.point = 3, .terms = 3, .clause1 = 26770, .ratio = 1.2});
