@@ -223,6 +223,7 @@ void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)
     const DeflectionSumsGiven given = step(*this, points);
     sumsGiven_ |= given.sums;
     sumsUnfounded_ |= given.unfounded;
+    unfoundedCauses_ |= given.causes;
 }
 
 void EC5_CalcEngine::ResetOwnRecord()

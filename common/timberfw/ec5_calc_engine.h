@@ -232,6 +232,8 @@ private:
     // case an instantaneous one, a nature or load-duration class outside the host's codes): such
     // a check is not checkable, the others stand.
     unsigned sumsUnfounded_ = 0;
+    // Why (EC5_UnfoundedCause bits): kept in the record, so the lines name the case and field.
+    unsigned unfoundedCauses_ = 0;
     bool deflectionsUnread_ = false;
 };
 

@@ -131,6 +131,31 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
+// The causes the record keeps, each with the text that names its case and field.
+struct CauseText {
+    unsigned cause;
+    UINT text;
+};
+
+constexpr CauseText kCauseTexts[] = {
+    {kCauseHostRead, kTextDeflCasesUnread},
+    {kCauseSimpleCase, kTextDeflSimpleCase},
+    {kCauseNature, kTextDeflNatureOutside},
+    {kCauseDurationClass, kTextDeflDurationOutside},
+    {kCauseCombinationFactors, kTextDeflNoPsiFactors},
+};
+
+// Why the load cases gave a check no value: each cause that concerns it, or, for a record that
+// keeps none, that they gave it none.
+std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, int check)
+{
+    const unsigned causes = UnfoundedCausesOf(record, check);
+    std::string reason;
+    for (const CauseText& c : kCauseTexts)
+        if ((causes & c.cause) != 0) reason += (reason.empty() ? "" : "; ") + context.LoadResText(c.text);
+    return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
+}
+
 // Why a check switched on has no ratio: the load cases gave it no value, its limit L / n has no
 // divisor n above 0 (naming the field of n, or the member length where that is the one missing),
 // or the ratio or a length it shows is no finite number.
@@ -138,7 +163,7 @@ std::string NotEvaluableReason(const EC5_Context& context, const EC5_CalcRecord&
                                const MEMB_Definition& definition, const CheckData& data)
 {
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded)
-        return context.LoadResText(kTextDeflUnfounded);
+        return UnfoundedReason(context, record, data.check);
     if (!Limit(definition, data)) {
         const bool divisor = IsPositiveQuantity(definition.*data.divisor);
         return modulecore::SafeFormat(context.LoadResText(kTextDeflNoLimit), {divisor ? "memberLength" : data.limitField});

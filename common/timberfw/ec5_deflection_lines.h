@@ -32,18 +32,28 @@ inline constexpr UINT kTextMemberFails = 21226;
 inline constexpr UINT kTextMemberPasses = 21069;
 inline constexpr UINT kTextMemberNotCheckable = 21791;  // "Not checkable: %s", the reason the run stopped
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
+// Why the load cases gave a check no value: where the record keeps no cause, then each cause
+// (EC5_UnfoundedCause) named with its case and field.
 inline constexpr UINT kTextDeflUnfounded = 21778;
+inline constexpr UINT kTextDeflSimpleCase = 21766;
+inline constexpr UINT kTextDeflNatureOutside = 21767;
+inline constexpr UINT kTextDeflDurationOutside = 21768;
+inline constexpr UINT kTextDeflNoPsiFactors = 21769;
+inline constexpr UINT kTextDeflCasesUnread = 21765;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
 // "... a limit L/n with n above 0 (%s)": the field of n of a check switched on without one.
 inline constexpr UINT kTextDeflNoLimit = 21792;
 
-inline constexpr std::array<UINT, 20> kDeflectionLineTexts = {
-    kTextDeflPassed,   kTextDeflFailed,      kTextDeflNotAnalysed,  kTextInitDeflSymbolY, kTextInitDeflSymbolZ,
-    kTextLineInstY,    kTextLineFinY,        kTextLineInstZ,        kTextLineFinZ,        kTextLineDispX,
-    kTextLineDispY,    kTextMemberFails,     kTextMemberPasses,     kTextNotCheckableLine, kTextDeflNotEvaluable,
-    kTextDeflUnfounded, kTextDeflNoVariableCase, kTextDeflNoCase, kTextMemberNotCheckable, kTextDeflNoLimit,
+inline constexpr std::array<UINT, 25> kDeflectionLineTexts = {
+    kTextDeflPassed,    kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
+    kTextInitDeflSymbolZ, kTextLineInstY,         kTextLineFinY,            kTextLineInstZ,
+    kTextLineFinZ,      kTextLineDispX,           kTextLineDispY,           kTextMemberFails,
+    kTextMemberPasses,  kTextNotCheckableLine,    kTextDeflNotEvaluable,    kTextDeflUnfounded,
+    kTextDeflSimpleCase, kTextDeflNatureOutside,  kTextDeflDurationOutside, kTextDeflNoPsiFactors,
+    kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,         kTextMemberNotCheckable,
+    kTextDeflNoLimit,
 };
 
 // True when the check is switched on in the member definition and the deflection search made it:

@@ -10,8 +10,24 @@ namespace timberfw {
 namespace {
 
 constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
-// The checks without a value in the low byte, those without a term in the next.
+// The checks without a value in the low byte, those without a term in the next, the causes above.
 constexpr unsigned kNoTermsShift = 8;
+constexpr unsigned kCausesShift = 16;
+constexpr unsigned kAllCauses = kCauseSimpleCase | kCauseNature | kCauseDurationClass | kCauseCombinationFactors |
+                                kCauseHostRead;
+
+// The causes that can leave each kind of check without a value.
+unsigned CausesConcerning(int check)
+{
+    constexpr unsigned kEveryCheck = kCauseNature | kCauseHostRead;
+    switch (check) {
+    case kCheckFinalY:
+    case kCheckFinalZ: return kEveryCheck | kCauseDurationClass | kCauseCombinationFactors;
+    case kCheckInstY:
+    case kCheckInstZ: return kEveryCheck | kCauseSimpleCase;
+    default: return kCauseHostRead;
+    }
+}
 
 }  // namespace
 
@@ -27,7 +43,9 @@ unsigned AllDeflectionChecks() { return (1u << std::size(kStateChecks)) - 1u; }
 void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& states)
 {
     const unsigned all = AllDeflectionChecks();
-    SetDeflectionCode(record, (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift));
+    const unsigned causes = (states.unfounded & all) != 0 ? states.causes & kAllCauses : 0u;
+    SetDeflectionCode(record,
+                      (states.unfounded & all) | ((states.noTerms & all) << kNoTermsShift) | (causes << kCausesShift));
     if ((states.unfounded & all) != 0) record.CheckFlags |= kFlagDeflectionsUnfounded;
     else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
 }
@@ -35,7 +53,7 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
 {
     const unsigned all = AllDeflectionChecks();
-    const unsigned valid = all | (all << kNoTermsShift);
+    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift);
     const std::optional<unsigned> held = DeflectionCode(record);
     // Codes that are no set of checks (a record of another writer) found none of them.
     if (!held || (*held & ~valid) != 0) return DeflectionBasis::Unfounded;
@@ -45,6 +63,13 @@ DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
     if ((states & bit) != 0 || (marked && (states & all) == 0)) return DeflectionBasis::Unfounded;
     if (((states >> kNoTermsShift) & bit) != 0) return DeflectionBasis::NoTerms;
     return DeflectionBasis::Found;
+}
+
+unsigned UnfoundedCausesOf(const EC5_CalcRecord& record, int check)
+{
+    if (DeflectionBasisOf(record, check) != DeflectionBasis::Unfounded) return 0;
+    const std::optional<unsigned> held = DeflectionCode(record);
+    return held ? (*held >> kCausesShift) & CausesConcerning(check) : 0u;
 }
 
 }  // namespace timberfw

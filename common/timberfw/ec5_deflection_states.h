@@ -2,9 +2,9 @@
 // no term at all (an instantaneous check over permanent cases only: its deflection is 0, and the
 // lines say why), or no value that can be formed (an instantaneous check over a simple case, a
 // case of a nature or load-duration class outside the host's codes: not checkable). The engine
-// keeps the states in the results record's codes (ec5_record_codes.h), which stream with it, and
-// marks kFlagDeflectionsUnfounded beside it when a check has no value; the results side reads
-// them there.
+// keeps the states and the causes of those without a value in the results record's codes
+// (ec5_record_codes.h), which stream with it, and marks kFlagDeflectionsUnfounded beside it when
+// a check has no value; the results side reads them there.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"
@@ -23,10 +23,20 @@ enum EC5_DeflectionCheck : int {
 
 enum class DeflectionBasis { Found, NoTerms, Unfounded };
 
-// Bits of checks: DeflectionCheckBit of each.
+// Why the load cases gave a check no value, as bits; each cause leaves some checks without one.
+enum EC5_UnfoundedCause : unsigned {
+    kCauseSimpleCase = 1u << 0,          // an instantaneous check over a simple load case
+    kCauseNature = 1u << 1,              // a case of a nature outside the host's codes: every check
+    kCauseDurationClass = 1u << 2,       // a case without a load-duration class 1 to 5: the final checks
+    kCauseCombinationFactors = 1u << 3,  // no psi factors for a variable case's nature: the final checks
+    kCauseHostRead = 1u << 4,            // the load cases could not be read: every check
+};
+
+// Bits of checks: DeflectionCheckBit of each; and the causes of those without a value.
 struct EC5_DeflectionStates {
     unsigned unfounded = 0;
     unsigned noTerms = 0;
+    unsigned causes = 0;
 };
 
 // The check's bit; 0 for a number that is no check.
@@ -40,5 +50,9 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
 // The state of a check as the record holds it. A record marked unfounded whose spare value names
 // no such check (or is no set of checks) has every check without a value.
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check);
+
+// The causes the record holds that leave this check without a value; 0 where it holds none that
+// concern it (a record written before the causes were kept).
+unsigned UnfoundedCausesOf(const EC5_CalcRecord& record, int check);
 
 }  // namespace timberfw

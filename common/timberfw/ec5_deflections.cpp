@@ -142,9 +142,11 @@ unsigned BitOf(const DeflectionSum& sum) { return 1u << static_cast<unsigned>(&s
 
 // What the set gave each sum asked: a sum some case could not give its value has none; a sum no
 // case gave a term (the instantaneous one of permanent cases only) is 0, and the record says so.
-EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, unsigned given, unsigned unfounded)
+EC5_DeflectionStates StatesOfSums(const MEMB_Definition& definition, unsigned given, unsigned unfounded,
+                                  unsigned causes)
 {
     EC5_DeflectionStates states;
+    states.causes = causes;
     for (const DeflectionSum& sum : kSums) {
         if (!Has(definition, sum.axis, sum.bit)) continue;
         if ((unfounded & BitOf(sum)) != 0) states.unfounded |= DeflectionCheckBit(sum.check);
@@ -166,6 +168,7 @@ int EC5_CalcEngine::RecalcForCase()
     deflectionsUnread_ = false;
     sumsGiven_ = 0;
     sumsUnfounded_ = 0;
+    unfoundedCauses_ = 0;
     EC5_Messages governing = record_.Messages;
     EC5_DeflectionMaxima maxima = maxima_;
     const LONG set = GetCaseSet();
@@ -188,7 +191,7 @@ int EC5_CalcEngine::RecalcForCase()
     }
     if (GetError()) {
         deflectionsUnread_ = true;
-        StoreDeflectionStates(record_, {AllDeflectionChecks(), 0});
+        StoreDeflectionStates(record_, {AllDeflectionChecks(), 0, kCauseHostRead});
         return 0;
     }
     const bool initial = definition.CodeData.CheckSwitch != 0;
@@ -203,7 +206,7 @@ int EC5_CalcEngine::RecalcForCase()
     // The results side reads from the record what the load cases gave each check; only what this
     // run found decides, the strength run's bits are its own. A check without a value never
     // passes, and every other is weighed.
-    const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_);
+    const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
     StoreDeflectionStates(record_, states);
     if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;
     return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
@@ -221,6 +224,7 @@ EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
         // A simple load case gives final deflections only: an instantaneous check asked of it has
         // no value and is not checkable.
         sumsUnfounded_ |= kInstantSums;
+        unfoundedCauses_ |= kCauseSimpleCase;
         sumsGiven_ |= kFinalSums;
         if (Has(definition, Axis::Y, kDeflFinalBit | kDeflInstantBit)) {
             m.DeflFinY = GetCaseDeflY();
@@ -283,7 +287,10 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         const int number = static_cast<int>(GetCaseNumber(loadCase));
         // A nature outside the host's codes adds to neither sum: a component that may be permanent
         // or variable leaves every sum without its value.
-        if (nature == kNatureNone) sumsUnfounded_ |= kAllSums;
+        if (nature == kNatureNone) {
+            sumsUnfounded_ |= kAllSums;
+            unfoundedCauses_ |= kCauseNature;
+        }
         const bool instant = IsVariable(nature);
         bool creep = anyFinal && (instant || nature == kNaturePermanent);
         if (!instant && !creep) continue;
@@ -292,6 +299,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         // no creep term is formed with a class nobody gave.
         if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
             sumsUnfounded_ |= kFinalSums;
+            unfoundedCauses_ |= kCauseDurationClass;
             creep = false;
         }
         const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;

@@ -69,6 +69,13 @@ const std::string& A_NEN_AllResults::Formatted(SHORT precision, double value) co
     return formatted_.KeepValue(precision, value, kNoExponent, Format(precision, value).Str());
 }
 
+bool A_NEN_AllResults::IsLateralBucklingActive() const
+{
+    constexpr double kCriticalMomentThreshold = 0.01;  // kN·m: a critical moment was found
+    return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
+           (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0 && Results.LatBuckMke > kCriticalMomentThreshold;
+}
+
 NEN_LineSources A_NEN_AllResults::Sources() const
 {
     return {Results, Definition.CodeCalc, Param.Forces};
@@ -82,9 +89,7 @@ bool A_NEN_AllResults::FixedLineShown(const NEN_LineRow& row) const
     switch (row.Shown) {
     case NEN_Shown::Always: return true;
     case NEN_Shown::Never: return false;
-    case NEN_Shown::LateralBuckling:
-        return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
-               (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0;
+    case NEN_Shown::LateralBuckling: return IsLateralBucklingActive();
     case NEN_Shown::BucklingY: return aboutY;
     case NEN_Shown::BucklingZ: return aboutZ;
     case NEN_Shown::BucklingYMoment: return aboutY && Results.BuckMyequsd > 0.0;

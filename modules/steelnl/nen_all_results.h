@@ -59,6 +59,9 @@ public:
     // The calculation answered not checkable or section not checked, or its governing line
     // could not be evaluated: no ratio of it may read as a verdict.
     bool MemberNotChecked() const;
+    // Lateral buckling asked, not switched off by the calculation, and a critical moment found:
+    // only then do its factors stand for a check that was made.
+    bool IsLateralBucklingActive() const;
 
     NEN_ResultsData Results;
 

@@ -8,6 +8,7 @@
 #include "modules/steelnl/checklib/nlib_check_line.h"
 #include "modules/steelnl/checklib/nlib_messages.h"
 #include "modules/steelnl/checklib/validate_input.h"
+#include "modules/steelnl/nen_check_lines.h"
 #include "modules/steelnl/nen_codes.h"
 #include "modules/steelnl/run_check_library.h"
 #include "modules/steelnl/slenderness_limit.h"
@@ -110,12 +111,5 @@ void NEN_Calc::ClearUncheckedBuckling()
     if (!BucklingChecked(member.BucklingCoefZ, profile.Iz, member.BucklingTypeZ)) Results.BucklingZChecked = 0;
 }
 
-double NEN_Calc::MaxPointRatio()
-{
-    double largest = 0.0;
-    for (std::size_t i = 0; i < Results.StoredLineCount(); ++i) {
-        const bool memberOrPoint = Results.LinePoint[i] == 0 || Results.LinePoint[i] == 3;
-        if (Results.LineStatus[i] >= 0 && memberOrPoint) largest = std::max(largest, Results.LineRatio[i]);
-    }
-    return largest;
-}
+// The ratio of the lines the results table shows, the one that fails the member included.
+double NEN_Calc::MaxPointRatio() { return LargestRatio(Results); }

@@ -26,7 +26,8 @@ public:
     // it answers kNotCheckable and touches nothing. A member refused by the host's profile test
     // or for its shape keeps only the message of its refusal, and ResultCode is kNotCheckable.
     SHORT CalculMember() override;
-    // The largest ratio of the stored check lines of the member and the calculation point.
+    // The largest ratio of the stored check lines of the member and the calculation point, and of
+    // any line at the member's ends or span that fails it: what its result rests on.
     double MaxPointRatio() override;
     CALC_ResultsPresentationInterface* CreateDetailedResults() override;
     int Slot12() override { return 1; }

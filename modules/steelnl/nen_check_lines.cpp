@@ -63,7 +63,8 @@ bool ShownCheckLine(const NEN_Data& results, std::size_t index)
 {
     if (!IsStored(results, index) || results.LineStatus[index] < 0) return false;
     const SHORT point = results.LinePoint[index];
-    return point == kMemberPoint || point == kReportedPoint;
+    // A line at the member's ends or span that fails the member is what its verdict rests on.
+    return point == kMemberPoint || point == kReportedPoint || results.LineRatio[index] > kPassingRatio;
 }
 
 bool UnevaluableCheckLine(const NEN_Data& results, std::size_t index)

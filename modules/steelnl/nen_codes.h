@@ -7,3 +7,5 @@
 inline constexpr SHORT kNoLateralBuckling = 12;
 // The point number of a check line that holds for the whole member.
 inline constexpr SHORT kMemberPoint = 0;
+// The largest ratio of a member that passes: a check line above it fails the member.
+inline constexpr float kPassingRatio = 1.001f;

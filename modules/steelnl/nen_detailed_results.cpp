@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kCompressionThreshold = 1e-12;  // N above this is compression
-constexpr double kCriticalMomentThreshold = 0.01;  // kN·m: a critical moment was found
 constexpr SHORT kNoFlexuralBuckling = 11;
 constexpr SHORT kNoLoadLevel = -1;
 constexpr SHORT kLtbCaseSpecial = -2;
@@ -60,12 +59,6 @@ bool NEN_DetailedResults::HasBucklingCheckLine(int axis) const
             return true;
     }
     return false;
-}
-
-bool NEN_DetailedResults::IsLateralBucklingActive() const
-{
-    return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
-           (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0 && Results.LatBuckMke > kCriticalMomentThreshold;
 }
 
 bool NEN_DetailedResults::IsLateralBucklingCaseSpecial() const { return Results.LatBuckCase == kLtbCaseSpecial; }

@@ -95,8 +95,6 @@ public:
     bool IsBucklingActive(int axis) const;
     // A stored member line (point 0) of the buckling-with-bending check about the axis.
     bool HasBucklingCheckLine(int axis) const;
-    // Lateral buckling asked, not switched off by the calculation, and a critical moment found.
-    bool IsLateralBucklingActive() const;
     bool IsLateralBucklingCaseSpecial() const;
 
     // Writes the value text, or empties it when its condition fails; each made once, as the

@@ -20,8 +20,6 @@ using namespace nenlib;
 
 namespace {
 
-constexpr float kPassingRatio = 1.001f;
-
 // ResultKind by force case (tension, compression, neither) and bending (none, y, z, both).
 constexpr SHORT kResultKinds[3][4] = {{0, 5, 6, 7}, {4, 5, 6, 7}, {0, 1, 2, 3}};
 

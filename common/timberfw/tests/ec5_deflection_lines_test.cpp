@@ -40,6 +40,11 @@ STRINGTABLE
   21010 "DY = %s %s %c L/%s = %s %s"
   21226 "member fails"
   21069 "member passes"
+  21765 "cases unread"
+  21766 "simple case"
+  21767 "nature"
+  21768 "duration class"
+  21769 "psi"
   21770 "%s: not checkable (%s)"
   21771 "host data"
   21773 "design data"
@@ -459,6 +464,42 @@ TEST_F(DeflectionLinesTest, ACheckTheLoadCasesGaveNoValueIsNotCheckable)
             definition_.*c.flags = static_cast<SHORT>(definition_.*c.flags & ~c.bit);
             EXPECT_FALSE(timberfw::IsDeflectionActive(context_, c.check));
         }
+    }
+}
+
+// The causes the record keeps name why a check has no value, each where it concerns the check: a
+// simple case and a nature the instantaneous checks, a load-duration class, missing psi factors
+// and a nature the final ones, a failed read every check; none that concerns it: no value.
+TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
+{
+    using timberfw::kCauseCombinationFactors;
+    using timberfw::kCauseDurationClass;
+    using timberfw::kCauseHostRead;
+    using timberfw::kCauseNature;
+    using timberfw::kCauseSimpleCase;
+    const struct {
+        const CheckCase& check;
+        unsigned causes;
+        const char* reason;
+    } cases[] = {
+        {kCheckCases[0], kCauseDurationClass, "duration class"},
+        {kCheckCases[0], kCauseNature | kCauseDurationClass | kCauseSimpleCase, "nature; duration class"},
+        {kCheckCases[1], kCauseCombinationFactors, "psi"},
+        {kCheckCases[2], kCauseSimpleCase | kCauseDurationClass, "simple case"},
+        {kCheckCases[3], kCauseNature, "nature"},
+        {kCheckCases[4], kCauseHostRead | kCauseNature, "cases unread"},
+        {kCheckCases[2], kCauseDurationClass, "no value"},
+        {kCheckCases[0], 0u, "no value"},
+    };
+    const EC5_CalcRecord record = record_;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.check.check) + " " + std::to_string(c.causes));
+        record_ = record;
+        SwitchOn(c.check, 300.0, 0.011);
+        timberfw::StoreDeflectionStates(record_, {timberfw::DeflectionCheckBit(c.check.check), 0, c.causes});
+        EXPECT_EQ(Line(c.check.formulaKind),
+                  std::string(c.check.prefix).substr(0, 2) + ": not checkable (" + c.reason + ")");
+        EXPECT_EQ(Line(c.check.verdictKind), std::string("not checkable: ") + c.reason);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "host/codecheck/cli/info_command.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "host/codecheck/cli/unit_quantities.h"
 #include "host/codemodules/code_object.h"
@@ -29,16 +33,51 @@ std::string KindText(LONG kind)
     }
 }
 
+struct UnitAnswer {
+    const UnitQuantity* quantity;
+    std::optional<std::string> name;
+    std::optional<double> factor;
+};
+
+std::vector<UnitAnswer> UnitAnswers(IQDsnClient* code)
+{
+    std::vector<UnitAnswer> answers;
+    for (const UnitQuantity& unit : UnitQuantities()) {
+        UnitAnswer answer{&unit, std::nullopt, std::nullopt};
+        platform::BStr name;
+        double factor = 0.0;
+        if (SUCCEEDED(code->GetUnitName(unit.code, name.Out()))) answer.name = name.ToUtf8();
+        if (SUCCEEDED(code->GetUnitFactor(unit.code, &factor))) answer.factor = factor;
+        answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+// The unit tables give the section dimension (code 1) the area's factor, 10000 for "cm", and the
+// host reads it so; said in words, with the dimension's own factor beside it.
+std::string DimensionClause(const UnitAnswer& dimension, const std::vector<UnitAnswer>& answers)
+{
+    constexpr LONG kSectionDimension = 1;
+    constexpr LONG kArea = 2;
+    const auto area = std::find_if(answers.begin(), answers.end(),
+                                   [](const UnitAnswer& a) { return a.quantity->code == kArea; });
+    if (dimension.quantity->code != kSectionDimension || !dimension.factor || area == answers.end() ||
+        !area->factor || *area->factor != *dimension.factor || *dimension.factor == 1.0)
+        return {};
+    return platform::text::Format(": the area factor of the module's unit table, which the host reads for this "
+                                  "code; a section dimension in %s is %g per m",
+                                  dimension.name.value_or("its unit").c_str(), std::sqrt(*dimension.factor));
+}
+
 void PrintUnits(IQDsnClient* code, std::ostream& out)
 {
     out << "units (the module's unit of each quantity, and how many of it make the SI unit):\n";
-    for (const UnitQuantity& unit : UnitQuantities()) {
-        platform::BStr name;
-        double factor = 0.0;
-        const bool named = SUCCEEDED(code->GetUnitName(unit.code, name.Out()));
-        const bool scaled = SUCCEEDED(code->GetUnitFactor(unit.code, &factor));
-        out << "  " << unit.quantity << ": " << (named ? name.ToUtf8() : std::string("(no answer)"));
-        if (scaled) out << platform::text::Format(" (%g per %s)", factor, std::string(unit.siUnit).c_str());
+    const std::vector<UnitAnswer> answers = UnitAnswers(code);
+    for (const UnitAnswer& unit : answers) {
+        out << "  " << unit.quantity->quantity << ": " << unit.name.value_or("(no answer)");
+        if (unit.factor)
+            out << platform::text::Format(" (%g per %s", *unit.factor, std::string(unit.quantity->siUnit).c_str())
+                << DimensionClause(unit, answers) << ')';
         out << '\n';
     }
 }

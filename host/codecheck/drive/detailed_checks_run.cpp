@@ -376,7 +376,7 @@ void DetailedChecksRun::Offer(const PointResult& point, IQDsnMembRes* results)
 {
     if (!Asked()) return;
     points_.Add(point);
-    const std::optional<GoverningPoint>& governing = points_.Governing();
+    const std::optional<GoverningPoint>& governing = points_.Largest();
     if (!governing || governing->index != point.index) return;
     results_ = ComPtr<IQDsnMembRes>(results);
     point_ = point.index;

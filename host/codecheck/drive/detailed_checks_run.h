@@ -39,7 +39,7 @@ private:
     bool Asked() const;
 
     ComMember& member_;
-    MemberSummary points_;  // finds the governing point as the member's summary does
+    MemberSummary points_;  // finds the point of the largest ratio among those checked
     platform::ComPtr<IQDsnMembRes> results_;
     std::size_t point_ = 0;
     double position_ = 0.0;

@@ -26,13 +26,23 @@ std::string DeflectionStateWord(const DeflectionChecks& checks)
     return "not checkable (" + checks.reason + ")";
 }
 
+// A verdict that says again why its line could not be evaluated ("Not checkable: R" beside a
+// line that gives R): the reason is printed once.
+bool VerdictRepeatsLine(const DeflectionLine& line)
+{
+    const std::size_t colon = line.verdict.find(": ");
+    if (colon == std::string::npos) return false;
+    const std::string reason = line.verdict.substr(colon + 2);
+    return !reason.empty() && line.line.find(reason) != std::string::npos;
+}
+
 // "    u inst,y = 6 mm  >  u inst,max,y = L/800 = 5 mm: Deflection check not satisfied; governing
 // load case 1*2", under the deflections line.
 void PrintDeflectionLines(const DeflectionChecks& checks, std::ostream& out)
 {
     for (const DeflectionLine& line : checks.lines) {
         out << "    " << line.line;
-        if (!line.verdict.empty()) out << ": " << line.verdict;
+        if (!line.verdict.empty() && !VerdictRepeatsLine(line)) out << ": " << line.verdict;
         if (!line.governingCase.empty()) out << "; governing load case " << line.governingCase;
         out << '\n';
     }

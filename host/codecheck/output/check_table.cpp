@@ -19,8 +19,8 @@ constexpr const char* kErrorWord = "error";
 MemberRow RowOf(const std::string& file, const MemberSummary& summary)
 {
     MemberRow row{file, summary.Member().code, std::nullopt, OutcomeWord(summary.Verdict()), {}, std::nullopt};
-    if (summary.Governing()) row.ratio = summary.Governing()->ratio;
     row.governing = summary.Governing();
+    if (row.governing) row.ratio = row.governing->ratio;
     return row;
 }
 

@@ -39,6 +39,17 @@ bool SaysNotCheckable(const std::string& line)
     return line.find("not checkable") != std::string::npos || line.find("Not checkable") != std::string::npos;
 }
 
+// Keeps the candidate where its ratio is the larger; a ratio that is not finite, once kept, stays.
+void KeepLarger(std::optional<GoverningPoint>& kept, GoverningPoint candidate)
+{
+    if (!kept || (std::isfinite(kept->ratio) && Larger(candidate.ratio, kept->ratio))) kept = std::move(candidate);
+}
+
+bool DeflectionsChecked(const PointResult& point)
+{
+    return point.deflections && point.deflections->state == DeflectionState::Checked;
+}
+
 }  // namespace
 
 Outcome StrengthOutcome(LONG status, const CheckedMember& member)
@@ -83,26 +94,59 @@ void MemberSummary::Add(const PointResult& point)
 {
     ++points_;
     const Outcome outcome = OutcomeOf(point, member_);
-    if (outcome == Outcome::Failed) failed_ = true;
-    if (StrengthOutcome(point.status, member_) != Outcome::NotChecked) Govern(point);
-    if (outcome != Outcome::NotChecked) return;
-    notChecked_.push_back(point.index);
+    const Outcome strength = StrengthOutcome(point.status, member_);
+    if (outcome == Outcome::Failed) {
+        failed_ = true;
+        GovernByFailure(point);
+    }
+    if (strength != Outcome::NotChecked) Govern(point);
+    if (outcome == Outcome::NotChecked) {
+        notChecked_.push_back(point.index);
+        AddReasonsOf(point);
+    } else if (strength == Outcome::NotChecked) {
+        // Failed on its deflections: the strength checks it did not make are still named.
+        strengthNotChecked_.push_back(point.index);
+        AddReasonsOf(point);
+    }
+}
+
+void MemberSummary::AddReasonsOf(const PointResult& point)
+{
     for (const std::string& line : point.lines)
         if (SaysNotCheckable(line)) AddReason(line);
     if (point.deflections && point.deflections->state == DeflectionState::NotCheckable)
         AddReason("deflections not checkable (" + point.deflections->reason + ")");
 }
 
+// A point whose strength was checked: its ratio, or its checked deflections' where larger.
 void MemberSummary::Govern(const PointResult& point)
 {
     GoverningPoint candidate{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
     const std::optional<DeflectionChecks>& deflections = point.deflections;
-    if (deflections && deflections->state == DeflectionState::Checked && Larger(deflections->ratio, point.ratio)) {
+    if (DeflectionsChecked(point) && Larger(deflections->ratio, point.ratio)) {
         candidate.ratio = deflections->ratio;
         candidate.check = NamedCheck{DeflectionCheckText(*deflections), {}};
     }
-    if (!governing_ || (std::isfinite(governing_->ratio) && Larger(candidate.ratio, governing_->ratio)))
-        governing_ = std::move(candidate);
+    KeepLarger(largest_, std::move(candidate));
+}
+
+// A failed point: of its checks that failed (its strength, its deflections), the larger ratio.
+void MemberSummary::GovernByFailure(const PointResult& point)
+{
+    std::optional<GoverningPoint> failing;
+    if (StrengthOutcome(point.status, member_) == Outcome::Failed)
+        failing = GoverningPoint{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
+    const std::optional<DeflectionChecks>& deflections = point.deflections;
+    if (DeflectionsChecked(point) && !deflections->Passed() && (!failing || Larger(deflections->ratio, failing->ratio)))
+        failing = GoverningPoint{point.index, point.position, deflections->ratio, PointWord(point, member_),
+                                 NamedCheck{DeflectionCheckText(*deflections), {}}};
+    if (failing) KeepLarger(largestFailing_, std::move(*failing));
+}
+
+std::optional<GoverningPoint> MemberSummary::Governing() const
+{
+    if (Verdict() == Outcome::Failed && largestFailing_) return largestFailing_;
+    return largest_;
 }
 
 void MemberSummary::SetDetailed(DetailedChecksResult detailed)
@@ -112,36 +156,43 @@ void MemberSummary::SetDetailed(DetailedChecksResult detailed)
     AddDetailedReasons(*detailed_);
 }
 
-// A detailed check not made: the refusal that stopped the run where there is one, else each
-// check's own reason.
+// A detailed check not made, beside the others whatever they came to: the refusal that stopped
+// the run where there is one, else each check's own reason.
 void MemberSummary::AddDetailedReasons(const DetailedChecksResult& detailed)
 {
     notCheckedDetailed_.clear();
-    if (detailed.Verdict() != Outcome::NotChecked) return;
     // Checks that did not run for want of a checked point: the points say why.
     if (!detailed.notRun.empty()) return;
-    if (!detailed.stopped.empty()) AddReason("the detailed checks stopped: " + detailed.stopped);
-    for (const DetailedCheck& check : detailed.checks) {
-        if (check.outcome != Outcome::NotChecked) continue;
-        notCheckedDetailed_.push_back(check.title);
-        if (detailed.stopped.empty()) AddReason("detailed check " + check.title + ": " + check.reason);
-    }
+    for (const DetailedCheck& check : detailed.checks)
+        if (check.outcome == Outcome::NotChecked) notCheckedDetailed_.push_back(check.title);
+    if (notCheckedDetailed_.empty()) return;
+    if (!detailed.stopped.empty()) return AddReason("the detailed checks stopped: " + detailed.stopped);
+    for (const DetailedCheck& check : detailed.checks)
+        if (check.outcome == Outcome::NotChecked) AddReason("detailed check " + check.title + ": " + check.reason);
 }
 
+// The detailed check of the largest ratio governs where it is larger than every point's; the
+// largest that failed, where it is larger than every failed check.
 void MemberSummary::GovernByDetailed(const DetailedChecksResult& detailed)
 {
     const DetailedCheck* largest = nullptr;
-    for (const DetailedCheck& check : detailed.checks)
-        if (check.ratio && (!largest || Larger(*check.ratio, *largest->ratio))) largest = &check;
-    if (!largest || !governing_ || !std::isfinite(governing_->ratio) || !Larger(*largest->ratio, governing_->ratio))
-        return;
-    governing_ = GoverningPoint{detailed.point, detailed.position, *largest->ratio, OutcomeWord(largest->outcome),
-                                NamedCheck{"detailed checks: " + largest->title, {}}};
+    const DetailedCheck* failing = nullptr;
+    for (const DetailedCheck& check : detailed.checks) {
+        if (!check.ratio) continue;
+        if (!largest || Larger(*check.ratio, *largest->ratio)) largest = &check;
+        if (check.outcome == Outcome::Failed && (!failing || Larger(*check.ratio, *failing->ratio))) failing = &check;
+    }
+    const auto entry = [&detailed](const DetailedCheck& check) {
+        return GoverningPoint{detailed.point, detailed.position, *check.ratio, OutcomeWord(check.outcome),
+                              NamedCheck{"detailed checks: " + check.title, {}}};
+    };
+    if (failing) KeepLarger(largestFailing_, entry(*failing));
+    if (largest && largest_) KeepLarger(largest_, entry(*largest));
 }
 
 void MemberSummary::AddMessages(const std::vector<CheckMessage>& messages)
 {
-    if (notChecked_.empty() || !reasons_.empty()) return;
+    if ((notChecked_.empty() && strengthNotChecked_.empty()) || !reasons_.empty()) return;
     constexpr LONG kStopped = 2;
     for (const CheckMessage& message : messages)
         if (message.kind == kStopped) AddReason(message.text);

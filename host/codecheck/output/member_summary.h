@@ -32,9 +32,8 @@ const char* OutcomeWord(Outcome outcome);
 // else the word of its outcome (failed deflections beside a status that passed).
 std::string PointWord(const PointResult& point, const CheckedMember& member);
 
-// The point of the largest ratio among those checked, and what gave it: the strength check the
-// module names, or the deflections or a detailed check run on its results when their ratio is
-// the larger.
+// What governs a member: the point and what gave its ratio there, the strength check the module
+// names, or the deflections or a detailed check run on its results.
 struct GoverningPoint {
     std::size_t index = 0;
     double position = 0.0;
@@ -57,8 +56,15 @@ public:
 
     const CheckedMember& Member() const { return member_; }
     std::size_t Points() const { return points_; }
-    const std::optional<GoverningPoint>& Governing() const { return governing_; }
+    // What governs the member: of a failed member the largest ratio among the checks that
+    // failed (strength, deflections, detailed), else Largest(); none when nothing governs.
+    std::optional<GoverningPoint> Governing() const;
+    // The largest ratio among the points whose strength was checked (their deflections
+    // included) and the detailed checks: the point the detailed checks run on.
+    const std::optional<GoverningPoint>& Largest() const { return largest_; }
     const std::vector<std::size_t>& NotChecked() const { return notChecked_; }  // 0-based
+    // The points that failed on their deflections while their strength checks were not made.
+    const std::vector<std::size_t>& StrengthNotChecked() const { return strengthNotChecked_; }  // 0-based
     // Why the points and the detailed checks not checked were not.
     const std::vector<std::string>& Reasons() const { return reasons_; }
     // The titles of the detailed checks that ran and were not made.
@@ -71,15 +77,19 @@ public:
 
 private:
     void AddReason(const std::string& reason);
+    void AddReasonsOf(const PointResult& point);
     void Govern(const PointResult& point);
+    void GovernByFailure(const PointResult& point);
     void GovernByDetailed(const DetailedChecksResult& detailed);
     void AddDetailedReasons(const DetailedChecksResult& detailed);
 
     CheckedMember member_;
     std::size_t points_ = 0;
     bool failed_ = false;
-    std::optional<GoverningPoint> governing_;
+    std::optional<GoverningPoint> largest_;
+    std::optional<GoverningPoint> largestFailing_;
     std::vector<std::size_t> notChecked_;
+    std::vector<std::size_t> strengthNotChecked_;
     std::vector<std::string> reasons_;
     std::vector<std::string> notCheckedDetailed_;
     std::optional<DetailedChecksResult> detailed_;

@@ -31,9 +31,45 @@ std::string Reasons(const std::vector<std::string>& reasons)
     return text;
 }
 
+// "1 point (3)", "2 points (1, 4)"
+std::string PointsText(const std::vector<std::size_t>& indices)
+{
+    return std::to_string(indices.size()) + (indices.size() == 1 ? " point (" : " points (") + PointNumbers(indices) +
+           ")";
+}
+
+// "a", "a and b", "a, b and c"
+std::string Listed(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+// What was not checked: points, the strength checks of points that failed on their deflections,
+// the detailed checks; empty when everything asked was.
+std::string NotCheckedText(const MemberSummary& summary)
+{
+    std::vector<std::string> parts;
+    if (!summary.NotChecked().empty()) parts.push_back(PointsText(summary.NotChecked()));
+    if (!summary.StrengthNotChecked().empty())
+        parts.push_back("the strength checks of " + PointsText(summary.StrengthNotChecked()));
+    if (!summary.NotCheckedDetailed().empty())
+        parts.push_back("the detailed checks (" + Reasons(summary.NotCheckedDetailed()) + ")");
+    return Listed(parts);
+}
+
+OrderedJson PointNumbersJson(const std::vector<std::size_t>& indices)
+{
+    OrderedJson points = OrderedJson::array();
+    for (std::size_t index : indices) points.push_back(index + 1);
+    return points;
+}
+
 void PrintGoverning(const MemberSummary& summary, std::ostream& out)
 {
-    const std::optional<GoverningPoint>& point = summary.Governing();
+    const std::optional<GoverningPoint> point = summary.Governing();
     if (!point) {
         out << "governing: none, no point was checked\n";
         return;
@@ -66,22 +102,14 @@ std::string StatusAndRatioText(const PointResult& point, const CheckedMember& me
 void PrintSummary(const MemberSummary& summary, std::ostream& out)
 {
     PrintGoverning(summary, out);
-    const std::vector<std::size_t>& notChecked = summary.NotChecked();
-    const std::vector<std::string>& detailed = summary.NotCheckedDetailed();
-    if (!notChecked.empty() || !detailed.empty()) {
-        out << "not checked: ";
-        if (!notChecked.empty())
-            out << notChecked.size() << (notChecked.size() == 1 ? " point (" : " points (") << PointNumbers(notChecked)
-                << ")" << (detailed.empty() ? "" : " and ");
-        if (!detailed.empty()) out << "the detailed checks (" << Reasons(detailed) << ")";
-        out << ", because: " << Reasons(summary.Reasons()) << '\n';
-    }
+    const std::string notChecked = NotCheckedText(summary);
+    if (!notChecked.empty()) out << "not checked: " << notChecked << ", because: " << Reasons(summary.Reasons()) << '\n';
     out << "verdict: " << OutcomeWord(summary.Verdict()) << '\n';
 }
 
 OrderedJson SummaryJson(const MemberSummary& summary)
 {
-    const std::optional<GoverningPoint>& point = summary.Governing();
+    const std::optional<GoverningPoint> point = summary.Governing();
     OrderedJson json;
     json["ratio"] = point ? NumberOrNull(point->ratio) : OrderedJson(nullptr);
     json["governingPoint"] =
@@ -90,9 +118,9 @@ OrderedJson SummaryJson(const MemberSummary& summary)
     json["governingCheck"] = point && point->check
                                  ? OrderedJson{{"text", point->check->text}, {"clause", point->check->clause}}
                                  : OrderedJson(nullptr);
-    OrderedJson points = OrderedJson::array();
-    for (std::size_t index : summary.NotChecked()) points.push_back(index + 1);
-    json["notChecked"] = {{"points", points}};
+    json["notChecked"] = {{"points", PointNumbersJson(summary.NotChecked())}};
+    if (!summary.StrengthNotChecked().empty())
+        json["notChecked"]["strengthChecksOfPoints"] = PointNumbersJson(summary.StrengthNotChecked());
     if (!summary.NotCheckedDetailed().empty()) json["notChecked"]["detailedChecks"] = summary.NotCheckedDetailed();
     json["notChecked"]["reasons"] = summary.Reasons();
     json["verdict"] = OutcomeWord(summary.Verdict());

@@ -9,11 +9,13 @@
 namespace codecheck {
 
 // "governing: point 2 at 0.5 (x = 2 m), ratio 0.7312, passed; check Sig_m,y,d/f m,y,d [5.1.6b]",
-// "not checked: 2 points (3, 4), because: ..." when any was not, and "verdict: ...".
+// "not checked: 2 points (3, 4), the strength checks of 1 point (1) and the detailed checks
+// (...), because: ..." naming what was not, and "verdict: ...".
 void PrintSummary(const MemberSummary& summary, std::ostream& out);
 
 // {"ratio", "governingPoint", "governingCheck", "notChecked", "verdict", "passed"}; a value the
-// member has none of is null.
+// member has none of is null. "notChecked" holds "points", "strengthChecksOfPoints" and
+// "detailedChecks" where any, and "reasons".
 nlohmann::ordered_json SummaryJson(const MemberSummary& summary);
 
 // "1.1313", "5.6000e+301" from a million on, or "out of range" for a ratio that is not finite.

@@ -208,6 +208,70 @@ TEST_F(Summary, TheLargestDetailedCheckGovernsWhereItIsTheLarger)
     }
 }
 
+// A failed member is governed by the largest ratio among the checks that failed, even where a
+// check that passed shows a larger one; a member that did not fail keeps the largest ratio.
+TEST_F(Summary, AFailedMemberIsGovernedByWhatFailed)
+{
+    // Deflections that fail on a limit L/n beside a check that could not be evaluated, at a ratio
+    // below 1: they failed, the point's larger strength ratio passed.
+    DeflectionChecks besides{1, 1, 1, 0.8, DeflectionState::Checked, ""};
+    besides.notCheckable = "no final deflection in z";
+    const struct {
+        const char* name;
+        LONG firstStatus;
+        std::optional<DeflectionChecks> secondDeflections;
+        LONG secondStatus;
+        const char* governing;
+    } cases[] = {
+        {"limit slenderness below a pass", 1, std::nullopt, -3,
+         "governing: point 2 at 0.5 (x = 2 m), ratio 0.6000, limit slenderness reached; the module names no check\n"},
+        {"failed deflections below a pass", 1, besides, 1,
+         "governing: point 2 at 0.5 (x = 2 m), ratio 0.8000, failed; check deflections over load-case set 1\n"},
+        {"nothing failed", 1, std::nullopt, -2,
+         "governing: point 1 at 0 (x = 0 m), ratio 0.9500, passed; the module names no check\n"},
+    };
+    for (const auto& c : cases) {
+        MemberSummary summary(CheckedMember{"AIJ-ASD 05", "C1", 4.0});
+        summary.Add(Point(0, c.firstStatus, 0.95));
+        PointResult second = Point(1, c.secondStatus, 0.6);
+        second.deflections = c.secondDeflections;
+        summary.Add(second);
+        std::ostringstream out;
+        codecheck::PrintSummary(summary, out);
+        EXPECT_EQ(out.str().substr(0, out.str().find('\n') + 1), c.governing) << c.name;
+    }
+}
+
+// Whatever was not checked is named: points, the strength checks of a point that failed on its
+// deflections, and detailed checks not made beside one that failed.
+TEST_F(Summary, NotCheckedNamesPointsStrengthChecksAndDetailedChecks)
+{
+    PointResult stopped = Point(0, -2, 0.0);
+    stopped.lines = {"Not checkable: the area is 0"};
+    PointResult deflected = Point(1, -2, 0.0);
+    deflected.deflections = DeflectionChecks{1, 0, 0, 2.8, DeflectionState::Checked, ""};
+    deflected.lines = {"Not checkable: the load-duration class of the point is none of 1 to 5"};
+    summary_.Add(stopped);
+    summary_.Add(deflected);
+    summary_.Add(Point(2, 1, 0.5));
+    codecheck::DetailedChecksResult detailed;
+    detailed.point = 2;
+    detailed.position = 1.0;
+    detailed.checks = {{"compression", {}, "Compression perpendicular to the grain", Outcome::Failed, 1.02, {}, {}},
+                       {"notch", {}, "Notch at a support", Outcome::NotChecked, std::nullopt, {}, "no end point"}};
+    summary_.SetDetailed(detailed);
+    EXPECT_EQ(Printed(),
+              "governing: point 2 at 0.5 (x = 2 m), ratio 2.8000, failed; check deflections over load-case set 1\n"
+              "not checked: 1 point (1), the strength checks of 1 point (2) and the detailed checks (Notch at a "
+              "support), because: Not checkable: the area is 0; Not checkable: the load-duration class of the point "
+              "is none of 1 to 5; detailed check Notch at a support: no end point\n"
+              "verdict: failed\n");
+    const auto json = codecheck::SummaryJson(summary_);
+    EXPECT_EQ(json.at("notChecked").at("points"), nlohmann::ordered_json::array({1}));
+    EXPECT_EQ(json.at("notChecked").at("strengthChecksOfPoints"), nlohmann::ordered_json::array({2}));
+    EXPECT_EQ(json.at("notChecked").at("detailedChecks"), nlohmann::ordered_json::array({"Notch at a support"}));
+}
+
 // Where no point says why, the messages of stopped checks are the reasons; with no checked point
 // there is no governing point and no ratio.
 TEST_F(Summary, NothingCheckedNamesTheStoppedMessages)

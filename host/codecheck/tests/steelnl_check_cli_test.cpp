@@ -300,6 +300,43 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
         << text.out;
 }
 
+// The tie of the examples (500 kN tension at mid-span) with the moments along the member of a
+// beam: the library checks the section at the member's span with its moment, and that check fails
+// the member while the calculation point, in tension alone, passes. The printout, the summary and
+// the JSON name the bending check and its ratio; lateral buckling, never computed for the tie
+// (the point's fibres are all in tension), shows no factors.
+TEST_F(CodecheckSteelnl, AMemberFailingAtItsSpanNamesTheCheckThatFailsIt)
+{
+    const std::string member = ChangedMember<json>(test_paths::FromBin(EXAMPLES_DIR) + "ipe300_tension_s235.json",
+                                                   [](json& m) {
+                                                       m["forces"]["momentsY"] = {{"start", 0.0}, {"quarter1", 112.5},
+                                                                                  {"span", 150.0}, {"quarter3", 112.5},
+                                                                                  {"end", 0.0}};
+                                                   });
+    // Mu,y = fy Wel,y = 235 · 8.356e7 / 150 = 1.3091067e8 N·mm; 150e6 / 1.3091067e8 = 1.145820
+    const double bending = 1.145820;
+    CliRun text = Codecheck("check --items '" + member + "'");
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_NE(text.out.find("point 1 at 0.5: failed, ratio 1.1458\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("| Clause | Bending |"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(" 36 [7] active 0 | C1 |"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(" 40 [7] active 0 | Mke |"), std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.ends_with("governing: point 1 at 0.5 (x = 3 m), ratio 1.1458, failed; check M;s;d / M;u;d "
+                                   "[NEN 6770, Bending]\nverdict: failed\n"))
+        << text.out;
+
+    CliRun summary = Codecheck("check --summary '" + member + "'");
+    EXPECT_NE(summary.out.find(" | steelnl | point 1 at 0.5 | M;s;d / M;u;d [NEN 6770, Bending] | 1.1458 | failed\n"),
+              std::string::npos)
+        << summary.out;
+
+    CliRun document = Codecheck("check --format json '" + member + "'");
+    const json out = json::parse(document.out);
+    EXPECT_NEAR(out.at("ratio").get<double>(), bending, bending * 2e-6);
+    EXPECT_EQ(out.at("governingCheck"), json::parse(R"({"text": "M;s;d / M;u;d", "clause": "NEN 6770, Bending"})"));
+    EXPECT_EQ(out.at("verdict"), "failed");
+}
+
 // A member whose section the module rejects still has a presentation to read.
 TEST_F(CodecheckSteelnl, AnUnsupportedSectionStillGivesItsPresentation)
 {

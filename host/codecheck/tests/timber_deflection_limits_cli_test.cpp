@@ -255,18 +255,16 @@ TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
     }
 }
 
-// A check asked that the load cases give no value is shown as not checkable, with its reason, in
-// the items, the lines, the report and the member's verdict of the module, and in codecheck's
-// printout of its line; its partial sum is no value. The strength passes and the other checks
-// pass, so the member is not checked:
+// A check asked that the load cases give no value is shown as not checkable, with its reason
+// naming the case and the field, in the items, the lines, the report and the member's verdict of
+// the module, and once in codecheck's printout of its line; its partial sum is no value. The
+// strength passes and the other checks pass, so the member is not checked:
 //  - S of a load-duration class outside 1 to 5: no kdef, so no final deflection (L/400 = 25 mm);
 //    the sum of G's terms alone is no value of it;
 //    the instantaneous one is 1.5 x 10.2 = 15.3 mm < 33.3333 mm, which needs no class.
 //  - G as a simple load case: no instantaneous deflection of its own (rows 113 to 115).
 TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEverywhere)
 {
-    const std::string why = "the load cases give it no value (an instantaneous deflection needs combinations, not a "
-                            "simple load case; every case needs a nature and a durationClass within the host's codes)";
     const auto outsideClass = [](Json& m) {
         m["loadCases"]["cases"][1]["durationClass"] = 9;
         m["definition"]["deflectionLimits"] = {{"finalY", 400.0}};
@@ -274,6 +272,7 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
     const struct {
         const char* name;
         void (*change)(Json&);
+        std::string why;
         const char* symbol;
         std::string valueRow;
         std::string verdictRow;
@@ -282,10 +281,14 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
         std::string shownKey;
         std::string passingLine;  // the check beside it, or none
     } cases[] = {
-        {"a load-duration class outside 1 to 5", outsideClass, "u fin,y", "[6] | u_fin,y |  | mm |",
+        {"a load-duration class outside 1 to 5", outsideClass,
+         "a load case of the set has a load-duration class outside 1 to 5 (durationClass), so its kdef is not known",
+         "u fin,y", "[6] | u_fin,y |  | mm |",
          "[2] | Not checkable: ", "DeflLineY", "DefYPass", "Dis_DefY=ON",
          "    u inst,y = 15.3 mm  <  u inst,max,y = L/300 = 33.3333 mm: passed; governing load case "},
-        {"an instantaneous check over a simple case", SimpleCase, "u inst,y", "[6] | u_inst,y |  | mm |",
+        {"an instantaneous check over a simple case", SimpleCase,
+         "a simple load case gives no instantaneous deflection (the check needs load combinations)", "u inst,y",
+         "[6] | u_inst,y |  | mm |",
          "[2] | Not checkable: ", "DeflInstLineY", "DefInstYPass", "Dis_DefInstY=ON", ""},
     };
     for (const char* code : {"EC5", "EC5_FR_12_05_2003"}) {
@@ -293,19 +296,20 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
             SCOPED_TRACE(std::string(code) + ": " + c.name);
             Json member = RoofBeam();
             member["code"] = code;
+            // the French annex weighs S's final deflection with psi2 of its nature
+            member["loadCases"]["combinationFactors"] = {{{"nature", 2}, {"psi0", 0.5}, {"psi2", 0.0}}};
             c.change(member);
             const CliRun run = Check(member, "--items --report");
             EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+            const std::string& why = c.why;
             const std::string notCheckable = std::string(c.symbol) + ": not checkable (" + why + ")";
             ExpectLines(run, {"point 1 at 0: not checked, ratio ", c.valueRow, c.verdictRow + why + "\n",
                               "    condition " + c.shownKey + ": 1\n",
                               "    value " + c.lineKey + ": " + notCheckable + "\n",
                               "    value " + c.passKey + ": Not checkable: " + why + "\n",
                               "    value MemPassOrFail: Not checkable: " + why + "\n",
-                              "    " + notCheckable + ": Not checkable: " + why + "\n", "verdict: not checked\n"});
-            // woodfr reads the load-duration class of every case, and leaves every check without a
-            // value when one is outside its codes
-            if (std::string(code) == "EC5") ExpectLines(run, {c.passingLine});
+                              "\n    " + notCheckable + "\n", "verdict: not checked\n"});
+            ExpectLines(run, {c.passingLine});
             // the partial final sum of G alone, 1.35 (1 + 0.6) 12.8 = 27.648 mm, is no value
             EXPECT_EQ(run.out.find("27.648"), std::string::npos) << run.out;
         }

@@ -214,15 +214,30 @@ INSTANTIATE_TEST_SUITE_P(
         // 0 is shown, except line 27 which needs MN;z;u;d above 0.
         ShownCase{"ResistancesAtZero", [](MemberRecords&, NEN_ResultsData&) {}, {20, 21, 22, 24, 28, 29, 31}, {27}},
         ShownCase{"ReducedMomentZAboveZero", [](MemberRecords&, NEN_ResultsData& r) { r.MomMnvzud = 0.5; }, {27, 29}, {}},
-        ShownCase{"LateralBuckling", [](MemberRecords&, NEN_ResultsData&) {}, Range(32, 43), {}},
+        ShownCase{"LateralBuckling", [](MemberRecords&, NEN_ResultsData& r) { r.LatBuckMke = 250.0; }, Range(32, 43), {}},
         ShownCase{"OtherStateFlagsKeepLateralBuckling",
-                  [](MemberRecords& m, NEN_ResultsData&) { m.State.Flags = CALC_ResultsState::kFlagNoCompressionOrBuckling; },
+                  [](MemberRecords& m, NEN_ResultsData& r) {
+                      m.State.Flags = CALC_ResultsState::kFlagNoCompressionOrBuckling;
+                      r.LatBuckMke = 250.0;
+                  },
                   Range(32, 43),
                   {}},
-        ShownCase{"LateralBucklingType12", [](MemberRecords& m, NEN_ResultsData&) { m.Definition.CodeCalc.LatBuckType = 12; },
+        // A tie's lateral buckling is never computed: no critical moment, no factors shown as 0.
+        ShownCase{"LateralBucklingWithoutCriticalMoment",
+                  [](MemberRecords&, NEN_ResultsData& r) { r.LatBuckMke = 0.01; },
+                  {},
+                  Range(32, 43)},
+        ShownCase{"LateralBucklingType12",
+                  [](MemberRecords& m, NEN_ResultsData& r) {
+                      m.Definition.CodeCalc.LatBuckType = 12;
+                      r.LatBuckMke = 250.0;
+                  },
                   {}, Range(32, 43)},
         ShownCase{"NoLateralBucklingFlag",
-                  [](MemberRecords& m, NEN_ResultsData&) { m.State.Flags = CALC_ResultsState::kFlagNoLateralBuckling; },
+                  [](MemberRecords& m, NEN_ResultsData& r) {
+                      m.State.Flags = CALC_ResultsState::kFlagNoLateralBuckling;
+                      r.LatBuckMke = 250.0;
+                  },
                   {},
                   Range(32, 43)},
         ShownCase{"BucklingAboutYWithMoment",
@@ -292,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NenResultsTest, GoverningLineIsTheFirstShownLineOfTheLargestRatio)
 {
-    Store(results, {.point = 1, .terms = 0, .ratio = 2.0});  // another point: not shown
+    Store(results, {.point = 1, .terms = 0, .ratio = 1.0});  // another point, passing: not shown
     StoreMessage(results, 20);
     Store(results, {.point = 0, .terms = 2, .c1 = 0.5, .c2 = 0.7, .ratio = 1.2});
     Store(results, {.point = 3, .terms = 3, .clause1 = 26770, .ratio = 1.2});

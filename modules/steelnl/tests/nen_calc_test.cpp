@@ -256,7 +256,9 @@ TEST_P(NenCalcMaxPointRatio, LargestRatioOfTheStoredCheckLinesOfTheMemberAndTheP
 INSTANTIATE_TEST_SUITE_P(Cases, NenCalcMaxPointRatio, ::testing::Values(
     RatioCase{"none", 0, {}, 0.0},
     RatioCase{"member_and_point", 3, {{0, {0, 0, 0.5}}, {1, {3, 1, 0.8}}, {2, {0, 0, 0.7}}}, 0.8},
-    RatioCase{"other_points_ignored", 3, {{0, {0, 0, 0.5}}, {1, {1, 0, 2.0}}, {2, {2, 0, 3.0}}}, 0.5},
+    // A line at the member's ends or span counts only where it fails the member (above 1.001f).
+    RatioCase{"passing_other_points_ignored", 3, {{0, {0, 0, 0.5}}, {1, {1, 0, 0.9}}, {2, {2, 0, 1.001f}}}, 0.5},
+    RatioCase{"failing_other_point_counts", 3, {{0, {0, 0, 0.5}}, {1, {2, 0, 1.1412}}, {2, {4, 0, 1.002}}}, 1.1412},
     RatioCase{"messages_ignored", 2, {{0, {0, -2, 22.0}}, {1, {3, 0, 0.4}}}, 0.4},
     RatioCase{"all_messages", 2, {{0, {0, -2, 30.0}}, {1, {3, -2, 44.0}}}, 0.0},
     RatioCase{"beyond_line_count", 2, {{0, {0, 0, 0.3}}, {2, {0, 0, 1.5}}}, 0.3},

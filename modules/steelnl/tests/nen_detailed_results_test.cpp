@@ -368,7 +368,8 @@ TEST_F(DetailedResults, ResistanceTexts)
     }
 }
 
-// Kind 3 is the largest ratio of the shown check lines: lines elsewhere and messages do not count.
+// Kind 3 is the largest ratio of the shown check lines: passing lines elsewhere and messages do
+// not count.
 TEST_F(DetailedResults, ValuesAndRatio)
 {
     NEN_DetailedResults none = Make();
@@ -378,7 +379,7 @@ TEST_F(DetailedResults, ValuesAndRatio)
     StoreCheck(data, 0.4);
     StoreCheck(data, 0.9, 3);
     StoreCheck(data, 0.9);
-    StoreCheck(data, 2.0, 1);
+    StoreCheck(data, 1.0, 1);
     StoreMessage(data, 57.0);
     NEN_DetailedResults results = Make();
     EXPECT_EQ(results.GetValue(1), 0.5127);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -119,6 +120,23 @@ TEST_F(NenResultsTest, ATrailingMessageStaysReachableAfterLinesOfOtherPoints)
     EXPECT_EQ(p.GetLineType(80), 3);
     EXPECT_EQ(p.IsLineActive(81), 0);
     EXPECT_EQ(p.GetLineType(81), 0);
+}
+
+// The member fails on a line at its span (above the library's 1.001): the table shows it and it
+// governs, so the member's verdict stands beside the check that gave it; a passing line at its
+// end stays unshown.
+TEST_F(NenResultsTest, ALineElsewhereThatFailsTheMemberIsShownAndGoverns)
+{
+    Store(results, {.point = 3, .ratio = 0.3822});  // 78: the calculation point
+    Store(results, {.point = 2, .ratio = 1.1412});  // 79: the span
+    Store(results, {.point = 1, .ratio = 0.9});     // 80: the start
+    A_NEN_AllResults p = Presentation();
+    EXPECT_EQ(p.GetMaxLineNo(), 79);
+    EXPECT_EQ(p.IsLineActive(79), 1);
+    EXPECT_EQ(p.GetLineType(79), 2);
+    EXPECT_EQ(p.IsLineActive(80), 0);
+    EXPECT_EQ(p.GoverningCheckLine(), std::optional<std::size_t>(1));
+    EXPECT_EQ(p.GetLineComponent(76, 2).Str(), "1.14");
 }
 
 TEST_F(NenResultsTest, OnlyTheFirst75OfALongerCountAreRead)

@@ -7,6 +7,7 @@
 
 #include "common/timbercommon/deflection_point.h"
 #include "common/timberfw/ec5_deflection_limit.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "common/timberfw/engine_profile.h"
 #include "hostapi/memb_definition.h"
@@ -125,13 +126,18 @@ unsigned FrSumsGiven(std::span<const FrCombinationComponent> components, const F
            (settings.instantY && instant ? 0x4u : 0u) | (settings.instantZ && instant ? 0x8u : 0u);
 }
 
-unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                           const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components)
+timberfw::DeflectionSumsGiven FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
+                                                const FrCombinationSettings& settings,
+                                                std::vector<FrCombinationComponent>& components)
 {
     components.clear();
     const MEMB_Definition* d = engine.Definition();
-    if (d == nullptr) return kFrAllSums;
-    unsigned unfounded = 0;
+    if (d == nullptr) return {.unfounded = kFrAllSums, .causes = timberfw::kCauseHostRead};
+    timberfw::DeflectionSumsGiven unread;
+    const auto without = [&unread](unsigned sums, unsigned cause) {
+        unread.unfounded |= sums;
+        unread.causes |= cause;
+    };
     const LONG count = engine.GetComponentCount();
     for (LONG i = 1; i <= count; ++i) {
         FrCombinationComponent c;
@@ -141,16 +147,16 @@ unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& 
         c.caseNumber = static_cast<int>(engine.GetCaseNumber(loadCase));
         const bool variable = IsVariableNature(c.nature);
         if (!variable && c.nature != kFrNaturePermanent) {
-            unfounded |= kFrAllSums;
+            without(kFrAllSums, timberfw::kCauseNature);
             continue;
         }
         const LONG durationClass = engine.GetLoadDurationClass(loadCase);
-        if (durationClass == timberfw::kNoDurationClass) unfounded |= kFrFinalSums;
+        if (durationClass == timberfw::kNoDurationClass) without(kFrFinalSums, timberfw::kCauseDurationClass);
         else c.kdef = timberfw::KdefOf(engine.Profile().kdef, d->TimbClass, durationClass);
         // The psi factors weigh the final sums only: without one asked, none is asked of the host.
         if (variable && (settings.finalY || settings.finalZ)) {
             const std::optional<FrPsiFactors> psi = psiOf ? psiOf(c.nature) : std::nullopt;
-            if (!psi) unfounded |= kFrFinalSums;
+            if (!psi) without(kFrFinalSums, timberfw::kCauseCombinationFactors);
             c.psi0 = psi ? psi->psi0 : 0.0;
             c.psi2 = psi ? psi->psi2 : 0.0;
         }
@@ -163,7 +169,8 @@ unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& 
         }
         components.push_back(c);
     }
-    return engine.GetError() == 0 ? unfounded : kFrAllSums;
+    if (engine.GetError() != 0) return {.unfounded = kFrAllSums, .causes = timberfw::kCauseHostRead};
+    return unread;
 }
 
 timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine,
@@ -171,12 +178,13 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
                                                 bool unitVariableFactor)
 {
     const MEMB_Definition* d = engine.Definition();
-    if (d == nullptr) return {.sums = 0, .unfounded = kFrAllSums};
+    if (d == nullptr) return {.sums = 0, .unfounded = kFrAllSums, .causes = timberfw::kCauseHostRead};
     const FrCombinationSettings settings = FrCombinationSettingsOf(*d, unitVariableFactor);
     std::vector<FrCombinationComponent> components;
-    const unsigned unfounded = FrReadCombination(engine, psiOf, settings, components);
+    timberfw::DeflectionSumsGiven given = FrReadCombination(engine, psiOf, settings, components);
     FrCombineDeflections(components, settings, points);
-    return {.sums = FrSumsGiven(components, settings), .unfounded = unfounded};
+    given.sums = FrSumsGiven(components, settings);
+    return given;
 }
 
 FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)

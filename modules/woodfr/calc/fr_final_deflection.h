@@ -67,10 +67,11 @@ using FrPsiSource = std::function<std::optional<FrPsiFactors>(LONG nature)>;
 // permanent case's only where a final one is, and a variable case's psi factors only where a
 // final sum is asked. The sums (bits as FrSumsGiven) the combination could not give their value,
 // never a sum without the term: every sum for a nature outside the host's codes, the final ones
-// for a case without a load-duration class or psi factors the source does not give; 0 when it was
-// read whole.
-unsigned FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
-                           const FrCombinationSettings& settings, std::vector<FrCombinationComponent>& components);
+// for a case without a load-duration class or psi factors the source does not give; none when it
+// was read whole. Its sums stay 0: the unfounded sums and their causes are the answer.
+timberfw::DeflectionSumsGiven FrReadCombination(timberfw::EC5_CalcEngine& engine, const FrPsiSource& psiOf,
+                                                const FrCombinationSettings& settings,
+                                                std::vector<FrCombinationComponent>& components);
 
 // The combination selected on the host (its point count set) read and added to the points with
 // the definition's sums, which sums took a term and which could not be given their value (the

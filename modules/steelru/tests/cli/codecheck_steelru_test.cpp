@@ -18,7 +18,8 @@ TEST_F(CodecheckCli, SteelruRegistersListsDescribesItselfAndUnregisters)
                                   {"code: SNiP II-23-81\ngroup: SNiP-II-23-81 - Kelvast 2002 (id 0)\n",
                                    "module kind: 1 (framework A)\n",
                                    "code object: {ED255D50-C06F-467E-9940-1DABE64BF608}\n", "special flag: 1 (",
-                                   "  section dimension: cm (10000 per m)\n", "  area: cm2 (10000 per m²)\n",
+                                   "  section dimension: cm (10000 per m: the area factor of the module's unit table, which the host "
+                                   "reads for this code; a section dimension in cm is 100 per m)\n", "  area: cm2 (10000 per m²)\n",
                                    "  force: kN (0.001 per N)\n", "  moment: kN*m (0.001 per N·m)\n",
                                    "  stress: MPa (1e-06 per Pa)\n"});
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "modules/woodfr/calc/tests/fr_engine_fixture.h"
 
@@ -188,6 +189,7 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
     timberfw::EC5_DeflectionPoints points{};
     const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, snow, false);
     EXPECT_EQ(given.unfounded, 0u);
+    EXPECT_EQ(given.causes, 0u);
     // Final and instantaneous about y asked and given (bits 0 and 2); nothing about z.
     EXPECT_EQ(given.sums, 0x5u);
     EXPECT_NEAR(points[5].FinalY, 0.03504, 1e-12);
@@ -197,8 +199,8 @@ TEST_F(FrFinalDeflectionTest, CombinationReadFromTheHost)
     EXPECT_EQ(points[5].FinalZ, 0.0);
 }
 
-// psi factors the host does not give leave the final sums without their value (bits 0 and 1);
-// the instantaneous ones take no psi factor and stand: 1.5 * 0.008 at mid-span.
+// psi factors the host does not give leave the final sums without their value (bits 0 and 1),
+// and say so; the instantaneous ones take no psi factor and stand: 1.5 * 0.008 at mid-span.
 TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsTheFinalSumsHaveNoValue)
 {
     const woodfr::FrPsiSource none = [](LONG) { return std::optional<woodfr::FrPsiFactors>(); };
@@ -206,6 +208,7 @@ TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsTheFinalSumsHaveNoValue)
         timberfw::EC5_DeflectionPoints points{};
         const timberfw::DeflectionSumsGiven given = woodfr::FrFinalDeflection(engine_, points, source, false);
         EXPECT_EQ(given.unfounded, 0x3u);
+        EXPECT_EQ(given.causes, timberfw::kCauseCombinationFactors);
         EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
     }
 }
