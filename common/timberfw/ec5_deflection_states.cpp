@@ -10,8 +10,10 @@ namespace timberfw {
 namespace {
 
 constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
-// The checks without a value in the low byte, those without a term in the next.
+// The checks without a value in the low byte, those without a term in the next; above them, the
+// mark of a record over which no load cases were searched.
 constexpr unsigned kNoTermsShift = 8;
+constexpr unsigned kUnsearchedBit = 1u << 16;
 
 }  // namespace
 
@@ -32,14 +34,21 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
     else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
 }
 
+void StoreDeflectionsUnsearched(EC5_CalcRecord& record)
+{
+    SetDeflectionCode(record, kUnsearchedBit);
+    record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
+}
+
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
 {
     const unsigned all = AllDeflectionChecks();
-    const unsigned valid = all | (all << kNoTermsShift);
+    const unsigned valid = all | (all << kNoTermsShift) | kUnsearchedBit;
     const std::optional<unsigned> held = DeflectionCode(record);
     // Codes that are no set of checks (a record of another writer) found none of them.
     if (!held || (*held & ~valid) != 0) return DeflectionBasis::Unfounded;
     const unsigned states = *held;
+    if ((states & kUnsearchedBit) != 0) return DeflectionBasis::Unsearched;
     const unsigned bit = DeflectionCheckBit(check);
     const bool marked = HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded);
     if ((states & bit) != 0 || (marked && (states & all) == 0)) return DeflectionBasis::Unfounded;
