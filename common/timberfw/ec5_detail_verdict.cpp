@@ -32,8 +32,8 @@ CheckOutcome OutcomeOf(const EC5_DetailChecks& checks, const char* part, LONG ro
 
 const char* DetailCheckCondition(EC5_DetailReason reason, double ratio)
 {
-    if (reason != EC5_DetailReason::kNone) return kDetailIsNotCheckable;
-    return ratio <= 1.0 ? kDetailIsOk : kDetailIsNotOk;
+    const bool made = reason == EC5_DetailReason::kNone;
+    return timbercommon::DetailVerdictAnswer(made && !(ratio <= 1.0), !made);
 }
 
 std::optional<EC5_DetailVerdict> DetailChecksVerdict(const EC5_DetailChecks& checks)
@@ -55,9 +55,8 @@ std::optional<EC5_DetailVerdict> DetailChecksVerdict(const EC5_DetailChecks& che
         for (LONG row = 0; row < rows; ++row) weigh(kDetailPartOpenings, row);
     }
     if (input->Notch.Enabled) weigh(kDetailPartNotch, 0);
-    if (fails) return EC5_DetailVerdict{kDetailIsNotOk};
-    if (reason != EC5_DetailReason::kNone) return EC5_DetailVerdict{kDetailIsNotCheckable, reason};
-    return EC5_DetailVerdict{kDetailIsOk};
+    const char* condition = timbercommon::DetailVerdictAnswer(fails, reason != EC5_DetailReason::kNone);
+    return EC5_DetailVerdict{condition, fails ? EC5_DetailReason::kNone : reason};
 }
 
 std::string DetailNotCheckableLine(const DetailReportView& view, EC5_DetailReason reason)

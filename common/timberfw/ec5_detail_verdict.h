@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/timbercommon/detail_conditions.h"
 #include "common/timberfw/ec5_detail_results.h"
 
 namespace timberfw {
@@ -15,9 +16,9 @@ namespace timberfw {
 class DetailReportView;
 class EC5_DetailChecks;
 
-inline constexpr const char* kDetailIsOk = "IsOK";
-inline constexpr const char* kDetailIsNotOk = "IsNotOK";
-inline constexpr const char* kDetailIsNotCheckable = "IsNotCheckable";
+using timbercommon::kDetailIsNotCheckable;
+using timbercommon::kDetailIsNotOk;
+using timbercommon::kDetailIsOk;
 
 // A check's condition: not checkable for a reason, else by its ratio (above 1.0, or no number,
 // fails).

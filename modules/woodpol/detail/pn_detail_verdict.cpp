@@ -6,15 +6,13 @@
 
 #include "common/codefw/not_checkable.h"
 #include "common/modulecore/safe_format.h"
+#include "common/timbercommon/detail_conditions.h"
 #include "modules/woodpol/detail/pn_detail_ids.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
 
 namespace woodpol {
 namespace {
 
-constexpr const char* kPnVerdictOk = "IsOK";
-constexpr const char* kPnVerdictNotOk = "IsNotOK";
-constexpr const char* kPnVerdictNotCheckable = "IsNotCheckable";
 constexpr double kPnNoOpeningResult = std::numeric_limits<double>::quiet_NaN();
 
 struct PnPartName {
@@ -65,12 +63,9 @@ std::vector<PnPartRatios> PnCalculatedParts(const PnDetailResults& d)
 
 const char* PnDetailCondition(const std::vector<double>& ratios)
 {
-    bool notMade = false;
-    for (double ratio : ratios) {
-        if (!std::isfinite(ratio)) notMade = true;
-        else if (ratio > 1.0) return kPnVerdictNotOk;
-    }
-    return notMade ? kPnVerdictNotCheckable : kPnVerdictOk;
+    const auto notMade = [](double ratio) { return !std::isfinite(ratio); };
+    const bool fails = std::ranges::any_of(ratios, [&](double ratio) { return !notMade(ratio) && ratio > 1.0; });
+    return timbercommon::DetailVerdictAnswer(fails, std::ranges::any_of(ratios, notMade));
 }
 
 const char* PnDetailVerdict(const PnDetailResults& d)
@@ -82,7 +77,7 @@ const char* PnDetailVerdict(const PnDetailResults& d)
 
 std::string PnDetailNotCheckableLine(PnDetailResults& d)
 {
-    if (std::string_view(PnDetailVerdict(d)) != kPnVerdictNotCheckable) return {};
+    if (std::string_view(PnDetailVerdict(d)) != timbercommon::kDetailIsNotCheckable) return {};
     for (const PnPartRatios& part : PnCalculatedParts(d)) {
         for (std::size_t row = 0; row < part.ratios.size(); ++row) {
             if (std::isfinite(part.ratios[row])) continue;
