@@ -305,7 +305,7 @@ bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definit
 {
     if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
     return std::ranges::any_of(kChecks, [&](const CheckData& data) {
-        const std::optional<double> ratio = Asked(definition, data) ? AskedLineRatio(record, definition, data) : std::nullopt;
+        const std::optional<double> ratio = AskedLineRatio(record, definition, data);  // none when not asked
         return ratio && !(std::fabs(*ratio) <= record.RatioLimit);
     });
 }
