@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_calc_record_stream.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_curve_lists.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_input_limits.h"
 #include "common/timberfw/ec5_section_kinds.h"
 #include "common/timberfw/ec5_stop_reasons.h"
@@ -129,6 +130,13 @@ EC5_CalcEngine::EC5_CalcEngine(const EngineProfile* profile, const RecordLayout*
 }
 
 SHORT EC5_CalcEngine::CalcEngine_Run()
+{
+    const SHORT status = RunPointChecks();
+    StoreDeflectionsUnsearched(record_);
+    return status;
+}
+
+SHORT EC5_CalcEngine::RunPointChecks()
 {
     record_.FinalResults = 0;
     if (definition_ == nullptr || profile_ == nullptr) return 0;

@@ -90,7 +90,8 @@ public:
     void BindMemberRecord(const MEMB_Definition* definition) { definition_ = definition; }
 
     // The check at the selected point: 1 passes, 0 fails or the run stopped (CheckFlags says
-    // why), -3 a slenderness reached the host's limit.
+    // why), -3 a slenderness reached the host's limit. The record it leaves has had no search of
+    // load cases yet: its deflection checks are unsearched until RecalcForCase.
     SHORT CalcEngine_Run();
     double GetMaxRatio() const { return record_.MaxRatio; }
     void ClearDeflectionMaxima() { maxima_ = EC5_DeflectionMaxima{}; }
@@ -204,6 +205,8 @@ private:
     // compression.
     double AxialTerm();
     void CheckStability(const std::array<EC5_StabilityCandidate, 8>& table, int stressBits);
+    // CalcEngine_Run's checks, on the record it resets.
+    SHORT RunPointChecks();
     // The record at the start of a run, by the engine's layout.
     void ResetOwnRecord();
     // Stops the run when a host value could not be read: nothing computed from it is kept.

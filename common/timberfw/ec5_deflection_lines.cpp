@@ -104,12 +104,13 @@ constexpr LineKind kLineKinds[] = {
 };
 
 // The governing case of a check; of one no load case gave a term, why it is 0; none for one the
-// load cases gave no value (its text names only the cases that added to it).
+// load cases gave no value (its text names only the cases that added to it), or no search made.
 std::string CaseText(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
 {
     switch (DeflectionBasisOf(record, data.check)) {
     case DeflectionBasis::Found: return record.Messages.*data.caseText;
-    case DeflectionBasis::Unfounded: return {};
+    case DeflectionBasis::Unfounded:
+    case DeflectionBasis::Unsearched: return {};
     case DeflectionBasis::NoTerms: break;
     }
     return context.LoadResText(data.bit == kDeflInstantBit ? kTextDeflNoVariableCase : kTextDeflNoCase);
@@ -156,12 +157,14 @@ std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& re
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }
 
-// Why a check switched on has no ratio: the load cases gave it no value, its limit L / n has no
-// divisor n above 0 (naming the field of n, or the member length where that is the one missing),
-// or the ratio or a length it shows is no finite number.
+// Why a check switched on has no ratio: no load cases were searched, the load cases gave it no
+// value, its limit L / n has no divisor n above 0 (naming the field of n, or the member length
+// where that is the one missing), or the ratio or a length it shows is no finite number.
 std::string NotEvaluableReason(const EC5_Context& context, const EC5_CalcRecord& record,
                                const MEMB_Definition& definition, const CheckData& data)
 {
+    if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unsearched)
+        return context.LoadResText(kTextDeflUnsearched);
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded)
         return UnfoundedReason(context, record, data.check);
     if (!Limit(definition, data)) {
@@ -182,7 +185,7 @@ struct ActiveCheck {
     std::optional<double> limit;
 
     double Value() const { return record.Messages.*data.value; }
-    bool Unfounded() const { return DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded; }
+    bool Unfounded() const { return WithoutValue(DeflectionBasisOf(record, data.check)); }
     // value / limit; none where the check has no limit, or no value from the load cases.
     std::optional<double> RatioValue() const
     {
@@ -211,7 +214,7 @@ struct ActiveCheck {
 
 // A check switched on that the deflection search made: one whose governing case was found, one
 // no load case gave a term (its 0 and any initial deflection), and one that has no value or no
-// limit, which shows as not checkable.
+// limit, which shows as not checkable; and one no search was made for, not checkable either.
 std::optional<ActiveCheck> Active(const EC5_Context& context, int check)
 {
     const CheckData* data = FindCheck(check);
@@ -262,11 +265,9 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
                                    c.Length(std::fabs(initial)), value, unit, comparison, n, limit, unit});
 }
 
-// A check of a run that stopped was not made, whatever values the record holds: never passed; one
-// that cannot be evaluated is not checkable and says why.
+// What the check's numbers say; one that cannot be evaluated is not checkable and says why.
 std::string VerdictWord(const ActiveCheck& c)
 {
-    if (RunStopped(c.record.CheckFlags)) return c.context.LoadResText(kTextDeflNotAnalysed);
     if (!c.Evaluable()) return modulecore::SafeFormat(c.context.LoadResText(kTextMemberNotCheckable), {c.Reason()});
     return c.context.LoadResText(c.Passes() ? kTextDeflPassed : kTextDeflFailed);
 }
@@ -309,7 +310,7 @@ std::optional<double> AskedLineRatio(const EC5_CalcRecord& record, const MEMB_De
                                      const CheckData& data)
 {
     const std::optional<double> limit = Limit(definition, data);
-    if (!limit || DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded) return std::nullopt;
+    if (!limit || WithoutValue(DeflectionBasisOf(record, data.check))) return std::nullopt;
     return Ratio(record.Messages.*data.value, *limit);
 }
 
@@ -322,11 +323,16 @@ const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Def
     return found == std::end(kChecks) ? nullptr : found;
 }
 
-// Whether a check that was made fails: the governing strength ratio, or a deflection ratio that
-// could be formed, above the allowed ratio.
-bool MadeCheckFails(const EC5_Context& context, const EC5_CalcRecord& record)
+// Whether a check that was made fails: a deflection check switched on whose ratio could be formed,
+// or the governing strength ratio of a run that did not stop (a stopped run's ratio is no
+// result), above the allowed ratio.
+bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
-    return !(std::fabs(MaxDeflectionRatio(context)) <= record.RatioLimit) || !(record.MaxRatio <= record.RatioLimit);
+    if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
+    return std::ranges::any_of(kChecks, [&](const CheckData& data) {
+        const std::optional<double> ratio = AskedLineRatio(record, definition, data);  // none when not asked
+        return ratio && !(std::fabs(*ratio) <= record.RatioLimit);
+    });
 }
 
 }  // namespace
@@ -381,14 +387,14 @@ bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& ou
 void MaxDeflectionLine(const EC5_Context& context, std::string& out)
 {
     const EC5_CalcRecord* record = context.Record();
-    if (record != nullptr && RunStopped(record->CheckFlags)) {
-        out = modulecore::SafeFormat(context.LoadResText(kTextMemberNotCheckable),
-                                     {context.LoadResText(StoppedRunReasonText(*record))});
+    const MEMB_Definition* definition = context.Definition();
+    if (record == nullptr || definition == nullptr || MadeCheckFails(*record, *definition)) {
+        out = context.LoadResText(kTextPointFails);
         return;
     }
-    const MEMB_Definition* definition = context.Definition();
-    if (record == nullptr || definition == nullptr || MadeCheckFails(context, *record)) {
-        out = context.LoadResText(kTextMemberFails);
+    if (RunStopped(record->CheckFlags)) {
+        out = modulecore::SafeFormat(context.LoadResText(kTextMemberNotCheckable),
+                                     {context.LoadResText(StoppedRunReasonText(*record))});
         return;
     }
     if (const CheckData* unformed = FirstRatioUnformed(*record, *definition)) {
@@ -396,7 +402,7 @@ void MaxDeflectionLine(const EC5_Context& context, std::string& out)
                                      {NotEvaluableReason(context, *record, *definition, *unformed)});
         return;
     }
-    out = context.LoadResText(kTextMemberPasses);
+    out = context.LoadResText(kTextPointPasses);
 }
 
 }  // namespace timberfw

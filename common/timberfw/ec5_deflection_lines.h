@@ -28,8 +28,10 @@ inline constexpr UINT kTextLineInstZ = 21007;
 inline constexpr UINT kTextLineFinZ = 21008;
 inline constexpr UINT kTextLineDispX = 21009;
 inline constexpr UINT kTextLineDispY = 21010;
-inline constexpr UINT kTextMemberFails = 21226;
-inline constexpr UINT kTextMemberPasses = 21069;
+// The verdict of the point's results: its own checks, not those of the member's other points or
+// detailed checks, which its results do not hold.
+inline constexpr UINT kTextPointFails = 21802;
+inline constexpr UINT kTextPointPasses = 21801;
 inline constexpr UINT kTextMemberNotCheckable = 21791;  // "Not checkable: %s", the reason the run stopped
 inline constexpr UINT kTextDeflNotEvaluable = 21777;
 // Why the load cases gave a check no value: where the record keeps no cause, then each cause
@@ -45,22 +47,24 @@ inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
 // "... a limit L/n with n above 0 (%s)": the field of n of a check switched on without one.
 inline constexpr UINT kTextDeflNoLimit = 21792;
+// Why a check switched on has no value where the host searched no load cases.
+inline constexpr UINT kTextDeflUnsearched = 21800;
 
-inline constexpr std::array<UINT, 25> kDeflectionLineTexts = {
-    kTextDeflPassed,    kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
-    kTextInitDeflSymbolZ, kTextLineInstY,         kTextLineFinY,            kTextLineInstZ,
-    kTextLineFinZ,      kTextLineDispX,           kTextLineDispY,           kTextMemberFails,
-    kTextMemberPasses,  kTextNotCheckableLine,    kTextDeflNotEvaluable,    kTextDeflUnfounded,
-    kTextDeflSimpleCase, kTextDeflNatureOutside,  kTextDeflDurationOutside, kTextDeflNoPsiFactors,
-    kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,         kTextMemberNotCheckable,
-    kTextDeflNoLimit,
+inline constexpr std::array<UINT, 26> kDeflectionLineTexts = {
+    kTextDeflPassed,     kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
+    kTextInitDeflSymbolZ, kTextLineInstY,          kTextLineFinY,            kTextLineInstZ,
+    kTextLineFinZ,       kTextLineDispX,           kTextLineDispY,           kTextPointFails,
+    kTextPointPasses,    kTextNotCheckableLine,    kTextDeflNotEvaluable,    kTextDeflUnfounded,
+    kTextDeflSimpleCase, kTextDeflNatureOutside,   kTextDeflDurationOutside, kTextDeflNoPsiFactors,
+    kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,          kTextMemberNotCheckable,
+    kTextDeflNoLimit,    kTextDeflUnsearched,
 };
 
 // True when the check is switched on in the member definition and the deflection search made it:
 // it found a governing case (its case text is not empty), no load case gave it a term, or the load
-// cases gave it no value. A check made without a limit (no divisor n or member length above 0) is
-// active: its lines say it is not checkable. Any other check number, or a context without record
-// or definition: false.
+// cases gave it no value; or the host searched no load cases at all. A check made without a limit
+// (no divisor n or member length above 0), or without a search, is active: its lines say it is not
+// checkable. Any other check number, or a context without record or definition: false.
 bool IsDeflectionActive(const EC5_Context& context, int check);
 
 // The governing case the record holds for a check; for one no load case gave a term, the text
@@ -87,9 +91,11 @@ enum class DeflectionFormats : unsigned char { AsData, Exactly };
 
 // The text of a line kind (0 to 37) into out, emptied first; true when the kind's check is active
 // (kinds 24 and 33: when one of their checks is). Kinds without a text: empty and false. A check
-// that cannot be evaluated (no value from the load cases, no limit, a ratio or shown length that is
-// not finite) has no ratio and no governing case where the load cases gave it no value; its formula
-// line says "not checkable" and why, its verdict "Not checkable: " and why (text 21791).
+// that cannot be evaluated (no value from the load cases, no load cases searched, no limit, a
+// ratio or shown length that is not finite) has no ratio and no governing case where it has no
+// value; its formula line says "not checkable" and why, its verdict "Not checkable: " and why (text
+// 21791). The verdict of a check that was evaluated says what its numbers say, whether or not the
+// strength run of the point stopped: the deflection search is a run of its own.
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 
@@ -97,10 +103,12 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
 // the texts as data.
 bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
-// The member's verdict: a run that stopped is not checkable and says why (text 21791); fails
-// (text 21226) when the governing strength ratio or a deflection ratio that could be formed
-// exceeds the allowed ratio; else, when a check switched on has a ratio that cannot be formed, is
-// not checkable and says why that check cannot be evaluated (21791); otherwise passes (21069).
+// The verdict of the point's checks (report key "MemPassOrFail", the governing ratio's result
+// item): fails (text 21802) when a deflection ratio that could be formed, or the governing strength
+// ratio of a run that did not stop, exceeds the allowed ratio; else a run that stopped is not
+// checkable and says why (text 21791), and so is a check switched on whose ratio cannot be formed;
+// otherwise passes (21801). The words speak of the point: the member's other points and its
+// detailed checks are not in its results.
 void MaxDeflectionLine(const EC5_Context& context, std::string& out);
 
 }  // namespace timberfw

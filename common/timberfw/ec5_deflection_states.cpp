@@ -10,11 +10,13 @@ namespace timberfw {
 namespace {
 
 constexpr int kStateChecks[] = {kCheckFinalY, kCheckFinalZ, kCheckInstY, kCheckInstZ, kCheckDispX, kCheckDispY};
-// The checks without a value in the low byte, those without a term in the next, the causes above.
+// The checks without a value in the low byte, those without a term in the next, the causes above
+// them; above those, the mark of a record over which no load cases were searched.
 constexpr unsigned kNoTermsShift = 8;
 constexpr unsigned kCausesShift = 16;
 constexpr unsigned kAllCauses = kCauseSimpleCase | kCauseNature | kCauseDurationClass | kCauseCombinationFactors |
                                 kCauseHostRead;
+constexpr unsigned kUnsearchedBit = 1u << 21;
 
 // The causes that can leave each kind of check without a value.
 unsigned CausesConcerning(int check)
@@ -50,14 +52,21 @@ void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& s
     else record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
 }
 
+void StoreDeflectionsUnsearched(EC5_CalcRecord& record)
+{
+    SetDeflectionCode(record, kUnsearchedBit);
+    record.CheckFlags &= static_cast<SHORT>(~kFlagDeflectionsUnfounded);
+}
+
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check)
 {
     const unsigned all = AllDeflectionChecks();
-    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift);
+    const unsigned valid = all | (all << kNoTermsShift) | (kAllCauses << kCausesShift) | kUnsearchedBit;
     const std::optional<unsigned> held = DeflectionCode(record);
     // Codes that are no set of checks (a record of another writer) found none of them.
     if (!held || (*held & ~valid) != 0) return DeflectionBasis::Unfounded;
     const unsigned states = *held;
+    if ((states & kUnsearchedBit) != 0) return DeflectionBasis::Unsearched;
     const unsigned bit = DeflectionCheckBit(check);
     const bool marked = HasFlag(record.CheckFlags, kFlagDeflectionsUnfounded);
     if ((states & bit) != 0 || (marked && (states & all) == 0)) return DeflectionBasis::Unfounded;

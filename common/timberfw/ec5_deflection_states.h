@@ -1,10 +1,11 @@
 // What the load cases gave each deflection and displacement check asked of a member: a value,
 // no term at all (an instantaneous check over permanent cases only: its deflection is 0, and the
 // lines say why), or no value that can be formed (an instantaneous check over a simple case, a
-// case of a nature or load-duration class outside the host's codes: not checkable). The engine
-// keeps the states and the causes of those without a value in the results record's codes
-// (ec5_record_codes.h), which stream with it, and marks kFlagDeflectionsUnfounded beside it when
-// a check has no value; the results side reads them there.
+// case of a nature or load-duration class outside the host's codes: not checkable); or no search
+// at all (the host gave no load cases: not checkable either). The engine keeps the states and the
+// causes of those without a value in the results record's codes (ec5_record_codes.h), which stream
+// with it, and marks kFlagDeflectionsUnfounded beside it when a check has no value; the results
+// side reads them there.
 #pragma once
 
 #include "common/timberfw/ec5_calc_record.h"
@@ -21,7 +22,13 @@ enum EC5_DeflectionCheck : int {
     kCheckDispY = 11,
 };
 
-enum class DeflectionBasis { Found, NoTerms, Unfounded };
+enum class DeflectionBasis { Found, NoTerms, Unfounded, Unsearched };
+
+// A check with no value to show or weigh: the load cases gave it none, or none were searched.
+inline constexpr bool WithoutValue(DeflectionBasis basis)
+{
+    return basis == DeflectionBasis::Unfounded || basis == DeflectionBasis::Unsearched;
+}
 
 // Why the load cases gave a check no value, as bits; each cause leaves some checks without one.
 enum EC5_UnfoundedCause : unsigned {
@@ -46,9 +53,14 @@ unsigned AllDeflectionChecks();
 
 // The states into the record, with kFlagDeflectionsUnfounded set exactly when a check has no value.
 void StoreDeflectionStates(EC5_CalcRecord& record, const EC5_DeflectionStates& states);
+// A record the strength run wrote, over which no search of load cases has been made yet: every
+// check asked of it is Unsearched until StoreDeflectionStates. A record without the mark (one
+// stored before it was kept) reads its states as before.
+void StoreDeflectionsUnsearched(EC5_CalcRecord& record);
 
 // The state of a check as the record holds it. A record marked unfounded whose spare value names
-// no such check (or is no set of checks) has every check without a value.
+// no such check (or is no set of checks) has every check without a value; one marked unsearched
+// has every check Unsearched.
 DeflectionBasis DeflectionBasisOf(const EC5_CalcRecord& record, int check);
 
 // The causes the record holds that leave this check without a value; 0 where it holds none that

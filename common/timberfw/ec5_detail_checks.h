@@ -81,7 +81,8 @@ public:
     // for a key they do not know. Before the first calculation (no input) and for an opening
     // index outside the results they answer as an empty list: no condition matches, the count is
     // 0 and the values read from the results are empty. A check that could not be evaluated is
-    // "IsNotOK" and has an empty verification line.
+    // "IsNotCheckable", shows none of the values it did not find, and its verification line says
+    // "Not checkable" and why (ec5_detail_verdict.h).
     void GetTemplateName(std::string& out) const;
     int ConditionKey(std::string& key) const;
     int CountKey(const std::string& key) const;

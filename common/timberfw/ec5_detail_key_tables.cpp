@@ -12,7 +12,7 @@ struct DetailTitleKey {
 };
 
 constexpr DetailTitleKey kDetailTitleKeys[] = {
-    {"Title", 21291}, {"Title_Norm", 21292}, {"Title_BarNo", 21293}, {"OK", 21069}, {"NotOK", 21226},
+    {"Title", 21291}, {"Title_Norm", 21292}, {"Title_BarNo", 21293}, {"OK", 21803}, {"NotOK", 21804},
 };
 
 constexpr const char* kDetailMemberNumberKey = "BarNo";

@@ -1,5 +1,7 @@
 #include "host/memberrun/deflection_limits.h"
 
+#include <algorithm>
+
 #include "host/codemodules/hresult_text.h"
 #include "host/memberrun/member_definition.h"
 #include "host/objects/data_stream.h"
@@ -208,6 +210,17 @@ bool LimitSwitchesOn(const host::DeflectionLimitValues& limits, std::string_view
     for (const LimitSlot& slot : kLimitSlots)
         if (check == slot.field) return limits.*slot.setting && (limits.*slot.setting)->on;
     return false;
+}
+
+void SwitchOffDeflectionChecks(IQDsnMembDef* definition, const std::vector<std::string>& checks)
+{
+    const ComPtr<IDeflectionLimits> own = OwnLimitsOf(definition);
+    for (const std::string& check : checks) {
+        const auto slot = std::find_if(std::begin(kLimitSlots), std::end(kLimitSlots),
+                                       [&check](const LimitSlot& s) { return check == s.field; });
+        if (slot != std::end(kLimitSlots)) PutFlag(definition, *slot, kSwitchedOff);
+        else if (own) own->PutLimitFlag(BStr(check).Get(), kSwitchedOff);
+    }
 }
 
 std::vector<std::string> SwitchedOnDeflectionChecks(IQDsnMembDef* definition)

@@ -30,4 +30,9 @@ std::vector<std::string> SwitchedOnDeflectionChecks(IQDsnMembDef* definition);
 // Whether the limits switch the check on by its name in a member file ("finalY", ..., "finalYZ").
 bool LimitSwitchesOn(const host::DeflectionLimitValues& limits, std::string_view check);
 
+// Switches off in the definition the checks named as SwitchedOnDeflectionChecks names them, as
+// the host's dialog would: the checks a run does not make, so the module's results do not show
+// them as asked. A slot that refuses leaves its check as it was.
+void SwitchOffDeflectionChecks(IQDsnMembDef* definition, const std::vector<std::string>& checks);
+
 }  // namespace codecheck

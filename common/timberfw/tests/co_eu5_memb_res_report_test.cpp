@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/memb_res_object_fixture.h"
 #include "platform/com/bstr.h"
 
@@ -233,6 +234,7 @@ TEST_F(MembResReport, ASavedRecordLoadedAnswersTheSame)
     timberfw::EC5_CalcRecord record = Object().Engine().GetResultsRecord();
     record.Messages.DeflFinY = 0.004;  // 4 mm over 4 / 300 m: 0.3
     record.Messages.CaseTextFinY = "CO1";
+    timberfw::StoreDeflectionStates(record, {});  // as a search of the load cases leaves it
     LoadRecord(res_.Get(), record);
 
     const auto units = host::MakeHostObject<host::UnitService>();

@@ -31,7 +31,8 @@ struct DetailConditionCase {
 };
 
 // "t<number>" for each id, loaded as language 1 of the library name; 21295 "Opening %s" carries a
-// conversion that must stay text.
+// conversion that must stay text, and 21791, where asked, is "not checkable: %s", the line of a
+// check not made with its reason.
 class DetailKeysLanguage {
 public:
     DetailKeysLanguage(const std::string& name, const std::vector<int>& ids) : holder_(name)
@@ -40,9 +41,12 @@ public:
         dir_ = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
+        constexpr int kNotCheckable = 21791;
         std::string script = "RESOURCE-SCRIPT 1\nSTRINGTABLE\n";
-        for (int id : ids)
-            if (id != 21295) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
+        for (int id : ids) {
+            if (id == kNotCheckable) script += "  21791 \"not checkable: %s\"\n";
+            else if (id != 21295) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
+        }
         script += "  21295 \"Opening %s\"\nEND\n";
         std::ofstream(dir_ / (name + "_001.dll")) << script;
         loaded_ = holder_.LoadLanguageLibrary(1, dir_.string() + "/") == 0;

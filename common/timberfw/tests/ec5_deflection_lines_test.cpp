@@ -38,8 +38,9 @@ STRINGTABLE
   21008 "FZ = %s %s %c L/%s = %s %s"
   21009 "DX = %s %s %c L/%s = %s %s"
   21010 "DY = %s %s %c L/%s = %s %s"
-  21226 "member fails"
-  21069 "member passes"
+  21802 "point fails"
+  21801 "point passes"
+  21800 "no search"
   21765 "cases unread"
   21766 "simple case"
   21767 "nature"
@@ -170,9 +171,12 @@ constexpr FormCase kForms[] = {
     // a divisor not above 0 forms no limit: not checkable, naming the field of n
     {"n zero", 0.0, 0.012, "LC 7", 0, true, "", "", "", true},
     {"n negative", -300.0, 0.012, "LC 7", 0, true, "", "", "", true},
-    // the run stopped: the values are shown, the check was not made
-    {"stopped", 300.0, 0.012, "LC 7", timberfw::kFlagFireSectionGone, true, "1.2 cm < L/300 = 1.333 cm", "not analysed",
+    // the strength run stopped: the deflection search is a run of its own, whose lines say what
+    // their numbers say
+    {"stopped", 300.0, 0.012, "LC 7", timberfw::kFlagFireSectionGone, true, "1.2 cm < L/300 = 1.333 cm", "passed",
      "0.9"},
+    {"stopped, failed", 300.0, 0.015, "LC 7", timberfw::kFlagFireSectionGone, true, "1.5 cm > L/300 = 1.333 cm",
+     "failed", "1.125"},
     // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either
     {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "", "", "", true},
 };
@@ -218,7 +222,7 @@ TEST_F(DeflectionLinesTest, ADeflectionThatIsNoNumberIsNotCheckable)
         const char* member;
     } cases[] = {
         {"ratio beyond double range", 300.0, 1e308, "not checkable: no number"},  // 1e308 / 0.013333
-        {"ratio a number, cm not", 1.0, 1e307, "member fails"},                   // ratio 2.5e306; 1e309 cm
+        {"ratio a number, cm not", 1.0, 1e307, "point fails"},                   // ratio 2.5e306; 1e309 cm
         {"not a number", 300.0, std::numeric_limits<double>::quiet_NaN(), "not checkable: no number"},
     };
     const EC5_CalcRecord record = record_;
@@ -391,24 +395,30 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const VerdictCase cases[] = {
-        {"no deflection check, strength passes", -1, 0.0, 0.0, 0.8, 1.0, 0, "member passes"},
-        {"strength ratio at the limit", -1, 0.0, 0.0, 1.0, 1.0, 0, "member passes"},
-        {"strength ratio above the limit", -1, 0.0, 0.0, 1.05, 1.0, 0, "member fails"},
-        {"deflection passes", 0, 300.0, 0.012, 0.8, 1.0, 0, "member passes"},
-        {"displacement alone fails", 5, 300.0, 0.015, 0.5, 1.0, 0, "member fails"},
-        {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "member passes"},
-        {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "member passes"},
-        {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "member fails"},
+        {"no deflection check, strength passes", -1, 0.0, 0.0, 0.8, 1.0, 0, "point passes"},
+        {"strength ratio at the limit", -1, 0.0, 0.0, 1.0, 1.0, 0, "point passes"},
+        {"strength ratio above the limit", -1, 0.0, 0.0, 1.05, 1.0, 0, "point fails"},
+        {"deflection passes", 0, 300.0, 0.012, 0.8, 1.0, 0, "point passes"},
+        {"displacement alone fails", 5, 300.0, 0.015, 0.5, 1.0, 0, "point fails"},
+        {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "point passes"},
+        {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "point passes"},
+        {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "point fails"},
         // A check that cannot be evaluated, the others passing: not checkable, and why.
         {"deflection beside a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "not checkable: limit (finalZ)"},
         {"deflection not a number", 0, 300.0, nan, 0.5, 1.0, 0, "not checkable: no number"},
-        {"deflection not a number beside a failing strength", 0, 300.0, nan, 1.05, 1.0, 0, "member fails"},
-        {"strength ratio not a number", -1, 0.0, 0.0, nan, 1.0, 0, "member fails"},
-        // A run that stopped is not checkable and says why, whatever its ratio or deflections.
+        {"deflection not a number beside a failing strength", 0, 300.0, nan, 1.05, 1.0, 0, "point fails"},
+        {"strength ratio not a number", -1, 0.0, 0.0, nan, 1.0, 0, "point fails"},
+        // A run that stopped is not checkable and says why, whatever its ratio, unless a deflection
+        // check made beside it fails (0.015 / 0.013333 = 1.125); a negative allowed ratio (a
+        // value that stopped the run) fails no check not made.
         {"run stopped", -1, 0.0, 0.0, 0.5, 1.0, timberfw::kFlagDesignDataInvalid, "not checkable: design data"},
         {"run stopped with a passing deflection", 0, 300.0, 0.012, 0.5, 1.0, timberfw::kFlagHostDataFailed,
          "not checkable: host data"},
         {"run stopped with a failing ratio", -1, 0.0, 0.0, 1.5, 1.0, timberfw::kFlagDesignDataInvalid,
+         "not checkable: design data"},
+        {"run stopped with a failing deflection", 0, 300.0, 0.015, 0.5, 1.0, timberfw::kFlagDesignDataInvalid,
+         "point fails"},
+        {"run stopped on a negative allowed ratio", -1, 0.0, 0.0, 0.5, -1.0, timberfw::kFlagDesignDataInvalid,
          "not checkable: design data"},
     };
     const EC5_CalcRecord record = record_;
@@ -460,7 +470,7 @@ TEST_F(DeflectionLinesTest, ACheckTheLoadCasesGaveNoValueIsNotCheckable)
             EXPECT_EQ(Verdict(), "not checkable: no value");
             const CheckCase& other = &c == &kCheckCases[0] ? kCheckCases[1] : kCheckCases[0];
             SwitchOn(other, 300.0, 0.015);
-            EXPECT_EQ(Verdict(), "member fails");
+            EXPECT_EQ(Verdict(), "point fails");
             definition_.*c.flags = static_cast<SHORT>(definition_.*c.flags & ~c.bit);
             EXPECT_FALSE(timberfw::IsDeflectionActive(context_, c.check));
         }
@@ -503,6 +513,42 @@ TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
     }
 }
 
+// A record the strength run left, over which the host searched no load cases (it has none): each
+// check switched on shows, with no value, no ratio and no case, as not checkable and why; so does
+// the point's verdict, unless its strength ratio fails it. A check not switched on stays unshown;
+// a search that follows makes the checks what it found, and the reason the run stopped stays.
+TEST_F(DeflectionLinesTest, ACheckNoLoadCasesWereSearchedForIsNotCheckable)
+{
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const CheckCase& c : kCheckCases) {
+        SCOPED_TRACE(std::string("check ") + std::to_string(c.check));
+        record_ = record;
+        definition_ = definition;
+        SwitchOn(c, 300.0, 0.0, "");
+        record_.MaxRatio = 0.5;
+        timberfw::StoreDeflectionsUnsearched(record_);
+        EXPECT_TRUE(timberfw::IsDeflectionActive(context_, c.check));
+        EXPECT_EQ(Line(c.formulaKind), std::string(c.prefix).substr(0, 2) + ": not checkable (no search)");
+        EXPECT_EQ(Line(c.verdictKind), "not checkable: no search");
+        EXPECT_EQ(Line(c.ratioKind), "");
+        EXPECT_EQ(Line(c.caseKind), "");
+        EXPECT_EQ(Line(c.check < 10 ? 24 : 33), "");
+        EXPECT_EQ(Verdict(), "not checkable: no search");
+        record_.MaxRatio = 1.5;
+        EXPECT_EQ(Verdict(), "point fails");
+        const CheckCase& other = &c == &kCheckCases[0] ? kCheckCases[1] : kCheckCases[0];
+        EXPECT_FALSE(timberfw::IsDeflectionActive(context_, other.check));
+        timberfw::StoreDeflectionStates(record_, {});
+        EXPECT_FALSE(timberfw::IsDeflectionActive(context_, c.check)) << "searched, no case found";
+    }
+    record_ = record;
+    definition_ = definition;
+    timberfw::StopFor(record_, timberfw::kFlagDesignDataInvalid, timberfw::EC5_StopReason::kBucklingLengthY);
+    timberfw::StoreDeflectionsUnsearched(record_);
+    EXPECT_EQ(Verdict(), "not checkable: length y");
+}
+
 TEST_F(DeflectionLinesTest, WithoutRecordOrDefinitionNothingIsActiveAndTheMemberDoesNotPass)
 {
     for (const CheckCase& c : kCheckCases) SwitchOn(c, 300.0, 0.012);
@@ -511,10 +557,10 @@ TEST_F(DeflectionLinesTest, WithoutRecordOrDefinitionNothingIsActiveAndTheMember
     EXPECT_EQ(Line(25), "");
     EXPECT_EQ(Line(24), "not analysed");
     EXPECT_DOUBLE_EQ(timberfw::MaxDeflectionRatio(context_), 0.0);
-    EXPECT_EQ(Verdict(), "member fails");
+    EXPECT_EQ(Verdict(), "point fails");
     context_.Init(&hostData_, &timberfw::ThisModule().Language(), &record_, nullptr);
     EXPECT_FALSE(timberfw::IsDeflectionActive(context_, 0));
-    EXPECT_EQ(Verdict(), "member fails");
+    EXPECT_EQ(Verdict(), "point fails");
 }
 
 // A missing format text gives an empty line; the verdict word is still there.

@@ -34,11 +34,13 @@ using timberfwtest::DetailValueCase;
 using ValueCase = DetailValueCase;
 using ConditionCase = DetailConditionCase;
 
-// Every text the keys read.
+// Every text the keys read: names and descriptions, the words of the detailed checks, and why a
+// check was not made.
 std::vector<int> TestLanguageIds()
 {
-    std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272};
+    std::vector<int> ids = {21057, 21061, 21271, 21272, 21771, 21791, 21803, 21804};
     for (int id = 21291; id <= 21337; ++id) ids.push_back(id);
+    for (int id = 21860; id <= 21868; ++id) ids.push_back(id);
     return ids;
 }
 
@@ -123,7 +125,7 @@ TEST_F(DetailReportKeysTest, TitleKeysReplaceTheKeyText)
     const ValueCase cases[] = {
         {"Title", "t21291"}, {"Title_Norm", "t21292"}, {"Title_BarNo", "t21293"},
         {"BarNo", "4"},  // forces item 9: "itemNumber" of detail_beam.json
-        {"OK", "t21069"},    {"NotOK", "t21226"},
+        {"OK", "t21803"},    {"NotOK", "t21804"},
     };
     for (const ValueCase& c : cases) {
         std::string key = c.key;
@@ -308,7 +310,7 @@ TEST_F(DetailReportKeysTest, ConditionsFollowTheSwitchesAndTheRatios)
     }
 }
 
-// The dialog may leave fewer positions in the input than the last run checked.
+// The dialog may leave fewer or more positions in the input than the last run checked.
 TEST_F(DetailReportKeysTest, MemberStateWeighsOpeningsUpToTheNumberOfPositions)
 {
     // Second opening at x = 0, d = 0.2: r = 2/3, khol = 1.62/2.466667^2 * 0.5625 = 0.149771,
@@ -320,16 +322,22 @@ TEST_F(DetailReportKeysTest, MemberStateWeighsOpeningsUpToTheNumberOfPositions)
     input_.Openings.Positions.resize(1);
     ExpectConditions({{"MemberState=IsOK", 1}, {"MemberState=IsNotOK", 0}});
     // Switched on with no position, or with a position the run left without a result: nothing was
-    // checked there, so the member does not pass.
+    // checked there, which neither passes nor fails; the result left failing still fails.
     input_.Openings.Positions.clear();
-    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
-    input_.Openings.Positions = {0.25, 0.5, 0.75};
-    input_.Openings.Sizes = {0.03, 0.03, 0.03};
-    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 0}, {"MemberState=IsNotCheckable", 1}});
+    EXPECT_EQ(Value("MemberNotCheckable"), "not checkable: t21867");
+    input_.Openings.Positions = {0.25};
+    input_.Openings.Sizes = {0.03};
+    checks_.DetailChecks_Run();
+    ExpectConditions({{"MemberState=IsOK", 1}});
+    input_.Openings.Positions.push_back(0.75);
+    input_.Openings.Sizes.push_back(0.03);
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 0}, {"MemberState=IsNotCheckable", 1}});
 }
 
-// A check that could not be evaluated never reads as passed: its ratio condition says not OK, its
-// line is empty and the member does not pass.
+// A check that could not be evaluated never reads as passed, nor as failed: its ratio condition
+// and the verdict of the checks are "IsNotCheckable", its line and the verdict's say why, and it
+// shows its input alone. Beside a check that fails, the checks fail.
 TEST_F(DetailReportKeysTest, ACheckNotCheckableIsNeverPassed)
 {
     struct Case {
@@ -337,24 +345,30 @@ TEST_F(DetailReportKeysTest, ACheckNotCheckableIsNeverPassed)
         void (*setInput)(timberfw::EC5_DetailInput&);
         const char* condition;
         const char* line;
+        const char* reason;
+        std::vector<ValueCase> values;  // input shown, and computed values left empty
     };
     const Case cases[] = {
         {"no loaded length under a load",
          [](timberfw::EC5_DetailInput& in) {
              in.TransComp = {.Angle = 0.0, .A = 0.2, .L = 0.0, .L1 = 0.3, .F = 3600.0, .Enabled = true};
          },
-         "TransCompRat", "TC_VerLine"},
+         "TransCompRat", "TC_VerLine", "not checkable: t21860",
+         {{"TC_LengthLVal", "0 m"}, {"TC_DistaVal", "0.2 m"}, {"TC_Kc90Val", ""}, {"TC_Sigc90Val", ""}}},
         {"an opening beyond the member end",
          [](timberfw::EC5_DetailInput& in) {
              in.Openings = {.PositionMode = 0, .Positions = {1.5}, .Sizes = {0.03}, .MemberLength = 4.0,
                             .Enabled = 1};
          },
-         "OpeningsRat", "OP_VerLine"},
+         "OpeningsRat", "OP_VerLine", "not checkable: t21863",
+         {{"OP_DiamVal", "30 mm"}, {"OP_WidthVal", ""}, {"OP_HigthVal", ""}, {"OP_KholVal", ""}, {"OP_VzVal", ""},
+          {"OP_TauVal", ""}}},
         {"no depth at the notch",
          [](timberfw::EC5_DetailInput& in) {
              in.Notch = {.Case = 0, .X = 0.1, .SlopeLength = 0.0, .He = 0.0, .Enabled = true};
          },
-         "CutsRat", "CUT_VerLine"},
+         "CutsRat", "CUT_VerLine", "not checkable: t21860",
+         {{"CUT_HeVal", "0 mm"}, {"CUT_LaVal", "0.1 m"}, {"CUT_KvVal", ""}, {"CUT_VzVal", ""}, {"CUT_TauVal", ""}}},
     };
     for (const Case& c : cases) {
         input_ = timberfw::EC5_DetailInput{};
@@ -367,9 +381,19 @@ TEST_F(DetailReportKeysTest, ACheckNotCheckableIsNeverPassed)
                                    checks_.OpeningResults()[0].NotCheckable != timberfw::EC5_DetailReason::kNone);
         ASSERT_TRUE(notCheckable);
         const std::string name = c.condition;
-        ExpectConditions({{(name + "=IsOK").c_str(), 0}, {(name + "=IsNotOK").c_str(), 1}, {"MemberState=IsOK", 0},
-                          {"MemberState=IsNotOK", 1}});
-        EXPECT_EQ(Value(c.line), "");
+        ExpectConditions({{(name + "=IsOK").c_str(), 0}, {(name + "=IsNotOK").c_str(), 0},
+                          {(name + "=IsNotCheckable").c_str(), 1}, {"MemberState=IsOK", 0},
+                          {"MemberState=IsNotOK", 0}, {"MemberState=IsNotCheckable", 1}});
+        EXPECT_EQ(Value(c.line), c.reason);
+        EXPECT_EQ(Value("MemberNotCheckable"), c.reason);
+        for (const ValueCase& v : c.values) EXPECT_EQ(Value(v.key), v.text) << v.key;
+        // The right-angled notch beside it fails (3.22758): the checks fail.
+        if (!input_.Notch.Enabled) {
+            SetNotch(timberfw::kNotchRightAngled);
+            checks_.DetailChecks_Run();
+            ExpectConditions({{"MemberState=IsNotOK", 1}, {"MemberState=IsNotCheckable", 0}});
+            EXPECT_EQ(Value("MemberNotCheckable"), "");
+        }
     }
 }
 
@@ -440,7 +464,8 @@ std::set<std::string> AllReportFields()
     std::set<std::string> fields = {"text Title", "text Title_Norm", "text Title_BarNo", "text BarNo", "text OK",
                                     "text NotOK", "table OpeningsCount", "value TransCompTitle",
                                     "value OpeningsTitle", "value CutsTitle", "value OP_NumName",
-                                    "value TC_VerLine", "value OP_VerLine", "value CUT_VerLine"};
+                                    "value TC_VerLine", "value OP_VerLine", "value CUT_VerLine",
+                                    "condition MemberState=IsNotCheckable", "value MemberNotCheckable"};
     for (const char* name : {"MemberState", "TransComp", "Openings", "Cuts", "TransCompRat", "OpeningsRat", "CutsRat"}) {
         fields.insert(std::string("condition ") + name + "=IsOK");
         fields.insert(std::string("condition ") + name + "=IsNotOK");

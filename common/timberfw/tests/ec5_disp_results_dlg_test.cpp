@@ -102,14 +102,16 @@ TEST_F(DispResults, TwoDeflectionChecks)
                         {3, "u inst,z = 1 cm  <  u inst,max,z = L/400 = 1 cm", "passed", "CO1"}});
 }
 
-// A run that stopped made no check: its values are shown, its verdict is not "passed".
-TEST_F(DispResults, AStoppedRunDoesNotPass)
+// A strength run that stopped leaves the displacement check, a search of its own, its verdict:
+// 0.015 m against L/300 = 0.013333 m fails.
+TEST_F(DispResults, AStoppedStrengthRunLeavesTheDisplacementItsOwnVerdict)
 {
     SwitchOnDisplacementX();
+    record_.Messages.DispX = 0.015;
     record_.CheckFlags = timberfw::kFlagFireSectionGone;
     const HWND page = OpenDisp();
     ASSERT_TRUE(page);
-    ExpectGroups(page, {{10, "u x = 1.2 cm  <  u max,x = L/300 = 1.333 cm", "not analysed", "LC 7"}});
+    ExpectGroups(page, {{10, "u x = 1.5 cm  >  u max,x = L/300 = 1.333 cm", "failed", "LC 7"}});
 }
 
 // No check at all: both families not analysed, every group hidden and empty.

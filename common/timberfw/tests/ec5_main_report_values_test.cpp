@@ -182,23 +182,22 @@ TEST_F(MainReportValuesTest, DeflectionKeys)
         record_.Messages.*s.caseText = s.caseName;
     }
     for (const DeflectionKey& c : kDeflectionValueKeys) EXPECT_EQ(Value(c.key), c.allOn) << c.key;
-    // A stopped run shows its values but passes nothing.
+    // A strength run that stopped leaves each deflection check, a search of its own, its words.
     record_.CheckFlags = timberfw::kFlagFireSectionGone;
-    for (const char* key : {"DefYPass", "DefZPass", "DefInstYPass", "DefInstZPass", "DispXPass", "DispYPass"})
-        EXPECT_EQ(Value(key), "not analysed") << key;
+    for (const DeflectionKey& c : kDeflectionValueKeys) EXPECT_EQ(Value(c.key), c.allOn) << c.key;
 }
 
-// The verdict of the member: a stopped run never passes, however small its ratio; it is not
+// The verdict of the point: a stopped run never passes, however small its ratio; it is not
 // checkable and says why.
 TEST_F(MainReportValuesTest, MemberVerdict)
 {
     record_.MaxRatio = 0.5;
     record_.RatioLimit = 1.0;
-    EXPECT_EQ(Value("MemPassOrFail"), "member passes");
+    EXPECT_EQ(Value("MemPassOrFail"), "point passes");
     record_.MaxRatio = 1.0;
-    EXPECT_EQ(Value("MemPassOrFail"), "member passes");
+    EXPECT_EQ(Value("MemPassOrFail"), "point passes");
     record_.MaxRatio = 1.2;
-    EXPECT_EQ(Value("MemPassOrFail"), "member fails");
+    EXPECT_EQ(Value("MemPassOrFail"), "point fails");
     const struct {
         SHORT flag;
         const char* verdict;

@@ -352,8 +352,8 @@ const CellCase kCells[] = {
     {"k_crit", [](TableState& s) { s.record.KCrit = 0.95; }, 103, 2, "0.95"},
     // governing ratio: its magnitude, and the member's verdict as reference
     {"governing ratio", [](TableState& s) { s.record.MaxRatio = -0.75; }, 105, 2, "0.75"},
-    {"verdict, passes", [](TableState& s) { s.record.MaxRatio = 0.75; }, 105, 5, "t21069"},
-    {"verdict, fails", [](TableState& s) { s.record.MaxRatio = 1.2; }, 105, 5, "t21226"},
+    {"verdict, passes", [](TableState& s) { s.record.MaxRatio = 0.75; }, 105, 5, "t21801"},
+    {"verdict, fails", [](TableState& s) { s.record.MaxRatio = 1.2; }, 105, 5, "t21802"},
     // A stopped run shows no ratio; its verdict is not checkable (text 21791 with the reason).
     {"governing ratio of a stopped run",
      [](TableState& s) { s.record.MaxRatio = 0.5; s.record.CheckFlags = timberfw::kFlagFireSectionGone; }, 105, 2,

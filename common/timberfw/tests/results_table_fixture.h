@@ -66,7 +66,7 @@ inline std::string NumberedTexts()
         for (int id = first; id <= last; ++id) script += "  " + std::to_string(id) + " \"t" + std::to_string(id) + "\"\n";
     };
     add(21000, 21500);
-    add(21770, 21791);
+    add(21770, 21804);
     add(24570, 24620);
     return script + "END\n";
 }

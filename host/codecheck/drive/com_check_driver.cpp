@@ -45,21 +45,21 @@ bool FileAsks(const host::MemberModel& model, const DeflectionReading& reading, 
 
 // Deflection checks run over the member's load cases only. Without them, the checks the file asks
 // for are not checkable (their names are returned); those its member type switches on are not
-// run, which is said on stderr.
+// run: switched off, so the module's results do not show them as asked, and said on stderr.
 std::vector<std::string> ChecksWithoutCases(IQDsnMembDef* definition, const host::MemberModel& model,
                                             const DeflectionReading& reading, const CheckOptions& options)
 {
     std::vector<std::string> asked;
-    std::string unasked;
-    for (const std::string& check : SwitchedOnDeflectionChecks(definition)) {
-        if (FileAsks(model, reading, check))
-            asked.push_back(check);
-        else
-            unasked += (unasked.empty() ? "" : ", ") + check;
-    }
-    if (options.err && !unasked.empty())
+    std::vector<std::string> unasked;
+    for (const std::string& check : SwitchedOnDeflectionChecks(definition))
+        (FileAsks(model, reading, check) ? asked : unasked).push_back(check);
+    SwitchOffDeflectionChecks(definition, unasked);
+    if (options.err && !unasked.empty()) {
+        std::string names;
+        for (const std::string& check : unasked) names += (names.empty() ? "" : ", ") + check;
         *options.err << "codecheck: warning: " << options.file << ": loadCases: the file gives none, so the deflection "
-                     << "checks its member type switches on (" << unasked << ") are not run\n";
+                     << "checks its member type switches on (" << names << ") are not run\n";
+    }
     return asked;
 }
 

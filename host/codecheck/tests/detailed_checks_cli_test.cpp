@@ -284,13 +284,14 @@ TEST_F(DetailedChecksCli, TheDetailedReportIsFilled)
     const std::string document = ReadFile(rtf);
     for (const char* text : {"Detailed checks on the results of point 2 at 0.5 L: failed", "Detailed checks of a timber member",
                              "Sig c,90,d/(Kc,90*f c,90,d) = 0.9/(1.14706*1.53846) = 0.51 < 1.0", "Opening 1",
-                             "Tau z,d/(Kv*f v,d) = 0.9/(0.450845*1.53846) = 1.29756 > 1.0", "The member does not pass"})
+                             "Tau z,d/(Kv*f v,d) = 0.9/(0.450845*1.53846) = 1.29756 > 1.0",
+                             "The detailed checks do not pass"})
         EXPECT_NE(document.find(text), std::string::npos) << text;
 
     const CliRun printed = Codecheck("check --report '" + Example(kEu) + "'");
     for (const char* line : {"  detailed report:\n    text Title: Detailed checks of a timber member\n",
                              "    table OpeningsCount: 1\n    value OP_NumName: Opening 1\n",
-                             "    condition MemberState=IsNotOK: 1\n    text NotOK: The member does not pass\n"})
+                             "    condition MemberState=IsNotOK: 1\n    text NotOK: The detailed checks do not pass\n"})
         EXPECT_NE(printed.out.find(line), std::string::npos) << line << printed.out;
 }
 

@@ -72,8 +72,8 @@ const StoppedPoint kStopped[] = {
 };
 
 // What the modules write where a point passes: none of it stands at a point not checked.
-constexpr const char* kPassTexts[] = {"The member passes", "The member satisfies the checks", "Satisfied", "passed",
-                                      "YES"};
+constexpr const char* kPassTexts[] = {"The member passes", "The point's checks pass", "The member satisfies the checks",
+                                      "Satisfied", "passed", "YES"};
 
 class NotCheckablePrintout : public CodecheckCli {};
 

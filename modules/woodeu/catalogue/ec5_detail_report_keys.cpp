@@ -10,73 +10,57 @@
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_detail_checks.h"
 #include "common/timberfw/ec5_detail_report_view.h"
+#include "common/timberfw/ec5_detail_verdict.h"
 #include "modules/woodeu/catalogue/ec5_detail_report_keys.h"
 
 namespace timberfw {
 
 namespace {
 
-constexpr const char* kAnswerOk = "IsOK";
-constexpr const char* kAnswerNotOk = "IsNotOK";
+// ---- condition keys: "IsOK", "IsNotOK", "IsNotCheckable" (a check not made); none matches no
+// value ----
 
-// ---- condition keys: true "IsOK", false "IsNotOK", none matches no value ----
+using Condition = std::optional<std::string> (*)(const DetailReportView&);
 
-using Condition = std::optional<bool> (*)(const DetailReportView&);
-
-std::optional<bool> IfCalculated(const DetailReportView& view, bool answer)
-{
-    return view.Calculated() ? std::optional<bool>(answer) : std::nullopt;
-}
-
-// Openings switched on pass when every opening of the input (a position with its size) has a
-// satisfied result: a list without openings, or with one left without a result, checked nothing
-// there.
-bool OpeningsPass(const DetailReportView& view)
-{
-    const EC5_DetailInput& input = *view.Input();
-    if (!input.OpeningsOn()) return true;
-    const std::vector<EC5_OpeningCheck>& openings = view.Checks().OpeningResults();
-    const std::size_t count = std::min(input.Openings.Positions.size(), input.Openings.Sizes.size());
-    if (count == 0 || openings.size() < count) return false;
-    return std::all_of(openings.begin(), openings.begin() + static_cast<std::ptrdiff_t>(count),
-                       [](const EC5_OpeningCheck& o) { return Passes(o.Values.Ratio, o.NotCheckable); });
-}
-
-std::optional<bool> TransCompPasses(const DetailReportView& view)
-{
-    const EC5_TransCompResult& r = view.Checks().TransCompResult();
-    return IfCalculated(view, Passes(r.Ratio, r.NotCheckable));
-}
-
-std::optional<bool> NotchPasses(const DetailReportView& view)
-{
-    const EC5_NotchResult& r = view.Checks().NotchResult();
-    return IfCalculated(view, Passes(r.Ratio, r.NotCheckable));
-}
-
-std::optional<bool> MemberPasses(const DetailReportView& view)
+std::optional<std::string> TransCompCondition(const DetailReportView& view)
 {
     if (!view.Calculated()) return std::nullopt;
-    return *TransCompPasses(view) && *NotchPasses(view) && OpeningsPass(view);
+    const EC5_TransCompResult& r = view.Checks().TransCompResult();
+    return DetailCheckCondition(r.NotCheckable, r.Ratio);
+}
+
+std::optional<std::string> NotchCondition(const DetailReportView& view)
+{
+    if (!view.Calculated()) return std::nullopt;
+    const EC5_NotchResult& r = view.Checks().NotchResult();
+    return DetailCheckCondition(r.NotCheckable, r.Ratio);
+}
+
+std::optional<std::string> MemberState(const DetailReportView& view)
+{
+    if (!view.Calculated()) return std::nullopt;
+    const std::optional<EC5_DetailVerdict> verdict = DetailChecksVerdict(view.Checks());
+    return verdict ? verdict->condition : kDetailIsOk;
 }
 
 // Whether a check is switched on in the input of the last calculation.
 template <bool (*On)(const EC5_DetailInput&)>
-std::optional<bool> SwitchedOn(const DetailReportView& view)
+std::optional<std::string> SwitchedOn(const DetailReportView& view)
 {
     const EC5_DetailInput* input = view.Input();
-    return input ? std::optional<bool>(On(*input)) : std::nullopt;
+    if (!input) return std::nullopt;
+    return On(*input) ? kDetailIsOk : kDetailIsNotOk;
 }
 
 bool TransCompOn(const EC5_DetailInput& input) { return input.TransComp.Enabled; }
 bool OpeningsOn(const EC5_DetailInput& input) { return input.OpeningsOn(); }
 bool CutsOn(const EC5_DetailInput& input) { return input.Notch.Enabled; }
 
-std::optional<bool> OpeningPasses(const DetailReportView& view)
+std::optional<std::string> OpeningCondition(const DetailReportView& view)
 {
     const EC5_OpeningCheck* opening = view.Opening();
     if (!opening) return std::nullopt;
-    return Passes(opening->Values.Ratio, opening->NotCheckable);
+    return DetailCheckCondition(opening->NotCheckable, opening->Values.Ratio);
 }
 
 struct ConditionKeyEntry {
@@ -85,13 +69,13 @@ struct ConditionKeyEntry {
 };
 
 constexpr ConditionKeyEntry kConditionKeys[] = {
-    {"MemberState", MemberPasses},
+    {"MemberState", MemberState},
     {"TransComp", SwitchedOn<TransCompOn>},
     {"Openings", SwitchedOn<OpeningsOn>},
     {"Cuts", SwitchedOn<CutsOn>},
-    {"TransCompRat", TransCompPasses},
-    {"OpeningsRat", OpeningPasses},
-    {"CutsRat", NotchPasses},
+    {"TransCompRat", TransCompCondition},
+    {"OpeningsRat", OpeningCondition},
+    {"CutsRat", NotchCondition},
 };
 
 }  // namespace
@@ -102,9 +86,7 @@ int DetailConditionKeys(const DetailReportView& view, std::string& key)
         const auto* found = std::find_if(std::begin(kConditionKeys), std::end(kConditionKeys),
                                          [name](const ConditionKeyEntry& entry) { return name == entry.name; });
         if (found == std::end(kConditionKeys)) return timbercommon::ConditionAnswer{};
-        const std::optional<bool> answer = found->answer(view);
-        if (!answer) return timbercommon::ConditionAnswer{.known = true, .text = std::nullopt};
-        return timbercommon::ConditionAnswer{.known = true, .text = *answer ? kAnswerOk : kAnswerNotOk};
+        return timbercommon::ConditionAnswer{.known = true, .text = found->answer(view)};
     });
 }
 

@@ -1,7 +1,8 @@
 // The value keys of the detailed report: texts of the language library, the values of the three
 // detailed checks and their verification lines. Before the first calculation, and for an opening
 // index outside the results, a key that reads the results answers an empty text; a check that
-// could not be evaluated has an empty verification line, never a passed one.
+// could not be evaluated shows only its input, and its verification line says why it is not
+// checkable, never a passed one.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -9,12 +10,14 @@
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_detail_key_tables.h"
 #include "common/timberfw/ec5_detail_report_view.h"
+#include "common/timberfw/ec5_detail_verdict.h"
 
 namespace timberfw {
 
 namespace {
 
 using timbercommon::DTR_OpeningResult;
+constexpr DetailFieldFrom kInput = DetailFieldFrom::kInput;
 
 // ---- texts of the language library ----
 
@@ -28,15 +31,15 @@ constexpr DetailTextKey kTextKeys[] = {
 // ---- single values of the results ----
 
 constexpr DetailFieldKey<EC5_TransCompResult> kTransCompFields[] = {
-    {"TC_LengthLVal", &EC5_TransCompResult::L, kDetailKindLength},
-    {"TC_LengthL1Val", &EC5_TransCompResult::L1, kDetailKindLength},
-    {"TC_DistaVal", &EC5_TransCompResult::A, kDetailKindLength},
+    {"TC_LengthLVal", &EC5_TransCompResult::L, kDetailKindLength, kInput},
+    {"TC_LengthL1Val", &EC5_TransCompResult::L1, kDetailKindLength, kInput},
+    {"TC_DistaVal", &EC5_TransCompResult::A, kDetailKindLength, kInput},
     {"TC_Kc90Val", &EC5_TransCompResult::Kc90, kDetailKindPlain},
     {"TC_Sigc90Val", &EC5_TransCompResult::SigC90d, kDetailKindStress},
 };
 
 constexpr DetailFieldKey<DTR_OpeningResult> kOpeningFields[] = {
-    {"OP_DiamVal", &DTR_OpeningResult::D, kDetailKindSection},
+    {"OP_DiamVal", &DTR_OpeningResult::D, kDetailKindSection, kInput},
     {"OP_WidthVal", &DTR_OpeningResult::B, kDetailKindSection},
     {"OP_HigthVal", &DTR_OpeningResult::H, kDetailKindSection},
     {"OP_KholVal", &DTR_OpeningResult::Khol, kDetailKindPlain},
@@ -45,9 +48,9 @@ constexpr DetailFieldKey<DTR_OpeningResult> kOpeningFields[] = {
 };
 
 constexpr DetailFieldKey<EC5_NotchResult> kNotchFields[] = {
-    {"CUT_HeVal", &EC5_NotchResult::He, kDetailKindSection},
-    {"CUT_LaVal", &EC5_NotchResult::X, kDetailKindLength},
-    {"CUT_LbVal", &EC5_NotchResult::SlopeLength, kDetailKindLength},
+    {"CUT_HeVal", &EC5_NotchResult::He, kDetailKindSection, kInput},
+    {"CUT_LaVal", &EC5_NotchResult::X, kDetailKindLength, kInput},
+    {"CUT_LbVal", &EC5_NotchResult::SlopeLength, kDetailKindLength, kInput},
     {"CUT_KvVal", &EC5_NotchResult::Kv, kDetailKindPlain},
     {"CUT_VzVal", &EC5_NotchResult::V, kDetailKindForce},
     {"CUT_TauVal", &EC5_NotchResult::Tau, kDetailKindStress},
@@ -62,6 +65,19 @@ const DTR_OpeningResult* Opening(const DetailReportView& view)
 {
     const EC5_OpeningCheck* opening = view.Opening();
     return opening ? &opening->Values : nullptr;
+}
+
+EC5_DetailReason OpeningReason(const DetailReportView& view)
+{
+    const EC5_OpeningCheck* opening = view.Opening();
+    return opening ? opening->NotCheckable : EC5_DetailReason::kNone;
+}
+
+// The reason of a check of the last calculation; kNone without one.
+template <class Result>
+EC5_DetailReason ReasonOf(const Result* result)
+{
+    return result ? result->NotCheckable : EC5_DetailReason::kNone;
 }
 
 const EC5_NotchResult* Notch(const DetailReportView& view)
@@ -91,7 +107,8 @@ std::string TransCompLoad(const DetailReportView& view)
 std::string TransCompLine(const DetailReportView& view)
 {
     const EC5_TransCompResult* r = TransComp(view);
-    if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
+    if (!r) return {};
+    if (r->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, r->NotCheckable);
     return view.VerificationLine("Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r->SigC90d, r->Kc90,
                             view.Fc90d(), r->Ratio);
 }
@@ -117,7 +134,8 @@ std::string OpeningPosition(const DetailReportView& view)
 std::string OpeningLine(const DetailReportView& view)
 {
     const EC5_OpeningCheck* opening = view.Opening();
-    if (!opening || opening->NotCheckable != EC5_DetailReason::kNone) return {};
+    if (!opening) return {};
+    if (opening->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, opening->NotCheckable);
     const DTR_OpeningResult& r = opening->Values;
     return view.VerificationLine("Tau z,d /(Khol*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Khol, view.Fvd(), r.Ratio);
 }
@@ -131,7 +149,8 @@ std::string NotchCase(const DetailReportView& view)
 std::string NotchLine(const DetailReportView& view)
 {
     const EC5_NotchResult* r = Notch(view);
-    if (!r || r->NotCheckable != EC5_DetailReason::kNone) return {};
+    if (!r) return {};
+    if (r->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, r->NotCheckable);
     return view.VerificationLine("Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r->Tau, r->Kv, view.Fvd(), r->Ratio);
 }
 
@@ -155,11 +174,16 @@ constexpr ComputedKey kComputedKeys[] = {
 std::optional<std::string> DetailValueText(const DetailReportView& view, std::string_view key)
 {
     if (auto text = DetailTextKeyText(view, kTextKeys, key)) return text;
+    if (auto text = DetailVerdictValueText(view, key)) return text;
     for (const ComputedKey& entry : kComputedKeys)
         if (key == entry.key) return entry.text(view);
-    if (auto text = DetailFieldText<EC5_TransCompResult>(view, kTransCompFields, key, TransComp(view))) return text;
-    if (auto text = DetailFieldText<DTR_OpeningResult>(view, kOpeningFields, key, Opening(view))) return text;
-    return DetailFieldText<EC5_NotchResult>(view, kNotchFields, key, Notch(view));
+    const EC5_TransCompResult* transComp = TransComp(view);
+    if (auto text = DetailFieldText<EC5_TransCompResult>(view, kTransCompFields, key, transComp, ReasonOf(transComp)))
+        return text;
+    if (auto text = DetailFieldText<DTR_OpeningResult>(view, kOpeningFields, key, Opening(view), OpeningReason(view)))
+        return text;
+    const EC5_NotchResult* notch = Notch(view);
+    return DetailFieldText<EC5_NotchResult>(view, kNotchFields, key, notch, ReasonOf(notch));
 }
 
 }  // namespace timberfw

@@ -18,11 +18,11 @@ double Limit(const RowInputs& in, double divisor)
 }
 
 // The value of a check; none where the load cases gave it none (what the record holds is a sum of
-// the cases that could add to it, not the check's value).
+// the cases that could add to it, not the check's value), or none were searched.
 template <double EC5_Messages::*value, int check>
 double Found(const RowInputs& in)
 {
-    if (DeflectionBasisOf(in.record, check) == DeflectionBasis::Unfounded) return std::numeric_limits<double>::quiet_NaN();
+    if (WithoutValue(DeflectionBasisOf(in.record, check))) return std::numeric_limits<double>::quiet_NaN();
     return in.record.Messages.*value;
 }
 

@@ -88,7 +88,7 @@ TEST_F(WoodeuLanguage, TextsOfTheDeflectionLines)
         EXPECT_EQ(conversions, "%s%s%c%s%s%s") << id;
     }
     EXPECT_EQ(context.LoadResText(timberfw::kTextDeflPassed), "passed");
-    EXPECT_EQ(context.LoadResText(timberfw::kTextMemberFails), "The member does not pass");
+    EXPECT_EQ(context.LoadResText(timberfw::kTextPointFails), "The point's checks do not pass");
 }
 
 TEST_F(WoodeuLanguage, ALanguageWithoutItsLibraryIsNotLoaded)

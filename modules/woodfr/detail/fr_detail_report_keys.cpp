@@ -6,6 +6,7 @@
 
 #include "common/timbercommon/condition_key.h"
 #include "common/timberfw/ec5_detail_key_tables.h"
+#include "common/timberfw/ec5_detail_verdict.h"
 #include "modules/woodfr/detail/fr_detail_checks.h"
 #include "modules/woodfr/detail/fr_detail_report_state.h"
 #include "modules/woodfr/detail/fr_kc90.h"
@@ -14,44 +15,25 @@ namespace woodfr {
 
 namespace {
 
-using timberfw::Passes;
+using timberfw::DetailCheckCondition;
+using timberfw::EC5_DetailReason;
 
-constexpr const char* kFrIsOk = "IsOK";
-constexpr const char* kFrIsNotOk = "IsNotOK";
+const char* FrVerdict(bool ok) { return ok ? timberfw::kDetailIsOk : timberfw::kDetailIsNotOk; }
 
-const char* FrVerdict(bool ok) { return ok ? kFrIsOk : kFrIsNotOk; }
-
-bool FrTransCompPasses(const FrReportState& s)
-{
-    return Passes(s.checks.TransComp().Ratio, s.checks.TransComp().NotCheckable);
-}
-
-bool FrNotchPasses(const FrReportState& s) { return Passes(s.checks.Notch().Ratio, s.checks.NotchReason()); }
-
-bool FrOpeningPasses(const FrReportState& s, LONG index)
+// The opening of the index, not made where the run left it no result.
+const char* FrOpeningCondition(const FrReportState& s, LONG index)
 {
     const FR_OpeningCheck* opening = s.checks.OpeningAt(index);
-    return opening && Passes(opening->Values.Ratio, opening->NotCheckable);
-}
-
-// Every opening of the input checked and satisfied; a list without openings checked none.
-bool FrOpeningsPass(const FrReportState& s)
-{
-    const LONG count = static_cast<LONG>(s.input.Openings.Positions.size());
-    if (count == 0) return false;
-    for (LONG i = 0; i < count; ++i)
-        if (!FrOpeningPasses(s, i)) return false;
-    return true;
+    if (!opening) return DetailCheckCondition(EC5_DetailReason::kNotMade, 0.0);
+    return DetailCheckCondition(opening->NotCheckable, opening->Values.Ratio);
 }
 
 // No verdict while no check is switched on: nothing was checked.
 std::optional<std::string> MemberState(const FrReportState& s)
 {
-    const timberfw::EC5_DetailInput& in = s.input;
-    if (!in.TransComp.Enabled && !in.OpeningsOn() && !in.Notch.Enabled) return std::nullopt;
-    const bool ok = (!in.TransComp.Enabled || FrTransCompPasses(s)) && (!in.OpeningsOn() || FrOpeningsPass(s)) &&
-                    (!in.Notch.Enabled || FrNotchPasses(s));
-    return FrVerdict(ok);
+    const std::optional<timberfw::EC5_DetailVerdict> verdict = timberfw::DetailChecksVerdict(s.checks);
+    if (!verdict) return std::nullopt;
+    return verdict->condition;
 }
 
 bool FrBothFaces(const FrReportState& s) { return s.input.TransComp.Arrangement == 1 && s.input.TransComp.TwoSided == 1; }
@@ -76,12 +58,15 @@ std::optional<std::string> OpeningsView(const FrReportState& s)
 {
     return s.input.Openings.Shape == 0 ? "Case1" : "Case2";
 }
-std::optional<std::string> TransCompRat(const FrReportState& s) { return FrVerdict(FrTransCompPasses(s)); }
-std::optional<std::string> OpeningsRat(const FrReportState& s)
+std::optional<std::string> TransCompRat(const FrReportState& s)
 {
-    return FrVerdict(FrOpeningPasses(s, s.checks.CurrentOpening()));
+    return DetailCheckCondition(s.checks.TransComp().NotCheckable, s.checks.TransComp().Ratio);
 }
-std::optional<std::string> CutsRat(const FrReportState& s) { return FrVerdict(FrNotchPasses(s)); }
+std::optional<std::string> OpeningsRat(const FrReportState& s) { return FrOpeningCondition(s, s.checks.CurrentOpening()); }
+std::optional<std::string> CutsRat(const FrReportState& s)
+{
+    return DetailCheckCondition(s.checks.NotchReason(), s.checks.Notch().Ratio);
+}
 
 // These four answer "OK" / "NotOK".
 const char* FrShown(bool shown) { return shown ? "OK" : "NotOK"; }

@@ -147,17 +147,19 @@ TEST_F(FrMainReportTest, WoodeusConditionsOverWoodfrsCheck)
     }
 }
 
-// A deflection check asked for is active only once a load combination governs it: before the
-// deflections over the load cases the record holds no combination text, and the report shows
-// the checks as not analysed.
-TEST_F(FrMainReportTest, DeflectionsAskedButNotYetFoundAreNotActive)
+// A deflection check asked for over a point whose load cases were not searched (the host gave
+// none): the record holds no combination, and the report shows the check as not checkable and
+// why, never as not analysed nor passed; so does the point's verdict.
+TEST_F(FrMainReportTest, DeflectionsAskedButNotSearchedAreNotCheckable)
 {
     Run(kFrTorsionBeam, FrTorsionBeamDefinition());
     ASSERT_EQ(record_.Messages.CaseTextInstY, "");
-    EXPECT_EQ(Condition("Dis_DefInstY=OFF").answer, 1);
-    EXPECT_EQ(Condition("Dis_Def=OFF").answer, 1);
-    EXPECT_EQ(Value("DeflInstLineY"), "");
-    EXPECT_NE(Value("DefInstNotAnalysed"), "");
+    EXPECT_EQ(Condition("Dis_DefInstY=ON").answer, 1);
+    EXPECT_EQ(Condition("Dis_Def=ON").answer, 1);
+    EXPECT_EQ(Value("DefInstYPass"), "not checkable: no search");
+    EXPECT_EQ(Value("DeflInstYCaseNo"), "");
+    EXPECT_EQ(Value("DefInstNotAnalysed"), "");
+    EXPECT_EQ(Value("MemPassOrFail"), "not checkable: no search");
 }
 
 // The initial deflections carry the annex's own title (text 24616): |-12 mm| = 1.2 cm.

@@ -12,6 +12,7 @@ constexpr unsigned kCheckMask = (1u << kBitsPerCheck) - 1;
 constexpr double kWordEnd = static_cast<double>(1u << (kBitsPerCheck * kPnDeflectionCheckCount));
 // Every three bits name a basis: the eight of them fill the codes.
 static_assert(static_cast<unsigned>(PnDeflectionBasis::ResultantWithoutAxes) == kCheckMask);
+static_assert(kPnDeflectionsNotSearched == kWordEnd);
 
 }  // namespace
 
@@ -24,6 +25,8 @@ bool Unfounded(PnDeflectionBasis basis) { return UnfoundedReason(basis) != 0; }
 
 double EncodeDeflectionStates(const PnDeflectionStates& states)
 {
+    for (PnDeflectionBasis state : states)
+        if (state == PnDeflectionBasis::NotSearched) return kPnDeflectionsNotSearched;
     unsigned word = 0;
     for (std::size_t k = 0; k < states.size(); ++k)
         word |= static_cast<unsigned>(states[k]) << (kBitsPerCheck * k);
@@ -33,6 +36,10 @@ double EncodeDeflectionStates(const PnDeflectionStates& states)
 PnDeflectionStates DecodeDeflectionStates(double stored)
 {
     PnDeflectionStates states{};
+    if (stored == kPnDeflectionsNotSearched) {
+        states.fill(PnDeflectionBasis::NotSearched);
+        return states;
+    }
     if (!(stored >= 0.0 && stored < kWordEnd) || stored != std::floor(stored)) return states;
     const auto word = static_cast<unsigned>(stored);
     for (std::size_t k = 0; k < states.size(); ++k)
@@ -48,6 +55,7 @@ LONG UnfoundedReason(PnDeflectionBasis basis)
     case PnDeflectionBasis::DurationClassOutside: return kReasonDeflectionDurationClass;
     case PnDeflectionBasis::NoValue: return kReasonDeflectionNoValue;
     case PnDeflectionBasis::ResultantWithoutAxes: return kReasonDeflectionResultant;
+    case PnDeflectionBasis::NotSearched: return kReasonDeflectionNotSearched;
     case PnDeflectionBasis::Found:
     case PnDeflectionBasis::NoLoadCase:
     case PnDeflectionBasis::NoVariableCase: break;

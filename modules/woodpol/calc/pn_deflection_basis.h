@@ -1,7 +1,8 @@
 // What the load cases gave each of the seven deflection and displacement checks: a value, no term
 // at all (its deflection is 0, and its lines say why), or no value that can be formed (the check
-// is not checkable, and its lines say why). The search keeps the seven in one double of the
-// results record's text block, which travels in its stream.
+// is not checkable, and its lines say why); or no search at all (the host gave no load cases: not
+// checkable either). The search keeps the seven in one double of the results record's text block,
+// which travels in its stream; a block no search has written holds the word of NotSearched.
 #pragma once
 
 #include <array>
@@ -37,7 +38,12 @@ enum class PnDeflectionBasis : unsigned char {
     NoValue = 6,
     // No value: a resultant asked without both final deflections, which it is formed of.
     ResultantWithoutAxes = 7,
+    // No value: no search of load cases has written the block (every check of it at once).
+    NotSearched = 8,
 };
+
+// The record's word of a block no search has written: the host gave no load cases.
+inline constexpr double kPnDeflectionsNotSearched = 2097152.0;  // 1 << 21, above the seven checks' bits
 
 using PnDeflectionStates = std::array<PnDeflectionBasis, kPnDeflectionCheckCount>;
 
@@ -46,10 +52,12 @@ bool WithoutTerms(PnDeflectionBasis basis);
 // A check without a value: not checkable.
 bool Unfounded(PnDeflectionBasis basis);
 
-// The states as the record keeps them: three bits a check, the first check lowest.
+// The states as the record keeps them: three bits a check, the first check lowest; states with a
+// check NotSearched as kPnDeflectionsNotSearched.
 double EncodeDeflectionStates(const PnDeflectionStates& states);
 // Every check Found for a stored value that is no such word (a record from outside may hold
-// anything there): its lines then read as before the states were kept.
+// anything there): its lines then read as before the states were kept. Every check NotSearched
+// for kPnDeflectionsNotSearched.
 PnDeflectionStates DecodeDeflectionStates(double stored);
 
 // The language string of why a check has no value (reasons of pn_reasons.h); 0 for a check with

@@ -36,6 +36,10 @@ SHORT MCAL_Norm::Calculate()
     // Stand-in values of a failed host call never make a check.
     if (const LONG failed = in_.FailedReadReason(); failed != 0) status = MarkNotCheckable(r, failed);
     if ((r.Flags & kFlagUnsupportedShape) != 0) messages_.RaiseFlag(kFlagMessageUnsupported);
+    // Without a search since the block was cleared, its checks were not made: the host gave no
+    // load cases to search (slot 22), or has not yet.
+    CODE_ResultText* text = in_.GetResultText();
+    if (text != nullptr && !searched_) text->DeflectionStates = kPnDeflectionsNotSearched;
     return AnswerOf(NotCheckedOnFireFlags(status, r));
 }
 

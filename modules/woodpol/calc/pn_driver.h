@@ -46,7 +46,8 @@ public:
 
     // The deflection checks over the host's current case (its load cases and combinations come
     // through the accessors), with the governing values in the record's text block.
-    // A new case starts from nothing: the text block and the working values are cleared.
+    // A new case starts from nothing: the text block and the working values are cleared. Until a
+    // search follows, a point's check leaves the block's checks not searched.
     void ClearDeflections();
     // The governing values of the current case's items; 1 when every switched-on check can be
     // evaluated and the largest ratio is at most 1.0.
@@ -77,6 +78,7 @@ private:
     PnAccessors& in_;
     modulecore::CollectedMessages messages_;
     PN_DeflectionWork deflections_;
+    bool searched_ = false;  // a search since the text block was last cleared
 };
 
 }  // namespace woodpol

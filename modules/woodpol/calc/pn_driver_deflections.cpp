@@ -26,6 +26,7 @@ void MCAL_Norm::ClearDeflections()
 {
     if (CODE_ResultText* text = in_.GetResultText()) text->Clear();
     ResetDeflectionResults(deflections_);
+    searched_ = false;
 }
 
 int MCAL_Norm::SearchDeflections()
@@ -38,6 +39,7 @@ int MCAL_Norm::SearchDeflections()
     const int result =
         FindGoverningDeflections(host, DeflectionSettingsOf(*records.def, in_.GetMemberLength()), deflections_, block);
     StoreDeflectionBlock(block, *records.text);
+    searched_ = true;
     return result;
 }
 

@@ -89,6 +89,8 @@ inline constexpr LONG kReasonDeflectionResultant = codefw::kFirstModuleReason + 
 inline constexpr LONG kReasonDeflectionMemberLength = codefw::kFirstModuleReason + 42;
 inline constexpr LONG kReasonDeflectionAllowedTiny = codefw::kFirstModuleReason + 43;
 inline constexpr LONG kReasonDeflectionNoNumber = codefw::kFirstModuleReason + 44;
+// A deflection check switched on over results the host searched no load cases for.
+inline constexpr LONG kReasonDeflectionNotSearched = codefw::kFirstModuleReason + 45;
 
 // The reason of a step's input fault, and of fire data no residual section can be checked with;
 // 0 for none.

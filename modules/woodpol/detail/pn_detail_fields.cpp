@@ -9,6 +9,7 @@
 
 #include "common/modulecore/detailed_input.h"
 #include "modules/woodpol/detail/pn_detail_number.h"
+#include "modules/woodpol/detail/pn_detail_ids.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
 
 namespace woodpol {
@@ -59,7 +60,6 @@ constexpr LONG kPnLastRefusal = 23;
 constexpr LONG kPnApexRightAngleRefusal = 24;
 constexpr UINT kPnApexRightAngleText = 24639;
 constexpr UINT kPnBadInputText = 21419;
-constexpr UINT kPnNoNumberText = 24670;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ std::optional<double> PnDetailResults::SwitchedOnRatio(const std::string& part, 
 std::string PnDetailResults::NotCheckable(const std::string& part, LONG row)
 {
     const std::optional<double> ratio = SwitchedOnRatio(part, row);
-    return ratio && !std::isfinite(*ratio) ? results_.LoadText(kPnNoNumberText) : std::string();
+    return ratio && !std::isfinite(*ratio) ? results_.LoadText(kPnDetailNoNumberText) : std::string();
 }
 
 HRESULT PnDetailResults::Ratio(const std::string& part, LONG row, double* ratio) const

@@ -1,6 +1,7 @@
 // The table, condition and text keys of the detailed report "woodpol_dr.rtf". The four part keys
 // and "CutType" read the stored input; the ratio keys and "CurvesType" the last calculation. A
-// ratio that is no number fails.
+// ratio above 1.0 fails; one that is no number was not made: "IsNotCheckable", which neither
+// passes nor fails.
 #include <algorithm>
 #include <string_view>
 
@@ -13,24 +14,15 @@ namespace {
 const char* const kPnIsOk = "IsOK";
 const char* const kPnIsNotOk = "IsNotOK";
 
-const char* OkUnless(bool fails) { return fails ? kPnIsNotOk : kPnIsOk; }
 const char* OkWhenOn(int enabled) { return enabled ? kPnIsOk : kPnIsNotOk; }
 
-// The largest opening ratio, over the results of the stored positions; one that is no number
-// fails the whole.
-bool OpeningRatioFails(const PnDetailResults& d)
-{
-    const std::size_t count = std::min(d.Data().Openings.Positions.size(), d.OpeningResults().size());
-    for (std::size_t i = 0; i < count; ++i)
-        if (PnDetailRatioFails(d.OpeningResults()[i].Ratio)) return true;
-    return false;
-}
+const char* RatioCondition(double ratio) { return PnDetailCondition({ratio}); }
 
-bool AnyRatioFails(const PnDetailResults& d)
+// The openings of the stored positions, over their results; a switched-on opening without one was
+// not made.
+const char* OpeningsCondition(const PnDetailResults& d)
 {
-    const PnDetailOutcome& r = d.Outcome();
-    return PnDetailRatioFails(r.CutRatio) || PnDetailRatioFails(r.TcRatio) || PnDetailRatioFails(r.CurRatio1) ||
-           PnDetailRatioFails(r.CurRatio2) || OpeningRatioFails(d);
+    return PnDetailCondition(PnCalculatedRatios(d, PnDetailPart::kOpenings));
 }
 
 const char* CurvesType(SHORT type)
@@ -48,17 +40,17 @@ struct PnConditionKey {
 };
 
 constexpr PnConditionKey kPnConditionKeys[] = {
-    {"MemberState", [](const PnDetailResults& d) { return OkUnless(AnyRatioFails(d)); }},
+    {"MemberState", PnDetailVerdict},
     {"TransComp", [](const PnDetailResults& d) { return OkWhenOn(d.Data().TransComp.Enabled); }},
     {"Openings", [](const PnDetailResults& d) { return OkWhenOn(d.Data().Openings.Enabled); }},
     {"Cuts", [](const PnDetailResults& d) { return OkWhenOn(d.Data().Cuts.Enabled); }},
     {"CutType", [](const PnDetailResults& d) { return d.Data().Cuts.CutType ? "Type1" : "Type0"; }},
-    {"TransCompRat", [](const PnDetailResults& d) { return OkUnless(PnDetailRatioFails(d.Outcome().TcRatio)); }},
+    {"TransCompRat", [](const PnDetailResults& d) { return RatioCondition(d.Outcome().TcRatio); }},
     {"Curves", [](const PnDetailResults& d) { return OkWhenOn(d.Data().Curves.Enabled); }},
-    {"OpeningsRat", [](const PnDetailResults& d) { return OkUnless(OpeningRatioFails(d)); }},
-    {"CutsRat", [](const PnDetailResults& d) { return OkUnless(PnDetailRatioFails(d.Outcome().CutRatio)); }},
-    {"CurvesRat1", [](const PnDetailResults& d) { return OkUnless(PnDetailRatioFails(d.Outcome().CurRatio1)); }},
-    {"CurvesRat2", [](const PnDetailResults& d) { return OkUnless(PnDetailRatioFails(d.Outcome().CurRatio2)); }},
+    {"OpeningsRat", OpeningsCondition},
+    {"CutsRat", [](const PnDetailResults& d) { return RatioCondition(d.Outcome().CutRatio); }},
+    {"CurvesRat1", [](const PnDetailResults& d) { return RatioCondition(d.Outcome().CurRatio1); }},
+    {"CurvesRat2", [](const PnDetailResults& d) { return RatioCondition(d.Outcome().CurRatio2); }},
     {"CurvesType", [](const PnDetailResults& d) { return CurvesType(d.Outcome().CurType); }},
 };
 

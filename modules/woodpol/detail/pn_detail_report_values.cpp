@@ -1,10 +1,14 @@
 // The value keys of the detailed report: the block titles, the name, description and value of
-// each quantity (stem + "Name", "Desc", "Val"), the kind texts and the verification lines.
+// each quantity (stem + "Name", "Desc", "Val"), the kind texts and the verification lines. A check
+// whose ratio is no number was not made: it shows its input and the design strength, none of the
+// values it read or computed, and its line says why it is not checkable.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/codefw/not_checkable.h"
 #include "common/modulecore/safe_format.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "modules/woodpol/detail/pn_detail_results.h"
@@ -38,23 +42,45 @@ std::string RecordValue(PnDetailResults& d)
     return d.Quantity(Kind, d.Record().*Field);
 }
 
-// The opening OpeningIndex; 0 without its result.
+// The opening OpeningIndex; empty without its result.
 template <int Kind, double DTR_OpeningResult::*Field>
 std::string OpeningValue(PnDetailResults& d)
 {
     const DTR_OpeningResult* opening = d.CurrentOpening();
-    const double value = opening ? opening->*Field : 0.0;
-    return Kind == kPnPlain ? d.Number(kPnPlain, value) : d.Quantity(Kind, value);
+    if (!opening) return {};
+    return Kind == kPnPlain ? d.Number(kPnPlain, opening->*Field) : d.Quantity(Kind, opening->*Field);
 }
 
 std::string OpeningPosition(PnDetailResults& d) { return d.Quantity(kPnLength, d.CurrentOpeningPosition()); }
 std::string NotchCase(PnDetailResults& d) { return std::to_string(d.Outcome().CutCase + 1); }
 
+// Whether the check a value belongs to was made: its ratio is a number.
+using PnMadeFn = bool (*)(PnDetailResults& d);
+
+template <double PnDetailOutcome::*Ratio>
+bool MadeBy(PnDetailResults& d)
+{
+    return std::isfinite(d.Outcome().*Ratio);
+}
+
+bool OpeningMade(PnDetailResults& d)
+{
+    const DTR_OpeningResult* opening = d.CurrentOpening();
+    return opening && std::isfinite(opening->Ratio);
+}
+
+constexpr PnMadeFn kApexBending = MadeBy<&PnDetailOutcome::CurRatio1>;
+constexpr PnMadeFn kApexTension = MadeBy<&PnDetailOutcome::CurRatio2>;
+constexpr PnMadeFn kCompression = MadeBy<&PnDetailOutcome::TcRatio>;
+constexpr PnMadeFn kNotch = MadeBy<&PnDetailOutcome::CutRatio>;
+
+// made: null for the input and the design strengths, which stand whether or not the check was made.
 struct PnQuantityKey {
     std::string_view stem;
     int name;
     int desc;
     PnValueFn value;
+    PnMadeFn made = nullptr;
 };
 
 constexpr PnQuantityKey kPnQuantityKeys[] = {
@@ -65,13 +91,13 @@ constexpr PnQuantityKey kPnQuantityKeys[] = {
     {"CUR_hap", 24593, 24592, OutcomeValue<kPnSection, &PnDetailOutcome::CurHap>},
     {"CUR_t", 24595, 24594, OutcomeValue<kPnSection, &PnDetailOutcome::CurT>},
     {"CUR_kvol", 24597, 24596, OutcomeValue<kPnPlain, &PnDetailOutcome::CurVolumeRatio>},
-    {"CUR_kl", 21254, 21253, OutcomeValue<kPnPlain, &PnDetailOutcome::Kl>},
-    {"CUR_Sigmd", 21265, 24634, OutcomeValue<kPnStress, &PnDetailOutcome::SigMd>},
-    {"CUR_kr", 21252, 21251, OutcomeValue<kPnPlain, &PnDetailOutcome::Kr>},
+    {"CUR_kl", 21254, 21253, OutcomeValue<kPnPlain, &PnDetailOutcome::Kl>, kApexBending},
+    {"CUR_Sigmd", 21265, 24634, OutcomeValue<kPnStress, &PnDetailOutcome::SigMd>, kApexBending},
+    {"CUR_kr", 21252, 21251, OutcomeValue<kPnPlain, &PnDetailOutcome::Kr>, kApexBending},
     {"CUR_fmd", 21055, 21060, RecordValue<kPnStress, &CODE_Result::FmYD>},
-    {"CUR_kp", 21260, 21259, OutcomeValue<kPnPlain, &PnDetailOutcome::Kp>},
-    {"CUR_kdis", 21256, 21255, OutcomeValue<kPnPlain, &PnDetailOutcome::Kdis>},
-    {"CUR_Sigt90d", 21267, 21268, OutcomeValue<kPnStress, &PnDetailOutcome::SigT90d>},
+    {"CUR_kp", 21260, 21259, OutcomeValue<kPnPlain, &PnDetailOutcome::Kp>, kApexTension},
+    {"CUR_kdis", 21256, 21255, OutcomeValue<kPnPlain, &PnDetailOutcome::Kdis>, kApexTension},
+    {"CUR_Sigt90d", 21267, 21268, OutcomeValue<kPnStress, &PnDetailOutcome::SigT90d>, kApexTension},
     {"CUR_ft90d", 21274, 21273, RecordValue<kPnStress, &CODE_Result::Ft90D>},
     // Compression perpendicular to the grain.
     {"TC_Angle", 21297, 21296, OutcomeAngle<&PnDetailOutcome::TcAngle>},
@@ -79,26 +105,26 @@ constexpr PnQuantityKey kPnQuantityKeys[] = {
     {"TC_LengthL1", 21301, 21300, OutcomeValue<kPnLength, &PnDetailOutcome::TcLengthL1>},
     {"TC_Dista", 21303, 21302, OutcomeValue<kPnLength, &PnDetailOutcome::TcDista>},
     {"TC_Load", 21305, 21304, OutcomeValue<kPnForce, &PnDetailOutcome::TcLoad>},
-    {"TC_Kc90", 21307, 21306, OutcomeValue<kPnPlain, &PnDetailOutcome::Kc90>},
-    {"TC_Sigc90", 21309, 21308, OutcomeValue<kPnStress, &PnDetailOutcome::SigC90d>},
+    {"TC_Kc90", 21307, 21306, OutcomeValue<kPnPlain, &PnDetailOutcome::Kc90>, kCompression},
+    {"TC_Sigc90", 21309, 21308, OutcomeValue<kPnStress, &PnDetailOutcome::SigC90d>, kCompression},
     {"TC_fc90", 21272, 21271, RecordValue<kPnStress, &CODE_Result::Fc90D>},
     // Openings, of the opening OpeningIndex.
     {"OP_PosLi", 21312, 21311, OpeningPosition},
     {"OP_Diam", 21314, 21313, OpeningValue<kPnSection, &DTR_OpeningResult::D>},
-    {"OP_Width", 21316, 21315, OpeningValue<kPnSection, &DTR_OpeningResult::B>},
-    {"OP_Higth", 21318, 21317, OpeningValue<kPnSection, &DTR_OpeningResult::H>},
-    {"OP_Khol", 21320, 21319, OpeningValue<kPnPlain, &DTR_OpeningResult::Khol>},
-    {"OP_Vz", 21322, 21321, OpeningValue<kPnForce, &DTR_OpeningResult::V>},
-    {"OP_Tau", 21324, 21323, OpeningValue<kPnStress, &DTR_OpeningResult::Tau>},
+    {"OP_Width", 21316, 21315, OpeningValue<kPnSection, &DTR_OpeningResult::B>, OpeningMade},
+    {"OP_Higth", 21318, 21317, OpeningValue<kPnSection, &DTR_OpeningResult::H>, OpeningMade},
+    {"OP_Khol", 21320, 21319, OpeningValue<kPnPlain, &DTR_OpeningResult::Khol>, OpeningMade},
+    {"OP_Vz", 21322, 21321, OpeningValue<kPnForce, &DTR_OpeningResult::V>, OpeningMade},
+    {"OP_Tau", 21324, 21323, OpeningValue<kPnStress, &DTR_OpeningResult::Tau>, OpeningMade},
     {"OP_fvd", 21057, 21061, RecordValue<kPnStress, &CODE_Result::FvD>},
     // Notch.
     {"CUT_Case", 21327, 21326, NotchCase},
     {"CUT_He", 21329, 21328, OutcomeValue<kPnSection, &PnDetailOutcome::CutHe>},
     {"CUT_La", 21331, 21330, OutcomeValue<kPnLength, &PnDetailOutcome::CutLa>},
     {"CUT_Lb", 21333, 21332, OutcomeValue<kPnLength, &PnDetailOutcome::CutLb>},
-    {"CUT_Kv", 21335, 21334, OutcomeValue<kPnPlain, &PnDetailOutcome::Kv>},
-    {"CUT_Vz", 21337, 21336, OutcomeValue<kPnForce, &PnDetailOutcome::CutShear>},
-    {"CUT_Tau", 21324, 21323, OutcomeValue<kPnStress, &PnDetailOutcome::CutTau>},
+    {"CUT_Kv", 21335, 21334, OutcomeValue<kPnPlain, &PnDetailOutcome::Kv>, kNotch},
+    {"CUT_Vz", 21337, 21336, OutcomeValue<kPnForce, &PnDetailOutcome::CutShear>, kNotch},
+    {"CUT_Tau", 21324, 21323, OutcomeValue<kPnStress, &PnDetailOutcome::CutTau>, kNotch},
     {"CUT_fvd", 21057, 21061, RecordValue<kPnStress, &CODE_Result::FvD>},
 };
 
@@ -109,6 +135,12 @@ struct PnLineTerm {
     int kind;
     double value;
 };
+
+// The line of a check not made: "Not checkable: " and why (language text 21700).
+std::string NotCheckableLine(PnDetailResults& d, const char* part, LONG row)
+{
+    return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {d.NotCheckable(part, row)});
+}
 
 std::string VerificationLine(PnDetailResults& d, std::string_view format, std::initializer_list<PnLineTerm> terms,
                              double ratio)
@@ -125,6 +157,7 @@ std::string VerificationLine(PnDetailResults& d, std::string_view format, std::i
 std::string ApexBendingLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
+    if (!std::isfinite(r.CurRatio1)) return NotCheckableLine(d, "apex", 0);
     return VerificationLine(d, "Sig m,alf,d/(kr*f m,y,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.SigMd}, {kPnPlain, r.Kr}, {kPnStress, d.Record().FmYD}}, r.CurRatio1);
 }
@@ -132,6 +165,7 @@ std::string ApexBendingLine(PnDetailResults& d)
 std::string ApexTensionLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
+    if (!std::isfinite(r.CurRatio2)) return NotCheckableLine(d, "apex", 0);
     return VerificationLine(d, "Sig t,90,d/(kdis*(V/Vo)^-0.2*f t,90,d) = %s/(%s*(%s)^-0.2*%s) = %s %c 1.0",
                             {{kPnStress, r.SigT90d}, {kPnPlain, r.Kdis}, {kPnPlain, r.CurVolumeRatio},
                              {kPnStress, d.Record().Ft90D}},
@@ -141,16 +175,18 @@ std::string ApexTensionLine(PnDetailResults& d)
 std::string CompressionLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
+    if (!std::isfinite(r.TcRatio)) return NotCheckableLine(d, "compression", 0);
     return VerificationLine(d, "Sig c,90,d/(kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.SigC90d}, {kPnPlain, r.Kc90}, {kPnStress, d.Record().Fc90D}}, r.TcRatio);
 }
 
-// The opening OpeningIndex; 0 each without its result.
+// The opening OpeningIndex; empty without its result.
 std::string OpeningLine(PnDetailResults& d)
 {
-    const DTR_OpeningResult none;
     const DTR_OpeningResult* opening = d.CurrentOpening();
-    const DTR_OpeningResult& r = opening ? *opening : none;
+    if (!opening) return {};
+    const DTR_OpeningResult& r = *opening;
+    if (!std::isfinite(r.Ratio)) return NotCheckableLine(d, "openings", d.OpeningIndex());
     return VerificationLine(d, "Tau z,d /(khol*f v,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.Tau}, {kPnPlain, r.Khol}, {kPnStress, d.Record().FvD}}, r.Ratio);
 }
@@ -158,6 +194,7 @@ std::string OpeningLine(PnDetailResults& d)
 std::string NotchLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
+    if (!std::isfinite(r.CutRatio)) return NotCheckableLine(d, "notch", 0);
     return VerificationLine(d, "Tau z,d/(kv*f v,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.CutTau}, {kPnPlain, r.Kv}, {kPnStress, d.Record().FvD}}, r.CutRatio);
 }
@@ -191,6 +228,7 @@ constexpr PnLineKey kPnLineKeys[] = {
     {"CutsTitle", nullptr, 21325},     {"CUR_Type", ApexKindName},         {"OP_NumName", OpeningNumber},
     {"CUT_Type", NotchKindName},       {"CUR_VerLine1", ApexBendingLine},  {"CUR_VerLine2", ApexTensionLine},
     {"TC_VerLine", CompressionLine},   {"OP_VerLine", OpeningLine},        {"CUT_VerLine", NotchLine},
+    {"MemberNotCheckable", PnDetailNotCheckableLine},
 };
 
 // The answer of stem + "Name", "Desc" or "Val"; none for another key.
@@ -201,7 +239,7 @@ std::optional<std::string> QuantityAnswer(PnDetailResults& d, std::string_view k
         const std::string_view part = key.substr(q.stem.size());
         if (part == "Name") return d.Results().LoadText(q.name);
         if (part == "Desc") return d.Results().LoadText(q.desc);
-        if (part == "Val") return q.value(d);
+        if (part == "Val") return q.made && !q.made(d) ? std::string() : q.value(d);
     }
     return std::nullopt;
 }

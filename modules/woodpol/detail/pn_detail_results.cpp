@@ -17,8 +17,6 @@ std::unique_ptr<codefw::DetailedReport> CreatePnDetailReport(codefw::RTF_Results
     return std::make_unique<PnDetailResults>(results);
 }
 
-bool PnDetailRatioFails(double ratio) { return !(ratio <= 1.0); }
-
 // The checks are independent: none reads another's results.
 void PnDetailResults::Calculate()
 {

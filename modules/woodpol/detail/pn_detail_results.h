@@ -120,8 +120,30 @@ private:
 // woodpol's detailed checks over its member's results (ResultsModule::createDetailed).
 std::unique_ptr<codefw::DetailedReport> CreatePnDetailReport(codefw::RTF_Results& results);
 
-// Whether a ratio fails: above 1.0, or no number.
-bool PnDetailRatioFails(double ratio);
+// The parts of the detailed checks, as the report's ratio keys and PnDetailResults::NotCheckable
+// name them.
+enum class PnDetailPart : unsigned char { kCompression, kOpenings, kNotch, kApex };
+
+// A part as the last calculation left it: its ratios, one per line (the apex zone's two, one per
+// opening), 0 for a check that did not run, no number for one not made. Switched-on openings have
+// one per stored position, no number where the run left it no result. Named as NotCheckable
+// names the part.
+struct PnPartRatios {
+    const char* name;
+    std::vector<double> ratios;
+};
+// The parts, in the report's order; of one part alone.
+std::vector<PnPartRatios> PnCalculatedParts(const PnDetailResults& d);
+std::vector<double> PnCalculatedRatios(const PnDetailResults& d, PnDetailPart part);
+
+// "IsNotOK" when a ratio that is a number is above 1.0; else "IsNotCheckable" when one is no
+// number (its check was not made); else "IsOK".
+const char* PnDetailCondition(const std::vector<double>& ratios);
+// The verdict of the parts, as PnDetailCondition of all their ratios.
+const char* PnDetailVerdict(const PnDetailResults& d);
+// "Not checkable: " and why of the first check not made (language text 21700), while the verdict
+// is "IsNotCheckable"; else empty.
+std::string PnDetailNotCheckableLine(PnDetailResults& d);
 
 // The text of validation code code: 24607 + code for 1 to 23, 24639 for 24, else 21419.
 UINT PnRefusalText(int code);

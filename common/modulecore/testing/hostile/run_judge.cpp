@@ -160,8 +160,13 @@ void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& un
                          (unmutated ? Described(*unmutated) : std::string("no such point")));
     if (point.status == kStatusNotCheckable && !anyMessage && !point.namesNotCheckable)
         faults.push_back(name + " is not checkable and no line or message says why");
+    // Deflections checked and failed fail the point, though its strength run could not be checked:
+    // its verdict fails, and says no "not checkable".
+    const bool deflectionsFailed = point.deflectionsChecked && !point.deflectionsPassed;
+    if (point.memberVerdict && deflectionsFailed && SaysNotCheckable(*point.memberVerdict))
+        faults.push_back(name + " fails its deflections and its member verdict reads \"" + *point.memberVerdict + "\"");
     if (point.status == kStatusNotCheckable) {
-        if (point.memberVerdict && !SaysNotCheckable(*point.memberVerdict))
+        if (point.memberVerdict && !deflectionsFailed && !SaysNotCheckable(*point.memberVerdict))
             faults.push_back(name + " is not checkable and its member verdict reads \"" + *point.memberVerdict + "\"");
         for (const std::string& item : point.numbersBesideNotCheckable)
             faults.push_back(name + " is not checkable and shows a number as a result: " + item);

@@ -22,12 +22,14 @@ namespace {
 using timberfwtest::DetailConditionCase;
 using timberfwtest::DetailValueCase;
 
-// Every text the keys read.
+// Every text the keys read: names and descriptions, the words of the detailed checks, and why a
+// check was not made.
 std::vector<int> FrTestLanguageIds()
 {
-    std::vector<int> ids = {21057, 21061, 21069, 21226, 21271, 21272, 24611, 24612, 24613, 24617};
+    std::vector<int> ids = {21057, 21061, 21271, 21272, 21771, 21791, 21803, 21804, 24611, 24612, 24613, 24617};
     for (int id = 21291; id <= 21337; ++id) ids.push_back(id);
     for (int id = 21486; id <= 21489; ++id) ids.push_back(id);
+    for (int id = 21860; id <= 21868; ++id) ids.push_back(id);
     return ids;
 }
 
@@ -115,7 +117,7 @@ TEST_F(FrDetailReportKeysTest, TitlesAndTheCount)
     const DetailValueCase cases[] = {
         {"Title", "t21291"}, {"Title_Norm", "t21292"}, {"Title_BarNo", "t21293"},
         {"BarNo", "4"},  // forces item 9: "itemNumber" of fr_detail_beam.json
-        {"OK", "t21069"},    {"NotOK", "t21226"},
+        {"OK", "t21803"},    {"NotOK", "t21804"},
     };
     for (const DetailValueCase& c : cases) {
         std::string key = c.key;
@@ -182,15 +184,17 @@ TEST_F(FrDetailReportKeysTest, RoundAndRectangularOpenings)
     EXPECT_EQ(Value("OP_PosLiVal"), "2 m");
 }
 
-// No result at the index: the values read 0, the line and the verdict say nothing satisfied.
+// No result at the index: its values show nothing (no 0 that looks computed), and its verdict is
+// neither satisfied nor failed; switched on, the opening was not made, and its line says why.
 TEST_F(FrDetailReportKeysTest, AnOpeningWithoutAResult)
 {
-    ExpectValues({{"OP_VzVal", "0 kN"}, {"OP_KholVal", "0"}, {"OP_VerLine", ""}});
-    ExpectConditions({{"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 1}});
+    const char* notMade = "not checkable: t21867";
+    ExpectValues({{"OP_VzVal", ""}, {"OP_KholVal", ""}, {"OP_DiamVal", ""}, {"OP_WidthVal", ""}, {"OP_VerLine", ""}});
+    ExpectConditions({{"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 0}, {"OpeningsRat=IsNotCheckable", 1}});
     RunAll();
     fr_.SetCurrentOpening(2);
-    ExpectValues({{"OP_NumName", "Opening %s 3"}, {"OP_PosLiVal", "0 m"}, {"OP_VzVal", "0 kN"}, {"OP_VerLine", ""}});
-    ExpectConditions({{"OpeningsRat=IsNotOK", 1}});
+    ExpectValues({{"OP_NumName", "Opening %s 3"}, {"OP_PosLiVal", "0 m"}, {"OP_VzVal", ""}, {"OP_VerLine", notMade}});
+    ExpectConditions({{"OpeningsRat=IsNotCheckable", 1}});
 }
 
 struct NotchTextCase {
@@ -277,12 +281,13 @@ TEST_F(FrDetailReportKeysTest, BeforeAnyRun)
     input_ = timberfw::EC5_DetailInput{};
     ExpectConditions({{"TransComp=IsNotOK", 1}, {"Openings=IsNotOK", 1}, {"Cuts=IsNotOK", 1},
                       {"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 0}});
-    ExpectValues({{"TC_VerLine", ""}, {"CUT_VerLine", ""}, {"OP_VzVal", "0 kN"}, {"TC_LoadVal", "0 kN"}});
+    ExpectValues({{"TC_VerLine", ""}, {"CUT_VerLine", ""}, {"OP_VzVal", ""}, {"TC_LoadVal", "0 kN"},
+                  {"MemberNotCheckable", ""}});
     EXPECT_EQ(keys_.Count(View(), "OpeningsCount"), 0);
 }
 
-// A refused compression: the openings and the notch were not made, and nothing reads as
-// satisfied.
+// A refused compression: no check was made, nothing reads as satisfied nor as failed, and each
+// line and the verdict say why; none of the values the run did not reach shows a 0.
 TEST_F(FrDetailReportKeysTest, ARefusedRun)
 {
     input_.TransComp.Arrangement = 1;
@@ -290,20 +295,26 @@ TEST_F(FrDetailReportKeysTest, ARefusedRun)
     input_.TransComp.Ls = 0.1;
     SwitchOn(true, true, true);
     ASSERT_EQ(fr_.DetailChecks_Run(), woodfr::kFrTcEdgeBelowDepth);
-    ExpectConditions({{"TransCompRat=IsNotOK", 1}, {"OpeningsRat=IsNotOK", 1}, {"CutsRat=IsNotOK", 1},
-                      {"MemberState=IsNotOK", 1}});
-    ExpectValues({{"TC_VerLine", ""}, {"OP_VerLine", ""}, {"CUT_VerLine", ""}});
+    for (const char* state : {"TransCompRat", "OpeningsRat", "CutsRat", "MemberState"}) {
+        const std::string name = state;
+        ExpectConditions({{(name + "=IsOK").c_str(), 0}, {(name + "=IsNotOK").c_str(), 0},
+                          {(name + "=IsNotCheckable").c_str(), 1}});
+    }
+    const char* notMade = "not checkable: t21867";
+    ExpectValues({{"TC_VerLine", notMade}, {"OP_VerLine", notMade}, {"CUT_VerLine", notMade},
+                  {"MemberNotCheckable", notMade}, {"TC_Kc90Val", ""}, {"TC_Sigc90Val", ""}, {"OP_KholVal", ""},
+                  {"OP_VzVal", ""}, {"CUT_CaseVal", ""}, {"CUT_HeVal", ""}, {"CUT_LbVal", ""}, {"CUT_VzVal", ""}});
 }
 
 // Openings switched on without a position (a stored input the dialog never validated): no opening
-// was checked, so the member does not pass.
+// was checked, so the checks are not checkable, never passed.
 TEST_F(FrDetailReportKeysTest, OpeningsOnWithoutAPositionNeverPass)
 {
     SwitchOn(false, true, false);
     input_.Openings.Positions.clear();
     input_.Openings.Sizes.clear();
     fr_.DetailChecks_Run();
-    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 1}});
+    ExpectConditions({{"MemberState=IsOK", 0}, {"MemberState=IsNotOK", 0}, {"MemberState=IsNotCheckable", 1}});
 }
 
 // l = 0.5: kl = 0.38, kc,90 = 0.418 held at 1; sigma = 120000/(0.12 * 0.5) = 2 MPa = fc,90,d.
@@ -326,7 +337,8 @@ std::set<std::string> AllFrReportFields()
                                     "value OpeningsTitle", "value CutsTitle", "value OP_NumName",
                                     "value TC_VerLine", "value OP_VerLine", "value CUT_VerLine",
                                     "value TC_Kc90Form", "value TC_HightVal", "value TC_HightDesc",
-                                    "value CUT_KnVal", "value CUT_KnDesc"};
+                                    "value CUT_KnVal", "value CUT_KnDesc",
+                                    "condition MemberState=IsNotCheckable", "value MemberNotCheckable"};
     for (const char* name : {"MemberState", "TransComp", "Openings", "Cuts", "TransCompRat", "OpeningsRat", "CutsRat"}) {
         fields.insert(std::string("condition ") + name + "=IsOK");
         fields.insert(std::string("condition ") + name + "=IsNotOK");

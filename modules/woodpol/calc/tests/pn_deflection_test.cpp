@@ -452,7 +452,8 @@ TEST(PnDeflections, ChecksThatCannotBeEvaluated)
 
 // The states travel as one whole number, three bits a check; a stored value that is no such word
 // (negative, not whole, beyond the seven checks, no number) reads as every check found, so its
-// lines read as before the states were kept.
+// lines read as before the states were kept. The word 1 << 21, just above the seven checks' bits,
+// is a block no search has written: every check not searched.
 TEST(PnDeflections, StatesInTheRecord)
 {
     using B = woodpol::PnDeflectionBasis;
@@ -462,8 +463,15 @@ TEST(PnDeflections, StatesInTheRecord)
     // 6 << 3 | 5 << 6 | 1 << 9 | 7 << 12 | 2 << 15 | 3 << 18 = 48 + 320 + 512 + 28672 + 65536 + 786432
     EXPECT_EQ(woodpol::EncodeDeflectionStates(states), 881520.0);
     EXPECT_EQ(woodpol::DecodeDeflectionStates(881520.0), states);
-    for (double foreign : {-1.0, 0.5, 2097152.0, std::numeric_limits<double>::quiet_NaN()})
+    for (double foreign : {-1.0, 0.5, 2097153.0, 4194304.0, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(woodpol::DecodeDeflectionStates(foreign), woodpol::PnDeflectionStates{}) << foreign;
+    woodpol::PnDeflectionStates unsearched{};
+    unsearched.fill(B::NotSearched);
+    EXPECT_EQ(woodpol::DecodeDeflectionStates(2097152.0), unsearched);
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(unsearched), 2097152.0);
+    woodpol::PnDeflectionStates partly = states;
+    partly[3] = B::NotSearched;
+    EXPECT_EQ(woodpol::EncodeDeflectionStates(partly), 2097152.0) << "one check not searched: none was";
 }
 
 }  // namespace

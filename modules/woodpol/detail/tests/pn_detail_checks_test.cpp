@@ -187,21 +187,13 @@ TEST_F(PnDetailChecks, AnApexZone)
 
 // No check enabled: every result 0, no opening, the member passes; the count of openings follows
 // the stored positions. An opening without a result, and an index outside the list of a
-// calculated one (beyond it, or negative as the host's 0xFFFF), read as the empty list: every
-// value 0, the line of zeros, no position; the state keys stay those of the openings calculated.
+// calculated one (beyond it, or negative as the host's 0xFFFF), read as the empty list: no value
+// and no line, none of them a 0 that looks computed, no position; the state keys stay those of
+// the openings calculated.
 TEST_F(PnDetailChecks, NothingEnabled)
 {
-    const auto noOpening = [this](double fvd) {
-        return std::vector<std::pair<const char*, std::string>>{
-            {"OP_DiamVal", host_.WithUnit(kSection, 0.0)},
-            {"OP_WidthVal", host_.WithUnit(kSection, 0.0)},
-            {"OP_HigthVal", host_.WithUnit(kSection, 0.0)},
-            {"OP_KholVal", host_.Shown(kPlain, 0.0)},
-            {"OP_VzVal", host_.WithUnit(kForce, 0.0)},
-            {"OP_TauVal", host_.WithUnit(kStress, 0.0)},
-            {"OP_VerLine", Line("Tau z,d /(khol*f v,d)", 0.0, 0.0, fvd, 0.0, '<')},
-        };
-    };
+    const char* const noOpening[] = {"OP_DiamVal", "OP_WidthVal", "OP_HigthVal", "OP_KholVal",
+                                     "OP_VzVal",   "OP_TauVal",   "OP_VerLine"};
     host_.Data().Openings.Positions = {0.2, 0.5, 0.8};
     Calculate();
     EXPECT_EQ(Out().TcRatio, 0.0);
@@ -213,7 +205,7 @@ TEST_F(PnDetailChecks, NothingEnabled)
     // Its number still counts from 1.
     host_.tables.Detailed()->SetReportRow(2);
     EXPECT_EQ(host_.Value("OP_NumName"), host_.String(21295) + " 3");
-    for (const auto& [key, answer] : noOpening(1.2e6)) EXPECT_EQ(host_.Value(key), answer) << key;
+    for (const char* key : noOpening) EXPECT_EQ(host_.Value(key), "") << key;
 
     // The opening of AnOpening against fv,d = 0.15 MPa: ratio 0.800659 * 1.2 / 0.15 = 6.41 > 1.
     host_.Record().FvD = 0.15e6;
@@ -222,7 +214,7 @@ TEST_F(PnDetailChecks, NothingEnabled)
     ASSERT_EQ(host_.Detail().OpeningResults().size(), 1u);
     for (const SHORT row : {SHORT{1}, SHORT{-1}}) {
         host_.tables.Detailed()->SetReportRow(row);
-        for (const auto& [key, answer] : noOpening(0.15e6)) EXPECT_EQ(host_.Value(key), answer) << row << " " << key;
+        for (const char* key : noOpening) EXPECT_EQ(host_.Value(key), "") << row << " " << key;
         EXPECT_EQ(host_.Value("OP_PosLiVal"), host_.WithUnit(kLength, 0.0)) << row;
         EXPECT_EQ(host_.Value("OP_NumName"), host_.String(21295) + " " + std::to_string(row + 1)) << row;
         EXPECT_EQ(host_.Condition("OpeningsRat=IsNotOK"), 1) << row;
@@ -231,25 +223,45 @@ TEST_F(PnDetailChecks, NothingEnabled)
 }
 
 // A check that cannot be formed (no section from the host, an opening as deep as the section)
-// gives no number: an empty value, '>' in its line and a failed state, never a pass.
+// gives no number: it was not made, which is never a pass nor a failure. Its values it did not
+// find are empty (the opening's size, of the input, stays), its line and the verdict of the
+// checks say why it is not checkable; a failing check beside it fails the checks.
 TEST_F(PnDetailChecks, NoNumberNeverPasses)
 {
+    const std::string why = "Not checkable: " + host_.String(24670);
     host_.Rectangle(0.12, 0.1);
     host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 4.0, .Enabled = 1};
     host_.ShearAlong(10.0e3, 8.0e3);
     Calculate();
     EXPECT_TRUE(std::isnan(host_.Detail().OpeningResults()[0].Ratio));
-    EXPECT_EQ(host_.Value("OP_TauVal"), "");
-    EXPECT_NE(host_.Value("OP_VerLine").find(" > 1.0"), std::string::npos) << host_.Value("OP_VerLine");
-    EXPECT_EQ(host_.Condition("OpeningsRat=IsNotOK"), 1);
+    EXPECT_EQ(host_.Value("OP_DiamVal"), host_.WithUnit(kSection, 0.1));
+    for (const char* key : {"OP_WidthVal", "OP_HigthVal", "OP_KholVal", "OP_VzVal", "OP_TauVal"})
+        EXPECT_EQ(host_.Value(key), "") << key;
+    EXPECT_EQ(host_.Value("OP_VerLine"), why);
+    for (const char* state : {"OpeningsRat", "MemberState"}) {
+        EXPECT_EQ(host_.Condition(std::string(state) + "=IsNotCheckable"), 1) << state;
+        EXPECT_EQ(host_.Condition(std::string(state) + "=IsNotOK"), 0) << state;
+        EXPECT_EQ(host_.Condition(std::string(state) + "=IsOK"), 0) << state;
+    }
+    EXPECT_EQ(host_.Value("MemberNotCheckable"), why);
+
+    // Compression of 30 kN on 0.12 x 0.1 m beside it: sigma 2.5 MPa, kc,90 = 1.147059 (as in
+    // CompressionPerpendicularToTheGrain), 2.5 / (1.147059 * 1.5) = 1.452991 > 1.
+    host_.Data().TransComp = {.Angle = 0.0, .Dista = 0.05, .LengthL = 0.1, .LengthL1 = 0.3, .Load = 30.0e3, .Enabled = 1};
+    Calculate();
+    EXPECT_NEAR(Out().TcRatio, 1.452991, 1e-6);
     EXPECT_EQ(host_.Condition("MemberState=IsNotOK"), 1);
+    EXPECT_EQ(host_.Value("MemberNotCheckable"), "");
 
     host_.Rectangle(0.0, 0.4);
     host_.Data().TransComp = {.Angle = 0.0, .Dista = 0.05, .LengthL = 0.1, .LengthL1 = 0.3, .Load = 15.0e3, .Enabled = 1};
     host_.Data().Openings.Enabled = 0;
     Calculate();
     EXPECT_TRUE(std::isnan(Out().TcRatio));
-    EXPECT_EQ(host_.Condition("TransCompRat=IsNotOK"), 1);
+    EXPECT_EQ(host_.Condition("TransCompRat=IsNotCheckable"), 1);
+    EXPECT_EQ(host_.Value("TC_Kc90Val"), "");
+    EXPECT_EQ(host_.Value("TC_LoadVal"), host_.WithUnit(kForce, 15.0e3));
+    EXPECT_EQ(host_.Value("TC_VerLine"), why);
 }
 
 }  // namespace

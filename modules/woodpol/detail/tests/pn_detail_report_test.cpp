@@ -16,12 +16,12 @@ namespace {
 using woodpol_detail_test::PnDetailHost;
 
 // The value keys the template must ask: each quantity's name, value and description, the block
-// titles, the kind texts and the verification lines.
+// titles, the kind texts, the verification lines and why the checks are not checkable.
 std::set<std::string> ExpectedValueKeys()
 {
     std::set<std::string> keys{"CurvesTitle", "TransCompTitle", "OpeningsTitle", "CutsTitle",  "CUR_Type",
                                "OP_NumName",  "CUT_Type",       "CUR_VerLine1",  "CUR_VerLine2", "TC_VerLine",
-                               "OP_VerLine",  "CUT_VerLine"};
+                               "OP_VerLine",  "CUT_VerLine",    "MemberNotCheckable"};
     const std::pair<const char*, std::vector<const char*>> stems[] = {
         {"CUR_", {"Mapd", "alfa", "rini", "hap", "t", "kvol", "kl", "Sigmd", "kr", "fmd", "kp", "kdis", "Sigt90d", "ft90d"}},
         {"TC_", {"Angle", "LengthL", "LengthL1", "Dista", "Load", "Kc90", "Sigc90", "fc90"}},

@@ -221,6 +221,37 @@ TEST(RunJudge, APointNotCheckableShowsNoResultInItsItemsOrMemberVerdict)
     }
 }
 
+// Deflections checked and failed fail a point whose strength run stopped: its member verdict
+// fails as well and says no "not checkable"; with deflections that passed it is not checkable.
+TEST(RunJudge, FailedDeflectionsBesideAStoppedRunFailTheMemberVerdict)
+{
+    const auto point = [](bool deflectionsPass, const std::string& member) {
+        PrintoutJson p = Point(-2, nullptr, {"Not checkable: member data not valid"});
+        p["ratio"] = 0.0;
+        const char* word = deflectionsPass ? "passed" : "failed";
+        p["deflections"] = {{"ratio", deflectionsPass ? 0.5 : 3.078}, {"ratioLimit", word}, {"limits", word}};
+        p["report"] = PrintoutJson::array({{{"kind", "value"}, {"key", "MemPassOrFail"}, {"result", 1}, {"text", member}}});
+        return p;
+    };
+    const std::string notCheckable = "Not checkable: member data not valid";
+    const struct {
+        const char* name;
+        PrintoutJson point;
+        bool sound;
+    } cases[] = {
+        {"failed deflections, a verdict that fails", point(false, "The point's checks do not pass"), true},
+        {"failed deflections, a verdict not checkable", point(false, notCheckable), false},
+        {"passed deflections, a verdict not checkable", point(true, notCheckable), true},
+        {"passed deflections, a verdict that fails", point(true, "The point's checks do not pass"), false},
+    };
+    const CheckRun asWritten{1, Printout({Point(0, 1.2)}), ""};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> faults = hostile::MutationFaults({1, Printout({c.point}), ""}, asWritten, kField);
+        EXPECT_EQ(faults.empty(), c.sound) << (faults.empty() ? "" : faults.front());
+    }
+}
+
 TEST(RunJudge, AnErrorMayNameAValueByTypeByItsKey)
 {
     const std::string field = "definition.parameters.DeflInstY.doubles[0]";

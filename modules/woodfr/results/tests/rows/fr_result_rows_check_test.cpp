@@ -115,7 +115,7 @@ std::vector<FrShownRow> FrJoined(std::vector<FrShownRow> rows, const std::vector
 //   l_ef = 0.9 * 5 + 2 * 0.3 = 5.1 m; G_0,05 = 0.69 * 7.4 / 11 = 0.464182 GPa
 //   M_crit = pi / 5.1 * sqrt(0.464182e9 * 7.4e9 * 2.5e-5 * 7.9e-5) = 0.615998 * 82365.2 = 50736.9 N m
 //   sigma_m,crit = 50736.9 / 1.5e-3 = 33.8246 MPa; lambda_rel,m = 0.84234; k_crit = 0.92824
-//   governing: shear z with torsion (0.5 + 1.24615 / 1.45) / 1.53846 = 0.88362, passes (21069)
+//   governing: shear z with torsion (0.5 + 1.24615 / 1.45) / 1.53846 = 0.88362, passes (21801)
 //   u_fin = 18 + 11.16 + 3.168 = 32.328 mm <= L/150 = 33.333 mm; u_inst = 13.8 mm <= L/300 = 16.667 mm
 //   kl = 1 (not LVL), km = 0.7 (rectangle), k_ls = 1; no compression: no column buckling, so
 //   beta_c keeps its start value 1 (0.2 of solid timber only where a column is checked)
@@ -160,7 +160,7 @@ TEST_F(FrRowsOfTheCheck, NormalBeamWithTorsionAndDeflections)
                             {107, "t21103", "0.8423", "", "t21104", "t21132"},
                             {108, "t21105", "0.9282", "", "t21087", "t21133"},
                             {109, "t21090"},
-                            {110, "t21091", "0.8836", "", "t21092", "t21069"},
+                            {110, "t21091", "0.8836", "", "t21092", "t21801"},
                             {111, "t21184"},
                             {115, "t21202", "3.233", "cm", "t21210"},
                             {116, "t21208", "3.333", "cm", "t21214"},
@@ -242,7 +242,7 @@ TEST_F(FrRowsOfTheCheck, ColumnInFire)
                             {102, "t21075", "1.461", "", "t21081", "t21129"},
                             {103, "t21077", "0.494", "", "t21082", "t21130"},
                             {109, "t21090"},
-                            {110, "t21091", "0.5545", "", "t21092", "t21069"},
+                            {110, "t21091", "0.5545", "", "t21092", "t21801"},
                         }));
 }
 
@@ -286,7 +286,7 @@ TEST_F(FrRowsOfTheCheck, SingleTaperedBeam)
                             {83, "t21262", "1", "", "t21261", "[6.7]"},
                             {86, "t21278", "5", "deg", "t21277", "[6.4.3]"},
                             {109, "t21090"},
-                            {110, "t21091", "0.9096", "", "t21092", "t21069"},
+                            {110, "t21091", "0.9096", "", "t21092", "t21801"},
                         }));
 }
 

@@ -1,0 +1,324 @@
+// codecheck check on timber members whose checks could not all be made, or that fail beside one
+// that could not: in each timber module, the printout, the report keys and result items (--report,
+// --items, in JSON), the report file read back by unrtf and the JSON verdict tell the verdict in
+// words that agree with it. A check that was not made says "Not checkable" and why, and shows no
+// number it did not find; a point's words speak of the point, the detailed report's of the
+// detailed checks.
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/codecheck/testing/unrtf_text.h"
+#include "host/testing/cli_fixture.h"
+#include "platform/testing/test_paths.h"
+
+namespace {
+namespace verdict_words {
+
+using codecheck_test::CliRun;
+using Json = nlohmann::ordered_json;
+
+const std::string kVerdictExamples = test_paths::FromBin(EXAMPLES_DIR);
+
+constexpr const char* kNoCases = "Not checkable: no load cases (the host gave none to search for the deflections)";
+constexpr const char* kNotCheckable = "Not checkable: *";  // any reason
+constexpr const char* kPointPasses = "The point's checks pass";
+constexpr const char* kPointFails = "The point's checks do not pass";
+
+// Whole paragraphs of a report that tell a verdict: where a case lists them, none may stand.
+constexpr const char* kMemberWords[] = {"The member passes", "The member does not pass"};
+
+// ---- the changes of the examples ----
+
+void NoLoadCases(Json& m) { m.erase("loadCases"); }
+void NoLoadCasesFinalY(Json& m)
+{
+    NoLoadCases(m);
+    m["definition"]["deflectionLimits"] = {{"finalY", 125.0}};
+}
+void DurationClassNine(Json& m) { m["loadCases"]["cases"][0]["durationClass"] = 9; }
+// One simple load case: it gives no instantaneous deflection.
+void OneSimpleCase(Json& m)
+{
+    Json& cases = m["loadCases"];
+    cases["cases"] = Json::array({cases["cases"][0]});
+    cases.erase("combinations");
+}
+// The host's load-duration class of the point is none: member data not valid, the strength run
+// stops; the final deflection against L/400 = 4 m / 400 = 10 mm fails.
+void StoppedStrengthFinalY400(Json& m)
+{
+    m["pointInfo"]["8"] = 7;
+    m["definition"]["deflectionLimits"]["finalY"] = 400.0;
+}
+// woodpol's strength run stops on a section area of 0; its final deflection in y of 15.7 mm (its
+// README) against L/500 = 8 mm fails.
+void StoppedStrengthPolFinalY500(Json& m)
+{
+    m["section"]["properties"]["A"] = 0.0;
+    m["definition"]["deflectionLimits"] = {{"finalY", 500.0}};
+}
+// The middle point alone: no point at the member's ends for the notch, none at or before the
+// opening.
+void MiddlePointOnly(Json& m) { m["points"] = Json::array({m["points"][1]}); }
+void MiddlePointOnlyFinnish(Json& m)
+{
+    MiddlePointOnly(m);
+    m["code"] = "EC5 - Finnish NAD";
+}
+// woodfr's kc,90 rules have no case for loaded areas on both faces with a = 0.1 below h = 0.2:
+// the run stops before any check.
+void RefusedRun(Json& m)
+{
+    m["detailedChecks"]["compression"]["twoSided"] = 1;
+    m["detailedChecks"]["compression"]["ls"] = 0.1;
+}
+// woodpol's apex beam with a notch and an opening that its only point, mid-span, gives no shear.
+void PolNotchAndOpeningWithoutPoints(Json& m)
+{
+    m["detailedChecks"]["notch"] = {{"cutType", 0}, {"x", 0.1}, {"he", 0.7}};
+    m["detailedChecks"]["openings"] = {{"positionMode", 1}, {"positions", {1.0}}, {"sizes", {0.1}}};
+}
+void AsWritten(Json&) {}
+
+// A report field: its key (a condition with its value) and its answer; an answer ending in '*' is
+// a beginning. A condition the template does not ask ("CutsRat=IsNotCheckable") has no answer: a
+// check not made is neither of the two it asks.
+struct Field {
+    const char* key;
+    const char* text;
+};
+
+struct VerdictCase {
+    const char* name;
+    const char* module;
+    const char* example;  // below examples/
+    void (*change)(Json&);
+    int exitCode;
+    const char* verdict;
+    const char* printed;       // a line of the text printout
+    int ratioItem;             // the governing ratio's item, whose verdict column says as MemPassOrFail
+    const char* pointVerdict;  // MemPassOrFail of the first point
+    std::vector<Field> point;  // more fields of the first point's report
+    std::vector<Field> detailed;
+    std::vector<const char*> never;  // paragraphs that must not stand in the report file
+};
+
+constexpr const char* kEuDeflections = "woodeu/solid_beam_final_deflection_c24.json";
+constexpr const char* kFiDeflections = "woodfi/solid_beam_precamber_c24.json";
+constexpr const char* kFrDeflections = "woodfr/solid_beam_final_deflection_c24.json";
+constexpr const char* kPolDeflections = "woodpol/c24_floor_beam_deflections.json";
+constexpr const char* kEuDetailed = "woodeu/solid_beam_detailed_checks_c24.json";
+constexpr const char* kFrDetailed = "woodfr/solid_beam_detailed_checks_c24.json";
+constexpr const char* kPolDetailed = "woodpol/glulam_apex_detailed_checks.json";
+
+// What a detailed check that was not made shows: its line and the verdict of the checks say why;
+// no number it did not find (the shear force, kv, the stress).
+const std::vector<Field> kNotchNotMade = {
+    {"CUT_VerLine", kNotCheckable},         {"CUT_VzVal", ""},
+    {"CUT_KvVal", ""},                      {"CUT_TauVal", ""},
+    {"CutsRat=IsOK", "0"},                  {"CutsRat=IsNotOK", "0"},
+    {"MemberState=IsNotCheckable", "1"},    {"MemberState=IsNotOK", "0"},
+    {"MemberState=IsOK", "0"},              {"MemberNotCheckable", kNotCheckable},
+};
+
+const std::vector<Field> kEuNotchNotMade = {
+    {"CUT_VerLine", "Not checkable: host data could not be read"},
+    {"CUT_VzVal", ""},
+    {"CUT_KvVal", ""},
+    {"CUT_TauVal", ""},
+    {"OP_VerLine", "Not checkable: host data could not be read"},
+    {"OP_KholVal", ""},
+    {"OP_VzVal", ""},
+    {"MemberState=IsNotCheckable", "1"},
+    {"MemberState=IsNotOK", "0"},
+    {"MemberNotCheckable", "Not checkable: host data could not be read"},
+};
+
+const std::vector<const char*> kFrameworkBWords = {kPointPasses, kPointFails, kMemberWords[0], kMemberWords[1]};
+const std::vector<const char*> kPolWords = {"Satisfied", "Not satisfied"};
+const std::vector<const char*> kDetailedWords = {"The detailed checks pass", "The detailed checks do not pass",
+                                                 kMemberWords[0], kMemberWords[1]};
+
+const VerdictCase kCases[] = {
+    // No load cases for the deflection checks the file asks for.
+    {"woodeu, no load cases", "woodeu.dll", kEuDeflections, NoLoadCases, 1, "not checked",
+     "  deflections: not checkable (no load cases)", 105, kNoCases,
+     {{"DefYPass", kNoCases}, {"DefInstYPass", kNoCases}, {"DeflYCaseNo", ""}}, {}, kFrameworkBWords},
+    {"woodfi, no load cases", "woodfi.dll", kFiDeflections, NoLoadCases, 1, "not checked",
+     "  deflections: not checkable (no load cases)", 105, kNoCases,
+     {{"DefYPass", kNoCases}, {"DefInstYPass", kNoCases}}, {}, kFrameworkBWords},
+    {"woodfr, no load cases", "woodfr.dll", kFrDeflections, NoLoadCases, 1, "not checked",
+     "  deflections: not checkable (no load cases)", 110, kNoCases,
+     {{"DefYPass", kNoCases}, {"DefInstYPass", kNoCases}}, {}, kFrameworkBWords},
+    // The checks of its member type are not run: switched off, they show as none.
+    {"woodpol, no load cases", "woodpol.dll", kPolDeflections, NoLoadCasesFinalY, 1, "not checked",
+     "  deflections: not checkable (no load cases)", 94, kNoCases,
+     {{"DefYPass", kNoCases}, {"DefInstYPass", kNoCases}, {"DefZPass", ""}, {"DefYZPass", ""}}, {}, kPolWords},
+    // A load-duration class outside the host's codes: the final deflections have no kdef.
+    {"woodeu, a duration class outside the codes", "woodeu.dll", kEuDeflections, DurationClassNine, 1, "not checked",
+     "    u inst,y = 11.7 mm  <  u inst,max,y = L/300 = 13.3333 mm: passed; governing load case 1.5*2 + 0.9*3", 105,
+     kNotCheckable, {{"DefYPass", kNotCheckable}, {"DefInstYPass", "passed"}}, {}, kFrameworkBWords},
+    {"woodfi, a duration class outside the codes", "woodfi.dll", kFiDeflections, DurationClassNine, 1, "not checked",
+     "point 1 at 0.5: not checked, ratio 0.8937", 105, kNotCheckable, {{"DefYPass", kNotCheckable}}, {},
+     kFrameworkBWords},
+    {"woodfr, a duration class outside the codes", "woodfr.dll", kFrDeflections, DurationClassNine, 1, "not checked",
+     "point 1 at 0.5: not checked, ratio 0.8937", 110, kNotCheckable, {{"DefYPass", kNotCheckable}}, {},
+     kFrameworkBWords},
+    {"woodpol, a duration class outside the codes", "woodpol.dll", kPolDeflections, DurationClassNine, 1,
+     "not checked", "point 1 at 0: not checked, ratio 0.3375", 94, kNotCheckable,
+     {{"DefYPass", kNotCheckable}, {"DefInstYPass", "Deflection check satisfied"}}, {}, kPolWords},
+    // An instantaneous check over one simple load case, which gives it no value.
+    {"woodeu, an instantaneous deflection of a simple case", "woodeu.dll", kEuDeflections, OneSimpleCase, 1,
+     "not checked", "point 1 at 0.5: not checked, ratio 0.8937", 105, kNotCheckable,
+     {{"DefInstYPass", kNotCheckable}, {"DeflInstYCaseNo", ""}}, {}, kFrameworkBWords},
+    {"woodfr, an instantaneous deflection of a simple case", "woodfr.dll", kFrDeflections, OneSimpleCase, 1,
+     "not checked", "point 1 at 0.5: not checked, ratio 0.8937", 110, kNotCheckable,
+     {{"DefInstYPass", kNotCheckable}}, {}, kFrameworkBWords},
+    {"woodpol, an instantaneous deflection of a simple case", "woodpol.dll", kPolDeflections, OneSimpleCase, 1,
+     "not checked", "point 1 at 0: not checked, ratio 0.3375", 94,
+     "Not checkable: a simple load case gives no instantaneous deflection",
+     {{"DefInstYPass", "Not checkable: a simple load case gives no instantaneous deflection"}}, {}, kPolWords},
+    // The strength run stopped, the deflections were searched and fail: the point fails, and its
+    // lines say what their numbers say (30.78 mm of the example's README > 10 mm; woodfr's psi
+    // factors give 29.52 mm; woodfi's precamber of 5 mm leaves 25.78 mm).
+    {"woodeu, failed deflections beside a stopped strength run", "woodeu.dll", kEuDeflections,
+     StoppedStrengthFinalY400, 1, "failed", "point 1 at 0.5: failed", 105, kPointFails,
+     {{"DeflLineY", "u fin,y = 30.78 mm  >  u fin,max,y = L/400 = 10 mm"}, {"DefYPass", "failed"},
+      {"DefInstYPass", "passed"}},
+     {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfi, failed deflections beside a stopped strength run", "woodfi.dll", kFiDeflections,
+     StoppedStrengthFinalY400, 1, "failed", "point 1 at 0.5: failed", 105, kPointFails,
+     {{"DefYPass", "failed"}}, {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfr, failed deflections beside a stopped strength run", "woodfr.dll", kFrDeflections,
+     StoppedStrengthFinalY400, 1, "failed", "point 1 at 0.5: failed", 110, kPointFails,
+     {{"DeflLineY", "u fin,y = 29.52 mm  >  u fin,max,y = L/400 = 10 mm"}, {"DefYPass", "failed"}}, {},
+     {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodpol, failed deflections beside a stopped strength run", "woodpol.dll", kPolDeflections,
+     StoppedStrengthPolFinalY500, 1, "failed", "point 1 at 0: failed", 94, "Not satisfied",
+     {{"DefYPass", "Deflection check not satisfied"}}, {}, {"Satisfied"}},
+    // Detailed checks that were not made: no shear force at the notch or the opening, a run
+    // that stopped at a refusal.
+    {"woodeu, detailed checks without their shear forces", "woodeu.dll", kEuDetailed, MiddlePointOnly, 1,
+     "not checked", "  Notch at a support: not checkable (host data could not be read; from the file: no point at "
+                    "either member end (positions 0 and 1): the notch takes the shear force at both member ends, "
+                    "where the points give it)",
+     105, kPointPasses, {}, kEuNotchNotMade, kDetailedWords},
+    {"woodfi, detailed checks without their shear forces", "woodfi.dll", kEuDetailed, MiddlePointOnlyFinnish, 1,
+     "not checked", "detailed checks on the results of point 1 at 0.5: not checked", 105, kPointPasses, {},
+     kEuNotchNotMade, kDetailedWords},
+    {"woodfr, detailed checks of a refused run", "woodfr.dll", kFrDetailed, RefusedRun, 1, "not checked",
+     "  Notch at a support: not checkable (not made: the run stopped at a refusal)", 110, kPointPasses, {},
+     {{"TC_VerLine", "Not checkable: not made: the run stopped at a refusal"},
+      {"TC_Kc90Val", ""},
+      {"OP_VerLine", "Not checkable: not made: the run stopped at a refusal"},
+      {"OP_VzVal", ""},
+      {"CUT_VerLine", "Not checkable: not made: the run stopped at a refusal"},
+      {"CUT_VzVal", ""},
+      {"MemberState=IsNotCheckable", "1"},
+      {"MemberNotCheckable", "Not checkable: not made: the run stopped at a refusal"}},
+     kDetailedWords},
+    {"woodpol, detailed checks without their shear forces", "woodpol.dll", kPolDetailed,
+     PolNotchAndOpeningWithoutPoints, 1, "not checked",
+     "detailed checks on the results of point 1 at 0.5: not checked", 94, "Satisfied", {}, kNotchNotMade,
+     {"Not satisfied"}},
+    // A detailed check that fails (the notch, 1.2976 in the example's README): each point's
+    // words speak of its own checks, which pass; the detailed report's of the detailed checks.
+    {"woodeu, a failing detailed check", "woodeu.dll", kEuDetailed, AsWritten, 1, "failed",
+     "  Notch at a support: failed, ratio 1.2976", 105, kPointPasses, {},
+     {{"MemberState=IsNotOK", "1"}, {"NotOK", "The detailed checks do not pass"}, {"MemberState=IsNotCheckable", "0"}},
+     {kMemberWords[0], kMemberWords[1], "The detailed checks pass"}},
+};
+
+// An expected answer without the '*' that marks a beginning.
+std::string Beginning(const std::string& expected)
+{
+    return !expected.empty() && expected.back() == '*' ? expected.substr(0, expected.size() - 1) : expected;
+}
+
+bool Matches(const std::string& text, const std::string& expected)
+{
+    return Beginning(expected) == expected ? text == expected : text.starts_with(Beginning(expected));
+}
+
+// The answer of a report's field by its key: a condition's match as "0" or "1", else its text.
+std::string Answer(const Json& report, const std::string& key)
+{
+    for (const Json& field : report) {
+        if (field.value("key", "") != key) continue;
+        if (field.value("kind", "") == "condition") return std::to_string(field.value("result", 0));
+        return field.value("text", "");
+    }
+    return "(not asked)";
+}
+
+std::string ItemVerdict(const Json& point, int item)
+{
+    for (const Json& row : point.at("items"))
+        if (row.at("item") == item) return row.at("columns").at(4).get<std::string>();
+    return "(no item)";
+}
+
+void ExpectFields(const Json& report, const std::vector<Field>& fields)
+{
+    for (const Field& f : fields) {
+        const std::string answer = Answer(report, f.key);
+        EXPECT_TRUE(Matches(answer, f.text)) << f.key << ": " << answer;
+    }
+}
+
+class ReportVerdictWords : public codecheck_test::CodecheckCli {
+protected:
+    void SetUp() override
+    {
+        CodecheckCli::SetUp();
+        RegisterFromBin({"woodeu.dll", "woodfi.dll", "woodfr.dll", "woodpol.dll"});
+    }
+};
+
+TEST_F(ReportVerdictWords, EveryRouteTellsTheVerdictInEveryForm)
+{
+    const bool unrtf = codecheck_test::HasUnrtf();
+    if (!unrtf) std::cerr << "unrtf is not installed (apt-get install unrtf): the report files are not read back\n";
+    for (const VerdictCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
+        const CliRun text = Codecheck("check --report --items '" + file + "'");
+        EXPECT_EQ(text.exitCode, c.exitCode) << text.err;
+        EXPECT_NE(text.out.find(std::string("\n") + c.printed + "\n"), std::string::npos) << text.out;
+        EXPECT_NE(text.out.find(std::string("\nverdict: ") + c.verdict + "\n"), std::string::npos) << text.out;
+        EXPECT_NE(text.out.find("    value MemPassOrFail: " + Beginning(c.pointVerdict)), std::string::npos) << text.out;
+
+        const std::string rtf = (dir_ / "member.rtf").string();
+        const CliRun json = Codecheck("check --format json --report --items --report-file '" + rtf + "' '" + file + "'");
+        ASSERT_EQ(json.exitCode, c.exitCode) << json.err;
+        const Json out = Json::parse(json.out);
+        EXPECT_EQ(out.at("verdict"), c.verdict);
+        const Json& point = out.at("points").at(0);
+        EXPECT_TRUE(Matches(Answer(point.at("report"), "MemPassOrFail"), c.pointVerdict))
+            << Answer(point.at("report"), "MemPassOrFail");
+        EXPECT_EQ(ItemVerdict(point, c.ratioItem), Answer(point.at("report"), "MemPassOrFail"));
+        ExpectFields(point.at("report"), c.point);
+        if (!c.detailed.empty()) ExpectFields(out.at("detailedChecks").at("report"), c.detailed);
+
+        if (!unrtf) continue;
+        const auto lines = codecheck_test::UnrtfLines(rtf, dir_);
+        ASSERT_TRUE(lines) << "unrtf could not read " << rtf;
+        EXPECT_EQ(lines->back(), std::string("Verdict: ") + c.verdict);
+        const std::string said = Answer(point.at("report"), "MemPassOrFail");
+        EXPECT_NE(std::find(lines->begin(), lines->end(), said), lines->end()) << said;
+        // The texts of the detailed report stand in the file as its fields answered them.
+        for (const Field& f : c.detailed) {
+            const std::string answer = Answer(out.at("detailedChecks").at("report"), f.key);
+            if (std::string(f.key).find('=') != std::string::npos || answer.empty()) continue;
+            EXPECT_NE(std::find(lines->begin(), lines->end(), answer), lines->end()) << answer;
+        }
+        for (const char* word : c.never) EXPECT_EQ(std::find(lines->begin(), lines->end(), word), lines->end()) << word;
+    }
+}
+
+}  // namespace verdict_words
+}  // namespace
