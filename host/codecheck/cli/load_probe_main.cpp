@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -49,11 +50,15 @@ std::string RunExport(const Export& exported, const std::string& path, HMODULE m
 {
     auto run = platform::GetProc<DllRegisterServerFn>(module, exported.name);
     if (!run) return "'" + path + "' is not a code module (no " + exported.name + ")";
-    const HRESULT hr = exported.run(path, run);
-    if (SUCCEEDED(hr)) return {};
-    const std::string detail = platform::registry::LastError();
-    return std::string(exported.task) + " '" + path + "' failed: " + codecheck::HResultText(hr) +
-           (detail.empty() ? std::string() : " (" + detail + ")");
+    const std::string failed = std::string(exported.task) + " '" + path + "' failed: ";
+    try {
+        const HRESULT hr = exported.run(path, run);
+        if (SUCCEEDED(hr)) return {};
+        const std::string detail = platform::registry::LastError();
+        return failed + codecheck::HResultText(hr) + (detail.empty() ? std::string() : " (" + detail + ")");
+    } catch (const std::exception& error) {
+        return failed + error.what();
+    }
 }
 
 const Export* ExportOf(std::string_view task)
