@@ -10,7 +10,7 @@
 #include "common/modulecore/com_guard.h"
 #include "hostapi/host_adjoin_model.h"
 #include "hostapi/host_client_site.h"
-#include "hostapi/host_member_tools.h"
+#include "hostapi/refhost/member_tools.h"
 
 namespace codefw {
 namespace {

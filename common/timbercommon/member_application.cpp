@@ -1,14 +1,14 @@
 #include "common/timbercommon/member_application.h"
 
-#include "hostapi/host_member_tools.h"
+#include "hostapi/refhost/member_tools.h"
 
 namespace timbercommon {
 
 HRESULT MemberApplication(HostMemberData* member, platform::ComPtr<HostApplication>& application)
 {
     application.Reset();
-    platform::ComPtr<HostMemberTools> tools;
-    if (!member || FAILED(member->QueryInterface(HostMemberTools::iid, tools.OutVoid())) || !tools) return S_FALSE;
+    platform::ComPtr<HostMemberTools2> tools;
+    if (!member || FAILED(member->QueryInterface(HostMemberTools2::iid, tools.OutVoid())) || !tools) return S_FALSE;
     const HRESULT hr = tools->GetApplication(application.Out());
     if (hr == E_NOTIMPL) return S_FALSE;
     if (SUCCEEDED(hr) && application) return S_OK;

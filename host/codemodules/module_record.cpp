@@ -64,21 +64,30 @@ std::string RecordedPath(const std::string& path)
 
 std::optional<ModuleRecord> ReadModuleRecord(const std::string& path)
 {
+    std::optional<ModuleRecord> record;
+    FindModuleRecord(path, record);
+    return record;
+}
+
+long FindModuleRecord(const std::string& path, std::optional<ModuleRecord>& record)
+{
+    record.reset();
     const std::string recorded = RecordedPath(path);
     platform::RegKey key;
-    if (key.Open(HKEY_LOCAL_MACHINE, RecordKey(recorded), KEY_READ) != ERROR_SUCCESS) return std::nullopt;
-    if (key.QueryString("File") != recorded) return std::nullopt;
+    if (const LONG r = key.Open(HKEY_LOCAL_MACHINE, RecordKey(recorded), KEY_READ); r != ERROR_SUCCESS)
+        return r == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : r;
+    if (key.QueryString("File") != recorded) return ERROR_SUCCESS;
     const std::optional<FileIdentity> identity = ReadIdentity(key);
-    if (!identity) return std::nullopt;
-    ModuleRecord record{*identity, {}};
+    if (!identity) return ERROR_SUCCESS;
+    record.emplace(ModuleRecord{*identity, {}});
     for (std::size_t i = 0;; ++i) {
         const std::optional<std::string> entry = key.QueryString(KeyValueName(i).c_str());
         if (!entry) break;
         const std::optional<std::uint64_t> digest = FromHex(entry->substr(0, 16));
         if (!digest || entry->size() < 18 || (*entry)[16] != ' ') break;
-        record.keys.emplace_back(entry->substr(17), *digest);
+        record->keys.emplace_back(entry->substr(17), *digest);
     }
-    return record;
+    return ERROR_SUCCESS;
 }
 
 long WriteModuleRecord(const std::string& path, const ModuleRecord& record)
@@ -125,12 +134,17 @@ void RequireRegisteredFile(const std::string& path)
         throw std::runtime_error("its module " + path +
                                  " was registered without the size and hash codecheck keeps of a module file: "
                                  "register it again");
+    if (const std::string change = ChangeSinceRegistered(path, *record); !change.empty())
+        throw std::runtime_error("its module " + path + " " + change + "; it is not loaded: register it again");
+}
+
+std::string ChangeSinceRegistered(const std::string& path, const ModuleRecord& record)
+{
     const std::optional<FileIdentity> now = ReadFileIdentity(path);
-    if (!now) throw std::runtime_error("its module " + path + " cannot be read; register it again");
-    if (*now != record->identity)
-        throw std::runtime_error("its module " + path + " changed since it was registered (" +
-                                 IdentityText(record->identity) + " then, " + IdentityText(*now) +
-                                 " now); it is not loaded: register it again");
+    if (!now) return "cannot be read";
+    if (*now == record.identity) return {};
+    return "changed since it was registered (" + IdentityText(record.identity) + " then, " + IdentityText(*now) +
+           " now)";
 }
 
 }  // namespace codecheck

@@ -24,6 +24,9 @@ struct ModuleRecord {
 std::string RecordedPath(const std::string& path);
 
 std::optional<ModuleRecord> ReadModuleRecord(const std::string& path);
+// The same, telling a registry that cannot be read (ERROR_BADDB, say: the answer) from one that
+// keeps no record of the file (ERROR_SUCCESS, record empty).
+long FindModuleRecord(const std::string& path, std::optional<ModuleRecord>& record);
 // ERROR_SUCCESS or the registry's error.
 long WriteModuleRecord(const std::string& path, const ModuleRecord& record);
 long DeleteModuleRecord(const std::string& path);
@@ -32,6 +35,10 @@ long DeleteModuleRecord(const std::string& path);
 // module's registration wrote into since, such as a shared ProgID or parent key, stays), then
 // the record.
 long RemoveRecordedRegistration(const std::string& path, const ModuleRecord& record);
+
+// How the file is no longer the one the record was made from: "cannot be read", "changed since it
+// was registered (<identity> then, <identity> now)"; empty when it is that file.
+std::string ChangeSinceRegistered(const std::string& path, const ModuleRecord& record);
 
 // Throws std::runtime_error, naming the file and "register it again", when the registry keeps
 // no record of the file or the file is no longer the one registered.

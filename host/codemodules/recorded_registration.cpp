@@ -42,4 +42,14 @@ HRESULT RunRecordedRegistration(const std::string& path, DllRegisterServerFn run
     return written == ERROR_SUCCESS ? hr : HRESULT_FROM_WIN32(written);
 }
 
+HRESULT RunRecordedUnregistration(const std::string& path, DllRegisterServerFn run)
+{
+    platform::registry::Transaction change;
+    const HRESULT hr = run();
+    if (FAILED(hr)) return hr;
+    if (const long r = DeleteModuleRecord(path); r != ERROR_SUCCESS) return HRESULT_FROM_WIN32(r);
+    const LONG written = change.Commit();
+    return written == ERROR_SUCCESS ? hr : HRESULT_FROM_WIN32(written);
+}
+
 }  // namespace codecheck

@@ -1,5 +1,5 @@
-// A module's registration export run as one change of the registry file, with codecheck's
-// record of the file (module_record.h) written in the same change.
+// A module's registration or unregistration export run as one change of the registry file, with
+// codecheck's record of the file (module_record.h) written or removed in the same change.
 #pragma once
 
 #include <string>
@@ -11,5 +11,7 @@ namespace codecheck {
 // What the export answered, once what it wrote and the record are in the file; the write error
 // when they cannot be written. A failed export writes nothing.
 HRESULT RunRecordedRegistration(const std::string& path, DllRegisterServerFn run);
+// The same for the unregistration export, with the record of the file removed.
+HRESULT RunRecordedUnregistration(const std::string& path, DllRegisterServerFn run);
 
 }  // namespace codecheck

@@ -5,7 +5,7 @@
 // The member's own adjoining-members tools (HostMemberTools) are those the host set with it,
 // not logged; without SetTools both answer E_NOTIMPL, so the module asks the client. Its own
 // application is a new object over the state the host set with it (SetApplication), counted
-// there; without one it answers E_NOTIMPL, so the module makes it by class.
+// there (HostMemberTools2); without one it answers E_NOTIMPL, so the module makes it by class.
 #pragma once
 
 #include <memory>
@@ -16,13 +16,13 @@
 #include "hostapi/host_adjoin_model.h"
 #include "hostapi/host_buckling_data.h"
 #include "hostapi/host_member_data.h"
-#include "hostapi/host_member_tools.h"
+#include "hostapi/refhost/member_tools.h"
 #include "platform/com/comobject.h"
 #include "platform/com/comptr.h"
 
 namespace host {
 
-class MemberData : public platform::ComClass<HostMemberTools> {
+class MemberData : public platform::ComClass<HostMemberTools2> {
 public:
     using Interface = HostMemberData;
     enum Slot : int {

@@ -9,6 +9,8 @@
 #include "common/timberfw/tests/host_data_fixture.h"
 #include "common/modulecore/testing/test_registry.h"
 #include "host/objects/host_classes.h"
+#include "host/objects/host_object.h"
+#include "hostapi/refhost/member_tools.h"
 
 namespace {
 
@@ -122,6 +124,49 @@ TEST_F(HostServiceQueryTest, AMemberTheHostDoesNotKnowOrNoForcesGiveZero)
     data_.Clear();
     EXPECT_EQ(data_.QueryHostService(0.5), 0.0);
     EXPECT_EQ(data_.GetErrorId(), 5);
+}
+
+// The member data of a host built before the member's own application (HostMemberTools2): its
+// adjoining-members tools (HostMemberTools, slots 16 and 17) and no more, or no tools at all.
+// Asked for the application's interface, it answers E_NOINTERFACE.
+template <class Tools>
+class EarlierHostMember : public platform::ComClass<Tools> {
+public:
+    using Interface = HostMemberData;
+
+    HRESULT Reserved7() override { return E_NOTIMPL; }
+    HRESULT Reserved8() override { return E_NOTIMPL; }
+    HRESULT GetMaterialName(BSTR*) override { return E_NOTIMPL; }
+    HRESULT Reserved10() override { return E_NOTIMPL; }
+    HRESULT Reserved11() override { return E_NOTIMPL; }
+    HRESULT Reserved12() override { return E_NOTIMPL; }
+    HRESULT GetMaterialReal(LONG, double*) override { return E_NOTIMPL; }
+    HRESULT Reserved14() override { return E_NOTIMPL; }
+    HRESULT GetMaterialInt(LONG, LONG*) override { return E_NOTIMPL; }
+};
+
+class TwoSlotToolsMember : public EarlierHostMember<HostMemberTools> {
+public:
+    HRESULT GetBucklingData(HostBucklingData**) override { return E_NOTIMPL; }
+    HRESULT GetAdjoinModel(HostAdjoinModel**) override { return E_NOTIMPL; }
+};
+
+// Such a host's member has the application made by class, as before members had their own.
+TEST_F(HostServiceQueryTest, AnEarlierHostsMemberHasTheApplicationMadeByClass)
+{
+    const auto twoSlots = host::MakeHostObject<TwoSlotToolsMember>();
+    const auto noTools = host::MakeHostObject<EarlierHostMember<HostMemberData>>();
+    HostMemberData* const members[] = {twoSlots.Get(), noTools.Get()};
+    for (HostMemberData* member : members) {
+        platform::ComPtr<HostMemberTools2> tools;
+        EXPECT_EQ(member->QueryInterface(HostMemberTools2::iid, tools.OutVoid()), E_NOINTERFACE);
+        data_.BindMember(member);
+        data_.Clear();
+        // Vz 42.5 kN at 0 and 21.25 kN at 0.25: 31.875 kN halfway.
+        EXPECT_DOUBLE_EQ(data_.QueryHostService(0.125), 31.875e3);
+        EXPECT_EQ(data_.GetError(), 0);
+    }
+    EXPECT_EQ(State().Made(ApplicationState::kApplication), 2);
 }
 
 TEST_F(HostServiceQueryTest, AHostWithoutTheApplicationGivesZero)

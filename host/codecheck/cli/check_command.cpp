@@ -8,7 +8,9 @@
 
 #include "host/codecheck/cli/command_line.h"
 #include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/language_library_probe.h"
 #include "host/codecheck/cli/list_command.h"
+#include "host/codecheck/cli/load_timeout.h"
 #include "host/codecheck/drive/calc_check_driver.h"
 #include "host/codecheck/drive/check_driver.h"
 #include "host/codecheck/output/check_output.h"
@@ -205,6 +207,7 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 int CheckCommand(const CommandContext& context)
 {
     const CheckArguments arguments = ParseArguments(context);
+    RequireLanguageLibrariesLoad(context.languageDirectory, LoadTimeout(context));
     if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
     JsonTexts texts;
     const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);

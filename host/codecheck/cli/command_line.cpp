@@ -16,6 +16,8 @@ constexpr OptionSpec kOptions[] = {
     {"--trust-units", "", "check as written a strength or modulus more than 100 times outside its material's span, "
                           "or a section whose values cannot belong together"},
     {"--keys", "", "list the parameter keys of the code's member definition, as the module names them"},
+    {"--load-timeout", "SECONDS", "how long a module or language library may take to load, and a module to "
+                                  "register, in its test process before it is refused (default 10)"},
 };
 
 // Short spellings of long options.

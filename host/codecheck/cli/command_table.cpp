@@ -13,26 +13,34 @@ namespace {
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
-constexpr std::string_view kInfoOptions[] = {"--keys"};
-constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--report-file", "--summary", "--trust-units"};
+constexpr std::string_view kModuleOptions[] = {"--load-timeout"};
+constexpr std::string_view kInfoOptions[] = {"--keys", "--load-timeout"};
+constexpr std::string_view kCheckOptions[] = {"--code", "--language", "--format", "--items", "--report", "--report-file", "--summary", "--trust-units", "--load-timeout"};
 
 constexpr CommandSpec kCommands[] = {
-    {"register", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "register code modules in the registry file",
+    {"register", "MODULE...", 1, kAny, kModuleOptions, RegistryUse::Writes, "register code modules in the registry file",
      "Registers code modules (their DllRegisterServer) in the registry file: their classes and the\n"
      "\"COM Services\" entry by which list, info and check find the code, and the module file's size\n"
-     "and hash, so that info and check refuse a file changed since (register it again). Each\n"
-     "module is loaded in a child process first: one that kills it is refused, nothing registered.",
+     "and hash, so that info and check refuse a file changed since (register it again). Each module\n"
+     "is loaded, and its DllRegisterServer run, in a test process of its own, never in codecheck's:\n"
+     "one whose load or registration crashes, exits or does not end within --load-timeout seconds\n"
+     "(10 by default) is refused naming the file, and the registry is left as it was.",
      RegisterCommand},
-    {"unregister", "MODULE...", 1, kAny, {}, RegistryUse::Writes, "remove their registration",
-     "Removes the modules' registration (their DllUnregisterServer); that of a module that no\n"
-     "longer loads, from what register kept of it, without loading it.", UnregisterCommand},
+    {"unregister", "MODULE...", 1, kAny, kModuleOptions, RegistryUse::Writes, "remove their registration",
+     "Removes the modules' registration. The file registered (its size and hash as register kept\n"
+     "them) is loaded in a test process and its DllUnregisterServer run there. A file that changed\n"
+     "since is unregistered from what register kept of it without loading it, and so is the file\n"
+     "registered when it no longer loads; a file of which codecheck keeps no record is refused.",
+     UnregisterCommand},
     {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
      "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
     {"info", "CODE_NAME", 1, 1, kInfoOptions, RegistryUse::Reads, "what an installed code's module says of itself",
      "Creates the code object of an installed code, hands it the host client and prints what the\n"
      "module says of itself: its file, kind and code, and its unit of each quantity. With --keys,\n"
      "the keys of the parameters of its member definition instead, one a line, as the module\n"
-     "names them (the keys a member file's definition.parameters takes).",
+     "names them (the keys a member file's definition.parameters takes).\n"
+     "A language library beside codecheck that is a shared object is loaded in a test process first:\n"
+     "one whose load does not end there within --load-timeout seconds refuses the command.",
      InfoCommand},
     {"check", "MEMBER.json...", 1, kAny, kCheckOptions, RegistryUse::Reads, "check members point by point",
      "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
@@ -63,7 +71,10 @@ constexpr CommandSpec kCommands[] = {
      "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
      "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
      "presentation and the host's results dialog as the presentation fills it, --report the fields\n"
-     "of steelnl.rtf.",
+     "of steelnl.rtf.\n"
+     "A language library beside codecheck that is a shared object is loaded in a test process first:\n"
+     "one whose load does not end there within --load-timeout seconds refuses the whole run, before\n"
+     "any member is checked.",
      CheckCommand},
     {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
      "This help, or a command's.", nullptr},

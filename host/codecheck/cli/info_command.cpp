@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/codecheck/cli/language_library_probe.h"
+#include "host/codecheck/cli/load_timeout.h"
 #include "host/codecheck/cli/unit_quantities.h"
 #include "host/codemodules/code_object.h"
 #include "host/codemodules/installed_codes.h"
@@ -121,10 +123,12 @@ int PrintKeys(const InstalledCode& entry, const CommandContext& context)
 
 int InfoCommand(const CommandContext& context)
 {
+    const std::chrono::seconds wait = LoadTimeout(context);
     if (host::FindCalcModuleCode(context.args.at(0)))
         return Fail(context, context.args.at(0) + " is not registered and has no parameter keys: its member files "
                                                    "give the definition field by field (docs/member-format.md)");
     const InstalledCode entry = ChooseCode(context.args.at(0));
+    RequireLanguageLibrariesLoad(context.languageDirectory, wait);
     if (context.options.contains("--keys")) return PrintKeys(entry, context);
     platform::ComPtr<IQDsnClient> code = CreateCodeObject(entry);
     auto site = host::CreateHostObject<host::ClientSite>();

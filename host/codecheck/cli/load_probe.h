@@ -1,15 +1,38 @@
-// A module loaded first in a child process: a file damaged within its length (a segment whose
-// memory is smaller than its bytes in the file, garbage in its dynamic section or its code) can
-// kill the process that maps it, inside the loader, before any check of ours could see it.
+// A module or a language library loaded, and a module's registration export run, in a test
+// process of its own (codecheck_load_probe beside the running executable), never in codecheck's:
+// a load that crashes, exits or never ends (a file damaged within its length, a static
+// constructor that calls exit or loops) ends that process alone, and codecheck says so. Each step
+// that runs the file's code (the load, the export) has the wait to end in, the test process's own
+// start at least the default wait; the test process is killed and reaped when one does not end,
+// and dies with codecheck.
 #pragma once
 
+#include <chrono>
 #include <string>
+
+#include "host/codecheck/cli/probe_protocol.h"
 
 namespace codecheck {
 
-// Empty when a child process loaded the module and ended normally (also when the load failed
-// with an error: the caller's own load says that in words); else how the child died
-// ("loading it killed a test process (signal 11, SIGSEGV)").
-std::string LoadCrash(const std::string& path);
+// Long enough for any sound load and registration, with sanitizers and a busy machine (they take
+// milliseconds), and short enough for a person waiting on a load that will never end.
+inline constexpr std::chrono::seconds kDefaultLoadTimeout{10};
+
+struct ProbeOutcome {
+    enum End {
+        kDone,          // loaded; for register and unregister, the export ran and its change is written
+        kNotLoaded,     // the loader refused the file, before any of its code ran: text gives its words
+        kLoadEnded,     // the load did not return: text says how its test process ended or that time was up
+        kExportFailed,  // the export or its change of the registry failed: text is the whole message
+        kExportEnded,   // the export did not return: text says how, as for a load
+        kNotRun,        // the test process could not be started or watched, or never began to load: text says why
+    };
+    End end = kNotRun;
+    std::string text;
+};
+
+// Loads path in a test process (for register and unregister, runs the export there too, on the
+// registry file codecheck uses) and answers how that went, each step within wait.
+ProbeOutcome RunInTestProcess(probe::Task task, const std::string& path, std::chrono::seconds wait);
 
 }  // namespace codecheck

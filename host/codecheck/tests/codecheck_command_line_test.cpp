@@ -13,7 +13,7 @@ using codecheck_test::CodecheckCli;
 namespace fs = std::filesystem;
 
 constexpr const char* kCheckSynopsis =
-    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] [--report-file OUT.rtf] [--summary] [--trust-units] MEMBER.json...";
+    "usage: codecheck check [--code CODE_NAME] [--language N] [--format text|json] [--items] [--report] [--report-file OUT.rtf] [--summary] [--trust-units] [--load-timeout SECONDS] MEMBER.json...";
 
 // The smallest member the file reader takes.
 constexpr const char* kMember = R"({"definition": {"name": "x", "memberLength": 1.0},
@@ -44,7 +44,7 @@ TEST_F(CodecheckCommandLine, HelpGoesToStandardOutputWithExitZero)
         {"help check", std::string(kCheckSynopsis) + "\n"},
         {"check --help", "  --format text|json   the printout: text for a person (the default), json for tools\n"},
         {"--help check", std::string(kCheckSynopsis) + "\n"},
-        {"help register", "usage: codecheck register MODULE...\n"},
+        {"help register", "usage: codecheck register [--load-timeout SECONDS] MODULE...\n"},
         {"list -h", "usage: codecheck list\n"},
     };
     for (const auto& c : cases) {
@@ -84,9 +84,9 @@ TEST_F(CodecheckCommandLine, UsageErrorsNameTheWrongArgumentAndExitTwo)
         {"--frob list", "codecheck: unknown option '--frob'"},
         {"list extra", "codecheck: list takes no argument, but 'extra' follows; usage: codecheck list"},
         {"list --items", "codecheck: list does not take --items; usage: codecheck list"},
-        {"info", "codecheck: info needs a CODE_NAME; usage: codecheck info [--keys] CODE_NAME"},
+        {"info", "codecheck: info needs a CODE_NAME; usage: codecheck info [--keys] [--load-timeout SECONDS] CODE_NAME"},
         {"info a b", "codecheck: info takes one CODE_NAME, but 'b' follows"},
-        {"register", "codecheck: register needs at least one MODULE; usage: codecheck register MODULE..."},
+        {"register", "codecheck: register needs at least one MODULE; usage: codecheck register [--load-timeout SECONDS] MODULE..."},
         {"check", "codecheck: check needs at least one MEMBER.json; " + std::string(kCheckSynopsis)},
         {"check --format xml " + member, "codecheck: --format 'xml': expected text or json; " + std::string(kCheckSynopsis)},
         {"check " + member + " --format", "codecheck: --format needs a value (text|json); " + std::string(kCheckSynopsis)},

@@ -48,7 +48,7 @@ TEST(CommandDispatchTest, UsageErrorsComeBeforeTheRegistry)
     } cases[] = {
         {{"list", "x"}, "codecheck: list takes no argument, but 'x' follows; usage: codecheck list\n"},
         {{"help", "a", "b"}, "codecheck: help takes one COMMAND, but 'b' follows; usage: codecheck help [COMMAND]\n"},
-        {{"info", "--format", "json", "Code"}, "codecheck: info does not take --format; usage: codecheck info [--keys] CODE_NAME\n"},
+        {{"info", "--format", "json", "Code"}, "codecheck: info does not take --format; usage: codecheck info [--keys] [--load-timeout SECONDS] CODE_NAME\n"},
     };
     for (const auto& c : cases) {
         const DispatchOutcome outcome = Dispatch(c.args);

@@ -1,7 +1,8 @@
 // Twenty codecheck processes registering and unregistering one module at once, round after
 // round. Each registration and unregistration is one change of the registry file, so after
 // every round the file holds the module's whole registration (every class key with its
-// values, the discovery entry and the type library) or none of it, and no process failed.
+// values, the discovery entry and the type library) or none of it, and no process failed but
+// an unregister that found the module unregistered already.
 #include <spawn.h>
 
 #include <set>
@@ -78,6 +79,13 @@ protected:
         return std::to_string(count) + " of " + std::to_string(registration.size()) + ":" + present;
     }
 
+    std::string NoRecord() const
+    {
+        return "codecheck: '" + Module() +
+               "' is not unregistered: codecheck keeps no record of registering it, and loads no file it cannot "
+               "tell is the one registered (one registered before codecheck kept records: register it again, then "
+               "unregister it)\n";
+    }
     std::string Register() const { return "register '" + Module() + "'"; }
     std::string Unregister() const { return "unregister '" + Module() + "'"; }
 };
@@ -103,9 +111,16 @@ TEST_F(ConcurrentRegistration, EachRoundLeavesTheWholeRegistrationOrNone)
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<std::string> args;
         for (int i = 0; i < kProcesses; ++i) args.push_back((i + round) % 2 == 0 ? Register() : Unregister());
-        for (const CliRun& run : RunAtOnce(args)) {
-            EXPECT_EQ(run.exitCode, 0) << run.err;
-            EXPECT_EQ(run.err, "");
+        const std::vector<CliRun> runs = RunAtOnce(args);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            // An unregister that comes after another finds no record of the module left, and
+            // refuses to load it.
+            if (args[i] == Unregister() && runs[i].exitCode == 2) {
+                EXPECT_EQ(runs[i].err, NoRecord());
+                continue;
+            }
+            EXPECT_EQ(runs[i].exitCode, 0) << runs[i].err;
+            EXPECT_EQ(runs[i].err, "");
         }
         const std::string text = ReadFile(registry_);
         EXPECT_TRUE(text == whole || text == none) << PresentKeys(text, registration) << "\n" << text;

@@ -1,0 +1,303 @@
+// register and unregister at the door, where a module's code runs. A module is loaded, and its
+// registration export run, in a test process of codecheck's: a load that exits, crashes, loops or
+// sleeps is refused naming the file, within the wait, the registry byte for byte as it was and no
+// process left. unregister loads only the file registered: a file replaced since is unregistered
+// from codecheck's record of it, and one without a record is refused, never loaded.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/codecheck/tests/misbehaving_load.h"
+#include "host/testing/cli_fixture.h"
+
+extern char** environ;
+
+namespace module_door_test {
+
+using codecheck_test::CliRun;
+using codecheck_test::CodecheckCli;
+using codecheck_test::ReadFile;
+namespace fs = std::filesystem;
+
+const std::string kBin = test_paths::BinDir();
+const std::string kDamagedOrEnding = ": the file is damaged, or its code ends the process that loads it";
+const std::string kTimedOut = "loading it did not end within 1 s (--load-timeout SECONDS waits longer)";
+
+class ModuleDoorCli : public CodecheckCli {
+protected:
+    // codecheck started on the test's registry with args, its output to Out() and Err().
+    pid_t Start(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> all = {Exe(), "--registry", registry_.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : all) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, Out().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, Exe().c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    CliRun Finish(pid_t pid)
+    {
+        CliRun run;
+        int status = 0;
+        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+        run.out = ReadFile(Out());
+        run.err = ReadFile(Err());
+        return run;
+    }
+
+    // A module and its type library copied into the test's folder; the copy's path.
+    std::string CopyModule(const std::string& name)
+    {
+        fs::copy_file(kBin + name + ".dll", dir_ / (name + ".dll"), fs::copy_options::overwrite_existing);
+        fs::copy_file(kBin + name + ".tlb", dir_ / (name + ".tlb"), fs::copy_options::overwrite_existing);
+        return fs::canonical(dir_ / (name + ".dll")).string();
+    }
+};
+
+// Each load that does not return: refused in one line naming the file and how its test process
+// ended, with exit 2; nothing registered, no process left, and the load never ran in codecheck.
+TEST_F(ModuleDoorCli, ALoadThatDoesNotReturnIsRefusedNamingTheFileAndLeavesNoProcess)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const std::string before = ReadFile(registry_);
+    // A load that ends is given a minute: a sanitizer's report of a fault takes its time.
+    const struct {
+        const char* word;
+        const char* wait;
+        std::string how;
+    } cases[] = {
+        {"exit0", "60", "loading it ended its test process with exit code 0" + kDamagedOrEnding},
+        {"exit97", "60", "loading it ended its test process with exit code 97" + kDamagedOrEnding},
+        {"segv", "60", "loading it " + misbehaving_load::SegvEnd() + kDamagedOrEnding},
+        {"abort", "60", "loading it killed its test process (signal 6, SIGABRT)" + kDamagedOrEnding},
+        {"loop", "1", kTimedOut},
+        {"sleep", "1", kTimedOut},  // 20 s
+    };
+    for (const auto& c : cases) {
+        const std::string bad = misbehaving_load::Copy(dir_, "bad.dll", c.word);
+        const pid_t codecheck = Start({"register", "--load-timeout", c.wait, bad});
+        const CliRun run = Finish(codecheck);
+        EXPECT_EQ(run.exitCode, 2) << c.word;
+        EXPECT_EQ(run.err, "codecheck: cannot load '" + bad + "': " + c.how + "\n") << c.word;
+        EXPECT_EQ(run.out, "") << c.word;
+        EXPECT_EQ(ReadFile(registry_), before) << c.word;
+        const std::optional<pid_t> loader = misbehaving_load::LoaderPid(bad);
+        ASSERT_TRUE(loader) << c.word;
+        EXPECT_NE(*loader, codecheck) << c.word;
+        EXPECT_FALSE(misbehaving_load::Running(*loader)) << c.word;
+    }
+}
+
+// The load returns, and the registration export crashes or does not end: register and unregister
+// say so naming the export, and the registry stays byte for byte as it was.
+TEST_F(ModuleDoorCli, AnExportThatDoesNotReturnChangesNothing)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const std::string module = misbehaving_load::Copy(dir_, "module.dll", "");
+    // The module misbehaving as word says, args refused with the failure named, no process left.
+    const auto expectRefused = [&](const char* word, const std::string& args, const std::string& failure) {
+        misbehaving_load::Copy(dir_, "module.dll", word);
+        const std::string before = ReadFile(registry_);
+        const CliRun run = Codecheck(args + " '" + module + "'");
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_EQ(run.err, "codecheck: " + failure + "; the registry is as it was\n") << args;
+        EXPECT_EQ(ReadFile(registry_), before) << args;
+        const std::optional<pid_t> loader = misbehaving_load::LoaderPid(module);
+        ASSERT_TRUE(loader) << args;
+        EXPECT_FALSE(misbehaving_load::Running(*loader)) << args;
+    };
+    const std::string timedOut = " did not end within 1 s (--load-timeout SECONDS waits longer)";
+    expectRefused("export-segv", "register",
+                  "register '" + module + "' failed: running its DllRegisterServer " + misbehaving_load::SegvEnd());
+    expectRefused("export-loop", "register --load-timeout 1",
+                  "register '" + module + "' failed: running its DllRegisterServer" + timedOut);
+
+    misbehaving_load::Copy(dir_, "module.dll", "");
+    ASSERT_EQ(Codecheck("register '" + module + "'").exitCode, 0);
+    expectRefused("export-loop", "unregister --load-timeout 1",
+                  "unregister '" + module + "' failed: running its DllUnregisterServer" + timedOut);
+}
+
+// Several modules are registered one by one, as ever: one whose load exits is refused in words,
+// the module after it is registered, and the exit code says that one failed.
+TEST_F(ModuleDoorCli, AModuleWhoseLoadExitsHidesNoOther)
+{
+    const std::string bad = misbehaving_load::Copy(dir_, "bad.dll", "exit0");
+    const CliRun run = Codecheck("register '" + bad + "' '" + Module() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "codecheck: cannot load '" + bad + "': loading it ended its test process with exit code 0" +
+                           kDamagedOrEnding + "\n");
+    EXPECT_EQ(run.out, "registered " + Module() + "\n");
+    EXPECT_NE(Codecheck("list").out.find("| PN-B-03150 |"), std::string::npos);
+}
+
+// A launcher that leaves SIGCHLD ignored would have the test process reaped out of codecheck's
+// sight: codecheck gives it its default action while it waits.
+TEST_F(ModuleDoorCli, AnIgnoredSigchldChangesNothing)
+{
+    const auto ignoring = [this](const std::string& args) {
+        return Run("env --ignore-signal=CHLD " + CommandLine(args, Out(), Err()));
+    };
+    const std::string bad = misbehaving_load::Copy(dir_, "bad.dll", "exit97");
+    const CliRun refused = ignoring("register '" + bad + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "codecheck: cannot load '" + bad + "': loading it ended its test process with exit code 97" +
+                               kDamagedOrEnding + "\n");
+    const CliRun registered = ignoring("register '" + Module() + "'");
+    EXPECT_EQ(registered.exitCode, 0) << registered.err;
+    EXPECT_EQ(registered.out, "registered " + Module() + "\n");
+    const CliRun unregistered = ignoring("unregister '" + Module() + "'");
+    EXPECT_EQ(unregistered.exitCode, 0) << unregistered.err;
+    EXPECT_EQ(unregistered.out, "unregistered " + Module() + "\n");
+}
+
+// codecheck killed, or ended by SIGTERM, while a load loops: its test process goes with it, and
+// the registry is as it was.
+TEST_F(ModuleDoorCli, TheTestProcessDiesWithCodecheck)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const std::string before = ReadFile(registry_);
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        const std::string looping = misbehaving_load::Copy(dir_, "looping.dll", "loop");
+        const pid_t codecheck = Start({"register", "--load-timeout", "600", looping});
+        std::optional<pid_t> loader;
+        for (int i = 0; i < 3000 && !(loader = misbehaving_load::LoaderPid(looping)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(loader) << signal;
+        ASSERT_TRUE(misbehaving_load::Running(*loader)) << signal;
+        kill(codecheck, signal);
+        Finish(codecheck);
+        EXPECT_TRUE(misbehaving_load::StopsRunning(*loader)) << signal;
+        EXPECT_EQ(ReadFile(registry_), before) << signal;
+    }
+}
+
+// A test process that cannot be started, or ends before it begins to load the module, says so:
+// the module is not called damaged.
+TEST_F(ModuleDoorCli, ATestProcessThatDoesNotRunIsNoDamagedModule)
+{
+    RegisterFromBin({"woodeu.dll"});
+    const std::string before = ReadFile(registry_);
+    const fs::path alone = fs::canonical(dir_) / "codecheck";
+    const fs::path probe = alone.parent_path() / "codecheck_load_probe";
+    fs::copy_file(Exe(), alone);
+    const auto registering = [&] {
+        return Run("'" + alone.string() + "' --registry '" + registry_.string() + "' register '" + Module() + "' >'" +
+                   Out().string() + "' 2>'" + Err().string() + "'");
+    };
+    const CliRun missing = registering();
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "codecheck: register '" + Module() + "' failed: no test process could be started to load it (" +
+                               probe.string() + ": No such file or directory); the registry is as it was\n");
+    EXPECT_EQ(ReadFile(registry_), before);
+
+    std::ofstream(probe) << "#!/bin/sh\nexit 3\n";
+    fs::permissions(probe, fs::perms::owner_all);
+    const CliRun ended = registering();
+    EXPECT_EQ(ended.exitCode, 2);
+    EXPECT_EQ(ended.err, "codecheck: register '" + Module() +
+                             "' failed: its test process ended (exit code 3) before it began to load it; the registry "
+                             "is as it was\n");
+    EXPECT_EQ(ReadFile(registry_), before);
+}
+
+// woodeu.dll copied over a registered woodpol.dll: unregister of woodpol.dll loads neither,
+// removes woodpol's registration from codecheck's record of it, and leaves woodeu's as it was,
+// the registry byte for byte as with woodeu alone registered.
+TEST_F(ModuleDoorCli, UnregisterOfAModuleReplacedByAnotherLeavesTheOthersRegistration)
+{
+    const std::string woodeu = CopyModule("woodeu");
+    const std::string woodpol = CopyModule("woodpol");
+    ASSERT_EQ(Codecheck("register '" + woodeu + "'").exitCode, 0);
+    const std::string woodeuAlone = ReadFile(registry_);
+    ASSERT_EQ(Codecheck("register '" + woodpol + "'").exitCode, 0);
+    fs::copy_file(woodeu, woodpol, fs::copy_options::overwrite_existing);
+
+    const CliRun run = Codecheck("unregister '" + woodpol + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("unregistered " + woodpol +
+                                " from codecheck's record of it, without loading it (it changed since it was registered (",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(ReadFile(registry_), woodeuAlone);
+    const CliRun list = Codecheck("list");
+    EXPECT_NE(list.out.find("| EC5 |"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("PN-B-03150"), std::string::npos) << list.out;
+}
+
+// A file codecheck keeps no record of is refused in words, and one replaced since it was
+// registered is unregistered from the record: neither is loaded.
+TEST_F(ModuleDoorCli, UnregisterLoadsNoFileItCannotTellIsTheOneRegistered)
+{
+    RegisterFromBin({"woodeu.dll"});
+    const std::string before = ReadFile(registry_);
+    const std::string stranger = misbehaving_load::Copy(dir_, "stranger.dll", "segv");
+    const CliRun refused = Codecheck("unregister '" + stranger + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "codecheck: '" + stranger +
+                               "' is not unregistered: codecheck keeps no record of registering it, and loads no file "
+                               "it cannot tell is the one registered (one registered before codecheck kept records: "
+                               "register it again, then unregister it)\n");
+    EXPECT_EQ(ReadFile(registry_), before);
+
+    const std::string woodpol = CopyModule("woodpol");
+    ASSERT_EQ(Codecheck("register '" + woodpol + "'").exitCode, 0);
+    misbehaving_load::Copy(dir_, "woodpol.dll", "segv");
+    const CliRun replaced = Codecheck("unregister '" + woodpol + "'");
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(replaced.out.find(" from codecheck's record of it, without loading it (it changed since"), std::string::npos)
+        << replaced.out;
+    EXPECT_EQ(ReadFile(registry_), before);
+    EXPECT_FALSE(misbehaving_load::LoaderPid(stranger));
+    EXPECT_FALSE(misbehaving_load::LoaderPid(woodpol));
+}
+
+// The file registered, unchanged, whose load now crashes (what it loads beside it changed): it is
+// unregistered from codecheck's record of it, and the registry is as before it was registered.
+TEST_F(ModuleDoorCli, UnregisterOfTheFileRegisteredThatNoLongerLoadsUsesTheRecord)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const std::string before = ReadFile(registry_);
+    const std::string module = misbehaving_load::Copy(dir_, "module.dll", "");
+    ASSERT_EQ(Codecheck("register '" + module + "'").exitCode, 0);
+    ASSERT_NE(ReadFile(registry_), before);
+    misbehaving_load::Copy(dir_, "module.dll", "segv");
+    const CliRun run = Codecheck("unregister '" + module + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "unregistered " + module + " from codecheck's record of it, as it no longer loads (loading it " +
+                           misbehaving_load::SegvEnd() + kDamagedOrEnding + ")\n");
+    EXPECT_EQ(ReadFile(registry_), before);
+}
+
+TEST_F(ModuleDoorCli, TheLoadTimeoutIsWholeSecondsFromOneToAnHour)
+{
+    for (const char* value : {"0", "-1", "3601", "1.5", "ten", ""}) {
+        const CliRun run = Codecheck("register --load-timeout '" + std::string(value) + "' '" + Module() + "'");
+        EXPECT_EQ(run.exitCode, 2) << value;
+        EXPECT_EQ(run.err, "codecheck: --load-timeout '" + std::string(value) +
+                               "': expected whole seconds from 1 to 3600; usage: codecheck register [--load-timeout "
+                               "SECONDS] MODULE...\n")
+            << value;
+        EXPECT_FALSE(fs::exists(registry_)) << value;
+    }
+    const CliRun run = Codecheck("register --load-timeout 3600 '" + Module() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+}  // namespace module_door_test
