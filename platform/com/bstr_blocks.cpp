@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/asan_interface.h>)
-#include <sanitizer/asan_interface.h>
+// Kept blocks are poisoned where the build has the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+#define BSTR_BLOCKS_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BSTR_BLOCKS_POISONED 1
 #endif
+#endif
+#ifdef BSTR_BLOCKS_POISONED
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace platform::bstr_blocks {
@@ -19,20 +25,26 @@ constexpr std::size_t kStep = 32;
 constexpr std::size_t kSizes = 16;
 constexpr std::size_t kPerSize = 4;
 
-// A block kept is poisoned for the address sanitizer (where the build has one), so that a BSTR
-// read after it was freed is still found.
+// A block kept is poisoned for the address sanitizer, so that a BSTR read after it was freed is
+// still found.
 void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef ASAN_POISON_MEMORY_REGION
+#ifdef BSTR_BLOCKS_POISONED
     ASAN_POISON_MEMORY_REGION(block, bytes);
 #endif
 }
 
 void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef ASAN_UNPOISON_MEMORY_REGION
+#ifdef BSTR_BLOCKS_POISONED
     ASAN_UNPOISON_MEMORY_REGION(block, bytes);
 #endif
+}
+
+[[noreturn]] void EndOnDoubleFree()
+{
+    std::fprintf(stderr, "SysFreeString(): double free detected\n");
+    std::abort();
 }
 
 // The size class of a block of bytes; kSizes and above are not kept.
@@ -73,6 +85,15 @@ void KeepUntilThreadEnds()
     shelf.kept = true;
 }
 
+// A block freed twice is kept under the size its unchanged length gives, so only that size's
+// few blocks are compared.
+bool IsKept(const void* block, std::size_t size)
+{
+    for (std::size_t i = 0; i < shelf.counts[size]; ++i)
+        if (shelf.blocks[size][i] == block) return true;
+    return false;
+}
+
 }  // namespace
 
 void* Take(std::size_t bytes)
@@ -88,6 +109,7 @@ void* Take(std::size_t bytes)
 void Give(void* block, std::size_t bytes) noexcept
 {
     const std::size_t size = ClassOf(bytes);
+    if (size < kSizes && IsKept(block, size)) EndOnDoubleFree();
     if (size >= kSizes || shelf.closed || shelf.counts[size] == kPerSize) {
         std::free(block);
         return;
@@ -97,14 +119,11 @@ void Give(void* block, std::size_t bytes) noexcept
     shelf.blocks[size][shelf.counts[size]++] = block;
 }
 
-void RefuseKept(const void* block) noexcept
+void RefusePoisoned([[maybe_unused]] const void* block) noexcept
 {
-    for (std::size_t size = 0; size < kSizes; ++size)
-        for (std::size_t i = 0; i < shelf.counts[size]; ++i)
-            if (shelf.blocks[size][i] == block) {
-                std::fprintf(stderr, "SysFreeString(): double free detected\n");
-                std::abort();
-            }
+#ifdef BSTR_BLOCKS_POISONED
+    if (__asan_address_is_poisoned(block)) EndOnDoubleFree();
+#endif
 }
 
 }  // namespace platform::bstr_blocks
