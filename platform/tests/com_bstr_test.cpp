@@ -79,8 +79,8 @@ TEST(ComBstr, Utf8RoundTrip)
     SysFreeString(empty);
 }
 
-// Every length up to 20, all ASCII or with an "é" (two bytes) in any place, reads back as
-// written.
+// Short ASCII texts are widened whole, in pieces that overlap: every length up to past the
+// short ones, all ASCII or with an "é" (two bytes) in any place, reads back as written.
 TEST(ComBstr, EveryShortLengthAndPlaceOfAWiderCharacterRoundTrips)
 {
     for (std::size_t length = 0; length <= 20; ++length) {
