@@ -56,7 +56,7 @@ BSTR SysAllocString(const OLECHAR* text)
 void SysFreeString(BSTR text)
 {
     if (!text) return;
-    platform::bstr_blocks::RefusePoisoned(Prefix(text));  // before the length is read from it
+    platform::bstr_blocks::RefuseKept(Prefix(text));  // before the length is read from it
     platform::bstr_blocks::Give(Prefix(text), BlockBytes(*Prefix(text)));
 }
 

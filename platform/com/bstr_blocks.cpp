@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // Kept blocks are poisoned where the build has the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,6 +48,10 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
     std::abort();
 }
 
+// The first word of a kept block: beyond the longest length a BSTR's length word holds, so that a
+// string freed again while its block is kept is known at once, on whichever thread.
+constexpr std::uint32_t kKeptMark = 0xFFFFFFFFu;
+
 // The size class of a block of bytes; kSizes and above are not kept.
 constexpr std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
 constexpr std::size_t ClassBytes(std::size_t size) { return (size + 1) * kStep; }
@@ -85,15 +90,6 @@ void KeepUntilThreadEnds()
     shelf.kept = true;
 }
 
-// A block freed twice is kept under the size its unchanged length gives, so only that size's
-// few blocks are compared.
-bool IsKept(const void* block, std::size_t size)
-{
-    for (std::size_t i = 0; i < shelf.counts[size]; ++i)
-        if (shelf.blocks[size][i] == block) return true;
-    return false;
-}
-
 }  // namespace
 
 void* Take(std::size_t bytes)
@@ -109,21 +105,26 @@ void* Take(std::size_t bytes)
 void Give(void* block, std::size_t bytes) noexcept
 {
     const std::size_t size = ClassOf(bytes);
-    if (size < kSizes && IsKept(block, size)) EndOnDoubleFree();
     if (size >= kSizes || shelf.closed || shelf.counts[size] == kPerSize) {
         std::free(block);
         return;
     }
     if (!shelf.kept) KeepUntilThreadEnds();
+    std::memcpy(block, &kKeptMark, sizeof kKeptMark);
     Poison(block, ClassBytes(size));
     shelf.blocks[size][shelf.counts[size]++] = block;
 }
 
-void RefusePoisoned([[maybe_unused]] const void* block) noexcept
+void RefuseKept(const void* block) noexcept
 {
 #ifdef BSTR_BLOCKS_POISONED
-    if (__asan_address_is_poisoned(block)) EndOnDoubleFree();
+    const bool kept = __asan_address_is_poisoned(block);
+#else
+    std::uint32_t first = 0;
+    std::memcpy(&first, block, sizeof first);
+    const bool kept = first == kKeptMark;
 #endif
+    if (kept) EndOnDoubleFree();
 }
 
 }  // namespace platform::bstr_blocks
