@@ -128,3 +128,6 @@ void RefuseKept(const void* block) noexcept
 }
 
 }  // namespace platform::bstr_blocks
+
+// Not seen by the sources after this one in a unity batch.
+#undef BSTR_BLOCKS_POISONED
