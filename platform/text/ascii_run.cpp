@@ -26,52 +26,53 @@ std::size_t Prefix(const Char* data, std::size_t size, std::uint64_t highBits)
     return pos;
 }
 
-// Sixteen characters at a time while all of them are ASCII; answers where that stopped.
-std::size_t CopyAsciiBlocks(const unsigned char* data, std::size_t size, char16_t* out)
+#if defined(__SSE2__)
+// Sixteen characters at a time while copy (false for a block not all ASCII, copying nothing)
+// copies them; a part block left is the last sixteen, over the end of the block before. Answers
+// where copying stopped.
+template <class CopyBlock>
+std::size_t CopyByBlocks(std::size_t size, CopyBlock copy)
 {
     std::size_t pos = 0;
-#if defined(__SSE2__)
+    for (; pos + 16 <= size; pos += 16)
+        if (!copy(pos)) return pos;
+    if (pos < size && size >= 16 && copy(size - 16)) return size;
+    return pos;
+}
+
+std::size_t CopyAsciiBlocks(const unsigned char* data, std::size_t size, char16_t* out)
+{
     const __m128i zero = _mm_setzero_si128();
-    const auto copy = [&](std::size_t at) {
+    return CopyByBlocks(size, [&](std::size_t at) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
         if (_mm_movemask_epi8(bytes) != 0) return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
         return true;
-    };
-    for (; pos + 16 <= size; pos += 16)
-        if (!copy(pos)) return pos;
-    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
-    if (pos < size && size >= 16 && copy(size - 16)) return size;
-#else
-    (void)data, (void)size, (void)out;
-#endif
-    return pos;
+    });
 }
 
 std::size_t CopyAsciiBlocks(const char16_t* data, std::size_t size, char* out)
 {
-    std::size_t pos = 0;
-#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const auto copy = [&](std::size_t at) {
+    return CopyByBlocks(size, [&](std::size_t at) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 8));
         const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), nonAscii);
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xFFFF) return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
         return true;
-    };
-    for (; pos + 16 <= size; pos += 16)
-        if (!copy(pos)) return pos;
-    // A part block left: the last sixteen, over the end of the block before, when all ASCII.
-    if (pos < size && size >= 16 && copy(size - 16)) return size;
-#else
-    (void)data, (void)size, (void)out;
-#endif
-    return pos;
+    });
 }
+#else
+// Without SSE2 the word loops copy the whole run.
+template <class From, class To>
+std::size_t CopyAsciiBlocks(const From*, std::size_t, To*)
+{
+    return 0;
+}
+#endif
 
 }  // namespace
 
