@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace codecheck {
 namespace {
@@ -67,26 +72,99 @@ bool ConversionAt(std::basic_string_view<Char> text, std::size_t percent)
 template <class Char>
 bool HoldsStandIn(std::basic_string_view<Char> text)
 {
-    const auto opens = [](Char c) { return c == Char('%') || c == Char('['); };
-    const auto next = [&text, &opens](auto from) { return std::find_if(from, text.end(), opens); };
-    for (auto at = next(text.begin()); at != text.end(); at = next(at + 1)) {
-        const auto i = static_cast<std::size_t>(at - text.begin());
-        if (*at == Char('%') ? ConversionAt(text, i) : BaseAnswerAt(text, i) || NumberWithoutTextAt(text, i)) return true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == Char('%') && ConversionAt(text, i)) return true;
+        if (text[i] == Char('[') && (BaseAnswerAt(text, i) || NumberWithoutTextAt(text, i))) return true;
     }
     return false;
 }
 
-template <class Char>
-bool IsBlank(std::basic_string_view<Char> text)
+// What one pass over a text finds: whether a character other than a blank or a tab occurs, and
+// whether a bracket or a percent sign does.
+struct Scan {
+    bool said = false;
+    bool marked = false;
+};
+
+#if defined(__SSE2__)
+inline __m128i Equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); }
+inline __m128i Equal(__m128i block, char16_t c) { return _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(c))); }
+inline __m128i Every(char c) { return _mm_set1_epi8(c); }
+inline __m128i Every(char16_t c) { return _mm_set1_epi16(static_cast<short>(c)); }
+
+template <class Word>
+Word LoadAt(const char* bytes, std::size_t at)
 {
-    return std::all_of(text.begin(), text.end(), [](Char c) { return c == Char(' ') || c == Char('\t'); });
+    Word word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    return word;
 }
+
+// A text shorter than a block as one block: the same number of bytes loaded from its start and
+// from its end, which may overlap and repeat characters but take in none beyond the text (an
+// empty text is a blank).
+template <class Char>
+__m128i ShortBlock(std::basic_string_view<Char> text)
+{
+    const char* bytes = reinterpret_cast<const char*>(text.data());
+    const std::size_t size = text.size() * sizeof(Char);
+    if (size >= 8) return _mm_set_epi64x(LoadAt<long long>(bytes, size - 8), LoadAt<long long>(bytes, 0));
+    if (size >= 4) {
+        const int first = LoadAt<int>(bytes, 0);
+        const int last = LoadAt<int>(bytes, size - 4);
+        return _mm_set_epi32(last, first, last, first);
+    }
+    if (size >= 2) {
+        const short first = LoadAt<short>(bytes, 0);
+        const short last = LoadAt<short>(bytes, size - 2);
+        return _mm_set_epi16(last, first, last, first, last, first, last, first);
+    }
+    return size == 1 ? _mm_set1_epi8(bytes[0]) : Every(Char(' '));
+}
+
+// Sixteen bytes or eight UTF-16 units at a time, the last block ending with the text (it may
+// cover part of the one before).
+template <class Char>
+Scan ScanText(std::basic_string_view<Char> text)
+{
+    constexpr std::size_t kPerBlock = sizeof(__m128i) / sizeof(Char);
+    __m128i blanks = _mm_set1_epi8(-1);
+    __m128i marks = _mm_setzero_si128();
+    const auto add = [&](__m128i block) {
+        blanks = _mm_and_si128(blanks, _mm_or_si128(Equal(block, Char(' ')), Equal(block, Char('\t'))));
+        marks = _mm_or_si128(marks, _mm_or_si128(Equal(block, Char('[')), Equal(block, Char('%'))));
+    };
+    const auto load = [&text](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    if (text.size() < kPerBlock) {
+        add(ShortBlock(text));
+    } else {
+        for (std::size_t pos = 0; pos + kPerBlock < text.size(); pos += kPerBlock) add(load(pos));
+        add(load(text.size() - kPerBlock));
+    }
+    return {_mm_movemask_epi8(blanks) != 0xFFFF, _mm_movemask_epi8(marks) != 0};
+}
+#else
+template <class Char>
+Scan ScanText(std::basic_string_view<Char> text)
+{
+    Scan scan;
+    for (const Char c : text) {
+        scan.said = scan.said || (c != Char(' ') && c != Char('\t'));
+        scan.marked = scan.marked || c == Char('[') || c == Char('%');
+    }
+    return scan;
+}
+#endif
 
 template <class Char>
 TextKind Classify(std::basic_string_view<Char> text)
 {
-    if (IsBlank(text)) return TextKind::Blank;
-    return HoldsStandIn(text) ? TextKind::StandIn : TextKind::Content;
+    if (text.empty()) return TextKind::Blank;  // the most common text of all: no scan
+    const Scan scan = ScanText(text);
+    if (!scan.said) return TextKind::Blank;
+    return scan.marked && HoldsStandIn(text) ? TextKind::StandIn : TextKind::Content;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/com/bstr_blocks.h"
+#include "platform/text/ascii_short.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -70,7 +71,8 @@ BSTR AllocBstr(std::string_view utf8)
     if (utf8.size() > kMaxLength) return nullptr;
     BSTR text = AllocateBlock(static_cast<UINT>(utf8.size()));
     if (!text) return nullptr;
-    const std::size_t length = text::WriteUtf16(utf8, text);
+    // A short ASCII text (most of them) widened whole here, any other through the converter.
+    const std::size_t length = text::CopyWholeShortAscii(utf8, text) ? utf8.size() : text::WriteUtf16(utf8, text);
     *Prefix(text) = static_cast<std::uint32_t>(length * sizeof(OLECHAR));
     text[length] = 0;
     return text;

@@ -4,11 +4,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/asan_interface.h>)
-#include <sanitizer/asan_interface.h>
+// Kept blocks are poisoned where the build has the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+#define BSTR_BLOCKS_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BSTR_BLOCKS_POISONED 1
 #endif
+#endif
+#ifdef BSTR_BLOCKS_POISONED
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace platform::bstr_blocks {
@@ -19,21 +26,31 @@ constexpr std::size_t kStep = 32;
 constexpr std::size_t kSizes = 16;
 constexpr std::size_t kPerSize = 4;
 
-// A block kept is poisoned for the address sanitizer (where the build has one), so that a BSTR
-// read after it was freed is still found.
+// A block kept is poisoned for the address sanitizer, so that a BSTR read after it was freed is
+// still found.
 void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef ASAN_POISON_MEMORY_REGION
+#ifdef BSTR_BLOCKS_POISONED
     ASAN_POISON_MEMORY_REGION(block, bytes);
 #endif
 }
 
 void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef ASAN_UNPOISON_MEMORY_REGION
+#ifdef BSTR_BLOCKS_POISONED
     ASAN_UNPOISON_MEMORY_REGION(block, bytes);
 #endif
 }
+
+[[noreturn]] void EndOnDoubleFree()
+{
+    std::fprintf(stderr, "SysFreeString(): double free detected\n");
+    std::abort();
+}
+
+// The first word of a kept block: beyond the longest length a BSTR's length word holds, so that a
+// string freed again while its block is kept is known at once, on whichever thread.
+constexpr std::uint32_t kKeptMark = 0xFFFFFFFFu;
 
 // The size class of a block of bytes; kSizes and above are not kept.
 constexpr std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
@@ -93,18 +110,24 @@ void Give(void* block, std::size_t bytes) noexcept
         return;
     }
     if (!shelf.kept) KeepUntilThreadEnds();
+    std::memcpy(block, &kKeptMark, sizeof kKeptMark);
     Poison(block, ClassBytes(size));
     shelf.blocks[size][shelf.counts[size]++] = block;
 }
 
 void RefuseKept(const void* block) noexcept
 {
-    for (std::size_t size = 0; size < kSizes; ++size)
-        for (std::size_t i = 0; i < shelf.counts[size]; ++i)
-            if (shelf.blocks[size][i] == block) {
-                std::fprintf(stderr, "SysFreeString(): double free detected\n");
-                std::abort();
-            }
+#ifdef BSTR_BLOCKS_POISONED
+    const bool kept = __asan_address_is_poisoned(block);
+#else
+    std::uint32_t first = 0;
+    std::memcpy(&first, block, sizeof first);
+    const bool kept = first == kKeptMark;
+#endif
+    if (kept) EndOnDoubleFree();
 }
 
 }  // namespace platform::bstr_blocks
+
+// Not seen by the sources after this one in a unity batch.
+#undef BSTR_BLOCKS_POISONED

@@ -79,8 +79,8 @@ TEST(ComBstr, Utf8RoundTrip)
     SysFreeString(empty);
 }
 
-// Every length up to 20, all ASCII or with an "é" (two bytes) in any place, reads back as
-// written.
+// Short ASCII texts are widened whole, in pieces that overlap: every length up to past the
+// short ones, all ASCII or with an "é" (two bytes) in any place, reads back as written.
 TEST(ComBstr, EveryShortLengthAndPlaceOfAWiderCharacterRoundTrips)
 {
     for (std::size_t length = 0; length <= 20; ++length) {
@@ -175,6 +175,30 @@ TEST(ComBstrDeathTest, AStringFreedTwiceEndsTheProcess)
             SysFreeString(text);
         },
         "double free detected");
+}
+
+// Whatever its size, and however many blocks of its size are kept beside it (four fill a size),
+// a string freed twice while its block is kept ends the process. Allocating the strings first
+// takes blocks of their size off the shelf, so that freeing them keeps every one.
+TEST(ComBstrDeathTest, AStringFreedTwiceAmongKeptBlocksEndsTheProcess)
+{
+    struct Case {
+        UINT length;  // block bytes: 4 + 2 * length + 2
+        int keptBeside;
+    };
+    // Blocks of 6, 32, 34, 258 and 506 bytes: the first and last sizes kept, and either side of a step.
+    const Case cases[] = {{0, 0}, {13, 3}, {14, 1}, {126, 2}, {250, 3}};
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                std::vector<BSTR> texts;
+                for (int i = 0; i <= c.keptBeside; ++i) texts.push_back(SysAllocStringLen(nullptr, c.length));
+                for (BSTR text : texts) SysFreeString(text);
+                SysFreeString(texts.front());
+            },
+            "double free detected")
+            << c.length;
+    }
 }
 
 TEST(ComVariant, ClearFreesTheStringAndReleasesTheInterface)

@@ -68,8 +68,8 @@ TEST(Utf16ToUtf8, LoneSurrogatesBecomeReplacementCharacters)
     EXPECT_EQ(Utf16ToUtf8(u"\xD834x"), fffd + "x");
 }
 
-// A character past 0x7F in every place of texts of every length up to 19 ends the run, and the
-// run of an all-ASCII text is the whole text.
+// The ASCII run is read eight bytes (four units) at a time: a character past 0x7F at every
+// position of the first two words and beyond, and a text ending inside a word, must each end it.
 TEST(AsciiPrefix, EndsAtTheFirstCharacterPastAscii)
 {
     for (std::size_t length = 0; length <= 19; ++length) {
@@ -92,8 +92,9 @@ TEST(AsciiPrefix, EndsAtTheFirstCharacterPastAscii)
 // An ASCII character of its own for each place of a text.
 char Character(std::size_t place) { return static_cast<char>('0' + place % 64); }
 
-// The ASCII run is copied up to a character past 0x7F in any place of texts of every length up
-// to 37, or to the text's end, and nothing after the run is written.
+// The ASCII run is copied sixteen and four characters at a time: it ends at a character past
+// 0x7F in any place of a block or at a text's end inside one, and nothing after the run is
+// written.
 TEST(CopyAsciiPrefix, CopiesTheRunUpToTheFirstCharacterPastAscii)
 {
     for (std::size_t length = 0; length <= 37; ++length) {
@@ -138,7 +139,7 @@ TEST(AssignUtf8, ReplacesTheTextInTheStringsOwnStorage)
     EXPECT_EQ(out.data(), storage);
 }
 
-// Non-ASCII text after a long ASCII run converts as the characters alone do.
+// Non-ASCII text after an ASCII run longer than a word converts as the characters alone do.
 TEST(Utf8ToUtf16, AnAsciiRunThenOtherCharacters)
 {
     const std::string prefix = "Design ratio = ";  // 15 ASCII bytes

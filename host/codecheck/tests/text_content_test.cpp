@@ -43,7 +43,7 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
         {"[Tx]", true},
         {"[T12", true},
         {"[T]", true},
-        // long texts: what decides may lie at the start, in the middle or at the end
+        // longer than a block of sixteen: what decides may lie in the block or in the rest
         {"                \t\t\t   ", false},
         {"                       x", true},
         {"x                       ", true},
@@ -61,8 +61,8 @@ TEST(TextContent, WhatSaysSomethingAndWhatStandsIn)
     }
 }
 
-// A single character that decides, in every place of every length from the empty text on,
-// decides.
+// Texts are read in blocks, a short one in pieces from its start and its end: a single
+// character that decides, in every place of every length up to two blocks, decides.
 TEST(TextContent, OneCharacterDecidesInAnyPlaceOfAnyLength)
 {
     using codecheck::KindOf;
