@@ -120,6 +120,35 @@ function(codecheck_built_modules out)
   set(${out} ${modules} PARENT_SCOPE)
 endfunction()
 
+# Every target of folder and the folders below it.
+function(codecheck_targets_below folder out)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(below IN LISTS folders)
+    codecheck_targets_below(${below} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Each benchmark executable (a name ending in _benchmark) run once, briefly, as a test: a
+# benchmark that fails a call or reads an empty text exits with 1, which no later timing would
+# show. Nothing is timed: each benchmark runs a few iterations.
+function(codecheck_add_benchmark_runs)
+  if(NOT CODECHECK_TESTS OR NOT CODECHECK_BENCHMARKS)
+    return()
+  endif()
+  codecheck_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_benchmark$")
+      add_test(NAME ${target}_runs COMMAND ${target} --benchmark_min_time=0.001
+               WORKING_DIRECTORY ${CODECHECK_BIN_DIR})
+      set_tests_properties(${target}_runs PROPERTIES LABELS benchmarks)
+    endif()
+  endforeach()
+endfunction()
+
 # The thread test of every module the build makes, after the last module was added: a module
 # checks the members of examples/<name>/, or of the folder its target property
 # CODECHECK_EXAMPLES_DIR names (a module that is another's code under its own identity).

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/memberrun/deflection_limits.h"
 #include "host/testing/bench/host_pattern_point.h"
 
 namespace codefw_bench {
@@ -37,6 +38,12 @@ Failure BenchMember::CheckPoint(std::size_t index, double& ratio)
 Failure BenchMember::ReadFullResults(codecheck::TextTally& tally)
 {
     return codecheck::ReadCalculationResults(*check_.calc.Get(), Binding(), templates_, tally);
+}
+
+void BenchMember::SwitchOffDeflectionChecks()
+{
+    IQDsnMembDef* definition = check_.definition.Get();
+    codecheck::SwitchOffDeflectionChecks(definition, codecheck::SwitchedOnDeflectionChecks(definition));
 }
 
 }  // namespace codefw_bench

@@ -46,6 +46,11 @@ public:
     // grid tables and every field of the module's report template.
     Failure ReadFullResults(codecheck::TextTally& tally);
 
+    // A member without load cases has no deflection search: the checks its member type switches
+    // on are switched off in the definition, as codecheck does for a member file without
+    // loadCases, so that its results show none of them as asked.
+    void SwitchOffDeflectionChecks();
+
 private:
     codecheck::ResultsBinding Binding() const;
 

@@ -24,8 +24,9 @@ std::unique_ptr<codefw_bench::BenchMember> MakeMember()
 {
     static const codecheck_bench::ComBenchHost host({"woodpol.dll", woodpol::CLSID_NormCode, WOODPOL_BENCH_MEMBER});
     // The column in compression at its governing point: no fire, no bending, no shear, no lateral
-    // buckling, no tapered beam and no deflection check, whose lines are empty there.
-    return codefw_bench::BenchMember::Make(
+    // buckling, no tapered beam and no deflection check, whose lines are empty there. The member
+    // file gives no load cases, so the displacements its member type switches on are switched off.
+    std::unique_ptr<codefw_bench::BenchMember> member = codefw_bench::BenchMember::Make(
         host, {// the gap of two pieces and the fire design
                "SecMoisD", "Methode", "BurnSpeed", "ResistTime", "ProtSides", "MoisFull", "r", "dchar", "def", "b",
                "h", "perim", "S", "Iy", "Iz", "Wy", "Wz",
@@ -40,6 +41,8 @@ std::unique_ptr<codefw_bench::BenchMember> MakeMember()
                "DeflInstZCaseNo", "DeflLineY", "DefYPass", "DeflYCaseNo", "DeflLineZ", "DefZPass", "DeflZCaseNo",
                "DeflLineYZ", "DefYZPass", "DeflYZCaseNo", "DispLineX", "DispXPass", "DispXCaseNo", "DispLineY",
                "DispYPass", "DispYCaseNo"});
+    member->SwitchOffDeflectionChecks();
+    return member;
 }
 
 int RunBesideWoodeu(int argc, char** argv, codecheck_bench::Threads threads)
