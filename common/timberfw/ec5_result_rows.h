@@ -92,7 +92,9 @@ struct UnitSource {
     const char* literal = nullptr;
 };
 
-// When a row is shown.
+// When a row is shown, and whether its value is the strength run's: a run that stopped computed
+// none (its record holds what a reset leaves: k_m 0, a strength of 1 Pa), so such a value is
+// not shown then. The run's values are those of the rows shown with R, T, B, LB and kAlwaysOfRun.
 enum class Shown : unsigned char {
     kAlways,
     kNever,
@@ -131,6 +133,15 @@ enum class Shown : unsigned char {
     kResultsTorsionY,     // R and |TauTorYd| > 1e-12
     kResultsTorsionZ,     // R and |TauTorZd| > 1e-12
     kResultsTorsion,      // R and either torsion stress
+    // Shown as kResults to kResultsVz, but the value is the host's (a force) or the verdict's,
+    // never the run's: it stays where the run stopped.
+    kAskedResults,
+    kAskedN,
+    kAskedMy,
+    kAskedMz,
+    kAskedVy,
+    kAskedVz,
+    kAlwaysOfRun,         // always shown; the value is the run's
 };
 
 struct ResultRow {
@@ -191,6 +202,8 @@ bool IsCompression(const RowInputs& in);
 
 // Whether the row's condition holds now; the choice a cell's texts take now.
 bool IsShown(const RowInputs& in, Shown shown);
+// The row's value is the strength run's, and the run stopped before it computed it.
+bool IsValueOfStoppedRun(const RowInputs& in, Shown shown);
 int ChoiceIndex(const RowInputs& in, Choice choice);
 
 }  // namespace timberfw

@@ -64,7 +64,7 @@ bool DeflectionShown(const RowInputs& in, int check) { return IsDeflectionActive
 using Condition = bool (*)(const RowInputs&);
 
 // By Shown, in its order.
-constexpr std::array<Condition, 37> kConditions = {
+constexpr std::array<Condition, 44> kConditions = {
     [](const RowInputs&) { return true; },
     [](const RowInputs&) { return false; },
     Results,
@@ -110,8 +110,45 @@ constexpr std::array<Condition, 37> kConditions = {
     [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorYd); },
     [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorZd); },
     [](const RowInputs& in) { return Results(in) && (Nonzero(in.record.TauTorYd) || Nonzero(in.record.TauTorZd)); },
+    Results,
+    [](const RowInputs& in) { return ResultsWith(in, HostForce::kN); },
+    [](const RowInputs& in) { return ResultsWith(in, HostForce::kMy); },
+    [](const RowInputs& in) { return ResultsWith(in, HostForce::kMz); },
+    [](const RowInputs& in) { return ResultsWith(in, HostForce::kVy); },
+    [](const RowInputs& in) { return ResultsWith(in, HostForce::kVz); },
+    [](const RowInputs&) { return true; },
 };
-static_assert(static_cast<std::size_t>(Shown::kResultsTorsion) + 1 == kConditions.size());
+static_assert(static_cast<std::size_t>(Shown::kAlwaysOfRun) + 1 == kConditions.size());
+
+// The kinds whose value is the strength run's.
+bool IsRunValue(Shown shown)
+{
+    switch (shown) {
+    case Shown::kResults:
+    case Shown::kResultsN:
+    case Shown::kResultsMy:
+    case Shown::kResultsMz:
+    case Shown::kResultsVy:
+    case Shown::kResultsVz:
+    case Shown::kResultsV:
+    case Shown::kResultsVyProperty:
+    case Shown::kResultsVzProperty:
+    case Shown::kResultsNoFire:
+    case Shown::kCurveType0:
+    case Shown::kCurveTypeNot0:
+    case Shown::kCurveTypeNot2:
+    case Shown::kCurveTypeAbove1:
+    case Shown::kBuckling:
+    case Shown::kBucklingY:
+    case Shown::kBucklingZ:
+    case Shown::kLateralBuckling:
+    case Shown::kResultsTorsionY:
+    case Shown::kResultsTorsionZ:
+    case Shown::kResultsTorsion:
+    case Shown::kAlwaysOfRun: return true;
+    default: return false;
+    }
+}
 
 int Flag(bool set) { return set ? 0 : 1; }
 
@@ -169,6 +206,8 @@ double ForceOf(const RowInputs& in, HostForce force)
 bool IsCompression(const RowInputs& in) { return ForceOf(in, HostForce::kN) > kForceZero; }
 
 bool IsShown(const RowInputs& in, Shown shown) { return kConditions[static_cast<std::size_t>(shown)](in); }
+
+bool IsValueOfStoppedRun(const RowInputs& in, Shown shown) { return RunStopped(in.record.CheckFlags) && IsRunValue(shown); }
 
 int ChoiceIndex(const RowInputs& in, Choice choice) { return kChoosers[static_cast<std::size_t>(choice)](in); }
 

@@ -12,6 +12,7 @@
 #include "common/timberfw/ec5_deflection_lines.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_result_rows.h"
+#include "common/timberfw/ec5_verif_values.h"
 #include "common/timberfw/timber_module.h"
 #include "hostapi/memb_definition.h"
 
@@ -109,8 +110,11 @@ std::string_view WideText(const RowInputs& in, const ResultRow& row, std::string
     return buffer;
 }
 
+// The value of a run that stopped before it was computed is shown as no value, and so its unit.
 std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT column, std::string& buffer)
 {
+    const bool notComputed = IsValueOfStoppedRun(in, row.shown);
+    if (notComputed && (column == kColumnValue || column == kColumnUnit)) return {};
     switch (column) {
     case kColumnSymbol: return CellText(in, row.symbol, buffer);
     case kColumnValue: return ValueText(in, row.value, buffer);
@@ -123,7 +127,8 @@ std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT col
 }
 
 // The report line of a row into line: its symbol and value, and its unit when asked. Empty
-// when the row is not shown.
+// when the row is not shown; "symbol: not checkable (why)" for a value its stopped run did not
+// compute.
 void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& line)
 {
     line.clear();
@@ -132,6 +137,8 @@ void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& 
     modulecore::WriteValueLine(line, withUnit, [&](modulecore::ValuePart part, std::string& cell) {
         return ResultCellText(context, row, kColumnOf[static_cast<int>(part)], cell);
     });
+    const ResultRow* found = FindResultRow(row);
+    if (found != nullptr && IsValueOfStoppedRun(InputsOf(context), found->shown)) MarkNotCheckable(context, line);
 }
 
 }  // namespace

@@ -179,6 +179,18 @@ TEST_F(MainReportRowsTest, StressLinesOfAStoppedRunSayNotCheckable)
     EXPECT_EQ(Value("StresSigFyval"), "smy,fi" + why);
 }
 
+// The rows of a stopped run's own values likewise, where the reset record holds k_m 0 and
+// beta_c 1; the host's material values stay.
+TEST_F(MainReportRowsTest, RowLinesOfAStoppedRunSayNotCheckable)
+{
+    record_.CheckFlags = timberfw::kFlagDefinitionInvalid;
+    EXPECT_EQ(Value("CoefKm"), "km: not checkable (member data not valid)");
+    EXPECT_EQ(Value("MatBetaC"), "bc: not checkable (member data not valid)");
+    EXPECT_EQ(Value("MatFm0k"), "fm,k = 24 MPa");
+    record_.CheckFlags = 0;
+    EXPECT_EQ(Value("CoefKm"), "km = 0 ");
+}
+
 // tau = 1.5 V / A: 1.5 * 12 kN / 200 cm2 = 0.9 MPa; 1.5 * 15 / 200 = 1.125 MPa.
 TEST_F(MainReportRowsTest, ShearStressLines)
 {

@@ -18,6 +18,13 @@ void Compressed(TableState& s)
     Results(s);
     s.record.SigN0d = 1.5e6;
 }
+// A run stopped before its checks (member data not valid), the final results asked.
+void Stopped(TableState& s)
+{
+    Results(s);
+    WithForces(s, 5.0, 5.0, 5.0, 5.0, 5.0);
+    s.record.CheckFlags = timberfw::kFlagDefinitionInvalid;
+}
 void WithFinalY(TableState& s) { timberfwtest::SetFinalYCheck(s, 0.0); }
 void DispY(TableState& s) { timberfwtest::SetDispYCheck(s, 0.0); }
 
@@ -152,7 +159,7 @@ const VisibilityCase kCases[] = {
     {"lateral buckling skipped",
      [](TableState& s) { Results(s); s.definition.LaterBuck = 1; s.record.CheckFlags = timberfw::kFlagNoLateralBuckling; }, 100, 0},
     {"lateral buckling, another flag",
-     [](TableState& s) { Results(s); s.definition.LaterBuck = 1; s.record.CheckFlags = 0x1 | 0x4; }, 101, 1},
+     [](TableState& s) { Results(s); s.definition.LaterBuck = 1; s.record.CheckFlags = 0x200 | 0x4; }, 101, 1},
     {"lateral buckling without results", [](TableState& s) { s.definition.LaterBuck = 1; }, 102, 0},
     // DI
     {"initial deflection on", [](TableState& s) { s.definition.CodeData.CheckSwitch = 1; }, 107, 1},
@@ -190,6 +197,35 @@ TEST_F(ResultsTableVisibilityTest, EachConditionAtItsBoundaries)
         Prepare(base, c.setup);
         EXPECT_EQ(Visible(c.row), c.visible);
     }
+}
+
+// A run stopped before its checks keeps its rows, but shows none of its own values (its record
+// holds a reset's k_m 0 and strengths of 1 Pa): the host's forces and material values stay.
+TEST_F(ResultsTableVisibilityTest, AStoppedRunShowsNoValueItDidNotCompute)
+{
+    Stopped(state_);
+    state_.record.FmYd = 1.0;
+    Apply();
+    constexpr SHORT kValue = 2, kUnit = 3;
+    for (SHORT row : {13, 46, 57, 64, 67, 68, 78}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Visible(row), 1);
+        EXPECT_EQ(Cell(row, kValue), "");
+        EXPECT_EQ(Cell(row, kUnit), "");
+        EXPECT_NE(Cell(row, 1), "");
+    }
+    EXPECT_NE(Cell(38, kValue), "");  // N, from the host
+    EXPECT_NE(Cell(39, kUnit), "");
+    EXPECT_NE(Cell(2, kValue), "");   // f_m,k, from the host
+    for (SHORT flags : {SHORT{timberfw::kFlagHostDataFailed}, SHORT{timberfw::kFlagTaperNotGlulam}}) {
+        state_.record.CheckFlags = flags;
+        Apply();
+        EXPECT_EQ(Cell(57, kValue), "");
+    }
+    state_.record.CheckFlags = timberfw::kFlagNoBuckling;  // a flag that does not stop the run
+    Apply();
+    EXPECT_EQ(Cell(57, kValue), "1e-06");
+    EXPECT_EQ(Cell(68, kValue), "0");
 }
 
 // The answer follows the state at the moment of the call: nothing is kept between calls.

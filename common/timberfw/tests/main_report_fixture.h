@@ -89,7 +89,10 @@ STRINGTABLE
   21389 "kfi"
   21391 "kmod,fi,c"
   21770 "%s: not checkable (%s)"
+  21772 "member data not valid"
   21773 "design data not valid"
+  21093 "km"
+  21099 "bc"
 END
 )rc";
 

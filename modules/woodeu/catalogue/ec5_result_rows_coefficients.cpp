@@ -25,7 +25,7 @@ constexpr ResultRow kCoefficientRows[] = {
     Factor(65, 21121, &EC5_CalcRecord::KhY, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(66, 21124, &EC5_CalcRecord::KhZ, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(67, 21117, &EC5_CalcRecord::Kmod, 21118, Text(21137), Shown::kResultsNoFire),
-    Factor(68, 21093, &EC5_CalcRecord::Km, 21094, Text(21126), Shown::kAlways),
+    Factor(68, 21093, &EC5_CalcRecord::Km, 21094, Text(21126), Shown::kAlwaysOfRun),
     Factor(69, 21389, &EC5_CalcRecord::Kfi, 21390, Text(21427), Shown::kFire),
     Factor(70, 21395, &EC5_CalcRecord::KmodFiM, 21396, FireFactorReference("[EC5-1-2 , A.3]"), Shown::kFire),
     Factor(71, 21391, &EC5_CalcRecord::KmodFiC, 21392, FireFactorReference("[EC5-1-2 , A.4]"), Shown::kFire),

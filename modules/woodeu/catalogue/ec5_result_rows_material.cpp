@@ -38,7 +38,7 @@ constexpr ResultRow kMaterialRows[] = {
     {12, kRowFiveColumns, Text(21109), State(Pick(Choice::kServiceClass, 21111, 21112, 21113)), kNoUnit,
      Text(21114), Text(21135), Shown::kAlways},
     {13, kRowFiveColumns, Text(21099), PlainField(&EC5_CalcRecord::BetaC), kNoUnit, Text(21100), Text(21127),
-     Shown::kAlways},
+     Shown::kAlwaysOfRun},
 };
 
 }  // namespace
