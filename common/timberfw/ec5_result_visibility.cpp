@@ -1,8 +1,11 @@
 // When a row of the results table is shown, and which of a cell's texts it takes: each
 // condition is asked of the record, the definition and the host at the moment of the call.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
@@ -64,7 +67,7 @@ bool DeflectionShown(const RowInputs& in, int check) { return IsDeflectionActive
 using Condition = bool (*)(const RowInputs&);
 
 // By Shown, in its order.
-constexpr std::array<Condition, 44> kConditions = {
+constexpr std::array<Condition, 37> kConditions = {
     [](const RowInputs&) { return true; },
     [](const RowInputs&) { return false; },
     Results,
@@ -110,45 +113,34 @@ constexpr std::array<Condition, 44> kConditions = {
     [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorYd); },
     [](const RowInputs& in) { return Results(in) && Nonzero(in.record.TauTorZd); },
     [](const RowInputs& in) { return Results(in) && (Nonzero(in.record.TauTorYd) || Nonzero(in.record.TauTorZd)); },
-    Results,
-    [](const RowInputs& in) { return ResultsWith(in, HostForce::kN); },
-    [](const RowInputs& in) { return ResultsWith(in, HostForce::kMy); },
-    [](const RowInputs& in) { return ResultsWith(in, HostForce::kMz); },
-    [](const RowInputs& in) { return ResultsWith(in, HostForce::kVy); },
-    [](const RowInputs& in) { return ResultsWith(in, HostForce::kVz); },
-    [](const RowInputs&) { return true; },
 };
-static_assert(static_cast<std::size_t>(Shown::kAlwaysOfRun) + 1 == kConditions.size());
+static_assert(static_cast<std::size_t>(Shown::kResultsTorsion) + 1 == kConditions.size());
+
+// The kinds shown as another, whose value is not the run's where the other's is, or the reverse.
+constexpr std::pair<Shown, Shown> kShownAs[] = {
+    {Shown::kAskedResults, Shown::kResults}, {Shown::kAskedN, Shown::kResultsN},   {Shown::kAskedMy, Shown::kResultsMy},
+    {Shown::kAskedMz, Shown::kResultsMz},    {Shown::kAskedVy, Shown::kResultsVy}, {Shown::kAskedVz, Shown::kResultsVz},
+    {Shown::kAlwaysOfRun, Shown::kAlways},
+};
+
+Shown ShownAs(Shown shown)
+{
+    for (const auto& [kind, as] : kShownAs)
+        if (kind == shown) return as;
+    return shown;
+}
 
 // The kinds whose value is the strength run's.
-bool IsRunValue(Shown shown)
-{
-    switch (shown) {
-    case Shown::kResults:
-    case Shown::kResultsN:
-    case Shown::kResultsMy:
-    case Shown::kResultsMz:
-    case Shown::kResultsVy:
-    case Shown::kResultsVz:
-    case Shown::kResultsV:
-    case Shown::kResultsVyProperty:
-    case Shown::kResultsVzProperty:
-    case Shown::kResultsNoFire:
-    case Shown::kCurveType0:
-    case Shown::kCurveTypeNot0:
-    case Shown::kCurveTypeNot2:
-    case Shown::kCurveTypeAbove1:
-    case Shown::kBuckling:
-    case Shown::kBucklingY:
-    case Shown::kBucklingZ:
-    case Shown::kLateralBuckling:
-    case Shown::kResultsTorsionY:
-    case Shown::kResultsTorsionZ:
-    case Shown::kResultsTorsion:
-    case Shown::kAlwaysOfRun: return true;
-    default: return false;
-    }
-}
+constexpr Shown kRunValueKinds[] = {
+    Shown::kResults,           Shown::kResultsN,        Shown::kResultsMy,       Shown::kResultsMz,
+    Shown::kResultsVy,         Shown::kResultsVz,       Shown::kResultsV,        Shown::kResultsVyProperty,
+    Shown::kResultsVzProperty, Shown::kResultsNoFire,   Shown::kCurveType0,      Shown::kCurveTypeNot0,
+    Shown::kCurveTypeNot2,     Shown::kCurveTypeAbove1, Shown::kBuckling,        Shown::kBucklingY,
+    Shown::kBucklingZ,         Shown::kLateralBuckling, Shown::kResultsTorsionY, Shown::kResultsTorsionZ,
+    Shown::kResultsTorsion,    Shown::kAlwaysOfRun,
+};
+
+bool IsRunValue(Shown shown) { return std::ranges::find(kRunValueKinds, shown) != std::end(kRunValueKinds); }
 
 int Flag(bool set) { return set ? 0 : 1; }
 
@@ -205,7 +197,7 @@ double ForceOf(const RowInputs& in, HostForce force)
 
 bool IsCompression(const RowInputs& in) { return ForceOf(in, HostForce::kN) > kForceZero; }
 
-bool IsShown(const RowInputs& in, Shown shown) { return kConditions[static_cast<std::size_t>(shown)](in); }
+bool IsShown(const RowInputs& in, Shown shown) { return kConditions[static_cast<std::size_t>(ShownAs(shown))](in); }
 
 bool IsValueOfStoppedRun(const RowInputs& in, Shown shown) { return RunStopped(in.record.CheckFlags) && IsRunValue(shown); }
 
