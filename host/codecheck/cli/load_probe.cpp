@@ -44,11 +44,6 @@ std::string Verdict(const ProcessEnd& end)
                         : ": the file is damaged, or its code ends the process that loads it";
 }
 
-const char* ExportName(probe::Task task)
-{
-    return task == probe::Task::kRegister ? "DllRegisterServer" : "DllUnregisterServer";
-}
-
 // A test process that never began to load the file: codecheck's own failure, not the file's.
 ProbeOutcome NotStarted(const ProcessEnd& end, std::chrono::seconds wait)
 {
@@ -67,7 +62,7 @@ ProbeOutcome Read(probe::Task task, const ProcessEnd& end, std::chrono::seconds 
     if (task == probe::Task::kLoad) return {ProbeOutcome::kDone, {}};
     if (report.size() > 1 && report[1] == probe::kDone) return {ProbeOutcome::kDone, {}};
     if (report.size() > 1 && report[1] == probe::kFailed) return {ProbeOutcome::kExportFailed, report.substr(2)};
-    return {ProbeOutcome::kExportEnded, std::string("running its ") + ExportName(task) + " " + HowItEnded(end, wait) +
+    return {ProbeOutcome::kExportEnded, std::string("running its ") + probe::ExportName(task) + " " + HowItEnded(end, wait) +
                                             (end.timedOut ? Verdict(end) : std::string())};
 }
 

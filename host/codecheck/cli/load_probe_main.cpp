@@ -41,8 +41,8 @@ struct Export {
     HRESULT (*run)(const std::string& path, DllRegisterServerFn run);
 };
 constexpr Export kExports[] = {
-    {TaskName(Task::kRegister), "DllRegisterServer", codecheck::RunRecordedRegistration},
-    {TaskName(Task::kUnregister), "DllUnregisterServer", codecheck::RunRecordedUnregistration},
+    {TaskName(Task::kRegister), ExportName(Task::kRegister), codecheck::RunRecordedRegistration},
+    {TaskName(Task::kUnregister), ExportName(Task::kUnregister), codecheck::RunRecordedUnregistration},
 };
 
 // The message of a failed export; empty when it ran and its change is written.

@@ -34,4 +34,10 @@ constexpr std::string_view TaskName(Task task)
     return "load";
 }
 
+// The module's export that the register and unregister tasks run.
+constexpr const char* ExportName(Task task)
+{
+    return task == Task::kRegister ? "DllRegisterServer" : "DllUnregisterServer";
+}
+
 }  // namespace codecheck::probe
