@@ -13,6 +13,7 @@ namespace codefw {
 namespace {
 
 using modulecore::Give;
+using modulecore::PutField;
 
 constexpr SHORT kHostSupportWithoutEquivalent = 1000;
 
@@ -26,14 +27,6 @@ template <class T>
 T* LimitEntry(const std::array<T*, kSubjectCount>& entries, LONG which, bool served)
 {
     return served ? entries[which - 1] : nullptr;
-}
-
-template <class T>
-HRESULT PutEntry(T* entry, T value)
-{
-    if (!entry) return E_FAIL;
-    *entry = value;
-    return S_OK;
 }
 
 template <class T>
@@ -161,7 +154,7 @@ HRESULT CoNormMembDef::GetLengthFactor(LONG which, double* value)
 
 HRESULT CoNormMembDef::PutAxisFlag(LONG which, LONG on)
 {
-    return PutEntry(LimitEntry(record_->Parts().limitOn, which, IsAxis(which)), on);
+    return PutField(LimitEntry(record_->Parts().limitOn, which, IsAxis(which)), on);
 }
 
 HRESULT CoNormMembDef::GetAxisFlag(LONG which, LONG* on)
@@ -171,7 +164,7 @@ HRESULT CoNormMembDef::GetAxisFlag(LONG which, LONG* on)
 
 HRESULT CoNormMembDef::PutAxisValue(LONG which, double value)
 {
-    return PutEntry(LimitEntry(record_->Parts().limitValue, which, IsAxis(which)), value);
+    return PutField(LimitEntry(record_->Parts().limitValue, which, IsAxis(which)), value);
 }
 
 HRESULT CoNormMembDef::GetAxisValue(LONG which, double* value)
@@ -181,7 +174,7 @@ HRESULT CoNormMembDef::GetAxisValue(LONG which, double* value)
 
 HRESULT CoNormMembDef::PutFlangeFlag(LONG which, LONG on)
 {
-    return PutEntry(LimitEntry(record_->Parts().limitOn, which, IsFlange(which)), on);
+    return PutField(LimitEntry(record_->Parts().limitOn, which, IsFlange(which)), on);
 }
 
 HRESULT CoNormMembDef::GetFlangeFlag(LONG which, LONG* on)
@@ -191,7 +184,7 @@ HRESULT CoNormMembDef::GetFlangeFlag(LONG which, LONG* on)
 
 HRESULT CoNormMembDef::PutFlangeValue(LONG which, double value)
 {
-    return PutEntry(LimitEntry(record_->Parts().limitValue, which, IsFlange(which)), value);
+    return PutField(LimitEntry(record_->Parts().limitValue, which, IsFlange(which)), value);
 }
 
 HRESULT CoNormMembDef::GetFlangeValue(LONG which, double* value)

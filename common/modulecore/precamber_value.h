@@ -2,6 +2,7 @@
 // frameworks take it (check mode values 1 and 2).
 #pragma once
 
+#include "common/modulecore/out_value.h"
 #include "common/modulecore/physical_range.h"
 #include "platform/com/hresult.h"
 
@@ -11,10 +12,7 @@ namespace modulecore {
 // for a deflection of 2e15 mm) and is refused, E_INVALIDARG, nothing stored.
 inline HRESULT PutPrecamber(double* field, double value)
 {
-    if (!field) return E_FAIL;
-    if (!IsPhysicalMagnitude(value)) return E_INVALIDARG;
-    *field = value;
-    return S_OK;
+    return field && !IsPhysicalMagnitude(value) ? E_INVALIDARG : PutField(field, value);
 }
 
 }  // namespace modulecore

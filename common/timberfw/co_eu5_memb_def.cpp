@@ -15,6 +15,7 @@ namespace timberfw {
 namespace {
 
 using modulecore::Give;
+using modulecore::PutField;
 using modulecore::SetFlagBits;
 using D = MEMB_Definition;
 
@@ -25,14 +26,6 @@ T* FieldOf(Record& record, T Record::* const (&fields)[N], LONG first, LONG whic
 {
     const LONG index = which - first;
     return index >= 0 && index < static_cast<LONG>(N) ? &(record.*fields[index]) : nullptr;
-}
-
-template <class T>
-HRESULT PutField(T* field, T value)
-{
-    if (!field) return E_FAIL;
-    *field = value;
-    return S_OK;
 }
 
 template <class T>
