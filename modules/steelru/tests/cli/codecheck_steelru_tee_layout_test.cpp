@@ -215,35 +215,38 @@ TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
 //   and phi_b of phi2 whichever fibre the flange lies on, one compressing the flange B = +Delta and
 //   phi_b of phi1.
 // 8 m, My 13.81 kN·m: alpha = 1.54 (It/Iz)(8/0.15)² = 113.192926, C = 2.863781, k = 1.7706239;
-//   stem compressed: psi = 4.315 (sqrt(0.162022 + 2.863781) - 0.40252) = 5.768998, phi2 = 1.185466
-//   > 0.85: phi_b = 0.68 + 0.21 phi2 = 0.928948; UFB[My] = 13.81e3 x 0.116055/(0.928948 Iy 325e6)
-//   = 1.049801;
+//   stem compressed: psi = 4.315 (sqrt(0.162022 + 2.863781) - 0.40252) = 5.768998, phi1 = 0.292094,
+//   phi2 = 1.185466 > 0.85: phi_b = 0.68 + 0.21 phi2 = 0.928948; UFB[My] = 13.81e3 x 0.116055/
+//   (0.928948 Iy 325e6) = 1.049801;
 //   flange compressed: psi = 4.315 (0.40252 + 1.739483) = 9.242746, phi1 = 0.467975, phi2 =
 //   1.899284: phi_b = 0.21 phi1 + 0.68 = 0.778275; UFB[My] = 13.81e3 x 0.033945/(0.778275 Iy
 //   325e6) = 0.366508; the stem's tip governs: UFS[My] = 13.81e3 x 0.116055/(Iy 325e6) = 0.975211.
 TEST_F(SteelruTeeLayout, LateralBucklingReadsTheFlangeTheMomentCompresses)
 {
     const TeeLayoutJson plates = HalfIpe300();
-    // the welded tee (32) and the rolled one (26), the stem compressed by -13.81 kN·m on fibre 1
-    for (const TeeLayoutCase& c : FourLayouts(32, 26, kHalfIpeFlange, kHalfIpeTip, -1.381e4)) {
-        SCOPED_TRACE(c.what + ", stem compressed");
-        const std::string member = LateralBuckling(c, 8.0, plates, TeeLayoutJson::object());
-        const TeeLayoutJson out = CheckedAt(member, "failed", 1.049801);
-        EXPECT_NEAR(FirstPointItemValue(out, 53, "B"), -0.40252, 1e-9);
-        EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), 5.768998, 5e-6);
-        EXPECT_NEAR(FirstPointItemValue(out, 58, "Fi2"), 1.185466, 5e-6);
-        EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), 0.928948, 5e-7);
-        EXPECT_NEAR(FirstPointItemValue(out, 92, "UFS[My]"), 0.975211, 5e-7);
-    }
-    for (const TeeLayoutCase& c : FourLayouts(32, 26, kHalfIpeFlange, kHalfIpeTip, 1.381e4)) {
-        SCOPED_TRACE(c.what + ", flange compressed");
-        const std::string member = LateralBuckling(c, 8.0, plates, TeeLayoutJson::object());
-        const TeeLayoutJson out = CheckedAt(member, "passed", 0.975211);
-        EXPECT_NEAR(FirstPointItemValue(out, 53, "B"), 0.40252, 1e-9);
-        EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), 9.242746, 5e-6);
-        EXPECT_NEAR(FirstPointItemValue(out, 57, "Fi1"), 0.467975, 5e-7);
-        EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), 0.778275, 5e-7);
-        EXPECT_NEAR(FirstPointItemValue(out, 116, "UFB[My]"), 0.366508, 5e-7);
+    const struct {
+        const char* what;
+        double my;  // on fibre 1
+        const char* verdict;
+        double ratio, b, psi, phi1, phi2, phiB, ltb;
+    } cases[] = {
+        {"stem compressed", -1.381e4, "failed", 1.049801, -0.40252, 5.768998, 0.292094, 1.185466, 0.928948, 1.049801},
+        {"flange compressed", 1.381e4, "passed", 0.975211, 0.40252, 9.242746, 0.467975, 1.899284, 0.778275, 0.366508},
+    };
+    for (const auto& k : cases) {
+        // the welded tee (32) and the rolled one (26), each with its flange on either fibre
+        for (const TeeLayoutCase& c : FourLayouts(32, 26, kHalfIpeFlange, kHalfIpeTip, k.my)) {
+            SCOPED_TRACE(c.what + ", " + k.what);
+            const std::string member = LateralBuckling(c, 8.0, plates, TeeLayoutJson::object());
+            const TeeLayoutJson out = CheckedAt(member, k.verdict, k.ratio);
+            EXPECT_NEAR(FirstPointItemValue(out, 53, "B"), k.b, 1e-9);
+            EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), k.psi, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 57, "Fi1"), k.phi1, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 58, "Fi2"), k.phi2, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), k.phiB, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 92, "UFS[My]"), 0.975211, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 116, "UFB[My]"), k.ltb, 5e-6);
+        }
     }
 }
 
