@@ -92,8 +92,10 @@ bool InputValidateUserLimit(const PointInput& in)
 LONG ValidatePointInput(const PointInput& in)
 {
     if (!InputValidateForces(in)) return kReasonInvalidForces;
-    if (!InputValidateSection(in)) return kReasonInvalidSection;
+    // A bent tee's fibre distances are told first by its own reason, which names them; a value
+    // beyond the physical range is still refused as a section value below.
     if (!InputValidateTeeFlangeSide(in)) return kReasonTeeFlangeSide;
+    if (!InputValidateSection(in)) return kReasonInvalidSection;
     if (!InputValidatePositive(in.elasticity) || !InputValidatePositive(in.nominalYield) ||
         !std::isfinite(in.nominalUltimate) || !modulecore::IsPhysicalMagnitude(in.nominalUltimate)) {
         return kReasonInvalidMaterial;

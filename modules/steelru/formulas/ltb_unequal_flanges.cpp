@@ -54,27 +54,34 @@ std::optional<CAndD> LoadPositionCD(const UnequalFlangeLtbInput& in, const Flang
     return CAndD{Interpolate(cOfG(0.9), cAlpha, 0.9, 1.0, n), d};
 }
 
-double FactorB(const UnequalFlangeLtbInput& in, bool firstIsA, double n, double delta)
+// Whether the moment compresses flange A, the flange on the fibre nearer the centroid: My > 0
+// compresses fibre 1 (d18), My < 0 fibre 2. B's sign and the choice of phi1 or phi2 follow it, so
+// a section written the other way up, its moment turned with it, gives the same factor.
+bool CompressesFlangeA(double my, bool firstIsA)
+{
+    return firstIsA ? my > kAbsent : my < -kAbsent;
+}
+
+// B by load position, load level and whether flange A is compressed.
+double FactorB(const UnequalFlangeLtbInput& in, bool aCompressed, double n, double delta)
 {
     const int t = in.loadPosition;
     const bool upper = in.loadLevel == 1;
     if (t == 1 || t == 2 || t == 3 || t == 0 || t == 4) {
         const double value = n + ((t == 0 || t == 4) ? 1.145 : 0.734) * delta;
-        if (firstIsA) return upper ? value - 1.0 : value;
+        if (aCompressed) return upper ? value - 1.0 : value;
         return upper ? 1.0 - value : -value;
     }
-    return firstIsA ? delta : -delta;
+    return aCompressed ? delta : -delta;
 }
 
-double PhiB(const UnequalFlangeLtbInput& in, bool firstIsA, double n, double phi1, double phi2)
+double PhiB(bool aCompressed, double n, double phi1, double phi2)
 {
-    const bool flangeAInCompression = in.my > kAbsent && firstIsA;
     double phiB = 0.0;
     if (phi2 > 0.85) {
-        phiB = flangeAInCompression ? phi1 * (0.21 + 0.68 * (n / phi1 + (1.0 - n) / phi2))
-                                    : 0.68 + 0.21 * phi2;
+        phiB = aCompressed ? phi1 * (0.21 + 0.68 * (n / phi1 + (1.0 - n) / phi2)) : 0.68 + 0.21 * phi2;
     } else {
-        phiB = flangeAInCompression ? phi1 : phi2;
+        phiB = aCompressed ? phi1 : phi2;
     }
     return std::clamp(phiB, 1e-6, 1.0);
 }
@@ -93,7 +100,8 @@ std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInp
     if (!cd) return std::nullopt;
     const double bh = f.bA / in.h;
     const double delta = (2.0 * n - 1.0) * (0.47 - 0.035 * bh * (1.0 + bh - 0.072 * bh * bh));
-    const double b = FactorB(in, f.firstIsA, n, delta);
+    const bool aCompressed = CompressesFlangeA(in.my, f.firstIsA);
+    const double b = FactorB(in, aCompressed, n, delta);
     const double root = b * b + cd->c;
     if (root < 0.0) return std::nullopt;
     double psi = cd->d * (b + std::sqrt(root));
@@ -105,10 +113,9 @@ std::optional<UnequalFlangeLtb> UnequalFlangeLtbFactor(const UnequalFlangeLtbInp
     if (n > 0.7 && slenderness >= 5.0 && slenderness <= 25.0) {
         phi2 = std::min(phi2 * (1.025 - 0.015 * slenderness), 0.95);
     }
-    const bool flangeAInCompression = in.my > kAbsent && f.firstIsA;
-    if (flangeAInCompression && !IsDivisor(phi1)) return std::nullopt;
+    if (aCompressed && !IsDivisor(phi1)) return std::nullopt;
     if (!IsDivisor(phi2)) return std::nullopt;
-    return UnequalFlangeLtb{b, cd->c, cd->d, psi, phi1, phi2, PhiB(in, f.firstIsA, n, phi1, phi2)};
+    return UnequalFlangeLtb{b, cd->c, cd->d, psi, phi1, phi2, PhiB(aCompressed, n, phi1, phi2)};
 }
 
 }  // namespace steelru::formulas

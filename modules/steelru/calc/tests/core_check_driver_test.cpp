@@ -307,6 +307,19 @@ TEST(CoreCheckDriver, NonsenseInputMakesThePointNotCheckable)
         {"tee without a flange side", [](CoreFakeAccessors& a) { a.shape = 32; }, steelru::kReasonTeeFlangeSide},
         {"angle pair without a flange side", [](CoreFakeAccessors& a) { a.shape = 69; },
          steelru::kReasonTeeFlangeSide},
+        // a bent tee's missing fibre is told by the tee's reason, one beyond any member as a section value
+        {"tee without fibre 1 under My",
+         [](CoreFakeAccessors& a) {
+             a.shape = 32;
+             a.Sections({{18, 0.0}});
+         },
+         steelru::kReasonTeeFlangeSide},
+        {"tee with a fibre beyond any member",
+         [](CoreFakeAccessors& a) {
+             a.shape = 32;
+             a.Sections({{18, 1e308}});
+         },
+         steelru::kReasonInvalidSection},
     };
     for (const Case& c : cases) {
         CoreFakeAccessors in;

@@ -188,21 +188,51 @@ TEST(UnequalFlangeLtbFactor, TeeWorkedByHand)
     EXPECT_NEAR(r.phiB, 0.7755517, 1e-7);
 }
 
-TEST(UnequalFlangeLtbFactor, TeeWithItsFlangeOnFibre2ReadsItsFlange)
+// The tee above written with its flange on either fibre, under a moment of either sign: B's sign
+// and phi_b follow the flange the moment compresses, never the fibre it lies on.
+TEST(UnequalFlangeLtbFactor, TeeGivesOneFactorWhicheverWayUpItIsWritten)
 {
-    // The tee above turned over: the flange 0.2 x 0.012 on fibre 2 is flange A (not F),
-    // hA = 0.045 - 0.006 = 0.039, hB = 0.155; bA/h = 1: delta = 0.40252 as above, B = -P = -1.2954497;
-    // psi = 3.265 * (sqrt(1.6781899 + 0.413) - 1.2954497) * 0.82 = 0.4033219;
-    // (Iz/Iy) psi 2h / lef² E/Ry = 0.6666667 * 0.4033219 * 0.4 / 144 * 858.3333 = 0.6410827;
-    // phi1 = 0.0250022, phi2 = 0.0993678 <= 0.85 and flange A not compressed by My > 0: phi_b = phi2
-    UnequalFlangeLtbInput in = Tee();
-    in.flanges = FlangesByFibre({0.2, 0.012, 0.0, 0.0, 0.155, 0.045}, 2);
-    const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
-    EXPECT_NEAR(r.b, -1.2954497, 1e-7);
-    EXPECT_NEAR(r.psi, 0.4033219, 1e-6);
-    EXPECT_NEAR(r.phi1, 0.0250022, 1e-7);
-    EXPECT_NEAR(r.phi2, 0.0993678, 1e-7);
-    EXPECT_NEAR(r.phiB, 0.0993678, 1e-7);
+    // Flange A is always the flange, hA = 0.045 - 0.006 = 0.039, hB = 0.155; C = 0.413, D = 3.265,
+    // Delta = 0.40252, P = 1.2954497; (Iz/Iy) psi 2h / lef² E/Ry = psi * 1.5895128.
+    //   flange compressed, L = 0: B = P, psi 7.3399368, phi1 0.4550081, phi2 1.8083656 > 0.85:
+    //     phi_b = 0.21 phi1 + 0.68 = 0.7755517 (TeeWorkedByHand);
+    //   stem compressed, L = 0: B = -P, psi = 3.265 (sqrt(1.6781899 + 0.413) - 1.2954497) 0.82
+    //     = 0.4033219, phi1 0.0250022, phi2 0.0993678 <= 0.85: phi_b = phi2;
+    //   flange compressed, L = 1: B = P - 1 = 0.2954497, psi = 3.265 (0.2954497 + sqrt(0.0872906
+    //     + 0.413)) 0.82 = 2.6846943, phi1 0.1664262, phi2 0.6614374 <= 0.85: phi_b = phi1;
+    //   stem compressed, L = 1: B = 1 - P, psi = 3.265 (0.7073122 - 0.2954497) 0.82 = 1.1026795,
+    //     phi1 0.0683559, phi2 0.2716710: phi_b = phi2.
+    struct Case {
+        const char* what;
+        int flangeFibre;
+        double my;
+        int loadLevel;
+        double b, psi, phi1, phi2, phiB;
+    };
+    const Case cases[] = {
+        {"flange on fibre 1, My > 0", 1, 1e4, 0, 1.2954497, 7.3399368, 0.4550081, 1.8083656, 0.7755517},
+        {"flange on fibre 2, My < 0", 2, -1e4, 0, 1.2954497, 7.3399368, 0.4550081, 1.8083656, 0.7755517},
+        {"flange on fibre 1, My < 0", 1, -1e4, 0, -1.2954497, 0.4033219, 0.0250022, 0.0993678, 0.0993678},
+        {"flange on fibre 2, My > 0", 2, 1e4, 0, -1.2954497, 0.4033219, 0.0250022, 0.0993678, 0.0993678},
+        {"flange on fibre 1, My > 0, level 1", 1, 1e4, 1, 0.2954497, 2.6846943, 0.1664262, 0.6614374, 0.1664262},
+        {"flange on fibre 2, My < 0, level 1", 2, -1e4, 1, 0.2954497, 2.6846943, 0.1664262, 0.6614374, 0.1664262},
+        {"flange on fibre 1, My < 0, level 1", 1, -1e4, 1, -0.2954497, 1.1026795, 0.0683559, 0.2716710, 0.2716710},
+        {"flange on fibre 2, My > 0, level 1", 2, 1e4, 1, -0.2954497, 1.1026795, 0.0683559, 0.2716710, 0.2716710},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnequalFlangeLtbInput in = Tee();
+        const double d18 = c.flangeFibre == 1 ? 0.045 : 0.155;
+        in.flanges = FlangesByFibre({0.2, 0.012, 0.0, 0.0, d18, 0.2 - d18}, c.flangeFibre);
+        in.my = c.my;
+        in.loadLevel = c.loadLevel;
+        const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
+        EXPECT_NEAR(r.b, c.b, 1e-7);
+        EXPECT_NEAR(r.psi, c.psi, 1e-6);
+        EXPECT_NEAR(r.phi1, c.phi1, 1e-7);
+        EXPECT_NEAR(r.phi2, c.phi2, 1e-7);
+        EXPECT_NEAR(r.phiB, c.phiB, 1e-7);
+    }
 }
 
 TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
@@ -211,11 +241,12 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     // n = 3.15e-5 / 3.95e-5 = 0.7974684; mu = 0.385 * 8e-7 * 3.95e-5 / 2.52e-10 * (4/0.6)² = 2.1456790;
     // G = 0.7974684 * 0.2025316 * 12.0156790 = 1.9406833; t = 0: C = 0.481 G = 0.9334687, D = 2.247;
     // bA/h = 0.5: delta = 0.47 - 0.035 * 0.5 * 1.482 = 0.444065, Delta = 0.5949367 * 0.444065 = 0.2641906;
-    // Q = 0.7974684 + 1.145 * 0.2641906 = 1.0999666; B = Q - 1 = 0.0999666 (L = 1);
-    // psi = 2.247 * (0.0999666 + sqrt(0.0099933 + 0.9334687)) = 2.4071802;
-    // (Iz/Iy) psi 2h/lef² E/Ry = 0.1 * 2.4071802 * 1.2 / 16 * 858.3333 = 15.4962228;
-    // phi1 = * 0.243 = 3.7655821; phi2 = * 0.344 = 5.3307006, lef/b2 = 20: * (1.025 - 0.3), lowered to 0.95.
-    // My < 0: phi_b = 0.68 + 0.21 * 0.95 = 0.8795
+    // Q = 0.7974684 + 1.145 * 0.2641906 = 1.0999666; My < 0 compresses fibre 2, flange B:
+    // B = 1 - Q = -0.0999666 (L = 1);
+    // psi = 2.247 * (-0.0999666 + sqrt(0.0099933 + 0.9334687)) = 2.247 * 0.8713531 = 1.9579304;
+    // (Iz/Iy) psi 2h/lef² E/Ry = 0.1 * 1.9579304 * 1.2 / 16 * 858.3333 = 12.6041770;
+    // phi1 = * 0.243 = 3.0628150; phi2 = * 0.344 = 4.3358369, lef/b2 = 20: * (1.025 - 0.3), lowered to 0.95.
+    // flange B compressed: phi_b = 0.68 + 0.21 * 0.95 = 0.8795
     UnequalFlangeLtbInput in;
     in.welded = true;
     in.flanges = {0.3, 0.014, 0.2, 0.012, 0.25, 0.35};
@@ -233,9 +264,9 @@ TEST(UnequalFlangeLtbFactor, WeldedUnequalIWorkedByHand)
     in.width2 = 0.2;
     const UnequalFlangeLtb r = *UnequalFlangeLtbFactor(in);
     EXPECT_NEAR(r.c, 0.9334687, 1e-7);
-    EXPECT_NEAR(r.b, 0.0999666, 1e-7);
-    EXPECT_NEAR(r.psi, 2.4071802, 1e-6);
-    EXPECT_NEAR(r.phi1, 3.7655821, 1e-6);
+    EXPECT_NEAR(r.b, -0.0999666, 1e-7);
+    EXPECT_NEAR(r.psi, 1.9579304, 1e-6);
+    EXPECT_NEAR(r.phi1, 3.0628150, 1e-6);
     EXPECT_EQ(r.phi2, 0.95);
     EXPECT_NEAR(r.phiB, 0.8795, 1e-12);
 }

@@ -3,6 +3,7 @@
 // (ez1 or ez2) the file gives the flange and whichever tee index it names.
 #include <array>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,16 +17,16 @@ using codecheck_test::CodecheckCli;
 using codecheck_test::FirstPointItemValue;
 using TeeLayoutJson = nlohmann::json;
 
-// One way of writing a section: its shape index, the fibre distances ez1 and ez2, and the moment
-// My that compresses its flange (positive with the flange on fibre 1, negative on fibre 2).
+// One way of writing a member: its shape index, the fibre distances ez1 and ez2, and the moment My
+// (a positive My compresses fibre 1).
 struct TeeLayoutCase {
     std::string what;
     int shape;
     double ez1, ez2, my;
 };
 
-// One section written four ways: as each of two shape indexes, with its flange on fibre 1 and on
-// fibre 2, under the moment `my` (positive) that compresses the flange on fibre 1.
+// One member written four ways: as each of two shape indexes, with its flange on fibre 1 under
+// the moment `my` and on fibre 2 under -my (a positive My compresses fibre 1).
 std::array<TeeLayoutCase, 4> FourLayouts(int shape, int otherShape, double flange, double tip, double my)
 {
     const auto named = [](int s, int fibre) {
@@ -36,6 +37,17 @@ std::array<TeeLayoutCase, 4> FourLayouts(int shape, int otherShape, double flang
              {named(otherShape, 1), otherShape, flange, tip, my},
              {named(otherShape, 2), otherShape, tip, flange, -my}}};
 }
+
+// A half IPE 300: flange 150 x 10.7, stem 139.3 x 7.1, h 150 mm, no root radius; its plates and
+// second moments (worked below), and its fibres' distances from the centroid, in m.
+TeeLayoutJson HalfIpe300()
+{
+    return {{"h", 0.15},           {"b", 0.15},          {"tw", 0.0071},          {"tf", 0.0107},
+            {"ey1", 0.075},        {"ey2", 0.075},       {"It", 7.7871151e-8},    {"Iy", 5.056782706e-6},
+            {"Iz", 3.01352975e-6}, {"A", 2.59403e-3}};
+}
+constexpr double kHalfIpeFlange = 0.033945370909;
+constexpr double kHalfIpeTip = 0.116054629091;
 
 class SteelruTeeLayout : public CodecheckCli {
 protected:
@@ -49,33 +61,55 @@ protected:
     // one point at mid-length of a simple load case.
     std::string Column(const TeeLayoutCase& c, double length, TeeLayoutJson properties, TeeLayoutJson forces)
     {
+        return Member(c, length, std::move(properties), std::move(forces), {{"LaterBuck", 3}});
+    }
+
+    // The same member in C345 (fy 345 MPa) with its lateral buckling asked in pure bending (load
+    // type 5).
+    std::string LateralBuckling(const TeeLayoutCase& c, double length, TeeLayoutJson properties,
+                                TeeLayoutJson forces)
+    {
+        return Member(c, length, std::move(properties), std::move(forces), {{"LaterBuck", 0}, {"LoadY", 4}},
+                      {{"name", "C345"}, {"reals", {{"E", 2.06e11}, {"fy", 3.45e8}, {"7", 4.9e8}}}});
+    }
+
+    // The member file: the example's member with the section, its definition's parameters, the
+    // material when given, and the point's forces.
+    std::string Member(const TeeLayoutCase& c, double length, TeeLayoutJson properties, TeeLayoutJson forces,
+                       TeeLayoutJson parameters, const TeeLayoutJson& material = nullptr)
+    {
         properties["ez1"] = c.ez1;
         properties["ez2"] = c.ez2;
         forces["My"] = c.my;
+        parameters["SuppCondY"] = 0;
+        parameters["SuppCondZ"] = 0;
         const std::string example = test_paths::FromBin(EXAMPLES_DIR) + "rolled_column_both_axes.json";
         return ChangedMember<TeeLayoutJson>(example, [&](TeeLayoutJson& m) {
             m["definition"] = {{"name", c.what},
                                {"memberLength", length},
                                {"bucklingLengthY", -1},
                                {"bucklingLengthZ", -1},
-                               {"parameters", {{"SuppCondY", 0}, {"SuppCondZ", 0}, {"LaterBuck", 3}}}};
+                               {"parameters", parameters}};
             m["section"] = {{"shapeIndex", c.shape}, {"properties", properties}};
+            if (!material.is_null()) m["material"] = material;
             m["case"] = {{"kind", 1}};
             m["points"] = {{{"position", 0.5}, {"forces", forces}}};
         });
     }
 
-    // The column's check, which fails at `ratio` (exit code 1): its JSON with the items.
-    TeeLayoutJson FailedAt(const std::string& member, double ratio)
+    // The member's check, which gives `verdict` at `ratio`: its JSON with the items.
+    TeeLayoutJson CheckedAt(const std::string& member, const std::string& verdict, double ratio)
     {
         const CliRun run = Codecheck("check --items --format json '" + member + "'");
-        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.exitCode, verdict == "passed" ? 0 : 1) << run.err;
         if (run.exitCode == 2) return TeeLayoutJson::parse(R"({"points": [{"items": []}]})");
         const TeeLayoutJson out = TeeLayoutJson::parse(run.out);
-        EXPECT_EQ(out["points"][0]["verdict"], "failed");
+        EXPECT_EQ(out["points"][0]["verdict"], verdict);
         EXPECT_NEAR(out["points"][0]["ratio"].get<double>(), ratio, 5e-6);
         return out;
     }
+
+    TeeLayoutJson FailedAt(const std::string& member, double ratio) { return CheckedAt(member, "failed", ratio); }
 };
 
 // A welded tee of a 300 x 20 flange and a 130 x 12 stem, h 150 mm, 3 m, N 500 kN, Mz 10 kN·m and
@@ -154,6 +188,7 @@ TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
         {{"equal fibres, My", 32, 0.075, 0.075, 1.5e4}, 0.0, 1, "not checkable"},
         {{"equal fibres, Mz", 26, 0.075, 0.075, 0.0}, 1.0e4, 1, "not checkable"},
         {{"no fibre 2, Mz", 33, 0.075, 0.0, 0.0}, 1.0e4, 1, "not checkable"},
+        {{"no fibre 1, My", 32, 0.0, 0.075, 1.5e4}, 0.0, 1, "not checkable"},
         {{"equal fibres, N alone", 32, 0.075, 0.075, 0.0}, 0.0, 0, "passed"},
     };
     for (const auto& c : cases) {
@@ -167,6 +202,115 @@ TEST_F(SteelruTeeLayout, BentTeeWithoutAFlangeSideIsNotCheckable)
         EXPECT_EQ(point["lines"][0],
                   "Not checkable: a tee, or a pair of angles laid as one, bent about either axis needs ez1 and ez2 "
                   "above 0 and unequal: its flange lies on the nearer fibre");
+    }
+}
+
+// A half IPE 300 (flange 150 x 10.7, stem 139.3 x 7.1, h 150 mm, no root radius) in C345 with its
+// lateral buckling asked in pure bending (load type 5: D = 4.315, C = 0.0253 alpha), worked by hand:
+//   A = 1605 + 989.03 = 2594.03 mm², the flange's fibre 33.945371 mm from the centroid, the stem's
+//   tip 116.054629 mm; Iy = 5 056 782.7 mm⁴, Iz = 3 013 529.75 mm⁴; tf 10.7 mm > 10 mm: Ry = 325 MPa;
+//   It = (139.3 x 7.1³ + 150 x 10.7³)/3 = 77 871.15 mm⁴; n = 1, b/h = 1: Delta = delta = 0.47
+//   - 0.035 x 1.928 = 0.40252; flange A is the flange, hA = 33.945371 - 5.35 mm, hB = 116.054629 mm;
+//   phi = k psi h_i with k = (Iz/Iy) 2h/lef² E/Ry. A moment compressing the stem takes B = -Delta
+//   and phi_b of phi2 whichever fibre the flange lies on, one compressing the flange B = +Delta and
+//   phi_b of phi1.
+// 8 m, My 13.81 kN·m: alpha = 1.54 (It/Iz)(8/0.15)² = 113.192926, C = 2.863781, k = 1.7706239;
+//   stem compressed: psi = 4.315 (sqrt(0.162022 + 2.863781) - 0.40252) = 5.768998, phi1 = 0.292094,
+//   phi2 = 1.185466 > 0.85: phi_b = 0.68 + 0.21 phi2 = 0.928948; UFB[My] = 13.81e3 x 0.116055/
+//   (0.928948 Iy 325e6) = 1.049801;
+//   flange compressed: psi = 4.315 (0.40252 + 1.739483) = 9.242746, phi1 = 0.467975, phi2 =
+//   1.899284: phi_b = 0.21 phi1 + 0.68 = 0.778275; UFB[My] = 13.81e3 x 0.033945/(0.778275 Iy
+//   325e6) = 0.366508; the stem's tip governs: UFS[My] = 13.81e3 x 0.116055/(Iy 325e6) = 0.975211.
+TEST_F(SteelruTeeLayout, LateralBucklingReadsTheFlangeTheMomentCompresses)
+{
+    const TeeLayoutJson plates = HalfIpe300();
+    const struct {
+        const char* what;
+        double my;  // on fibre 1
+        const char* verdict;
+        double ratio, b, psi, phi1, phi2, phiB, ltb;
+    } cases[] = {
+        {"stem compressed", -1.381e4, "failed", 1.049801, -0.40252, 5.768998, 0.292094, 1.185466, 0.928948, 1.049801},
+        {"flange compressed", 1.381e4, "passed", 0.975211, 0.40252, 9.242746, 0.467975, 1.899284, 0.778275, 0.366508},
+    };
+    for (const auto& k : cases) {
+        // the welded tee (32) and the rolled one (26), each with its flange on either fibre
+        for (const TeeLayoutCase& c : FourLayouts(32, 26, kHalfIpeFlange, kHalfIpeTip, k.my)) {
+            SCOPED_TRACE(c.what + ", " + k.what);
+            const std::string member = LateralBuckling(c, 8.0, plates, TeeLayoutJson::object());
+            const TeeLayoutJson out = CheckedAt(member, k.verdict, k.ratio);
+            EXPECT_NEAR(FirstPointItemValue(out, 53, "B"), k.b, 1e-9);
+            EXPECT_NEAR(FirstPointItemValue(out, 56, "psi"), k.psi, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 57, "Fi1"), k.phi1, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 58, "Fi2"), k.phi2, 5e-6);
+            EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), k.phiB, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 92, "UFS[My]"), 0.975211, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 116, "UFB[My]"), k.ltb, 5e-6);
+        }
+    }
+}
+
+// The same tee as a 14 m beam-column, N 15.2 kN and My 6.01 kN·m, pinned about both axes: phi_b
+// enters the out-of-plane factor c, worked by hand:
+//   alpha = 1.54 (It/Iz)(14/0.15)² = 346.653336, C = 8.770329, k = 0.5781629;
+//   lambda_z = 14/sqrt(Iz/A) = 410.7502, lambdabar_z = 410.7502 sqrt(325/206000) = 16.314954 > 4.5:
+//   phi_z = 332/(lambdabar_z² (51 - lambdabar_z)) = 0.0359604;
+//   stem compressed: psi = 4.315 (sqrt(0.162022 + 8.770329) - 0.40252) = 11.159384, phi2 =
+//   0.748778 <= 0.85: phi_b = phi2; m = A (M/N)/(Iy/0.116055) = 23.539328 > 10: c = 1/(1 + m
+//   phi_z/phi_b) = 0.469376; UFB[NMyz] = 15.2e3/(c phi_z A 325e6) = 1.068169;
+//   flange compressed: psi = 14.633132, phi1 = 0.241926, phi2 = 0.981861 > 0.85: phi_b = 0.21 phi1
+//   + 0.68 = 0.730805; m = A (M/N)/(Iy/0.033945) = 6.885130, 5 < m <= 10: with the flange
+//   compressed alpha = 0.65 + 0.05 x 5 = 0.9, lambdabar_y = 12.59 > 3.14: beta = sqrt(phi_c/phi_z),
+//   phi_c = 1.47 - 13k - (0.371 - 27.3k) 3.14 + (0.0275 - 5.53k) 3.14² = 0.604910 (k = 325/206000),
+//   beta = 4.101412; c5 = beta/(1 + 5 alpha) = 0.745711, c10 = 1/(1 + 10 phi_z/phi_b) = 0.670212,
+//   c = (2 - 0.2m) c5 + (0.2m - 1) c10 = 0.717246; UFB[NMyz] = 15.2e3/(c phi_z A 325e6) = 0.699025,
+//   above UFB[N] = 15.2e3/(phi_z A 325e6) = 0.501373 and the in-plane check (eta 2.4 of Set T,
+//   5 < m <= 20 and rho = 1605/989.03 > 1: m_ef = 16.524312, phi_e = 0.0312864 between rows 12, 13
+//   and columns 14, 17 of table 74: 0.576274).
+TEST_F(SteelruTeeLayout, OutOfPlaneFactorReadsTheSamePhiB)
+{
+    const TeeLayoutJson plates = HalfIpe300();
+    const struct {
+        const char* what;
+        double my;
+        const char* verdict;
+        double ratio, phiB, c;
+    } cases[] = {
+        {"stem compressed", -6.01e3, "failed", 1.068169, 0.748778, 0.469376},
+        {"flange compressed", 6.01e3, "passed", 0.699025, 0.730805, 0.717246},
+    };
+    for (const auto& k : cases) {
+        for (const TeeLayoutCase& c : FourLayouts(32, 26, kHalfIpeFlange, kHalfIpeTip, k.my)) {
+            SCOPED_TRACE(c.what + ", " + k.what);
+            const TeeLayoutJson out = CheckedAt(LateralBuckling(c, 14.0, plates, {{"N", 1.52e4}}), k.verdict, k.ratio);
+            EXPECT_NEAR(FirstPointItemValue(out, 59, "Fib"), k.phiB, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 85, "c"), k.c, 5e-7);
+            EXPECT_NEAR(FirstPointItemValue(out, 121, "UFB[NMyz]"), k.ratio, 5e-6);
+        }
+    }
+}
+
+// The angle pairs of AnglePairFailsAlikeWhicheverWayItIsWritten in C345 (Ry 345 MPa at 8 mm),
+// bent by 13.9 kN·m with lateral buckling asked: a pair has no lateral-buckling factor, either way
+// up and under either sign, and the stems' tips govern its strength:
+// 13.9e3/(2 963 450.7/72.041667 mm³ x 345 MPa) = 13.9e3/(41 135.23 mm³ x 345 MPa) = 0.979449.
+TEST_F(SteelruTeeLayout, AnglePairHasNoLateralBucklingFactorEitherWayUp)
+{
+    const TeeLayoutJson plates = {{"h", 0.1},  {"b", 0.2},   {"tw", 0.008},          {"tf", 0.008},
+                                  {"ey1", 0.1}, {"ey2", 0.1}, {"Iy", 2.963450667e-6}, {"Iz", 5.364736e-6},
+                                  {"A", 3.072e-3}, {"It", 6.5e-8}, {"32", 0.0}};
+    const auto flangeCompressed = FourLayouts(6, 70, 0.027958333333, 0.072041666667, 1.39e4);
+    const auto stemCompressed = FourLayouts(70, 6, 0.027958333333, 0.072041666667, -1.39e4);
+    const std::pair<const char*, TeeLayoutCase> cases[] = {
+        {"flange compressed", flangeCompressed[0]}, {"flange compressed", flangeCompressed[3]},
+        {"stem compressed", stemCompressed[0]},     {"stem compressed", stemCompressed[3]},
+    };
+    for (const auto& [compressed, c] : cases) {
+        SCOPED_TRACE(c.what + ", " + compressed);
+        const std::string member = LateralBuckling(c, 2.0, plates, TeeLayoutJson::object());
+        const TeeLayoutJson out = CheckedAt(member, "passed", 0.979449);
+        EXPECT_EQ(out["points"][0]["lines"][2], "No check of this kind is required");
+        for (const TeeLayoutJson& row : out["points"][0]["items"]) EXPECT_NE(row["item"], 116);
     }
 }
 
