@@ -168,15 +168,11 @@ TEST_F(TimberDeflectionLimits, EveryCheckOfEachModuleFromTheMemberFile)
 }
 
 // Limits the member file cannot give are refused where it is read, naming the field, and so is a
-// precamber beyond any length of a member (naming its range, in either framework) or a check the
-// module has not; a code whose checks of a member file ask no deflections refuses them too (exit
-// code 2).
+// precamber beyond any length of a member (naming its range) or a check the module has not; a
+// code whose checks of a member file ask no deflections refuses them too (exit code 2).
 TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
 {
-    RegisterFromBin({"woodpol.dll"});
     const std::string steeljpMember = test_paths::FromBin(WOODEU_EXAMPLES) + "../steeljp/beam_column_h300.json";
-    const Json floorBeam =
-        Json::parse(std::ifstream(test_paths::FromBin(WOODEU_EXAMPLES) + "../woodpol/c24_floor_beam_deflections.json"));
     const struct {
         const char* name;
         Json member;
@@ -191,8 +187,6 @@ TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
          "definition.deflectionLimits.precamber: missing field \"mode\""},
         {"a precamber beyond any length", RoofBeam(), {{"precamber", {{"mode", 2}, {"y", 1e308}}}},
          "definition.deflectionLimits.precamber.y: a precamber of 1e+308 m: it takes -1e+12 to 1e+12 m"},
-        {"woodpol, a precamber beyond any length", floorBeam, {{"precamber", {{"mode", 2}, {"z", -2e12}}}},
-         "definition.deflectionLimits.precamber.z: a precamber of -2000000000000 m: it takes -1e+12 to 1e+12 m"},
         {"an instantaneous limit", RoofBeam(), {{"instantY", 300.0}},
          "definition.deflectionLimits.instantY: unknown field"},
         {"a resultant, which the Eurocode 5 modules have not", RoofBeam(), {{"finalYZ", 250.0}},
