@@ -40,5 +40,8 @@ struct DeflectionLimitValues {
 // Why a divisor n of a limit L / n is meant by no engineer (below 1, a limit longer than the
 // member; beyond 1e12; no number), as a refusal names it; none for a divisor that may be meant.
 std::optional<std::string> MadeUpLimitDivisor(double n);
+// Why a deflection or a precamber of `metres` (what: "a deflection") is meant by no engineer
+// (beyond 1e12 m either way, or no number); none for one that may be meant.
+std::optional<std::string> MadeUpDeflection(const char* what, double metres);
 
 }  // namespace host

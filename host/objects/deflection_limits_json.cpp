@@ -1,5 +1,7 @@
 #include "host/objects/deflection_limits_json.h"
 
+#include <cmath>
+
 #include "host/objects/number_text.h"
 
 namespace host {
@@ -22,6 +24,16 @@ std::optional<LimitSetting> Setting(const JsonField& field, std::string_view key
     return LimitSetting{false, 0.0};
 }
 
+// A precamber value (m), 0 when left out; one beyond any member is refused naming its range.
+double Precamber(const JsonField& field, const char* axis)
+{
+    if (!field.Has(axis)) return 0.0;
+    const JsonField value = field.Member(axis);
+    const double metres = value.Number();
+    if (const std::optional<std::string> refusal = MadeUpDeflection("a precamber", metres)) value.Fail(*refusal);
+    return metres;
+}
+
 void ReadPrecamber(const JsonField& field, DeflectionLimitValues& limits)
 {
     field.ExpectObject({"mode", "y", "z"});
@@ -33,8 +45,8 @@ void ReadPrecamber(const JsonField& field, DeflectionLimitValues& limits)
     for (const char* axis : {"y", "z"})
         if (code == kNoPrecamber && field.Has(axis))
             field.Member(axis).Fail("mode 1 adds no precamber; leave the values out, or take mode 2");
-    limits.precamberY = field.NumberOr("y", 0.0);
-    limits.precamberZ = field.NumberOr("z", 0.0);
+    limits.precamberY = Precamber(field, "y");
+    limits.precamberZ = Precamber(field, "z");
     limits.precamberValues = field.Has("y") || field.Has("z");
 }
 
@@ -48,6 +60,14 @@ std::optional<std::string> MadeUpLimitDivisor(double n)
     constexpr double kLargestDivisor = 1e12;
     if (n >= kLeastDivisor && n <= kLargestDivisor) return std::nullopt;
     return "the divisor n of the limit L/n is " + NumberText(n) + ": it takes 1 to 1e+12";
+}
+
+// No deflection of a member, nor a precamber against it, reaches 1e12 m (1e300 m is not meant).
+std::optional<std::string> MadeUpDeflection(const char* what, double metres)
+{
+    constexpr double kLargest = 1e12;
+    if (std::fabs(metres) <= kLargest) return std::nullopt;
+    return std::string(what) + " of " + NumberText(metres) + " m: it takes -1e+12 to 1e+12 m";
 }
 
 DeflectionLimitValues ReadDeflectionLimits(const JsonField& field)

@@ -1,10 +1,10 @@
 #include "host/objects/load_cases_json.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "host/objects/deflection_limit_values.h"
 #include "host/objects/number_text.h"
 
 namespace host {
@@ -15,14 +15,10 @@ constexpr LONG kFirstCaseNumber = 1;
 constexpr LONG kHostNatureFirst = 0;
 constexpr LONG kHostNatureLast = 6;
 
-// No deflection of a member reaches 1e12 m: one beyond it is not meant (1e300 m).
-constexpr double kLargestDeflection = 1e12;
-
 double Deflection(const JsonField& field)
 {
     const double value = field.Number();
-    if (std::fabs(value) > kLargestDeflection)
-        field.Fail("a deflection of " + NumberText(value) + " m: it takes -1e+12 to 1e+12 m");
+    if (const std::optional<std::string> refusal = MadeUpDeflection("a deflection", value)) field.Fail(*refusal);
     return value;
 }
 

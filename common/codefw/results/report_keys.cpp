@@ -71,6 +71,11 @@ void RTF_Results::ValueKeyLine(const ValueKey& key, std::string& line)
 {
     using Source = ValueKey::Source;
     const SHORT item = static_cast<SHORT>(key.id);
+    // A value the check did not work out shows no line, as an absent item's.
+    if ((key.source == Source::ItemWithUnit || key.source == Source::ItemValue) && IsItemWithheld(item)) {
+        line.clear();
+        return;
+    }
     switch (key.source) {
     case Source::String: LoadText(key.id, line); return;
     case Source::Line: line.clear(); key.line(*this, line); return;

@@ -30,8 +30,8 @@ struct ValueKey {
     enum class Source : unsigned char {
         String,        // language string `id`
         Line,          // a line operation of the module
-        ItemWithUnit,  // "%s = %s %s" of item `id`, columns 1, 2, 3
-        ItemValue,     // "%s = %s" of item `id`, columns 1, 2
+        ItemWithUnit,  // "%s = %s %s" of item `id`, columns 1, 2, 3; empty while it is withheld
+        ItemValue,     // "%s = %s" of item `id`, columns 1, 2; empty while it is withheld
         ItemSymbol,    // item `id`, column 1
         MaterialName,  // the host's material name
         Answer,        // a function of the module

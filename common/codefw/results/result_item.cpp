@@ -8,15 +8,12 @@
 
 namespace codefw {
 
-namespace {
+bool HoldsWorkedValues(const TAB_Record& results) { return !PointNotCheckable(results); }
 
-bool HoldsWorkedValues(TAB_Record& results)
+bool ItemWithheld(const ItemRow& row, const TAB_Record& results)
 {
-    const ResultTestFn holds = results.Schema().holdsWorkedValues;
-    return holds == nullptr || holds(results);
+    return !row.presence.kept && !HoldsWorkedValues(results);
 }
-
-}  // namespace
 
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results)
 {

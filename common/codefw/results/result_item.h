@@ -46,8 +46,8 @@ struct VerdictTexts {
 
 // When an item applies: always, never, by the value's sign or size, or by a test. An item shows a
 // value the check worked out unless it is kept: one of the host's data (a force, the material's
-// name) or the verdict, which a point not checkable has too. Where the module's schema says the
-// record holds no worked values (ResultsSchema::holdsWorkedValues), only kept items apply.
+// name), of the member definition, or the verdict, which a point not checkable has too. Where the
+// record holds no worked values (HoldsWorkedValues), only kept items apply.
 struct ItemPresence {
     enum class Rule : unsigned char { Always, Never, Positive, Above, AbsAbove, NotZero, Test };
     Rule rule = Rule::Always;
@@ -185,9 +185,15 @@ struct FieldItemRows : ItemRows {
     }
 };
 
+// Whether the record holds the values a check worked out: not that of a point not checkable
+// (status -2), which the check reset before it stopped, keeping only what the host gave.
+bool HoldsWorkedValues(const TAB_Record& results);
 // Whether the item applies to these results: its rule, and for an item that is not kept, worked
 // values in the record.
 bool ItemApplies(const ItemPresence& presence, TAB_Record& results);
+// The item would show a value the check did not work out: it is not kept, and the record holds
+// no worked values. Whatever reads its value (a report line) shows none.
+bool ItemWithheld(const ItemRow& row, const TAB_Record& results);
 // The display text of a value; empty for a value that is not finite.
 std::string ValueText(TAB_Record& results, int unitKind, double value);
 // The verdict of a ratio; a ratio that is not finite never passes.

@@ -45,10 +45,6 @@ struct ResultsSchema {
     // Whether a cell of grid table 1 that has an entry exists for these results (a cell the
     // results leave out answers as one without content); none: every cell with an entry.
     bool (*gridCellShown)(TAB_Record& results, LONG row, LONG column) = nullptr;
-    // Whether the record holds the values a check worked out; where it does not (a point not
-    // checkable, whose record was reset), only the items kept for it apply (ItemPresence::kept).
-    // None: every record holds them.
-    ResultTestFn holdsWorkedValues = nullptr;
 
     constexpr ServiceGridAnswers ServiceGrid() const
     {

@@ -44,6 +44,9 @@ ItemList ServiceItems(const ResultsSchema& schema)
 
 constexpr SHORT kTitleItem = 0;
 
+// The value and unit columns of a grid row (symbol, value, unit, description).
+bool IsGridValueColumn(LONG column) { return column == 2 || column == 3; }
+
 // The list an item of the whole numbering belongs to: items above the ultimate count belong to
 // the serviceability part.
 ItemList ListOf(const ResultsSchema& schema, SHORT item)
@@ -85,6 +88,7 @@ std::string TAB_Ultimate::GetCellText(LONG row, LONG column, LONG& outRow, LONG&
     outRow = row;
     const ItemCell* cell = GridCell(row, column);
     if (cell && Schema().gridCellShown && !Schema().gridCellShown(*this, row, column)) cell = nullptr;
+    if (cell && IsGridValueColumn(column) && !HoldsWorkedValues(*this)) cell = nullptr;
     emptyFlag = cell ? 0 : 1;
     return cell ? CellText(*cell, *this) : std::string();
 }
@@ -155,6 +159,13 @@ std::string_view TAB_Results::GetItemText(SHORT item, SHORT column, std::string&
     if (item != kTitleItem) return ListOf(schema, item).Text(item, column, *this, buffer);
     if (column < 1 || column > kItemColumnCount) return {};
     return TextView(schema.firstColumnTitle + column - 1);
+}
+
+bool TAB_Results::IsItemWithheld(SHORT item) const
+{
+    if (item == kTitleItem) return false;
+    const ItemRow* row = ListOf(Schema(), item).Row(item);
+    return row != nullptr && ItemWithheld(*row, *this);
 }
 
 std::string TAB_Results::GetItemText(SHORT item, SHORT column)

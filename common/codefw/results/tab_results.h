@@ -26,7 +26,8 @@ public:
     // until the next text.
     std::string_view GetItemText(SHORT item, SHORT column, std::string& buffer);
 
-    // Grid table 1 reports 0 by 0; the cell writer still answers the schema's rows.
+    // Grid table 1 reports 0 by 0; the cell writer still answers the schema's rows, of which a
+    // record without worked values shows no value (columns 2 and 3 are empty).
     SHORT GetTableSize(LONG& count) const;
     LONG GetColumnInfo(LONG column, LONG& flag);
     // Gives the row back in outRow; emptyFlag 1 for a cell without content.
@@ -67,6 +68,9 @@ public:
     // The same, viewed where it stands or made in buffer (its storage kept); the view holds
     // until the next text.
     std::string_view GetItemText(SHORT item, SHORT column, std::string& buffer);
+    // The item shows no value of these results: it would show one the check did not work out
+    // (ItemWithheld). Item 0 and numbers without an item are never withheld.
+    bool IsItemWithheld(SHORT item) const;
 };
 
 }  // namespace codefw

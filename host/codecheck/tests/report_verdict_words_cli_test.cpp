@@ -3,7 +3,7 @@
 // --items, in JSON), the report file read back by unrtf and the JSON verdict tell the verdict in
 // words that agree with it. A check that was not made says "Not checkable" and why, and shows no
 // number it did not find; a point's words speak of the point, the detailed report's of the
-// detailed checks.
+// detailed checks. Likewise a point of each framework-A module whose check stopped.
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -317,6 +317,130 @@ TEST_F(ReportVerdictWords, EveryRouteTellsTheVerdictInEveryForm)
             EXPECT_NE(std::find(lines->begin(), lines->end(), answer), lines->end()) << answer;
         }
         for (const char* word : c.never) EXPECT_EQ(std::find(lines->begin(), lines->end(), word), lines->end()) << word;
+    }
+}
+
+// ---- framework A: a point whose check stopped shows no value the check did not work out ----
+
+// Host shape indexes of shapes the checks have no rule for: code 43 (steelru, steelno, steeluk)
+// and code 62 (steeljp).
+void ShapeWithoutRule(Json& m) { m["section"]["shapeIndex"] = 61; }
+void ShapeWithoutRuleJp(Json& m) { m["section"]["shapeIndex"] = 63; }
+void NoArea(Json& m) { m["section"]["properties"]["A"] = 0.0; }
+
+struct StoppedCase {
+    const char* name;
+    const char* module;
+    const char* example;  // below examples/
+    void (*change)(Json&);
+    std::vector<int> items;  // the items of the first point: the host's data and the verdict
+    int ratioItem;
+    int verdictColumn;  // 0-based, of the ratio item
+    // The report lines "symbol = value" of the first point: the host's forces, nothing of the
+    // reset record; forceKeys the keys of such lines at any point.
+    std::vector<Field> valueLines;
+    std::vector<std::string> forceKeys;
+    std::vector<Field> point;  // more fields of the first point's report
+};
+
+constexpr const char* kNoRule = "Not checkable: *";
+
+const StoppedCase kStoppedCases[] = {
+    {"steeljp, a shape without a rule", "steeljp.dll", "steeljp/beam_column_h300.json", ShapeWithoutRuleJp,
+     {0, 42, 43, 47, 97, 98}, 98, 2,
+     {{"ForN", "N,c = 200 kN"}, {"ForQz", "Q,z = 10 kN"}},
+     {"ForN", "MomMy", "MomMz", "ForQy", "ForQz"},
+     {{"MatRy", ""}, {"MatE", ""}, {"MatG", ""}, {"SecModY", ""}, {"LaterBuck=ON", "0"}, {"Buckling=ON", "0"},
+      {"MemPassOrFail", kNoRule}}},
+    {"steelru, a shape without a rule", "steelru.dll", "steelru/rolled_column_both_axes.json", ShapeWithoutRule,
+     {0, 24, 25, 126, 127}, 127, 2,
+     {{"ForN", "N = 300 kN"}},
+     {"ForN", "MomMy", "MomMz", "ForQy", "ForQz"},
+     {{"MatRy", ""}, {"MatE", ""}, {"MatGc1", ""}, {"BuckLefy", ""}, {"LatBuckFib", ""},
+      {"MemPassOrFail", kNoRule}}},
+    {"steelno, a shape without a rule", "steelno.dll", "steelno/ipe200_beam_bending_shear.json", ShapeWithoutRule,
+     {0, 1, 2, 55, 62, 101, 102}, 102, 4,
+     {{"ForVfz", "Vf,z = 108 kN"}},
+     {"ForNf", "MomMfy", "MomMfz", "ForVfy", "ForVfz"},
+     {{"MatFy", ""}, {"MatFu", ""}, {"MatE", ""}, {"MatG", ""}, {"ForVdz", ""}, {"MomMdz", ""},
+      {"SModulusY", ""}}},
+    {"steeluk, a shape without a rule", "steeluk.dll", "steeluk/uc254_column_both_axes.json", ShapeWithoutRule,
+     {0, 1, 2, 71, 72, 133, 134}, 134, 4,
+     {{"ForN", "Fc = 1800 kN"}},
+     {"ForN", "MomMy", "MomMz", "ForFvy", "ForFvz"},
+     {{"MatFy", ""}, {"MatE", ""}, {"SectClass", ""}}},
+    // The host's timber values and the definition's service class stay.
+    {"woodpol, a section without an area", "woodpol.dll", "woodpol/glulam_column_both_axes.json", NoArea,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 33, 35, 93, 94}, 94, 4,
+     {{"ForN", "N = 220 kN"}},
+     {"ForN", "ForMy", "ForMz", "ForQy", "ForQz"},
+     {{"CoefKm", ""}, {"StresSigN", ""}, {"StresBSigN", ""}, {"ServClass", "Service class  1"},
+      {"MemPassOrFail", kNoRule}}},
+};
+
+// The report's value lines that show a value ("symbol = value"), by key.
+std::vector<std::pair<std::string, std::string>> ValueLines(const Json& report)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const Json& field : report) {
+        const std::string text = field.value("text", "");
+        if (field.value("kind", "") == "value" && text.find(" = ") != std::string::npos)
+            lines.emplace_back(field.value("key", ""), text);
+    }
+    return lines;
+}
+
+TEST_F(ReportVerdictWords, AFrameworkAPointThatStoppedShowsNoValueItsCheckDidNotWorkOut)
+{
+    RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
+    const bool unrtf = codecheck_test::HasUnrtf();
+    for (const StoppedCase& c : kStoppedCases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = ChangedMember<Json>(kVerdictExamples + c.example, c.change);
+        const CliRun text = Codecheck("check --report --items '" + file + "'");
+        EXPECT_EQ(text.exitCode, 1) << text.err;
+        EXPECT_NE(text.out.find("\nverdict: not checked\n"), std::string::npos) << text.out;
+        const CliRun summary = Codecheck("check --summary '" + file + "'");
+        EXPECT_NE(summary.out.find("| not checked\n"), std::string::npos) << summary.out;
+
+        const std::string rtf = (dir_ / "member.rtf").string();
+        const CliRun json = Codecheck("check --format json --report --items --report-file '" + rtf + "' '" + file + "'");
+        ASSERT_EQ(json.exitCode, 1) << json.err;
+        const Json out = Json::parse(json.out);
+        EXPECT_EQ(out.at("verdict"), "not checked");
+        const Json& point = out.at("points").at(0);
+        ASSERT_EQ(point.at("status"), -2);
+        std::vector<int> items;
+        for (const Json& row : point.at("items")) {
+            items.push_back(row.at("item").get<int>());
+            if (row.at("item") != c.ratioItem) continue;
+            EXPECT_EQ(row.at("columns").at(1), "");
+            EXPECT_TRUE(Matches(row.at("columns").at(c.verdictColumn).get<std::string>(), kNoRule)) << row.dump();
+        }
+        EXPECT_EQ(items, c.items);
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const Field& f : c.valueLines) expected.emplace_back(f.key, f.text);
+        EXPECT_EQ(ValueLines(point.at("report")), expected);
+        ExpectFields(point.at("report"), c.point);
+
+        // Every point: no line shows a value but the host's forces; the report file has no other.
+        std::vector<std::string> shown;
+        for (const Json& p : out.at("points")) {
+            for (const auto& [key, line] : ValueLines(p.at("report"))) {
+                EXPECT_NE(std::find(c.forceKeys.begin(), c.forceKeys.end(), key), c.forceKeys.end()) << key << ": " << line;
+                shown.push_back(line);
+            }
+        }
+        if (!unrtf) continue;
+        const auto read = codecheck_test::UnrtfLines(rtf, dir_);
+        ASSERT_TRUE(read) << "unrtf could not read " << rtf;
+        EXPECT_EQ(read->back(), "Verdict: not checked");
+        for (const std::string& line : *read) {
+            // codecheck's own headings give the member's length and the point's place.
+            if (line.find(" = ") == std::string::npos || line.starts_with("Point ") || line.starts_with("Member length "))
+                continue;
+            EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+        }
     }
 }
 

@@ -168,8 +168,8 @@ TEST_F(TimberDeflectionLimits, EveryCheckOfEachModuleFromTheMemberFile)
 }
 
 // Limits the member file cannot give are refused where it is read, naming the field, and so is a
-// precamber the module refuses (beyond any length of a member) or a check it has not; a code whose
-// checks of a member file ask no deflections refuses them too (exit code 2).
+// precamber beyond any length of a member (naming its range) or a check the module has not; a
+// code whose checks of a member file ask no deflections refuses them too (exit code 2).
 TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
 {
     const std::string steeljpMember = test_paths::FromBin(WOODEU_EXAMPLES) + "../steeljp/beam_column_h300.json";
@@ -186,7 +186,7 @@ TEST_F(TimberDeflectionLimits, LimitsThatCannotBeGivenAreRefused)
         {"a precamber without its mode", RoofBeam(), {{"precamber", {{"y", -0.005}}}},
          "definition.deflectionLimits.precamber: missing field \"mode\""},
         {"a precamber beyond any length", RoofBeam(), {{"precamber", {{"mode", 2}, {"y", 1e308}}}},
-         "definition.deflectionLimits.precamber.y: the module refused the value 1e+308 ("},
+         "definition.deflectionLimits.precamber.y: a precamber of 1e+308 m: it takes -1e+12 to 1e+12 m"},
         {"an instantaneous limit", RoofBeam(), {{"instantY", 300.0}},
          "definition.deflectionLimits.instantY: unknown field"},
         {"a resultant, which the Eurocode 5 modules have not", RoofBeam(), {{"finalYZ", 250.0}},

@@ -5,6 +5,8 @@
 
 namespace steeljp {
 
+// Only the rows Kept() (the host's forces and the verdict) show at a point not checkable, whose
+// record was reset.
 namespace {
 
 using R = CODE_Result;
@@ -86,14 +88,14 @@ static constexpr ItemRow kRows[] = {
     {C, When(CompressionBuckledZ), {Lit("v,z"), Fld<&R::nuZ>(kNone), Dash(), Str(21586), Lit("[5.1.(3).a)]")}},
     {C, When(CompressionBuckledZ),
      {Lit("f,cz"), Fld<&R::fcZ>(kStress), UnitOf(kStress), Str(21587), Lit("[5.1.(3).a)]")}},
-    // Internal forces (42-47)
-    Heading(H, Always(), Str(21057)),
-    {F, When(HasAxialForce),
+    // Internal forces (42-47), the host's
+    Heading(H, Kept(Always()), Str(21057)),
+    {F, Kept(When(HasAxialForce)),
      {Txt(AxialSymbol), Val(AxialForce, kForce), UnitOf(kForce), Txt(AxialDescription), Dash()}},
-    {F, When(HasMomentY), {Lit("M,y"), Val(MomentY, kMoment), UnitOf(kMoment), Str(21062), Dash()}},
-    {F, When(HasMomentZ), {Lit("M,z"), Val(MomentZ, kMoment), UnitOf(kMoment), Str(21066), Dash()}},
-    {F, When(HasShearY), {Lit("Q,y"), Val(ShearY, kForce), UnitOf(kForce), Str(21070), Dash()}},
-    {F, When(HasShearZ), {Lit("Q,z"), Val(ShearZ, kForce), UnitOf(kForce), Str(21072), Dash()}},
+    {F, Kept(When(HasMomentY)), {Lit("M,y"), Val(MomentY, kMoment), UnitOf(kMoment), Str(21062), Dash()}},
+    {F, Kept(When(HasMomentZ)), {Lit("M,z"), Val(MomentZ, kMoment), UnitOf(kMoment), Str(21066), Dash()}},
+    {F, Kept(When(HasShearY)), {Lit("Q,y"), Val(ShearY, kForce), UnitOf(kForce), Str(21070), Dash()}},
+    {F, Kept(When(HasShearZ)), {Lit("Q,z"), Val(ShearZ, kForce), UnitOf(kForce), Str(21072), Dash()}},
     // Stresses (48-58)
     Heading(H, Always(), Str(21077)),
     {F, Above<&R::sigC>(), {Lit("Sig,c"), Fld<&R::sigC>(kStress), UnitOf(kStress), Str(21569), Dash()}},
@@ -192,9 +194,9 @@ static constexpr ItemRow kRows[] = {
     {X, NotZero<&R::ufbNtMyMz2>(),
      {Lit("UFB[NtMyMz2]"), Fld<&R::ufbNtMyMz2>(kNone), Judge<&R::ufbNtMyMz2>(Verdict::V1),
       Lit("(c,Sig,by-Sig,t)/f,by + c,Sig,bz/f,bz"), Lit("[6.2]")}},
-    // The governing unity factor (97-98)
-    Heading(H, When(AnyForce), Dash()),
-    {F, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Txt(UnityVerdict), Str(21040), Dash()}},
+    // The governing unity factor (97-98), whose verdict a point not checkable has too
+    Heading(H, Kept(When(AnyForce)), Dash()),
+    {F, Kept(When(AnyForce)), {Lit("UF"), codefw::GoverningRatioCell(), Txt(UnityVerdict), Str(21040), Dash()}},
 };
 };
 

@@ -31,9 +31,10 @@ bool AnyLine(RES_Results& results, std::initializer_list<LineOp> ops)
     return false;
 }
 
+// Nor does a point not checkable make one.
 bool NoFlexuralBuckling(const RES_Results& results)
 {
-    return (results.GetResultRecord().flags & kFlagNoFlexuralBuckling) != 0;
+    return (results.GetResultRecord().flags & kFlagNoFlexuralBuckling) != 0 || !codefw::HoldsWorkedValues(results);
 }
 
 bool LateralBuckling(const RES_Results& results)

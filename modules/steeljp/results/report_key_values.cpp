@@ -29,9 +29,11 @@ constexpr ValueKey Answer(std::string_view name)
     return {name, Source::Answer, 0, nullptr, &AnswerOf<F>};
 }
 
-// "%s = %s %s" of the symbol, the smaller of the axis's two moduli and its unit.
+// "%s = %s %s" of the symbol, the smaller of the axis's two moduli and its unit; none where the
+// check worked out none.
 std::string SectionModulusLine(R& results, int symbol, double a, double b)
 {
+    if (!codefw::HoldsWorkedValues(results)) return {};
     return modulecore::ValueLine(results.LoadText(symbol), ValueText(results, kUnitSectionModulus, std::min(a, b)),
                                  results.UnitName(kUnitSectionModulus));
 }

@@ -14,9 +14,11 @@ bool AxisBuckled(const CODE_Result& r, SHORT axisFlag) { return r.sigN > 0.0 && 
 
 }  // namespace
 
+// A point not checkable made no lateral-buckling check, whatever its reset flags say.
 void RES_Results::IsLatBuckOff(SHORT& off) const
 {
-    const bool checked = GetMembDef().latBuckType != 0 && (GetResultRecord().flags & kFlagNoLateralBuckling) == 0;
+    const bool checked = GetMembDef().latBuckType != 0 && (GetResultRecord().flags & kFlagNoLateralBuckling) == 0 &&
+                         codefw::HoldsWorkedValues(*this);
     off = checked ? 0 : 1;
 }
 

@@ -10,7 +10,8 @@ namespace steelno::items {
 namespace {
 
 // The table constructors over steelno's record: Fld<&R::x> for a field, Val(f, kind) for a
-// worked value.
+// worked value. Only the rows Kept() (the material's name, the host's forces and the verdict)
+// show at a point not checkable, whose record was reset.
 struct NsItemRows : codefw::FieldItemRows<CODE_Result, &NsRecord>, codefw::ItemTableKinds {
     using R = CODE_Result;
 
@@ -43,8 +44,8 @@ static constexpr Cell kLateralClause = Lit("(NS B.12.3.4)");
 
 static constexpr Row kRows[] = {
     // Material (1-8)
-    Heading(H, Always(), Str(211)),
-    Value(Always(), Str(212), Dash(), kNone, Txt(MaterialName), Str(453)),
+    Heading(H, Kept(Always()), Str(211)),
+    Value(Kept(Always()), Str(212), Dash(), kNone, Txt(MaterialName), Str(453)),
     Value(Always(), 134, Fld<&R::Fy>(kStress), kStress, 135, Str(456)),
     Value(Always(), 130, Fld<&R::Fu>(kStress), kStress, 131, Str(456)),
     Value(Always(), 213, Fld<&R::E>(kStress), kStress, 214, Str(456)),
@@ -101,14 +102,14 @@ static constexpr Row kRows[] = {
     Value(When(LateralBuckling), 377, Fld<&R::MuLT>(kNone), kNone, 392, Str(469)),
     Value(When(LateralBuckling), 378, Fld<&R::KLT>(kNone), kNone, 393, Str(469)),
     // Internal forces (55-62)
-    Heading(H, Always(), Str(9)),
-    Force(ItemRows::AbsAbove(AxialForce), 395, AxialForce, kForce, 402),
+    Heading(H, Kept(Always()), Str(9)),
+    Force(Kept(ItemRows::AbsAbove(AxialForce)), 395, AxialForce, kForce, 402),
     Force(When(EffectiveShift), 396, &Field<&R::ENy>, kDim, 403),
     Force(When(EffectiveShift), 397, &Field<&R::ENz>, kDim, 403),
-    Force(ItemRows::AbsAbove(MomentY), 398, MomentY, kMoment, 404),
-    Force(ItemRows::AbsAbove(MomentZ), 399, MomentZ, kMoment, 405),
-    Force(ItemRows::AbsAbove(ShearY), 400, ShearY, kForce, 406),
-    Force(ItemRows::AbsAbove(ShearZ), 401, ShearZ, kForce, 407),
+    Force(Kept(ItemRows::AbsAbove(MomentY)), 398, MomentY, kMoment, 404),
+    Force(Kept(ItemRows::AbsAbove(MomentZ)), 399, MomentZ, kMoment, 405),
+    Force(Kept(ItemRows::AbsAbove(ShearY)), 400, ShearY, kForce, 406),
+    Force(Kept(ItemRows::AbsAbove(ShearZ)), 401, ShearZ, kForce, 407),
     // Resistances (63-81): axial, about y (68-74), about z (75-81)
     Heading(H, Always(), Str(10)),
     Value(ItemRows::AbsAbove(AxialForce), Txt(AxialResistanceSymbol), Val(AxialResistance, kForce), kForce,
@@ -154,8 +155,8 @@ static constexpr Row kRows[] = {
     Check<&R::UfbNM>(Txt(MemberLabel), Txt(MemberFormula), Str(469)),
     Check<&R::UfbNMLt>(Txt(MemberLabel), Txt(MemberLateralFormula), Txt(MemberLateralClause)),
     // The result (101-102): the governing ratio, its verdict by the status
-    Heading(H, When(AnyForce), Str(269)),
-    {C, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Dash(), Str(199), Txt(FinalVerdict)}},
+    Heading(H, Kept(When(AnyForce)), Str(269)),
+    {C, Kept(When(AnyForce)), {Lit("UF"), codefw::GoverningRatioCell(), Dash(), Str(199), Txt(FinalVerdict)}},
 };
 };
 

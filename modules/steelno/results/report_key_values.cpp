@@ -30,7 +30,7 @@ LONG NsFlags(codefw::RTF_Results& results) { return static_cast<R&>(results).Get
 template <SHORT Item, bool WithUnit>
 void MaterialLine(codefw::RTF_Results& results, std::string& line)
 {
-    PointItemLine(static_cast<R&>(results), Item, WithUnit, line);
+    codefw::ItemLine(results, Item, WithUnit, line);
 }
 
 template <SHORT Item, bool WithUnit>

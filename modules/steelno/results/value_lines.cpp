@@ -16,9 +16,6 @@ using Shape = ValueLineRow::Shape;
 constexpr ValueLineRow Unit(std::string_view name, SHORT item) { return {name, Shape::WithUnit, item}; }
 constexpr ValueLineRow Bare(std::string_view name, SHORT item) { return {name, Shape::WithoutUnit, item}; }
 
-constexpr SHORT kFirstForceItem = 59;  // My, Mz, Vy, Vz: the host's forces at the point
-constexpr SHORT kLastForceItem = 62;
-constexpr SHORT kItemAxialForce = 56;
 constexpr SHORT kItemClass = 13;
 constexpr SHORT kItemLatBuckUpper = 42;  // the upper flange compressed
 constexpr SHORT kItemLatBuckLower = 43;
@@ -43,28 +40,23 @@ constexpr std::array kRows{
 };
 static_assert(kRows.size() == 40);
 
-// A point that was not checked shows the host's forces, but nothing the checks would have found.
-bool ShownAtPoint(const RES_Results& results, SHORT item)
-{
-    const bool force = item == kItemAxialForce || (item >= kFirstForceItem && item <= kLastForceItem);
-    return force || !results.NotCheckable();
-}
-
+// The line of one row, empty while its item is absent: a point that was not checked has only its
+// kept items, the host's forces.
 void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& line)
 {
     line.clear();
     switch (row.shape) {
-    case Shape::WithUnit: PointItemLine(results, row.item, true, line); break;
-    case Shape::WithoutUnit: PointItemLine(results, row.item, false, line); break;
+    case Shape::WithUnit: codefw::ItemLine(results, row.item, true, line); break;
+    case Shape::WithoutUnit: codefw::ItemLine(results, row.item, false, line); break;
     case Shape::SectionClass:
-        if (ShownAtPoint(results, row.item) && results.IsItemPresent(row.item))
+        if (results.IsItemPresent(row.item))
             line = modulecore::SafeFormat("%s = %s", {results.LoadText(kTextClass),
                                                       results.GetItemText(row.item, kColumnValue)});
         break;
     case Shape::LatBuckLength: {
         // Neither flange named compressed: item 43 is absent and the line empty.
         const bool upper = results.GetResultRecord().CompressedFlange == kCompressedUpper;
-        PointItemLine(results, upper ? kItemLatBuckUpper : kItemLatBuckLower, true, line);
+        codefw::ItemLine(results, upper ? kItemLatBuckUpper : kItemLatBuckLower, true, line);
         break;
     }
     }
@@ -74,12 +66,6 @@ using Keys = codefw::ValueLineKeys<RES_Results, kRows, &ShowValueLine>;
 
 }  // namespace
 }  // namespace value_lines
-
-void PointItemLine(RES_Results& results, SHORT item, bool withUnit, std::string& line)
-{
-    line.clear();
-    if (value_lines::ShownAtPoint(results, item)) codefw::ItemLine(results, item, withUnit, line);
-}
 
 std::span<const ValueLineRow> ValueLineRows() { return value_lines::kRows; }
 

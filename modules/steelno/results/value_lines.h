@@ -30,8 +30,4 @@ const ValueLineRow* FindValueLine(std::string_view key);
 // The report's value key of a row's name, which shows the row's line; null for any other key.
 const codefw::ValueKey* FindValueLineKey(std::string_view key);
 
-// The line of one present item, "symbol = value unit" or "symbol = value"; empty when the item is
-// absent, and at a point not checkable for every item but the host's forces.
-void PointItemLine(RES_Results& results, SHORT item, bool withUnit, std::string& line);
-
 }  // namespace steelno

@@ -12,7 +12,8 @@ namespace {
 using SnipQuantity = double (*)(const CODE_Result&);
 
 // The table constructors over steelru's record: Fld<&R::x> for a plain field, Of<snip::x> for a
-// quantity the record keeps in an array.
+// quantity the record keeps in an array. Only the rows Kept() (the host's forces and the verdict)
+// show at a point not checkable, whose record was reset.
 struct SnipItemRows : codefw::FieldItemRows<CODE_Result, &SnipRecord>, codefw::ItemTableKinds {
     using R = CODE_Result;
 
@@ -47,10 +48,10 @@ struct SnipItemRows : codefw::FieldItemRows<CODE_Result, &SnipRecord>, codefw::I
     {
         return {C, Pos<Q>(), {Lit(key), Of<Q>(kNone), ItemRows::Judge(codefw::Verdict::V1, &Read<Q>), formula, Lit(clause)}};
     }
-    // A force row: no clause.
+    // A force row, the host's: no clause.
     static constexpr Row Force(codefw::ResultTestFn when, int symbol, codefw::ResultValueFn value, int unitKind, int description)
     {
-        return {F, When(when), {Str(symbol), Val(value, unitKind), UnitOf(unitKind), Str(description), Dash()}};
+        return {F, Kept(When(when)), {Str(symbol), Val(value, unitKind), UnitOf(unitKind), Str(description), Dash()}};
     }
 };
 
@@ -84,7 +85,7 @@ static constexpr Row kRows[] = {
     Value(When(FlangeChecked), Str(21283), Val(FlangeSlendernessLimit, kNone), kNone, Str(21284),
           Lit("[7.23-7.26]")),
     // Internal forces (24-33)
-    Heading(H, Always(), Str(21057)),
+    Heading(H, Kept(Always()), Str(21057)),
     Force(HasAxialForce, 21059, AxialForce, kForce, 21060),
     Force(HasMomentY, 21061, MomentY, kMoment, 21062),
     Force(HasMomentZ, 21065, MomentZ, kMoment, 21066),
@@ -199,8 +200,8 @@ static constexpr Row kRows[] = {
     Check<snip::UfbNMzy61>("UFB[NMzy]", Txt(OutOfPlaneZyFormula), "[5.32-(61)]"),
     Check<snip::UfbNMyMz62>("UFB[NMyMz]", Txt(BiaxialFormula), "[5.34-(62)]"),
     // The result (126-127): the final utilisation, its verdict by the status
-    Heading(H, When(AnyForce), Str(21039)),
-    {F, When(AnyForce), {Lit("UF"), codefw::GoverningRatioCell(), Txt(FinalVerdict), Str(21040), Dash()}},
+    Heading(H, Kept(When(AnyForce)), Str(21039)),
+    {F, Kept(When(AnyForce)), {Lit("UF"), codefw::GoverningRatioCell(), Txt(FinalVerdict), Str(21040), Dash()}},
 };
 };
 

@@ -29,16 +29,6 @@ constexpr ValueLineRow Fixed(std::string_view name, SHORT item, const char* symb
     return {name, Shape::Symbol, item, 0, symbol};
 }
 
-constexpr SHORT kFirstForceItem = 25;  // N, My, Mz, Qy, Qz: the host's forces at the point
-constexpr SHORT kLastForceItem = 29;
-
-// A point that was not checked shows the host's forces, but nothing the checks would have found.
-bool ShownAtPoint(const CODE_Result& r, const ValueLineRow& row)
-{
-    const bool force = row.item >= kFirstForceItem && row.item <= kLastForceItem;
-    return force || r.Status != kStatusNotCheckable;
-}
-
 // The combined stress is shown only while its check governs the strength.
 bool MisesGoverns(const CODE_Result& r) { return r.StrengthIndex == kStrengthIndexMises; }
 
@@ -87,11 +77,11 @@ constexpr std::array kRows{
 };
 
 // The line of one row: empty when its item (and its fallback) is absent or the row is not shown.
+// A point that was not checked has only its kept items, the host's forces.
 void ShowValueLine(RES_Results& results, const ValueLineRow& row, std::string& line)
 {
     line.clear();
-    const CODE_Result& r = results.GetResultRecord();
-    if (!ShownAtPoint(r, row) || (row.shown && !row.shown(r))) return;
+    if (row.shown && !row.shown(results.GetResultRecord())) return;
     switch (row.shape) {
     case Shape::WithUnit:
     case Shape::WithoutUnit: {

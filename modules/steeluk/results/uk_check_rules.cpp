@@ -59,8 +59,7 @@ bool AnyForce(TAB_Record& r)
            CheckAbove(ShearZ(r));
 }
 
-bool HoldsWorkedValues(TAB_Record& results) { return CheckRecord(results).Status != kStatusNotCheckable; }
-bool VerdictShown(TAB_Record& results) { return AnyForce(results) || !HoldsWorkedValues(results); }
+bool VerdictShown(TAB_Record& results) { return AnyForce(results) || !codefw::HoldsWorkedValues(results); }
 
 double AxialResistance(TAB_Record& results)
 {

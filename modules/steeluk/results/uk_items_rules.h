@@ -55,8 +55,6 @@ bool CompressionAbove(TAB_Record& results);     // items 88-90: N > 1e-6
 bool MemberChecked(TAB_Record& results);        // item 114
 bool AnyForce(TAB_Record& results);
 bool VerdictShown(TAB_Record& results);         // items 133, 134: a force, or a point not checkable
-// The record holds the values of a check: not that of a point not checkable, reset before them.
-bool HoldsWorkedValues(TAB_Record& results);
 
 // Worked values; a quotient over a divisor at or below 1e-12 is no number, which shows empty.
 double SystemLengthY(TAB_Record& results);  // -f: f times the member length

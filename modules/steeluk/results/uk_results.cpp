@@ -27,7 +27,6 @@ const codefw::ResultsSchema kUkSchema{
     .gridFirstRow = kUkGridFirstRow,
     .gridColumnInfo = &UkGridColumnInfo,
     .gridCellShown = nullptr,
-    .holdsWorkedValues = &items::HoldsWorkedValues,
 };
 
 std::unique_ptr<codefw::ResultsRecord> CreateUkRecord() { return std::make_unique<UkResultRecord>(); }

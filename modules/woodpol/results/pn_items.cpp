@@ -11,7 +11,8 @@ namespace woodpol::items {
 namespace {
 
 // The table constructors over woodpol's record: Fld<&R::x> for a field, Val(f, kind) for a
-// worked value.
+// worked value. Only the rows Kept() (the host's material and forces, the definition's service
+// class, the verdict) show at a point not checkable, whose record was reset.
 struct PnItemRows : codefw::FieldItemRows<CODE_Result, &PnRecordOf>, codefw::ItemTableKinds {
     using R = CODE_Result;
 
@@ -28,15 +29,16 @@ struct PnItemRows : codefw::FieldItemRows<CODE_Result, &PnRecordOf>, codefw::Ite
     {
         return {C, when, {Str(symbol), value, unitKind == kNone ? Dash() : UnitOf(unitKind), Str(description), clause}};
     }
-    // A row of the internal forces: no clause.
+    // A row of the host's internal forces: no clause.
     static constexpr Row Force(codefw::ResultTestFn when, int symbol, codefw::ResultValueFn value, int unitKind, int description)
     {
-        return {F, When(when), {Str(symbol), Val(value, unitKind), UnitOf(unitKind), Str(description), Dash()}};
+        return {F, Kept(When(when)), {Str(symbol), Val(value, unitKind), UnitOf(unitKind), Str(description), Dash()}};
     }
     template <int Index>
     static constexpr Row Material(int symbol, int description)
     {
-        return Value(Always(), symbol, Val(&MaterialItem<Index>, kStress), kStress, description, Lit("[PN-EN 338]"));
+        return Value(Kept(Always()), symbol, Val(&MaterialItem<Index>, kStress), kStress, description,
+                     Lit("[PN-EN 338]"));
     }
     static constexpr Row Head(codefw::ResultTestFn when, int text) { return Heading(H, When(when), Str(text)); }
 };
@@ -59,7 +61,7 @@ static constexpr Row kRows[] = {
     Material<8>(21239, 21246),
     // Load duration and service class (10, 11)
     {C, Never(), {Str(21106), Txt(LoadDurationText), Dash(), Str(21089), Lit("[3.2.5]")}},
-    {C, Always(), {Str(21109), Txt(ServiceClassText), Dash(), Str(21114), Lit("[3.2.3]")}},
+    {C, Kept(Always()), {Str(21109), Txt(ServiceClassText), Dash(), Str(21114), Lit("[3.2.3]")}},
     // Fire design (12-32)
     Head(Fire, 21351),
     {C, When(Fire), {Str(21352), Dash(), Dash(), Txt(MethodText), kMethod}},
@@ -83,13 +85,13 @@ static constexpr Row kRows[] = {
     Value(Fire, 21386, Fld<&R::ResIz>(kInertia), kInertia, 21385, kMethod),
     Value(FireReducedProps, 21387, Fld<&R::FirePerimeter>(kDim), kDim, 21388, Str(21414)),
     // Internal forces (33-39)
-    Head(Checked, 21022),
+    Heading(H, Kept(When(ResultShown)), Str(21022)),
     {F, Never(), {Str(21018), Str(21018), Str(21018), Str(21018), Str(21018)}},
-    Force(HasN, 21023, AxialForce, kForce, 21028),
-    Force(HasMy, 21024, MomentY, kMoment, 21029),
-    Force(HasMz, 21025, MomentZ, kMoment, 21030),
-    Force(HasVy, 21026, ShearY, kForce, 21031),
-    Force(HasVz, 21027, ShearZ, kForce, 21032),
+    Force(ForceN, 21023, AxialForce, kForce, 21028),
+    Force(ForceMy, 21024, MomentY, kMoment, 21029),
+    Force(ForceMz, 21025, MomentZ, kMoment, 21030),
+    Force(ForceVy, 21026, ShearY, kForce, 21031),
+    Force(ForceVz, 21027, ShearZ, kForce, 21032),
     // Stresses (40-50)
     Head(Checked, 21033),
     Value(Never(), 21034, Fld<&R::Reserved1>(kStress), kStress, 21045, Lit("[4]")),
@@ -127,14 +129,14 @@ static constexpr Row kRows[] = {
     Value(NotFireBentY, 21121, Fld<&R::KhY>(kNone), kNone, 24605, kDepthFactor),
     Value(NotFireBentZ, 21124, Fld<&R::KhZ>(kNone), kNone, 24606, kDepthFactor),
     Value(NotFire, 21117, Fld<&R::Kmod>(kNone), kNone, 21118, Lit("[3.2.5]")),
-    Value(NotRefused, 21093, Fld<&R::Km>(kNone), kNone, 21094, Lit("[4.1.5(2)]")),
+    Value(Always(), 21093, Fld<&R::Km>(kNone), kNone, 21094, Lit("[4.1.5(2)]")),
     Value(Fire, 21389, Fld<&R::Kfi>(kNone), kNone, 21390, Str(21427)),
     Value(Fire, 21395, Fld<&R::KmodFiM>(kNone), kNone, 21396, Txt(FireModClauseBending)),
     Value(Fire, 21391, Fld<&R::KmodFiC>(kNone), kNone, 21392, Txt(FireModClauseCompression)),
     Value(Fire, 21393, Fld<&R::KmodFiT>(kNone), kNone, 21394, Txt(FireModClauseTension)),
     // Flexural buckling (70-87)
     Head(BucklingHeading, 21064),
-    Value(NotRefused, 21099, Fld<&R::BetaC>(kNone), kNone, 21100, kBuckling),
+    Value(Always(), 21099, Fld<&R::BetaC>(kNone), kNone, 21100, kBuckling),
     Heading(S, When(BucklingY), Str(21067)),
     Value(BucklingY, 21070, Val(SystemLengthY, kLen), kLen, 21079, kBucklingLength),
     Value(BucklingY, Txt(LengthSymbolY), Val(LengthY, kLen), kLen, Txt(LengthTextY), Txt(LengthClauseY)),
@@ -160,8 +162,8 @@ static constexpr Row kRows[] = {
     Value(LateralBuckling, 21103, Fld<&R::LambdaRelM>(kNone), kNone, 21104, Lit("[4.2.2(2)]")),
     Value(LateralBuckling, 21105, Fld<&R::Kcrit>(kNone), kNone, 21087, Lit("[4.2.2(3)]")),
     // Result (93, 94)
-    Head(ResultShown, 21090),
-    Value(ResultShown, Str(21091), Val(GoverningRatio, kNone), kNone, Str(21092), Txt(ResultVerdict)),
+    Heading(H, Kept(When(ResultShown)), Str(21090)),
+    {C, Kept(When(ResultShown)), {Str(21091), Val(GoverningRatio, kNone), Dash(), Str(21092), Txt(ResultVerdict)}},
 };
 };
 

@@ -116,7 +116,6 @@ const CODE_Result& Rec(TAB_Record& results) { return PnRecordOf(results); }
 const MembDefRecord& Def(TAB_Record& results) { return codefw::RecordAs<MembDefRecord>(*results.Definition()); }
 
 bool Checked(TAB_Record& r) { return Rec(r).MessagesRecorded != 0 && !IsRefused(r); }
-bool NotRefused(TAB_Record& r) { return !IsRefused(r); }
 bool Refused(TAB_Record& r) { return IsRefused(r); }
 std::string RefusalText(TAB_Record& r) { return r.NotCheckableText(RefusalReason(Rec(r))); }
 bool Fire(TAB_Record& r) { return IsFire(r) && !IsRefused(r); }
@@ -130,6 +129,11 @@ bool HasMy(TAB_Record& r) { return Checked(r) && Above(MomentY(r)); }
 bool HasMz(TAB_Record& r) { return Checked(r) && Above(MomentZ(r)); }
 bool HasVy(TAB_Record& r) { return Checked(r) && Above(ShearY(r)); }
 bool HasVz(TAB_Record& r) { return Checked(r) && Above(ShearZ(r)); }
+bool ForceN(TAB_Record& r) { return ResultShown(r) && Above(AxialForce(r)); }
+bool ForceMy(TAB_Record& r) { return ResultShown(r) && Above(MomentY(r)); }
+bool ForceMz(TAB_Record& r) { return ResultShown(r) && Above(MomentZ(r)); }
+bool ForceVy(TAB_Record& r) { return ResultShown(r) && Above(ShearY(r)); }
+bool ForceVz(TAB_Record& r) { return ResultShown(r) && Above(ShearZ(r)); }
 bool ShearStressY(TAB_Record& r) { return HasVy(r) && r.GetSectionValue(kItemShearAreaY, 0, 0) != 0.0; }
 bool ShearStressZ(TAB_Record& r) { return HasVz(r) && r.GetSectionValue(kItemShearAreaZ, 0, 0) != 0.0; }
 bool HasShear(TAB_Record& r) { return Checked(r) && (Above(ShearY(r)) || Above(ShearZ(r))); }

@@ -26,8 +26,6 @@ using codefw::point_forces::ShearZ;
 
 // The record holds a check's results: calculated, and not a point refused before its checks.
 bool Checked(TAB_Record& results);
-// Items 65 and 71 ("always"): every record but that of a point not checkable.
-bool NotRefused(TAB_Record& results);
 // A point refused before its checks, and the reason it was not checkable.
 bool Refused(TAB_Record& results);
 std::string RefusalText(TAB_Record& results);
@@ -41,6 +39,12 @@ bool HasMy(TAB_Record& results);
 bool HasMz(TAB_Record& results);
 bool HasVy(TAB_Record& results);
 bool HasVz(TAB_Record& results);
+// Items 35-39: the host's forces, also at a point not checkable, of a record a check wrote.
+bool ForceN(TAB_Record& results);
+bool ForceMy(TAB_Record& results);
+bool ForceMz(TAB_Record& results);
+bool ForceVy(TAB_Record& results);
+bool ForceVz(TAB_Record& results);
 bool ShearStressY(TAB_Record& results);  // item 49: Vy and section property 24
 bool ShearStressZ(TAB_Record& results);  // item 50
 bool HasShear(TAB_Record& results);      // item 55

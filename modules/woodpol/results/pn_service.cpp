@@ -243,8 +243,10 @@ std::string LineOfRow(TAB_Record& r, const PnLineRow& row)
     return {};
 }
 
-// The constructors of the service rows.
+// The constructors of the service rows. The deflection search is a run of its own: its rows are
+// kept beside a point whose strength run stopped.
 struct PnServiceRows : codefw::ItemRows {
+    static constexpr Presence When(codefw::ResultTestFn test) { return Kept(ItemRows::When(test)); }
     template <int K>
     static bool Active(TAB_Record& r)
     {

@@ -66,6 +66,17 @@ TEST(ResultGridsTest, TwoTablesGrids)
     EXPECT_EQ(outRow, 77);  // not written
 }
 
+// A point not checkable shows no value in grid table 1: its record was reset (width 0); the
+// labels stay.
+TEST(ResultGridsTest, APointNotCheckableShowsNoValueInItsGrid)
+{
+    VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
+    ASSERT_TRUE(host.Loaded());
+    host.Record().status = -2;
+    const CellCase cells[] = {{5, 1, "Grid width", 0}, {5, 2, "", 1}, {5, 3, "", 1}, {6, 4, "end", 0}};
+    ExpectUltimateCells(host, std::span<const CellCase>(cells));
+}
+
 // The chain's grid: row 2 in table 1, columns 19 and 20 only while the slendernesses differ;
 // table 2 one empty column.
 TEST(ResultGridsTest, SingleChainGrids)

@@ -66,9 +66,8 @@ TEST(ResultItemsTest, TwoTablesNumberTheServiceItemsOnAfterTheUltimateOnes)
     EXPECT_EQ(host.results.GetItemText(5, 9), "Serviceability");
 }
 
-// A point not checkable holds no worked values (the two-tables variant says so of status -2):
-// only the kept heading applies, whatever its reset record's fields hold. The chain variant
-// has no such test, so its items follow their rules alone.
+// A point not checkable (status -2) holds no worked values: only the kept heading applies,
+// whatever its reset record's fields hold, in either shape.
 TEST(ResultItemsTest, APointNotCheckableShowsOnlyItsKeptItems)
 {
     VariantResultsHost<codefw::TAB_Results> host(kTwoTablesResults);
@@ -83,12 +82,16 @@ TEST(ResultItemsTest, APointNotCheckableShowsOnlyItsKeptItems)
     host.Record().status = 1;
     EXPECT_EQ(host.results.IsItemPresent(2), 1);
     EXPECT_EQ(host.results.IsItemPresent(6), 1);
+    EXPECT_FALSE(host.results.IsItemWithheld(2));
 
     VariantResultsHost<codefw::TAB_Results> chain(kChainResults);
     ASSERT_TRUE(chain.Loaded());
     chain.Record().width = 0.0125;
     chain.Record().status = -2;
-    EXPECT_EQ(chain.results.IsItemPresent(2), 1);
+    EXPECT_EQ(chain.results.IsItemPresent(2), 0);
+    EXPECT_TRUE(chain.results.IsItemWithheld(2));
+    EXPECT_FALSE(chain.results.IsItemWithheld(0));    // the titles
+    EXPECT_FALSE(chain.results.IsItemWithheld(200));  // no item
 }
 
 // Verdicts of the ratio row: up to 1.0 passes; above, or a ratio that is not finite, fails.

@@ -149,6 +149,25 @@ TEST(ResultKeysTest, KeysAnswerFromTheModulesTables)
     EXPECT_EQ(r.GetTableKey("Rows"), 0);
 }
 
+// At a point not checkable the record was reset: a key over an item that shows a worked value
+// gives no line (not "b = 0 mm"), whether it reads the item's columns or its line; a label stays.
+TEST(ResultKeysTest, KeysOfAPointNotCheckableShowNoValueItDidNotWorkOut)
+{
+    VariantResultsHost<KeyLines> host(kKeyedTwoTables);
+    ASSERT_TRUE(host.Loaded());
+    host.Record().width = 0.0125;
+    host.Record().ratio = 0.8;
+    host.Record().status = -2;
+    auto& r = host.results;
+    for (const auto& [key, expected] : {std::pair{"Width", ""}, {"Unity", ""}, {"WidthLine", ""}, {"Sym", "b"},
+                                         {"Title", "Resistance"}}) {
+        std::string line = "old";
+        std::string second;
+        EXPECT_EQ(r.GetValueKey(key, line, second), 1) << key;
+        EXPECT_EQ(line, expected) << key;
+    }
+}
+
 // The object answers the host's slots from the schema: counts, items by number, both tables, and
 // the record's status, values and stream.
 TEST(ResultsObjectTest, AnswersBothShapes)

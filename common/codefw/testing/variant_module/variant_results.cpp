@@ -101,10 +101,6 @@ int ReadVariantResult(HostDataStream* stream, VariantResult& record)
 
 namespace {
 
-// A point not checkable (status -2) holds no worked values: of the two tables only the kept
-// heading of the ultimate one stays.
-bool HoldsWorkedValues(codefw::TAB_Record& results) { return VariantRecordOf(results).status != -2; }
-
 constinit const codefw::ResultsSchema kTwoTablesSchema{
     .shape = codefw::LatticeShape::TwoTables,
     .ultimateItems = TwoTables::kUltimate,
@@ -113,7 +109,6 @@ constinit const codefw::ResultsSchema kTwoTablesSchema{
     .verdicts = kVerdicts,
     .gridRows = TwoTables::kGrid,
     .gridFirstRow = 5,
-    .holdsWorkedValues = &HoldsWorkedValues,
 };
 
 constinit const codefw::ResultsSchema kChainSchema{

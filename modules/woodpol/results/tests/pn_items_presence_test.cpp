@@ -63,12 +63,17 @@ const PresenceCase kPresenceCases[] = {
     {"coefficients heading of a fresh record", Nothing, 60, 1},
     {"km of a fresh record", Nothing, 65, 1},
     {"beta c of a fresh record", Nothing, 71, 1},
-    // A point not checkable shows no reset value as computed; its result row says why.
+    // A point not checkable shows no reset value as computed; its result row says why. The
+    // host's material and forces and the definition's service class stay.
     {"km not of a refused point", Refused, 65, 0},
     {"beta c not of a refused point", Refused, 71, 0},
-    {"forces heading not of a refused point", Refused, 33, 0},
+    {"coefficients heading not of a refused point", Refused, 60, 0},
+    {"stresses heading not of a refused point", Refused, 40, 0},
+    {"forces heading of a refused point", Refused, 33, 1},
+    {"N of a refused point", [](PnResultsHost& h) { Refused(h), h.Forces().axial = 5.0; }, 35, 1},
     {"result of a refused point", Refused, 94, 1},
     {"material of a refused point", Refused, 1, 1},
+    {"service class of a refused point", Refused, 11, 1},
     // R: calculated results.
     {"no forces heading before a calculation", Nothing, 33, 0},
     {"forces heading once calculated", Calc, 33, 1},

@@ -223,11 +223,12 @@ TEST_F(RegisteredModuleCli, WoodpolDeflectionLimitsItCannotTakeAreRefused)
          "definition.deflectionLimits.precamber: PN-B-03150 computes the precamber of mode 3 itself and reads no "
          "values for it; give them with mode 2, or leave them out"},
         {{{"instantY", 300.0}}, "definition.deflectionLimits.instantY: unknown field"},
-        // A precamber beyond any length of a member: -2e12 m was checked at a ratio of 2.5e14.
+        // A precamber beyond any length of a member (-2e12 m was checked at a ratio of 2.5e14),
+        // refused naming its range.
         {{{"precamber", {{"mode", 2}, {"y", -2e12}}}},
-         "definition.deflectionLimits.precamber.y: the module refused the value -2000000000000 ("},
+         "definition.deflectionLimits.precamber.y: a precamber of -2000000000000 m: it takes -1e+12 to 1e+12 m"},
         {{{"precamber", {{"mode", 2}, {"z", -2e300}}}},
-         "definition.deflectionLimits.precamber.z: the module refused the value -2e+300 ("},
+         "definition.deflectionLimits.precamber.z: a precamber of -2e+300 m: it takes -1e+12 to 1e+12 m"},
     };
     for (const auto& row : rows) {
         const std::string file = ChangedMember<PnJson>(
