@@ -467,33 +467,35 @@ constexpr const char* kStoppedRun = "Tau z,d/f v,d: not checkable (member data n
 constexpr const char* kPolNoArea = "Not checkable: a section value is no number or beyond 1e12, or the width, depth, "
                                    "area or a second moment is not above 0";
 
+// What the beams failing on their strength beside deflections without load cases, and the
+// three-point beam whose detailed checks never ran, say in each Eurocode 5 module.
+constexpr const char* kDeflectionsPrinted =
+    " the deflections of 1 point (1), because: deflections not checkable (no load cases)";
+constexpr const char* kDeflectionsLists = R"({"points": [], "deflectionsOfPoints": [1]})";
+constexpr const char* kNotRunPrinted =
+    " 3 points (1, 2, 3) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
+    "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
+    "whose design strengths the detailed checks take";
+constexpr const char* kNotRunLists = R"({"points": [1, 2, 3], "detailedChecks": ["compression", "openings", "notch"]})";
+
 // A point that fails on its strength beside asked deflections no load case gives, and detailed
 // checks that never ran because no point was checked: each named in what was not checked, with
 // why.
 const NotCheckedCase kNotCheckedCases[] = {
     {"woodeu, failed strength beside deflections without load cases", kEuDeflections, NoLoadCasesFailing, "failed",
-     " the deflections of 1 point (1), because: deflections not checkable (no load cases)",
-     R"({"points": [], "deflectionsOfPoints": [1]})", {kNoCasesReason}},
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
     {"woodfi, failed strength beside deflections without load cases", kFiDeflections, NoLoadCasesFailing, "failed",
-     " the deflections of 1 point (1), because: deflections not checkable (no load cases)",
-     R"({"points": [], "deflectionsOfPoints": [1]})", {kNoCasesReason}},
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
     {"woodfr, failed strength beside deflections without load cases", kFrDeflections, NoLoadCasesFailing, "failed",
-     " the deflections of 1 point (1), because: deflections not checkable (no load cases)",
-     R"({"points": [], "deflectionsOfPoints": [1]})", {kNoCasesReason}},
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
     // Its end points pass in shear beside the deflections: not checked; mid-span fails.
     {"woodpol, failed strength beside deflections without load cases", kPolDeflections, NoLoadCasesFailingPol,
      "failed", " 2 points (1, 3) and the deflections of 1 point (2), because: deflections not checkable (no load cases)",
      R"({"points": [1, 3], "deflectionsOfPoints": [2]})", {kNoCasesReason}},
-    {"woodeu, detailed checks that never ran", kEuDetailed, EveryPointStopped, "not checked",
-     " 3 points (1, 2, 3) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
-     "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
-     "whose design strengths the detailed checks take",
-     R"({"points": [1, 2, 3], "detailedChecks": ["compression", "openings", "notch"]})", {kStoppedRun, kNotRun}},
-    {"woodfi, detailed checks that never ran", kEuDetailed, EveryPointStoppedFinnish, "not checked",
-     " 3 points (1, 2, 3) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
-     "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
-     "whose design strengths the detailed checks take",
-     R"({"points": [1, 2, 3], "detailedChecks": ["compression", "openings", "notch"]})", {kStoppedRun, kNotRun}},
+    {"woodeu, detailed checks that never ran", kEuDetailed, EveryPointStopped, "not checked", kNotRunPrinted,
+     kNotRunLists, {kStoppedRun, kNotRun}},
+    {"woodfi, detailed checks that never ran", kEuDetailed, EveryPointStoppedFinnish, "not checked", kNotRunPrinted,
+     kNotRunLists, {kStoppedRun, kNotRun}},
     {"woodfr, detailed checks that never ran", kFrDetailed, EveryPointStopped, "not checked",
      " 2 points (1, 2) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
      "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
