@@ -119,37 +119,29 @@ void MemberSummary::Add(const PointResult& point)
         KeepLarger(largestFailing_, LargerOf(point, strength == Outcome::Failed, deflectionsFailed));
     }
     if (strength != Outcome::NotChecked) KeepLarger(largest_, LargerOf(point, true, DeflectionsChecked(point)));
+    NameWhatWasNotMade(point, outcome, strength);
+}
+
+// A point not checked is named; of one checked otherwise, the asked checks it did not make. The
+// reasons: its lines that say why its strength checks were not made, and why its deflections were
+// not.
+void MemberSummary::NameWhatWasNotMade(const PointResult& point, Outcome outcome, Outcome strength)
+{
+    const std::string deflections = DeflectionsNotMade(point);
     if (outcome == Outcome::NotChecked) {
         notChecked_.push_back(point.index);
-        AddLineReasons(point);
-        AddDeflectionReason(point);
-        return;
+    } else {
+        if (strength == Outcome::NotChecked) strengthNotChecked_.push_back(point.index);
+        if (!deflections.empty()) deflectionsNotChecked_.push_back(point.index);
     }
-    // Checked otherwise: the asked checks it did not make are still named.
-    if (strength == Outcome::NotChecked) {
-        strengthNotChecked_.push_back(point.index);
-        AddLineReasons(point);
-    }
-    if (!DeflectionsNotMade(point).empty()) {
-        deflectionsNotChecked_.push_back(point.index);
-        AddDeflectionReason(point);
-    }
+    if (outcome == Outcome::NotChecked || strength == Outcome::NotChecked)
+        for (const std::string& line : point.lines)
+            if (SaysNotCheckable(line)) AddReason(line);
+    if (!deflections.empty()) AddReason(deflections);
 }
 
-void MemberSummary::AddLineReasons(const PointResult& point)
-{
-    for (const std::string& line : point.lines)
-        if (SaysNotCheckable(line)) AddReason(line);
-}
-
-void MemberSummary::AddDeflectionReason(const PointResult& point)
-{
-    const std::string reason = DeflectionsNotMade(point);
-    if (!reason.empty()) AddReason(reason);
-}
-
-// Of the point's checks asked for (its strength, its checked deflections), the one of the larger
-// ratio; none when neither is asked for.
+// Of the point's checks named (its strength, its checked deflections), the one of the larger ratio;
+// none when neither is named.
 std::optional<GoverningPoint> MemberSummary::LargerOf(const PointResult& point, bool strength, bool deflections) const
 {
     std::optional<GoverningPoint> larger;

@@ -85,8 +85,7 @@ public:
 
 private:
     void AddReason(const std::string& reason);
-    void AddLineReasons(const PointResult& point);
-    void AddDeflectionReason(const PointResult& point);
+    void NameWhatWasNotMade(const PointResult& point, Outcome outcome, Outcome strength);
     std::optional<GoverningPoint> LargerOf(const PointResult& point, bool strength, bool deflections) const;
     void GovernByDetailed(const DetailedChecksResult& detailed);
     void AddDetailedReasons(const DetailedChecksResult& detailed);
