@@ -71,10 +71,11 @@ const std::string& A_NEN_AllResults::Formatted(SHORT precision, double value) co
 
 bool A_NEN_AllResults::IsLateralBucklingActive() const
 {
-    constexpr double kCriticalMomentThreshold = 0.01;  // kN·m: a critical moment was found
     return Definition.CodeCalc.LatBuckType != kNoLateralBuckling &&
-           (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0 && Results.LatBuckMke > kCriticalMomentThreshold;
+           (State.Flags & CALC_ResultsState::kFlagNoLateralBuckling) == 0 && Results.LateralBucklingChecked();
 }
+
+bool A_NEN_AllResults::IsLateralBucklingCaseSpecial() const { return Results.LatBuckCase == kLtbCaseChord; }
 
 NEN_LineSources A_NEN_AllResults::Sources() const
 {
@@ -90,6 +91,7 @@ bool A_NEN_AllResults::FixedLineShown(const NEN_LineRow& row) const
     case NEN_Shown::Always: return true;
     case NEN_Shown::Never: return false;
     case NEN_Shown::LateralBuckling: return IsLateralBucklingActive();
+    case NEN_Shown::LateralBucklingRegular: return IsLateralBucklingActive() && !IsLateralBucklingCaseSpecial();
     case NEN_Shown::BucklingY: return aboutY;
     case NEN_Shown::BucklingZ: return aboutZ;
     case NEN_Shown::BucklingYMoment: return aboutY && Results.BuckMyequsd > 0.0;

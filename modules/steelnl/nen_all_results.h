@@ -59,9 +59,11 @@ public:
     // The calculation answered not checkable or section not checked, or its governing line
     // could not be evaluated: no ratio of it may read as a verdict.
     bool MemberNotChecked() const;
-    // Lateral buckling asked, not switched off by the calculation, and a critical moment found:
-    // only then do its factors stand for a check that was made.
+    // Lateral buckling asked, not switched off by the calculation, and checked by the library:
+    // only then do its values stand for a check that was made, however small its critical moment.
     bool IsLateralBucklingActive() const;
+    // Checked by the compression chord: the critical moment and its factors were not found.
+    bool IsLateralBucklingCaseSpecial() const;
 
     NEN_ResultsData Results;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/steelnl/nen_codes.h"
 #include "platform/text/archive_exchange.h"
 
 namespace {
@@ -58,4 +59,9 @@ void NEN_Data::Reset()
 std::size_t NEN_Data::StoredLineCount() const
 {
     return std::min<std::size_t>(static_cast<std::size_t>(std::max<SHORT>(LineCount, 0)), kMaxLines);
+}
+
+bool NEN_Data::LateralBucklingChecked() const
+{
+    return LtbInterval >= 1 && (LatBuckCase > 0 || LatBuckCase == kLtbCaseChord);
 }

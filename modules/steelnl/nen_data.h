@@ -106,4 +106,7 @@ public:
 
     // The stored lines: the smaller of LineCount and kMaxLines.
     std::size_t StoredLineCount() const;
+    // Whether the library checked lateral buckling: it kept an interval it checked, by the
+    // critical moment (its case is the curve, above 0) or by the compression chord.
+    bool LateralBucklingChecked() const;
 };

@@ -13,7 +13,6 @@ namespace {
 constexpr double kCompressionThreshold = 1e-12;  // N above this is compression
 constexpr SHORT kNoFlexuralBuckling = 11;
 constexpr SHORT kNoLoadLevel = -1;
-constexpr SHORT kLtbCaseSpecial = -2;
 
 // The buckling-with-bending check of NEN 6771 about y and z.
 constexpr SHORT kStandardNen6771 = 26771;
@@ -61,7 +60,6 @@ bool NEN_DetailedResults::HasBucklingCheckLine(int axis) const
     return false;
 }
 
-bool NEN_DetailedResults::IsLateralBucklingCaseSpecial() const { return Results.LatBuckCase == kLtbCaseSpecial; }
 
 CString NEN_DetailedResults::LengthText(SHORT label, double value) const
 {

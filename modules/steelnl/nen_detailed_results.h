@@ -95,7 +95,6 @@ public:
     bool IsBucklingActive(int axis) const;
     // A stored member line (point 0) of the buckling-with-bending check about the axis.
     bool HasBucklingCheckLine(int axis) const;
-    bool IsLateralBucklingCaseSpecial() const;
 
     // Writes the value text, or empties it when its condition fails; each made once, as the
     // results dialog and the report both show them.

@@ -62,6 +62,7 @@ constexpr NEN_LineRow TermRow(SHORT term, SHORT label, SHORT description)
 
 constexpr S A = S::Always;
 constexpr S LTB = S::LateralBuckling;
+constexpr S LTBR = S::LateralBucklingRegular;
 constexpr S Y = S::BucklingY;
 constexpr S Yp = S::BucklingYMoment;
 constexpr S Y0 = S::BucklingYNoMoment;
@@ -112,14 +113,14 @@ constexpr NEN_LineRow kFixedLines[kNenFixedLines] = {
     Row(7, LTB, T(22068), Num(Def<&Member::LoadLevelValue>), no, T(22069), no),
     Row(7, LTB, T(22070), Len(R<&D::LatBuckLengthLg>), lu, T(22071), no),
     Row(7, LTB, T(22072), Len(R<&D::LatBuckLengthL1>), lu, T(22073), no),
-    Row(7, LTB, T(22082), Num(R<&D::LatBuckC1>), no, T(22083), T(22463)),
-    Row(7, LTB, T(22084), Num(R<&D::LatBuckC2>), no, T(22085), T(22463)),
-    Row(7, LTB, T(22086), Num(R<&D::LatBuckC>), no, T(22087), T(22432)),
-    Row(7, LTB, T(22074), Num(R<&D::LatBuckKred>), no, T(22075), T(22463)),
-    Row(7, LTB, T(22088), Mom(R<&D::LatBuckMke>), mu, T(22089), T(22409)),
+    Row(7, LTBR, T(22082), Num(R<&D::LatBuckC1>), no, T(22083), T(22463)),
+    Row(7, LTBR, T(22084), Num(R<&D::LatBuckC2>), no, T(22085), T(22463)),
+    Row(7, LTBR, T(22086), Num(R<&D::LatBuckC>), no, T(22087), T(22432)),
+    Row(7, LTBR, T(22074), Num(R<&D::LatBuckKred>), no, T(22075), T(22463)),
+    Row(7, LTBR, T(22088), Mom(R<&D::LatBuckMke>), mu, T(22089), T(22409)),
     Row(7, LTB, T(22090), Chr(RS<&D::LatBuckCase>), no, T(22091), T(22462)),
-    Row(7, LTB, T(22092), Num(R<&D::LatBuckLaRel>), no, T(22093), T(22406)),
-    Row(7, LTB, T(22094), Num(R<&D::LatBuckOmegaBuc>), no, T(22095), T(22406)),
+    Row(7, LTBR, T(22092), Num(R<&D::LatBuckLaRel>), no, T(22093), T(22406)),
+    Row(7, LTBR, T(22094), Num(R<&D::LatBuckOmegaBuc>), no, T(22095), T(22406)),
     // 44 flexural buckling about y
     Title(1, S::BucklingYOrZ, 21264),
     Title(2, Y, 21037),

@@ -46,7 +46,8 @@ struct NEN_ColumnRule {
 enum class NEN_Shown : unsigned char {
     Always,
     Never,
-    LateralBuckling,  // LatBuckType not 12 and the state's no-lateral-buckling flag clear
+    LateralBuckling,  // LatBuckType not 12, the state's no-lateral-buckling flag clear, checked
+    LateralBucklingRegular,  // and checked by the critical moment, not the compression chord
     BucklingY,        // BucklingYChecked = 1
     BucklingZ,
     BucklingYMoment,  // about y, with BuckMyequsd > 0

@@ -13,6 +13,7 @@
 #include "host/objects/calc_member.h"
 #include "host/objects/calc_records.h"
 #include "hostapi/fwc/calc_interface.h"
+#include "hostapi/fwc/dsn_texts.h"
 #include "hostapi/fwc/results_presentation.h"
 #include "hostapi/memb_definition.h"
 
@@ -49,6 +50,24 @@ host::ForceValues PrintedForces(const EFF_EffData& forces)
             forces.PointMx * k, forces.PointMy * k, forces.PointMz * k};
 }
 
+// The host's texts of the check library's messages that tell how a check went on (22115 + the
+// message's number): notes, never why a check stopped.
+constexpr SHORT kLibraryNotes[] = {
+    22135,  // an amplification factor below 1.001 taken as 1.001
+    22156,  // the moments about y divided by the lateral buckling factor
+    22172,  // nothing to check
+    22178,  // the definition's check coefficient below 1
+};
+
+// A note (1) or a message of no kind said (0).
+LONG MessageKind(const std::string& text)
+{
+    constexpr LONG kNote = 1;
+    for (SHORT number : kLibraryNotes)
+        if (text == DSN_MsgText(number)) return kNote;
+    return 0;
+}
+
 // The calculation's messages: the message lines of its presentation, in their order.
 std::vector<CheckMessage> CalcMessages(CALC_ResultsPresentationInterface& presentation)
 {
@@ -57,8 +76,10 @@ std::vector<CheckMessage> CalcMessages(CALC_ResultsPresentationInterface& presen
     const int last = presentation.GetMaxLineNo();
     for (int line = 0; line <= last; ++line) {
         const SHORT number = static_cast<SHORT>(line);
-        if (presentation.IsLineActive(number) && presentation.GetLineType(number) == kMessageLine)
-            messages.push_back({presentation.GetLineComponent(number, 1).Str(), 0});
+        if (!presentation.IsLineActive(number) || presentation.GetLineType(number) != kMessageLine) continue;
+        std::string text = presentation.GetLineComponent(number, 1).Str();
+        const LONG kind = MessageKind(text);
+        messages.push_back({std::move(text), kind});
     }
     return messages;
 }

@@ -30,6 +30,7 @@ struct DetailedChecksResult {
     std::string notRun;
     // The module's message of a refusal that stopped the run; empty when none did.
     std::string stopped;
+    // Each check asked; where they did not run, each by its name in the file, not checked.
     std::vector<DetailedCheck> checks;
     // The detailed report's fields as the host filled them (conditions and tables asked, blocks
     // kept and repeated), and the texts the filled report shows; with --report or --report-file.

@@ -327,14 +327,32 @@ private:
     IDetailedCheckRatios* ratios_;
 };
 
+bool IsAsked(const ReportedCheck& reported, const host::MemberModel& model)
+{
+    return std::any_of(model.detailedChecks.begin(), model.detailedChecks.end(),
+                       [&reported](const host::DetailedPartValues& p) { return p.name == reported.part; });
+}
+
+// The checks the file asks for when none could run, in the report's order, each by its name in
+// the file and not checked for why.
+std::vector<DetailedCheck> ChecksNotRun(const host::MemberModel& model, const std::string& why)
+{
+    std::vector<DetailedCheck> checks;
+    for (const ReportedCheck& reported : kReportedChecks) {
+        if (!IsAsked(reported, model)) continue;
+        DetailedCheck& check = checks.emplace_back();
+        check.part = check.title = reported.part;
+        check.reason = why;
+    }
+    return checks;
+}
+
 // The checks the file asks for, in the report's order, an opening each.
 std::vector<DetailedCheck> ReadChecks(const ReportReader& reader, const host::MemberModel& model)
 {
     std::vector<DetailedCheck> checks;
     for (const ReportedCheck& reported : kReportedChecks) {
-        const bool asked = std::any_of(model.detailedChecks.begin(), model.detailedChecks.end(),
-                                       [&reported](const host::DetailedPartValues& p) { return p.name == reported.part; });
-        if (!asked) continue;
+        if (!IsAsked(reported, model)) continue;
         if (!reported.rows) {
             checks.push_back(reader.Read(reported, std::nullopt, reader.Value(reported.title)));
             continue;
@@ -389,6 +407,7 @@ std::optional<DetailedChecksResult> DetailedChecksRun::Run()
     DetailedChecksResult result;
     if (!results_) {
         result.notRun = "no point of the member was checked, whose design strengths the detailed checks take";
+        result.checks = ChecksNotRun(*member_.Model(), result.notRun);
         return result;
     }
     result.point = point_;

@@ -287,7 +287,7 @@ CheckJson PointJson(const PointResult& point, const CheckedMember& member)
     CheckJson json{{"point", point.index + 1}, {"position", point.position}, {"forces", ForcesJson(point.forces)},
               {"status", point.status},
               {"verdict", PointWord(point, member)}, {"outcome", OutcomeWord(OutcomeOf(point, member))},
-              {"ratio", point.ratio}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
+              {"ratio", ShownRatioJson(point, member)}, {"lines", point.lines}, {"verification", VerificationJson(point.lines)}};
     if (!point.notGiven.empty()) json["notGiven"] = point.notGiven;
     if (!point.fromFile.empty()) json["fromFile"] = point.fromFile;
     if (point.governingCheck)

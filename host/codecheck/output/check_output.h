@@ -22,7 +22,8 @@ std::unique_ptr<CheckListener> TextPrinter(std::ostream& out);
 // "governingPoint", "governingCheck", "notChecked", "verdict" and "passed"}; each point carries its
 // place and forces as the text does, its verification "lines" and beside them "verification":
 // each line's {"text", "ratio", "comparison", "clause"} (null where the line shows none), its status as a number and a word ("verdict"), its
-// "outcome" with its deflections and the "governingCheck" the module names; for a module of
+// "outcome" with its deflections, its "ratio" as its heading shows it (null where it shows none)
+// and the "governingCheck" the module names; for a module of
 // deflection checks its "deflections"; for a module checked through a factory export its "state",
 // and with --items its "items" (each with "active"), "profileLines", "materialLines" (when there
 // are any) and "dialog"; a message with a kind is {"text", "kind": "note" or "stopped"}, one

@@ -40,14 +40,26 @@ bool SaysNotCheckable(const std::string& line)
 }
 
 // Keeps the candidate where its ratio is the larger; a ratio that is not finite, once kept, stays.
-void KeepLarger(std::optional<GoverningPoint>& kept, GoverningPoint candidate)
+void KeepLarger(std::optional<GoverningPoint>& kept, std::optional<GoverningPoint> candidate)
 {
-    if (!kept || (std::isfinite(kept->ratio) && Larger(candidate.ratio, kept->ratio))) kept = std::move(candidate);
+    if (!candidate) return;
+    if (!kept || (std::isfinite(kept->ratio) && Larger(candidate->ratio, kept->ratio))) kept = std::move(candidate);
 }
 
 bool DeflectionsChecked(const PointResult& point)
 {
     return point.deflections && point.deflections->state == DeflectionState::Checked;
+}
+
+// Why an asked deflection check of the point was not made; empty when each was.
+std::string DeflectionsNotMade(const PointResult& point)
+{
+    if (!point.deflections) return {};
+    const DeflectionChecks& checks = *point.deflections;
+    if (checks.state == DeflectionState::NotCheckable) return "deflections not checkable (" + checks.reason + ")";
+    if (checks.state == DeflectionState::Checked && !checks.notCheckable.empty())
+        return "a deflection check not checkable (" + checks.notCheckable + ")";
+    return {};
 }
 
 }  // namespace
@@ -90,57 +102,56 @@ std::string PointWord(const PointResult& point, const CheckedMember& member)
     return StrengthOutcome(point.status, member) == outcome ? WordOfStatus(point.status, member) : OutcomeWord(outcome);
 }
 
+std::optional<double> ShownRatio(const PointResult& point, const CheckedMember& member)
+{
+    if (StrengthOutcome(point.status, member) == Outcome::NotChecked) return std::nullopt;
+    return point.ratio;
+}
+
 void MemberSummary::Add(const PointResult& point)
 {
     ++points_;
     const Outcome outcome = OutcomeOf(point, member_);
     const Outcome strength = StrengthOutcome(point.status, member_);
+    const bool deflectionsFailed = DeflectionsChecked(point) && !point.deflections->Passed();
     if (outcome == Outcome::Failed) {
         failed_ = true;
-        GovernByFailure(point);
+        KeepLarger(largestFailing_, LargerOf(point, strength == Outcome::Failed, deflectionsFailed));
     }
-    if (strength != Outcome::NotChecked) Govern(point);
+    if (strength != Outcome::NotChecked) KeepLarger(largest_, LargerOf(point, true, DeflectionsChecked(point)));
+    NameWhatWasNotMade(point, outcome, strength);
+}
+
+// A point not checked is named; of one checked otherwise, the asked checks it did not make. The
+// reasons: its lines that say why its strength checks were not made, and why its deflections were
+// not.
+void MemberSummary::NameWhatWasNotMade(const PointResult& point, Outcome outcome, Outcome strength)
+{
+    const std::string deflections = DeflectionsNotMade(point);
     if (outcome == Outcome::NotChecked) {
         notChecked_.push_back(point.index);
-        AddReasonsOf(point);
-    } else if (strength == Outcome::NotChecked) {
-        // Failed on its deflections: the strength checks it did not make are still named.
-        strengthNotChecked_.push_back(point.index);
-        AddReasonsOf(point);
+    } else {
+        if (strength == Outcome::NotChecked) strengthNotChecked_.push_back(point.index);
+        if (!deflections.empty()) deflectionsNotChecked_.push_back(point.index);
     }
+    if (outcome == Outcome::NotChecked || strength == Outcome::NotChecked)
+        for (const std::string& line : point.lines)
+            if (SaysNotCheckable(line)) AddReason(line);
+    if (!deflections.empty()) AddReason(deflections);
 }
 
-void MemberSummary::AddReasonsOf(const PointResult& point)
+// Of the point's checks named (its strength, its checked deflections), the one of the larger ratio;
+// none when neither is named.
+std::optional<GoverningPoint> MemberSummary::LargerOf(const PointResult& point, bool strength, bool deflections) const
 {
-    for (const std::string& line : point.lines)
-        if (SaysNotCheckable(line)) AddReason(line);
-    if (point.deflections && point.deflections->state == DeflectionState::NotCheckable)
-        AddReason("deflections not checkable (" + point.deflections->reason + ")");
-}
-
-// A point whose strength was checked: its ratio, or its checked deflections' where larger.
-void MemberSummary::Govern(const PointResult& point)
-{
-    GoverningPoint candidate{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
-    const std::optional<DeflectionChecks>& deflections = point.deflections;
-    if (DeflectionsChecked(point) && Larger(deflections->ratio, point.ratio)) {
-        candidate.ratio = deflections->ratio;
-        candidate.check = NamedCheck{DeflectionCheckText(*deflections), {}};
-    }
-    KeepLarger(largest_, std::move(candidate));
-}
-
-// A failed point: of its checks that failed (its strength, its deflections), the larger ratio.
-void MemberSummary::GovernByFailure(const PointResult& point)
-{
-    std::optional<GoverningPoint> failing;
-    if (StrengthOutcome(point.status, member_) == Outcome::Failed)
-        failing = GoverningPoint{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
-    const std::optional<DeflectionChecks>& deflections = point.deflections;
-    if (DeflectionsChecked(point) && !deflections->Passed() && (!failing || Larger(deflections->ratio, failing->ratio)))
-        failing = GoverningPoint{point.index, point.position, deflections->ratio, PointWord(point, member_),
-                                 NamedCheck{DeflectionCheckText(*deflections), {}}};
-    if (failing) KeepLarger(largestFailing_, std::move(*failing));
+    std::optional<GoverningPoint> larger;
+    if (strength)
+        larger = GoverningPoint{point.index, point.position, point.ratio, PointWord(point, member_), point.governingCheck};
+    const std::optional<DeflectionChecks>& checks = point.deflections;
+    if (deflections && (!larger || Larger(checks->ratio, larger->ratio)))
+        larger = GoverningPoint{point.index, point.position, checks->ratio, PointWord(point, member_),
+                                NamedCheck{DeflectionCheckText(*checks), {}}};
+    return larger;
 }
 
 std::optional<GoverningPoint> MemberSummary::Governing() const
@@ -156,16 +167,15 @@ void MemberSummary::SetDetailed(DetailedChecksResult detailed)
     AddDetailedReasons(*detailed_);
 }
 
-// A detailed check not made, beside the others whatever they came to: the refusal that stopped
-// the run where there is one, else each check's own reason.
+// A detailed check not made, beside the others whatever they came to: why the run did not start
+// or stopped where it did, else each check's own reason.
 void MemberSummary::AddDetailedReasons(const DetailedChecksResult& detailed)
 {
     notCheckedDetailed_.clear();
-    // Checks that did not run for want of a checked point: the points say why.
-    if (!detailed.notRun.empty()) return;
     for (const DetailedCheck& check : detailed.checks)
         if (check.outcome == Outcome::NotChecked) notCheckedDetailed_.push_back(check.title);
     if (notCheckedDetailed_.empty()) return;
+    if (!detailed.notRun.empty()) return AddReason("the detailed checks did not run: " + detailed.notRun);
     if (!detailed.stopped.empty()) return AddReason("the detailed checks stopped: " + detailed.stopped);
     for (const DetailedCheck& check : detailed.checks)
         if (check.outcome == Outcome::NotChecked) AddReason("detailed check " + check.title + ": " + check.reason);
@@ -193,11 +203,15 @@ void MemberSummary::GovernByDetailed(const DetailedChecksResult& detailed)
 void MemberSummary::AddMessages(const std::vector<CheckMessage>& messages)
 {
     if ((notChecked_.empty() && strengthNotChecked_.empty()) || !reasons_.empty()) return;
-    constexpr LONG kStopped = 2;
-    for (const CheckMessage& message : messages)
-        if (message.kind == kStopped) AddReason(message.text);
-    if (!reasons_.empty()) return;
-    for (const CheckMessage& message : messages) AddReason(message.text);
+    // The messages of a kind: 2 those of checks that stopped, 0 those the module gives no kind
+    // (a note has any other); -1 every message.
+    const auto addKind = [&](LONG kind) {
+        for (const CheckMessage& message : messages)
+            if (kind < 0 || message.kind == kind) AddReason(message.text);
+        return !reasons_.empty();
+    };
+    constexpr LONG kStopped = 2, kNoKind = 0, kEvery = -1;
+    if (!addKind(kStopped) && !addKind(kNoKind)) addKind(kEvery);
 }
 
 void MemberSummary::AddReason(const std::string& reason)

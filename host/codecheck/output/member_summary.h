@@ -32,6 +32,11 @@ const char* OutcomeWord(Outcome outcome);
 // else the word of its outcome (failed deflections beside a status that passed).
 std::string PointWord(const PointResult& point, const CheckedMember& member);
 
+// The ratio a point is headed with, the same in the printout, the report and the JSON: its
+// strength checks' ratio; none where the module did not check them (the number of a check that
+// stopped is no result).
+std::optional<double> ShownRatio(const PointResult& point, const CheckedMember& member);
+
 // What governs a member: the point and what gave its ratio there, the strength check the module
 // names, or the deflections or a detailed check run on its results.
 struct GoverningPoint {
@@ -48,7 +53,8 @@ public:
 
     void Add(const PointResult& point);
     // The module's messages after the points: where no point says why it was not checked, the
-    // messages of checks that stopped (else every message) are the reasons.
+    // messages of checks that stopped are the reasons, else those that are not notes, else every
+    // message.
     void AddMessages(const std::vector<CheckMessage>& messages);
     // The detailed checks the member file asked for, after the points. The one of the largest
     // ratio governs where that ratio is larger than every point's, as the deflections do.
@@ -65,9 +71,11 @@ public:
     const std::vector<std::size_t>& NotChecked() const { return notChecked_; }  // 0-based
     // The points that failed on their deflections while their strength checks were not made.
     const std::vector<std::size_t>& StrengthNotChecked() const { return strengthNotChecked_; }  // 0-based
+    // The points checked otherwise whose asked deflection checks were not all made.
+    const std::vector<std::size_t>& DeflectionsNotChecked() const { return deflectionsNotChecked_; }  // 0-based
     // Why the points and the detailed checks not checked were not.
     const std::vector<std::string>& Reasons() const { return reasons_; }
-    // The titles of the detailed checks that ran and were not made.
+    // The titles of the detailed checks not made, those that never ran included.
     const std::vector<std::string>& NotCheckedDetailed() const { return notCheckedDetailed_; }
     const std::optional<DetailedChecksResult>& Detailed() const { return detailed_; }
     // Failed when a point or a detailed check failed; not checked when none failed and one (or
@@ -77,9 +85,8 @@ public:
 
 private:
     void AddReason(const std::string& reason);
-    void AddReasonsOf(const PointResult& point);
-    void Govern(const PointResult& point);
-    void GovernByFailure(const PointResult& point);
+    void NameWhatWasNotMade(const PointResult& point, Outcome outcome, Outcome strength);
+    std::optional<GoverningPoint> LargerOf(const PointResult& point, bool strength, bool deflections) const;
     void GovernByDetailed(const DetailedChecksResult& detailed);
     void AddDetailedReasons(const DetailedChecksResult& detailed);
 
@@ -90,6 +97,7 @@ private:
     std::optional<GoverningPoint> largestFailing_;
     std::vector<std::size_t> notChecked_;
     std::vector<std::size_t> strengthNotChecked_;
+    std::vector<std::size_t> deflectionsNotChecked_;
     std::vector<std::string> reasons_;
     std::vector<std::string> notCheckedDetailed_;
     std::optional<DetailedChecksResult> detailed_;

@@ -48,13 +48,15 @@ std::string Listed(const std::vector<std::string>& parts)
 }
 
 // What was not checked: points, the strength checks of points that failed on their deflections,
-// the detailed checks; empty when everything asked was.
+// the deflections of points checked otherwise, the detailed checks; empty when everything asked was.
 std::string NotCheckedText(const MemberSummary& summary)
 {
     std::vector<std::string> parts;
     if (!summary.NotChecked().empty()) parts.push_back(PointsText(summary.NotChecked()));
     if (!summary.StrengthNotChecked().empty())
         parts.push_back("the strength checks of " + PointsText(summary.StrengthNotChecked()));
+    if (!summary.DeflectionsNotChecked().empty())
+        parts.push_back("the deflections of " + PointsText(summary.DeflectionsNotChecked()));
     if (!summary.NotCheckedDetailed().empty())
         parts.push_back("the detailed checks (" + Reasons(summary.NotCheckedDetailed()) + ")");
     return Listed(parts);
@@ -95,8 +97,14 @@ std::string RatioText(double ratio)
 std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member)
 {
     const std::string word = PointWord(point, member);
-    if (StrengthOutcome(point.status, member) == Outcome::NotChecked) return word;
-    return word + ", ratio " + RatioText(point.ratio);
+    const std::optional<double> ratio = ShownRatio(point, member);
+    return ratio ? word + ", ratio " + RatioText(*ratio) : word;
+}
+
+OrderedJson ShownRatioJson(const PointResult& point, const CheckedMember& member)
+{
+    const std::optional<double> ratio = ShownRatio(point, member);
+    return ratio ? NumberOrNull(*ratio) : OrderedJson(nullptr);
 }
 
 void PrintSummary(const MemberSummary& summary, std::ostream& out)
@@ -121,6 +129,8 @@ OrderedJson SummaryJson(const MemberSummary& summary)
     json["notChecked"] = {{"points", PointNumbersJson(summary.NotChecked())}};
     if (!summary.StrengthNotChecked().empty())
         json["notChecked"]["strengthChecksOfPoints"] = PointNumbersJson(summary.StrengthNotChecked());
+    if (!summary.DeflectionsNotChecked().empty())
+        json["notChecked"]["deflectionsOfPoints"] = PointNumbersJson(summary.DeflectionsNotChecked());
     if (!summary.NotCheckedDetailed().empty()) json["notChecked"]["detailedChecks"] = summary.NotCheckedDetailed();
     json["notChecked"]["reasons"] = summary.Reasons();
     json["verdict"] = OutcomeWord(summary.Verdict());

@@ -9,13 +9,13 @@
 namespace codecheck {
 
 // "governing: point 2 at 0.5 (x = 2 m), ratio 0.7312, passed; check Sig_m,y,d/f m,y,d [5.1.6b]",
-// "not checked: 2 points (3, 4), the strength checks of 1 point (1) and the detailed checks
-// (...), because: ..." naming what was not, and "verdict: ...".
+// "not checked: 2 points (3, 4), the strength checks of 1 point (1), the deflections of 1 point
+// (2) and the detailed checks (...), because: ..." naming what was not, and "verdict: ...".
 void PrintSummary(const MemberSummary& summary, std::ostream& out);
 
 // {"ratio", "governingPoint", "governingCheck", "notChecked", "verdict", "passed"}; a value the
-// member has none of is null. "notChecked" holds "points", "strengthChecksOfPoints" and
-// "detailedChecks" where any, and "reasons".
+// member has none of is null. "notChecked" holds "points", "strengthChecksOfPoints",
+// "deflectionsOfPoints" and "detailedChecks" where any, and "reasons".
 nlohmann::ordered_json SummaryJson(const MemberSummary& summary);
 
 // "1.1313", "5.6000e+301" from a million on, or "out of range" for a ratio that is not finite.
@@ -26,5 +26,7 @@ std::string RatioText(double ratio);
 // module did not check shows its word alone ("not checked"): the number of a check that stopped
 // is no result.
 std::string StatusAndRatioText(const PointResult& point, const CheckedMember& member);
+// That ratio in the JSON: null where the heading shows none, or where it is not finite.
+nlohmann::ordered_json ShownRatioJson(const PointResult& point, const CheckedMember& member);
 
 }  // namespace codecheck

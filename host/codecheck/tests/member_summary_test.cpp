@@ -272,6 +272,30 @@ TEST_F(Summary, NotCheckedNamesPointsStrengthChecksAndDetailedChecks)
     EXPECT_EQ(json.at("notChecked").at("detailedChecks"), nlohmann::ordered_json::array({"Notch at a support"}));
 }
 
+// A point checked otherwise whose asked deflections were not all made is named: beside failed
+// strength checks, deflections without load cases; beside failed deflections, one that could not
+// be evaluated.
+TEST_F(Summary, TheDeflectionsNotMadeOfAPointCheckedOtherwiseAreNamed)
+{
+    PointResult strength = Point(0, 0, 1.4625);
+    strength.deflections = DeflectionChecks{0, 0, 0, 0.0, DeflectionState::NotCheckable, "no load cases"};
+    PointResult deflected = Point(1, 1, 0.5);
+    deflected.deflections = DeflectionChecks{1, 1, 0, 1.2, DeflectionState::Checked, ""};
+    deflected.deflections->notCheckable = "a limit L/n that cannot be evaluated";
+    summary_.Add(strength);
+    summary_.Add(deflected);
+    summary_.Add(Point(2, 1, 0.3));
+    EXPECT_EQ(Printed(),
+              "governing: point 1 at 0 (x = 0 m), ratio 1.4625, failed; the module names no check\n"
+              "not checked: the deflections of 2 points (1, 2), because: deflections not checkable (no load cases); "
+              "a deflection check not checkable (a limit L/n that cannot be evaluated)\n"
+              "verdict: failed\n");
+    const auto json = codecheck::SummaryJson(summary_);
+    EXPECT_EQ(json.at("notChecked").at("points"), nlohmann::ordered_json::array());
+    EXPECT_EQ(json.at("notChecked").at("deflectionsOfPoints"), nlohmann::ordered_json::array({1, 2}));
+    EXPECT_FALSE(json.at("notChecked").contains("strengthChecksOfPoints"));
+}
+
 // Where no point says why, the messages of stopped checks are the reasons; with no checked point
 // there is no governing point and no ratio.
 TEST_F(Summary, NothingCheckedNamesTheStoppedMessages)
@@ -287,6 +311,25 @@ TEST_F(Summary, NothingCheckedNamesTheStoppedMessages)
     EXPECT_TRUE(json.at("governingPoint").is_null());
     EXPECT_TRUE(json.at("governingCheck").is_null());
     EXPECT_EQ(json.at("passed"), false);
+}
+
+// Of a module that gives no kinds but knows its notes, the messages that are no notes are the
+// reasons; where every message is a note, each is.
+TEST_F(Summary, ANoteIsNoReasonBesideAMessageThatIsNone)
+{
+    const struct {
+        std::vector<codecheck::CheckMessage> messages;
+        const char* reasons;
+    } cases[] = {
+        {{{"The check coefficient is below 1", 1}, {"The material is not steel", 0}}, "The material is not steel"},
+        {{{"The check coefficient is below 1", 1}}, "The check coefficient is below 1"},
+    };
+    for (const auto& c : cases) {
+        MemberSummary summary(CheckedMember{"steelnl", "T1", 6.0});
+        summary.Add(Point(0, -2, 0.0));
+        summary.AddMessages(c.messages);
+        EXPECT_EQ(summary.Reasons(), std::vector<std::string>{c.reasons});
+    }
 }
 
 // A ratio that is not finite governs and is said to be out of range, never a number.
@@ -319,6 +362,7 @@ TEST(RatioText, FixedUpToAMillionThenInExponentForm)
 // A point is headed with the word of all its checks: its status's own word where its deflections
 // agree (or were not asked), failed where its status passed and its deflections failed, not checked
 // where they could not be checked; a point whose status failed stays failed whatever its deflections.
+// The ratio is its strength checks', none where they were not made; the JSON's is the heading's.
 TEST_F(Summary, APointIsHeadedByAllItsChecks)
 {
     const DeflectionChecks failed{1, 0, 0, 1.0241, DeflectionState::Checked, ""};
@@ -335,12 +379,19 @@ TEST_F(Summary, APointIsHeadedByAllItsChecks)
         {1, notCheckable, "not checked, ratio 0.1016"},
         {0, notCheckable, "failed, ratio 0.1016"},
         {-3, failed, "limit slenderness reached, ratio 0.1016"},
+        {-2, std::nullopt, "not checked"},
+        {-2, failed, "failed"},
     };
     const CheckedMember member{"EC5", "B1", 4.0, "not checked"};
     for (const auto& c : cases) {
         PointResult point = Point(0, c.status, 0.1016);
         point.deflections = c.deflections;
         EXPECT_EQ(codecheck::StatusAndRatioText(point, member), c.heading) << c.status;
+        const nlohmann::ordered_json ratio = codecheck::ShownRatioJson(point, member);
+        if (std::string(c.heading).ends_with("ratio 0.1016"))
+            EXPECT_EQ(ratio, 0.1016) << c.heading;
+        else
+            EXPECT_TRUE(ratio.is_null()) << c.heading;
     }
 }
 

@@ -6,6 +6,8 @@
 // detailed checks. Likewise a point of each framework-A module whose check stopped.
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,12 +272,30 @@ void ExpectFields(const Json& report, const std::vector<Field>& fields)
     }
 }
 
+// A member file changed one way, from the examples.
+struct MemberChange {
+    const char* name;
+    const char* example;  // below examples/
+    void (*change)(Json&);
+};
+
 class ReportVerdictWords : public codecheck_test::CodecheckCli {
 protected:
     void SetUp() override
     {
         CodecheckCli::SetUp();
         RegisterFromBin({"woodeu.dll", "woodfi.dll", "woodfr.dll", "woodpol.dll"});
+    }
+
+    // The members changed, each in a file of its own, as the arguments of one run.
+    template <std::size_t N>
+    std::string Files(const MemberChange (&members)[N])
+    {
+        std::string files;
+        for (std::size_t i = 0; i < N; ++i)
+            files += " '" + ChangedMember<Json>(kVerdictExamples + members[i].example, members[i].change,
+                                                "member" + std::to_string(i) + ".json") + "'";
+        return files;
     }
 };
 
@@ -442,6 +462,205 @@ TEST_F(ReportVerdictWords, AFrameworkAPointThatStoppedShowsNoValueItsCheckDidNot
             EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
         }
     }
+}
+
+// ---- a point's ratio and what was not checked, as the printout and the JSON say them ----
+
+void NoIz(Json& m) { m["section"]["properties"]["Iz"] = 0.0; }
+// Lateral buckling of the lower edge asked by a length factor of 0: the mid-span point, in bending,
+// is not checked; the end points, in shear, pass at 0.4387.
+void NoLowerEdgeCoefficient(Json& m)
+{
+    Json& p = m["definition"]["parameters"];
+    p["LaterBuck"] = 0;
+    p["LowFlange"] = 5;
+    p["LowFlangeCoef"] = 0.0;
+    m["points"][1]["forces"]["My"] = -30.0e3;
+}
+void NoLowerEdgeCoefficientFinnish(Json& m)
+{
+    NoLowerEdgeCoefficient(m);
+    m["code"] = "EC5 - Finnish NAD";
+}
+
+// A member of each module with a point whose printout shows no ratio beside points that show one.
+const MemberChange kRatioMembers[] = {
+    {"woodeu, lateral buckling without its length factor", "woodeu/solid_beam_c24.json", NoLowerEdgeCoefficient},
+    {"woodfi, lateral buckling without its length factor", "woodeu/solid_beam_c24.json",
+     NoLowerEdgeCoefficientFinnish},
+    {"woodfr, failed deflections beside a stopped strength run", kFrDeflections, StoppedStrengthFinalY400},
+    // Its strength passes, its deflections are not checkable: not checked, with the strength ratio.
+    {"woodfr, a duration class outside the codes", kFrDeflections, DurationClassNine},
+    {"woodpol, failed deflections beside a stopped strength run", kPolDeflections, StoppedStrengthPolFinalY500},
+    {"steeljp, no Iz", "steeljp/beam_column_h300.json", NoIz},
+    {"steelru, no area", "steelru/rolled_column_both_axes.json", NoArea},
+    {"steelno, no area", "steelno/heb200_column_both_axes.json", NoArea},
+    {"steeluk, no area", "steeluk/uc254_column_both_axes.json", NoArea},
+    {"steelnl, flanges below 1 mm", "steelnl/ipe300_no_flange_invalid.json", AsWritten},
+};
+
+// The ratio of each point heading of a printout ("point 2 at 0.5: passed, ratio 0.4387"), in
+// order; none where the heading shows none.
+std::vector<std::optional<double>> HeadingRatios(const std::string& printout)
+{
+    std::vector<std::optional<double>> ratios;
+    std::istringstream lines(printout);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("point ")) continue;
+        const std::size_t at = line.find(", ratio ");
+        std::optional<double> ratio;
+        if (at != std::string::npos) ratio = std::stod(line.substr(at + 8));
+        ratios.push_back(ratio);
+    }
+    return ratios;
+}
+
+// Each point's JSON ratio is its heading's: null where the heading shows none (the number of a
+// check that stopped, or of strength checks not made beside failed deflections, is no result),
+// the heading's to its four decimals where it shows one; in every module.
+TEST_F(ReportVerdictWords, APointsJsonRatioIsTheOneItsHeadingShows)
+{
+    RegisterFromBin({"steeljp.dll", "steelru.dll", "steelno.dll", "steeluk.dll"});
+    const std::string files = Files(kRatioMembers);
+    const CliRun text = Codecheck("check" + files);
+    ASSERT_EQ(text.exitCode, 1) << text.err;
+    const CliRun json = Codecheck("check --format json" + files);
+    ASSERT_EQ(json.exitCode, 1) << json.err;
+    const Json members = Json::parse(json.out).at("members");
+    ASSERT_EQ(members.size(), std::size(kRatioMembers));
+
+    const std::vector<std::optional<double>> headings = HeadingRatios(text.out);
+    std::size_t heading = 0;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        SCOPED_TRACE(kRatioMembers[m].name);
+        bool noneShown = false;
+        for (const Json& point : members.at(m).at("points")) {
+            ASSERT_LT(heading, headings.size()) << text.out;
+            const std::optional<double>& shown = headings[heading++];
+            noneShown = noneShown || !shown;
+            if (!shown) {
+                EXPECT_TRUE(point.at("ratio").is_null()) << point.at("ratio");
+                continue;
+            }
+            ASSERT_TRUE(point.at("ratio").is_number()) << point.at("ratio");
+            EXPECT_NEAR(point.at("ratio").get<double>(), *shown, 5e-5);
+        }
+        // The duration class's point shows its strength ratio beside deflections not checkable.
+        EXPECT_EQ(noneShown, std::string(kRatioMembers[m].name).find("duration class") == std::string::npos);
+    }
+    EXPECT_EQ(heading, headings.size());
+}
+
+// Forces raised so that the strength checks fail (woodpol's mid-span), beside asked deflections
+// the member has no load cases for.
+void NoLoadCasesFailing(Json& m)
+{
+    NoLoadCases(m);
+    for (Json& point : m["points"]) point["forces"]["My"] = 16.2e3;
+}
+void NoLoadCasesFailingPol(Json& m)
+{
+    NoLoadCasesFinalY(m);
+    for (Json& point : m["points"]) point["forces"]["My"] = 3.0 * point["forces"].value("My", 0.0);
+}
+// The host's load-duration class of every point is none: member data not valid, no point checked.
+void EveryPointStopped(Json& m) { m["pointInfo"]["8"] = 7; }
+void EveryPointStoppedFinnish(Json& m)
+{
+    EveryPointStopped(m);
+    m["code"] = "EC5 - Finnish NAD";
+}
+
+// The member's changes, the words of its verdict, its summary's "not checked:" line from after
+// the colon, and its JSON "notChecked": the lists, then the reasons.
+struct NotCheckedCase {
+    const char* name;
+    const char* example;
+    void (*change)(Json&);
+    const char* verdict;
+    const char* printed;
+    const char* lists;
+    std::vector<std::string> reasons;
+};
+
+constexpr const char* kNoCasesReason = "deflections not checkable (no load cases)";
+constexpr const char* kNotRun = "the detailed checks did not run: no point of the member was checked, whose design "
+                                "strengths the detailed checks take";
+constexpr const char* kStoppedRun = "Tau z,d/f v,d: not checkable (member data not valid)";
+constexpr const char* kPolNoArea = "Not checkable: a section value is no number or beyond 1e12, or the width, depth, "
+                                   "area or a second moment is not above 0";
+
+// What the beams failing on their strength beside deflections without load cases, and the
+// three-point beam whose detailed checks never ran, say in each Eurocode 5 module.
+constexpr const char* kDeflectionsPrinted =
+    " the deflections of 1 point (1), because: deflections not checkable (no load cases)";
+constexpr const char* kDeflectionsLists = R"({"points": [], "deflectionsOfPoints": [1]})";
+constexpr const char* kNotRunPrinted =
+    " 3 points (1, 2, 3) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
+    "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
+    "whose design strengths the detailed checks take";
+constexpr const char* kNotRunLists = R"({"points": [1, 2, 3], "detailedChecks": ["compression", "openings", "notch"]})";
+
+// A point that fails on its strength beside asked deflections no load case gives, and detailed
+// checks that never ran because no point was checked: each named in what was not checked, with
+// why.
+const NotCheckedCase kNotCheckedCases[] = {
+    {"woodeu, failed strength beside deflections without load cases", kEuDeflections, NoLoadCasesFailing, "failed",
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
+    {"woodfi, failed strength beside deflections without load cases", kFiDeflections, NoLoadCasesFailing, "failed",
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
+    {"woodfr, failed strength beside deflections without load cases", kFrDeflections, NoLoadCasesFailing, "failed",
+     kDeflectionsPrinted, kDeflectionsLists, {kNoCasesReason}},
+    // Its end points pass in shear beside the deflections: not checked; mid-span fails.
+    {"woodpol, failed strength beside deflections without load cases", kPolDeflections, NoLoadCasesFailingPol,
+     "failed", " 2 points (1, 3) and the deflections of 1 point (2), because: deflections not checkable (no load cases)",
+     R"({"points": [1, 3], "deflectionsOfPoints": [2]})", {kNoCasesReason}},
+    {"woodeu, detailed checks that never ran", kEuDetailed, EveryPointStopped, "not checked", kNotRunPrinted,
+     kNotRunLists, {kStoppedRun, kNotRun}},
+    {"woodfi, detailed checks that never ran", kEuDetailed, EveryPointStoppedFinnish, "not checked", kNotRunPrinted,
+     kNotRunLists, {kStoppedRun, kNotRun}},
+    {"woodfr, detailed checks that never ran", kFrDetailed, EveryPointStopped, "not checked",
+     " 2 points (1, 2) and the detailed checks (compression; openings; notch), because: Tau z,d/f v,d: not "
+     "checkable (member data not valid); the detailed checks did not run: no point of the member was checked, "
+     "whose design strengths the detailed checks take",
+     R"({"points": [1, 2], "detailedChecks": ["compression", "openings", "notch"]})", {kStoppedRun, kNotRun}},
+    {"woodpol, detailed checks that never ran", kPolDetailed, NoArea, "not checked",
+     " 1 point (1) and the detailed checks (compression; apex), because: Not checkable: a section value is no number "
+     "or beyond 1e12, or the width, depth, area or a second moment is not above 0; the detailed checks did not run: "
+     "no point of the member was checked, whose design strengths the detailed checks take",
+     R"({"points": [1], "detailedChecks": ["compression", "apex"]})", {kPolNoArea, kNotRun}},
+};
+
+TEST_F(ReportVerdictWords, EveryAskedCheckNotMadeIsNamedWithWhy)
+{
+    MemberChange members[std::size(kNotCheckedCases)];
+    for (std::size_t i = 0; i < std::size(kNotCheckedCases); ++i)
+        members[i] = {kNotCheckedCases[i].name, kNotCheckedCases[i].example, kNotCheckedCases[i].change};
+    const std::string files = Files(members);
+    const CliRun text = Codecheck("check" + files);
+    ASSERT_EQ(text.exitCode, 1) << text.err;
+    const CliRun json = Codecheck("check --format json" + files);
+    ASSERT_EQ(json.exitCode, 1) << json.err;
+    const Json out = Json::parse(json.out);
+
+    std::vector<std::string> printed;
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("not checked:")) printed.push_back(line.substr(std::string("not checked:").size()));
+    ASSERT_EQ(printed.size(), std::size(kNotCheckedCases)) << text.out;
+    for (std::size_t i = 0; i < std::size(kNotCheckedCases); ++i) {
+        const NotCheckedCase& c = kNotCheckedCases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printed[i], c.printed);
+        const Json& member = out.at("members").at(i);
+        EXPECT_EQ(member.at("verdict"), c.verdict);
+        Json expected = Json::parse(c.lists);
+        expected["reasons"] = c.reasons;
+        EXPECT_EQ(member.at("notChecked"), expected);
+    }
+    // A failing beam names the strength check that fails it: σ = 16.2 kN·m / (0.1 · 0.2² / 6 m³)
+    // = 24.3 MPa against kmod fm,k / γM = 0.9 · 24 / 1.3 = 16.615 MPa.
+    EXPECT_NEAR(out.at("members").at(0).at("ratio").get<double>(), 24.3 / (0.9 * 24.0 / 1.3), 1e-6);
 }
 
 }  // namespace verdict_words

@@ -53,7 +53,7 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
               "  status 0; flags 0x00000000 (none); unsupported 0\n"
               "  place x = 0.5 L = 3 m; forces N = 150000 N, Vy = 0 N, Vz = 0 N, Mx = 0 N·m, My = 45000 N·m, "
               "Mz = 3000 N·m\n"
-              "message: The bending moments about y are divided by the lateral buckling factor\n"
+              "message (note): The bending moments about y are divided by the lateral buckling factor\n"
               "governing: point 1 at 0.5 (x = 3 m), ratio 1.1313, failed; check Nc;s;d / Nc;u;d + ny / (ny - 1) "
               "χz My;equ;s;d / (ωkip My;u;d) + nz / (nz - 1) (Nc;s;d e0;z + Mz;equ;s;d) / Mz;u;d "
               "[NEN 6771, Flexural buckling with bending]\n"
@@ -76,8 +76,9 @@ TEST_F(CodecheckSteelnl, TheExamplePrintsStatusFlagsAndRatioThroughTheModule)
     EXPECT_EQ(point.at("state").at("flagsHex"), "0x00000000");
     EXPECT_EQ(point.at("state").at("flagMeanings"), json::array());
     EXPECT_EQ(point.at("state").at("unsupported"), 0);
-    EXPECT_EQ(document.at("messages"), json::array({"The bending moments about y are divided by the lateral "
-                                                    "buckling factor"}));
+    EXPECT_EQ(document.at("messages"),
+              json::parse(R"([{"text": "The bending moments about y are divided by the lateral buckling factor",
+                               "kind": "note"}])"));
     EXPECT_EQ(document.at("passed"), false);
     EXPECT_EQ(document.at("verdict"), "failed");
     EXPECT_NEAR(document.at("ratio").get<double>(), 1.131310, 1.131310 * 2e-6);
@@ -200,7 +201,7 @@ TEST_F(CodecheckSteelnl, EachExcludedShapeIsNotCheckableAndUnsupported)
         EXPECT_EQ(point.at("state").at("flags"), 0x8000) << shape;
         EXPECT_EQ(point.at("state").at("flagMeanings"), json::array({"section shape not supported"})) << shape;
         EXPECT_EQ(point.at("state").at("unsupported"), 1) << shape;
-        EXPECT_EQ(point.at("ratio"), 0.0) << shape;
+        EXPECT_TRUE(point.at("ratio").is_null()) << shape;  // as the printout, which shows none
     }
     CliRun text = Codecheck("check '" + ChangedExample([](json& m) { m["profile"]["shapeCode"] = 102; }) + "'");
     EXPECT_NE(text.out.find("point 1 at 0.5: not checkable\n"
@@ -292,7 +293,7 @@ TEST_F(CodecheckSteelnl, ItemsAndReportReadThePresentation)
     EXPECT_LT(dialogAt, reportAt);
     EXPECT_NE(text.out.find("\n    1933: "), std::string::npos) << text.out;
     EXPECT_TRUE(text.out.ends_with("\n    value MsgForcAct: " + report.back().at("text").get<std::string>() +
-                                   "\nmessage: The bending moments about y are divided by the lateral buckling "
+                                   "\nmessage (note): The bending moments about y are divided by the lateral buckling "
                                    "factor\ngoverning: point 1 at 0.5 (x = 3 m), ratio 1.1313, failed; check Nc;s;d / "
                                    "Nc;u;d + ny / (ny - 1) χz My;equ;s;d / (ωkip My;u;d) + nz / (nz - 1) (Nc;s;d e0;z "
                                    "+ Mz;equ;s;d) / Mz;u;d [NEN 6771, Flexural buckling with bending]\n"
@@ -335,6 +336,62 @@ TEST_F(CodecheckSteelnl, AMemberFailingAtItsSpanNamesTheCheckThatFailsIt)
     EXPECT_NEAR(out.at("ratio").get<double>(), bending, bending * 2e-6);
     EXPECT_EQ(out.at("governingCheck"), json::parse(R"({"text": "M;s;d / M;u;d", "clause": "NEN 6770, Bending"})"));
     EXPECT_EQ(out.at("verdict"), "failed");
+}
+
+// A 30 x 15 x 1 mm welded I beam, 5.8 m, with a central point load of 0.08 kN·m at mid-span:
+// lateral buckling fails it at a critical moment below 0.01 kN·m, and the values of that check
+// show in the table, the report and the dialog. By hand (Iy 8139 mm⁴, Iz 564.8 mm⁴, It 19.33 mm⁴):
+// C1 1.35 (point load alone), Mke = √(E Iz G It) C1 π / l √(1 + (π k / l)²) = 9991 N·mm with
+// k = √(E Iz / (G It)) h / 2 = 130.5 mm; Mu = 235 · 8139 / 15 = 127516 N·mm, λ = √(Mu / Mke)
+// = 3.5726, ωkip (curve a) 0.07392; 0.08e6 / (127516 · 0.07392) = 8.48709.
+TEST_F(CodecheckSteelnl, ALateralBucklingCheckThatFailsShowsItsValuesHoweverSmallItsCriticalMoment)
+{
+    const std::string member = ChangedMember<json>(
+        test_paths::FromBin(EXAMPLES_DIR) + "ipe300_end_moment_ltb_s235.json", [](json& m) {
+            json& d = m["definition"];
+            d["lengthY"] = d["lengthZ"] = d["referenceLength"] = 5.8;
+            m["profile"] = {{"sectionName", "I 30x15x1"}, {"shapeCode", 20},      {"depth", 0.03},
+                            {"webDepth", 0.028},         {"width", 0.015},       {"width2", 0.015},
+                            {"webThickness", 0.001},     {"flangeThickness", 0.001}, {"flangeThickness2", 0.001},
+                            {"radius", 0.0},             {"fibreY1", 0.015},     {"fibreY2", 0.015},
+                            {"fibreZ1", 0.0075},         {"fibreZ2", 0.0075},    {"It", 1.9333e-11},
+                            {"Iy", 8.1393e-09},          {"Iz", 5.6483e-10},     {"area", 5.8e-05},
+                            {"wplY", 6.31e-07},          {"wplZ", 1.195e-07},    {"unitWeight", 78.5}};
+            m["forces"]["point"]["My"] = 0.08;
+            m["forces"]["momentsY"] = {{"start", 0.0}, {"quarter1", 0.04}, {"span", 0.08}, {"quarter3", 0.04},
+                                       {"end", 0.0}};
+        });
+    const CliRun text = Codecheck("check --items --report '" + member + "'");
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    for (const char* shown : {" 32 [1] active 1 | Lateral-torsional buckling\n", " 36 [7] active 1 | C1 | 1.35 |",
+                              " 40 [7] active 1 | Mke | 0.009991 | kNm |", " 43 [7] active 1 | ωkip | 0.0739 |",
+                              "    2490 Object_LATERBUCK: 1\n", "    value LatBuckMke: Mke=0.009991 kNm\n",
+                              "    value LatBuckOmegaBuc: ωkip=0.0739\n"})
+        EXPECT_NE(text.out.find(shown), std::string::npos) << shown << "\n" << text.out;
+    EXPECT_TRUE(text.out.ends_with(", failed; check M;s;d / (ωkip M;u;d) [NEN 6771, Lateral-torsional buckling]\n"
+                                   "verdict: failed\n"))
+        << text.out;
+    const json out = json::parse(Codecheck("check --format json '" + member + "'").out);
+    EXPECT_NEAR(out.at("points").at(0).at("ratio").get<double>(), 8.48709, 8.48709 * 2e-4);
+}
+
+// A note of the check (its check coefficient below 1) is no reason it stopped: the summary names
+// the one that stopped it (a material that is not steel), and the printout says which is a note.
+TEST_F(CodecheckSteelnl, ANoteIsNoReasonTheCheckStopped)
+{
+    const std::string member =
+        ChangedMember<json>(test_paths::FromBin(EXAMPLES_DIR) + "ipe300_tension_s235.json", [](json& m) {
+            m["definition"]["checkCoefficient"] = 0.9;
+            m["material"]["kind"] = 2;
+        });
+    const CliRun text = Codecheck("check '" + member + "'");
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_TRUE(text.out.ends_with("message (note): The check coefficient of the member definition is below 1\n"
+                                   "message: The material is not steel\n"
+                                   "governing: none, no point was checked\n"
+                                   "not checked: 1 point (1), because: The material is not steel\n"
+                                   "verdict: not checked\n"))
+        << text.out;
 }
 
 // A member whose section the module rejects still has a presentation to read.

@@ -189,6 +189,16 @@ std::vector<SHORT> Range(SHORT first, SHORT last)
     return lines;
 }
 
+// Lateral buckling checked by the critical moment mke (kN·m): the library kept its interval 1.
+auto CheckedLateralBuckling(double mke)
+{
+    return [mke](MemberRecords&, NEN_ResultsData& r) {
+        r.LatBuckMke = mke;
+        r.LatBuckCase = 1;
+        r.LtbInterval = 1;
+    };
+}
+
 void Compressed(MemberRecords& m, NEN_ResultsData& r, SHORT aboutY, SHORT aboutZ)
 {
     m.Param.Forces.PointFx = 100.0;
@@ -214,29 +224,41 @@ INSTANTIATE_TEST_SUITE_P(
         // 0 is shown, except line 27 which needs MN;z;u;d above 0.
         ShownCase{"ResistancesAtZero", [](MemberRecords&, NEN_ResultsData&) {}, {20, 21, 22, 24, 28, 29, 31}, {27}},
         ShownCase{"ReducedMomentZAboveZero", [](MemberRecords&, NEN_ResultsData& r) { r.MomMnvzud = 0.5; }, {27, 29}, {}},
-        ShownCase{"LateralBuckling", [](MemberRecords&, NEN_ResultsData& r) { r.LatBuckMke = 250.0; }, Range(32, 43), {}},
+        ShownCase{"LateralBuckling", CheckedLateralBuckling(250.0), Range(32, 43), {}},
+        // A check made shows its values however small its critical moment (0.009991 kNm: a
+        // 30 x 15 x 1 mm I at 5.8 m).
+        ShownCase{"LateralBucklingOfASmallCriticalMoment", CheckedLateralBuckling(0.009991), Range(32, 43), {}},
         ShownCase{"OtherStateFlagsKeepLateralBuckling",
                   [](MemberRecords& m, NEN_ResultsData& r) {
+                      CheckedLateralBuckling(250.0)(m, r);
                       m.State.Flags = CALC_ResultsState::kFlagNoCompressionOrBuckling;
-                      r.LatBuckMke = 250.0;
                   },
                   Range(32, 43),
                   {}},
-        // A tie's lateral buckling is never computed: no critical moment, no factors shown as 0.
-        ShownCase{"LateralBucklingWithoutCriticalMoment",
-                  [](MemberRecords&, NEN_ResultsData& r) { r.LatBuckMke = 0.01; },
+        // A tie's lateral buckling is never checked: the library keeps no interval, and no factor
+        // shows as 0.
+        ShownCase{"LateralBucklingNotChecked",
+                  [](MemberRecords&, NEN_ResultsData& r) { r.LatBuckMke = 250.0; },
                   {},
                   Range(32, 43)},
+        // Checked by the compression chord: no critical moment, factors or ωkip were found.
+        ShownCase{"LateralBucklingByTheCompressionChord",
+                  [](MemberRecords& m, NEN_ResultsData& r) {
+                      CheckedLateralBuckling(0.0)(m, r);
+                      r.LatBuckCase = -2;
+                  },
+                  {32, 33, 34, 35, 41},
+                  {36, 37, 38, 39, 40, 42, 43}},
         ShownCase{"LateralBucklingType12",
                   [](MemberRecords& m, NEN_ResultsData& r) {
+                      CheckedLateralBuckling(250.0)(m, r);
                       m.Definition.CodeCalc.LatBuckType = 12;
-                      r.LatBuckMke = 250.0;
                   },
                   {}, Range(32, 43)},
         ShownCase{"NoLateralBucklingFlag",
                   [](MemberRecords& m, NEN_ResultsData& r) {
+                      CheckedLateralBuckling(250.0)(m, r);
                       m.State.Flags = CALC_ResultsState::kFlagNoLateralBuckling;
-                      r.LatBuckMke = 250.0;
                   },
                   {},
                   Range(32, 43)},

@@ -69,6 +69,8 @@ protected:
         data.LatBuckLengthLg = 6.0;
         data.LatBuckLengthL1 = 6.0;
         data.LatBuckMke = 103.4691;
+        data.LatBuckCase = 1;  // checked by the critical moment, its interval kept
+        data.LtbInterval = 1;
     }
 };
 
@@ -262,25 +264,31 @@ struct LateralCase {
     const char* name;
     SHORT type;
     LONG flags;
-    double mke;
+    SHORT interval;  // the interval the library kept, 0 none
+    SHORT ltbCase;   // its curve, or minus why it was not checked
     bool active;
 };
 
-// Active: asked (type not 12), not switched off by the calculation (flag 2), Mke above 0.01.
+// Active: asked (type not 12), not switched off by the calculation (flag 2), and checked by the
+// library, however small its critical moment: here 0.009991 kNm, a 30 x 15 x 1 mm I at 5.8 m.
 TEST_F(DetailedResults, LateralBucklingConditions)
 {
     const LateralCase cases[] = {
-        {"active", 1, 0, 0.02, true},
-        {"Mke exactly 0.01", 1, 0, 0.01, false},
-        {"Mke 0.005", 1, 0, 0.005, false},
-        {"type 12", 12, 0, 103.0, false},
-        {"flag 2 set", 1, CALC_ResultsState::kFlagNoLateralBuckling, 103.0, false},
-        {"other flags", 1, CALC_ResultsState::kFlagNoCompressionOrBuckling, 103.0, true},
+        {"checked by the critical moment", 1, 0, 1, 1, true},
+        {"checked by the compression chord", 1, 0, 1, -2, true},
+        {"no interval kept", 1, 0, 0, 1, false},
+        {"nothing to check in the interval", 1, 0, 1, -1, false},
+        {"a section the check has no rule for", 1, 0, 1, -8, false},
+        {"type 12", 12, 0, 1, 1, false},
+        {"flag 2 set", 1, CALC_ResultsState::kFlagNoLateralBuckling, 1, 1, false},
+        {"other flags", 1, CALC_ResultsState::kFlagNoCompressionOrBuckling, 1, 1, true},
     };
+    data.LatBuckMke = 0.009991;
     for (const LateralCase& c : cases) {
         records.Definition.CodeCalc.LatBuckType = c.type;
         records.State.Flags = c.flags;
-        data.LatBuckMke = c.mke;
+        data.LtbInterval = c.interval;
+        data.LatBuckCase = c.ltbCase;
         NEN_DetailedResults results = Make();
         SCOPED_TRACE(c.name);
         EXPECT_EQ(results.IsLateralBucklingActive(), c.active);
@@ -320,7 +328,8 @@ TEST_F(DetailedResults, LateralBucklingTextsOfTheRegularAndTheSpecialCase)
         {NEN_ValueText::LatBuckKred, "kred=1.00", ""},
         {NEN_ValueText::LatBuckMke, "Mke=103.5 kNm", ""},
         {NEN_ValueText::LatBuckLa_rel, "λrel;D=1.12", ""},
-        {NEN_ValueText::LatBuckOmegaBuc, "ωkip=0.579", "[T24547]"},
+        {NEN_ValueText::LatBuckOmegaBuc, "ωkip=0.579",
+         "ωkip: none, lateral-torsional buckling is checked by the compression chord"},
     };
     data.LatBuckCase = 1;
     const NEN_DetailedResults regular = Make();

@@ -73,6 +73,7 @@ protected:
         d.LatBuckLaRel = 1.124818;
         d.LatBuckOmegaBuc = 0.579145;
         d.LatBuckCase = 1;
+        d.LtbInterval = 1;
         d.BuckMyequsd = 45.0;
         d.BuckMzequsd = 3.0;
         d.BuckNy = 32.07183;
@@ -290,7 +291,7 @@ TEST_F(ReportKeys, StatementsFollowTheMember)
 {
     StoreCheck(data, 0.5);
     records.Param.Forces.PointFx = 0.0;
-    data.LatBuckMke = 0.005;
+    data.LtbInterval = 0;  // no interval kept: lateral buckling was not checked
     NEN_DetailedResults results = Make();
     EXPECT_EQ(results.IsStatement("Buckling=OFF"), 1);
     EXPECT_EQ(results.IsStatement("Buckling=ON"), kPresentationBaseAnswer);

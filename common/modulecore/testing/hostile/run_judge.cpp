@@ -18,6 +18,7 @@ constexpr int kExitPassed = 0;
 constexpr int kExitNotPassed = 1;
 constexpr int kExitError = 2;
 constexpr long kStatusPassed = 1;
+constexpr long kStatusFailed = 0;
 constexpr long kStatusNotCheckable = -2;
 constexpr double kSameRatio = 1e-9;  // relative: a ratio the change did not move
 
@@ -124,7 +125,7 @@ bool NotLowerRatio(const std::optional<double>& ratio, const std::optional<doubl
     return ratio && *ratio >= *unmutated - kSameRatio * std::max(1.0, std::fabs(*unmutated));
 }
 
-std::string Shown(const std::optional<double>& ratio) { return ratio ? std::to_string(*ratio) : "not finite"; }
+std::string Shown(const std::optional<double>& ratio) { return ratio ? std::to_string(*ratio) : "null"; }
 
 std::string Described(const PointVerdict& point)
 {
@@ -153,7 +154,10 @@ const char* PassFault(PassRule rule) { return rule == PassRule::NotLower ? " pas
 void JudgePoint(const PointVerdict& point, const std::optional<PointVerdict>& unmutated, bool anyMessage,
                 PassRule rule, const std::string& name, std::vector<std::string>& faults)
 {
-    if (!point.ratio || (point.deflectionsChecked && !point.deflectionRatio))
+    // A check that passed or failed shows its ratio; the JSON's null stands for one not finite.
+    // A point not checked shows none.
+    const bool ratioShown = point.status == kStatusPassed || point.status == kStatusFailed;
+    if ((ratioShown && !point.ratio) || (point.deflectionsChecked && !point.deflectionRatio))
         faults.push_back(name + ": a ratio that is not finite (" + Described(point) + ")");
     if (point.Passed() && !SoundPass(point, unmutated, rule))
         faults.push_back(name + PassFault(rule) + Described(point) + "); as written: " +

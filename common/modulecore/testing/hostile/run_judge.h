@@ -26,7 +26,8 @@ enum class PassRule {
     Refused,    // a value in another unit than the file takes, or one no member can have: codecheck must refuse it
 };
 
-// The parts of a point the verdict rests on; a ratio that is not finite is printed as null.
+// The parts of a point the verdict rests on; a ratio that is not finite, or that a point not
+// checked does not show, is printed as null.
 struct PointVerdict {
     long status = 0;
     std::optional<double> ratio;

@@ -44,6 +44,8 @@ protected:
         data.ForNcud = 1100.0;
         data.LatBuckLengthL1 = 6.0;
         data.LatBuckMke = 103.4691;
+        data.LatBuckCase = 1;  // checked by the critical moment, its interval kept
+        data.LtbInterval = 1;
         data.LatBuckC1 = 1.13;
         data.LatBuckOmegaBuc = 0.579145;
         data.BuckNy = 32.07183;
@@ -143,7 +145,7 @@ TEST_F(DialogFields, AFieldWhoseConditionFailsIsCleared)
     NEN_DetailedResults first = Make();
     first.SetResultsDialog(&dialog_);
     first.Objects_Code();
-    data.LatBuckMke = 0.0;
+    data.LtbInterval = 0;  // lateral buckling not checked
     data.LineCount = 0;
     NEN_DetailedResults second = Make();
     second.SetResultsDialog(&dialog_);
