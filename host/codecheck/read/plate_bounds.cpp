@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::size_t kPlateSizes[] = {kH, kB, kTw, kTf, kR};
 
-// Room for values rounded as section tables print them, as for the bounds of proportion.
-constexpr double kRoundingRoom = 1.05;
-
 // The diagonal of the rectangle of the extreme fibres, where the view gives all four distances.
 std::optional<double> Diagonal(const SectionView& view)
 {

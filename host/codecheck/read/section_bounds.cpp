@@ -52,10 +52,6 @@ constexpr SectionBound kBounds[] = {
     {kIt, "a torsion constant", 1.0, {Term{kIy, kIz, 1}, Term{}}},
 };
 
-// Room for values rounded as section tables print them: a solid rectangle's area and a round
-// bar's torsion constant reach their bounds.
-constexpr double kRoundingRoom = 1.05;
-
 // A value this many times beyond its bound is taken for a unit slip, the smallest of which (cm²
 // for m²) is 1e4, and the unit it seems written in is named.
 constexpr double kSlipExcess = 100.0;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "host/codecheck/read/unit_guess.h"
 #include "host/objects/calc_member.h"
-#include "host/objects/member_names.h"
+#include "host/objects/material_values.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -40,20 +39,6 @@ constexpr SizeBound kSizeBounds[] = {
     {kR, kNone, "the root radius", {0.001, 0.0}, {0.001, 0.0}},
 };
 
-constexpr const char* kMaterialWords[] = {"steel", "timber", "steel or timber"};
-
-// The file's material values that only steel (timber) has.
-constexpr std::string_view kSteelValues[] = {"fy"};
-constexpr std::string_view kTimberValues[] = {"fmk", "ft0k", "fc0k", "fvk", "ft90k", "fc90k", "E005"};
-
-template <std::size_t N>
-bool GivesAny(const host::MaterialValues& material, const std::string_view (&names)[N])
-{
-    return std::any_of(std::begin(names), std::end(names), [&material](std::string_view name) {
-        return material.reals.contains(host::MaterialRealNames().at(name));
-    });
-}
-
 // The span of material: of both where the material is not known, without a bound where either
 // has none.
 RealSpan SpanOf(const SizeBound& bound, SectionMaterial material)
@@ -86,10 +71,7 @@ std::string SizeText(const SectionView& view, const SizeBound& bound, double siz
 SectionMaterial SectionMaterialOf(const host::MemberModel& model)
 {
     if (model.calcMember) return SectionMaterial::Steel;
-    const bool steel = GivesAny(model.material, kSteelValues);
-    const bool timber = GivesAny(model.material, kTimberValues);
-    if (steel == timber) return SectionMaterial::Either;
-    return steel ? SectionMaterial::Steel : SectionMaterial::Timber;
+    return host::MaterialKindOf(model.material);
 }
 
 RealSpan RealSpanOf(std::size_t quantity, SectionMaterial material)
@@ -112,7 +94,7 @@ void AddSizeRefusals(const SectionView& view, SectionMaterial material, std::vec
         const std::string unit = Unit("m", bound.first);
         refusals.push_back(platform::text::Format(
             "%s is above %s of any %s section (%g %s at most); %s--trust-units checks it as written",
-            SizeText(view, bound, size).c_str(), bound.what, kMaterialWords[static_cast<int>(material)], largest,
+            SizeText(view, bound, size).c_str(), bound.what, host::MaterialWord(material), largest,
             unit.c_str(), UnitGuess(size, bound.first, span.smallest, largest).c_str()));
     }
 }

@@ -20,6 +20,10 @@ enum SectionQuantity : std::size_t {
 };
 constexpr std::size_t kNone = kQuantityCount;
 
+// Room for values rounded as section tables print them: a solid rectangle's area and a round
+// bar's torsion constant reach their bounds, and a rectangle's b·h its area.
+inline constexpr double kRoundingRoom = 1.05;
+
 // One view of a section as the file gives it; a value it does not give is 0.
 struct SectionView {
     std::string path;  // "section.properties."
