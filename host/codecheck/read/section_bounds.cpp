@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "host/codecheck/read/plate_bounds.h"
+#include "host/codecheck/read/rectangle_bounds.h"
 #include "host/codecheck/read/section_sizes.h"
 #include "host/codecheck/read/section_view.h"
+#include "host/codecheck/read/steel_family_bounds.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
 
@@ -140,6 +142,8 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model)
         AddProportionRefusals(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddSizeRefusals(view, material, refusals);
+        AddRectangleRefusals(view, material, refusals);
+        AddSteelFamilyRefusals(view, material, refusals);
     }
     return refusals;
 }

@@ -29,6 +29,7 @@ struct SectionView {
     std::string path;  // "section.properties."
     const char* const* names;
     std::array<double, kQuantityCount> values{};
+    LONG shapeIndex = 0;  // the host's shape index; 0 for a steelnl profile, whose codes are its own
 };
 
 // Each view of the member's section: a steelnl profile, else the constant section and each view

@@ -77,7 +77,8 @@ TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
 }
 
 // Steel: an area up to 1 m², plates up to 0.25 m; timber: an area up to 5 m², no bound on its
-// plates; either: the larger bound of each, none where one has none. Extents, h and b up to 10 m.
+// plates; either: the larger bound of each, none where one has none. Extents, each fibre distance,
+// h and b up to 10 m.
 TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
 {
     // A 2 x 2 m section of 0.5 m², Iy = Iz = 0.3 m⁴ (within A·2² = 2), its plates 0.2 m apart.
@@ -114,6 +115,11 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
         {"a width b of 11 m without extents", {{4, 11.0}}, kTimber, "section.properties.b = 11 m is above the width"},
         {"an extent beyond any number", With(hollow, 16, 1e308), kSteel,
          "section.properties.ez1 = 1e+308 m and section.properties.ez2 = 1 m: ez1 + ez2 = 1e+308 m is above"},
+        // Their sum is no number: each distance alone is held to the extent.
+        {"two fibre distances beyond any number", With(With(hollow, 16, 1e308), 17, 1e308), kSteel,
+         "section.properties.ez1 = 1e+308 m is above the fibre distance of any steel section (10 m at most)"},
+        {"a fibre distance of 10.2 m", With(With(hollow, 18, 10.2), 19, 0.0), kTimber,
+         "section.properties.ey1 = 10.2 m is above the fibre distance of any timber section (10 m at most)"},
         {"an area of 0: the module's", With(kLargeRectangle, 23, 0.0), kSteel, nullptr},
     };
     for (const auto& c : cases) {
@@ -123,8 +129,8 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
 }
 
 // The refusal names the smaller units that bring the value within what real members have, the
-// likelier first (nearest the middle of the span on a log scale). Steel areas span 7e-5 to 1 m²,
-// middle 0.0083666 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.
+// likelier first (nearest the middle of the span on a log scale). Steel areas span 2.5e-5 to 1
+// m², middle 0.005 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.
 TEST(SectionSizes, TheRefusalNamesTheUnitsTheSizeSeemsWrittenIn)
 {
     const struct {
@@ -205,7 +211,8 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
 
 // A steelnl profile by its own fields: its web of 7.1 mm written in mm is beyond the IPE 300's
 // √(0.3² + 0.15²) = 0.33541 m (7.1 mm and 7.1 cm both real plates, the former nearer the middle of
-// 0.001 to 0.25 m), and its area of 53.81 cm² in cm² beyond any steel section.
+// 0.001 to 0.25 m), and its area of 53.81 cm² in cm² beyond any steel section (53.81 cm² and
+// 53.81 mm², a 6 mm bar's, both real areas, the former nearer 0.005 m²).
 TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
 {
     auto member = std::make_shared<host::CalcMemberValues>();
@@ -239,7 +246,8 @@ TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
     const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
     ASSERT_FALSE(refusals.empty());
     EXPECT_EQ(refusals.back(), "profile.area = 53.81 m² is above the area of any steel section (1 m² at most); "
-                               "written in cm²? 53.81 cm² is 0.005381 m²; --trust-units checks it as written");
+                               "written in cm² or mm²? 53.81 cm² is 0.005381 m², 53.81 mm² is 5.381e-05 m²; "
+                               "--trust-units checks it as written");
 }
 
 }  // namespace section_sizes_test
