@@ -1,43 +1,21 @@
 // Bounds by what a section is: a timber rectangle of one piece whose b, h, area and extents agree,
 // whether or not the file gives its fibre distances; steel solid bars, flats and round tubes
 // within what the largest real ones reach.
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host/codecheck/read/section_bounds.h"
+#include "host/codecheck/tests/section_door_members.h"
 
 namespace section_family_bounds_test {
 
-// Property codes of the member file: h 1, b 4, tw 9, tf 10, ez1 16, ez2 17, ey1 18, ey2 19, A 23;
-// material reals fy 4, fmk 15.
-using Values = std::map<LONG, double>;
-
-const Values kSteel = {{4, 2.35e8}};
-const Values kTimber = {{15, 2.4e7}};
-
-host::MemberModel Member(LONG shape, const Values& section, const Values& material)
-{
-    host::MemberModel model;
-    model.section.shapeIndex = shape;
-    model.section.properties[1] = section;
-    model.material.reals = material;
-    return model;
-}
-
-Values With(Values values, LONG code, double value)
-{
-    values[code] = value;
-    return values;
-}
-
-std::string FirstRefusal(const host::MemberModel& model)
-{
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
-    return refusals.empty() ? std::string() : refusals.front();
-}
+using section_door_members::ExpectRefusedAs;
+using section_door_members::kSteel;
+using section_door_members::kTimber;
+using section_door_members::Member;
+using section_door_members::Values;
+using section_door_members::With;
 
 struct Case {
     const char* name;
@@ -49,9 +27,7 @@ void ExpectRefusals(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string refusal = FirstRefusal(c.model);
-        if (!c.refused) EXPECT_EQ(refusal, "");
-        else EXPECT_EQ(refusal.rfind(c.refused, 0), 0u) << refusal;
+        ExpectRefusedAs(c.model, c.refused);
     }
 }
 
@@ -63,27 +39,27 @@ TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAgreeWithItsArea)
 {
     const Values column = {{1, 0.24}, {4, 0.09}, {23, 0.0216}};
     ExpectRefusals({
-        {"the column in m", Member(43, column, kTimber), nullptr},
+        {"the column in m", Member(column, kTimber, 43), nullptr},
         {"b in cm",
-         Member(43, With(column, 4, 9.0), kTimber),
+         Member(With(column, 4, 9.0), kTimber, 43),
          "section.properties.b = 9 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
          "0.0216 m²: a timber rectangle of one piece (shape 43) has b·h = A within 5 %, here 2.16 m² against 0.0216 "
          "m²; b written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
         // b in cm brings it back too, but to 0.9 mm, no timber's width.
-        {"a 90 x 90 post's h in cm", Member(31, {{1, 9.0}, {4, 0.09}, {23, 0.0081}}, kTimber),
+        {"a 90 x 90 post's h in cm", Member({{1, 9.0}, {4, 0.09}, {23, 0.0081}}, kTimber, 31),
          "section.properties.b = 0.09 m and section.properties.h = 9 m cannot belong with section.properties.A = "
          "0.0081 m²: a timber rectangle of one piece (shape 31) has b·h = A within 5 %, here 0.81 m² against 0.0081 "
          "m²; h written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
-        {"an area within the room", Member(43, With(column, 23, 0.02267), kTimber), nullptr},
-        {"an area beyond it", Member(43, With(column, 23, 0.02269), kTimber),
+        {"an area within the room", Member(With(column, 23, 0.02267), kTimber, 43), nullptr},
+        {"an area beyond it", Member(With(column, 23, 0.02269), kTimber, 43),
          "section.properties.b = 0.09 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
          "0.02269 m²: a timber rectangle of one piece (shape 43) has b·h = A within 5 %, here 0.0216 m² against "
          "0.02269 m²; the file takes m; "},
-        {"an area below b·h", Member(43, With(column, 23, 0.0205), kTimber), "section.properties.b = 0.09 m and"},
-        {"b in cm without an area", Member(43, {{1, 0.24}, {4, 9.0}}, kTimber), nullptr},
-        {"b in cm of two pieces: b is a piece's", Member(44, With(column, 4, 9.0), kTimber), nullptr},
-        {"b in cm of a steel box", Member(31, With(column, 4, 9.0), kSteel), nullptr},
-        {"b in cm of no known material", Member(43, With(column, 4, 9.0), {}), nullptr},
+        {"an area below b·h", Member(With(column, 23, 0.0205), kTimber, 43), "section.properties.b = 0.09 m and"},
+        {"b in cm without an area", Member({{1, 0.24}, {4, 9.0}}, kTimber, 43), nullptr},
+        {"b in cm of two pieces: b is a piece's", Member(With(column, 4, 9.0), kTimber, 44), nullptr},
+        {"b in cm of a steel box", Member(With(column, 4, 9.0), kSteel, 31), nullptr},
+        {"b in cm of no known material", Member(With(column, 4, 9.0), {}, 43), nullptr},
     });
 }
 
@@ -94,12 +70,12 @@ TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAreItsExtents)
 {
     const Values column = {{1, 0.24}, {4, 0.09}, {23, 0.0216}, {18, 0.045}, {19, 0.045}, {16, 0.12}, {17, 0.12}};
     ExpectRefusals({
-        {"the column in m", Member(43, column, kTimber), nullptr},
-        {"ey1 and ey2 in cm", Member(43, With(With(column, 18, 4.5), 19, 4.5), kTimber),
+        {"the column in m", Member(column, kTimber, 43), nullptr},
+        {"ey1 and ey2 in cm", Member(With(With(column, 18, 4.5), 19, 4.5), kTimber, 43),
          "section.properties.b = 0.09 m cannot belong with section.properties.ey1 = 4.5 m and section.properties.ey2 "
          "= 4.5 m: a timber rectangle of one piece (shape 43) has b = ey1 + ey2 within 5 %, here 0.09 m against 9 m; "
          "ey1 + ey2 written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
-        {"ez1 and ez2 of another rectangle", Member(35, With(With(column, 16, 0.2), 17, 0.2), kTimber),
+        {"ez1 and ez2 of another rectangle", Member(With(With(column, 16, 0.2), 17, 0.2), kTimber, 35),
          "section.properties.h = 0.24 m cannot belong with section.properties.ez1 = 0.2 m and section.properties.ez2 "
          "= 0.2 m: a timber rectangle of one piece (shape 35) has h = ez1 + ez2 within 5 %"},
     });
@@ -113,27 +89,27 @@ TEST(SteelFamilyBounds, ASolidBarOrAFlatIsWithinTheLargestRealOne)
 {
     const auto bar = [](double h, double b, double area) { return Values{{1, h}, {4, b}, {23, area}}; };
     ExpectRefusals({
-        {"a 10 mm round bar", Member(56, bar(0.01, 0.01, 7.85398e-5), kSteel), nullptr},
-        {"a 600 mm round bar", Member(56, bar(0.6, 0.6, 0.282743), kSteel), nullptr},
-        {"a 500 mm square", Member(43, bar(0.5, 0.5, 0.25), kSteel), nullptr},
-        {"a 10 mm round bar in cm", Member(56, bar(1.0, 1.0, 0.785398), kSteel),
+        {"a 10 mm round bar", Member(bar(0.01, 0.01, 7.85398e-5), kSteel, 56), nullptr},
+        {"a 600 mm round bar", Member(bar(0.6, 0.6, 0.282743), kSteel, 56), nullptr},
+        {"a 500 mm square", Member(bar(0.5, 0.5, 0.25), kSteel, 43), nullptr},
+        {"a 10 mm round bar in cm", Member(bar(1.0, 1.0, 0.785398), kSteel, 56),
          "section.properties.A = 0.785398 m² is above the area of any solid steel bar (0.3 m² at most): it fills 79 % "
          "of its extents h·b = 1 m², as only a solid bar does; written in cm²? 0.785398 cm² is 7.85398e-05 m²; "
          "--trust-units checks it as written"},
         {"the bar in cm by its fibre distances",
-         Member(56, {{23, 0.785398}, {16, 0.5}, {17, 0.5}, {18, 0.5}, {19, 0.5}}, kSteel),
+         Member({{23, 0.785398}, {16, 0.5}, {17, 0.5}, {18, 0.5}, {19, 0.5}}, kSteel, 56),
          "section.properties.A = 0.785398 m² is above the area of any solid steel bar (0.3 m² at most): it fills 79 % "
          "of its extents (ez1 + ez2)·(ey1 + ey2) = 1 m²"},
-        {"a wide flat 1250 x 80", Member(43, bar(0.08, 1.25, 0.1), kSteel), nullptr},
-        {"a plate hanger 600 x 150", Member(43, bar(0.6, 0.15, 0.09), kSteel), nullptr},
-        {"a 10 x 2 flat in cm", Member(43, bar(1.0, 0.2, 0.2), kSteel),
+        {"a wide flat 1250 x 80", Member(bar(0.08, 1.25, 0.1), kSteel, 43), nullptr},
+        {"a plate hanger 600 x 150", Member(bar(0.6, 0.15, 0.09), kSteel, 43), nullptr},
+        {"a 10 x 2 flat in cm", Member(bar(1.0, 0.2, 0.2), kSteel, 43),
          "section.properties.b = 0.2 m is above the thickness of any steel flat (0.15 m at most): it fills 100 % of "
          "its extents h·b = 0.2 m² and is 5 times as wide as thick, as only a flat is; written in cm? 0.2 cm is "
          "0.002 m; --trust-units checks it as written"},
-        {"a square of 0.2 m is no flat", Member(43, bar(0.2, 0.2, 0.04), kSteel), nullptr},
-        {"the round bar in cm of timber", Member(56, bar(1.0, 1.0, 0.785398), kTimber), nullptr},
+        {"a square of 0.2 m is no flat", Member(bar(0.2, 0.2, 0.04), kSteel, 43), nullptr},
+        {"the round bar in cm of timber", Member(bar(1.0, 1.0, 0.785398), kTimber, 56), nullptr},
         // The stockiest rolled column fills 0.165 / (0.6 x 0.476) = 58 % of its extents.
-        {"HD 400 x 1299", Member(10, {{1, 0.6}, {4, 0.476}, {9, 0.1}, {10, 0.14}, {23, 0.16528}}, kSteel), nullptr},
+        {"HD 400 x 1299", Member({{1, 0.6}, {4, 0.476}, {9, 0.1}, {10, 0.14}, {23, 0.16528}}, kSteel, 10), nullptr},
     });
 }
 
@@ -144,15 +120,15 @@ TEST(SteelFamilyBounds, ARoundTubesWallIsWithinTheThickestRealOne)
 {
     const auto tube = [](double d, double t, double area) { return Values{{1, d}, {4, d}, {9, t}, {23, area}}; };
     ExpectRefusals({
-        {"a CHS 17.2 x 1.8", Member(34, tube(0.0172, 0.0018, 8.70849e-5), kSteel), nullptr},
-        {"a can 2032 x 120", Member(34, tube(2.032, 0.12, 0.720792), kSteel), nullptr},
-        {"the CHS in cm", Member(34, tube(1.72, 0.18, 0.870849), kSteel),
+        {"a CHS 17.2 x 1.8", Member(tube(0.0172, 0.0018, 8.70849e-5), kSteel, 34), nullptr},
+        {"a can 2032 x 120", Member(tube(2.032, 0.12, 0.720792), kSteel, 34), nullptr},
+        {"the CHS in cm", Member(tube(1.72, 0.18, 0.870849), kSteel, 34),
          "section.properties.tw = 0.18 m is above the wall of any steel tube (0.15 m at most): section.properties.A = "
          "0.870849 m² lies within 5 % of π·(h − tw)·tw = 0.870849 m², as a round tube's area does; written in cm? "
          "0.18 cm is 0.0018 m; --trust-units checks it as written"},
-        {"the CHS in cm by its flange thickness", Member(34, {{1, 1.72}, {10, 0.18}, {23, 0.870849}}, kSteel),
+        {"the CHS in cm by its flange thickness", Member({{1, 1.72}, {10, 0.18}, {23, 0.870849}}, kSteel, 34),
          "section.properties.tf = 0.18 m is above the wall of any steel tube"},
-        {"a wall of 0.18 m of another area", Member(34, tube(1.72, 0.18, 0.6), kSteel), nullptr},
+        {"a wall of 0.18 m of another area", Member(tube(1.72, 0.18, 0.6), kSteel, 34), nullptr},
     });
 }
 

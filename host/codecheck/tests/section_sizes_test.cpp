@@ -1,6 +1,5 @@
 #include "host/codecheck/read/section_sizes.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,54 +7,26 @@
 #include <gtest/gtest.h>
 
 #include "host/codecheck/read/section_bounds.h"
+#include "host/codecheck/tests/section_door_members.h"
 #include "host/objects/calc_member.h"
 
 namespace section_sizes_test {
 
 using codecheck::SectionMaterial;
 
-// Property codes of the member file: h 1, b 4, tw 9, A 23, Iy 21, Iz 22, ey1 18, ey2 19, ez1 16,
-// ez2 17; material reals fy 4, fmk 15, E 2.
-using Values = std::map<LONG, double>;
+using section_door_members::ExpectRefusedAs;
+using section_door_members::FirstRefusal;
+using section_door_members::kSteel;
+using section_door_members::kTimber;
+using section_door_members::Member;
+using section_door_members::Values;
+using section_door_members::With;
 
-host::MemberModel Member(const Values& section, const Values& material)
-{
-    host::MemberModel model;
-    model.section.properties[1] = section;
-    model.material.reals = material;
-    return model;
-}
-
-const Values kSteel = {{4, 2.35e8}};
-const Values kTimber = {{15, 2.4e7}};
 const Values kNeither = {{2, 2.1e11}};
 
 // A solid rectangle of 1 x 2 m, A = 2 m², whose values belong together.
 const Values kLargeRectangle = {{23, 2.0},  {21, 0.666667}, {22, 0.166667}, {18, 0.5},
                                 {19, 0.5},  {16, 1.0},      {17, 1.0}};
-
-Values With(Values values, LONG code, double value)
-{
-    values[code] = value;
-    return values;
-}
-
-std::string FirstRefusal(const host::MemberModel& model)
-{
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
-    return refusals.empty() ? std::string() : refusals.front();
-}
-
-// The model's first refusal starts with refused; it has none where refused is null.
-void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
-{
-    const std::string refusal = FirstRefusal(model);
-    if (!refused) {
-        EXPECT_EQ(refusal, "");
-        return;
-    }
-    EXPECT_EQ(refusal.rfind(refused, 0), 0u) << refusal;
-}
 
 TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
 {

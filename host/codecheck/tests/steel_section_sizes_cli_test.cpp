@@ -57,19 +57,6 @@ protected:
         std::ofstream(path) << member.dump(1);
         return path.string();
     }
-
-    // The members checked in one run, each the summary's row of its file.
-    std::map<std::string, CatalogueJson> Rows(const std::vector<std::string>& files)
-    {
-        std::string args = "check --summary --format json";
-        for (const std::string& file : files) args += " '" + file + "'";
-        const CliRun run = Codecheck(args);
-        const CatalogueJson summary = CatalogueJson::parse(run.out);
-        std::map<std::string, CatalogueJson> rows;
-        for (const CatalogueJson& row : summary.at("members")) rows[row.at("file").get<std::string>()] = row;
-        EXPECT_EQ(rows.size(), files.size()) << run.out;
-        return rows;
-    }
 };
 
 // The member passed the door: checked to a verdict.
@@ -122,7 +109,7 @@ TEST_F(SteelSectionSizes, EveryCatalogueSectionPassesTheDoorInMetresAndIsRefused
                 files.push_back(Write(slipped, std::to_string(i) + "_" + unit.length + ".json"));
             }
         }
-        const std::map<std::string, CatalogueJson> rows = Rows(files);
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
         for (std::size_t i = 0; i < sections.size(); ++i) {
             SCOPED_TRACE(sections[i].name);
             ExpectChecked(rows, files[3 * i]);
@@ -157,7 +144,7 @@ TEST_F(SteelSectionSizes, EverySteelnlCatalogueSectionPassesTheDoorInMetresAndIs
             files.push_back(ChangedMember<CatalogueJson>(example, change, name));
         }
     }
-    const std::map<std::string, CatalogueJson> rows = Rows(files);
+    const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         SCOPED_TRACE(sections[i].name);
         ExpectChecked(rows, files[3 * i]);
@@ -186,7 +173,7 @@ TEST_F(SteelSectionSizes, AFailingTieOfABarFlatOrTubeTypedInCentimetresIsRefused
             files.push_back(Write(WithSection(tie, section_catalogue::InSmallerUnit(bars[i].properties, 100.0)),
                                   std::to_string(i) + "_cm.json"));
         }
-        const std::map<std::string, CatalogueJson> rows = Rows(files);
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(bars[i].name);
             const std::string verdict = rows.at(files[2 * i]).at("verdict");

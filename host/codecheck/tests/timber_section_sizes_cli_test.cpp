@@ -56,19 +56,6 @@ protected:
             },
             name);
     }
-
-    // The members checked in one run, each the summary's row of its file.
-    std::map<std::string, CatalogueJson> Rows(const std::vector<std::string>& files)
-    {
-        std::string args = "check --summary --format json";
-        for (const std::string& file : files) args += " '" + file + "'";
-        const CliRun run = Codecheck(args);
-        const CatalogueJson summary = CatalogueJson::parse(run.out);
-        std::map<std::string, CatalogueJson> rows;
-        for (const CatalogueJson& row : summary.at("members")) rows[row.at("file").get<std::string>()] = row;
-        EXPECT_EQ(rows.size(), files.size()) << run.out;
-        return rows;
-    }
 };
 
 // The file's error, "" where it was checked.
@@ -94,7 +81,7 @@ TEST_F(TimberSectionSizes, TheSmallestAndLargestPassTheDoorInMetresAndAreRefused
             for (const auto& unit : units)
                 files.push_back(Member(member, section_catalogue::InSmallerUnit(s.properties, unit.perMetre),
                                        std::to_string(files.size()) + ".json"));
-        const std::map<std::string, CatalogueJson> rows = Rows(files);
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
         for (std::size_t i = 0; i < files.size(); ++i) {
             const auto& unit = units[i % std::size(units)];
             SCOPED_TRACE(section_catalogue::TimberSections()[i / std::size(units)].name + std::string(" ") + unit.area);
@@ -157,7 +144,7 @@ TEST_F(TimberSectionSizes, AWidthOrDepthInCentimetresIsRefusedWithoutFibreDistan
                     if (*member.code) m["code"] = member.code;
                 },
                 std::string(c.name) + ".json"));
-        const std::map<std::string, CatalogueJson> rows = Rows(files);
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             SCOPED_TRACE(cases[i].name);
             if (!cases[i].refusal) {
@@ -188,7 +175,7 @@ TEST_F(TimberSectionSizes, ABeamsWidthInCentimetresIsRefusedBeforeItsDetailedChe
                     properties["b"] = b;
                 },
                 std::to_string(files.size()) + ".json"));
-        const std::map<std::string, CatalogueJson> rows = Rows(files);
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
         EXPECT_EQ(ErrorOf(rows, files[0]), "");
         EXPECT_NE(ErrorOf(rows, files[1]).find("; b written in cm? 10 cm is 0.1 m;"), std::string::npos)
             << ErrorOf(rows, files[1]);
