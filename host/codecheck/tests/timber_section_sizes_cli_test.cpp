@@ -159,15 +159,24 @@ TEST_F(TimberSectionSizes, AWidthOrDepthInCentimetresIsRefusedWithoutFibreDistan
 }
 
 // The detailed checks of a 100 x 200 beam without its ey1 and ey2 (compression across the grain at
-// its support, a notch, an opening): its b typed in cm is refused before them; in m they are made.
+// its support, a notch, an opening): in m they are made as their READMEs work them (woodeu's notch
+// fails at 1.29756, woodfr's detailed checks pass at 0.620883); its b typed in cm is refused
+// before them.
 TEST_F(TimberSectionSizes, ABeamsWidthInCentimetresIsRefusedBeforeItsDetailedChecks)
 {
-    for (const char* example : {"woodeu/solid_beam_detailed_checks_c24", "woodfr/solid_beam_detailed_checks_c24"}) {
-        SCOPED_TRACE(example);
+    const struct {
+        const char* example;
+        const char* verdict;
+    } beams[] = {
+        {"woodeu/solid_beam_detailed_checks_c24", "failed"},
+        {"woodfr/solid_beam_detailed_checks_c24", "passed"},
+    };
+    for (const auto& beam : beams) {
+        SCOPED_TRACE(beam.example);
         std::vector<std::string> files;
         for (const double b : {0.1, 10.0})
             files.push_back(ChangedMember<CatalogueJson>(
-                TimberExample(example),
+                TimberExample(beam.example),
                 [&](CatalogueJson& m) {
                     CatalogueJson& properties = m["section"]["properties"];
                     properties.erase("ey1");
@@ -176,7 +185,7 @@ TEST_F(TimberSectionSizes, ABeamsWidthInCentimetresIsRefusedBeforeItsDetailedChe
                 },
                 std::to_string(files.size()) + ".json"));
         const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
-        EXPECT_EQ(ErrorOf(rows, files[0]), "");
+        EXPECT_EQ(rows.at(files[0]).at("verdict"), beam.verdict) << rows.at(files[0]).dump();
         EXPECT_NE(ErrorOf(rows, files[1]).find("; b written in cm? 10 cm is 0.1 m;"), std::string::npos)
             << ErrorOf(rows, files[1]);
     }
