@@ -139,7 +139,7 @@ TEST(SectionSizes, TheRefusalNamesTheUnitsTheSizeSeemsWrittenIn)
 
 // A plate size lies within the rectangle of the extreme fibres, no longer than its diagonal (with
 // 5 % room for rounding). The 100 x 200 rectangle: √(0.1² + 0.2²) = 0.223607 m, refused beyond
-// 0.234787 m.
+// 0.234787 m. Its area of 0.02 m² is at most 4·h·b.
 TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
 {
     const Values rectangle = {{23, 0.02}, {21, 6.66667e-5}, {22, 1.66667e-5}, {18, 0.05}, {19, 0.05},
@@ -167,6 +167,14 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
         {"tw in mm", With(rectangle, 9, 7.0), "section.properties.tw = 7 m cannot belong with"},
         {"tf in mm", With(rectangle, 10, 7.0), "section.properties.tf = 7 m cannot belong with"},
         {"r in mm", With(rectangle, 14, 7.0), "section.properties.r = 7 m cannot belong with"},
+        // No section of four pieces or fewer has an area above 4·h·b: b of 0.025 m reaches it.
+        {"b a quarter of the rectangle's", With(rectangle, 4, 0.025), nullptr},
+        {"b a thousand times too small", With(rectangle, 4, 1e-4),
+         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
+         "0.02 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle of "
+         "its depth and width; the file takes m; --trust-units checks it as written"},
+        {"h a hundred times too small, without extents", {{23, 0.02}, {1, 0.002}, {4, 0.1}},
+         "section.properties.h = 0.002 m and section.properties.b = 0.1 m cannot belong with"},
         // Without its extents the plate is bounded by its size alone.
         {"no ey1", With(With(rectangle, 18, 0.0), 1, 9.0), nullptr},
         {"a negative h: the module's", With(rectangle, 1, -0.2), nullptr},

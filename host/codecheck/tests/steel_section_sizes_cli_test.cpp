@@ -223,7 +223,7 @@ TEST_F(SteelSectionSizes, AFailingIpe300TypedInMillimetresIsRefusedInEveryModule
 // 0.447214 m of the H-400 x 200, √(0.15² + 0.3²) = 0.33541 m of the IPE 300, √(0.1899² + 0.4534²)
 // = 0.491562 m of the UB 457. The units named are those that bring it within the section and what
 // real plates have (1 mm and up; steel plates up to 0.25 m thick), the nearer the middle first;
-// h × 1e12 is no unit's.
+// h × 1e12 is no unit's. A width too small is held by the area.
 TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
 {
     const std::string examples = test_paths::FromBin(EXAMPLES_DIR);
@@ -256,6 +256,12 @@ TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
          "m: no cross-section has a size within it above the diagonal of the rectangle of its extreme fibres √((ey1 + "
          "ey2)² + (ez1 + ez2)²) = 0.491562 m; written in cm or mm? 1.27 cm is 0.0127 m, 1.27 mm is 0.00127 m; "
          "--trust-units checks it as written\n"},
+        // A flange width a thousand times too small made the flange stockier and passed a lower
+        // ratio: 4 x 0.2 x 0.0001 = 8e-5 m² holds no I of 0.002849 m².
+        {"steelru/rolled_beam_bending_shear.json", "b", 0.0001,
+         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
+         "0.002849 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle "
+         "of its depth and width; the file takes m; --trust-units checks it as written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + c.field);
