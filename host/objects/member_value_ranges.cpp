@@ -1,9 +1,8 @@
 #include "host/objects/member_value_ranges.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
+#include "host/objects/material_values.h"
 #include "host/objects/member_names.h"
 #include "host/objects/number_text.h"
 
@@ -14,14 +13,10 @@ constexpr LONG kAdmissibleRatio = 2;
 // A point may reach twice its resistance where a case allows it; no case allows more.
 constexpr double kLargestAdmissibleRatio = 2.0;
 
-// Material reals that are strengths or moduli (N/m²): E 2, G 3, fy 4, fc,0,k 5, fu 7, E0,05 11,
-// fm,k 15, ft,0,k 16, ft,90,k 17, fc,90,k 18, fv,k 19.
-constexpr LONG kStrengthsAndModuli[] = {2, 3, 4, 5, 7, 11, 15, 16, 17, 18, 19};
-
 bool IsStrengthOrModulus(LONG code)
 {
-    return std::find(std::begin(kStrengthsAndModuli), std::end(kStrengthsAndModuli), code) !=
-           std::end(kStrengthsAndModuli);
+    const MaterialReal* real = MaterialRealOf(code);
+    return real && real->strength;
 }
 
 }  // namespace

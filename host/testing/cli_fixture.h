@@ -11,7 +11,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,20 @@ protected:
         const fs::path path = dir_ / name;
         std::ofstream(path) << member.dump(2);
         return path.string();
+    }
+
+    // The member files checked in one run of codecheck, each the row of `--summary --format json`
+    // (a Json of nlohmann's) of its file: "verdict", and "error" for a file refused.
+    template <class Json>
+    std::map<std::string, Json> SummaryRows(const std::vector<std::string>& files)
+    {
+        std::string args = "check --summary --format json";
+        for (const std::string& file : files) args += " '" + file + "'";
+        const Json summary = Json::parse(Codecheck(args).out);
+        std::map<std::string, Json> rows;
+        for (const Json& row : summary.at("members")) rows[row.at("file").template get<std::string>()] = row;
+        EXPECT_EQ(rows.size(), files.size()) << summary.dump();
+        return rows;
     }
 
     static std::string Exe() { return test_paths::FromBin(CODECHECK_EXE); }

@@ -147,10 +147,8 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
-    if (!arguments.trustUnits) {
-        const std::vector<std::string> refusals = UnitRefusals(*model);
-        if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
-    }
+    const std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
+    if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
     WarnOfUnits(*model, file, context.err);
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()

@@ -12,8 +12,11 @@ namespace {
 
 constexpr std::size_t kPlateSizes[] = {kH, kB, kTw, kTf, kR};
 
-// Room for values rounded as section tables print them, as for the bounds of proportion.
-constexpr double kRoundingRoom = 1.05;
+// No section a module checks has more than four pieces (the angles of a laced column), and each
+// piece lies within the rectangle h x b of its depth and width (of a piece's where they are a
+// piece's): its area is at most four times h·b. A depth or width written a hundred or a thousand
+// times too small lies far below it (an I section's h·b is 5 to 10 times its area).
+constexpr double kMostPieces = 4.0;
 
 // The diagonal of the rectangle of the extreme fibres, where the view gives all four distances.
 std::optional<double> Diagonal(const SectionView& view)
@@ -33,10 +36,24 @@ std::string Guess(double value, std::size_t quantity, double most, SectionMateri
     return UnitGuess(value, quantity, span.smallest, high);
 }
 
+// The area beyond four times the rectangle of h and b.
+void AddPieceRefusal(const SectionView& view, std::vector<std::string>& refusals)
+{
+    const auto& v = view.values;
+    if (!Usable(v[kH]) || !Usable(v[kB]) || !Usable(v[kArea])) return;
+    const double most = kMostPieces * v[kH] * v[kB];
+    if (v[kArea] <= most * kRoundingRoom) return;
+    refusals.push_back(platform::text::Format(
+        "%s cannot belong with %s: no cross-section has an area above 4·%s·%s = %g m², four pieces each within "
+        "the rectangle of its depth and width; the file takes m; --trust-units checks it as written",
+        ValuesText(view, {kH, kB}).c_str(), ValueText(view, kArea).c_str(), view.names[kH], view.names[kB], most));
+}
+
 }  // namespace
 
 void AddPlateRefusals(const SectionView& view, SectionMaterial material, std::vector<std::string>& refusals)
 {
+    AddPieceRefusal(view, refusals);
     const std::optional<double> diagonal = Diagonal(view);
     if (!diagonal) return;
     const double most = *diagonal * kRoundingRoom;

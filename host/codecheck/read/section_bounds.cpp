@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "host/codecheck/read/plate_bounds.h"
+#include "host/codecheck/read/rectangle_bounds.h"
 #include "host/codecheck/read/section_sizes.h"
 #include "host/codecheck/read/section_view.h"
+#include "host/codecheck/read/steel_family_bounds.h"
 #include "host/codecheck/read/unit_guess.h"
 #include "platform/text/text.h"
 
@@ -51,10 +53,6 @@ constexpr SectionBound kBounds[] = {
     // moment Iy + Iz (about any pair of axes through the centroid); a circle reaches it.
     {kIt, "a torsion constant", 1.0, {Term{kIy, kIz, 1}, Term{}}},
 };
-
-// Room for values rounded as section tables print them: a solid rectangle's area and a round
-// bar's torsion constant reach their bounds.
-constexpr double kRoundingRoom = 1.05;
 
 // A value this many times beyond its bound is taken for a unit slip, the smallest of which (cm²
 // for m²) is 1e4, and the unit it seems written in is named.
@@ -144,6 +142,8 @@ std::vector<std::string> SectionRefusals(const host::MemberModel& model)
         AddProportionRefusals(view, refusals);
         AddPlateRefusals(view, material, refusals);
         AddSizeRefusals(view, material, refusals);
+        AddRectangleRefusals(view, material, refusals);
+        AddSteelFamilyRefusals(view, material, refusals);
     }
     return refusals;
 }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "host/codecheck/read/unit_guess.h"
 #include "host/objects/calc_member.h"
-#include "host/objects/member_names.h"
+#include "host/objects/material_values.h"
 #include "platform/text/text.h"
 
 namespace codecheck {
@@ -24,35 +23,27 @@ struct SizeBound {
 
 // Steel: the largest rolled sections have an area of about 0.17 m² (a jumbo column) and plates
 // up to 0.14 m thick; welded girders reach several metres deep, 0.65 m² and plates of 0.15 to 0.2
-// m. The smallest (a 20 x 20 x 3 angle, a 21.3 x 2.3 tube, a 40 x 20 x 2 hollow section) typed in
-// cm have areas of 1.12 to 2.14 "m²", and the angle's 3 mm legs are 0.3 "m". Timber: a glulam
-// beam reaches 3 m by 0.3 m, 0.9 m²; a 38 x 63 stud typed in cm is 23.9 "m²". Anything typed in
-// mm is at least 20 "m" across. The smallest values (a 10 mm bar, a 19 x 38 batten) only order
-// the units a refusal names.
+// m. The smallest angles, tubes and hollow sections (a 20 x 20 x 3 angle, a 21.3 x 2.3 tube, a
+// 40 x 20 x 2 hollow section) typed in cm have areas of 1.12 to 2.14 "m²", and the angle's 3 mm
+// legs are 0.3 "m"; smaller bars, flats and tubes are held by their family (steel_family_bounds.h).
+// Timber: a glulam beam reaches 3 m by 0.3 m, 0.9 m²; a 38 x 63 stud typed in cm is 23.9 "m²".
+// Anything typed in mm has at least 40 "m²" (a 20 x 2 flat). The smallest values (a 6 mm bar of
+// 2.8e-5 m², a 19 x 38 batten) only order the units a refusal names.
 constexpr SizeBound kSizeBounds[] = {
-    {kArea, kNone, "the area", {7e-5, 1.0}, {5e-4, 5.0}},
+    {kArea, kNone, "the area", {2.5e-5, 1.0}, {5e-4, 5.0}},
     {kZ1, kZ2, "the extent", {0.01, 10.0}, {0.015, 10.0}},
     {kY1, kY2, "the extent", {0.01, 10.0}, {0.015, 10.0}},
+    // A sum of two beyond any number is no sum: each distance alone lies within the extent.
+    {kZ1, kNone, "the fibre distance", {0.003, 10.0}, {0.0075, 10.0}},
+    {kZ2, kNone, "the fibre distance", {0.003, 10.0}, {0.0075, 10.0}},
+    {kY1, kNone, "the fibre distance", {0.003, 10.0}, {0.0075, 10.0}},
+    {kY2, kNone, "the fibre distance", {0.003, 10.0}, {0.0075, 10.0}},
     {kH, kNone, "the depth", {0.01, 10.0}, {0.015, 10.0}},
     {kB, kNone, "the width", {0.01, 10.0}, {0.015, 10.0}},
     {kTw, kNone, "the plate thickness", {0.001, 0.25}, {0.001, 0.0}},
     {kTf, kNone, "the plate thickness", {0.001, 0.25}, {0.001, 0.0}},
     {kR, kNone, "the root radius", {0.001, 0.0}, {0.001, 0.0}},
 };
-
-constexpr const char* kMaterialWords[] = {"steel", "timber", "steel or timber"};
-
-// The file's material values that only steel (timber) has.
-constexpr std::string_view kSteelValues[] = {"fy"};
-constexpr std::string_view kTimberValues[] = {"fmk", "ft0k", "fc0k", "fvk", "ft90k", "fc90k", "E005"};
-
-template <std::size_t N>
-bool GivesAny(const host::MaterialValues& material, const std::string_view (&names)[N])
-{
-    return std::any_of(std::begin(names), std::end(names), [&material](std::string_view name) {
-        return material.reals.contains(host::MaterialRealNames().at(name));
-    });
-}
 
 // The span of material: of both where the material is not known, without a bound where either
 // has none.
@@ -86,10 +77,7 @@ std::string SizeText(const SectionView& view, const SizeBound& bound, double siz
 SectionMaterial SectionMaterialOf(const host::MemberModel& model)
 {
     if (model.calcMember) return SectionMaterial::Steel;
-    const bool steel = GivesAny(model.material, kSteelValues);
-    const bool timber = GivesAny(model.material, kTimberValues);
-    if (steel == timber) return SectionMaterial::Either;
-    return steel ? SectionMaterial::Steel : SectionMaterial::Timber;
+    return host::MaterialKindOf(model.material);
 }
 
 RealSpan RealSpanOf(std::size_t quantity, SectionMaterial material)
@@ -112,7 +100,7 @@ void AddSizeRefusals(const SectionView& view, SectionMaterial material, std::vec
         const std::string unit = Unit("m", bound.first);
         refusals.push_back(platform::text::Format(
             "%s is above %s of any %s section (%g %s at most); %s--trust-units checks it as written",
-            SizeText(view, bound, size).c_str(), bound.what, kMaterialWords[static_cast<int>(material)], largest,
+            SizeText(view, bound, size).c_str(), bound.what, host::MaterialWord(material), largest,
             unit.c_str(), UnitGuess(size, bound.first, span.smallest, largest).c_str()));
     }
 }

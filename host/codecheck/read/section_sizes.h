@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "host/codecheck/read/section_view.h"
+#include "host/objects/material_values.h"
 #include "host/objects/member_model.h"
 
 namespace codecheck {
 
-// The material the bounds hold for: a file that gives a yield strength and no timber strength is
-// steel, one that gives timber strengths and no yield strength timber (a steelnl file is steel);
-// any other is held to the bounds of both.
-enum class SectionMaterial { Steel, Timber, Either };
+// The material the bounds hold for: a file that gives a value only steel has (a yield or ultimate
+// strength) and none only timber has is steel, one that gives timber's alone timber (a steelnl
+// file is steel); any other is held to the bounds of both.
+using SectionMaterial = host::MaterialKind;
 
 SectionMaterial SectionMaterialOf(const host::MemberModel& model);
 

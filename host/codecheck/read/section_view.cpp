@@ -35,7 +35,7 @@ std::vector<SectionView> PropertyViews(const host::SectionValues& section)
         const std::string path =
             mode == 1 ? "section.properties."
                       : platform::text::Format("section.variableProperties.%ld.", static_cast<long>(mode));
-        SectionView view{path, kPropertyNames};
+        SectionView view{path, kPropertyNames, {}, section.shapeIndex};
         for (std::size_t q = 0; q < kQuantityCount; ++q) {
             const auto found = properties.find(host::SectionPropertyNames().at(kPropertyNames[q]));
             if (found != properties.end()) view.values[q] = found->second;

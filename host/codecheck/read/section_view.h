@@ -20,11 +20,16 @@ enum SectionQuantity : std::size_t {
 };
 constexpr std::size_t kNone = kQuantityCount;
 
+// Room for values rounded as section tables print them: a solid rectangle's area and a round
+// bar's torsion constant reach their bounds, and a rectangle's b·h its area.
+inline constexpr double kRoundingRoom = 1.05;
+
 // One view of a section as the file gives it; a value it does not give is 0.
 struct SectionView {
     std::string path;  // "section.properties."
     const char* const* names;
     std::array<double, kQuantityCount> values{};
+    LONG shapeIndex = 0;  // the host's shape index; 0 for a steelnl profile, whose codes are its own
 };
 
 // Each view of the member's section: a steelnl profile, else the constant section and each view

@@ -1,8 +1,8 @@
 // Values written in another unit than the file takes: a strength or modulus written in N/mm² or
-// MPa where the file takes N/m², forces in kN where it takes N, a section value in mm⁴ where it
-// takes m⁴. A value merely far from any steel or timber is warned of and checked as written; one
-// more than 100 times outside its material's span, and a section whose values cannot belong
-// together (section_bounds.h), are refused (unless the user trusts them).
+// MPa where the file takes N/m² (material_readings.h), forces in kN where it takes N, a section
+// value in mm⁴ where it takes m⁴. A value merely outside what real grades take is warned of and
+// checked as written; one more than 100 times outside it, and a section whose values cannot belong
+// together or to any member (section_bounds.h), are refused (unless the user trusts them).
 #pragma once
 
 #include <iosfwd>
@@ -13,14 +13,19 @@
 
 namespace codecheck {
 
-// "material.reals.fy = 235 N/m² is far below any steel's (1e+06 N/m² and above): the file takes
-// N/m² (Pa), so 235 N/mm² is written 2.35e8; forces are in N, moments in N·m"; one per value,
-// then the section's refusals, which reach a check only when the user trusts them.
+// "material.reals.fy = 2e+10 N/m² is above the yield strength of any steel (1.5e+08 to 1.2e+09
+// N/m²): the file takes N/m² (Pa): ..."; one per value, the forces if all are small, then the
+// section's refusals, which reach a check only when the user trusts them.
 std::vector<std::string> UnitWarnings(const host::MemberModel& model);
 
-// "material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²):
-// the file takes N/m² (Pa): ..."; one per value, then the section's refusals.
+// "material.reals.fy = 235 N/m² is more than 100 times below the yield strength of any steel
+// (1.5e+08 to 1.2e+09 N/m²): the file takes N/m² (Pa): ..."; one per value, then the section's
+// refusals.
 std::vector<std::string> UnitRefusals(const host::MemberModel& model);
+
+// What the door refuses before the check: the unit refusals unless the user trusts the units,
+// then the values that no member has together (material_readings.h), whatever its units.
+std::vector<std::string> DoorRefusals(const host::MemberModel& model, bool trustUnits);
 
 // Each warning on err as "codecheck: warning: FILE: ...".
 void WarnOfUnits(const host::MemberModel& model, const std::string& file, std::ostream& err);

@@ -128,8 +128,8 @@ TEST_F(MadeUpValues, AStrengthOrModulusAtOrBelow0IsRefusedInEveryModule)
             ExpectRefused(Check(m, pointer, value, "--trust-units"), said);
         }
     }
-    // By its code: fu (7), which no example gives.
-    ExpectRefused(Check(ComMembers().front(), "/material/reals/7", -4.1e8),
+    // By its code: fu (7), as steelno's examples give it.
+    ExpectRefused(Check(ComMembers()[2], "/material/reals/7", -4.1e8),
                   "material.reals.7: a strength or modulus of -410000000 N/m²: it takes a value above 0");
 }
 

@@ -24,7 +24,7 @@ TEST(JsonFault, LineAndColumnOfTheFirstFault)
 }
 
 // fy of 235 (N/mm² written where N/m² is taken) and E of 210000 warn; values of real steel and
-// timber do not.
+// timber do not. A file of steel and timber values holds E to both: 5e9 to 2.2e11 N/m².
 TEST(UnitWarnings, StrengthsAndModuliFarFromAnyMaterialAreNamed)
 {
     host::MemberModel model;
@@ -33,11 +33,15 @@ TEST(UnitWarnings, StrengthsAndModuliFarFromAnyMaterialAreNamed)
     model.material.reals = {{4, 235.0}, {2, 210000.0}, {15, 24.0}};
     const std::vector<std::string> warnings = codecheck::UnitWarnings(model);
     ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[0].rfind("material.reals.E = 210000 N/m² is far below any steel or timber value", 0), 0u)
+    EXPECT_EQ(warnings[0].rfind("material.reals.2 = 210000 N/m² is below the modulus of elasticity of any steel or "
+                                "timber (5e+09 to 2.2e+11 N/m²)",
+                                0),
+              0u)
         << warnings[0];
-    EXPECT_NE(warnings[1].find("material.reals.fy = 235 N/m²"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("material.reals.4 = 235 N/m²"), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[1].find("the file takes N/m² (Pa)"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("material.reals.fmk = 24 N/m² is far below any timber value"), std::string::npos);
+    EXPECT_NE(warnings[2].find("material.reals.15 = 24 N/m² is below the bending strength of any timber"),
+              std::string::npos);
 }
 
 // A member whose forces all lie below 1000 N and moments below 1000 N·m (kN written as N) is
@@ -61,14 +65,14 @@ TEST(UnitWarnings, ForcesAllBelow1000NAreNamed)
     EXPECT_TRUE(warningsOf({{}, {}}).empty());
 }
 
-// Refused: more than 100 times outside the material's span (steel fy 1e8 to 1.5e9 N/m²), and
+// Refused: more than 100 times outside the material's span (steel fy 1.5e8 to 1.2e9 N/m²), and
 // only a positive value; zero and negative values are left to the module's check.
 TEST(UnitRefusals, OnlyValuesMoreThan100TimesOffAreRefused)
 {
     const struct {
         double fy;
         bool refused;
-    } cases[] = {{0.99e6, true}, {1.01e6, false}, {1.49e11, false}, {1.51e11, true}, {0.0, false}, {-2.35e8, false}};
+    } cases[] = {{1.49e6, true}, {1.51e6, false}, {1.19e11, false}, {1.21e11, true}, {0.0, false}, {-2.35e8, false}};
     for (const auto& c : cases) {
         host::MemberModel model;
         model.material.reals = {{4, c.fy}};

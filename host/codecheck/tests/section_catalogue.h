@@ -14,13 +14,15 @@ namespace section_catalogue {
 using CatalogueJson = nlohmann::json;
 
 // A section of the host's shape index with its properties, and the moment (N·m) about y (or about
-// z) that loads a beam of 1 m in S275 to a fraction of its capacity.
+// z) that loads a beam of 1 m in S275 to a fraction of its capacity; the property the door names
+// first when the section is typed wholly in cm.
 struct ComSection {
     const char* name;
     int shape;
     CatalogueJson properties;
     const char* moment;
     double value;
+    const char* refusedInCm = "A";
 };
 
 // Properties of the published tables (PFC, L, RHS, CHS, UB) and of tees cut from the UB; the
@@ -107,6 +109,45 @@ inline const std::vector<ComSection>& LargestSections()
          {{"h", 2.0}, {"b", 2.0}, {"tw", 0.1}, {"tf", 0.1}, {"ey1", 1.0}, {"ey2", 1.0}, {"ez1", 1.0}, {"ez2", 1.0},
           {"It", 0.6859}, {"Iy", 0.458533}, {"Iz", 0.458533}, {"A", 0.76}, {"Wply", 0.542}, {"Wplz", 0.542}},
          "My", 4.5e7},
+    };
+    return sections;
+}
+
+// Solid bars, flats and round tubes, the smallest and the largest, below and above the area that
+// refuses every other steel section typed in cm: round bars of 10 and 600 mm (A = π d²/4,
+// I = π d⁴/64, It = π d⁴/32, Wpl = d³/6), a 20 x 2 flat on edge and a 1250 x 80 wide flat laid
+// flat (A = b h, Iy = b h³/12, It = b h³/3 (1 − 0.63 h/b) of the thinner side h, Wply = b h²/4),
+// a CHS 17.2 x 1.8 (EN 10255) and an offshore leg's can of 2032 x 120 (A = π (D − t) t,
+// I = π (D⁴ − (D − 2t)⁴)/64, It = 2 I, Wpl = (D³ − (D − 2t)³)/6). The bars and flats take the
+// shape without plate parts that three of the modules check (56), the tubes the CHS (34).
+inline const std::vector<ComSection>& BarsAndTubes()
+{
+    static const std::vector<ComSection> sections = {
+        {"round bar 10", 56,
+         {{"h", 0.01}, {"b", 0.01}, {"ey1", 0.005}, {"ey2", 0.005}, {"ez1", 0.005}, {"ez2", 0.005}, {"It", 9.817e-10},
+          {"Iy", 4.909e-10}, {"Iz", 4.909e-10}, {"A", 7.854e-5}, {"Wply", 1.667e-7}},
+         "My", 8.0},
+        {"flat 20 x 2", 56,
+         {{"h", 0.02}, {"b", 0.002}, {"ey1", 0.001}, {"ey2", 0.001}, {"ez1", 0.01}, {"ez2", 0.01}, {"It", 4.997e-11},
+          {"Iy", 1.333e-9}, {"Iz", 1.333e-11}, {"A", 4.0e-5}, {"Wply", 2.0e-7}},
+         "My", 10.0},
+        {"CHS 17.2 x 1.8", 34,
+         {{"h", 0.0172}, {"b", 0.0172}, {"tw", 0.0018}, {"tf", 0.0018}, {"ey1", 0.0086}, {"ey2", 0.0086},
+          {"ez1", 0.0086}, {"ez2", 0.0086}, {"It", 5.234e-9}, {"Iy", 2.617e-9}, {"Iz", 2.617e-9}, {"A", 8.708e-5},
+          {"Wply", 4.288e-7}},
+         "My", 25.0, "tw"},
+        {"round bar 600", 56,
+         {{"h", 0.6}, {"b", 0.6}, {"ey1", 0.3}, {"ey2", 0.3}, {"ez1", 0.3}, {"ez2", 0.3}, {"It", 0.0127235},
+          {"Iy", 0.00636173}, {"Iz", 0.00636173}, {"A", 0.282743}, {"Wply", 0.036}},
+         "My", 1.75e6},
+        {"wide flat 1250 x 80", 56,
+         {{"h", 0.08}, {"b", 1.25}, {"ey1", 0.625}, {"ey2", 0.625}, {"ez1", 0.04}, {"ez2", 0.04}, {"It", 2.047e-4},
+          {"Iy", 5.333e-5}, {"Iz", 0.0130208}, {"A", 0.1}, {"Wply", 0.002}},
+         "My", 1.1e5},
+        {"CHS 2032 x 120", 34,
+         {{"h", 2.032}, {"b", 2.032}, {"tw", 0.12}, {"tf", 0.12}, {"ey1", 1.016}, {"ey2", 1.016}, {"ez1", 1.016},
+          {"ez2", 1.016}, {"It", 0.661366}, {"Iy", 0.330683}, {"Iz", 0.330683}, {"A", 0.720807}, {"Wply", 0.439265}},
+         "My", 2.68e7},
     };
     return sections;
 }

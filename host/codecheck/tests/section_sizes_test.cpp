@@ -1,6 +1,5 @@
 #include "host/codecheck/read/section_sizes.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,54 +7,26 @@
 #include <gtest/gtest.h>
 
 #include "host/codecheck/read/section_bounds.h"
+#include "host/codecheck/tests/section_door_members.h"
 #include "host/objects/calc_member.h"
 
 namespace section_sizes_test {
 
 using codecheck::SectionMaterial;
 
-// Property codes of the member file: h 1, b 4, tw 9, A 23, Iy 21, Iz 22, ey1 18, ey2 19, ez1 16,
-// ez2 17; material reals fy 4, fmk 15, E 2.
-using Values = std::map<LONG, double>;
+using section_door_members::ExpectRefusedAs;
+using section_door_members::FirstRefusal;
+using section_door_members::kSteel;
+using section_door_members::kTimber;
+using section_door_members::Member;
+using section_door_members::Values;
+using section_door_members::With;
 
-host::MemberModel Member(const Values& section, const Values& material)
-{
-    host::MemberModel model;
-    model.section.properties[1] = section;
-    model.material.reals = material;
-    return model;
-}
-
-const Values kSteel = {{4, 2.35e8}};
-const Values kTimber = {{15, 2.4e7}};
 const Values kNeither = {{2, 2.1e11}};
 
 // A solid rectangle of 1 x 2 m, A = 2 m², whose values belong together.
 const Values kLargeRectangle = {{23, 2.0},  {21, 0.666667}, {22, 0.166667}, {18, 0.5},
                                 {19, 0.5},  {16, 1.0},      {17, 1.0}};
-
-Values With(Values values, LONG code, double value)
-{
-    values[code] = value;
-    return values;
-}
-
-std::string FirstRefusal(const host::MemberModel& model)
-{
-    const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
-    return refusals.empty() ? std::string() : refusals.front();
-}
-
-// The model's first refusal starts with refused; it has none where refused is null.
-void ExpectRefusedAs(const host::MemberModel& model, const char* refused)
-{
-    const std::string refusal = FirstRefusal(model);
-    if (!refused) {
-        EXPECT_EQ(refusal, "");
-        return;
-    }
-    EXPECT_EQ(refusal.rfind(refused, 0), 0u) << refusal;
-}
 
 TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
 {
@@ -77,7 +48,8 @@ TEST(SectionSizes, TheMaterialIsReadFromTheValuesOnlySteelOrOnlyTimberHas)
 }
 
 // Steel: an area up to 1 m², plates up to 0.25 m; timber: an area up to 5 m², no bound on its
-// plates; either: the larger bound of each, none where one has none. Extents, h and b up to 10 m.
+// plates; either: the larger bound of each, none where one has none. Extents, each fibre distance,
+// h and b up to 10 m.
 TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
 {
     // A 2 x 2 m section of 0.5 m², Iy = Iz = 0.3 m⁴ (within A·2² = 2), its plates 0.2 m apart.
@@ -114,6 +86,11 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
         {"a width b of 11 m without extents", {{4, 11.0}}, kTimber, "section.properties.b = 11 m is above the width"},
         {"an extent beyond any number", With(hollow, 16, 1e308), kSteel,
          "section.properties.ez1 = 1e+308 m and section.properties.ez2 = 1 m: ez1 + ez2 = 1e+308 m is above"},
+        // Their sum is no number: each distance alone is held to the extent.
+        {"two fibre distances beyond any number", With(With(hollow, 16, 1e308), 17, 1e308), kSteel,
+         "section.properties.ez1 = 1e+308 m is above the fibre distance of any steel section (10 m at most)"},
+        {"a fibre distance of 10.2 m", With(With(hollow, 18, 10.2), 19, 0.0), kTimber,
+         "section.properties.ey1 = 10.2 m is above the fibre distance of any timber section (10 m at most)"},
         {"an area of 0: the module's", With(kLargeRectangle, 23, 0.0), kSteel, nullptr},
     };
     for (const auto& c : cases) {
@@ -123,8 +100,8 @@ TEST(SectionSizes, EachSizeIsBoundedByWhatItsMaterialReaches)
 }
 
 // The refusal names the smaller units that bring the value within what real members have, the
-// likelier first (nearest the middle of the span on a log scale). Steel areas span 7e-5 to 1 m²,
-// middle 0.0083666 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.
+// likelier first (nearest the middle of the span on a log scale). Steel areas span 2.5e-5 to 1
+// m², middle 0.005 m²; lengths 0.01 to 10 m, middle 0.316228 m; plates 0.001 to 0.25 m.
 TEST(SectionSizes, TheRefusalNamesTheUnitsTheSizeSeemsWrittenIn)
 {
     const struct {
@@ -162,7 +139,7 @@ TEST(SectionSizes, TheRefusalNamesTheUnitsTheSizeSeemsWrittenIn)
 
 // A plate size lies within the rectangle of the extreme fibres, no longer than its diagonal (with
 // 5 % room for rounding). The 100 x 200 rectangle: √(0.1² + 0.2²) = 0.223607 m, refused beyond
-// 0.234787 m.
+// 0.234787 m. Its area of 0.02 m² is at most 4·h·b.
 TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
 {
     const Values rectangle = {{23, 0.02}, {21, 6.66667e-5}, {22, 1.66667e-5}, {18, 0.05}, {19, 0.05},
@@ -190,6 +167,14 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
         {"tw in mm", With(rectangle, 9, 7.0), "section.properties.tw = 7 m cannot belong with"},
         {"tf in mm", With(rectangle, 10, 7.0), "section.properties.tf = 7 m cannot belong with"},
         {"r in mm", With(rectangle, 14, 7.0), "section.properties.r = 7 m cannot belong with"},
+        // No section of four pieces or fewer has an area above 4·h·b: b of 0.025 m reaches it.
+        {"b a quarter of the rectangle's", With(rectangle, 4, 0.025), nullptr},
+        {"b a thousand times too small", With(rectangle, 4, 1e-4),
+         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
+         "0.02 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle of "
+         "its depth and width; the file takes m; --trust-units checks it as written"},
+        {"h a hundred times too small, without extents", {{23, 0.02}, {1, 0.002}, {4, 0.1}},
+         "section.properties.h = 0.002 m and section.properties.b = 0.1 m cannot belong with"},
         // Without its extents the plate is bounded by its size alone.
         {"no ey1", With(With(rectangle, 18, 0.0), 1, 9.0), nullptr},
         {"a negative h: the module's", With(rectangle, 1, -0.2), nullptr},
@@ -205,7 +190,8 @@ TEST(SectionSizes, APlateSizeLiesWithinTheSectionsExtents)
 
 // A steelnl profile by its own fields: its web of 7.1 mm written in mm is beyond the IPE 300's
 // √(0.3² + 0.15²) = 0.33541 m (7.1 mm and 7.1 cm both real plates, the former nearer the middle of
-// 0.001 to 0.25 m), and its area of 53.81 cm² in cm² beyond any steel section.
+// 0.001 to 0.25 m), and its area of 53.81 cm² in cm² beyond any steel section (53.81 cm² and
+// 53.81 mm², a 6 mm bar's, both real areas, the former nearer 0.005 m²).
 TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
 {
     auto member = std::make_shared<host::CalcMemberValues>();
@@ -239,7 +225,8 @@ TEST(SectionSizes, ASteelnlProfileIsBoundedByItsFields)
     const std::vector<std::string> refusals = codecheck::SectionRefusals(model);
     ASSERT_FALSE(refusals.empty());
     EXPECT_EQ(refusals.back(), "profile.area = 53.81 m² is above the area of any steel section (1 m² at most); "
-                               "written in cm²? 53.81 cm² is 0.005381 m²; --trust-units checks it as written");
+                               "written in cm² or mm²? 53.81 cm² is 0.005381 m², 53.81 mm² is 5.381e-05 m²; "
+                               "--trust-units checks it as written");
 }
 
 }  // namespace section_sizes_test

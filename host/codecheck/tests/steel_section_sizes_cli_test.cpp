@@ -4,6 +4,8 @@
 // in mm or cm beside a section in m is refused naming it; --trust-units checks either as written.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,14 @@ const SteelModule kSteelModules[] = {
     {"steeluk.dll", "BS 5950:2000"},
 };
 
-// A unit smaller than m and the symbol of an area in it.
+// A unit smaller than m and its symbols of a length and an area.
 struct SmallerUnit {
     double perMetre;
+    const char* length;
     const char* area;
 };
 
-const SmallerUnit kSmallerUnits[] = {{100.0, "cm²"}, {1000.0, "mm²"}};
+const SmallerUnit kSmallerUnits[] = {{100.0, "cm", "cm²"}, {1000.0, "mm", "mm²"}};
 
 class SteelSectionSizes : public codecheck_test::CodecheckCli {
 protected:
@@ -54,28 +57,27 @@ protected:
         std::ofstream(path) << member.dump(1);
         return path.string();
     }
-
-    // The member passes the door: checked, nothing refused (a warning may be said).
-    void ExpectChecked(const std::string& file)
-    {
-        const CliRun run = Codecheck("check '" + file + "'");
-        EXPECT_NE(run.exitCode, 2) << run.err;
-        EXPECT_EQ(run.err.find("codecheck: " + file + ": "), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("\nverdict: "), std::string::npos) << run.out;
-    }
-
-    // The member is refused before its check, the refusal starting with `said` and naming `unit`.
-    void ExpectRefused(const std::string& file, const std::string& said, const std::string& unit)
-    {
-        const CliRun run = Codecheck("check '" + file + "'");
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.rfind("codecheck: " + file + ": " + said, 0), 0u) << run.err;
-        const std::size_t guess = run.err.find("; written in ");
-        ASSERT_NE(guess, std::string::npos) << run.err;
-        EXPECT_NE(run.err.find(unit, guess), std::string::npos) << run.err;
-    }
 };
+
+// The member passed the door: checked to a verdict.
+void ExpectChecked(const std::map<std::string, CatalogueJson>& rows, const std::string& file)
+{
+    const CatalogueJson& row = rows.at(file);
+    EXPECT_NE(row.at("verdict"), "error") << row.dump();
+}
+
+// The member was refused before its check, the refusal starting with `said` and naming `unit`.
+void ExpectRefused(const std::map<std::string, CatalogueJson>& rows, const std::string& file, const std::string& said,
+                   const std::string& unit)
+{
+    const CatalogueJson& row = rows.at(file);
+    ASSERT_EQ(row.at("verdict"), "error") << row.dump();
+    const std::string error = row.at("error");
+    EXPECT_EQ(error.rfind(file + ": " + said, 0), 0u) << error;
+    const std::size_t guess = error.find("; written in ");
+    ASSERT_NE(guess, std::string::npos) << error;
+    EXPECT_NE(error.find(unit, guess), std::string::npos) << error;
+}
 
 CatalogueJson WithSection(const CatalogueJson& member, const CatalogueJson& properties)
 {
@@ -84,55 +86,107 @@ CatalogueJson WithSection(const CatalogueJson& member, const CatalogueJson& prop
     return changed;
 }
 
-// The smallest (a 20 x 20 x 3 angle in cm has an area of 1.12 "m²", its legs 0.3 "m" thick) and
-// the largest (a welded box of 0.76 m², a column of 200 mm flanges, a girder 4.5 m deep) in every
-// framework-A module: refused in cm and mm by their area, beyond the 1 m² of any steel section.
+// The smallest (a 20 x 20 x 3 angle in cm has an area of 1.12 "m²", its legs 0.3 "m" thick; a
+// 10 mm round bar 0.785 "m²", a 20 x 2 flat 0.4 "m²", above the 0.3 m² of any solid bar; a
+// 17.2 x 1.8 tube's wall 0.18 "m", above the 0.15 m of any tube's) and the largest (a welded box
+// of 0.76 m², a column of 200 mm flanges, a girder 4.5 m deep, a 600 mm round bar, an offshore
+// can 2032 x 120) in every framework-A module, each module's in one run: checked in m, refused in
+// cm and mm, the smallest in cm by the bound of their family, all else by their area.
 TEST_F(SteelSectionSizes, EveryCatalogueSectionPassesTheDoorInMetresAndIsRefusedInCentimetresOrMillimetres)
 {
     std::vector<ComSection> sections = section_catalogue::SmallestSections();
-    for (const ComSection& s : section_catalogue::LargestSections()) sections.push_back(s);
+    for (const auto* more : {&section_catalogue::LargestSections(), &section_catalogue::BarsAndTubes()})
+        sections.insert(sections.end(), more->begin(), more->end());
     for (const SteelModule& module : kSteelModules) {
-        for (const ComSection& s : sections) {
-            SCOPED_TRACE(std::string(module.code) + ", " + s.name);
-            const CatalogueJson member = section_catalogue::BeamMember(module.code, 0, s);
-            ExpectChecked(Write(member));
+        SCOPED_TRACE(module.code);
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const CatalogueJson member = section_catalogue::BeamMember(module.code, 0, sections[i]);
+            files.push_back(Write(member, std::to_string(i) + "_m.json"));
             for (const SmallerUnit& unit : kSmallerUnits) {
-                SCOPED_TRACE(unit.area);
                 const CatalogueJson slipped =
-                    WithSection(member, section_catalogue::InSmallerUnit(s.properties, unit.perMetre));
-                ExpectRefused(Write(slipped), "section.properties.A = ", unit.area);
+                    WithSection(member, section_catalogue::InSmallerUnit(sections[i].properties, unit.perMetre));
+                files.push_back(Write(slipped, std::to_string(i) + "_" + unit.length + ".json"));
+            }
+        }
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            SCOPED_TRACE(sections[i].name);
+            ExpectChecked(rows, files[3 * i]);
+            for (std::size_t u = 0; u < std::size(kSmallerUnits); ++u) {
+                const SmallerUnit& unit = kSmallerUnits[u];
+                const std::string field = u == 0 ? sections[i].refusedInCm : "A";
+                const bool area = section_catalogue::PowerOfMetre(field) == 2;
+                ExpectRefused(rows, files[3 * i + 1 + u], "section.properties." + field + " = ",
+                              area ? unit.area : unit.length);
             }
         }
     }
 }
 
-// The same through steelnl's profiles (an IPE 80 in cm: area 7.64 "m²", flanges 0.52 "m").
+// The same through steelnl's profiles, in one run (an IPE 80 in cm: area 7.64 "m²", flanges 0.52
+// "m").
 TEST_F(SteelSectionSizes, EverySteelnlCatalogueSectionPassesTheDoorInMetresAndIsRefusedInSmallerUnits)
 {
     const std::string example = test_paths::FromBin(EXAMPLES_DIR) + "steelnl/ipe300_beam_column_s235.json";
     std::vector<NenSection> sections = section_catalogue::SmallestNenSections();
     for (const NenSection& s : section_catalogue::LargestNenSections()) sections.push_back(s);
-    for (const NenSection& s : sections) {
-        SCOPED_TRACE(s.name);
-        const auto member = [&](double perMetre) {
-            return ChangedMember<CatalogueJson>(example, [&](CatalogueJson& m) {
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        for (const double perMetre : {1.0, 100.0, 1000.0}) {
+            const auto change = [&](CatalogueJson& m) {
                 m["profile"].erase("wplY");
                 m["profile"].erase("wplZ");
-                m["profile"]["sectionName"] = s.name;
-                m["profile"].update(section_catalogue::InSmallerUnit(s.profile, perMetre));
-            });
-        };
-        ExpectChecked(member(1.0));
-        for (const SmallerUnit& unit : kSmallerUnits) {
-            SCOPED_TRACE(unit.area);
-            ExpectRefused(member(unit.perMetre), "profile.area = ", unit.area);
+                m["profile"]["sectionName"] = sections[i].name;
+                m["profile"].update(section_catalogue::InSmallerUnit(sections[i].profile, perMetre));
+            };
+            const std::string name = std::to_string(i) + "_" + std::to_string(static_cast<int>(perMetre)) + ".json";
+            files.push_back(ChangedMember<CatalogueJson>(example, change, name));
+        }
+    }
+    const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(sections[i].name);
+        ExpectChecked(rows, files[3 * i]);
+        for (std::size_t u = 0; u < std::size(kSmallerUnits); ++u)
+            ExpectRefused(rows, files[3 * i + 1 + u], "profile.area = ", kSmallerUnits[u].area);
+    }
+}
+
+// A tie of the smallest bar, flat and tube (a 10 mm round bar, A = 7.854e-5 m²; a 20 x 2 flat,
+// 4e-5 m²; a CHS 17.2 x 1.8, 8.708e-5 m²) in S275 (fu 410 N/mm²) under 2.5 A fy fails in m in
+// every module that has a rule for its shape (steeluk has none for 56); typed in cm it passed at a
+// ten-thousandth of that, and is refused naming the area or the wall and cm. Each module's ties
+// in one run.
+TEST_F(SteelSectionSizes, AFailingTieOfABarFlatOrTubeTypedInCentimetresIsRefusedInEveryModule)
+{
+    const std::vector<ComSection>& bars = section_catalogue::BarsAndTubes();
+    for (const SteelModule& module : kSteelModules) {
+        SCOPED_TRACE(module.code);
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < 3; ++i) {
+            CatalogueJson tie = section_catalogue::BeamMember(module.code, 0, bars[i]);
+            const double area = bars[i].properties.at("A").get<double>();
+            tie["points"] = {{{"position", 0.5}, {"forces", {{"N", -2.5 * area * 2.75e8}}}}};
+            tie["material"]["reals"]["7"] = 4.1e8;  // steelno's net section in tension takes fu
+            files.push_back(Write(tie, std::to_string(i) + "_m.json"));
+            files.push_back(Write(WithSection(tie, section_catalogue::InSmallerUnit(bars[i].properties, 100.0)),
+                                  std::to_string(i) + "_cm.json"));
+        }
+        const std::map<std::string, CatalogueJson> rows = SummaryRows<CatalogueJson>(files);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(bars[i].name);
+            const std::string verdict = rows.at(files[2 * i]).at("verdict");
+            EXPECT_TRUE(verdict == "failed" || (verdict == "not checked" && bars[i].shape == 56)) << verdict;
+            const std::string field = bars[i].refusedInCm;
+            ExpectRefused(rows, files[2 * i + 1], "section.properties." + field + " = ", field == "A" ? "cm²" : "cm");
         }
     }
 }
 
 // An IPE 300 under N = 1.2 A fy = 1.2 x 0.005381 x 2.35e8 = 1517442 N fails in every module; with
 // its section in mm (A = 5381, Iy = 8.356e7, ...) it is refused: 5381 mm² is 0.005381 m², 5381 cm²
-// 0.5381 m², the former nearer the middle of what steel sections span (7e-5 to 1 m²). Let through
+// 0.5381 m², the former nearer the middle of what steel sections span (2.5e-5 to 1 m²). Let through
 // with --trust-units, it is checked as written and the refusal said as a warning.
 TEST_F(SteelSectionSizes, AFailingIpe300TypedInMillimetresIsRefusedInEveryModule)
 {
@@ -169,7 +223,7 @@ TEST_F(SteelSectionSizes, AFailingIpe300TypedInMillimetresIsRefusedInEveryModule
 // 0.447214 m of the H-400 x 200, √(0.15² + 0.3²) = 0.33541 m of the IPE 300, √(0.1899² + 0.4534²)
 // = 0.491562 m of the UB 457. The units named are those that bring it within the section and what
 // real plates have (1 mm and up; steel plates up to 0.25 m thick), the nearer the middle first;
-// h × 1e12 is no unit's.
+// h × 1e12 is no unit's. A width too small is held by the area.
 TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
 {
     const std::string examples = test_paths::FromBin(EXAMPLES_DIR);
@@ -202,6 +256,12 @@ TEST_F(SteelSectionSizes, APlateSizeInASmallerUnitIsRefusedNamingIt)
          "m: no cross-section has a size within it above the diagonal of the rectangle of its extreme fibres √((ey1 + "
          "ey2)² + (ez1 + ez2)²) = 0.491562 m; written in cm or mm? 1.27 cm is 0.0127 m, 1.27 mm is 0.00127 m; "
          "--trust-units checks it as written\n"},
+        // A flange width a thousand times too small made the flange stockier and passed a lower
+        // ratio: 4 x 0.2 x 0.0001 = 8e-5 m² holds no I of 0.002849 m².
+        {"steelru/rolled_beam_bending_shear.json", "b", 0.0001,
+         "section.properties.h = 0.2 m and section.properties.b = 0.0001 m cannot belong with section.properties.A = "
+         "0.002849 m²: no cross-section has an area above 4·h·b = 8e-05 m², four pieces each within the rectangle "
+         "of its depth and width; the file takes m; --trust-units checks it as written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + c.field);

@@ -54,21 +54,22 @@ protected:
     }
 };
 
-// Steel fy lies within 1e8 to 1.5e9 N/m² (1e5 to 1.5e6 kPa), E of steel or timber within 5e9 to
-// 2.5e11 N/m². Refused: fy 235 N/m² (< 1e8 / 100 = 1e6), E 210000 N/m² (< 5e9 / 100 = 5e7),
-// steelnl's fy 2.35e8 kPa (> 1.5e6 * 100 = 1.5e8). Warned of only: fy 2e10 N/m² (above the
-// plausible 1e10, below 1.5e9 * 100 = 1.5e11).
+// Steel fy lies within 1.5e8 to 1.2e9 N/m² (1.5e5 to 1.2e6 kPa), E of steel within 1.9e11 to
+// 2.2e11 N/m². Refused: fy 235 N/m² (< 1.5e8 / 100 = 1.5e6), E 210000 N/m² (< 1.9e11 / 100 =
+// 1.9e9), steelnl's fy 2.35e8 kPa (> 1.2e6 * 100 = 1.2e8). Warned of only: fy 2e10 N/m² (above
+// 1.2e9, below 1.2e9 * 100 = 1.2e11).
 TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
 {
     const SlipCase cases[] = {
         {"fy in N/mm²", kSteel, [](json& m) { m["material"]["reals"]["fy"] = 235.0; },
-         ": material.reals.fy = 235 N/m² is more than 100 times outside steel (1e+08 to 1.5e+09 N/m²): the file "
-         "takes N/m² (Pa): 235 N/mm² is written 2.35e8"},
+         ": material.reals.fy = 235 N/m² is more than 100 times below the yield strength of any steel (1.5e+08 to "
+         "1.2e+09 N/m²): the file takes N/m² (Pa): 235 N/mm² is written 2.35e8"},
         {"E in N/mm²", kSteel, [](json& m) { m["material"]["reals"]["E"] = 210000.0; },
-         ": material.reals.E = 210000 N/m² is more than 100 times outside steel or timber (5e+09 to 2.5e+11 N/m²)"},
+         ": material.reals.E = 210000 N/m² is more than 100 times below the modulus of elasticity of any steel "
+         "(1.9e+11 to 2.2e+11 N/m²)"},
         {"steelnl fy in N/m²", kNen, [](json& m) { m["material"]["fy"] = 2.35e8; },
-         ": material.fy = 2.35e+08 kPa is more than 100 times outside steel (100000 to 1.5e+06 kPa): a steelnl file "
-         "takes kPa"},
+         ": material.fy = 2.35e+08 kPa is more than 100 times above the yield strength of any steel (150000 to "
+         "1.2e+06 kPa): a steelnl file takes kPa"},
     };
     for (const SlipCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,9 +81,48 @@ TEST_F(CodecheckUnits, AStrengthOrModulusFarOutsideItsMaterialIsRefused)
     const std::string unusual = Changed(kSteel, [](json& m) { m["material"]["reals"]["fy"] = 2e10; });
     const CliRun warned = Codecheck("check '" + unusual + "'");
     EXPECT_NE(warned.exitCode, 2) << warned.err;
-    EXPECT_EQ(warned.err.rfind("codecheck: warning: " + unusual + ": material.reals.fy = 2e+10 N/m² is far above", 0),
+    EXPECT_EQ(warned.err.rfind("codecheck: warning: " + unusual + ": material.reals.fy = 2e+10 N/m² is above the yield "
+                               "strength of any steel",
+                               0),
               0u)
         << warned.err;
+}
+
+// steelno takes the yield strength of a plate over 40 mm by fu: S275 with fu 382 to 391 N/mm² is
+// 235 N/mm², any other 255 (NS 3472 Table 3). The HE 200 B column with 45 mm flanges in S275, fy
+// 2.75e8 and fu 3.85e8 N/m², under N = 1.42 MN fails on 235 N/mm²; with fu typed in N/mm² (385)
+// it would be checked on 255 and pass. It is refused naming fu and its unit; with --trust-units it
+// is still refused: no steel has an ultimate strength below its yield strength.
+TEST_F(CodecheckUnits, AnUltimateStrengthInNPerMm2IsRefused)
+{
+    RegisterFromBin({"steelno.dll"});
+    const auto s275 = [this](double fu) {
+        return ChangedMember<json>(kExamples + "steelno/heb200_column_both_axes.json", [fu](json& m) {
+            m["section"]["properties"]["tf"] = 0.045;
+            m["material"]["reals"] = {{"E", 2.1e11}, {"fy", 2.75e8}, {"7", fu}};
+            m["points"] = {{{"position", 0.5}, {"forces", {{"N", 1.42e6}}}}};
+        });
+    };
+    const CliRun failing = Codecheck("check '" + s275(3.85e8) + "'");
+    EXPECT_EQ(failing.exitCode, 1) << failing.err;
+    EXPECT_NE(failing.out.find("\nverdict: failed\n"), std::string::npos) << failing.out;
+
+    const std::string slipped = s275(385.0);
+    const CliRun refused = Codecheck("check '" + slipped + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "codecheck: " + slipped +
+                               ": material.reals.7 = 385 N/m² is more than 100 times below the ultimate strength of "
+                               "any steel (2.8e+08 to 1.6e+09 N/m²): the file takes N/m² (Pa): 235 N/mm² is written "
+                               "2.35e8; forces are in N, moments in N·m; --trust-units checks it as written\n");
+    const CliRun trusted = Codecheck("check --trust-units '" + slipped + "'");
+    EXPECT_EQ(trusted.exitCode, 2);
+    EXPECT_EQ(trusted.out, "");
+    EXPECT_NE(trusted.err.find("codecheck: " + slipped +
+                               ": material.reals.7 = 385 N/m² is below material.reals.fy = 2.75e+08 N/m²: no steel "
+                               "has an ultimate strength below its yield strength\n"),
+              std::string::npos)
+        << trusted.err;
 }
 
 // One section value written in a smaller unit, as users write it. Bounds: the H-300x150's

@@ -1,0 +1,135 @@
+// Bounds by what a section is: a timber rectangle of one piece whose b, h, area and extents agree,
+// whether or not the file gives its fibre distances; steel solid bars, flats and round tubes
+// within what the largest real ones reach.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/codecheck/tests/section_door_members.h"
+
+namespace section_family_bounds_test {
+
+using section_door_members::ExpectRefusedAs;
+using section_door_members::kSteel;
+using section_door_members::kTimber;
+using section_door_members::Member;
+using section_door_members::Values;
+using section_door_members::With;
+
+struct Case {
+    const char* name;
+    host::MemberModel model;
+    const char* refused;  // the refusal, or its start; null: none
+};
+
+void ExpectRefusals(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedAs(c.model, c.refused);
+    }
+}
+
+// A glulam column 90 x 240 (shape 43): A = 0.09 x 0.24 = 0.0216 m², the file without its fibre
+// distances, as the format allows. Its b typed in cm is 100 times its area's, as a 90 x 90
+// post's h. Its area within 5 % of b·h (0.0216 x 1.05 = 0.02268) is rounding. (A width or depth
+// above 10 "m" is refused by its size first.)
+TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAgreeWithItsArea)
+{
+    const Values column = {{1, 0.24}, {4, 0.09}, {23, 0.0216}};
+    ExpectRefusals({
+        {"the column in m", Member(column, kTimber, 43), nullptr},
+        {"b in cm",
+         Member(With(column, 4, 9.0), kTimber, 43),
+         "section.properties.b = 9 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
+         "0.0216 m²: a timber rectangle of one piece (shape 43) has b·h = A within 5 %, here 2.16 m² against 0.0216 "
+         "m²; b written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
+        // b in cm brings it back too, but to 0.9 mm, no timber's width.
+        {"a 90 x 90 post's h in cm", Member({{1, 9.0}, {4, 0.09}, {23, 0.0081}}, kTimber, 31),
+         "section.properties.b = 0.09 m and section.properties.h = 9 m cannot belong with section.properties.A = "
+         "0.0081 m²: a timber rectangle of one piece (shape 31) has b·h = A within 5 %, here 0.81 m² against 0.0081 "
+         "m²; h written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
+        {"an area within the room", Member(With(column, 23, 0.02267), kTimber, 43), nullptr},
+        {"an area beyond it", Member(With(column, 23, 0.02269), kTimber, 43),
+         "section.properties.b = 0.09 m and section.properties.h = 0.24 m cannot belong with section.properties.A = "
+         "0.02269 m²: a timber rectangle of one piece (shape 43) has b·h = A within 5 %, here 0.0216 m² against "
+         "0.02269 m²; the file takes m; "},
+        {"an area below b·h", Member(With(column, 23, 0.0205), kTimber, 43), "section.properties.b = 0.09 m and"},
+        {"b in cm without an area", Member({{1, 0.24}, {4, 9.0}}, kTimber, 43), nullptr},
+        {"b in cm of two pieces: b is a piece's", Member(With(column, 4, 9.0), kTimber, 44), nullptr},
+        {"b in cm of a steel box", Member(With(column, 4, 9.0), kSteel, 31), nullptr},
+        {"b in cm of no known material", Member(With(column, 4, 9.0), {}, 43), nullptr},
+    });
+}
+
+// Where the file gives them, the fibre distances are the rectangle's half width and half depth:
+// ey1 and ey2 typed in cm beside a b in m, 9 "m" against 0.09 m, are within every bound of
+// proportion and size (the area 0.0216 within 9 x 0.24) but not the rectangle's.
+TEST(RectangleBounds, ATimberRectanglesWidthAndDepthAreItsExtents)
+{
+    const Values column = {{1, 0.24}, {4, 0.09}, {23, 0.0216}, {18, 0.045}, {19, 0.045}, {16, 0.12}, {17, 0.12}};
+    ExpectRefusals({
+        {"the column in m", Member(column, kTimber, 43), nullptr},
+        {"ey1 and ey2 in cm", Member(With(With(column, 18, 4.5), 19, 4.5), kTimber, 43),
+         "section.properties.b = 0.09 m cannot belong with section.properties.ey1 = 4.5 m and section.properties.ey2 "
+         "= 4.5 m: a timber rectangle of one piece (shape 43) has b = ey1 + ey2 within 5 %, here 0.09 m against 9 m; "
+         "ey1 + ey2 written in cm? 9 cm is 0.09 m; --trust-units checks it as written"},
+        {"ez1 and ez2 of another rectangle", Member(With(With(column, 16, 0.2), 17, 0.2), kTimber, 35),
+         "section.properties.h = 0.24 m cannot belong with section.properties.ez1 = 0.2 m and section.properties.ez2 "
+         "= 0.2 m: a timber rectangle of one piece (shape 35) has h = ez1 + ez2 within 5 %"},
+    });
+}
+
+// A solid bar fills at least 3/4 of the rectangle of its extents and has at most 0.3 m²: a round
+// bar of 600 mm has π 0.6²/4 = 0.282743 m², a 500 mm square 0.25 m². A 10 mm round bar typed in
+// cm has π 1²/4 = 0.785398 "m²"; a 10 x 2 flat typed in cm 0.2 "m²", within, but its 2 mm are
+// 0.2 "m", above the 0.15 m of the thickest flat (a wide flat 1250 x 80, a plate hanger 600 x 150).
+TEST(SteelFamilyBounds, ASolidBarOrAFlatIsWithinTheLargestRealOne)
+{
+    const auto bar = [](double h, double b, double area) { return Values{{1, h}, {4, b}, {23, area}}; };
+    ExpectRefusals({
+        {"a 10 mm round bar", Member(bar(0.01, 0.01, 7.85398e-5), kSteel, 56), nullptr},
+        {"a 600 mm round bar", Member(bar(0.6, 0.6, 0.282743), kSteel, 56), nullptr},
+        {"a 500 mm square", Member(bar(0.5, 0.5, 0.25), kSteel, 43), nullptr},
+        {"a 10 mm round bar in cm", Member(bar(1.0, 1.0, 0.785398), kSteel, 56),
+         "section.properties.A = 0.785398 m² is above the area of any solid steel bar (0.3 m² at most): it fills 79 % "
+         "of its extents h·b = 1 m², as only a solid bar does; written in cm²? 0.785398 cm² is 7.85398e-05 m²; "
+         "--trust-units checks it as written"},
+        {"the bar in cm by its fibre distances",
+         Member({{23, 0.785398}, {16, 0.5}, {17, 0.5}, {18, 0.5}, {19, 0.5}}, kSteel, 56),
+         "section.properties.A = 0.785398 m² is above the area of any solid steel bar (0.3 m² at most): it fills 79 % "
+         "of its extents (ez1 + ez2)·(ey1 + ey2) = 1 m²"},
+        {"a wide flat 1250 x 80", Member(bar(0.08, 1.25, 0.1), kSteel, 43), nullptr},
+        {"a plate hanger 600 x 150", Member(bar(0.6, 0.15, 0.09), kSteel, 43), nullptr},
+        {"a 10 x 2 flat in cm", Member(bar(1.0, 0.2, 0.2), kSteel, 43),
+         "section.properties.b = 0.2 m is above the thickness of any steel flat (0.15 m at most): it fills 100 % of "
+         "its extents h·b = 0.2 m² and is 5 times as wide as thick, as only a flat is; written in cm? 0.2 cm is "
+         "0.002 m; --trust-units checks it as written"},
+        {"a square of 0.2 m is no flat", Member(bar(0.2, 0.2, 0.04), kSteel, 43), nullptr},
+        {"the round bar in cm of timber", Member(bar(1.0, 1.0, 0.785398), kTimber, 56), nullptr},
+        // The stockiest rolled column fills 0.165 / (0.6 x 0.476) = 58 % of its extents.
+        {"HD 400 x 1299", Member({{1, 0.6}, {4, 0.476}, {9, 0.1}, {10, 0.14}, {23, 0.16528}}, kSteel, 10), nullptr},
+    });
+}
+
+// A round tube of diameter h and wall tw has A = π (h − tw) tw: a CHS 17.2 x 1.8 typed in cm,
+// π (1.72 − 0.18) 0.18 = 0.870849 "m²", has a wall of 0.18 "m", above the 0.15 m of the thickest
+// (an offshore leg's can, 2032 x 120: π 1.912 x 0.12 = 0.720792 m²).
+TEST(SteelFamilyBounds, ARoundTubesWallIsWithinTheThickestRealOne)
+{
+    const auto tube = [](double d, double t, double area) { return Values{{1, d}, {4, d}, {9, t}, {23, area}}; };
+    ExpectRefusals({
+        {"a CHS 17.2 x 1.8", Member(tube(0.0172, 0.0018, 8.70849e-5), kSteel, 34), nullptr},
+        {"a can 2032 x 120", Member(tube(2.032, 0.12, 0.720792), kSteel, 34), nullptr},
+        {"the CHS in cm", Member(tube(1.72, 0.18, 0.870849), kSteel, 34),
+         "section.properties.tw = 0.18 m is above the wall of any steel tube (0.15 m at most): section.properties.A = "
+         "0.870849 m² lies within 5 % of π·(h − tw)·tw = 0.870849 m², as a round tube's area does; written in cm? "
+         "0.18 cm is 0.0018 m; --trust-units checks it as written"},
+        {"the CHS in cm by its flange thickness", Member({{1, 1.72}, {10, 0.18}, {23, 0.870849}}, kSteel, 34),
+         "section.properties.tf = 0.18 m is above the wall of any steel tube"},
+        {"a wall of 0.18 m of another area", Member(tube(1.72, 0.18, 0.6), kSteel, 34), nullptr},
+    });
+}
+
+}  // namespace section_family_bounds_test
