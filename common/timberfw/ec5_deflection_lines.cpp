@@ -14,6 +14,7 @@
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/module_catalogues.h"
+#include "hostapi/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -192,9 +193,19 @@ struct ActiveCheck {
         if (!limit || Unfounded()) return std::nullopt;
         return Ratio(Value(), *limit);
     }
-    // Passes at equality; a value that is not a number, or one the load cases did not give,
-    // never passes.
-    bool Passes() const { return !Unfounded() && limit && std::fabs(Value()) <= *limit; }
+    // The deflection rule over the ratio: at or below 1 and the case's admissible ratio; a value
+    // that is not a number, or one the load cases did not give, never passes.
+    bool Passes() const
+    {
+        const std::optional<double> ratio = RatioValue();
+        return ratio && hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);
+    }
+    // The value against L / n, as the formula line compares them.
+    bool WithinLimit() const
+    {
+        const std::optional<double> ratio = RatioValue();
+        return ratio && hostapi::WithinDeflectionLimit(*ratio);
+    }
     std::string Length(double value) const
     {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
@@ -248,7 +259,7 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
 {
     if (!c.Evaluable()) return NotEvaluableLine(c, formats);
     const std::string unit = c.context.UnitLabel(kKindLength);
-    const std::string comparison(1, c.Passes() ? '<' : '>');
+    const std::string comparison(1, c.WithinLimit() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);
     const std::string limit = c.Length(*c.limit);
     const std::string value = c.Length(c.Value());
@@ -323,15 +334,15 @@ const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Def
     return found == std::end(kChecks) ? nullptr : found;
 }
 
-// Whether a check that was made fails: a deflection check switched on whose ratio could be formed,
-// or the governing strength ratio of a run that did not stop (a stopped run's ratio is no
-// result), above the allowed ratio.
+// Whether a check that was made fails: a deflection check switched on whose ratio could be formed
+// and fails the deflection rule, or the governing strength ratio of a run that did not stop (a
+// stopped run's ratio is no result) above the allowed ratio.
 bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
     return std::ranges::any_of(kChecks, [&](const CheckData& data) {
         const std::optional<double> ratio = AskedLineRatio(record, definition, data);  // none when not asked
-        return ratio && !(std::fabs(*ratio) <= record.RatioLimit);
+        return ratio && !hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);
     });
 }
 

@@ -94,8 +94,10 @@ enum class DeflectionFormats : unsigned char { AsData, Exactly };
 // that cannot be evaluated (no value from the load cases, no load cases searched, no limit, a
 // ratio or shown length that is not finite) has no ratio and no governing case where it has no
 // value; its formula line says "not checkable" and why, its verdict "Not checkable: " and why (text
-// 21791). The verdict of a check that was evaluated says what its numbers say, whether or not the
-// strength run of the point stopped: the deflection search is a run of its own.
+// 21791). The verdict of a check that was evaluated says what its numbers say by the deflection
+// rule (passed at or below 1 and the allowed ratio; the formula line compares the value with L / n
+// alone), whether or not the strength run of the point stopped: the deflection search is a run
+// of its own.
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 
@@ -104,8 +106,9 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
 bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
 // The verdict of the point's checks (report key "MemPassOrFail", the governing ratio's result
-// item): fails (text 21802) when a deflection ratio that could be formed, or the governing strength
-// ratio of a run that did not stop, exceeds the allowed ratio; else a run that stopped is not
+// item): fails (text 21802) when a deflection ratio that could be formed fails the deflection rule
+// (hostapi/deflection_ratio_rule.h: above 1 or the allowed ratio), or the governing strength ratio
+// of a run that did not stop exceeds the allowed ratio; else a run that stopped is not
 // checkable and says why (text 21791), and so is a check switched on whose ratio cannot be formed;
 // otherwise passes (21801). The words speak of the point: the member's other points and its
 // detailed checks are not in its results.

@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "common/timberfw/engine_profile.h"
+#include "hostapi/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -209,7 +210,7 @@ int EC5_CalcEngine::RecalcForCase()
     const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
     StoreDeflectionStates(record_, states);
     if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;
-    return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
+    return hostapi::WithinAdmissibleRatio(MaxDeflectionRatio(), record_.RatioLimit) ? 1 : 0;
 }
 
 EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
@@ -342,10 +343,10 @@ int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
             record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
         if (!Has(*definition_, check.axis, check.bit)) continue;
-        const std::optional<double> limit = ActiveLimit(*definition_, check);
+        const std::optional<double> ratio = AskedRatio(*definition_, check, record_.Messages.*check.value);
         // A check asked without a limit, without a value, or with a value that is not a number,
         // never passes.
-        if ((sumsUnfounded_ & check.sum) != 0 || !limit || !(record_.Messages.*check.value <= *limit)) result = 0;
+        if ((sumsUnfounded_ & check.sum) != 0 || !ratio || !hostapi::WithinDeflectionLimit(*ratio)) result = 0;
     }
     return result;
 }

@@ -209,6 +209,36 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
     }
 }
 
+// A line's word reads the deflection rule, at or below 1 and the allowed ratio, while its formula
+// compares the value with L/n alone: 0.012 / 0.013333 = 0.9, 0.015 / 0.013333 = 1.125.
+TEST_F(DeflectionLinesTest, TheWordOfALineReadsTheDeflectionRule)
+{
+    const struct {
+        const char* name;
+        double value;
+        double ratioLimit;
+        const char* formulaTail;
+        const char* verdict;
+    } cases[] = {
+        {"within both", 0.012, 0.9, "1.2 cm < L/300 = 1.333 cm", "passed"},
+        {"within L/n, above a smaller allowed ratio", 0.012, 0.85, "1.2 cm < L/300 = 1.333 cm", "failed"},
+        {"beyond L/n, within a larger allowed ratio", 0.015, 1.5, "1.5 cm > L/300 = 1.333 cm", "failed"},
+    };
+    const EC5_CalcRecord record = record_;
+    const MEMB_Definition definition = definition_;
+    for (const CheckCase& c : kCheckCases) {
+        for (const auto& form : cases) {
+            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", " + form.name);
+            record_ = record;
+            definition_ = definition;
+            SwitchOn(c, 300.0, form.value);
+            record_.RatioLimit = form.ratioLimit;
+            EXPECT_EQ(Line(c.formulaKind), std::string(c.prefix) + form.formulaTail);
+            EXPECT_EQ(Line(c.verdictKind), form.verdict);
+        }
+    }
+}
+
 // A deflection whose ratio to L/n is not a finite number, or that is no number of centimetres,
 // cannot be evaluated: its line names the check, "not checkable" and why, never "inf" or "nan",
 // and so does its verdict; the member's is not checkable where the ratio cannot be formed, and
@@ -401,7 +431,11 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         {"deflection passes", 0, 300.0, 0.012, 0.8, 1.0, 0, "point passes"},
         {"displacement alone fails", 5, 300.0, 0.015, 0.5, 1.0, 0, "point fails"},
         {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "point passes"},
-        {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "point passes"},
+        // The deflection rule: at or below 1 and the allowed ratio, whichever is smaller. 0.015 /
+        // (4 / 300) = 1.125 beyond L/n fails within a larger allowed ratio; 0.0126 / 0.013333 =
+        // 0.945 within L/n fails above a smaller one.
+        {"deflection ratio beyond L/n within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "point fails"},
+        {"deflection ratio within L/n above a smaller allowed ratio", 0, 300.0, 0.0126, 0.5, 0.9, 0, "point fails"},
         {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "point fails"},
         // A check that cannot be evaluated, the others passing: not checkable, and why.
         {"deflection beside a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "not checkable: limit (finalZ)"},
