@@ -190,9 +190,16 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
 FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)
 {
     return [&engine](LONG nature) -> std::optional<FrPsiFactors> {
+        if (engine.GetError() != 0) return std::nullopt;
         const FrPsiFactors psi{engine.GetCombinationFactor(nature, kFrFactorPsi0),
                                engine.GetCombinationFactor(nature, kFrFactorPsi2)};
-        if (engine.GetError() != 0 || !std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
+        // A host without factors for the nature fails the call: the cause is the factors, not a
+        // read of the load cases, so the flag it raised must not outlive the answer.
+        if (engine.GetError() != 0) {
+            engine.Clear();
+            return std::nullopt;
+        }
+        if (!std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
         return psi;
     };
 }
