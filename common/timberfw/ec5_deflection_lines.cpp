@@ -9,6 +9,7 @@
 
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_limit.h"
@@ -133,28 +134,44 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// The causes the record keeps, each with the text that names its case and field.
+// The causes the record keeps, each with the text that names its field, and whether it lies in
+// one case, which the text names as its subject.
 struct CauseText {
     unsigned cause;
     UINT text;
+    bool inCase;
 };
 
 constexpr CauseText kCauseTexts[] = {
-    {kCauseHostRead, kTextDeflCasesUnread},
-    {kCauseSimpleCase, kTextDeflSimpleCase},
-    {kCauseNature, kTextDeflNatureOutside},
-    {kCauseDurationClass, kTextDeflDurationOutside},
-    {kCauseCombinationFactors, kTextDeflNoPsiFactors},
+    {kCauseHostRead, kTextDeflCasesUnread, false},
+    {kCauseSimpleCase, kTextDeflSimpleCase, false},
+    {kCauseNature, kTextDeflNatureOutside, true},
+    {kCauseDurationClass, kTextDeflDurationOutside, true},
+    {kCauseCombinationFactors, kTextDeflNoPsiFactors, true},
 };
 
-// Why the load cases gave a check no value: each cause that concerns it, or, for a record that
-// keeps none, that they gave it none.
-std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, int check)
+// "load case 3 of the combination CO1", by the combination's number where the host named it not.
+std::string CaseSubject(const EC5_Context& context, const EC5_CauseCase* c)
 {
-    const unsigned causes = UnfoundedCausesOf(record, check);
+    if (c == nullptr) return context.LoadResText(kTextDeflSomeCase);
+    const std::string combination = c->combinationName.empty() ? std::to_string(c->combination) : c->combinationName;
+    return modulecore::SafeFormat(context.LoadResText(kTextDeflCaseOfCombination),
+                                  {std::to_string(c->caseNumber), combination});
+}
+
+// Why the load cases gave a check no value: each cause that concerns it, with its case where it
+// lies in one, or, for a record that keeps none, that they gave it none.
+std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
+{
+    const unsigned causes = UnfoundedCausesOf(record, data.check);
+    const EC5_CauseCases cases = EC5_CauseCases::FromRecordText(record.Messages.*data.caseText);
     std::string reason;
-    for (const CauseText& c : kCauseTexts)
-        if ((causes & c.cause) != 0) reason += (reason.empty() ? "" : "; ") + context.LoadResText(c.text);
+    for (const CauseText& c : kCauseTexts) {
+        if ((causes & c.cause) == 0) continue;
+        const std::string text = context.LoadResText(c.text);
+        reason += (reason.empty() ? "" : "; ") +
+                  (c.inCase ? modulecore::SafeFormat(text, {CaseSubject(context, cases.Of(c.cause))}) : text);
+    }
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }
 
@@ -167,7 +184,7 @@ std::string NotEvaluableReason(const EC5_Context& context, const EC5_CalcRecord&
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unsearched)
         return context.LoadResText(kTextDeflUnsearched);
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded)
-        return UnfoundedReason(context, record, data.check);
+        return UnfoundedReason(context, record, data);
     if (!Limit(definition, data)) {
         const bool divisor = IsPositiveQuantity(definition.*data.divisor);
         return modulecore::SafeFormat(context.LoadResText(kTextDeflNoLimit), {divisor ? "memberLength" : data.limitField});

@@ -42,6 +42,10 @@ inline constexpr UINT kTextDeflNatureOutside = 21767;
 inline constexpr UINT kTextDeflDurationOutside = 21768;
 inline constexpr UINT kTextDeflNoPsiFactors = 21769;
 inline constexpr UINT kTextDeflCasesUnread = 21765;
+// The case of a cause that lies in one (21767 to 21769 take it as their subject): its number and
+// its combination's name; or, where the record keeps none, "a load case of the set".
+inline constexpr UINT kTextDeflCaseOfCombination = 21793;
+inline constexpr UINT kTextDeflSomeCase = 21794;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
@@ -50,14 +54,14 @@ inline constexpr UINT kTextDeflNoLimit = 21792;
 // Why a check switched on has no value where the host searched no load cases.
 inline constexpr UINT kTextDeflUnsearched = 21800;
 
-inline constexpr std::array<UINT, 26> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 28> kDeflectionLineTexts = {
     kTextDeflPassed,     kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
     kTextInitDeflSymbolZ, kTextLineInstY,          kTextLineFinY,            kTextLineInstZ,
     kTextLineFinZ,       kTextLineDispX,           kTextLineDispY,           kTextPointFails,
     kTextPointPasses,    kTextNotCheckableLine,    kTextDeflNotEvaluable,    kTextDeflUnfounded,
     kTextDeflSimpleCase, kTextDeflNatureOutside,   kTextDeflDurationOutside, kTextDeflNoPsiFactors,
     kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,          kTextMemberNotCheckable,
-    kTextDeflNoLimit,    kTextDeflUnsearched,
+    kTextDeflNoLimit,    kTextDeflUnsearched,      kTextDeflCaseOfCombination, kTextDeflSomeCase,
 };
 
 // True when the check is switched on in the member definition and the deflection search made it:

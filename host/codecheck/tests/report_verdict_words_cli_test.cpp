@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 
 const std::string kVerdictExamples = test_paths::FromBin(EXAMPLES_DIR);
 
-constexpr const char* kNoCases = "Not checkable: no load cases (the host gave none to search for the deflections)";
+constexpr const char* kNoCases = "Not checkable: no load cases were given to search for the deflections";
 constexpr const char* kNotCheckable = "Not checkable: *";  // any reason
 constexpr const char* kPointPasses = "The point's checks pass";
 constexpr const char* kPointFails = "The point's checks do not pass";
