@@ -75,6 +75,13 @@ const char* PnDetailVerdict(const PnDetailResults& d)
     return PnDetailCondition(all);
 }
 
+std::string PnNotCheckableLine(PnDetailResults& d, const char* part, LONG row)
+{
+    std::string reason = d.NotCheckable(part, row);
+    if (reason.empty()) reason = d.Results().LoadText(kPnDetailNoNumberText);
+    return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {reason});
+}
+
 std::string PnDetailNotCheckableLine(PnDetailResults& d)
 {
     if (std::string_view(PnDetailVerdict(d)) != timbercommon::kDetailIsNotCheckable) return {};
@@ -82,10 +89,8 @@ std::string PnDetailNotCheckableLine(PnDetailResults& d)
         for (std::size_t row = 0; row < part.ratios.size(); ++row) {
             if (std::isfinite(part.ratios[row])) continue;
             // The apex zone's lines are one part, whose reason is the part's.
-            const LONG asked = std::string_view(part.name) == "openings" ? static_cast<LONG>(row) : 0;
-            std::string reason = d.NotCheckable(part.name, asked);
-            if (reason.empty()) reason = d.Results().LoadText(kPnDetailNoNumberText);
-            return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {reason});
+            const bool openings = std::string_view(part.name) == "openings";
+            return PnNotCheckableLine(d, part.name, openings ? static_cast<LONG>(row) : 0);
         }
     }
     return {};
