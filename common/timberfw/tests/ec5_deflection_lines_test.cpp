@@ -160,6 +160,7 @@ struct FormCase {
     const char* verdict;
     const char* ratio;
     bool noLimit = false;  // not checkable: the lines name the field of n
+    double ratioLimit = 1.0;
 };
 
 constexpr FormCase kForms[] = {
@@ -182,6 +183,12 @@ constexpr FormCase kForms[] = {
      "failed", "1.125"},
     // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either
     {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "", "", "", true},
+    // the word reads the deflection rule, at or below 1 and the allowed ratio, the formula the
+    // value against L/n alone
+    {"within L/n, above a smaller allowed ratio", 300.0, 0.012, "LC 7", 0, true, "1.2 cm < L/300 = 1.333 cm",
+     "failed", "0.9", false, 0.85},
+    {"beyond L/n, within a larger allowed ratio", 300.0, 0.015, "LC 7", 0, true, "1.5 cm > L/300 = 1.333 cm",
+     "failed", "1.125", false, 1.5},
 };
 
 TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
@@ -195,6 +202,7 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
             definition_ = definition;
             SwitchOn(c, form.n, form.value, form.caseText);
             record_.CheckFlags = form.checkFlags;
+            record_.RatioLimit = form.ratioLimit;
             EXPECT_EQ(timberfw::IsDeflectionActive(context_, c.check), form.active);
             const std::string noLimit = std::string("limit (") + c.field + ")";
             std::string formula = form.active ? std::string(c.prefix) + form.formulaTail : "";
@@ -208,36 +216,6 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
             EXPECT_EQ(result, form.active);
             EXPECT_EQ(Line(c.caseKind, &result), form.active ? "LC 7" : "");
             EXPECT_EQ(result, form.active);
-        }
-    }
-}
-
-// A line's word reads the deflection rule, at or below 1 and the allowed ratio, while its formula
-// compares the value with L/n alone: 0.012 / 0.013333 = 0.9, 0.015 / 0.013333 = 1.125.
-TEST_F(DeflectionLinesTest, TheWordOfALineReadsTheDeflectionRule)
-{
-    const struct {
-        const char* name;
-        double value;
-        double ratioLimit;
-        const char* formulaTail;
-        const char* verdict;
-    } cases[] = {
-        {"within both", 0.012, 0.9, "1.2 cm < L/300 = 1.333 cm", "passed"},
-        {"within L/n, above a smaller allowed ratio", 0.012, 0.85, "1.2 cm < L/300 = 1.333 cm", "failed"},
-        {"beyond L/n, within a larger allowed ratio", 0.015, 1.5, "1.5 cm > L/300 = 1.333 cm", "failed"},
-    };
-    const EC5_CalcRecord record = record_;
-    const MEMB_Definition definition = definition_;
-    for (const CheckCase& c : kCheckCases) {
-        for (const auto& form : cases) {
-            SCOPED_TRACE(std::string("check ") + std::to_string(c.check) + ", " + form.name);
-            record_ = record;
-            definition_ = definition;
-            SwitchOn(c, 300.0, form.value);
-            record_.RatioLimit = form.ratioLimit;
-            EXPECT_EQ(Line(c.formulaKind), std::string(c.prefix) + form.formulaTail);
-            EXPECT_EQ(Line(c.verdictKind), form.verdict);
         }
     }
 }

@@ -58,39 +58,36 @@ TEST_F(FrMembCalc, StatusRatioAndDeflectionsOfTheTorsionBeam)
     EXPECT_EQ(Count(), 0);
 }
 
-// A deflection the host cannot give leaves the combination's deflections unread: slots 22 and 23
-// do not pass and slot 24 answers E_FAIL with the largest finite ratio, not the 0 of a set
-// nothing was read from. Read again, the set gives 0.96984.
+// A deflection the host cannot give leaves the combination's deflections unread: slot 24 answers
+// E_FAIL with the largest finite ratio, not the 0 of a set nothing was read from. psi factors it
+// cannot give (woodfr's own read) leave the final deflections without their value for that cause,
+// not the load cases unread: slot 24 answers the instantaneous check's ratio and the record names
+// the factors. Either way slots 22 and 23 do not pass; read again, the set gives 0.96984.
 TEST_F(FrMembCalc, AFailedHostReadGivesNoDeflectionRatio)
 {
-    Bind(kFrBeamFile);
-    objects_.loadCases->Log().FailCall(host::LoadCases::SlotGetValue, 1, E_FAIL);
-    EXPECT_EQ(CheckSection(), 0);
-    EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
-    double ratio = -1.0;
-    EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), E_FAIL);
-    EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+    using host::LoadCases;
+    for (const bool factors : {false, true}) {
+        SCOPED_TRACE(factors ? "psi factors" : "a deflection");
+        Bind(kFrBeamFile);
+        objects_.loadCases->Log().FailCall(factors ? LoadCases::SlotGetCombinationFactor : LoadCases::SlotGetValue, 1,
+                                           E_FAIL);
+        EXPECT_EQ(CheckSection(), 0);
+        EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
+        double ratio = -1.0;
+        EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), factors ? S_OK : E_FAIL);
+        const timberfw::EC5_CalcRecord& record = Object().Engine().GetResultsRecord();
+        if (factors) {
+            EXPECT_EQ(timberfw::UnfoundedCausesOf(record, timberfw::kCheckFinalY), timberfw::kCauseCombinationFactors);
+            EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), timberfw::DeflectionBasis::Found);
+        } else {
+            EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+        }
 
-    objects_.loadCases->Log().ClearFaults();
-    EXPECT_EQ(CheckSection(), 1);
-    EXPECT_NEAR(DeflectionRatio(), 0.96984, kFrRatioTol);
-    EXPECT_EQ(CheckDeflections(1.0, 1.0), 1);
-}
-
-// psi factors the host cannot give (woodfr's own read) leave the final deflections without their
-// value for that cause, not the load cases unread: slots 22 and 23 do not pass, slot 24 answers
-// the instantaneous check's ratio, and the record names the factors.
-TEST_F(FrMembCalc, PsiFactorsTheHostCannotGiveAreTheCause)
-{
-    Bind(kFrBeamFile);
-    objects_.loadCases->Log().FailCall(host::LoadCases::SlotGetCombinationFactor, 1, E_FAIL);
-    EXPECT_EQ(CheckSection(), 0);
-    EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
-    double ratio = -1.0;
-    EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), S_OK);
-    const timberfw::EC5_CalcRecord& record = Object().Engine().GetResultsRecord();
-    EXPECT_EQ(timberfw::UnfoundedCausesOf(record, timberfw::kCheckFinalY), timberfw::kCauseCombinationFactors);
-    EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), timberfw::DeflectionBasis::Found);
+        objects_.loadCases->Log().ClearFaults();
+        EXPECT_EQ(CheckSection(), 1);
+        EXPECT_NEAR(DeflectionRatio(), 0.96984, kFrRatioTol);
+        EXPECT_EQ(CheckDeflections(1.0, 1.0), 1);
+    }
 }
 
 // The first slot 22 reads the definition and starts afresh even when the set's identifier is the
