@@ -185,7 +185,8 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
             EXPECT_EQ(text, expected);
             return;
         }
-        const timberfw::EC5_CauseCase* behind = timberfw::EC5_CauseCases::FromRecordText(text).Of(cause);
+        const timberfw::EC5_CauseCases cases = timberfw::EC5_CauseCases::FromRecordText(text);
+        const timberfw::EC5_CauseCase* behind = cases.Of(cause);
         ASSERT_NE(behind, nullptr) << text;
         EXPECT_EQ(behind->caseNumber, 3);
         EXPECT_EQ(behind->combinationName, "CO2");
