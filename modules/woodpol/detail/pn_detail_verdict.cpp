@@ -68,12 +68,18 @@ const char* PnDetailCondition(const std::vector<double>& ratios)
     return timbercommon::DetailVerdictAnswer(fails, std::ranges::any_of(ratios, notMade));
 }
 
-const char* PnDetailVerdict(const PnDetailResults& d)
+namespace {
+
+const char* VerdictOf(const std::vector<PnPartRatios>& parts)
 {
     std::vector<double> all;
-    for (const PnPartRatios& part : PnCalculatedParts(d)) all.insert(all.end(), part.ratios.begin(), part.ratios.end());
+    for (const PnPartRatios& part : parts) all.insert(all.end(), part.ratios.begin(), part.ratios.end());
     return PnDetailCondition(all);
 }
+
+}  // namespace
+
+const char* PnDetailVerdict(const PnDetailResults& d) { return VerdictOf(PnCalculatedParts(d)); }
 
 std::string PnNotCheckableLine(PnDetailResults& d, const char* part, LONG row)
 {
@@ -84,8 +90,9 @@ std::string PnNotCheckableLine(PnDetailResults& d, const char* part, LONG row)
 
 std::string PnDetailNotCheckableLine(PnDetailResults& d)
 {
-    if (std::string_view(PnDetailVerdict(d)) != timbercommon::kDetailIsNotCheckable) return {};
-    for (const PnPartRatios& part : PnCalculatedParts(d)) {
+    const std::vector<PnPartRatios> parts = PnCalculatedParts(d);
+    if (std::string_view(VerdictOf(parts)) != timbercommon::kDetailIsNotCheckable) return {};
+    for (const PnPartRatios& part : parts) {
         for (std::size_t row = 0; row < part.ratios.size(); ++row) {
             if (std::isfinite(part.ratios[row])) continue;
             // The apex zone's lines are one part, whose reason is the part's.
