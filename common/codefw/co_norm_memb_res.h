@@ -9,8 +9,9 @@
 // and 2 and the deflection checks through its ResultsObjectHooks (or its results' own checks),
 // and slot 17's answer without a report template name (E_FAIL here). A module with detailed checks (ResultsModule::createDetailed) has
 // a detailed mode: while it is on, slots 17 and 36 to 39 answer the detailed report and slot 40
-// sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks and
-// IDetailedCheckRatios over those checks (E_NOTIMPL from every slot for a module without them).
+// sets the row of its repeated block. Beside the host's interface it answers IDetailedChecks,
+// IDetailedCheckRatios and IDetailedCheckCauses over those checks (E_NOTIMPL from every slot for a
+// module without them).
 #pragma once
 
 #include <memory>
@@ -37,7 +38,8 @@ struct MembResModule {
     ResultsObjectHooks hooks{};
 };
 
-class CoNormMembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios> {
+class CoNormMembRes
+    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses> {
 public:
     CoNormMembRes() = default;
     CoNormMembRes(const CoNormMembRes&) = delete;
@@ -92,6 +94,8 @@ public:
     HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
     // IDetailedCheckRatios.
     HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
+    // IDetailedCheckCauses.
+    HRESULT PutHostCause(BSTR part, LONG row, BSTR cause) override;
 
 protected:
     // Builds the container over the module's context and makes this object its owner.

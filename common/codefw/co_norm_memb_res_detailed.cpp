@@ -83,4 +83,12 @@ HRESULT CoNormMembRes::GetRatio(BSTR part, LONG row, double* ratio)
     });
 }
 
+HRESULT CoNormMembRes::PutHostCause(BSTR part, LONG row, BSTR cause)
+{
+    return WithDetailed(*results_, [&](DetailedReport& detailed) {
+        if (!part || row < 0) return E_INVALIDARG;
+        return detailed.PutHostCause(platform::BstrToUtf8(part), row, platform::BstrToUtf8(cause));
+    });
+}
+
 }  // namespace codefw

@@ -6,8 +6,8 @@
 //
 // It holds one reference on each object the host binds (slots 8, 20 to 23) and releases them
 // when destroyed or rebound; the getters of slots 24 to 27 hand them out borrowed. Beside the
-// host's interface it answers IDetailedChecks and IDetailedCheckRatios over the holder's detailed
-// checks.
+// host's interface it answers IDetailedChecks, IDetailedCheckRatios and IDetailedCheckCauses over
+// the holder's detailed checks.
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@
 
 namespace timberfw {
 
-class CoEu5MembRes : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios> {
+class CoEu5MembRes
+    : public platform::ComClass<IQDsnMembRes, IDetailedChecks, IDetailedCheckRatios, IDetailedCheckCauses> {
 public:
     CoEu5MembRes();
     CoEu5MembRes(const CoEu5MembRes&) = delete;
@@ -77,6 +78,8 @@ public:
     HRESULT GetNotCheckable(BSTR part, LONG row, BSTR* reason) override;
     // IDetailedCheckRatios.
     HRESULT GetRatio(BSTR part, LONG row, double* ratio) override;
+    // IDetailedCheckCauses.
+    HRESULT PutHostCause(BSTR part, LONG row, BSTR cause) override;
 
     // State, for tests and the detailed-checks dialog.
     LONG Language() const { return language_; }

@@ -1,6 +1,7 @@
 // The member results object's detailed checks for a host that runs them without their dialog:
 // the holder's input by the names of its fields, validated and run as the dialog's Calculate
-// does, the full ratio of each check the run made, and the detailed mode of the report slots.
+// does, the full ratio of each check the run made, the host's causes of the checks it could not
+// make, and the detailed mode of the report slots.
 #include <string>
 
 #include "common/modulecore/com_guard.h"
@@ -23,6 +24,7 @@ HRESULT CoEu5MembRes::ClearInput()
 {
     return modulecore::Guarded([&] {
         holder_.ClearDetailInput();
+        holder_.DetailChecks().ClearHostCauses();
         return S_OK;
     });
 }
@@ -69,8 +71,9 @@ HRESULT CoEu5MembRes::GetNotCheckable(BSTR part, LONG row, BSTR* reason)
     return modulecore::Guarded([&] {
         if (!reason) return E_POINTER;
         *reason = nullptr;
-        const UINT id = DetailReasonText(holder_.DetailChecks().NotCheckableReason(platform::BstrToUtf8(part), row));
-        return modulecore::GiveText(reason, id != 0 ? holder_.Context().LoadResText(id) : std::string());
+        const EC5_DetailChecks& checks = holder_.DetailChecks();
+        const std::string name = platform::BstrToUtf8(part);
+        return modulecore::GiveText(reason, checks.NotCheckableWords(checks.NotCheckableReason(name, row), name, row));
     });
 }
 
@@ -78,6 +81,15 @@ HRESULT CoEu5MembRes::GetRatio(BSTR part, LONG row, double* ratio)
 {
     return modulecore::Guarded([&] {
         return modulecore::GiveDetailRatio(holder_.DetailChecks().MadeRatio(platform::BstrToUtf8(part), row), ratio);
+    });
+}
+
+HRESULT CoEu5MembRes::PutHostCause(BSTR part, LONG row, BSTR cause)
+{
+    return modulecore::Guarded([&] {
+        if (!part || row < 0) return E_INVALIDARG;
+        holder_.DetailChecks().PutHostCause(platform::BstrToUtf8(part), row, platform::BstrToUtf8(cause));
+        return S_OK;
     });
 }
 

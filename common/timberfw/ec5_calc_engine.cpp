@@ -232,6 +232,7 @@ void EC5_CalcEngine::RunFinalDeflection(EC5_DeflectionPoints& points)
     sumsGiven_ |= given.sums;
     sumsUnfounded_ |= given.unfounded;
     unfoundedCauses_ |= given.causes;
+    causeCases_.Merge(given.cases);
 }
 
 void EC5_CalcEngine::ResetOwnRecord()

@@ -12,6 +12,7 @@
 
 #include "common/timbercommon/deflection_point.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_point_forces.h"
 #include "common/timberfw/ec5_section_block.h"
@@ -237,6 +238,8 @@ private:
     unsigned sumsUnfounded_ = 0;
     // Why (EC5_UnfoundedCause bits): kept in the record, so the lines name the case and field.
     unsigned unfoundedCauses_ = 0;
+    // The case behind each cause that lies in one, kept in the record beside the causes.
+    EC5_CauseCases causeCases_;
     bool deflectionsUnread_ = false;
 };
 

@@ -9,11 +9,13 @@
 
 #include "common/modulecore/safe_format.h"
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_limit.h"
 #include "common/timberfw/ec5_stop_reasons.h"
 #include "common/timberfw/module_catalogues.h"
+#include "hostapi/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -132,28 +134,44 @@ std::optional<double> Ratio(double value, double limit)
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 
-// The causes the record keeps, each with the text that names its case and field.
+// The causes the record keeps, each with the text that names its field, and whether it lies in
+// one case, which the text names as its subject.
 struct CauseText {
     unsigned cause;
     UINT text;
+    bool inCase;
 };
 
 constexpr CauseText kCauseTexts[] = {
-    {kCauseHostRead, kTextDeflCasesUnread},
-    {kCauseSimpleCase, kTextDeflSimpleCase},
-    {kCauseNature, kTextDeflNatureOutside},
-    {kCauseDurationClass, kTextDeflDurationOutside},
-    {kCauseCombinationFactors, kTextDeflNoPsiFactors},
+    {kCauseHostRead, kTextDeflCasesUnread, false},
+    {kCauseSimpleCase, kTextDeflSimpleCase, false},
+    {kCauseNature, kTextDeflNatureOutside, true},
+    {kCauseDurationClass, kTextDeflDurationOutside, true},
+    {kCauseCombinationFactors, kTextDeflNoPsiFactors, true},
 };
 
-// Why the load cases gave a check no value: each cause that concerns it, or, for a record that
-// keeps none, that they gave it none.
-std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, int check)
+// "load case 3 of the combination CO1", by the combination's number where the host named it not.
+std::string CaseSubject(const EC5_Context& context, const EC5_CauseCase* c)
 {
-    const unsigned causes = UnfoundedCausesOf(record, check);
+    if (c == nullptr) return context.LoadResText(kTextDeflSomeCase);
+    const std::string combination = c->combinationName.empty() ? std::to_string(c->combination) : c->combinationName;
+    return modulecore::SafeFormat(context.LoadResText(kTextDeflCaseOfCombination),
+                                  {std::to_string(c->caseNumber), combination});
+}
+
+// Why the load cases gave a check no value: each cause that concerns it, with its case where it
+// lies in one, or, for a record that keeps none, that they gave it none.
+std::string UnfoundedReason(const EC5_Context& context, const EC5_CalcRecord& record, const CheckData& data)
+{
+    const unsigned causes = UnfoundedCausesOf(record, data.check);
+    const EC5_CauseCases cases = EC5_CauseCases::FromRecordText(record.Messages.*data.caseText);
     std::string reason;
-    for (const CauseText& c : kCauseTexts)
-        if ((causes & c.cause) != 0) reason += (reason.empty() ? "" : "; ") + context.LoadResText(c.text);
+    for (const CauseText& c : kCauseTexts) {
+        if ((causes & c.cause) == 0) continue;
+        const std::string text = context.LoadResText(c.text);
+        reason += (reason.empty() ? "" : "; ") +
+                  (c.inCase ? modulecore::SafeFormat(text, {CaseSubject(context, cases.Of(c.cause))}) : text);
+    }
     return reason.empty() ? context.LoadResText(kTextDeflUnfounded) : reason;
 }
 
@@ -166,7 +184,7 @@ std::string NotEvaluableReason(const EC5_Context& context, const EC5_CalcRecord&
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unsearched)
         return context.LoadResText(kTextDeflUnsearched);
     if (DeflectionBasisOf(record, data.check) == DeflectionBasis::Unfounded)
-        return UnfoundedReason(context, record, data.check);
+        return UnfoundedReason(context, record, data);
     if (!Limit(definition, data)) {
         const bool divisor = IsPositiveQuantity(definition.*data.divisor);
         return modulecore::SafeFormat(context.LoadResText(kTextDeflNoLimit), {divisor ? "memberLength" : data.limitField});
@@ -192,9 +210,19 @@ struct ActiveCheck {
         if (!limit || Unfounded()) return std::nullopt;
         return Ratio(Value(), *limit);
     }
-    // Passes at equality; a value that is not a number, or one the load cases did not give,
-    // never passes.
-    bool Passes() const { return !Unfounded() && limit && std::fabs(Value()) <= *limit; }
+    // The deflection rule over the ratio: at or below 1 and the case's admissible ratio; a value
+    // that is not a number, or one the load cases did not give, never passes.
+    bool Passes() const
+    {
+        const std::optional<double> ratio = RatioValue();
+        return ratio && hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);
+    }
+    // The value against L / n, as the formula line compares them.
+    bool WithinLimit() const
+    {
+        const std::optional<double> ratio = RatioValue();
+        return ratio && hostapi::WithinDeflectionLimit(*ratio);
+    }
     std::string Length(double value) const
     {
         return context.FormatValueUnit(kKindLength, value * context.UnitFactor(kKindLength));
@@ -248,7 +276,7 @@ std::string FormulaLine(const ActiveCheck& c, DeflectionFormats formats)
 {
     if (!c.Evaluable()) return NotEvaluableLine(c, formats);
     const std::string unit = c.context.UnitLabel(kKindLength);
-    const std::string comparison(1, c.Passes() ? '<' : '>');
+    const std::string comparison(1, c.WithinLimit() ? '<' : '>');
     const std::string n = c.Plain(c.definition.*c.data.divisor);
     const std::string limit = c.Length(*c.limit);
     const std::string value = c.Length(c.Value());
@@ -323,15 +351,15 @@ const CheckData* FirstRatioUnformed(const EC5_CalcRecord& record, const MEMB_Def
     return found == std::end(kChecks) ? nullptr : found;
 }
 
-// Whether a check that was made fails: a deflection check switched on whose ratio could be formed,
-// or the governing strength ratio of a run that did not stop (a stopped run's ratio is no
-// result), above the allowed ratio.
+// Whether a check that was made fails: a deflection check switched on whose ratio could be formed
+// and fails the deflection rule, or the governing strength ratio of a run that did not stop (a
+// stopped run's ratio is no result) above the allowed ratio.
 bool MadeCheckFails(const EC5_CalcRecord& record, const MEMB_Definition& definition)
 {
     if (!RunStopped(record.CheckFlags) && !(record.MaxRatio <= record.RatioLimit)) return true;
     return std::ranges::any_of(kChecks, [&](const CheckData& data) {
         const std::optional<double> ratio = AskedLineRatio(record, definition, data);  // none when not asked
-        return ratio && !(std::fabs(*ratio) <= record.RatioLimit);
+        return ratio && !hostapi::DeflectionRatioPasses(*ratio, record.RatioLimit);
     });
 }
 

@@ -42,6 +42,10 @@ inline constexpr UINT kTextDeflNatureOutside = 21767;
 inline constexpr UINT kTextDeflDurationOutside = 21768;
 inline constexpr UINT kTextDeflNoPsiFactors = 21769;
 inline constexpr UINT kTextDeflCasesUnread = 21765;
+// The case of a cause that lies in one (21767 to 21769 take it as their subject): its number and
+// its combination's name; or, where the record keeps none, "a load case of the set".
+inline constexpr UINT kTextDeflCaseOfCombination = 21793;
+inline constexpr UINT kTextDeflSomeCase = 21794;
 // The governing case of a check no load case gave a term: instantaneous, final.
 inline constexpr UINT kTextDeflNoVariableCase = 21780;
 inline constexpr UINT kTextDeflNoCase = 21790;
@@ -50,14 +54,14 @@ inline constexpr UINT kTextDeflNoLimit = 21792;
 // Why a check switched on has no value where the host searched no load cases.
 inline constexpr UINT kTextDeflUnsearched = 21800;
 
-inline constexpr std::array<UINT, 26> kDeflectionLineTexts = {
+inline constexpr std::array<UINT, 28> kDeflectionLineTexts = {
     kTextDeflPassed,     kTextDeflFailed,          kTextDeflNotAnalysed,     kTextInitDeflSymbolY,
     kTextInitDeflSymbolZ, kTextLineInstY,          kTextLineFinY,            kTextLineInstZ,
     kTextLineFinZ,       kTextLineDispX,           kTextLineDispY,           kTextPointFails,
     kTextPointPasses,    kTextNotCheckableLine,    kTextDeflNotEvaluable,    kTextDeflUnfounded,
     kTextDeflSimpleCase, kTextDeflNatureOutside,   kTextDeflDurationOutside, kTextDeflNoPsiFactors,
     kTextDeflCasesUnread, kTextDeflNoVariableCase, kTextDeflNoCase,          kTextMemberNotCheckable,
-    kTextDeflNoLimit,    kTextDeflUnsearched,
+    kTextDeflNoLimit,    kTextDeflUnsearched,      kTextDeflCaseOfCombination, kTextDeflSomeCase,
 };
 
 // True when the check is switched on in the member definition and the deflection search made it:
@@ -94,8 +98,10 @@ enum class DeflectionFormats : unsigned char { AsData, Exactly };
 // that cannot be evaluated (no value from the load cases, no load cases searched, no limit, a
 // ratio or shown length that is not finite) has no ratio and no governing case where it has no
 // value; its formula line says "not checkable" and why, its verdict "Not checkable: " and why (text
-// 21791). The verdict of a check that was evaluated says what its numbers say, whether or not the
-// strength run of the point stopped: the deflection search is a run of its own.
+// 21791). The verdict of a check that was evaluated says what its numbers say by the deflection
+// rule (passed at or below 1 and the allowed ratio; the formula line compares the value with L / n
+// alone), whether or not the strength run of the point stopped: the deflection search is a run
+// of its own.
 bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
                      DeflectionFormats formats = DeflectionFormats::AsData);
 
@@ -104,8 +110,9 @@ bool DeflectionLines(const EC5_Context& context, int kind, std::string& out,
 bool ModuleDeflectionLines(const EC5_Context& context, int kind, std::string& out);
 
 // The verdict of the point's checks (report key "MemPassOrFail", the governing ratio's result
-// item): fails (text 21802) when a deflection ratio that could be formed, or the governing strength
-// ratio of a run that did not stop, exceeds the allowed ratio; else a run that stopped is not
+// item): fails (text 21802) when a deflection ratio that could be formed fails the deflection rule
+// (hostapi/deflection_ratio_rule.h: above 1 or the allowed ratio), or the governing strength ratio
+// of a run that did not stop exceeds the allowed ratio; else a run that stopped is not
 // checkable and says why (text 21791), and so is a check switched on whose ratio cannot be formed;
 // otherwise passes (21801). The words speak of the point: the member's other points and its
 // detailed checks are not in its results.

@@ -11,6 +11,7 @@
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/ec5_kdef_table.h"
 #include "common/timberfw/engine_profile.h"
+#include "hostapi/deflection_ratio_rule.h"
 #include "hostapi/memb_definition.h"
 
 namespace timberfw {
@@ -169,12 +170,14 @@ int EC5_CalcEngine::RecalcForCase()
     sumsGiven_ = 0;
     sumsUnfounded_ = 0;
     unfoundedCauses_ = 0;
+    causeCases_ = {};
     EC5_Messages governing = record_.Messages;
     EC5_DeflectionMaxima maxima = maxima_;
     const LONG set = GetCaseSet();
     const LONG count = GetSetSize(set);
     for (LONG i = 1; i <= count && !GetError(); ++i) {
         const EC5_Messages m = CaseDeflections(i);
+        if (causeCases_.Unnamed(i)) causeCases_.Name(i, GetCaseName(set, i, 1));
         // On equal magnitudes the later case wins.
         for (const DeflectionSum& sum : kSums) {
             if (!Has(definition, sum.axis, sum.bit) || std::fabs(m.*sum.value) < std::fabs(maxima.*sum.governing)) continue;
@@ -208,8 +211,12 @@ int EC5_CalcEngine::RecalcForCase()
     // passes, and every other is weighed.
     const EC5_DeflectionStates states = StatesOfSums(definition, sumsGiven_, sumsUnfounded_, unfoundedCauses_);
     StoreDeflectionStates(record_, states);
+    // A check without a value names no governing case: its text holds the cases of its causes.
+    if (!causeCases_.Empty())
+        for (const DeflectionSum& sum : kSums)
+            if ((states.unfounded & DeflectionCheckBit(sum.check)) != 0) record_.Messages.*sum.text = causeCases_.RecordText();
     if (states.unfounded != 0 || !AllAskedCheckable(definition, governing)) return 0;
-    return MaxDeflectionRatio() <= record_.RatioLimit ? 1 : 0;
+    return hostapi::WithinAdmissibleRatio(MaxDeflectionRatio(), record_.RatioLimit) ? 1 : 0;
 }
 
 EC5_Messages EC5_CalcEngine::CaseDeflections(LONG index)
@@ -290,6 +297,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (nature == kNatureNone) {
             sumsUnfounded_ |= kAllSums;
             unfoundedCauses_ |= kCauseNature;
+            causeCases_.Note(kCauseNature, number, CombinationIndex());
         }
         const bool instant = IsVariable(nature);
         bool creep = anyFinal && (instant || nature == kNaturePermanent);
@@ -300,6 +308,7 @@ void EC5_CalcEngine::CombineFinalDeflection(EC5_DeflectionPoints& points)
         if (creep && (durationClass == kNoDurationClass || profile_ == nullptr)) {
             sumsUnfounded_ |= kFinalSums;
             unfoundedCauses_ |= kCauseDurationClass;
+            causeCases_.Note(kCauseDurationClass, number, CombinationIndex());
             creep = false;
         }
         const double kdef = creep ? KdefOf(profile_->kdef, definition.TimbClass, durationClass) : 0.0;
@@ -342,10 +351,10 @@ int EC5_CalcEngine::CheckDeflections(double factorZ, double factorY)
         if (check.base != nullptr && Has(*definition_, check.axis, check.bit))
             record_.Messages.*check.value = (check.axis == Axis::Y ? factorY : factorZ) * (maxima_.*check.base);
         if (!Has(*definition_, check.axis, check.bit)) continue;
-        const std::optional<double> limit = ActiveLimit(*definition_, check);
+        const std::optional<double> ratio = AskedRatio(*definition_, check, record_.Messages.*check.value);
         // A check asked without a limit, without a value, or with a value that is not a number,
         // never passes.
-        if ((sumsUnfounded_ & check.sum) != 0 || !limit || !(record_.Messages.*check.value <= *limit)) result = 0;
+        if ((sumsUnfounded_ & check.sum) != 0 || !ratio || !hostapi::WithinDeflectionLimit(*ratio)) result = 0;
     }
     return result;
 }

@@ -1,11 +1,13 @@
 #include "common/timberfw/ec5_detail_checks.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/modulecore/physical_range.h"
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/drw_input_check.h"
 #include "common/timberfw/ec5_context.h"
+#include "common/timberfw/ec5_detail_fields.h"
 #include "common/timbercommon/ec5_detail_factors.h"
 #include "common/timberfw/ec5_host_data.h"
 #include "common/timberfw/ec5_section_block.h"
@@ -61,6 +63,18 @@ void EC5_DetailChecks::ClearResults()
     transComp_ = EC5_TransCompResult{};
     openings_.clear();
     notch_ = EC5_NotchResult{};
+    hostCauses_.Clear();
+}
+
+void EC5_DetailChecks::PutHostCause(std::string_view part, LONG row, std::string cause)
+{
+    hostCauses_.Put(part, row, std::move(cause));
+}
+
+std::string EC5_DetailChecks::NotCheckableWords(EC5_DetailReason reason, std::string_view part, LONG row) const
+{
+    const UINT text = DetailReasonText(reason);
+    return text == 0 ? std::string() : hostCauses_.Joined(context_.LoadResText(text), part, row);
 }
 
 const EC5_OpeningCheck* EC5_DetailChecks::OpeningAt(LONG index) const

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/modulecore/detail_host_causes.h"
 #include "common/timbercommon/input_rules.h"
 #include "common/timberfw/ec5_detail_fields.h"
 #include "common/timberfw/ec5_detail_input.h"
@@ -56,6 +57,13 @@ public:
     // The full ratio the last run gave the switched-on check of part (row: the opening); none
     // when it is off, was not made or could not be evaluated.
     std::optional<double> MadeRatio(std::string_view part, LONG row) const;
+    // What the host knows of why it could not give a check of part (row: the opening) its data,
+    // kept until the next run or ClearHostCauses.
+    void PutHostCause(std::string_view part, LONG row, std::string cause);
+    void ClearHostCauses() { hostCauses_.Clear(); }
+    // Why a check of part was not made, as every text of it says so: the reason's words, then the
+    // host's cause of it; empty for kNone.
+    std::string NotCheckableWords(EC5_DetailReason reason, std::string_view part, LONG row) const;
     void CheckTransComp();
     void CheckOpenings();
     void CheckCuts();
@@ -78,11 +86,13 @@ public:
 
     // The keys of the detailed report: its template name, condition keys ("Name=Value", the key
     // text emptied when Name is known), count, title (the key text replaced) and value keys; 0
-    // for a key they do not know. Before the first calculation (no input) and for an opening
-    // index outside the results they answer as an empty list: no condition matches, the count is
-    // 0 and the values read from the results are empty. A check that could not be evaluated is
-    // "IsNotCheckable", shows none of the values it did not find, and its verification line says
-    // "Not checkable" and why (ec5_detail_verdict.h).
+    // for a key they do not know. Before the first calculation (no input) they answer as an empty
+    // list: no condition matches, the count is 0 and the values read from the results are empty;
+    // an opening index outside the results shows no value, and its ratio condition is
+    // "IsNotCheckable" while the openings are on, as the verdict weighs it. A check that could not
+    // be evaluated is "IsNotCheckable", shows none of the values it did not find, and its
+    // verification line says "Not checkable" and why, the host's cause included
+    // (ec5_detail_verdict.h).
     void GetTemplateName(std::string& out) const;
     int ConditionKey(std::string& key) const;
     int CountKey(const std::string& key) const;
@@ -108,6 +118,7 @@ private:
 
     const EC5_Context& context_;
     const EC5_DetailInput* input_ = nullptr;
+    modulecore::DetailHostCauses hostCauses_;
     SHORT currentOpening_ = 0;
     EC5_TransCompResult transComp_;
     std::vector<EC5_OpeningCheck> openings_;

@@ -12,14 +12,24 @@ namespace {
 
 constexpr const char* kMemberNotCheckableKey = "MemberNotCheckable";
 
-// One switched-on check of the last run, as the verdict weighs it.
-struct CheckOutcome {
-    bool fails = false;
-    EC5_DetailReason reason = EC5_DetailReason::kNone;
-};
+// A position without a size is no opening: the checks take the shorter list.
+LONG OpeningRows(const EC5_DetailInput& input)
+{
+    return static_cast<LONG>(std::min(input.Openings.Positions.size(), input.Openings.Sizes.size()));
+}
 
-// A check without a reason whose run left it no ratio (an opening beyond the results) was not made.
-CheckOutcome OutcomeOf(const EC5_DetailChecks& checks, const char* part, LONG row)
+// Whether the input of the last run switched part's check on.
+bool SwitchedOn(const EC5_DetailInput& input, std::string_view part)
+{
+    if (part == kDetailPartCompression) return input.TransComp.Enabled;
+    if (part == kDetailPartNotch) return input.Notch.Enabled;
+    if (part == kDetailPartOpenings) return input.OpeningsOn();
+    return false;
+}
+
+}  // namespace
+
+EC5_DetailOutcome DetailOutcomeOf(const EC5_DetailChecks& checks, const char* part, LONG row)
 {
     const EC5_DetailReason reason = checks.NotCheckableReason(part, row);
     if (reason != EC5_DetailReason::kNone) return {false, reason};
@@ -28,12 +38,12 @@ CheckOutcome OutcomeOf(const EC5_DetailChecks& checks, const char* part, LONG ro
     return {!(*ratio <= 1.0), EC5_DetailReason::kNone};
 }
 
-}  // namespace
-
-const char* DetailCheckCondition(EC5_DetailReason reason, double ratio)
+std::optional<std::string> DetailRatioCondition(const EC5_DetailChecks& checks, const char* part, LONG row)
 {
-    const bool made = reason == EC5_DetailReason::kNone;
-    return timbercommon::DetailVerdictAnswer(made && !(ratio <= 1.0), !made);
+    const EC5_DetailInput* input = checks.Input();
+    if (!input || !SwitchedOn(*input, part)) return std::nullopt;
+    const EC5_DetailOutcome outcome = DetailOutcomeOf(checks, part, row);
+    return timbercommon::DetailVerdictAnswer(outcome.fails, outcome.reason != EC5_DetailReason::kNone);
 }
 
 std::optional<EC5_DetailVerdict> DetailChecksVerdict(const EC5_DetailChecks& checks)
@@ -41,35 +51,41 @@ std::optional<EC5_DetailVerdict> DetailChecksVerdict(const EC5_DetailChecks& che
     const EC5_DetailInput* input = checks.Input();
     if (!input || (!input->TransComp.Enabled && !input->OpeningsOn() && !input->Notch.Enabled)) return std::nullopt;
     bool fails = false;
-    EC5_DetailReason reason = EC5_DetailReason::kNone;
+    EC5_DetailVerdict first{nullptr};
+    const auto notMade = [&first](EC5_DetailReason reason, const char* part, LONG row) {
+        if (first.reason == EC5_DetailReason::kNone) first = {nullptr, reason, part, row};
+    };
     const auto weigh = [&](const char* part, LONG row) {
-        const CheckOutcome outcome = OutcomeOf(checks, part, row);
+        const EC5_DetailOutcome outcome = DetailOutcomeOf(checks, part, row);
         fails = fails || outcome.fails;
-        if (reason == EC5_DetailReason::kNone) reason = outcome.reason;
+        if (outcome.reason != EC5_DetailReason::kNone) notMade(outcome.reason, part, row);
     };
     if (input->TransComp.Enabled) weigh(kDetailPartCompression, 0);
     if (input->OpeningsOn()) {
-        // A position without a size is no opening: the checks take the shorter list.
-        const LONG rows = static_cast<LONG>(std::min(input->Openings.Positions.size(), input->Openings.Sizes.size()));
-        if (rows == 0) reason = EC5_DetailReason::kNotMade;
+        const LONG rows = OpeningRows(*input);
+        if (rows == 0) notMade(EC5_DetailReason::kNotMade, kDetailPartOpenings, 0);
         for (LONG row = 0; row < rows; ++row) weigh(kDetailPartOpenings, row);
     }
     if (input->Notch.Enabled) weigh(kDetailPartNotch, 0);
-    const char* condition = timbercommon::DetailVerdictAnswer(fails, reason != EC5_DetailReason::kNone);
-    return EC5_DetailVerdict{condition, fails ? EC5_DetailReason::kNone : reason};
+    const bool notCheckable = first.reason != EC5_DetailReason::kNone;
+    if (fails) return EC5_DetailVerdict{timbercommon::DetailVerdictAnswer(true, notCheckable)};
+    first.condition = timbercommon::DetailVerdictAnswer(false, notCheckable);
+    return first;
 }
 
-std::string DetailNotCheckableLine(const DetailReportView& view, EC5_DetailReason reason)
+std::string DetailNotCheckableLine(const DetailReportView& view, EC5_DetailReason reason, const char* part, LONG row)
 {
     if (reason == EC5_DetailReason::kNone) return {};
-    return modulecore::SafeFormat(view.Text(kTextMemberNotCheckable), {view.Text(DetailReasonText(reason))});
+    return modulecore::SafeFormat(view.Text(kTextMemberNotCheckable),
+                                  {view.Checks().NotCheckableWords(reason, part, row)});
 }
 
 std::optional<std::string> DetailVerdictValueText(const DetailReportView& view, std::string_view key)
 {
     if (key != kMemberNotCheckableKey) return std::nullopt;
     const std::optional<EC5_DetailVerdict> verdict = DetailChecksVerdict(view.Checks());
-    return verdict ? DetailNotCheckableLine(view, verdict->reason) : std::string();
+    if (!verdict || verdict->part == nullptr) return std::string();
+    return DetailNotCheckableLine(view, verdict->reason, verdict->part, verdict->row);
 }
 
 }  // namespace timberfw

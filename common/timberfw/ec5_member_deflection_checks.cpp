@@ -7,6 +7,7 @@
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_lines.h"
+#include "hostapi/deflection_ratio_rule.h"
 
 namespace timberfw {
 namespace {
@@ -54,7 +55,7 @@ LONG MemberDeflectionStatus(const EC5_Context& context)
     if (record == nullptr || RunStopped(record->CheckFlags)) return 0;
     for (LONG check = 0; check < kHostDeflectionChecks; ++check) {
         const std::optional<EC5_MemberDeflectionCheck> c = MemberDeflectionCheck(context, check);
-        if (c && c->active && !(Magnitude(c->ratio) <= record->RatioLimit)) return 0;
+        if (c && c->active && !(c->ratio && hostapi::DeflectionRatioPasses(*c->ratio, record->RatioLimit))) return 0;
     }
     return 1;
 }

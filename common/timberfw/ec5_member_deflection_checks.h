@@ -24,8 +24,8 @@ struct EC5_MemberDeflectionCheck {
 // Check 0 to 3; none for another number.
 std::optional<EC5_MemberDeflectionCheck> MemberDeflectionCheck(const EC5_Context& context, LONG check);
 
-// 1 when no active check exceeds the ratio limit (by magnitude) and every active ratio could be
-// formed, else 0; 0 also for a run that stopped, whose checks were not made.
+// 1 when every active check has a ratio that passes the deflection rule (at or below 1 and the
+// ratio limit, by magnitude), else 0; 0 also for a run that stopped, whose checks were not made.
 LONG MemberDeflectionStatus(const EC5_Context& context);
 
 }  // namespace timberfw

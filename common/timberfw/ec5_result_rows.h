@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "platform/com/types.h"
@@ -92,9 +93,7 @@ struct UnitSource {
     const char* literal = nullptr;
 };
 
-// When a row is shown, and whether its value is the strength run's: a run that stopped computed
-// none (its record holds what a reset leaves: k_m 0, a strength of 1 Pa), so such a value is
-// not shown then. The run's values are those of the rows shown with R, T, B, LB and kAlwaysOfRun.
+// When a row is shown.
 enum class Shown : unsigned char {
     kAlways,
     kNever,
@@ -133,16 +132,14 @@ enum class Shown : unsigned char {
     kResultsTorsionY,     // R and |TauTorYd| > 1e-12
     kResultsTorsionZ,     // R and |TauTorZd| > 1e-12
     kResultsTorsion,      // R and either torsion stress
-    // Shown as kResults to kResultsVz, but the value is the host's (a force) or the verdict's,
-    // never the run's: it stays where the run stopped.
-    kAskedResults,
-    kAskedN,
-    kAskedMy,
-    kAskedMz,
-    kAskedVy,
-    kAskedVz,
-    kAlwaysOfRun,         // always shown; the value is the run's
 };
+
+// Whose value a row shows: the strength run's, which a run that stopped did not compute (its
+// record holds what a reset leaves: k_m 0, a strength of 1 Pa), so that it is not shown then; or
+// one that stands beside a stopped run: the host's forces and material values, the definition's,
+// the deflection search's, the fire section formed before the checks, a verdict or a text. A row
+// is the run's unless it says otherwise.
+enum class RowValue : unsigned char { kRun, kStands };
 
 struct ResultRow {
     SHORT code = 0;
@@ -154,7 +151,22 @@ struct ResultRow {
     TextCell reference{};
     Shown shown = Shown::kAlways;
     int verdictLine = 0;  // a full-width row that shows this deflection line kind (0: none)
+    RowValue valueOf = RowValue::kRun;
 };
+
+// A row whose value stands beside a stopped run; every row of a table.
+constexpr ResultRow Standing(ResultRow row)
+{
+    row.valueOf = RowValue::kStands;
+    return row;
+}
+template <std::size_t N>
+constexpr std::array<ResultRow, N> StandingRows(const ResultRow (&rows)[N])
+{
+    std::array<ResultRow, N> standing{};
+    for (std::size_t i = 0; i < N; ++i) standing[i] = Standing(rows[i]);
+    return standing;
+}
 
 // Builders that keep the row tables short.
 constexpr TextSource Res(UINT id) { return {TextKind::kResource, id, nullptr}; }
@@ -203,7 +215,7 @@ bool IsCompression(const RowInputs& in);
 // Whether the row's condition holds now; the choice a cell's texts take now.
 bool IsShown(const RowInputs& in, Shown shown);
 // The row's value is the strength run's, and the run stopped before it computed it.
-bool IsValueOfStoppedRun(const RowInputs& in, Shown shown);
+bool IsValueOfStoppedRun(const RowInputs& in, const ResultRow& row);
 int ChoiceIndex(const RowInputs& in, Choice choice);
 
 }  // namespace timberfw

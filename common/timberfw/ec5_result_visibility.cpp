@@ -1,11 +1,8 @@
 // When a row of the results table is shown, and which of a cell's texts it takes: each
 // condition is asked of the record, the definition and the host at the moment of the call.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <iterator>
-#include <utility>
 
 #include "common/timberfw/ec5_calc_record.h"
 #include "common/timberfw/ec5_check_flags.h"
@@ -116,32 +113,6 @@ constexpr std::array<Condition, 37> kConditions = {
 };
 static_assert(static_cast<std::size_t>(Shown::kResultsTorsion) + 1 == kConditions.size());
 
-// The kinds shown as another, whose value is not the run's where the other's is, or the reverse.
-constexpr std::pair<Shown, Shown> kShownAs[] = {
-    {Shown::kAskedResults, Shown::kResults}, {Shown::kAskedN, Shown::kResultsN},   {Shown::kAskedMy, Shown::kResultsMy},
-    {Shown::kAskedMz, Shown::kResultsMz},    {Shown::kAskedVy, Shown::kResultsVy}, {Shown::kAskedVz, Shown::kResultsVz},
-    {Shown::kAlwaysOfRun, Shown::kAlways},
-};
-
-Shown ShownAs(Shown shown)
-{
-    for (const auto& [kind, as] : kShownAs)
-        if (kind == shown) return as;
-    return shown;
-}
-
-// The kinds whose value is the strength run's.
-constexpr Shown kRunValueKinds[] = {
-    Shown::kResults,           Shown::kResultsN,        Shown::kResultsMy,       Shown::kResultsMz,
-    Shown::kResultsVy,         Shown::kResultsVz,       Shown::kResultsV,        Shown::kResultsVyProperty,
-    Shown::kResultsVzProperty, Shown::kResultsNoFire,   Shown::kCurveType0,      Shown::kCurveTypeNot0,
-    Shown::kCurveTypeNot2,     Shown::kCurveTypeAbove1, Shown::kBuckling,        Shown::kBucklingY,
-    Shown::kBucklingZ,         Shown::kLateralBuckling, Shown::kResultsTorsionY, Shown::kResultsTorsionZ,
-    Shown::kResultsTorsion,    Shown::kAlwaysOfRun,
-};
-
-bool IsRunValue(Shown shown) { return std::ranges::find(kRunValueKinds, shown) != std::end(kRunValueKinds); }
-
 int Flag(bool set) { return set ? 0 : 1; }
 
 using Chooser = int (*)(const RowInputs&);
@@ -197,9 +168,12 @@ double ForceOf(const RowInputs& in, HostForce force)
 
 bool IsCompression(const RowInputs& in) { return ForceOf(in, HostForce::kN) > kForceZero; }
 
-bool IsShown(const RowInputs& in, Shown shown) { return kConditions[static_cast<std::size_t>(ShownAs(shown))](in); }
+bool IsShown(const RowInputs& in, Shown shown) { return kConditions[static_cast<std::size_t>(shown)](in); }
 
-bool IsValueOfStoppedRun(const RowInputs& in, Shown shown) { return RunStopped(in.record.CheckFlags) && IsRunValue(shown); }
+bool IsValueOfStoppedRun(const RowInputs& in, const ResultRow& row)
+{
+    return RunStopped(in.record.CheckFlags) && row.valueOf == RowValue::kRun;
+}
 
 int ChoiceIndex(const RowInputs& in, Choice choice) { return kChoosers[static_cast<std::size_t>(choice)](in); }
 

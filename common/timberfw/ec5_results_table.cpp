@@ -113,7 +113,7 @@ std::string_view WideText(const RowInputs& in, const ResultRow& row, std::string
 // The value of a run that stopped before it was computed is shown as no value, and so its unit.
 std::string_view ColumnText(const RowInputs& in, const ResultRow& row, SHORT column, std::string& buffer)
 {
-    const bool notComputed = IsValueOfStoppedRun(in, row.shown);
+    const bool notComputed = IsValueOfStoppedRun(in, row);
     if (notComputed && (column == kColumnValue || column == kColumnUnit)) return {};
     switch (column) {
     case kColumnSymbol: return CellText(in, row.symbol, buffer);
@@ -138,7 +138,7 @@ void RowLine(const EC5_Context& context, SHORT row, bool withUnit, std::string& 
         return ResultCellText(context, row, kColumnOf[static_cast<int>(part)], cell);
     });
     const ResultRow* found = FindResultRow(row);
-    if (found != nullptr && IsValueOfStoppedRun(InputsOf(context), found->shown)) MarkNotCheckable(context, line);
+    if (found != nullptr && IsValueOfStoppedRun(InputsOf(context), *found)) MarkNotCheckable(context, line);
 }
 
 }  // namespace

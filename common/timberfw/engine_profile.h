@@ -18,12 +18,13 @@ namespace timberfw {
 // What a deflection step tells beside its points, each a set of sums (bit 0 final y, 1 final z,
 // 2 instantaneous y, 3 instantaneous z): those that took a term of the combination, and those the
 // combination could not give their value (a component it could not read whole for them), with
-// why (EC5_UnfoundedCause bits). A step that adds through CombineFinalDeflection has nothing more
-// to tell ({}).
+// why (EC5_UnfoundedCause bits) and the case behind each cause that lies in one. A step that adds
+// through CombineFinalDeflection has nothing more to tell ({}).
 struct DeflectionSumsGiven {
     unsigned sums = 0;
     unsigned unfounded = 0;
     unsigned causes = 0;
+    EC5_CauseCases cases{};
 };
 // The final and instantaneous deflections of the current load combination at its points.
 using DeflectionStep = DeflectionSumsGiven (*)(EC5_CalcEngine& engine, EC5_DeflectionPoints& points);

@@ -1,11 +1,11 @@
 #include "host/memberrun/deflection_calls.h"
 
-#include <algorithm>
 #include <string>
 
 #include "host/codemodules/require.h"
 #include "host/memberrun/com_member.h"
 #include "host/memberrun/results_reading.h"
+#include "hostapi/deflection_ratio_rule.h"
 #include "hostapi/host_load_cases.h"
 
 namespace codecheck {
@@ -31,14 +31,16 @@ Asked AskedDeflections(IQDsnMembRes& results)
     return asked;
 }
 
-// Whether the largest ratio of the checks that could be evaluated (slot 24) exceeds their limits
-// L/n or, where the code holds deflections to it, the ratio limit the results hold (slot 12, 3).
+// Whether the largest ratio of the checks that could be evaluated (slot 24) fails the deflection
+// rule: its limits L/n and, where the code holds deflections to it, the ratio limit the results
+// hold (slot 12, 3).
 bool EvaluatedChecksFail(IQDsnMembRes& results, double ratio, DeflectionRatioLimit rule)
 {
     constexpr LONG kRatioLimit = 3;
     double limit = 1.0;
-    if (rule == DeflectionRatioLimit::One || FAILED(results.GetResultValue(kRatioLimit, &limit))) limit = 1.0;
-    return !(ratio <= std::min(1.0, limit));
+    if (rule == DeflectionRatioLimit::One || FAILED(results.GetResultValue(kRatioLimit, &limit)))
+        return !hostapi::WithinDeflectionLimit(ratio);
+    return !hostapi::DeflectionRatioPasses(ratio, limit);
 }
 
 // The lines of the checks the results made: a check without a line took no part.

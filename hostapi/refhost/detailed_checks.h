@@ -78,3 +78,22 @@ struct IDetailedCheckRatios : IUnknown {
 protected:
     ~IDetailedCheckRatios() = default;
 };
+
+// An optional interface beside IDetailedChecks: what the host knows of a check that the module
+// cannot see, such as the part of a member's data that the host could not give it (no point at a
+// member end, so no shear force there). The module joins it to its own reason, after "; ",
+// wherever it says why the check was not made: GetNotCheckable, the check's verification line and
+// the detailed report's reason of them all. A results object without it answers E_NOINTERFACE,
+// and the host adds its cause to its own printout alone.
+struct IDetailedCheckCauses : IUnknown {
+    static constexpr IID iid = platform::MakeGuid("{912DD3A1-4736-4589-9665-E6697696DCFB}");
+    using base_interface = IUnknown;
+
+    // The host's cause of the switched-on check of part (row: the opening, 0-based), kept until the
+    // next RunChecks or ClearInput; an empty cause takes it back. Put after RunChecks, and said only
+    // of a check that run did not make. S_OK; E_INVALIDARG for a null part or a negative row.
+    virtual HRESULT PutHostCause(BSTR part, LONG row, BSTR cause) = 0;
+
+protected:
+    ~IDetailedCheckCauses() = default;
+};

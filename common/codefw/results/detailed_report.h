@@ -51,6 +51,9 @@ public:
     // The full ratio the last run gave the switched-on check of part (row: the opening) into
     // ratio: S_OK; S_FALSE and 0 when it is off, was not made or could not be evaluated.
     virtual HRESULT Ratio(const std::string&, LONG, double*) const { return E_NOTIMPL; }
+    // The host's cause of a check of part (row: the opening) it could not give the data of, which
+    // NotCheckable and the report say after the module's reason until the next run.
+    virtual HRESULT PutHostCause(const std::string&, LONG, const std::string&) { return E_NOTIMPL; }
 };
 
 // Makes a module's detailed checks over its results, which outlive them.

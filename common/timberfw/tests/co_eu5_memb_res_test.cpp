@@ -278,13 +278,14 @@ TEST_F(MembResDeflections, AStoppedRunDoesNotPassItsDeflections)
     EXPECT_EQ(StatusOf(res_.Get(), 1), 0);
 }
 
-// A ratio at the ratio limit passes, above it fails; the limit is the record's.
+// A ratio at the ratio limit passes, above it fails; the limit is the record's, and above 1 the
+// limit L/n holds (21 mm of 20 mm, 1.05, within 1.5 fails).
 TEST_F(MembResDeflections, DeflectionStatusAgainstTheRatioLimit)
 {
     const struct {
         double deflection, ratioLimit;
         LONG status;
-    } cases[] = {{0.020, 1.0, 1}, {0.0201, 1.0, 0}, {0.010, 0.5, 1}, {0.0101, 0.5, 0}, {-0.024, 1.0, 0}};
+    } cases[] = {{0.020, 1.0, 1}, {0.0201, 1.0, 0}, {0.010, 0.5, 1}, {0.0101, 0.5, 0}, {-0.024, 1.0, 0}, {0.021, 1.5, 0}};
     for (const auto& c : cases) {
         MEMB_Definition definition = PlainBeamDefinition();
         definition.DeflFlagsZ = 0x1;

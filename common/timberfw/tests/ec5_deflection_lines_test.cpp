@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/timberfw/ec5_calc_record.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_context.h"
 #include "common/timberfw/ec5_deflection_states.h"
@@ -43,9 +44,9 @@ STRINGTABLE
   21800 "no search"
   21765 "cases unread"
   21766 "simple case"
-  21767 "nature"
-  21768 "duration class"
-  21769 "psi"
+  21767 "nature of %s"
+  21768 "duration class of %s"
+  21769 "psi of %s"
   21770 "%s: not checkable (%s)"
   21771 "host data"
   21773 "design data"
@@ -54,6 +55,8 @@ STRINGTABLE
   21784 "length y"
   21791 "not checkable: %s"
   21792 "limit (%s)"
+  21793 "case %s in %s"
+  21794 "some case"
 END
 )rc";
 
@@ -157,6 +160,7 @@ struct FormCase {
     const char* verdict;
     const char* ratio;
     bool noLimit = false;  // not checkable: the lines name the field of n
+    double ratioLimit = 1.0;
 };
 
 constexpr FormCase kForms[] = {
@@ -179,6 +183,12 @@ constexpr FormCase kForms[] = {
      "failed", "1.125"},
     // a divisor beyond a physical magnitude (L/n = 4e-13 m) forms no limit either
     {"vanishing limit", 1e13, 0.012, "LC 7", 0, true, "", "", "", true},
+    // the word reads the deflection rule, at or below 1 and the allowed ratio, the formula the
+    // value against L/n alone
+    {"within L/n, above a smaller allowed ratio", 300.0, 0.012, "LC 7", 0, true, "1.2 cm < L/300 = 1.333 cm",
+     "failed", "0.9", false, 0.85},
+    {"beyond L/n, within a larger allowed ratio", 300.0, 0.015, "LC 7", 0, true, "1.5 cm > L/300 = 1.333 cm",
+     "failed", "1.125", false, 1.5},
 };
 
 TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
@@ -192,6 +202,7 @@ TEST_F(DeflectionLinesTest, EachFormOfEachCheck)
             definition_ = definition;
             SwitchOn(c, form.n, form.value, form.caseText);
             record_.CheckFlags = form.checkFlags;
+            record_.RatioLimit = form.ratioLimit;
             EXPECT_EQ(timberfw::IsDeflectionActive(context_, c.check), form.active);
             const std::string noLimit = std::string("limit (") + c.field + ")";
             std::string formula = form.active ? std::string(c.prefix) + form.formulaTail : "";
@@ -401,7 +412,11 @@ TEST_F(DeflectionLinesTest, MemberVerdict)
         {"deflection passes", 0, 300.0, 0.012, 0.8, 1.0, 0, "point passes"},
         {"displacement alone fails", 5, 300.0, 0.015, 0.5, 1.0, 0, "point fails"},
         {"deflection ratio at the limit", 5, 400.0, 0.01, 0.5, 1.0, 0, "point passes"},
-        {"deflection ratio within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "point passes"},
+        // The deflection rule: at or below 1 and the allowed ratio, whichever is smaller. 0.015 /
+        // (4 / 300) = 1.125 beyond L/n fails within a larger allowed ratio; 0.0126 / 0.013333 =
+        // 0.945 within L/n fails above a smaller one.
+        {"deflection ratio beyond L/n within a larger allowed ratio", 2, 300.0, 0.015, 0.5, 1.2, 0, "point fails"},
+        {"deflection ratio within L/n above a smaller allowed ratio", 0, 300.0, 0.0126, 0.5, 0.9, 0, "point fails"},
         {"negative deflection beyond the limit", 3, 300.0, -0.015, 0.5, 1.0, 0, "point fails"},
         // A check that cannot be evaluated, the others passing: not checkable, and why.
         {"deflection beside a vanishing limit", 1, 1e13, 0.012, 0.5, 1.0, 0, "not checkable: limit (finalZ)"},
@@ -479,7 +494,8 @@ TEST_F(DeflectionLinesTest, ACheckTheLoadCasesGaveNoValueIsNotCheckable)
 
 // The causes the record keeps name why a check has no value, each where it concerns the check: a
 // simple case and a nature the instantaneous checks, a load-duration class, missing psi factors
-// and a nature the final ones, a failed read every check; none that concerns it: no value.
+// and a nature the final ones, a failed read every check; none that concerns it: no value. A
+// record that keeps no case of a cause names some case of the set.
 TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
 {
     using timberfw::kCauseCombinationFactors;
@@ -492,11 +508,12 @@ TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
         unsigned causes;
         const char* reason;
     } cases[] = {
-        {kCheckCases[0], kCauseDurationClass, "duration class"},
-        {kCheckCases[0], kCauseNature | kCauseDurationClass | kCauseSimpleCase, "nature; duration class"},
-        {kCheckCases[1], kCauseCombinationFactors, "psi"},
+        {kCheckCases[0], kCauseDurationClass, "duration class of some case"},
+        {kCheckCases[0], kCauseNature | kCauseDurationClass | kCauseSimpleCase,
+         "nature of some case; duration class of some case"},
+        {kCheckCases[1], kCauseCombinationFactors, "psi of some case"},
         {kCheckCases[2], kCauseSimpleCase | kCauseDurationClass, "simple case"},
-        {kCheckCases[3], kCauseNature, "nature"},
+        {kCheckCases[3], kCauseNature, "nature of some case"},
         {kCheckCases[4], kCauseHostRead | kCauseNature, "cases unread"},
         {kCheckCases[2], kCauseDurationClass, "no value"},
         {kCheckCases[0], 0u, "no value"},
@@ -511,6 +528,27 @@ TEST_F(DeflectionLinesTest, ACheckWithoutAValueNamesTheCausesThatConcernIt)
                   std::string(c.check.prefix).substr(0, 2) + ": not checkable (" + c.reason + ")");
         EXPECT_EQ(Line(c.check.verdictKind), std::string("not checkable: ") + c.reason);
     }
+}
+
+// The case of each cause that lies in one, as the engine keeps it in the check's text, named once
+// by its number and its combination's name, or its number in the set where the host gave none.
+TEST_F(DeflectionLinesTest, ACauseNamesItsCase)
+{
+    using timberfw::kCauseCombinationFactors;
+    using timberfw::kCauseDurationClass;
+    using timberfw::kCauseNature;
+    timberfw::EC5_CauseCases cases;
+    cases.Note(kCauseDurationClass, 3, 2);
+    cases.Name(2, "CO2");
+    cases.Note(kCauseCombinationFactors, 4, 5);
+    const CheckCase& finalY = kCheckCases[0];
+    SwitchOn(finalY, 300.0, 0.011, cases.RecordText().c_str());
+    timberfw::StoreDeflectionStates(record_, {timberfw::DeflectionCheckBit(finalY.check), 0,
+                                              kCauseDurationClass | kCauseCombinationFactors | kCauseNature});
+    const std::string reason = "nature of some case; duration class of case 3 in CO2; psi of case 4 in 5";
+    EXPECT_EQ(Line(finalY.formulaKind), "FY: not checkable (" + reason + ")");
+    EXPECT_EQ(Line(finalY.verdictKind), "not checkable: " + reason);
+    EXPECT_EQ(Line(finalY.caseKind), "");
 }
 
 // A record the strength run left, over which the host searched no load cases (it has none): each

@@ -208,6 +208,8 @@ TEST_F(DetailReportKeysTest, AnOpeningIndexOutsideTheResultsAnswersEmpty)
         EXPECT_EQ(Condition("OpeningsRat=IsOK"), 0);
         EXPECT_EQ(Condition("OpeningsRat=IsNotOK"), 0);
         EXPECT_EQ(Condition("OpeningsRat="), 0);
+        // As the verdict weighs an opening the run left no result of: not made.
+        EXPECT_EQ(Condition("OpeningsRat=IsNotCheckable"), 1);
     }
 }
 
@@ -276,17 +278,18 @@ struct ConditionScenario {
 };
 
 // Transverse compression 3600 N passes (0.555556), 36000 N fails (5.55556); both openings pass
-// (0.988203, 0.914495); the right-angled notch fails (3.22758). A check that is off keeps ratio 0.
+// (0.988203, 0.914495); the right-angled notch fails (3.22758). A check that is off made nothing:
+// no answer of its ratio key matches.
 TEST_F(DetailReportKeysTest, ConditionsFollowTheSwitchesAndTheRatios)
 {
     const ConditionScenario scenarios[] = {
         {"all off", false, false, false, 3600.0,
          {{"MemberState=IsOK", 1}, {"MemberState=IsNotOK", 0}, {"TransComp=IsOK", 0}, {"TransComp=IsNotOK", 1},
-          {"Openings=IsNotOK", 1}, {"Cuts=IsNotOK", 1}, {"TransCompRat=IsOK", 1}, {"CutsRat=IsOK", 1},
-          {"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 0}}},
+          {"Openings=IsNotOK", 1}, {"Cuts=IsNotOK", 1}, {"TransCompRat=IsOK", 0}, {"CutsRat=IsOK", 0},
+          {"TransCompRat=IsNotCheckable", 0}, {"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 0}}},
         {"openings only", false, true, false, 3600.0,
          {{"MemberState=IsOK", 1}, {"TransComp=IsNotOK", 1}, {"Openings=IsOK", 1}, {"Openings=IsNotOK", 0},
-          {"Cuts=IsNotOK", 1}, {"OpeningsRat=IsOK", 1}, {"OpeningsRat=IsNotOK", 0}, {"CutsRat=IsOK", 1}}},
+          {"Cuts=IsNotOK", 1}, {"OpeningsRat=IsOK", 1}, {"OpeningsRat=IsNotOK", 0}, {"CutsRat=IsOK", 0}}},
         {"all on, the notch fails", true, true, true, 3600.0,
          {{"MemberState=IsNotOK", 1}, {"MemberState=IsOK", 0}, {"TransComp=IsOK", 1}, {"Openings=IsOK", 1},
           {"Cuts=IsOK", 1}, {"TransCompRat=IsOK", 1}, {"OpeningsRat=IsOK", 1}, {"CutsRat=IsNotOK", 1},
@@ -395,6 +398,28 @@ TEST_F(DetailReportKeysTest, ACheckNotCheckableIsNeverPassed)
             EXPECT_EQ(Value("MemberNotCheckable"), "");
         }
     }
+}
+
+// The reason of the checks is the first check's not made, also beside openings switched on without
+// a position; the host's cause of a check not made follows its reason in its line and in the
+// verdict's, never in a check that was made, and the next run forgets it.
+TEST_F(DetailReportKeysTest, TheFirstReasonStandsWithTheHostsCause)
+{
+    SetTransComp(0.0, 3600.0);  // no loaded length under a load: t21860
+    input_.Openings = {.PositionMode = 0, .Positions = {}, .Sizes = {}, .MemberLength = 4.0, .Enabled = 1};
+    SetNotch(timberfw::kNotchRightAngled);
+    input_.Notch.Enabled = false;
+    checks_.DetailChecks_Run();
+    EXPECT_EQ(Value("MemberNotCheckable"), "not checkable: t21860");
+    checks_.PutHostCause(timberfw::kDetailPartCompression, 0, "from the file: no point");
+    EXPECT_EQ(Value("TC_VerLine"), "not checkable: t21860; from the file: no point");
+    EXPECT_EQ(Value("MemberNotCheckable"), "not checkable: t21860; from the file: no point");
+
+    input_.Notch.Enabled = true;
+    checks_.DetailChecks_Run();
+    checks_.PutHostCause(timberfw::kDetailPartNotch, 0, "from the file: no point");
+    EXPECT_EQ(Value("CUT_VerLine"), "Tau z,d/(Kv*f v,d) = 1.875/(0.387287*1.5) = 3.22758 > 1.0");
+    EXPECT_EQ(Value("TC_VerLine"), "not checkable: t21860");
 }
 
 // ---- before the first calculation: nothing to read, an empty list ----

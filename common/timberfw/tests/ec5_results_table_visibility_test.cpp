@@ -228,6 +228,18 @@ TEST_F(ResultsTableVisibilityTest, AStoppedRunShowsNoValueItDidNotCompute)
     EXPECT_EQ(Cell(68, kValue), "0");
 }
 
+// A row is the run's unless it says its value stands: one written without a word of it shows no
+// value of a run that stopped, so that no reset value reads as computed.
+TEST_F(ResultsTableVisibilityTest, ARowIsTheRunsUnlessItsValueStands)
+{
+    constexpr timberfw::ResultRow kPlain{99, timberfw::kRowFiveColumns};
+    const timberfw::RowInputs in{context_, state_.record, state_.definition, nullptr};
+    EXPECT_FALSE(timberfw::IsValueOfStoppedRun(in, kPlain));
+    Stopped(state_);
+    EXPECT_TRUE(timberfw::IsValueOfStoppedRun(in, kPlain));
+    EXPECT_FALSE(timberfw::IsValueOfStoppedRun(in, timberfw::Standing(kPlain)));
+}
+
 // The answer follows the state at the moment of the call: nothing is kept between calls.
 TEST_F(ResultsTableVisibilityTest, FollowsTheRecordAndTheHostAtEachCall)
 {

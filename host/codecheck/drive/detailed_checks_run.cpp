@@ -26,6 +26,7 @@ using platform::BStr;
 using platform::ComPtr;
 
 constexpr const char* kField = "detailedChecks";
+constexpr const char* kFromTheFile = "from the file: ";
 constexpr LONG kSectionDepthCode = 1;  // the host's property codes of the depth h and the width b
 constexpr LONG kSectionWidthCode = 4;
 constexpr LONG kConstantSectionMode = 1;
@@ -347,8 +348,31 @@ std::vector<DetailedCheck> ChecksNotRun(const host::MemberModel& model, const st
     return checks;
 }
 
-// The checks the file asks for, in the report's order, an opening each.
-std::vector<DetailedCheck> ReadChecks(const ReportReader& reader, const host::MemberModel& model)
+// What of the file the host misses for each check asked (an opening each): handed to the module,
+// which says it after its own reason of a check it could not make. False where the module takes
+// none: the printout adds them itself then.
+bool HandCauses(IQDsnMembRes* results, const host::MemberModel& model)
+{
+    ComPtr<IDetailedCheckCauses> causes;
+    if (FAILED(results->QueryInterface(IDetailedCheckCauses::iid, causes.OutVoid())) || !causes) return false;
+    for (const host::DetailedPartValues& part : model.detailedChecks) {
+        const host::DetailedFieldValues* positions = nullptr;
+        for (const host::DetailedFieldValues& field : part.fields)
+            if (field.name == "positions") positions = &field;
+        const LONG rows = part.name == "openings" && positions ? static_cast<LONG>(positions->values.size()) : 1;
+        for (LONG row = 0; row < rows; ++row) {
+            const std::string missing = MissingShearSource(model, part.name, row);
+            if (missing.empty()) continue;
+            if (FAILED(causes->PutHostCause(BStr(part.name).Get(), row, BStr(kFromTheFile + missing).Get())))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The checks the file asks for, in the report's order, an opening each; the module's reasons of
+// those not made carry the host's causes, or the printout adds them (causesHanded false).
+std::vector<DetailedCheck> ReadChecks(const ReportReader& reader, const host::MemberModel& model, bool causesHanded)
 {
     std::vector<DetailedCheck> checks;
     for (const ReportedCheck& reported : kReportedChecks) {
@@ -366,9 +390,9 @@ std::vector<DetailedCheck> ReadChecks(const ReportReader& reader, const host::Me
     }
     // A check the points give no shear force says what of the file is missing.
     for (DetailedCheck& check : checks) {
-        if (check.outcome != Outcome::NotChecked) continue;
+        if (causesHanded || check.outcome != Outcome::NotChecked) continue;
         const std::string missing = MissingShearSource(model, check.part, check.row);
-        if (!missing.empty()) check.reason += "; from the file: " + missing;
+        if (!missing.empty()) check.reason += std::string("; ") + kFromTheFile + missing;
     }
     return checks;
 }
@@ -423,8 +447,9 @@ std::optional<DetailedChecksResult> DetailedChecksRun::Run()
     if (refusal != 0) result.stopped = stopped.ToUtf8();
     ComPtr<IDetailedCheckRatios> ratios;
     if (FAILED(results_->QueryInterface(IDetailedCheckRatios::iid, ratios.OutVoid()))) ratios.Reset();
+    const bool causesHanded = HandCauses(results_.Get(), *member_.Model());
     const ReportReader reader(results_.Get(), checks.Get(), ratios.Get());
-    result.checks = ReadChecks(reader, *member_.Model());
+    result.checks = ReadChecks(reader, *member_.Model(), causesHanded);
     if (member_.Options().report) {
         BStr name;
         Require(results_->GetReportTemplate(name.Out()), "asking for the detailed report's template");

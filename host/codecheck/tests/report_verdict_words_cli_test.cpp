@@ -25,7 +25,7 @@ using Json = nlohmann::ordered_json;
 
 const std::string kVerdictExamples = test_paths::FromBin(EXAMPLES_DIR);
 
-constexpr const char* kNoCases = "Not checkable: no load cases (the host gave none to search for the deflections)";
+constexpr const char* kNoCases = "Not checkable: no load cases were given to search for the deflections";
 constexpr const char* kNotCheckable = "Not checkable: *";  // any reason
 constexpr const char* kPointPasses = "The point's checks pass";
 constexpr const char* kPointFails = "The point's checks do not pass";
@@ -85,6 +85,19 @@ void PolNotchAndOpeningWithoutPoints(Json& m)
     m["detailedChecks"]["openings"] = {{"positionMode", 1}, {"positions", {1.0}}, {"sizes", {0.1}}};
 }
 void AsWritten(Json&) {}
+// The case admits 1.5, above the final deflection's ratio to L/150 (its README's deflection, 30.78
+// mm in woodeu and woodfi without the precamber, 29.52 mm in woodfr, against 26.6667 mm: 1.15425,
+// 1.107): beyond L/n, it fails all the same. woodpol's 15.7 mm against L/300 = 13.3333 mm: 1.1775.
+void AdmitsMoreThanLn(Json& m)
+{
+    m["case"]["reals"]["admissibleRatio"] = 1.5;
+    Json& limits = m["definition"]["deflectionLimits"];
+    limits["finalY"] = m["code"] == "PN-B-03150" ? 300.0 : 150.0;
+    limits.erase("precamber");
+}
+// W, case 3, of a nature outside the host's codes.
+void NatureOutsideTheCodes(Json& m) { m["loadCases"]["cases"][2]["nature"] = 9; }
+void NoCombinationFactors(Json& m) { m["loadCases"].erase("combinationFactors"); }
 
 // A report field: its key (a condition with its value) and its answer; an answer ending in '*' is
 // a beginning. A condition the template does not ask ("CutsRat=IsNotCheckable") has no answer: a
@@ -117,27 +130,49 @@ constexpr const char* kEuDetailed = "woodeu/solid_beam_detailed_checks_c24.json"
 constexpr const char* kFrDetailed = "woodfr/solid_beam_detailed_checks_c24.json";
 constexpr const char* kPolDetailed = "woodpol/glulam_apex_detailed_checks.json";
 
-// What a detailed check that was not made shows: its line and the verdict of the checks say why;
-// no number it did not find (the shear force, kv, the stress).
+// What a detailed check that was not made shows: its line and the verdict of the checks say why,
+// as the printout does, with what of the file the host misses (the opening at 1 m of 12 m); no
+// number it did not find (the shear force, kv, the stress).
+constexpr const char* kPolNoShearAtTheOpening =
+    "Not checkable: a value the check divides by is not above 0, a section value is beyond any member's, or the host "
+    "could not give one; from the file: no point at or before the opening at x = 0.0833333 L: it takes the shear "
+    "force the points give around it";
 const std::vector<Field> kNotchNotMade = {
-    {"CUT_VerLine", kNotCheckable},         {"CUT_VzVal", ""},
-    {"CUT_KvVal", ""},                      {"CUT_TauVal", ""},
-    {"CutsRat=IsOK", "0"},                  {"CutsRat=IsNotOK", "0"},
-    {"MemberState=IsNotCheckable", "1"},    {"MemberState=IsNotOK", "0"},
-    {"MemberState=IsOK", "0"},              {"MemberNotCheckable", kNotCheckable},
-};
-
-const std::vector<Field> kEuNotchNotMade = {
-    {"CUT_VerLine", "Not checkable: host data could not be read"},
+    {"CUT_VerLine", "Not checkable: a value the check divides by is not above 0, a section value is beyond any "
+                    "member's, or the host could not give one; from the file: no point at either member end "
+                    "(positions 0 and 1): the notch takes the shear force at both member ends, where the points give "
+                    "it"},
     {"CUT_VzVal", ""},
     {"CUT_KvVal", ""},
     {"CUT_TauVal", ""},
-    {"OP_VerLine", "Not checkable: host data could not be read"},
+    {"OP_VerLine", kPolNoShearAtTheOpening},
+    {"CutsRat=IsOK", "0"},
+    {"CutsRat=IsNotOK", "0"},
+    {"MemberState=IsNotCheckable", "1"},
+    {"MemberState=IsNotOK", "0"},
+    {"MemberState=IsOK", "0"},
+    {"MemberNotCheckable", kPolNoShearAtTheOpening},
+};
+
+// The reason of a check not made is the printout's, with what of the file the host misses: the
+// notch's shear at the member ends, the opening's at 0.25 L (x = 1 m of 4 m) before the one point
+// at mid-span; the verdict of the checks gives the first such reason, the opening's.
+constexpr const char* kEuNoShearAtTheOpening =
+    "Not checkable: host data could not be read; from the file: no point at or before the opening at x = 0.25 L: it "
+    "takes the shear force the points give around it";
+const std::vector<Field> kEuNotchNotMade = {
+    {"CUT_VerLine", "Not checkable: host data could not be read; from the file: no point at either member end "
+                    "(positions 0 and 1): the notch takes the shear force at both member ends, where the points give "
+                    "it"},
+    {"CUT_VzVal", ""},
+    {"CUT_KvVal", ""},
+    {"CUT_TauVal", ""},
+    {"OP_VerLine", kEuNoShearAtTheOpening},
     {"OP_KholVal", ""},
     {"OP_VzVal", ""},
     {"MemberState=IsNotCheckable", "1"},
     {"MemberState=IsNotOK", "0"},
-    {"MemberNotCheckable", "Not checkable: host data could not be read"},
+    {"MemberNotCheckable", kEuNoShearAtTheOpening},
 };
 
 const std::vector<const char*> kFrameworkBWords = {kPointPasses, kPointFails, kMemberWords[0], kMemberWords[1]};
@@ -233,6 +268,65 @@ const VerdictCase kCases[] = {
      "  Notch at a support: failed, ratio 1.2976", 105, kPointPasses, {},
      {{"MemberState=IsNotOK", "1"}, {"NotOK", "The detailed checks do not pass"}, {"MemberState=IsNotCheckable", "0"}},
      {kMemberWords[0], kMemberWords[1], "The detailed checks pass"}},
+    // One deflection rule: a deflection beyond L/n fails the point whatever a larger admissible
+    // ratio, in its line, its item, MemPassOrFail and the verdict alike.
+    {"woodeu, a deflection beyond L/n within a larger admissible ratio", "woodeu.dll", kEuDeflections,
+     AdmitsMoreThanLn, 1, "failed",
+     "    u fin,y = 30.78 mm  >  u fin,max,y = L/150 = 26.6667 mm: failed; governing load case "
+     "1.35(1+0.6)*1 + 1.5(1+0.2)*2 + 0.9*3",
+     105, kPointFails, {{"DefYPass", "failed"}, {"DefInstYPass", "passed"}},
+     {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfi, a deflection beyond L/n within a larger admissible ratio", "woodfi.dll", kFiDeflections,
+     AdmitsMoreThanLn, 1, "failed",
+     "    u fin,y = 30.78 mm  >  u fin,max,y = L/150 = 26.6667 mm: failed; governing load case "
+     "1.35(1+0.6)*1 + 1.5(1+0.2)*2 + 0.9*3",
+     105, kPointFails, {{"DefYPass", "failed"}}, {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodfr, a deflection beyond L/n within a larger admissible ratio", "woodfr.dll", kFrDeflections,
+     AdmitsMoreThanLn, 1, "failed",
+     "    u fin,y = 29.52 mm  >  u fin,max,y = L/150 = 26.6667 mm: failed; governing load case "
+     "1.35(1+0.6)*1 + 1.5(1+0.3*0.6)*2 + 0.9(0.6+0*0.6)*3",
+     110, kPointFails, {{"DefYPass", "failed"}}, {}, {kPointPasses, kMemberWords[0], kMemberWords[1]}},
+    {"woodpol, a deflection beyond L/n within a larger admissible ratio", "woodpol.dll", kPolDeflections,
+     AdmitsMoreThanLn, 1, "failed", "    u fin,y = 15.7 mm  >  u fin,max,y = L/300 = 13.3333 mm: Deflection check "
+     "not satisfied; governing load case 1(1+0.6)*1 + 1(1+0.25)*2",
+     94, "Not satisfied", {{"DefYPass", "Deflection check not satisfied"}}, {}, {"Satisfied"}},
+    // A cause that lies in one load case names it, by its number and its combination, once.
+    {"woodeu, a nature outside the codes names its case", "woodeu.dll", kEuDeflections, NatureOutsideTheCodes, 1,
+     "not checked",
+     "    u fin,y: not checkable (load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has a nature outside the "
+     "host's codes, neither permanent nor variable (nature), so what it adds is not known)",
+     105, kNotCheckable, {{"DefYPass", "Not checkable: load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has*"}},
+     {}, kFrameworkBWords},
+    {"woodfi, a nature outside the codes names its case", "woodfi.dll", kFiDeflections, NatureOutsideTheCodes, 1,
+     "not checked", "point 1 at 0.5: not checked, ratio 0.8937", 105,
+     "Not checkable: load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has a nature outside*",
+     {{"DefInstYPass", "Not checkable: load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has*"}}, {},
+     kFrameworkBWords},
+    {"woodfr, a nature outside the codes names its case", "woodfr.dll", kFrDeflections, NatureOutsideTheCodes, 1,
+     "not checked",
+     "    u fin,y: not checkable (load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has a nature outside the "
+     "host's codes, neither permanent nor variable (nature), so what it adds is not known)",
+     110, kNotCheckable, {{"DefYPass", "Not checkable: load case 3 of the combination CO1 1.35G + 1.5Q + 0.9W has*"}},
+     {}, kFrameworkBWords},
+    // woodfr without psi factors: the final deflection names them and the case, the instantaneous
+    // one (11.7 mm of its README), which takes none, is checked.
+    {"woodfr, no combination factors", "woodfr.dll", kFrDeflections, NoCombinationFactors, 1, "not checked",
+     "    u inst,y = 11.7 mm  <  u inst,max,y = L/300 = 13.3333 mm: passed; governing load case 1.5*2 + 0.9*3", 110,
+     "Not checkable: load case 2 of the combination CO1 1.35G + 1.5Q + 0.9W is variable and has no combination "
+     "factors psi0 and psi2 for its nature (combinationFactors), so its final deflection is not known",
+     {{"DefInstYPass", "passed"},
+      {"DeflLineY", "u fin,y: not checkable (load case 2 of the combination CO1 1.35G + 1.5Q + 0.9W is variable*"}},
+     {}, kFrameworkBWords},
+    // The detailed report's reasons are the printout's, with what of the file the host misses.
+    {"woodfr, detailed checks without their shear forces", "woodfr.dll", kFrDetailed, MiddlePointOnly, 1,
+     "not checked", "detailed checks on the results of point 1 at 1: not checked", 110, kPointPasses, {},
+     {{"CUT_VerLine", "Not checkable: host data could not be read; from the file: no point at the member's start "
+                      "(position 0): the notch takes the shear force at both member ends, where the points give it"},
+      {"CUT_VzVal", ""},
+      {"MemberState=IsNotCheckable", "1"},
+      {"MemberNotCheckable", "Not checkable: host data could not be read; from the file: no point at or before the "
+                             "opening at x = 0.25 L: it takes the shear force the points give around it"}},
+     kDetailedWords},
 };
 
 // An expected answer without the '*' that marks a beginning.

@@ -256,7 +256,8 @@ TEST_F(TimberDeflectionLimits, APointIsHeadedByEveryCheckItMade)
 }
 
 // A check asked that the load cases give no value is shown as not checkable, with its reason
-// naming the case and the field, in the items, the lines, the report and the member's verdict of
+// naming the case (by its number and its combination) and the field, in the items, the lines, the
+// report and the member's verdict of
 // the module, and once in codecheck's printout of its line; its partial sum is no value. The
 // strength passes and the other checks pass, so the member is not checked:
 //  - S of a load-duration class outside 1 to 5: no kdef, so no final deflection (L/400 = 25 mm);
@@ -282,12 +283,13 @@ TEST_F(TimberDeflectionLimits, ACheckTheLoadCasesGiveNoValueIsNotCheckableEveryw
         std::string passingLine;  // the check beside it, or none
     } cases[] = {
         {"a load-duration class outside 1 to 5", outsideClass,
-         "a load case of the set has a load-duration class outside 1 to 5 (durationClass), so its kdef is not known",
+         "load case 2 of the combination CO1 has a load-duration class outside 1 to 5 (durationClass), so its kdef is "
+         "not known",
          "u fin,y", "[6] | u_fin,y |  | mm |",
          "[2] | Not checkable: ", "DeflLineY", "DefYPass", "Dis_DefY=ON",
          "    u inst,y = 15.3 mm  <  u inst,max,y = L/300 = 33.3333 mm: passed; governing load case "},
         {"an instantaneous check over a simple case", SimpleCase,
-         "a simple load case gives no instantaneous deflection (the check needs load combinations)", "u inst,y",
+         "a simple load case gives no instantaneous deflection: the check needs load combinations", "u inst,y",
          "[6] | u_inst,y |  | mm |",
          "[2] | Not checkable: ", "DeflInstLineY", "DefInstYPass", "Dis_DefInstY=ON", ""},
     };

@@ -123,12 +123,12 @@ TEST_F(TimberMemberDoor, ValuesNoEngineerMeansAreRefusedNamingTheFieldAndItsRang
         {kPolDetail, "", "/detailedChecks/apex", DoorJson{{"type", 2}, {"Mapd", 108.0e3}, {"alpha", -5.0}, {"rin", 10.0},
                                                            {"hap", 0.9}, {"t", 0.04}, {"volumeRatio", 2.0}},
          "detailedChecks.apex.alpha: the module refused the detailed input: Apex zone: the apex angle must lie from 0"},
-        // A stressed volume below the smallest apex zone's (V/V0 0.01): 2e-12 raised ft,90,d 219 times
+        // A stressed volume below any apex zone (V/V0 0.005): 2e-12 raised ft,90,d 219 times
         // and passed the pitched beam that fails at 1.077.
         {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 2e-12,
          "detailedChecks.apex.volumeRatio: the module refused the detailed input: Apex zone: the volume ratio V/V0 "
-         "must be at least 0.01 (V0 = 0.01 m3): no apex zone is smaller."},
-        {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 0.0099,
+         "must be at least 0.005 (V0 = 0.01 m3): no apex zone is smaller."},
+        {kPolDetail, "", "/detailedChecks/apex/volumeRatio", 0.0049,
          "detailedChecks.apex.volumeRatio: the module refused the detailed input"},
     };
     for (const auto& c : cases) {

@@ -24,16 +24,12 @@ using Condition = std::optional<std::string> (*)(const DetailReportView&);
 
 std::optional<std::string> TransCompCondition(const DetailReportView& view)
 {
-    if (!view.Calculated()) return std::nullopt;
-    const EC5_TransCompResult& r = view.Checks().TransCompResult();
-    return DetailCheckCondition(r.NotCheckable, r.Ratio);
+    return DetailRatioCondition(view.Checks(), kDetailPartCompression, 0);
 }
 
 std::optional<std::string> NotchCondition(const DetailReportView& view)
 {
-    if (!view.Calculated()) return std::nullopt;
-    const EC5_NotchResult& r = view.Checks().NotchResult();
-    return DetailCheckCondition(r.NotCheckable, r.Ratio);
+    return DetailRatioCondition(view.Checks(), kDetailPartNotch, 0);
 }
 
 std::optional<std::string> MemberState(const DetailReportView& view)
@@ -58,9 +54,7 @@ bool CutsOn(const EC5_DetailInput& input) { return input.Notch.Enabled; }
 
 std::optional<std::string> OpeningCondition(const DetailReportView& view)
 {
-    const EC5_OpeningCheck* opening = view.Opening();
-    if (!opening) return std::nullopt;
-    return DetailCheckCondition(opening->NotCheckable, opening->Values.Ratio);
+    return DetailRatioCondition(view.Checks(), kDetailPartOpenings, view.Checks().CurrentOpening());
 }
 
 struct ConditionKeyEntry {

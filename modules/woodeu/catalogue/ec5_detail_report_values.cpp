@@ -108,7 +108,8 @@ std::string TransCompLine(const DetailReportView& view)
 {
     const EC5_TransCompResult* r = TransComp(view);
     if (!r) return {};
-    if (r->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, r->NotCheckable);
+    if (r->NotCheckable != EC5_DetailReason::kNone)
+        return DetailNotCheckableLine(view, r->NotCheckable, kDetailPartCompression, 0);
     return view.VerificationLine("Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r->SigC90d, r->Kc90,
                             view.Fc90d(), r->Ratio);
 }
@@ -135,7 +136,8 @@ std::string OpeningLine(const DetailReportView& view)
 {
     const EC5_OpeningCheck* opening = view.Opening();
     if (!opening) return {};
-    if (opening->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, opening->NotCheckable);
+    if (opening->NotCheckable != EC5_DetailReason::kNone)
+        return DetailNotCheckableLine(view, opening->NotCheckable, kDetailPartOpenings, view.Checks().CurrentOpening());
     const DTR_OpeningResult& r = opening->Values;
     return view.VerificationLine("Tau z,d /(Khol*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Khol, view.Fvd(), r.Ratio);
 }
@@ -150,7 +152,7 @@ std::string NotchLine(const DetailReportView& view)
 {
     const EC5_NotchResult* r = Notch(view);
     if (!r) return {};
-    if (r->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, r->NotCheckable);
+    if (r->NotCheckable != EC5_DetailReason::kNone) return DetailNotCheckableLine(view, r->NotCheckable, kDetailPartNotch, 0);
     return view.VerificationLine("Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r->Tau, r->Kv, view.Fvd(), r->Ratio);
 }
 

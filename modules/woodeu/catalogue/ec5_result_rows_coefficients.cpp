@@ -20,16 +20,17 @@ constexpr TextCell FireFactorReference(const char* annex)
 }
 
 constexpr ResultRow kCoefficientRows[] = {
-    {63, kRowHeading, Text(21281), {}, kNoUnit, {}, {}, Shown::kAlways},
+    Standing({63, kRowHeading, Text(21281), {}, kNoUnit, {}, {}, Shown::kAlways}),
     Factor(64, 21115, &EC5_CalcRecord::KhT, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(65, 21121, &EC5_CalcRecord::KhY, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(66, 21124, &EC5_CalcRecord::KhZ, 21116, Text(21136), Shown::kResultsNoFire),
     Factor(67, 21117, &EC5_CalcRecord::Kmod, 21118, Text(21137), Shown::kResultsNoFire),
-    Factor(68, 21093, &EC5_CalcRecord::Km, 21094, Text(21126), Shown::kAlwaysOfRun),
-    Factor(69, 21389, &EC5_CalcRecord::Kfi, 21390, Text(21427), Shown::kFire),
-    Factor(70, 21395, &EC5_CalcRecord::KmodFiM, 21396, FireFactorReference("[EC5-1-2 , A.3]"), Shown::kFire),
-    Factor(71, 21391, &EC5_CalcRecord::KmodFiC, 21392, FireFactorReference("[EC5-1-2 , A.4]"), Shown::kFire),
-    Factor(72, 21393, &EC5_CalcRecord::KmodFiT, 21394, FireFactorReference("[EC5-1-2 , A.5]"), Shown::kFire),
+    Factor(68, 21093, &EC5_CalcRecord::Km, 21094, Text(21126), Shown::kAlways),
+    // The fire factors are formed with the fire section, before the checks.
+    Standing(Factor(69, 21389, &EC5_CalcRecord::Kfi, 21390, Text(21427), Shown::kFire)),
+    Standing(Factor(70, 21395, &EC5_CalcRecord::KmodFiM, 21396, FireFactorReference("[EC5-1-2 , A.3]"), Shown::kFire)),
+    Standing(Factor(71, 21391, &EC5_CalcRecord::KmodFiC, 21392, FireFactorReference("[EC5-1-2 , A.4]"), Shown::kFire)),
+    Standing(Factor(72, 21393, &EC5_CalcRecord::KmodFiT, 21394, FireFactorReference("[EC5-1-2 , A.5]"), Shown::kFire)),
     Factor(73, 21252, &EC5_CalcRecord::Kr, 21251, Text("[5.2.4(2)]"), Shown::kCurveTypeNot0),
     Factor(74, 21254, &EC5_CalcRecord::Kl, 21253, Text("[5.2.4(3)]"), Shown::kCurveTypeNot0),
     Factor(75, 21256, &EC5_CalcRecord::Kdis, 21255, Text("[5.2.4(5)]"), Shown::kCurveTypeNot0),

@@ -54,7 +54,8 @@ constexpr ResultRow Verdict(SHORT code, int lineKind, Shown shown)
     return {code, kRowFullWidth, {}, {}, kNoUnit, {}, {}, shown, lineKind};
 }
 
-constexpr ResultRow kDeflectionRows[] = {
+// The deflection search is a run of its own, and the initial deflections the definition's.
+constexpr ResultRow kDeflectionRowsAsWritten[] = {
     {106, kRowHeading, Text(21184), {}, kNoUnit, {}, {}, Shown::kAnyDeflection},
     Deflection(107, 21204, InitialY, 21218, Shown::kInitialDeflection),
     Deflection(108, 21205, InitialZ, 21219, Shown::kInitialDeflection),
@@ -79,6 +80,8 @@ constexpr ResultRow kDeflectionRows[] = {
     Deflection(127, 21225, LimitDispY, 21193, Shown::kDispY),
     Verdict(128, 37, Shown::kDispY),
 };
+
+constexpr auto kDeflectionRows = StandingRows(kDeflectionRowsAsWritten);
 
 }  // namespace
 

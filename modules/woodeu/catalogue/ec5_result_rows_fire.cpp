@@ -32,7 +32,8 @@ constexpr ResultRow SideProtection(SHORT code, UINT symbol, Choice side)
             kNoUnit, Text(21367),     kMethodReference, Shown::kFire};
 }
 
-constexpr ResultRow kFireRows[] = {
+// Formed with the fire section, before the checks: they stand beside a run that stopped there.
+constexpr ResultRow kFireRowsAsWritten[] = {
     {14, kRowHeading, Text(21351), {}, kNoUnit, {}, {}, Shown::kFire},
     {15, kRowFiveColumns, Text(21352), {}, kNoUnit, Pick(Choice::kFireMethod, 21353, 21354, 21355), kMethodReference,
      Shown::kFire},
@@ -69,6 +70,8 @@ constexpr ResultRow kFireRows[] = {
     {35, kRowFiveColumns, Text(21387), KindField(&EC5_CalcRecord::FirePerimeter, 1), kKindUnit, Text(21388),
      Text(21414), Shown::kFireReduced},
 };
+
+constexpr auto kFireRows = StandingRows(kFireRowsAsWritten);
 
 }  // namespace
 

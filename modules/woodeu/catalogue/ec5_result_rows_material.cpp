@@ -16,14 +16,14 @@ double MaterialFactor(const RowInputs& in) { return in.record.IsFire != 0 ? 1.0 
 // Material values: value and unit of kind 9 (MPa), asked from the host by datum id.
 constexpr ResultRow Material(SHORT code, UINT symbol, LONG datum, UINT description)
 {
-    return {code, kRowFiveColumns, Text(symbol), KindDatum(datum, 9), kKindUnit, Text(description), Text("[3.1.2]"),
-            Shown::kAlways};
+    return Standing({code, kRowFiveColumns, Text(symbol), KindDatum(datum, 9), kKindUnit, Text(description),
+                     Text("[3.1.2]"), Shown::kAlways});
 }
 
 constexpr ResultRow kMaterialRows[] = {
-    {0, kRowTitles, {}, {}, kNoUnit, {}, {}, Shown::kAlways},  // its cells are the column headings
-    {1, kRowFiveColumns, Text("gM"), PlainComputed(MaterialFactor), kNoUnit, Text(24579), Text("[2.3.3.2]"),
-     Shown::kAlways},
+    Standing({0, kRowTitles, {}, {}, kNoUnit, {}, {}, Shown::kAlways}),  // its cells are the column headings
+    Standing({1, kRowFiveColumns, Text("gM"), PlainComputed(MaterialFactor), kNoUnit, Text(24579), Text("[2.3.3.2]"),
+              Shown::kAlways}),
     Material(2, 21235, 15, 21242),  // f_m,k
     Material(3, 21234, 16, 21241),  // f_t,0,k
     Material(4, 21233, 5, 21240),   // f_c,0,k
@@ -35,10 +35,10 @@ constexpr ResultRow kMaterialRows[] = {
     Material(10, 21239, 3, 21246),  // G_mean
     {11, kRowFiveColumns, Text(21106), State(Pick(Choice::kShortTerm, 21107, 21108)), kNoUnit, Text(21089),
      Text(21134), Shown::kNever},
-    {12, kRowFiveColumns, Text(21109), State(Pick(Choice::kServiceClass, 21111, 21112, 21113)), kNoUnit,
-     Text(21114), Text(21135), Shown::kAlways},
+    Standing({12, kRowFiveColumns, Text(21109), State(Pick(Choice::kServiceClass, 21111, 21112, 21113)), kNoUnit,
+              Text(21114), Text(21135), Shown::kAlways}),
     {13, kRowFiveColumns, Text(21099), PlainField(&EC5_CalcRecord::BetaC), kNoUnit, Text(21100), Text(21127),
-     Shown::kAlwaysOfRun},
+     Shown::kAlways},
 };
 
 }  // namespace

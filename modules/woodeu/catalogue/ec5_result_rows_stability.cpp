@@ -73,9 +73,10 @@ constexpr ResultRow kStabilityRows[] = {
     WithKind(101, 21084, KindField(&EC5_CalcRecord::LatSigMcrit, 9), 21086, 21131, Shown::kLateralBuckling),
     Plain(102, 21103, &EC5_CalcRecord::LatLambdaRel, 21104, 21132, Shown::kLateralBuckling),
     Plain(103, 21105, &EC5_CalcRecord::KCrit, 21087, 21133, Shown::kLateralBuckling),
-    Heading(104, kRowHeading, 21090, Shown::kAskedResults),
-    {105, kRowFiveColumns, Text(21091), PlainComputed(GoverningRatio), kNoUnit, Text(21092),
-     {Choice::kFirst, {TextSource{TextKind::kMemberVerdict, 0, nullptr}}}, Shown::kAskedResults},
+    // The governing ratio and the verdict stand, saying why where the run stopped.
+    Standing(Heading(104, kRowHeading, 21090, Shown::kResults)),
+    Standing({105, kRowFiveColumns, Text(21091), PlainComputed(GoverningRatio), kNoUnit, Text(21092),
+              {Choice::kFirst, {TextSource{TextKind::kMemberVerdict, 0, nullptr}}}, Shown::kResults}),
 };
 
 }  // namespace

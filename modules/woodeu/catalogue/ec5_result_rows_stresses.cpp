@@ -34,7 +34,8 @@ double EdgeOrApexStress(const RowInputs& in)
 constexpr ResultRow Force(SHORT code, UINT symbol, double (*force)(const RowInputs&), int kind, UINT description,
                           Shown shown)
 {
-    return {code, kRowFourColumns, Text(symbol), KindComputed(force, kind), kKindUnit, Text(description), {}, shown};
+    return Standing({code, kRowFourColumns, Text(symbol), KindComputed(force, kind), kKindUnit, Text(description), {},
+                     shown});
 }
 
 constexpr ResultRow Stress(SHORT code, TextCell symbol, double EC5_CalcRecord::*field, TextCell description,
@@ -47,13 +48,13 @@ constexpr TextCell kBendingReference = Pick(Choice::kFire, 21426, 21122);
 constexpr TextCell kBendingStrengthReference = Pick(Choice::kFire, 21427, 21122);
 
 constexpr ResultRow kStressRows[] = {
-    {36, kRowHeading, Text(21022), {}, kNoUnit, {}, {}, Shown::kAskedResults},
+    Standing({36, kRowHeading, Text(21022), {}, kNoUnit, {}, {}, Shown::kResults}),
     {37, kRowFourColumns, Text(21018), {}, kNoUnit, {}, {}, Shown::kNever},
-    Force(38, 21023, AxialForce, 6, 21028, Shown::kAskedN),
-    Force(39, 21024, MomentY, 8, 21029, Shown::kAskedMy),
-    Force(40, 21025, MomentZ, 8, 21030, Shown::kAskedMz),
-    Force(41, 21026, ShearY, 6, 21031, Shown::kAskedVy),
-    Force(42, 21027, ShearZ, 6, 21032, Shown::kAskedVz),
+    Force(38, 21023, AxialForce, 6, 21028, Shown::kResultsN),
+    Force(39, 21024, MomentY, 8, 21029, Shown::kResultsMy),
+    Force(40, 21025, MomentZ, 8, 21030, Shown::kResultsMz),
+    Force(41, 21026, ShearY, 6, 21031, Shown::kResultsVy),
+    Force(42, 21027, ShearZ, 6, 21032, Shown::kResultsVz),
     {43, kRowHeading, Text(21033), {}, kNoUnit, {}, {}, Shown::kResults},
     Stress(44, Text(21034), &EC5_CalcRecord::ReservedD3, Text(21045), Text(21119), Shown::kNever),
     {45, kRowFiveColumns, Pick(Choice::kCompressionFire, 21430, 21035, 21431, 21036), KindComputed(AxialStress, 9),

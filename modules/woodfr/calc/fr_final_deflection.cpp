@@ -134,9 +134,11 @@ timberfw::DeflectionSumsGiven FrReadCombination(timberfw::EC5_CalcEngine& engine
     const MEMB_Definition* d = engine.Definition();
     if (d == nullptr) return {.unfounded = kFrAllSums, .causes = timberfw::kCauseHostRead};
     timberfw::DeflectionSumsGiven unread;
-    const auto without = [&unread](unsigned sums, unsigned cause) {
+    const LONG combination = engine.CombinationIndex();
+    const auto without = [&unread, combination](unsigned sums, unsigned cause, LONG caseNumber) {
         unread.unfounded |= sums;
         unread.causes |= cause;
+        unread.cases.Note(cause, caseNumber, combination);
     };
     const LONG count = engine.GetComponentCount();
     for (LONG i = 1; i <= count; ++i) {
@@ -147,16 +149,18 @@ timberfw::DeflectionSumsGiven FrReadCombination(timberfw::EC5_CalcEngine& engine
         c.caseNumber = static_cast<int>(engine.GetCaseNumber(loadCase));
         const bool variable = IsVariableNature(c.nature);
         if (!variable && c.nature != kFrNaturePermanent) {
-            without(kFrAllSums, timberfw::kCauseNature);
+            without(kFrAllSums, timberfw::kCauseNature, c.caseNumber);
             continue;
         }
         const LONG durationClass = engine.GetLoadDurationClass(loadCase);
-        if (durationClass == timberfw::kNoDurationClass) without(kFrFinalSums, timberfw::kCauseDurationClass);
-        else c.kdef = timberfw::KdefOf(engine.Profile().kdef, d->TimbClass, durationClass);
+        if (durationClass == timberfw::kNoDurationClass)
+            without(kFrFinalSums, timberfw::kCauseDurationClass, c.caseNumber);
+        else
+            c.kdef = timberfw::KdefOf(engine.Profile().kdef, d->TimbClass, durationClass);
         // The psi factors weigh the final sums only: without one asked, none is asked of the host.
         if (variable && (settings.finalY || settings.finalZ)) {
             const std::optional<FrPsiFactors> psi = psiOf ? psiOf(c.nature) : std::nullopt;
-            if (!psi) without(kFrFinalSums, timberfw::kCauseCombinationFactors);
+            if (!psi) without(kFrFinalSums, timberfw::kCauseCombinationFactors, c.caseNumber);
             c.psi0 = psi ? psi->psi0 : 0.0;
             c.psi2 = psi ? psi->psi2 : 0.0;
         }
@@ -190,9 +194,16 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
 FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine)
 {
     return [&engine](LONG nature) -> std::optional<FrPsiFactors> {
+        if (engine.GetError() != 0) return std::nullopt;
         const FrPsiFactors psi{engine.GetCombinationFactor(nature, kFrFactorPsi0),
                                engine.GetCombinationFactor(nature, kFrFactorPsi2)};
-        if (engine.GetError() != 0 || !std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
+        // A host without factors for the nature fails the call: the cause is the factors, not a
+        // read of the load cases, so the flag it raised must not outlive the answer.
+        if (engine.GetError() != 0) {
+            engine.Clear();
+            return std::nullopt;
+        }
+        if (!std::isfinite(psi.psi0) || !std::isfinite(psi.psi2)) return std::nullopt;
         return psi;
     };
 }

@@ -81,7 +81,8 @@ timberfw::DeflectionSumsGiven FrFinalDeflection(timberfw::EC5_CalcEngine& engine
                                                 bool unitVariableFactor);
 
 // psi0 (the host's factor 4) and psi2 (factor 9) of a nature from the engine's load cases; none
-// when a host call failed or a factor is not a finite number.
+// when a host call failed or a factor is not a finite number. A call for the factors that fails
+// leaves no error behind (the missing factors are the cause); one failed before is left as it is.
 FrPsiSource FrHostPsiFactors(timberfw::EC5_CalcEngine& engine);
 
 // The profile's deflection step: FrFinalDeflection over the host's psi factors, the variable

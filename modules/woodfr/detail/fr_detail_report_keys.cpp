@@ -15,18 +15,9 @@ namespace woodfr {
 
 namespace {
 
-using timberfw::DetailCheckCondition;
-using timberfw::EC5_DetailReason;
+using timberfw::DetailRatioCondition;
 
 const char* FrVerdict(bool ok) { return ok ? timberfw::kDetailIsOk : timberfw::kDetailIsNotOk; }
-
-// The opening of the index, not made where the run left it no result.
-const char* FrOpeningCondition(const FrReportState& s, LONG index)
-{
-    const FR_OpeningCheck* opening = s.checks.OpeningAt(index);
-    if (!opening) return DetailCheckCondition(EC5_DetailReason::kNotMade, 0.0);
-    return DetailCheckCondition(opening->NotCheckable, opening->Values.Ratio);
-}
 
 // No verdict while no check is switched on: nothing was checked.
 std::optional<std::string> MemberState(const FrReportState& s)
@@ -60,12 +51,15 @@ std::optional<std::string> OpeningsView(const FrReportState& s)
 }
 std::optional<std::string> TransCompRat(const FrReportState& s)
 {
-    return DetailCheckCondition(s.checks.TransComp().NotCheckable, s.checks.TransComp().Ratio);
+    return DetailRatioCondition(s.checks, timberfw::kDetailPartCompression, 0);
 }
-std::optional<std::string> OpeningsRat(const FrReportState& s) { return FrOpeningCondition(s, s.checks.CurrentOpening()); }
+std::optional<std::string> OpeningsRat(const FrReportState& s)
+{
+    return DetailRatioCondition(s.checks, timberfw::kDetailPartOpenings, s.checks.CurrentOpening());
+}
 std::optional<std::string> CutsRat(const FrReportState& s)
 {
-    return DetailCheckCondition(s.checks.NotchReason(), s.checks.Notch().Ratio);
+    return DetailRatioCondition(s.checks, timberfw::kDetailPartNotch, 0);
 }
 
 // These four answer "OK" / "NotOK".

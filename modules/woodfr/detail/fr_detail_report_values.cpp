@@ -140,7 +140,8 @@ std::string FrTransCompLine(const FrReportState& s)
 {
     const FR_TransCompResult& r = s.checks.TransComp();
     if (!s.input.TransComp.Enabled) return {};
-    if (r.NotCheckable != EC5_DetailReason::kNone) return timberfw::DetailNotCheckableLine(s.view, r.NotCheckable);
+    if (r.NotCheckable != EC5_DetailReason::kNone)
+        return timberfw::DetailNotCheckableLine(s.view, r.NotCheckable, timberfw::kDetailPartCompression, 0);
     return s.view.VerificationLine("Sig c,90,d/(Kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0", r.SigC90d, r.Kc90,
                                    s.view.Fc90d(), r.Ratio);
 }
@@ -177,7 +178,8 @@ std::string FrOpeningLine(const FrReportState& s)
 {
     if (!s.input.OpeningsOn()) return {};
     const EC5_DetailReason reason = FrCurrentOpeningReason(s);
-    if (reason != EC5_DetailReason::kNone) return timberfw::DetailNotCheckableLine(s.view, reason);
+    if (reason != EC5_DetailReason::kNone)
+        return timberfw::DetailNotCheckableLine(s.view, reason, timberfw::kDetailPartOpenings, s.checks.CurrentOpening());
     const FR_OpeningResult& r = *FrCurrentOpening(s);
     return s.view.VerificationLine("Tau z,d /(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Kv, s.view.Fvd(), r.Ratio);
 }
@@ -205,7 +207,7 @@ std::string FrNotchLine(const FrReportState& s)
     const EC5_NotchResult& r = s.checks.Notch();
     if (!s.input.Notch.Enabled) return {};
     if (s.checks.NotchReason() != EC5_DetailReason::kNone)
-        return timberfw::DetailNotCheckableLine(s.view, s.checks.NotchReason());
+        return timberfw::DetailNotCheckableLine(s.view, s.checks.NotchReason(), timberfw::kDetailPartNotch, 0);
     return s.view.VerificationLine("Tau z,d/(Kv*f v,d) = %s/(%s*%s) = %s %c 1.0", r.Tau, r.Kv, s.view.Fvd(), r.Ratio);
 }
 

@@ -39,8 +39,8 @@ constexpr ResultRow FrFactor(SHORT code, const char* symbol, double EC5_CalcReco
 }
 
 constexpr ResultRow kFrOwnRows[] = {
-    {17, timberfw::kRowFiveColumns, Text(21359), timberfw::PlainField(&EC5_CalcRecord::FireTime),
-     timberfw::UnitLiteral("h"), Text(21360), Text(21405), Shown::kFire},
+    timberfw::Standing({17, timberfw::kRowFiveColumns, Text(21359), timberfw::PlainField(&EC5_CalcRecord::FireTime),
+                        timberfw::UnitLiteral("h"), Text(21360), Text(21405), Shown::kFire}),
     FrTorsionStress(55, "Tau tory,d", "Tau tory,d,fi", &EC5_CalcRecord::TauTorYd, 21484, Shown::kResultsTorsionY),
     FrTorsionStress(56, "Tau torz,d", "Tau torz,d,fi", &EC5_CalcRecord::TauTorZd, 21485, Shown::kResultsTorsionZ),
     FrFactor(69, "kl", &EC5_CalcRecord::KlLength, 24578, "[3.4.(4)]", Shown::kResultsNoFire),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/timberfw/co_eu5_memb_res.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/memb_calc_object_fixture.h"
 #include "modules/woodfr/fr_classes.h"
 #include "modules/woodfr/tests/fr_test_definitions.h"
@@ -57,21 +58,30 @@ TEST_F(FrMembCalc, StatusRatioAndDeflectionsOfTheTorsionBeam)
     EXPECT_EQ(Count(), 0);
 }
 
-// A psi factor (woodfr's own read) or a deflection the host cannot give leaves the combination's
-// deflections unread: slots 22 and 23 do not pass and slot 24 answers E_FAIL with the largest
-// finite ratio, not the 0 of a set nothing was read from. Read again, the set gives 0.96984.
+// A deflection the host cannot give leaves the combination's deflections unread: slot 24 answers
+// E_FAIL with the largest finite ratio, not the 0 of a set nothing was read from. psi factors it
+// cannot give (woodfr's own read) leave the final deflections without their value for that cause,
+// not the load cases unread: slot 24 answers the instantaneous check's ratio and the record names
+// the factors. Either way slots 22 and 23 do not pass; read again, the set gives 0.96984.
 TEST_F(FrMembCalc, AFailedHostReadGivesNoDeflectionRatio)
 {
     using host::LoadCases;
-    for (const int slot : {LoadCases::SlotGetCombinationFactor, LoadCases::SlotGetValue}) {
-        SCOPED_TRACE(slot);
+    for (const bool factors : {false, true}) {
+        SCOPED_TRACE(factors ? "psi factors" : "a deflection");
         Bind(kFrBeamFile);
-        objects_.loadCases->Log().FailCall(slot, 1, E_FAIL);
+        objects_.loadCases->Log().FailCall(factors ? LoadCases::SlotGetCombinationFactor : LoadCases::SlotGetValue, 1,
+                                           E_FAIL);
         EXPECT_EQ(CheckSection(), 0);
         EXPECT_EQ(CheckDeflections(1.0, 1.0), 0);
         double ratio = -1.0;
-        EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), E_FAIL);
-        EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+        EXPECT_EQ(Calc().GetDeflectionRatio(&ratio), factors ? S_OK : E_FAIL);
+        const timberfw::EC5_CalcRecord& record = Object().Engine().GetResultsRecord();
+        if (factors) {
+            EXPECT_EQ(timberfw::UnfoundedCausesOf(record, timberfw::kCheckFinalY), timberfw::kCauseCombinationFactors);
+            EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), timberfw::DeflectionBasis::Found);
+        } else {
+            EXPECT_EQ(ratio, timberfw::kDeflectionRatioUnread);
+        }
 
         objects_.loadCases->Log().ClearFaults();
         EXPECT_EQ(CheckSection(), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timberfw/ec5_check_flags.h"
+#include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/whole_check_fixture.h"
 #include "modules/woodfr/fr_engine_profile.h"
 #include "modules/woodfr/tests/fr_test_definitions.h"
@@ -195,8 +196,9 @@ TEST_F(FrTorsionAndCombination, KindFiveCountsEachVariableActionOnce)
     EXPECT_NEAR(engine_.MaxDeflectionRatio(), 0.8424, 1e-5);
 }
 
-// A nature the host gives no factors for is a failed host read (slot 25): the combination is not
-// formed without its term, the deflections do not pass and nothing of the read is kept.
+// A nature the host gives no factors for (slot 25 fails) leaves the final deflection without its
+// value, for that cause, not the load cases unread: the deflections do not pass, no host error
+// stays, and the instantaneous one, which takes no factor, stands at 13.8 mm.
 TEST_F(FrTorsionAndCombination, WithoutFactorsOfANatureNotCheckable)
 {
     auto model = timberfwtest::LoadTestMember(kFile);
@@ -204,10 +206,11 @@ TEST_F(FrTorsionAndCombination, WithoutFactorsOfANatureNotCheckable)
     Load(model, Definition());
     engine_.CalcEngine_Run();
     EXPECT_EQ(engine_.RecalcForCase(), 0);
-    EXPECT_EQ(engine_.GetError(), 1);
-    EXPECT_EQ(engine_.GetErrorId(), 25);
-    EXPECT_EQ(Record().Messages.DeflFinY, 0.0);
-    EXPECT_EQ(Record().Messages.CaseTextFinY, "");
+    EXPECT_EQ(engine_.GetError(), 0);
+    EXPECT_EQ(timberfw::DeflectionBasisOf(Record(), timberfw::kCheckFinalY), timberfw::DeflectionBasis::Unfounded);
+    EXPECT_EQ(timberfw::UnfoundedCausesOf(Record(), timberfw::kCheckFinalY), timberfw::kCauseCombinationFactors);
+    EXPECT_EQ(timberfw::DeflectionBasisOf(Record(), timberfw::kCheckInstY), timberfw::DeflectionBasis::Found);
+    EXPECT_NEAR(Record().Messages.DeflInstY, 0.0138, 1e-12);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ HRESULT PnDetailResults::ClearInput()
     const double length = data_.Openings.MemberLength;
     data_ = DTR_Data{};
     data_.Openings.MemberLength = length;
+    hostCauses_.Clear();
     return S_OK;
 }
 
@@ -122,7 +123,14 @@ std::optional<double> PnDetailResults::SwitchedOnRatio(const std::string& part, 
 std::string PnDetailResults::NotCheckable(const std::string& part, LONG row)
 {
     const std::optional<double> ratio = SwitchedOnRatio(part, row);
-    return ratio && !std::isfinite(*ratio) ? results_.LoadText(kPnDetailNoNumberText) : std::string();
+    if (!ratio || std::isfinite(*ratio)) return {};
+    return hostCauses_.Joined(results_.LoadText(kPnDetailNoNumberText), part, row);
+}
+
+HRESULT PnDetailResults::PutHostCause(const std::string& part, LONG row, const std::string& cause)
+{
+    hostCauses_.Put(part, row, cause);
+    return S_OK;
 }
 
 HRESULT PnDetailResults::Ratio(const std::string& part, LONG row, double* ratio) const

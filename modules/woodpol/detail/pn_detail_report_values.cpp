@@ -136,12 +136,6 @@ struct PnLineTerm {
     double value;
 };
 
-// The line of a check not made: "Not checkable: " and why (language text 21700).
-std::string NotCheckableLine(PnDetailResults& d, const char* part, LONG row)
-{
-    return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {d.NotCheckable(part, row)});
-}
-
 std::string VerificationLine(PnDetailResults& d, std::string_view format, std::initializer_list<PnLineTerm> terms,
                              double ratio)
 {
@@ -157,7 +151,7 @@ std::string VerificationLine(PnDetailResults& d, std::string_view format, std::i
 std::string ApexBendingLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
-    if (!std::isfinite(r.CurRatio1)) return NotCheckableLine(d, "apex", 0);
+    if (!std::isfinite(r.CurRatio1)) return PnNotCheckableLine(d, "apex", 0);
     return VerificationLine(d, "Sig m,alf,d/(kr*f m,y,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.SigMd}, {kPnPlain, r.Kr}, {kPnStress, d.Record().FmYD}}, r.CurRatio1);
 }
@@ -165,7 +159,7 @@ std::string ApexBendingLine(PnDetailResults& d)
 std::string ApexTensionLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
-    if (!std::isfinite(r.CurRatio2)) return NotCheckableLine(d, "apex", 0);
+    if (!std::isfinite(r.CurRatio2)) return PnNotCheckableLine(d, "apex", 0);
     return VerificationLine(d, "Sig t,90,d/(kdis*(V/Vo)^-0.2*f t,90,d) = %s/(%s*(%s)^-0.2*%s) = %s %c 1.0",
                             {{kPnStress, r.SigT90d}, {kPnPlain, r.Kdis}, {kPnPlain, r.CurVolumeRatio},
                              {kPnStress, d.Record().Ft90D}},
@@ -175,7 +169,7 @@ std::string ApexTensionLine(PnDetailResults& d)
 std::string CompressionLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
-    if (!std::isfinite(r.TcRatio)) return NotCheckableLine(d, "compression", 0);
+    if (!std::isfinite(r.TcRatio)) return PnNotCheckableLine(d, "compression", 0);
     return VerificationLine(d, "Sig c,90,d/(kc,90*f c,90,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.SigC90d}, {kPnPlain, r.Kc90}, {kPnStress, d.Record().Fc90D}}, r.TcRatio);
 }
@@ -186,7 +180,7 @@ std::string OpeningLine(PnDetailResults& d)
     const DTR_OpeningResult* opening = d.CurrentOpening();
     if (!opening) return {};
     const DTR_OpeningResult& r = *opening;
-    if (!std::isfinite(r.Ratio)) return NotCheckableLine(d, "openings", d.OpeningIndex());
+    if (!std::isfinite(r.Ratio)) return PnNotCheckableLine(d, "openings", d.OpeningIndex());
     return VerificationLine(d, "Tau z,d /(khol*f v,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.Tau}, {kPnPlain, r.Khol}, {kPnStress, d.Record().FvD}}, r.Ratio);
 }
@@ -194,7 +188,7 @@ std::string OpeningLine(PnDetailResults& d)
 std::string NotchLine(PnDetailResults& d)
 {
     const PnDetailOutcome& r = d.Outcome();
-    if (!std::isfinite(r.CutRatio)) return NotCheckableLine(d, "notch", 0);
+    if (!std::isfinite(r.CutRatio)) return PnNotCheckableLine(d, "notch", 0);
     return VerificationLine(d, "Tau z,d/(kv*f v,d) = %s/(%s*%s) = %s %c 1.0",
                             {{kPnStress, r.CutTau}, {kPnPlain, r.Kv}, {kPnStress, d.Record().FvD}}, r.CutRatio);
 }

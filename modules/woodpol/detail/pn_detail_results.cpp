@@ -22,6 +22,7 @@ void PnDetailResults::Calculate()
 {
     outcome_ = PnDetailOutcome{};
     openings_.clear();
+    hostCauses_.Clear();
     if (data_.TransComp.Enabled) CheckCompressionPerpendicular();
     if (data_.Openings.Enabled) CheckOpenings();
     if (data_.Cuts.Enabled) CheckNotches();

@@ -15,6 +15,7 @@
 
 #include "common/codefw/results/detailed_report.h"
 #include "common/codefw/results/report_keys.h"
+#include "common/modulecore/detail_host_causes.h"
 #include "common/timbercommon/dtr_openings.h"
 #include "common/timbercommon/input_rules.h"
 #include "modules/woodpol/calc/pn_code_result.h"
@@ -77,8 +78,10 @@ public:
     HRESULT PutInput(const std::string& name, HostDataStream* values) override;
     LONG ValidateHeldInput(std::string& fields, std::string& text) override;
     LONG RunHeldInput(std::string& text) override;
+    // Why the check was not made, the host's cause of it after the module's words.
     std::string NotCheckable(const std::string& part, LONG row) override;
     HRESULT Ratio(const std::string& part, LONG row, double* ratio) const override;
+    HRESULT PutHostCause(const std::string& part, LONG row, const std::string& cause) override;
 
     // What the report keys read.
     codefw::RTF_Results& Results() { return results_; }
@@ -115,6 +118,7 @@ private:
     SHORT openingIndex_ = 0;
     PnDetailOutcome outcome_;
     std::vector<timbercommon::DTR_OpeningResult> openings_;
+    modulecore::DetailHostCauses hostCauses_;
 };
 
 // woodpol's detailed checks over its member's results (ResultsModule::createDetailed).
@@ -141,8 +145,11 @@ std::vector<double> PnCalculatedRatios(const PnDetailResults& d, PnDetailPart pa
 const char* PnDetailCondition(const std::vector<double>& ratios);
 // The verdict of the parts, as PnDetailCondition of all their ratios.
 const char* PnDetailVerdict(const PnDetailResults& d);
-// "Not checkable: " and why of the first check not made (language text 21700), while the verdict
-// is "IsNotCheckable"; else empty.
+// "Not checkable: " and why (language text 21700) of part's check (row: the opening), as
+// NotCheckable says it, else the general reason of a value that is no number.
+std::string PnNotCheckableLine(PnDetailResults& d, const char* part, LONG row);
+// PnNotCheckableLine of the first check not made, while the verdict is "IsNotCheckable"; else
+// empty.
 std::string PnDetailNotCheckableLine(PnDetailResults& d);
 
 // The text of validation code code: 24607 + code for 1 to 23, 24639 for 24, else 21419.

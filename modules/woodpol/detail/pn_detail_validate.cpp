@@ -57,10 +57,11 @@ constexpr double kPnApexRightAngle = 90.0;
 
 bool PnDoubleTapered(const DTR_Curves& c) { return c.Type == timbercommon::kApexDoubleTapered; }
 
-// V/V0 of the smallest apex zone a beam can have, with V0 = 0.01 m³: a 40 mm wide apex 50 mm
-// deep stresses about b h_ap² = 1e-4 m³ (V/V0 0.01), a quarter of a 40 x 100 mm apex's. Below it
-// kvol = (V0/V)^0.2 above 2.5 is no beam's: 2e-12 raised the strength 219 times.
-constexpr double kPnSmallestVolumeRatio = 0.01;
+// V/V0 below every apex zone a beam can have, V0 = 0.01 m³. The smallest apex, 40 mm wide and 50 mm
+// deep, stresses b h_ap² = 1e-4 m³ where its faces are parallel (V/V0 0.01, on it, not above), and
+// a double-tapered one b h_ap² (1 - tan α / 4): 0.00956 at 10°, 0.0075 at 45°, 0.005 at tan α = 2
+// (63°). Below that kvol = (V0/V)^0.2 above 2.89 is no beam's: 2e-12 raised the strength 219 times.
+constexpr double kPnSmallestVolumeRatio = 0.005;
 
 constexpr PnRule<DTR_Curves> kPnApexRules[] = {
     {17, "apex.alpha",

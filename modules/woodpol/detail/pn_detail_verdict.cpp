@@ -68,24 +68,36 @@ const char* PnDetailCondition(const std::vector<double>& ratios)
     return timbercommon::DetailVerdictAnswer(fails, std::ranges::any_of(ratios, notMade));
 }
 
-const char* PnDetailVerdict(const PnDetailResults& d)
+namespace {
+
+const char* VerdictOf(const std::vector<PnPartRatios>& parts)
 {
     std::vector<double> all;
-    for (const PnPartRatios& part : PnCalculatedParts(d)) all.insert(all.end(), part.ratios.begin(), part.ratios.end());
+    for (const PnPartRatios& part : parts) all.insert(all.end(), part.ratios.begin(), part.ratios.end());
     return PnDetailCondition(all);
+}
+
+}  // namespace
+
+const char* PnDetailVerdict(const PnDetailResults& d) { return VerdictOf(PnCalculatedParts(d)); }
+
+std::string PnNotCheckableLine(PnDetailResults& d, const char* part, LONG row)
+{
+    std::string reason = d.NotCheckable(part, row);
+    if (reason.empty()) reason = d.Results().LoadText(kPnDetailNoNumberText);
+    return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {reason});
 }
 
 std::string PnDetailNotCheckableLine(PnDetailResults& d)
 {
-    if (std::string_view(PnDetailVerdict(d)) != timbercommon::kDetailIsNotCheckable) return {};
-    for (const PnPartRatios& part : PnCalculatedParts(d)) {
+    const std::vector<PnPartRatios> parts = PnCalculatedParts(d);
+    if (std::string_view(VerdictOf(parts)) != timbercommon::kDetailIsNotCheckable) return {};
+    for (const PnPartRatios& part : parts) {
         for (std::size_t row = 0; row < part.ratios.size(); ++row) {
             if (std::isfinite(part.ratios[row])) continue;
             // The apex zone's lines are one part, whose reason is the part's.
-            const LONG asked = std::string_view(part.name) == "openings" ? static_cast<LONG>(row) : 0;
-            std::string reason = d.NotCheckable(part.name, asked);
-            if (reason.empty()) reason = d.Results().LoadText(kPnDetailNoNumberText);
-            return modulecore::SafeFormat(d.Results().LoadText(codefw::kNotCheckableLine), {reason});
+            const bool openings = std::string_view(part.name) == "openings";
+            return PnNotCheckableLine(d, part.name, openings ? static_cast<LONG>(row) : 0);
         }
     }
     return {};

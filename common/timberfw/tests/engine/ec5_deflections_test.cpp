@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/timberfw/ec5_calc_engine.h"
+#include "common/timberfw/ec5_cause_cases.h"
 #include "common/timberfw/ec5_check_flags.h"
 #include "common/timberfw/ec5_deflection_states.h"
 #include "common/timberfw/tests/host_data_fixture.h"
@@ -142,6 +143,8 @@ TEST_F(EC5DeflectionsTest, ElevenPointsAlongTheMember)
 // instantaneous sums have no term and are 0 (with the initial 0.005: ratio 0.15, passed); a
 // nature outside the host's codes leaves every sum without its value, a case without a
 // load-duration class the final ones (no kdef): those are not checkable and the run never passes.
+// The text of a sum without its value names no governing case but the case of its cause: S, case
+// 3, first met in the second combination, CO2.
 TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
 {
     using timberfw::DeflectionBasis;
@@ -156,6 +159,7 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         double instYWithInitial;
         DeflectionBasis finalBasis;
         DeflectionBasis instBasis;
+        unsigned cause = 0;  // of the sums without their value
     };
     constexpr DeflectionBasis kFound = DeflectionBasis::Found;
     constexpr DeflectionBasis kNone = DeflectionBasis::Unfounded;
@@ -170,10 +174,22 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         {"all permanent", 0, 3, 0.036, "1.35(1+0.6)*1 + 1.5(1+0.2)*3", 0.0, "", 0.005, kFound,
          DeflectionBasis::NoTerms},
         // Host nature 7 is none of the natures (0): S adds to neither sum.
-        {"nature 0", 7, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, kNone, kNone},
-        {"negative nature", -1, 3, 0.0216, "1.35(1+0.6)*1", 0.0, "", 0.005, kNone, kNone},
+        {"nature 0", 7, 3, 0.0216, "", 0.0, "", 0.005, kNone, kNone, timberfw::kCauseNature},
+        {"negative nature", -1, 3, 0.0216, "", 0.0, "", 0.005, kNone, kNone, timberfw::kCauseNature},
         // Load-duration class 7 has no kdef: S adds no creep term, only its instantaneous 1.5*0.008.
-        {"no load-duration class", 2, 7, 0.0216, "1.35(1+0.6)*1", 0.012, "1.5*3", 0.017, kNone, kFound},
+        {"no load-duration class", 2, 7, 0.0216, "", 0.012, "1.5*3", 0.017, kNone, kFound,
+         timberfw::kCauseDurationClass},
+    };
+    const auto expectText = [](const std::string& text, const char* expected, bool founded, unsigned cause) {
+        if (founded) {
+            EXPECT_EQ(text, expected);
+            return;
+        }
+        const timberfw::EC5_CauseCases cases = timberfw::EC5_CauseCases::FromRecordText(text);
+        const timberfw::EC5_CauseCase* behind = cases.Of(cause);
+        ASSERT_NE(behind, nullptr) << text;
+        EXPECT_EQ(behind->caseNumber, 3);
+        EXPECT_EQ(behind->combinationName, "CO2");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,9 +205,9 @@ TEST_F(EC5DeflectionsTest, WhatAComponentAddsByItsNatureAndDuration)
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckFinalY), c.finalBasis);
         EXPECT_EQ(timberfw::DeflectionBasisOf(record, timberfw::kCheckInstY), c.instBasis);
         EXPECT_NEAR(Messages().DeflFinYLoad, c.finalY, kTol);
-        EXPECT_EQ(Messages().CaseTextFinY, c.finalText);
+        expectText(Messages().CaseTextFinY, c.finalText, c.finalBasis != kNone, c.cause);
         EXPECT_NEAR(Messages().DeflInstYLoad, c.instY, kTol);
-        EXPECT_EQ(Messages().CaseTextInstY, c.instText);
+        expectText(Messages().CaseTextInstY, c.instText, c.instBasis != kNone, c.cause);
         EXPECT_NEAR(Messages().DeflInstY, c.instYWithInitial, kTol);
     }
 }

@@ -213,6 +213,18 @@ TEST_F(FrFinalDeflectionTest, WithoutPsiFactorsTheFinalSumsHaveNoValue)
     }
 }
 
+// A host that holds no psi factors fails the call for them: the cause is the factors, and the
+// instantaneous sum stands (1.5 * 0.008 at mid-span), the host's error flag cleared behind it.
+TEST_F(FrFinalDeflectionTest, AHostWithoutPsiFactorsNamesThemAsTheCause)
+{
+    timberfw::EC5_DeflectionPoints points{};
+    const timberfw::DeflectionSumsGiven given = woodfr::FrHostFinalDeflection(engine_, points);
+    EXPECT_EQ(given.unfounded, 0x3u);
+    EXPECT_EQ(given.causes, timberfw::kCauseCombinationFactors);
+    EXPECT_EQ(engine_.GetError(), 0);
+    EXPECT_NEAR(points[5].InstantY, 0.012, 1e-12);
+}
+
 // Only the instantaneous sum asked: no psi factor is asked of the source, and the combination is
 // read whole: 1.5 * 0.008 at mid-span.
 TEST_F(FrFinalDeflectionTest, WithoutAFinalSumNoPsiFactorIsAsked)

@@ -185,12 +185,13 @@ TEST_F(FrDetailReportKeysTest, RoundAndRectangularOpenings)
 }
 
 // No result at the index: its values show nothing (no 0 that looks computed), and its verdict is
-// neither satisfied nor failed; switched on, the opening was not made, and its line says why.
+// neither satisfied nor failed: switched off, none matches; switched on, the opening was not made,
+// and its line says why.
 TEST_F(FrDetailReportKeysTest, AnOpeningWithoutAResult)
 {
     const char* notMade = "not checkable: t21867";
     ExpectValues({{"OP_VzVal", ""}, {"OP_KholVal", ""}, {"OP_DiamVal", ""}, {"OP_WidthVal", ""}, {"OP_VerLine", ""}});
-    ExpectConditions({{"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 0}, {"OpeningsRat=IsNotCheckable", 1}});
+    ExpectConditions({{"OpeningsRat=IsOK", 0}, {"OpeningsRat=IsNotOK", 0}, {"OpeningsRat=IsNotCheckable", 0}});
     RunAll();
     fr_.SetCurrentOpening(2);
     ExpectValues({{"OP_NumName", "Opening %s 3"}, {"OP_PosLiVal", "0 m"}, {"OP_VzVal", ""}, {"OP_VerLine", notMade}});

@@ -264,4 +264,27 @@ TEST_F(PnDetailChecks, NoNumberNeverPasses)
     EXPECT_EQ(host_.Value("TC_VerLine"), why);
 }
 
+// The host's cause of a check it could not give the data of follows the module's reason wherever
+// it is said (the check's line, the verdict's, the interface's) while the check was not made, and
+// is said of nothing else; the next calculation forgets it.
+TEST_F(PnDetailChecks, TheHostsCauseFollowsTheReasonOfACheckNotMade)
+{
+    const std::string why = host_.String(24670) + "; from the file: no point";
+    host_.Rectangle(0.12, 0.1);
+    host_.Data().Openings = {.PositionMode = 0, .Positions = {0.5}, .Sizes = {0.1}, .MemberLength = 4.0, .Enabled = 1};
+    host_.Data().TransComp = {.Angle = 0.0, .Dista = 0.05, .LengthL = 0.1, .LengthL1 = 0.3, .Load = 15.0e3, .Enabled = 1};
+    host_.ShearAlong(10.0e3, 8.0e3);
+    Calculate();
+    ASSERT_EQ(host_.Detail().PutHostCause("openings", 0, "from the file: no point"), S_OK);
+    ASSERT_EQ(host_.Detail().PutHostCause("compression", 0, "from the file: no point"), S_OK);
+    EXPECT_EQ(host_.Detail().NotCheckable("openings", 0), why);
+    EXPECT_EQ(host_.Value("OP_VerLine"), "Not checkable: " + why);
+    EXPECT_EQ(host_.Value("MemberNotCheckable"), "Not checkable: " + why);
+    EXPECT_EQ(host_.Detail().NotCheckable("compression", 0), "");
+    EXPECT_EQ(host_.Value("TC_VerLine").find("from the file"), std::string::npos);
+
+    Calculate();
+    EXPECT_EQ(host_.Value("OP_VerLine"), "Not checkable: " + host_.String(24670));
+}
+
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(PnDetailValidate, EachCodeByItsOwnCase)
         {"curved, t = 0", 21, [](DTR_Data& d) { d.Curves.T = 0.0; }},
         {"curved, h_ap < t", 22, [](DTR_Data& d) { d.Curves.T = 0.7; }},
         {"V/V0 = 0", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0; }},
-        // No apex zone stresses less than a 40 x 50 mm one, V = 1e-4 m³ over V0 = 0.01 m³.
-        {"V/V0 = 0.0099", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0099; }},
+        // No apex zone stresses less than a 40 x 50 mm double-tapered one, V/V0 = 0.01 (1 - tan α / 4),
+        // above 0.005 up to tan α = 2.
+        {"V/V0 = 0.0049", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.0049; }},
         {"V/V0 = 2e-12", 23, [](DTR_Data& d) { d.Curves.VolumeRatio = 2e-12; }},
         // Lengths and ratios at the zero tolerance are none; an angle outside 0 to below 90 no apex's.
         {"x = 1e-13", 13, [](DTR_Data& d) { d.Cuts.La = 1e-13; }},
@@ -105,7 +106,12 @@ TEST_F(PnDetailValidate, WhatIsNotTested)
     const ValidationCase passing[] = {
         {"square notch, lb = 0", 0, [](DTR_Data& d) { d.Cuts.Case = 0; d.Cuts.Lb = 0.0; }},
         {"curved, alpha = 0", 0, [](DTR_Data& d) { d.Curves.Alfa = 0.0; }},
-        {"V/V0 = 0.01, the smallest apex zone", 0, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.01; }},
+        // A 40 x 50 mm apex: b h_ap² / V0 = 0.04 * 0.05² / 0.01 = 0.01; double-tapered at 10°,
+        // 0.01 (1 - 0.176327 / 4) = 0.00956; the bound itself.
+        {"V/V0 = 0.01, a 40 x 50 mm apex", 0, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.01; }},
+        {"V/V0 = 0.00956, the same double-tapered at 10 degrees", 0,
+         [](DTR_Data& d) { d.Curves.VolumeRatio = 0.00956; }},
+        {"V/V0 = 0.005", 0, [](DTR_Data& d) { d.Curves.VolumeRatio = 0.005; }},
         {"tapered, r_in = t = 0", 0, [](DTR_Data& d) { d.Curves = {.Type = 1, .Alfa = 5.0, .Hap = 0.6, .VolumeRatio = 0.5, .Enabled = 1}; }},
         {"a = 2.5 after 6 - 1 - 2", 0,
          [](DTR_Data& d) { d.TransComp = {.Dista = 2.5, .LengthL = 1.0, .LengthL1 = 2.0, .Enabled = 1}; }},
