@@ -1,26 +1,10 @@
 #include "platform/dynlib/module_table.h"
 
 #include "platform/dynlib/library_search.h"
+#include "platform/dynlib/never_destroyed.h"
 
 namespace platform::dynlib {
 namespace {
-
-// Keeps the table alive through exit: modules still mapped then run their static destructors
-// after ours, and they call back into the table.
-template <class T>
-class NeverDestroyed {
-public:
-    NeverDestroyed() : value_() {}
-    ~NeverDestroyed() {}
-    NeverDestroyed(const NeverDestroyed&) = delete;
-    NeverDestroyed& operator=(const NeverDestroyed&) = delete;
-    T& get() { return value_; }
-
-private:
-    union {
-        T value_;
-    };
-};
 
 std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
@@ -66,10 +50,11 @@ HMODULE ModuleTable::AddLoad(const std::string& path)
     return &entry;
 }
 
-HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library)
+HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library, bool sameOnly)
 {
     const std::lock_guard lock(mutex_);
     HINSTANCE__& entry = Entry(path);
+    if (sameOnly && entry.library && entry.library.get() != library.get()) return nullptr;
     if (!entry.library && !entry.executable) entry.library = std::move(library);
     ++entry.loads;
     Touch(entry);

@@ -29,8 +29,9 @@ public:
     HMODULE AddLoad(const std::string& path);
     // One more load of a code library the caller has just opened. The entry keeps the
     // reference when it has none; otherwise library keeps it, for the caller to close after
-    // the lock is released.
-    HMODULE AddCodeLoad(const std::string& path, SharedObject& library);
+    // the lock is released. With sameOnly, null when the entry holds another library (another
+    // file of that path was loaded before), which library then keeps.
+    HMODULE AddCodeLoad(const std::string& path, SharedObject& library, bool sameOnly = false);
     HMODULE AddResourceLoad(const std::string& path, ScriptPtr resources);
     // The entry of a mapped library, created without a load count when missing.
     HMODULE FindOrAdd(const std::string& path, bool executable);
