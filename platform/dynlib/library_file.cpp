@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/dynlib/library_search.h"
+#include "platform/dynlib/module_table.h"
 
 namespace platform::dynlib {
 namespace {
@@ -114,6 +115,16 @@ std::string LibraryFile::Change() const
     // A write moves the change time, which no one can set back.
     if (!SameTime(now.st_ctim, opened_.st_ctim) || !SameTime(now.st_mtim, opened_.st_mtim)) return "it changed";
     return {};
+}
+
+PinnedLibraryFile::PinnedLibraryFile(LibraryFile file) : file_(std::make_shared<const LibraryFile>(std::move(file)))
+{
+    ModuleTable::Instance().Pin(file_->Path(), file_);
+}
+
+PinnedLibraryFile::~PinnedLibraryFile()
+{
+    if (file_) ModuleTable::Instance().Unpin(file_->Path(), file_.get());
 }
 
 }  // namespace platform::dynlib

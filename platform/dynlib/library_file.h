@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,10 +44,28 @@ private:
     struct stat opened_ {};
 };
 
+// While it lives, LoadLibrary of the file's path loads the file opened, as LoadLibraryFile does:
+// a caller that looked at a file before someone else loads it by its path (a module, its language
+// library) has that one loaded, or a refusal when another file took its place.
+class PinnedLibraryFile {
+public:
+    explicit PinnedLibraryFile(LibraryFile file);
+    PinnedLibraryFile(PinnedLibraryFile&&) noexcept = default;
+    PinnedLibraryFile& operator=(PinnedLibraryFile&&) = delete;
+    ~PinnedLibraryFile();
+
+private:
+    std::shared_ptr<const LibraryFile> file_;
+};
+
 // LoadLibrary of exactly the file opened, read and mapped through its descriptor, and known by
 // its path (GetModuleFileName, GetModuleHandle). Null as LoadLibrary, and with ERROR_FILE_INVALID
 // ("... changed while it was loaded: it is not loaded") when the file changed since it was opened,
 // or when another file of its path is loaded already.
 HMODULE LoadLibraryFile(const LibraryFile& file);
+
+// True when the file opened is mapped in this process already (by whatever name): loading it
+// again runs none of its code.
+bool IsMappedAlready(const LibraryFile& file);
 
 }  // namespace platform::dynlib

@@ -109,19 +109,6 @@ HMODULE LoadFromSystem(const std::string& name)
     return ModuleTable::Instance().AddCodeLoad(path, library);
 }
 
-HMODULE LoadByName(const std::string& name)
-{
-    if (name.empty()) return FailLoad(ERROR_MOD_NOT_FOUND, "no library name given");
-    const std::optional<std::string> path = FindLibraryFile(name);
-    if (!path) {
-        if (name.find('/') != std::string::npos) return FailLoad(ERROR_MOD_NOT_FOUND, name + ": no such file");
-        return LoadFromSystem(name);
-    }
-    if (*path == ExecutablePath()) return ExecutableModule();
-    if (HMODULE held = ModuleTable::Instance().AddLoad(*path)) return held;
-    return LoadFile({*path, *path, false});
-}
-
 HMODULE LoadOpened(const LibraryFile& file)
 {
     if (!file) return FailLoad(ERROR_INVALID_HANDLE, "no library file opened");
@@ -136,6 +123,21 @@ HMODULE LoadOpened(const LibraryFile& file)
         return FailLoad(ERROR_FILE_INVALID, file.Path() + ": " + change + " while it was loaded: it is not loaded");
     }
     return module;
+}
+
+HMODULE LoadByName(const std::string& name)
+{
+    if (name.empty()) return FailLoad(ERROR_MOD_NOT_FOUND, "no library name given");
+    const std::optional<std::string> path = FindLibraryFile(name);
+    if (!path) {
+        if (name.find('/') != std::string::npos) return FailLoad(ERROR_MOD_NOT_FOUND, name + ": no such file");
+        return LoadFromSystem(name);
+    }
+    if (*path == ExecutablePath()) return ExecutableModule();
+    if (HMODULE held = ModuleTable::Instance().AddLoad(*path)) return held;
+    if (const std::shared_ptr<const LibraryFile> pinned = ModuleTable::Instance().PinnedAt(*path))
+        return LoadOpened(*pinned);
+    return LoadFile({*path, *path, false});
 }
 
 }  // namespace
@@ -175,6 +177,15 @@ BOOL FreeLibrary(HMODULE module)
 }
 
 namespace platform::dynlib {
+
+bool IsMappedAlready(const LibraryFile& file)
+{
+    if (!file) return false;
+    const std::string name = LoaderNameOf(file.Descriptor(), file.Path());
+    std::string error;
+    // The loader knows a file it maps by its device and inode too, whatever name it was loaded by.
+    return !name.empty() && static_cast<bool>(SharedObject::Open(name.c_str(), SharedObject::Mode::NoLoad, error));
+}
 
 HMODULE LoadLibraryFile(const LibraryFile& file)
 {

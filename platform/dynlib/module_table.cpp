@@ -135,6 +135,26 @@ bool ModuleTable::SetResources(HMODULE module, ScriptPtr resources)
     return true;
 }
 
+void ModuleTable::Pin(const std::string& path, std::shared_ptr<const LibraryFile> file)
+{
+    const std::lock_guard lock(mutex_);
+    pins_[path] = std::move(file);
+}
+
+void ModuleTable::Unpin(const std::string& path, const LibraryFile* file)
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = pins_.find(path);
+    if (found != pins_.end() && found->second.get() == file) pins_.erase(found);
+}
+
+std::shared_ptr<const LibraryFile> ModuleTable::PinnedAt(const std::string& path) const
+{
+    const std::shared_lock lock(mutex_);
+    const auto found = pins_.find(path);
+    return found != pins_.end() ? found->second : nullptr;
+}
+
 HMODULE ExecutableModule() { return ModuleTable::Instance().FindOrAdd(ExecutablePath(), true); }
 
 ScriptPtr ResourcesOf(HMODULE module)
