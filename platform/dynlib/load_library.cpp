@@ -41,7 +41,7 @@ bool ReadScript(const std::string& path, std::string& text)
 }
 
 // What a load reads and maps (source) and the path it is known by (path): one path for a load by
-// name, the loader's name of a descriptor for the load of a file opened (library_file.h).
+// name, the name of a descriptor for the load of a file opened (library_file.h).
 struct Load {
     const std::string& path;
     const std::string& source;
@@ -109,14 +109,24 @@ HMODULE LoadFromSystem(const std::string& name)
     return ModuleTable::Instance().AddCodeLoad(path, library);
 }
 
+// Read through the descriptor opened; mapped, when it is code, through one kept for the loader.
+HMODULE LoadOpenedFile(const LibraryFile& file)
+{
+    const std::string opened = "/proc/self/fd/" + std::to_string(file.Descriptor());
+    std::string head;
+    if (!ReadHead(opened, head)) return FailLoad(ERROR_MOD_NOT_FOUND, file.Path() + ": cannot be read");
+    if (resources::IsResourceScript(head)) return LoadResourceLibrary({file.Path(), opened, true});
+    const std::string source = LoaderNameOf(file.Descriptor(), file.Path());
+    if (source.empty())
+        return FailLoad(ERROR_NOT_ENOUGH_MEMORY, file.Path() + ": no descriptor of it can be kept: " + std::strerror(errno));
+    return LoadCodeLibrary({file.Path(), source, true}, head);
+}
+
 HMODULE LoadOpened(const LibraryFile& file)
 {
     if (!file) return FailLoad(ERROR_INVALID_HANDLE, "no library file opened");
     if (file.Path() == ExecutablePath()) return ExecutableModule();
-    const std::string source = LoaderNameOf(file.Descriptor(), file.Path());
-    if (source.empty())
-        return FailLoad(ERROR_NOT_ENOUGH_MEMORY, file.Path() + ": no descriptor of it can be kept: " + std::strerror(errno));
-    HMODULE module = LoadFile({file.Path(), source, true});
+    HMODULE module = LoadOpenedFile(file);
     if (module == nullptr) return nullptr;
     if (const std::string change = file.Change(); !change.empty()) {
         FreeLibrary(module);

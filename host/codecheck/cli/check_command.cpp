@@ -218,8 +218,9 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 int CheckCommand(const CommandContext& context)
 {
     CheckArguments arguments = ParseArguments(context);
-    const LanguageLibraries languageLibraries(context.languageDirectory, LoadTimeout(context));
-    CalcModuleDoor door(LoadTimeout(context));
+    const std::chrono::seconds wait = LoadTimeout(context);
+    const LanguageLibraries languageLibraries(context.languageDirectory, wait);
+    CalcModuleDoor door(wait);
     arguments.door = &door;
     if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
     JsonTexts texts;

@@ -47,8 +47,8 @@ std::string Verdict(const ProcessEnd& end)
 // A test process that never began to load the file: codecheck's own failure, not the file's.
 ProbeOutcome NotStarted(const ProcessEnd& end, std::chrono::seconds wait)
 {
-    if (end.timedOut) return {ProbeOutcome::kNotRun, false, "its test process did not start " + Within(StartWait(wait))};
-    return {ProbeOutcome::kNotRun, false, "its test process ended (" + Cause(end) + ") before it began to load it"};
+    if (end.timedOut) return {ProbeOutcome::kNotRun, "its test process did not start " + Within(StartWait(wait))};
+    return {ProbeOutcome::kNotRun, "its test process ended (" + Cause(end) + ") before it began to load it"};
 }
 
 // The tags the test process wrote, read against how it ended.
@@ -57,14 +57,15 @@ ProbeOutcome Read(probe::Task task, const ProcessEnd& end, std::chrono::seconds 
     if (end.report.empty() || end.report[0] != probe::kStarted) return NotStarted(end, wait);
     const std::string report = end.report.substr(1);
     if (report.empty() || (report[0] != probe::kLoaded && report[0] != probe::kNotLoaded))
-        return {ProbeOutcome::kLoadEnded, end.timedOut, "loading it " + HowItEnded(end, wait) + Verdict(end)};
-    if (report[0] == probe::kNotLoaded) return {ProbeOutcome::kNotLoaded, false, report.substr(1)};
-    if (task == probe::Task::kLoad) return {ProbeOutcome::kDone, false, {}};
-    if (report.size() > 1 && report[1] == probe::kDone) return {ProbeOutcome::kDone, false, {}};
-    if (report.size() > 1 && report[1] == probe::kFailed) return {ProbeOutcome::kExportFailed, false, report.substr(2)};
-    return {ProbeOutcome::kExportEnded, end.timedOut,
+        return {ProbeOutcome::kLoadEnded, "loading it " + HowItEnded(end, wait) + Verdict(end), end.timedOut};
+    if (report[0] == probe::kNotLoaded) return {ProbeOutcome::kNotLoaded, report.substr(1)};
+    if (task == probe::Task::kLoad) return {ProbeOutcome::kDone, {}};
+    if (report.size() > 1 && report[1] == probe::kDone) return {ProbeOutcome::kDone, {}};
+    if (report.size() > 1 && report[1] == probe::kFailed) return {ProbeOutcome::kExportFailed, report.substr(2)};
+    return {ProbeOutcome::kExportEnded,
             std::string("running its ") + probe::ExportName(task) + " " + HowItEnded(end, wait) +
-                (end.timedOut ? Verdict(end) : std::string())};
+                (end.timedOut ? Verdict(end) : std::string()),
+            end.timedOut};
 }
 
 }  // namespace
@@ -78,10 +79,9 @@ ProbeOutcome RunInTestProcess(probe::Task task, const platform::dynlib::LibraryF
     const HandedDescriptor library[] = {{file.Descriptor(), probe::kLibraryFd}};
     TestProcess child;
     if (std::string why = child.Start(program, args, probe::kReportFd, library); !why.empty())
-        return {ProbeOutcome::kNotRun, false, "no test process could be started to load it (" + why + ")"};
+        return {ProbeOutcome::kNotRun, "no test process could be started to load it (" + why + ")"};
     ProcessEnd end;
-    if (std::string lost = child.Wait(StartWait(wait), wait, end); !lost.empty())
-        return {ProbeOutcome::kNotRun, false, lost};
+    if (std::string lost = child.Wait(StartWait(wait), wait, end); !lost.empty()) return {ProbeOutcome::kNotRun, lost};
     return Read(task, end, wait);
 }
 

@@ -30,8 +30,8 @@ struct ProbeOutcome {
         kNotRun,        // the test process could not be started or watched, or never began to load: text says why
     };
     End end = kNotRun;
-    bool timedOut = false;  // kLoadEnded or kExportEnded: the step was still running when the time was up
     std::string text;
+    bool timedOut = false;  // kLoadEnded or kExportEnded: the step was still running when the time was up
 };
 
 // Loads the file in a test process (for register and unregister, runs the export there too, on
