@@ -364,6 +364,27 @@ TEST_F(ModuleDoorCli, AnUnregisterWhoseLoadIsOnlySlowIsRefused)
     EXPECT_EQ(ReadFile(registry_), registered);
 }
 
+// A registry whose class names its server by a bare name: the file the loader finds for it, beside
+// codecheck, is the one checked against codecheck's record before it is loaded, wherever the
+// current folder is; here it is not the file registered, and is refused unloaded.
+TEST_F(ModuleDoorCli, ARegisteredServerIsCheckedWhereverItIsFound)
+{
+    const std::string copy = CopyModule("woodpol");
+    ASSERT_EQ(Codecheck("register '" + copy + "'").exitCode, 0);
+    std::string registry = ReadFile(registry_);
+    const std::string server = "@=sz:\"" + copy + "\"";
+    for (std::size_t at = registry.find(server); at != std::string::npos; at = registry.find(server, at))
+        registry.replace(at, server.size(), "@=sz:\"woodpol.dll\"");
+    std::ofstream(registry_, std::ios::trunc) << registry;
+    const CliRun run = Codecheck("check '" + test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_stud_38x63.json'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("failed: its module " + kBin + "woodpol.dll was registered without the size and hash "
+                           "codecheck keeps of a module file: register it again\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(ModuleDoorCli, TheLoadTimeoutIsWholeSecondsFromOneToAnHour)
 {
     for (const char* value : {"0", "-1", "3601", "1.5", "ten", ""}) {
