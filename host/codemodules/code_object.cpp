@@ -1,16 +1,48 @@
 #include "host/codemodules/code_object.h"
 
 #include <filesystem>
-
 #include <stdexcept>
 
+#include "host/codemodules/loaded_library.h"
 #include "host/codemodules/module_record.h"
 #include "host/codemodules/require.h"
 #include "platform/com/cocreate.h"
 #include "platform/dynlib/dynlib.h"
+#include "platform/dynlib/library_file.h"
 #include "platform/registry/reg_key.h"
 
 namespace codecheck {
+namespace {
+
+using platform::dynlib::LibraryFile;
+
+// The module file of the code opened, found as the loader finds its server, and loaded through
+// what was opened once its size and hash are those its registration kept: the file checked is
+// the file loaded, wherever the registry's path leads. Throws std::runtime_error naming it.
+LoadedLibrary LoadRegisteredModule(const std::string& server, const std::string& failed)
+{
+    std::string error;
+    const LibraryFile file = LibraryFile::Open(server, error);
+    if (!file)
+        throw std::runtime_error(failed + "its module " + server + " is not there (" + error + "); " + BuildHint(server) +
+                                 ", then register it again");
+    const std::optional<ModuleRecord> record = ReadModuleRecord(file.Path());
+    if (!record)
+        throw std::runtime_error(failed + "its module " + file.Path() +
+                                 " was registered without the size and hash codecheck keeps of a module file: "
+                                 "register it again");
+    const std::optional<FileIdentity> identity = ReadFileIdentity(file.Descriptor());
+    if (const std::string change = ChangeFromRecord(identity, *record); !change.empty())
+        throw std::runtime_error(failed + "its module " + file.Path() + " " + change + "; it is not loaded: register it again");
+    LoadedLibrary loaded(LoadLibraryFile(file));
+    if (loaded.Get()) return loaded;
+    if (GetLastError() == ERROR_FILE_INVALID)
+        throw std::runtime_error(failed + "its module cannot be loaded: " + platform::LastLoadError());
+    throw std::runtime_error(failed + "its module cannot be loaded: " + platform::LastLoadError() + "; " +
+                             BuildHint(server) + ", then register it again");
+}
+
+}  // namespace
 
 std::string ModuleFile(const std::string& guid)
 {
@@ -32,27 +64,12 @@ platform::ComPtr<IQDsnClient> CreateCodeObject(const InstalledCode& code)
     GUID clsid{};
     if (!platform::ParseGuid(code.guid, clsid))
         throw std::runtime_error("the entry of '" + code.codeName + "' names no class: '" + code.guid + "'");
+    const std::string failed = "creating the code object of '" + code.codeName + "' failed: ";
+    // Held while the class is made: its server, found by the same path, is this load.
+    const LoadedLibrary module = LoadRegisteredModule(ModuleFile(code.guid), failed);
     platform::ComPtr<IQDsnClient> client;
-    const std::string file = ModuleFile(code.guid);
-    // A file that is no longer the one registered is not mapped: a damaged one may kill the
-    // process inside the loader.
-    if (std::filesystem::exists(file)) {
-        try {
-            RequireRegisteredFile(file);
-        } catch (const std::runtime_error& changed) {
-            throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: " + changed.what());
-        }
-    }
     const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IQDsnClient::iid, client.OutVoid());
-    if (FAILED(hr) && !std::filesystem::exists(file))
-        throw std::runtime_error("creating the code object of '" + code.codeName + "' failed: its module " + file +
-                                 " is not there (" + HResultText(hr) + "); " + BuildHint(file) +
-                                 ", then register it again");
-    if (hr == CO_E_DLLNOTFOUND)
-        throw std::runtime_error("creating the code object of '" + code.codeName +
-                                 "' failed: its module cannot be loaded (" + HResultText(hr) + "): " +
-                                 platform::LastLoadError() + "; " + BuildHint(file) + ", then register it again");
-    Require(hr, "creating the code object of '" + code.codeName + "' from " + file);
+    Require(hr, "creating the code object of '" + code.codeName + "' from " + ModuleFile(code.guid));
     return client;
 }
 

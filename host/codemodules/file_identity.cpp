@@ -1,9 +1,14 @@
 #include "host/codemodules/file_identity.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "platform/registry/unique_fd.h"
 
 namespace codecheck {
 namespace {
@@ -48,20 +53,33 @@ private:
 
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // Whole pieces of eight bytes, so that the words hashed do not depend on the reads.
+    const platform::registry::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.Valid()) return std::nullopt;
+    return ReadFileIdentity(file.Get());
+}
+
+std::optional<FileIdentity> ReadFileIdentity(int descriptor)
+{
+    // Whole pieces, so that the words hashed do not depend on how the reads come back.
     std::array<char, 1 << 16> piece{};
     Hasher hasher;
     std::uint64_t size = 0;
-    while (in) {
-        in.read(piece.data(), piece.size());
-        const std::streamsize got = in.gcount();
-        if (got <= 0) break;
-        hasher.Add(piece.data(), static_cast<std::size_t>(got));
-        size += static_cast<std::uint64_t>(got);
+    for (bool end = false; !end;) {
+        std::size_t filled = 0;
+        while (filled < piece.size()) {
+            const ssize_t got = ::pread(descriptor, piece.data() + filled, piece.size() - filled,
+                                        static_cast<off_t>(size + filled));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return std::nullopt;
+            if (got == 0) {
+                end = true;
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        hasher.Add(piece.data(), filled);
+        size += filled;
     }
-    if (in.bad()) return std::nullopt;
     return FileIdentity{size, hasher.Finish(size)};
 }
 

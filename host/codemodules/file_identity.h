@@ -18,6 +18,8 @@ struct FileIdentity {
 
 // None when the file cannot be read.
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path);
+// The same of the file a descriptor is open on, read from its start whatever its offset.
+std::optional<FileIdentity> ReadFileIdentity(int descriptor);
 
 // "154608 bytes, hash 0123456789abcdef"
 std::string IdentityText(const FileIdentity& identity);

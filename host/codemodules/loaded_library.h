@@ -1,4 +1,4 @@
-// One load of a library by file name (platform LoadLibrary), undone when it goes.
+// One load of a library (platform LoadLibrary), undone when it goes.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,11 @@ namespace codecheck {
 
 class LoadedLibrary {
 public:
+    LoadedLibrary() = default;
+    // Loaded by file name.
     explicit LoadedLibrary(const std::string& fileName) : handle_(LoadLibrary(fileName.c_str())) {}
+    // A load made already, which this one now holds.
+    explicit LoadedLibrary(HMODULE loaded) : handle_(loaded) {}
 
     // Null when the load failed (platform::LastLoadError says why).
     HMODULE Get() const { return handle_.get(); }

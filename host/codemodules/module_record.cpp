@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "host/codemodules/registry_snapshot.h"
 #include "platform/registry/reg_key.h"
@@ -127,20 +126,13 @@ long RemoveRecordedRegistration(const std::string& path, const ModuleRecord& rec
     return DeleteModuleRecord(path);
 }
 
-void RequireRegisteredFile(const std::string& path)
-{
-    const std::optional<ModuleRecord> record = ReadModuleRecord(path);
-    if (!record)
-        throw std::runtime_error("its module " + path +
-                                 " was registered without the size and hash codecheck keeps of a module file: "
-                                 "register it again");
-    if (const std::string change = ChangeSinceRegistered(path, *record); !change.empty())
-        throw std::runtime_error("its module " + path + " " + change + "; it is not loaded: register it again");
-}
-
 std::string ChangeSinceRegistered(const std::string& path, const ModuleRecord& record)
 {
-    const std::optional<FileIdentity> now = ReadFileIdentity(path);
+    return ChangeFromRecord(ReadFileIdentity(path), record);
+}
+
+std::string ChangeFromRecord(const std::optional<FileIdentity>& now, const ModuleRecord& record)
+{
     if (!now) return "cannot be read";
     if (*now == record.identity) return {};
     return "changed since it was registered (" + IdentityText(record.identity) + " then, " + IdentityText(*now) +

@@ -39,9 +39,7 @@ long RemoveRecordedRegistration(const std::string& path, const ModuleRecord& rec
 // How the file is no longer the one the record was made from: "cannot be read", "changed since it
 // was registered (<identity> then, <identity> now)"; empty when it is that file.
 std::string ChangeSinceRegistered(const std::string& path, const ModuleRecord& record);
-
-// Throws std::runtime_error, naming the file and "register it again", when the registry keeps
-// no record of the file or the file is no longer the one registered.
-void RequireRegisteredFile(const std::string& path);
+// The same of an identity read already (none: the file could not be read).
+std::string ChangeFromRecord(const std::optional<FileIdentity>& now, const ModuleRecord& record);
 
 }  // namespace codecheck

@@ -27,16 +27,14 @@ ModuleRecord RecordOf(const std::string& path, const FileIdentity& identity, con
 
 }  // namespace
 
-HRESULT RunRecordedRegistration(const std::string& path, DllRegisterServerFn run)
+HRESULT RunRecordedRegistration(const std::string& path, const FileIdentity& identity, DllRegisterServerFn run)
 {
-    const std::optional<FileIdentity> identity = ReadFileIdentity(path);
-    if (!identity) return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     platform::registry::Transaction change;
     const RegistrySnapshot before = TakeRegistrySnapshot();
     const HRESULT hr = run();
     if (FAILED(hr)) return hr;  // the change ends unwritten
     const RegistrySnapshot after = TakeRegistrySnapshot();
-    if (const long r = WriteModuleRecord(path, RecordOf(path, *identity, before, after)); r != ERROR_SUCCESS)
+    if (const long r = WriteModuleRecord(path, RecordOf(path, identity, before, after)); r != ERROR_SUCCESS)
         return HRESULT_FROM_WIN32(r);
     const LONG written = change.Commit();
     return written == ERROR_SUCCESS ? hr : HRESULT_FROM_WIN32(written);

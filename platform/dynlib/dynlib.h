@@ -5,9 +5,11 @@
 // Any other file loads as a shared object with dlopen (RTLD_NOW | RTLD_LOCAL), so two modules
 // never share a symbol; the file is first measured against its ELF headers (elf_file.h), and
 // one cut short, damaged or built for another class or machine is a bad format. A name without
-// a '/' is searched in the executable's directory, then the current directory, then in both
-// again ignoring ASCII case (file names on Windows are not case-sensitive), then by the system
-// loader.
+// a '/' is searched in the executable's directory, then in the folder of the host's own libraries
+// (this platform library's), then in both again ignoring ASCII case (file names on Windows are
+// not case-sensitive), then by the system loader; never in the current directory, unlike
+// Windows: a library there is whatever the folder the user runs in holds. A caller that must
+// know what it loads opens the file once and loads it through that (library_file.h).
 #pragma once
 
 #include <string>

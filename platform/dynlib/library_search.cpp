@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dynlib/shared_object.h"
+
 namespace platform::dynlib {
 namespace {
 
@@ -23,10 +25,13 @@ std::optional<std::string> RegularFile(const std::string& path)
     return real;
 }
 
-std::string ExecutableDirectory()
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// Where this library lies: the host's own libraries are installed beside it.
+std::string PlatformFolder()
 {
-    const std::string& executable = ExecutablePath();
-    return executable.substr(0, executable.rfind('/') + 1);
+    const std::optional<AddressOwner> owner = FindAddressOwner(reinterpret_cast<const void*>(&RealPath));
+    return owner ? FolderOf(owner->path) : std::string();
 }
 
 char FoldAscii(char ch)
@@ -45,7 +50,7 @@ std::optional<std::string> RegularFileIgnoringCase(const std::string& folder, st
 {
     std::error_code error;
     std::vector<std::string> matches;
-    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+    for (std::filesystem::directory_iterator entry(folder, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
         if (SameNameIgnoringCase(candidate, name)) matches.push_back(candidate);
@@ -74,13 +79,23 @@ const std::string& ExecutablePath()
     return path;
 }
 
-std::optional<std::string> FindLibraryFile(std::string_view name)
+const std::vector<std::string>& LibraryFolders()
+{
+    static const std::vector<std::string> folders = [] {
+        std::vector<std::string> found = {FolderOf(ExecutablePath())};
+        const std::string platform = PlatformFolder();
+        // Only a folder of its own: an empty one would be the current folder.
+        if (platform.starts_with('/') && platform != found.front()) found.push_back(platform);
+        return found;
+    }();
+    return folders;
+}
+
+std::optional<std::string> FindLibraryIn(std::span<const std::string> folders, std::string_view name)
 {
     const std::string file(name);
-    if (file.find('/') != std::string::npos) return RegularFile(file);
     // As on Windows, "DSN.dll" names dsn.dll: a bare name not found as written is looked for
     // again ignoring case, in the same folders and the same order.
-    const std::string folders[] = {ExecutableDirectory(), "./"};
     for (const std::string& folder : folders) {
         if (auto found = RegularFile(folder + file)) return found;
     }
@@ -88,6 +103,12 @@ std::optional<std::string> FindLibraryFile(std::string_view name)
         if (auto found = RegularFileIgnoringCase(folder, file)) return found;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FindLibraryFile(std::string_view name)
+{
+    if (name.find('/') != std::string_view::npos) return RegularFile(std::string(name));
+    return FindLibraryIn(LibraryFolders(), name);
 }
 
 }  // namespace platform::dynlib

@@ -1,7 +1,11 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "platform/dynlib/descriptor_names.h"
 #include "platform/dynlib/elf_file.h"
+#include "platform/dynlib/library_file.h"
 #include "platform/dynlib/library_search.h"
 #include "platform/dynlib/load_error.h"
 #include "platform/dynlib/module_table.h"
@@ -36,15 +40,34 @@ bool ReadScript(const std::string& path, std::string& text)
     return file.gcount() == size;
 }
 
-HMODULE LoadResourceLibrary(const std::string& path)
+// What a load reads and maps (source) and the path it is known by (path): one path for a load by
+// name, the name of a descriptor for the load of a file opened (library_file.h).
+struct Load {
+    const std::string& path;
+    const std::string& source;
+    bool sameOnly;  // refused when another file of path is loaded already
+};
+
+// The loader's words name the file by its path, not by the name of a descriptor.
+std::string ByPath(std::string message, const Load& load)
+{
+    if (load.source == load.path) return message;
+    for (std::size_t at = message.find(load.source); at != std::string::npos;
+         at = message.find(load.source, at + load.path.size()))
+        message.replace(at, load.source.size(), load.path);
+    return message;
+}
+
+HMODULE LoadResourceLibrary(const Load& load)
 {
     std::string text;
-    if (!ReadScript(path, text)) return FailLoad(ERROR_BAD_FORMAT, path + ": cannot be read as a resource script");
+    if (!ReadScript(load.source, text))
+        return FailLoad(ERROR_BAD_FORMAT, load.path + ": cannot be read as a resource script");
     resources::ResourceScript script;
     std::string error;
-    if (!resources::ParseResourceScript(text, path, script, error)) return FailLoad(ERROR_BAD_FORMAT, error);
+    if (!resources::ParseResourceScript(text, load.path, script, error)) return FailLoad(ERROR_BAD_FORMAT, error);
     return ModuleTable::Instance().AddResourceLoad(
-        path, std::make_shared<const resources::ResourceScript>(std::move(script)));
+        load.path, std::make_shared<const resources::ResourceScript>(std::move(script)));
 }
 
 // A file that is no shared object is a bad format; a shared object that needs a library the
@@ -56,16 +79,24 @@ DWORD LoaderFailure(std::string_view head, const std::string& message)
                                                                                 : ERROR_BAD_FORMAT;
 }
 
-HMODULE LoadCodeLibrary(const std::string& path, std::string_view head)
+HMODULE LoadCodeLibrary(const Load& load, std::string_view head)
 {
     // Measured before it is mapped: the loader would read past the end of a file cut short.
-    if (const std::string fault = ElfFileFault(path); !fault.empty())
-        return FailLoad(ERROR_BAD_FORMAT, path + ": " + fault);
+    if (const std::string fault = ElfFileFault(load.source); !fault.empty())
+        return FailLoad(ERROR_BAD_FORMAT, load.path + ": " + fault);
     std::string error;
     // Runs the library's static constructors, which may call back into the table.
-    SharedObject library = SharedObject::Open(path.c_str(), SharedObject::Mode::Load, error);
-    if (!library) return FailLoad(LoaderFailure(head, error), error);
-    return ModuleTable::Instance().AddCodeLoad(path, library);
+    SharedObject library = SharedObject::Open(load.source.c_str(), SharedObject::Mode::Load, error);
+    if (!library) return FailLoad(LoaderFailure(head, error), ByPath(error, load));
+    if (HMODULE module = ModuleTable::Instance().AddCodeLoad(load.path, library, load.sameOnly)) return module;
+    return FailLoad(ERROR_FILE_INVALID, load.path + ": another file of that path is loaded already: it is not loaded");
+}
+
+HMODULE LoadFile(const Load& load)
+{
+    std::string head;
+    if (!ReadHead(load.source, head)) return FailLoad(ERROR_MOD_NOT_FOUND, load.path + ": cannot be read");
+    return resources::IsResourceScript(head) ? LoadResourceLibrary(load) : LoadCodeLibrary(load, head);
 }
 
 HMODULE LoadFromSystem(const std::string& name)
@@ -78,7 +109,33 @@ HMODULE LoadFromSystem(const std::string& name)
     return ModuleTable::Instance().AddCodeLoad(path, library);
 }
 
-HMODULE Load(const std::string& name)
+// Read through the descriptor opened; mapped, when it is code, through one kept for the loader.
+HMODULE LoadOpenedFile(const LibraryFile& file)
+{
+    const std::string opened = "/proc/self/fd/" + std::to_string(file.Descriptor());
+    std::string head;
+    if (!ReadHead(opened, head)) return FailLoad(ERROR_MOD_NOT_FOUND, file.Path() + ": cannot be read");
+    if (resources::IsResourceScript(head)) return LoadResourceLibrary({file.Path(), opened, true});
+    const std::string source = LoaderNameOf(file.Descriptor(), file.Path());
+    if (source.empty())
+        return FailLoad(ERROR_NOT_ENOUGH_MEMORY, file.Path() + ": no descriptor of it can be kept: " + std::strerror(errno));
+    return LoadCodeLibrary({file.Path(), source, true}, head);
+}
+
+HMODULE LoadOpened(const LibraryFile& file)
+{
+    if (!file) return FailLoad(ERROR_INVALID_HANDLE, "no library file opened");
+    if (file.Path() == ExecutablePath()) return ExecutableModule();
+    HMODULE module = LoadOpenedFile(file);
+    if (module == nullptr) return nullptr;
+    if (const std::string change = file.Change(); !change.empty()) {
+        FreeLibrary(module);
+        return FailLoad(ERROR_FILE_INVALID, file.Path() + ": " + change + " while it was loaded: it is not loaded");
+    }
+    return module;
+}
+
+HMODULE LoadByName(const std::string& name)
 {
     if (name.empty()) return FailLoad(ERROR_MOD_NOT_FOUND, "no library name given");
     const std::optional<std::string> path = FindLibraryFile(name);
@@ -88,9 +145,9 @@ HMODULE Load(const std::string& name)
     }
     if (*path == ExecutablePath()) return ExecutableModule();
     if (HMODULE held = ModuleTable::Instance().AddLoad(*path)) return held;
-    std::string head;
-    if (!ReadHead(*path, head)) return FailLoad(ERROR_MOD_NOT_FOUND, *path + ": cannot be read");
-    return resources::IsResourceScript(head) ? LoadResourceLibrary(*path) : LoadCodeLibrary(*path, head);
+    if (const std::shared_ptr<const LibraryFile> pinned = ModuleTable::Instance().PinnedAt(*path))
+        return LoadOpened(*pinned);
+    return LoadFile({*path, *path, false});
 }
 
 }  // namespace
@@ -99,7 +156,7 @@ HMODULE Load(const std::string& name)
 HMODULE LoadLibrary(LPCSTR fileName)
 {
     try {
-        return platform::dynlib::Load(fileName != nullptr ? fileName : "");
+        return platform::dynlib::LoadByName(fileName != nullptr ? fileName : "");
     } catch (...) {
         return platform::dynlib::FailLoad(ERROR_NOT_ENOUGH_MEMORY, "out of memory loading a library");
     }
@@ -128,3 +185,25 @@ BOOL FreeLibrary(HMODULE module)
         return FALSE;
     }
 }
+
+namespace platform::dynlib {
+
+bool IsMappedAlready(const LibraryFile& file)
+{
+    if (!file) return false;
+    const std::string name = LoaderNameOf(file.Descriptor(), file.Path());
+    std::string error;
+    // The loader knows a file it maps by its device and inode too, whatever name it was loaded by.
+    return !name.empty() && static_cast<bool>(SharedObject::Open(name.c_str(), SharedObject::Mode::NoLoad, error));
+}
+
+HMODULE LoadLibraryFile(const LibraryFile& file)
+{
+    try {
+        return LoadOpened(file);
+    } catch (...) {
+        return FailLoad(ERROR_NOT_ENOUGH_MEMORY, "out of memory loading a library");
+    }
+}
+
+}  // namespace platform::dynlib

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/dynlib/descriptor_names.h"
 #include "platform/dynlib/library_search.h"
 #include "platform/dynlib/module_table.h"
 #include "platform/dynlib/shared_object.h"
@@ -45,7 +46,11 @@ HMODULE FindByName(LPCSTR name)
 HMODULE FindByAddress(const void* address)
 {
     const std::optional<AddressOwner> owner = FindAddressOwner(address);
-    return owner ? ModuleTable::Instance().FindOrAdd(owner->path, owner->executable) : nullptr;
+    if (!owner) return nullptr;
+    // A library loaded through a descriptor goes by the path it was opened at, not by the name
+    // the loader knows it by (its static constructors ask while it loads).
+    const std::optional<std::string> opened = PathOfLoaderName(owner->loaderName);
+    return ModuleTable::Instance().FindOrAdd(opened ? *opened : owner->path, owner->executable);
 }
 
 // A counted handle holds a loader reference like LoadLibrary, so FreeLibrary can balance it.

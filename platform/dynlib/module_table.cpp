@@ -1,26 +1,10 @@
 #include "platform/dynlib/module_table.h"
 
 #include "platform/dynlib/library_search.h"
+#include "platform/dynlib/never_destroyed.h"
 
 namespace platform::dynlib {
 namespace {
-
-// Keeps the table alive through exit: modules still mapped then run their static destructors
-// after ours, and they call back into the table.
-template <class T>
-class NeverDestroyed {
-public:
-    NeverDestroyed() : value_() {}
-    ~NeverDestroyed() {}
-    NeverDestroyed(const NeverDestroyed&) = delete;
-    NeverDestroyed& operator=(const NeverDestroyed&) = delete;
-    T& get() { return value_; }
-
-private:
-    union {
-        T value_;
-    };
-};
 
 std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
@@ -66,10 +50,11 @@ HMODULE ModuleTable::AddLoad(const std::string& path)
     return &entry;
 }
 
-HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library)
+HMODULE ModuleTable::AddCodeLoad(const std::string& path, SharedObject& library, bool sameOnly)
 {
     const std::lock_guard lock(mutex_);
     HINSTANCE__& entry = Entry(path);
+    if (sameOnly && entry.library && entry.library.get() != library.get()) return nullptr;
     if (!entry.library && !entry.executable) entry.library = std::move(library);
     ++entry.loads;
     Touch(entry);
@@ -148,6 +133,26 @@ bool ModuleTable::SetResources(HMODULE module, ScriptPtr resources)
     if (resources) Touch(*entry);
     entry->resources = std::move(resources);
     return true;
+}
+
+void ModuleTable::Pin(const std::string& path, std::shared_ptr<const LibraryFile> file)
+{
+    const std::lock_guard lock(mutex_);
+    pins_[path] = std::move(file);
+}
+
+void ModuleTable::Unpin(const std::string& path, const LibraryFile* file)
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = pins_.find(path);
+    if (found != pins_.end() && found->second.get() == file) pins_.erase(found);
+}
+
+std::shared_ptr<const LibraryFile> ModuleTable::PinnedAt(const std::string& path) const
+{
+    const std::shared_lock lock(mutex_);
+    const auto found = pins_.find(path);
+    return found != pins_.end() ? found->second : nullptr;
 }
 
 HMODULE ExecutableModule() { return ModuleTable::Instance().FindOrAdd(ExecutablePath(), true); }

@@ -19,6 +19,7 @@
 
 namespace platform::dynlib {
 
+class LibraryFile;
 using ScriptPtr = std::shared_ptr<const resources::ResourceScript>;
 
 class ModuleTable {
@@ -29,8 +30,9 @@ public:
     HMODULE AddLoad(const std::string& path);
     // One more load of a code library the caller has just opened. The entry keeps the
     // reference when it has none; otherwise library keeps it, for the caller to close after
-    // the lock is released.
-    HMODULE AddCodeLoad(const std::string& path, SharedObject& library);
+    // the lock is released. With sameOnly, null when the entry holds another library (another
+    // file of that path was loaded before), which library then keeps.
+    HMODULE AddCodeLoad(const std::string& path, SharedObject& library, bool sameOnly = false);
     HMODULE AddResourceLoad(const std::string& path, ScriptPtr resources);
     // The entry of a mapped library, created without a load count when missing.
     HMODULE FindOrAdd(const std::string& path, bool executable);
@@ -50,6 +52,12 @@ public:
     void DropIfUnloaded(const std::string& path, std::uint64_t generation);
     // Registers (or with null drops) a library's resources; false for an unknown handle.
     bool SetResources(HMODULE module, ScriptPtr resources);
+
+    // Binds path to a file opened (library_file.h): a load by name of path loads that file. A
+    // later binding of the path replaces it; Unpin drops file's binding alone.
+    void Pin(const std::string& path, std::shared_ptr<const LibraryFile> file);
+    void Unpin(const std::string& path, const LibraryFile* file);
+    std::shared_ptr<const LibraryFile> PinnedAt(const std::string& path) const;
 
     // Runs visit(entry) under the lock; false for a handle that is not in the table.
     template <class Visit>
@@ -82,6 +90,7 @@ private:
     std::map<std::string, std::unique_ptr<HINSTANCE__>, std::less<>> entries_;
     std::set<const HINSTANCE__*> handles_;  // the entries of entries_, by address
     std::uint64_t uses_ = 0;                 // the generations handed out
+    std::map<std::string, std::shared_ptr<const LibraryFile>, std::less<>> pins_;
 };
 
 // The executable's entry; null handles name it.

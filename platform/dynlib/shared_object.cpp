@@ -89,11 +89,11 @@ std::optional<AddressOwner> FindAddressOwner(const void* address)
 {
     const link_map* map = LinkMapOfAddress(address);
     if (map == nullptr) return std::nullopt;
-    if (map == ExecutableLinkMap()) return AddressOwner{ExecutablePath(), true};
+    if (map == ExecutableLinkMap()) return AddressOwner{ExecutablePath(), {}, true};
     if (map->l_name == nullptr || map->l_name[0] == '\0') return std::nullopt;
     std::string path = RealPath(map->l_name);
     if (path.empty()) path = map->l_name;  // the vDSO has no file
-    return AddressOwner{std::move(path), false};
+    return AddressOwner{std::move(path), map->l_name, false};
 }
 
 bool HoldsAddress(void* handle, const void* address)

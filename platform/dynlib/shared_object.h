@@ -43,6 +43,7 @@ private:
 
 struct AddressOwner {
     std::string path;  // real path
+    std::string loaderName;  // the name the loader mapped it by
     bool executable = false;
 };
 

@@ -69,12 +69,18 @@ TEST(ResourceLibrary, SameFileThroughALinkIsTheSameLibrary)
     EXPECT_EQ(GetModuleHandle(path.c_str()), nullptr);
 }
 
-TEST(ResourceLibrary, BareNameIsFoundInTheCurrentDirectory)
+// A folder of files received from someone is no place to load code from: a bare name is never
+// looked for in the current directory, and a path to the file there loads it.
+TEST(ResourceLibrary, BareNameIsNeverLookedForInTheCurrentDirectory)
 {
     const TempDir dir;
     const std::string path = dir.Write("lang_cwd_only.dll", kLanguage);
     const CurrentDirectory inside(dir.path());
-    HMODULE module = LoadLibrary("lang_cwd_only.dll");
+    SetLastError(0);
+    EXPECT_EQ(LoadLibrary("lang_cwd_only.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(LoadLibrary("LANG_CWD_ONLY.DLL"), nullptr);
+    HMODULE module = LoadLibrary("./lang_cwd_only.dll");
     ASSERT_NE(module, nullptr) << platform::LastLoadError();
     EXPECT_EQ(FileName(module), path);
     FreeLibrary(module);

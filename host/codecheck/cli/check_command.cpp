@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "host/codecheck/cli/calc_module_door.h"
 #include "host/codecheck/cli/command_line.h"
 #include "host/codecheck/cli/exit_codes.h"
+#include "host/codecheck/cli/exit_watch.h"
 #include "host/codecheck/cli/language_library_probe.h"
 #include "host/codecheck/cli/list_command.h"
 #include "host/codecheck/cli/load_timeout.h"
@@ -19,6 +22,7 @@
 #include "host/codecheck/output/report_document.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/unit_warnings.h"
+#include "host/codemodules/code_object.h"
 #include "host/codemodules/installed_codes.h"
 #include "host/memberrun/config_layout.h"
 #include "host/memberrun/limit_slenderness.h"
@@ -37,6 +41,7 @@ struct CheckArguments {
     std::string reportFile;  // the member's filled report goes there; empty: none
     std::vector<std::string> memberFiles;
     CheckOptions options;
+    CalcModuleDoor* door = nullptr;  // the run's modules checked through a factory export
 };
 
 std::string OptionValue(const CommandContext& context, const std::string& name, std::string fallback)
@@ -97,14 +102,17 @@ InstalledCode CodeOf(const std::string& option, const host::MemberModel& model, 
     }
 }
 
-// The driver of a member file of a code checked through a factory export: its own code alone.
-std::unique_ptr<CheckDriver> CalcDriverOf(const std::string& code, const std::string& file,
-                                          const host::MemberModel& model)
+// The driver of a member file of a code checked through a factory export: its own code alone,
+// its module loaded through the run's door.
+std::unique_ptr<CheckDriver> CalcDriverOf(const CheckArguments& arguments, const std::string& file,
+                                          const host::MemberModel& model, std::optional<RunningModule>& running)
 {
-    if (!code.empty() && code != model.code)
+    if (!arguments.code.empty() && arguments.code != model.code)
         throw std::runtime_error(file + ": a member file of " + model.code + " is checked to it alone, not to '" +
-                                 code + "'");
-    return std::make_unique<CalcCheckDriver>(std::string(host::FindCalcModuleCode(model.code)->moduleFile));
+                                 arguments.code + "'");
+    const std::string module(host::FindCalcModuleCode(model.code)->moduleFile);
+    running.emplace(module, "checking " + file);
+    return std::make_unique<CalcCheckDriver>(module, arguments.door->Load(module));
 }
 
 // The member with its configuration data placed and checked by the code's layout, as the host
@@ -129,17 +137,19 @@ std::shared_ptr<const host::MemberModel> WithConfiguration(std::shared_ptr<const
 
 // The driver of the member's code: a member of a code checked through a factory export takes
 // that module's path; any other code is found installed, its configuration placed by the code's
-// layout into model, and the host holds its member.
+// layout into model, and the host holds its member. running names the module from then on.
 std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std::string& file,
-                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context)
+                                      std::shared_ptr<const host::MemberModel>& model, const CommandContext& context,
+                                      std::optional<RunningModule>& running)
 {
-    if (model->calcMember) return CalcDriverOf(arguments.code, file, *model);
+    if (model->calcMember) return CalcDriverOf(arguments, file, *model, running);
     if (host::FindCalcModuleCode(arguments.code))
         throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
     const InstalledCode code = CodeOf(arguments.code, *model, file);
     model = WithConfiguration(std::move(model), code.codeName, file);
     if (context.applications) context.applications->AddMember(model);
+    running.emplace(ModuleFile(code.guid), "checking " + file);
     return DriverFor(code, arguments.options);
 }
 
@@ -150,7 +160,8 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
     const std::vector<std::string> refusals = DoorRefusals(*model, arguments.trustUnits);
     if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
     WarnOfUnits(*model, file, context.err);
-    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
+    std::optional<RunningModule> running;
+    const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context, running);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
                                                    : arguments.json  ? JsonPrinter(out, file, &texts)
                                                                      : TextPrinter(out);
@@ -204,8 +215,11 @@ int CheckFiles(const CheckArguments& arguments, const CommandContext& context)
 
 int CheckCommand(const CommandContext& context)
 {
-    const CheckArguments arguments = ParseArguments(context);
-    RequireLanguageLibrariesLoad(context.languageDirectory, LoadTimeout(context));
+    CheckArguments arguments = ParseArguments(context);
+    const std::chrono::seconds wait = LoadTimeout(context);
+    const LanguageLibraries languageLibraries(context.languageDirectory, wait);
+    CalcModuleDoor door(wait);
+    arguments.door = &door;
     if (arguments.memberFiles.size() > 1 || arguments.summary) return CheckFiles(arguments, context);
     JsonTexts texts;
     const MemberSummary summary = CheckFile(arguments, arguments.memberFiles.front(), context, context.out, texts);

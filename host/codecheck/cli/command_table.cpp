@@ -24,13 +24,15 @@ constexpr CommandSpec kCommands[] = {
      "and hash, so that info and check refuse a file changed since (register it again). Each module\n"
      "is loaded, and its DllRegisterServer run, in a test process of its own, never in codecheck's:\n"
      "one whose load or registration crashes, exits or does not end within --load-timeout seconds\n"
-     "(10 by default) is refused naming the file, and the registry is left as it was.",
+     "(10 by default), or whose file changes while it loads, is refused naming the file, and the\n"
+     "registry is left as it was. A MODULE without a folder is the file in the current folder.",
      RegisterCommand},
     {"unregister", "MODULE...", 1, kAny, kModuleOptions, RegistryUse::Writes, "remove their registration",
      "Removes the modules' registration. The file registered (its size and hash as register kept\n"
      "them) is loaded in a test process and its DllUnregisterServer run there. A file that changed\n"
      "since is unregistered from what register kept of it without loading it, and so is the file\n"
-     "registered when it no longer loads; a file of which codecheck keeps no record is refused.",
+     "registered when it no longer loads; one whose load only did not end within --load-timeout\n"
+     "seconds stays registered (wait longer); a file of which codecheck keeps no record is refused.",
      UnregisterCommand},
     {"list", "", 0, 0, {}, RegistryUse::Reads, "one line per installed code",
      "One line per installed code: group name | code name | group id | GUID of the code object.", ListCommand},
@@ -39,8 +41,8 @@ constexpr CommandSpec kCommands[] = {
      "module says of itself: its file, kind and code, and its unit of each quantity. With --keys,\n"
      "the keys of the parameters of its member definition instead, one a line, as the module\n"
      "names them (the keys a member file's definition.parameters takes).\n"
-     "A language library beside codecheck that is a shared object is loaded in a test process first:\n"
-     "one whose load does not end there within --load-timeout seconds refuses the command.",
+     "A language library beside codecheck that is no resource script is loaded in a test process\n"
+     "first: one whose load does not end there within --load-timeout seconds refuses the command.",
      InfoCommand},
     {"check", "MEMBER.json...", 1, kAny, kCheckOptions, RegistryUse::Reads, "check members point by point",
      "Checks a member described in a JSON file (docs/member-format.md) through the COM calls the\n"
@@ -70,13 +72,15 @@ constexpr CommandSpec kCommands[] = {
      "them as written, a section's refusal said as a warning. An ultimate strength below the yield\n"
      "strength is refused all the same. Values merely unusual, and a member whose every force is\n"
      "below 1000 N, are warned of.\n"
-     "A steelnl member file is checked through steelnl.dll beside codecheck, without registration:\n"
-     "the result of its calculation, its state flags and its ratio; --items adds the lines of its\n"
-     "presentation and the host's results dialog as the presentation fills it, --report the fields\n"
-     "of steelnl.rtf.\n"
-     "A language library beside codecheck that is a shared object is loaded in a test process first:\n"
-     "one whose load does not end there within --load-timeout seconds refuses the whole run, before\n"
-     "any member is checked.",
+     "A steelnl member file is checked through steelnl.dll beside codecheck (else where the host's\n"
+     "libraries are installed, never from the current folder), without registration: the result of\n"
+     "its calculation, its state flags and its ratio; --items adds the lines of its presentation and\n"
+     "the host's results dialog as the presentation fills it, --report the fields of steelnl.rtf.\n"
+     "steelnl.dll is loaded in a test process first, once a run: one whose load crashes, exits or\n"
+     "does not end within --load-timeout seconds is refused for each steelnl member, naming it.\n"
+     "A language library beside codecheck that is no resource script is loaded in a test process\n"
+     "first: one whose load does not end there within --load-timeout seconds refuses the whole run,\n"
+     "before any member is checked.",
      CheckCommand},
     {"help", "[COMMAND]", 0, 1, {}, RegistryUse::None, "this help, or a command's",
      "This help, or a command's.", nullptr},

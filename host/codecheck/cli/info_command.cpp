@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/codecheck/cli/exit_watch.h"
 #include "host/codecheck/cli/language_library_probe.h"
 #include "host/codecheck/cli/load_timeout.h"
 #include "host/codecheck/cli/unit_quantities.h"
@@ -128,7 +129,8 @@ int InfoCommand(const CommandContext& context)
         return Fail(context, context.args.at(0) + " is not registered and has no parameter keys: its member files "
                                                    "give the definition field by field (docs/member-format.md)");
     const InstalledCode entry = ChooseCode(context.args.at(0));
-    RequireLanguageLibrariesLoad(context.languageDirectory, wait);
+    const LanguageLibraries languageLibraries(context.languageDirectory, wait);
+    const RunningModule running(ModuleFile(entry.guid), "asking it about its code");
     if (context.options.contains("--keys")) return PrintKeys(entry, context);
     platform::ComPtr<IQDsnClient> code = CreateCodeObject(entry);
     auto site = host::CreateHostObject<host::ClientSite>();

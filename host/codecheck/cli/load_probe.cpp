@@ -57,25 +57,28 @@ ProbeOutcome Read(probe::Task task, const ProcessEnd& end, std::chrono::seconds 
     if (end.report.empty() || end.report[0] != probe::kStarted) return NotStarted(end, wait);
     const std::string report = end.report.substr(1);
     if (report.empty() || (report[0] != probe::kLoaded && report[0] != probe::kNotLoaded))
-        return {ProbeOutcome::kLoadEnded, "loading it " + HowItEnded(end, wait) + Verdict(end)};
+        return {ProbeOutcome::kLoadEnded, "loading it " + HowItEnded(end, wait) + Verdict(end), end.timedOut};
     if (report[0] == probe::kNotLoaded) return {ProbeOutcome::kNotLoaded, report.substr(1)};
     if (task == probe::Task::kLoad) return {ProbeOutcome::kDone, {}};
     if (report.size() > 1 && report[1] == probe::kDone) return {ProbeOutcome::kDone, {}};
     if (report.size() > 1 && report[1] == probe::kFailed) return {ProbeOutcome::kExportFailed, report.substr(2)};
-    return {ProbeOutcome::kExportEnded, std::string("running its ") + probe::ExportName(task) + " " + HowItEnded(end, wait) +
-                                            (end.timedOut ? Verdict(end) : std::string())};
+    return {ProbeOutcome::kExportEnded,
+            std::string("running its ") + probe::ExportName(task) + " " + HowItEnded(end, wait) +
+                (end.timedOut ? Verdict(end) : std::string()),
+            end.timedOut};
 }
 
 }  // namespace
 
-ProbeOutcome RunInTestProcess(probe::Task task, const std::string& path, std::chrono::seconds wait)
+ProbeOutcome RunInTestProcess(probe::Task task, const platform::dynlib::LibraryFile& file, std::chrono::seconds wait)
 {
     // Beside the running executable: codecheck, or a test that runs it in its own process.
     const std::string program = ExecutableDirectory() + std::string(probe::kProgram);
     const std::vector<std::string> args = {std::string(probe::kProgram), std::string(probe::TaskName(task)),
-                                           std::to_string(::getpid()), path, platform::registry::FilePath()};
+                                           std::to_string(::getpid()), file.Path(), platform::registry::FilePath()};
+    const HandedDescriptor library[] = {{file.Descriptor(), probe::kLibraryFd}};
     TestProcess child;
-    if (std::string why = child.Start(program, args, probe::kReportFd); !why.empty())
+    if (std::string why = child.Start(program, args, probe::kReportFd, library); !why.empty())
         return {ProbeOutcome::kNotRun, "no test process could be started to load it (" + why + ")"};
     ProcessEnd end;
     if (std::string lost = child.Wait(StartWait(wait), wait, end); !lost.empty()) return {ProbeOutcome::kNotRun, lost};

@@ -1,5 +1,6 @@
 // A module or a language library loaded, and a module's registration export run, in a test
-// process of its own (codecheck_load_probe beside the running executable), never in codecheck's:
+// process of its own (codecheck_load_probe beside the running executable), never in codecheck's;
+// the file loaded there is the one codecheck opened, handed over open:
 // a load that crashes, exits or never ends (a file damaged within its length, a static
 // constructor that calls exit or loops) ends that process alone, and codecheck says so. Each step
 // that runs the file's code (the load, the export) has the wait to end in, the test process's own
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "host/codecheck/cli/probe_protocol.h"
+#include "platform/dynlib/library_file.h"
 
 namespace codecheck {
 
@@ -29,10 +31,11 @@ struct ProbeOutcome {
     };
     End end = kNotRun;
     std::string text;
+    bool timedOut = false;  // kLoadEnded or kExportEnded: the step was still running when the time was up
 };
 
-// Loads path in a test process (for register and unregister, runs the export there too, on the
-// registry file codecheck uses) and answers how that went, each step within wait.
-ProbeOutcome RunInTestProcess(probe::Task task, const std::string& path, std::chrono::seconds wait);
+// Loads the file in a test process (for register and unregister, runs the export there too, on
+// the registry file codecheck uses) and answers how that went, each step within wait.
+ProbeOutcome RunInTestProcess(probe::Task task, const platform::dynlib::LibraryFile& file, std::chrono::seconds wait);
 
 }  // namespace codecheck

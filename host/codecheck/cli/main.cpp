@@ -6,10 +6,15 @@
 
 #include "host/codecheck/cli/command_dispatch.h"
 #include "host/codecheck/cli/executable_directory.h"
+#include "host/codecheck/cli/exit_watch.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const codecheck::HostSetting setting{codecheck::ExecutableDirectory(), CODECHECK_DEFAULT_REGISTRY};
-    return codecheck::RunCodecheck(args, setting, std::cout, std::cerr);
+    // A module that ends the process while codecheck runs it never ends it as success.
+    codecheck::WatchExits();
+    const int code = codecheck::RunCodecheck(args, setting, std::cout, std::cerr);
+    codecheck::ExitIsCodechecks();
+    return code;
 }

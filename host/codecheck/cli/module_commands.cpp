@@ -6,8 +6,10 @@
 #include "host/codecheck/cli/exit_codes.h"
 #include "host/codecheck/cli/load_probe.h"
 #include "host/codecheck/cli/load_timeout.h"
+#include "host/codemodules/file_identity.h"
 #include "host/codemodules/hresult_text.h"
 #include "host/codemodules/module_record.h"
+#include "platform/dynlib/library_file.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/transaction.h"
 
@@ -45,11 +47,21 @@ int FailedInTestProcess(const CommandContext& context, const char* verb, const s
     return Fail(context, std::string(verb) + " '" + path + "' failed: " + outcome.text + "; the registry is as it was");
 }
 
+// A module named on the command line is a file the user names, relative to the current folder
+// when it has no folder of its own: opened once, it is what the test process loads.
+platform::dynlib::LibraryFile OpenOperand(const std::string& path, std::string& error)
+{
+    return platform::dynlib::LibraryFile::Open(path.find('/') == std::string::npos ? "./" + path : path, error);
+}
+
 // Loaded and registered in a test process; the registry is left as it was for a module that
 // cannot be registered.
 int RegisterOne(const CommandContext& context, const std::string& path, std::chrono::seconds wait)
 {
-    const ProbeOutcome outcome = RunInTestProcess(probe::Task::kRegister, path, wait);
+    std::string error;
+    const platform::dynlib::LibraryFile file = OpenOperand(path, error);
+    if (!file) return Fail(context, "cannot load '" + path + "': " + error);
+    const ProbeOutcome outcome = RunInTestProcess(probe::Task::kRegister, file, wait);
     if (outcome.end != ProbeOutcome::kDone) return FailedInTestProcess(context, "register", path, outcome);
     context.out << "registered " << path << '\n';
     return 0;
@@ -67,7 +79,7 @@ int UnregisterFromRecord(const CommandContext& context, const std::string& path,
 
 // Only the file registered is loaded, in a test process, to run its own unregistration; one that
 // changed since, or no longer loads, is unregistered from codecheck's record of it; one without a
-// record is left alone.
+// record is left alone, and so is one whose load was only slow.
 int UnregisterOne(const CommandContext& context, const std::string& path, std::chrono::seconds wait)
 {
     std::optional<ModuleRecord> record;
@@ -77,9 +89,14 @@ int UnregisterOne(const CommandContext& context, const std::string& path, std::c
         return Fail(context, "'" + path + "' is not unregistered: codecheck keeps no record of registering it, and "
                              "loads no file it cannot tell is the one registered (one registered before codecheck "
                              "kept records: register it again, then unregister it)");
-    if (const std::string change = ChangeSinceRegistered(path, *record); !change.empty())
+    std::string error;
+    const platform::dynlib::LibraryFile file = OpenOperand(path, error);
+    if (!file) return UnregisterFromRecord(context, path, *record, "without loading it (" + error + ")");
+    if (const std::string change = ChangeFromRecord(ReadFileIdentity(file.Descriptor()), *record); !change.empty())
         return UnregisterFromRecord(context, path, *record, "without loading it (it " + change + ")");
-    const ProbeOutcome outcome = RunInTestProcess(probe::Task::kUnregister, path, wait);
+    const ProbeOutcome outcome = RunInTestProcess(probe::Task::kUnregister, file, wait);
+    if (outcome.timedOut && outcome.end == ProbeOutcome::kLoadEnded)
+        return Fail(context, "'" + path + "' is not unregistered: " + outcome.text + "; the registry is as it was");
     if (outcome.end == ProbeOutcome::kNotLoaded || outcome.end == ProbeOutcome::kLoadEnded)
         return UnregisterFromRecord(context, path, *record, "as it no longer loads (" + outcome.text + ")");
     if (outcome.end != ProbeOutcome::kDone) return FailedInTestProcess(context, "unregister", path, outcome);

@@ -1,8 +1,9 @@
 // What codecheck and its test process (codecheck_load_probe) say to each other. The test
 // process is started as
 //   codecheck_load_probe TASK PARENT_PID FILE REGISTRY_FILE
-// with the write end of a pipe as descriptor kReportFd. It writes one tag as it begins to load
-// FILE (kStarted), one after the load returned (kLoaded, or kNotLoaded and the loader's words),
+// with the write end of a pipe as descriptor kReportFd, and the file codecheck opened as
+// descriptor kLibraryFd: it loads that very file, FILE naming it. It writes one tag as it begins
+// to load it (kStarted), one after the load returned (kLoaded, or kNotLoaded and the loader's words),
 // and for register and unregister one more when the export and its change of the registry file
 // are done (kDone, or kFailed and the message). A test process that ends before its tags, or does
 // not write the next one in time, is how codecheck knows a load or an export that went wrong.
@@ -14,6 +15,7 @@ namespace codecheck::probe {
 
 inline constexpr std::string_view kProgram = "codecheck_load_probe";
 inline constexpr int kReportFd = 3;
+inline constexpr int kLibraryFd = 4;
 
 inline constexpr char kStarted = 'S';
 inline constexpr char kLoaded = 'L';

@@ -3,8 +3,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "host/codemodules/code_object.h"
-#include "host/codemodules/loaded_library.h"
 #include "host/memberrun/code_readings.h"
 #include "host/memberrun/fwc_results_dialog.h"
 #include "host/memberrun/limit_slenderness.h"
@@ -122,14 +120,9 @@ MemberSummary CalcCheckDriver::Check(std::shared_ptr<const host::MemberModel> mo
                                                        CheckListener& listener)
 {
     const host::CalcMemberValues& member = *model->calcMember;
-    const LoadedLibrary module(moduleFile_);
-    if (!module.Get())
-        throw std::runtime_error("cannot load " + moduleFile_ + " from codecheck's folder " +
-                                 options.languageDirectory + ": " + platform::LastLoadError() + "; " +
-                                 BuildHint(moduleFile_));
     host::CalcRecords records(member);
-    // Made after the library and the records, so it is deleted before either goes.
-    const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module.Get(), moduleFile_);
+    // Made after the records, so it is deleted before they go.
+    const std::unique_ptr<COCAL_CalcInterface> calc = CreateCalcObject(module_, moduleFile_);
     calc->SetEnvironment(&records.definition, &records.param, &records.state);
     const host::CalcModuleCode* code = host::FindCalcModuleCode(model->code);
     if (!code) throw std::runtime_error(model->code + " is not checked through a factory export");

@@ -1,9 +1,12 @@
 // A language library in codecheck's folder that is a shared object, not a resource script, is
 // loaded first in a test process: one whose load crashes, exits or does not end refuses the whole
-// run before any module is loaded, in one sentence naming it. The run is made in this process,
+// run before any module is loaded, in one sentence naming it. Each is bound to its path for the
+// run: a file put in its place afterwards is refused. The run is made in this process,
 // so that a library loaded in it would take the test down; the folder of language libraries is the
 // test's own.
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "host/codecheck/cli/language_library_probe.h"
 #include "host/codecheck/testing/in_process_fixture.h"
 #include "host/codecheck/tests/misbehaving_load.h"
+#include "platform/dynlib/dynlib.h"
 #include "platform/testing/test_paths.h"
 
 namespace {
@@ -81,6 +85,22 @@ TEST_F(LanguageLibraryProbe, ASoundSharedObjectOrAFileOfAnotherNameIsNoReason)
     EXPECT_EQ(document.at("members").at(0).at("file"), kStud);
     EXPECT_EQ(document.at("members").at(1).at("file"), kBeam);
     EXPECT_FALSE(misbehaving_load::LoaderPid(helper));
+}
+
+// The file looked at before any module loads is the one its module loads by its path: a shared
+// object put in its place afterwards, whose load would crash this process, is refused unmapped.
+TEST_F(LanguageLibraryProbe, ALibraryPutInThePlaceOfOneLookedAtIsRefused)
+{
+    const codecheck::LanguageLibraries looked(languageDirectory_, std::chrono::seconds(10));
+    const std::string crashing = misbehaving_load::Copy(dir_, "timbra_001.dll", "segv");
+    std::ofstream(Library() + ".load") << "segv\n";
+    fs::rename(crashing, Library());
+    SetLastError(0);
+    EXPECT_EQ(LoadLibrary(Library().c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_INVALID));
+    EXPECT_EQ(platform::LastLoadError(),
+              Library() + ": it was replaced by another file while it was loaded: it is not loaded");
+    EXPECT_FALSE(misbehaving_load::LoaderPid(Library()));
 }
 
 TEST(LanguageLibraryNames, ANameAnUnderscoreALanguageNumberAndDll)

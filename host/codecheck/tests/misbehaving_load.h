@@ -44,18 +44,25 @@ inline std::string Copy(const fs::path& folder, const std::string& name, const s
     const fs::path copy = folder / name;
     fs::copy_file(test_paths::FromBin(MISBEHAVING_LOAD), copy, fs::copy_options::overwrite_existing);
     fs::remove(copy.string() + ".pid");
+    fs::remove(copy.string() + ".child");
     fs::remove(copy.string() + ".load");
     if (!word.empty()) std::ofstream(copy.string() + ".load") << word << '\n';
     return copy.string();
 }
 
-// The process that loaded the copy at path; none while no process did.
-inline std::optional<pid_t> LoaderPid(const std::string& path)
+// The process id a file beside the copy at path holds; none while there is none.
+inline std::optional<pid_t> PidIn(const std::string& file)
 {
     long pid = 0;
-    if (std::ifstream(path + ".pid") >> pid && pid > 0) return static_cast<pid_t>(pid);
+    if (std::ifstream(file) >> pid && pid > 0) return static_cast<pid_t>(pid);
     return std::nullopt;
 }
+
+// The process that loaded the copy at path; none while no process did.
+inline std::optional<pid_t> LoaderPid(const std::string& path) { return PidIn(path + ".pid"); }
+
+// The child a load forked; none while it has not written its id.
+inline std::optional<pid_t> ChildPid(const std::string& path) { return PidIn(path + ".child"); }
 
 // False once the process is gone, or ended and waits only to be reaped by a parent that is not
 // the test's.

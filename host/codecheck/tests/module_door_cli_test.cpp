@@ -1,10 +1,12 @@
 // register and unregister at the door, where a module's code runs. A module is loaded, and its
 // registration export run, in a test process of codecheck's: a load that exits, crashes, loops or
 // sleeps is refused naming the file, within the wait, the registry byte for byte as it was and no
-// process left. unregister loads only the file registered: a file replaced since is unregistered
-// from codecheck's record of it, and one without a record is refused, never loaded.
+// process left, not even one the load forked; a file changed while it loads is refused. unregister
+// loads only the file registered: a file replaced since is unregistered from codecheck's record of
+// it, one without a record is refused, never loaded, and one whose load was only slow stays.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -86,6 +88,7 @@ TEST_F(ModuleDoorCli, ALoadThatDoesNotReturnIsRefusedNamingTheFileAndLeavesNoPro
         {"abort", "60", "loading it killed its test process (signal 6, SIGABRT)" + kDamagedOrEnding},
         {"loop", "1", kTimedOut},
         {"sleep", "1", kTimedOut},  // 20 s
+        {"forkloop", "1", kTimedOut},  // its child goes with it
     };
     for (const auto& c : cases) {
         const std::string bad = misbehaving_load::Copy(dir_, "bad.dll", c.word);
@@ -99,7 +102,66 @@ TEST_F(ModuleDoorCli, ALoadThatDoesNotReturnIsRefusedNamingTheFileAndLeavesNoPro
         ASSERT_TRUE(loader) << c.word;
         EXPECT_NE(*loader, codecheck) << c.word;
         EXPECT_FALSE(misbehaving_load::Running(*loader)) << c.word;
+        if (const std::optional<pid_t> child = misbehaving_load::ChildPid(bad))
+            EXPECT_TRUE(misbehaving_load::StopsRunning(*child)) << c.word;
+        else
+            EXPECT_NE(std::string(c.word), "forkloop");
     }
+}
+
+// A load that forks and returns: registered, and the child it left is gone with its test process.
+TEST_F(ModuleDoorCli, AChildForkedWhileLoadingGoesWithItsTestProcess)
+{
+    const std::string module = misbehaving_load::Copy(dir_, "module.dll", "fork");
+    const CliRun run = Codecheck("register '" + module + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "registered " + module + "\n");
+    const std::optional<pid_t> child = misbehaving_load::ChildPid(module);
+    ASSERT_TRUE(child);
+    EXPECT_TRUE(misbehaving_load::StopsRunning(*child));
+}
+
+// The file the test process loads is the one codecheck opened, its identity read before the load:
+// another file put in its place, or a byte written into it, while it loads is refused naming it,
+// and nothing is registered.
+TEST_F(ModuleDoorCli, AFileChangedWhileItLoadsIsRefused)
+{
+    RegisterFromBin({"woodpol.dll"});
+    const std::string before = ReadFile(registry_);
+    const std::string bad = misbehaving_load::Copy(dir_, "bad.dll", "");
+    const std::uintmax_t size = fs::file_size(bad);
+    const struct {
+        const char* word;
+        std::string how;
+    } cases[] = {
+        {"swap", "it was replaced by another file"},
+        {"rewrite", "it changed (" + std::to_string(size) + " bytes then, " + std::to_string(size + 1) + " now)"},
+    };
+    for (const auto& c : cases) {
+        misbehaving_load::Copy(dir_, "bad.dll", c.word);
+        fs::copy_file(bad, bad + ".swap", fs::copy_options::overwrite_existing);
+        const CliRun run = Codecheck("register '" + bad + "'");
+        EXPECT_EQ(run.exitCode, 2) << c.word;
+        EXPECT_EQ(run.err, "codecheck: cannot load '" + bad + "': " + bad + ": " + c.how +
+                               " while it was loaded: it is not loaded\n")
+            << c.word;
+        EXPECT_EQ(run.out, "") << c.word;
+        EXPECT_EQ(ReadFile(registry_), before) << c.word;
+    }
+}
+
+// What is no library file is not handed to a test process: register says what it is.
+TEST_F(ModuleDoorCli, RegisterOfWhatIsNoLibraryFileSaysWhatItIs)
+{
+    const fs::path folder = dir_ / "folder.dll";
+    const fs::path fifo = dir_ / "fifo.dll";
+    fs::create_directory(folder);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const CliRun run = Codecheck("register '" + folder.string() + "' '" + fifo.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "codecheck: cannot load '" + folder.string() + "': it is a directory, not a library file\n"
+                       "codecheck: cannot load '" + fifo.string() + "': it is a FIFO (a named pipe), not a library file\n");
+    EXPECT_EQ(run.out, "");
 }
 
 // The load returns, and the registration export crashes or does not end: register and unregister
@@ -165,23 +227,25 @@ TEST_F(ModuleDoorCli, AnIgnoredSigchldChangesNothing)
     EXPECT_EQ(unregistered.out, "unregistered " + Module() + "\n");
 }
 
-// codecheck killed, or ended by SIGTERM, while a load loops: its test process goes with it, and
-// the registry is as it was.
+// codecheck killed, or ended by SIGTERM, while a load that forked loops: its test process goes
+// with it, and so does the child it forked; the registry is as it was.
 TEST_F(ModuleDoorCli, TheTestProcessDiesWithCodecheck)
 {
     RegisterFromBin({"woodpol.dll"});
     const std::string before = ReadFile(registry_);
     for (const int signal : {SIGKILL, SIGTERM}) {
-        const std::string looping = misbehaving_load::Copy(dir_, "looping.dll", "loop");
+        const std::string looping = misbehaving_load::Copy(dir_, "looping.dll", "forkloop");
         const pid_t codecheck = Start({"register", "--load-timeout", "600", looping});
-        std::optional<pid_t> loader;
-        for (int i = 0; i < 3000 && !(loader = misbehaving_load::LoaderPid(looping)); ++i)
+        std::optional<pid_t> child;
+        for (int i = 0; i < 3000 && !(child = misbehaving_load::ChildPid(looping)); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_TRUE(loader) << signal;
+        const std::optional<pid_t> loader = misbehaving_load::LoaderPid(looping);
+        ASSERT_TRUE(loader && child) << signal;
         ASSERT_TRUE(misbehaving_load::Running(*loader)) << signal;
         kill(codecheck, signal);
         Finish(codecheck);
         EXPECT_TRUE(misbehaving_load::StopsRunning(*loader)) << signal;
+        EXPECT_TRUE(misbehaving_load::StopsRunning(*child)) << signal;
         EXPECT_EQ(ReadFile(registry_), before) << signal;
     }
 }
@@ -283,6 +347,42 @@ TEST_F(ModuleDoorCli, UnregisterOfTheFileRegisteredThatNoLongerLoadsUsesTheRecor
     EXPECT_EQ(run.out, "unregistered " + module + " from codecheck's record of it, as it no longer loads (loading it " +
                            misbehaving_load::SegvEnd() + kDamagedOrEnding + ")\n");
     EXPECT_EQ(ReadFile(registry_), before);
+}
+
+// The file registered, unchanged, whose load only takes longer than the wait: it is not taken for
+// a file that no longer loads, and stays registered, the registry as it was.
+TEST_F(ModuleDoorCli, AnUnregisterWhoseLoadIsOnlySlowIsRefused)
+{
+    const std::string module = misbehaving_load::Copy(dir_, "module.dll", "");
+    ASSERT_EQ(Codecheck("register '" + module + "'").exitCode, 0);
+    const std::string registered = ReadFile(registry_);
+    misbehaving_load::Copy(dir_, "module.dll", "sleep");  // the word beside it, the file as registered
+    const CliRun run = Codecheck("unregister --load-timeout 1 '" + module + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "codecheck: '" + module + "' is not unregistered: " + kTimedOut + "; the registry is as it was\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(registry_), registered);
+}
+
+// A registry whose class names its server by a bare name: the file the loader finds for it, beside
+// codecheck, is the one checked against codecheck's record before it is loaded, wherever the
+// current folder is; here it is not the file registered, and is refused unloaded.
+TEST_F(ModuleDoorCli, ARegisteredServerIsCheckedWhereverItIsFound)
+{
+    const std::string copy = CopyModule("woodpol");
+    ASSERT_EQ(Codecheck("register '" + copy + "'").exitCode, 0);
+    std::string registry = ReadFile(registry_);
+    const std::string server = "@=sz:\"" + copy + "\"";
+    for (std::size_t at = registry.find(server); at != std::string::npos; at = registry.find(server, at))
+        registry.replace(at, server.size(), "@=sz:\"woodpol.dll\"");
+    std::ofstream(registry_, std::ios::trunc) << registry;
+    const CliRun run = Codecheck("check '" + test_paths::FromBin(EXAMPLES_DIR) + "woodpol/c24_stud_38x63.json'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("failed: its module " + kBin + "woodpol.dll was registered without the size and hash "
+                           "codecheck keeps of a module file: register it again\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(ModuleDoorCli, TheLoadTimeoutIsWholeSecondsFromOneToAnHour)

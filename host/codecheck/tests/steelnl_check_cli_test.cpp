@@ -412,7 +412,8 @@ TEST_F(CodecheckSteelnl, WithoutTheHostsTextLibraryOrTemplateItIsAnError)
 {
     const fs::path folder = dir_ / "bin";
     fs::create_directories(folder);
-    for (const char* file : {"codecheck", "steelnl.dll", "dsn.dll", "dsnc.dll", "libplatform.so", "steelnl.rtf"})
+    for (const char* file :
+         {"codecheck", "codecheck_load_probe", "steelnl.dll", "dsn.dll", "dsnc.dll", "libplatform.so", "steelnl.rtf"})
         fs::copy_file(fs::path(test_paths::BinDir()) / file, folder / file);
     CliRun run = Run("'" + (folder / "codecheck").string() + "' --registry '" + registry_.string() + "' check --items '" +
                      kExample + "' >'" + Out().string() + "' 2>'" + Err().string() + "'");

@@ -41,7 +41,9 @@ std::unique_ptr<codecheck::CheckDriver> DriverOf(const host::MemberModel& model,
     if (model.calcMember) {
         const host::CalcModuleCode* code = host::FindCalcModuleCode(model.code);
         if (!code) throw std::runtime_error(model.code + " is not checked through a factory export");
-        return std::make_unique<codecheck::CalcCheckDriver>(std::string(code->moduleFile));
+        // Loaded for the process by the set-up (LoadAndRegisterModule).
+        const std::string module(code->moduleFile);
+        return std::make_unique<codecheck::CalcCheckDriver>(module, GetModuleHandle(module.c_str()));
     }
     return codecheck::DriverFor(codecheck::ChooseCode(""), options);
 }

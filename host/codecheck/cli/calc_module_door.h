@@ -1,0 +1,39 @@
+// The modules a member is checked through by a factory export (steelnl.dll), which are not
+// registered: found beside codecheck or where the host's libraries are installed, never in the
+// folder codecheck runs in; opened once, loaded first in a test process (load_probe.h) within the
+// wait, then in codecheck's process through the file opened, once a run, before the first member
+// of their code. A module refused is refused for each member of its code, naming the file, and the
+// other members are checked.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "host/codemodules/loaded_library.h"
+
+namespace codecheck {
+
+class CalcModuleDoor {
+public:
+    explicit CalcModuleDoor(std::chrono::seconds wait) : wait_(wait) {}
+    // Unloads each module, named as it goes (exit_watch.h).
+    ~CalcModuleDoor();
+    CalcModuleDoor(const CalcModuleDoor&) = delete;
+    CalcModuleDoor& operator=(const CalcModuleDoor&) = delete;
+
+    // The module of that file name, loaded for the run. Throws std::runtime_error naming the
+    // file and why when it cannot be.
+    HMODULE Load(const std::string& moduleFile);
+
+private:
+    struct Admission {
+        LoadedLibrary loaded;
+        std::string refusal;
+    };
+
+    std::chrono::seconds wait_;
+    std::map<std::string, Admission> modules_;
+};
+
+}  // namespace codecheck
