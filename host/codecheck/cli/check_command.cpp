@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -17,10 +18,12 @@
 #include "host/codecheck/output/check_table.h"
 #include "host/codecheck/output/json_texts.h"
 #include "host/codecheck/output/report_document.h"
+#include "host/codecheck/read/length_bounds.h"
 #include "host/codecheck/read/member_file.h"
 #include "host/codecheck/read/unit_warnings.h"
 #include "host/codemodules/installed_codes.h"
 #include "host/memberrun/config_layout.h"
+#include "host/memberrun/key_ranges.h"
 #include "host/memberrun/limit_slenderness.h"
 #include "host/memberrun/member_definition.h"
 #include "host/objects/application_state.h"
@@ -138,6 +141,8 @@ std::unique_ptr<CheckDriver> DriverOf(const CheckArguments& arguments, const std
         throw std::runtime_error(file + ": " + arguments.code +
                                  " checks member files of its own format, which name it as their code");
     const InstalledCode code = CodeOf(arguments.code, *model, file);
+    if (const std::optional<std::string> refusal = KeyRangeRefusal(code.codeName, model->definition))
+        throw std::runtime_error(file + ": " + *refusal);
     model = WithConfiguration(std::move(model), code.codeName, file);
     if (context.applications) context.applications->AddMember(model);
     return DriverFor(code, arguments.options);
@@ -147,11 +152,14 @@ MemberSummary CheckFile(const CheckArguments& arguments, const std::string& file
                         std::ostream& out, JsonTexts& texts)
 {
     auto model = std::make_shared<const host::MemberModel>(ReadMemberFile(file));
+    const std::vector<std::string> lengths = LengthRefusals(*model);
     if (!arguments.trustUnits) {
         const std::vector<std::string> refusals = UnitRefusals(*model);
         if (!refusals.empty()) throw std::runtime_error(file + ": " + refusals.front());
+        if (!lengths.empty()) throw std::runtime_error(file + ": " + lengths.front());
     }
     WarnOfUnits(*model, file, context.err);
+    for (const std::string& length : lengths) context.err << "codecheck: warning: " << file << ": " << length << '\n';
     const std::unique_ptr<CheckDriver> driver = DriverOf(arguments, file, model, context);
     const std::unique_ptr<CheckListener> printer = arguments.summary ? SilentPrinter()
                                                    : arguments.json  ? JsonPrinter(out, file, &texts)

@@ -219,6 +219,37 @@ std::vector<Mutation> MutationsOf(const Json& member, const HostileTable& table,
     return std::move(list).Made();
 }
 
+Json ScaledFreely(const Json& member, const HostileTable& table, double factor)
+{
+    Json scaled = member;
+    for (const FieldPath& field : EveryNumber(member))
+        if (ListsField(table.freelyScaled, field.name))
+            scaled[field.pointer] = AsFieldHolds(member.at(field.pointer), member.at(field.pointer).get<double>() * factor);
+    return scaled;
+}
+
+std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
+{
+    struct Slip {
+        double factor;
+        const char* label;
+    };
+    static constexpr Slip kSlips[] = {{1000.0, " × 1000"}, {0.001, " × 0.001"}};
+    std::vector<Mutation> slips;
+    for (const FieldPath& field : EveryNumber(failing)) {
+        const double value = failing.at(field.pointer).get<double>();
+        if (value == 0.0 || ListsField(table.freelyScaled, field.name) || ListsField(table.slipsAllowed, field.name) ||
+            ListsField(table.slipsAwaitingSectionBounds, field.name))
+            continue;
+        for (const Slip& slip : kSlips) {
+            Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), value * slip.factor), PassRule::NeverPasses};
+            mutation.label = field.name + slip.label;
+            slips.push_back(std::move(mutation));
+        }
+    }
+    return slips;
+}
+
 Json Mutated(const Json& member, const Mutation& mutation)
 {
     Json changed = member;
