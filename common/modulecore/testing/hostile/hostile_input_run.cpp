@@ -71,7 +71,7 @@ public:
         std::set<std::string> made;
         const std::size_t wrong = RunMutations(runner, member, judge, mutations, made);
         std::printf("%s: %zu mutations, %zu wrong\n", Name().c_str(), mutations.size(), wrong);
-        if (setting_.slips) RunSlips(runner, member, unmutated, made);
+        if (setting_.slips) RunSlips(runner, member, made);
         ReportKnownNotMade(made);
     }
 
@@ -79,11 +79,12 @@ private:
     // Each mutation of member checked and judged; the count of those that went wrong.
     std::size_t RunMutations(hostile::CheckRunner& runner, const hostile::Json& member,
                              const hostile::MutationJudge& judge, const std::vector<hostile::Mutation>& mutations,
-                             std::set<std::string>& made)
+                             std::set<std::string>& made,
+                             hostile::CheckRunner::Printout printout = hostile::CheckRunner::Printout::Full)
     {
         std::size_t wrong = 0;
         for (const hostile::Mutation& mutation : mutations) {
-            const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation));
+            const hostile::CheckRun run = runner.Check(hostile::Mutated(member, mutation), printout);
             const auto faults = judge.Faults(run, mutation.FieldNames(), mutation.pass);
             if (!faults.empty()) ++wrong;
             made.insert(Named(mutation));
@@ -93,12 +94,14 @@ private:
     }
 
     // The member made to fail, then its slips: none may pass it. A member that no factor of its
-    // forces makes fail (one not checkable whatever they are) is said and left.
-    void RunSlips(hostile::CheckRunner& runner, const hostile::Json& member, const hostile::CheckRun& unmutated,
-                  std::set<std::string>& made)
+    // forces makes fail (one not checkable whatever they are) is said and left. The verdict is what
+    // a slip is judged by: its checks print no items or report.
+    void RunSlips(hostile::CheckRunner& runner, const hostile::Json& member, std::set<std::string>& made)
     {
-        const auto check = [&runner](const hostile::Json& changed) { return runner.Check(changed); };
-        const std::optional<hostile::FailingMember> failing = hostile::MadeToFail(member, unmutated, table_, check);
+        constexpr auto kVerdict = hostile::CheckRunner::Printout::Verdict;
+        const auto check = [&runner](const hostile::Json& changed) { return runner.Check(changed, kVerdict); };
+        const std::optional<hostile::FailingMember> failing =
+            hostile::MadeToFail(member, check(member), table_, check);
         if (!failing) {
             std::printf("%s: no factor of its forces makes it fail: no slips\n", Name().c_str());
             return;
@@ -108,7 +111,7 @@ private:
                                             [this](const hostile::Mutation& slip) {
                                                 return table_.knownFailures.contains(Named(slip));
                                             });
-        const std::size_t wrong = RunMutations(runner, failing->member, judge, slips, made);
+        const std::size_t wrong = RunMutations(runner, failing->member, judge, slips, made, kVerdict);
         std::printf("%s: made to fail with its forces × %g, %zu slips, %zu wrong\n", Name().c_str(), failing->factor,
                     slips.size(), wrong);
     }
