@@ -230,11 +230,13 @@ Json ScaledFreely(const Json& member, const HostileTable& table, double factor)
 
 std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
 {
+    // × 0.001 as a division, so that 1.3 slips to 0.0013 as a user types it.
     struct Slip {
-        double factor;
+        double (*slipped)(double);
         const char* label;
     };
-    static constexpr Slip kSlips[] = {{1000.0, " × 1000"}, {0.001, " × 0.001"}};
+    static constexpr Slip kSlips[] = {{[](double value) { return value * 1000.0; }, " × 1000"},
+                                      {[](double value) { return value / 1000.0; }, " × 0.001"}};
     std::vector<Mutation> slips;
     for (const FieldPath& field : EveryNumber(failing)) {
         const double value = failing.at(field.pointer).get<double>();
@@ -242,7 +244,7 @@ std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table)
             ListsField(table.slipsAwaitingSectionBounds, field.name))
             continue;
         for (const Slip& slip : kSlips) {
-            Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), value * slip.factor), PassRule::NeverPasses};
+            Mutation mutation{field, AsFieldHolds(failing.at(field.pointer), slip.slipped(value)), PassRule::NeverPasses};
             mutation.label = field.name + slip.label;
             slips.push_back(std::move(mutation));
         }
