@@ -135,12 +135,13 @@ private:
             std::printf("hostile (known): %s %s: %s\n", module.c_str(), named.c_str(), fault.c_str());
     }
 
-    // A known failure of this member that names no mutation the run makes is a stale entry.
+    // A known failure of this member that names no mutation the run makes is a stale entry; a
+    // slip's, only in a run that makes slips.
     void ReportKnownNotMade(const std::set<std::string>& made)
     {
         const std::string prefix = member_ + " ";
         for (const auto& [named, reason] : table_.knownFailures)
-            if (named.starts_with(prefix) && !made.contains(named))
+            if (named.starts_with(prefix) && !made.contains(named) && (setting_.slips || !hostile::NamesSlip(named)))
                 ADD_FAILURE() << "hostile: " << setting_.module.stem().string() << " " << named
                               << ": listed as a known failure, but no mutation of the run: remove it from "
                               << setting_.table.filename().string();
@@ -175,9 +176,9 @@ bool TakeCount(std::string_view arg, std::string_view name, std::uint64_t& value
 bool TakeSlips(std::string_view arg, RunSetting& setting)
 {
     std::uint64_t count = 0;
-    if (arg == "--slips=all") count = 0;
-    else if (!TakeCount(arg, "--slips", count)) return false;
-    setting.slips = arg == "--slips=all" || count > 0;
+    const bool all = arg == "--slips=all";
+    if (!all && !TakeCount(arg, "--slips", count)) return false;
+    setting.slips = all || count > 0;
     setting.slipSample.count = count;
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/modulecore/testing/hostile/field_paths.h"
@@ -50,6 +51,9 @@ Json ScaledFreely(const Json& member, const HostileTable& table, double factor);
 // alone, times 1000 and times 0.001, one at a time (a value in mm or km typed as m). None may
 // pass the failing member.
 std::vector<Mutation> SlipsOf(const Json& failing, const HostileTable& table);
+
+// Whether a mutation's name is a slip's ("section.properties.A × 1000").
+bool NamesSlip(std::string_view name);
 
 // member with the mutation made.
 Json Mutated(const Json& member, const Mutation& mutation);

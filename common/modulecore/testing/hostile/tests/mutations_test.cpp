@@ -203,6 +203,7 @@ TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
     for (const hostile::Mutation& slip : hostile::SlipsOf(kFailingMember, FreelyScaledTable())) {
         EXPECT_EQ(slip.pass, PassRule::NeverPasses) << slip.Name();
         EXPECT_EQ(hostile::Mutated(kFailingMember, slip)[slip.field.pointer], slip.value) << slip.Name();
+        EXPECT_TRUE(hostile::NamesSlip(slip.Name())) << slip.Name();
         slips.emplace(slip.Name(), slip.value);
     }
     EXPECT_EQ(slips, (std::map<std::string, Json>{{"definition.memberLength × 1000", 4000.0},
@@ -211,4 +212,5 @@ TEST(Mutations, EachNumberButTheListedOnesSlipsBothWays)
                                                   {"definition.parameters.TimbClass × 0.001", 0.001},
                                                   {"definition.parameters.gammaM0 × 1000", 1300.0},
                                                   {"definition.parameters.gammaM0 × 0.001", 0.0013}}));
+    EXPECT_FALSE(hostile::NamesSlip("definition.parameters.gammaM0 = 1300.0"));
 }
